@@ -27,7 +27,7 @@ namespace {
 
 using data = std::initializer_list<std::pair<const char*, const char*>>;
 
-void line(double x1, double y1, double x2, double y2, data xdata) {
+void line_with_xdata(double x1, double y1, double x2, double y2, data xdata) {
   const sds_point a = {x1, y1, 0}, b = {x2, y2, 0};
   sds_resbuf* list = sds_buildlist(RTDXF0, "LINE", 10, a, 11, b, 0);
   ASSERT_EQ(sds_entmake(list), RTNORM);
@@ -38,19 +38,20 @@ void line(double x1, double y1, double x2, double y2, data xdata) {
 }
 
 // A standard plan truss at spacing 600, pitch 0, of the loading set.
-void truss(double y, const char* loads = "W35N-SHEET", double length = 6000) {
-  line(0, y, length, y,
-       {{"zt_truss", "1"}, {"zt_std", "1"}, {"zt_ty", "STD"}, {"zt_sp", "600"}, {"zt_pi", "0"}, {"zt_wl", loads}});
+void plan_truss(double y, const char* loads = "W35N-SHEET", double length = 6000) {
+  line_with_xdata(
+      0, y, length, y,
+      {{"zt_truss", "1"}, {"zt_std", "1"}, {"zt_ty", "STD"}, {"zt_sp", "600"}, {"zt_pi", "0"}, {"zt_wl", loads}});
 }
 
-struct drawn {
+struct drawn_entity {
   std::string type, contents, toa;
   double x = 0, y = 0;
   std::vector<std::pair<double, double>> vertices;
 };
 
-std::vector<drawn> entities(const char* type) {
-  std::vector<drawn> out;
+std::vector<drawn_entity> entities(const char* type) {
+  std::vector<drawn_entity> out;
   sds_name ss;
   sds_resbuf* f = sds_buildlist(RTDXF0, type, 0);
   if (sds_ssget("X", nullptr, nullptr, f, ss) == RTNORM) {
@@ -59,7 +60,7 @@ std::vector<drawn> entities(const char* type) {
     for (long i = 0; i < n; ++i) {
       sds_name e;
       sds_ssname(ss, i, e);
-      drawn d;
+      drawn_entity d;
       sds_resbuf* list = sds_entget(e);
       for (sds_resbuf* rb = list; rb; rb = rb->rbnext) {
         if (rb->restype == 0) d.type = rb->resval.rstring;
@@ -148,11 +149,11 @@ zt_roof_area area_of_drawing() {
 // Three trusses 600 apart: the middle one is 600 wide, the outer ones 300 (one neighbour each); an
 // eave line at an end lengthens its truss, one that is also a hip eave does not.
 TEST_F(Accessories, RoofAreaOfParallelTrusses) {
-  truss(0);
-  truss(600);
-  truss(1200);
-  line(6000, 600, 6500, 600, {{"zt_eave", "1"}});
-  line(6000, 1200, 6400, 1200, {{"zt_eave", "1"}, {"zt_heave", "1"}});
+  plan_truss(0);
+  plan_truss(600);
+  plan_truss(1200);
+  line_with_xdata(6000, 600, 6500, 600, {{"zt_eave", "1"}});
+  line_with_xdata(6000, 1200, 6400, 1200, {{"zt_eave", "1"}, {"zt_heave", "1"}});
   owned_selection all;
   all.select("X", "LINE", "");
   zt_roof_area area;
@@ -177,10 +178,10 @@ TEST_F(Accessories, RoofAreaOfParallelTrusses) {
 // A neighbour beyond twice the spacing is not seen; a line crossing closer than 10 to the probe's
 // start is ignored, the next one counts; the loading sets TILE and tile (with snow) are one group.
 TEST_F(Accessories, RoofAreaNeighboursAndLoadingSets) {
-  truss(0, "W35N-TILE");
-  truss(1300, "W41N-tile@0.5");
-  line(0, -5, 6000, -5, {{"roof_line", "1"}});
-  line(0, -400, 6000, -400, {{"roof_line", "1"}});
+  plan_truss(0, "W35N-TILE");
+  plan_truss(1300, "W41N-tile@0.5");
+  line_with_xdata(0, -5, 6000, -5, {{"roof_line", "1"}});
+  line_with_xdata(0, -400, 6000, -400, {{"roof_line", "1"}});
   owned_selection all;
   all.select("X", "LINE", "");
   zt_roof_area area;
@@ -196,7 +197,7 @@ TEST_F(Accessories, RoofAreaNeighboursAndLoadingSets) {
 
 // Without a standard truss there is no mean width: the perimeters stay 0 instead of NaN.
 TEST_F(Accessories, RoofAreaWithoutStandardTrusses) {
-  line(0, 0, 3000, 0, {{"zt_jack", "1"}, {"zt_sp", "600"}, {"zt_pi", "0"}, {"zt_wl", "W35N-SHEET"}});
+  line_with_xdata(0, 0, 3000, 0, {{"zt_jack", "1"}, {"zt_sp", "600"}, {"zt_pi", "0"}, {"zt_wl", "W35N-SHEET"}});
   const zt_roof_area area = area_of_drawing();
   EXPECT_TRUE(area.no_standard_trusses);
   EXPECT_EQ(area.plan_perimeter, 0);
@@ -254,7 +255,7 @@ TEST_F(Accessories, BattenFactorBySpacing) {
 // A support line of 6000 takes 5 plates of 1200; at a bracket divisor of 5 each line needs 2
 // brackets and at 10 one and a half screws, so ten lines need 20 brackets and 15 screws.
 TEST_F(Accessories, PitchingPlatesPerSupportLine) {
-  for (int i = 0; i < 10; ++i) line(0, 1000.0 * i, 6000, 1000.0 * i, {{"support_line", "1"}});
+  for (int i = 0; i < 10; ++i) line_with_xdata(0, 1000.0 * i, 6000, 1000.0 * i, {{"support_line", "1"}});
   const auto c = collected();
   EXPECT_EQ(c.at("? \"Pitching Plate\" \"PP-100\" 1200"), "50");
   EXPECT_EQ(c.at("\"Plate Bracket\""), "20");
@@ -265,9 +266,10 @@ TEST_F(Accessories, PitchingPlatesPerSupportLine) {
 // A valley support of 7300 on stock 6100 lapped 200 takes two pieces of 3550; its bracket is a part.
 TEST_F(Accessories, ValleySupportsCutToLength) {
   write_setting("zelttruss", "zt_valley_SHEET", "VS1 NONE 6100 200 6100 200");
-  truss(0);
-  truss(600);
-  line(0, 3000, 7300, 3000, {{"zt_vsupport", "1"}, {"zt_pi", "0"}, {"zt_wl", "W35N-SHEET"}, {"zt_sy", "Generic"}});
+  plan_truss(0);
+  plan_truss(600);
+  line_with_xdata(0, 3000, 7300, 3000,
+                  {{"zt_vsupport", "1"}, {"zt_pi", "0"}, {"zt_wl", "W35N-SHEET"}, {"zt_sy", "Generic"}});
   const auto c = collected();
   EXPECT_EQ(c.at("? \"VS1\" \"VS-PN\" 3550"), "2");
   EXPECT_EQ(c.at("\"Valley Bracket\""), "5");
@@ -275,10 +277,10 @@ TEST_F(Accessories, ValleySupportsCutToLength) {
 
 // Trusses whose ends sit on support lines take the truss brackets of the end connections.
 TEST_F(Accessories, TrussBracketsAtSupports) {
-  truss(0);
-  truss(600);
-  line(0, -100, 0, 700, {{"support_line", "1"}});
-  line(6000, -100, 6000, 700, {{"support_line", "1"}});
+  plan_truss(0);
+  plan_truss(600);
+  line_with_xdata(0, -100, 0, 700, {{"support_line", "1"}});
+  line_with_xdata(6000, -100, 6000, 700, {{"support_line", "1"}});
   const auto c = collected();
   EXPECT_EQ(c.at("\"Truss Bracket\""), "4");
 }
@@ -289,7 +291,7 @@ TEST_F(Accessories, TrussBracketsAtSupports) {
 // "?" shows no column A, a length of 1 no column D; the description carries the row and quantity. A
 // truss bracket of the data file that no connection needs is still listed, with 0.
 TEST_F(Accessories, TableAsDrawn) {
-  for (int i = 0; i < 2; ++i) line(0, 1000.0 * i, 6000, 1000.0 * i, {{"support_line", "1"}});
+  for (int i = 0; i < 2; ++i) line_with_xdata(0, 1000.0 * i, 6000, 1000.0 * i, {{"support_line", "1"}});
   script("\n10000,5000\n");
   zt_onpage_access::run_toa();
   const auto frames = entities("LWPOLYLINE");
@@ -303,7 +305,7 @@ TEST_F(Accessories, TableAsDrawn) {
   EXPECT_DOUBLE_EQ(v[1].first, 10000);
   EXPECT_DOUBLE_EQ(v[1].second, 5000);
   std::vector<std::string> texts, toa;
-  for (const drawn& t : entities("TEXT")) {
+  for (const drawn_entity& t : entities("TEXT")) {
     texts.push_back(t.contents);
     if (!t.toa.empty()) toa.push_back(t.toa);
   }
@@ -318,7 +320,7 @@ TEST_F(Accessories, TableAsDrawn) {
 // With every option off nothing is drawn.
 TEST_F(Accessories, EveryOptionOffDrawsNothing) {
   write_setting("Zelttruss", "zt_aoptions", std::string(57, '0'));
-  line(0, 0, 6000, 0, {{"support_line", "1"}});
+  line_with_xdata(0, 0, 6000, 0, {{"support_line", "1"}});
   script("\n0,0\n");
   zt_onpage_access::run_toa();
   EXPECT_TRUE(entities("LWPOLYLINE").empty());
@@ -332,7 +334,7 @@ TEST_F(Accessories, EveryOptionOffDrawsNothing) {
 // registry value back.
 TEST_F(Accessories, LayoutReportListsTheChosenSummaries) {
   write_setting("Zelttruss", "zt_layout_report", "010");
-  for (int i = 0; i < 2; ++i) line(0, 1000.0 * i, 6000, 1000.0 * i, {{"support_line", "1"}});
+  for (int i = 0; i < 2; ++i) line_with_xdata(0, 1000.0 * i, 6000, 1000.0 * i, {{"support_line", "1"}});
   const std::string csv = library_ + "layout.csv";
   script("\n" + csv + "\n");
   std::vector<std::string> shown, all, again;

@@ -21,17 +21,13 @@
 #include "testing/RunCommand.h"
 #include "truss/analysis/zt_report.h"
 #include "truss/reports/onpage_summaries.h"
+#include "truss/reports/tests/ReportsTestSupport.h"
 #include "truss/reports/zt_optomize.h"
 #include "truss/reports/zt_summary.h"
 
 namespace {
 
-std::string read_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using reports_tests::read_bytes;
 
 void last_xdata(const std::string& app, const std::string& text) {
   sds_name e;

@@ -12,6 +12,7 @@
 #include "common/tests/CommonTestSupport.h"
 #include "gui/Headless.h"
 #include "testing/RunCommand.h"
+#include "truss/reports/tests/ReportsTestSupport.h"
 #include "truss/reports/zt_notch.h"
 #include "truss/reports/zt_optomize.h"
 #include "truss/reports/zt_tur.h"
@@ -19,12 +20,7 @@
 
 namespace {
 
-std::string read_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using reports_tests::read_bytes;
 
 bool holds(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
