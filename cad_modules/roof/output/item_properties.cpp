@@ -7,6 +7,7 @@
 #include "roof/model/list_chooser.h"
 #include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"
+#include "roof/output/output_helpers.h"
 
 namespace zeltroof {
 
@@ -14,15 +15,10 @@ using gui::TControlKind;
 
 namespace {
 
-gui::TDialogUnits dialog_units() {
-  gui::TFont font;
-  font.Name = "MS Sans Serif";
-  font.SetSize(8);
-  return gui::TDialogUnits(font);
-}
+using output_helpers::dialog_units;
 
 // The record fields as the record reader gives them, an empty field read as empty.
-std::string field(const std::string& record, int n) {
+std::string field_or_empty(const std::string& record, int n) {
   const std::string f = get_record_field(record, n);
   return f == " " ? "" : f;
 }
@@ -66,14 +62,14 @@ bool zr_listing::read_item(const std::string& h) {
   if (handle.empty() || sds_handent(handle.c_str(), main) != RTNORM) return false;
   std::string text;
   if (!get_xdata_text(main, text, 1000, kItemRecordApps)) return false;
-  application = field(text, 0);
-  item = field(text, 1);
-  part = field(text, 2);
-  appended = field(text, 3);
-  unit = field(text, 4);
-  quantity = field(text, 5);
-  length = field(text, 6);
-  code = field(text, 7);
+  application = field_or_empty(text, 0);
+  item = field_or_empty(text, 1);
+  part = field_or_empty(text, 2);
+  appended = field_or_empty(text, 3);
+  unit = field_or_empty(text, 4);
+  quantity = field_or_empty(text, 5);
+  length = field_or_empty(text, 6);
+  code = field_or_empty(text, 7);
   get_xdata_text(main, colour, 1000, kColourApp);
   return true;
 }

@@ -12,6 +12,7 @@
 #include "common/text/text_helpers.h"
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
+#include "roof/output/output_helpers.h"
 #include "roof/output/takeoff.h"
 
 namespace zeltroof {
@@ -20,7 +21,7 @@ using gui::TControlKind;
 
 namespace {
 
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+using output_helpers::field;
 // An empty field reads back as one blank; the CSV file writes it empty.
 std::string csv_of(const std::string& record, int n) {
   const std::string f = field(record, n);

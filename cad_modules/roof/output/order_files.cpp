@@ -13,6 +13,7 @@
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
 #include "roof/model/roof_model.h"
+#include "roof/output/output_helpers.h"
 
 namespace zeltroof {
 
@@ -25,9 +26,9 @@ bool begins_with_key(const std::string& name, const std::string& key) {
   return lead == key;
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+using output_helpers::quoted;
 
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+using output_helpers::field;
 
 // A bare number field: the text when it is a plain number, else its leading number, so that a
 // text from the drawing cannot add fields to the line.

@@ -3,6 +3,7 @@
 #include "common/registry_key.h"
 #include "gui/DialogUnits.h"
 #include "roof/model/roof_model.h"
+#include "roof/output/output_helpers.h"
 #include "roof/output/takeoff_rows.h"
 
 namespace zeltroof {
@@ -64,12 +65,7 @@ int position_of(int id) {
   return -1;
 }
 
-gui::TDialogUnits dialog_units() {
-  gui::TFont font;
-  font.Name = "MS Sans Serif";
-  font.SetSize(8);
-  return gui::TDialogUnits(font);
-}
+using output_helpers::dialog_units;
 
 }  // namespace
 

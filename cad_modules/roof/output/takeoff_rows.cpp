@@ -7,13 +7,14 @@
 #include "common/text/text_functions.h"
 #include "host/sds.h"
 #include "roof/model/roof_settings.h"
+#include "roof/output/output_helpers.h"
 
 namespace zeltroof {
 
 namespace {
 
-std::string field(const std::string& text, int n) { return get_record_field(text, n); }
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+using output_helpers::field;
+using output_helpers::quoted;
 
 // The leading whole number of a text (0 when there is none).
 long leading_whole(const std::string& text) {
