@@ -12,6 +12,7 @@
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
 #include "roof/drafting/roof_helpers.h"
+#include "roof/geometry/geometry_helpers.h"
 #include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"
 
@@ -21,10 +22,10 @@ using gui::TControlKind;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using geometry_helpers::kPi;
 constexpr double kRadialHip = 0.29289322;  // 1 - cos 45 degrees
 constexpr const char* kShortOptions = "90 75 125 100 90 75 75 75 4 Dot 30";
-constexpr const char* kLongOptions = "90 75 125 100 90 75 75 75 4 Dot 30 8 8";
+using geometry_helpers::kLongOptions;
 constexpr const char* kTerminated = "\nCreation of Roof Lines Terminated...\n";
 
 double length(plan_point a, plan_point b) { return std::hypot(b.x - a.x, b.y - a.y); }
@@ -46,11 +47,7 @@ std::string sheet_options(int field, const char* fallback) {
   return options;
 }
 
-void to_sds(plan_point p, sds_point out) {
-  out[0] = p.x;
-  out[1] = p.y;
-  out[2] = 0;
-}
+using geometry_helpers::to_sds;
 
 plan_point from_sds(const sds_point p) { return {p[0], p[1]}; }
 
@@ -104,12 +101,7 @@ void merge_saddles_into_hips() {
   set_sysvar_integer("PICKBOX", pickbox);
 }
 
-gui::TDialogUnits dialog_units() {
-  gui::TFont font;
-  font.Name = "MS Sans Serif";
-  font.SetSize(8);
-  return gui::TDialogUnits(font);
-}
+using geometry_helpers::dialog_units;
 
 // A distance asked at the base; a reply replaces the value as a whole number and is stored.
 void ask_distance(const sds_point base, const char* prompt, const char* key, double& value) {

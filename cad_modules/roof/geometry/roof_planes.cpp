@@ -11,6 +11,7 @@
 #include "common/text/text_functions.h"
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
+#include "roof/geometry/geometry_helpers.h"
 #include "roof/model/roof_model.h"
 
 namespace zeltroof {
@@ -19,7 +20,7 @@ using gui::TControlKind;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using geometry_helpers::kPi;
 constexpr const char* kSettingsKey = "3d Settings";
 constexpr const char* kInsertKey = "3d inserts";
 
@@ -33,12 +34,7 @@ const corner_view kViews[4] = {{"3Dtopleft", "1,1,1", "Top Left"},
                                {"3Dbottomleft", "1,-1,1", "Bottom Left"},
                                {"3Dbottomright", "-1,-1,1", "Bottom Right"}};
 
-gui::TDialogUnits dialog_units() {
-  gui::TFont font;
-  font.Name = "MS Sans Serif";
-  font.SetSize(8);
-  return gui::TDialogUnits(font);
-}
+using geometry_helpers::dialog_units;
 
 // A plan direction in degrees rounded to one place, 360 counted as 0.
 double plan_direction(double dx, double dy) {

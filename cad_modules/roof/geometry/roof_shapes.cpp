@@ -14,6 +14,7 @@
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
 #include "roof/drafting/roof_helpers.h"
+#include "roof/geometry/geometry_helpers.h"
 #include "roof/model/roof_model.h"
 
 namespace zeltroof {
@@ -22,8 +23,8 @@ using gui::TControlKind;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr const char* kLongOptions = "90 75 125 100 90 75 75 75 4 Dot 30 8 8";
+using geometry_helpers::kLongOptions;
+using geometry_helpers::kPi;
 
 plan_point polar(plan_point p, double degrees, double d) {
   const double a = degrees * kPi / 180;
@@ -125,20 +126,11 @@ const shape_def& shape(int k) {
   return shapes[k];
 }
 
-gui::TDialogUnits dialog_units() {
-  gui::TFont font;
-  font.Name = "MS Sans Serif";
-  font.SetSize(8);
-  return gui::TDialogUnits(font);
-}
+using geometry_helpers::dialog_units;
 
-void to_sds(plan_point p, sds_point out) {
-  out[0] = p.x;
-  out[1] = p.y;
-  out[2] = 0;
-}
+using geometry_helpers::to_sds;
 
-std::string length_text(double value) {
+std::string length_text_in_drawing_units(double value) {
   int lunits = 2, luprec = 0;
   get_sysvar_integer("LUNITS", lunits);
   get_sysvar_integer("LUPREC", luprec);
@@ -153,7 +145,8 @@ double ask_width(const char* prompt, const char* key, double fallback_mm, double
   read_setting_real(kRoofSection, key, mm);
   double width = mm * factor;
   double reply = 0;
-  if (sds_getreal((std::string(prompt) + length_text(width) + ">...").c_str(), &reply) == RTNORM && reply > 0) {
+  if (sds_getreal((std::string(prompt) + length_text_in_drawing_units(width) + ">...").c_str(), &reply) == RTNORM &&
+      reply > 0) {
     width = reply;
     write_setting(kRoofSection, key, format_real(width / factor, 2, 0));
   }
@@ -338,8 +331,8 @@ void zr_shapes::run_rrs() {
     mark_mid_point(a, b, 2);
     double reply = 0;
     double length = proposed;
-    if (sds_getreal(("\nEnter Distance For This Leg...< " + length_text(proposed) + " >...").c_str(), &reply) ==
-            RTNORM &&
+    if (sds_getreal(("\nEnter Distance For This Leg...< " + length_text_in_drawing_units(proposed) + " >...").c_str(),
+                    &reply) == RTNORM &&
         reply > 0)
       length = reply;
     lines.support(from, polar(from, direction, length));

@@ -8,13 +8,14 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "host/sds.h"
+#include "roof/geometry/geometry_helpers.h"
 #include "roof/model/roof_model.h"
 
 namespace zeltroof {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using geometry_helpers::kPi;
 
 // The distance from a point to the segment ab.
 double distance_to_segment(const sds_point p, const sds_point a, const sds_point b) {
