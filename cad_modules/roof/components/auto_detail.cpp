@@ -10,6 +10,7 @@
 #include "common/views/view_helpers.h"
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
+#include "roof/components/component_helpers.h"
 #include "roof/components/flashings.h"
 #include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"
@@ -41,12 +42,7 @@ const detail_kind kKinds[kDetailKinds] = {
 constexpr const char* kAllKinds = "11111111111111111111";
 constexpr const char* kLineTypes[] = {"FASCIA", "GUTTER", "VALLEY", "SADDLE", "HIP", "RIDGE", "BARGE", "DUTCH"};
 
-gui::TDialogUnits dialog_units() {
-  gui::TFont font;
-  font.Name = "MS Sans Serif";
-  font.SetSize(8);
-  return gui::TDialogUnits(font);
-}
+using component_helpers::dialog_units;
 
 bool names(const char* list, const std::string& type) {
   const std::string l = std::string(",") + list + ",";

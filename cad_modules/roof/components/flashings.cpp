@@ -8,6 +8,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/text/text_functions.h"
+#include "roof/components/component_helpers.h"
 #include "roof/components/roof_sheets.h"
 #include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"
@@ -17,7 +18,7 @@ namespace zeltroof {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using component_helpers::kPi;
 
 double real_field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
 int whole_field(const std::string& record, int n) { return static_cast<int>(real_field(record, n)); }
@@ -111,7 +112,7 @@ struct flashing_run {
   }
 };
 
-void refuse(const std::string& why) { sds_alert(("Sorry..." + why + "...").c_str()); }
+using component_helpers::refuse;
 
 // The lines of a selection with both end points (a polyline has no group 11 and is passed by).
 std::vector<std::vector<double>> selected_runs(const sds_name ss) {

@@ -8,6 +8,7 @@
 #include "common/text/text_functions.h"
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
+#include "roof/components/component_helpers.h"
 #include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"
 
@@ -17,15 +18,10 @@ using gui::TControlKind;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using component_helpers::kPi;
 constexpr const char* kAreaSetting = "area_setting";
 
-gui::TDialogUnits dialog_units() {
-  gui::TFont font;
-  font.Name = "MS Sans Serif";
-  font.SetSize(8);
-  return gui::TDialogUnits(font);
-}
+using component_helpers::dialog_units;
 
 std::string unit_setting() {
   std::string value;

@@ -12,6 +12,7 @@
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
+#include "roof/components/component_helpers.h"
 #include "roof/components/roof_sheets.h"
 #include "roof/drafting/roof_helpers.h"
 #include "roof/model/list_chooser.h"
@@ -22,16 +23,12 @@ namespace zeltroof {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using component_helpers::kPi;
 constexpr const char* kLongOptions = "90 75 125 100 90 75 75 75 4 Dot 30 8 8";
 
-void refuse(const std::string& why) { sds_alert(("Sorry..." + why + "...").c_str()); }
+using component_helpers::refuse;
 
-std::string product_line(const zr_roof_settings& s, const char* tag, const std::string& name) {
-  std::string line;
-  s.find_line_from(std::string(tag) + " \"" + name + "\"", line, 2);
-  return line;
-}
+using component_helpers::product_line;
 
 void place_downpipe(const char* letter, int quantity_field) {
   set_osmode(512);

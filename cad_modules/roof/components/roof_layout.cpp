@@ -8,6 +8,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "host/sds.h"
+#include "roof/components/component_helpers.h"
 #include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"
 
@@ -15,7 +16,7 @@ namespace zeltroof {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using component_helpers::kPi;
 constexpr double kUnknownFall = 999.0;
 
 double degrees(double radians) { return radians * 180 / kPi; }

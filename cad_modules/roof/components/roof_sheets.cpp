@@ -8,6 +8,7 @@
 #include "common/host_sysvars.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
+#include "roof/components/component_helpers.h"
 #include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"
 #include "roof/model/tolerances.h"
@@ -16,7 +17,7 @@ namespace zeltroof {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using component_helpers::kPi;
 
 double cos_degrees(double d) { return std::cos(d * kPi / 180); }
 
@@ -26,11 +27,7 @@ bool usable_pitch(double degrees) { return degrees >= 0 && degrees < 90; }
 std::string number(double value, int places) { return format_real(value, 2, places); }
 
 // The product's line of the roof system: "\"name\" part ...", or empty when it has none.
-std::string product_line(const zr_roof_settings& s, const char* tag, const std::string& name) {
-  std::string line;
-  s.find_line_from(std::string(tag) + " \"" + name + "\"", line, 2);
-  return line;
-}
+using component_helpers::product_line;
 
 double field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
 
@@ -87,7 +84,7 @@ component_record record_of(const char* kind, const std::string& line, const std:
   return {kind, get_record_field(line, 0), get_record_field(line, 1), appended, unit, quantity, length, tag};
 }
 
-void refuse(const std::string& why) { sds_alert(("Sorry..." + why + "...").c_str()); }
+using component_helpers::refuse;
 
 void lay(const sheet_job& job) {
   picked_area a;
