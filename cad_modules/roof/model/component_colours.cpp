@@ -4,6 +4,7 @@
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
 #include "roof/model/list_chooser.h"
+#include "roof/model/model_helpers.h"
 #include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"
 
@@ -30,12 +31,7 @@ const char* const kNoColours =
     "|Not Assigned|Not Assigned|Not Assigned|Not Assigned|Not Assigned|Not Assigned|Not Assigned|Not "
     "Assigned|Not Assigned|";
 
-gui::TDialogUnits dialog_units() {
-  gui::TFont font;
-  font.Name = "MS Sans Serif";
-  font.SetSize(8);
-  return gui::TDialogUnits(font);
-}
+using model_helpers::dialog_units;
 
 bool carries(const std::vector<long>& e, int row) {
   sds_name ent = {e[0], e[1]};

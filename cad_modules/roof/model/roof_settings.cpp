@@ -10,6 +10,7 @@
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
 #include "roof/model/list_chooser.h"
+#include "roof/model/model_helpers.h"
 #include "roof/model/roof_model.h"
 #include "roof/model/tolerances.h"
 
@@ -48,15 +49,10 @@ const char* const kNumberMessages[6] = {
     "Sorry...Curving Radius is Incorrect...",  "Sorry...Bullnose Curving Radius is Incorrect...",
     "Sorry...Truss Spacing is Incorrect...",   "Sorry...Verandah Rafter Spacing is Incorrect..."};
 
-gui::TDialogUnits dialog_units() {
-  gui::TFont font;
-  font.Name = "MS Sans Serif";
-  font.SetSize(8);
-  return gui::TDialogUnits(font);
-}
+using model_helpers::dialog_units;
 
 // A value as one quoted field; a quote inside would split the record, so it becomes an apostrophe.
-std::string quoted(std::string text) {
+std::string quoted_without_inner_quotes(std::string text) {
   for (char& c : text)
     if (c == '"') c = '\'';
   return "\"" + text + "\"";
@@ -322,12 +318,13 @@ void zr_roof_settings::save_settings() const {
   for (int i = 0; i < 19; ++i) {
     std::string& r = records[kMaterialBoxes[i].record];
     if (!r.empty()) r += ' ';
-    r += quoted(materials[i]);
+    r += quoted_without_inner_quotes(materials[i]);
   }
   std::string& d = records[3];
-  for (int i = 0; i < 6; ++i) d += (i ? " " : "") + quoted(numbers[i]);
-  d += " " + quoted(construction) + " " + quoted(by_entity == 1 ? "1" : "0") + " " + quoted(materials[kSoffitBox]) +
-       " " + quoted(word) + " " + quoted(word);
+  for (int i = 0; i < 6; ++i) d += (i ? " " : "") + quoted_without_inner_quotes(numbers[i]);
+  d += " " + quoted_without_inner_quotes(construction) + " " + quoted_without_inner_quotes(by_entity == 1 ? "1" : "0") +
+       " " + quoted_without_inner_quotes(materials[kSoffitBox]) + " " + quoted_without_inner_quotes(word) + " " +
+       quoted_without_inner_quotes(word);
   for (int i = 0; i < 4; ++i) {
     write_drawing_value(kMainWriteApps[i], records[i]);
     write_setting(kRoofSection, kMainApps[i], records[i]);  // a record of 255 characters or more: drawing only
@@ -346,7 +343,7 @@ void zr_roof_settings::fields_from_defaults() {
 }
 
 void zr_roof_settings::apply_sheet_defaults() {
-  find_line(std::string(kSheetDefaultsKey) + " " + quoted(materials[0]), sheet_defaults);
+  find_line(std::string(kSheetDefaultsKey) + " " + quoted_without_inner_quotes(materials[0]), sheet_defaults);
   if (sheet_defaults.size() <= 3) return;
   const int targets[5] = {7, 8, 9, 11, 12};  // barge, hip, ridge capping, apron and soaker flashing
   for (int f = 0; f < 5; ++f) materials[targets[f]] = get_record_field(sheet_defaults, f);

@@ -9,6 +9,7 @@
 #include "common/text/text_helpers.h"
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
+#include "roof/model/model_helpers.h"
 #include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"
 
@@ -33,12 +34,7 @@ const bool kReadOnly[10][4] = {{false, false, true, false},  {false, true, false
 const int kRoofing[4] = {1000, 1001, 1002, 1003};
 const char* const kRoofingNames[4] = {"Roofing 'A'", "Roofing 'B'", "Roofing 'C'", "Roofing 'D'"};
 
-gui::TDialogUnits dialog_units() {
-  gui::TFont font;
-  font.Name = "MS Sans Serif";
-  font.SetSize(8);
-  return gui::TDialogUnits(font);
-}
+using model_helpers::dialog_units;
 
 // Where box i (of the 44) sits: the row and column, or row -1 with a roofing value.
 void place_of(int i, int& row, int& column) {
