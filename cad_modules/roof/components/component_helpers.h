@@ -5,21 +5,14 @@
 
 #include <string>
 
-#include "gui/DialogUnits.h"
 #include "host/sds.h"
+#include "roof/model/model_helpers.h"
 #include "roof/model/roof_settings.h"
 
 namespace zeltroof::component_helpers {
 
-inline constexpr double kPi = 3.14159265358979323846;
-
-// The dialogs' layout units: those of the dialogs' own font.
-inline gui::TDialogUnits dialog_units() {
-  gui::TFont font;
-  font.Name = "MS Sans Serif";
-  font.SetSize(8);
-  return gui::TDialogUnits(font);
-}
+using model_helpers::dialog_units;
+using model_helpers::kPi;
 
 // Tells the user why the command stops.
 inline void refuse(const std::string& why) { sds_alert(("Sorry..." + why + "...").c_str()); }

@@ -6,17 +6,11 @@
 #include <string>
 
 #include "common/data_records.h"
-#include "gui/DialogUnits.h"
+#include "roof/model/model_helpers.h"
 
 namespace zeltroof::output_helpers {
 
-// The dialogs' layout units: those of the dialogs' own font.
-inline gui::TDialogUnits dialog_units() {
-  gui::TFont font;
-  font.Name = "MS Sans Serif";
-  font.SetSize(8);
-  return gui::TDialogUnits(font);
-}
+using model_helpers::dialog_units;
 
 inline std::string field(const std::string& record, int n) { return get_record_field(record, n); }
 
