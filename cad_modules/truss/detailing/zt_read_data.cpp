@@ -76,9 +76,9 @@ void zt_read_data::read_symbols() {
   get_lisp_real("zt_lc", left_cut);
   get_lisp_real("zt_tp", pitch);
   read_lisp_symbol("zt_sy", system);
-  read_lisp_symbol("zt_data", specification);
-  specification = specification.size() >= 2 ? specification.substr(1, specification.size() - 2) : std::string();
-  label = get_record_field(specification, 7);
+  read_lisp_symbol("zt_data", data_record);
+  data_record = data_record.size() >= 2 ? data_record.substr(1, data_record.size() - 2) : std::string();
+  label = get_record_field(data_record, 7);
   double view = 0;
   get_lisp_real("vd_vn", view);
   view_name = whole(view - 1);
@@ -129,21 +129,21 @@ void zt_read_data::publish_design() {
   set_lisp_string("zt_wm", field(7));
   set_lisp_real("zt_bq", text_to_real(field(8)));
   set_lisp_real("zt_tq", text_to_real(field(9)));
-  std::string spacing = get_record_field(specification, 28);
+  std::string spacing = get_record_field(data_record, 28);
   if (spacing.size() < 2) spacing = field(10);
   set_lisp_real("zt_ws", text_to_real(spacing));
   const char* names[] = {"zt_ma", "zt_mb", "zt_qb", "zt_qt", "zt_qc", "zt_qd"};
   for (int i = 0; i < 6; ++i) set_lisp_real(names[i], text_to_real(field(11 + i)));
   set_lisp_string("zt_pe", field(17));
-  // The spacing stays one field of the specification.
-  specification = trimmed(specification) + " " +
-                  (spacing.find(' ') != std::string::npos || spacing.empty() ? "\"" + spacing + "\"" : spacing);
+  // The spacing stays one field of the data record.
+  data_record = trimmed(data_record) + " " +
+                (spacing.find(' ') != std::string::npos || spacing.empty() ? "\"" + spacing + "\"" : spacing);
 }
 
 std::string zt_read_data::code_label() const {
-  std::string code = loading + "-" + get_record_field(specification, 2);
+  std::string code = loading + "-" + get_record_field(data_record, 2);
   if (type != "GABLE_FRAME") code += "-" + format_real(pitch, 2, 3) + "%%d";
-  const std::string oncoming = get_record_field(specification, 23);
+  const std::string oncoming = get_record_field(data_record, 23);
   if (oncoming.size() > 1) code += "-" + oncoming;
   for (std::size_t at; (at = code.find('@')) != std::string::npos;) code.replace(at, 1, "-S");
   return code;
@@ -160,7 +160,7 @@ void zt_read_data::read_truss_data() {
   const sds_point title = {(lower_left[0] + upper_right[0]) / 2, lower_left[1] + 360 * k + 11 * h, lower_left[2]};
   publish_design();
 
-  const std::string warning = get_record_field(specification, 24);
+  const std::string warning = get_record_field(data_record, 24);
   if (warning.size() >= 5 && warning.rfind("RED", 0) == 0) {
     const sds_point middle = {(lower_left[0] + upper_right[0]) / 2, (lower_left[1] + upper_right[1]) / 2,
                               (lower_left[2] + upper_right[2]) / 2};
@@ -173,7 +173,7 @@ void zt_read_data::read_truss_data() {
                          "Truss_Label", 3);
   next_line(code_label(), 3);
   set_xdata_on_last_entity("zt_wl", loading);
-  set_xdata_on_last_entity("zt_data", "(" + specification + ")");
+  set_xdata_on_last_entity("zt_data", "(" + data_record + ")");
   set_xdata_on_last_entity("zt_design", design);
   const std::string mark = get_record_field(design, 17);
   const std::string status = mark == "F" ? "Failed" : mark == "P" ? "Passed" : mark == "N" ? "Non Structural" : "";

@@ -1,8 +1,8 @@
 // The truss data of the host's LISP side read back after it drew a truss (ztreaddata): the
 // profile, system detail and design records of the truss's type, detail and loading found in the
 // system data file and published as LISP symbols (zt_pro, zt_sys, g_design, zt_bm ... zt_pe), and
-// the sheet annotated: a warning across the sheet (specification field 24 "RED..."), the pitch
-// marker, and under the truss the mark line, the code label carrying the specification
+// the sheet annotated: a warning across the sheet (data record field 24 "RED..."), the pitch
+// marker, and under the truss the mark line, the code label carrying the data record
 // (zt_data) and design record, the analysis status and the span line; the truss's lines of the
 // take-off's points file go onto the view named vd_vn - 1 as "<label>-<n>". Nothing is drawn or
 // published when a record or the border is missing.
@@ -28,7 +28,7 @@ class zt_read_data {
   std::string system, search;
   // ztreaddata
   double toe_height = 0, span = 0, left_cut = 0, pitch = 0;
-  std::string loading, quantity, type, specification, label, view_name;
+  std::string loading, quantity, type, data_record, label, view_name;
   std::string profile, system_detail, design;
 
   // The five keys a design line may begin with, in the order they are tried.

@@ -2,7 +2,7 @@
 // to generate and draw (btx). It opens on the last truss built (the registry value "Build Truss"
 // of section "Zelttruss"); "Build" clears the sheet of everything crossing its border but the
 // border, stores the record again and publishes the truss as LISP symbols, among them its
-// specification zt_data, and sets USERI5 to 1; "Inherit" takes the specification of the truss
+// data record zt_data, and sets USERI5 to 1; "Inherit" takes the data record of the truss
 // drawn on the sheet (its code label's zt_data). The edits show where a value came from: typed
 // (white, blue text), computed (white, red), locked (grey, red: disabled), chosen through an "S"
 // button (grey, blue). c:clear clears the sheet alone.

@@ -15,7 +15,7 @@
 #include "host/sds.h"
 #include "truss/detailing/detailed_members.h"
 #include "truss/detailing/truss_analysis_run.h"
-#include "truss/detailing/truss_specification.h"
+#include "truss/detailing/truss_data_record.h"
 #include "truss/detailing/zt_holes.h"
 #include "truss/dialogs/zt_truss_set.h"
 #include "truss/editing/zt_onpage_list.h"
@@ -245,7 +245,7 @@ void zt_code::OnOK() {
 }
 
 std::string zt_code::engineering_record_text() const {
-  truss_specification spec;
+  truss_data_record spec;
   auto& f = spec.fields;
   f[0] = system;
   f[1] = get_record_field(settings, 6);

@@ -42,7 +42,7 @@ class zt_code : public module_dialog {
   // The chosen material's index (-1 none), the coding record saved with it.
   bool choose_material();
   std::string coding_record_text() const;
-  // The label's engineering record (the truss specification).
+  // The label's engineering record (the truss data record).
   std::string engineering_record_text() const;
   // The corners of the member coded on the line from start to end.
   void member_corners(const double* start, const double* end, double (&c)[4][3]) const;

@@ -520,7 +520,7 @@ TEST_F(Detailing, JobMaterialSelection) {
 // Line coding (dialog zt_code, reached from c:ct inside a border): top chords drawn either way get
 // their 90 below the line; a web is centred on its line, a rail hangs below. Spacing 1200.4 shows
 // as 1200 on the label and is kept as 1200.400; the label block is written once per border, and
-// its specification reads back through the label finder (label TT1 at field 7, quantity 3 at
+// its data record reads back through the label finder (label TT1 at field 7, quantity 3 at
 // field 27) when c:tus lists the sheet.
 TEST_F(Detailing, LinesCodedAsMembers) {
   const std::string script =

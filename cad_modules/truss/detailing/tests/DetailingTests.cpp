@@ -1,11 +1,11 @@
-// The material records' fields by layout and the truss specification record, in-process.
+// The material records' fields by layout and the truss data record, in-process.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "common/data_records.h"
-#include "truss/detailing/truss_specification.h"
+#include "truss/detailing/truss_data_record.h"
 #include "truss/detailing/zt_read_data.h"
 #include "truss/detailing/zt_web_detailer.h"
 #include "truss/model/truss_material.h"
@@ -69,10 +69,10 @@ TEST(TrussMaterial, CompletesOnlyThe2006Layout) {
   EXPECT_EQ(again, rebuilt);
 }
 
-// The specification reads back field by field once its parentheses are removed: the quoted pairs
+// The data record reads back field by field once its parentheses are removed: the quoted pairs
 // and bracketed groups are one field each, the three blanks before field 19 separate one field.
-TEST(TrussSpecification, ReadsBackFieldByField) {
-  truss_specification spec;
+TEST(TrussDataRecord, ReadsBackFieldByField) {
+  truss_data_record spec;
   spec.fields[0] = "DETAIL";
   spec.fields[3] = "23000 23000";
   spec.fields[7] = "TT1";
@@ -122,7 +122,7 @@ TEST(TrussData, DesignKeysInOrder) {
                                       "TRD-TILE-DEFAULT"}));
 }
 
-// The code label: loading, spacing (specification field 2), the pitch except on a gable frame,
+// The code label: loading, spacing (data record field 2), the pitch except on a gable frame,
 // an oncoming span (field 23) of more than one character; every "@" shows as "-S".
 TEST(TrussData, CodeLabel) {
   struct {
@@ -141,8 +141,8 @@ TEST(TrussData, CodeLabel) {
     r.loading = c.loading;
     r.type = c.type;
     r.pitch = 22.5;
-    r.specification = "Generic x 1200";
-    for (int i = 3; i < 29; ++i) r.specification += i == 23 ? std::string(" ") + c.oncoming : " 0";
+    r.data_record = "Generic x 1200";
+    for (int i = 3; i < 29; ++i) r.data_record += i == 23 ? std::string(" ") + c.oncoming : " 0";
     EXPECT_EQ(r.code_label(), c.code) << c.loading << " " << c.type;
   }
 }

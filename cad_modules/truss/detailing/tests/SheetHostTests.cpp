@@ -216,7 +216,7 @@ TEST_F(Sheets, JointDetailsAtTheBordersScale) {
 
 // btx on an outdated stored record: the default is written back and shown; "Build" with the left
 // pitch 22.5 clears everything crossing the border's window but the border (a "bor7" insert),
-// stores the type in upper case in double quotes, publishes zt_ty "STD" and the specification
+// stores the type in upper case in double quotes, publishes zt_ty "STD" and the data record
 // with the pitch pair "22500 22500", and sets USERI5 to 1. "Cancel" leaves the sheet and USERI5 0.
 TEST_F(Sheets, BuildTrussHandsOverTheTruss) {
   std::string old =
@@ -232,8 +232,7 @@ TEST_F(Sheets, BuildTrussHandsOverTheTruss) {
   EXPECT_TRUE(holds(built, "INSERT tag")) << built;  // outside the border
   EXPECT_TRUE(holds(built, "USERI5 1")) << built;
   EXPECT_TRUE(holds(last.transcript, "\"STD\"")) << last.transcript;
-  EXPECT_TRUE(holds(last.transcript, "\"(Generic W35N-SHEET 1200 \"22500 22500\" STD 7500 0 N1 "))
-      << last.transcript;
+  EXPECT_TRUE(holds(last.transcript, "\"(Generic W35N-SHEET 1200 \"22500 22500\" STD 7500 0 N1 ")) << last.transcript;
   EXPECT_TRUE(holds(last.transcript, " X X \"115 115\" 1 1500)\"")) << last.transcript;
   EXPECT_TRUE(holds(last.transcript, "7500") && holds(last.transcript, "22.5")) << last.transcript;
   auto v = sys::Registry::Instance().GetValue(sys::RegRoot::CurrentUser, "Software\\Pellion\\Zelttruss", "Build Truss");
@@ -248,7 +247,7 @@ TEST_F(Sheets, BuildTrussHandsOverTheTruss) {
   EXPECT_TRUE(holds(cancelled, "USERI5 0")) << cancelled;
 }
 
-// Inherit takes the specification of the code label inside the border: a pitch pair of one
+// Inherit takes the data record of the code label inside the border: a pitch pair of one
 // value gives that pitch on both sides, a toe pair of one value that toe on both.
 TEST_F(Sheets, InheritTakesTheDrawnTruss) {
   const std::string spec =

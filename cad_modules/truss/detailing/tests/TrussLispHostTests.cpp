@@ -245,7 +245,7 @@ namespace {
 
 // The symbols the truss drawing step leaves for ztreaddata: a right-hand half truss of span 6000,
 // pitch as given, left toe 115, quantity 3, view number 2 (its points go onto view "1"), and a
-// specification whose label (field 7) is T1, spacing (2) 1200, oncoming span (23) "0", field 24
+// data record whose label (field 7) is T1, spacing (2) 1200, oncoming span (23) "0", field 24
 // the warning and field 28 "0" (so the web spacing is the design's 450).
 std::string data_symbols(double pitch, const std::string& warning = "\\\"REDCHECK SPAN\\\"") {
   std::string spec = "Generic N2-TILE 1200";
@@ -259,7 +259,7 @@ std::string data_symbols(double pitch, const std::string& warning = "\\\"REDCHEC
 
 // ztreaddata: RHHALF finds PROFILE_HALF (detail TRD), the TRD-DEFAULT line standing before the
 // TRD-N2-TILE-35 UR one is the design; its fields are published, the web spacing appended to the
-// specification. The sheet gets the warning "CHECK SPAN" in red across it, the pitch marker
+// data record. The sheet gets the warning "CHECK SPAN" in red across it, the pitch marker
 // (22.5: rise 621, slope 1624), the mark line, the code label carrying the records, the status
 // (P: "Passed", colour 2) and the span line of profile 2: FS 6000, AP 6000, AH tan(22.5) x 6000 +
 // 115 = 2600. The points file's three T1 lines go onto view "1" as T1-1, T1-2 and T1-3.

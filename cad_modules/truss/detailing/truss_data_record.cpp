@@ -1,11 +1,11 @@
-#include "truss_specification.h"
+#include "truss_data_record.h"
 
-truss_specification::truss_specification() {
+truss_data_record::truss_data_record() {
   fields.fill("0");
   fields[24] = fields[25] = "X";
 }
 
-std::string truss_specification::write() const {
+std::string truss_data_record::write() const {
   std::string out = "(";
   for (int i = 0; i < kFields; ++i) {
     if (i > 0) out += i == 19 ? "   " : " ";
