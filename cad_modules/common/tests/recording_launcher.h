@@ -19,3 +19,18 @@ class RecordingLauncher : public sys::ProcessLauncher {
   std::vector<sys::ProcessRequest> started;
   int error;
 };
+
+// A test fixture over Session whose converter starts are recorded by `launcher_`, not made.
+template <class Session>
+class recording_launcher_session : public Session {
+ protected:
+  void SetUp() override {
+    Session::SetUp();
+    sys::SetLauncher(&launcher_);
+  }
+  void TearDown() override {
+    sys::SetLauncher(nullptr);
+    Session::TearDown();
+  }
+  RecordingLauncher launcher_;
+};

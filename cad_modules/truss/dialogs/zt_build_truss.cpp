@@ -16,6 +16,7 @@
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
 #include "truss/detailing/detailed_members.h"
+#include "truss/detailing/truss_data_record.h"
 #include "truss/dialogs/zt_truss_eave.h"
 #include "truss/dialogs/zt_truss_set.h"
 #include "truss/model/truss_material.h"
@@ -437,30 +438,19 @@ std::string zt_build_truss::build_truss_spec() const {
   auto v = [this](int id) { return field_text(text_.count(id) ? text_.at(id) : std::string()); };
   auto milli = [this](int id) { return format_real(text_to_real(text_.count(id) ? text_.at(id) : "") * 1000, 2, 0); };
   auto raw = [this](int id) { return text_.count(id) ? text_.at(id) : std::string(); };
-  std::vector<std::string> f = {v(kSystem),
-                                v(kLoading),
-                                v(kSpacing),
-                                "\"" + milli(kLeftPitch) + " " + milli(kRightPitch) + "\"",
-                                field_text(upper(keyword)),
-                                v(kSpan),
-                                v(kLeftHeight),
-                                v(kLabel),
-                                v(kLeftCut),
-                                v(kRightCut),
-                                v(kLeftEave),
-                                v(kRightEave),
-                                format_integer(left_bridge ? 1 : 0, 2, 0),
-                                format_integer(right_bridge ? 1 : 0, 2, 0),
-                                "0",
-                                v(kLeftCeiling),
-                                "(" + raw(kSupports) + ")",
-                                "(" + left_eave_record + ")",
-                                "(" + right_eave_record + ")"};
-  std::string out = "(";
-  for (std::size_t i = 0; i < f.size(); ++i) out += (i ? " " : "") + f[i];
-  out += "   0 0 " + v(kRightRail) + " 0 " + v(kOncoming) + " X X \"" + raw(kLeftToe) + " " + raw(kRightToe) + "\" " +
-         v(kQuantity) + " " + v(kPanels) + ")";
-  return out;
+  truss_data_record r;  // the fields this dialog does not set stay "0" (24 and 25 "X")
+  auto& f = r.fields;
+  f[0] = v(kSystem), f[1] = v(kLoading), f[2] = v(kSpacing);
+  f[3] = milli(kLeftPitch) + " " + milli(kRightPitch);
+  f[4] = field_text(upper(keyword)), f[5] = v(kSpan), f[6] = v(kLeftHeight), f[7] = v(kLabel);
+  f[8] = v(kLeftCut), f[9] = v(kRightCut), f[10] = v(kLeftEave), f[11] = v(kRightEave);
+  f[12] = format_integer(left_bridge ? 1 : 0, 2, 0), f[13] = format_integer(right_bridge ? 1 : 0, 2, 0);
+  f[15] = v(kLeftCeiling);
+  f[16] = raw(kSupports), f[17] = left_eave_record, f[18] = right_eave_record;
+  f[21] = v(kRightRail), f[23] = v(kOncoming);
+  f[26] = raw(kLeftToe) + " " + raw(kRightToe);
+  f[27] = v(kQuantity), f[28] = v(kPanels);
+  return r.write();
 }
 
 void zt_build_truss::OnOK() {

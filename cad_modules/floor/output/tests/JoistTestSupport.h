@@ -171,15 +171,4 @@ class JoistSession : public HostSession {
 };
 
 // A session whose converter starts go to a recording launcher.
-class LauncherSession : public JoistSession {
- protected:
-  void SetUp() override {
-    JoistSession::SetUp();
-    sys::SetLauncher(&launcher_);
-  }
-  void TearDown() override {
-    sys::SetLauncher(nullptr);
-    JoistSession::TearDown();
-  }
-  RecordingLauncher launcher_;
-};
+using LauncherSession = recording_launcher_session<JoistSession>;

@@ -11,16 +11,8 @@
 
 namespace {
 
-class Wendo : public OutputSession {
+class Wendo : public recording_launcher_session<OutputSession> {
  protected:
-  void SetUp() override {
-    OutputSession::SetUp();
-    sys::SetLauncher(&launcher_);
-  }
-  void TearDown() override {
-    sys::SetLauncher(nullptr);
-    OutputSession::TearDown();
-  }
   // "detail material" with field 10 "x" and field 11 a group whose word 4 is "Y".
   static std::string wmat(const std::string& kind, const std::string& inset, const std::string& tool) {
     return kind + " 1 41 0 " + inset + " " + tool + " 0 C7510 x x x \"a b c d Y\" x x EOL";
@@ -49,7 +41,6 @@ class Wendo : public OutputSession {
     frame_text(x0 + 100, 1500, name, "2.4", "3");
   }
   std::vector<std::string> file_lines(const std::string& name) { return crlf_lines(bytes(cnc(name))); }
-  RecordingLauncher launcher_;
 };
 
 TEST_F(Wendo, TwoFramesWithStandardAndCommonStuds) {

@@ -138,15 +138,4 @@ class TrussOutputSession : public HostSession {
 };
 
 // A session whose converter starts are recorded, not made.
-class ConverterSession : public TrussOutputSession {
- protected:
-  void SetUp() override {
-    TrussOutputSession::SetUp();
-    sys::SetLauncher(&launcher_);
-  }
-  void TearDown() override {
-    sys::SetLauncher(nullptr);
-    TrussOutputSession::TearDown();
-  }
-  RecordingLauncher launcher_;
-};
+using ConverterSession = recording_launcher_session<TrussOutputSession>;
