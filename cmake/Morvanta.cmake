@@ -204,6 +204,10 @@ function(mv_folder_labels out)
   set(${out} "${labels}" PARENT_SCOPE)
 endfunction()
 
+# The environment of every test: Qt offscreen, and the Python start-up of the tests' checkers
+# (cmake/test_python/sitecustomize.py).
+set(MV_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen" "PYTHONPATH=${PROJECT_SOURCE_DIR}/cmake/test_python")
+
 # mv_test(<name> SOURCES ... LIBS ... [LABELS extra...] [TIMEOUT s] [RESOURCE_LOCK name])
 # A GoogleTest executable whose tests are discovered at test time and labelled
 # with their folder. Tests run in the folder's tests/ directory, with Qt offscreen.
@@ -248,11 +252,13 @@ function(mv_test name)
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     TEST_LIST ${name}_TESTS
-    PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${lock})
-  # Discovered tests lose list-valued properties; label them once they are known.
+    PROPERTIES TIMEOUT ${T_TIMEOUT} ${lock})
+  # Discovered tests lose list-valued properties; label them and set their environment once they
+  # are known.
   set(label_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake)
   file(WRITE ${label_file}
-    "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${labels}\")\nendif()\n")
+    "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${labels}\"\n"
+    "    ENVIRONMENT \"${MV_TEST_ENVIRONMENT}\")\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${label_file})
 endfunction()
 
@@ -343,7 +349,7 @@ function(mv_cad_module name)
       COMMAND ${CMAKE_COMMAND} -DCADHOST=$<TARGET_FILE:cadhost> -DMODULE=$<TARGET_FILE:${name}>
               -DWORK=${CMAKE_CURRENT_BINARY_DIR}/smoke -P ${PROJECT_SOURCE_DIR}/cmake/ModuleSmoke.cmake)
     set_tests_properties(${name}.smoke PROPERTIES LABELS "${labels}" TIMEOUT 120
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      ENVIRONMENT "${MV_TEST_ENVIRONMENT}")
   endif()
   mv_add_subfolders()
   mv_add_tests_folder()
