@@ -13,23 +13,19 @@
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
 #include "host/sds.h"
+#include "truss/analysis/analysis_helpers.h"
 #include "truss/analysis/zt_analise.h"
 #include "truss/analysis/zt_analysis.h"
 #include "truss/analysis/zt_report.h"
 #include "truss/plan/zt_toe_height.h"
 #include "truss/settings/truss_settings.h"
 
+using truss_analysis::entity;
+using truss_analysis::xdata_record;
+
 namespace {
 
-using entity = std::array<long, 2>;
-
 entity entity_of(const sds_name e) { return {e[0], e[1]}; }
-
-std::string xdata_record(const sds_name e, const char* app) {
-  std::string text;
-  get_xdata_text(e, text, 1000, app);
-  return text;
-}
 
 bool has_any(const sds_name e, std::initializer_list<const char*> apps) {
   return std::any_of(apps.begin(), apps.end(), [&e](const char* app) { return has_xdata(e, app); });

@@ -10,14 +10,11 @@
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
+#include "truss/analysis/analysis_helpers.h"
 #include "truss/analysis/joint_listing.h"
 #include "truss/analysis/zt_analise.h"
 
-namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-}  // namespace
+using truss_analysis::kPi;
 
 void zt_analise::member_lengths() {
   if (family() == design_family::unknown) return;

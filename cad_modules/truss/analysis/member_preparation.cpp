@@ -8,15 +8,16 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "host/sds.h"
+#include "truss/analysis/analysis_helpers.h"
 #include "truss/analysis/zt_analysis.h"
+
+using truss_analysis::distance;
+using truss_analysis::kPi;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 using point = analysis_point;
 
-double distance(const point& a, const point& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 point polar(const point& p, double angle, double d) {
   return {p.x + d * std::cos(angle), p.y + d * std::sin(angle), p.z};
 }

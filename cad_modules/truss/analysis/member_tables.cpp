@@ -13,22 +13,18 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
+#include "truss/analysis/analysis_helpers.h"
 #include "truss/analysis/zt_analysis.h"
 #include "truss/settings/job_records.h"
 #include "truss/support/support_routines.h"
 
+using truss_analysis::distance;
+using truss_analysis::entity;
+using truss_analysis::xdata_record;
+
 namespace {
 
-using entity = std::array<long, 2>;
-
-double distance(const analysis_point& a, const analysis_point& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 analysis_point point_of(const sds_point p) { return {p[0], p[1], p[2]}; }
-
-std::string xdata_record(const sds_name e, const char* app) {
-  std::string text;
-  get_xdata_text(e, text, 1000, app);
-  return text;
-}
 
 bool refuse_full_table(const char* what) {
   sds_printf("\nThe truss has more than %d %s: it cannot be analysed.\n", member_group::kCapacity, what);

@@ -7,6 +7,10 @@
 
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
+#include "truss/analysis/analysis_helpers.h"
+
+using truss_analysis::field_int;
+using truss_analysis::field_real;
 
 namespace {
 
@@ -76,9 +80,6 @@ member_direction direction_of(const plane_frame_model& m, const frame_member& me
   d.q = mem.transverse - d.sn * mem.load_x + d.cs * mem.load_y;
   return d;
 }
-
-double field_real(const std::string& line, int n) { return text_to_real(get_record_field(line, n)); }
-int field_int(const std::string& line, int n) { return std::atoi(get_record_field(line, n).c_str()); }
 
 }  // namespace
 

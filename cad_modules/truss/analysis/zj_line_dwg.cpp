@@ -14,12 +14,15 @@
 #include "common/text/text_helpers.h"
 #include "gui/Dialogs.h"
 #include "host/sds.h"
+#include "truss/analysis/analysis_helpers.h"
 #include "truss/analysis/zt_analise.h"
 #include "truss/analysis/zt_report.h"
 
 using gui::TColor;
 using gui::TControlKind;
 using gui::TPoint;
+using truss_analysis::field_int;
+using truss_analysis::field_real;
 
 namespace {
 
@@ -29,9 +32,6 @@ zj_line_dwg::output& current_output() {
   static zj_line_dwg::output o;
   return o;
 }
-
-int field_int(const std::string& line, int n) { return std::atoi(get_record_field(line, n).c_str()); }
-double field_real(const std::string& line, int n) { return text_to_real(get_record_field(line, n)); }
 
 template <class T>
 T entry(const std::vector<T>& list, std::size_t i, T missing) {

@@ -13,11 +13,12 @@
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
 #include "host/sds.h"
+#include "truss/analysis/analysis_helpers.h"
 #include "truss/support/support_routines.h"
 
-namespace {
+using truss_analysis::distance;
 
-double distance(const analysis_point& a, const analysis_point& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+namespace {
 
 double real_of(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
 

@@ -6,22 +6,18 @@
 
 #include "common/data_records.h"
 #include "common/registry_key.h"
+#include "dialog_helpers.h"
 #include "gui/canvas/DeviceContext.h"
 
 using gui::TControl;
 using gui::TControlKind;
+using truss_dialogs::kPi;
+using truss_dialogs::places;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr gui::TColor kWhite = 0xffffff, kRed = 0x0000ff, kBlue = 0xff0000;
+constexpr gui::TColor kDiagramWhite = 0xffffff, kDiagramRed = 0x0000ff, kDiagramBlue = 0xff0000;
 constexpr const char* kDefaultAngle = "1000 2000";
-
-std::string places(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
 
 }  // namespace
 
@@ -93,24 +89,24 @@ void calc_pitch::paint_diagram(gui::TCanvas& canvas, const gui::TRect& frame) co
   dc.SelectBrush(gui::clBlack);
   dc.Rectangle(x0, y0, x0 + w, y0 + h);
   dc.SelectNullBrush();
-  dc.SelectPen(kWhite);
+  dc.SelectPen(kDiagramWhite);
   const gui::TPoint triangle[] = {
       {x0 + 20, y0 + h - 20}, {x0 + w - 20, y0 + h - 20}, {x0 + w - 20, y0 + 20}, {x0 + 20, y0 + h - 20}};
   dc.Polyline(triangle);
   dc.SelectPointFont("Arial", 90);
   dc.SetBkMode(gui::TBkMode::Transparent);
   const double x = text_to_real(run), y = text_to_real(rise);
-  dc.SetTextColor(kWhite);
+  dc.SetTextColor(kDiagramWhite);
   dc.SetTextAlign(gui::TA_CENTER | gui::TA_TOP);
   dc.TextOut(x0 + w / 2, y0 + h - 18, run);
   dc.SetTextAlign(gui::TA_RIGHT | gui::TA_TOP);
   dc.TextOut(x0 + w - 22, y0 + h / 2 - 7, rise);
-  dc.SetTextColor(kRed);
+  dc.SetTextColor(kDiagramRed);
   dc.SetTextAlign(gui::TA_CENTER | gui::TA_TOP);
   dc.TextOut(x0 + w / 2, y0 + h / 2 - 7, places(std::sqrt(x * x + y * y), 0));
   dc.SetTextAlign(gui::TA_LEFT | gui::TA_TOP);
   dc.TextOut(x0 + 60, y0 + h - 37, pitch + "\u00B0");
-  dc.SetTextColor(kBlue);
+  dc.SetTextColor(kDiagramBlue);
   dc.TextOut(x0 + 5, y0 + 3, "Drawing diagramatic only");
 }
 

@@ -15,6 +15,7 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "dialog_helpers.h"
 #include "truss/plan/zt_eaves.h"
 #include "truss/plan/zt_toe_height.h"
 #include "truss/plan/zt_truss_colour.h"
@@ -25,19 +26,13 @@
 using gui::TControl;
 using gui::TControlKind;
 using namespace zelttruss;
+using truss_dialogs::field;
+using truss_dialogs::kPi;
+using truss_dialogs::places;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
 bool holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
-std::string places(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
 
 using resbuf_ptr = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 

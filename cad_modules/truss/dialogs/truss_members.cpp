@@ -17,7 +17,7 @@ using gui::TControlKind;
 
 namespace {
 
-constexpr const char* kTabCaptions[] = {"Materials", "Properties"};
+constexpr const char* kMembersTabCaptions[] = {"Materials", "Properties"};
 constexpr const char* kPropertyNames[truss_members2::kRows] = {"Feed Width",
                                                                "Gross Area",
                                                                "Gross Weight",
@@ -236,7 +236,7 @@ truss_members::truss_members() : module_dialog("truss_members") {
   SetClientSize(315, 402);
   TControl& tabs = add_control(TControlKind::TabControl, kTabs);
   tabs.SetBounds(10, 11, 294, 350);
-  for (const char* caption : kTabCaptions) tabs.AddItem(caption);
+  for (const char* caption : kMembersTabCaptions) tabs.AddItem(caption);
   tabs.OnChange = [this](TControl& c) { show_page(c.ActivePageIndex()); };
   add_control(TControlKind::Button, kSave, "Save").SetBounds(10, 367, 75, 24).SetEnabled(false);
   add_control(TControlKind::Button, kCancel, "Cancel").SetBounds(229, 367, 75, 24);

@@ -13,6 +13,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
+#include "dialog_helpers.h"
 #include "gui/canvas/DeviceContext.h"
 #include "truss/dialogs/zt_truss_eave.h"
 #include "truss/drawing/web_diagram.h"
@@ -21,16 +22,15 @@
 
 using gui::TControl;
 using gui::TControlKind;
+using truss_dialogs::field;
+using truss_dialogs::whole;
 
 namespace {
 
-constexpr const char* kTabCaptions[] = {"Properties", "Materials", "Loadings"};
+constexpr const char* kPropertiesTabCaptions[] = {"Properties", "Materials", "Loadings"};
 
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
 // By value: std::quoted would be the better match for a text that is not const.
 std::string quoted(std::string text) { return "\"" + text + "\""; }
-std::string whole(double v) { return format_real(v, 2, 0); }
-
 // Entry `index` of one of the record's per-truss lists, to be replaced.
 std::string& list_entry(std::vector<std::string>& list, int index, const char* what) {
   if (index < 0 || index >= static_cast<int>(list.size()))
@@ -807,7 +807,7 @@ truss_props::truss_props() : module_dialog("truss_props") {
   SetClientSize(600, 392);
   TControl& tabs = add_control(TControlKind::TabControl, kTabs);
   tabs.SetBounds(10, 11, 580, 340);
-  for (const char* caption : kTabCaptions) tabs.AddItem(caption);
+  for (const char* caption : kPropertiesTabCaptions) tabs.AddItem(caption);
   tabs.OnChange = [this](TControl& c) { show_page(c.ActivePageIndex()); };
   add_control(TControlKind::Button, kSave, "Save").SetBounds(10, 358, 75, 24).SetEnabled(false);
   add_control(TControlKind::Button, kCancel, "Cancel").SetBounds(515, 358, 75, 24);
@@ -866,7 +866,7 @@ void truss_props::save_truss(truss_globals& t, int index) {
 }
 
 int truss_props::on_page_changed(int code) {
-  if (code >= 0 && code <= 2) set_tab_caption(std::string(kTabCaptions[code]) + " *", code);
+  if (code >= 0 && code <= 2) set_tab_caption(std::string(kPropertiesTabCaptions[code]) + " *", code);
   if (code == 11) {
     set_tab_caption("Materials *", 1);
     materials.type_code = properties.type_code_of_name();
@@ -884,7 +884,7 @@ void truss_props::OnOK() {
   UpdateData(true);
   Hide();
   if (owner_request) owner_request(0);
-  for (int i = 0; i < 3; ++i) set_tab_caption(kTabCaptions[i], i);
+  for (int i = 0; i < 3; ++i) set_tab_caption(kPropertiesTabCaptions[i], i);
   properties.reset_colours();
   materials.reset_colours();
   loadings.reset_colours();

@@ -14,7 +14,7 @@ using namespace zelttruss;
 
 namespace {
 
-constexpr const char* kTabCaptions[truss_set::kPages] = {"Layouts", "Loadings", "Roof Battens", "Labels", "Options"};
+constexpr const char* kPageCaptions[truss_set::kPages] = {"Layouts", "Loadings", "Roof Battens", "Labels", "Options"};
 
 // The built-in records. TRUSS_SET is c:tset's whole layout: "EOL" at field 19, then the filler.
 constexpr const char* kTrussSet =
@@ -50,7 +50,7 @@ truss_set::truss_set() : module_dialog("truss_set"), pages_{&layouts, &loadings,
   SetClientSize(kTabBounds.Right + 8, kButtonTop + kButtonHeight + 8);
   TControl& tabs = add_control(TControlKind::TabControl, kTabs);
   tabs.SetBounds(kTabBounds.Left, kTabBounds.Top, kTabBounds.Width(), kTabBounds.Height());
-  for (const char* caption : kTabCaptions) tabs.AddItem(caption);
+  for (const char* caption : kPageCaptions) tabs.AddItem(caption);
   tabs.OnChange = [this](TControl& c) { show_page(c.ActivePageIndex()); };
   add_control(TControlKind::Button, kHelp, "Help")
       .SetBounds(kTabBounds.Left, kButtonTop, kButtonWidth, kButtonHeight)
@@ -148,7 +148,7 @@ bool truss_set::changed(int index) const {
 
 void truss_set::set_tab_caption(int index) {
   TControl& tabs = control(kTabs);
-  tabs.Item(index).Caption = std::string(kTabCaptions[index]) + " *";
+  tabs.Item(index).Caption = std::string(kPageCaptions[index]) + " *";
   tabs.ItemChanged(index);
   control(kSave).SetEnabled(true);
 }

@@ -10,6 +10,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
+#include "dialog_helpers.h"
 #include "truss/settings/truss_settings.h"
 #include "truss/support/support_routines.h"
 #include "truss_set_pages.h"
@@ -17,17 +18,17 @@
 using gui::TControl;
 using gui::TControlKind;
 using namespace zelttruss;
+using truss_dialogs::field;
+using truss_dialogs::three_places;
 
 namespace {
-
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
 
 const std::vector<std::string> kHipMethods = {"Truss Style", "Rafter Style"};
 const std::vector<std::string> kOverhangs = {"Outriggers", "Battens", "Frames", "None"};
 // The pitch modes; the last two have no entry of their own in the list but are kept as read.
 const std::vector<std::string> kPitchTypes = {"Single", "Dual", "Multiple", "Split"};
 
-std::string entry(const std::vector<std::string>& list, const std::string& code, const std::string& kept) {
+std::string entry_of_code(const std::vector<std::string>& list, const std::string& code, const std::string& kept) {
   if (code.empty() || code.find_first_not_of("0123456789") != std::string::npos) return kept;
   const std::size_t i = static_cast<std::size_t>(std::atoi(code.c_str()));
   return i < list.size() ? list[i] : kept;
@@ -46,15 +47,17 @@ std::string layout_colour_text(const std::string& stored) {
 }
 
 // Row positions of the page's two columns.
-constexpr int kRow = 26, kTopRow = 8, kLeftLabel = 8, kLeftField = 140, kRightLabel = 282, kRightField = 428;
+constexpr int kLayoutsRow = 26, kLayoutsTopRow = 8, kLayoutsLeftLabel = 8, kLayoutsLeftField = 140,
+              kLayoutsRightLabel = 282, kLayoutsRightField = 428;
 
 }  // namespace
 
 void truss_set1::build() {
   const auto row = [this](int column, int r, TControlKind kind, int id, const std::string& caption, int caption_id,
                           std::string& value) {
-    const int x = column == 0 ? kLeftLabel : kRightLabel, fx = column == 0 ? kLeftField : kRightField;
-    const int y = kTopRow + kRow * r;
+    const int x = column == 0 ? kLayoutsLeftLabel : kLayoutsRightLabel,
+              fx = column == 0 ? kLayoutsLeftField : kLayoutsRightField;
+    const int y = kLayoutsTopRow + kLayoutsRow * r;
     if (caption_id > 0)
       add_value(TControlKind::Label, caption_id, caption).SetBounds(x, y + 3, fx - x - 4, 16);
     else
@@ -69,8 +72,10 @@ void truss_set1::build() {
   row(0, 1, TControlKind::ComboBox, kDesignCode, "Design Code", -1, design_code);
   row(0, 2, TControlKind::ComboBox, kRoofLoad, "Roof Load", -1, roof_load);
   row(0, 3, TControlKind::ComboBox, kWind, "Wind Load (AS 4055)", kWindCaption, wind);
-  add_label("Model", kLeftLabel, kTopRow + kRow * 4, kLeftField - kLeftLabel - 4);
-  add_control(TControlKind::ComboBox, kModel).SetBounds(kLeftField, kTopRow + kRow * 4, 134, 21).SetEnabled(false);
+  add_label("Model", kLayoutsLeftLabel, kLayoutsTopRow + kLayoutsRow * 4, kLayoutsLeftField - kLayoutsLeftLabel - 4);
+  add_control(TControlKind::ComboBox, kModel)
+      .SetBounds(kLayoutsLeftField, kLayoutsTopRow + kLayoutsRow * 4, 134, 21)
+      .SetEnabled(false);
   row(0, 5, TControlKind::Edit, kRoofPitch, "Roof Pitch #", -1, roof_pitch);
   row(0, 6, TControlKind::Edit, kSubPitch, "Sub Pitch #", -1, sub_pitch);
   row(0, 7, TControlKind::Edit, kSnow, "Snow Load (kpa)", kSnowCaption, snow);
@@ -90,11 +95,11 @@ void truss_set1::build() {
   row(1, 9, TControlKind::Edit, kLayoutColour, "Layout Colour #", -1, layout_colour);
   // The "#" captions are buttons drawn as captions: the pitch calculator and the colour dialog.
   const auto caption_button = [this](int id, const char* caption, int x, int r) {
-    add_control(TControlKind::Button, id, caption).SetBounds(x, kTopRow + kRow * r, 96, 21);
+    add_control(TControlKind::Button, id, caption).SetBounds(x, kLayoutsTopRow + kLayoutsRow * r, 96, 21);
   };
-  caption_button(kRoofPitchButton, "Roof Pitch #", kLeftLabel, 5);
-  caption_button(kSubPitchButton, "Sub Pitch #", kLeftLabel, 6);
-  caption_button(kColourButton, "Layout Colour #", kRightLabel, 9);
+  caption_button(kRoofPitchButton, "Roof Pitch #", kLayoutsLeftLabel, 5);
+  caption_button(kSubPitchButton, "Sub Pitch #", kLayoutsLeftLabel, 6);
+  caption_button(kColourButton, "Layout Colour #", kLayoutsRightLabel, 9);
   for (int id : {kHipMethod, kOverhang, kPitchType}) {
     const std::vector<std::string>& list = id == kHipMethod ? kHipMethods : id == kOverhang ? kOverhangs : kPitchTypes;
     for (std::size_t i = 0; i < (id == kPitchType ? 2 : list.size()); ++i) control(id).AddItem(list[i]);
@@ -139,9 +144,9 @@ void truss_set1::read_lengths_and_codes() {
   next_jack = distance_text(field(r, 12));
   jack_spacing = distance_text(field(r, 14));
   if (text_to_real(jack_spacing) == 0) jack_spacing = distance_text(field(r, 2));
-  hip_method = entry(kHipMethods, field(r, 13), hip_method);
-  overhang = entry(kOverhangs, field(r, 10), overhang);
-  pitch_type = entry(kPitchTypes, field(r, 18), pitch_type);
+  hip_method = entry_of_code(kHipMethods, field(r, 13), hip_method);
+  overhang = entry_of_code(kOverhangs, field(r, 10), overhang);
+  pitch_type = entry_of_code(kPitchTypes, field(r, 18), pitch_type);
   // Spacing flags: "1" is "A"; the first truncated truss is "N" only for "0" (see truss_settings.h).
   const std::string f = field(r, 8);
   const auto flag = [&f](std::size_t i) { return i < f.size() ? f[i] : ' '; };

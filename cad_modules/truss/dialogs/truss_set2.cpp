@@ -5,6 +5,7 @@
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "dialog_helpers.h"
 #include "host/sds.h"
 #include "truss/settings/job_records.h"
 #include "truss/settings/truss_settings.h"
@@ -13,10 +14,10 @@
 using gui::TControl;
 using gui::TControlKind;
 using namespace zelttruss;
+using truss_dialogs::field;
+using truss_dialogs::three_places;
 
 namespace {
-
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
 
 bool is_number(const std::string& text) {
   if (text.empty()) return false;

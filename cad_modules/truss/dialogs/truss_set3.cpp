@@ -5,6 +5,7 @@
 #include "common/data_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_helpers.h"
+#include "dialog_helpers.h"
 #include "host/sds.h"
 #include "truss/settings/job_records.h"
 #include "truss/settings/truss_settings.h"
@@ -13,6 +14,7 @@
 using gui::TControl;
 using gui::TControlKind;
 using namespace zelttruss;
+using truss_dialogs::field;
 
 const int truss_set3::kTexts[24] = {
     kFirstType,      kNextType,         kSafetyType,    kEndCeilingType,   kIntCeilingType, kFirstValleyType,
@@ -21,8 +23,6 @@ const int truss_set3::kTexts[24] = {
     kFirstValleyLap, kNextValleyLength, kNextValleyLap, kEndSpacing,       kIntSpacing,     kCeilingSpacing};
 
 namespace {
-
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
 
 void store(const std::string& app, const std::string& text) {
   sds_name layer;

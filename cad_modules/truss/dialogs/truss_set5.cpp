@@ -6,12 +6,14 @@
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "dialog_helpers.h"
 #include "host/sds.h"
 #include "truss/settings/truss_settings.h"
 #include "truss_set_pages.h"
 
 using gui::TControlKind;
 using namespace zelttruss;
+using truss_dialogs::field;
 
 const int truss_set5::kCuttingIds[10] = {1000, 1001, 1002, 1004, 1019, 1015, 1016, 1017, 1018, 1020};
 
@@ -26,8 +28,6 @@ constexpr const char* kMaterialTip =
 constexpr const char* kSpacingTip =
     "By specifying a panel spacing here you will only effect the currect job. This value is not globally saved. If "
     "you with to change it permanently please contact your systems administrator.";
-
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
 
 std::string display_of(const std::string& line) {
   const std::string name = starts_with(field(line, 16), "20") ? field(line, 2) : field(line, 5);

@@ -1,8 +1,6 @@
 // The job settings pages' common frame: creation in the sheet, colours, lengths and changes.
 #include "truss_set_page.h"
 
-#include <cstdio>
-
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
@@ -12,12 +10,6 @@ using gui::TControlKind;
 
 const gui::TColor truss_set_page::kRed = gui::RGB(255, 0, 0);
 const gui::TColor truss_set_page::kBlue = gui::RGB(0, 0, 255);
-
-std::string three_places(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  return text;
-}
 
 truss_set_page::truss_set_page(std::string name, int index) : module_dialog(std::move(name)), index_(index) {}
 

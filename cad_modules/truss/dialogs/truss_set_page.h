@@ -64,6 +64,3 @@ class truss_set_page : public module_dialog {
   settings_page_changed changed_;
   std::map<int, std::unique_ptr<hmx_control>> coloured_;
 };
-
-// Three decimals whatever the drawing suppresses.
-std::string three_places(double value);

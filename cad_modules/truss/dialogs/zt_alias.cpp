@@ -20,7 +20,7 @@ constexpr const char* kRecord = "Material Selection";
 
 bool no_choice(const std::string& field) { return field == "NA" || field == "Auto"; }
 
-std::string trimmed(const std::string& text) {
+std::string without_outer_spaces(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -91,7 +91,8 @@ std::string zt_alias::name_of(const std::string& label) const {
   if (open == std::string::npos || label.size() < open + 2) return "NA";
   const std::string depth = label.substr(open + 1, label.size() - open - 2);
   const std::string before = label.substr(0, open);
-  const std::string name = trimmed(before.size() >= 2 ? before.substr(0, before.size() - 2) : std::string());
+  const std::string name =
+      without_outer_spaces(before.size() >= 2 ? before.substr(0, before.size() - 2) : std::string());
   for (const std::string& line : material_lines)
     if (get_record_field(line, 1) == depth && (get_record_field(line, 2) == name || get_record_field(line, 5) == name))
       return get_record_field(line, 0).substr(9);

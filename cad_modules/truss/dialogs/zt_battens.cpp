@@ -8,6 +8,7 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "dialog_helpers.h"
 #include "host/sds.h"
 #include "truss/library/zt_add_batten.h"
 #include "truss/settings/job_records.h"
@@ -16,10 +17,10 @@
 using gui::TControl;
 using gui::TControlKind;
 using namespace zelttruss;
+using truss_dialogs::field;
 
 namespace {
 
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
 // The record fields of the twelve lengths: batten 2 to 7, 9, 10, then valley 2 to 5.
 constexpr int kBattenField[8] = {2, 3, 4, 5, 6, 7, 9, 10};
 

@@ -15,6 +15,7 @@
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "truss/detailing/detailed_members.h"
 #include "truss/detailing/truss_data_record.h"
 #include "truss/dialogs/zt_truss_eave.h"
@@ -34,11 +35,6 @@ namespace {
 constexpr const char* kSpanAlert =
     "This truss span is over 25m. Whilst the Zelt Series can do\n this span the services of an engineer should be "
     "sort...";
-
-std::string upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 

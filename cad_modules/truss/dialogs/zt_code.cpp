@@ -12,6 +12,7 @@
 #include "common/registry_key.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
+#include "dialog_helpers.h"
 #include "host/sds.h"
 #include "truss/detailing/detailed_members.h"
 #include "truss/detailing/truss_analysis_run.h"
@@ -25,15 +26,13 @@
 #include "truss/settings/truss_settings.h"
 
 using gui::TControlKind;
+using truss_dialogs::kPi;
+using truss_dialogs::whole;
 using truss_material::name_rule;
 
 namespace {
 
 constexpr const char* kRecordName = "line-to-truss";
-constexpr double kPi = 3.14159265358979323846;
-
-std::string whole(double value) { return format_real(value, 2, 0); }
-
 void set_tree_colour(gui::TControl& tree, gui::TColor colour) {
   gui::TFont font = tree.Font();
   font.Color = colour;

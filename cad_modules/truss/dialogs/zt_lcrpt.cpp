@@ -11,11 +11,12 @@
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "dialog_helpers.h"
 #include "host/sds.h"
 
-namespace {
+using truss_dialogs::field;
 
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+namespace {
 
 // The first text of the entity's first application whose name begins "lchm_" (the member's own,
 // attached before its id and quantity).

@@ -9,6 +9,7 @@
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
+#include "dialog_helpers.h"
 #include "host/sds.h"
 #include "truss/settings/job_records.h"
 #include "truss/settings/truss_settings.h"
@@ -16,6 +17,8 @@
 using gui::TControl;
 using gui::TControlKind;
 using namespace zelttruss;
+using truss_dialogs::field;
+using truss_dialogs::three_places;
 
 namespace {
 
@@ -23,15 +26,7 @@ namespace {
 const int kStoredLook[] = {zt_loads::kRestraints,  zt_loads::kDeflection, zt_loads::kSlenderness, zt_loads::kRoofLive,
                            zt_loads::kCeilingLive, zt_loads::kRoofDead,   zt_loads::kCeilingDead};
 
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
-
-std::string three_places(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  return text;
-}
-
-constexpr int kTop = 30, kPitch = 26;
+constexpr int kLoadsTop = 30, kLoadsRowPitch = 26;
 
 }  // namespace
 
@@ -40,17 +35,17 @@ zt_loads::zt_loads() : module_dialog("zt_loads") {
   SetClientSize(560, 330);
   add_control(TControlKind::GroupBox, kGroup, "Structural Loading Options").SetBounds(11, 10, 538, 272);
   const auto label = [this](const char* text, int x, int row, int width, int id = -1) -> TControl& {
-    return add_control(TControlKind::Label, id, text).SetBounds(x, kTop + kPitch * row + 3, width, 16);
+    return add_control(TControlKind::Label, id, text).SetBounds(x, kLoadsTop + kLoadsRowPitch * row + 3, width, 16);
   };
   const auto edit = [this](int id, int x, int row, int width) -> TControl& {
-    TControl& c = add_control(TControlKind::Edit, id).SetBounds(x, kTop + kPitch * row, width, 21);
+    TControl& c = add_control(TControlKind::Edit, id).SetBounds(x, kLoadsTop + kLoadsRowPitch * row, width, 21);
     looks_[id].attach(c);
     return c;
   };
   label("Design Code", 22, 0, 126);
-  add_control(TControlKind::ComboBox, kDesignCode).SetBounds(150, kTop, 134, 21);
+  add_control(TControlKind::ComboBox, kDesignCode).SetBounds(150, kLoadsTop, 134, 21);
   label("Roof Load", 22, 1, 126);
-  add_control(TControlKind::ComboBox, kRoofLoad).SetBounds(150, kTop + kPitch, 134, 21);
+  add_control(TControlKind::ComboBox, kRoofLoad).SetBounds(150, kLoadsTop + kLoadsRowPitch, 134, 21);
   label("Bottom Chord Restraints", 22, 2, 126);
   edit(kRestraints, 150, 2, 90);
   label("*Chord Delfection Limit", 22, 3, 126);
@@ -58,9 +53,13 @@ zt_loads::zt_loads() : module_dialog("zt_loads") {
   label("*Slenderness Factor", 22, 4, 126);
   edit(kSlenderness, 150, 4, 90);
   label("Earthquake Acceleration", 22, 5, 126);
-  add_control(TControlKind::Edit, kAcceleration).SetBounds(150, kTop + kPitch * 5, 90, 21).SetEnabled(false);
+  add_control(TControlKind::Edit, kAcceleration)
+      .SetBounds(150, kLoadsTop + kLoadsRowPitch * 5, 90, 21)
+      .SetEnabled(false);
   label("Earthquake Amplification", 22, 6, 126);
-  add_control(TControlKind::Edit, kAmplification).SetBounds(150, kTop + kPitch * 6, 90, 21).SetEnabled(false);
+  add_control(TControlKind::Edit, kAmplification)
+      .SetBounds(150, kLoadsTop + kLoadsRowPitch * 6, 90, 21)
+      .SetEnabled(false);
   const struct {
     int id;
     const char* label;
@@ -74,12 +73,12 @@ zt_loads::zt_loads() : module_dialog("zt_loads") {
     edit(loads[i].id, 422, i, 70);
     label("kpa", 520, i, 26, kUnitLabels[i]);
   }
-  add_control(TControlKind::Button, kRoofDeadCalc, "S").SetBounds(496, kTop + kPitch * 2, 20, 21);
-  add_control(TControlKind::Button, kCeilingDeadCalc, "S").SetBounds(496, kTop + kPitch * 3, 20, 21);
+  add_control(TControlKind::Button, kRoofDeadCalc, "S").SetBounds(496, kLoadsTop + kLoadsRowPitch * 2, 20, 21);
+  add_control(TControlKind::Button, kCeilingDeadCalc, "S").SetBounds(496, kLoadsTop + kLoadsRowPitch * 3, 20, 21);
   add_control(TControlKind::CheckBox, kSuspended, "Assume Suspended Ceilings")
-      .SetBounds(300, kTop + kPitch * 5, 220, 18);
+      .SetBounds(300, kLoadsTop + kLoadsRowPitch * 5, 220, 18);
   add_control(TControlKind::CheckBox, kShuttered, "Assume Shuttered Conitions")
-      .SetBounds(300, kTop + kPitch * 6, 220, 18);
+      .SetBounds(300, kLoadsTop + kLoadsRowPitch * 6, 220, 18);
   add_control(TControlKind::Button, kSave, "Save").SetBounds(26, 292, 80, 25).SetDefault();
   add_control(TControlKind::Button, kDefaults, "Defaults").SetBounds(164, 292, 80, 25);
   add_control(TControlKind::Button, kMore, "More").SetBounds(302, 292, 80, 25).SetEnabled(false);

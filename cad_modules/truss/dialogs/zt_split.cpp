@@ -11,12 +11,14 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "dialog_helpers.h"
 #include "host/sds.h"
 #include "truss/plan/plan_helpers.h"
 #include "truss/plan/zt_toe_height.h"
 #include "truss/settings/truss_settings.h"
 
 using gui::TControlKind;
+using truss_dialogs::xreal;
 
 const char* const zt_split::kSplitTable[93] = {
     "STD",
@@ -115,12 +117,6 @@ const char* const zt_split::kSplitTable[93] = {
 };
 
 namespace {
-
-double xreal(const sds_name e, const char* app) {
-  double v = 0;
-  get_xdata_real(e, v, 1000, app);
-  return v;
-}
 
 double tan_degrees(double d) { return std::tan(d * std::numbers::pi / 180); }
 

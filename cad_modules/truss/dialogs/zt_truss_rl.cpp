@@ -10,11 +10,13 @@
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "dialog_helpers.h"
 #include "gui/Dialogs.h"
 #include "host/sds.h"
 #include "truss/plan/plan_helpers.h"
 
 using gui::TControlKind;
+using truss_dialogs::xreal;
 
 namespace {
 
@@ -36,13 +38,7 @@ bool read_number(const std::string& text, double& out) {
   return end != text.c_str() && *end == '\0';
 }
 
-double whole(double v) { return text_to_real(format_real(v, 2, 0)); }
-
-double xreal(const sds_name e, const char* app) {
-  double v = 0;
-  get_xdata_real(e, v, 1000, app);
-  return v;
-}
+double rounded_to_whole(double v) { return text_to_real(format_real(v, 2, 0)); }
 
 std::string xtext(const sds_name e, const char* app) {
   std::string t;
@@ -114,7 +110,7 @@ void zt_truss_rl::read_first_truss() {
   current_level = new_level = xreal(first, "zt_rl");
   sds_point s, t;
   if (get_xdata_point(first, s, 1011, "tstart") && get_xdata_point(first, t, 1011, "tend"))
-    current_span = proposed_span = whole(sds_distance(s, t));
+    current_span = proposed_span = rounded_to_whole(sds_distance(s, t));
 }
 
 void zt_truss_rl::flag_differences() {
@@ -161,7 +157,7 @@ void zt_truss_rl::preview_span() {
   if (tangent == 0) return;
   double d = (new_level - current_level) / tangent;
   if (full_span(xtext(first, "zt_ty"))) d *= 2;
-  proposed_span = whole(sds_distance(s, t) - d);
+  proposed_span = rounded_to_whole(sds_distance(s, t) - d);
   edits[3].show_grey_red();
 }
 

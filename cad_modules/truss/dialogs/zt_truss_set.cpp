@@ -13,6 +13,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
+#include "dialog_helpers.h"
 #include "host/sds.h"
 #include "truss/plan/zt_toe_height.h"
 #include "truss/plan/zt_truss_colour.h"
@@ -26,6 +27,9 @@
 using gui::TControl;
 using gui::TControlKind;
 using namespace zelttruss;
+using truss_dialogs::field;
+using truss_dialogs::three_places;
+using truss_dialogs::whole;
 
 namespace {
 
@@ -39,10 +43,9 @@ const int kVerandahControls[] = {
     zt_truss_set::kVerandahSpacing,    zt_truss_set::kVerandahPitchCalc,   zt_truss_set::kVerandahTypeLabel,
     zt_truss_set::kVerandahPitchLabel, zt_truss_set::kVerandahMethodLabel, zt_truss_set::kVerandahSpacingLabel};
 
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
 int field_int(const std::string& record, int n) { return std::atoi(field(record, n).c_str()); }
 
-std::string entry(const std::vector<std::string>& list, int index, const std::string& kept) {
+std::string entry_at(const std::vector<std::string>& list, int index, const std::string& kept) {
   return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)] : kept;
 }
 
@@ -53,17 +56,9 @@ std::string index_text(const std::vector<std::string>& list, const std::string& 
   return at == list.end() ? (stored.empty() ? std::string("0") : stored) : std::to_string(at - list.begin());
 }
 
-std::string whole(double value) { return format_real(value, 2, 0); }
-
-// Pitches and loads always show three decimals, whatever the drawing suppresses.
-std::string three_places(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  return text;
-}
-
 // Positions of the form's rows: two columns of a label, a field and a small button.
-constexpr int kTop = 30, kPitch = 24, kLeftLabel = 20, kLeftField = 116, kRightLabel = 222, kRightField = 334;
+constexpr int kFormTop = 30, kFormRowPitch = 24, kFormLeftLabel = 20, kFormLeftField = 116, kFormRightLabel = 222,
+              kFormRightField = 334;
 
 }  // namespace
 
@@ -76,76 +71,78 @@ void zt_truss_set::build() {
   add_control(TControlKind::GroupBox, kGroup, "Truss and Rafter Layout Options").SetBounds(11, 10, 429, 316);
   const auto label = [this](int id, const char* text, int x, int row) -> TControl& {
     return add_control(TControlKind::Label, id, text)
-        .SetBounds(x, kTop + kPitch * row + 3, x == kLeftLabel ? 94 : 112, 16);
+        .SetBounds(x, kFormTop + kFormRowPitch * row + 3, x == kFormLeftLabel ? 94 : 112, 16);
   };
   const auto edit = [this](int id, int x, int row, int width = 76) -> TControl& {
-    TControl& c = add_control(TControlKind::Edit, id).SetBounds(x, kTop + kPitch * row, width, 21);
+    TControl& c = add_control(TControlKind::Edit, id).SetBounds(x, kFormTop + kFormRowPitch * row, width, 21);
     looks_[id].attach(c);
     return c;
   };
   const auto combo = [this](int id, int x, int row) -> TControl& {
-    TControl& c =
-        add_control(TControlKind::ComboBox, id).SetBounds(x, kTop + kPitch * row, x == kLeftField ? 96 : 98, 21);
+    TControl& c = add_control(TControlKind::ComboBox, id)
+                      .SetBounds(x, kFormTop + kFormRowPitch * row, x == kFormLeftField ? 96 : 98, 21);
     c.SetComboStyle(gui::TComboStyle::csDropDown);
     return c;
   };
   const auto small = [this](int id, const char* caption, int row) -> TControl& {
-    return add_control(TControlKind::Button, id, caption).SetBounds(kLeftField + 80, kTop + kPitch * row, 20, 21);
+    return add_control(TControlKind::Button, id, caption)
+        .SetBounds(kFormLeftField + 80, kFormTop + kFormRowPitch * row, 20, 21);
   };
   // The left column: the system and the spacings.
-  label(-1, "System", kLeftLabel, 0);
-  combo(kSystem, kLeftField, 0);
-  label(-1, "Truss Spacing", kLeftLabel, 1);
-  edit(kTrussSpacing, kLeftField, 1);
+  label(-1, "System", kFormLeftLabel, 0);
+  combo(kSystem, kFormLeftField, 0);
+  label(-1, "Truss Spacing", kFormLeftLabel, 1);
+  edit(kTrussSpacing, kFormLeftField, 1);
   small(kTrussFlag, "N", 1);
-  label(-1, "First Trunc", kLeftLabel, 2);
-  edit(kFirstTrunc, kLeftField, 2);
+  label(-1, "First Trunc", kFormLeftLabel, 2);
+  edit(kFirstTrunc, kFormLeftField, 2);
   small(kFirstTruncFlag, "S", 2).SetEnabled(false);
-  label(-1, "Trunc Truss", kLeftLabel, 3);
-  edit(kTruncSpacing, kLeftField, 3);
+  label(-1, "Trunc Truss", kFormLeftLabel, 3);
+  edit(kTruncSpacing, kFormLeftField, 3);
   small(kTruncFlag, "N", 3);
-  label(-1, "Roof Pitch", kLeftLabel, 4);
-  edit(kRoofPitch, kLeftField, 4);
+  label(-1, "Roof Pitch", kFormLeftLabel, 4);
+  edit(kRoofPitch, kFormLeftField, 4);
   small(kRoofPitchCalc, "C", 4);
-  label(-1, "First Jack Position", kLeftLabel, 5);
-  edit(kFirstJack, kLeftField, 5);
-  label(-1, "Next Jack Position", kLeftLabel, 6);
-  edit(kNextJack, kLeftField, 6);
-  label(-1, "Jack Spacings", kLeftLabel, 7);
-  edit(kJackSpacing, kLeftField, 7);
+  label(-1, "First Jack Position", kFormLeftLabel, 5);
+  edit(kFirstJack, kFormLeftField, 5);
+  label(-1, "Next Jack Position", kFormLeftLabel, 6);
+  edit(kNextJack, kFormLeftField, 6);
+  label(-1, "Jack Spacings", kFormLeftLabel, 7);
+  edit(kJackSpacing, kFormLeftField, 7);
   small(kJackFlag, "N", 7);
-  label(-1, "Eave Search", kLeftLabel, 8);
-  edit(kEaveSearch, kLeftField, 8);
+  label(-1, "Eave Search", kFormLeftLabel, 8);
+  edit(kEaveSearch, kFormLeftField, 8);
   // The right column: loads, eaves and the choices.
-  label(kWindLabel, "Wind Load (AS4055)", kRightLabel, 0);
-  combo(kWind, kRightField, 0);
-  label(-1, "Roof Load", kRightLabel, 1);
-  combo(kRoofLoad, kRightField, 1);
-  label(kSnowLabel, "Snow Load (kpa)", kRightLabel, 2);
-  edit(kSnow, kRightField, 2, 98);
-  label(-1, "Minimum Eave Length", kRightLabel, 3);
-  edit(kMinEave, kRightField, 3, 98);
-  label(-1, "Truss Offset", kRightLabel, 4);
-  edit(kOffset, kRightField, 4, 74);
-  add_control(TControlKind::Button, kOffsetCalc, "C").SetBounds(kRightField + 78, kTop + kPitch * 4, 20, 21);
-  label(-1, "Roof RL", kRightLabel, 5);
-  edit(kRoofRl, kRightField, 5, 98);
-  label(-1, "O/H Method", kRightLabel, 6);
-  combo(kOverhang, kRightField, 6);
-  label(-1, "Construction", kRightLabel, 7);
-  combo(kConstruction, kRightField, 7);
-  label(-1, "Hip Type", kRightLabel, 8);
-  combo(kHipType, kRightField, 8);
+  label(kWindLabel, "Wind Load (AS4055)", kFormRightLabel, 0);
+  combo(kWind, kFormRightField, 0);
+  label(-1, "Roof Load", kFormRightLabel, 1);
+  combo(kRoofLoad, kFormRightField, 1);
+  label(kSnowLabel, "Snow Load (kpa)", kFormRightLabel, 2);
+  edit(kSnow, kFormRightField, 2, 98);
+  label(-1, "Minimum Eave Length", kFormRightLabel, 3);
+  edit(kMinEave, kFormRightField, 3, 98);
+  label(-1, "Truss Offset", kFormRightLabel, 4);
+  edit(kOffset, kFormRightField, 4, 74);
+  add_control(TControlKind::Button, kOffsetCalc, "C")
+      .SetBounds(kFormRightField + 78, kFormTop + kFormRowPitch * 4, 20, 21);
+  label(-1, "Roof RL", kFormRightLabel, 5);
+  edit(kRoofRl, kFormRightField, 5, 98);
+  label(-1, "O/H Method", kFormRightLabel, 6);
+  combo(kOverhang, kFormRightField, 6);
+  label(-1, "Construction", kFormRightLabel, 7);
+  combo(kConstruction, kFormRightField, 7);
+  label(-1, "Hip Type", kFormRightLabel, 8);
+  combo(kHipType, kFormRightField, 8);
   // The verandah rows of the long form.
-  label(kVerandahTypeLabel, "Verandah Type", kLeftLabel, 10);
-  combo(kVerandahType, kLeftField, 10);
-  label(kVerandahPitchLabel, "Verandah Pitch", kLeftLabel, 11);
-  edit(kVerandahPitch, kLeftField, 11);
+  label(kVerandahTypeLabel, "Verandah Type", kFormLeftLabel, 10);
+  combo(kVerandahType, kFormLeftField, 10);
+  label(kVerandahPitchLabel, "Verandah Pitch", kFormLeftLabel, 11);
+  edit(kVerandahPitch, kFormLeftField, 11);
   small(kVerandahPitchCalc, "C", 11);
-  label(kVerandahMethodLabel, "Verandah Method", kRightLabel, 10);
-  combo(kVerandahMethod, kRightField, 10);
-  label(kVerandahSpacingLabel, "Verandah Spacing", kRightLabel, 11);
-  edit(kVerandahSpacing, kRightField, 11, 98);
+  label(kVerandahMethodLabel, "Verandah Method", kFormRightLabel, 10);
+  combo(kVerandahMethod, kFormRightField, 10);
+  label(kVerandahSpacingLabel, "Verandah Spacing", kFormRightLabel, 11);
+  edit(kVerandahSpacing, kFormRightField, 11, 98);
 
   add_control(TControlKind::CheckBox, kDualPitch, "Enable Dual Pitch");
   add_control(TControlKind::CheckBox, kMultiplePitch, "Enable Multiple Pitch").SetEnabled(false);
@@ -287,9 +284,9 @@ void zt_truss_set::show_controls(int mode) {
   jack_spacing = distance_text(field(r, 14) == "0" ? field(r, 2) : field(r, 14));
   eave_search = distance_text(field(r, 5));
   min_eave = distance_text(field(r, 9));
-  hip_type = entry(kHipTypes, field_int(r, 13), hip_type);
-  overhang = entry(kOverhangMethods, field_int(r, 10), overhang);
-  construction = entry(kConstructions, field_int(r, 17), construction);
+  hip_type = entry_at(kHipTypes, field_int(r, 13), hip_type);
+  overhang = entry_at(kOverhangMethods, field_int(r, 10), overhang);
+  construction = entry_at(kConstructions, field_int(r, 17), construction);
   const std::string f = field(r, 8);
   for (int i = 0; i < 4; ++i) flags[i] = i < static_cast<int>(f.size()) ? f.substr(static_cast<std::size_t>(i), 1) : "";
   for (int i = 0; i < 3; ++i)
@@ -309,7 +306,7 @@ void zt_truss_set::show_controls(int mode) {
     roof_rl = distance_text(field(r, 15));
     truss_offset = distance_text(field(r, 16));
     dual_pitch = field_int(r, 18) != 0;
-    verandah_method = entry(kVerandahMethods, field_int(v, 6), verandah_method);
+    verandah_method = entry_at(kVerandahMethods, field_int(v, 6), verandah_method);
   }
   show_flag_captions();
 }

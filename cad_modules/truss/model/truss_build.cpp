@@ -10,13 +10,12 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kUp = kPi / 2, kDown = 3 * kPi / 2;
+constexpr double kUp = std::numbers::pi / 2, kDown = 3 * std::numbers::pi / 2;
 
 // The point of the vertical at x on one of the lines, tried in order; which line gave it in `part`.
 template <std::size_t N>
-bool vertical_meets(double x, double y_low, double y_high, const truss_point (&lines)[N][2], truss_point& out,
-                    int& part) {
+bool first_line_met_by_vertical(double x, double y_low, double y_high, const truss_point (&lines)[N][2],
+                                truss_point& out, int& part) {
   const truss_point low{x, y_low}, high{x, y_high};
   for (std::size_t i = 0; i < N; ++i)
     if (intersect_segments(low, high, lines[i][0], lines[i][1], 1, out)) {
@@ -33,13 +32,13 @@ truss_point lengthened_start(truss_point a, truss_point b, double by) { return p
 int truss_globals::bottom_chord_point_at_x(truss_point p, truss_point& out) const {
   const truss_point parts[2][2] = {{bottom_left, bottom_apex}, {bottom_apex, bottom_right}};
   int part = 0;
-  return vertical_meets(p.x, extents.y_min, extents.y_max, parts, out, part) ? kFound : kNotFound;
+  return first_line_met_by_vertical(p.x, extents.y_min, extents.y_max, parts, out, part) ? kFound : kNotFound;
 }
 
 int truss_globals::bottom_chord_inner_point_at_x(truss_point p, truss_point& out) const {
   const truss_point parts[2][2] = {{bottom_left, bottom_apex}, {bottom_apex, bottom_right}};
   int part = 0;
-  if (!vertical_meets(p.x, -10000, 10000, parts, out, part)) return kNotFound;
+  if (!first_line_met_by_vertical(p.x, -10000, 10000, parts, out, part)) return kNotFound;
   const double slope = line_angle(parts[part][0], parts[part][1]);
   out = polar_point(out, kUp, geometry_real(4) / std::fabs(std::cos(slope)));
   return kFound;
@@ -83,13 +82,13 @@ int truss_globals::top_chord_underside_point_at_x(truss_point p, truss_point& ou
   pr = lengthened_start(pr, tr, 1);
   const truss_point lines[3][2] = {{tl, pl}, {tr, pr}, {plateau[0], plateau[1]}};
   int part = 0;
-  return vertical_meets(p.x, extents.y_min, extents.y_max, lines, out, part) ? kFound : kNotFound;
+  return first_line_met_by_vertical(p.x, extents.y_min, extents.y_max, lines, out, part) ? kFound : kNotFound;
 }
 
 int truss_globals::point_above_line_at_x(truss_point start, truss_point end, truss_point p, truss_point& out) const {
   const truss_point line[1][2] = {{start, end}};
   int part = 0;
-  if (!vertical_meets(p.x, extents.y_min, extents.y_max, line, out, part)) return kNotFound;
+  if (!first_line_met_by_vertical(p.x, extents.y_min, extents.y_max, line, out, part)) return kNotFound;
   out = polar_point(out, kUp, geometry_real(4) / std::fabs(std::cos(line_angle(start, end))));
   return kFound;
 }
@@ -97,7 +96,7 @@ int truss_globals::point_above_line_at_x(truss_point start, truss_point end, tru
 int truss_globals::point_below_line_at_x(truss_point start, truss_point end, truss_point p, truss_point& out) const {
   const truss_point line[1][2] = {{start, end}};
   int part = 0;
-  if (!vertical_meets(p.x, extents.y_min, extents.y_max, line, out, part)) return kNotFound;
+  if (!first_line_met_by_vertical(p.x, extents.y_min, extents.y_max, line, out, part)) return kNotFound;
   out = polar_point(out, kDown, geometry_real(4) / std::fabs(std::cos(line_angle(start, end))));
   return kFound;
 }
@@ -167,7 +166,7 @@ int truss_globals::add_web_between_chords(truss_point p1, truss_point p2, int ma
     const truss_point c1 = polar_point(bottom, line_angle(bottom, top), in);
     const truss_point c2 = polar_point(top, line_angle(top, bottom), in);
     add_box_nodes(c1, c2);
-    add_box_nodes(polar_point(c1, q + kPi, back), polar_point(c2, q + kPi, back));
+    add_box_nodes(polar_point(c1, q + std::numbers::pi, back), polar_point(c2, q + std::numbers::pi, back));
   }
   truss_point s1, s2;
   if (bottom_chord_point_at_x(p1, s1) == kFound && top_chord_underside_point_at_x(p2, s2) == kFound &&
@@ -281,7 +280,7 @@ void truss_globals::rail_right_end(truss_point& p, truss_point q, truss_point& o
     p = at;
     clearance = rail_end_allowance(right_pitch);
   }
-  p = polar_point(p, kPi, clearance);
+  p = polar_point(p, std::numbers::pi, clearance);
 }
 
 double truss_globals::rail_end_allowance(double pitch_degrees) const {

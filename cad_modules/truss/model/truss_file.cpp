@@ -8,10 +8,9 @@
 #include "common/text/text_functions.h"
 #include "host/sds.h"
 #include "truss/settings/job_records.h"
+#include "truss/settings/truss_settings.h"
 
 namespace {
-
-constexpr const char* kSection = "Zelttruss";
 
 bool begins(const std::string& line, const std::string& key) { return line.compare(0, key.size(), key) == 0; }
 
@@ -21,7 +20,7 @@ std::string job_record(const std::string& app) {
   sds_name layer;
   if (sds_tblobjname("LAYER", "0", layer) == RTNORM) get_xdata_text(layer, text, 1000, app);
   if (!text.empty()) return text;
-  read_setting(kSection, app, text);
+  read_setting(zelttruss::kSettingsSection, app, text);
   return text;
 }
 

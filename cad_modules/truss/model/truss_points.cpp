@@ -15,7 +15,7 @@ truss_point line_crossing(truss_point a, truss_point b, truss_point c, truss_poi
 }
 
 // The vertical from (x, 0) upward by height against the segment a-b, strictly.
-bool vertical_meets(double x, double height, truss_point a, truss_point b, truss_point& out) {
+bool vertical_meets_segment(double x, double height, truss_point a, truss_point b, truss_point& out) {
   return intersect_segments({x, 0}, {x, height}, a, b, 1, out) == 1;
 }
 
@@ -83,22 +83,22 @@ void truss_points::standard_set_up(truss_globals& t) {
     M = at;
   const double x_left = t.left_truncation, x_right = t.span - t.right_truncation;
   if (t.left_truncation > 0) {
-    if (vertical_meets(x_left, P.y, A, M, at)) A = at;
-    if (vertical_meets(x_left, P.y, B, M, at)) M = A = at;
+    if (vertical_meets_segment(x_left, P.y, A, M, at)) A = at;
+    if (vertical_meets_segment(x_left, P.y, B, M, at)) M = A = at;
   }
   if (t.right_truncation > 0) {
-    if (vertical_meets(x_right, P.y, B, M, at)) B = at;
-    if (vertical_meets(x_right, P.y, A, M, at)) M = B = at;
+    if (vertical_meets_segment(x_right, P.y, B, M, at)) B = at;
+    if (vertical_meets_segment(x_right, P.y, A, M, at)) M = B = at;
   }
   if (t.left_truncation > 0) {
-    if (vertical_meets(x_left, P.y, C, E, at)) C = at;
-    if (vertical_meets(x_left, P.y, D, F, at)) F = E = C = at;
-    if (vertical_meets(x_left, P.y, E, F, at)) E = C = at;
+    if (vertical_meets_segment(x_left, P.y, C, E, at)) C = at;
+    if (vertical_meets_segment(x_left, P.y, D, F, at)) F = E = C = at;
+    if (vertical_meets_segment(x_left, P.y, E, F, at)) E = C = at;
   }
   if (t.right_truncation > 0) {
-    if (vertical_meets(x_right, P.y, D, F, at)) D = at;
-    if (vertical_meets(x_right, P.y, C, E, at)) F = E = D = at;
-    if (vertical_meets(x_right, P.y, E, F, at)) F = D = at;
+    if (vertical_meets_segment(x_right, P.y, D, F, at)) D = at;
+    if (vertical_meets_segment(x_right, P.y, C, E, at)) F = E = D = at;
+    if (vertical_meets_segment(x_right, P.y, E, F, at)) F = D = at;
   }
   if (t.left_overhang > 0) {
     double a = line_angle(E, C);

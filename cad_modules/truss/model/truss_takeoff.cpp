@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
 #include "common/output/position_helpers.h"
 #include "common/registry_key.h"
@@ -13,13 +14,13 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "gui/Dialogs.h"
+#include "truss/settings/truss_settings.h"
 
 using machine_output::lines_cross;
 using machine_output::segments_cross;
 
 namespace {
 
-constexpr const char* kSection = "Zelttruss";
 constexpr const char* kGirderOnGirder =
     "A girder truss was detected loading onto another girder truss... This sort of load is outside the scope of the "
     "software and will need to be designed and checked by a structural engineer... Please proceed with caution...";
@@ -60,8 +61,6 @@ void moved(const sds_point p, double angle, double distance, sds_point out) {
   out[1] = p[1] + distance * std::sin(angle);
   out[2] = p[2];
 }
-
-bool same_entity(const sds_name a, const sds_name b) { return a[0] == b[0] && a[1] == b[1]; }
 
 // The entities of a set, in set order.
 std::vector<std::array<long, 2>> members_of(const sds_name ss) {
@@ -158,7 +157,7 @@ int truss_takeoff::take_off(truss_globals& t) {
     }
   } else {
     std::string record;
-    if (!read_setting(kSection, "last truss", record)) record = kDefaultRecord;
+    if (!read_setting(zelttruss::kSettingsSection, "last truss", record)) record = kDefaultRecord;
     t.build_mode = 2;
     t.takeoff_records.push_back(record);
   }
@@ -183,7 +182,7 @@ void truss_takeoff::plan_take_off(truss_globals& t) {
     t.takeoff_records.push_back(unique_lines[i] + " " + fmt(line_counts[i], 0));
   sort_string_array(t.takeoff_records);
   if (t.takeoff_records.empty()) return;
-  write_setting(kSection, "last truss", t.takeoff_records.front());
+  write_setting(zelttruss::kSettingsSection, "last truss", t.takeoff_records.front());
   print_elapsed_time(started);
   if (girder_on_girder == 1)
     gui::MessageBox(kGirderOnGirder, get_dialog_title(),
