@@ -1,5 +1,6 @@
 // The applied loads viewer.
 #include "zf_list_load.h"
+#include "object_dialog_util.h"
 
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
