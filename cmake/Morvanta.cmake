@@ -23,10 +23,10 @@ set(MV_SPEED_FOLDERS Libs platform application plugins cad_modules section_calcu
 # their sources one by one until the names are told apart. Shrink this list; never grow it for
 # new code.
 set(MV_UNITY_PENDING
-  zeltseries_object_dialogs zeltseries_object_dialogs3_tests zeltseries_output zeltseries_layout
-  zeltseries_regeneration zeltseries_regeneration_tests zeltseries_reports zeltseries_panel_detailing
+  zeltseries_layout
+  zeltseries_regeneration zeltseries_regeneration_tests zeltseries_reports
   zeltseries_settings zeltseries_sections_tests zeltseries_engineering zeltseries_openings zeltseries_bracing
-  zeltseries_bracing_draw_tests zeltseries_commands zeltseries_dialogs
+  zeltseries_bracing_draw_tests zeltseries_commands
   zeltfloor_members zeltfloor_members_tests zeltfloor_layout zeltfloor_layout_tests zeltfloor_dialog_tests
   ZeltCodes)
 # A build of fewer of them, to measure what one folder's unity build saves:

@@ -18,7 +18,9 @@ namespace {
 const record_editor kBeams{"BEAM ", 1, {"[BEAM LIST]", "[BEAM DATA]"}, false, false};
 const std::vector<std::string> kTypes = {"Lipped Cee",     "Open Cee", "RHS",     "Boxspan",
                                          "Universal Beam", "Zed",      "Channel", "Webbed"};
-const gui::TColor kBlue = gui::RGB(0, 0, 255);
+
+// The text colour of a box the designer changed.
+const gui::TColor kChangedText = gui::RGB(0, 0, 255);
 
 }  // namespace
 
@@ -140,7 +142,7 @@ std::string zf_add_beam::length(const std::string& millimetres) const {
 }
 
 void zf_add_beam::changed(int id) {
-  coloured_.at(id)->set_text_colour(kBlue);
+  coloured_.at(id)->set_text_colour(kChangedText);
   control(kAdd).SetEnabled(true);
 }
 

@@ -1,13 +1,13 @@
 // The bath dialog: one height box over the picked rails.
 #include "zf_list_bath.h"
+#include "object_dialog_util.h"
 
 #include "common/data_records.h"
 #include "common/registry_key.h"
 
 namespace {
 
-constexpr const char* kApp = "panel bath";
-constexpr const char* kAmendPrompt = "\nAmend This Opening...Y for Yes, N for No or A for All...< N >...";
+constexpr const char* kBathApp = "panel bath";
 
 }  // namespace
 
@@ -37,12 +37,12 @@ bool zf_list_bath::OnInitDialog() {
 void zf_list_bath::read_first_bath() {
   sds_name first;
   std::string record;
-  if (entity(0, first)) get_xdata_text(first, record, 1000, kApp);
+  if (entity(0, first)) get_xdata_text(first, record, 1000, kBathApp);
   height_as_read = get_record_field(record, 0);
 }
 
 void zf_list_bath::flag_differing_baths() {
-  flag_differing(kHeight, kApp, [](const std::string& record) { return get_record_field(record, 0); });
+  flag_differing(kHeight, kBathApp, [](const std::string& record) { return get_record_field(record, 0); });
 }
 
 void zf_list_bath::apply() {
@@ -50,5 +50,5 @@ void zf_list_bath::apply() {
   const std::optional<std::string> millimetres = typed_length(kHeight, "the bath rail height");
   if (!millimetres || *millimetres == height_as_read) return;
   const std::string record = *millimetres + " EOL";
-  amend_each(kApp, kAmendPrompt, 1, [&record](const sds_name, const std::string&) { return record; });
+  amend_each(kBathApp, kAmendOpeningPrompt, 1, [&record](const sds_name, const std::string&) { return record; });
 }

@@ -1,6 +1,7 @@
 // The beam dialog: library entries, the designer's changes, the drawing brought in line, the
 // webbing materials and the tools menu.
 #include "zf_list_beam.h"
+#include "object_dialog_util.h"
 
 #include <cmath>
 #include <memory>
@@ -25,13 +26,10 @@ using gui::TControlKind;
 
 namespace {
 
-constexpr const char* kAmendPrompt = "\nAmend This Panel...Y for Yes, N for No or A for All...< N >...";
-constexpr const char* kDefaultMaterials = "Auto Auto Auto Auto Auto Auto Auto Auto Auto Auto Auto Auto Auto 0 EOL";
 constexpr int kWebbingIds[] = {zf_list_beam::kTopPlate, zf_list_beam::kBottomPlate, zf_list_beam::kSupportStud,
                                zf_list_beam::kWebbing};
 constexpr const char* kWebbingKeywords[] = {"T_PLATE", "B_PLATE", "STUD", "WEB"};
 constexpr int kWebbingFields[] = {1, 0, 6, 9};
-using rb_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
 bool unset_system(const std::string& s) { return s == "None" || s.size() < 3; }
 
@@ -424,7 +422,7 @@ void zf_list_beam::apply() {
     const bool materials = (first_materials.size() > 10 && webbing_changed) ||
                            (name == "Webbed Beam" && !has_xdata(ent, "panel material"));
     if (record == trim_text(own, " ") && !materials) continue;
-    if (confirm_amend(ent, kAmendPrompt) != RTNORM) continue;
+    if (confirm_amend(ent, kAmendPanelPrompt) != RTNORM) continue;
     if (record.size() < 3 || record.compare(record.size() - 3, 3, "EOL") != 0) {
       sds_alert("Error in Data Detected...\nNo Change Made...");
       mark_entity(ent, 1);

@@ -1,5 +1,6 @@
 // The brace dialog: design values of the first picked brace and the quantity of strap braces.
 #include "zf_list_brace.h"
+#include "object_dialog_util.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,20 +17,17 @@ namespace {
 
 constexpr const char* kBraceApp = "panel brace";
 constexpr const char* kDataApp = "panel bdata";
-constexpr const char* kAmendPrompt = "\nAmend This Opening...Y for Yes, N for No or A for All...< N >...";
-constexpr int kRowTop = 28, kRowPitch = 25, kRowHeight = 22, kLabelX = 24, kLabelWidth = 150, kBoxX = 180,
-              kBoxWidth = 96;
+constexpr int kBraceRowTop = 28, kBraceRowPitch = 25, kBraceRowHeight = 22, kBraceLabelX = 24, kBraceLabelWidth = 150,
+              kBraceBoxX = 180, kBraceBoxWidth = 96;
 constexpr int kCapacityLabels[] = {1044, 1066, 1059, 1060, 1077, 1061};
 constexpr int kCapacityBoxes[] = {zf_list_brace::kCompression, zf_list_brace::kJoint,   zf_list_brace::kHolddown,
                                   zf_list_brace::kOverturning, zf_list_brace::kOverall, zf_list_brace::kRacking};
 constexpr const char* kCapacityCaptions[] = {"Compression Capacity",   "Joint Capacity",   "Holddown Capacity",
                                              "Overturning Resistance", "Overall Capacity", "Racking Resistance"};
 
-int row_top(int row) { return kRowTop + row * kRowPitch; }
+int brace_row_top(int row) { return kBraceRowTop + row * kBraceRowPitch; }
 
 double field_value(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
-
-std::string three_places(double value) { return format_real(value, 2, 3); }
 
 std::string brace_type_of(const std::string& keyword) {
   if (keyword == "SOLID") return "Solid Brace";
@@ -67,14 +65,16 @@ zf_list_brace::zf_list_brace() : zf_object_dialog("zf_list_brace", kWidth, kColl
                                               {-1, "Brace Quantity #"}};
   const int boxes[] = {kType, kLength, kX, kY, kQuantity};
   for (int row = 0; row < 5; ++row) {
-    add_label(rows[row].second, kLabelX, row_top(row) + 3, kLabelWidth, 18, rows[row].first);
+    add_label(rows[row].second, kBraceLabelX, brace_row_top(row) + 3, kBraceLabelWidth, 18, rows[row].first);
     const bool with_toggle = boxes[row] == kQuantity;
-    add_state_edit(boxes[row], kBoxX, row_top(row), with_toggle ? kBoxWidth - 28 : kBoxWidth, kRowHeight, true);
+    add_state_edit(boxes[row], kBraceBoxX, brace_row_top(row), with_toggle ? kBraceBoxWidth - 28 : kBraceBoxWidth,
+                   kBraceRowHeight, true);
   }
-  add_button(kToggle, "T", kBoxX + kBoxWidth - 24, row_top(4), 24, kRowHeight).SetEnabled(false);
+  add_button(kToggle, "T", kBraceBoxX + kBraceBoxWidth - 24, brace_row_top(4), 24, kBraceRowHeight).SetEnabled(false);
   for (int row = 0; row < 6; ++row) {
-    add_label(kCapacityCaptions[row], kLabelX, row_top(row + 5) + 3, kLabelWidth, 18, kCapacityLabels[row]);
-    add_state_edit(kCapacityBoxes[row], kBoxX, row_top(row + 5), kBoxWidth, kRowHeight, true);
+    add_label(kCapacityCaptions[row], kBraceLabelX, brace_row_top(row + 5) + 3, kBraceLabelWidth, 18,
+              kCapacityLabels[row]);
+    add_state_edit(kCapacityBoxes[row], kBraceBoxX, brace_row_top(row + 5), kBraceBoxWidth, kBraceRowHeight, true);
   }
   for (int id : {kLength, kRacking, kX, kY, kQuantity, kOverturning, kOverall, kCompression, kJoint, kHolddown})
     control(id).SetAlignment(gui::TAlignment::taRightJustify);
@@ -209,7 +209,7 @@ void zf_list_brace::apply() {
   if (count == 1) set_amend_all();
   for (long i = 0; i < count; ++i) {
     sds_name ent;
-    if (!entity(i, ent) || confirm_amend(ent, kAmendPrompt) != RTNORM) continue;
+    if (!entity(i, ent) || confirm_amend(ent, kAmendOpeningPrompt) != RTNORM) continue;
     amend_brace(ent, single ? "1" : "2", single ? 50 : 100);
   }
 }

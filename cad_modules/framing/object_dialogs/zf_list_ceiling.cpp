@@ -1,6 +1,7 @@
 // The ceiling panel dialog: reading the first panel and its system file, the designer's choices
 // and the amendment of the confirmed panels.
 #include "zf_list_ceiling.h"
+#include "object_dialog_util.h"
 
 #include <algorithm>
 #include <fstream>
@@ -22,9 +23,8 @@ using gui::TControlKind;
 
 namespace {
 
-constexpr const char* kApp = "panel ceiling";
-constexpr const char* kAmendPrompt = "\nAmend This Opening...Y for Yes, N for No or A for All...< N >...";
-constexpr gui::TColor kLightGrey = 235 | (235 << 8) | (235 << 16), kWhite = 0xFFFFFF;
+constexpr const char* kCeilingApp = "panel ceiling";
+constexpr gui::TColor kLightGrey = 235 | (235 << 8) | (235 << 16);
 constexpr const char* kSpacingTypes[] = {"Single Absolute", "Single Even",           "Boxed Absolute",
                                          "Boxed Even",      "Back to Back Absolute", "Back to Back Even"};
 constexpr const char* kNogginTypes[] = {"None", "Continuous", "Staggered"};
@@ -32,13 +32,6 @@ constexpr const char* kNogginTypes[] = {"None", "Continuous", "Staggered"};
 constexpr const char* kBlanks = " \t\r\n";
 
 bool starts(const std::string& line, const char* prefix) { return line.rfind(prefix, 0) == 0; }
-
-std::string materials_of(const sds_name ent) {
-  std::string a, b;
-  get_xdata_text(ent, a, 1000, panel_records::kMaterial);
-  get_xdata_text(ent, b, 1000, panel_records::kMaterialB);
-  return a + b;
-}
 
 }  // namespace
 
@@ -145,7 +138,7 @@ bool zf_list_ceiling::OnInitDialog() {
   sds_name first;
   sds_point c1 = {0, 0, 0}, c2 = {0, 0, 0}, c3 = {0, 0, 0}, c4 = {0, 0, 0};
   if (entity(0, first)) {
-    get_xdata_text(first, first_record_, 1000, kApp);
+    get_xdata_text(first, first_record_, 1000, kCeilingApp);
     first_materials_ = materials_of(first);
     get_entity_corners(first, c1, c2, c3, c4);
   }
@@ -427,10 +420,10 @@ void zf_list_ceiling::apply() {
   int amended = 0;
   for (long i = 0; i < count; ++i) {
     sds_name ent;
-    if (!entity(i, ent) || !has_xdata(ent, kApp)) continue;
-    if (confirm_amend(ent, kAmendPrompt) != RTNORM) continue;
+    if (!entity(i, ent) || !has_xdata(ent, kCeilingApp)) continue;
+    if (confirm_amend(ent, kAmendOpeningPrompt) != RTNORM) continue;
     std::string record;
-    get_xdata_text(ent, record, 1000, kApp);
+    get_xdata_text(ent, record, 1000, kCeilingApp);
     if (relabel) {
       set_record_field(record, new_label, 7);
       sds_name text_entity;
@@ -440,7 +433,7 @@ void zf_list_ceiling::apply() {
     }
     for (const auto& [field, value] : *fields) set_record_field(record, value, field);
     if (get_record_field(record, 25) == "EOL")
-      set_xdata_text(ent, kApp, record);
+      set_xdata_text(ent, kCeilingApp, record);
     else
       sds_alert("Error With Ceiling Data...");
     if (relabel || !fields->empty()) {

@@ -2,6 +2,7 @@
 // amendment of the confirmed panels and the panel commands of its menu and buttons.
 #include "zf_list_frame.h"
 #include "common/text/text_helpers.h"
+#include "object_dialog_util.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,14 +41,13 @@ namespace {
 constexpr const char* kTrace = "panel trace";
 constexpr const char* kCode = "panel code";
 constexpr const char* kLoad = "panel load";
-constexpr const char* kAmendPrompt = "\nAmend This Panel...Y for Yes, N for No or A for All...< N >...";
-constexpr const char* kDefaultMaterials = "Auto Auto Auto Auto Auto Auto Auto Auto Auto Auto Auto Auto Auto 0 EOL";
 constexpr int kUsageColours[] = {20, 60, 212};
 
-constexpr int kMenuBar = 26, kTop = 72, kPitch = 30, kRowHeight = 24;
-constexpr int kLeftLabel = 16, kLeftBox = 176, kRightLabel = 400, kRightBox = 568, kLabelWidth = 156, kBoxWidth = 176;
+constexpr int kMenuBar = 26, kTop = 72, kPitch = 30, kPanelRowHeight = 24;
+constexpr int kLeftLabel = 16, kLeftBox = 176, kRightLabel = 400, kRightBox = 568, kPanelLabelWidth = 156,
+              kPanelBoxWidth = 176;
 
-int row_top(int row) { return kTop + row * kPitch; }
+int panel_row_top(int row) { return kTop + row * kPitch; }
 
 std::string word_of(const std::string& code, const char* const (&codes)[3], const char* const (&names)[3]) {
   for (int i = 0; i < 3; ++i)
@@ -63,14 +63,6 @@ constexpr const char* kUsageCodes[] = {"L", "N", "S"};
 constexpr const char* kUsageNames[] = {"Load Bearing", "Non Load Bearing", "Structural"};
 constexpr const char* kSpacingNames[] = {"Single Absolute", "Single Even",           "Boxed Absolute",
                                          "Boxed Even",      "Back to Back Absolute", "Back to Back Even"};
-
-std::string record(const sds_name ent, const char* app) {
-  std::string text;
-  get_xdata_text(ent, text, 1000, app);
-  return text;
-}
-
-bool layer_zero_record(sds_name out) { return sds_tblobjname("LAYER", "0", out) == RTNORM; }
 
 std::string first_letter(const std::string& text) { return text.substr(0, 1); }
 
@@ -167,37 +159,38 @@ zf_list_frame::zf_list_frame() : zf_object_dialog("zf_list_frame", 760, 560) {
                        {kWallMass, "Wall Mass (kPa)", kWallMassLabel, TControlKind::Edit, false},
                        {kRedLine, "Red Line Text", -1, TControlKind::Edit, false}};
   auto place_row = [this](const row& r, int top, int label_x, int box_x, int box_w) {
-    add_label(r.caption, label_x, top + 3, kLabelWidth, 18, r.label_id);
+    add_label(r.caption, label_x, top + 3, kPanelLabelWidth, 18, r.label_id);
     if (r.kind == TControlKind::ComboBox) {
-      add_field(TControlKind::ComboBox, r.id, box_x, top, box_w, kRowHeight)
+      add_field(TControlKind::ComboBox, r.id, box_x, top, box_w, kPanelRowHeight)
           .SetComboStyle(gui::TComboStyle::csDropDown);
     } else {
-      add_state_edit(r.id, box_x, top, box_w, kRowHeight, r.read_only);
+      add_state_edit(r.id, box_x, top, box_w, kPanelRowHeight, r.read_only);
     }
   };
   for (int i = 0; i < 13; ++i) {
     const row& r = left[i];
     if (r.id == kLabel) {
-      add_label(r.caption, kLeftLabel, row_top(i) + 3, kLabelWidth, 18);
-      add_state_edit(kLabel, kLeftBox, row_top(i), 84, kRowHeight);
-      add_state_edit(kWallNumber, kLeftBox + 92, row_top(i), kBoxWidth - 92, kRowHeight, true);
+      add_label(r.caption, kLeftLabel, panel_row_top(i) + 3, kPanelLabelWidth, 18);
+      add_state_edit(kLabel, kLeftBox, panel_row_top(i), 84, kPanelRowHeight);
+      add_state_edit(kWallNumber, kLeftBox + 92, panel_row_top(i), kPanelBoxWidth - 92, kPanelRowHeight, true);
       continue;
     }
-    place_row(r, row_top(i), kLeftLabel, kLeftBox, kBoxWidth);
+    place_row(r, panel_row_top(i), kLeftLabel, kLeftBox, kPanelBoxWidth);
   }
   for (int i = 0; i < 10; ++i) {
-    const int width = right[i].id == kWallMass ? kBoxWidth - 34 : kBoxWidth;
-    place_row(right[i], row_top(i), kRightLabel, kRightBox, width);
+    const int width = right[i].id == kWallMass ? kPanelBoxWidth - 34 : kPanelBoxWidth;
+    place_row(right[i], panel_row_top(i), kRightLabel, kRightBox, width);
   }
-  add_button(kCalculate, "C", kRightBox + kBoxWidth - 28, row_top(8), 28, kRowHeight);
-  add_label("Wall Panel Loads Current", kRightLabel, row_top(10) + 3, kRightBox + kBoxWidth - kRightLabel, 18,
-            kLoadStatus)
+  add_button(kCalculate, "C", kRightBox + kPanelBoxWidth - 28, panel_row_top(8), 28, kPanelRowHeight);
+  add_label("Wall Panel Loads Current", kRightLabel, panel_row_top(10) + 3, kRightBox + kPanelBoxWidth - kRightLabel,
+            18, kLoadStatus)
       .SetAlignment(gui::TAlignment::taRightJustify);
-  add_label("Noggin Heights", kLeftLabel, row_top(13) + 3, kLabelWidth, 18);
-  add_state_edit(kNoggins, kLeftBox, row_top(13), kRightBox + kBoxWidth - kLeftBox - 136, kRowHeight);
-  add_button(kIgnoreNoggins, "Press to Ignore", kRightBox + kBoxWidth - 128, row_top(13), 128, kRowHeight);
+  add_label("Noggin Heights", kLeftLabel, panel_row_top(13) + 3, kPanelLabelWidth, 18);
+  add_state_edit(kNoggins, kLeftBox, panel_row_top(13), kRightBox + kPanelBoxWidth - kLeftBox - 136, kPanelRowHeight);
+  add_button(kIgnoreNoggins, "Press to Ignore", kRightBox + kPanelBoxWidth - 128, panel_row_top(13), 128,
+             kPanelRowHeight);
 
-  const int buttons = row_top(14) + 14;
+  const int buttons = panel_row_top(14) + 14;
   add_button(kOk, "Change", 16, buttons, 110);
   add_button(kCancel, "Cancel", 136, buttons, 110);
   add_button(kCodeFrame, "Code Frame", 400, buttons, 110);
@@ -259,15 +252,15 @@ void zf_list_frame::read_first_panel() {
   sds_name first;
   if (!entity(0, first)) return;
   panel_length = format_real(get_member_length(first) / factor_, 2, 0);
-  first_trace_ = record(first, kTrace);
+  first_trace_ = entity_record(first, kTrace);
   // The panel being shown is marked at the middle of its start edge.
   sds_point c1, c2, c3, c4;
   if (get_entity_corners(first, c1, c2, c3, c4) == RTNORM) {
     const sds_point middle = {(c1[0] + c2[0]) / 2, (c1[1] + c2[1]) / 2, (c1[2] + c2[2]) / 2};
     mark_point(middle, 3);
   }
-  first_code_ = record(first, kCode);
-  first_load_ = record(first, kLoad);
+  first_code_ = entity_record(first, kCode);
+  first_load_ = entity_record(first, kLoad);
   system = get_record_field(first_trace_, 0);
   drafting_width = get_record_field(first_trace_, 2);
   actual_width = get_record_field(first_trace_, 3);
@@ -308,7 +301,8 @@ void zf_list_frame::flag_differing_panels() {
   for (long i = 1; i < count; ++i) {
     sds_name ent;
     if (!entity(i, ent) || !has_xdata(ent, kTrace)) continue;
-    const std::string trace = record(ent, kTrace), code = record(ent, kCode), load = record(ent, kLoad);
+    const std::string trace = entity_record(ent, kTrace), code = entity_record(ent, kCode),
+                      load = entity_record(ent, kLoad);
     auto differs = [](const std::string& a, const std::string& b, int field) {
       return get_record_field(a, field) != get_record_field(b, field);
     };
@@ -802,7 +796,7 @@ void zf_list_frame::apply() {
   for (long i = 0; i < count; ++i) {
     sds_name ent;
     if (!entity(i, ent) || !has_xdata(ent, kCode)) continue;
-    if (confirm_amend(ent, kAmendPrompt) != RTNORM) continue;
+    if (confirm_amend(ent, kAmendPanelPrompt) != RTNORM) continue;
     if (amend_panel(ent, a, noggin_set)) ++written_;
   }
   // The regeneration steps must run again only when a panel was actually amended.
@@ -815,7 +809,7 @@ void zf_list_frame::apply() {
 
 // The field writers, in their order, over the panel's own records.
 bool zf_list_frame::amend_panel(const sds_name ent, const amendment& a, sds_name& noggin_set) {
-  std::string trace = record(ent, kTrace), code = record(ent, kCode), load = record(ent, kLoad);
+  std::string trace = entity_record(ent, kTrace), code = entity_record(ent, kCode), load = entity_record(ent, kLoad);
   const std::string old_trace = trace, old_code = code, old_load = load;
   auto put = [](std::string& rec, const std::optional<std::string>& value, int field) {
     if (value) set_record_field(rec, *value, field);

@@ -1,6 +1,7 @@
 // The frame materials dialog: reading the first panel, the lists of its system file, the panel
 // tools and the amendment of the confirmed panels.
 #include "zf_list_frame1.h"
+#include "object_dialog_util.h"
 
 #include <algorithm>
 #include <fstream>
@@ -31,8 +32,6 @@ using gui::TControlKind;
 
 namespace {
 
-constexpr const char* kAmendPrompt = "\nAmend This Panel...Y for Yes, N for No or A for All...< N >...";
-
 struct material_row {
   int id, field;
   const char* caption;
@@ -47,18 +46,6 @@ constexpr material_row kMaterials[] = {
     {1067, 12, "Head Type", nullptr}};
 constexpr const char* kOptionTexts[] = {"Use Cluster Studs to LB Walls", "Use Cluster Studs to ST Walls",
                                         "Use Cluster Studs to NLB Walls", "Use Top Ribbon Plate"};
-
-std::string record(const sds_name ent, const char* app) {
-  std::string text;
-  get_xdata_text(ent, text, 1000, app);
-  return text;
-}
-
-std::string materials_of(const sds_name ent) {
-  return record(ent, panel_records::kMaterial) + record(ent, panel_records::kMaterialB);
-}
-
-bool layer_zero_record(sds_name out) { return sds_tblobjname("LAYER", "0", out) == RTNORM; }
 
 // The character of the top ribbon flags that a wall usage selects, or -1.
 int usage_position(const std::string& usage) { return usage == "L" ? 0 : usage == "S" ? 1 : usage == "N" ? 2 : -1; }
@@ -224,9 +211,9 @@ bool zf_list_frame1::OnInitDialog() {
   SetCaption(get_dialog_title());
   sds_name first;
   if (entity(0, first)) {
-    first_trace_ = record(first, panel_records::kTrace);
-    first_code_ = record(first, panel_records::kCode);
-    first_load_ = record(first, panel_records::kLoad);
+    first_trace_ = entity_record(first, panel_records::kTrace);
+    first_code_ = entity_record(first, panel_records::kCode);
+    first_load_ = entity_record(first, panel_records::kLoad);
     first_materials_ = materials_of(first);
   }
   system = get_record_field(first_trace_, 0);
@@ -403,14 +390,14 @@ void zf_list_frame1::apply() {
   for (long i = 0; i < count; ++i) {
     sds_name ent;
     if (!entity(i, ent) || !has_xdata(ent, panel_records::kCode)) continue;
-    if (confirm_amend(ent, kAmendPrompt) != RTNORM) continue;
+    if (confirm_amend(ent, kAmendPanelPrompt) != RTNORM) continue;
     bool wrote = false;
-    std::string trace = record(ent, panel_records::kTrace);
+    std::string trace = entity_record(ent, panel_records::kTrace);
     const std::string old_trace = trace;
     for (const auto& [field, value] : trace_fields) set_record_field(trace, value, field);
     if (ribbon) {
       std::string flags = get_record_field(trace, 7);
-      const int u = usage_position(get_record_field(record(ent, panel_records::kLoad), 1));
+      const int u = usage_position(get_record_field(entity_record(ent, panel_records::kLoad), 1));
       if (offers_top_ribbon(flags) && u >= 0) {
         flags[u] = ribbon_tick ? '1' : '0';
         set_record_field(trace, flags, 7);
@@ -424,7 +411,7 @@ void zf_list_frame1::apply() {
         sds_alert("Error in Panel Loading Data...");
       }
     }
-    std::string code = record(ent, panel_records::kCode);
+    std::string code = entity_record(ent, panel_records::kCode);
     const std::string old_code = code;
     for (const auto& [field, value] : code_fields) set_record_field(code, value, field);
     if (code != old_code) {

@@ -1,5 +1,6 @@
 // The applied loads viewer.
 #include "zf_list_load.h"
+#include "object_dialog_util.h"
 
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -27,9 +28,8 @@ constexpr row kRows[] = {
      "Horizontal Wind Load  (psf)"},
 };
 
-constexpr int kRowTop = 30, kRowPitch = 30, kLabelX = 22, kLabelWidth = 210, kEditX = 240, kEditWidth = 110;
-
-std::string three_places(double value) { return format_real(value, 2, 3); }
+constexpr int kLoadRowTop = 30, kLoadRowPitch = 30, kLoadLabelX = 22, kLoadLabelWidth = 210, kEditX = 240,
+              kEditWidth = 110;
 
 }  // namespace
 
@@ -39,8 +39,9 @@ zf_list_load::zf_list_load() : module_dialog("zf_list_load") {
   add_control(TControlKind::GroupBox, -1, "Applied Loads").SetBounds(10, 6, 360, 268);
   std::string* texts[] = {&dead, &roof_live, &snow, &wind_up, &wind_down, &floor_live, &wall_mass, &horizontal_wind};
   for (int i = 0; i < 8; ++i) {
-    const int top = kRowTop + i * kRowPitch;
-    add_control(TControlKind::Label, kRows[i].label, kRows[i].metric).SetBounds(kLabelX, top + 3, kLabelWidth, 18);
+    const int top = kLoadRowTop + i * kLoadRowPitch;
+    add_control(TControlKind::Label, kRows[i].label, kRows[i].metric)
+        .SetBounds(kLoadLabelX, top + 3, kLoadLabelWidth, 18);
     gui::TControl& edit = add_control(TControlKind::Edit, kRows[i].edit);
     edit.SetReadOnly(true);
     edit.SetAlignment(gui::TAlignment::taRightJustify).SetBounds(kEditX, top, kEditWidth, 24);

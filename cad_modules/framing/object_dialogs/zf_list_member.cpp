@@ -1,5 +1,6 @@
 // The member dialog: member rewrite, stud marks, panel label, cutting list and the panel tools.
 #include "zf_list_member.h"
+#include "object_dialog_util.h"
 
 #include <cmath>
 #include <memory>
@@ -28,10 +29,6 @@
 using gui::TControlKind;
 
 namespace {
-
-constexpr const char* kAmendPrompt = "\nAmend This Opening...Y for Yes, N for No or A for All...< N >...";
-constexpr double kPi = 3.14159265358979323846;
-using rb_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
 constexpr const char* kUsageKeywords[][2] = {{"Top Plate", "T_PLATE"},
                                              {"Bottom Plate", "B_PLATE"},
@@ -315,7 +312,7 @@ void zf_list_member::apply() {
     std::string own;
     if (!entity(i, ent) || !get_xdata_text(ent, own, 1000, kApp)) continue;
     if (without_first(get_record_field(own, 0)) != without_first(get_record_field(first_record, 0))) continue;
-    if (confirm_amend(ent, kAmendPrompt) != RTNORM) continue;
+    if (confirm_amend(ent, kAmendOpeningPrompt) != RTNORM) continue;
     if (colour_chosen_ || name_chosen_) set_entity_integer(ent, std::atoi(reformat_number(colour, 2, 0).c_str()), 62);
     rewrite_member(ent, rewritten_record(own));
   }

@@ -1,5 +1,6 @@
 // The opening dialog: amend, resize and find openings.
 #include "zf_list_opening.h"
+#include "object_dialog_util.h"
 
 #include <vector>
 
@@ -16,16 +17,16 @@ using gui::TControlKind;
 
 namespace {
 
-constexpr const char* kApp = "panel opening";
-constexpr const char* kAmendPrompt = "\nAmend This Opening...Y for Yes, N for No or A for All...< N >...";
-constexpr int kRowTop = 28, kRowPitch = 28, kRowHeight = 24, kLabelX = 22, kLabelWidth = 150, kBoxX = 178,
-              kBoxWidth = 110, kMatchX = 336, kMatchBoxWidth = 172, kButtonTop = 262;
+constexpr const char* kOpeningApp = "panel opening";
+constexpr int kOpeningRowTop = 28, kOpeningRowPitch = 28, kOpeningRowHeight = 24, kOpeningLabelX = 22,
+              kOpeningLabelWidth = 150, kOpeningBoxX = 178, kOpeningBoxWidth = 110, kMatchX = 336, kMatchBoxWidth = 172,
+              kButtonTop = 262;
 
-int row_top(int row) { return kRowTop + row * kRowPitch; }
+int opening_row_top(int row) { return kOpeningRowTop + row * kOpeningRowPitch; }
 
 std::string record_of(const sds_name ent) {
   std::string record;
-  get_xdata_text(ent, record, 1000, kApp);
+  get_xdata_text(ent, record, 1000, kOpeningApp);
   return record;
 }
 
@@ -48,13 +49,14 @@ zf_list_opening::zf_list_opening() : zf_object_dialog("zf_list_opening", kCollap
                                               {kCode, "Opening Code"},
                                               {kClearance, "Allowed Clearance"}};
   for (int row = 0; row < 7; ++row) {
-    add_label(rows[row].second, kLabelX, row_top(row) + 3, kLabelWidth, 18);
+    add_label(rows[row].second, kOpeningLabelX, opening_row_top(row) + 3, kOpeningLabelWidth, 18);
     const int id = rows[row].first;
-    add_state_edit(id, kBoxX, row_top(row), id == kHead ? kBoxWidth - 30 : kBoxWidth, kRowHeight, id == kLibrary)
+    add_state_edit(id, kOpeningBoxX, opening_row_top(row), id == kHead ? kOpeningBoxWidth - 30 : kOpeningBoxWidth,
+                   kOpeningRowHeight, id == kLibrary)
         .SetAlignment(gui::TAlignment::taRightJustify);
   }
-  add_button(kHeadCalculator, "C", kBoxX + kBoxWidth - 26, row_top(1), 26, kRowHeight);
-  add_label("Not Fitted to Brick Work", kLabelX, row_top(7) + 2, 266, 18, kFitted)
+  add_button(kHeadCalculator, "C", kOpeningBoxX + kOpeningBoxWidth - 26, opening_row_top(1), 26, kOpeningRowHeight);
+  add_label("Not Fitted to Brick Work", kOpeningLabelX, opening_row_top(7) + 2, 266, 18, kFitted)
       .SetAlignment(gui::TAlignment::taCenter);
   const std::pair<int, const char*> matches[] = {
       {kMatchLibrary, "Show Library Match"},     {kMatchHead, "Show Head Match"},   {kMatchHeight, "Show Height Match"},
@@ -64,7 +66,7 @@ zf_list_opening::zf_list_opening() : zf_object_dialog("zf_list_opening", kCollap
                    &match_width,   &match_code, &match_clearance, &match_fitted};
   for (int row = 0; row < 8; ++row) {
     add_control(TControlKind::CheckBox, matches[row].first, matches[row].second)
-        .SetBounds(kMatchX, row_top(row), kMatchBoxWidth, kRowHeight);
+        .SetBounds(kMatchX, opening_row_top(row), kMatchBoxWidth, kOpeningRowHeight);
     bind_check(matches[row].first, *flags[row]);
     on_user(matches[row].first, notification::clicked, [this] { control(kFind).SetEnabled(true); });
   }
@@ -237,7 +239,7 @@ void zf_list_opening::apply() {
     sds_name ent;
     if (!entity(i, ent)) continue;
     std::string record = record_of(ent);
-    if (record.empty() || confirm_amend(ent, kAmendPrompt) != RTNORM) continue;
+    if (record.empty() || confirm_amend(ent, kAmendOpeningPrompt) != RTNORM) continue;
     if (changed(kCode)) {
       set_record_field(record, code, 1);
       update_code_text(record, code);
@@ -248,7 +250,7 @@ void zf_list_opening::apply() {
     if (new_width) apply_width(ent, *new_width);
     amended.push_back({ent[0], ent[1]});
     if (get_record_field(record, 13) == "EOL" || get_record_field(record, 14) == "EOL")
-      set_xdata_text(ent, kApp, record);
+      set_xdata_text(ent, kOpeningApp, record);
     else
       sds_alert("Error With Openings Data...\n");
   }
@@ -282,7 +284,7 @@ void zf_list_opening::apply_width(const sds_name ent, double new_width) {
 void zf_list_opening::find_matches() {
   match_count_ = 0;
   sds_name all;
-  sds_resbuf* filter = sds_buildlist(RTDXF0, "trace", -3, 1001, kApp, 0);
+  sds_resbuf* filter = sds_buildlist(RTDXF0, "trace", -3, 1001, kOpeningApp, 0);
   const int found = sds_ssget("X", nullptr, nullptr, filter, all);
   sds_relrb(filter);
   if (found != RTNORM) return;

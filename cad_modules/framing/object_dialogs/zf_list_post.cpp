@@ -1,5 +1,6 @@
 // The post dialog: amend the picked posts and re-make the outlines whose size or shape changed.
 #include "zf_list_post.h"
+#include "object_dialog_util.h"
 
 #include <cmath>
 #include <memory>
@@ -18,9 +19,7 @@ using gui::TControlKind;
 
 namespace {
 
-constexpr const char* kAmendPrompt = "\nAmend This Panel...Y for Yes, N for No or A for All...< N >...";
 constexpr const char* kPointApps[] = {"post start", "post width", "post depth"};
-constexpr double kPi = 3.14159265358979323846;
 
 std::string shape_word(const std::string& code) {
   return code == "S" ? "Square" : code == "RE" ? "Rectangular" : code == "R" ? "Round" : "";
@@ -30,8 +29,6 @@ std::string trimmed_own(const std::string& r) {
   const std::size_t first = r.find_first_not_of(' ');
   return first == std::string::npos ? r : r.substr(first, r.find_last_not_of(' ') - first + 1);
 }
-
-using rb_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
 bool make_circle(const sds_point centre, double radius) {
   rb_owner list(sds_buildlist(RTDXF0, "CIRCLE", 8, "Post", 62, 160, 10, centre, 40, radius, 0), sds_relrb);
@@ -213,7 +210,7 @@ void zf_list_post::apply() {
     std::string own;
     if (!entity(i, ent) || !has_xdata(ent, kApp) || !get_xdata_text(ent, own, 1000, kApp)) continue;
     const std::string updated = amended_record(own);
-    if (updated == own || updated == trimmed_own(own) || confirm_amend(ent, kAmendPrompt) != RTNORM) continue;
+    if (updated == own || updated == trimmed_own(own) || confirm_amend(ent, kAmendPanelPrompt) != RTNORM) continue;
     if (get_record_field(updated, 16) != "EOL") {
       write_checked(ent, kApp, updated, 16);  // says why nothing was written
       continue;

@@ -1,5 +1,6 @@
 // The special noggin dialog: amend the picked noggins' records, or find the matching noggins.
 #include "zf_list_snx.h"
+#include "object_dialog_util.h"
 
 #include <memory>
 
@@ -12,21 +13,14 @@ using gui::TControlKind;
 
 namespace {
 
-constexpr const char* kApp = "panel snx";
-constexpr const char* kAmendPrompt = "\nAmend This Opening...Y for Yes, N for No or A for All...< N >...";
-constexpr gui::TColor kBlue = 0xFF0000;
+constexpr const char* kSnxApp = "panel snx";
 
 // Collapsed and expanded sizes of the dialog and its group box.
-constexpr int kNarrow = 330, kWide = 560, kHeight = 330, kGroupNarrow = 310, kGroupWide = 540, kGroupHeight = 270;
-constexpr int kSearchIds[] = {zf_list_snx::kFullMatch,   zf_list_snx::kDrawingMatch, zf_list_snx::kDescriptionMatch,
-                              zf_list_snx::kLengthMatch, zf_list_snx::kHeightMatch,  zf_list_snx::kOrientationMatch,
-                              zf_list_snx::kAll,         zf_list_snx::kFind};
-
-void colour_text(gui::TControl& c, gui::TColor colour) {
-  gui::TFont font = c.Font();
-  font.Color = colour;
-  c.SetFont(font);
-}
+constexpr int kSnxNarrow = 330, kSnxWide = 560, kSnxHeight = 330, kGroupNarrow = 310, kGroupWide = 540,
+              kGroupHeight = 270;
+constexpr int kSnxSearchIds[] = {zf_list_snx::kFullMatch,   zf_list_snx::kDrawingMatch, zf_list_snx::kDescriptionMatch,
+                                 zf_list_snx::kLengthMatch, zf_list_snx::kHeightMatch,  zf_list_snx::kOrientationMatch,
+                                 zf_list_snx::kAll,         zf_list_snx::kFind};
 
 std::vector<std::string> blank_separated(const std::string& text) {
   std::vector<std::string> out;
@@ -41,7 +35,7 @@ std::vector<std::string> blank_separated(const std::string& text) {
 
 }  // namespace
 
-zf_list_snx::zf_list_snx() : zf_object_dialog("zf_list_snx", kNarrow, kHeight) {
+zf_list_snx::zf_list_snx() : zf_object_dialog("zf_list_snx", kSnxNarrow, kSnxHeight) {
   group_ = &add_group("Special Noggin Properties", 10, 8, kGroupNarrow, kGroupHeight);
   add_label("Drawing Name", 22, 36, 120);
   add_state_edit(kDrawing, 150, 32, 165, 24, true);
@@ -57,9 +51,9 @@ zf_list_snx::zf_list_snx() : zf_object_dialog("zf_list_snx", kNarrow, kHeight) {
                             "Show Length Match",       "Show Height Match",  "Show Orientation Match",
                             "Show All Special Noggins"};
   for (int i = 0; i < 7; ++i) {
-    gui::TControl& box = add_control(TControlKind::CheckBox, kSearchIds[i], captions[i]);
+    gui::TControl& box = add_control(TControlKind::CheckBox, kSnxSearchIds[i], captions[i]);
     box.SetBounds(335, 32 + 30 * i, 200, 24);
-    on_user(kSearchIds[i], notification::clicked, [this] { control(kFind).SetEnabled(true); });
+    on_user(kSnxSearchIds[i], notification::clicked, [this] { control(kFind).SetEnabled(true); });
   }
   add_button(kFind, "Find", 335, 244, 96).SetEnabled(false);
   add_button(kOk, "Change", 40, 290);
@@ -108,7 +102,7 @@ bool zf_list_snx::OnInitDialog() {
   SetCaption(get_dialog_title());
   read_units();
   sds_name first;
-  if (entity(0, first)) get_xdata_text(first, first_record, 1000, kApp);
+  if (entity(0, first)) get_xdata_text(first, first_record, 1000, kSnxApp);
   description = get_record_field(first_record, 1);
   drawing_name = get_record_field(first_record, 2);
   const std::string orientation = get_record_field(first_record, 3);
@@ -118,13 +112,13 @@ bool zf_list_snx::OnInitDialog() {
   heights.clear();
   for (const std::string& h : heights_of(first_record)) heights += (heights.empty() ? "" : "   ") + shown_length(h);
   show_values();
-  flag_differing(kMinLength, kApp, [](const std::string& r) { return get_record_field(r, 4); });
-  flag_differing(kHeights, kApp, [](const std::string& r) { return get_record_field(r, 5); });
+  flag_differing(kMinLength, kSnxApp, [](const std::string& r) { return get_record_field(r, 4); });
+  flag_differing(kHeights, kSnxApp, [](const std::string& r) { return get_record_field(r, 5); });
   const long count = entity_count();
   for (long i = 1; i < count; ++i) {
     sds_name ent;
     std::string other;
-    if (!entity(i, ent) || !get_xdata_text(ent, other, 1000, kApp) || other.empty()) continue;
+    if (!entity(i, ent) || !get_xdata_text(ent, other, 1000, kSnxApp) || other.empty()) continue;
     if (get_record_field(other, 3) != orientation) {
       colour_text(control(kStrong), pink_red());
       colour_text(control(kWeak), pink_red());
@@ -138,14 +132,14 @@ bool zf_list_snx::OnInitDialog() {
 void zf_list_snx::show_search(bool shown) {
   search_shown_ = shown;
   // Hidden, the search controls stay inside the narrow window, so it does not grow round them.
-  for (int id : kSearchIds) {
+  for (int id : kSnxSearchIds) {
     gui::TControl& c = control(id);
     c.SetBounds(shown ? 335 : 20, c.Top(), c.Width(), c.Height());
     c.SetVisible(shown);
   }
   // A window already on the screen keeps its top-left corner and grows or shrinks to the right.
-  const int width = shown ? kWide : kNarrow;
-  SetClientSize(width, kHeight);
+  const int width = shown ? kSnxWide : kSnxNarrow;
+  SetClientSize(width, kSnxHeight);
   group_->SetBounds(10, 8, shown ? kGroupWide : kGroupNarrow, kGroupHeight);
 }
 
@@ -189,18 +183,19 @@ void zf_list_snx::apply() {
   if (changed(kHeights) && !(new_heights = typed_heights())) return;
   const bool orientation_changed = orientation_clicked_ && orientation_code() != get_record_field(first_record, 3);
   if (!length && !new_heights && !orientation_changed) return;
-  amend_each(kApp, kAmendPrompt, 6, [&](const sds_name, const std::string& own) -> std::optional<std::string> {
-    std::string record = own;
-    if (length) set_record_field(record, *length, 4);
-    if (new_heights) set_record_field(record, *new_heights, 5);
-    if (orientation_changed) set_record_field(record, orientation_code(), 3);
-    return record;
-  });
+  amend_each(kSnxApp, kAmendOpeningPrompt, 6,
+             [&](const sds_name, const std::string& own) -> std::optional<std::string> {
+               std::string record = own;
+               if (length) set_record_field(record, *length, 4);
+               if (new_heights) set_record_field(record, *new_heights, 5);
+               if (orientation_changed) set_record_field(record, orientation_code(), 3);
+               return record;
+             });
 }
 
 void zf_list_snx::find() {
   int count = 0;
-  for_each_in_drawing("insert", kApp, kApp, [&](const sds_name ent, const std::string& r) {
+  for_each_in_drawing("insert", kSnxApp, kSnxApp, [&](const sds_name ent, const std::string& r) {
     const auto same = [&](int f) { return get_record_field(r, f) == get_record_field(first_record, f); };
     if ((full_match && r == first_record) || (description_match && same(1)) || (drawing_match && same(2)) ||
         (orientation_match && same(3)) || (length_match && same(4)) || (height_match && same(5)) || all) {

@@ -1,5 +1,6 @@
 // The stud dialog: a new section or location for the picked studs, and the search by usage.
 #include "zf_list_stud.h"
+#include "object_dialog_util.h"
 
 #include <algorithm>
 #include <memory>
@@ -22,26 +23,19 @@ namespace {
 
 constexpr const char* kStudApp = "panel stud";
 constexpr const char* kArrayApp = "panel array";
-constexpr const char* kAmendPrompt = "\nAmend This Opening...Y for Yes, N for No or A for All...< N >...";
-constexpr gui::TColor kBlue = 0xFF0000, kRed = 0x0000FF;
-constexpr int kNarrow = 380, kWide = 600, kDialogHeight = 420;
+constexpr gui::TColor kRed = 0x0000FF;
+constexpr int kStudNarrow = 380, kStudWide = 600, kDialogHeight = 420;
 
-constexpr int kSearchIds[] = {zf_list_stud::kLocked, zf_list_stud::kCommon,     zf_list_stud::kJamb,
-                              zf_list_stud::kBrace,  zf_list_stud::kTruss,      zf_list_stud::kJoist,
-                              zf_list_stud::kGirder, zf_list_stud::kPlaster,    zf_list_stud::kBeamLap,
-                              zf_list_stud::kShs,    zf_list_stud::kCurrentName};
+constexpr int kStudSearchIds[] = {zf_list_stud::kLocked, zf_list_stud::kCommon,     zf_list_stud::kJamb,
+                                  zf_list_stud::kBrace,  zf_list_stud::kTruss,      zf_list_stud::kJoist,
+                                  zf_list_stud::kGirder, zf_list_stud::kPlaster,    zf_list_stud::kBeamLap,
+                                  zf_list_stud::kShs,    zf_list_stud::kCurrentName};
 // The usage letters each search box marks, in the order above ("" for the two other tests).
 constexpr const char* kSearchLetters[] = {"", "CE", "J", "B", "T", "F", "G", "P", "X", "S", ""};
 constexpr const char* kSearchCaptions[] = {
     "Show All Locked Studs",   "Show All Common Studs",  "Show All Jamb Studs",   "Show All Brace Studs",
     "Show All Truss Studs",    "Show All Joist Studs",   "Show All Girder Studs", "Show All Plaster Studs",
     "Show All Beam Lap Studs", "Show All SHS/RHS Studs", "Show All Current Name"};
-
-void colour_text(gui::TControl& c, gui::TColor colour) {
-  gui::TFont font = c.Font();
-  font.Color = colour;
-  c.SetFont(font);
-}
 
 std::string lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -50,8 +44,8 @@ std::string lower(std::string s) {
 
 }  // namespace
 
-zf_list_stud::zf_list_stud() : zf_object_dialog("zf_list_stud", kNarrow, kDialogHeight) {
-  group_ = &add_group("Stud Properties and Information", 10, 8, kNarrow - 20, 360);
+zf_list_stud::zf_list_stud() : zf_object_dialog("zf_list_stud", kStudNarrow, kDialogHeight) {
+  group_ = &add_group("Stud Properties and Information", 10, 8, kStudNarrow - 20, 360);
   struct row {
     int id;
     const char* label;
@@ -75,10 +69,10 @@ zf_list_stud::zf_list_stud() : zf_object_dialog("zf_list_stud", kNarrow, kDialog
   }
   add_field(TControlKind::CheckBox, kFixed, 22, y + 4, 300).SetCaption("Make Stud Fixed Location");
   for (int i = 0; i < 11; ++i) {
-    add_control(TControlKind::CheckBox, kSearchIds[i], kSearchCaptions[i]).SetBounds(380, 34 + 26 * i, 200, 22);
-    bind_check(kSearchIds[i], search[i]);
-    on_user(kSearchIds[i], notification::clicked, [this, i] {
-      colour_text(control(kSearchIds[i]), kBlue);
+    add_control(TControlKind::CheckBox, kStudSearchIds[i], kSearchCaptions[i]).SetBounds(380, 34 + 26 * i, 200, 22);
+    bind_check(kStudSearchIds[i], search[i]);
+    on_user(kStudSearchIds[i], notification::clicked, [this, i] {
+      colour_text(control(kStudSearchIds[i]), kBlue);
       control(kShow).SetEnabled(true);
     });
   }
@@ -222,7 +216,7 @@ void zf_list_stud::apply() {
     const std::string updated = stud_record(name_changed_ ? record : own, own);
     const bool was_fixed = has_xdata(ent, kArrayApp);
     if (updated == stud_record(own, own) && was_fixed == fixed) continue;  // nothing changes for this stud
-    if (confirm_amend(ent, kAmendPrompt) != RTNORM) continue;
+    if (confirm_amend(ent, kAmendOpeningPrompt) != RTNORM) continue;
     if (rebuild_stud(ent, updated)) sds_prompt("\nMarked Item Amended...\n");
   }
 }
@@ -280,7 +274,7 @@ void zf_list_stud::show() {
 void zf_list_stud::show_search(bool shown) {
   search_shown_ = shown;
   // Hidden, the search controls stay inside the narrow window, so it does not grow round them.
-  for (int id : kSearchIds) {
+  for (int id : kStudSearchIds) {
     gui::TControl& c = control(id);
     c.SetBounds(shown ? 380 : 20, c.Top(), c.Width(), c.Height());
     c.SetVisible(shown);
@@ -289,7 +283,7 @@ void zf_list_stud::show_search(bool shown) {
   show_button.SetBounds(shown ? 380 : 20, show_button.Top(), show_button.Width(), show_button.Height());
   show_button.SetVisible(shown);
   // A window already on the screen keeps its top-left corner and grows or shrinks to the right.
-  const int width = shown ? kWide : kNarrow;
+  const int width = shown ? kStudWide : kStudNarrow;
   SetClientSize(width, kDialogHeight);
-  group_->SetBounds(10, 8, (shown ? kWide : kNarrow) - 20, 360);
+  group_->SetBounds(10, 8, (shown ? kStudWide : kStudNarrow) - 20, 360);
 }

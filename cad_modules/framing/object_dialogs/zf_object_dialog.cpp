@@ -1,6 +1,7 @@
 // The object dialogs' common frame: the pick, the coloured boxes, the designer's changes and the
 // confirmed amendment of each picked object.
 #include "zf_object_dialog.h"
+#include "object_dialog_util.h"
 
 #include <charconv>
 #include <memory>
@@ -19,7 +20,7 @@ using gui::TControlKind;
 namespace {
 
 constexpr gui::TColor rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
-constexpr gui::TColor kWhite = rgb(255, 255, 255), kGrey = rgb(212, 208, 200), kPinkRed = rgb(255, 0, 128);
+constexpr gui::TColor kGrey = rgb(212, 208, 200), kPinkRed = rgb(255, 0, 128);
 
 // A whole decimal number: optional sign, digits with at most one point, nothing after it.
 bool whole_number(const std::string& text, double& out) {

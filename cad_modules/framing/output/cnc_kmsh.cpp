@@ -15,7 +15,7 @@ using namespace machine_output;
 
 namespace {
 
-struct kind_row {
+struct kmsh_kind_row {
   cnc_kmsh::member_kind kind;
   const char* code;
   const char* word;
@@ -23,7 +23,7 @@ struct kind_row {
   bool plate_side;
 };
 
-const kind_row kKinds[] = {
+const kmsh_kind_row kKmshKinds[] = {
     {cnc_kmsh::member_kind::bottom_plate, "Bp", " BPlate", 'P', true},
     {cnc_kmsh::member_kind::top_plate, "Tp", " TPlate", 'P', true},
     {cnc_kmsh::member_kind::head, "Hd", " Head", 'P', true},
@@ -49,7 +49,7 @@ void cnc_kmsh::write_output() {
     if (!has_height || select_panel_members() != RTNORM) continue;
     if (find_bottom_plate() != RTNORM || read_panel_heading() != RTNORM) continue;
     member_number = 1;
-    for (const kind_row& row : kKinds) write_members(row.kind);
+    for (const kmsh_kind_row& row : kKmshKinds) write_members(row.kind);
   }
   std::vector<std::string> lines = plate_lines;
   lines.insert(lines.end(), stud_lines.begin(), stud_lines.end());
@@ -76,8 +76,8 @@ bool cnc_kmsh::takes_stud(const std::string& kind_word) const {
 void cnc_kmsh::orient_vertical(const sds_name member) const { orient_member_up(member); }
 
 void cnc_kmsh::write_members(member_kind kind) {
-  const kind_row& row =
-      *std::find_if(std::begin(kKinds), std::end(kKinds), [&](const kind_row& r) { return r.kind == kind; });
+  const kmsh_kind_row& row = *std::find_if(std::begin(kKmshKinds), std::end(kKmshKinds),
+                                           [&](const kmsh_kind_row& r) { return r.kind == kind; });
   mark_code = row.code;
   std::vector<std::string>& own = row.plate_side ? plate_lines : stud_lines;
   sds_name member;

@@ -19,12 +19,6 @@ bool is_one_of(const std::string& code, std::initializer_list<const char*> codes
   return std::any_of(codes.begin(), codes.end(), [&](const char* c) { return code == c; });
 }
 
-std::string replace_all(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
-
 bool corners(const sds_name ent, sds_point c1, sds_point c2, sds_point c3, sds_point c4) {
   return get_entity_corners(ent, c1, c2, c3, c4) == RTNORM;
 }
@@ -35,11 +29,7 @@ bool corners(const sds_name ent, sds_point c1, sds_point c2, sds_point c3, sds_p
 // leaves a drawn 50 a few ulps over; a member no longer than 50 within a millionth is not written.
 bool cnc_lanthorne::long_enough(double length) { return length > 50 + 1e-6; }
 
-std::string cnc_lanthorne::marker_text(const sds_name ent, const char* app) {
-  std::string text;
-  get_xdata_text(ent, text, 1000, app);
-  return text;
-}
+std::string cnc_lanthorne::marker_text(const sds_name ent, const char* app) { return marker_record_text(ent, app); }
 
 bool cnc_lanthorne::marked(const sds_name ent, const char* app) { return has_xdata(ent, app); }
 

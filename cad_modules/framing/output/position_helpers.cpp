@@ -31,11 +31,6 @@ void collect_jamb_holes(output_writer& writer, const sds_name member) {
 
 namespace {
 
-struct quad {
-  sds_point c1, c2, c3, c4;
-  bool read(const sds_name ent) { return get_entity_corners(ent, c1, c2, c3, c4) == RTNORM; }
-};
-
 // The other members of the writer whose "detail material" passes the test, with their record.
 template <class Test, class Visit>
 void each_other_member(const output_writer& w, const sds_name member, Test test, Visit visit) {
@@ -52,7 +47,7 @@ void centre_line_dimples(const output_writer& w, const sds_name member, std::vec
   each_other_member(
       w, member, [tool](const std::string& r) { return starts_with(field_of(r, 5), tool); },
       [&](const sds_name other) {
-        quad o;
+        member_corners o;
         sds_point a, b, at;
         if (!o.read(other)) return;
         polar_toward(o.c1, o.c2, w.plate_offset, a);
@@ -62,7 +57,7 @@ void centre_line_dimples(const output_writer& w, const sds_name member, std::vec
 }
 
 void side_spans(const output_writer& w, const sds_name member, int side, bool braces, std::vector<covered_span>& out) {
-  quad m;
+  member_corners m;
   if (!m.read(member)) return;
   const double* e1 = side == 0 ? m.c1 : m.c2;
   const double* e2 = side == 0 ? m.c3 : m.c4;
@@ -71,7 +66,7 @@ void side_spans(const output_writer& w, const sds_name member, int side, bool br
                   : starts_with(field_of(r, 5), "CNCS");
   };
   each_other_member(w, member, test, [&](const sds_name other) {
-    quad o;
+    member_corners o;
     sds_point p, q, at, x1, x2;
     if (get_member_end_points(other, p, q) != RTNORM || !segments_cross(p, q, e1, e2, at) || !o.read(other)) return;
     if (!lines_cross(e1, e2, o.c1, o.c3, x1) || !lines_cross(e1, e2, o.c2, o.c4, x2)) return;
@@ -80,13 +75,13 @@ void side_spans(const output_writer& w, const sds_name member, int side, bool br
 }
 
 void plate_spans(const output_writer& w, const sds_name member, std::vector<covered_span>& out) {
-  quad m;
+  member_corners m;
   sds_point s, e;
   if (!m.read(member) || get_trace_end_midpoints(member, s, e) != RTNORM) return;
   each_other_member(
       w, member, [](const std::string& r) { return starts_with(field_of(r, 5), "CNCP"); },
       [&](const sds_name other) {
-        quad o;
+        member_corners o;
         sds_point p, q, at, x[4];
         if (get_member_end_points(other, p, q) != RTNORM || !segments_cross(s, e, p, q, at) || !o.read(other)) return;
         if (!lines_cross(m.c1, m.c3, o.c1, o.c3, x[0]) || !lines_cross(m.c1, m.c3, o.c2, o.c4, x[1]) ||
@@ -99,7 +94,7 @@ void plate_spans(const output_writer& w, const sds_name member, std::vector<cove
 }
 
 void service_height_crossings(const output_writer& w, const sds_name member, std::vector<double>& out) {
-  quad m;
+  member_corners m;
   if (!m.read(member)) return;
   const std::string heights = field_of(w.cdata, 11);
   for (int k = 0;; ++k) {
@@ -116,7 +111,7 @@ void jamb_crossings(const output_writer& w, const sds_name member, std::vector<d
   each_other_member(
       w, member, [](const std::string& r) { return starts_with(r, "J") && starts_with(field_of(r, 5), "CNC"); },
       [&](const sds_name other) {
-        quad o;
+        member_corners o;
         sds_point a, b, at;
         if (!o.read(other)) return;
         const double angle = sds_angle(o.c1, o.c2);
@@ -131,7 +126,7 @@ void jamb_crossings(const output_writer& w, const sds_name member, std::vector<d
 void hole_marker_crossings(const output_writer& w, const sds_name member, std::vector<double>& out) {
   const std::string flags = field_of(w.bdata, 22);
   const auto at_type = static_cast<std::size_t>(w.frame_type);
-  quad m;
+  member_corners m;
   if (at_type >= flags.size() || flags[at_type] != '1' || !m.read(member)) return;
   const double length = sds_distance(m.c1, m.c3);
   sds_name other;
@@ -154,7 +149,7 @@ bool hold_downs_wanted(const output_writer& w) {
 
 void marker_crossings(const output_writer& w, const sds_name member, const char* app, double margin,
                       std::vector<double>& out) {
-  quad m;
+  member_corners m;
   if (!m.read(member)) return;
   const double length = sds_distance(m.c1, m.c3);
   sds_name other;
@@ -169,7 +164,7 @@ void marker_crossings(const output_writer& w, const sds_name member, const char*
 }
 
 void edge_stud_crossings(const output_writer& w, const sds_name member, double margin, std::vector<double>& out) {
-  quad m;
+  member_corners m;
   if (!m.read(member)) return;
   const double length = sds_distance(m.c1, m.c3);
   each_other_member(
@@ -182,7 +177,7 @@ void edge_stud_crossings(const output_writer& w, const sds_name member, double m
 }
 
 void service_line_crossings(const output_writer& w, const sds_name member, std::vector<double>& out) {
-  quad m;
+  member_corners m;
   if (!m.read(member)) return;
   sds_name other;
   for (long i = 0; w.member_at(i, other); ++i) {

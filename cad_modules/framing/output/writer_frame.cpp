@@ -11,16 +11,6 @@
 #include "common/host_sysvars.h"
 #include "common/text/text_functions.h"
 
-namespace {
-
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-
-resbuf_owner app_filter(const std::string& types, const std::string& apps) {
-  return resbuf_owner(sds_buildlist(RTDXF0, types.c_str(), -3, 1001, apps.c_str(), 0), sds_relrb);
-}
-
-}  // namespace
-
 namespace machine_output {
 
 bool read_material(const sds_name ent, std::string& record) {
@@ -36,9 +26,35 @@ void copy_xyz(const sds_point from, sds_point to) {
 
 bool same_entity(const sds_name a, const sds_name b) { return a[0] == b[0] && a[1] == b[1]; }
 
+std::string one_decimal(double v) { return format_real(v, 2, 1); }
+
+std::string whole_number(double v) { return format_real(v, 2, 0); }
+
+std::string marker_record_text(const sds_name ent, const char* app) {
+  std::string text;
+  get_xdata_text(ent, text, 1000, app);
+  return text;
+}
+
+std::string replace_all(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+bool member_corners::read(const sds_name ent) { return get_entity_corners(ent, c1, c2, c3, c4) == RTNORM; }
+
 }  // namespace machine_output
 
 using namespace machine_output;
+
+namespace {
+
+resbuf_owner app_filter(const std::string& types, const std::string& apps) {
+  return resbuf_owner(sds_buildlist(RTDXF0, types.c_str(), -3, 1001, apps.c_str(), 0), sds_relrb);
+}
+
+}  // namespace
 
 output_writer::output_writer() = default;
 

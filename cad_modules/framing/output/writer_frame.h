@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,21 @@ bool read_material(const sds_name ent, std::string& record);
 std::string field_of(const std::string& record, int n);
 void copy_xyz(const sds_point from, sds_point to);
 bool same_entity(const sds_name a, const sds_name b);
+// A length or position as the machine files write it: one decimal, or none.
+std::string one_decimal(double v);
+std::string whole_number(double v);
+// The text of an entity's marker record of `app` (which may hold the host's wildcards); empty
+// when it has none.
+std::string marker_record_text(const sds_name ent, const char* app);
+// `text` with every `from` replaced by `to`.
+std::string replace_all(std::string text, const std::string& from, const std::string& to);
+// A member trace's four corners.
+struct member_corners {
+  sds_point c1, c2, c3, c4;
+  bool read(const sds_name ent);
+};
+// A result buffer list that is released when it goes.
+using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 // The cnc folder is made by make_cnc_folder of cad_modules/common/output.
 using ::make_cnc_folder;
 

@@ -15,10 +15,6 @@ using namespace machine_output;
 
 namespace {
 
-enum kind_id { bottom_plates, top_plates, noggins, heads, sills, kbraces, studs };
-
-std::string one_decimal(double v) { return format_real(v, 2, 1); }
-
 bool same_profile(const std::string& a, const std::string& b) { return upper(a) == upper(b); }
 
 }  // namespace

@@ -24,6 +24,8 @@ class zf_fallon : public output_writer {
   std::vector<std::string> component_lines, tool_items, profiles;
 
  private:
+  // The member kinds, in the order they are written.
+  enum kind_id { bottom_plates, top_plates, noggins, heads, sills, kbraces, studs };
   struct kind;
   void write_kind(const kind& k);
   void collect_spans(const sds_name member, int side, bool studs, bool braces, std::vector<double>& out);

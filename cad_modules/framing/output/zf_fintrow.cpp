@@ -17,8 +17,6 @@ using namespace machine_output;
 
 namespace {
 
-std::string one_decimal(double v) { return format_real(v, 2, 1); }
-
 bool in_family(const std::string& code, zf_fintrow::family f) {
   switch (f) {
     case zf_fintrow::family::c: return starts_with(code, "C");

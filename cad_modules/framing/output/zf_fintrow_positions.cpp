@@ -14,11 +14,6 @@ using namespace machine_output;
 
 namespace {
 
-struct quad {
-  sds_point c1, c2, c3, c4;
-  bool read(const sds_name ent) { return get_entity_corners(ent, c1, c2, c3, c4) == RTNORM; }
-};
-
 // Field 5 of another entity's "detail material", empty when it has none.
 std::string profile_of(const sds_name ent) {
   std::string record;
@@ -36,7 +31,7 @@ void zf_fintrow::collect_c_stud_operations(const sds_name m, std::vector<double>
   const bool leaning = std::fabs(std::cos(sds_angle(s, e))) > 0.1;
   sds_name o;
   for (long i = 0; member_at(i, o); ++i) {
-    quad q;
+    member_corners q;
     if (same_entity(o, m) || !starts_with(profile_of(o), "C") || !q.read(o)) continue;
     sds_point p1, p2, at;
     const double angle = sds_angle(q.c1, q.c2);
@@ -50,7 +45,7 @@ void zf_fintrow::collect_c_stud_operations(const sds_name m, std::vector<double>
 
 void zf_fintrow::collect_c_plate_operations(const sds_name m, std::vector<double>& ldimples,
                                             std::vector<double>& notches, std::vector<double>& lips) {
-  quad c;
+  member_corners c;
   sds_point s, e;
   if (!c.read(m) || get_member_end_points(m, s, e) != RTNORM) return;
   sds_name o;
@@ -68,7 +63,7 @@ void zf_fintrow::collect_c_plate_operations(const sds_name m, std::vector<double
 }
 
 void zf_fintrow::collect_service_crossings(const sds_name m, std::vector<double>& out) {
-  quad c;
+  member_corners c;
   if (!c.read(m)) return;
   sds_name o;
   for (long i = 0; member_at(i, o); ++i) {
@@ -84,7 +79,7 @@ void zf_fintrow::collect_jamb_services(const sds_name m, std::vector<double>& ou
   sds_name o;
   for (long i = 0; member_at(i, o); ++i) {
     std::string record;
-    quad q;
+    member_corners q;
     if (!read_material(o, record) || field_of(record, 0) != "JSTUD" || !q.read(o)) continue;
     sds_point q1, q3, at;
     sds_polar(q.c1, sds_angle(q.c1, q.c2), distance, q1);
@@ -94,7 +89,7 @@ void zf_fintrow::collect_jamb_services(const sds_name m, std::vector<double>& ou
 }
 
 void zf_fintrow::collect_s_plate_dimples(const sds_name m, std::vector<double>& out) {
-  quad c;
+  member_corners c;
   if (!c.read(m)) return;
   const double d = starts_with(profile_code, "SP") ? 49 : 23.5;
   sds_point l2, l4;
@@ -114,7 +109,7 @@ void zf_fintrow::collect_s_stud_dimples(const sds_name m, std::vector<double>& o
   sds_name o;
   for (long i = 0; member_at(i, o); ++i) {
     const std::string code = profile_of(o);
-    quad q;
+    member_corners q;
     if (same_entity(o, m) || !(starts_with(code, "P") || starts_with(code, "SP")) || !q.read(o)) continue;
     const double d = starts_with(code, "SP") ? 49 : 23.5;
     sds_point q1, q3, at;
@@ -125,7 +120,7 @@ void zf_fintrow::collect_s_stud_dimples(const sds_name m, std::vector<double>& o
 }
 
 void zf_fintrow::collect_s_notches(const sds_name m, std::vector<double>& out) {
-  quad c;
+  member_corners c;
   if (!c.read(m)) return;
   const double length = sds_distance(c.c1, c.c3);
   const auto clamp_end = [length](double x) {
@@ -157,7 +152,7 @@ void zf_fintrow::collect_s_notches(const sds_name m, std::vector<double>& out) {
 }
 
 void zf_fintrow::collect_truss_positions(const sds_name m, std::vector<double>& out) {
-  quad c;
+  member_corners c;
   if (!c.read(m)) return;
   const double length = sds_distance(c.c1, c.c3);
   sds_name o;

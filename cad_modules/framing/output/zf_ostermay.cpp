@@ -19,9 +19,7 @@ namespace {
 // The distance from a member's ends that its end holes, hole marks and brace holes keep.
 constexpr double end_distance = 25;
 
-struct quad {
-  sds_point c1, c2, c3, c4;
-  bool read(const sds_name ent) { return get_entity_corners(ent, c1, c2, c3, c4) == RTNORM; }
+struct plate_corners : member_corners {
   // The line along the member at d from side c1-c3.
   void offset_line(double d, sds_point p, sds_point q) const {
     sds_polar(c1, sds_angle(c1, c2), d, p);
@@ -66,7 +64,7 @@ const plate_kind plate_kinds[] = {
     {{"KBRACE", nullptr}, "K", false, at_centre},
 };
 
-bool takes(const plate_kind& k, const std::string& word) {
+bool plate_kind_takes(const plate_kind& k, const std::string& word) {
   return word == k.words[0] || (k.words[1] && word == k.words[1]);
 }
 
@@ -162,7 +160,7 @@ void zf_ostermay::orient_kbraces() {
     orient_member_top_side(m);
     sds_name t;
     for (long j = 0; member_at(j, t); ++j) {
-      quad q;
+      plate_corners q;
       sds_point x;
       if (field_of(material_of(t), 0) != "T_PLATE" || !q.read(t)) continue;
       if (segments_cross(s, e, q.c2, q.c4, x)) {
@@ -179,7 +177,7 @@ void zf_ostermay::write_plate_kind(int index) {
   const bool kbrace = mark_code == "K", noggin_like = index >= 2;
   sds_name m;
   for (long i = 0; member_at(i, m); ++i) {
-    if (!read_material(m, material) || material.empty() || !takes(k, field_of(material, 0))) continue;
+    if (!read_material(m, material) || material.empty() || !plate_kind_takes(k, field_of(material, 0))) continue;
     profile = field_of(material, 5);
     if (!starts_with(profile, "P") || !(get_member_length(m) > 50)) continue;
     if (k.oriented) orient_member(m, member_axis::x);
@@ -275,7 +273,7 @@ void zf_ostermay::circle_at(const sds_point x) {
 }
 
 void zf_ostermay::draw_kind_mark(int mark, const sds_name m) {
-  quad q;
+  plate_corners q;
   sds_point s, e, at, p;
   if (!q.read(m) || get_member_end_points(m, s, e) != RTNORM) return;
   const double h = text_height;
@@ -303,7 +301,7 @@ void zf_ostermay::draw_kind_mark(int mark, const sds_name m) {
 }
 
 void zf_ostermay::crossings_on_line(const sds_name m, double d, bool filtered, std::vector<double>& out) {
-  quad q;
+  plate_corners q;
   if (!q.read(m)) return;
   sds_point p, r;
   q.offset_line(d, p, r);
@@ -330,7 +328,7 @@ void zf_ostermay::centre_line_crossings(const sds_name m, double d, bool filtere
   sds_name o;
   for (long i = 0; member_at(i, o); ++i) {
     const std::string other = material_of(o);
-    quad q;
+    plate_corners q;
     sds_point p, r, x;
     double t = 0;
     if (same_entity(o, m) || !plate_profile(other) || !q.read(o)) continue;
@@ -343,7 +341,7 @@ void zf_ostermay::centre_line_crossings(const sds_name m, double d, bool filtere
 }
 
 void zf_ostermay::edge_crossings(const sds_name m, std::vector<double>& out) {
-  quad q;
+  plate_corners q;
   if (!q.read(m)) return;
   sds_name o;
   for (long i = 0; member_at(i, o); ++i) {
@@ -354,14 +352,14 @@ void zf_ostermay::edge_crossings(const sds_name m, std::vector<double>& out) {
 }
 
 void zf_ostermay::line_line_crossings(const sds_name m, double d1, double d2, std::vector<double>& out) {
-  quad q;
+  plate_corners q;
   if (!q.read(m)) return;
   sds_point p, r;
   q.offset_line(d1, p, r);
   const double la = sds_distance(p, r);
   sds_name o;
   for (long i = 0; member_at(i, o); ++i) {
-    quad oq;
+    plate_corners oq;
     sds_point b, e, x;
     double t = 0;
     if (same_entity(o, m) || !plate_profile(material_of(o)) || !oq.read(o)) continue;
@@ -373,12 +371,12 @@ void zf_ostermay::line_line_crossings(const sds_name m, double d1, double d2, st
 }
 
 void zf_ostermay::jamb_offset_positions(const sds_name m, std::vector<double>& out) {
-  quad q;
+  plate_corners q;
   if (!q.read(m)) return;
   const double side = sds_distance(q.c2, q.c4);
   sds_name o;
   for (long i = 0; member_at(i, o); ++i) {
-    quad j;
+    plate_corners j;
     sds_point x, moved;
     if (same_entity(o, m) || field_of(material_of(o), 0) != "JSTUD" || !j.read(o)) continue;
     if (!segments_cross(q.c2, q.c4, j.c1, j.c3, x)) continue;
@@ -390,7 +388,7 @@ void zf_ostermay::jamb_offset_positions(const sds_name m, std::vector<double>& o
 }
 
 void zf_ostermay::service_mark_positions(const sds_name m, std::vector<double>& out) {
-  quad q;
+  plate_corners q;
   if (!q.read(m)) return;
   sds_name o;
   for (long i = 0; member_at(i, o); ++i) {
@@ -401,7 +399,7 @@ void zf_ostermay::service_mark_positions(const sds_name m, std::vector<double>& 
 }
 
 void zf_ostermay::hhole_positions(const sds_name m, std::vector<double>& out) {
-  quad q;
+  plate_corners q;
   const std::string flags = field_of(bdata, 22);
   if (!q.read(m) || frame_type < 0 || static_cast<std::size_t>(frame_type) >= flags.size() ||
       flags[static_cast<std::size_t>(frame_type)] != '1')
@@ -419,7 +417,7 @@ void zf_ostermay::hhole_positions(const sds_name m, std::vector<double>& out) {
 }
 
 void zf_ostermay::kbrace_positions(const sds_name m, bool start_half, std::vector<double>& out) {
-  quad q;
+  plate_corners q;
   if (!q.read(m)) return;
   sds_point mid, behind;
   mid_point(q.c1, q.c3, mid);
@@ -428,7 +426,7 @@ void zf_ostermay::kbrace_positions(const sds_name m, bool start_half, std::vecto
   out.push_back(start_half ? end_distance : lb - end_distance);
   sds_name o;
   for (long i = 0; member_at(i, o); ++i) {
-    quad s;
+    plate_corners s;
     sds_point x, x1, x2;
     if (same_entity(o, m) || !stud_profile(material_of(o)) || !s.read(o)) continue;
     const sds_point* a = start_half ? &q.c1 : &mid;

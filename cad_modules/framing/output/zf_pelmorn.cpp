@@ -17,16 +17,8 @@ using namespace machine_output;
 
 namespace {
 
-std::string whole(double value) { return format_real(value, 2, 0); }
-
-// A marker record counts when its text is not empty; `app` may hold the host's wildcards.
-std::string marker_text(const sds_name ent, const char* app) {
-  std::string text;
-  get_xdata_text(ent, text, 1000, app);
-  return text;
-}
-
-bool marked(const sds_name ent, const char* app) { return !marker_text(ent, app).empty(); }
+// A marker record counts when its text is not empty.
+bool marked(const sds_name ent, const char* app) { return !marker_record_text(ent, app).empty(); }
 
 bool in_list(const std::vector<std::string>& list, const std::string& code) {
   return find_string_in_array(list, code) != 9999;
@@ -114,7 +106,7 @@ int zf_pelmorn::select_view_members() {
       labels.push_back(e);
       continue;
     }
-    const std::string code = marker_text(e.name, "vd_mc");
+    const std::string code = marker_record_text(e.name, "vd_mc");
     if (!(get_member_length(e.name) > min_length)) continue;
     const bool plate = in_list(plate_materials, code);
     if (plate && marked(e.name, "VD_BPLATE"))
@@ -134,7 +126,7 @@ int zf_pelmorn::select_view_members() {
 }
 
 std::string zf_pelmorn::member_name(const sds_name member, const std::string& label) {
-  const std::string nu = marker_text(member, "vd_nu");
+  const std::string nu = marker_record_text(member, "vd_nu");
   // Written unquoted (and inside the quoted names of the noggin lines): a comma or quote would
   // shift the fields after it.
   refuse_unquoted("The member number (vd_nu) of a member in view " + frame_name, nu);
@@ -176,8 +168,8 @@ std::string zf_pelmorn::draw_label(const sds_name member, label_kind kind) {
 }
 
 std::string zf_pelmorn::record_start(const sds_name member, double length, const std::string& label) {
-  const std::string code = marker_text(member, "vd_mc");
-  return code + whole(length) + "," + code + " " + member_name(member, label);
+  const std::string code = marker_record_text(member, "vd_mc");
+  return code + whole_number(length) + "," + code + " " + member_name(member, label);
 }
 
 void zf_pelmorn::take_top_plates() {
@@ -185,8 +177,8 @@ void zf_pelmorn::take_top_plates() {
     const double length = get_member_length(m.name);
     std::string record = record_start(m.name, length, draw_label(m.name, label_kind::plate));
     record += ",B,150,";
-    if (length > 3000) record += "B," + whole(length / 2) + ",";
-    if (length > 2000) record += "B," + whole(length - 150) + ",";
+    if (length > 3000) record += "B," + whole_number(length / 2) + ",";
+    if (length > 2000) record += "B," + whole_number(length - 150) + ",";
     plate_lines.push_back(record + "Z");
     ++member_number;
   }
@@ -216,7 +208,8 @@ void zf_pelmorn::take_short_studs() {
     const double length = get_member_length(m.name);
     if (!(length < 1399)) continue;
     const std::string label = draw_label(m.name, label_kind::short_stud);
-    short_studs.push_back({member_name(m.name, label), normalise_stud_code(marker_text(m.name, "vd_mc")), length, ""});
+    short_studs.push_back(
+        {member_name(m.name, label), normalise_stud_code(marker_record_text(m.name, "vd_mc")), length, ""});
     ++member_number;
   }
 }
@@ -226,7 +219,7 @@ void zf_pelmorn::count_standard_studs() {
   for (const member_ref& m : studs) {
     const double length = get_member_length(m.name);
     if (length < 1399) continue;
-    const std::string key = normalise_stud_code(marker_text(m.name, "vd_mc")) + "," + whole(length);
+    const std::string key = normalise_stud_code(marker_record_text(m.name, "vd_mc")) + "," + whole_number(length);
     const int at = find_string_in_array(standard_studs, key);
     if (at != 9999) {
       standard_stud_counts[static_cast<std::size_t>(at)] += 1;
@@ -241,7 +234,7 @@ void zf_pelmorn::take_noggins() {
   for (const member_ref& m : noggins) {
     const double length = get_member_length(m.name);
     const std::string label = draw_label(m.name, label_kind::noggin);
-    const piece p{member_name(m.name, label), normalise_stud_code(marker_text(m.name, "vd_mc")), length,
+    const piece p{member_name(m.name, label), normalise_stud_code(marker_record_text(m.name, "vd_mc")), length,
                   noggin_stud_crossings(m.name)};
     noggin_pieces.push_back(p);
     noggin_pieces.push_back(p);
@@ -261,7 +254,7 @@ std::string zf_pelmorn::collect_hole_marks(const sds_point c1, const sds_point c
         get_entity_point(line, e, 11) != RTNORM)
       continue;
     if (!lines_cross(c1, c2, s, e, x)) copy_xyz(s, x);
-    text += "A," + whole(sds_distance(c1, x)) + ",";
+    text += "A," + whole_number(sds_distance(c1, x)) + ",";
   }
   sds_ssfree(marks);
   return text;
@@ -277,7 +270,7 @@ std::string zf_pelmorn::noggin_stud_crossings(const sds_name noggin) const {
     get_member_end_points(stud.name, s, e);
     if (!segments_cross(start, end, s, e, at)) continue;
     const double d = sds_distance(start, at);
-    text += whole(d - previous) + ", ";
+    text += whole_number(d - previous) + ", ";
     previous = d;
   }
   return text;
@@ -303,7 +296,8 @@ std::vector<std::string> zf_pelmorn::file_lines() {
   out.insert(out.end(), main_lines.begin(), main_lines.end());
   out.insert(out.end(), noggin_lines.begin(), noggin_lines.end());
   out.push_back("END");
-  for (std::size_t i = 0; i < standard_studs.size(); ++i) standard_studs[i] += "," + whole(standard_stud_counts[i]);
+  for (std::size_t i = 0; i < standard_studs.size(); ++i)
+    standard_studs[i] += "," + whole_number(standard_stud_counts[i]);
   std::sort(standard_studs.begin(), standard_studs.end());
   std::sort(plate_lines.begin(), plate_lines.end());
   std::sort(head_sill_lines.begin(), head_sill_lines.end());

@@ -6,15 +6,9 @@
 #include "common/text/text_functions.h"
 #include "zf_pelmorn.h"
 
+using namespace machine_output;
+
 namespace {
-
-std::string whole(double value) { return format_real(value, 2, 0); }
-
-std::string replace_all(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
-    text.replace(at, from.size(), to);
-  return text;
-}
 
 // The lengths of all pieces of a stock length but the last: "a, b, c, " gives "a, b, ".
 std::string all_but_last(const std::string& lengths) {
@@ -28,7 +22,7 @@ std::string all_but_last(const std::string& lengths) {
 // stays as it is).
 std::string bar_line(double piece_sum, const std::string& names, std::string crossings, const std::string& lengths) {
   if (crossings.compare(0, 4, "19, ") == 0) crossings.erase(0, 4);
-  return whole(piece_sum + 1118) + ",\"EN|" + names + "\",\"19 ,1118, " + crossings + "\",\"1118, " +
+  return whole_number(piece_sum + 1118) + ",\"EN|" + names + "\",\"19 ,1118, " + crossings + "\",\"1118, " +
          all_but_last(lengths) + "\"";
 }
 
@@ -65,8 +59,9 @@ void zf_pelmorn::set_aside_uncuttable(std::vector<piece>& pieces, double usable,
       ++i;
       continue;
     }
-    sds_prompt(("\nThe " + std::string(what) + " " + p.name + " of " + whole(p.length) + " does not fit a " +
-                current_material + " stock length (" + whole(usable) + " usable); it is left out of the file...\n")
+    sds_prompt(("\nThe " + std::string(what) + " " + p.name + " of " + whole_number(p.length) + " does not fit a " +
+                current_material + " stock length (" + whole_number(usable) +
+                " usable); it is left out of the file...\n")
                    .c_str());
     pieces.erase(pieces.begin() + static_cast<long>(i));
   }
@@ -82,7 +77,7 @@ void zf_pelmorn::cut_stud_bars() {
     double last_remainder = 0, remaining = stock_length - kerf;
     bool first_cut = true;
     main_lines.push_back("New Material Start >> " + current_material + ",,,");
-    main_lines.push_back("Stock Length >> " + whole(stock_length) + ",,,");
+    main_lines.push_back("Stock Length >> " + whole_number(stock_length) + ",,,");
     main_lines.push_back("***,,,");
     while (has_pieces(short_studs)) {
       const int best = find_best_stud_piece(remaining);
@@ -102,7 +97,7 @@ void zf_pelmorn::cut_stud_bars() {
         first_cut = false;
         continue;
       }
-      main_lines.push_back(whole(p.length) + "," + p.name + ",,");
+      main_lines.push_back(whole_number(p.length) + "," + p.name + ",,");
       remaining -= p.length + kerf;
       last_remainder = remaining;
       first_cut = false;
@@ -111,7 +106,7 @@ void zf_pelmorn::cut_stud_bars() {
     // The last stock length is closed however full it is: its waste counts.
     waste += last_remainder + kerf;
     main_lines.push_back("***,,,");
-    main_lines.push_back("Expected Waste >> " + whole(waste) + ",,,");
+    main_lines.push_back("Expected Waste >> " + whole_number(waste) + ",,,");
   }
   main_lines.push_back("");
 }
@@ -147,7 +142,7 @@ void zf_pelmorn::cut_noggin_bars() {
       piece_sum += p.length;
       remaining -= p.length;
       last_remainder = remaining;
-      lengths += whole(p.length) + ", ";
+      lengths += whole_number(p.length) + ", ";
       crossings += p.crossings + ", ";
       noggin_pieces.erase(noggin_pieces.begin() + best);
     }
@@ -156,7 +151,7 @@ void zf_pelmorn::cut_noggin_bars() {
     noggin_lines.push_back(bar_line(piece_sum, names, crossings, lengths));
     waste += last_remainder + kerf;
     noggin_lines.push_back("***,,,");
-    noggin_lines.push_back("Expected Waste >> " + whole(waste) + ",,,");
+    noggin_lines.push_back("Expected Waste >> " + whole_number(waste) + ",,,");
   }
   noggin_lines.push_back("");
 }

@@ -9,16 +9,6 @@
 
 using namespace machine_output;
 
-namespace {
-
-std::string marker_text(const sds_name ent, const char* app) {
-  std::string text;
-  get_xdata_text(ent, text, 1000, app);
-  return text;
-}
-
-}  // namespace
-
 zf_pilo::zf_pilo() { get_sysvar_real("dimtxt", text_height); }
 
 void zf_pilo::write_output() {
@@ -46,14 +36,14 @@ void zf_pilo::write_output() {
 void zf_pilo::read_panel_marker() {
   sds_name ent;
   for (long i = 0; member_at(i, ent); ++i) {
-    const std::string lt = marker_text(ent, "vd_lt"), nu = marker_text(ent, "vd_nu");
+    const std::string lt = marker_record_text(ent, "vd_lt"), nu = marker_record_text(ent, "vd_nu");
     if (lt.empty() || nu.empty()) continue;
     frame_name = nu;
     sds_point p;
     bool points = true;
     for (const char* app : {"vd_pt1", "vd_pt2", "vd_pt3", "vd_pt4"})
       points = points && get_xdata_point(ent, p, 1011, app);
-    if (!marker_text(ent, "vd_wl").empty() && points) {
+    if (!marker_record_text(ent, "vd_wl").empty() && points) {
       frame_name = lt.substr(0, 1) + nu;
       return;
     }
@@ -64,7 +54,7 @@ void zf_pilo::write_members(char code_letter, const char* mark) {
   mark_code = mark;
   sds_name ent;
   for (long i = 0; member_at(i, ent); ++i) {
-    profile = marker_text(ent, "vd_mc");
+    profile = marker_record_text(ent, "vd_mc");
     if (profile.empty() || profile[0] != code_letter || !(get_member_length(ent) > 50)) continue;
     append_member_line(ent);
     ++member_number;

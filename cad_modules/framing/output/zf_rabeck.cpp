@@ -13,13 +13,7 @@
 
 using namespace machine_output;
 
-namespace {
-
-enum kind_id { bottom_plates, top_plates, noggins, heads, sills, kbraces, studs };
-
-std::string one_decimal(double v) { return format_real(v, 2, 1); }
-
-}  // namespace
+namespace {}  // namespace
 
 struct zf_rabeck::kind {
   kind_id id;

@@ -22,6 +22,8 @@ class zf_rabeck : public output_writer {
   std::vector<std::string> component_lines, tool_items;
 
  private:
+  // The member kinds, in the order they are written.
+  enum kind_id { bottom_plates, top_plates, noggins, heads, sills, kbraces, studs };
   struct kind;
   void write_kind(const kind& k);
   void add_tool_items(std::vector<double>& positions, const char* word);

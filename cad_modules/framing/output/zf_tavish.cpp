@@ -15,7 +15,7 @@ using namespace machine_output;
 
 namespace {
 
-struct kind_row {
+struct tavish_kind_row {
   cnc_kmsh::member_kind kind;
   const char* code;
   const char* word;
@@ -23,7 +23,7 @@ struct kind_row {
   bool plate_side;
 };
 
-const kind_row kKinds[] = {
+const tavish_kind_row kTavishKinds[] = {
     {cnc_kmsh::member_kind::bottom_plate, "Bp", " BPlate", 'P', true},
     {cnc_kmsh::member_kind::top_plate, "Tp", " TPlate", 'P', true},
     {cnc_kmsh::member_kind::head, "Hd", " Head", 'P', true},
@@ -35,7 +35,7 @@ const kind_row kKinds[] = {
     {cnc_kmsh::member_kind::kbrace, "Kb", " STUD", 'S', false},
 };
 
-bool takes(cnc_kmsh::member_kind kind, const std::string& word) {
+bool kind_takes(cnc_kmsh::member_kind kind, const std::string& word) {
   switch (kind) {
     case cnc_kmsh::member_kind::bottom_plate: return word == "B_PLATE";
     case cnc_kmsh::member_kind::top_plate: return word == "T_PLATE";
@@ -98,14 +98,14 @@ void zf_tavish::write_output() {
 }
 
 void zf_tavish::write_kind(member_kind kind) {
-  const kind_row& row =
-      *std::find_if(std::begin(kKinds), std::end(kKinds), [&](const kind_row& r) { return r.kind == kind; });
+  const tavish_kind_row& row = *std::find_if(std::begin(kTavishKinds), std::end(kTavishKinds),
+                                             [&](const tavish_kind_row& r) { return r.kind == kind; });
   mark_code = row.code;
   std::vector<std::string>& own = row.plate_side ? plate_lines : stud_lines;
   sds_name member;
   for (long i = 0; member_at(i, member); ++i) {
     if (!read_material(member, material)) continue;
-    if (!takes(kind, field_of(material, 0)) || field_of(material, 5).substr(0, 1) != std::string(1, row.profile))
+    if (!kind_takes(kind, field_of(material, 0)) || field_of(material, 5).substr(0, 1) != std::string(1, row.profile))
       continue;
     member_length = get_member_length(member);
     if (!(member_length > 50)) continue;

@@ -19,25 +19,6 @@ using namespace machine_output;
 
 namespace {
 
-enum routine_id {
-  kbraces,
-  studs,
-  ustuds,
-  lstuds,
-  jstuds,
-  bottom_plates,
-  top_plates,
-  heads,
-  sills,
-  noggins,
-  beams,
-  blocks
-};
-
-std::string one_decimal(double v) { return format_real(v, 2, 1); }
-
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-
 // Turns a member so that it starts at its upper end (c3 above c1: the ends swapped).
 void orient_member_down(const sds_name member) {
   sds_point c1, c2, c3, c4;

@@ -24,6 +24,21 @@ class zf_wendo : public output_writer {
   int kbrace_seen = 0;
 
  private:
+  // The member routines, in the order they are written (the vertical ones first).
+  enum routine_id {
+    kbraces,
+    studs,
+    ustuds,
+    lstuds,
+    jstuds,
+    bottom_plates,
+    top_plates,
+    heads,
+    sills,
+    noggins,
+    beams,
+    blocks
+  };
   struct routine;
   void find_common_studs();
   bool write_frame_header();

@@ -14,13 +14,6 @@ using namespace machine_output;
 
 namespace {
 
-std::string one_decimal(double v) { return format_real(v, 2, 1); }
-
-struct quad {
-  sds_point c1, c2, c3, c4;
-  bool read(const sds_name ent) { return get_entity_corners(ent, c1, c2, c3, c4) == RTNORM; }
-};
-
 // Signed position of x along the line from `from` in the direction away from `behind`.
 double along(const sds_point from, const sds_point toward, const sds_point x) {
   return edge_coordinate(from, toward, x);
@@ -59,7 +52,7 @@ int zf_wendo::plate_dimples(const sds_name member) {
   sds_name other;
   for (long i = 0; member_at(i, other); ++i) {
     std::string record;
-    quad e;
+    member_corners e;
     if (same_entity(other, member) || !read_material(other, record) || !starts_with(field_of(record, 5), "CNCP") ||
         !e.read(other))
       continue;
@@ -96,7 +89,7 @@ int zf_wendo::stud_dimples(const sds_name member) {
 
 int zf_wendo::service_holes_across(const sds_name member) {
   int result = RTCAN;
-  quad m;
+  member_corners m;
   if (!m.read(member)) return result;
   const double side = sds_distance(m.c1, m.c3);
   sds_name other;
@@ -116,7 +109,7 @@ int zf_wendo::service_holes_across(const sds_name member) {
 }
 
 void zf_wendo::service_holes_at_heights(const sds_name member) {
-  quad m;
+  member_corners m;
   if (!m.read(member)) return;
   const double side = sds_distance(m.c1, m.c3);
   const std::string heights = field_of(cdata, 11);
@@ -137,7 +130,7 @@ void zf_wendo::swage_overlaps(const sds_name member) {
   sds_name other;
   for (long i = 0; member_at(i, other); ++i) {
     std::string record;
-    quad e;
+    member_corners e;
     if (same_entity(other, member) || !read_material(other, record) || !e.read(other)) continue;
     const std::string tool = field_of(record, 5), edge = field_of(record, 10);
     const bool brace = starts_with(record, "KBRACE");
@@ -170,7 +163,7 @@ void zf_wendo::end_holes() {
 }
 
 void zf_wendo::stud_crossings(const sds_name member, char hole_mode) {
-  quad m;
+  member_corners m;
   if (!m.read(member)) return;
   sds_point l1, l2;
   sds_polar(member_c1, sds_angle(member_c1, member_c2), plate_offset, l1);
@@ -194,7 +187,7 @@ void zf_wendo::stud_crossings(const sds_name member, char hole_mode) {
     if (kind == "JSTUD") letter = "J-";
     const bool jamb = letter == "J-";
     if (box_found(a)) letter = "B-";
-    quad e;
+    member_corners e;
     sds_point cut;
     const bool corners = e.read(other);
     if (corners && (segments_cross(e.c1, e.c3, m.c1, m.c3, cut) || segments_cross(e.c2, e.c4, m.c1, m.c3, cut)))
@@ -215,7 +208,7 @@ void zf_wendo::plate_holes(const sds_name member, const char* prefix, const char
     const auto at_type = static_cast<std::size_t>(frame_type);
     if (at_type >= flags.size() || flags[at_type] != '1') return;
   }
-  quad m;
+  member_corners m;
   if (!m.read(member)) return;
   const double side = sds_distance(m.c1, m.c3);
   sds_name other;
@@ -235,7 +228,7 @@ void zf_wendo::c_frame_holes(const char* prefix) {
   sds_name other;
   for (long i = 0; member_at(i, other); ++i) {
     std::string record;
-    quad e;
+    member_corners e;
     if (!read_material(other, record) || !e.read(other)) continue;
     const std::string kind = field_of(record, 0);
     if (!(kind == "JSTUD" || kind == "KBRACE" || kind == "ESTUD" || kind == "TSTUD")) continue;
@@ -268,7 +261,7 @@ void zf_wendo::side_cuts(const sds_name member, const std::string& record, bool 
   sds_name other;
   for (long i = 0; member_at(i, other); ++i) {
     std::string er;
-    quad e;
+    member_corners e;
     if (same_entity(other, member) || !read_material(other, er) || !starts_with(field_of(er, 5), "CNCS") ||
         !e.read(other))
       continue;

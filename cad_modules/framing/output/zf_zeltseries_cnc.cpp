@@ -15,10 +15,7 @@ using namespace machine_output;
 
 namespace {
 
-enum kind { bottom_plates, top_plates, heads, sills, kbraces, webs, studs, noggins };
 enum mark_style { plate_mark, head_mark, kbrace_mark, stud_mark, noggin_mark };
-
-std::string one_decimal(double v) { return format_real(v, 2, 1); }
 
 }  // namespace
 

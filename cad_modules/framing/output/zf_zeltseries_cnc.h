@@ -35,6 +35,8 @@ class zf_zeltseries_cnc : public output_writer {
   std::vector<std::string> output_lines, held_studs, operations;
 
  private:
+  // The member groups, in the order they are written.
+  enum kind { bottom_plates, top_plates, heads, sills, kbraces, webs, studs, noggins };
   struct group;
   void write_group(const group& g);
   void add_operations(std::vector<double>& positions, const char* name);

@@ -11,15 +11,6 @@
 
 using namespace machine_output;
 
-namespace {
-
-struct corners {
-  sds_point c1, c2, c3, c4;
-  bool read(const sds_name ent) { return get_entity_corners(ent, c1, c2, c3, c4) == RTNORM; }
-};
-
-}  // namespace
-
 void zf_zeltseries_cnc::divide_span(double a, double b, double spacing, double& low, int& count, double& pitch) {
   order_and_scale_pair(a, b, 1);
   low = a;
@@ -47,7 +38,7 @@ void zf_zeltseries_cnc::find_dimples(const sds_name member, std::vector<double>&
   sds_point m1, m2;
   if (get_trace_end_midpoints(member, m1, m2) != RTNORM) return;
   for_each_other_member(member, [&](const sds_name other, const std::string& record) {
-    corners o;
+    member_corners o;
     if (!starts_with(field_of(record, 5), "CNC") || !o.read(other)) return;
     sds_point a, b, at;
     polar_toward(o.c1, o.c2, plate_offset, a);
@@ -57,12 +48,12 @@ void zf_zeltseries_cnc::find_dimples(const sds_name member, std::vector<double>&
 }
 
 void zf_zeltseries_cnc::find_crossings(const sds_name member, int edge, bool braces, std::vector<double>& out) {
-  corners m;
+  member_corners m;
   if (!m.read(member)) return;
   const double* e1 = edge == 0 ? m.c1 : m.c2;
   const double* e2 = edge == 0 ? m.c3 : m.c4;
   for_each_other_member(member, [&](const sds_name other, const std::string& record) {
-    corners o;
+    member_corners o;
     const std::string tool = field_of(record, 5);
     if (braces ? !(field_of(record, 0) == "KBRACE" && starts_with(tool, "CNC")) : !starts_with(tool, "CNCS")) return;
     sds_point s, e, at, x1, x2;
@@ -73,11 +64,11 @@ void zf_zeltseries_cnc::find_crossings(const sds_name member, int edge, bool bra
 }
 
 void zf_zeltseries_cnc::find_swages(const sds_name member, std::vector<double>& out) {
-  corners m;
+  member_corners m;
   sds_point m1, m2;
   if (!m.read(member) || get_trace_end_midpoints(member, m1, m2) != RTNORM) return;
   for_each_other_member(member, [&](const sds_name other, const std::string& record) {
-    corners o;
+    member_corners o;
     if (!starts_with(field_of(record, 5), "CNCP")) return;
     sds_point s, e, at, x1, x2, x3, x4;
     if (get_trace_end_midpoints(other, s, e) != RTNORM || !segments_cross(m1, m2, s, e, at) || !o.read(other)) return;
@@ -92,7 +83,7 @@ void zf_zeltseries_cnc::find_swages(const sds_name member, std::vector<double>& 
 }
 
 void zf_zeltseries_cnc::find_service_heights(const sds_name member, std::vector<double>& out) {
-  corners m;
+  member_corners m;
   if (!m.read(member)) return;
   const std::string heights = field_of(cdata, 11);
   for (int k = 0;; ++k) {
@@ -107,7 +98,7 @@ void zf_zeltseries_cnc::find_jamb_services(const sds_name member, std::vector<do
   sds_point m1, m2;
   if (get_trace_end_midpoints(member, m1, m2) != RTNORM) return;
   for_each_other_member(member, [&](const sds_name other, const std::string& record) {
-    corners o;
+    member_corners o;
     if (!starts_with(record, "J") || !starts_with(field_of(record, 5), "CNC") || !o.read(other)) return;
     sds_point a, b, at;
     const double angle = sds_angle(o.c1, o.c2);
@@ -125,7 +116,7 @@ namespace {
 // member's first long edge between the margins.
 void find_marked_holes(const output_writer& w, const sds_name member, std::initializer_list<const char*> apps,
                        double margin, std::vector<double>& out) {
-  corners m;
+  member_corners m;
   if (!m.read(member)) return;
   const double length = sds_distance(m.c1, m.c3);
   sds_name other;

@@ -7,31 +7,18 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
+#include "detail_helpers.h"
 #include "framing/panel_detailing/zf_panel_create.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-void set_point(sds_point p, double x, double y) {
-  p[0] = x;
-  p[1] = y;
-  p[2] = 0;
-}
-
-void copy_point(const sds_point from, sds_point to) { set_point(to, from[0], from[1]); }
-
-std::string whole(double v) { return format_real(v, 2, 0); }
+void copy_point(const sds_point from, sds_point to) { set_xy(to, from[0], from[1]); }
 
 // The whole number after the first "-" of the text (the whole text without one), at least 1.
 int count_after_dash(const std::string& text) {
   std::size_t dash = text.find('-');
   double n = text_to_real(dash == std::string::npos ? text : text.substr(dash + 1));
   return n < 1 ? 1 : static_cast<int>(n);
-}
-
-bool is_stud_kind(const std::string& kind) {
-  return kind == "STUD" || (kind.size() >= 5 && kind.compare(1, 4, "STUD") == 0);
 }
 
 }  // namespace
@@ -181,7 +168,7 @@ void zf_panel_create::add_crossing_parts(const sds_point a, const sds_point b, c
 int zf_panel_create::next_kbrace_limit(const sds_point p, int d, double& limit) const {
   const double kw = field_value_at(materials, kKBrace), w = field_value_at(materials, kStud);
   sds_point c, f, cut, top_a, top_b;
-  set_point(c, p[0] + (d == 1 ? 2 * w : -2 * w), p[1] + 4 * kw);
+  set_xy(c, p[0] + (d == 1 ? 2 * w : -2 * w), p[1] + 4 * kw);
   copy_point(local_outline.p[2], top_a);
   copy_point(local_outline.p[3], top_b);
   perpendicular_foot(c, top_a, top_b, f);
@@ -225,10 +212,10 @@ void zf_panel_create::add_strap_brace(const std::string& brace, const std::strin
   double t1 = 0, t2 = 0;
   if (top_line_height_at(t1, s1, 0) != RTNORM || top_line_height_at(t2, s2, 0) != RTNORM) return;
   sds_point pa, pb, pc, pd;
-  set_point(pa, s1, t1);
-  set_point(pb, s2, t2);
-  set_point(pc, s1, 0);
-  set_point(pd, s2, 0);
+  set_xy(pa, s1, t1);
+  set_xy(pb, s2, t2);
+  set_xy(pc, s1, 0);
+  set_xy(pd, s2, 0);
   shift_segment_by_half_width(pc, pb, materials, kStrapBrace);
   shift_segment_by_half_width(pa, pd, materials, kStrapBrace);
   const std::string record = materials.at(kStrapBrace) + " X " + get_record_field(brace, 8);
@@ -251,13 +238,13 @@ void zf_panel_create::add_kbrace_to_noggins(const std::string& brace, double s1,
   const std::string part = lookup_component(get_record_field(brace, 8));
   const std::vector<double> c = stud_centres(s1, s2);
   sds_point p, q;
-  set_point(p, local_outline.p[0][0] + c.at(0) + k3, local_outline.p[0][1] + bp4);
+  set_xy(p, local_outline.p[0][0] + c.at(0) + k3, local_outline.p[0][1] + bp4);
   std::size_t i = 1;
   int d = 1;
   double limit = 0;
   int r = next_kbrace_limit(p, d, limit);
   while (r == 1) {
-    set_point(q, c.at(i), limit - k3);
+    set_xy(q, c.at(i), limit - k3);
     add_kbrace_member(p, q);
     parts.add_point(p[0], p[1], part);
     parts.add_point(q[0], q[1], part);
@@ -279,7 +266,7 @@ void zf_panel_create::add_kbrace_to_noggins(const std::string& brace, double s1,
   if (top_line_height_at(top, qx, 0) != RTNORM) return;
   double qy = top - tp4;
   lower_by_plate_noggin(qy);
-  set_point(q, qx, qy);
+  set_xy(q, qx, qy);
   add_kbrace_member(p, q);
   parts.add_point(p[0], p[1], part);
   parts.add_point(q[0], q[1], part);
@@ -293,7 +280,7 @@ void zf_panel_create::add_kbrace_middle_bay(const std::string& brace, double s1,
   s2 += w / 2;
   const std::string part = lookup_component(get_record_field(brace, 8));
   sds_point p1, p2;
-  set_point(p1, s1, 100);
+  set_xy(p1, s1, 100);
   p2[0] = s2;
   p2[2] = 0;
   for (double h : noggin_heights_at((s1 + s2) / 2, 1)) {
@@ -301,7 +288,7 @@ void zf_panel_create::add_kbrace_middle_bay(const std::string& brace, double s1,
     add_kbrace_member(p1, p2);
     parts.add_point(p1[0], p1[1], part);
     parts.add_point(p2[0], p2[1], part);
-    set_point(p1, p2[0], h + 66);
+    set_xy(p1, p2[0], h + 66);
     p2[0] = p2[0] == s2 ? s1 : s2;
   }
   double top = 0;
@@ -326,8 +313,8 @@ void zf_panel_create::add_kbrace_single_bay(const std::string& brace, double s1,
     add_kbrace_member(a, b);
   };
   for (double h : noggin_heights_at((s1 + s2) / 2, 0)) {
-    set_point(a, s1 + k3 * d, y);
-    set_point(b, s2 - k3 * d, h);
+    set_xy(a, s1 + k3 * d, y);
+    set_xy(b, s2 - k3 * d, h);
     bay();
     y = h;
   }
@@ -336,8 +323,8 @@ void zf_panel_create::add_kbrace_single_bay(const std::string& brace, double s1,
   if (top_line_height_at(top, bx, 0) != RTNORM) return;
   double by = top - tp4;
   lower_by_plate_noggin(by);
-  set_point(a, s1 + k3 * d, y);
-  set_point(b, bx, by);
+  set_xy(a, s1 + k3 * d, y);
+  set_xy(b, bx, by);
   bay();
 }
 

@@ -1,4 +1,5 @@
 #include "framing/panel_detailing/frame_lists.h"
+#include "detail_helpers.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -10,21 +11,13 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 void check_index(std::size_t i, std::size_t count, const char* what) {
   if (i >= count)
     throw std::out_of_range(std::string(what) + ": index " + std::to_string(i) + " of " + std::to_string(count));
 }
 
-void set_point(sds_point p, double x, double y) {
-  p[0] = x;
-  p[1] = y;
-  p[2] = 0;
-}
-
 // A copy with z = 0, so that a segment test compares plan positions only.
-void flat_copy(const sds_point from, sds_point to) { set_point(to, from[0], from[1]); }
+void flat_copy(const sds_point from, sds_point to) { set_xy(to, from[0], from[1]); }
 
 }  // namespace
 
@@ -110,7 +103,7 @@ void labelled_point_list::check(std::size_t i) const { check_index(i, x_.size(),
 
 void labelled_point_list::get_point(std::size_t i, sds_point out) const {
   check(i);
-  set_point(out, x_[i], y_[i]);
+  set_xy(out, x_[i], y_[i]);
 }
 
 void labelled_point_list::get_point_text(std::size_t i, sds_point out, std::string& text) const {
@@ -224,7 +217,7 @@ int is_inside_outline(const four_point_outline& outline, const sds_point point) 
 
 int is_inside_outline_at(const four_point_outline& outline, double x1, double x2, double y) {
   sds_point p;
-  set_point(p, (x1 + x2) / 2, y);
+  set_xy(p, (x1 + x2) / 2, y);
   return is_inside_outline(outline, p);
 }
 
@@ -239,7 +232,7 @@ double distance_along_frame(const four_point_outline& outline, const sds_point p
 int span_on_frame(const four_point_outline& outline, const sds_point p, const sds_point q, double divisor,
                   double& start, double& end) {
   sds_point mid;
-  set_point(mid, (p[0] + q[0]) / 2, (p[1] + q[1]) / 2);
+  set_xy(mid, (p[0] + q[0]) / 2, (p[1] + q[1]) / 2);
   int r = is_inside_outline(outline, mid);
   if (r == 1) {
     double a = distance_along_frame(outline, p, divisor), b = distance_along_frame(outline, q, divisor);

@@ -1,5 +1,6 @@
 // The sheet frame of a panel build: grid position, size, outline, view and title texts.
 #include "zf_panel_border.h"
+#include "detail_helpers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,12 +13,11 @@
 
 namespace {
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 constexpr double kGap = 500;          // between sheets and columns, millimetres
 constexpr int kSheetsPerColumn = 10;  // a new column after every tenth sheet
 constexpr double kAspect = 0.707;     // sheet height over width
 
-std::string whole(int n) { return format_integer(n, 2, 0); }
+std::string whole_count(int n) { return format_integer(n, 2, 0); }
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void zf_panel_border::draw_sheet_outline() {
   resbuf_owner list(sds_buildlist(RTDXF0, "LWPOLYLINE", 8, "Border", 90, 7, 10, v[0], 10, v[1], 10, v[2], 10, v[3], 10,
                                   v[4], 10, v[5], 10, v[6], 62, 2, 0),
                     sds_relrb);
-  if (sds_entmake(list.get()) == RTNORM) set_xdata_on_last_entity("detail border", whole(sheet));
+  if (sds_entmake(list.get()) == RTNORM) set_xdata_on_last_entity("detail border", whole_count(sheet));
 }
 
 void zf_panel_border::make_sheet_view() {
@@ -73,7 +73,7 @@ void zf_panel_border::make_sheet_view() {
   get_sysvar_string("ctab", space);
   std::transform(space.begin(), space.end(), space.begin(), [](unsigned char c) { return std::toupper(c); });
   const int paper = space != "MODEL" ? 1 : 0;
-  const std::string name = whole(sheet);
+  const std::string name = whole_count(sheet);
   sds_point centre = {(lower_left[0] + upper_right[0]) / 2, (lower_left[1] + upper_right[1]) / 2, 0};
   const double view_height = upper_right[1] - lower_left[1] + 50 * factor;
   const double view_width = upper_right[0] - lower_left[0] + 50 * factor;
@@ -94,7 +94,8 @@ void zf_panel_border::draw_title_texts() {
   const std::string company = get_record_field(job_record, 0), client = get_record_field(job_record, 1),
                     job = get_record_field(job_record, 2);
   add_title_text(company, x0 + h, 0, "bor7_company", company);
-  add_title_text("View " + whole(sheet) + " of " + whole(total), x0 + w / 4, 0, "bor7_view", whole(sheet));
+  add_title_text("View " + whole_count(sheet) + " of " + whole_count(total), x0 + w / 4, 0, "bor7_view",
+                 whole_count(sheet));
   add_title_text("Dwg " + drawing, x0 + w / 2, 2, "bor7_dwg", drawing);
   add_title_text("Client " + client, x0 + w / 2 + 5 * h, 0, "bor7_client", client);
   add_title_text("Job " + job, r - h, 2, "bor7_job", job);

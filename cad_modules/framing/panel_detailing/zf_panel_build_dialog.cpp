@@ -14,7 +14,7 @@ using gui::TControlKind;
 
 namespace {
 
-constexpr int kRed = 10, kBlack = 0;
+constexpr int kFailedColour = 10, kBlack = 0;
 // The bottom row, left to right, and the buttons stepping disables.
 constexpr int kBottomRow[] = {
     zf_panel_build_dialog::kToCad, zf_panel_build_dialog::kCancel, zf_panel_build_dialog::kPrevious,
@@ -129,7 +129,7 @@ bool zf_panel_build_dialog::OnInitDialog() {
 void zf_panel_build_dialog::fill_panel_list() {
   list_.clear();
   for (const auto& line : build_.collect_panel_lines(filter_record))
-    list_.add_line(line.text, line.failed ? kRed : kBlack);
+    list_.add_line(line.text, line.failed ? kFailedColour : kBlack);
 }
 
 void zf_panel_build_dialog::update_button_captions() {

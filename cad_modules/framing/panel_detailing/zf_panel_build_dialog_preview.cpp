@@ -4,6 +4,7 @@
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
+#include "detail_helpers.h"
 #include "framing/panel_detailing/zf_panel_build_dialog.h"
 #include "framing/reports/zf_usage.h"
 #include "gui/canvas/DeviceContext.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr double kMinimumZoom = 0.05, kZoomOut = 0.15, kZoomIn = 0.075;
-constexpr double kKilogramsPerPound = 0.4535924;
 constexpr int kMaterialColumns = 5;
 
 }  // namespace

@@ -9,16 +9,11 @@
 #include "common/host_sysvars.h"
 #include "common/text/text_functions.h"
 #include "common/views/reference_views.h"
+#include "detail_helpers.h"
 #include "framing/panel_detailing/zf_panel_build.h"
 #include "framing/panel_detailing/zf_panel_truck.h"
 
 namespace {
-
-std::string record_of(const sds_name ent, const char* app) {
-  std::string text;
-  get_xdata_text(ent, text, 1000, app);
-  return text;
-}
 
 std::string kind_text(const std::string& kind) {
   if (kind == "L") return "Load Bearing";

@@ -5,11 +5,10 @@
 #include "common/data_records.h"
 #include "common/records/member_vocabulary.h"
 #include "common/text/text_functions.h"
+#include "detail_helpers.h"
 #include "framing/panel_detailing/zf_panel_build.h"
 
 namespace {
-
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 double member_length(const sds_point s, const sds_point e) { return std::hypot(e[0] - s[0], e[1] - s[1]); }
 

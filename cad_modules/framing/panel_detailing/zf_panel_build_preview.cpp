@@ -13,6 +13,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "common/views/view_helpers.h"
+#include "detail_helpers.h"
 #include "framing/panel_detailing/zf_panel_build.h"
 #include "gui/canvas/DeviceContext.h"
 
@@ -20,11 +21,7 @@ namespace {
 
 using gui::TDeviceContext;
 using gui::TPoint;
-constexpr double kDegree = std::numbers::pi / 180;
-constexpr double kKilogramsPerPound = 0.4535924;
 const char* const kFace = "Arial";
-
-int trunc_int(double v) { return truncate_to_int(v); }
 
 class preview_painter {
  public:

@@ -9,14 +9,12 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
+#include "detail_helpers.h"
 #include "framing/panel_detailing/detail_records.h"
 #include "framing/panel_detailing/zf_panel_build.h"
 #include "framing/panel_detailing/zf_panel_list.h"
 
 namespace {
-
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-constexpr double kDegree = std::numbers::pi / 180;
 
 bool make(sds_resbuf* list) {
   resbuf_owner owned(list, sds_relrb);

@@ -1,4 +1,5 @@
 #include "framing/panel_detailing/zf_panel_create.h"
+#include "detail_helpers.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -12,15 +13,11 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 const char* const kSlotKinds[12] = {"B_PLATE", "T_PLATE", "HEAD",   "SILL", "N_NOGGIN", "S_NOGGIN",
                                     "STUD",    "KBRACE",  "SBRACE", "WEB",  "BLOCK",    "BATH"};
 
-double field_real(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
-
 // The record of an application, false when it is missing or empty.
-bool record_of(const sds_name ent, const char* app, std::string& out) {
+bool read_record(const sds_name ent, const char* app, std::string& out) {
   out.clear();
   return get_xdata_text(ent, out, 1000, app);
 }
@@ -125,7 +122,8 @@ static long find_named(const zf_panel_create& p, const search_spec& spec, std::v
     if (sds_ssname(p.selection, i, ent) != RTNORM) continue;
     records.assign(spec.apps.size(), {});
     bool complete = true;
-    for (std::size_t k = 0; k < spec.apps.size() && complete; ++k) complete = record_of(ent, spec.apps[k], records[k]);
+    for (std::size_t k = 0; k < spec.apps.size() && complete; ++k)
+      complete = read_record(ent, spec.apps[k], records[k]);
     if (!complete) continue;
     const std::string name =
         get_record_field(records[0], spec.name_fields[0]) + get_record_field(records[0], spec.name_fields[1]);
@@ -303,7 +301,7 @@ void zf_panel_create::collect_openings() {
     sds_name ent;
     std::string record;
     sds_point p, q;
-    if (sds_ssname(selection, i, ent) != RTNORM || !record_of(ent, "panel opening", record)) continue;
+    if (sds_ssname(selection, i, ent) != RTNORM || !read_record(ent, "panel opening", record)) continue;
     if (get_member_end_points(ent, p, q) != RTNORM) continue;
     double start = 0, end = 0;
     if (span_on_frame(frame_outline, p, q, u, start, end) == 1) openings.add_labelled(record, start, end);

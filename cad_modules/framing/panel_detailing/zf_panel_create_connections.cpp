@@ -6,21 +6,16 @@
 
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
+#include "detail_helpers.h"
 #include "framing/panel_detailing/zf_panel_create.h"
 
 namespace {
-
-constexpr double kQuarterTurn = std::numbers::pi / 2;
 
 // A member line moved square to itself (its angle + 90 degrees) by a distance.
 void offset_line(const sds_point a, const sds_point b, double distance, sds_point out_a, sds_point out_b) {
   const double across = sds_angle(a, b) + kQuarterTurn;
   sds_polar(a, across, distance, out_a);
   sds_polar(b, across, distance, out_b);
-}
-
-bool is_stud_kind(const std::string& kind) {
-  return kind == "STUD" || (kind.size() >= 5 && kind.compare(1, 4, "STUD") == 0);
 }
 
 }  // namespace

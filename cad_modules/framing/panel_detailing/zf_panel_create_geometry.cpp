@@ -7,21 +7,13 @@
 
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
+#include "detail_helpers.h"
 #include "framing/panel_detailing/zf_panel_create.h"
 
 namespace {
 
 constexpr int kFound = 5100;
-constexpr int kNotFound = -5002;
-
-void set_xy(sds_point p, double x, double y) {
-  p[0] = x;
-  p[1] = y;
-  p[2] = 0;
-}
-
-// End studs of a wall line and boxed studs face their neighbours whichever way they were drawn.
-bool is_end_or_boxed_code(const std::string& code) { return code == "LE" || code == "OE" || code == "BX"; }
+constexpr int kNoCrossing = -5002;
 
 }  // namespace
 
@@ -71,7 +63,7 @@ int zf_panel_create::top_line_height_at(double& height, double x, double depth) 
     height = hit[1] - depth / std::abs(std::cos(sds_angle(a, b)));
     return kFound;
   }
-  return kNotFound;
+  return kNoCrossing;
 }
 
 int zf_panel_create::is_under_top_line(double x, double y) const {
@@ -82,7 +74,7 @@ int zf_panel_create::is_under_top_line(double x, double y) const {
     top_outline.get_segment(i, a, b);
     if (sds_inters(from, to, a, b, 1, hit) == RTNORM) return kFound;
   }
-  return kNotFound;
+  return kNoCrossing;
 }
 
 int zf_panel_create::extended_top_height_at(double& height, double a, double b, double c) const {
@@ -95,11 +87,11 @@ int zf_panel_create::extended_top_height_at(double& height, double a, double b, 
   for (std::size_t i = 0; i < top_outline.count(); ++i) {
     top_outline.get_segment(i, s, e);
     if (sds_inters(from, to, s, e, 1, hit) != RTNORM) continue;
-    if (sds_inters(s, e, down, up, 0, hit) != RTNORM) return kNotFound;
+    if (sds_inters(s, e, down, up, 0, hit) != RTNORM) return kNoCrossing;
     height = hit[1];
     return kFound;
   }
-  return kNotFound;
+  return kNoCrossing;
 }
 
 int zf_panel_create::member_top_under_plate(const std::string&, double& height, double x1, double x2) const {
@@ -116,7 +108,7 @@ int zf_panel_create::member_top_under_plate(const std::string&, double& height, 
         hit[1] - (std::abs(material_field(kTopPlate, 3) / std::cos(angle)) + std::abs(std::tan(angle) * (x1 - x2) / 2));
     return kFound;
   }
-  return kNotFound;
+  return kNoCrossing;
 }
 
 int zf_panel_create::find_stud_left_of(double& out_x, std::string& face, double x) const {
@@ -133,7 +125,7 @@ int zf_panel_create::find_stud_left_of(double& out_x, std::string& face, double 
     face = b < c && !is_end_or_boxed_code(stud_code_at(i)) ? "F" : "W";
     found = true;
   }
-  return found ? kFound : kNotFound;
+  return found ? kFound : kNoCrossing;
 }
 
 int zf_panel_create::find_stud_right_of(double& out_x, std::string& face, double x) const {
@@ -152,7 +144,7 @@ int zf_panel_create::find_stud_right_of(double& out_x, std::string& face, double
     face = b > c && !is_end_or_boxed_code(stud_code_at(i)) ? "F" : "W";
     found = true;
   }
-  return found ? kFound : kNotFound;
+  return found ? kFound : kNoCrossing;
 }
 
 void zf_panel_create::clamp_span_to_panel(double& first, double& second) const {
@@ -165,7 +157,7 @@ int zf_panel_create::is_clear_of_gaps(double x) const {
   const std::size_t n = spans.size();
   if (n <= 3) return kFound;
   for (std::size_t i = 1; i + 2 < n; i += 2)
-    if (spans[i] < x && x < spans[i + 1]) return kNotFound;
+    if (spans[i] < x && x < spans[i + 1]) return kNoCrossing;
   return kFound;
 }
 
@@ -173,9 +165,9 @@ int zf_panel_create::span_inside_outline(double x1, double x2, double y) const {
   four_point_outline o = local_outline;
   sds_point p;
   set_xy(p, x1, y);
-  if (is_point_inside_quad(o.p[0], o.p[1], o.p[3], o.p[2], p) != 1) return kNotFound;
+  if (is_point_inside_quad(o.p[0], o.p[1], o.p[3], o.p[2], p) != 1) return kNoCrossing;
   set_xy(p, x2, y);
-  if (is_point_inside_quad(o.p[0], o.p[1], o.p[3], o.p[2], p) != 1) return kNotFound;
+  if (is_point_inside_quad(o.p[0], o.p[1], o.p[3], o.p[2], p) != 1) return kNoCrossing;
   return kFound;
 }
 
@@ -198,7 +190,7 @@ int zf_panel_create::contains_point(const sds_point point) const {
 int zf_panel_create::is_outside_openings(double x) const {
   const double w = material_field(kStud, 2);
   for (std::size_t i = 0; i < openings.count(); ++i)
-    if (openings.first[i] < x && x < openings.second.at(i) && x > w / 2 && x < length - w / 2) return kNotFound;
+    if (openings.first[i] < x && x < openings.second.at(i) && x > w / 2 && x < length - w / 2) return kNoCrossing;
   return kFound;
 }
 

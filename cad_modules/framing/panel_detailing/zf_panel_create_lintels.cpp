@@ -7,14 +7,10 @@
 
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
+#include "detail_helpers.h"
 #include "framing/panel_detailing/zf_panel_create.h"
 
 namespace {
-
-bool is_webbed_lintel_type(const std::string& type) {
-  return type == "Lintel Type 5" || type == "Lintel Type 6" || type == "Web Type 1" || type == "Web Type 2" ||
-         type == "Web Type 3";
-}
 
 bool takes_head_studs(const std::string& type, const std::string& web_style) {
   if (type == "Lintel Type 1" || type == "Lintel Type 2" || type == "Lintel Type 3" || type == "Lintel Type 4" ||

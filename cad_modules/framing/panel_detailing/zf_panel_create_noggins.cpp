@@ -6,11 +6,10 @@
 
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
+#include "detail_helpers.h"
 #include "framing/panel_detailing/zf_panel_create.h"
 
 namespace {
-
-bool is_end_or_boxed_code(const std::string& code) { return code == "LE" || code == "OE" || code == "BX"; }
 
 // The heights are blank-separated numbers; the rows end at the first empty field.
 bool height_at(const std::string& heights, int k, double& h) {

@@ -10,22 +10,10 @@
 
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
+#include "detail_helpers.h"
 #include "framing/panel_detailing/zf_panel_create.h"
 
-namespace {
-
-bool is_webbed_lintel_type(const std::string& type) {
-  return type == "Lintel Type 5" || type == "Lintel Type 6" || type == "Web Type 1" || type == "Web Type 2" ||
-         type == "Web Type 3";
-}
-
-void set_xy(sds_point p, double x, double y) {
-  p[0] = x;
-  p[1] = y;
-  p[2] = 0;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void zf_panel_create::add_opening_members() {
   member_segment_list heads;

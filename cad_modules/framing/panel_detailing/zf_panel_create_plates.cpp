@@ -8,17 +8,10 @@
 
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
+#include "detail_helpers.h"
 #include "framing/panel_detailing/zf_panel_create.h"
 
 namespace {
-
-constexpr double kQuarterTurn = std::numbers::pi / 2;
-
-void set_xy(sds_point p, double x, double y) {
-  p[0] = x;
-  p[1] = y;
-  p[2] = 0;
-}
 
 // The step entries sort as texts; eight leading digits make the text order the numeric order.
 std::string zero_padded(const std::string& x) {

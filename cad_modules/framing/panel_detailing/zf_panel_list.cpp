@@ -1,4 +1,5 @@
 #include "framing/panel_detailing/zf_panel_list.h"
+#include "detail_helpers.h"
 
 #include <algorithm>
 #include <memory>
@@ -18,8 +19,6 @@
 
 namespace {
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-
 constexpr double kMarginMillimetres = 25;
 constexpr int kColour = 61;
 constexpr double kPoundsPerKilogram = 0.4535924;
@@ -29,14 +28,6 @@ bool view_text_height(const sds_name view, double& height) {
   if (get_xdata_real(view, height, 1040, "detail text")) return true;
   return get_xdata_real(view, height, 1000, "detail text") != 0;
 }
-
-std::string record_of(const sds_name ent, const char* app) {
-  std::string text;
-  if (!get_xdata_text(ent, text, 1000, app)) return {};
-  return text;
-}
-
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 bool is_number(const std::string& text) {
   if (text.empty()) return false;

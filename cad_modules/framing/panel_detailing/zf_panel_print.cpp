@@ -1,6 +1,7 @@
 // Printed panel sheets: the sheet frame, title and parts list, and the page loop that prints the
 // selected panels of the detailing dialog with their frames.
 #include "zf_panel_print.h"
+#include "detail_helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,13 +25,6 @@ zf_panel_print::output& current_output() {
   static zf_panel_print::output o;
   return o;
 }
-
-int trunc_int(double v) { return truncate_to_int(v); }
-
-double field_real(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
-
-// A number as the sheet writes counts: decimal, no places.
-std::string whole(double v) { return format_real(v, 2, 0); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // Truck stacking order: reading the stack records and moving the panels into their order.
 #include "zf_panel_truck.h"
+#include "detail_helpers.h"
 
 #include <memory>
 
@@ -9,8 +10,7 @@
 #include "host/sds.h"
 
 namespace {
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-constexpr int kNotFound = 99999;
+constexpr int kNoPanel = 99999;
 }  // namespace
 
 int find_panel_by_number(const std::string& entry, const std::vector<std::string>& panels) {
@@ -18,7 +18,7 @@ int find_panel_by_number(const std::string& entry, const std::vector<std::string
     const int number = static_cast<int>(text_to_real(get_record_field(panels[i], 0)));
     if (format_integer(number, 2, 0) == entry) return static_cast<int>(i);
   }
-  return kNotFound;
+  return kNoPanel;
 }
 
 int zf_panel_truck::read_stacks() {
@@ -47,7 +47,7 @@ void zf_panel_truck::order_by_stacks(std::vector<std::string>& panels) {
   std::vector<std::string> left = panels, ordered;
   for (const std::string& entry : stacks_) {
     const int found = find_panel_by_number(entry, left);
-    if (found == kNotFound) continue;
+    if (found == kNoPanel) continue;
     ordered.push_back(left[found]);
     left.erase(left.begin() + found);
   }

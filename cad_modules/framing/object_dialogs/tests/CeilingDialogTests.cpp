@@ -14,15 +14,13 @@ namespace {
 
 // Fields 0 to 24 and "EOL" at 25.
 constexpr const char* kRecord = "CEIL X 0 0 \"600 1200\" 2700 5 C 450 1 0 0 X A X 0 0 0 X 0 WELD-4 0 0 0 0 EOL";
-constexpr const char* kMaterials = "C75 C75 Auto Auto C75 Auto C75 Auto Auto Auto Auto Auto Auto 0 EOL";
+constexpr const char* kCeilingMaterials = "C75 C75 Auto Auto C75 Auto C75 Auto Auto Auto Auto Auto Auto 0 EOL";
 constexpr const char* kSystemFile =
     "MODEL-M1 Heavy\n"
     "NOGGIN_SETTING 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1\n"
     "MATERIAL 0 T_PLATE 0 0 0 0 0 0 C75\n"
     "MATERIAL 0 T_PLATE 0 0 0 0 0 0 C7510\n"
     "STUD_DATA 0 0 0 0 0 0 0 SCRW-6\n";
-
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
 
 class CeilingDialog : public ObjectDialogSession {
  protected:
@@ -33,7 +31,7 @@ class CeilingDialog : public ObjectDialogSession {
     std::ofstream(library_ + "CEIL2.wal") << kSystemFile;
   }
   object ceiling(double y, const std::string& record = kRecord) {
-    object o = trace(0, y, 3000, y, 1200, {{"panel ceiling", record}, {"panel material", kMaterials}});
+    object o = trace(0, y, 3000, y, 1200, {{"panel ceiling", record}, {"panel material", kCeilingMaterials}});
     return o;
   }
   void run(const std::vector<object>& panels, std::function<void(TFormDriver&)> act) {
@@ -177,7 +175,7 @@ TEST_F(CeilingDialog, ColourFromTheColourDialog) {
 TEST_F(CeilingDialog, InchNogginLocations) {
   set_sysvar_integer("lunits", 4);
   object p = ceiling(0);
-  object small = trace(0, 3000, 120, 3000, 48, {{"panel ceiling", kRecord}, {"panel material", kMaterials}});
+  object small = trace(0, 3000, 120, 3000, 48, {{"panel ceiling", kRecord}, {"panel material", kCeilingMaterials}});
   run({small}, [](TFormDriver& u) {
     EXPECT_EQ(u["1012"].Text(), "10'");  // the drawing's own inches
     EXPECT_EQ(u["1013"].Text(), "4'");

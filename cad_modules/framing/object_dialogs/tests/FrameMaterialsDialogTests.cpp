@@ -14,16 +14,10 @@ using gui::TFormDriver;
 
 namespace {
 
-constexpr const char* kTraceRecord = "STD90 STD90 90 90 6000 0 X 0000 0 1 0 10 Default 150 200 EOL";
-constexpr const char* kCodeRecord = "0 2400 2400 0 0 W 1 E C X X \"600 1200\" 1200 X X X 256 EOL";
-constexpr const char* kLoadRecord = "Sheet S N2 0 \"0 0 0 1 2 3 4 5 6 0 7 8\" 0 600 0 900 Auto 0 0.3 0.4 0 EOL";
-constexpr const char* kMaterials = "C75 C75 Auto Auto C75 Auto C7510 Auto Auto Auto Auto Auto Auto 0 EOL";
-
-std::string with(std::string record, std::initializer_list<std::pair<int, std::string>> fields) {
-  for (const auto& [n, value] : fields) set_record_field(record, value, n);
-  return record;
-}
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+constexpr const char* kFrameTraceRecord = "STD90 STD90 90 90 6000 0 X 0000 0 1 0 10 Default 150 200 EOL";
+constexpr const char* kFrameCodeRecord = "0 2400 2400 0 0 W 1 E C X X \"600 1200\" 1200 X X X 256 EOL";
+constexpr const char* kFrameLoadRecord = "Sheet S N2 0 \"0 0 0 1 2 3 4 5 6 0 7 8\" 0 600 0 900 Auto 0 0.3 0.4 0 EOL";
+constexpr const char* kFrameMaterials = "C75 C75 Auto Auto C75 Auto C7510 Auto Auto Auto Auto Auto Auto 0 EOL";
 
 class FrameMaterialsDialog : public ObjectDialogSession {
  protected:
@@ -34,8 +28,9 @@ class FrameMaterialsDialog : public ObjectDialogSession {
                                              "MATERIAL 0 S_NOGGIN 0 0 0 0 0 0 C75\n"
                                              "HEAD_SETTINGS 20,22\n";
   }
-  object panel(double y, const std::string& trace_rec = kTraceRecord, const std::string& code_rec = kCodeRecord,
-               const std::string& load_rec = kLoadRecord, const std::string& materials = kMaterials) {
+  object panel(double y, const std::string& trace_rec = kFrameTraceRecord,
+               const std::string& code_rec = kFrameCodeRecord, const std::string& load_rec = kFrameLoadRecord,
+               const std::string& materials = kFrameMaterials) {
     return trace(0, y, 3000, y, 90,
                  {{"panel trace", trace_rec},
                   {"panel code", code_rec},
@@ -77,7 +72,7 @@ TEST_F(FrameMaterialsDialog, ShowsThePanelAndItsSystemChoices) {
 
 // Service holes "0" are none; top ribbon flags "0101" on a structural wall offer the ribbon plate ticked.
 TEST_F(FrameMaterialsDialog, ServiceHolesAndTopRibbonPlate) {
-  run({panel(0, with(kTraceRecord, {{7, "0101"}}), with(kCodeRecord, {{11, "0"}}))}, [](TFormDriver& u) {
+  run({panel(0, with(kFrameTraceRecord, {{7, "0101"}}), with(kFrameCodeRecord, {{11, "0"}}))}, [](TFormDriver& u) {
     EXPECT_EQ(u["1031"].Text(), "None");
     ASSERT_EQ(u["1033"].ItemCount(), 4);
     EXPECT_EQ(u["1033"].Items()[3].Caption, "Use Top Ribbon Plate");
@@ -93,8 +88,8 @@ TEST_F(FrameMaterialsDialog, ChangedMaterialGoesToEveryPanel) {
   ASSERT_EQ(sds_tblobjname("LAYER", "0", layer), RTNORM);
   set_xdata_text(layer, "panel Status", "1 1 1 1 1 1 1 EOL");
   const std::string other = "C90 C90 H1 S1 C90 Auto C150 Auto Auto Auto Auto Auto Auto 0 EOL";
-  std::vector<object> panels = {panel(0), panel(200, kTraceRecord, kCodeRecord, kLoadRecord, other),
-                                panel(400, with(kTraceRecord, {{11, "25"}}))};
+  std::vector<object> panels = {panel(0), panel(200, kFrameTraceRecord, kFrameCodeRecord, kFrameLoadRecord, other),
+                                panel(400, with(kFrameTraceRecord, {{11, "25"}}))};
   script("A\n");
   run(panels, [](TFormDriver& u) {
     u.Type("1051", "C7510");
@@ -119,7 +114,7 @@ TEST_F(FrameMaterialsDialog, DeclinedPanelsLeaveEverything) {
   std::vector<object> panels = {panel(0), panel(200)};
   script("N\n\n");
   run(panels, [](TFormDriver& u) { u.Type("1051", "C7510").Click("1"); });
-  EXPECT_EQ(panels[0].record("panel material"), kMaterials);
+  EXPECT_EQ(panels[0].record("panel material"), kFrameMaterials);
   EXPECT_EQ(said().find("Required Amendments Made"), std::string::npos);
   std::string status;
   get_xdata_text(layer, status, 1000, "panel Status");
@@ -136,8 +131,8 @@ TEST_F(FrameMaterialsDialog, ServiceHolesAndOptionsWritten) {
   EXPECT_EQ(field(p.record("panel code"), 11), "300 900");
 
   std::vector<object> panels = {
-      panel(200, with(kTraceRecord, {{7, "0001"}})),
-      panel(400, with(kTraceRecord, {{7, "0001"}}), kCodeRecord, with(kLoadRecord, {{1, "N"}}))};
+      panel(200, with(kFrameTraceRecord, {{7, "0001"}})),
+      panel(400, with(kFrameTraceRecord, {{7, "0001"}}), kFrameCodeRecord, with(kFrameLoadRecord, {{1, "N"}}))};
   script("A\n");
   run(panels, [](TFormDriver& u) { u.CheckItem("1033", 3, true).CheckItem("1033", 0, true).Click("1"); });
   EXPECT_EQ(field(panels[0].record("panel trace"), 7), "0101");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,15 @@
 #include "framing/settings/tests/SettingsTestSupport.h"
 #include "gui/Headless.h"
 #include "host/sds.h"
+
+// A record with the given fields (number, text) set.
+inline std::string with(std::string record, std::initializer_list<std::pair<int, std::string>> fields) {
+  for (const auto& [n, value] : fields) set_record_field(record, value, n);
+  return record;
+}
+
+// Field n of a record.
+inline std::string field(const std::string& record, int n) { return get_record_field(record, n); }
 
 struct object {
   std::array<long, 2> name{};

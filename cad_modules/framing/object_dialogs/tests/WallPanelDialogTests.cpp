@@ -20,22 +20,15 @@ using gui::TFormDriver;
 
 namespace {
 
-constexpr const char* kTraceRecord = "STD90 STD90 90 90 6000 0 X 0000 X X X 0 Default 0 0 EOL";
-constexpr const char* kCodeRecord = "0 2400 2400 0 0 W 1 E C X X 0 0 X X X 256 EOL";
-constexpr const char* kLoadRecord =
+constexpr const char* kWallTraceRecord = "STD90 STD90 90 90 6000 0 X 0000 X X X 0 Default 0 0 EOL";
+constexpr const char* kWallCodeRecord = "0 2400 2400 0 0 W 1 E C X X 0 0 X X X 256 EOL";
+constexpr const char* kWallLoadRecord =
     "Sheet L N2 0 \"6000 0 0 1.5 0.5 0.2 0.3 0.4 0.1 4000 0.6 0.7\" 0 600 0 900 \"900 1800\" 0 0.3 0.4 0 EOL";
-
-std::string with(std::string record, std::initializer_list<std::pair<int, std::string>> fields) {
-  for (const auto& [n, value] : fields) set_record_field(record, value, n);
-  return record;
-}
-
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
 
 class WallPanelDialog : public ObjectDialogSession {
  protected:
-  object panel(double y, const std::string& trace_rec = kTraceRecord, const std::string& code_rec = kCodeRecord,
-               const std::string& load_rec = kLoadRecord, double length = 3000) {
+  object panel(double y, const std::string& trace_rec = kWallTraceRecord, const std::string& code_rec = kWallCodeRecord,
+               const std::string& load_rec = kWallLoadRecord, double length = 3000) {
     return trace(0, y, length, y, 90, {{"panel trace", trace_rec}, {"panel code", code_rec}, {"panel load", load_rec}});
   }
   // queue_next queues what the dialog opens in its turn (a message box, another dialog).
@@ -89,14 +82,14 @@ TEST_F(WallPanelDialog, DifferingFieldsFlagTheirBoxes) {
     std::string trace2, load2;
     std::vector<const char*> pink;
   };
-  const std::string spans9 = with(kLoadRecord, {{4, "6000 0 0 1.5 0.5 0.2 0.3 0.4 0.1 3000 0.6 0.7"}});
-  const row rows[] = {{with(kTraceRecord, {{3, "70"}}), kLoadRecord, {"1004"}},
-                      {kTraceRecord, spans9, {"1017"}},
-                      {kTraceRecord, kLoadRecord, {}}};
+  const std::string spans9 = with(kWallLoadRecord, {{4, "6000 0 0 1.5 0.5 0.2 0.3 0.4 0.1 3000 0.6 0.7"}});
+  const row rows[] = {{with(kWallTraceRecord, {{3, "70"}}), kWallLoadRecord, {"1004"}},
+                      {kWallTraceRecord, spans9, {"1017"}},
+                      {kWallTraceRecord, kWallLoadRecord, {}}};
   const char* boxes[] = {"1003", "1004", "1005", "1006", "1007", "1008", "1009", "1010", "1011",
                          "1012", "1013", "1017", "1021", "1022", "1031", "1032", "1038"};
   for (const row& r : rows) {
-    run({panel(0), panel(200, r.trace2, kCodeRecord, r.load2)}, [&](TFormDriver& u) {
+    run({panel(0), panel(200, r.trace2, kWallCodeRecord, r.load2)}, [&](TFormDriver& u) {
       for (const char* box : boxes) {
         const bool expected = std::find(r.pink.begin(), r.pink.end(), std::string_view(box)) != r.pink.end();
         EXPECT_EQ(pink(u, box), expected) << box;
@@ -125,7 +118,7 @@ TEST_F(WallPanelDialog, DecimalDrawingShowsRecordsAndWords) {
   });
   // An internal panel shows field 12 as its wall mass; a missing status record means not current.
   layer_zero_record("panel Status", "1 0 1 1 1 1 1 EOL");
-  run({panel(0, kTraceRecord, with(kCodeRecord, {{7, "I"}, {14, "Check frame"}}))}, [](TFormDriver& u) {
+  run({panel(0, kWallTraceRecord, with(kWallCodeRecord, {{7, "I"}, {14, "Check frame"}}))}, [](TFormDriver& u) {
     EXPECT_EQ(u["1010"].Text(), "0.4");
     EXPECT_EQ(u["1038"].Text(), "Check frame");
     EXPECT_EQ(u["1048"].Caption(), "Wall Panel Loads Not Current");
@@ -137,7 +130,7 @@ TEST_F(WallPanelDialog, DecimalDrawingShowsRecordsAndWords) {
 // the drawing's units: 6000 / 25.4 / 3.28084 = 72.
 TEST_F(WallPanelDialog, InchDrawingShowsImperialUnits) {
   set_sysvar_integer("lunits", 4);
-  run({panel(0, kTraceRecord, kCodeRecord, with(kLoadRecord, {{3, "1"}}))}, [](TFormDriver& u) {
+  run({panel(0, kWallTraceRecord, kWallCodeRecord, with(kWallLoadRecord, {{3, "1"}}))}, [](TFormDriver& u) {
     EXPECT_EQ(u["1032"].Text(), "20.885");
     EXPECT_EQ(u["1047"].Caption(), "Snow Load (psf)");
     EXPECT_EQ(u["1066"].Caption(), "Wall Mass (psf)");
@@ -170,7 +163,7 @@ TEST_F(WallPanelDialog, StoredStudLockOpensChecked) {
 
 // A vertical load beginning with "A" greys the wind list and the six loading boxes.
 TEST_F(WallPanelDialog, AutomaticVerticalLoadDisablesLoadBoxes) {
-  run({panel(0, kTraceRecord, kCodeRecord, with(kLoadRecord, {{0, "Auto"}}))}, [](TFormDriver& u) {
+  run({panel(0, kWallTraceRecord, kWallCodeRecord, with(kWallLoadRecord, {{0, "Auto"}}))}, [](TFormDriver& u) {
     for (const char* id : {"1051", "1032", "1017", "1029", "1021", "1022"}) EXPECT_FALSE(u[id].Enabled()) << id;
     EXPECT_TRUE(u["1004"].Enabled());
     u.Click("2");
@@ -180,7 +173,7 @@ TEST_F(WallPanelDialog, AutomaticVerticalLoadDisablesLoadBoxes) {
 // ---- "Change"
 
 TEST_F(WallPanelDialog, TypedValueGoesToEveryConfirmedPanelAndTheShownValueToNone) {
-  std::vector<object> panels = {panel(0), panel(200, with(kTraceRecord, {{3, "70"}}))};
+  std::vector<object> panels = {panel(0), panel(200, with(kWallTraceRecord, {{3, "70"}}))};
   script("A\n");
   run(panels, [](TFormDriver& u) { u.Type("1004", "89").Click("1"); });
   EXPECT_EQ(field(panels[0].record("panel trace"), 3), "89");
@@ -191,7 +184,7 @@ TEST_F(WallPanelDialog, TypedValueGoesToEveryConfirmedPanelAndTheShownValueToNon
   for (const auto& m : h().markers) amended_marks += m.colour == 5;
   EXPECT_GT(amended_marks, 0);
 
-  std::vector<object> again = {panel(400), panel(600, with(kTraceRecord, {{3, "70"}}))};
+  std::vector<object> again = {panel(400), panel(600, with(kWallTraceRecord, {{3, "70"}}))};
   run(again, [](TFormDriver& u) { u.Type("1004", "91").Type("1004", "90").Click("1"); });
   EXPECT_EQ(field(again[0].record("panel trace"), 3), "90");
   EXPECT_EQ(field(again[1].record("panel trace"), 3), "70");
@@ -201,33 +194,33 @@ TEST_F(WallPanelDialog, TypedValueGoesToEveryConfirmedPanelAndTheShownValueToNon
 // Other fields keep each panel's own value: the red line "X" stays "X" (it is shown as "Not
 // Redlined") and the second panel keeps its own red line, spans and loads.
 TEST_F(WallPanelDialog, UntouchedFieldsKeepEachPanelsOwnValues) {
-  const std::string code2 = with(kCodeRecord, {{14, "Hold for client"}, {1, "2700"}});
-  const std::string load2 = with(kLoadRecord, {{3, "0.5"}, {4, "5000 0 0 9 9 9 9 9 9 3000 9 9"}});
-  std::vector<object> panels = {panel(0), panel(200, kTraceRecord, code2, load2)};
+  const std::string code2 = with(kWallCodeRecord, {{14, "Hold for client"}, {1, "2700"}});
+  const std::string load2 = with(kWallLoadRecord, {{3, "0.5"}, {4, "5000 0 0 9 9 9 9 9 9 3000 9 9"}});
+  std::vector<object> panels = {panel(0), panel(200, kWallTraceRecord, code2, load2)};
   script("A\n");
   run(panels, [](TFormDriver& u) { u.Type("1013", "EW").Click("1"); });
-  EXPECT_EQ(panels[0].record("panel code"), with(kCodeRecord, {{5, "EW"}}));
+  EXPECT_EQ(panels[0].record("panel code"), with(kWallCodeRecord, {{5, "EW"}}));
   EXPECT_EQ(panels[1].record("panel code"), with(code2, {{5, "EW"}}));
-  EXPECT_EQ(panels[0].record("panel load"), kLoadRecord);
+  EXPECT_EQ(panels[0].record("panel load"), kWallLoadRecord);
   EXPECT_EQ(panels[1].record("panel load"), load2);
 }
 
 // The records as another reader finds them in the saved drawing: the changed width in both
 // panels, every other text of each panel as it was.
 TEST_F(WallPanelDialog, SavedDrawingHoldsTheAmendedRecords) {
-  const std::string code2 = with(kCodeRecord, {{14, "Hold for client"}});
-  std::vector<object> panels = {panel(0), panel(200, kTraceRecord, code2)};
+  const std::string code2 = with(kWallCodeRecord, {{14, "Hold for client"}});
+  std::vector<object> panels = {panel(0), panel(200, kWallTraceRecord, code2)};
   script("A\n");
   run(panels, [](TFormDriver& u) { u.Type("1004", "89").Click("1"); });
   const std::string path = library_ + "amended.dxf";
   host::save_drawing(h().drawing(), path);
   const std::string read =
       testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_panel_records.py '" + path + "' 2>&1");
-  const std::string trace89 = with(kTraceRecord, {{3, "89"}});
-  for (const auto& [p, code] : {std::pair{panels[0], std::string(kCodeRecord)}, std::pair{panels[1], code2}}) {
+  const std::string trace89 = with(kWallTraceRecord, {{3, "89"}});
+  for (const auto& [p, code] : {std::pair{panels[0], std::string(kWallCodeRecord)}, std::pair{panels[1], code2}}) {
     EXPECT_NE(read.find(p.handle() + " panel trace " + trace89 + "\n"), std::string::npos) << read;
     EXPECT_NE(read.find(p.handle() + " panel code " + code + "\n"), std::string::npos) << read;
-    EXPECT_NE(read.find(p.handle() + " panel load " + std::string(kLoadRecord) + "\n"), std::string::npos) << read;
+    EXPECT_NE(read.find(p.handle() + " panel load " + std::string(kWallLoadRecord) + "\n"), std::string::npos) << read;
   }
 }
 
@@ -239,7 +232,7 @@ TEST_F(WallPanelDialog, LabelUpdatesTheLabelText) {
   sds_relrb(l);
   object text;
   sds_entlast(text.name.data());
-  object p = panel(0, kTraceRecord, with(kCodeRecord, {{6, "7"}, {15, text.handle()}}));
+  object p = panel(0, kWallTraceRecord, with(kWallCodeRecord, {{6, "7"}, {15, text.handle()}}));
   run({p}, [](TFormDriver& u) { u.Type("1013", "EW").Click("1"); });
   std::string shown;
   get_entity_string(text.n(), shown, 1);
@@ -257,7 +250,7 @@ TEST_F(WallPanelDialog, WallMassByLocation) {
   };
   const row rows[] = {{"E", nullptr, 11}, {"I", nullptr, 12}, {"E", "Internal", 12}};
   for (const row& r : rows) {
-    object p = panel(0, kTraceRecord, with(kCodeRecord, {{7, r.location}}));
+    object p = panel(0, kWallTraceRecord, with(kWallCodeRecord, {{7, r.location}}));
     run({p}, [&r](TFormDriver& u) {
       if (r.choose) choose(u, zf_list_frame::kLocation, r.choose);
       u.Type("1010", "0.9").Click("1");
@@ -270,8 +263,8 @@ TEST_F(WallPanelDialog, WallMassByLocation) {
 
 // A truss span edit changes only the span of each panel's own loading record.
 TEST_F(WallPanelDialog, SpanEditKeepsEachPanelsAppliedLoads) {
-  const std::string load2 = with(kLoadRecord, {{4, "5000 0 0 9 9 9 9 9 9 3000 9 9"}});
-  std::vector<object> panels = {panel(0), panel(200, kTraceRecord, kCodeRecord, load2)};
+  const std::string load2 = with(kWallLoadRecord, {{4, "5000 0 0 9 9 9 9 9 9 3000 9 9"}});
+  std::vector<object> panels = {panel(0), panel(200, kWallTraceRecord, kWallCodeRecord, load2)};
   script("A\n");
   run(panels, [](TFormDriver& u) { u.Type("1017", "7200").Click("1"); });
   EXPECT_EQ(field(panels[0].record("panel load"), 4), "7200 0 0 1.5 0.5 0.2 0.3 0.4 0.1 4000 0.6 0.7");
@@ -327,7 +320,7 @@ TEST_F(WallPanelDialog, ZeroSpacingMeansAuto) {
 // (20.885 / 20.8854 = 1.000); the loads and wall mass the designer left alone stay as stored.
 TEST_F(WallPanelDialog, InchDrawingWritesMetric) {
   set_sysvar_integer("lunits", 4);
-  object p = panel(0, kTraceRecord, kCodeRecord, with(kLoadRecord, {{11, "1"}}));
+  object p = panel(0, kWallTraceRecord, kWallCodeRecord, with(kWallLoadRecord, {{11, "1"}}));
   run({p}, [](TFormDriver& u) { u.Type("1005", "8'-0\"").Type("1032", "20.885").Click("1"); });
   EXPECT_EQ(field(p.record("panel code"), 1), "2438");
   EXPECT_EQ(field(p.record("panel load"), 3), "1.000");
@@ -339,7 +332,7 @@ TEST_F(WallPanelDialog, RedLineTexts) {
   const std::pair<const char*, const char*> rows[] = {
       {"Hold for client", "\"Hold for client\""}, {"AB", "X"}, {"None", "X"}, {"Not Redlined", "X"}};
   for (const auto& [typed, stored] : rows) {
-    object p = panel(0, kTraceRecord, with(kCodeRecord, {{14, "Check frame"}}));
+    object p = panel(0, kWallTraceRecord, with(kWallCodeRecord, {{14, "Check frame"}}));
     run({p}, [&](TFormDriver& u) { u.Type("1038", typed).Click("1"); });
     EXPECT_EQ(field(p.record("panel code"), 14), typed == std::string("Hold for client") ? typed : "X") << typed;
     EXPECT_NE(p.record("panel code").find(stored), std::string::npos) << typed;
@@ -365,7 +358,8 @@ TEST_F(WallPanelDialog, JobStatusFlagsClearedOnlyWhenAPanelIsAmended) {
 // "Auto" noggin heights are not stored as typed: the noggin update runs over the amended panels
 // and gives them rows for their heights.
 TEST_F(WallPanelDialog, AutoNogginsRunTheNogginUpdateOverTheAmendedPanels) {
-  std::vector<object> panels = {panel(0), panel(200, kTraceRecord, kCodeRecord, with(kLoadRecord, {{9, "700"}}))};
+  std::vector<object> panels = {panel(0),
+                                panel(200, kWallTraceRecord, kWallCodeRecord, with(kWallLoadRecord, {{9, "700"}}))};
   object left = panel(400);
   script("A\n");
   run(panels, [](TFormDriver& u) { u.Type("1031", "Auto").Click("1"); });
@@ -376,7 +370,7 @@ TEST_F(WallPanelDialog, AutoNogginsRunTheNogginUpdateOverTheAmendedPanels) {
     EXPECT_NE(heights, "700");
     EXPECT_EQ(heights, field(panels[0].record("panel load"), 9));
   }
-  EXPECT_EQ(left.record("panel load"), kLoadRecord);
+  EXPECT_EQ(left.record("panel load"), kWallLoadRecord);
 }
 
 // A usage list dropped down and closed without a choice changes nothing; a new usage sets the
@@ -392,7 +386,7 @@ TEST_F(WallPanelDialog, UsageChoice) {
     EXPECT_TRUE(u["1"].Enabled());
     u.Click("1");
   });
-  EXPECT_EQ(p.record("panel load"), kLoadRecord);
+  EXPECT_EQ(p.record("panel load"), kWallLoadRecord);
   EXPECT_EQ(questions(), 0);
   EXPECT_EQ(said().find("Marked Item Amended"), std::string::npos);
   run({p}, [](TFormDriver& u) {
@@ -419,7 +413,7 @@ TEST_F(WallPanelDialog, NewSystemResetsMaterials) {
 // A damaged loading record is not written, with an alert; the other records are.
 TEST_F(WallPanelDialog, DamagedLoadRecordIsNotWritten) {
   const std::string damaged = "Sheet L N2 0 \"6000 0\" 0 600 0 900 X";
-  object p = panel(0, kTraceRecord, kCodeRecord, damaged);
+  object p = panel(0, kWallTraceRecord, kWallCodeRecord, damaged);
   run({p}, [](TFormDriver& u) { u.Type("1032", "0.5").Type("1004", "89").Click("1"); });
   EXPECT_EQ(p.record("panel load"), damaged);
   EXPECT_EQ(field(p.record("panel trace"), 3), "89");
@@ -447,7 +441,7 @@ TEST_F(WallPanelDialog, RakingAngleAndFinishingHeightFollowEachOther) {
 
 // A panel of no length cannot rake: the edit is refused and the finishing height stays.
 TEST_F(WallPanelDialog, NoLengthRefusesTheRake) {
-  run({panel(0, kTraceRecord, kCodeRecord, kLoadRecord, 0)}, [](TFormDriver& u) {
+  run({panel(0, kWallTraceRecord, kWallCodeRecord, kWallLoadRecord, 0)}, [](TFormDriver& u) {
     u.Type("1011", "10");
     EXPECT_EQ(u["1006"].Text(), "2400");
     u.Click("2");
@@ -488,7 +482,7 @@ TEST_F(WallPanelDialog, VerticalLoadListFromTheSystemFile) {
     std::ofstream wal(library_ + "STD90.wal");
     wal << "MATERIAL X\nAVAILABLE_LOAD Tile Sheet 0 Heavy\nAVAILABLE_LOAD Other\nAVAILABLE_WIND N1 N2 C1\n";
   }
-  const std::pair<const char*, std::vector<std::string>> rows[] = {{kTraceRecord, {"Sheet", "Tile"}},
+  const std::pair<const char*, std::vector<std::string>> rows[] = {{kWallTraceRecord, {"Sheet", "Tile"}},
                                                                    {"NOFILE NOFILE 90 90 6000 EOL", {"Sheet", "Tile"}}};
   for (const auto& [trace_rec, expected] : rows) {
     run({panel(0, trace_rec)}, [&](TFormDriver& u) {
@@ -498,7 +492,7 @@ TEST_F(WallPanelDialog, VerticalLoadListFromTheSystemFile) {
       EXPECT_EQ(items, expected);
       EXPECT_EQ(u["1054"].Text(), "Sheet");
       u.DropDown(std::to_string(zf_list_frame::kWind));
-      EXPECT_EQ(u["1051"].ItemCount(), trace_rec == kTraceRecord ? 3 : 0);
+      EXPECT_EQ(u["1051"].ItemCount(), trace_rec == kWallTraceRecord ? 3 : 0);
       u.Click("2");
     });
   }
@@ -540,7 +534,7 @@ TEST_F(WallPanelDialog, StudLockChosenTwiceReturnsToItsFirstState) {
 // Show Redline counts panels with a red line and "r_line" entities; a red line "X" is none.
 TEST_F(WallPanelDialog, ShowRedlineCounts) {
   object p = panel(0);
-  panel(200, kTraceRecord, with(kCodeRecord, {{14, "X"}}));
+  panel(200, kWallTraceRecord, with(kWallCodeRecord, {{14, "X"}}));
   trace(0, 500, 100, 500, 10, {{"r_line", "1"}});
   run({p}, [](TFormDriver& u) { u.ClickMenu("32782"); });
   EXPECT_NE(said().find("\nFound Total of 1 Items Redlined...\n"), std::string::npos) << said();
