@@ -2,7 +2,11 @@
 // exit code out; and every corpus script that ends without an error prints
 // through it what the corpus expects.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <chrono>
@@ -77,10 +81,34 @@ TEST(Vbsrun, ErrorsGoToStandardErrorWithPositionAndFail) {
 
 TEST(Vbsrun, LinesWrittenBeforeAnAbnormalEndAreKept) {
   // The process is killed while the script runs: what it echoed is already out. The kill comes
-  // late enough for vbsrun, which carries the application's classes, to start on a busy machine.
+  // once the echoed line has arrived (not after a fixed wait, which a busy machine may outlast),
+  // while the script spins in its loop; a minute without the line fails the test.
   fs::path s = writeScript("killed.vbs", "WScript.Echo \"start\"\nDo : Loop\n");
-  std::string cmd = "timeout -s KILL 10 " + quoted(VBSRUN_EXE) + " " + quoted(s.string());
-  EXPECT_EQ(testing_support::CommandOutput(cmd), "start\n");
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::dup2(out[1], STDOUT_FILENO);
+    ::close(out[0]);
+    ::close(out[1]);
+    ::execl(VBSRUN_EXE, VBSRUN_EXE, s.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  std::string echoed;
+  char c;
+  pollfd readable{out[0], POLLIN, 0};
+  while (echoed.find('\n') == std::string::npos && ::poll(&readable, 1, 60000) == 1 && ::read(out[0], &c, 1) == 1)
+    echoed += c;
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  char rest[256];
+  for (ssize_t n; (n = ::read(out[0], rest, sizeof rest)) > 0;) echoed.append(rest, static_cast<std::size_t>(n));
+  ::close(out[0]);
+  EXPECT_EQ(echoed, "start\n");
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the script ended by itself";
   fs::remove(s);
 }
 
