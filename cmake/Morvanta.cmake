@@ -28,7 +28,7 @@ set(MV_UNITY_PENDING
   zeltseries_settings zeltseries_sections_tests zeltseries_engineering zeltseries_openings zeltseries_bracing
   zeltseries_bracing_draw_tests zeltseries_commands zeltseries_dialogs
   zelttruss_dialogs zelttruss_analysis zelttruss_model
-  zeltfloor_layout zeltfloor_layout_tests zeltfloor_dialog_tests)
+  zeltfloor_dialog_tests)
 # A build of fewer of them, to measure what one folder's unity build saves:
 # scripts/build-cost -D "MV_SPEED_FOLDERS_ONLY=Libs;platform/gui" <targets>
 if(DEFINED MV_SPEED_FOLDERS_ONLY)
