@@ -27,8 +27,7 @@ set(MV_UNITY_PENDING
   zeltseries_regeneration zeltseries_regeneration_tests zeltseries_reports zeltseries_panel_detailing
   zeltseries_settings zeltseries_sections_tests zeltseries_engineering zeltseries_openings zeltseries_bracing
   zeltseries_bracing_draw_tests zeltseries_commands zeltseries_dialogs
-  zelttruss_dialogs zelttruss_analysis zelttruss_model
-  zeltfloor_dialog_tests)
+  zelttruss_dialogs zelttruss_analysis zelttruss_model)
 # A build of fewer of them, to measure what one folder's unity build saves:
 # scripts/build-cost -D "MV_SPEED_FOLDERS_ONLY=Libs;platform/gui" <targets>
 if(DEFINED MV_SPEED_FOLDERS_ONLY)
