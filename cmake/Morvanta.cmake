@@ -26,9 +26,7 @@ set(MV_UNITY_PENDING
   zeltseries_layout
   zeltseries_regeneration zeltseries_regeneration_tests zeltseries_reports
   zeltseries_settings zeltseries_sections_tests zeltseries_engineering zeltseries_openings zeltseries_bracing
-  zeltseries_bracing_draw_tests zeltseries_commands
-  zeltfloor_members zeltfloor_members_tests zeltfloor_layout zeltfloor_layout_tests zeltfloor_dialog_tests
-  ZeltCodes)
+  zeltseries_bracing_draw_tests zeltseries_commands)
 # A build of fewer of them, to measure what one folder's unity build saves:
 # scripts/build-cost -D "MV_SPEED_FOLDERS_ONLY=Libs;platform/gui" <targets>
 if(DEFINED MV_SPEED_FOLDERS_ONLY)

@@ -29,7 +29,7 @@ constexpr zf_code_prefix code_table[] = {
     {"ENV 1993-1-3:1996", zf_family::euro3},   {"ENV 1993-1-3:2006", zf_family::euro3},
 };
 
-zf_family family_of(std::string_view code)
+zf_family code_family_of(std::string_view code)
 {
     for (const zf_code_prefix &entry : code_table) {
         if (code.starts_with(entry.prefix))
@@ -165,7 +165,7 @@ zf_dispatch_status dispatch_design_code(std::string_view code, std::string_view 
     result.assign(no_capacity_result);
     zf_number_list member_numbers;  // read once for the check and the soundness test
     const zf_number_list *member_read = nullptr;
-    switch (family_of(code)) {
+    switch (code_family_of(code)) {
         case zf_family::aust1996:
             zf_run_aust1996().dispatch_shape(result, properties, shape, dimensions, member);
             break;

@@ -8,30 +8,28 @@
 
 namespace {
 
-using shape = zf_ansi_shape;
-
 enum class family { lipped, plain, mono };
 
-family family_of(shape sh)
+family bending_family_of(zf_ansi_shape sh)
 {
     switch (sh) {
-        case shape::bx:
-        case shape::ob:
-        case shape::oc:
-        case shape::od:
-        case shape::of:
-        case shape::oh: return family::plain;
-        case shape::le:
-        case shape::th:
-        case shape::oe:
-        case shape::uc: return family::mono;
+        case zf_ansi_shape::bx:
+        case zf_ansi_shape::ob:
+        case zf_ansi_shape::oc:
+        case zf_ansi_shape::od:
+        case zf_ansi_shape::of:
+        case zf_ansi_shape::oh: return family::plain;
+        case zf_ansi_shape::le:
+        case zf_ansi_shape::th:
+        case zf_ansi_shape::oe:
+        case zf_ansi_shape::uc: return family::mono;
         default: return family::lipped;
     }
 }
 
-double modulus(zf_ansi_state &s, shape sh, double f)
+double modulus(zf_ansi_state &s, zf_ansi_shape sh, double f)
 {
-    switch (family_of(sh)) {
+    switch (bending_family_of(sh)) {
         case family::plain: return zf_ansi_modulus_plain(s, sh, f);
         case family::mono: return zf_ansi_modulus_mono(s, sh, f);
         case family::lipped: break;
@@ -42,33 +40,33 @@ double modulus(zf_ansi_state &s, shape sh, double f)
 // The raised flange yield stress applies when the whole section is
 // effective; the closed lipped pair and the sections without a symmetric
 // bending axis never take it.
-bool takes_raised_flange_yield(shape sh)
+bool takes_raised_flange_yield(zf_ansi_shape sh)
 {
-    return sh != shape::lb && sh != shape::lo && family_of(sh) != family::mono;
+    return sh != zf_ansi_shape::lb && sh != zf_ansi_shape::lo && bending_family_of(sh) != family::mono;
 }
 
 // Elastic lateral-torsional buckling moment, positive moment.
-double buckling_moment(const zf_ansi_state &s, shape sh)
+double buckling_moment(const zf_ansi_state &s, zf_ansi_shape sh)
 {
     switch (sh) {
-        case shape::lb:
-        case shape::lo: return zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x);
-        case shape::zb:
-        case shape::zd:
+        case zf_ansi_shape::lb:
+        case zf_ansi_shape::lo: return zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x);
+        case zf_ansi_shape::zb:
+        case zf_ansi_shape::zd:
             // The flat web stands for the depth.
             return zf_lateral_moment_z(s.cb, s.E, s.w_d, s.Iy, s.le_x, s.le_y);
         // The lipped channel's flanges turn about the web's corners, the
         // top hat's webs and the U's side walls turn as it buckles.
-        case shape::le:
+        case zf_ansi_shape::le:
             return zf_strip::lower(zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, 1.0),
                                    zf_strip::loads(s, 'E').near);
-        case shape::th:
+        case zf_ansi_shape::th:
             return zf_strip::lower(zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_y, 1.0),
                                    zf_strip::loads(s, 'T').near);
-        case shape::oe: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.fox, s.foz, s.ro1, s.beta_x, 1.0);
+        case zf_ansi_shape::oe: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.fox, s.foz, s.ro1, s.beta_x, 1.0);
         // βx with y from the web towards the folds; lateral buckling bends
         // the member about its axis of symmetry.
-        case shape::uc:
+        case zf_ansi_shape::uc:
             return zf_strip::lower(zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, 1.0),
                                    zf_strip::loads(s, 'U').near);
         default: return zf_lateral_moment_min_radius(s.cb, s.A, s.ro1, s.le_y, s.rx, s.ry, s.foz, s.E);
@@ -76,18 +74,18 @@ double buckling_moment(const zf_ansi_state &s, shape sh)
 }
 
 // The same for a negative moment (the shapes that have one).
-double buckling_moment_negative(const zf_ansi_state &s, shape sh)
+double buckling_moment_negative(const zf_ansi_state &s, zf_ansi_shape sh)
 {
     switch (sh) {
-        case shape::le:
+        case zf_ansi_shape::le:
             return zf_strip::lower(zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, -1.0),
                                    zf_strip::loads(s, 'E').far);
-        case shape::th:
+        case zf_ansi_shape::th:
             return zf_strip::lower(zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_y, -1.0),
                                    zf_strip::loads(s, 'T').far);
-        case shape::oe: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, -1.0);
+        case zf_ansi_shape::oe: return zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, -1.0);
         // Compressing the folds takes βx/2 off.
-        case shape::uc:
+        case zf_ansi_shape::uc:
             return zf_strip::lower(zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, -1.0),
                                    zf_strip::loads(s, 'U').far);
         default: return buckling_moment(s, sh);
@@ -98,7 +96,7 @@ double buckling_moment_negative(const zf_ansi_state &s, shape sh)
 
 bool zf_ansi_has_negative_moment(zf_ansi_shape sh)
 {
-    return family_of(sh) == family::mono;
+    return bending_family_of(sh) == family::mono;
 }
 
 void zf_ansi_bending(zf_ansi_state &s, zf_ansi_shape sh)
@@ -121,7 +119,7 @@ void zf_ansi_bending_negative(zf_ansi_state &s, zf_ansi_shape sh)
                                  [&] { return zf_ansi_modulus_mono_negative(s, sh, s.fy); });
     // The U section's capacities take the mean of the full and the
     // effective modulus.
-    const bool mean = sh == shape::uc;
+    const bool mean = sh == zf_ansi_shape::uc;
     const double z_fy = mean ? 0.5 * (s.Zx + s.Zex_neg) : s.Zex_neg;
     s.Msx_neg = z_fy * s.fy;
     const double fc = calc_lateral_buckling_stress(s.Zx, s.fy, buckling_moment_negative(s, sh));

@@ -11,8 +11,6 @@
 
 namespace {
 
-using shape = zf_ansi_shape;
-
 // The element widths of one section under the uniform stress f.
 class area_at {
 public:
@@ -34,35 +32,35 @@ private:
     double lip_;  // the lip as an unstiffened element
 };
 
-double effective_area_lipped(const zf_ansi_state &s, shape sh, const area_at &a)
+double effective_area_lipped(const zf_ansi_state &s, zf_ansi_shape sh, const area_at &a)
 {
     const double t = s.t, arc = zf_pi * s.rm;
     double ds = 0, ds2 = 0;
     switch (sh) {
-        case shape::lc: {
+        case zf_ansi_shape::lc: {
             const double b = a.edge(s.w_b, ds);
             return t * (a.eff(4.0, s.w_d) + 2.0 * (b + ds + arc));
         }
-        case shape::ld:
-        case shape::lh: {
+        case zf_ansi_shape::ld:
+        case zf_ansi_shape::lh: {
             const double b = a.edge(s.w_b, ds);
             return 2.0 * t * (a.eff(4.0, s.w_d) + 2.0 * (b + ds + arc));
         }
-        case shape::lb:
-        case shape::lo:
-        case shape::lf: {
+        case zf_ansi_shape::lb:
+        case zf_ansi_shape::lo:
+        case zf_ansi_shape::lf: {
             // The second channel's flange flat is two thicknesses narrower.
             const double b1 = a.edge(s.w_b, ds);
             const double b2 = a.edge(s.w_b - 2.0 * t, ds2);
             return 2.0 * t * (a.eff(4.0, s.w_d) + ds + ds2 + b1 + b2 + 2.0 * arc);
         }
-        case shape::le:
-        case shape::zb:
-        case shape::zd: {
+        case zf_ansi_shape::le:
+        case zf_ansi_shape::zb:
+        case zf_ansi_shape::zd: {
             const double b = a.edge(s.w_b, ds);
             return t * (a.eff(4.0, s.w_d) + 2.0 * (b + ds) + 2.0 * arc);
         }
-        case shape::th: {
+        case zf_ansi_shape::th: {
             // The webs are the edge-stiffened elements, the bottom flanges
             // their lips; the top flange is stiffened along both edges.
             const double b = a.edge(s.w_d, ds);
@@ -72,18 +70,18 @@ double effective_area_lipped(const zf_ansi_state &s, shape sh, const area_at &a)
     }
 }
 
-double effective_area_plain(const zf_ansi_state &s, shape sh, const area_at &a)
+double effective_area_plain(const zf_ansi_state &s, zf_ansi_shape sh, const area_at &a)
 {
     const double t = s.t, arc = zf_pi * s.rm;
     switch (sh) {
-        case shape::bx: return t * (2.0 * (a.eff(4.0, s.w_d) + a.eff(4.0, s.w_b)) + 2.0 * arc);
-        case shape::oc:
-        case shape::oe: return t * (a.eff(4.0, s.w_d) + 2.0 * a.eff(0.43, s.w_b) + arc);
-        case shape::ob:
-        case shape::od:
-        case shape::of:
-        case shape::oh: return 2.0 * t * (a.eff(4.0, s.w_d) + 2.0 * a.eff(0.43, s.w_b) + arc);
-        case shape::uc:
+        case zf_ansi_shape::bx: return t * (2.0 * (a.eff(4.0, s.w_d) + a.eff(4.0, s.w_b)) + 2.0 * arc);
+        case zf_ansi_shape::oc:
+        case zf_ansi_shape::oe: return t * (a.eff(4.0, s.w_d) + 2.0 * a.eff(0.43, s.w_b) + arc);
+        case zf_ansi_shape::ob:
+        case zf_ansi_shape::od:
+        case zf_ansi_shape::of:
+        case zf_ansi_shape::oh: return 2.0 * t * (a.eff(4.0, s.w_d) + 2.0 * a.eff(0.43, s.w_b) + arc);
+        case zf_ansi_shape::uc:
             // Crown bends, four fold quarters of radius t, crown, webs and hems.
             return t * (arc + 2.0 * zf_pi * t + a.eff(0.43, s.w_b) + 2.0 * (a.eff(4.0, s.w_d) + a.eff(0.43, s.w_lip)));
         default: return effective_area_lipped(s, sh, a);
@@ -106,26 +104,26 @@ double torsional_about_y(const zf_ansi_state &s)
 }
 
 // The elastic buckling stress that governs the column.
-double buckling_stress(const zf_ansi_state &s, shape sh)
+double buckling_stress(const zf_ansi_state &s, zf_ansi_shape sh)
 {
     switch (sh) {
-        case shape::bx: return s.foy <= s.fox ? s.foy : s.fox;
-        case shape::lb:
-        case shape::lo: {
+        case zf_ansi_shape::bx: return s.foy <= s.fox ? s.foy : s.fox;
+        case zf_ansi_shape::lb:
+        case zf_ansi_shape::lo: {
             // A closed box: flexural buckling about its more slender axis.
             const double sx = s.le_x / s.rx, sy = s.le_y / s.ry;
             const double slender = sx < sy ? sy : sx;
             return zf_pi * zf_pi * s.E / (slender * slender);
         }
-        case shape::lc:
-        case shape::oc: return torsional_about_x(s);
-        case shape::le:
-        case shape::oe: return torsional_about_y(s);
+        case zf_ansi_shape::lc:
+        case zf_ansi_shape::oc: return torsional_about_x(s);
+        case zf_ansi_shape::le:
+        case zf_ansi_shape::oe: return torsional_about_y(s);
         // The top hat's webs and the U's side walls turn as it buckles.
-        case shape::th: return zf_strip::lower(torsional_about_y(s), zf_strip::loads(s, 'T').column);
-        case shape::uc: return zf_strip::lower(torsional_about_y(s), zf_strip::loads(s, 'U').column);
-        case shape::zb:
-        case shape::zd: {
+        case zf_ansi_shape::th: return zf_strip::lower(torsional_about_y(s), zf_strip::loads(s, 'T').column);
+        case zf_ansi_shape::uc: return zf_strip::lower(torsional_about_y(s), zf_strip::loads(s, 'U').column);
+        case zf_ansi_shape::zb:
+        case zf_ansi_shape::zd: {
             // Point-symmetric: flexural about the minor principal axis,
             // inclined to x and y, or torsional; flexure on le_x about the
             // axis of the smaller radius stays as a floor for members braced
@@ -156,7 +154,7 @@ void zf_ansi_compression(zf_ansi_state &s, zf_ansi_shape sh)
     // The closed boxes take their section capacity at the unraised yield
     // stress; the others at the raised one when the section is fully
     // effective.
-    const bool box = sh == shape::lb || sh == shape::lo;
+    const bool box = sh == zf_ansi_shape::lb || sh == zf_ansi_shape::lo;
     if (box)
         s.Ns = s.Ae * s.fy;
     if (s.A == s.Ae)

@@ -16,9 +16,7 @@
 
 namespace {
 
-using shape = zf_ansi_shape;
-
-constexpr double poisson = 0.3;
+constexpr double poisson_ratio = 0.3;
 
 // Out-to-out web depth ho, flange width bo and lip depth D, and the
 // thickness of one sheet.
@@ -50,7 +48,7 @@ double simplified_stress(const lipped_flange &f, double e, bool beam)
     const double kd =
         beam ? std::clamp(0.6 * std::pow(p, 0.7), 0.5, 8.0) : std::clamp(0.1 * std::pow(p, 1.4), 0.05, 8.0);
     const double ratio = f.t / f.bo;
-    return kd * zf_pi * zf_pi * e / (12.0 * (1.0 - poisson * poisson)) * ratio * ratio;
+    return kd * zf_pi * zf_pi * e / (12.0 * (1.0 - poisson_ratio * poisson_ratio)) * ratio * ratio;
 }
 
 // Flange and lip along their centre lines (b = bo - t, d = D - t/2), about
@@ -81,7 +79,7 @@ flange_section flange_section_of(const lipped_flange &f)
 double stiffness_stress(const lipped_flange &f, double e, double g, bool beam)
 {
     const flange_section p = flange_section_of(f);
-    const double t = f.t, ho = f.ho, pi2 = zf_pi * zf_pi, pi4 = pi2 * pi2, plate = 1.0 - poisson * poisson;
+    const double t = f.t, ho = f.ho, pi2 = zf_pi * zf_pi, pi4 = pi2 * pi2, plate = 1.0 - poisson_ratio * poisson_ratio;
     const double arm = p.x0 - p.hx;
     const double warping = p.ix * arm * arm - p.ixy * p.ixy / p.iy * arm * arm;
     const double l =
@@ -107,7 +105,7 @@ double stiffness_stress(const lipped_flange &f, double e, double g, bool beam)
     return (flange_elastic + web_elastic) / (flange_geometric + web_geometric);
 }
 
-double distortional_stress(const zf_ansi_state &s, bool beam)
+double ansi_distortional_stress(const zf_ansi_state &s, bool beam)
 {
     const lipped_flange f = flange_of(s);
     return simplified_range(f) ? simplified_stress(f, s.E, beam) : stiffness_stress(f, s.E, s.G, beam);
@@ -137,21 +135,22 @@ double least(double a, double b)
 
 bool zf_ansi_distortional_column(zf_ansi_shape sh)
 {
-    return sh == shape::lc || sh == shape::ld || sh == shape::le || sh == shape::zb || sh == shape::zd;
+    return sh == zf_ansi_shape::lc || sh == zf_ansi_shape::ld || sh == zf_ansi_shape::le || sh == zf_ansi_shape::zb ||
+           sh == zf_ansi_shape::zd;
 }
 
 bool zf_ansi_distortional_beam(zf_ansi_shape sh)
 {
-    return sh == shape::lc || sh == shape::ld || sh == shape::zb || sh == shape::zd;
+    return sh == zf_ansi_shape::lc || sh == zf_ansi_shape::ld || sh == zf_ansi_shape::zb || sh == zf_ansi_shape::zd;
 }
 
 void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape sh)
 {
     const double fy = zf_dimension(s, 5);
-    if (sh == shape::th || sh == shape::uc) {
+    if (sh == zf_ansi_shape::th || sh == zf_ansi_shape::uc) {
         // The top hat's webs turning about the top plate's corners, the U's
         // side walls about the web's, where the member is long enough.
-        const zf_strip::member_loads d = zf_strip::distortional_loads(s, sh == shape::th ? 'T' : 'U');
+        const zf_strip::member_loads d = zf_strip::distortional_loads(s, sh == zf_ansi_shape::th ? 'T' : 'U');
         if (d.column > 0) {
             s.Fd_column = d.column;
             s.Pnd = column_strength(s.A * fy, s.A * d.column);
@@ -163,11 +162,11 @@ void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape sh)
     }
     if (zf_ansi_distortional_column(sh)) {
         s.Fd_column = zf_section_value(s, zf_ansi_section_kind(sh), zf_shared_value::distortional_column, fy,
-                                       [&] { return distortional_stress(s, false); });
+                                       [&] { return ansi_distortional_stress(s, false); });
         s.Pnd = column_strength(s.A * fy, s.A * s.Fd_column);
         s.Nc = least(s.Nc, s.Pnd);
     }
-    if (sh == shape::le) {
+    if (sh == zf_ansi_shape::le) {
         // The channel on its side: its flanges turn about the web's
         // corners, the lips swinging out, where the member is long enough.
         const zf_strip::member_loads d = zf_strip::distortional_loads(s, 'E');
@@ -177,14 +176,14 @@ void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape sh)
     }
     if (zf_ansi_distortional_beam(sh)) {
         s.Fd_beam = zf_section_value(s, zf_ansi_section_kind(sh), zf_shared_value::distortional_beam, fy,
-                                     [&] { return distortional_stress(s, true); });
+                                     [&] { return ansi_distortional_stress(s, true); });
         s.Mnd = beam_strength(s.Zx * fy, s.Zx * s.Fd_beam);
     }
 }
 
 double zf_ansi_member_moment(const zf_ansi_state &s, zf_ansi_shape sh, double mb, double phi_mb, bool negative)
 {
-    if (sh == shape::th || sh == shape::uc || sh == shape::le) {
+    if (sh == zf_ansi_shape::th || sh == zf_ansi_shape::uc || sh == zf_ansi_shape::le) {
         const double mnd = negative ? s.Mnd_neg : s.Mnd;
         return mnd > 0 ? least(mb * phi_mb, mnd * s.phi.Md) : mb * phi_mb;
     }

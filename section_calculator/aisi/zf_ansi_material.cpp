@@ -5,45 +5,43 @@
 
 namespace {
 
-using shape = zf_ansi_shape;
+enum class ansi_flat { d, b };  // the flat built on the depth or on the width
 
-enum class flat { d, b };  // the flat built on the depth or on the width
-
-struct material_row {
+struct ansi_material_row {
     double corners, flange_corners;  // bends of the section and of its compression flange
     double hole_width;               // deducted, times t, for the net section
-    flat shear, bearing;             // the flats that carry shear and bearing
+    ansi_flat shear, bearing;        // the flats that carry shear and bearing
     double webs;
 };
 
-material_row row_of(shape sh)
+ansi_material_row ansi_material_row_of(zf_ansi_shape sh)
 {
     switch (sh) {
-        case shape::bx: return {4, 2, 24, flat::d, flat::d, 2};
-        case shape::lb:
-        case shape::ld:
-        case shape::lh: return {8, 4, 24, flat::d, flat::d, 2};
-        case shape::lo: return {8, 4, 12, flat::d, flat::d, 2};
-        case shape::le: return {4, 2, 12, flat::b, flat::b, 2};
-        case shape::lf: return {8, 4, 24, flat::b, flat::b, 4};
-        case shape::ob:
-        case shape::th: return {4, 2, 12, flat::d, flat::d, 2};
-        case shape::oc: return {2, 1, 12, flat::d, flat::d, 1};
-        case shape::od:
-        case shape::uc: return {4, 2, 24, flat::d, flat::d, 2};
-        case shape::oe: return {2, 1, 12, flat::b, flat::d, 2};
-        case shape::of: return {4, 2, 24, flat::b, flat::b, 4};
-        case shape::oh: return {4, 2, 24, flat::b, flat::d, 4};
-        case shape::lc:
-        case shape::zb:
-        case shape::zd: return {4, 2, 12, flat::d, flat::d, 1};
+        case zf_ansi_shape::bx: return {4, 2, 24, ansi_flat::d, ansi_flat::d, 2};
+        case zf_ansi_shape::lb:
+        case zf_ansi_shape::ld:
+        case zf_ansi_shape::lh: return {8, 4, 24, ansi_flat::d, ansi_flat::d, 2};
+        case zf_ansi_shape::lo: return {8, 4, 12, ansi_flat::d, ansi_flat::d, 2};
+        case zf_ansi_shape::le: return {4, 2, 12, ansi_flat::b, ansi_flat::b, 2};
+        case zf_ansi_shape::lf: return {8, 4, 24, ansi_flat::b, ansi_flat::b, 4};
+        case zf_ansi_shape::ob:
+        case zf_ansi_shape::th: return {4, 2, 12, ansi_flat::d, ansi_flat::d, 2};
+        case zf_ansi_shape::oc: return {2, 1, 12, ansi_flat::d, ansi_flat::d, 1};
+        case zf_ansi_shape::od:
+        case zf_ansi_shape::uc: return {4, 2, 24, ansi_flat::d, ansi_flat::d, 2};
+        case zf_ansi_shape::oe: return {2, 1, 12, ansi_flat::b, ansi_flat::d, 2};
+        case zf_ansi_shape::of: return {4, 2, 24, ansi_flat::b, ansi_flat::b, 4};
+        case zf_ansi_shape::oh: return {4, 2, 24, ansi_flat::b, ansi_flat::d, 4};
+        case zf_ansi_shape::lc:
+        case zf_ansi_shape::zb:
+        case zf_ansi_shape::zd: return {4, 2, 12, ansi_flat::d, ansi_flat::d, 1};
     }
     return {};
 }
 
-double width_of(const zf_ansi_state &s, flat f)
+double width_of(const zf_ansi_state &s, ansi_flat f)
 {
-    return f == flat::d ? s.w_d : s.w_b;
+    return f == ansi_flat::d ? s.w_d : s.w_b;
 }
 
 }  // namespace
@@ -51,19 +49,19 @@ double width_of(const zf_ansi_state &s, flat f)
 bool zf_ansi_unstiffened_crippling(zf_ansi_shape sh)
 {
     switch (sh) {
-        case shape::oc:
-        case shape::od:
-        case shape::oe:
-        case shape::of:
-        case shape::oh:
-        case shape::uc: return true;
+        case zf_ansi_shape::oc:
+        case zf_ansi_shape::od:
+        case zf_ansi_shape::oe:
+        case zf_ansi_shape::of:
+        case zf_ansi_shape::oh:
+        case zf_ansi_shape::uc: return true;
         default: return false;
     }
 }
 
 void zf_ansi_material(zf_ansi_state &s, zf_ansi_shape sh)
 {
-    const material_row row = row_of(sh);
+    const ansi_material_row row = ansi_material_row_of(sh);
     calc_cold_work_yield_ansi(s.fy, s.fu, s.rm, s.t, s.A, row.corners, row.flange_corners, &s.fya, &s.fya_flange);
 
     const double yielding = s.fya * s.A;
@@ -84,6 +82,6 @@ void zf_ansi_material(zf_ansi_state &s, zf_ansi_shape sh)
     }
 
     // The box has no warping constant of its own.
-    const double warping = sh == shape::bx ? 0.0 : s.Iw;
+    const double warping = sh == zf_ansi_shape::bx ? 0.0 : s.Iw;
     calc_buckling_stresses_ansi(warping, s.J, s.le_x, s.le_y, s.ro1, s.A, s.rx, s.ry, &s.fox, &s.foy, &s.foz, s.E, s.G);
 }

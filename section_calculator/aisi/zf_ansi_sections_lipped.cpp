@@ -13,10 +13,6 @@
 
 namespace {
 
-using shape = zf_ansi_shape;
-
-constexpr double bend_centroid = zf_bend_centroid;
-
 bool settled(double yn, double previous)
 {
     return std::fabs(yn) == std::fabs(previous);
@@ -24,20 +20,20 @@ bool settled(double yn, double previous)
 
 // --- One channel, compression flange on the reference line --------------
 
-struct channel_widths {
+struct lipped_channel_widths {
     double b = 0, ds = 0, b1 = 0, b2 = 0, dt = 0;
 };
 
-channel_widths channel_pass(const zf_ansi_state &s, shape sh, double f, double yn, double ratio)
+lipped_channel_widths lipped_channel_pass(const zf_ansi_state &s, zf_ansi_shape sh, double f, double yn, double ratio)
 {
     const double t = s.t, rm = s.rm, h = s.w_d + s.rm;
-    channel_widths w;
-    const bool z = sh == shape::zb || sh == shape::zd;
+    lipped_channel_widths w;
+    const bool z = sh == zf_ansi_shape::zb || sh == zf_ansi_shape::zd;
     // The lip: uniformly compressed at the stress of its upper end (Z
     // sections: at the flange stress).
     const double lip_stress = z ? f : f * (yn - rm) / yn;
     w.ds = zf_winter_width(0.43, lip_stress, s.w_lip, t, s.E);
-    const double flange_stress = sh == shape::lc ? f : f * yn / yn;
+    const double flange_stress = sh == zf_ansi_shape::lc ? f : f * yn / yn;
     w.b = zf_edge_stiffened_width(flange_stress, s.w_b, t, s.E, s.w_lip, s.L, w.ds);
     // The web: compression above the neutral axis, tension below; the
     // stresses are scaled to the extreme compression fibre.
@@ -52,38 +48,38 @@ channel_widths channel_pass(const zf_ansi_state &s, shape sh, double f, double y
     return w;
 }
 
-void channel_elements(const zf_ansi_state &s, const channel_widths &w, zf_line_section &section)
+void lipped_channel_elements(const zf_ansi_state &s, const lipped_channel_widths &w, zf_line_section &section)
 {
     const double rm = s.rm, h = s.w_d + s.rm, block = w.b2 + w.dt;
     section.parallel(w.b, 0.0);
     section.perpendicular(w.ds, rm + w.ds / 2.0);
-    section.bends(2, rm, rm - bend_centroid * rm);
+    section.bends(2, rm, rm - zf_bend_centroid * rm);
     section.perpendicular(w.b1, rm + w.b1 / 2.0);
     section.perpendicular(block, h - block / 2.0);
-    section.bends(2, rm, h + bend_centroid * rm);
+    section.bends(2, rm, h + zf_bend_centroid * rm);
     section.parallel(s.w_b, h + rm);
     section.perpendicular(s.w_lip, h - s.w_lip / 2.0);
 }
 
-double channel_modulus(zf_ansi_state &s, shape sh, double f)
+double lipped_channel_modulus(zf_ansi_state &s, zf_ansi_shape sh, double f)
 {
     s.yn = zf_property(s, prop_yc);
     // ho/bo of the web rule: out-to-out depth over out-to-out flange width.
     const double ratio = (s.w_d + 2.0 * s.rm + s.t) / (s.w_b + 2.0 * s.rm + s.t);
-    channel_widths w;
+    lipped_channel_widths w;
     for (int pass = 0; pass < zf_ansi_max_passes; ++pass) {
         const double previous = s.yn;
-        w = channel_pass(s, sh, f, previous, ratio);
+        w = lipped_channel_pass(s, sh, f, previous, ratio);
         zf_line_section section(s.t);
-        channel_elements(s, w, section);
+        lipped_channel_elements(s, w, section);
         s.yn = section.neutral_axis();
         if (settled(s.yn, previous))
             break;
     }
     zf_line_section section(s.t);
-    channel_elements(s, w, section);
+    lipped_channel_elements(s, w, section);
     // Back to back, the second channel lies at the same depths.
-    const double channels = sh == shape::ld ? 2.0 : 1.0;
+    const double channels = sh == zf_ansi_shape::ld ? 2.0 : 1.0;
     return channels * s.t * section.second_moment(s.yn) / (s.yn + s.t / 2.0);
 }
 
@@ -128,8 +124,8 @@ void pair_elements(const zf_ansi_state &s, const pair_widths &a, const pair_widt
         // The outer channel's tension flange is two thicknesses narrower.
         section.parallel(i == 0 ? s.w_b - 2.0 * t : s.w_b, o + h + rm);
         section.perpendicular(s.w_lip, o + h - s.w_lip / 2.0);
-        section.bends(2, rm, o + rm - bend_centroid * rm);
-        section.bends(2, rm, o + h + bend_centroid * rm);
+        section.bends(2, rm, o + rm - zf_bend_centroid * rm);
+        section.bends(2, rm, o + h + zf_bend_centroid * rm);
     }
 }
 
@@ -224,14 +220,14 @@ void header_elements(const zf_ansi_state &s, const header_widths &w, double top,
         section.parallel(s.w_lip, wb + 2.0 * rm + g);
         section.perpendicular(wb, 1.5 * wb + 3.0 * rm + g);
     }
-    section.bends(2, rm, rm - bend_centroid * rm);
-    section.bends(2, rm, wb + rm + bend_centroid * rm);
-    section.bends(2, rm, wb + 3.0 * rm + g - bend_centroid * rm);
-    section.bends(2, rm, 2.0 * wb + 3.0 * rm + g + bend_centroid * rm);
+    section.bends(2, rm, rm - zf_bend_centroid * rm);
+    section.bends(2, rm, wb + rm + zf_bend_centroid * rm);
+    section.bends(2, rm, wb + 3.0 * rm + g - zf_bend_centroid * rm);
+    section.bends(2, rm, 2.0 * wb + 3.0 * rm + g + zf_bend_centroid * rm);
     section.parallel(s.w_d, 2.0 * wb + 4.0 * rm + g);
 }
 
-double header_modulus(zf_ansi_state &s, double f)
+double lipped_header_modulus(zf_ansi_state &s, double f)
 {
     s.yn = zf_property(s, prop_xc);
     header_widths w;
@@ -255,10 +251,10 @@ double header_modulus(zf_ansi_state &s, double f)
 double zf_ansi_modulus_lipped(zf_ansi_state &s, zf_ansi_shape sh, double f)
 {
     switch (sh) {
-        case shape::lb:
-        case shape::lo: return pair_modulus(s, f);
-        case shape::lf: return turned_pair_modulus(s, f);
-        case shape::lh: return header_modulus(s, f);
-        default: return channel_modulus(s, sh, f);
+        case zf_ansi_shape::lb:
+        case zf_ansi_shape::lo: return pair_modulus(s, f);
+        case zf_ansi_shape::lf: return turned_pair_modulus(s, f);
+        case zf_ansi_shape::lh: return lipped_header_modulus(s, f);
+        default: return lipped_channel_modulus(s, sh, f);
     }
 }

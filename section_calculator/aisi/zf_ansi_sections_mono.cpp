@@ -11,9 +11,6 @@
 
 namespace {
 
-using shape = zf_ansi_shape;
-
-constexpr double bend_centroid = zf_bend_centroid;
 constexpr double bend_own = zf_bend_own;
 
 // --- LE and TH ----------------------------------------------------------
@@ -24,9 +21,9 @@ struct hat {
     bool half_at_limit;     // TH takes be/2 for psi exactly 0.236
 };
 
-hat hat_of(const zf_ansi_state &s, shape sh)
+hat hat_of(const zf_ansi_state &s, zf_ansi_shape sh)
 {
-    const bool le = sh == shape::le;
+    const bool le = sh == zf_ansi_shape::le;
     hat g;
     g.crown = le ? s.w_d : s.w_b;
     g.side = le ? s.w_b : s.w_d;
@@ -55,7 +52,7 @@ zf_ansi_web side_widths(const zf_ansi_state &s, const hat &g, double f1, double 
 }
 
 // Crown in compression.
-double hat_positive(zf_ansi_state &s, shape sh, double f)
+double hat_positive(zf_ansi_state &s, zf_ansi_shape sh, double f)
 {
     const hat g = hat_of(s, sh);
     const double rm = s.rm;
@@ -66,13 +63,13 @@ double hat_positive(zf_ansi_state &s, shape sh, double f)
     const auto elements = [&](zf_line_section &section) {
         const double block = w.b2 + dt;
         section.parallel(bc, 0.0);
-        section.bends(2, rm, rm - bend_centroid * rm);
+        section.bends(2, rm, rm - zf_bend_centroid * rm);
         for (int side = 0; side < 2; ++side) {
             section.perpendicular(w.b1, rm + w.b1 / 2.0);
             section.perpendicular(block, g.h - block / 2.0);
             section.parallel(s.w_lip, g.h + rm);
         }
-        section.bends(2, rm, g.h + bend_centroid * rm);
+        section.bends(2, rm, g.h + zf_bend_centroid * rm);
     };
     for (int pass = 0; pass < zf_ansi_max_passes; ++pass) {
         const double yn = s.yn;
@@ -90,7 +87,7 @@ double hat_positive(zf_ansi_state &s, shape sh, double f)
 }
 
 // Lips in compression; the stress f acts at the lips' centre line.
-double hat_negative(zf_ansi_state &s, shape sh, double f)
+double hat_negative(zf_ansi_state &s, zf_ansi_shape sh, double f)
 {
     const hat g = hat_of(s, sh);
     const double rm = s.rm;
@@ -101,13 +98,13 @@ double hat_negative(zf_ansi_state &s, shape sh, double f)
     const auto elements = [&](zf_line_section &section) {
         const double block = w.b1 + w.b2;
         section.parallel(g.crown, 0.0);
-        section.bends(2, rm, rm - bend_centroid * rm);
+        section.bends(2, rm, rm - zf_bend_centroid * rm);
         for (int side = 0; side < 2; ++side) {
             section.perpendicular(a, rm + a / 2.0);
             section.perpendicular(block, g.h - block / 2.0);
             section.parallel(ds, g.h + rm);
         }
-        section.bends(2, rm, g.h + bend_centroid * rm);
+        section.bends(2, rm, g.h + zf_bend_centroid * rm);
     };
     for (int pass = 0; pass < zf_ansi_max_passes; ++pass) {
         const double yn = s.yn, d_ref = g.h + rm - yn;
@@ -130,7 +127,7 @@ double hat_negative(zf_ansi_state &s, shape sh, double f)
 // corners; the farther fibre is the web's outer face or the flange tips.
 double turned_channel_modulus(zf_ansi_state &s, double web, double flange)
 {
-    const double rm = s.rm, t = s.t, arc = zf_pi * rm, corner = rm - bend_centroid * rm;
+    const double rm = s.rm, t = s.t, arc = zf_pi * rm, corner = rm - zf_bend_centroid * rm;
     s.yn = (corner * arc + 2.0 * flange * (flange / 2.0 + rm)) / (arc + 2.0 * flange + web);
     const double yn = s.yn, reach = flange / 2.0 + rm - yn, bend = corner - yn;
     const double second = web * (t * t / 12.0 + yn * yn) +
@@ -161,17 +158,17 @@ double oe_negative(zf_ansi_state &s, double f)
 // The section with the crown, webs and hems of the given lengths; the
 // distance to the farther of the crown's centre line and the folds' outer
 // face, the crown side on a tie.
-double u_modulus(zf_ansi_state &s, double crown, double web, double hem)
+double ansi_u_modulus(zf_ansi_state &s, double crown, double web, double hem)
 {
     const double rm = s.rm, t = s.t, h = s.w_d + rm;
     zf_line_section section(t);
     section.parallel(crown, 0.0);
-    section.bends(2, rm, rm - bend_centroid * rm);
+    section.bends(2, rm, rm - zf_bend_centroid * rm);
     for (int side = 0; side < 2; ++side) {
         section.perpendicular(web, rm + web / 2.0);
         section.perpendicular(hem, h - hem / 2.0);
     }
-    section.bends(4, t, h + bend_centroid * t);
+    section.bends(4, t, h + zf_bend_centroid * t);
     s.yn = section.neutral_axis();
     const double folds = h + t - s.yn;
     const double d = folds > s.yn ? folds : s.yn;
@@ -195,7 +192,7 @@ double uc_positive(zf_ansi_state &s, double f)
     const double rho = (1.0 - psi) * (1.0 - 0.22 / lambda) / lambda + psi;
     const bool full = lambda <= 0.673 || psi >= 1.0 || rho > 1.0;
     const double web = full ? s.w_d : rho * s.w_d;
-    return u_modulus(s, crown, web, s.w_lip);
+    return ansi_u_modulus(s, crown, web, s.w_lip);
 }
 
 double uc_negative(zf_ansi_state &s, double f)
@@ -210,7 +207,7 @@ double uc_negative(zf_ansi_state &s, double f)
     const double rho = (1.0 + psi) * (1.0 - 0.22 * (1.0 + psi) / lambda) / lambda;
     const double rho_e = lambda <= 0.673 * (1.0 + psi) ? 1.0 : (rho < 1.0 ? rho : 1.0);
     const double web = yc - rm > rho_e * s.w_d ? yc - rm : rho_e * s.w_d;
-    return u_modulus(s, s.w_b, web, hem);
+    return ansi_u_modulus(s, s.w_b, web, hem);
 }
 
 }  // namespace
@@ -218,8 +215,8 @@ double uc_negative(zf_ansi_state &s, double f)
 double zf_ansi_modulus_mono(zf_ansi_state &s, zf_ansi_shape sh, double f)
 {
     switch (sh) {
-        case shape::oe: return oe_positive(s, f);
-        case shape::uc: return uc_positive(s, f);
+        case zf_ansi_shape::oe: return oe_positive(s, f);
+        case zf_ansi_shape::uc: return uc_positive(s, f);
         default: return hat_positive(s, sh, f);
     }
 }
@@ -227,8 +224,8 @@ double zf_ansi_modulus_mono(zf_ansi_state &s, zf_ansi_shape sh, double f)
 double zf_ansi_modulus_mono_negative(zf_ansi_state &s, zf_ansi_shape sh, double f)
 {
     switch (sh) {
-        case shape::oe: return oe_negative(s, f);
-        case shape::uc: return uc_negative(s, f);
+        case zf_ansi_shape::oe: return oe_negative(s, f);
+        case zf_ansi_shape::uc: return uc_negative(s, f);
         default: return hat_negative(s, sh, f);
     }
 }

@@ -10,10 +10,6 @@
 
 namespace {
 
-using shape = zf_ansi_shape;
-
-constexpr double bend_centroid = zf_bend_centroid;
-
 struct web_widths {
     double b1 = 0, b2 = 0, dt = 0;
 };
@@ -42,17 +38,17 @@ struct web_count {
 };
 
 // One channel (or the webs of a box) below a compression element b at `o`.
-void channel_elements(const zf_ansi_state &s, double b, const web_widths &w, web_count n, double o, double end,
-                      double tension, zf_line_section &section)
+void plain_channel_elements(const zf_ansi_state &s, double b, const web_widths &w, web_count n, double o, double end,
+                            double tension, zf_line_section &section)
 {
     const double rm = s.rm, block = w.b2 + w.dt;
     section.parallel(b, o);
-    section.bends(n.corners, rm, o + rm - bend_centroid * rm);
+    section.bends(n.corners, rm, o + rm - zf_bend_centroid * rm);
     for (int i = 0; i < n.webs; ++i) {
         section.perpendicular(w.b1, o + rm + w.b1 / 2.0);
         section.perpendicular(block, o + end - block / 2.0);
     }
-    section.bends(n.corners, rm, o + end + bend_centroid * rm);
+    section.bends(n.corners, rm, o + end + zf_bend_centroid * rm);
     section.parallel(tension, o + end + rm);
 }
 
@@ -67,18 +63,18 @@ struct plain_rule {
 // The box, the single channel, the pair back to back and the pair on its
 // side: compression element `b`, web flats of length `web` below it, a
 // tension element of length `tension`.
-double channel_modulus(zf_ansi_state &s, shape sh, double f, double b, double web, double tension,
-                       const plain_rule &rule)
+double plain_channel_modulus(zf_ansi_state &s, zf_ansi_shape sh, double f, double b, double web, double tension,
+                             const plain_rule &rule)
 {
-    s.yn = zf_property(s, sh == shape::of ? prop_xc : prop_yc);
+    s.yn = zf_property(s, sh == zf_ansi_shape::of ? prop_xc : prop_yc);
     const double end = web + s.rm;  // the lower end of the web flats
     web_widths w;
     for (int pass = 0; pass < zf_ansi_max_passes; ++pass) {
         const double previous = s.yn;
-        const double d_ref = sh == shape::od ? previous : previous + s.t / 2.0;
+        const double d_ref = sh == zf_ansi_shape::od ? previous : previous + s.t / 2.0;
         w = web_pass(s, f, previous, d_ref, end, rule.ratio, rule.half_at_limit);
         zf_line_section section(s.t);
-        channel_elements(s, b, w, rule.count, 0.0, end, tension, section);
+        plain_channel_elements(s, b, w, rule.count, 0.0, end, tension, section);
         s.yn = section.neutral_axis();
         if (std::fabs(s.yn) == std::fabs(previous))
             break;
@@ -86,7 +82,7 @@ double channel_modulus(zf_ansi_state &s, shape sh, double f, double b, double we
     if (rule.dt_from_yn)
         w.dt = end - s.yn;
     zf_line_section section(s.t);
-    channel_elements(s, b, w, rule.count, 0.0, end, tension, section);
+    plain_channel_elements(s, b, w, rule.count, 0.0, end, tension, section);
     return rule.channels * s.t * section.second_moment(s.yn) / (s.yn + s.t / 2.0);
 }
 
@@ -99,8 +95,8 @@ double nested_modulus(zf_ansi_state &s, double f, double b)
     const double ratio = (s.w_d + 2.0 * s.rm) / (s.w_b + 2.0 * s.rm);
     web_widths w;
     const auto elements = [&](zf_line_section &section) {
-        channel_elements(s, b, w, {1, 1.0}, 0.0, end, s.w_b, section);
-        channel_elements(s, b, w, {1, 1.0}, t, end, s.w_b, section);
+        plain_channel_elements(s, b, w, {1, 1.0}, 0.0, end, s.w_b, section);
+        plain_channel_elements(s, b, w, {1, 1.0}, t, end, s.w_b, section);
     };
     for (int pass = 0; pass < zf_ansi_max_passes; ++pass) {
         const double previous = s.yn;
@@ -119,19 +115,19 @@ double nested_modulus(zf_ansi_state &s, double f, double b)
 
 // Two plain channels toe to toe: no iteration, the side flats reduced as
 // elements with a free edge under the gross section's stress gradient.
-double header_modulus(zf_ansi_state &s, double f)
+double plain_header_modulus(zf_ansi_state &s, double f)
 {
     const double rm = s.rm, wb = s.w_b, g = s.gap, yc = zf_property(s, prop_yc);
     const double b = calc_effective_width_ansi(4.0, f, s.w_d, s.t);
     const double bs = zf_gradient_lip_width(f * (yc - rm) / yc, f * (yc - rm - wb) / yc, wb, s.t, s.E);
     zf_line_section section(s.t);
     section.parallel(b, 0.0);
-    section.bends(2, rm, rm - bend_centroid * rm);
+    section.bends(2, rm, rm - zf_bend_centroid * rm);
     for (int side = 0; side < 2; ++side) {
         section.perpendicular(bs, rm + bs / 2.0);
         section.perpendicular(wb, 1.5 * wb + rm + g);
     }
-    section.bends(2, rm, 2.0 * wb + rm + g + bend_centroid * rm);
+    section.bends(2, rm, 2.0 * wb + rm + g + zf_bend_centroid * rm);
     section.parallel(s.w_d, 2.0 * wb + 2.0 * rm + g);
     s.yn = section.neutral_axis();
     return s.t * section.second_moment(s.yn) / (s.yn + s.t / 2.0);
@@ -143,26 +139,27 @@ double zf_ansi_modulus_plain(zf_ansi_state &s, zf_ansi_shape sh, double f)
 {
     const double rm = s.rm;
     switch (sh) {
-        case shape::bx: {
+        case zf_ansi_shape::bx: {
             const double b = calc_effective_width_ansi(4.0, f, s.w_b, s.t);
             const double ratio = (s.w_d + 2.0 * rm) / (s.w_b + 2.0 * rm);
-            return channel_modulus(s, sh, f, b, s.w_d, s.w_b, {{2, 2.0}, 1.0, ratio, false, false});
+            return plain_channel_modulus(s, sh, f, b, s.w_d, s.w_b, {{2, 2.0}, 1.0, ratio, false, false});
         }
-        case shape::oc:
-        case shape::od: {
+        case zf_ansi_shape::oc:
+        case zf_ansi_shape::od: {
             const double b = calc_effective_width_ansi(0.43, f, s.w_b, s.t);
             const double ratio = (s.w_d + 2.0 * rm) / (s.w_b + rm);
-            const bool single = sh == shape::oc;
-            return channel_modulus(s, sh, f, b, s.w_d, s.w_b, {{1, 1.0}, single ? 1.0 : 2.0, ratio, false, single});
+            const bool single = sh == zf_ansi_shape::oc;
+            return plain_channel_modulus(s, sh, f, b, s.w_d, s.w_b,
+                                         {{1, 1.0}, single ? 1.0 : 2.0, ratio, false, single});
         }
-        case shape::ob: return nested_modulus(s, f, calc_effective_width_ansi(0.43, f, s.w_b, s.t));
-        case shape::of: {
+        case zf_ansi_shape::ob: return nested_modulus(s, f, calc_effective_width_ansi(0.43, f, s.w_b, s.t));
+        case zf_ansi_shape::of: {
             // On its side: the channels' webs are the compression and tension
             // elements, the four flanges the side flats.
             const double b = calc_effective_width_ansi(0.43, f, s.w_d, s.t);
-            return channel_modulus(s, sh, f, b, s.w_b, s.w_d, {{4, 2.0}, 1.0, 0.0, true, false});
+            return plain_channel_modulus(s, sh, f, b, s.w_b, s.w_d, {{4, 2.0}, 1.0, 0.0, true, false});
         }
-        case shape::oh: return header_modulus(s, f);
+        case zf_ansi_shape::oh: return plain_header_modulus(s, f);
         default: return 0.0;
     }
 }

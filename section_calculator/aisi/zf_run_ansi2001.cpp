@@ -15,7 +15,7 @@ void run_with_code(const zf_member_call &call, std::string &result)
 }
 
 // Shape codes in the order they are compared, with the member check of each.
-constexpr zf_member_entry member_table[] = {
+constexpr zf_member_entry ansi2001_members[] = {
     {"BX", &run_with_code<zf_ansi_bx>}, {"LB", &run_with_code<zf_ansi_lb>}, {"LC", &run_with_code<zf_ansi_lc>},
     {"LD", &run_with_code<zf_ansi_ld>}, {"LE", &run_with_code<zf_ansi_le>}, {"LF", &run_with_code<zf_ansi_lf>},
     {"LH", &run_with_code<zf_ansi_lh>}, {"LO", &run_with_code<zf_ansi_lo>}, {"OB", &run_with_code<zf_ansi_ob>},
@@ -29,5 +29,5 @@ constexpr zf_member_entry member_table[] = {
 void zf_run_ansi2001::dispatch_shape(std::string &result, const std::string &properties, std::string_view code,
                                      std::string_view shape, std::string_view dimensions, std::string_view member)
 {
-    zf_dispatch_member(member_table, {code, shape, dimensions, member, properties}, result);
+    zf_dispatch_member(ansi2001_members, {code, shape, dimensions, member, properties}, result);
 }

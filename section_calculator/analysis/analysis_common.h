@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "zf_text.h"
+
 // The model cannot be analysed: a mechanism, a node that no member holds, a member without
 // length or stiffness, or a model beyond the size the dense solver takes. The exports report
 // it as their failure status; no result file is written.
@@ -21,6 +23,17 @@ inline constexpr int zf_max_free_dofs = 3000;
 
 // Largest number of rows of one result table (nodes or members times load cases).
 inline constexpr long long zf_max_table_rows = 100000;
+
+// Columns of the analyses' working tables of nodes and members (columns 1 .. 25 used).
+inline constexpr int zf_table_columns = 26;
+
+inline constexpr double zf_degrees_per_radian = 57.2958;
+
+// The number in word `index` of a record of comma-separated words.
+inline double zf_word_number(const std::string &record, int index)
+{
+    return read_double(get_list_word(record, index));
+}
 
 // Section properties, then the member's capacities, exactly as the export VdCode computes
 // them. Returns 1. Throws zf_short_record when a record is too short.

@@ -8,14 +8,7 @@
 
 namespace {
 
-constexpr int table_columns = 26;  // columns 1 .. 25 used
-constexpr double degrees_per_radian = 57.2958;
 constexpr int actions_word_count = 8;
-
-double word_number(const std::string &record, int index)
-{
-    return read_double(get_list_word(record, index));
-}
 
 bool released(char letter)
 {
@@ -55,8 +48,8 @@ bool zf_pbeam::read_records(const std::vector<std::string> &records)
     if (node_records > zf_max_table_rows)
         throw zf_analysis_error("the beam has more nodes and load cases than one analysis takes");
 
-    node_table_ = alloc_matrix(table_columns, static_cast<int>(node_records) + 1);
-    span_table_ = alloc_matrix(table_columns, static_cast<int>(span_records) + 1);
+    node_table_ = alloc_matrix(zf_table_columns, static_cast<int>(node_records) + 1);
+    span_table_ = alloc_matrix(zf_table_columns, static_cast<int>(span_records) + 1);
     case_table_ = alloc_matrix(2, cases_ + 1);
     node_codes_.assign(1, std::string());
     span_texts_.assign(1, std::string());
@@ -67,14 +60,14 @@ bool zf_pbeam::read_records(const std::vector<std::string> &records)
         const std::string &record = records[r];
         node_codes_.push_back(get_list_word(record, 0));
         for (int col = 1; col <= 3; ++col)
-            node_table_[r][col] = word_number(record, col);
+            node_table_[r][col] = zf_word_number(record, col);
     }
     for (int g = 1; g <= span_records; ++g) {
         const std::string &record = records[node_records + g];
         span_texts_.push_back('"' + get_list_word(record, 0) + "\" " + get_list_word(record, 1) + " \"" +
                               get_list_word(record, 2) + '"');
         for (int col = 1; col <= 4; ++col)
-            span_table_[g][col] = word_number(record, col + 2);
+            span_table_[g][col] = zf_word_number(record, col + 2);
     }
     return records[node_records + span_records + 1] == "EOF";
 }
@@ -95,7 +88,7 @@ void zf_pbeam::compute_sections()
         previous_key = std::move(key);
         property_texts_.push_back(properties);
         capacity_texts_.push_back(capacities);
-        span_table_[g][5] = word_number(properties, 5);
+        span_table_[g][5] = zf_word_number(properties, 5);
     }
 }
 
@@ -219,7 +212,7 @@ void zf_pbeam::solve_case(int c)
         const int deflection = dof_table_[i][1];
         const int rotation = dof_table_[i][2];
         row[4] = deflection > 0 ? displacements_[deflection][1] : 0.0;
-        row[5] = rotation > 0 ? displacements_[rotation][1] * degrees_per_radian : 0.0;
+        row[5] = rotation > 0 ? displacements_[rotation][1] * zf_degrees_per_radian : 0.0;
     }
 }
 
@@ -303,13 +296,13 @@ void zf_pbeam::write_output_file(const std::string &path) const
     lines.reserve(static_cast<std::size_t>(node_table_.rows() + span_table_.rows()));
     for (int r = 1; r < node_table_.rows(); ++r) {
         std::string line = node_codes_[r] + ' ';
-        for (int col = 1; col < table_columns; ++col)
+        for (int col = 1; col < zf_table_columns; ++col)
             append_value(line, 1, node_table_[r][col]);
         lines.push_back(std::move(line));
     }
     for (int g = 1; g < span_table_.rows(); ++g) {
         std::string line;
-        for (int col = 1; col < table_columns; ++col)
+        for (int col = 1; col < zf_table_columns; ++col)
             append_value(line, 1, span_table_[g][col]);
         lines.push_back(std::move(line));
     }

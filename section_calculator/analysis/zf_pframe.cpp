@@ -8,15 +8,9 @@
 
 namespace {
 
-constexpr int table_columns = 26;  // columns 1 .. 25 used
 constexpr std::size_t longest_line = 1509;
 constexpr double youngs_modulus = 200000.0;
 constexpr double weight_per_area = -7.698e-5;  // N/mm per mm² of steel, acting down
-
-double word_number(const std::string &line, int index)
-{
-    return read_double(get_list_word(line, index));
-}
 
 char letter(const std::string &code, std::size_t index)
 {
@@ -112,10 +106,10 @@ bool zf_pframe::read_input_file(const std::string &path)
     if (lines.back() != "EOF")
         return false;
 
-    node_table_ = alloc_matrix(table_columns, node_lines + 1);
-    member_table_ = alloc_matrix(table_columns, member_lines + 1);
-    capacity_table_ = alloc_matrix(table_columns, member_lines + 1);
-    ratio_table_ = alloc_matrix(table_columns, member_lines + 1);
+    node_table_ = alloc_matrix(zf_table_columns, node_lines + 1);
+    member_table_ = alloc_matrix(zf_table_columns, member_lines + 1);
+    capacity_table_ = alloc_matrix(zf_table_columns, member_lines + 1);
+    ratio_table_ = alloc_matrix(zf_table_columns, member_lines + 1);
     for (auto *list : {&capacity_texts_, &node_codes_, &member_codes_, &section_texts_, &property_lines_})
         list->assign(1, std::string());
     for (int r = 1; r <= node_lines; ++r)
@@ -129,12 +123,12 @@ void zf_pframe::read_node_line(int row, const std::string &line)
 {
     node_codes_.push_back(get_list_word(line, 0));
     double *node = node_table_[row];
-    node[1] = word_number(line, 1);
-    node[2] = word_number(line, 2);
-    node[3] = word_number(line, 3) * 1000.0;
-    node[4] = word_number(line, 4) * 1000.0;
-    node[5] = word_number(line, 5);
-    node[12] = word_number(line, 6);
+    node[1] = zf_word_number(line, 1);
+    node[2] = zf_word_number(line, 2);
+    node[3] = zf_word_number(line, 3) * 1000.0;
+    node[4] = zf_word_number(line, 4) * 1000.0;
+    node[5] = zf_word_number(line, 5);
+    node[12] = zf_word_number(line, 6);
 }
 
 void zf_pframe::read_member_line(int row, const std::string &line)
@@ -145,7 +139,7 @@ void zf_pframe::read_member_line(int row, const std::string &line)
     double *member = member_table_[row];
     int word = 2;
     for (int col : columns)
-        member[col] = word_number(line, word++);
+        member[col] = zf_word_number(line, word++);
 }
 
 // Node numbers index the tables: every member of the first case must name existing nodes.

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int table_columns = 26;  // columns 1 .. 25 used
-constexpr double degrees_per_radian = 57.2958;
-
 void add_load(real_matrix &loads, int dof, double value)
 {
     if (dof > 0)
@@ -31,7 +28,7 @@ void append_stream_value(std::string &line, double value)
 
 void append_row(std::string &line, const real_matrix &table, int row)
 {
-    for (int col = 1; col < table_columns; ++col)
+    for (int col = 1; col < zf_table_columns; ++col)
         append_stream_value(line, table[row][col]);
 }
 
@@ -131,7 +128,7 @@ void zf_pframe::solve_case(int c)
         row[7] = dof[2] > 0 ? displacements_[dof[2]][1] : 0.0;
         row[13] = row[1] + row[6];
         row[14] = row[2] + row[7];
-        row[8] = dof[3] > 0 ? displacements_[dof[3]][1] * degrees_per_radian : 0.0;
+        row[8] = dof[3] > 0 ? displacements_[dof[3]][1] * zf_degrees_per_radian : 0.0;
     }
 }
 

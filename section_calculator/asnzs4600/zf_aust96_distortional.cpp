@@ -10,15 +10,6 @@
 
 namespace {
 
-bool lowers(double candidate, double current)
-{
-    return std::isnan(candidate) || candidate < current;
-}
-
-}  // namespace
-
-namespace {
-
 // The top hat's webs turning about the top plate's corners, the hemmed
 // U's side walls about the web's and the flanges of the lipped channel on
 // its side (the moments alone), where the member is long enough to buckle
@@ -33,7 +24,7 @@ void distorting_walls(zf_member_state &s, zf_shape96 shape)
     if (d.column > 0 && shape != zf_shape96::le) {
         const double fn = zf_aust::distortional_column_stress_1996(fy, d.column);
         const double ae = zf96_effective_area(s, shape, family, fn);
-        if (lowers(ae * fn, s.Nc)) {
+        if (zf_aust::lowers(ae * fn, s.Nc)) {
             s.Nc = ae * fn;
             s.Ae = ae;
         }
@@ -41,7 +32,7 @@ void distorting_walls(zf_member_state &s, zf_shape96 shape)
     if (d.near > 0) {
         const double fc = zf_aust::distortional_beam_stress_1996(fy, d.near / s.Zx);
         const double zc = zf96_modulus(s, shape, family, fc);
-        if (lowers(zc * fc, s.Mbx_pos)) {
+        if (zf_aust::lowers(zc * fc, s.Mbx_pos)) {
             s.Mbx_pos = zc * fc;
             s.Zex_pos = zc;
         }
@@ -49,7 +40,7 @@ void distorting_walls(zf_member_state &s, zf_shape96 shape)
     if (d.far > 0) {
         const double fc = zf_aust::distortional_beam_stress_1996(fy, d.far / s.Zx);
         const double zc = zf96_modulus_negative(s, shape, family, fc);
-        if (lowers(zc * fc, s.Mbx_neg)) {
+        if (zf_aust::lowers(zc * fc, s.Mbx_neg)) {
             s.Mbx_neg = zc * fc;
             s.Zex_neg = zc;
         }
@@ -82,7 +73,7 @@ void zf96_aust_distortional(zf_member_state &s, zf_shape96 shape)
     });
     const double ae = zf_section_value(s, kind, zf_shared_value::distortional_area, fn,
                                        [&] { return zf96_effective_area(s, shape, family, fn); });
-    if (lowers(ae * fn, s.Nc)) {
+    if (zf_aust::lowers(ae * fn, s.Nc)) {
         s.Nc = ae * fn;
         s.Ae = ae;
     }
@@ -99,7 +90,7 @@ void zf96_aust_distortional(zf_member_state &s, zf_shape96 shape)
     });
     const double zc = zf_section_value(s, kind, zf_shared_value::distortional_modulus, fc,
                                        [&] { return zf96_modulus(s, shape, family, fc); });
-    if (lowers(zc * fc, s.Mbx_pos)) {
+    if (zf_aust::lowers(zc * fc, s.Mbx_pos)) {
         s.Mbx_pos = zc * fc;
         s.Zex_pos = zc;
     }

@@ -6,46 +6,46 @@
 
 namespace {
 
-enum class flat { both, one, none };
+enum class flat_bends { both, one, none };
 
 // Which dimension each flat width comes from and how it is bent.
 struct dimension_row {
-    flat web;
+    flat_bends web;
     bool web_from_width;  // the webs in bending are the channel's flanges (word 1)
-    flat flange;
+    flat_bends flange;
     bool has_lip;
 };
 
-dimension_row row_of(zf_shape96 shape)
+dimension_row dimension_row_of(zf_shape96 shape)
 {
     switch (shape) {
-        case zf_shape96::bx: return {flat::both, false, flat::both, false};
+        case zf_shape96::bx: return {flat_bends::both, false, flat_bends::both, false};
         case zf_shape96::lb:
         case zf_shape96::lc:
         case zf_shape96::ld:
         case zf_shape96::th:
         case zf_shape96::zb:
-        case zf_shape96::zd: return {flat::both, false, flat::both, true};
+        case zf_shape96::zd: return {flat_bends::both, false, flat_bends::both, true};
         case zf_shape96::le:
         case zf_shape96::lf:
-        case zf_shape96::lh: return {flat::both, true, flat::both, true};
+        case zf_shape96::lh: return {flat_bends::both, true, flat_bends::both, true};
         case zf_shape96::ob:
         case zf_shape96::oc:
-        case zf_shape96::od: return {flat::both, false, flat::one, false};
+        case zf_shape96::od: return {flat_bends::both, false, flat_bends::one, false};
         case zf_shape96::oe:
         case zf_shape96::of:
-        case zf_shape96::oh: return {flat::one, true, flat::both, false};
+        case zf_shape96::oh: return {flat_bends::one, true, flat_bends::both, false};
         case zf_shape96::uc: break;
     }
-    return {flat::none, false, flat::none, false};
+    return {flat_bends::none, false, flat_bends::none, false};
 }
 
-double flat_width(flat kind, double x, double rm, double t)
+double flat_width(flat_bends kind, double x, double rm, double t)
 {
-    return kind == flat::both ? zf_flat_both(x, rm, t) : zf_flat_one(x, rm, t);
+    return kind == flat_bends::both ? zf_flat_both(x, rm, t) : zf_flat_one(x, rm, t);
 }
 
-void read_flat_widths(zf_member_state &s, zf_shape96 shape)
+void read_aust96_flat_widths(zf_member_state &s, zf_shape96 shape)
 {
     const double depth = zf_dimension(s, 0), width = zf_dimension(s, 1), lip = zf_dimension(s, 2);
     if (shape == zf_shape96::uc) {
@@ -56,7 +56,7 @@ void read_flat_widths(zf_member_state &s, zf_shape96 shape)
         s.w_lip = lip - 1.5 * s.t;
         return;
     }
-    const dimension_row row = row_of(shape);
+    const dimension_row row = dimension_row_of(shape);
     s.w_web = flat_width(row.web, row.web_from_width ? width : depth, s.rm, s.t);
     s.w_flange = flat_width(row.flange, row.web_from_width ? depth : width, s.rm, s.t);
     if (row.has_lip) {
@@ -76,7 +76,7 @@ void zf96_read_dimensions(zf_member_state &s, zf_shape96 shape, zf_family96 fami
 {
     s.t = zf_dimension(s, 4);
     s.rm = zf_dimension(s, 3) + s.t * 0.5;
-    read_flat_widths(s, shape);
+    read_aust96_flat_widths(s, shape);
     if (shape == zf_shape96::zb)
         s.t = s.t + s.t;  // the nested pair: two sheets, flats of one
     if (shape == zf_shape96::oh)

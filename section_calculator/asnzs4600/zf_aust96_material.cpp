@@ -9,7 +9,7 @@ namespace {
 
 enum class bearing { own_step, webs, flanges, top_hat };
 
-struct material_row {
+struct aust96_material_row {
     double bends;         // bends of the whole section
     double flange_bends;  // bends of the compression flange
     double hole;          // multiple of t taken off the area for the net section
@@ -17,7 +17,7 @@ struct material_row {
     bearing kind;
 };
 
-material_row row_of(zf_shape96 shape)
+aust96_material_row aust96_material_row_of(zf_shape96 shape)
 {
     switch (shape) {
         case zf_shape96::bx: return {4, 2, 24, 2, bearing::own_step};
@@ -50,7 +50,7 @@ double corner_factor(double kr, double low, double high)
 
 void zf96_aust_material(zf_member_state &s, zf_shape96 shape)
 {
-    const material_row row = row_of(shape);
+    const aust96_material_row row = aust96_material_row_of(shape);
     calc_cold_work_yield(s.fy, s.fu, s.rm, s.t, s.A, row.bends, row.flange_bends, &s.fya, &s.fya_flange);
     const double gross = s.A * s.fya;
     const double net = 0.7225 * (s.A - row.hole * s.t) * s.fu;  // 0.85 x 0.85 on the net section

@@ -8,10 +8,8 @@
 
 namespace {
 
-constexpr double c637 = zf_bend_centroid;
-
 // Effective widths of one lipped channel with its flange in compression.
-struct channel_widths {
+struct l_channel_widths {
     double ds = 0, be = 0, b1 = 0, b2 = 0, wt = 0;
 };
 
@@ -19,14 +17,14 @@ struct channel_widths {
 // reference line; its web flat (width web) ends at depth h = web + rm; the
 // stresses are f (yn - z) / d_ref; the compressed flange (width flange)
 // carries flange_stress.
-struct channel_pass {
+struct l_channel_pass {
     const zf_member_state &s;
     double web, flange;
 
-    channel_widths operator()(double f, double yn, double d_ref, double offset, double flange_stress) const
+    l_channel_widths operator()(double f, double yn, double d_ref, double offset, double flange_stress) const
     {
         const double rm = s.rm, h = web + rm;
-        channel_widths w;
+        l_channel_widths w;
         w.ds = zf_gradient_lip_width(f * (yn - offset - rm) / d_ref, f * (yn - offset - rm - s.w_lip) / d_ref, s.w_lip,
                                      s.t, s.E);
         w.be = zf_edge_stiffened_width(flange_stress, flange, s.t, s.E, s.w_lip, s.L, w.ds);
@@ -44,7 +42,7 @@ struct channel_pass {
 
     // The channel's elements, `offset` below the reference line, with a
     // tension flange of flat width tension_flange.
-    void add(zf_line_section &sec, const channel_widths &w, double offset, double tension_flange) const
+    void add(zf_line_section &sec, const l_channel_widths &w, double offset, double tension_flange) const
     {
         const double rm = s.rm, h = web + rm, block = w.b2 + w.wt;
         sec.parallel(w.be, offset);
@@ -53,8 +51,8 @@ struct channel_pass {
         sec.perpendicular(block, offset + h - block / 2.0);
         sec.parallel(tension_flange, offset + h + rm);
         sec.perpendicular(s.w_lip, offset + h - s.w_lip / 2.0);
-        sec.bends(2, rm, offset + rm - c637 * rm);
-        sec.bends(2, rm, offset + h + c637 * rm);
+        sec.bends(2, rm, offset + rm - zf_bend_centroid * rm);
+        sec.bends(2, rm, offset + h + zf_bend_centroid * rm);
     }
 };
 
@@ -66,8 +64,8 @@ double start_depth(const zf_member_state &s, zf_property_word word)
 // LC and LD: one channel, f acting on the compression flange's centre line.
 double single_channel(zf_member_state &s, double f, double copies)
 {
-    const channel_pass channel{s, s.w_web, s.w_flange};
-    channel_widths w;
+    const l_channel_pass channel{s, s.w_web, s.w_flange};
+    l_channel_widths w;
     s.yn = zf96_settle_neutral_axis(start_depth(s, prop_yc), [&](double yn) {
         w = channel(f, yn, yn, 0.0, f);
         zf_line_section sec(s.t);
@@ -83,10 +81,10 @@ double single_channel(zf_member_state &s, double f, double copies)
 // the first one's tension flange is 2 t narrower.
 double boxed_channels(zf_member_state &s, double f)
 {
-    const channel_pass channel{s, s.w_web, s.w_flange};
+    const l_channel_pass channel{s, s.w_web, s.w_flange};
     const double flange = s.w_flange;
     const double t = s.t;
-    channel_widths a, b;
+    l_channel_widths a, b;
     const auto build = [&](zf_line_section &sec) {
         channel.add(sec, a, 0.0, flange - 2.0 * t);
         channel.add(sec, b, t, flange);
@@ -137,8 +135,8 @@ double monosymmetric_positive(zf_member_state &s, double f)
             sec.perpendicular(block, (s.w_web + rm) - block / 2.0);
             sec.parallel(s.w_lip, s.w_web + 2.0 * rm);
         }
-        sec.bends(2, rm, rm - c637 * rm);
-        sec.bends(2, rm, s.w_web + rm + c637 * rm);
+        sec.bends(2, rm, rm - zf_bend_centroid * rm);
+        sec.bends(2, rm, s.w_web + rm + zf_bend_centroid * rm);
     };
     s.yn = zf96_settle_neutral_axis(start_depth(s, prop_yc), [&](double yn) {
         wt = s.w_web + rm - yn;
@@ -173,8 +171,8 @@ double monosymmetric_negative(zf_member_state &s, double f)
             sec.perpendicular(block, (s.w_web + rm) - block / 2.0);
             sec.parallel(ds, lip_depth);
         }
-        sec.bends(2, rm, rm - c637 * rm);
-        sec.bends(2, rm, s.w_web + rm + c637 * rm);
+        sec.bends(2, rm, rm - zf_bend_centroid * rm);
+        sec.bends(2, rm, s.w_web + rm + zf_bend_centroid * rm);
     };
     s.yn = zf96_settle_neutral_axis(start_depth(s, prop_yc), [&](double yn) {
         const double c = lip_depth - yn;
@@ -212,11 +210,11 @@ double toe_to_toe(zf_member_state &s, double f)
             sec.parallel(s.w_lip, web + 2.0 * rm + gap);
             sec.perpendicular(web, 1.5 * web + 3.0 * rm + gap);
         }
-        sec.bends(2, rm, rm - c637 * rm);
-        sec.bends(2, rm, web + rm + c637 * rm);
+        sec.bends(2, rm, rm - zf_bend_centroid * rm);
+        sec.bends(2, rm, web + rm + zf_bend_centroid * rm);
         sec.parallel(s.w_flange, 2.0 * web + 4.0 * rm + gap);
-        sec.bends(2, rm, web + 3.0 * rm + gap - c637 * rm);
-        sec.bends(2, rm, 2.0 * web + 3.0 * rm + gap + c637 * rm);
+        sec.bends(2, rm, web + 3.0 * rm + gap - zf_bend_centroid * rm);
+        sec.bends(2, rm, 2.0 * web + 3.0 * rm + gap + zf_bend_centroid * rm);
     };
     s.yn = zf96_settle_neutral_axis(start_depth(s, prop_xc), [&](double yn) {
         const double d_ref = yn + t / 2.0;

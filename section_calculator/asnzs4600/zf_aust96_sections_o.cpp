@@ -10,22 +10,20 @@
 
 namespace {
 
-constexpr double c637 = zf_bend_centroid;
-
 // A web flat from depth rm to w_web + rm under a stress gradient, f acting
 // at d_ref from the neutral axis: b1 next to its compressed end, then the
 // block b2 + wt that ends at its tension end.
-struct web_parts {
+struct o_web_parts {
     double b1 = 0, b2 = 0, wt = 0;
 };
 
-web_parts web_rule(const zf_member_state &s, double f, double yn, double d_ref, double wt_extra)
+o_web_parts web_rule(const zf_member_state &s, double f, double yn, double d_ref, double wt_extra)
 {
     const double rm = s.rm;
     const double f1 = f * (yn - rm) / d_ref;
     const double f2 = f * (s.w_web + rm - yn) / d_ref;
     const zf_web_widths p = zf_gradient_web_widths(f1, -f2 / f1, s.w_web, s.t, s.E);
-    web_parts w{p.b1, p.b2, 0.0};
+    o_web_parts w{p.b1, p.b2, 0.0};
     // b1 + b2 never reach beyond the compressed length of the flat.
     if (yn - w.b1 - rm <= w.b2)
         w.b2 = yn - w.b1 - rm;
@@ -33,14 +31,14 @@ web_parts web_rule(const zf_member_state &s, double f, double yn, double d_ref, 
     return w;
 }
 
-void add_web(zf_line_section &sec, const zf_member_state &s, const web_parts &w, double offset)
+void add_web(zf_line_section &sec, const zf_member_state &s, const o_web_parts &w, double offset)
 {
     const double block = w.b2 + w.wt;
     sec.perpendicular(w.b1, offset + s.rm + w.b1 / 2.0);
     sec.perpendicular(block, offset + s.w_web + s.rm - block / 2.0);
 }
 
-double face_modulus(const zf_member_state &s, const zf_line_section &sec, double copies = 1.0)
+double o_face_modulus(const zf_member_state &s, const zf_line_section &sec, double copies = 1.0)
 {
     return copies * s.t * sec.second_moment(s.yn) / (s.yn + s.t / 2.0);
 }
@@ -51,13 +49,13 @@ double box(zf_member_state &s, double f, zf_family96 family)
     const double rm = s.rm;
     const double bef = family == zf_family96::brit ? calc_effective_width(4.0, f, s.w_flange, s.t)
                                                    : zf_winter_width(4.0, f, s.w_flange, s.t, s.E);
-    web_parts w;
+    o_web_parts w;
     const auto build = [&](zf_line_section &sec) {
         sec.parallel(bef, 0.0);
-        sec.bends(2, rm, rm - c637 * rm);
+        sec.bends(2, rm, rm - zf_bend_centroid * rm);
         add_web(sec, s, w, 0.0);
         add_web(sec, s, w, 0.0);
-        sec.bends(2, rm, s.w_web + rm + c637 * rm);
+        sec.bends(2, rm, s.w_web + rm + zf_bend_centroid * rm);
         sec.parallel(s.w_flange, s.w_web + 2.0 * rm);
     };
     s.yn = zf96_settle_neutral_axis(zf_property(s, prop_yc), [&](double yn) {
@@ -68,7 +66,7 @@ double box(zf_member_state &s, double f, zf_family96 family)
     });
     zf_line_section sec(s.t);
     build(sec);
-    return face_modulus(s, sec);
+    return o_face_modulus(s, sec);
 }
 
 // OB: two plain channels fitted into each other, the second one thickness
@@ -77,13 +75,13 @@ double boxed_plain(zf_member_state &s, double f)
 {
     const double rm = s.rm, t = s.t;
     const double bef = calc_effective_width(0.43, f, s.w_flange, t);
-    web_parts w;
+    o_web_parts w;
     const auto build = [&](zf_line_section &sec) {
         for (double offset : {0.0, t}) {
             sec.parallel(bef, offset);
-            sec.bends(1, rm, offset + rm - c637 * rm);
+            sec.bends(1, rm, offset + rm - zf_bend_centroid * rm);
             add_web(sec, s, w, offset);
-            sec.bends(1, rm, offset + s.w_web + rm + c637 * rm);
+            sec.bends(1, rm, offset + s.w_web + rm + zf_bend_centroid * rm);
             sec.parallel(s.w_flange, offset + s.w_web + 2.0 * rm);
         }
     };
@@ -95,16 +93,16 @@ double boxed_plain(zf_member_state &s, double f)
     });
     zf_line_section sec(t);
     build(sec);
-    return face_modulus(s, sec);
+    return o_face_modulus(s, sec);
 }
 
-void add_plain_channel(zf_line_section &sec, const zf_member_state &s, double bef, const web_parts &w)
+void add_plain_channel(zf_line_section &sec, const zf_member_state &s, double bef, const o_web_parts &w)
 {
     const double rm = s.rm;
     sec.parallel(bef, 0.0);
-    sec.bends(1, rm, rm - c637 * rm);
+    sec.bends(1, rm, rm - zf_bend_centroid * rm);
     add_web(sec, s, w, 0.0);
-    sec.bends(1, rm, s.w_web + rm + c637 * rm);
+    sec.bends(1, rm, s.w_web + rm + zf_bend_centroid * rm);
     sec.parallel(s.w_flange, s.w_web + 2.0 * rm);
 }
 
@@ -114,7 +112,7 @@ double plain_channel(zf_member_state &s, double f, bool pair, zf_family96 family
 {
     const bool at_face = !pair && family == zf_family96::brit;
     const double bef = calc_effective_width(0.43, f, s.w_flange, s.t);
-    web_parts w;
+    o_web_parts w;
     s.yn = zf96_settle_neutral_axis(zf_property(s, prop_yc), [&](double yn) {
         w = web_rule(s, f, yn, at_face ? yn + s.t / 2.0 : yn, 0.0);
         zf_line_section sec(s.t);
@@ -125,7 +123,7 @@ double plain_channel(zf_member_state &s, double f, bool pair, zf_family96 family
         w.wt = s.w_web + s.rm - s.yn;
     zf_line_section sec(s.t);
     add_plain_channel(sec, s, bef, w);
-    return face_modulus(s, sec, pair ? 2.0 : 1.0);
+    return o_face_modulus(s, sec, pair ? 2.0 : 1.0);
 }
 
 // OF: the OB box turned, the overlapping flange pairs acting as four webs;
@@ -134,13 +132,13 @@ double boxed_plain_turned(zf_member_state &s, double f)
 {
     const double rm = s.rm, t = s.t;
     const double bef = calc_effective_width(0.43, f, s.w_flange, t);
-    web_parts w;
+    o_web_parts w;
     const auto build = [&](zf_line_section &sec) {
         sec.parallel(bef, 0.0);
-        sec.bends(2, rm, rm - c637 * rm);
+        sec.bends(2, rm, rm - zf_bend_centroid * rm);
         for (int web = 0; web < 4; ++web)
             add_web(sec, s, w, 0.0);
-        sec.bends(2, rm, s.w_web + rm + c637 * rm);
+        sec.bends(2, rm, s.w_web + rm + zf_bend_centroid * rm);
         sec.parallel(s.w_flange, s.w_web + 2.0 * rm);
     };
     s.yn = zf96_settle_neutral_axis(zf_property(s, prop_xc), [&](double yn) {
@@ -151,7 +149,7 @@ double boxed_plain_turned(zf_member_state &s, double f)
     });
     zf_line_section sec(t);
     build(sec);
-    return face_modulus(s, sec);
+    return o_face_modulus(s, sec);
 }
 
 // ZB and ZD: lipped Z, compression flange edge-stiffened by its lip.
@@ -159,13 +157,13 @@ double lipped_z(zf_member_state &s, double f)
 {
     const double rm = s.rm, t = s.t;
     double be = 0, ds = 0;
-    web_parts w;
+    o_web_parts w;
     const auto build = [&](zf_line_section &sec) {
         sec.parallel(be, 0.0);
-        sec.bends(2, rm, rm - c637 * rm);
+        sec.bends(2, rm, rm - zf_bend_centroid * rm);
         sec.perpendicular(ds, rm + ds / 2.0);
         add_web(sec, s, w, 0.0);
-        sec.bends(2, rm, s.w_web + rm + c637 * rm);
+        sec.bends(2, rm, s.w_web + rm + zf_bend_centroid * rm);
         sec.parallel(s.w_flange, s.w_web + 2.0 * rm);
         sec.perpendicular(s.w_lip, s.w_web + rm - s.w_lip / 2.0);
     };
@@ -179,7 +177,7 @@ double lipped_z(zf_member_state &s, double f)
     });
     zf_line_section sec(t);
     build(sec);
-    return face_modulus(s, sec);
+    return o_face_modulus(s, sec);
 }
 
 // Elements with one free edge under a stress gradient, from the gross
@@ -195,11 +193,6 @@ double compression_edge_ratio(const zf_member_state &s)
     return -(s.yc - s.rm) / (s.rm + s.w_web - s.yc);
 }
 
-double winter_rho(double lambda)
-{
-    return (1.0 - 0.22 / lambda) / lambda;
-}
-
 // Free edge in tension (OE flanges, UC webs; positive moment).
 double outstand_tension_edge(const zf_member_state &s, double f, zf_shape96 shape, zf_family96 family)
 {
@@ -211,12 +204,12 @@ double outstand_tension_edge(const zf_member_state &s, double f, zf_shape96 shap
     if (brit && shape == zf_shape96::uc) {
         if (!(lambda > 0.673 && psi > -1.0))
             return w;
-        const double rho = winter_rho(lambda) * (1.0 + psi) - psi;
+        const double rho = zf_winter_rho(lambda) * (1.0 + psi) - psi;
         return rho <= 1.0 ? rho * w : w;
     }
     if (!(lambda > 0.673 && -1.0 <= psi && psi < 0.0))
         return w;
-    const double rho = winter_rho(lambda);
+    const double rho = zf_winter_rho(lambda);
     if (shape == zf_shape96::oe && !brit)
         return std::min(rho, 1.0) * compressed + tensile;
     const double reduced = rho * (1.0 + psi) - psi;
@@ -240,7 +233,7 @@ double outstand_compression_edge(const zf_member_state &s, double f, zf_shape96 
     if (shape == zf_shape96::oe && !brit) {
         if (!(lambda > 0.673 && psi < 0.0))
             return w;
-        return tensile + std::min(winter_rho(lambda), 1.0) * compressed;
+        return tensile + std::min(zf_winter_rho(lambda), 1.0) * compressed;
     }
     const bool reduced = lambda > 0.673 * q;
     const double rho = reduced ? q * (1.0 - 0.22 * q / lambda) / lambda : 1.0;
@@ -267,7 +260,7 @@ double outstand_free_edge_less(const zf_member_state &s, double f, zf_shape96 sh
     if (psi + 0.34 <= 0.0)
         return s.w_lip;
     const double lambda = zf_plate_slenderness(0.578 / (psi + 0.34), f1, s.w_lip, s.t, s.E);
-    return lambda > 0.673 ? winter_rho(lambda) * s.w_lip : s.w_lip;
+    return lambda > 0.673 ? zf_winter_rho(lambda) * s.w_lip : s.w_lip;
 }
 
 // OH: two plain channels toe to toe, evaluated once.
@@ -278,15 +271,15 @@ double toe_to_toe_plain(zf_member_state &s, double f)
     const double ds = outstand_free_edge_less(s, f, zf_shape96::oh);
     zf_line_section sec(s.t);
     sec.parallel(bw, 0.0);
-    sec.bends(2, rm, rm - c637 * rm);
+    sec.bends(2, rm, rm - zf_bend_centroid * rm);
     for (int side = 0; side < 2; ++side) {
         sec.perpendicular(ds, rm + ds / 2.0);
         sec.perpendicular(web, rm + web + gap + web / 2.0);
     }
-    sec.bends(2, rm, 2.0 * web + rm + gap + c637 * rm);
+    sec.bends(2, rm, 2.0 * web + rm + gap + zf_bend_centroid * rm);
     sec.parallel(s.w_flange, 2.0 * web + 2.0 * rm + gap);
     s.yn = sec.neutral_axis();
-    return face_modulus(s, sec);
+    return o_face_modulus(s, sec);
 }
 
 // OE: plain channel with its web parallel to the bending axis, evaluated
@@ -304,7 +297,7 @@ double exchanged_plain(zf_member_state &s, double f, zf_family96 family, bool ne
     }
     zf_line_section sec(s.t);
     sec.parallel(top, 0.0);
-    sec.bends(2, rm, rm - c637 * rm);
+    sec.bends(2, rm, rm - zf_bend_centroid * rm);
     sec.perpendicular(ds, rm + ds / 2.0);
     sec.perpendicular(ds, rm + ds / 2.0);
     s.yn = sec.neutral_axis();
@@ -314,7 +307,7 @@ double exchanged_plain(zf_member_state &s, double f, zf_family96 family, bool ne
 
 // UC: flange on top, webs down to 180-degree folds, lips back up along the
 // webs; evaluated once.
-double hemmed_u(zf_member_state &s, double f, zf_family96 family, bool negative)
+double o_hemmed_u(zf_member_state &s, double f, zf_family96 family, bool negative)
 {
     const double rm = s.rm, t = s.t, web_end = s.w_web + rm;
     double top = s.w_flange, dw = 0.0, lip = s.w_lip;
@@ -327,10 +320,10 @@ double hemmed_u(zf_member_state &s, double f, zf_family96 family, bool negative)
     }
     zf_line_section sec(t);
     sec.parallel(top, 0.0);
-    sec.bends(2, rm, rm - c637 * rm);
+    sec.bends(2, rm, rm - zf_bend_centroid * rm);
     sec.perpendicular(dw, rm + dw / 2.0);
     sec.perpendicular(dw, rm + dw / 2.0);
-    sec.bends(4, t, web_end + c637 * t);
+    sec.bends(4, t, web_end + zf_bend_centroid * t);
     sec.perpendicular(lip, web_end - lip / 2.0);
     sec.perpendicular(lip, web_end - lip / 2.0);
     s.yn = sec.neutral_axis();
@@ -352,7 +345,7 @@ double zf96_modulus_open(zf_member_state &s, zf_shape96 shape, zf_family96 famil
         case zf_shape96::zd: return lipped_z(s, f);
         case zf_shape96::oh: return toe_to_toe_plain(s, f);
         case zf_shape96::oe: return exchanged_plain(s, f, family, false);
-        case zf_shape96::uc: return hemmed_u(s, f, family, false);
+        case zf_shape96::uc: return o_hemmed_u(s, f, family, false);
         default: return 0.0;
     }
 }
@@ -361,5 +354,5 @@ double zf96_modulus_open_negative(zf_member_state &s, zf_shape96 shape, zf_famil
 {
     if (shape == zf_shape96::oe)
         return exchanged_plain(s, f, family, true);
-    return hemmed_u(s, f, family, true);
+    return o_hemmed_u(s, f, family, true);
 }

@@ -5,7 +5,16 @@
 // strengths each edition draws from it.
 #pragma once
 
+#include <cmath>
+
 namespace zf_aust {
+
+// A distortional capacity takes the place of the one found so far when it is lower, or when
+// it could not be found (NaN), so that a failed computation shows in the result.
+inline bool lowers(double candidate, double current)
+{
+    return std::isnan(candidate) || candidate < current;
+}
 
 // One flange with its lip and the web it springs from, along their centre
 // lines: web depth, flange width and lip depth, and one sheet's thickness.

@@ -5,8 +5,6 @@
 #include "kernels/zf_turned_pair.h"
 #include "zf_formulas.h"
 
-using namespace zf_aust;
-
 namespace {
 
 // The family's effective widths of the turned pair's compressed elements.
@@ -16,7 +14,7 @@ public:
     double uniform(double k, double f, double w) const override { return calc_effective_width(k, f, w, t_); }
     zf_web_widths gradient(double f1, double psi, double w) const override
     {
-        const gradient_widths g = stiffened_gradient(f1, psi, w, t_);
+        const zf_aust::gradient_widths g = zf_aust::stiffened_gradient(f1, psi, w, t_);
         return {g.be1, g.be2};
     }
 
@@ -42,9 +40,9 @@ void zf_aust_lb::section_capacities()
 {
     raise_for_cold_work(8.0, 4.0);
     const double holes = turned_ ? 2.0 : 1.0;
-    nt_ = lesser(area_ * fya_c_, 0.7225 * (area_ - holes * 12.0 * t_) * fu_);
+    nt_ = zf_aust::lesser(area_ * fya_c_, 0.7225 * (area_ - holes * 12.0 * t_) * fu_);
     // Upright, the two webs carry the shear; turned, the four flanges do.
-    web_capacities(turned_ ? bf_ : bw_, turned_ ? 4.0 : 2.0, bearing::cases_1_2);
+    web_capacities(turned_ ? bf_ : bw_, turned_ ? 4.0 : 2.0, zf_aust::bearing::cases_1_2);
     buckling_stresses();
 }
 
@@ -54,8 +52,8 @@ double zf_aust_lb::effective_area(double s) const
 {
     const double web = calc_effective_width(4.0, s, bw_, t_);
     const double lip = calc_effective_width(0.43, s, bl_, t_);
-    const stiffened_flange outer = edge_stiffened_flange(s, bf_, bl_, lip_, t_, lip);
-    const stiffened_flange inner = edge_stiffened_flange(s, bf_ - 2.0 * t_, bl_, lip_, t_, lip);
+    const zf_aust::stiffened_flange outer = zf_aust::edge_stiffened_flange(s, bf_, bl_, lip_, t_, lip);
+    const zf_aust::stiffened_flange inner = zf_aust::edge_stiffened_flange(s, bf_ - 2.0 * t_, bl_, lip_, t_, lip);
     return 2.0 * t_ * (web + outer.flange + outer.lip + inner.flange + inner.lip + 2.0 * zf_pi * rm_);
 }
 
@@ -67,7 +65,7 @@ void zf_aust_lb::compression()
         column(least_buckling_stress());
         return;
     }
-    const double slender = greater(lex_ / rx_, ley_ / ry_);
+    const double slender = zf_aust::greater(lex_ / rx_, ley_ / ry_);
     column(zf_pi * zf_pi * zf_e_modulus / (slender * slender), false);
 }
 
@@ -80,7 +78,7 @@ void zf_aust_lb::bending()
         return;
     }
     const double mo = cb_ * zf_pi / lex_ * std::sqrt(zf_g_modulus * zf_e_modulus * j_ * iy_);
-    positive_ = bend(sense::positive, mo, false);
+    positive_ = bend(zf_aust::sense::positive, mo, false);
     negative_ = positive_;
 }
 
@@ -89,12 +87,13 @@ void zf_aust_lb::bending()
 // (offset t), the stress s taken at the outer face. Turned: bent about the
 // axis along the webs, one web and the other channel's lips compressed, the
 // stress s on the outer lip's centre line.
-double zf_aust_lb::effective_modulus(double s, sense) const
+double zf_aust_lb::effective_modulus(double s, zf_aust::sense) const
 {
     if (turned_) {
         zf_turned_pair pair(t_, rm_, bw_, bf_, bl_);
         const aust_plates rules(t_);
-        const double yn = neutral_axis_rounds(records_.prop(4), [&](double y) { return pair.pass(rules, s, y); });
+        const double yn =
+            zf_aust::neutral_axis_rounds(records_.prop(4), [&](double y) { return pair.pass(rules, s, y); });
         return pair.modulus(yn);
     }
     struct channel_widths {
@@ -105,7 +104,7 @@ double zf_aust_lb::effective_modulus(double s, sense) const
     double yn = records_.prop(4);
     double tension = 0.0;
     const double arc = zf_pi * rm_;  // two corners
-    yn = neutral_axis_rounds(yn, [&](double round_start) {
+    yn = zf_aust::neutral_axis_rounds(yn, [&](double round_start) {
         yn = round_start;  // what the round reads, its helpers too
         const double cf = turned_ ? yn : yn + t_ / 2.0;
         tension = bw_ + rm_ - yn;
@@ -114,42 +113,45 @@ double zf_aust_lb::effective_modulus(double s, sense) const
         for (int c = 0; c < 2; ++c) {
             const double o = offsets[c];
             const double f1 = s * (yn - rm_ - o) / cf;
-            const double lip = lip_gradient(f1, (yn - rm_ - o - bl_) / (yn - rm_ - o), bl_, t_);
-            const stiffened_flange flange = edge_stiffened_flange(s * (yn - o) / cf, bf_, bl_, lip_, t_, lip);
-            const gradient_widths web = stiffened_gradient(f1, -(bw_ + rm_ + o - yn) / (yn - rm_ - o), bw_, t_);
-            w[c] = {flange.lip, flange.flange, web.be1, lesser(web.be2, yn - rm_ - web.be1)};
+            const double lip = zf_aust::lip_gradient(f1, (yn - rm_ - o - bl_) / (yn - rm_ - o), bl_, t_);
+            const zf_aust::stiffened_flange flange =
+                zf_aust::edge_stiffened_flange(s * (yn - o) / cf, bf_, bl_, lip_, t_, lip);
+            const zf_aust::gradient_widths web =
+                zf_aust::stiffened_gradient(f1, -(bw_ + rm_ + o - yn) / (yn - rm_ - o), bw_, t_);
+            w[c] = {flange.lip, flange.flange, web.be1, zf_aust::lesser(web.be2, yn - rm_ - web.be1)};
             const double lower = w[c].be2 + tension;
             moments += w[c].lip * (rm_ + o + w[c].lip / 2.0) + w[c].flange * o + w[c].be1 * (rm_ + o + w[c].be1 / 2.0) +
                        lower * (rm_ + bw_ + o - lower / 2.0) + bl_ * (rm_ + bw_ + o - bl_ / 2.0) +
-                       arc * (rm_ + o - corner_offset * rm_) + arc * (rm_ + bw_ + o + corner_offset * rm_);
+                       arc * (rm_ + o - zf_aust::corner_offset * rm_) +
+                       arc * (rm_ + bw_ + o + zf_aust::corner_offset * rm_);
             lengths += w[c].lip + w[c].flange + w[c].be1 + w[c].be2 + tension;
         }
         const double next = moments / lengths;
         return next;
     });
-    const double half_arc = quarter_arc(rm_);
-    const double own = corner_own * rm_ * rm_ * rm_;
+    const double half_arc = zf_aust::quarter_arc(rm_);
+    const double own = zf_aust::corner_own * rm_ * rm_ * rm_;
     const double tension_flanges[2] = {bf_ - 2.0 * t_, bf_};
     double sum = 0.0;
     for (int c = 0; c < 2; ++c) {
         const double o = offsets[c];
         const double lower = w[c].be2 + tension;
-        const part parts[] = {
+        const zf_aust::part parts[] = {
             {w[c].flange, o, t_ * t_ / 12.0 * w[c].flange},
             {w[c].lip, rm_ + o + w[c].lip / 2.0, w[c].lip * w[c].lip * w[c].lip / 12.0},
             {w[c].be1, rm_ + o + w[c].be1 / 2.0, w[c].be1 * w[c].be1 * w[c].be1 / 12.0},
             {lower, rm_ + bw_ + o - lower / 2.0, lower * lower * lower / 12.0},
             {tension_flanges[c], 2.0 * rm_ + bw_ + o, t_ * t_ / 12.0 * tension_flanges[c]},
             {bl_, rm_ + bw_ + o - bl_ / 2.0, bl_ * bl_ * bl_ / 12.0},
-            {half_arc, rm_ + o - corner_offset * rm_, own, 2.0},
-            {half_arc, rm_ + bw_ + o + corner_offset * rm_, own, 2.0},
+            {half_arc, rm_ + o - zf_aust::corner_offset * rm_, own, 2.0},
+            {half_arc, rm_ + bw_ + o + zf_aust::corner_offset * rm_, own, 2.0},
         };
-        sum += second_moment(parts, yn);
+        sum += zf_aust::second_moment(parts, yn);
     }
     return t_ * sum / (yn + t_ / 2.0);
 }
 
 std::string zf_aust_lb::write() const
 {
-    return write_capacities(turned_ ? "LF" : "LB", phi_bs, phi_bs);
+    return write_capacities(turned_ ? "LF" : "LB", zf_aust::phi_bs, zf_aust::phi_bs);
 }

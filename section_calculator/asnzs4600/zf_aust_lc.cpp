@@ -2,8 +2,6 @@
 
 #include "zf_formulas.h"
 
-using namespace zf_aust;
-
 void zf_aust_lc::read_properties()
 {
     x0_ = records_.prop(9);
@@ -12,8 +10,8 @@ void zf_aust_lc::read_properties()
 void zf_aust_lc::section_capacities()
 {
     raise_for_cold_work(4.0, 2.0);
-    nt_ = lesser(area_ * fya_c_, 0.7225 * fu_ * (area_ - 12.0 * t_));  // one 12 mm hole
-    web_capacities(bw_, 1.0, bearing::cases_1_2);
+    nt_ = zf_aust::lesser(area_ * fya_c_, 0.7225 * fu_ * (area_ - 12.0 * t_));  // one 12 mm hole
+    web_capacities(bw_, 1.0, zf_aust::bearing::cases_1_2);
     buckling_stresses();
 }
 
@@ -27,17 +25,17 @@ double zf_aust_lc::effective_area(double s) const
     return channel().effective_area(s);
 }
 
-double zf_aust_lc::effective_modulus(double s, sense) const
+double zf_aust_lc::effective_modulus(double s, zf_aust::sense) const
 {
-    return channel().effective_modulus(s, records_.prop(4), lipped_channel::lip_rule::gradient);
+    return channel().effective_modulus(s, records_.prop(4), zf_aust::lipped_channel::lip_rule::gradient);
 }
 
 void zf_aust_lc::distortional_buckling()
 {
-    check_distortion(centre_lines(records_.dim(0), records_.dim(1), records_.dim(2), t_), true);
+    check_distortion(zf_aust::centre_lines(records_.dim(0), records_.dim(1), records_.dim(2), t_), true);
 }
 
 std::string zf_aust_lc::write() const
 {
-    return write_capacities("LC", phi_bs, phi_bs);
+    return write_capacities("LC", zf_aust::phi_bs, zf_aust::phi_bs);
 }

@@ -5,8 +5,6 @@
 
 #include "zf_formulas.h"
 
-using namespace zf_aust;
-
 void zf_aust_lh::read_inputs()
 {
     lipped_member::read_inputs();
@@ -16,8 +14,8 @@ void zf_aust_lh::read_inputs()
 void zf_aust_lh::section_capacities()
 {
     raise_for_cold_work(8.0, 4.0);
-    nt_ = lesser(area_ * fya_c_, 0.7225 * fu_ * (area_ - 12.0 * t_));
-    web_capacities(bf_, 2.0, bearing::cases_1_2);
+    nt_ = zf_aust::lesser(area_ * fya_c_, 0.7225 * fu_ * (area_ - 12.0 * t_));
+    web_capacities(bf_, 2.0, zf_aust::bearing::cases_1_2);
     buckling_stresses();
 }
 
@@ -30,29 +28,29 @@ double zf_aust_lh::effective_area(double s) const
 // the compression web's outer face. The compression web takes part in the
 // neutral axis with its full flat, and in the second moment with its
 // effective width.
-double zf_aust_lh::effective_modulus(double s, sense) const
+double zf_aust_lh::effective_modulus(double s, zf_aust::sense) const
 {
-    const double u = quarter_arc(rm_);
-    const double own = corner_own * rm_ * rm_ * rm_;
+    const double u = zf_aust::quarter_arc(rm_);
+    const double own = zf_aust::corner_own * rm_ * rm_ * rm_;
     const double face = t_ / 2.0;
     double yn = records_.prop(3);
     double lips = bl_, web = bw_, b1 = 0.0, b2 = 0.0;
     auto parts_at = [&](double web_length) {
-        return std::vector<part>{
+        return std::vector<zf_aust::part>{
             {web_length, 0.0, t_ * t_ * web_length / 12.0},
-            {u, rm_ - corner_offset * rm_, own, 2.0},
+            {u, rm_ - zf_aust::corner_offset * rm_, own, 2.0},
             {b1, rm_ + b1 / 2.0, b1 * b1 * b1 / 12.0, 2.0},
             {b2, rm_ + bf_ - b2 / 2.0, b2 * b2 * b2 / 12.0, 2.0},
-            {u, bf_ + rm_ + corner_offset * rm_, own, 2.0},
+            {u, bf_ + rm_ + zf_aust::corner_offset * rm_, own, 2.0},
             {lips, bf_ + 2.0 * rm_, t_ * t_ * lips / 12.0, 2.0},
             {bl_, m_ + bf_ + 2.0 * rm_, t_ * t_ * bl_ / 12.0, 2.0},
-            {u, m_ + bf_ + 3.0 * rm_ - corner_offset * rm_, own, 2.0},
+            {u, m_ + bf_ + 3.0 * rm_ - zf_aust::corner_offset * rm_, own, 2.0},
             {bf_, m_ + 1.5 * bf_ + 3.0 * rm_, bf_ * bf_ * bf_ / 12.0, 2.0},
-            {u, m_ + 2.0 * bf_ + 3.0 * rm_ + corner_offset * rm_, own, 2.0},
+            {u, m_ + 2.0 * bf_ + 3.0 * rm_ + zf_aust::corner_offset * rm_, own, 2.0},
             {bw_, m_ + 2.0 * bf_ + 4.0 * rm_, t_ * t_ * bw_ / 12.0},
         };
     };
-    yn = neutral_axis_rounds(yn, [&](double round_start) {
+    yn = zf_aust::neutral_axis_rounds(yn, [&](double round_start) {
         yn = round_start;  // what the round reads, its helpers too
         // Lips of the compression channel, compressed only while the neutral
         // axis lies beyond them.
@@ -62,16 +60,16 @@ double zf_aust_lh::effective_modulus(double s, sense) const
         // Flanges of the compression channel under the stress gradient; the
         // middle of the flat between b1 and b2 drops out.
         const double s1 = s * (yn - rm_) / (yn + face);
-        const gradient_widths g = stiffened_gradient(s1, (yn - rm_ - bf_) / (yn - rm_), bf_, t_);
+        const zf_aust::gradient_widths g = zf_aust::stiffened_gradient(s1, (yn - rm_ - bf_) / (yn - rm_), bf_, t_);
         b1 = g.be1;
-        b2 = lesser(g.be2, bf_ - b1 - 2.0 * rm_);
-        const double next = neutral_axis(parts_at(bw_));
+        b2 = zf_aust::lesser(g.be2, bf_ - b1 - 2.0 * rm_);
+        const double next = zf_aust::neutral_axis(parts_at(bw_));
         return next;
     });
-    return t_ * second_moment(parts_at(web), yn) / (yn + face);
+    return t_ * zf_aust::second_moment(parts_at(web), yn) / (yn + face);
 }
 
 std::string zf_aust_lh::write() const
 {
-    return write_capacities("LH", phi_bs, phi_bs);
+    return write_capacities("LH", zf_aust::phi_bs, zf_aust::phi_bs);
 }

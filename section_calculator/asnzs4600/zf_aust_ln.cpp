@@ -4,8 +4,6 @@
 #include "kernels/zf_open_lines.h"
 #include "zf_formulas.h"
 
-using namespace zf_aust;
-
 void zf_aust_ln::read_inputs()
 {
     depth_ = records_.dim(0);
@@ -41,8 +39,8 @@ double zf_aust_ln::monosymmetry() const
 void zf_aust_ln::section_capacities()
 {
     fya_c_ = fy_;  // no yield stress raised for cold work
-    nt_ = lesser(area_ * fya_c_, 0.7225 * fu_ * (area_ - 12.0 * t_));
-    web_capacities(b1_, 1.0, bearing::cases_1_2);
+    nt_ = zf_aust::lesser(area_ * fya_c_, 0.7225 * fu_ * (area_ - 12.0 * t_));
+    web_capacities(b1_, 1.0, zf_aust::bearing::cases_1_2);
     buckling_stresses();
 }
 
@@ -67,8 +65,8 @@ void zf_aust_ln::compression()
 
 void zf_aust_ln::bending()
 {
-    positive_ = bend(sense::positive, lateral_moment(foy_, beta_, 1.0), false);
-    negative_ = bend(sense::negative, lateral_moment(foy_, beta_, -1.0), false);
+    positive_ = bend(zf_aust::sense::positive, lateral_moment(foy_, beta_, 1.0), false);
+    negative_ = bend(zf_aust::sense::negative, lateral_moment(foy_, beta_, -1.0), false);
 }
 
 // Distances from the centre line of the leg along x; the leg along y counts
@@ -77,14 +75,14 @@ void zf_aust_ln::bending()
 // face and the end of the effective leg along y.
 double zf_aust_ln::modulus_of(double leg_x, double leg_y) const
 {
-    const double u = quarter_arc(rm_);
-    const part parts[] = {
+    const double u = zf_aust::quarter_arc(rm_);
+    const zf_aust::part parts[] = {
         {leg_x, 0.0, t_ * t_ / 12.0 * leg_x},
         {leg_y, rm_ + leg_y / 2.0, leg_y * leg_y * leg_y / 12.0},
-        {u, rm_ - corner_offset * rm_, corner_own * rm_ * rm_ * rm_},
+        {u, rm_ - zf_aust::corner_offset * rm_, zf_aust::corner_own * rm_ * rm_ * rm_},
     };
-    const double yn = neutral_axis(parts);
-    return t_ * second_moment(parts, yn) / greater(yn + t_ / 2.0, rm_ + leg_y - yn);
+    const double yn = zf_aust::neutral_axis(parts);
+    return t_ * zf_aust::second_moment(parts, yn) / zf_aust::greater(yn + t_ / 2.0, rm_ + leg_y - yn);
 }
 
 // Leg along x compressed at stress s on its centre line, as an unstiffened
@@ -92,18 +90,18 @@ double zf_aust_ln::modulus_of(double leg_x, double leg_y) const
 // its tip, about the gross centroid. Tip of the leg along y compressed at
 // stress s, the leg along x in tension: the tension part of the leg along y
 // counts in full, its compression part is reduced.
-double zf_aust_ln::effective_modulus(double s, sense sense_of) const
+double zf_aust_ln::effective_modulus(double s, zf_aust::sense sense_of) const
 {
-    if (sense_of == sense::positive) {
+    if (sense_of == zf_aust::sense::positive) {
         const double s1 = s * (yc_ - rm_) / yc_;
         const double psi = -(rm_ + b1_ - yc_) / (yc_ - rm_);
-        return modulus_of(calc_effective_width(0.43, s, b2_, t_), supported_edge_gradient(s1, psi, b1_, t_));
+        return modulus_of(calc_effective_width(0.43, s, b2_, t_), zf_aust::supported_edge_gradient(s1, psi, b1_, t_));
     }
-    return modulus_of(b2_, free_edge_gradient(s, b1_, yc_ - rm_, rm_ + b1_ - yc_, t_));
+    return modulus_of(b2_, zf_aust::free_edge_gradient(s, b1_, yc_ - rm_, rm_ + b1_ - yc_, t_));
 }
 
 std::string zf_aust_ln::write() const
 {
     // Either sense compresses an unstiffened leg: the lower section factor.
-    return write_capacities("LN", phi_bu, phi_bu);
+    return write_capacities("LN", zf_aust::phi_bu, zf_aust::phi_bu);
 }

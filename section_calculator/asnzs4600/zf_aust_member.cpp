@@ -172,15 +172,6 @@ moment_capacity member_check::bend(sense s, double mo, bool raised) const
     return m;
 }
 
-namespace {
-
-bool lowers(double candidate, double current)
-{
-    return std::isnan(candidate) || candidate < current;
-}
-
-}  // namespace
-
 void member_check::check_distortion(const lipped_outline &o, bool beam)
 {
     // All of it from the section alone: members of every length share it.

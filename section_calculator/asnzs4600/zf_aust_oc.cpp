@@ -4,8 +4,6 @@
 
 #include "zf_formulas.h"
 
-using namespace zf_aust;
-
 zf_aust_oc::zf_aust_oc() : zf_aust_oc(false) {}
 
 zf_aust_oc::zf_aust_oc(bool pair) : pair_(pair) {}
@@ -26,8 +24,8 @@ void zf_aust_oc::section_capacities()
 {
     const double n = pair_ ? 2.0 : 1.0;
     raise_for_cold_work(2.0 * n, n);
-    nt_ = lesser(area_ * fya_c_, 0.7225 * fu_ * (area_ - n * 12.0 * t_));
-    web_capacities(bw_, n, bearing::cases_3_4);
+    nt_ = zf_aust::lesser(area_ * fya_c_, 0.7225 * fu_ * (area_ - n * 12.0 * t_));
+    web_capacities(bw_, n, zf_aust::bearing::cases_3_4);
     buckling_stresses();
 }
 
@@ -45,48 +43,48 @@ void zf_aust_oc::compression()
 
 // Distances from the compression flange's centre line, where the stress s
 // acts; the parts are one channel's.
-double zf_aust_oc::effective_modulus(double s, sense) const
+double zf_aust_oc::effective_modulus(double s, zf_aust::sense) const
 {
     const double flange = calc_effective_width(0.43, s, bf_, t_);
     double yn = records_.prop(4);
     double be1 = 0.0, be2 = 0.0;
-    const double half_arc = quarter_arc(rm_);
-    const double own = corner_own * rm_ * rm_ * rm_;
-    yn = neutral_axis_rounds(yn, [&](double round_start) {
+    const double half_arc = zf_aust::quarter_arc(rm_);
+    const double own = zf_aust::corner_own * rm_ * rm_ * rm_;
+    yn = zf_aust::neutral_axis_rounds(yn, [&](double round_start) {
         yn = round_start;  // what the round reads, its helpers too
         // The single channel takes the web's stress over the outer fibre.
         const double f1 = s * (yn - rm_) / (pair_ ? yn : yn + t_ / 2.0);
         const double tension = bw_ + rm_ - yn;
-        const gradient_widths w = stiffened_gradient(f1, -tension / (yn - rm_), bw_, t_);
+        const zf_aust::gradient_widths w = zf_aust::stiffened_gradient(f1, -tension / (yn - rm_), bw_, t_);
         be1 = w.be1;
-        be2 = lesser(w.be2, yn - rm_ - be1);
+        be2 = zf_aust::lesser(w.be2, yn - rm_ - be1);
         const double lower = be2 + tension;
-        const part parts[] = {
-            {half_arc, rm_ - corner_offset * rm_, own},
-            {half_arc, bw_ + rm_ + corner_offset * rm_, own},
+        const zf_aust::part parts[] = {
+            {half_arc, rm_ - zf_aust::corner_offset * rm_, own},
+            {half_arc, bw_ + rm_ + zf_aust::corner_offset * rm_, own},
             {flange, 0.0, 0.0},
             {be1, rm_ + be1 / 2.0, 0.0},
             {lower, bw_ + rm_ - lower / 2.0, 0.0},
             {bf_, bw_ + 2.0 * rm_, 0.0},
         };
-        const double next = neutral_axis(parts);
+        const double next = zf_aust::neutral_axis(parts);
         return next;
     });
     const double lower = be2 + bw_ + rm_ - yn;  // tension part at the final axis
-    const part parts[] = {
-        {half_arc, rm_ - corner_offset * rm_, own},
-        {half_arc, bw_ + rm_ + corner_offset * rm_, own},
+    const zf_aust::part parts[] = {
+        {half_arc, rm_ - zf_aust::corner_offset * rm_, own},
+        {half_arc, bw_ + rm_ + zf_aust::corner_offset * rm_, own},
         {flange, 0.0, t_ * t_ * flange / 12.0},
         {be1, rm_ + be1 / 2.0, be1 * be1 * be1 / 12.0},
         {lower, bw_ + rm_ - lower / 2.0, lower * lower * lower / 12.0},
         {bf_, bw_ + 2.0 * rm_, t_ * t_ * bf_ / 12.0},
     };
-    const double ie = t_ * second_moment(parts, yn);
+    const double ie = t_ * zf_aust::second_moment(parts, yn);
     return (pair_ ? 2.0 * ie : ie) / (yn + t_ / 2.0);
 }
 
 std::string zf_aust_oc::write() const
 {
     // Unstiffened compression flanges take the lower section factor.
-    return write_capacities(pair_ ? "OD" : "OC", phi_bu, phi_bu);
+    return write_capacities(pair_ ? "OD" : "OC", zf_aust::phi_bu, zf_aust::phi_bu);
 }

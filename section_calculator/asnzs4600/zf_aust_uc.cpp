@@ -4,8 +4,6 @@
 
 #include "zf_formulas.h"
 
-using namespace zf_aust;
-
 void zf_aust_uc::read_inputs()
 {
     hs_ = records_.dim(0) - rm_ - 2.0 * t_;
@@ -27,8 +25,8 @@ void zf_aust_uc::read_properties()
 void zf_aust_uc::section_capacities()
 {
     raise_for_cold_work(4.0, 2.0);
-    nt_ = lesser(area_ * fya_c_, 0.7225 * fu_ * (area_ - 24.0 * t_));
-    web_capacities(hs_, 2.0, bearing::cases_3_4);  // the side walls carry the shear
+    nt_ = zf_aust::lesser(area_ * fya_c_, 0.7225 * fu_ * (area_ - 24.0 * t_));
+    web_capacities(hs_, 2.0, zf_aust::bearing::cases_3_4);  // the side walls carry the shear
     buckling_stresses();
 }
 
@@ -55,7 +53,7 @@ void zf_aust_uc::compression()
 void zf_aust_uc::bending()
 {
     const zf_strip::member_loads l = distorted_loads('U');
-    positive_ = bend(sense::positive, zf_strip::lower(lateral_moment(foy_, beta_x_, 1.0), l.near), false);
+    positive_ = bend(zf_aust::sense::positive, zf_strip::lower(lateral_moment(foy_, beta_x_, 1.0), l.near), false);
     const double fc =
         calc_lateral_buckling_stress(zf_, fy_, zf_strip::lower(lateral_moment(foy_, beta_x_, -1.0), l.far));
     negative_.ms = (zf_ + modulus_folds_compressed(fy_)) / 2.0 * fy_;
@@ -69,25 +67,25 @@ void zf_aust_uc::distortional_buckling()
     check_wall_distortion('U');
 }
 
-double zf_aust_uc::effective_modulus(double stress, sense s) const
+double zf_aust_uc::effective_modulus(double stress, zf_aust::sense s) const
 {
-    return s == sense::positive ? modulus_web_compressed(stress) : modulus_folds_compressed(stress);
+    return s == zf_aust::sense::positive ? modulus_web_compressed(stress) : modulus_folds_compressed(stress);
 }
 
 // Distances from the web's centre line towards the folds. The walls' and
 // returns' effective parts lie against the web end and the fold end.
 double zf_aust_uc::modulus_of(double web, double walls, double returns) const
 {
-    const part parts[] = {
+    const zf_aust::part parts[] = {
         {web, 0.0, t_ * t_ / 12.0 * web},
         {walls, rm_ + walls / 2.0, walls * walls * walls / 12.0, 2.0},
-        {quarter_arc(rm_), rm_ - corner_offset * rm_, corner_own * rm_ * rm_ * rm_, 2.0},
+        {zf_aust::quarter_arc(rm_), rm_ - zf_aust::corner_offset * rm_, zf_aust::corner_own * rm_ * rm_ * rm_, 2.0},
         {returns, hs_ + rm_ - returns / 2.0, returns * returns * returns / 12.0, 2.0},
-        {quarter_arc(t_), hs_ + rm_ + corner_offset * t_, corner_own * t_ * t_ * t_, 4.0},
+        {zf_aust::quarter_arc(t_), hs_ + rm_ + zf_aust::corner_offset * t_, zf_aust::corner_own * t_ * t_ * t_, 4.0},
     };
-    const double yn = neutral_axis(parts);
-    const double c = greater(hs_ + rm_ + t_ - yn, yc0_);
-    return t_ * second_moment(parts, yn) / (c + t_ / 2.0);
+    const double yn = zf_aust::neutral_axis(parts);
+    const double c = zf_aust::greater(hs_ + rm_ + t_ - yn, yc0_);
+    return t_ * zf_aust::second_moment(parts, yn) / (c + t_ / 2.0);
 }
 
 // Web compressed at stress s on its centre line; the side walls are
@@ -99,10 +97,10 @@ double zf_aust_uc::modulus_web_compressed(double s) const
     const double s1 = s * (yc0_ - rm_) / yc0_;
     const double psi = -(s * (hs_ + rm_ - yc0_) / yc0_) / s1;
     const double k = 1.7 - 5.0 * psi + 17.1 * psi * psi;
-    const double lambda = slenderness(s1, k, t_, hs_);
+    const double lambda = zf_aust::slenderness(s1, k, t_, hs_);
     double walls = hs_;
     if (lambda > 0.673 && psi > -1.0)
-        walls = lesser((1.0 - 0.22 / lambda) * (1.0 + psi) / lambda - psi, 1.0) * hs_;
+        walls = zf_aust::lesser((1.0 - 0.22 / lambda) * (1.0 + psi) / lambda - psi, 1.0) * hs_;
     return modulus_of(web, walls, hr_);
 }
 
@@ -114,18 +112,18 @@ double zf_aust_uc::modulus_folds_compressed(double s) const
     const double d2 = hs_ + rm_ + t_ - yc0_;
     const double e = d2 + t_ / 2.0;
     const double s1 = s * (d2 - t_) / e;
-    const double returns = lip_gradient(s1, (s * (d2 - hr_ - t_) / e) / s1, hr_, t_);
+    const double returns = zf_aust::lip_gradient(s1, (s * (d2 - hr_ - t_) / e) / s1, hr_, t_);
     const double psi = -(s * (yc0_ - rm_) / e) / s1;
     const double k = 0.57 - 0.21 * psi + 0.07 * psi * psi;
-    const double lambda = slenderness(s1, k, t_, hs_);
+    const double lambda = zf_aust::slenderness(s1, k, t_, hs_);
     double rho = 1.0;
     if (lambda > 0.673 * (1.0 - psi))
-        rho = lesser((1.0 - psi) * (1.0 - 0.22 * (1.0 - psi) / lambda) / lambda, 1.0);
-    const double walls = greater(yc0_ - rm_, rho * hs_);
+        rho = zf_aust::lesser((1.0 - psi) * (1.0 - 0.22 * (1.0 - psi) / lambda) / lambda, 1.0);
+    const double walls = zf_aust::greater(yc0_ - rm_, rho * hs_);
     return modulus_of(bw_, walls, returns);
 }
 
 std::string zf_aust_uc::write() const
 {
-    return write_capacities("UC", phi_bs, phi_bs);
+    return write_capacities("UC", zf_aust::phi_bs, zf_aust::phi_bs);
 }

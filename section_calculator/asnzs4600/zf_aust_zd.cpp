@@ -4,8 +4,6 @@
 #include "zf_aust_lipped.h"
 #include "zf_formulas.h"
 
-using namespace zf_aust;
-
 zf_aust_zd::zf_aust_zd() : zf_aust_zd(false) {}
 
 zf_aust_zd::zf_aust_zd(bool nested) : nested_(nested) {}
@@ -25,8 +23,8 @@ void zf_aust_zd::read_properties()
 void zf_aust_zd::section_capacities()
 {
     raise_for_cold_work(4.0, 2.0);
-    nt_ = lesser(area_ * fya_c_, 0.7225 * fu_ * (area_ - 12.0 * t_));
-    web_capacities(bw_, nested_ ? 2.0 : 1.0, bearing::cases_1_2);
+    nt_ = zf_aust::lesser(area_ * fya_c_, 0.7225 * fu_ * (area_ - 12.0 * t_));
+    web_capacities(bw_, nested_ ? 2.0 : 1.0, zf_aust::bearing::cases_1_2);
     buckling_stresses();
 }
 
@@ -35,9 +33,9 @@ double zf_aust_zd::effective_area(double s) const
     return channel().effective_area(s);
 }
 
-double zf_aust_zd::effective_modulus(double s, sense) const
+double zf_aust_zd::effective_modulus(double s, zf_aust::sense) const
 {
-    return channel().effective_modulus(s, records_.prop(4), lipped_channel::lip_rule::uniform);
+    return channel().effective_modulus(s, records_.prop(4), zf_aust::lipped_channel::lip_rule::uniform);
 }
 
 void zf_aust_zd::compression()
@@ -47,30 +45,30 @@ void zf_aust_zd::compression()
     // y, whose radius of gyration is below both rx and ry. Flexure on lex
     // over the smaller of rx and ry (the nested pair's rx) and on ley about
     // y stays as a floor for members braced differently about x and y.
-    const double r = nested_ ? rx_ : lesser(rx_, ry_);
+    const double r = nested_ ? rx_ : zf_aust::lesser(rx_, ry_);
     const double slender = lex_ / r;
-    const double fo = lesser(zf_pi * zf_pi * zf_e_modulus / (slender * slender), foy_);
-    column(lesser(fo, zf_z_column_stress(records_.dim(0), records_.dim(1), records_.dim(2), t_, lex_, ley_, rx_, ry_,
-                                         zf_e_modulus, foz_, r01_)));
+    const double fo = zf_aust::lesser(zf_pi * zf_pi * zf_e_modulus / (slender * slender), foy_);
+    column(zf_aust::lesser(fo, zf_z_column_stress(records_.dim(0), records_.dim(1), records_.dim(2), t_, lex_, ley_,
+                                                  rx_, ry_, zf_e_modulus, foz_, r01_)));
 }
 
 void zf_aust_zd::bending()
 {
     // Half the compression flange's share of Iy over the length between
     // lateral restraints.
-    const double length = lesser(lex_, ley_);
+    const double length = zf_aust::lesser(lex_, ley_);
     const double mo = zf_pi * zf_pi * zf_e_modulus * cb_ * bw_ * iy_ / (4.0 * length * length);
-    positive_ = bend(sense::positive, mo, true);
+    positive_ = bend(zf_aust::sense::positive, mo, true);
     negative_ = positive_;
 }
 
 // The nested sheets distort together, each at the single sheet's stress.
 void zf_aust_zd::distortional_buckling()
 {
-    check_distortion(centre_lines(records_.dim(0), records_.dim(1), records_.dim(2), records_.dim(4)), true);
+    check_distortion(zf_aust::centre_lines(records_.dim(0), records_.dim(1), records_.dim(2), records_.dim(4)), true);
 }
 
 std::string zf_aust_zd::write() const
 {
-    return write_capacities(nested_ ? "ZB" : "ZD", phi_bs, phi_bs);
+    return write_capacities(nested_ ? "ZB" : "ZD", zf_aust::phi_bs, zf_aust::phi_bs);
 }

@@ -6,7 +6,7 @@
 namespace {
 
 // Shape codes in the order they are compared, with the member check of each.
-constexpr zf_member_entry member_table[] = {
+constexpr zf_member_entry aust1996_members[] = {
     {"OE", &run_member<zf_aust96_oe>}, {"OC", &run_member<zf_aust96_oc>}, {"BX", &run_member<zf_aust96_bx>},
     {"LC", &run_member<zf_aust96_lc>}, {"LB", &run_member<zf_aust96_lb>}, {"LD", &run_member<zf_aust96_ld>},
     {"LE", &run_member<zf_aust96_le>}, {"LF", &run_member<zf_aust96_lf>}, {"LH", &run_member<zf_aust96_lh>},
@@ -20,5 +20,5 @@ constexpr zf_member_entry member_table[] = {
 void zf_run_aust1996::dispatch_shape(std::string &result, const std::string &properties, std::string_view shape,
                                      std::string_view dimensions, std::string_view member)
 {
-    zf_dispatch_member(member_table, {std::string_view(), shape, dimensions, member, properties}, result);
+    zf_dispatch_member(aust1996_members, {std::string_view(), shape, dimensions, member, properties}, result);
 }

@@ -31,7 +31,7 @@ void run_aust(const zf_member_call &call, std::string &result)
 }
 
 // Shape codes in the order they are compared, with the member check of each.
-constexpr zf_member_entry member_table[] = {
+constexpr zf_member_entry aust2005_members[] = {
     {"LC", &run_aust<zf_aust_lc>}, {"LB", &run_aust<zf_aust_lb>}, {"OC", &run_aust<zf_aust_oc>},
     {"OE", &run_aust<zf_aust_oe>}, {"BX", &run_aust<zf_aust_bx>}, {"LD", &run_aust<zf_aust_ld>},
     {"LE", &run_aust<zf_aust_le>}, {"LF", &run_aust<zf_aust_lf>}, {"LH", &run_aust<zf_aust_lh>},
@@ -47,5 +47,5 @@ void zf_run_aust2005::dispatch_shape(std::string &result, const std::string &pro
                                      std::string_view dimensions, std::string_view member,
                                      const zf_known_numbers *known)
 {
-    zf_dispatch_member(member_table, {std::string_view(), shape, dimensions, member, properties, known}, result);
+    zf_dispatch_member(aust2005_members, {std::string_view(), shape, dimensions, member, properties, known}, result);
 }

@@ -7,7 +7,7 @@ namespace {
 
 using crippling = double (*)(double h, double r, double t, double fy);
 
-struct material_row {
+struct brit_material_row {
     double bends, flange_bends;
     double shear_webs;    // webs counted for shear
     double tension_webs;  // webs counted for tension, holes of the net section
@@ -17,7 +17,7 @@ struct material_row {
     bool bears_on_flange;  // the webs in bending bear through w_flange (OH)
 };
 
-material_row row_of(zf_shape96 shape)
+brit_material_row brit_material_row_of(zf_shape96 shape)
 {
     const crippling c1 = &calc_web_crippling_brit_case1, c3 = &calc_web_crippling_brit_case3;
     switch (shape) {
@@ -49,7 +49,7 @@ material_row row_of(zf_shape96 shape)
 
 void zf96_brit_material(zf_member_state &s, zf_shape96 shape)
 {
-    const material_row row = row_of(shape);
+    const brit_material_row row = brit_material_row_of(shape);
     const double t = s.t, d = s.w_web;
     calc_cold_work_yield(s.fy, s.fu, s.rm, t, s.A, row.bends, row.flange_bends, &s.fya, &s.fya_flange);
 

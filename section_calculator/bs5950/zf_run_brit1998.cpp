@@ -6,7 +6,7 @@
 namespace {
 
 // Shape codes in the order they are compared, with the member check of each.
-constexpr zf_member_entry member_table[] = {
+constexpr zf_member_entry brit1998_members[] = {
     {"LC", &run_member<zf_brit_lc>}, {"LB", &run_member<zf_brit_lb>}, {"LO", &run_member<zf_brit_lb>},
     {"OC", &run_member<zf_brit_oc>}, {"OE", &run_member<zf_brit_oe>}, {"BX", &run_member<zf_brit_bx>},
     {"LD", &run_member<zf_brit_ld>}, {"LE", &run_member<zf_brit_le>}, {"LF", &run_member<zf_brit_lf>},
@@ -20,5 +20,5 @@ constexpr zf_member_entry member_table[] = {
 void zf_run_brit1998::dispatch_shape(std::string &result, const std::string &properties, std::string_view shape,
                                      std::string_view dimensions, std::string_view member)
 {
-    zf_dispatch_member(member_table, {std::string_view(), shape, dimensions, member, properties}, result);
+    zf_dispatch_member(brit1998_members, {std::string_view(), shape, dimensions, member, properties}, result);
 }

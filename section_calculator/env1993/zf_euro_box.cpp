@@ -6,11 +6,7 @@
 #include "zf_euro_rules.h"
 #include "zf_formulas.h"
 
-namespace {
-
-constexpr double c637 = zf_bend_centroid;
-
-}  // namespace
+namespace {}  // namespace
 
 void zf_euro_bx::read_dimensions()
 {
@@ -58,8 +54,8 @@ double zf_euro_bx::effective_modulus(double f)
             sec.perpendicular(rest, rm + d1 - rest / 2.0);
         }
         sec.parallel(b, d1 + 2.0 * rm);
-        sec.bends(2, rm, rm - c637 * rm);
-        sec.bends(2, rm, rm + d1 + c637 * rm);
+        sec.bends(2, rm, rm - zf_bend_centroid * rm);
+        sec.bends(2, rm, rm + d1 + zf_bend_centroid * rm);
     };
     s_.yn = euro_settle(zf_property(s_, prop_yc), [&](double yc) {
         dt = d1 + rm - yc;

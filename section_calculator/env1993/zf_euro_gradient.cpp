@@ -11,13 +11,6 @@
 
 namespace {
 
-constexpr double c637 = zf_bend_centroid;
-
-double winter_rho(double lambda)
-{
-    return (1.0 - 0.22 / lambda) / lambda;
-}
-
 // Read as OC is, the web from word 0 and the legs (one bend, free edge)
 // from word 1.
 void read_plain_channel(zf_member_state &s)
@@ -29,14 +22,14 @@ void read_plain_channel(zf_member_state &s)
 
 // The web at y = 0 with width `web`, two legs of width `leg` from y = rm,
 // two bends: the modulus to the farther extreme fibre.
-double channel_modulus(const zf_member_state &s, double web, double leg, double &yn)
+double gradient_channel_modulus(const zf_member_state &s, double web, double leg, double &yn)
 {
     const double t = s.t, rm = s.rm;
     zf_line_section sec(t);
     sec.parallel(web, 0.0);
     sec.perpendicular(leg, rm + leg / 2.0);
     sec.perpendicular(leg, rm + leg / 2.0);
-    sec.bends(2, rm, rm - c637 * rm);
+    sec.bends(2, rm, rm - zf_bend_centroid * rm);
     yn = sec.neutral_axis();
     const double face = yn + t / 2.0, tip = rm + leg - yn;
     return t * sec.second_moment(yn) / (face >= tip ? face : tip);
@@ -90,10 +83,10 @@ double zf_euro_oe::effective_modulus(double f)
     const double lambda = zf_plate_slenderness(zf_outstand_buckling_k_tension_edge(psi), s1, b, t, s_.E);
     double leg = b;
     if (!(lambda <= 0.673) && psi >= -1.0 && psi < 0.0) {
-        const double rho = winter_rho(lambda) * (1.0 + psi) - psi;
+        const double rho = zf_winter_rho(lambda) * (1.0 + psi) - psi;
         leg = (rho < 1.0 ? rho : 1.0) * b;
     }
-    return channel_modulus(s_, bw, leg, s_.yn);
+    return gradient_channel_modulus(s_, bw, leg, s_.yn);
 }
 
 // Leg tips in compression, the web in tension.
@@ -109,7 +102,7 @@ double zf_euro_oe::effective_modulus_negative(double f)
         const double rho = q * (1.0 - 0.22 * q / lambda) / lambda;
         leg = tensile + (rho < 1.0 ? rho : 1.0) * compressed;
     }
-    return channel_modulus(s_, s_.w_web, leg, s_.yn);
+    return gradient_channel_modulus(s_, s_.w_web, leg, s_.yn);
 }
 
 void zf_euro_oe::check_bending()
@@ -164,10 +157,10 @@ double zf_euro_oh::effective_modulus(double f)
     sec.parallel(bw, 0.0);
     sec.perpendicular(leg, rm + leg / 2.0);
     sec.perpendicular(leg, rm + leg / 2.0);
-    sec.bends(2, rm, rm - c637 * rm);
+    sec.bends(2, rm, rm - zf_bend_centroid * rm);
     sec.perpendicular(b, g7 + rm + 1.5 * b);
     sec.perpendicular(b, g7 + rm + 1.5 * b);
-    sec.bends(2, rm, g7 + rm + 2.0 * b + c637 * rm);
+    sec.bends(2, rm, g7 + rm + 2.0 * b + zf_bend_centroid * rm);
     sec.parallel(d1, 2.0 * (rm + b) + g7);
     s_.yn = sec.neutral_axis();
     return t * sec.second_moment(s_.yn) / (s_.yn + t / 2.0);

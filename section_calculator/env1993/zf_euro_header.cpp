@@ -9,11 +9,7 @@
 #include "zf_euro_rules.h"
 #include "zf_formulas.h"
 
-namespace {
-
-constexpr double c637 = zf_bend_centroid;
-
-}  // namespace
+namespace {}  // namespace
 
 void zf_euro_lh::read_dimensions()
 {
@@ -62,11 +58,11 @@ double zf_euro_lh::effective_modulus(double f)
             sec.parallel(c, m + b + 2.0 * rm);
             sec.perpendicular(b, m + 1.5 * b + 3.0 * rm);
         }
-        sec.bends(2, rm, rm - c637 * rm);
-        sec.bends(2, rm, rm + b + c637 * rm);
+        sec.bends(2, rm, rm - zf_bend_centroid * rm);
+        sec.bends(2, rm, rm + b + zf_bend_centroid * rm);
         sec.parallel(d1, m + 2.0 * b + 4.0 * rm);
-        sec.bends(2, rm, m + b + 3.0 * rm - c637 * rm);
-        sec.bends(2, rm, m + 2.0 * b + 3.0 * rm + c637 * rm);
+        sec.bends(2, rm, m + b + 3.0 * rm - zf_bend_centroid * rm);
+        sec.bends(2, rm, m + 2.0 * b + 3.0 * rm + zf_bend_centroid * rm);
     };
     s_.yn = euro_settle(zf_property(s_, prop_xc), [&](double yc) {
         const euro_stress stress{f, yc, yc + t / 2.0};

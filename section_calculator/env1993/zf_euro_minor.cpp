@@ -11,11 +11,7 @@
 #include "zf_euro_rules.h"
 #include "zf_formulas.h"
 
-namespace {
-
-constexpr double c637 = zf_bend_centroid;
-
-}  // namespace
+namespace {}  // namespace
 
 // The top hat reads its webs from the depth (word 0) and its crown from
 // the width (word 1), and exchanges the two member lengths.
@@ -105,8 +101,8 @@ double zf_euro_minor::effective_modulus(double f)
             sec.perpendicular(rest, rm + b - rest / 2.0);
             sec.parallel(c, b + 2.0 * rm);
         }
-        sec.bends(2, rm, rm - c637 * rm);
-        sec.bends(2, rm, rm + b + c637 * rm);
+        sec.bends(2, rm, rm - zf_bend_centroid * rm);
+        sec.bends(2, rm, rm + b + zf_bend_centroid * rm);
     };
     s_.yn = euro_settle(zf_property(s_, prop_yc), [&](double yc) {
         dt = b + rm - yc;
@@ -137,8 +133,8 @@ double zf_euro_minor::effective_modulus_negative(double f)
             sec.perpendicular(part, rm + b - part / 2.0);
             sec.parallel(dse, b + 2.0 * rm);
         }
-        sec.bends(2, rm, rm - c637 * rm);
-        sec.bends(2, rm, rm + b + c637 * rm);
+        sec.bends(2, rm, rm - zf_bend_centroid * rm);
+        sec.bends(2, rm, rm + b + zf_bend_centroid * rm);
     };
     s_.yn = euro_settle(zf_property(s_, prop_yc), [&](double yc) {
         const double e = b + 2.0 * rm - yc, compressed = b + rm - yc;

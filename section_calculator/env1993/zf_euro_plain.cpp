@@ -5,11 +5,7 @@
 #include "zf_euro_rules.h"
 #include "zf_formulas.h"
 
-namespace {
-
-constexpr double c637 = zf_bend_centroid;
-
-}  // namespace
+namespace {}  // namespace
 
 void zf_euro_plain::read_dimensions()
 {
@@ -83,14 +79,14 @@ namespace {
 // neutral axis at yn, f at the compression face taken `reference` from
 // the neutral axis: its effective parts, b1 + b2 kept within the
 // compressed length yn - rm.
-euro_web web_parts(const zf_member_state &s, double f, double yn, double w, double reference)
+euro_web plain_web_parts(const zf_member_state &s, double f, double yn, double w, double reference)
 {
     const double f1 = f * (yn - s.rm) / reference;
     const double f2 = -f * (w + s.rm - yn) / reference;
     return euro_web_widths(s, f1, f2 / f1, w, yn - s.rm);
 }
 
-double face_modulus(const zf_line_section &sec, double yn, double t)
+double plain_face_modulus(const zf_line_section &sec, double yn, double t)
 {
     return t * sec.second_moment(yn) / (yn + t / 2.0);
 }
@@ -110,7 +106,7 @@ double settled_modulus(zf_member_state &s, double start, At &&at, Build &&build,
     });
     zf_line_section sec(s.t);
     final_build(sec);
-    return face_modulus(sec, s.yn, s.t);
+    return plain_face_modulus(sec, s.yn, s.t);
 }
 
 template <class At, class Build>
@@ -136,13 +132,13 @@ double zf_euro_plain::modulus_ob(double f)
             sec.parallel(b, d1 + 2.0 * rm + offset);
             sec.perpendicular(web.b1, offset + rm + web.b1 / 2.0);
             sec.perpendicular(bl, d1 + rm + offset - bl / 2.0);
-            sec.bends(1, rm, offset + rm - c637 * rm);
-            sec.bends(1, rm, offset + d1 + rm + c637 * rm);
+            sec.bends(1, rm, offset + rm - zf_bend_centroid * rm);
+            sec.bends(1, rm, offset + d1 + rm + zf_bend_centroid * rm);
         }
     };
     const auto at = [&](double yn) {
         hw = d1 + rm + t - yn;
-        web = web_parts(s_, f, yn, d1, yn);
+        web = plain_web_parts(s_, f, yn, d1, yn);
     };
     return settled_modulus(s_, zf_property(s_, prop_yc), at, build);
 }
@@ -159,12 +155,12 @@ double zf_euro_plain::modulus_od(double f)
     const auto flanges_and_bends = [&](zf_line_section &sec) {
         sec.parallel(bf, 0.0);
         sec.parallel(b, 2.0 * rm + d1);
-        sec.bends(1, rm, rm - c637 * rm);
-        sec.bends(1, rm, rm + d1 + c637 * rm);
+        sec.bends(1, rm, rm - zf_bend_centroid * rm);
+        sec.bends(1, rm, rm + d1 + zf_bend_centroid * rm);
     };
     const auto at = [&](double yn) {
         hw = d1 + rm - yn;
-        web = web_parts(s_, f, yn, d1, yn);
+        web = plain_web_parts(s_, f, yn, d1, yn);
     };
     const auto both_webs = [&](zf_line_section &sec) {
         const double bl = web.b2 + hw;
@@ -197,12 +193,12 @@ double zf_euro_plain::modulus_of(double f)
             sec.perpendicular(web.b1, rm + web.b1 / 2.0);
             sec.perpendicular(bl, rm + b - bl / 2.0);
         }
-        sec.bends(2, rm, rm - c637 * rm);
-        sec.bends(2, rm, rm + b + c637 * rm);
+        sec.bends(2, rm, rm - zf_bend_centroid * rm);
+        sec.bends(2, rm, rm + b + zf_bend_centroid * rm);
     };
     const auto at = [&](double yn) {
         hw = b + rm - yn;
-        web = web_parts(s_, f, yn, b, yn + t / 2.0);
+        web = plain_web_parts(s_, f, yn, b, yn + t / 2.0);
     };
     return settled_modulus(s_, zf_property(s_, prop_xc), at, build);
 }
@@ -220,12 +216,12 @@ double zf_euro_plain::modulus_oc(double f)
         sec.parallel(b, 2.0 * rm + d1);
         sec.perpendicular(web.b1, rm + web.b1 / 2.0);
         sec.perpendicular(bl, rm + d1 - bl / 2.0);
-        sec.bends(1, rm, rm - c637 * rm);
-        sec.bends(1, rm, rm + d1 + c637 * rm);
+        sec.bends(1, rm, rm - zf_bend_centroid * rm);
+        sec.bends(1, rm, rm + d1 + zf_bend_centroid * rm);
     };
     const auto at = [&](double yn) {
         hw = d1 + rm - yn;
-        web = web_parts(s_, f, yn, d1, yn + t / 2.0);
+        web = plain_web_parts(s_, f, yn, d1, yn + t / 2.0);
     };
     return settled_modulus(s_, zf_property(s_, prop_yc), at, build);
 }

@@ -13,13 +13,6 @@
 
 namespace {
 
-constexpr double c637 = zf_bend_centroid;
-
-double winter_rho(double lambda)
-{
-    return (1.0 - 0.22 / lambda) / lambda;
-}
-
 // Base at y = 0, legs of effective width leg from rm, hems of width hem
 // back from rm + h, the two base bends and the hem folds (four quarter
 // circles of radius t).
@@ -31,8 +24,8 @@ void add_u(zf_line_section &sec, const zf_member_state &s, double base, double l
         sec.perpendicular(leg, rm + leg / 2.0);
         sec.perpendicular(hem, leg_end - hem / 2.0);
     }
-    sec.bends(2, rm, rm - c637 * rm);
-    sec.bends(4, t, leg_end + c637 * t);
+    sec.bends(2, rm, rm - zf_bend_centroid * rm);
+    sec.bends(4, t, leg_end + zf_bend_centroid * t);
 }
 
 }  // namespace
@@ -111,7 +104,7 @@ namespace {
 
 // Divided by the larger of the distance to the hems' outer line and the
 // gross centroid's depth.
-double u_modulus(const zf_member_state &s, const zf_line_section &sec, double yc)
+double euro_u_modulus(const zf_member_state &s, const zf_line_section &sec, double yc)
 {
     const double below = s.rm + s.w_web + s.t - yc;
     const double e = below > s.yc ? below : s.yc;
@@ -130,14 +123,14 @@ double zf_euro_uc::effective_modulus(double f)
     const double lambda = zf_plate_slenderness(zf_outstand_buckling_k_tension_edge(psi), f1, h, t, s_.E);
     double he = h;
     if (!(lambda <= 0.673 || psi <= -1.0)) {
-        const double rho = winter_rho(lambda) * (1.0 + psi) - psi;
+        const double rho = zf_winter_rho(lambda) * (1.0 + psi) - psi;
         if (rho <= 1.0)
             he = rho * h;
     }
     zf_line_section sec(t);
     add_u(sec, s_, we, he, s_.w_lip);
     s_.yn = sec.neutral_axis();
-    return u_modulus(s_, sec, s_.yn);
+    return euro_u_modulus(s_, sec, s_.yn);
 }
 
 double zf_euro_uc::effective_modulus_negative(double f)
@@ -148,7 +141,7 @@ double zf_euro_uc::effective_modulus_negative(double f)
     const double f1 = f * (d - t) / face, f2 = f * (d - t - c) / face;
     const double psi_hem = f2 / f1;
     const double lambda_hem = zf_plate_slenderness(0.578 / (psi_hem + 0.34), f1, c, t, s_.E);
-    const double ce = lambda_hem > 0.673 ? c * winter_rho(lambda_hem) : c;
+    const double ce = lambda_hem > 0.673 ? c * zf_winter_rho(lambda_hem) : c;
     // The legs, compressed at their free ends; never less than their part
     // in tension next to the base.
     const double psi = -(yg - rm) / (rm + h - yg), q = 1.0 - psi;
@@ -164,5 +157,5 @@ double zf_euro_uc::effective_modulus_negative(double f)
     zf_line_section sec(t);
     add_u(sec, s_, s_.w_flange, he, ce);
     s_.yn = sec.neutral_axis();
-    return u_modulus(s_, sec, s_.yn);
+    return euro_u_modulus(s_, sec, s_.yn);
 }

@@ -9,11 +9,7 @@
 #include "zf_euro_rules.h"
 #include "zf_formulas.h"
 
-namespace {
-
-constexpr double c637 = zf_bend_centroid;
-
-}  // namespace
+namespace {}  // namespace
 
 void zf_euro_z::read_dimensions()
 {
@@ -82,8 +78,8 @@ double zf_euro_z::effective_modulus(double f)
         sec.perpendicular(bl, rm + d1 - bl / 2.0);
         sec.parallel(b, 2.0 * rm + d1);
         sec.perpendicular(c, rm + d1 - c / 2.0);
-        sec.bends(2, rm, rm - c637 * rm);
-        sec.bends(2, rm, rm + d1 + c637 * rm);
+        sec.bends(2, rm, rm - zf_bend_centroid * rm);
+        sec.bends(2, rm, rm + d1 + zf_bend_centroid * rm);
     };
     s_.yn = euro_settle(zf_property(s_, prop_yc), [&](double yn) {
         ds = euro_width(s_, 0.43, f, c);

@@ -6,7 +6,7 @@
 namespace {
 
 // Shape codes in the order they are compared, with the member check of each.
-constexpr zf_member_entry member_table[] = {
+constexpr zf_member_entry euro3_members[] = {
     {"LC", &run_member<zf_euro_lc>}, {"LB", &run_member<zf_euro_lb>}, {"OC", &run_member<zf_euro_oc>},
     {"OE", &run_member<zf_euro_oe>}, {"BX", &run_member<zf_euro_bx>}, {"LD", &run_member<zf_euro_ld>},
     {"LE", &run_member<zf_euro_le>}, {"LF", &run_member<zf_euro_lf>}, {"LH", &run_member<zf_euro_lh>},
@@ -20,5 +20,5 @@ constexpr zf_member_entry member_table[] = {
 void zf_run_euro3::dispatch_shape(std::string &result, const std::string &properties, std::string_view shape,
                                   std::string_view dimensions, std::string_view member)
 {
-    zf_dispatch_member(member_table, {std::string_view(), shape, dimensions, member, properties}, result);
+    zf_dispatch_member(euro3_members, {std::string_view(), shape, dimensions, member, properties}, result);
 }

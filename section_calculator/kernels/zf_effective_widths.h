@@ -14,6 +14,12 @@ double zf_plate_slenderness(double k, double f, double w, double t, double e);
 // rho = (1 - 0.22/lambda)/lambda is below 1, else w.
 double zf_winter_width(double k, double f, double w, double t, double e);
 
+// Winter's reduction factor rho = (1 - 0.22/lambda)/lambda of a plate of slenderness lambda.
+inline double zf_winter_rho(double lambda)
+{
+    return (1.0 - 0.22 / lambda) / lambda;
+}
+
 // An element of flat width w stiffened at one edge by a lip of flat width
 // w_lip and overall depth lip_depth, under the uniform stress f. Returns the
 // element's effective width and scales the lip's effective width `ds` by

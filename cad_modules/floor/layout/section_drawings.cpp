@@ -13,21 +13,16 @@
 #include "common/text/text_helpers.h"
 #include "floor/library/record_fields.h"
 #include "floor/members/floor_member.h"
+#include "layout_helpers.h"
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
+using floor_layout::kPi;
+using floor_members::resbuf_owner;
 
-void copy_point(const sds_point from, sds_point to) {
-  for (int i = 0; i < 3; ++i) to[i] = from[i];
-}
+using floor_members::copy_point;
 
-void polar(const sds_point p, double angle, double d, sds_point out) {
-  sds_point from;
-  copy_point(p, from);
-  sds_polar(from, angle, d, out);
-}
+using floor_layout::polar;
 
 std::string member_text(const sds_name m) {
   std::string text, out;

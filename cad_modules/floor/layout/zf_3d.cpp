@@ -9,10 +9,11 @@
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_helpers.h"
 #include "floor/library/record_fields.h"
+#include "floor/members/member_helpers.h"
 
 namespace {
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
+using floor_members::resbuf_owner;
 
 void move_away(sds_point p, const sds_point from, double by) {
   sds_point q = {p[0], p[1], p[2]};

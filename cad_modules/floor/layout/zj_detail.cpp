@@ -23,24 +23,20 @@
 #include "floor/library/floor_system_file.h"
 #include "floor/library/webbed_records.h"
 #include "floor/members/floor_member.h"
+#include "layout_helpers.h"
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using floor_layout::kPi;
 constexpr double kQuarter = kPi / 2;
-constexpr int kSnapEndIntersection = 33, kSnapNearest = 512;
+using floor_members::kSnapEndIntersection;
+using floor_members::kSnapNearest;
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
+using floor_members::resbuf_owner;
 
-void copy_point(const sds_point from, sds_point to) {
-  for (int i = 0; i < 3; ++i) to[i] = from[i];
-}
+using floor_members::copy_point;
 
-void polar(const sds_point p, double angle, double distance, sds_point out) {
-  sds_point from;
-  copy_point(p, from);
-  sds_polar(from, angle, distance, out);
-}
+using floor_layout::polar;
 
 double angle_of(const sds_point p, const sds_point q) { return sds_angle(p, q); }
 

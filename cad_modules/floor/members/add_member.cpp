@@ -14,10 +14,11 @@
 #include "floor/library/floor_system_file.h"
 #include "floor/members/floor_member.h"
 #include "floor/members/member_cut.h"
+#include "member_helpers.h"
 
 namespace {
 
-constexpr int kSnapEndIntersection = 33;
+using floor_members::kSnapEndIntersection;
 constexpr const char* kDefaultAddIn = "Joist 0 0 1 0 2400";
 constexpr const char* kDefaultLastAdd = "\"Select Type Here\" None None 1";
 
@@ -31,9 +32,7 @@ std::string stored_add_in() {
   return text;
 }
 
-void copy_point(const sds_point from, sds_point to) {
-  for (int i = 0; i < 3; ++i) to[i] = from[i];
-}
+using floor_members::copy_point;
 
 // Draws one member with the host's trace and gives it its layer, colour and data.
 void draw_member(const sds_point p, const sds_point q, double w, const std::string& layer, const std::string& record,

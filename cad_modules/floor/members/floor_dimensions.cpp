@@ -13,15 +13,16 @@
 #include "common/host_sysvars.h"
 #include "common/text/text_functions.h"
 #include "floor/members/floor_member.h"
+#include "member_helpers.h"
 
 namespace {
 
-constexpr int kSnapEndIntersection = 33;
+using floor_members::kSnapEndIntersection;
 // Members at one coordinate may differ by the arithmetic that placed them; a chain draws no
 // dimension of 0 between them.
 constexpr double kSameCoordinate = 1e-6;
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
+using floor_members::resbuf_owner;
 
 double sysvar_real(const char* name) {
   double value = 0;

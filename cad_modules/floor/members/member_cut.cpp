@@ -13,16 +13,16 @@
 #include "floor/library/floor_settings.h"
 #include "floor/library/floor_system_file.h"
 #include "floor/members/floor_member.h"
+#include "member_helpers.h"
 
 namespace {
 
-constexpr int kSnapEndIntersection = 33, kSnapNearest = 512;
+using floor_members::kSnapEndIntersection;
+using floor_members::kSnapNearest;
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
+using floor_members::resbuf_owner;
 
-void copy_point(const sds_point from, sds_point to) {
-  for (int i = 0; i < 3; ++i) to[i] = from[i];
-}
+using floor_members::copy_point;
 
 // The members the fence from a to b crosses; false when none.
 bool fence_members(const sds_point a, const sds_point b, sds_name out) {

@@ -11,10 +11,11 @@
 #include "common/text/text_functions.h"
 #include "floor/library/floor_settings.h"
 #include "floor/members/floor_member.h"
+#include "member_helpers.h"
 
 namespace {
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
+using floor_members::resbuf_owner;
 
 double unit_factor(int* lunits_out = nullptr) {
   double unit = 1;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "common/controls/tests/TestColours.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
@@ -19,7 +20,6 @@ using gui::TFormDriver;
 
 namespace {
 
-constexpr gui::TColor kBlue = gui::RGB(0, 0, 255);
 const std::string kJ75 = "MEMBER \"J75\" \"Lipped Cee\" 75 10000 0 0 0 0 0 2 200 J 0000 \"NA\" 4.44 75 1 x ENDMV";
 const std::string kJ90 = "MEMBER \"J90\" \"Open Cee\" 90 12000 0 0 0 0 0 3 250 J 0000 \"P9\" 5.1 90 1 x ENDMV";
 

@@ -2,6 +2,7 @@
 // Cancel or Close store nothing.
 #include <gtest/gtest.h>
 
+#include "common/controls/tests/TestColours.h"
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
 #include "floor/dialogs/option_forms.h"
@@ -25,8 +26,6 @@ class OptionForms : public HostSession {
   }
   gui::THeadlessDriver driver_;
 };
-
-constexpr gui::TColor kRed = gui::RGB(255, 0, 0), kBlue = gui::RGB(0, 0, 255);
 
 }  // namespace
 

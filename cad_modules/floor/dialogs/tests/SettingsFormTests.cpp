@@ -3,6 +3,7 @@
 // the saved models.
 #include <gtest/gtest.h>
 
+#include "common/controls/tests/TestColours.h"
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
@@ -17,8 +18,6 @@
 using gui::TFormDriver;
 
 namespace {
-
-constexpr gui::TColor kBlue = gui::RGB(0, 0, 255), kRed = gui::RGB(255, 0, 0);
 
 class SettingsForm : public FloorLibrary {
  protected:

@@ -2,6 +2,7 @@
 // formwork deck only, the boxes in the drawing's units, a sheet chosen from the opened list.
 #include <gtest/gtest.h>
 
+#include "common/controls/tests/TestColours.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
@@ -12,8 +13,6 @@
 using gui::TFormDriver;
 
 namespace {
-
-constexpr gui::TColor kRed = gui::RGB(255, 0, 0);
 
 class SheetForm : public FloorLibrary {
  protected:

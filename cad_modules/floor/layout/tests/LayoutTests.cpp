@@ -14,12 +14,9 @@
 #include "floor/layout/zj_detail.h"
 #include "floor/library/floor_settings.h"
 #include "floor/library/tests/FloorLibrarySession.h"
+#include "floor/library/tests/floor_test_entity.h"
 
 namespace {
-
-struct Entity {
-  sds_name name;
-};
 
 struct Member {
   std::string layer, rl, record, webbed;

@@ -11,13 +11,10 @@
 #include "common/host_sysvars.h"
 #include "common/tests/CommonTestSupport.h"
 #include "floor/layout/section_drawings.h"
+#include "floor/library/tests/floor_test_entity.h"
 #include "floor/members/floor_member.h"
 
 namespace {
-
-struct Entity {
-  sds_name name;
-};
 
 std::string record(const char* name, const char* kind, int depth, int flange) {
   return std::string("MEMBER \"") + name + "\" \"" + kind + "\" 75 10000 0 0 0 0 0 2 " + std::to_string(depth) +

@@ -10,14 +10,11 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
 #include "common/tests/CommonTestSupport.h"
+#include "floor/library/tests/floor_test_entity.h"
 #include "floor/members/floor_dimensions.h"
 #include "floor/members/floor_member.h"
 
 namespace {
-
-struct Entity {
-  sds_name name;
-};
 
 class FloorDimensions : public HostSession {
  protected:

@@ -11,14 +11,11 @@
 #include "common/geometry/member_geometry.h"
 #include "floor/library/floor_settings.h"
 #include "floor/library/tests/FloorLibrarySession.h"
+#include "floor/library/tests/floor_test_entity.h"
 #include "floor/members/floor_member.h"
 #include "floor/members/member_cut.h"
 
 namespace {
-
-struct Entity {
-  sds_name name;
-};
 
 const std::string kJoist =
     "MEMBER \"C20015\" \"Lipped Cee\" 75 10000 0 0 0 0 0 2 200 ESIJ 0000 \"NA\" 4.44 75 1 x ENDMV";

@@ -9,14 +9,11 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
 #include "common/tests/CommonTestSupport.h"
+#include "floor/library/tests/floor_test_entity.h"
 #include "floor/members/floor_member.h"
 #include "floor/members/member_list.h"
 
 namespace {
-
-struct Entity {
-  sds_name name;
-};
 
 const std::string kFloor =
     "Set \"Generic\" \"B\" \"B\" \"J\" \"B\" 450 3300 1 1 1 1 0 2400 X 0.200 1.500 0.110 0.000 1.500  x x x ENDDV";
