@@ -23,7 +23,7 @@ set(MV_SPEED_FOLDERS Libs platform application plugins cad_modules section_calcu
 # their sources one by one until the names are told apart. Shrink this list; never grow it for
 # new code.
 set(MV_UNITY_PENDING
-  zeltseries_object_dialogs zeltseries_object_dialogs3_tests zeltseries_output zeltseries_layout
+  zeltseries_object_dialogs zeltseries_object_dialogs3_tests zeltseries_output
   zeltseries_panel_detailing
   zeltseries_sections_tests zeltseries_engineering zeltseries_openings
   zeltseries_dialogs
