@@ -25,7 +25,6 @@ set(MV_SPEED_FOLDERS Libs platform application plugins cad_modules section_calcu
 set(MV_UNITY_PENDING
   zeltseries_object_dialogs zeltseries_object_dialogs3_tests zeltseries_output
   zeltseries_panel_detailing
- 
   zeltseries_dialogs
   zelttruss_dialogs zelttruss_analysis zelttruss_model
   zeltfloor_members zeltfloor_members_tests zeltfloor_layout zeltfloor_layout_tests zeltfloor_dialog_tests
