@@ -11,22 +11,12 @@
 # files an EXCLUDE pattern names (programs' mains, files of a second target).
 
 # Build speed (see docs/ARCHITECTURE.md, "Build"): libraries and test programs compile as unity
-# units of MV_UNITY_BATCH sources, and libraries reuse one precompiled header. So far for the
-# folders in MV_SPEED_FOLDERS (and their subfolders); the others follow once the names that clash in
-# a unity unit are mended there.
+# units of MV_UNITY_BATCH sources, and libraries reuse one precompiled header, in the
+# folders in MV_SPEED_FOLDERS (and their subfolders): every top folder of the tree.
 option(MV_UNITY "Unity builds of libraries and test programs" ON)
 set(MV_UNITY_BATCH 8 CACHE STRING "Sources per unity unit")
 option(MV_PCH "Precompiled headers for the libraries" ON)
 set(MV_SPEED_FOLDERS Libs platform application plugins cad_modules section_calculator DXFViewer)
-# Targets of those folders whose sources still define the same file-scope names (or otherwise
-# read differently once compiled as one unit): they keep the precompiled header but compile
-# their sources one by one until the names are told apart. Shrink this list; never grow it for
-# new code.
-set(MV_UNITY_PENDING
-  zeltseries_layout
-  zeltseries_regeneration zeltseries_regeneration_tests zeltseries_reports
-  zeltseries_settings zeltseries_sections_tests zeltseries_engineering zeltseries_openings zeltseries_bracing
-  zeltseries_bracing_draw_tests zeltseries_commands)
 # A build of fewer of them, to measure what one folder's unity build saves:
 # scripts/build-cost -D "MV_SPEED_FOLDERS_ONLY=Libs;platform/gui" <targets>
 if(DEFINED MV_SPEED_FOLDERS_ONLY)
@@ -68,7 +58,7 @@ function(mv_speed_up target hub)
     target_precompile_headers(${target} REUSE_FROM ${hub})
     target_compile_options(${target} PRIVATE -Winvalid-pch)
   endif()
-  if(MV_UNITY AND S_UNITY AND NOT target IN_LIST MV_UNITY_PENDING)
+  if(MV_UNITY AND S_UNITY)
     # The units are written once every folder has added its sources (mv_add_sources comes later).
     # (A deferred call reads its variables when it runs: the name goes in as text.)
     cmake_language(EVAL CODE

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "brace_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
@@ -15,11 +16,8 @@
 
 namespace {
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-
-void copy(const sds_point from, sds_point to) {
-  for (int i = 0; i < 3; ++i) to[i] = from[i];
-}
+using brace_helpers::copy;
+using brace_helpers::resbuf_owner;
 
 bool on_any(const std::string& text, const std::vector<std::string>& list) {
   for (const std::string& s : list)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "brace_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/geometry_arithmetic.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-double field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+using brace_helpers::field;
 
 constexpr const char* kApps =
     "panel code,panel beam,zt_ty,zeltfloor,zt_eave,vd_ref_*,panel brace,panel opening,panel hdown,panel stud,"

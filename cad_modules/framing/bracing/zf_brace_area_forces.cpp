@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "brace_helpers.h"
 #include "common/data_records.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-double field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+using brace_helpers::field;
 
 int column_of(const std::string& site) {
   if (site == "A") return 0;

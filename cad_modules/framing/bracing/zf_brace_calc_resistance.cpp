@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "brace_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/geometry_arithmetic.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-double field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+using brace_helpers::field;
 
 bool inside_outline(const sds_point c[4], const sds_point p) {
   sds_point a, b, d, e, t;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "brace_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
@@ -11,7 +12,9 @@
 #include "common/text/unit_texts.h"
 
 namespace {
-double field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+
+using brace_helpers::field;
+
 }  // namespace
 
 bool zf_brace_density::in_window(const sds_point p) const {

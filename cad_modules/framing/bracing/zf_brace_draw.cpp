@@ -5,6 +5,7 @@
 #include <memory>
 #include <numbers>
 
+#include "brace_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/geometry_arithmetic.h"
@@ -21,11 +22,8 @@
 
 namespace {
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-
-void copy(const sds_point from, sds_point to) {
-  for (int i = 0; i < 3; ++i) to[i] = from[i];
-}
+using brace_helpers::copy;
+using brace_helpers::resbuf_owner;
 
 // `from` moved `distance` toward `to`; a negative distance moves away.
 void toward(const sds_point from, const sds_point to, double distance, sds_point out) {

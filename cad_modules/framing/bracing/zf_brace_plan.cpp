@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "brace_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
@@ -10,14 +11,8 @@
 
 namespace {
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-
-long set_length(const sds_name ss) {
-  long n = 0;
-  if (ss[0] == 0 && ss[1] == 0) return 0;
-  if (sds_sslength(ss, &n) != RTNORM) return 0;
-  return n;
-}
+using brace_helpers::resbuf_owner;
+using brace_helpers::set_length;
 
 std::string type_of(const sds_name ent) {
   std::string type;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "brace_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/geometry_arithmetic.h"
@@ -15,10 +16,10 @@
 
 namespace {
 
+using brace_helpers::field;
+
 constexpr const char* kBrace = "panel brace";
 constexpr const char* kBdata = "panel bdata";
-
-double field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
 
 std::string handle_of(const sds_name ent) {
   std::string handle;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "brace_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/geometry_arithmetic.h"
@@ -9,18 +10,9 @@
 
 namespace {
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-
-long set_length(const sds_name ss) {
-  long n = 0;
-  if (ss[0] == 0 && ss[1] == 0) return 0;
-  if (sds_sslength(ss, &n) != RTNORM) return 0;
-  return n;
-}
-
-void copy(const sds_point from, sds_point to) {
-  for (int i = 0; i < 3; ++i) to[i] = from[i];
-}
+using brace_helpers::copy;
+using brace_helpers::resbuf_owner;
+using brace_helpers::set_length;
 
 // The segment a-b shortened by d at each end.
 void shortened(const sds_point a, const sds_point b, double d, sds_point from, sds_point to) {

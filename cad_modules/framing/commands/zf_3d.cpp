@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "command_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
@@ -10,19 +11,15 @@
 
 namespace {
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
+using command_helpers::copy;
+using command_helpers::resbuf_owner;
+
 constexpr const char* kLayer = "vd_wall_3d";
 
 double field(const sds_name ent, const char* app, int n) {
   std::string record;
   get_xdata_text(ent, record, 1000, app);
   return text_to_real(get_record_field(record, n));
-}
-
-void copy(const sds_point from, sds_point to) {
-  to[0] = from[0];
-  to[1] = from[1];
-  to[2] = from[2];
 }
 
 // A source colour of its own gives the next colour number, at most 256 (by layer).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "command_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
+using command_helpers::resbuf_owner;
 
 // p moved by distance along dir(from->to).
 void moved(const sds_point p, const sds_point from, const sds_point to, double distance, sds_point out) {

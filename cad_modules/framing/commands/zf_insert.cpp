@@ -1,9 +1,9 @@
 #include "zf_insert.h"
 
 #include "common/data_records.h"
-#include "framing/settings/wall_system_file.h"
 #include "framing/dialogs/af_add_dwg.h"
 #include "framing/dialogs/dialog_units.h"
+#include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset0.h"
 
 using gui::TControlKind;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "command_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
@@ -17,11 +18,7 @@
 
 namespace {
 
-std::string record_of(const sds_name ent, const char* app) {
-  std::string record;
-  get_xdata_text(ent, record, 1000, app);
-  return record;
-}
+using command_helpers::record_of;
 
 double field_value(const sds_name ent, const char* app, int field) {
   return text_to_real(get_record_field(record_of(ent, app), field));

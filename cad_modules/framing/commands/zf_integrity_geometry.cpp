@@ -2,6 +2,7 @@
 // whether a panel overlaps another, and whether an opening or a brace crosses a joint.
 #include <numbers>
 
+#include "command_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
@@ -11,13 +12,9 @@
 
 namespace {
 
-constexpr double kQuarterTurn = std::numbers::pi / 2;
+using command_helpers::copy;
 
-void copy(const sds_point from, sds_point to) {
-  to[0] = from[0];
-  to[1] = from[1];
-  to[2] = from[2];
-}
+constexpr double kQuarterTurn = std::numbers::pi / 2;
 
 // p moved by d along dir(from->to).
 void step(sds_point p, const sds_point from, const sds_point to, double d) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "command_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/geometry_arithmetic.h"
@@ -17,17 +18,13 @@
 
 namespace {
 
+using command_helpers::record_of;
+
 constexpr int kLockedMessage = 475;  // the string-table entry that says the job is locked
 
 void entity_of(const std::array<long, 2>& item, sds_name ent) {
   ent[0] = item[0];
   ent[1] = item[1];
-}
-
-std::string record_of(const sds_name ent, const char* app) {
-  std::string record;
-  get_xdata_text(ent, record, 1000, app);
-  return record;
 }
 
 std::string entity_type(const sds_name ent) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <numbers>
 
+#include "command_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
@@ -20,13 +21,14 @@ namespace pr = panel_records;
 
 namespace {
 
+using command_helpers::record_of;
+using command_helpers::resbuf_owner;
+
 constexpr const char* kLapSetting = "panel lap";
 constexpr const char* kLapApp = "panel lap";
 constexpr int kStartLapField = 12;
 constexpr int kEndLapField = 13;
 constexpr double kFenceOverrun = 5;  // mm beyond each end of the beam
-
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
 // The first entity of the type carrying the application that the points' selection finds.
 int first_found(const char* mode, const sds_resbuf* points, const char* type, const char* app, sds_name out) {
@@ -43,12 +45,6 @@ resbuf_owner diamond(const sds_point centre, double reach) {
   sds_point p[4];
   for (int i = 0; i < 4; ++i) sds_polar(centre, degrees_to_radians(90.0 * i), reach, p[i]);
   return resbuf_owner(sds_buildlist(RTPOINT, p[0], RTPOINT, p[1], RTPOINT, p[2], RTPOINT, p[3], 0), sds_relrb);
-}
-
-std::string record_of(const sds_name ent, const char* app) {
-  std::string record;
-  get_xdata_text(ent, record, 1000, app);
-  return record;
 }
 
 }  // namespace

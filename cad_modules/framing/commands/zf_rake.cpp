@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "command_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
@@ -19,6 +20,8 @@ namespace pr = panel_records;
 
 namespace {
 
+using command_helpers::record_of;
+
 constexpr const char* kSettingsName = "raked settings";
 
 // A typed angle is kept as typed, so it must be a whole number and nothing else.
@@ -27,12 +30,6 @@ bool is_number(const std::string& text) {
   const char* end = text.data() + text.size();
   auto [at, error] = std::from_chars(text.data(), end, value);
   return error == std::errc() && at == end && std::isfinite(value);
-}
-
-std::string record_of(const sds_name ent, const char* app) {
-  std::string record;
-  get_xdata_text(ent, record, 1000, app);
-  return record;
 }
 
 }  // namespace

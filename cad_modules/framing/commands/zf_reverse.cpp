@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "command_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
@@ -15,13 +16,9 @@ namespace pr = panel_records;
 
 namespace {
 
-constexpr int kLabelHandleField = 15;
+using command_helpers::record_of;
 
-std::string record_of(const sds_name ent, const char* app) {
-  std::string record;
-  get_xdata_text(ent, record, 1000, app);
-  return record;
-}
+constexpr int kLabelHandleField = 15;
 
 std::string without_outer_blanks(const std::string& text) {
   std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');

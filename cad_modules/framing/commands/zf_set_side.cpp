@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kQuarterTurn = std::numbers::pi / 4;
+constexpr double kEighthTurn = std::numbers::pi / 4;
 
 }  // namespace
 
@@ -63,7 +63,7 @@ void zf_set_side::build_probes(const sds_name panel, segment_list& probes) const
   sds_polar(m, sds_angle(c1, c2), 0.6 * thickness, r2);
   for (const auto& [from, to] : {std::pair{r1, r2}, std::pair{r2, r1}}) {
     double out = sds_angle(to, from);
-    for (double turn : {kQuarterTurn, -kQuarterTurn}) {
+    for (double turn : {kEighthTurn, -kEighthTurn}) {
       sds_point end;
       sds_polar(from, out + turn, probe_length_, end);
       probes.add(from, end);

@@ -15,18 +15,18 @@
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "common/views/view_helpers.h"
+#include "draw_stud_helpers.h"
 #include "framing/settings/wall_system_file.h"
 
 namespace {
+
+using draw_stud_helpers::field;
+using draw_stud_helpers::resbuf_owner;
 
 constexpr const char* kStudApp = "panel stud";
 constexpr const char* kWallTypes = "lwpolyline,trace,line,circle";
 constexpr const char* kWallApps =
     "panel code,panel opening,panel array,panel beam,zt_ty,zeltfloor,panel stud,panel brace,panel hdown";
-
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
 
 void copy_point(const sds_point from, sds_point to) { std::memcpy(to, from, sizeof(sds_point)); }
 

@@ -5,12 +5,13 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
+#include "draw_stud_helpers.h"
 #include "zf_draw_stud.h"
 
 namespace {
 
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
-double number(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+using draw_stud_helpers::field;
+using draw_stud_helpers::number;
 
 }  // namespace
 

@@ -14,14 +14,15 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "draw_stud_helpers.h"
 #include "framing/engineering/member_records.h"
 #include "gui/Dialogs.h"
 #include "zf_draw_stud.h"
 
 namespace {
 
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
-double number(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+using draw_stud_helpers::field;
+using draw_stud_helpers::number;
 
 bool selects(const std::string& code, const std::string& key) { return upper(code).compare(0, key.size(), key) == 0; }
 bool drops_wind(const std::string& code) { return !code.empty() && code.back() == 'D'; }

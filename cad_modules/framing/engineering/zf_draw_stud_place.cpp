@@ -8,12 +8,12 @@
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
+#include "draw_stud_helpers.h"
 #include "zf_draw_stud.h"
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
+using draw_stud_helpers::resbuf_owner;
 
 // A negative position (minus zero included) places the stud backward from its reference edge.
 bool backward(double x) { return std::signbit(x); }
@@ -76,7 +76,7 @@ void zf_draw_stud::draw_stud(const std::string& kind, const std::string& member,
   const double w = member_width(member);
   const double lip = mm(std::max(10.0, text_to_real(get_record_field(get_record_field(member, 11), 2))));
   const double forward = sds_angle(line_start_, line_end_);
-  const double flange = backward(x) ? forward + kPi : forward;
+  const double flange = backward(x) ? forward + std::numbers::pi : forward;
   sds_point a, b, c, d, e, f;
   sds_polar(corner1_, forward, std::fabs(x), a);
   sds_polar(corner2_, forward, std::fabs(x), b);

@@ -8,13 +8,12 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
+#include "draw_stud_helpers.h"
 #include "zf_draw_stud.h"
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+using draw_stud_helpers::field;
 
 // Fields 5 and 6 of the wall's "panel code" joined. The build record keeps its junction fields
 // unquoted, so a wall without a code stands there as "NA", as a panel end with no wall does.
@@ -86,13 +85,13 @@ void zf_draw_stud::draw_junction_stud(const std::string& face, double x) {
   const double theta = face == "NS" ? sds_angle(corner2_, corner1_) : sds_angle(corner1_, corner2_);
   const double forward = sds_angle(line_start_, line_end_);
   sds_point m, p[6];
-  sds_polar(line_start_, theta + kPi, d * 0.5, m);
+  sds_polar(line_start_, theta + std::numbers::pi, d * 0.5, m);
   sds_polar(m, forward, x - jw * 0.5, p[0]);
   sds_polar(p[0], forward, jw, p[3]);
   sds_polar(p[0], theta, d, p[1]);
   sds_polar(p[3], theta, d, p[4]);
   sds_polar(p[1], forward, d * 0.25, p[2]);
-  sds_polar(p[4], forward + kPi, d * 0.25, p[5]);
+  sds_polar(p[4], forward + std::numbers::pi, d * 0.25, p[5]);
   const sds_point outline[6] = {{p[2][0], p[2][1], p[2][2]}, {p[1][0], p[1][1], p[1][2]}, {p[0][0], p[0][1], p[0][2]},
                                 {p[3][0], p[3][1], p[3][2]}, {p[4][0], p[4][1], p[4][2]}, {p[5][0], p[5][1], p[5][2]}};
   make_stud_entity(outline, 0, junction_text_, kind);
@@ -138,9 +137,9 @@ void zf_draw_stud::find_end_clearances() {
   const double minimum = text_to_real(field(build_settings_, 21));
   const double forward = sds_angle(line_start_, line_end_), w = stud_width_;
   sds_point s1, s2, e1, e2, hit;
-  sds_polar(line_start_, forward + kPi, w, s1);
+  sds_polar(line_start_, forward + std::numbers::pi, w, s1);
   sds_polar(line_start_, forward, w, s2);
-  sds_polar(line_end_, forward + kPi, w, e1);
+  sds_polar(line_end_, forward + std::numbers::pi, w, e1);
   sds_polar(line_end_, forward, w, e2);
   for (int i = 0; i < count_; ++i) {
     sds_name ent;

@@ -8,7 +8,7 @@
 
 namespace {
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
+using layout_helpers::resbuf_owner;
 
 resbuf_owner point_list(const std::vector<const double*>& points) {
   sds_resbuf* head = nullptr;

@@ -1,11 +1,33 @@
 // Small pieces the layout commands share: a selection set freed with its owner, the first entity
-// a shape selection finds, points moved toward others, and a table layer's flags.
+// a shape selection finds, points moved toward others, a table layer's flags, a host list freed
+// with its owner, a detail's kind, and the settings section and angles the commands use.
 #pragma once
 
+#include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
+#include "common/data_records.h"
 #include "host/sds.h"
+
+namespace layout_helpers {
+
+inline constexpr double kPi = std::numbers::pi;
+inline constexpr double kQuarterTurn = kPi / 2;
+// The settings section of the layout commands' remembered answers.
+inline constexpr const char* kSection = "Zeltwall";
+
+using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
+
+// The kind of a detail (field 0 of its "detail material"); empty when it has none.
+inline std::string kind_of(const sds_name ent) {
+  std::string record;
+  get_xdata_text(ent, record, 1000, "detail material");
+  return get_record_field(record, 0);
+}
+
+}  // namespace layout_helpers
 
 class layout_selection {
  public:

@@ -16,14 +16,9 @@
 
 namespace {
 
-constexpr const char* kSection = "Zeltwall";
-constexpr double kPi = std::numbers::pi;
-
-std::string kind_of(const sds_name ent) {
-  std::string record;
-  get_xdata_text(ent, record, 1000, "detail material");
-  return get_record_field(record, 0);
-}
+using layout_helpers::kind_of;
+using layout_helpers::kPi;
+using layout_helpers::kSection;
 
 // The first member of the window 10 mm either way around the point that passes the test.
 template <class Test>

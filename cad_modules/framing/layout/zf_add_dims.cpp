@@ -14,7 +14,7 @@ namespace {
 constexpr double kFar = 100000000;
 constexpr double kThin = 2.0;  // positions this close give one text
 
-bool is_stud(const std::string& kind) { return kind.find("STUD") != std::string::npos; }
+bool is_stud_kind(const std::string& kind) { return kind.find("STUD") != std::string::npos; }
 
 double clamp_to(double v, double lo, double hi) { return std::max(lo, std::min(v, hi)); }
 
@@ -80,7 +80,7 @@ void zf_add_dims::erase_old_dims() const {
 void zf_add_dims::find_panel_extents() {
   double left = kFar, low = kFar, right = -kFar;
   for (const member& m : members_) {
-    if (m.kind != "B_PLATE" && !is_stud(m.kind)) continue;
+    if (m.kind != "B_PLATE" && !is_stud_kind(m.kind)) continue;
     low = std::min({low, m.c[0][1], m.c[1][1]});
     left = std::min({left, m.c[0][0], m.c[1][0]});
     right = std::max({right, m.c[0][0], m.c[1][0]});
@@ -120,7 +120,7 @@ void zf_add_dims::dimension_studs() const {
   const double left = bottom_left_[0], right = bottom_right_[0], base = bottom_left_[1];
   std::vector<double> xs;
   for (const member& m : members_) {
-    if (!is_stud(m.kind)) continue;
+    if (!is_stud_kind(m.kind)) continue;
     const double y = std::min(m.c[0][1], m.c[2][1]);
     if (y != 0 && y > base - 100 * factor_ && y < base + 100 * factor_) xs.push_back(clamp_to(m.c[0][0], left, right));
   }

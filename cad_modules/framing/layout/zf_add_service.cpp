@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr const char* kSection = "Zeltwall";
+using layout_helpers::kSection;
+
 constexpr const char* kSetting = "detail service";
 
 }  // namespace

@@ -11,9 +11,11 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using layout_helpers::kPi;
 
-bool is_stud(const std::string& material) { return get_record_field(material, 0).find("STUD") != std::string::npos; }
+bool is_stud_material(const std::string& material) {
+  return get_record_field(material, 0).find("STUD") != std::string::npos;
+}
 
 // A new entity from the member's data without its identity or extended data; false when the
 // host refuses it.
@@ -68,7 +70,7 @@ void zf_add_stud::copy_studs(const sds_name members, Place place) {
     sds_name member, copy;
     std::string material;
     if (sds_ssname(members, i, member) != RTNORM || !get_xdata_text(member, material, 1000, "detail material") ||
-        !is_stud(material) || !copy_member(member, copy))
+        !is_stud_material(material) || !copy_member(member, copy))
       continue;
     set_xdata_on_last_entity("detail material", material);
     place(copy, material);

@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr const char* kDefaultHeight = "500";
+using layout_helpers::resbuf_owner;
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
+constexpr const char* kDefaultHeight = "500";
 
 bool layer_zero(sds_name layer) { return sds_tblobjname("LAYER", "0", layer) == RTNORM; }
 

@@ -10,11 +10,11 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/records/job_status.h"
+#include "common/settings/settings_store.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "common/views/view_helpers.h"
 #include "framing/settings/panel_records.h"
-#include "common/settings/settings_store.h"
 #include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset.h"
 #include "framing/settings/zf_qset6.h"
@@ -22,14 +22,14 @@
 
 namespace {
 
-constexpr int kSystemField = 0, kLengthField = 2, kDepthField = 3, kNogginField = 4, kColourField = 6,
-              kLayoutField = 10, kOffsetField = 11, kNogginTypeField = 18, kStaggerField = 19, kFastenerField = 20,
-              kEolField = 25;
-constexpr int kSettingsPage = 6;
-constexpr double kPi = std::numbers::pi;
-constexpr const char* kPanelMaterial = "Auto Auto Auto Auto Auto Auto Auto Auto Auto Auto Auto Auto Auto 0 EOL";
+using layout_helpers::kPi;
+using layout_helpers::resbuf_owner;
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
+constexpr int kSystemField = 0, kLengthField = 2, kCeilingDepthField = 3, kNogginField = 4, kColourField = 6,
+              kLayoutField = 10, kOffsetField = 11, kNogginTypeField = 18, kStaggerField = 19, kFastenerField = 20,
+              kCeilingEolField = 25;
+constexpr int kCeilingSettingsPage = 6;
+constexpr const char* kPanelMaterial = "Auto Auto Auto Auto Auto Auto Auto Auto Auto Auto Auto Auto Auto 0 EOL";
 
 void move(const sds_point from, double angle, double distance, sds_point out) { sds_polar(from, angle, distance, out); }
 
@@ -70,7 +70,8 @@ int zf_ceiling::body() {
 }
 
 void zf_ceiling::read_ceiling_record() {
-  record_ = load_settings_record(zf_qset6::kPanelCeiling, zf_qset6::kDefaultCeiling, eol_at_field(kEolField)).text;
+  record_ =
+      load_settings_record(zf_qset6::kPanelCeiling, zf_qset6::kDefaultCeiling, eol_at_field(kCeilingEolField)).text;
   system_ = get_record_field(record_, kSystemField);
   get_drawing_units(factor_, lunits_, luprec_);
 }
@@ -79,7 +80,7 @@ int zf_ceiling::pick_start_point() {
   set_osmode(33);
   int rc = sds_getpoint(nullptr, "\nReturn for Setup or Select Start Point for Ceiling Panel...", p1_);
   if (rc == RTNORM || rc == RTCAN) return rc;
-  zf_qset::show_page(kSettingsPage);
+  zf_qset::show_page(kCeilingSettingsPage);
   read_ceiling_record();
   return sds_getpoint(nullptr, "\nSelect Start Point for Ceiling Panel...", p1_);
 }
@@ -103,7 +104,7 @@ int zf_ceiling::pick_extent() {
 // A maximum or a noggin spacing of nothing would never end the division: refused.
 int zf_ceiling::read_dimensions() {
   max_length_ = field(kLengthField) * factor_;
-  max_depth_ = field(kDepthField) * factor_;
+  max_depth_ = field(kCeilingDepthField) * factor_;
   colour_ = truncate_to_int(field(kColourField));
   layout_code_ = truncate_to_int(field(kLayoutField));
   noggin_spacing_ = field(kNogginField);

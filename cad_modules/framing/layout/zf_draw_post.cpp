@@ -15,13 +15,13 @@
 
 namespace {
 
-constexpr int kWidthField = 0, kSpacingField = 1, kDepthField = 2, kProfileField = 3, kPositionField = 13,
-              kEolField = 16;
-constexpr int kPostPage = 5;
-constexpr double kPi = std::numbers::pi;
-constexpr double kRoundDepthReach = 1000;  // drawing units, whatever the units
+using layout_helpers::kPi;
+using layout_helpers::resbuf_owner;
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
+constexpr int kWidthField = 0, kPostSpacingField = 1, kPostDepthField = 2, kProfileField = 3, kPositionField = 13,
+              kPostEolField = 16;
+constexpr int kPostPage = 5;
+constexpr double kRoundDepthReach = 1000;  // drawing units, whatever the units
 
 }  // namespace
 
@@ -47,7 +47,7 @@ int zf_draw_post::draw_posts() {
 }
 
 void zf_draw_post::read_post_settings() {
-  record_ = load_settings_record(zf_qset5::kPanelPost, zf_qset5::kDefaultPost, eol_at_field(kEolField)).text;
+  record_ = load_settings_record(zf_qset5::kPanelPost, zf_qset5::kDefaultPost, eol_at_field(kPostEolField)).text;
   get_drawing_units(factor_, lunits_, luprec_);
 }
 
@@ -103,7 +103,7 @@ int zf_draw_post::ask_end_posts() {
 
 // A spacing of nothing gives no count of spaces: refused before anything is drawn.
 int zf_draw_post::compute_spacing() {
-  const double run = sds_distance(start_, end_), spacing = length(kSpacingField), width = length(kWidthField);
+  const double run = sds_distance(start_, end_), spacing = length(kPostSpacingField), width = length(kWidthField);
   if (!(spacing > 0)) {
     sds_alert("Sorry...The Post Spacing Must Be Greater Than 0...");
     return RTERROR;
@@ -128,7 +128,7 @@ void zf_draw_post::set_offset_side() {
   sds_point mid;
   mid_point(start_, end_, mid);
   sds_polar(mid, sds_angle(start_, end_) + kPi / 2, 3 * length(kWidthField), side_);
-  const double right = sds_angle(side_, mid), half_depth = length(kDepthField) / 2;
+  const double right = sds_angle(side_, mid), half_depth = length(kPostDepthField) / 2;
   sds_polar(start_, right, half_depth, start_);
   sds_polar(end_, right, half_depth, end_);
   mid_point(start_, end_, foot_);
@@ -159,7 +159,7 @@ void zf_draw_post::draw_post(const sds_point p0, double along, bool end_post, co
 void zf_draw_post::draw_trace_post(const sds_point p0, double along, double toward_side) {
   sds_point p1, p2, p3;
   sds_polar(p0, along, length(kWidthField), p2);
-  sds_polar(p0, toward_side, length(kDepthField), p1);
+  sds_polar(p0, toward_side, length(kPostDepthField), p1);
   sds_polar(p1, along, length(kWidthField), p3);
   if (post_exists(p1, p2)) return;
   resbuf_owner list(sds_buildlist(RTDXF0, "TRACE", 8, kPostLayer, 62, kPostColour, 10, p1, 11, p0, 12, p3, 13, p2, 0),

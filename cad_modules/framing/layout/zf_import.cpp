@@ -18,10 +18,12 @@
 #include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset0.h"
 #include "gui/Dialogs.h"
+#include "placement_helpers.h"
 
 namespace {
 
-constexpr double kQuarterTurn = M_PI / 2;
+using layout_helpers::kQuarterTurn;
+
 constexpr const char* kFormatLine = "FORMAT=ZS11550";
 constexpr std::size_t kWallFields = 9, kOpeningFields = 8, kRoofBlockFields = 14;
 

@@ -15,20 +15,21 @@
 #include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset.h"
+#include "placement_helpers.h"
 
 namespace pr = panel_records;
 
 namespace {
 
-constexpr int kMaterialField = 0, kStartField = 1, kSpacingField = 2, kArrangementField = 3, kInsertTypeField = 5,
-              kEolField = 6;
-constexpr int kSettingsPage = 6;
+using layout_helpers::kPi;
+using layout_helpers::resbuf_owner;
+
+constexpr int kMaterialField = 0, kStartField = 1, kArraySpacingField = 2, kArrangementField = 3, kInsertTypeField = 5,
+              kArrayEolField = 6;
+constexpr int kStudArraySettingsPage = 6;
 constexpr const char* kOpeningLayer = "opening_window";
 constexpr const char* kOldStudApp = "panel stud";
 constexpr const char* kOpeningApp = "panel opening";
-constexpr double kPi = std::numbers::pi;
-
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
 }  // namespace
 
@@ -42,7 +43,7 @@ zf_stud_array::zf_stud_array() { get_sysvar_real("DIMTXT", text_height_); }
 
 std::string zf_stud_array::field(int n) const { return get_record_field(record_, n); }
 
-double zf_stud_array::spacing() const { return text_to_real(field(kSpacingField)) * factor_; }
+double zf_stud_array::spacing() const { return text_to_real(field(kArraySpacingField)) * factor_; }
 
 void zf_stud_array::insert_studs() {
   sds_regapp(kArrayApp);
@@ -52,11 +53,11 @@ void zf_stud_array::insert_studs() {
   set_layer_flags(kStudLayer, 0);
   set_layer_flags("Panel_stud", 0);
   if (!read_settings()) {
-    zf_qset::show_page(kSettingsPage);
+    zf_qset::show_page(kStudArraySettingsPage);
     read_settings();
   }
   get_drawing_units(factor_, lunits_, luprec_);
-  if (field(kEolField) == "EOL") run_insert_type();
+  if (field(kArrayEolField) == "EOL") run_insert_type();
   if (have_opening_layer) set_layer_flags(kOpeningLayer, opening_flags);
   clear_job_status_flags("3");
 }
@@ -65,7 +66,7 @@ bool zf_stud_array::read_settings() {
   record_.clear();
   sds_name layer;
   if (sds_tblobjname("LAYER", "0", layer) == RTNORM) get_xdata_text(layer, record_, 1000, kArrayApp);
-  return field(kEolField) == "EOL";
+  return field(kArrayEolField) == "EOL";
 }
 
 // Return at the first prompt of an insert type opens the settings once; the insert type the
@@ -81,7 +82,7 @@ void zf_stud_array::run_insert_type() {
     rc = insert_single_stud();
   if (rc != RTNONE || setup_done_) return;
   setup_done_ = true;
-  zf_qset::show_page(kSettingsPage);
+  zf_qset::show_page(kStudArraySettingsPage);
   if (read_settings()) run_insert_type();
 }
 

@@ -7,10 +7,11 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/records/job_status.h"
+#include "placement_helpers.h"
 
 namespace {
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
+using layout_helpers::resbuf_owner;
 
 resbuf_owner trace_filter() { return {sds_buildlist(RTDXF0, "TRACE", 0), sds_relrb}; }
 

@@ -11,10 +11,11 @@
 #include "framing/settings/panel_records.h"
 #include "framing/settings/zf_qset.h"
 #include "framing/settings/zf_qset0.h"
+#include "placement_helpers.h"
 
 namespace {
 
-constexpr double kQuarterTurn = M_PI / 2;
+using layout_helpers::kQuarterTurn;
 
 bool code_as_you_go() {
   std::string value;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using layout_helpers::kPi;
 
 // A stud's keyword is one letter followed by "STUD".
 bool is_stud_keyword(const std::string& kind) { return kind.size() > 1 && kind.substr(1) == "STUD"; }

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr const char* kSection = panel_records::kRegistrySection;
 constexpr int kSideLiteField = 4, kDoorAutoOffset = 15, kRobeAutoOffset = 11;
 
 const opening_policy kDoorPolicy = {opening_settings::kDoorApp,
@@ -59,7 +58,7 @@ int leaf_door::load_prompt_defaults() {
   opening_placement::load_prompt_defaults();
   if (leaf_.size() >= 2) return RTNORM;  // kept from the earlier passes of this command
   quantity_ = 2, offset_mm_ = 66, leaf_ = family_.default_leaf;
-  read_setting(kSection, family_.code_key, leaf_);
+  read_setting(panel_records::kRegistrySection, family_.code_key, leaf_);
   read_count_defaults();
   return RTNORM;
 }
@@ -84,7 +83,7 @@ int leaf_door::ask_leaf_width() {
   const std::string typed = answer;
   if (text_to_real(typed) > 0 && typed.size() > 1) {
     leaf_ = imperial_text_to_metric(lunits_, typed, luprec_);
-    write_setting(kSection, family_.code_key, leaf_);
+    write_setting(panel_records::kRegistrySection, family_.code_key, leaf_);
   }
   return RTNORM;
 }

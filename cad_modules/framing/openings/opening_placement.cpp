@@ -17,16 +17,16 @@
 #include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
 #include "gui/Dialogs.h"
+#include "opening_helpers.h"
 #include "opening_record.h"
 #include "opening_settings.h"
 
 namespace {
 
+using opening_helpers::resbuf_owner;
+
 constexpr double kQuarter = std::numbers::pi / 2;
 constexpr int kSnapEndIntersection = 33, kSnapNearest = 512;
-constexpr const char* kSection = panel_records::kRegistrySection;
-
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
 // The first TRACE of a selection by polygon ("CP") or fence ("F") through the points, and the set.
 bool select_traces(const char* mode, const std::vector<const double*>& points, sds_name ss) {
@@ -181,13 +181,13 @@ void opening_placement::run_opening_command() {
 
 int opening_placement::load_prompt_defaults() {
   alignment_ = "C";
-  read_setting(kSection, policy_.align_key, alignment_);
+  read_setting(panel_records::kRegistrySection, policy_.align_key, alignment_);
   return RTNORM;
 }
 
 void opening_placement::read_count_defaults() {
-  read_setting_real(kSection, policy_.offset_key, offset_mm_);
-  read_setting_real(kSection, policy_.quantity_key, quantity_);
+  read_setting_real(panel_records::kRegistrySection, policy_.offset_key, offset_mm_);
+  read_setting_real(panel_records::kRegistrySection, policy_.quantity_key, quantity_);
   if (!is_whole_quantity(quantity_)) quantity_ = 2;  // a fraction once stored would place a part opening
 }
 
@@ -215,7 +215,7 @@ int opening_placement::ask_first_point() {
 void opening_placement::store_alignment() {
   for (char& c : alignment_) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (alignment_ == "C" || alignment_ == "S" || alignment_ == "M" || alignment_ == "A") {
-    write_setting(kSection, policy_.align_key, alignment_);
+    write_setting(panel_records::kRegistrySection, policy_.align_key, alignment_);
     return;
   }
   sds_prompt("Sorry..Invalid Alignment Method...\n");
@@ -242,7 +242,7 @@ int opening_placement::ask_quantity() {
     if (rc != RTNORM) return rc;
     if (is_whole_quantity(answer)) {
       quantity_ = answer;
-      write_setting(kSection, policy_.quantity_key, format_real(quantity_, 2, 0));
+      write_setting(panel_records::kRegistrySection, policy_.quantity_key, format_real(quantity_, 2, 0));
       return rc;
     }
     sds_prompt("\nSorry..The Quantity Must Be a Whole Number of 1 or More...\n");
@@ -266,7 +266,8 @@ int opening_placement::ask_offset() {
       &answer);
   if (rc == RTNORM) {
     offset_mm_ = answer / factor_;
-    write_setting(kSection, policy_.offset_key, format_real(offset_mm_, 2, policy_.offset_decimals));
+    write_setting(panel_records::kRegistrySection, policy_.offset_key,
+                  format_real(offset_mm_, 2, policy_.offset_decimals));
   }
   set_osmode(0);
   return rc;

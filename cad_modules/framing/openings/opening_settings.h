@@ -14,6 +14,8 @@ constexpr const char* kDoorDefault = "PADOOR 2135 70 60 435 2100 50 60 2150 10 -
 constexpr const char* kRobeApp = "rbdoor settings";
 constexpr const char* kRobeDefault = "RBDOOR 2100 50 60 90 2120 20 -20 -40 2100 100";
 constexpr const char* kBrickApp = "brick settings";
+// The window page of the settings sheet.
+constexpr int kWindowPage = 1;
 constexpr const char* kBrickDefault = "BRICK 230 110 76 10 40 2";
 
 // The record of the drawing, else of the registry, else the default. `missing_tail`, when given,

@@ -12,18 +12,11 @@
 
 namespace {
 
-constexpr const char* kSection = panel_records::kRegistrySection;
-constexpr int kArchHeadField = 11, kAutoOffset = 15;
+constexpr int kArchHeadField = 11, kArchAutoOffsetField = 15;
 
-const opening_policy kPolicy = {opening_settings::kDoorApp,
-                                kAutoOffset,
-                                "Arch Align",
-                                "Arch Offset",
-                                "Arch Quantity",
-                                0,
-                                35,
-                                "Error in Arch Data...",
-                                "Sorry Openings Do Not Fit..."};
+const opening_policy kArchPolicy = {
+    opening_settings::kDoorApp, kArchAutoOffsetField,          "Arch Align", "Arch Offset", "Arch Quantity", 0, 35,
+    "Error in Arch Data...",    "Sorry Openings Do Not Fit..."};
 
 }  // namespace
 
@@ -32,7 +25,7 @@ void zf_arch::run() {
   command.run_opening_command();
 }
 
-zf_arch::zf_arch() : opening_placement(kPolicy) {}
+zf_arch::zf_arch() : opening_placement(kArchPolicy) {}
 
 void zf_arch::load_opening_settings() {
   settings_ = opening_settings::load(opening_settings::kDoorApp, opening_settings::kDoorDefault);
@@ -43,9 +36,9 @@ int zf_arch::load_prompt_defaults() {
   opening_placement::load_prompt_defaults();
   if (width_mm_ > 50) return RTNORM;  // set in an earlier pass of this command
   quantity_ = 2, offset_mm_ = 66, width_mm_ = 900, width_text_ = "900";
-  read_setting(kSection, "Arch Code", width_text_);
+  read_setting(panel_records::kRegistrySection, "Arch Code", width_text_);
   read_count_defaults();
-  read_setting_real(kSection, "Arch Width", width_mm_);
+  read_setting_real(panel_records::kRegistrySection, "Arch Width", width_mm_);
   return RTNORM;
 }
 
@@ -64,10 +57,10 @@ int zf_arch::ask_arch_width() {
   set_osmode(0);
   if (rc == RTNORM) {
     width_mm_ = answer / factor_;
-    write_setting(kSection, "Arch Width", format_real(width_mm_, 2, 0));
+    write_setting(panel_records::kRegistrySection, "Arch Width", format_real(width_mm_, 2, 0));
   }
   width_text_ = format_real(width_mm_ * factor_, 2, lunits_ == 2 ? 0 : 1);
-  write_setting(kSection, "Arch Code", width_text_);
+  write_setting(panel_records::kRegistrySection, "Arch Code", width_text_);
   return rc;
 }
 

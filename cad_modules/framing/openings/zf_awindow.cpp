@@ -15,19 +15,11 @@
 
 namespace {
 
-constexpr const char* kSection = panel_records::kRegistrySection;
-constexpr int kWindowPage = 1;
-constexpr int kFloatingStudGap = 16, kAutoOffset = 17;
+constexpr int kFloatingStudGap = 16, kLibraryAutoOffsetField = 17;
 
-const opening_policy kPolicy = {opening_settings::kWindowApp,
-                                kAutoOffset,
-                                "AW Align",
-                                "ASW Offset",
-                                "ASW Quantity",
-                                3,
-                                30,
-                                "Error in Window Data...",
-                                "Sorry...openings do not fit..."};
+const opening_policy kLibraryOpeningPolicy = {
+    opening_settings::kWindowApp, kLibraryAutoOffsetField,         "AW Align", "ASW Offset", "ASW Quantity", 3, 30,
+    "Error in Window Data...",    "Sorry...openings do not fit..."};
 
 char first_upper(const char* text) { return static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))); }
 
@@ -48,13 +40,13 @@ void zf_awindow::run(kind k) {
   command.run_opening_command();
 }
 
-zf_awindow::zf_awindow(kind k) : opening_placement(kPolicy), kind_(k) {}
+zf_awindow::zf_awindow(kind k) : opening_placement(kLibraryOpeningPolicy), kind_(k) {}
 
 double zf_awindow::setting(int n) const { return opening_settings::field(settings_, n); }
 
 void zf_awindow::load_opening_settings() {
-  settings_ =
-      opening_settings::load(opening_settings::kWindowApp, opening_settings::kWindowDefault, kAutoOffset, " 66");
+  settings_ = opening_settings::load(opening_settings::kWindowApp, opening_settings::kWindowDefault,
+                                     kLibraryAutoOffsetField, " 66");
   read_drawing_units();
 }
 
@@ -63,7 +55,7 @@ int zf_awindow::load_prompt_defaults() {
   if (code_.size() < 2) {  // the first pass of the command
     quantity_ = 2, offset_mm_ = 66;
     code_ = data(kind_).default_code;
-    read_setting(kSection, data(kind_).code_key, code_);
+    read_setting(panel_records::kRegistrySection, data(kind_).code_key, code_);
     read_count_defaults();
   }
   return RTNORM;
@@ -79,7 +71,7 @@ int zf_awindow::ask_opening_code() {
   int rc =
       sds_getstring(0, ("\n'S' to Setup, 'L' to List or Enter Opening Code...< " + code_ + " >...").c_str(), answer);
   if (rc != RTCAN && first_upper(answer) == 'S') {
-    zf_qset::show_page(kWindowPage);
+    zf_qset::show_page(opening_settings::kWindowPage);
     load_opening_settings();
     answer[0] = '\0';
     rc = sds_getstring(0, ("\nEnter Opening Code...< " + code_ + " >...").c_str(), answer);
@@ -93,7 +85,9 @@ int zf_awindow::ask_opening_code() {
   return rc;
 }
 
-void zf_awindow::store_opening_code() const { write_setting(kSection, data(kind_).code_key, code_); }
+void zf_awindow::store_opening_code() const {
+  write_setting(panel_records::kRegistrySection, data(kind_).code_key, code_);
+}
 
 void zf_awindow::browse_opening_library() {
   ::browse_opening_library(get_record_field(settings_, 1), data(kind_).suffix, code_);

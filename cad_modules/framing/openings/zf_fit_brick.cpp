@@ -11,14 +11,15 @@
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
 #include "framing/settings/zf_qset.h"
+#include "opening_helpers.h"
 #include "opening_record.h"
 #include "opening_settings.h"
 
 namespace {
 
-constexpr int kBrickPage = 4;
+using opening_helpers::resbuf_owner;
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
+constexpr int kBrickPage = 4;
 
 }  // namespace
 

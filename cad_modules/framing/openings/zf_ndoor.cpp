@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kHeadField = 9, kNibField = 10, kRobePage = 3;
+constexpr int kRobeHeadField = 9, kNibField = 10, kRobePage = 3;
 
 }  // namespace
 
@@ -61,7 +61,7 @@ int zf_ndoor::place_nibbed_robe() {
   sds_polar(start_, d, sds_distance(start_, finish_) / 2, middle);
   sds_polar(middle, d + std::numbers::pi, width_ / 2, a);
   sds_polar(middle, d, width_ / 2, b);
-  const std::string head = get_record_field(settings_, kHeadField);
+  const std::string head = get_record_field(settings_, kRobeHeadField);
   const std::string label = format_real(width_, 2, lunits_ == 2 ? 0 : 1) + "NR";
   return draw_opening(a, b, {"Nibbed Robe", label, head, head, "0"}, label, "Error in Nib Data...") ? RTNORM : RTCAN;
 }

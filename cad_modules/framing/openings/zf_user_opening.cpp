@@ -16,28 +16,21 @@
 
 namespace {
 
-constexpr const char* kSection = panel_records::kRegistrySection;
 constexpr double kDefaultWidth = 1260;
-constexpr int kHeadField = 2, kSideRevealField = 5, kAutoOffset = 17, kWindowPage = 1;
+constexpr int kUserHeadField = 2, kSideRevealField = 5, kUserAutoOffsetField = 17;
 
-const opening_policy kWindowPolicy = {opening_settings::kWindowApp,
-                                      kAutoOffset,
-                                      "UW Align",
-                                      "UW Offset",
-                                      "UW Quantity",
-                                      0,
-                                      35,
-                                      "Error in Opening Data...",
-                                      "Sorry...openings do not fit..."};
-const opening_policy kDoorPolicy = {opening_settings::kWindowApp,
-                                    kAutoOffset,
-                                    "UD Align",
-                                    "UD Offset",
-                                    "UD Quantity",
-                                    0,
-                                    35,
-                                    "Error in Opening Data...",
-                                    "Sorry Openings Do Not Fit..."};
+const opening_policy kUserWindowPolicy = {opening_settings::kWindowApp,
+                                          kUserAutoOffsetField,
+                                          "UW Align",
+                                          "UW Offset",
+                                          "UW Quantity",
+                                          0,
+                                          35,
+                                          "Error in Opening Data...",
+                                          "Sorry...openings do not fit..."};
+const opening_policy kUserDoorPolicy = {
+    opening_settings::kWindowApp, kUserAutoOffsetField,          "UD Align", "UD Offset", "UD Quantity", 0, 35,
+    "Error in Opening Data...",   "Sorry Openings Do Not Fit..."};
 
 }  // namespace
 
@@ -55,10 +48,10 @@ int user_opening::load_prompt_defaults() {
   opening_placement::load_prompt_defaults();
   quantity_ = 2, offset_mm_ = 66;
   height_ = default_height_, width_mm_ = kDefaultWidth;
-  read_setting(kSection, keys_.code, code_);
+  read_setting(panel_records::kRegistrySection, keys_.code, code_);
   read_count_defaults();
-  read_setting_real(kSection, keys_.height, height_);
-  read_setting_real(kSection, keys_.width, width_mm_);
+  read_setting_real(panel_records::kRegistrySection, keys_.height, height_);
+  read_setting_real(panel_records::kRegistrySection, keys_.width, width_mm_);
   if (!in_range(height_)) height_ = default_height_;
   if (!in_range(width_mm_)) width_mm_ = kDefaultWidth;
   if (offset_mm_ < 0 || offset_mm_ > kLargest) offset_mm_ = 66;
@@ -80,7 +73,7 @@ int user_opening::ask_height() {
   const std::string setup = window_ ? "\n'S' for Setup or Enter Opening Height...< " : "\nEnter Opening Height...< ";
   int rc = sds_getstring(0, (setup + shown + " >...").c_str(), answer);
   if (window_ && rc != RTCAN && upper(answer) == "S") {
-    zf_qset::show_page(kWindowPage);
+    zf_qset::show_page(opening_settings::kWindowPage);
     load_opening_settings();
     answer[0] = '\0';
     rc = sds_getstring(0, ("\nEnter Opening Height...< " + shown + " >...").c_str(), answer);
@@ -91,7 +84,7 @@ int user_opening::ask_height() {
     height_ = distance / factor_;
     rc = RTNORM;
   }
-  if (in_range(height_)) write_setting(kSection, keys_.height, format_real(height_, 2, 0));
+  if (in_range(height_)) write_setting(panel_records::kRegistrySection, keys_.height, format_real(height_, 2, 0));
   return rc;
 }
 
@@ -114,29 +107,31 @@ int user_opening::ask_width() {
                    .c_str());
   }
   if (rc == RTCAN) return rc;
-  write_setting(kSection, keys_.width, format_real(width_mm_, 2, 0));
+  write_setting(panel_records::kRegistrySection, keys_.width, format_real(width_mm_, 2, 0));
   const int decimals = lunits_ == 2 ? 0 : 1;
   code_ = size_text(height_, decimals) + "x" + size_text(width_mm_, decimals);
-  write_setting(kSection, keys_.code, code_);
+  write_setting(panel_records::kRegistrySection, keys_.code, code_);
   return rc;
 }
 
-int user_opening::check_sill() const { return confirm_sill(opening_settings::field(settings_, kHeadField) - height_); }
+int user_opening::check_sill() const {
+  return confirm_sill(opening_settings::field(settings_, kUserHeadField) - height_);
+}
 
 opening_values user_opening::record_values() const {
   const std::string height = format_real(height_, 2, 0);
-  return {"User", code_ + (window_ ? "UW" : "UD"), window_ ? get_record_field(settings_, kHeadField) : height, height,
-          get_record_field(settings_, kSideRevealField)};
+  return {"User", code_ + (window_ ? "UW" : "UD"), window_ ? get_record_field(settings_, kUserHeadField) : height,
+          height, get_record_field(settings_, kSideRevealField)};
 }
 
-zf_uwindow::zf_uwindow() : user_opening(kWindowPolicy, {"UW Code", "UW Height", "UW Width"}, true, 1260) {}
+zf_uwindow::zf_uwindow() : user_opening(kUserWindowPolicy, {"UW Code", "UW Height", "UW Width"}, true, 1260) {}
 
 void zf_uwindow::run() {
   zf_uwindow command;
   command.run_opening_command();
 }
 
-zf_udoor::zf_udoor() : user_opening(kDoorPolicy, {"UD Code", "UD Height", "UD Width"}, false, 2100) {}
+zf_udoor::zf_udoor() : user_opening(kUserDoorPolicy, {"UD Code", "UD Height", "UD Width"}, false, 2100) {}
 
 void zf_udoor::run() {
   zf_udoor command;

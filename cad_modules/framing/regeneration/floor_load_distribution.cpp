@@ -8,10 +8,9 @@
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
 #include "load_combinations.h"
+#include "load_update_data.h"
 
 namespace {
-
-double value_at(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
 
 // Positions of dead, roof live, wind up, wind down, snow and floor live load.
 constexpr int kGroupAt[6] = {3, 4, 5, 6, 7, 10};
@@ -24,8 +23,8 @@ void added_loads(const std::string& record, const int at[6], const std::string& 
                  double spread_m, double member_factor, double out[6]) {
   static constexpr int kMemberAt[6] = {0, -1, -1, -1, 2, 1};
   for (int i = 0; i < 6; ++i) {
-    out[i] = value_at(record, at[i]) + value_at(carried, i) / spread_m;
-    if (kMemberAt[i] >= 0) out[i] += value_at(member, kMemberAt[i]) * member_factor;
+    out[i] = record_value(record, at[i]) + record_value(carried, i) / spread_m;
+    if (kMemberAt[i] >= 0) out[i] += record_value(member, kMemberAt[i]) * member_factor;
   }
 }
 
@@ -53,14 +52,14 @@ std::string opening_with(const std::string& record, const std::string& member, c
 }  // namespace
 
 std::string add_wall_to_carried_loads(const std::string& carried, const std::string& group, double h) {
-  const double add[6] = {value_at(group, 3) + value_at(group, 8),
-                         value_at(group, 4),
-                         value_at(group, 5),
-                         value_at(group, 6),
-                         value_at(group, 7),
-                         value_at(group, 10)};
+  const double add[6] = {record_value(group, 3) + record_value(group, 8),
+                         record_value(group, 4),
+                         record_value(group, 5),
+                         record_value(group, 6),
+                         record_value(group, 7),
+                         record_value(group, 10)};
   std::string out;
-  for (int i = 0; i < 6; ++i) out += six_decimals(value_at(carried, i) + add[i] * h);
+  for (int i = 0; i < 6; ++i) out += six_decimals(record_value(carried, i) + add[i] * h);
   out.pop_back();
   return out;
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-struct piece {
+struct floor_piece {
   std::size_t index;
   sds_point s, e;
   const std::string& record;
@@ -61,7 +61,7 @@ void cross_line(const load_update_data& data, const sds_point p1, const sds_poin
 
 // Half the wall's load when another piece of the same floor starts or ends near the crossing:
 // two joists meeting or lapping over a wall share it.
-double member_junction_share(const load_update_data& data, const std::vector<double>& levels, const piece& p,
+double member_junction_share(const load_update_data& data, const std::vector<double>& levels, const floor_piece& p,
                              const sds_point x) {
   const double near = 1.51 * data.max_wall_width;
   for (std::size_t i = 0; i < data.floor_members.size(); ++i) {
@@ -73,7 +73,8 @@ double member_junction_share(const load_update_data& data, const std::vector<dou
   return 1.0;
 }
 
-std::string loads_from_crossing_walls(const load_update_data& data, const std::vector<double>& levels, const piece& p) {
+std::string loads_from_crossing_walls(const load_update_data& data, const std::vector<double>& levels,
+                                      const floor_piece& p) {
   const double w = record_value(p.record, 5);
   const double k = 0.51 * data.max_wall_width;
   std::string carried = "0 0 0 0 0 0";
@@ -89,7 +90,7 @@ std::string loads_from_crossing_walls(const load_update_data& data, const std::v
   return carried;
 }
 
-std::string add_loads_from_walls_along(const load_update_data& data, const piece& p, std::string carried) {
+std::string add_loads_from_walls_along(const load_update_data& data, const floor_piece& p, std::string carried) {
   sds_point c1, c2;
   cross_line(data, p.s, p.e, c1, c2);
   for (std::size_t j = 0; j < data.walls.size(); ++j) {
@@ -103,12 +104,12 @@ std::string add_loads_from_walls_along(const load_update_data& data, const piece
   return carried;
 }
 
-bool supported_by(const load_update_data& data, std::size_t k, const piece& p) {
+bool supported_by(const load_update_data& data, std::size_t k, const floor_piece& p) {
   const std::string kind = wall_kind(data, k);
   return (kind == "L" || kind == "S") && std::abs(data.wall_levels[k].second - p.underside) < 100;
 }
 
-void load_supporting_walls(load_update_data& data, const piece& p, const std::string& carried) {
+void load_supporting_walls(load_update_data& data, const floor_piece& p, const std::string& carried) {
   // Every wall crossed receives the full share, then every wall the piece lies along its loads.
   for (std::size_t k = 0; k < data.walls.size(); ++k) {
     sds_point p1, p2;
@@ -126,7 +127,7 @@ void load_supporting_walls(load_update_data& data, const piece& p, const std::st
   }
 }
 
-void load_openings(load_update_data& data, const piece& p, const std::string& carried) {
+void load_openings(load_update_data& data, const floor_piece& p, const std::string& carried) {
   auto level_fits = [&](std::size_t k) { return std::abs(data.opening_levels[k].second - p.underside) < 100; };
   // Only the first opening crossed takes a share, and only the first one lain along its loads.
   for (std::size_t k = 0; k < data.openings.size(); ++k) {
@@ -176,13 +177,13 @@ void distribute_floor_loads(load_update_data& data) {
     levels.push_back(kept_level_of(member_levels.back(), data.floor_levels));
   }
   for (std::size_t j : floor_pieces_top_down(member_levels, data.floor_levels)) {
-    piece p{j,
-            {},
-            {},
-            data.floor_records[j],
-            levels[j],
-            underside_of(data.floor_records[j]),
-            segment_length(data.floor_members[j])};
+    floor_piece p{j,
+                  {},
+                  {},
+                  data.floor_records[j],
+                  levels[j],
+                  underside_of(data.floor_records[j]),
+                  segment_length(data.floor_members[j])};
     segment_ends(data.floor_members[j], p.s, p.e);
     const std::string carried = add_loads_from_walls_along(data, p, loads_from_crossing_walls(data, levels, p));
     load_supporting_walls(data, p, carried);

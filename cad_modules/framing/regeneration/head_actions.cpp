@@ -17,12 +17,12 @@ struct family_factors {
   double wind_stiffness;
 };
 
-constexpr family_factors kSa = {200000,     {1.2, 1.6},           {1.2, 0.4, 1.6}, {1.2, 1.6, 1.6},
-                                {1.2, 1.6}, {1.2, 0.4, 1.3, 1.3}, {0.9, 1.3},      0.6};
-constexpr family_factors kBs = {205000,     {1.4, 1.6},           {1.4, 1.6, 1.6}, {1.4, 1.6, 1.6},
-                                {1.4, 1.6}, {1.2, 1.6, 1.4, 1.4}, {1.0, 1.4},      0.64};
-constexpr family_factors kOther = {200000,     {1.2, 1.5},           {1.2, 0.4, 1.5}, {1.2, 1.5, 1.5},
-                                   {1.2, 1.5}, {1.2, 0.4, 1.0, 1.0}, {0.9, 1.0},      0.64};
+constexpr family_factors kSaHeadFactors = {200000,     {1.2, 1.6},           {1.2, 0.4, 1.6}, {1.2, 1.6, 1.6},
+                                           {1.2, 1.6}, {1.2, 0.4, 1.3, 1.3}, {0.9, 1.3},      0.6};
+constexpr family_factors kBsHeadFactors = {205000,     {1.4, 1.6},           {1.4, 1.6, 1.6}, {1.4, 1.6, 1.6},
+                                           {1.4, 1.6}, {1.2, 1.6, 1.4, 1.4}, {1.0, 1.4},      0.64};
+constexpr family_factors kOtherHeadFactors = {200000,     {1.2, 1.5},           {1.2, 0.4, 1.5}, {1.2, 1.5, 1.5},
+                                              {1.2, 1.5}, {1.2, 0.4, 1.0, 1.0}, {0.9, 1.0},      0.64};
 
 class evaluator {
  public:
@@ -70,7 +70,7 @@ class evaluator {
 
 head_actions compute_design_actions(const std::string& code, const opening_loads& loads, double width) {
   const std::string two = code.substr(0, 2);
-  const family_factors& f = two == "SA" ? kSa : two == "BS" ? kBs : kOther;
+  const family_factors& f = two == "SA" ? kSaHeadFactors : two == "BS" ? kBsHeadFactors : kOtherHeadFactors;
   head_actions out;
   out.modulus = f.modulus;
   evaluator e(loads, width, out);

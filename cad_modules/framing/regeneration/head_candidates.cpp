@@ -10,6 +10,8 @@
 #include "framing/engineering/zf_joint_capacity.h"
 #include "framing/engineering/zf_lintel_property.h"
 #include "host/sds.h"
+#include "load_combinations.h"
+#include "load_update_data.h"
 
 namespace {
 
@@ -21,15 +23,12 @@ constexpr const char* kPurlinCode = "AS/NZS 4600";
 constexpr const char* kPurlinLengths = "2400 1200 1 1";
 constexpr const char* kNoShearLimit = "1000000";
 
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
-double number(const std::string& record, int n) { return text_to_real(field(record, n)); }
-std::string whole(double value) { return format_real(value, 2, 0); }
-std::string key_text(double value) { return pad_with_zeros(whole(value), 8); }
+std::string key_text(double value) { return pad_with_zeros(whole_number(value), 8); }
 
 // A section description from a shape field and the dimension group after it; empty without a shape.
 std::string description(const std::string& line, int shape_field) {
-  const std::string shape = field(line, shape_field);
-  return shape.empty() ? "" : shape + " " + field(line, shape_field + 1);
+  const std::string shape = get_record_field(line, shape_field);
+  return shape.empty() ? "" : shape + " " + get_record_field(line, shape_field + 1);
 }
 std::string set_in(const std::string& head_member) { return head_member.empty() ? "" : head_member + " 300"; }
 double yield_stress(const std::string& desc) { return section_text::read(desc).dimensions.steel.fy; }
@@ -49,7 +48,7 @@ int head_candidates::keep_list(const char* own_type, const std::string& panel_ty
         if (line.compare(0, 6, "PHEAD ") == 0) add_beamed_candidate(line);
     } else {
       add_webbed_candidates("");
-      if (field(context_->settings, 3) == "1")
+      if (get_record_field(context_->settings, 3) == "1")
         for (const std::string& line : context_->lines)
           if (line.compare(0, 7, "LINTEL ") == 0) add_webbed_candidates(line);
     }
@@ -84,11 +83,11 @@ void head_candidates::add_lintel_candidates(const std::string& lintel) {
   zf_lintel_property lp;
   add_lintel_record(lp.compute_properties(l, t, "", "", ""), lintel, "Lintel Type 1", "1", 0);
   add_lintel_record(lp.compute_properties(l, t, "", l, ""), lintel, "Lintel Type 2", "2", 0);
-  if (field(context_->settings, 2) == "1") {
+  if (get_record_field(context_->settings, 2) == "1") {
     add_lintel_record(lp.compute_properties(l, t, h, "", ""), lintel, "Lintel Type 3", "1", 0);
     add_lintel_record(lp.compute_properties(l, t, h, l, ""), lintel, "Lintel Type 4", "2", 0);
   }
-  if (field(context_->settings, 3) == "1" && context_->web.size() > 5) {
+  if (get_record_field(context_->settings, 3) == "1" && context_->web.size() > 5) {
     add_lintel_record(lp.compute_properties(l, t, "", "", hs), lintel, "Lintel Type 5", "1", 2000);
     add_lintel_record(lp.compute_properties(l, t, "", l, hs), lintel, "Lintel Type 6", "2", 2000);
   }
@@ -101,8 +100,9 @@ void head_candidates::add_lintel_record(const std::string& properties, const std
   // A build-up without depth has no bending capacity (and no division by zero).
   double moment = fibre > 0 ? p.ix / fibre * yield_stress(lintel_description(lintel)) : 0;
   if (australian(context_->code)) moment *= 0.9;
-  records_.push_back(key_text(p.area + key_addition) + " \"" + type + "\" " + pieces + " \"" + field(lintel, 7) +
-                     "\" " + whole(p.ix) + " " + whole(moment) + " " + whole(number(lintel, 2)) + " " + kNoShearLimit);
+  records_.push_back(key_text(p.area + key_addition) + " \"" + type + "\" " + pieces + " \"" +
+                     get_record_field(lintel, 7) + "\" " + whole_number(p.ix) + " " + whole_number(moment) + " " +
+                     whole_number(record_value(lintel, 2)) + " " + kNoShearLimit);
 }
 
 void head_candidates::add_beamed_candidate(const std::string& purlin) {
@@ -113,9 +113,10 @@ void head_candidates::add_beamed_candidate(const std::string& purlin) {
   const capacity_result pc = sources_.capacities_of(p, kPurlinLengths, pp, kPurlinCode),
                         tc = sources_.capacities_of(t, kPurlinLengths, tp, kPurlinCode),
                         hc = sources_.capacities_of(h, kPurlinLengths, hp, kPurlinCode);
-  records_.push_back(key_text(number(purlin, 9)) + " Purlin 1 \"" + field(purlin, 7) + "\" " + whole(pp.ix) + " " +
-                     whole(std::min(pc.section_moment, pc.member_moment)) + " " + field(purlin, 2) + " " +
-                     whole(tc.shear + hc.shear) + " " + field(purlin, 1) + " ");
+  records_.push_back(key_text(record_value(purlin, 9)) + " Purlin 1 \"" + get_record_field(purlin, 7) + "\" " +
+                     whole_number(pp.ix) + " " + whole_number(std::min(pc.section_moment, pc.member_moment)) + " " +
+                     get_record_field(purlin, 2) + " " + whole_number(tc.shear + hc.shear) + " " +
+                     get_record_field(purlin, 1) + " ");
 }
 
 // Without a lintel: Web Type 1 only, on the top plate and head member; with one: Types 2 and 3.
@@ -125,13 +126,13 @@ void head_candidates::add_webbed_candidates(const std::string& lintel) {
   const double fy_th = std::min(yield_stress(t), yield_stress(h));
   zf_lintel_property lp;
   if (lintel.empty()) {
-    const double depth = number(context_->top_plate, 2) + 2 * number(context_->head_member, 2);
+    const double depth = record_value(context_->top_plate, 2) + 2 * record_value(context_->head_member, 2);
     add_webbed_record(lp.compute_properties("", t, "", "", hs), "", "Web Type 1", "X", fy_th, depth,
                       webbed_joint_capacity());
     return;
   }
   const std::string l = lintel_description(lintel);
-  const double fy = std::min(fy_th, yield_stress(l)), depth = number(lintel, 2);
+  const double fy = std::min(fy_th, yield_stress(l)), depth = record_value(lintel, 2);
   add_webbed_record(lp.compute_properties(l, t, "", "", hs), lintel, "Web Type 2", "1", fy, depth, 1000000);
   add_webbed_record(lp.compute_properties(l, t, "", l, hs), lintel, "Web Type 3", "2", fy, depth, 1000000);
 }
@@ -141,16 +142,16 @@ void head_candidates::add_webbed_record(const std::string& properties, const std
   const section_properties p = section_properties::read(properties);
   double moment = p.centroid_y > 0 ? p.ix / p.centroid_y * yield : 0;
   if (australian(context_->code)) moment *= 0.9;
-  const std::string name = lintel.empty() ? "X" : field(lintel, 7);
+  const std::string name = lintel.empty() ? "X" : get_record_field(lintel, 7);
   const std::string piece_code = text_to_real(pieces) < 1 ? "X" : pieces;
   records_.push_back(key_text(p.area + yield) + " \"" + type + "\" " + piece_code + " \"" +
-                     (name.empty() ? "X" : name) + "\" " + whole(p.ix) + " " + whole(moment) + " " + whole(depth) +
-                     " " + whole(shear));
+                     (name.empty() ? "X" : name) + "\" " + whole_number(p.ix) + " " + whole_number(moment) + " " +
+                     whole_number(depth) + " " + whole_number(shear));
 }
 
 // The weakest joint of the head fastener into the top plate, head member, stud and web.
 double head_candidates::webbed_joint_capacity() const {
-  const std::string fastener = field(context_->settings, 7);
+  const std::string fastener = get_record_field(context_->settings, 7);
   double smallest = 0;
   bool first = true;
   for (const std::string* entry : {&context_->top_plate, &context_->head_member, &context_->stud, &context_->web}) {
@@ -163,7 +164,8 @@ double head_candidates::webbed_joint_capacity() const {
 
 std::string head_candidates::choose_head(double head_space, double second_moment, double moment, double shear) const {
   for (const std::string& r : records_)
-    if (number(r, 6) <= head_space && number(r, 4) >= second_moment && number(r, 5) >= moment && number(r, 7) >= shear)
+    if (record_value(r, 6) <= head_space && record_value(r, 4) >= second_moment && record_value(r, 5) >= moment &&
+        record_value(r, 7) >= shear)
       return r;
   return "";
 }

@@ -9,6 +9,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
+#include "load_update_data.h"
 
 namespace {
 
@@ -24,18 +25,17 @@ struct rule_set {
 };
 
 constexpr rule_set kGeneral = {nullptr, 1.2, 1.5, false, 1.5, 0.4, 1.5, 0.4, 1.0, 1.0, 0.9};
-constexpr rule_set kBs = {"BS", 1.4, 1.6, false, 1.6, 0.8, 1.6, 0.8, 1.0, 1.0, 1.0};
+constexpr rule_set kBsRules = {"BS", 1.4, 1.6, false, 1.6, 0.8, 1.6, 0.8, 1.0, 1.0, 1.0};
 constexpr rule_set kEu = {"EU", 1.35, 1.5, false, 1.5, 0.8, 1.5, 0.8, 1.0, 1.0, 0.8};
-constexpr rule_set kSa = {"SA", 1.2, 1.6, true, 1.6, 0.4, 1.6, 0.0, 1.3, 1.3, 0.9};
+constexpr rule_set kSaRules = {"SA", 1.2, 1.6, true, 1.6, 0.4, 1.6, 0.0, 1.3, 1.3, 0.9};
 
 bool code_is(const std::string& code, const char* prefix) { return code.compare(0, 2, prefix) == 0; }
 
-double value_at(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
-
 void apply(const rule_set& r, const std::string& record, const load_positions& at, double k, double& up, double& down) {
-  const double g = value_at(record, at.dead) + k * value_at(record, at.mass);
-  const double q = value_at(record, at.roof_live), qf = value_at(record, at.floor_live);
-  const double s = value_at(record, at.snow), wu = value_at(record, at.wind_up), wd = value_at(record, at.wind_down);
+  const double g = record_value(record, at.dead) + k * record_value(record, at.mass);
+  const double q = record_value(record, at.roof_live), qf = record_value(record, at.floor_live);
+  const double s = record_value(record, at.snow), wu = record_value(record, at.wind_up),
+               wd = record_value(record, at.wind_down);
   const double qm = r.live_total ? q + qf : std::max(q, qf);
   const double dg = r.dead * g;
   down = std::max({dg + r.live * qm, dg + r.roof_snow * s + r.roof_live * q, dg + r.snow_live * (q + s),
@@ -66,13 +66,21 @@ std::string kept_value(const std::string& record, int n) {
   return (text.find_first_not_of(' ') == std::string::npos ? "0" : text) + " ";
 }
 
+std::string kept_values(const std::string& record, int from, int to) {
+  std::string out;
+  for (int n = from; n <= to; ++n) out += kept_value(record, n);
+  return out;
+}
+
+std::string whole_number(double value) { return format_real(value, 2, 0); }
+
 void combine_loads(const std::string& record, const load_positions& at, double k, double& up, double& down) {
   apply(kGeneral, record, at, k, up, down);
 }
 
 void combine_loads_bs(const std::string& code, const std::string& record, const load_positions& at, double k,
                       double& up, double& down) {
-  apply_if(kBs, code, record, at, k, up, down);
+  apply_if(kBsRules, code, record, at, k, up, down);
 }
 
 void combine_loads_eu(const std::string& code, const std::string& record, const load_positions& at, double k,
@@ -82,7 +90,7 @@ void combine_loads_eu(const std::string& code, const std::string& record, const 
 
 void combine_loads_sa(const std::string& code, const std::string& record, const load_positions& at, double k,
                       double& up, double& down) {
-  apply_if(kSa, code, record, at, k, up, down);
+  apply_if(kSaRules, code, record, at, k, up, down);
 }
 
 void evaluate_combination(const std::string& code, const std::string& record, const load_positions& at, double k,

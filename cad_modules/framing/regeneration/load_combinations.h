@@ -13,6 +13,10 @@ std::string six_decimals(double value);
 // the values after it keep their places when the record is read back (the reader skips empty
 // fields).
 std::string kept_value(const std::string& record, int n);
+// Values from..to of the record, each written as kept_value writes it.
+std::string kept_values(const std::string& record, int from, int to);
+// A number written with no decimals.
+std::string whole_number(double value);
 
 // Where a load record keeps each load (value positions from 0); a missing value reads as 0.
 struct load_positions {

@@ -14,36 +14,30 @@
 
 namespace {
 
-struct piece {
+struct truss_piece {
   sds_point s, e;
   const std::string& record;
   double level;
 };
 
-piece piece_at(const load_update_data& data, std::size_t i) {
-  piece p{{}, {}, data.truss_records[i], record_value(data.truss_records[i], 1)};
+truss_piece piece_at(const load_update_data& data, std::size_t i) {
+  truss_piece p{{}, {}, data.truss_records[i], record_value(data.truss_records[i], 1)};
   segment_ends(data.trusses[i], p.s, p.e);
   return p;
 }
 
-double r(const piece& p, int n) { return record_value(p.record, n); }
+double r(const truss_piece& p, int n) { return record_value(p.record, n); }
 
 // A roof level test: above the middle of the wall (or opening) and less than 100 over its top.
 bool bears_on(double base, double top, double level) { return (base + top) / 2 < level && level < top + 100; }
 
-bool takes_roof_loads(const load_update_data& data, std::size_t j, const piece& p) {
+bool takes_roof_loads(const load_update_data& data, std::size_t j, const truss_piece& p) {
   return record_value(wall_group(data, j), 0) == 0 &&
          bears_on(data.wall_levels[j].first, data.wall_levels[j].second, p.level);
 }
 
-std::string kept_values(const std::string& record, int from, int to) {
-  std::string out;
-  for (int n = from; n <= to; ++n) out += kept_value(record, n);
-  return out;
-}
-
 // The group with rise and pitch at least the piece's, and G3 to G7 from the piece's loads.
-std::string group_with_roof_loads(const std::string& g, const piece& p, const double loads[5]) {
+std::string group_with_roof_loads(const std::string& g, const truss_piece& p, const double loads[5]) {
   std::string out = kept_value(g, 0) + six_decimals(std::max(record_value(g, 1), r(p, 8))) +
                     six_decimals(std::max(record_value(g, 2), r(p, 7)));
   for (int k = 0; k < 5; ++k) out += six_decimals(loads[k]);
@@ -52,20 +46,20 @@ std::string group_with_roof_loads(const std::string& g, const piece& p, const do
 
 // The opening record with the piece's loads times f added to O0 to O4; O5 keeps the floor live
 // load the wall's entered joist span gave it.
-std::string opening_with_roof_share(const std::string& o, const piece& p, double f) {
+std::string opening_with_roof_share(const std::string& o, const truss_piece& p, double f) {
   std::string out;
   for (int k = 0; k < 5; ++k) out += six_decimals(record_value(o, k) + r(p, k + 2) * f);
   return out + kept_value(o, 5) + get_record_field(o, 6);
 }
 
-void merge_truss_loads_max(load_update_data& data, std::size_t j, const piece& p) {
+void merge_truss_loads_max(load_update_data& data, std::size_t j, const truss_piece& p) {
   const std::string g = wall_group(data, j);
   double loads[5];
   for (int k = 0; k < 5; ++k) loads[k] = std::max(record_value(g, k + 3), r(p, k + 2));
   set_wall_group(data, j, group_with_roof_loads(g, p, loads));
 }
 
-void load_parallel_walls(load_update_data& data, const piece& p) {
+void load_parallel_walls(load_update_data& data, const truss_piece& p) {
   const double h = 0.75 * data.max_wall_width;
   for (std::size_t j = 0; j < data.walls.size(); ++j) {
     const std::string kind = wall_kind(data, j);
@@ -79,7 +73,7 @@ void load_parallel_walls(load_update_data& data, const piece& p) {
 }
 
 // S-E passes one of the short lines across the opening a tenth of its length in from each end.
-bool crosses_opening_ends(const load_update_data& data, const sds_point a, const sds_point b, const piece& p,
+bool crosses_opening_ends(const load_update_data& data, const sds_point a, const sds_point b, const truss_piece& p,
                           double m) {
   const double t = sds_distance(a, b) * 0.1, angle = sds_angle(a, b), h = data.max_wall_width * m;
   sds_point a1, b1, c1, c2;
@@ -91,7 +85,7 @@ bool crosses_opening_ends(const load_update_data& data, const sds_point a, const
   return segments_meet(p.s, p.e, c1, c2);
 }
 
-void load_openings_along_trusses(load_update_data& data, const piece& p) {
+void load_openings_along_trusses(load_update_data& data, const truss_piece& p) {
   for (std::size_t k = 0; k < data.openings.size(); ++k) {
     std::string& o = data.opening_records[k];
     const auto [lo, hi] = data.opening_levels[k];
@@ -106,7 +100,7 @@ void load_openings_along_trusses(load_update_data& data, const piece& p) {
 
 // Half the load when the piece crosses another load-bearing wall of the same levels whose end
 // lies at the crossing: the two walls meet there and share it.
-double junction_share(const load_update_data& data, std::size_t j, const piece& p, const sds_point x) {
+double junction_share(const load_update_data& data, std::size_t j, const truss_piece& p, const sds_point x) {
   for (std::size_t i = 0; i < data.walls.size(); ++i) {
     if (i == j || wall_kind(data, i) != "L" ||
         !bears_on(data.wall_levels[i].first, data.wall_levels[i].second, p.level))
@@ -118,7 +112,7 @@ double junction_share(const load_update_data& data, std::size_t j, const piece& 
   return 1.0;
 }
 
-void load_walls_crossing(load_update_data& data, const piece& p, double length) {
+void load_walls_crossing(load_update_data& data, const truss_piece& p, double length) {
   for (std::size_t j = 0; j < data.walls.size(); ++j) {
     sds_point p1, p2, x;
     segment_ends(data.walls[j], p1, p2);
@@ -133,7 +127,7 @@ void load_walls_crossing(load_update_data& data, const piece& p, double length) 
   }
 }
 
-void load_crossed_opening(load_update_data& data, const piece& p, double length) {
+void load_crossed_opening(load_update_data& data, const truss_piece& p, double length) {
   for (std::size_t k = 0; k < data.openings.size(); ++k) {
     std::string& o = data.opening_records[k];
     const auto [lo, hi] = data.opening_levels[k];
@@ -156,7 +150,7 @@ void transfer_roof_loads(load_update_data& data) {
 
 void load_walls_along_trusses(load_update_data& data) {
   for (std::size_t i = 0; i < data.trusses.size(); ++i) {
-    const piece p = piece_at(data, i);
+    const truss_piece p = piece_at(data, i);
     load_parallel_walls(data, p);
     load_openings_along_trusses(data, p);
   }
@@ -164,7 +158,7 @@ void load_walls_along_trusses(load_update_data& data) {
 
 void load_crossed_walls(load_update_data& data) {
   for (std::size_t i = 0; i < data.trusses.size(); ++i) {
-    const piece p = piece_at(data, i);
+    const truss_piece p = piece_at(data, i);
     const double length = segment_length(data.trusses[i]);
     load_walls_crossing(data, p, length);
     load_crossed_opening(data, p, length);

@@ -12,27 +12,19 @@
 #include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
 #include "load_combinations.h"
+#include "load_update_data.h"
 
 namespace {
 
 namespace load = panel_records::load;
 
-double value_at(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
-
 std::string field(const std::string& record, int n) { return get_record_field(record, n); }
-
-// Values from..to of the group as their texts, each followed by one blank.
-std::string kept_values(const std::string& group, int from, int to) {
-  std::string out;
-  for (int n = from; n <= to; ++n) out += kept_value(group, n);
-  return out;
-}
 
 }  // namespace
 
 std::string wall_mass(const std::string& panel_load, const std::string& panel_code, double base, double top) {
   const bool external = field(panel_code, panel_records::code::kLocation) == "E";
-  const double kpa = value_at(panel_load, external ? load::kExternalMass : load::kInternalMass);
+  const double kpa = record_value(panel_load, external ? load::kExternalMass : load::kInternalMass);
   return format_real((kpa + 0.04) * (top - base) * 0.001, 2, 6);
 }
 
@@ -50,29 +42,31 @@ void roof_wind_pressures(const std::string& panel_load, const std::string& loadi
 }
 
 void roof_loads_from_span(const std::string& panel_load, std::string& group, std::string& loading_set) {
-  if (value_at(group, 0) <= 0 || field(panel_load, load::kSupportType) == "N") return;
+  if (record_value(group, 0) <= 0 || field(panel_load, load::kSupportType) == "N") return;
   loading_set = get_truss_loading_set(field(panel_load, load::kVerticalLoad));
-  const double a = value_at(group, 0) * 0.0005;
-  const double pitch = value_at(group, 2);
+  const double a = record_value(group, 0) * 0.0005;
+  const double pitch = record_value(group, 2);
   const double radians = pitch * std::numbers::pi / 180.0;
   const double c = std::cos(radians);
-  const double dead = value_at(loading_set, 4) / c + value_at(loading_set, 6) + value_at(loading_set, 12) + 0.06;
-  const double live = value_at(loading_set, 2) + value_at(loading_set, 3);
-  const double snow = value_at(panel_load, load::kSnow);
+  const double dead =
+      record_value(loading_set, 4) / c + record_value(loading_set, 6) + record_value(loading_set, 12) + 0.06;
+  const double live = record_value(loading_set, 2) + record_value(loading_set, 3);
+  const double snow = record_value(panel_load, load::kSnow);
   double up = 0, down = 0;
   roof_wind_pressures(panel_load, loading_set, pitch, up, down);
-  const std::string rise = format_real(value_at(group, 0) * 0.5 * std::tan(radians), 2, 0) + " ";
+  const std::string rise = format_real(record_value(group, 0) * 0.5 * std::tan(radians), 2, 0) + " ";
   group = kept_value(group, 0) + rise + kept_value(group, 2) + six_decimals(dead * a) + six_decimals(live * a) +
           six_decimals(up * a) + six_decimals(down * a) + six_decimals(snow * a) + kept_values(group, 8, 14);
 }
 
 void floor_loads_from_span(const std::string& panel_load, std::string& group, const std::string& floor_settings) {
   const std::string kind = field(panel_load, load::kSupportType);
-  if (value_at(group, 9) <= 0 || (kind != "L" && kind != "S")) return;
-  const double c = value_at(group, 9) * 0.0005;
-  const double dead = value_at(group, 3) + (value_at(floor_settings, 15) + value_at(floor_settings, 17)) * c;
-  const double snow = value_at(group, 7) + value_at(floor_settings, 18) * c;
-  const double live = value_at(floor_settings, 16) * c;
+  if (record_value(group, 9) <= 0 || (kind != "L" && kind != "S")) return;
+  const double c = record_value(group, 9) * 0.0005;
+  const double dead =
+      record_value(group, 3) + (record_value(floor_settings, 15) + record_value(floor_settings, 17)) * c;
+  const double snow = record_value(group, 7) + record_value(floor_settings, 18) * c;
+  const double live = record_value(floor_settings, 16) * c;
   group = kept_values(group, 0, 2) + six_decimals(dead) + kept_values(group, 4, 6) + six_decimals(snow) +
           kept_values(group, 8, 9) + six_decimals(live) + kept_values(group, 11, 14);
 }
@@ -89,7 +83,7 @@ void rebuild_wall_load_groups(std::vector<std::string>& panel_loads, const std::
     std::string group = kept_values(old, 0, 2) + "0 0 0 0 0 " + wall_mass(text, code, level.first, level.second) + " " +
                         kept_value(old, 9) + "0 0 0 0 9";
     roof_loads_from_span(text, group, loading_set);
-    if (value_at(group, 9) > 0 && floor_settings.empty()) floor_settings = read_floor_settings();
+    if (record_value(group, 9) > 0 && floor_settings.empty()) floor_settings = read_floor_settings();
     floor_loads_from_span(text, group, floor_settings);
     set_record_field(text, group, load::kLoadGroup);
   }

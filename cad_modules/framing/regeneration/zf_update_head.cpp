@@ -13,6 +13,7 @@
 #include "common/views/view_helpers.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
+#include "load_update_data.h"
 #include "regeneration_records.h"
 
 namespace pr = panel_records;
@@ -24,9 +25,6 @@ constexpr const char* kFailed = "Panel Failed";
 constexpr int kHeadName = 9, kHeadPieces = 10, kHeadType = 11, kFastener = 13, kEol = 14;
 constexpr int kHeadHeight = 2, kLoads = 8;
 constexpr int kColourDesigned = 70, kColourFailed = 1, kMarkColour = 2;
-
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
-double number(const std::string& record, int n) { return text_to_real(field(record, n)); }
 
 std::string handle_name(const sds_name ent) {
   std::string handle;
@@ -72,7 +70,7 @@ void zf_update_head::reset_openings() {
     std::string record = xdata_text(ent, kOpening);
     if (!record.empty()) {
       for (int f : {kHeadName, kHeadPieces, kHeadType}) set_record_field(record, "X", f);
-      if (field(record, kFastener) != "EOL" && field(record, kEol) != "EOL") {
+      if (get_record_field(record, kFastener) != "EOL" && get_record_field(record, kEol) != "EOL") {
         sds_alert("Error in 'Panel Opening' Data...");
         add_once(skipped_, handle_name(ent));
         continue;
@@ -99,18 +97,18 @@ bool zf_update_head::design_panel(const sds_name ent) {
   const std::string code = xdata_text(ent, pr::kCode), load = xdata_text(ent, pr::kLoad),
                     trace = xdata_text(ent, pr::kTrace);
   if (first.empty() || rest.empty() || code.empty() || load.empty() || trace.empty()) return false;
-  if (field(load, pr::load::kSupportType) == "N") return true;  // no heads in a wall that carries nothing
+  if (get_record_field(load, pr::load::kSupportType) == "N") return true;  // no heads in a wall that carries nothing
   corners c;
   if (get_entity_corners(ent, c.c1, c.c2, c.c3, c.c4) != RTNORM) return false;
-  if (read_wall_system(field(trace, pr::trace::kSystem)) != RTNORM) return false;
+  if (read_wall_system(get_record_field(trace, pr::trace::kSystem)) != RTNORM) return false;
   const std::string material = first + rest;
   load_member_materials(material);
-  const std::string type = field(material, pr::material::kHeadType);
+  const std::string type = get_record_field(material, pr::material::kHeadType);
   if (candidates_.bring_up_to_date(type, context_) != RTNORM) return false;
   // The openings get heads of their own panel's type only; a list left by an earlier panel of
   // another type would give them heads their panel cannot take.
   if (candidates_.type() != type) return false;
-  stud_spacing_ = number(load, pr::load::kStudSpacing);
+  stud_spacing_ = record_value(load, pr::load::kStudSpacing);
   design_openings(code, c);  // an opening record that cannot be written is named by itself
   return true;
 }
@@ -134,10 +132,10 @@ int zf_update_head::read_wall_system(const std::string& name) {
 }
 
 void zf_update_head::load_member_materials(const std::string& material) {
-  context_.top_plate = find_member_material("T_PLATE", field(material, 1), context_.top_plate);
-  context_.head_member = find_member_material("HEAD", field(material, 2), context_.head_member);
-  context_.stud = find_member_material("STUD", field(material, 6), context_.stud);
-  context_.web = find_member_material("WEB", field(material, 9), context_.web);
+  context_.top_plate = find_member_material("T_PLATE", get_record_field(material, 1), context_.top_plate);
+  context_.head_member = find_member_material("HEAD", get_record_field(material, 2), context_.head_member);
+  context_.stud = find_member_material("STUD", get_record_field(material, 6), context_.stud);
+  context_.web = find_member_material("WEB", get_record_field(material, 9), context_.web);
 }
 
 // The first MATERIAL line of the member kind whose name field is the material's name (any line
@@ -145,7 +143,8 @@ void zf_update_head::load_member_materials(const std::string& material) {
 std::string zf_update_head::find_member_material(const std::string& key, const std::string& name,
                                                  const std::string& entry) const {
   for (const std::string& line : context_.lines)
-    if (field(line, 0) == "MATERIAL" && field(line, 2) == key && (name.empty() || field(line, 9) == name))
+    if (get_record_field(line, 0) == "MATERIAL" && get_record_field(line, 2) == key &&
+        (name.empty() || get_record_field(line, 9) == name))
       return text_from_field(line, 2);
   return entry;
 }
@@ -165,15 +164,15 @@ void zf_update_head::design_opening(const sds_name opening, const std::string& c
   const double width = sds_distance(a, b) / unit_factor_;
   if (width == 0 || !(width > 1.15 * stud_spacing_)) return;
   const std::string record = xdata_text(opening, kOpening);
-  const std::string group = field(record, kLoads);
-  const opening_loads loads = {number(group, 0), number(group, 1), number(group, 2),
-                               number(group, 3), number(group, 4), number(group, 5)};
+  const std::string group = get_record_field(record, kLoads);
+  const opening_loads loads = {record_value(group, 0), record_value(group, 1), record_value(group, 2),
+                               record_value(group, 3), record_value(group, 4), record_value(group, 5)};
   actions_ = compute_design_actions(context_.code, loads, width);
   sds_point start;
   mid_point(c.c1, c.c2, start);
   const double space = compute_head_space(
-      number(code_record, pr::code::kStartHeight), number(code_record, pr::code::kRakeAngle),
-      sds_distance(a, start) / unit_factor_, sds_distance(b, start) / unit_factor_, number(record, kHeadHeight));
+      record_value(code_record, pr::code::kStartHeight), record_value(code_record, pr::code::kRakeAngle),
+      sds_distance(a, start) / unit_factor_, sds_distance(b, start) / unit_factor_, record_value(record, kHeadHeight));
   const std::string chosen = candidates_.choose_head(space, actions_.second_moment, actions_.moment, actions_.shear);
   if (chosen.size() > 5)
     write_head(opening, record, chosen);
@@ -183,9 +182,9 @@ void zf_update_head::design_opening(const sds_name opening, const std::string& c
 
 // The fastener goes into field 13; a record of 14 fields first gains its last one.
 bool zf_update_head::store_opening(const sds_name opening, std::string& record) {
-  if (field(record, kFastener) == "EOL") record += " EOL";
-  set_record_field(record, field(context_.settings, 7), kFastener);
-  if (field(record, kEol) != "EOL") {
+  if (get_record_field(record, kFastener) == "EOL") record += " EOL";
+  set_record_field(record, get_record_field(context_.settings, 7), kFastener);
+  if (get_record_field(record, kEol) != "EOL") {
     sds_alert("Error in 'Panel Opening' Data...");
     add_once(skipped_, handle_name(opening));
     return false;
@@ -195,9 +194,9 @@ bool zf_update_head::store_opening(const sds_name opening, std::string& record) 
 }
 
 void zf_update_head::write_head(const sds_name opening, std::string record, const std::string& chosen) {
-  set_record_field(record, field(chosen, 3), kHeadName);
-  set_record_field(record, field(chosen, 2), kHeadPieces);
-  set_record_field(record, field(chosen, 1), kHeadType);
+  set_record_field(record, get_record_field(chosen, 3), kHeadName);
+  set_record_field(record, get_record_field(chosen, 2), kHeadPieces);
+  set_record_field(record, get_record_field(chosen, 1), kHeadType);
   if (!store_opening(opening, record)) return;
   clear_xdata(opening, kFailed);
   set_entity_colour(opening, kColourDesigned);

@@ -15,6 +15,8 @@
 #include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
+#include "load_combinations.h"
+#include "load_update_data.h"
 #include "regeneration_records.h"
 
 namespace pr = panel_records;
@@ -27,10 +29,6 @@ constexpr int kSetField = 1, kWindField = 2, kMaxSpacingField = 4, kTypeField = 
 // Stud entry fields (the MATERIAL line from its member kind on).
 constexpr int kEntryName = 7, kEntryShape = 10, kEntryDimensions = 11;
 constexpr const char* kDefaultStudData = "1 0 0 0 1 0 75";
-
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
-double number(const std::string& record, int n) { return text_to_real(field(record, n)); }
-std::string whole(double value) { return format_real(value, 2, 0); }
 
 const char* stud_kind(const std::string& type) {
   if (type == "2" || type == "3") return "Boxed";
@@ -81,7 +79,7 @@ void zf_update_stud::order_selection(sds_name selection) const {
     if (sds_ssname(selection, i, ent) != RTNORM) continue;
     std::string handle;
     get_entity_string(ent, handle, 5);
-    const std::string number_text = field(xdata_text(ent, pr::kCode), pr::code::kLabelNumber);
+    const std::string number_text = get_record_field(xdata_text(ent, pr::kCode), pr::code::kLabelNumber);
     const std::string prefix = text_to_real(number_text) > 0 ? pad_with_zeros(number_text, 7) : "9999999";
     keyed.push_back({prefix + " " + handle, handle});
   }
@@ -114,7 +112,7 @@ bool zf_update_stud::read_loading_set(const std::string& name) {
     it = loading_sets_.emplace(name, record).first;
   }
   loading_set_ = it->second;
-  code_ = field(loading_set_, 0);
+  code_ = get_record_field(loading_set_, 0);
   return true;
 }
 
@@ -132,11 +130,13 @@ bool zf_update_stud::read_wall_system(const std::string& name) {
 
 bool zf_update_stud::match_stud_data(const panel& p, const std::string& key) {
   if (key == previous_key_ && !stud_data_.empty()) return true;
-  const std::string set = field(p.load, pr::load::kVerticalLoad), wind = field(p.load, pr::load::kWind);
-  const bool non_load_bearing = field(p.load, pr::load::kSupportType) == "N";
+  const std::string set = get_record_field(p.load, pr::load::kVerticalLoad),
+                    wind = get_record_field(p.load, pr::load::kWind);
+  const bool non_load_bearing = get_record_field(p.load, pr::load::kSupportType) == "N";
   for (const std::string& line : lines_) {
     if (line.compare(0, 9, "STUD_DATA") != 0) continue;
-    const std::string line_set = upper(field(line, kSetField)), line_wind = field(line, kWindField);
+    const std::string line_set = upper(get_record_field(line, kSetField)),
+                      line_wind = get_record_field(line, kWindField);
     const bool by_set = (line_set == set || line_set == "XXXX") && (line_wind == wind || line_wind == "XXXX");
     if (by_set || (non_load_bearing && line_set == "NLB")) {
       stud_data_ = line;
@@ -148,9 +148,10 @@ bool zf_update_stud::match_stud_data(const panel& p, const std::string& key) {
 
 // The stud is found by its member kind and name fields, so "C15" never matches "C15010".
 void zf_update_stud::match_stud_material(const std::string& name) {
-  if (name == field(stud_material_, kEntryName)) return;
+  if (name == get_record_field(stud_material_, kEntryName)) return;
   for (const std::string& line : lines_)
-    if (field(line, 0) == "MATERIAL" && field(line, 2) == "STUD" && field(line, 9) == name) {
+    if (get_record_field(line, 0) == "MATERIAL" && get_record_field(line, 2) == "STUD" &&
+        get_record_field(line, 9) == name) {
       stud_material_ = text_from_field(line, 2);
       return;
     }
@@ -159,10 +160,10 @@ void zf_update_stud::match_stud_material(const std::string& name) {
 // The longest stretch of stud between the plates and the noggin rows.
 double zf_update_stud::unbraced_length(const std::string& noggins) const {
   if (upper(noggins) == "NONE") return height_;
-  const std::string list = "0 " + noggins + " " + whole(height_);
+  const std::string list = "0 " + noggins + " " + whole_number(height_);
   std::vector<double> heights;
   for (int n = 0;; ++n) {
-    const std::string f = field(list, n);
+    const std::string f = get_record_field(list, n);
     if (f.empty()) break;
     heights.push_back(text_to_real(f));
   }
@@ -173,38 +174,41 @@ double zf_update_stud::unbraced_length(const std::string& noggins) const {
 }
 
 void zf_update_stud::derive_inputs(const panel& p) {
-  unbraced_ = unbraced_length(field(p.load, pr::load::kNoggins));
-  const bool internal_wall = field(p.code, pr::code::kLocation) == "I";
-  wind_ = wind_on_studs(field(p.load, pr::load::kWind), code_, internal_wall, field(loading_set_, 15) == "1");
-  material_name_ = field(stud_material_, kEntryName);
-  section_ =
-      stud_material_.empty() ? "" : field(stud_material_, kEntryShape) + " " + field(stud_material_, kEntryDimensions);
-  const std::string lengths = whole(height_) + " " + whole(unbraced_) + " 1.32 1";
+  unbraced_ = unbraced_length(get_record_field(p.load, pr::load::kNoggins));
+  const bool internal_wall = get_record_field(p.code, pr::code::kLocation) == "I";
+  wind_ = wind_on_studs(get_record_field(p.load, pr::load::kWind), code_, internal_wall,
+                        get_record_field(loading_set_, 15) == "1");
+  material_name_ = get_record_field(stud_material_, kEntryName);
+  section_ = stud_material_.empty() ? ""
+                                    : get_record_field(stud_material_, kEntryShape) + " " +
+                                          get_record_field(stud_material_, kEntryDimensions);
+  const std::string lengths = whole_number(height_) + " " + whole_number(unbraced_) + " 1.32 1";
   properties_ = sources_.properties_of(section_);
   capacities_ = sources_.capacities_of(section_, lengths, properties_, code_);
 }
 
 bool zf_update_stud::design_panel(const sds_name ent) {
   panel p;
-  if (!read_panel(ent, p) || !read_loading_set(field(p.load, pr::load::kVerticalLoad))) return false;
+  if (!read_panel(ent, p) || !read_loading_set(get_record_field(p.load, pr::load::kVerticalLoad))) return false;
   average_three_fields(p.code, height_);
-  const double cap = number(p.code, pr::code::kStudRestraint);
+  const double cap = record_value(p.code, pr::code::kStudRestraint);
   if (cap > 100 && cap <= height_) height_ = cap;
-  const std::string key = field(p.load, pr::load::kSupportType) + field(p.trace, pr::trace::kSystem) +
-                          field(p.load, pr::load::kVerticalLoad) + field(p.load, pr::load::kWind) +
-                          field(p.material, 0) + field(p.material, 1) + field(p.material, 6);
-  if (!read_wall_system(field(p.trace, pr::trace::kSystem)) || !match_stud_data(p, key)) return false;
-  match_stud_material(field(p.material, 6));
+  const std::string key =
+      get_record_field(p.load, pr::load::kSupportType) + get_record_field(p.trace, pr::trace::kSystem) +
+      get_record_field(p.load, pr::load::kVerticalLoad) + get_record_field(p.load, pr::load::kWind) +
+      get_record_field(p.material, 0) + get_record_field(p.material, 1) + get_record_field(p.material, 6);
+  if (!read_wall_system(get_record_field(p.trace, pr::trace::kSystem)) || !match_stud_data(p, key)) return false;
+  match_stud_material(get_record_field(p.material, 6));
   derive_inputs(p);
 
-  const std::string group = field(p.load, pr::load::kLoadGroup);
+  const std::string group = get_record_field(p.load, pr::load::kLoadGroup);
   inputs_ = {code_,
-             number(group, 3),
-             number(group, 4),
-             number(group, 10),
-             number(group, 7),
-             number(group, 5),
-             number(group, 6),
+             record_value(group, 3),
+             record_value(group, 4),
+             record_value(group, 10),
+             record_value(group, 7),
+             record_value(group, 5),
+             record_value(group, 6),
              wind_.studs,
              wind_.dynamic,
              height_,
@@ -225,20 +229,21 @@ void zf_update_stud::evaluate_combinations() {
 
 bool zf_update_stud::write_back(const sds_name ent, panel& p) {
   const double governing = design_.governing;
-  spacing_ = std::min(number(stud_data_, kMaxSpacingField), governing);
-  type_ = number(stud_data_, kTypeLimitField) > governing ? field(stud_data_, kSmallTypeField)
-                                                          : field(stud_data_, kTypeField);
-  const bool unlocked = field(p.load, pr::load::kStudLock) == "0";
+  spacing_ = std::min(record_value(stud_data_, kMaxSpacingField), governing);
+  type_ = record_value(stud_data_, kTypeLimitField) > governing ? get_record_field(stud_data_, kSmallTypeField)
+                                                                : get_record_field(stud_data_, kTypeField);
+  const bool unlocked = get_record_field(p.load, pr::load::kStudLock) == "0";
   if (unlocked) {
-    set_record_field(p.load, whole(spacing_), pr::load::kStudSpacing);
+    set_record_field(p.load, whole_number(spacing_), pr::load::kStudSpacing);
     set_record_field(p.load, type_, pr::load::kStudLayout);
-    set_record_field(p.load, whole(governing), pr::load::kNominalStudSpacing);
+    set_record_field(p.load, whole_number(governing), pr::load::kNominalStudSpacing);
   }
-  std::string data = field(stud_data_, kDataGroupField);
+  std::string data = get_record_field(stud_data_, kDataGroupField);
   if (data.size() < 10) data = kDefaultStudData;
-  set_record_field(p.load, data + " " + field(stud_data_, kDataFieldA) + " " + field(stud_data_, kDataFieldB),
-                   pr::load::kStudData);
-  if (field(p.load, pr::load::kEol) != "EOL") {
+  set_record_field(
+      p.load, data + " " + get_record_field(stud_data_, kDataFieldA) + " " + get_record_field(stud_data_, kDataFieldB),
+      pr::load::kStudData);
+  if (get_record_field(p.load, pr::load::kEol) != "EOL") {
     sds_alert("Error in Panel Loading Data...");
     return false;
   }
@@ -251,10 +256,11 @@ void zf_update_stud::add_report_lines(const sds_name ent, const panel& p, const 
   const double governing = design_.governing;
   const double length = get_member_length(ent) / unit_factor_;
   const double studs = std::max(std::ceil(length / governing) + 1, 2.0);
-  const std::string key = field(p.code, pr::code::kLabel) + field(p.code, pr::code::kLabelNumber);
-  report_.results.push_back(key + " \"" + material_name_ + "\" " + stud_kind(type_) + " " + whole(height_) + " " +
-                            whole(unbraced_) + " " + whole(governing) + " " + whole(spacing_) + " " + whole(studs) +
-                            " " + locked + " " + design_.spacing_list);
+  const std::string key = get_record_field(p.code, pr::code::kLabel) + get_record_field(p.code, pr::code::kLabelNumber);
+  report_.results.push_back(key + " \"" + material_name_ + "\" " + stud_kind(type_) + " " + whole_number(height_) +
+                            " " + whole_number(unbraced_) + " " + whole_number(governing) + " " +
+                            whole_number(spacing_) + " " + whole_number(studs) + " " + locked + " " +
+                            design_.spacing_list);
   report_.capacities.push_back(capacities_.text());
   report_.properties.push_back(properties_.text());
   report_.sections.push_back(section_);

@@ -5,27 +5,22 @@
 #include <memory>
 
 #include "common/data_records.h"
+#include "common/files/report_line_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/records/member_vocabulary.h"
 #include "common/text/text_functions.h"
-#include "common/files/report_line_files.h"
+#include "report_helpers.h"
 
 namespace {
 
-// A record of an entity, empty when it carries none.
-std::string record_of(const sds_name ent, const char* app) {
-  std::string text;
-  get_xdata_text(ent, text, 1000, app);
-  return text;
-}
+using report_helpers::cell;
+using report_helpers::field;
+using report_helpers::record_of;
+using report_helpers::value;
+using report_helpers::whole;
 
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
-// A record field as a comma field of the line.
-std::string cell(const std::string& record, int n) { return csv_field(field(record, n)); }
-double value(const std::string& record, int n) { return text_to_real(field(record, n)); }
-std::string whole(double v) { return format_real(v, 2, 0); }
 std::string three(double v) { return format_real(v, 2, 3); }
 
 }  // namespace

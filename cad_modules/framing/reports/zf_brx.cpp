@@ -16,18 +16,10 @@
 #include "framing/output/cnc_lanthorne.h"
 #include "framing/output/position_helpers.h"
 #include "framing/settings/wall_system_file.h"
+#include "report_helpers.h"
 
-using namespace machine_output;
-
-namespace {
-
-std::string marker_text(const sds_name ent, const char* app) {
-  std::string text;
-  get_xdata_text(ent, text, 1000, app);
-  return text;
-}
-
-}  // namespace
+using machine_output::lines_cross;
+using machine_output::sort_drop_within_3;
 
 bool zf_brx::stud_code(const std::string& code) {
   for (const char* c : {"1029", "0853", "0804", "853", "804"})
@@ -121,7 +113,7 @@ void zf_brx::write_members(kind k) {
   static const char* const kMarkers[] = {"vd_bplate", "vd_tplate", "vd_nogg", "vd_head", "vd_sill", "vd_brace", ""};
   sds_name ent;
   for (long i = 0; member_at(i, ent); ++i) {
-    const std::string code = marker_text(ent, "vd_mc");
+    const std::string code = report_helpers::record_of(ent, "vd_mc");
     if (k == kind::stud ? !stud_code(code) : !plate_code(code) || !has_xdata(ent, kMarkers[static_cast<int>(k)]))
       continue;
     const double length = get_member_length(ent);

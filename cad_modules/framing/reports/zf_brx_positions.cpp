@@ -4,19 +4,17 @@
 #include <cmath>
 
 #include "common/data_records.h"
+#include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
 #include "framing/output/position_helpers.h"
+#include "report_helpers.h"
 #include "zf_brx.h"
 
-using namespace machine_output;
+using machine_output::segments_cross;
 
 namespace {
 
-std::string code_of(const sds_name ent) {
-  std::string text;
-  get_xdata_text(ent, text, 1000, "vd_mc");
-  return text;
-}
+std::string code_of(const sds_name ent) { return report_helpers::record_of(ent, "vd_mc"); }
 
 // The first edge moved 24 into the member.
 bool inset_line(const sds_name ent, sds_point p, sds_point r) {

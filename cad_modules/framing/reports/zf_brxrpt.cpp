@@ -6,30 +6,25 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/drawing/owned_selection.h"
+#include "common/files/report_line_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
-#include "common/files/report_line_files.h"
+#include "report_helpers.h"
 
 namespace {
+
+using report_helpers::record_of;
+using report_helpers::value;
+using report_helpers::whole;
 
 const char* const kFilter =
     "truss_roof_block,zt_eave,vd_lintel,vd_bearing_type,vd_brace,panel opening,panel beam,zf_member,support_line,zt_ty,"
     "panel post,zt_spec1";
 
-std::string record_of(const sds_name ent, const char* app) {
-  std::string text;
-  get_xdata_text(ent, text, 1000, app);
-  return text;
-}
-
-double value(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
-std::string whole(double v) { return format_real(v, 2, 0); }
-
 // Text padded with blanks (or cut) to the width, then the value appended.
 std::string column(std::string text, int width, const std::string& next) { return pad_right(text, next, width); }
-
-bool same_entity(const sds_name a, const sds_name b) { return a[0] == b[0] && a[1] == b[1]; }
 
 bool crosses(const sds_point a1, const sds_point a2, const sds_point b1, const sds_point b2) {
   sds_point at;

@@ -8,25 +8,21 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
+#include "common/files/report_line_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
-#include "common/files/report_line_files.h"
+#include "report_helpers.h"
 
 namespace {
 
+using report_helpers::cell;
+using report_helpers::record_of;
+using report_helpers::value;
+using report_helpers::whole;
+
 const char* const kCodes[6] = {"0804", "0853", "1029", "1023", "1024", "1028"};
-
-std::string record_of(const sds_name ent, const char* app) {
-  std::string text;
-  get_xdata_text(ent, text, 1000, app);
-  return text;
-}
-
-std::string cell(const std::string& record, int n) { return csv_field(get_record_field(record, n)); }
-double value(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
-std::string whole(double v) { return format_real(v, 2, 0); }
 
 std::string type_of(const sds_name ent) {
   std::string type;

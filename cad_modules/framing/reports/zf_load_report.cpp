@@ -12,12 +12,13 @@
 #include "common/text/text_functions.h"
 #include "framing/dialogs/dialog_units.h"
 #include "framing/engineering_update/zf_update_eng.h"
+#include "report_helpers.h"
 
 using gui::TControlKind;
 
 namespace {
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
+using report_helpers::resbuf_owner;
 
 // The columns of the plate lists: heading, row field of the value, and whether it is a pressure.
 struct plate_column {
@@ -30,8 +31,9 @@ constexpr plate_column kPlateColumns[] = {
     {"Wind Down", 8, false},       {"Snow Load", 9, false},        {"Floor Live Load", 12, false},
     {"Wind Horizontal", 13, true}, {"Upward Reaction", 15, false}, {"Downward Reaction", 14, false},
 };
-constexpr const char* kOpeningHeadings[] = {"Dead Load", "Live Load",       "Wind Up",         "Wind Down",
-                                            "Snow Load", "Floor Live Load", "Upward Reaction", "Downward Reaction"};
+constexpr const char* kOpeningColumnHeadings[] = {"Dead Load",       "Live Load",        "Wind Up",
+                                                  "Wind Down",       "Snow Load",        "Floor Live Load",
+                                                  "Upward Reaction", "Downward Reaction"};
 
 std::string layer_zero_record(const char* app) {
   std::string text;
@@ -207,7 +209,7 @@ void zf_load_report::fill_opening_list() {
   const int unit_width = start_load_table();
   add_column("Wall", unit_width, false);
   add_column("Opening", unit_width * 19 / 9, true);
-  for (const char* heading : kOpeningHeadings) add_column(heading, unit_width * 19 / 9, true);
+  for (const char* heading : kOpeningColumnHeadings) add_column(heading, unit_width * 19 / 9, true);
   const int n = static_cast<int>(opening_rows.size());
   add_rows(n + 1);
   set_cell(0, 0, " ");

@@ -26,7 +26,7 @@ struct heading {
 constexpr heading kPlateHeadings[] = {{"Dead Load", 3, false}, {"Roof Live", 5, false},  {"Wind Up", 7, false},
                                       {"Wind Down", 9, false}, {"Snow Load", 11, false}, {"Floor Live", 13, false},
                                       {"Wind Hor", 15, true},  {"Wall Mass", 17, false}};
-constexpr heading kOpeningHeadings[] = {
+constexpr heading kOpeningPrintHeadings[] = {
     {"Dead Load", 6, false},  {"Roof Live", 8, false},   {"Wind Up", 10, false},     {"Wind Down", 12, false},
     {"Snow Load", 14, false}, {"Floor Live", 16, false}, {"Reaction Up", 18, false}, {"Reaction Dn", 20, false}};
 constexpr heading kReactionHeadings[] = {{"Top Plate Up", 3, false},
@@ -137,8 +137,8 @@ void zf_load_report::print_headings(const table_kind& kind) {
   std::size_t count = std::size(kPlateHeadings);
   if (kind.printer == 2) {
     pages_.text(x0 + c, y, "Type");
-    first = kOpeningHeadings;
-    count = std::size(kOpeningHeadings);
+    first = kOpeningPrintHeadings;
+    count = std::size(kOpeningPrintHeadings);
   } else if (kind.printer == 3) {
     first = kReactionHeadings;
     count = std::size(kReactionHeadings);
@@ -166,7 +166,7 @@ void zf_load_report::print_rows(const table_kind& kind, int first, int count) {
     if (kind.printer == 2) {
       pages_.text(x0 + c, y, get_record_field(row, 3));
       const std::string loads = get_record_field(row, 10);
-      for (int i = 0; i < 8; ++i) value(get_record_field(loads, i), kOpeningHeadings[i].step, false);
+      for (int i = 0; i < 8; ++i) value(get_record_field(loads, i), kOpeningPrintHeadings[i].step, false);
     } else if (kind.printer == 3) {
       for (int i = 0; i < 4; ++i) value(get_record_field(row, kReactionFields[i]), kReactionHeadings[i].step, false);
     } else {

@@ -8,10 +8,11 @@
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "common/views/view_helpers.h"
+#include "report_helpers.h"
 
 namespace {
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
+using report_helpers::resbuf_owner;
 
 struct prompt_setting {
   const char* key;

@@ -5,13 +5,13 @@
 #include <cstdlib>
 
 #include "common/data_records.h"
+#include "common/files/report_line_files.h"
 #include "common/host_sysvars.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_helpers.h"
 #include "gui/Dialogs.h"
 #include "host/HostPaths.h"
-#include "common/files/report_line_files.h"
 #include "report_pages.h"
 #include "zf_usage.h"
 

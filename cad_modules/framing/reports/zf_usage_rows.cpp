@@ -9,14 +9,16 @@
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "report_helpers.h"
 #include "zf_usage.h"
 
 namespace {
 
+using report_helpers::field;
+using report_helpers::value;
+
 constexpr double kKilogramsPerPound = 0.4535924;
 
-std::string field(const std::string& row, int n) { return get_record_field(row, n); }
-double value(const std::string& row, int n) { return text_to_real(get_record_field(row, n)); }
 // By value: std::quoted would be the better match for a text that is not const.
 std::string quoted(std::string text) { return "\"" + text + "\""; }
 

@@ -7,6 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/views/view_helpers.h"
+#include "frame_coding.h"
 #include "panel_records.h"
 
 namespace pr = panel_records;
@@ -26,19 +27,13 @@ void point_towards(const sds_point from, const sds_point towards, double distanc
   out[2] = from[2];
 }
 
-// Through the host's "change", which adds the colour group to an entity drawn by layer.
-void set_colour(const sds_name ent, int colour) {
-  sds_name e = {ent[0], ent[1]};
-  sds_command(RTSTR, "change", RTENAME, e, RTSTR, "", RTSTR, "P", RTSTR, "c", RTSHORT, colour, RTSTR, "", 0);
-}
-
 void code_one(const sds_name ent, const std::string& record, double width) {
   std::string beam = record, existing;
   if (get_xdata_text(ent, existing, 1000, pr::kBeam) && !existing.empty())
     for (int field : kKeptBeamFields) set_record_field(beam, get_record_field(existing, field), field);
   set_xdata_text(ent, pr::kBeam, beam);
   for (const char* app : kPanelRecords) clear_xdata(ent, app);
-  set_colour(ent, static_cast<int>(text_to_real(get_record_field(record, pr::beam::kColour))));
+  change_entity_colour(ent, static_cast<int>(text_to_real(get_record_field(record, pr::beam::kColour))));
   adjust_beam_width(ent, width);
   if (get_record_field(record, pr::beam::kProfile) == "Webbed") set_panel_material(ent, pr::kDefaultLongMaterial);
   set_entity_string(ent, "Beam", 8);

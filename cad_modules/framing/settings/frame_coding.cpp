@@ -16,14 +16,9 @@ constexpr const char* kAllRegenerationSteps = "0 1 2 3 4 5 6";
 // Fields of a previous "panel code" that a recoded panel keeps.
 constexpr int kKeptCodeFields[] = {5, 6, 7, 9, 10, 13, 14, 15};
 
-void set_colour(const sds_name ent, int colour) {
-  sds_name e = {ent[0], ent[1]};
-  sds_command(RTSTR, "change", RTENAME, e, RTSTR, "", RTSTR, "P", RTSTR, "c", RTSHORT, colour, RTSTR, "", 0);
-}
-
 void finish_panel(const sds_name ent, const frame_records& records) {
   clear_xdata(ent, pr::kBeam);
-  set_colour(ent, static_cast<int>(text_to_real(get_record_field(records.code, pr::code::kColour))));
+  change_entity_colour(ent, static_cast<int>(text_to_real(get_record_field(records.code, pr::code::kColour))));
   set_entity_string(ent, wall_layer(get_record_field(records.load, pr::load::kSupportType)), 8);
 }
 
@@ -108,4 +103,9 @@ void code_last_entity(const frame_records& records) {
   set_panel_material(ent, pr::kDefaultShortMaterial);
   finish_panel(ent, records);
   clear_job_status_flags(kAllRegenerationSteps);
+}
+
+void change_entity_colour(const sds_name ent, int colour) {
+  sds_name e = {ent[0], ent[1]};
+  sds_command(RTSTR, "change", RTENAME, e, RTSTR, "", RTSTR, "P", RTSTR, "c", RTSHORT, colour, RTSTR, "", 0);
 }

@@ -33,3 +33,6 @@ bool code_picked_panels(const sds_name selection, const frame_records& records);
 // Codes the drawing's last entity with the default records; each record is written only when it
 // passes its test (else "Error in Panel Loading Data..." and the like).
 void code_last_entity(const frame_records& records);
+// Gives the entity the colour through the host's "change", which adds the colour group to an
+// entity drawn by layer.
+void change_entity_colour(const sds_name ent, int colour);

@@ -5,10 +5,12 @@
 // user changed it.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/controls/hmx_controls.h"
 #include "common/dialogs/module_dialog.h"
@@ -17,6 +19,12 @@
 // What a page sends its sheet (window message 99): the page's index when it changed, or
 // kSystemChanged when page 0 changed the wall system.
 using settings_page_changed = std::function<void(int what)>;
+
+// The items in alphabetical order.
+inline std::vector<std::string> sorted_items(std::vector<std::string> items) {
+  std::sort(items.begin(), items.end());
+  return items;
+}
 
 class qset_page : public module_dialog {
  public:

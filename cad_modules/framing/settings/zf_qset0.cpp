@@ -50,11 +50,6 @@ bool takes_bay_limit(const std::string& brace) {
   return brace == "K Brace" || brace == "X Brace" || brace == "Type A Brace" || brace == "Type B Brace";
 }
 
-std::vector<std::string> sorted(std::vector<std::string> items) {
-  std::sort(items.begin(), items.end());
-  return items;
-}
-
 }  // namespace
 
 zf_qset0::zf_qset0() : qset_page("zf_qset0", 0, 350) {}
@@ -299,8 +294,8 @@ void zf_qset0::show_options(const std::string& trace, bool with_model) {
 }
 
 void zf_qset0::fill_lists() {
-  control(kSystem).SetItems(sorted(list_systems()));
-  control(kModel).SetItems(sorted(model_names(models_)));
+  control(kSystem).SetItems(sorted_items(list_systems()));
+  control(kModel).SetItems(sorted_items(model_names(models_)));
   control(kDesignCode).SetItems(design_code_list(lines_));
   control(kBraceType).SetItems(brace_type_list(lines_));
 }
@@ -309,8 +304,8 @@ void zf_qset0::refill_list(int id) {
   read_values();
   std::vector<std::string> items;
   switch (id) {
-    case kSystem: items = sorted(list_systems()); break;
-    case kModel: items = sorted(model_names(models_)); break;
+    case kSystem: items = sorted_items(list_systems()); break;
+    case kModel: items = sorted_items(model_names(models_)); break;
     case kDesignCode: items = design_code_list(lines_); break;
     case kBraceType: items = brace_type_list(lines_); break;
     case kFoundation: items = {"Class A", "Class B", "Class C", "Class D", "Class E"}; break;

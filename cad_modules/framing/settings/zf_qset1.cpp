@@ -13,10 +13,10 @@ using gui::TControlKind;
 namespace {
 
 // Fields 2 to 17 of the WINDOW record and their edits.
-const std::vector<opening_page::length_field> kLengths = {
+const std::vector<opening_page::length_field> kWindowLengths = {
     {2, 1000},  {3, 1002},  {4, 1003},  {5, 1004},  {6, 1005},  {7, 1006},  {8, 1007},  {9, 1008},
     {10, 1009}, {11, 1010}, {12, 1011}, {13, 1012}, {14, 1013}, {15, 1014}, {16, 1015}, {17, 1017}};
-constexpr int kAutoOffsetField = 17;
+constexpr int kWindowAutoOffsetField = 17;
 
 std::string reveal_tip(const char* which, const char* command) {
   static const char* const kTexts[] = {
@@ -32,8 +32,8 @@ std::string reveal_tip(const char* which, const char* command) {
 
 }  // namespace
 
-zf_qset1::zf_qset1() : opening_page("zf_qset1", 1, 346, kRecordName, kDefault, kLengths) {
-  set_auto_insert_offset(kAutoOffsetField, "66");
+zf_qset1::zf_qset1() : opening_page("zf_qset1", 1, 346, kRecordName, kDefault, kWindowLengths) {
+  set_auto_insert_offset(kWindowAutoOffsetField, "66");
 }
 
 void zf_qset1::build() {

@@ -6,15 +6,15 @@ using gui::TControl;
 namespace {
 
 // Fields 1 to 15 of the PADOOR record and their edits.
-const std::vector<opening_page::length_field> kLengths = {{1, 1000},  {2, 1002},  {3, 1003},  {4, 1004},  {5, 1001},
-                                                          {6, 1005},  {7, 1006},  {8, 1007},  {9, 1008},  {10, 1009},
-                                                          {11, 1013}, {12, 1010}, {13, 1011}, {14, 1012}, {15, 1025}};
-constexpr int kAutoOffsetField = 15;
+const std::vector<opening_page::length_field> kDoorLengths = {
+    {1, 1000}, {2, 1002},  {3, 1003},  {4, 1004},  {5, 1001},  {6, 1005},  {7, 1006}, {8, 1007},
+    {9, 1008}, {10, 1009}, {11, 1013}, {12, 1010}, {13, 1011}, {14, 1012}, {15, 1025}};
+constexpr int kDoorAutoOffsetField = 15;
 
 }  // namespace
 
-zf_qset2::zf_qset2() : opening_page("zf_qset2", 2, 347, kRecordName, kDefault, kLengths) {
-  set_auto_insert_offset(kAutoOffsetField, "100");
+zf_qset2::zf_qset2() : opening_page("zf_qset2", 2, 347, kRecordName, kDefault, kDoorLengths) {
+  set_auto_insert_offset(kDoorAutoOffsetField, "100");
 }
 
 void zf_qset2::build() {

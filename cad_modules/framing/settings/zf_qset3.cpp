@@ -7,15 +7,15 @@ using gui::TControlKind;
 namespace {
 
 // Fields 1 to 11 of the RBDOOR record and their edits.
-const std::vector<opening_page::length_field> kLengths = {{1, 1014}, {2, 1015},  {3, 1017}, {4, 1018},
-                                                          {5, 1019}, {6, 1020},  {7, 1021}, {8, 1022},
-                                                          {9, 1023}, {10, 1024}, {11, 1025}};
-constexpr int kAutoOffsetField = 11;
+const std::vector<opening_page::length_field> kRobeLengths = {{1, 1014}, {2, 1015},  {3, 1017}, {4, 1018},
+                                                              {5, 1019}, {6, 1020},  {7, 1021}, {8, 1022},
+                                                              {9, 1023}, {10, 1024}, {11, 1025}};
+constexpr int kRobeAutoOffsetField = 11;
 
 }  // namespace
 
-zf_qset3::zf_qset3() : opening_page("zf_qset3", 3, 348, kRecordName, kDefault, kLengths) {
-  set_auto_insert_offset(kAutoOffsetField, "100");
+zf_qset3::zf_qset3() : opening_page("zf_qset3", 3, 348, kRecordName, kDefault, kRobeLengths) {
+  set_auto_insert_offset(kRobeAutoOffsetField, "100");
 }
 
 void zf_qset3::build() {

@@ -12,7 +12,8 @@ using gui::TControlKind;
 namespace {
 
 // Fields 1 to 5 of the BRICK record and their edits; field 6, the bond type, is no length.
-const std::vector<opening_page::length_field> kLengths = {{1, 1000}, {2, 1002}, {3, 1003}, {4, 1004}, {5, 1005}};
+const std::vector<opening_page::length_field> kBrickworkLengths = {
+    {1, 1000}, {2, 1002}, {3, 1003}, {4, 1004}, {5, 1005}};
 
 const char* const kCheckCaptions[] = {"Reference Points",      "Panels Not Coded",      "Panel Labelling",
                                       "Panel Length Shortage", "Panel Overlaps",        "Maximum Panel Lengths",
@@ -27,14 +28,14 @@ int bond_divisor(const std::string& bond) {
 
 }  // namespace
 
-zf_qset4::zf_qset4() : opening_page("zf_qset4", 4, 349, kRecordName, kDefault, kLengths) {}
+zf_qset4::zf_qset4() : opening_page("zf_qset4", 4, 349, kRecordName, kDefault, kBrickworkLengths) {}
 
 void zf_qset4::build() {
   const row_layout at{10, 160, 100};
   TControl& gauge = add_group("Brick Gauge Settings", 8, 8, 296, 196);
   const char* const labels[] = {"Actual Length of Brick", "Actual Depth of Brick", "Actual Height of Brick",
                                 "Brick Joint Width", "Cavity Width"};
-  for (int i = 0; i < 5; ++i) add_length(gauge, at, 24 + 28 * i, labels[i], kLengths[i].id);
+  for (int i = 0; i < 5; ++i) add_length(gauge, at, 24 + 28 * i, labels[i], kBrickworkLengths[i].id);
   add_row(gauge, at, 164, "Brickwork Bond Type", TControlKind::Edit, kBond)
       .SetAlignment(gui::TAlignment::taRightJustify);
   bind_text(kBond, bond);

@@ -49,11 +49,6 @@ bool holds_name(const std::vector<std::string>& names, const std::string& name) 
 
 bool boxed_studs_allowed(const std::string& build_settings) { return get_record_field(build_settings, 12) == "1"; }
 
-std::vector<std::string> sorted(std::vector<std::string> items) {
-  std::sort(items.begin(), items.end());
-  return items;
-}
-
 }  // namespace
 
 zf_qset6::zf_qset6() : qset_page("zf_qset6", 6, 354) {}
@@ -268,14 +263,14 @@ void zf_qset6::fill_type_lists() {
   std::vector<std::string> ceiling_studs;
   for (const std::string& name : kCeilingStudTypes)
     if (boxed || name.rfind("Boxed", 0) != 0) ceiling_studs.push_back(name);
-  control(kCeilingStudType).SetItems(sorted(ceiling_studs));
-  control(kLayoutType).SetItems(sorted(kLayoutTypes));
+  control(kCeilingStudType).SetItems(sorted_items(ceiling_studs));
+  control(kLayoutType).SetItems(sorted_items(kLayoutTypes));
   control(kInsertType).SetItems(kInsertTypes);
 }
 
 void zf_qset6::fill_ceiling_lists() {
-  control(kCeilingSystem).SetItems(sorted(list_systems()));
-  control(kModel).SetItems(sorted(model_names(ceiling_models())));
+  control(kCeilingSystem).SetItems(sorted_items(list_systems()));
+  control(kModel).SetItems(sorted_items(model_names(ceiling_models())));
 }
 
 void zf_qset6::choose_auto_material() {

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* kCode = "0 2400 2400 2400 0 L1 1 E X X X X X A X X X EOL";
-constexpr const char* kLoad = "0 L W41 0 \"0 0 0 \" X 600 X 600 (1200) X 0.5 0.3 0 EOL";
 constexpr const char* kTrace = "Sys Sys 90 90 7500 0 1 1 1 1 1 10 None 100 100 EOL";
 constexpr const char* kStrap = "BRACE_MATERIAL XXXX STRAP 0 X 30 60 1000 SCREW 4000 4000 4000 X X 1";
 constexpr const char* kSolid = "BRACE_MATERIAL XXXX SOLID 0 X 3 500 1000 SCREW 4000 4000 4000 X X 1";

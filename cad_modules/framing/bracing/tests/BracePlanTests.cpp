@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr const char* kCode = "0 2400 2400 2400 0 L1 1 E X X X X X A X X X EOL";
-constexpr const char* kLoad = "0 L W41 0 \"0 0 0 \" X 600 X 600 (1200) X 0.5 0.3 0 EOL";
-
 std::string opening_record(const std::string& group) {
   return "W1 0 2100 1200 0 0 0 X \"" + group + "\" X X X X X EOL";
 }

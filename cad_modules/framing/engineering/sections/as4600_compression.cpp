@@ -10,12 +10,6 @@
 
 namespace {
 
-// Euler stress for a slenderness taken as 200 when above it.
-double euler_stress(double length, double radius) {
-  const double slenderness = std::min(length / radius, 200.0);
-  return std::numbers::pi * std::numbers::pi * as4600::young_modulus / (slenderness * slenderness);
-}
-
 bool is_one_of(const std::string& shape, std::initializer_list<const char*> codes) {
   return std::any_of(codes.begin(), codes.end(), [&](const char* c) { return shape == c; });
 }
@@ -26,7 +20,7 @@ double elastic_buckling_stress(const compression_input& in) {
   const double sigma_t =
       as4600::torsional_buckling_stress(area, in.torsion_j, in.warping_iw, in.r01, std::min(in.lex, in.ley));
   const double beta = 1 - (in.x0 / in.r01) * (in.x0 / in.r01);
-  const double sigma_ex = euler_stress(in.lex, in.rx), sigma_ey = euler_stress(in.ley, in.ry);
+  const double sigma_ex = as4600::euler_stress(in.lex, in.rx), sigma_ey = as4600::euler_stress(in.ley, in.ry);
   const std::string& shape = in.section.shape;
   if (is_one_of(shape, {"LC", "OC", "LD", "OD", "ZD"})) {
     const double sum = sigma_ex + sigma_t;

@@ -18,6 +18,11 @@ double torsional_buckling_stress(double area, double torsion_j, double warping_i
   return gj / (area * r01 * r01) * (1 + pi2 * young_modulus * warping_iw / (gj * lez * lez));
 }
 
+double euler_stress(double length, double radius) {
+  const double slenderness = std::min(length / radius, 200.0);
+  return std::numbers::pi * std::numbers::pi * young_modulus / (slenderness * slenderness);
+}
+
 double buckling_stress(double fy, double lambda_c) {
   if (lambda_c <= 1.5) return std::pow(0.658, lambda_c * lambda_c) * fy;
   return 0.877 * fy / (lambda_c * lambda_c);

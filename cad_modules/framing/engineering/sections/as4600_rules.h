@@ -21,6 +21,9 @@ double torsional_buckling_stress(double area, double torsion_j, double warping_i
 // 1.5 mm; below 1.0 mm it keeps its nominal strengths.
 steel_strengths adjust_g550(double thickness, steel_strengths steel);
 
+// Euler stress pi^2 E / (l / r)^2 of a member of the length and radius of gyration, with the
+// slenderness l / r capped at 200.
+double euler_stress(double length, double radius);
 // Member buckling stress fn for the non-dimensional slenderness lambda_c = sqrt(fy / foc).
 double buckling_stress(double fy, double lambda_c);
 // Critical moment Mc for the yield moment My and lambda_b = sqrt(My / Mo).

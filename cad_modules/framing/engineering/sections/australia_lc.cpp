@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kE = as4600::young_modulus, kG = as4600::shear_modulus;
 constexpr int kWebPasses = 100;
 
@@ -31,12 +30,6 @@ enum : std::size_t {
 
 // Effective width of a flat element w wide with the buckling coefficient k at the stress f.
 double effective_width(double w, double t, double k, double f) { return as4600::plate_width(w, t, k, f); }
-
-// Euler stress with the slenderness capped at 200.
-double euler_stress(double length, double radius) {
-  const double slenderness = std::min(length / radius, 200.0);
-  return kPi * kPi * kE / (slenderness * slenderness);
-}
 
 // Largest allowed ratio of effective to actual width of a flange over a short span, by the span
 // over the flange's outstand; below the table's first entry its smallest ratio holds.
@@ -59,7 +52,7 @@ std::string Australia_LC::run(const std::string& section, const std::string& mem
   const double t = d_.thickness;
   c_.depth = d_.depth - t, c_.width = d_.width - t, c_.lip = d_.lip - t / 2, c_.radius = d_.inside_radius + t / 2;
   c_.web_flat = c_.depth - 2 * c_.radius, c_.flange_flat = c_.width - 2 * c_.radius, c_.lip_flat = c_.lip - c_.radius;
-  corner_offset_ = c_.radius * (1 - std::cos(kPi / 4));
+  corner_offset_ = c_.radius * (1 - std::cos(std::numbers::pi / 4));
   effective_outlines_.clear();
   web_passes_ = 0;
   build_outline();
@@ -187,7 +180,7 @@ void Australia_LC::compute_capacities() {
 
   // Bending: section capacity on Ze at yield, member capacity on Ze at the critical stress.
   const double ms = effective_modulus(fy) * fy;
-  const double my = zx_ * fy, foy = kPi * kPi * kE / ((ley_ / ry_) * (ley_ / ry_));
+  const double my = zx_ * fy, foy = std::numbers::pi * std::numbers::pi * kE / ((ley_ / ry_) * (ley_ / ry_));
   const double foz = as4600::torsional_buckling_stress(area_, j_, iw_, r01_, lex_);
   const double mo = cb_ * area_ * r01_ * std::sqrt(foy * foz);
   const double fc = as4600::critical_moment(my, std::sqrt(my / mo)) / zx_;
@@ -197,7 +190,7 @@ void Australia_LC::compute_capacities() {
   capacities_.effective_modulus = capacities_.effective_modulus_neg = ze;
 
   // Compression: flexural about y or flexural-torsional about x, whichever buckles first.
-  const double sex = euler_stress(lex_, rx_), sey = euler_stress(ley_, ry_);
+  const double sex = as4600::euler_stress(lex_, rx_), sey = as4600::euler_stress(ley_, ry_);
   const double beta = 1 - (x0_ / r01_) * (x0_ / r01_), sum = sex + foz;
   const double soxz = (sum - std::sqrt(sum * sum - 4 * beta * sex * foz)) / (2 * beta);
   const double fn = as4600::buckling_stress(fy, std::sqrt(fy / std::min(sey, soxz)));

@@ -8,7 +8,7 @@ using FloorLoads = HostSession;  // numbers are written by the host's formatter
 
 namespace {
 // G0 .. G14 with G3 dead 1.0 and G8 wall mass 0.8 (kept as written).
-const std::string kGroup = "6000 1243 0 1 0 0 0 0 0.8 0 0 0 0 0 0";
+const std::string kWallGroup = "6000 1243 0 1 0 0 0 0 0.8 0 0 0 0 0 0";
 // M0 dead 0.5, M1 floor live 1.5, M2 snow 0.2, level 2700, depth 200, width 0.6.
 const std::string kMember = "0.5 1.5 0.2 2700 200 0.6";
 const std::string kCarried = "2.4 0.6 0 0 0 1.2";
@@ -47,13 +47,13 @@ TEST_F(FloorLoads, JoistPieceCrossingAWallAddsItsShare) {
       "0 0 0 0.250000 0.000000 0.000000 0.000000 0.000000 0 0 0.000000 0 0 0 0 ");
   // With carried loads over 6 m: G3 1 + 2.4/6 + 0.25 = 1.65, G4 0.6/6 = 0.1, G7 0.2 x 0.5 = 0.1,
   // G10 1.2/6 + 1.5 x 0.5 = 0.95; G8 stays as written.
-  EXPECT_EQ(wall_group_with_member_share(kGroup, kMember, kCarried, 3000, 6000),
+  EXPECT_EQ(wall_group_with_member_share(kWallGroup, kMember, kCarried, 3000, 6000),
             "6000 1243 0 1.650000 0.100000 0.000000 0.000000 0.100000 0.8 0 0.950000 0 0 0 0 ");
 }
 
 TEST_F(FloorLoads, PieceAlongAWallSpreadsOverItsOwnLength) {
   // 2000 piece: G3 1 + 2.4/2 + 0.5 = 2.7, G4 0.3, G7 0.2, G10 0.6 + 1.5 = 2.1.
-  EXPECT_EQ(wall_group_with_member_loads_along(kGroup, kMember, kCarried, 2000),
+  EXPECT_EQ(wall_group_with_member_loads_along(kWallGroup, kMember, kCarried, 2000),
             "6000 1243 0 2.700000 0.300000 0.000000 0.000000 0.200000 0.8 0 2.100000 0 0 0 0 ");
   // A short group keeps its places: missing values are written as 0.
   EXPECT_EQ(wall_group_with_member_loads_along("1 L", "0.5", "0 0 0 0 0 0", 1000),
@@ -72,8 +72,8 @@ TEST_F(FloorLoads, OpeningRecordsTakeTheSameLoads) {
 
 TEST_F(FloorLoads, ZeroLengthPiecesOrTargetsHandNothingOn) {
   // Dividing by a zero length would write inf into the records.
-  EXPECT_EQ(wall_group_with_member_loads_along(kGroup, kMember, kCarried, 0), kGroup);
-  EXPECT_EQ(wall_group_with_member_share(kGroup, kMember, kCarried, 3000, 0), kGroup);
+  EXPECT_EQ(wall_group_with_member_loads_along(kWallGroup, kMember, kCarried, 0), kWallGroup);
+  EXPECT_EQ(wall_group_with_member_share(kWallGroup, kMember, kCarried, 3000, 0), kWallGroup);
   EXPECT_EQ(opening_record_with_member_loads_along("1 0 0 0 0 0 L", kMember, kCarried, 0), "1 0 0 0 0 0 L");
   EXPECT_EQ(opening_record_with_member_share("1 0 0 0 0 0 L", kMember, kCarried, 0, 1200), "1 0 0 0 0 0 L");
 }

@@ -5,6 +5,7 @@
 #include "common/data_records.h"
 #include "common/tests/CommonTestSupport.h"
 #include "framing/regeneration/load_combinations.h"
+#include "framing/regeneration/tests/wall_strip.h"
 
 using LoadCombinations = HostSession;  // numbers are written by the host's formatter
 
@@ -18,18 +19,16 @@ std::string loading_set(const std::string& code, const std::string& switch15 = "
 }
 
 // A "panel load" record with the wind class and the load group (field 4).
-std::string panel_load(const std::string& wind, const std::string& group) {
+std::string sheet_panel_load(const std::string& wind, const std::string& group) {
   return "Sheet L " + wind + " 0 \"" + group + "\" 0 600 0 900 1200 1 0.11 0.22 0 EOL";
 }
 
-std::string panel_code(const std::string& location) { return "S 2400 2400 0 0 L1 1 " + location + " X EOL"; }
-
 // G0..G10 with G = 2.0, Q = 0.5, Wu = 3.0, Wd = 1.0, S = 0, M = 0.8, Qf = 0; old G11..G14 after.
-const std::string kGroup = "0 0 0 2.0 0.5 3.0 1.0 0 0.8 0 0 9 9 9 9 ";
+const std::string kCombinedGroup = "0 0 0 2.0 0.5 3.0 1.0 0 0.8 0 0 9 9 9 9 ";
 
 std::string wall_group(const std::string& wind, const std::string& group, const std::string& location,
                        const std::string& set) {
-  std::vector<std::string> loads{panel_load(wind, group)};
+  std::vector<std::string> loads{sheet_panel_load(wind, group)};
   combine_wall_loads(loads, {panel_code(location)}, set);
   EXPECT_EQ(get_record_field(loads[0], 14), "EOL");
   return get_record_field(loads[0], 4);
@@ -47,11 +46,11 @@ TEST_F(LoadCombinations, WallGroupWithoutAndWithWallMass) {
   // General, G 2.0: down = max(2.4 + 0.75, 2.4 + 0.2, 2.4 + 0.75, 2.4 + 0.2 + 1.0) = 3.6,
   // up = 3.0 - 1.8 = 1.2; with M 0.8 G is 2.8: down = 3.36 + 0.2 + 1.0 = 4.56, up = 3.0 - 2.52 = 0.48.
   // W35 external, not BS: 0.0006 * 35^2 = 0.735.
-  EXPECT_EQ(wall_group("W35", kGroup, "E", loading_set("AS/NZS 4600:1996")),
+  EXPECT_EQ(wall_group("W35", kCombinedGroup, "E", loading_set("AS/NZS 4600:1996")),
             "0 0 0 2.0 0.5 3.0 1.0 0 0.8 0 0 0.735000 3.600000 1.200000 4.560000 0.480000 ");
   // BS: down = max(2.8 + 0.8, 2.8 + 0.4, 2.8 + 0.8, 2.8 + 0.4 + 1.0) = 4.2, up = 3.0 - 2.0 = 1.0;
   // with mass G 2.8: 3.92 + 0.4 + 1.0 = 5.32, up 3.0 - 2.8 = 0.2. q = 0.000613 * 1225 = 0.750925.
-  EXPECT_EQ(wall_group("W35", kGroup, "E", loading_set("BS5950-5:1998-D")),
+  EXPECT_EQ(wall_group("W35", kCombinedGroup, "E", loading_set("BS5950-5:1998-D")),
             "0 0 0 2.0 0.5 3.0 1.0 0 0.8 0 0 0.750925 4.200000 1.000000 5.320000 0.200000 ");
 }
 
@@ -82,7 +81,8 @@ TEST_F(LoadCombinations, HorizontalWindPressure) {
   };
   for (const auto& c : cases) {
     const std::string set = *c.code ? loading_set(c.code, c.switch15) : std::string();
-    EXPECT_NEAR(horizontal_wind_pressure(panel_load(c.wind, kGroup), panel_code(c.location), set), c.kpa, 1e-9)
+    EXPECT_NEAR(horizontal_wind_pressure(sheet_panel_load(c.wind, kCombinedGroup), panel_code(c.location), set), c.kpa,
+                1e-9)
         << c.wind << " " << c.location << " " << c.code << " " << c.switch15;
   }
 }

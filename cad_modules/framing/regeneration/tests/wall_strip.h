@@ -20,3 +20,6 @@ inline std::string add_strip(double x0, double x1, double y0, double y1) {
   get_entity_string(ent, h, 5);
   return h;
 }
+
+// A "panel code" record of a wall 2400 high with the location (field 7).
+inline std::string panel_code(const std::string& location) { return "S 2400 2400 0 0 L1 1 " + location + " X EOL"; }

@@ -5,7 +5,7 @@
 namespace {
 
 // The 75 x 35 x 10 x 1 lipped channel (flat web 69, flange 29, lip 7, rm 2.5), centre line 156.708.
-compression_input member(const char* shape) {
+compression_input compression_member(const char* shape) {
   compression_input in;
   in.section = {shape, 1, 7, 29, 69, 2.5, 10};
   in.fy = 450;
@@ -24,7 +24,7 @@ compression_input member(const char* shape) {
 // of full stiffness (RI 1), k = 4.82 - 50/29 + 0.43 = 3.52586, and stays whole; the web cuts to
 // 62.4073: Ae = 62.4073 + 58 + 14 + 5 pi = 150.1152. Section: Ae(450) = 100.5932.
 TEST(Compression, LippedChannelBucklesFlexurallyTorsionally) {
-  compression_capacity c = compression(member("LC"));
+  compression_capacity c = compression(compression_member("LC"));
   EXPECT_NEAR(c.buckling_stress, 97.8188, 1e-4);
   EXPECT_NEAR(c.effective_area, 150.1152, 1e-4);
   EXPECT_NEAR(c.member, 0.85 * 97.8188 * 150.1152, 0.02);
@@ -34,7 +34,7 @@ TEST(Compression, LippedChannelBucklesFlexurallyTorsionally) {
 // A stiff torsional section leaves flexure about y: sigma_ey = pi^2 E / 100^2 = 197.392,
 // lambda_c = 1.50988 just past 1.5, fn = 0.877 x 197.392 = 173.113; Ae(fn) = 94.7314.
 TEST(Compression, ExchangedChannelAndTheSlendernessCap) {
-  compression_input in = member("OE");
+  compression_input in = compression_member("OE");
   in.torsion_j = 1e6;
   in.ley = 1260;
   compression_capacity c = compression(in);
@@ -46,7 +46,7 @@ TEST(Compression, ExchangedChannelAndTheSlendernessCap) {
   in.ley = 12600;
   EXPECT_NEAR(compression(in).buckling_stress, 0.877 * 49.3480, 1e-3);
 
-  compression_capacity unknown = compression(member("UC"));
+  compression_capacity unknown = compression(compression_member("UC"));
   EXPECT_EQ(unknown.member, 0);
-  EXPECT_EQ(compression(member("XX")).member, 0);
+  EXPECT_EQ(compression(compression_member("XX")).member, 0);
 }
