@@ -41,8 +41,6 @@ an insert of block "bor7" at (0, 0) (13301 x 9448), the view centre (6000, 4000)
   Selection"), minscrew=N (a TEXT carrying zt_min_screw)"""
 import sys
 
-import ezdxf
-
 MATERIALS = {
     # "2007": 2 name, 3 code, 5 colour, 6 mass, 8 and 9 the partner's mark and code, 11 its mass
     "C9010": "MATERIAL_C9010 90 C9010 C9010-CODE LC 5 1.25 x C9010B C9010B-CODE x 2.50 x x x x 2007",
@@ -82,6 +80,8 @@ def system_file(path, opts):
 if sys.argv[1] == "--system":
     system_file(sys.argv[2], dict(a.split("=", 1) for a in sys.argv[3:]))
     sys.exit(0)
+
+import ezdxf  # (only the sheets need it: the system file is plain text, written without its start-up)
 
 out, layout = sys.argv[1], sys.argv[2]
 opts = dict(a.split("=", 1) for a in sys.argv[3:])
