@@ -13,6 +13,8 @@
 #include "ZeltCodes.h"
 #include "zeltcodes_test_text.h"
 
+// A namespace of its own: this file's constants and helpers share a program with the other tests' ones.
+namespace exports_checks {
 namespace {
 
 // A caller-owned result text, released on scope exit.
@@ -611,3 +613,4 @@ TEST(Statuses, OneRuleInEveryFamily)
 }
 
 }  // namespace
+}  // namespace exports_checks

@@ -23,6 +23,8 @@
 #include "thin_wall_section.h"
 #include "zeltcodes_test_text.h"
 
+// A namespace of its own: this file's constants and helpers share a program with the other tests' ones.
+namespace member_checks {
 namespace {
 
 using namespace section_traces;
@@ -644,3 +646,4 @@ TEST(MemberCheck, CapacitiesNeverExceedTheFiniteStripElasticLoads)
 }
 
 }  // namespace
+}  // namespace member_checks

@@ -21,6 +21,8 @@
 #include "thin_wall_section.h"
 #include "zeltcodes_test_text.h"
 
+// A namespace of its own: this file's constants and helpers share a program with the other tests' ones.
+namespace property_checks {
 namespace {
 
 using thin_wall::path;
@@ -365,3 +367,4 @@ TEST(SectionPropertyCheck, SpacedLippedPairWarpsAsTwoChannels)
 }
 
 }  // namespace
+}  // namespace property_checks

@@ -16,6 +16,8 @@
 #include "ZeltCodes.h"
 #include "zeltcodes_test_text.h"
 
+// A namespace of its own: this file's constants and helpers share a program with the other tests' ones.
+namespace aisi_checks {
 namespace {
 
 using zeltcodes_test::Text;
@@ -837,3 +839,4 @@ TEST(AisiDegenerate, BadRecordsGiveAWellFormedResult)
 }
 
 }  // namespace
+}  // namespace aisi_checks

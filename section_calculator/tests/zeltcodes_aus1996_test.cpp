@@ -15,6 +15,8 @@
 #include "ZeltCodes.h"
 #include "zeltcodes_member_records.h"
 
+// A namespace of its own: this file's constants and helpers share a program with the other tests' ones.
+namespace aus1996_checks {
 namespace {
 
 using namespace member_fixtures;
@@ -344,3 +346,4 @@ TEST(Aus1996Members, FiveDimensionWordsAreAShortRecord)
 }
 
 }  // namespace
+}  // namespace aus1996_checks

@@ -16,6 +16,8 @@
 #include "ZeltCodes.h"
 #include "zeltcodes_member_records.h"
 
+// A namespace of its own: this file's constants and helpers share a program with the other tests' ones.
+namespace bs5950_checks {
 namespace {
 
 using namespace member_fixtures;
@@ -284,3 +286,4 @@ TEST(Bs5950Members, WithoutTensileStrengthNothingIsStrong)
 }
 
 }  // namespace
+}  // namespace bs5950_checks

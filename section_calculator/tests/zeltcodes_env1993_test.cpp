@@ -16,6 +16,8 @@
 #include "kernels/zf_effective_widths.h"
 #include "zeltcodes_member_records.h"
 
+// A namespace of its own: this file's constants and helpers share a program with the other tests' ones.
+namespace env1993_checks {
 namespace {
 
 using namespace member_fixtures;
@@ -327,3 +329,4 @@ TEST(Env1993Members, LippedChannelAgainstThePublishedExample)
 }
 
 }  // namespace
+}  // namespace env1993_checks

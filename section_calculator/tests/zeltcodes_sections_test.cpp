@@ -13,6 +13,8 @@
 #include "ZeltCodes.h"
 #include "zeltcodes_test_text.h"
 
+// A namespace of its own: this file's constants and helpers share a program with the other tests' ones.
+namespace sections_checks {
 namespace {
 
 using zeltcodes_test::Text;
@@ -440,3 +442,4 @@ TEST(SectionRecords, RandomDimensionsNeverWriteNonFiniteNumbers)
 }
 
 }  // namespace
+}  // namespace sections_checks

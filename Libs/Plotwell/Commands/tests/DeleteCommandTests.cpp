@@ -11,12 +11,6 @@
 
 namespace {
 
-std::vector<std::uint8_t> DrawingBytes(const TEntities& Drawing) {
-  TDStream s(std::make_unique<TMemoryStream>(), false);
-  s.Put(&Drawing);
-  return static_cast<TMemoryStream&>(s.Stream()).Bytes();
-}
-
 template <class T>
 T At(const std::vector<std::uint8_t>& B, std::size_t Offset) {
   T v{};

@@ -18,12 +18,6 @@
 
 namespace {
 
-std::vector<std::uint8_t> DrawingBytes(const TEntities& Drawing) {
-  TDStream s(std::make_unique<TMemoryStream>(), false);
-  s.Put(&Drawing);
-  return static_cast<TMemoryStream&>(s.Stream()).Bytes();
-}
-
 class DrawCommands : public ViewTest {
  protected:
   void Run(std::string_view Key) { View->Command(Key)->AsObject().GetAction()->Execute(); }

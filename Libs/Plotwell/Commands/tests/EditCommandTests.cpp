@@ -15,12 +15,6 @@
 
 namespace {
 
-std::vector<std::uint8_t> DrawingBytes(const TEntities& Drawing) {
-  TDStream s(std::make_unique<TMemoryStream>(), false);
-  s.Put(&Drawing);
-  return static_cast<TMemoryStream&>(s.Stream()).Bytes();
-}
-
 // The entities alone, without the drawing's own counters.
 std::vector<std::uint8_t> EntityBytes(const TEntities& Drawing) {
   TDStream s(std::make_unique<TMemoryStream>(), false);

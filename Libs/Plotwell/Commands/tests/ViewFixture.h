@@ -19,13 +19,22 @@
 #include "gui/Headless.h"
 #include "gui/Timers.h"
 #include "parser/FlagManager.h"
+#include "system/ByteStream.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+// The drawing as it streams to a file: two drawings alike byte for byte are the same drawing.
+inline std::vector<std::uint8_t> DrawingBytes(const TEntities& Drawing) {
+  TDStream s(std::make_unique<TMemoryStream>(), false);
+  s.Put(&Drawing);
+  return static_cast<TMemoryStream&>(s.Stream()).Bytes();
+}
 
 // A line whose destruction is counted: tells when a memento frees its entity.
 class TProbeLine : public TLine2D {
