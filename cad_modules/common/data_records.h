@@ -4,6 +4,7 @@
 // entity's extended data.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "host/sds.h"
@@ -23,6 +24,16 @@ bool get_xdata_text(const sds_name ent, std::string& out, int code, std::string 
 int get_xdata_real(const sds_name ent, double& out, int code, std::string app);
 bool get_xdata_point(const sds_name ent, sds_point out, int code, std::string app);
 bool has_xdata(const sds_name ent, std::string app);
+// The text record an application keeps on an entity (group 1000), empty when there is none.
+inline std::string record_of(const sds_name ent, const std::string& app) {
+  std::string record;
+  get_xdata_text(ent, record, 1000, app);
+  return record;
+}
+
+// A result-buffer list the host handed over (an entity's data, a built filter or argument
+// list), freed with its owner: resbuf_owner list(sds_entget(ent), sds_relrb).
+using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
 // The leading decimal number of a text (0 when there is none), as the modules read numbers.
 double text_to_real(const std::string& text);

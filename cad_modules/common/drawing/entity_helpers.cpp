@@ -19,12 +19,7 @@ namespace {
 
 constexpr int kNotFound = -5002;
 
-struct list_release {
-  void operator()(sds_resbuf* list) const { sds_relrb(list); }
-};
-using entity_list = std::unique_ptr<sds_resbuf, list_release>;
-
-entity_list fetch(const sds_name ent) { return entity_list(ent ? sds_entget(ent) : nullptr); }
+resbuf_owner fetch(const sds_name ent) { return resbuf_owner(ent ? sds_entget(ent) : nullptr, sds_relrb); }
 
 sds_resbuf* first_group(sds_resbuf* list, int code) {
   for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
@@ -35,7 +30,7 @@ sds_resbuf* first_group(sds_resbuf* list, int code) {
 // Changes the first group with the code through the given edit and updates the entity.
 template <class Edit>
 int modify_first(const sds_name ent, int code, Edit edit) {
-  entity_list list = fetch(ent);
+  resbuf_owner list = fetch(ent);
   if (sds_resbuf* rb = first_group(list.get(), code)) {
     edit(rb);
     sds_entmod(list.get());
@@ -104,7 +99,7 @@ std::string entity_type(const sds_name ent) {
 }  // namespace
 
 int get_entity_string(const sds_name ent, std::string& out, int code) {
-  entity_list list = fetch(ent);
+  resbuf_owner list = fetch(ent);
   sds_resbuf* rb = first_group(list.get(), code);
   if (!rb || !rb->resval.rstring) return kNotFound;
   out = rb->resval.rstring;
@@ -112,7 +107,7 @@ int get_entity_string(const sds_name ent, std::string& out, int code) {
 }
 
 int get_entity_real(const sds_name ent, double& out, int code) {
-  entity_list list = fetch(ent);
+  resbuf_owner list = fetch(ent);
   sds_resbuf* rb = first_group(list.get(), code);
   if (!rb) return kNotFound;
   out = rb->resval.rreal;
@@ -120,7 +115,7 @@ int get_entity_real(const sds_name ent, double& out, int code) {
 }
 
 int get_entity_integer(const sds_name ent, int& out, int code) {
-  entity_list list = fetch(ent);
+  resbuf_owner list = fetch(ent);
   sds_resbuf* rb = first_group(list.get(), code);
   if (!rb) return kNotFound;
   out = rb->resval.rint;
@@ -128,7 +123,7 @@ int get_entity_integer(const sds_name ent, int& out, int code) {
 }
 
 int get_entity_point(const sds_name ent, sds_point out, int code) {
-  entity_list list = fetch(ent);
+  resbuf_owner list = fetch(ent);
   sds_resbuf* rb = first_group(list.get(), code);
   if (!rb) return kNotFound;
   copy_point(rb->resval.rpoint, out);
@@ -136,7 +131,7 @@ int get_entity_point(const sds_name ent, sds_point out, int code) {
 }
 
 int set_entity_integer(const sds_name ent, int value, int code) {
-  entity_list list = fetch(ent);
+  resbuf_owner list = fetch(ent);
   if (!list) return RTNORM;
   sds_resbuf* rb = first_group(list.get(), code);
   if (!rb) {
@@ -163,7 +158,7 @@ int set_entity_point(const sds_name ent, const sds_point point, int code) {
 }
 
 void set_entity_text(const sds_name ent, const std::string& text) {
-  entity_list list = fetch(ent);
+  resbuf_owner list = fetch(ent);
   if (!list) return;
   for (sds_resbuf* rb = list.get(); rb; rb = rb->rbnext)
     if (rb->restype == 1) replace_string(rb, text);
@@ -225,7 +220,7 @@ bool change_to_loaded_linetype(const sds_name ent, const std::string& linetype) 
 int read_lisp_symbol(const std::string& name, std::string& out) {
   sds_resbuf* value = nullptr;
   int status = sds_getsym(name.c_str(), &value);
-  entity_list owned(value);
+  resbuf_owner owned(value, sds_relrb);
   if (status == RTNORM && value) {
     if (value->restype == RTSTR && value->resval.rstring)
       out = value->resval.rstring;
@@ -241,10 +236,11 @@ int read_lisp_symbol(const std::string& name, std::string& out) {
 
 int choose_colour_index(int& index) {
   index = clamp_colour(index);
-  entity_list args(sds_buildlist(RTSTR, "acad_colordlg", RTLONG, static_cast<long>(index), RTSTR, "nil", 0));
+  resbuf_owner args(sds_buildlist(RTSTR, "acad_colordlg", RTLONG, static_cast<long>(index), RTSTR, "nil", 0),
+                    sds_relrb);
   sds_resbuf* answer = nullptr;
   int status = sds_invoke(args.get(), &answer);
-  entity_list owned(answer);
+  resbuf_owner owned(answer, sds_relrb);
   int result = kNotFound;
   if (status == RTNORM && answer) {
     if (answer->restype == RTSHORT)
@@ -322,7 +318,7 @@ struct polyline_outline {
 
 polyline_outline read_outline(const sds_name polyline) {
   polyline_outline o;
-  entity_list list = fetch(polyline);
+  resbuf_owner list = fetch(polyline);
   bool closed = false;
   for (sds_resbuf* rb = list.get(); rb; rb = rb->rbnext) {
     if (rb->restype == 10)

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "common/data_records.h"
+
 int owned_selection::select(const char* mode, const std::string& types, const std::string& apps, const void* p1,
                             const void* p2) {
   release();
@@ -12,7 +14,7 @@ int owned_selection::select(const char* mode, const std::string& types, const st
     filter = sds_buildlist(RTDXF0, types.c_str(), 0);
   else if (!apps.empty())
     filter = sds_buildlist(-3, 1001, apps.c_str(), 0);
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> owner(filter, sds_relrb);
+  resbuf_owner owner(filter, sds_relrb);
   return select_with(mode, filter, p1, p2);
 }
 

@@ -43,7 +43,7 @@ int get_entity_centre(const sds_name ent, sds_point centre) {
 
 int get_entity_points(const sds_name ent, sds_point points[], int capacity, int& count) {
   count = 0;
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> list(sds_entget(ent), sds_relrb);
+  resbuf_owner list(sds_entget(ent), sds_relrb);
   for (const sds_resbuf* rb = list.get(); rb && count < capacity; rb = rb->rbnext) {
     if (rb->restype != 10) continue;
     for (int i = 0; i < 3; ++i) points[count][i] = rb->resval.rpoint[i];

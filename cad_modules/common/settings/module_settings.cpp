@@ -22,10 +22,6 @@ std::string zeltseries_folder(const char* name, const char* built_in) {
   return path;
 }
 
-struct resbuf_release {
-  void operator()(sds_resbuf* rb) const { sds_relrb(rb); }
-};
-
 }  // namespace
 
 std::string get_main_path() { return zeltseries_folder("main path", "c:\\zeltwall\\"); }
@@ -49,14 +45,14 @@ int write_setting_real(const std::string& section, const std::string& name, doub
 }
 
 void set_lisp_integer(const std::string& symbol, int value) {
-  std::unique_ptr<sds_resbuf, resbuf_release> rb(sds_buildlist(RTLONG, static_cast<long>(value), 0));
+  resbuf_owner rb(sds_buildlist(RTLONG, static_cast<long>(value), 0), sds_relrb);
   sds_putsym(symbol.c_str(), rb.get());
 }
 
 int read_lisp_symbol_int(const std::string& symbol, int& value) {
   sds_resbuf* raw = nullptr;
   int status = sds_getsym(symbol.c_str(), &raw);
-  std::unique_ptr<sds_resbuf, resbuf_release> rb(raw);
+  resbuf_owner rb(raw, sds_relrb);
   if (status != RTNORM || !rb) return status;
   switch (rb->restype) {
     case RTSTR:
@@ -73,7 +69,7 @@ int read_lisp_symbol_int(const std::string& symbol, int& value) {
 bool lisp_real(const std::string& symbol, double& value) {
   sds_resbuf* raw = nullptr;
   const bool found = sds_getsym(symbol.c_str(), &raw) == RTNORM && raw;
-  std::unique_ptr<sds_resbuf, resbuf_release> rb(raw);
+  resbuf_owner rb(raw, sds_relrb);
   if (!found) return false;
   switch (rb->restype) {
     case RTREAL: value = rb->resval.rreal; return true;
@@ -84,22 +80,22 @@ bool lisp_real(const std::string& symbol, double& value) {
 }
 
 void set_lisp_real(const std::string& symbol, double value) {
-  std::unique_ptr<sds_resbuf, resbuf_release> rb(sds_buildlist(RTREAL, value, 0));
+  resbuf_owner rb(sds_buildlist(RTREAL, value, 0), sds_relrb);
   sds_putsym(symbol.c_str(), rb.get());
 }
 
 void set_lisp_string(const std::string& symbol, const std::string& value) {
-  std::unique_ptr<sds_resbuf, resbuf_release> rb(sds_buildlist(RTSTR, value.c_str(), 0));
+  resbuf_owner rb(sds_buildlist(RTSTR, value.c_str(), 0), sds_relrb);
   sds_putsym(symbol.c_str(), rb.get());
 }
 
 void clear_lisp_symbol(const std::string& symbol) {
-  std::unique_ptr<sds_resbuf, resbuf_release> rb(sds_buildlist(RTNIL, 0));
+  resbuf_owner rb(sds_buildlist(RTNIL, 0), sds_relrb);
   sds_putsym(symbol.c_str(), rb.get());
 }
 
 void invoke(const std::string& command) {
-  std::unique_ptr<sds_resbuf, resbuf_release> args(sds_buildlist(RTSTR, command.c_str(), RTNIL, 0));
+  resbuf_owner args(sds_buildlist(RTSTR, command.c_str(), RTNIL, 0), sds_relrb);
   sds_resbuf* result = nullptr;
   sds_invoke(args.get(), &result);
   sds_relrb(result);

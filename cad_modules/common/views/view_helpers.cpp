@@ -16,8 +16,6 @@
 
 namespace {
 
-using resbuf_ptr = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-
 constexpr double kFreePlaceOffsets[] = {0,    50,  -50,  100, -100, 150, -150, 200, -200, 250, -250, 300,
                                         -300, 350, -350, 400, -400, 450, -450, 500, -500, 550, -550};
 constexpr int kFreePlaceTries = 20;
@@ -28,7 +26,7 @@ bool strictly_inside(const sds_point p, const sds_point lower_left, const sds_po
 
 // True when a crossing polygon on the four corners selects nothing.
 bool box_is_empty(const sds_point a, const sds_point b, const sds_point c, const sds_point d) {
-  resbuf_ptr corners(sds_buildlist(RTPOINT, a, RTPOINT, b, RTPOINT, c, RTPOINT, d, 0), sds_relrb);
+  resbuf_owner corners(sds_buildlist(RTPOINT, a, RTPOINT, b, RTPOINT, c, RTPOINT, d, 0), sds_relrb);
   sds_name found;
   if (sds_ssget("CP", corners.get(), nullptr, nullptr, found) != RTNORM) return true;
   long length = 0;
@@ -136,7 +134,7 @@ void erase_window_except_sheet(const sds_point corner1, const sds_point corner2)
 }
 
 void clear_xdata(const sds_name ent, const std::string& app) {
-  resbuf_ptr list(sds_entget(ent), sds_relrb);
+  resbuf_owner list(sds_entget(ent), sds_relrb);
   if (!list) return;
   sds_regapp(app.c_str());
   sds_resbuf* last = list.get();

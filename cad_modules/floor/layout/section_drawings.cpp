@@ -18,7 +18,6 @@
 namespace {
 
 using floor_layout::kPi;
-using floor_members::resbuf_owner;
 
 using floor_members::copy_point;
 

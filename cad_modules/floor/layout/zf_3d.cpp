@@ -13,8 +13,6 @@
 
 namespace {
 
-using floor_members::resbuf_owner;
-
 void move_away(sds_point p, const sds_point from, double by) {
   sds_point q = {p[0], p[1], p[2]};
   sds_polar(q, sds_angle(from, q), by, p);

@@ -32,8 +32,6 @@ constexpr double kQuarter = kPi / 2;
 using floor_members::kSnapEndIntersection;
 using floor_members::kSnapNearest;
 
-using floor_members::resbuf_owner;
-
 using floor_members::copy_point;
 
 using floor_layout::polar;

@@ -22,8 +22,6 @@ using floor_members::kSnapEndIntersection;
 // dimension of 0 between them.
 constexpr double kSameCoordinate = 1e-6;
 
-using floor_members::resbuf_owner;
-
 double sysvar_real(const char* name) {
   double value = 0;
   get_sysvar_real(name, value);

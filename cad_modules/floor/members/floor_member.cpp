@@ -73,11 +73,7 @@ bool select_members(const char* prompt, sds_name out) {
   return all_members(out);
 }
 
-std::string member_record_of(const sds_name member) {
-  std::string text;
-  get_xdata_text(member, text, 1000, "zf_member");
-  return text;
-}
+std::string member_record_of(const sds_name member) { return record_of(member, "zf_member"); }
 
 bool make_member(const sds_point start, const sds_point end, double width, member_usage usage,
                  const std::string& member_record, const std::string& settings, double level, const char* linetype) {

@@ -20,8 +20,6 @@ namespace {
 using floor_members::kSnapEndIntersection;
 using floor_members::kSnapNearest;
 
-using floor_members::resbuf_owner;
-
 using floor_members::copy_point;
 
 // The members the fence from a to b crosses; false when none.

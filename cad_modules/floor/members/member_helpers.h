@@ -11,9 +11,6 @@ namespace floor_members {
 // Object snap modes (OSMODE): end point and intersection; nearest.
 inline constexpr int kSnapEndIntersection = 33, kSnapNearest = 512;
 
-// A result buffer list released with its owner (sds_relrb).
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-
 inline void copy_point(const sds_point from, sds_point to) {
   for (int i = 0; i < 3; ++i) to[i] = from[i];
 }

@@ -15,8 +15,6 @@
 
 namespace {
 
-using floor_members::resbuf_owner;
-
 double unit_factor(int* lunits_out = nullptr) {
   double unit = 1;
   int lunits = 2, luprec = 0;

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
 void add_to(sds_name ss, const sds_name ent) {
   sds_name result = {0, 0};

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kSnapEndIntersection = 33, kSnapNearest = 512;
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
 double field_of(const std::string& record, int field) { return text_to_real(get_record_field(record, field)); }
 

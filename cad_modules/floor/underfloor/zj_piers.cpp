@@ -21,8 +21,6 @@ constexpr double kPierQuarter = std::numbers::pi / 2;
 constexpr int kSnapEndIntersection = 33, kSnapEndIntersectionNearest = 545;
 constexpr const char* kPierApps = "zf_steel_pier,zf_isolated_pier,zf_engaged_pier";
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-
 void pier_polar(const sds_point from, double angle, double distance, sds_point out) {
   sds_point p = {from[0], from[1], from[2]};
   sds_polar(p, angle, distance, out);

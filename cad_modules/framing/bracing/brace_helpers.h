@@ -10,8 +10,6 @@
 
 namespace brace_helpers {
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-
 // Field n of a record as a number (0 when missing or not a number).
 inline double field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
 

@@ -17,7 +17,6 @@
 namespace {
 
 using brace_helpers::copy;
-using brace_helpers::resbuf_owner;
 
 bool on_any(const std::string& text, const std::vector<std::string>& list) {
   for (const std::string& s : list)

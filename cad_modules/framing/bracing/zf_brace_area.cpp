@@ -27,7 +27,9 @@ constexpr const char* kApps =
     "panel code,panel beam,zt_ty,zeltfloor,zt_eave,vd_ref_*,panel brace,panel opening,panel hdown,panel stud,"
     "panel ceiling";
 
-bool record_of(const sds_name ent, const char* app, std::string& text) { return get_xdata_text(ent, text, 1000, app); }
+bool read_app_record(const sds_name ent, const char* app, std::string& text) {
+  return get_xdata_text(ent, text, 1000, app);
+}
 
 }  // namespace
 
@@ -125,8 +127,8 @@ void zf_brace_area::find_reference_mark() {
 }
 
 bool zf_brace_area::qualify_wall(const sds_name ent, std::string& code, std::string& load, std::string& trace) {
-  if (!record_of(ent, "panel load", load) || !record_of(ent, "panel code", code) ||
-      !record_of(ent, "panel trace", trace))
+  if (!read_app_record(ent, "panel load", load) || !read_app_record(ent, "panel code", code) ||
+      !read_app_record(ent, "panel trace", trace))
     return false;
   if (!on_reference(code) || get_record_field(load, 1) == "N" || get_record_field(code, 7) != "E") return false;
   system_name = get_record_field(trace, 0);

@@ -23,7 +23,6 @@
 namespace {
 
 using brace_helpers::copy;
-using brace_helpers::resbuf_owner;
 
 // `from` moved `distance` toward `to`; a negative distance moves away.
 void toward(const sds_point from, const sds_point to, double distance, sds_point out) {

@@ -4,13 +4,12 @@
 #include <numbers>
 
 #include "brace_helpers.h"
+#include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 
 namespace {
-
-using brace_helpers::resbuf_owner;
 
 void polar_degrees(const sds_point from, double degrees, double distance, sds_point out) {
   sds_polar(from, degrees_to_radians(degrees), distance, out);

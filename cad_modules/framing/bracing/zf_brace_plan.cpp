@@ -11,7 +11,6 @@
 
 namespace {
 
-using brace_helpers::resbuf_owner;
 using brace_helpers::set_length;
 
 std::string type_of(const sds_name ent) {

@@ -11,7 +11,6 @@
 namespace {
 
 using brace_helpers::copy;
-using brace_helpers::resbuf_owner;
 using brace_helpers::set_length;
 
 // The segment a-b shortened by d at each end.

@@ -12,7 +12,6 @@
 namespace {
 
 using command_helpers::copy;
-using command_helpers::resbuf_owner;
 
 constexpr const char* kLayer = "vd_wall_3d";
 

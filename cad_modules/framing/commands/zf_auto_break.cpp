@@ -14,8 +14,6 @@
 
 namespace {
 
-using command_helpers::resbuf_owner;
-
 // p moved by distance along dir(from->to).
 void moved(const sds_point p, const sds_point from, const sds_point to, double distance, sds_point out) {
   sds_polar(p, sds_angle(from, to), distance, out);

@@ -18,8 +18,6 @@
 
 namespace {
 
-using command_helpers::record_of;
-
 double field_value(const sds_name ent, const char* app, int field) {
   return text_to_real(get_record_field(record_of(ent, app), field));
 }

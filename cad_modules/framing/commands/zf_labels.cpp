@@ -18,8 +18,6 @@
 
 namespace {
 
-using command_helpers::record_of;
-
 constexpr int kLockedMessage = 475;  // the string-table entry that says the job is locked
 
 void entity_of(const std::array<long, 2>& item, sds_name ent) {
@@ -184,7 +182,7 @@ void zf_labels::correct_orientation(const sds_name item) const {
 // The TEXT of a label; answers its handle (empty when the host refused it).
 std::string zf_labels::make_label_text(const sds_point at, double rotation, const std::string& text) const {
   std::string number = format_integer(next_number_, 2, 0);
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> list(
+  resbuf_owner list(
       sds_buildlist(RTDXF0, "text", 8, "w_label", 10, at, 11, at, 40, text_height_, 50, rotation, 1, text.c_str(), 62,
                     256, 72, 4, 73, 0, -3, 1001, "panel label", 1000, number.c_str(), 0),
       sds_relrb);

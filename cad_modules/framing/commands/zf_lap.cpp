@@ -21,9 +21,6 @@ namespace pr = panel_records;
 
 namespace {
 
-using command_helpers::record_of;
-using command_helpers::resbuf_owner;
-
 constexpr const char* kLapSetting = "panel lap";
 constexpr const char* kLapApp = "panel lap";
 constexpr int kStartLapField = 12;

@@ -20,8 +20,6 @@ namespace pr = panel_records;
 
 namespace {
 
-using command_helpers::record_of;
-
 constexpr const char* kSettingsName = "raked settings";
 
 // A typed angle is kept as typed, so it must be a whole number and nothing else.

@@ -16,8 +16,6 @@ namespace pr = panel_records;
 
 namespace {
 
-using command_helpers::record_of;
-
 constexpr int kLabelHandleField = 15;
 
 std::string without_outer_blanks(const std::string& text) {

@@ -10,8 +10,6 @@
 
 namespace draw_stud_helpers {
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-
 inline std::string field(const std::string& record, int n) { return get_record_field(record, n); }
 // Field n as a number (0 when missing or not a number).
 inline double number(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }

@@ -21,7 +21,6 @@
 namespace {
 
 using draw_stud_helpers::field;
-using draw_stud_helpers::resbuf_owner;
 
 constexpr const char* kStudApp = "panel stud";
 constexpr const char* kWallTypes = "lwpolyline,trace,line,circle";

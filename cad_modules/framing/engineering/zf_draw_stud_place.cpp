@@ -13,8 +13,6 @@
 
 namespace {
 
-using draw_stud_helpers::resbuf_owner;
-
 // A negative position (minus zero included) places the stud backward from its reference edge.
 bool backward(double x) { return std::signbit(x); }
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-
 constexpr const char* kTabCaptions[] = {"Design Results",     "Applied Loads",     "Section Data", "Section Properties",
                                         "Section Capacities", "Load Case Results", "Explanations"};
 

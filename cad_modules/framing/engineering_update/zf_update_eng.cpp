@@ -24,8 +24,6 @@ constexpr const char* kDone = "\nWall Panels Now Updated...\n";
 
 enum step_flag { kMaterials = 0, kLoads = 1, kStudSpacings = 2, kStudPositions = 3, kHeads = 4 };
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-
 int select_all(const char* apps, sds_name out) {
   resbuf_owner filter(sds_buildlist(RTDXF0, kTypes, -3, 1001, apps, 0), sds_relrb);
   return sds_ssget("X", nullptr, nullptr, filter.get(), out);

@@ -3,12 +3,11 @@
 #include <cmath>
 #include <memory>
 
+#include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 
 namespace {
-
-using layout_helpers::resbuf_owner;
 
 resbuf_owner point_list(const std::vector<const double*>& points) {
   sds_resbuf* head = nullptr;

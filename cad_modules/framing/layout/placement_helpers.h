@@ -18,8 +18,6 @@ inline constexpr double kQuarterTurn = kPi / 2;
 // The settings section of the layout commands' remembered answers.
 inline constexpr const char* kSection = "Zeltwall";
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-
 // The kind of a detail (field 0 of its "detail material"); empty when it has none.
 inline std::string kind_of(const sds_name ent) {
   std::string record;

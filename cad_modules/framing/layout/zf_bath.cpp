@@ -13,8 +13,6 @@
 
 namespace {
 
-using layout_helpers::resbuf_owner;
-
 constexpr const char* kDefaultHeight = "500";
 
 bool layer_zero(sds_name layer) { return sds_tblobjname("LAYER", "0", layer) == RTNORM; }

@@ -23,7 +23,6 @@
 namespace {
 
 using layout_helpers::kPi;
-using layout_helpers::resbuf_owner;
 
 constexpr int kSystemField = 0, kLengthField = 2, kCeilingDepthField = 3, kNogginField = 4, kColourField = 6,
               kLayoutField = 10, kOffsetField = 11, kNogginTypeField = 18, kStaggerField = 19, kFastenerField = 20,

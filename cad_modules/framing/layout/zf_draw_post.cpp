@@ -16,7 +16,6 @@
 namespace {
 
 using layout_helpers::kPi;
-using layout_helpers::resbuf_owner;
 
 constexpr int kWidthField = 0, kPostSpacingField = 1, kPostDepthField = 2, kProfileField = 3, kPositionField = 13,
               kPostEolField = 16;

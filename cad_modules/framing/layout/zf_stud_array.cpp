@@ -22,7 +22,6 @@ namespace pr = panel_records;
 namespace {
 
 using layout_helpers::kPi;
-using layout_helpers::resbuf_owner;
 
 constexpr int kMaterialField = 0, kStartField = 1, kArraySpacingField = 2, kArrangementField = 3, kInsertTypeField = 5,
               kArrayEolField = 6;

@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 
+#include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
@@ -10,8 +11,6 @@
 #include "placement_helpers.h"
 
 namespace {
-
-using layout_helpers::resbuf_owner;
 
 resbuf_owner trace_filter() { return {sds_buildlist(RTDXF0, "TRACE", 0), sds_relrb}; }
 

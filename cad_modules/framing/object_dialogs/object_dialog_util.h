@@ -22,9 +22,6 @@ inline constexpr double kPi = std::numbers::pi;
 inline constexpr gui::TColor kBlue = 0xFF0000;
 inline constexpr gui::TColor kWhite = 0xFFFFFF;
 
-// A result buffer list that is released when it goes.
-using rb_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-
 inline void colour_text(gui::TControl& c, gui::TColor colour) {
   gui::TFont font = c.Font();
   font.Color = colour;

@@ -476,9 +476,9 @@ void zf_list_beam::update_laps(const sds_name ent, const std::string& own, const
 void zf_list_beam::remove_lap_marker(const sds_point at) const {
   sds_point corners[4];
   for (int k = 0; k < 4; ++k) sds_polar(at, k * 3.14159265358979323846 / 2, 180 * factor_, corners[k]);
-  rb_owner polygon(sds_buildlist(RTPOINT, corners[0], RTPOINT, corners[1], RTPOINT, corners[2], RTPOINT, corners[3], 0),
-                   sds_relrb);
-  rb_owner filter(sds_buildlist(RTDXF0, "circle", -3, 1001, "panel lap", 0), sds_relrb);
+  resbuf_owner polygon(
+      sds_buildlist(RTPOINT, corners[0], RTPOINT, corners[1], RTPOINT, corners[2], RTPOINT, corners[3], 0), sds_relrb);
+  resbuf_owner filter(sds_buildlist(RTDXF0, "circle", -3, 1001, "panel lap", 0), sds_relrb);
   sds_name found;
   if (sds_ssget("cp", polygon.get(), nullptr, filter.get(), found) != RTNORM) return;
   erase_selection(found);
@@ -490,8 +490,8 @@ void zf_list_beam::add_lap_marker(const sds_name ent, const sds_point at) const 
   if (get_entity_corners(ent, c1, c2, c3, c4) != RTNORM) return;
   int colour = 256;
   get_entity_integer(ent, colour, 62);
-  rb_owner circle(sds_buildlist(RTDXF0, "CIRCLE", 8, "beam", 10, at, 40, 1.5 * sds_distance(c3, c4), 62, colour, 0),
-                  sds_relrb);
+  resbuf_owner circle(sds_buildlist(RTDXF0, "CIRCLE", 8, "beam", 10, at, 40, 1.5 * sds_distance(c3, c4), 62, colour, 0),
+                      sds_relrb);
   if (sds_entmake(circle.get()) == RTNORM) set_xdata_on_last_entity("panel lap", "1");
 }
 

@@ -208,7 +208,7 @@ void zf_list_member::find_panel_view() {
 
 void zf_list_member::scan_panel(const sds_point lower_left, const sds_point upper_right) {
   lowest_plate = 100000000.0;
-  rb_owner filter(sds_buildlist(RTDXF0, "trace,text", -3, 1001, "detail material,detail label", 0), sds_relrb);
+  resbuf_owner filter(sds_buildlist(RTDXF0, "trace,text", -3, 1001, "detail material,detail label", 0), sds_relrb);
   sds_name found;
   if (sds_ssget("c", lower_left, upper_right, filter.get(), found) != RTNORM) return;
   long n = 0;
@@ -344,7 +344,7 @@ void zf_list_member::erase_stud_mark(const sds_point p, const sds_point q) const
   if (probe <= p[1]) a[1] = probe;
   sds_polar(a, kPi, 5 * factor_, left);
   sds_polar(left, 0, 10 * factor_, b);
-  rb_owner filter(sds_buildlist(RTDXF0, "lwpolyline", 8, "Panel_mark", 0), sds_relrb);
+  resbuf_owner filter(sds_buildlist(RTDXF0, "lwpolyline", 8, "Panel_mark", 0), sds_relrb);
   sds_name found;
   if (sds_ssget("c", left, b, filter.get(), found) != RTNORM) return;
   erase_selection(found);
@@ -365,7 +365,7 @@ void zf_list_member::draw_stud_mark(sds_point p, sds_point q, const std::string&
   sds_polar(q, direction, d1, r2);
   sds_polar(r1, 1.5 * kPi, d2, r3);
   sds_polar(r2, 0.5 * kPi, d2, r4);
-  rb_owner list(
+  resbuf_owner list(
       sds_buildlist(RTDXF0, "lwpolyline", 8, "Panel_mark", 90, 6, 10, r3, 10, r1, 10, p, 10, q, 10, r2, 10, r4, 0),
       sds_relrb);
   sds_entmake(list.get());
@@ -408,7 +408,7 @@ void zf_list_member::run_tool(int id, const sds_name members) {
     case kUpdateDwg: update_drawing_name(); break;
     case kDimension: zf_add_dims().run(); break;
     case kPrint: {
-      rb_owner args(sds_buildlist(RTSTR, "c:pria", 0), sds_relrb);
+      resbuf_owner args(sds_buildlist(RTSTR, "c:pria", 0), sds_relrb);
       sds_resbuf* answer = nullptr;
       sds_invoke(args.get(), &answer);
       if (answer) sds_relrb(answer);
@@ -426,7 +426,7 @@ void zf_list_member::update_drawing_name() {
   std::string drawing;
   get_sysvar_string("dwgname", drawing);
   const std::string text = "Dwg " + drawing.substr(0, drawing.size() >= 4 ? drawing.size() - 4 : 0);
-  rb_owner filter(sds_buildlist(RTDXF0, "text", -3, 1001, "bor7_dwg", 0), sds_relrb);
+  resbuf_owner filter(sds_buildlist(RTDXF0, "text", -3, 1001, "bor7_dwg", 0), sds_relrb);
   sds_name found;
   if (sds_ssget("X", nullptr, nullptr, filter.get(), found) != RTNORM) return;
   long n = 0;

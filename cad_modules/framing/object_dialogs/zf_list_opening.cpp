@@ -24,12 +24,6 @@ constexpr int kOpeningRowTop = 28, kOpeningRowPitch = 28, kOpeningRowHeight = 24
 
 int opening_row_top(int row) { return kOpeningRowTop + row * kOpeningRowPitch; }
 
-std::string record_of(const sds_name ent) {
-  std::string record;
-  get_xdata_text(ent, record, 1000, kOpeningApp);
-  return record;
-}
-
 // An opening's width as the dialog shows and compares it: its trace length in millimetres.
 std::string width_text(const sds_name ent, double factor) { return format_real(get_member_length(ent) / factor, 2, 6); }
 
@@ -113,7 +107,7 @@ bool zf_list_opening::OnInitDialog() {
 void zf_list_opening::read_first_opening() {
   sds_name first;
   if (!entity(0, first)) return;
-  first_record_ = record_of(first);
+  first_record_ = record_of(first, kOpeningApp);
   library = get_record_field(first_record_, 0);
   code = get_record_field(first_record_, 1);
   head = get_record_field(first_record_, 2);
@@ -130,7 +124,7 @@ void zf_list_opening::flag_differing_openings() {
   for (long i = 1; i < count; ++i) {
     sds_name ent;
     if (!entity(i, ent)) continue;
-    const std::string record = record_of(ent);
+    const std::string record = record_of(ent, kOpeningApp);
     if (record.empty()) continue;
     auto pink = [this](int id) { show_white_pink(edit_state(id)); };
     if (get_record_field(record, 0) != library) {
@@ -238,7 +232,7 @@ void zf_list_opening::apply() {
   for (long i = 0; i < count; ++i) {
     sds_name ent;
     if (!entity(i, ent)) continue;
-    std::string record = record_of(ent);
+    std::string record = record_of(ent, kOpeningApp);
     if (record.empty() || confirm_amend(ent, kAmendOpeningPrompt) != RTNORM) continue;
     if (changed(kCode)) {
       set_record_field(record, code, 1);
@@ -292,7 +286,7 @@ void zf_list_opening::find_matches() {
   sds_sslength(all, &count);
   for (long i = 0; i < count; ++i) {
     sds_name ent;
-    if (sds_ssname(all, i, ent) == RTNORM) match_count_ += count_matches(ent, record_of(ent));
+    if (sds_ssname(all, i, ent) == RTNORM) match_count_ += count_matches(ent, record_of(ent, kOpeningApp));
   }
   sds_prompt(("\nFound a Total of " + std::to_string(match_count_) + " items...").c_str());
   sds_ssfree(all);

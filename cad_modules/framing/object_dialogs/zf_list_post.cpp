@@ -31,7 +31,7 @@ std::string trimmed_own(const std::string& r) {
 }
 
 bool make_circle(const sds_point centre, double radius) {
-  rb_owner list(sds_buildlist(RTDXF0, "CIRCLE", 8, "Post", 62, 160, 10, centre, 40, radius, 0), sds_relrb);
+  resbuf_owner list(sds_buildlist(RTDXF0, "CIRCLE", 8, "Post", 62, 160, 10, centre, 40, radius, 0), sds_relrb);
   return sds_entmake(list.get()) == RTNORM;
 }
 
@@ -41,7 +41,7 @@ bool make_trace(const sds_point s, double a_w, double a_d, double w, double d) {
   sds_polar(s, a_d, d, p10);
   sds_polar(p10, a_w, w, p12);
   sds_polar(s, a_w, w, p13);
-  rb_owner list(sds_buildlist(RTDXF0, "TRACE", 8, "Post", 62, 160, 10, p10, 11, s, 12, p12, 13, p13, 0), sds_relrb);
+  resbuf_owner list(sds_buildlist(RTDXF0, "TRACE", 8, "Post", 62, 160, 10, p10, 11, s, 12, p12, 13, p13, 0), sds_relrb);
   return sds_entmake(list.get()) == RTNORM;
 }
 

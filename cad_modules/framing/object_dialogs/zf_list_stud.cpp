@@ -155,8 +155,7 @@ void zf_list_stud::read_library() {
   sds_point c1, c2;
   sds_polar(vertices[0], degrees_to_radians(45), 5 * factor_, c1);
   sds_polar(vertices[0], degrees_to_radians(225), 5 * factor_, c2);
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(sds_buildlist(RTDXF0, "trace", -3, 1001, "panel trace", 0),
-                                                           sds_relrb);
+  resbuf_owner filter(sds_buildlist(RTDXF0, "trace", -3, 1001, "panel trace", 0), sds_relrb);
   sds_name panels;
   if (sds_ssget("c", c1, c2, filter.get(), panels) != RTNORM) return;
   sds_name panel;
@@ -238,10 +237,9 @@ bool zf_list_stud::rebuild_stud(const sds_name ent, const std::string& r) {
   sds_polar(v[3], sds_angle(v[3], v[4]), f, c);
   sds_polar(c, sds_angle(v[0], v[1]), l, d);
   const int colour = colour_code_to_index(get_record_field(r, 6));
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> list(
-      sds_buildlist(RTDXF0, "LWPOLYLINE", 8, layer, 90, 6, 10, b, 10, a, 10, v[2], 10, v[3], 10, c, 10, d, 62, colour,
-                    70, 0, 0),
-      sds_relrb);
+  resbuf_owner list(sds_buildlist(RTDXF0, "LWPOLYLINE", 8, layer, 90, 6, 10, b, 10, a, 10, v[2], 10, v[3], 10, c, 10, d,
+                                  62, colour, 70, 0, 0),
+                    sds_relrb);
   // The new outline is made first: a stud the host refuses to make keeps its old outline.
   if (sds_entmake(list.get()) != RTNORM) {
     sds_alert("The stud could not be re-made.\nIt was not changed.");

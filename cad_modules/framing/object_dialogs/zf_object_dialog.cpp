@@ -249,8 +249,7 @@ void zf_object_dialog::mark_amended(const sds_name ent) {
 
 void zf_object_dialog::for_each_in_drawing(const char* types, const char* filter_apps, const char* record_app,
                                            const std::function<void(const sds_name, const std::string&)>& visit) {
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(sds_buildlist(RTDXF0, types, -3, 1001, filter_apps, 0),
-                                                           sds_relrb);
+  resbuf_owner filter(sds_buildlist(RTDXF0, types, -3, 1001, filter_apps, 0), sds_relrb);
   sds_name found;
   if (sds_ssget("X", nullptr, nullptr, filter.get(), found) != RTNORM) return;
   long n = 0;

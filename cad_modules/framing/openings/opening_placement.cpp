@@ -17,13 +17,10 @@
 #include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
 #include "gui/Dialogs.h"
-#include "opening_helpers.h"
 #include "opening_record.h"
 #include "opening_settings.h"
 
 namespace {
-
-using opening_helpers::resbuf_owner;
 
 constexpr double kQuarter = std::numbers::pi / 2;
 constexpr int kSnapEndIntersection = 33, kSnapNearest = 512;

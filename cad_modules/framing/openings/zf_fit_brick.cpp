@@ -11,13 +11,10 @@
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
 #include "framing/settings/zf_qset.h"
-#include "opening_helpers.h"
 #include "opening_record.h"
 #include "opening_settings.h"
 
 namespace {
-
-using opening_helpers::resbuf_owner;
 
 constexpr int kBrickPage = 4;
 

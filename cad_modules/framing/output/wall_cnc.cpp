@@ -19,8 +19,7 @@ void wall_cnc::run_pcnc() {
 }
 
 bool wall_cnc::read_system_name(std::string& name) {
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(sds_buildlist(RTDXF0, "text", -3, 1001, "detail tdata", 0),
-                                                           sds_relrb);
+  resbuf_owner filter(sds_buildlist(RTDXF0, "text", -3, 1001, "detail tdata", 0), sds_relrb);
   sds_name found;
   if (sds_ssget("x", nullptr, nullptr, filter.get(), found) != RTNORM) return false;
   sds_name first;

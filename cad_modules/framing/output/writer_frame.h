@@ -131,8 +131,6 @@ struct member_corners {
   sds_point c1, c2, c3, c4;
   bool read(const sds_name ent);
 };
-// A result buffer list that is released when it goes.
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 // The cnc folder is made by make_cnc_folder of cad_modules/common/output.
 using ::make_cnc_folder;
 

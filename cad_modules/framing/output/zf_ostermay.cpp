@@ -142,8 +142,7 @@ bool zf_ostermay::read_ostermay_frame_records() {
 }
 
 void zf_ostermay::erase_old_circles() {
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(sds_buildlist(RTDXF0, "CIRCLE", -3, 1001, "zf_cnc_mark", 0),
-                                                           sds_relrb);
+  resbuf_owner filter(sds_buildlist(RTDXF0, "CIRCLE", -3, 1001, "zf_cnc_mark", 0), sds_relrb);
   sds_name old;
   if (sds_ssget("C", view_lower_left, view_upper_right, filter.get(), old) != RTNORM) return;
   erase_selection(old);

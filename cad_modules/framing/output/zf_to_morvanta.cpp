@@ -14,8 +14,8 @@ void zf_to_morvanta::run_to_morvanta() {
 }
 
 void zf_to_morvanta::retarget_entities() {
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(
-      sds_buildlist(RTDXF0, "trace,text", -3, 1001, "zt_sy,zf_bdata,detail tdata,detail material", 0), sds_relrb);
+  resbuf_owner filter(sds_buildlist(RTDXF0, "trace,text", -3, 1001, "zt_sy,zf_bdata,detail tdata,detail material", 0),
+                      sds_relrb);
   sds_name found;
   if (sds_ssget("X", nullptr, nullptr, filter.get(), found) != RTNORM) return;
   long count = 0;

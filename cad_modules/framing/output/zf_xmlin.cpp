@@ -96,8 +96,7 @@ void zf_xmlin::make_wall_traces() const {
     const double left = sds_angle(p1, p2) + std::numbers::pi / 2;
     sds_polar(p1, left, wall_width, q1);
     sds_polar(p2, left, wall_width, q2);
-    std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> list(
-        sds_buildlist(RTDXF0, "TRACE", 8, "Wall", 62, 40, 10, q1, 11, p1, 12, q2, 13, p2, 0), sds_relrb);
+    resbuf_owner list(sds_buildlist(RTDXF0, "TRACE", 8, "Wall", 62, 40, 10, q1, 11, p1, 12, q2, 13, p2, 0), sds_relrb);
     if (sds_entmake(list.get()) != RTNORM) continue;
     set_xdata_on_last_entity("panel trace",
                              "Zeltseries Zeltseries " + w + " " + w + " 7500 0 1 1 1 1 1 10 20 100 100 EOL");

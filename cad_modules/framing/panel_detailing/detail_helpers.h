@@ -2,7 +2,6 @@
 // record reads and texts, and the member kind tests.
 #pragma once
 
-#include <memory>
 #include <numbers>
 #include <string>
 
@@ -15,9 +14,6 @@ inline constexpr double kPi = std::numbers::pi;
 inline constexpr double kDegree = std::numbers::pi / 180;
 inline constexpr double kQuarterTurn = std::numbers::pi / 2;
 inline constexpr double kKilogramsPerPound = 0.4535924;
-
-// A result buffer list that is released when it goes.
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
 inline void set_xy(sds_point p, double x, double y) {
   p[0] = x;
@@ -35,13 +31,6 @@ inline std::string whole(double v) { return format_real(v, 2, 0); }
 
 // The text in double quotes (by value: std::quoted is a template of the same name).
 inline std::string quoted(std::string text) { return "\"" + text + "\""; }
-
-// The text of an entity's record of `app` ("" when it has none).
-inline std::string record_of(const sds_name ent, const char* app) {
-  std::string text;
-  if (!get_xdata_text(ent, text, 1000, app)) return {};
-  return text;
-}
 
 // "STUD" and the lettered studs ("JSTUD", "ESTUD", ...).
 inline bool is_stud_kind(const std::string& kind) {

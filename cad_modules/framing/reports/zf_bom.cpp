@@ -17,7 +17,6 @@ namespace {
 
 using report_helpers::cell;
 using report_helpers::field;
-using report_helpers::record_of;
 using report_helpers::value;
 using report_helpers::whole;
 
@@ -53,7 +52,7 @@ std::string zf_bom::truss_type_name(const std::string& code) { return ::truss_ty
 bool zf_bom::has_border() {
   // Detailed items: the title block "bor7", or the members of the module's own panel sheets.
   const auto any = [](sds_resbuf* list) {
-    std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(list, sds_relrb);
+    resbuf_owner filter(list, sds_relrb);
     sds_name ss;
     if (sds_ssget("X", nullptr, nullptr, filter.get(), ss) != RTNORM) return false;
     sds_ssfree(ss);
@@ -64,7 +63,7 @@ bool zf_bom::has_border() {
 }
 
 bool zf_bom::select(const char* types, const char* apps) {
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(sds_buildlist(RTDXF0, types, -3, 1001, apps, 0), sds_relrb);
+  resbuf_owner filter(sds_buildlist(RTDXF0, types, -3, 1001, apps, 0), sds_relrb);
   selected_ = sds_ssget("X", nullptr, nullptr, filter.get(), selection_) == RTNORM;
   count_ = 0;
   if (selected_) sds_sslength(selection_, &count_);

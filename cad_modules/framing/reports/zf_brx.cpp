@@ -113,7 +113,7 @@ void zf_brx::write_members(kind k) {
   static const char* const kMarkers[] = {"vd_bplate", "vd_tplate", "vd_nogg", "vd_head", "vd_sill", "vd_brace", ""};
   sds_name ent;
   for (long i = 0; member_at(i, ent); ++i) {
-    const std::string code = report_helpers::record_of(ent, "vd_mc");
+    const std::string code = record_of(ent, "vd_mc");
     if (k == kind::stud ? !stud_code(code) : !plate_code(code) || !has_xdata(ent, kMarkers[static_cast<int>(k)]))
       continue;
     const double length = get_member_length(ent);

@@ -14,7 +14,7 @@ using machine_output::segments_cross;
 
 namespace {
 
-std::string code_of(const sds_name ent) { return report_helpers::record_of(ent, "vd_mc"); }
+std::string code_of(const sds_name ent) { return record_of(ent, "vd_mc"); }
 
 // The first edge moved 24 into the member.
 bool inset_line(const sds_name ent, sds_point p, sds_point r) {

@@ -15,7 +15,6 @@
 
 namespace {
 
-using report_helpers::record_of;
 using report_helpers::value;
 using report_helpers::whole;
 
@@ -114,8 +113,7 @@ void zf_brxrpt::clear_files() {
 
 bool zf_brxrpt::pick_entities() {
   sds_prompt("\nSelect Items for Report or Return For Global Selection...\n");
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(sds_buildlist(RTDXF0, "TRACE,LINE", -3, 1001, kFilter, 0),
-                                                           sds_relrb);
+  resbuf_owner filter(sds_buildlist(RTDXF0, "TRACE,LINE", -3, 1001, kFilter, 0), sds_relrb);
   int status = sds_ssget(nullptr, nullptr, nullptr, filter.get(), picked_);
   if (status != RTNORM && status != RTCAN) status = sds_ssget("X", nullptr, nullptr, filter.get(), picked_);
   pick_count_ = 0;

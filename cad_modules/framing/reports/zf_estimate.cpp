@@ -18,7 +18,6 @@
 namespace {
 
 using report_helpers::cell;
-using report_helpers::record_of;
 using report_helpers::value;
 using report_helpers::whole;
 
@@ -93,10 +92,9 @@ bool zf_estimate::run() {
 }
 
 int zf_estimate::select_entities() {
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(
-      sds_buildlist(RTDXF0, "trace,line,text", -3, 1001,
-                    "panel_data,vd_mc,zf_bdata,panel beam,zf_member,zt_spec1,zt_tn", 0),
-      sds_relrb);
+  resbuf_owner filter(sds_buildlist(RTDXF0, "trace,line,text", -3, 1001,
+                                    "panel_data,vd_mc,zf_bdata,panel beam,zf_member,zt_spec1,zt_tn", 0),
+                      sds_relrb);
   int status = sds_ssget("X", nullptr, nullptr, filter.get(), selection_);
   count_ = 0;
   if (status == RTNORM) sds_sslength(selection_, &count_);

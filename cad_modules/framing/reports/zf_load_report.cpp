@@ -18,8 +18,6 @@ using gui::TControlKind;
 
 namespace {
 
-using report_helpers::resbuf_owner;
-
 // The columns of the plate lists: heading, row field of the value, and whether it is a pressure.
 struct plate_column {
   const char* heading;

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
@@ -11,8 +12,6 @@
 #include "report_helpers.h"
 
 namespace {
-
-using report_helpers::resbuf_owner;
 
 struct prompt_setting {
   const char* key;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/registry_key.h"
 
@@ -18,7 +19,7 @@ zf_usage::zf_usage() : report_list_dialog("zf_usage", 412, 206, 176, 12) {
 
 void zf_usage::run_for_drawing() {
   sds_prompt("\nUsage Report In Progress...Please Wait...\n");
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(
+  resbuf_owner filter(
       sds_buildlist(RTDXF0, "trace,text,circle,lwpolyline", -3, 1001, "detail material,detail label,detail part", 0),
       sds_relrb);
   has_selection_ = sds_ssget("X", nullptr, nullptr, filter.get(), selection_) == RTNORM;

@@ -17,11 +17,9 @@
 
 namespace {
 
-using resbuf_list = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-
 // The first entity of the window of the type and the applications (a comma list), else false.
 bool first_in_window(const sds_point a, const sds_point b, const char* type, const char* apps, sds_name ent) {
-  resbuf_list filter(sds_buildlist(RTDXF0, type, -3, 1001, apps, 0), sds_relrb);
+  resbuf_owner filter(sds_buildlist(RTDXF0, type, -3, 1001, apps, 0), sds_relrb);
   sds_name found;
   if (sds_ssget("C", a, b, filter.get(), found) != RTNORM) return false;
   const bool got = sds_ssname(found, 0, ent) == RTNORM;

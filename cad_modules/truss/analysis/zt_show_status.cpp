@@ -21,8 +21,7 @@ void zt_show_status::run() {
 }
 
 int zt_show_status::select_labels() {
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(sds_buildlist(RTDXF0, "text", -3, 1001, "zt_status", 0),
-                                                           sds_relrb);
+  resbuf_owner filter(sds_buildlist(RTDXF0, "text", -3, 1001, "zt_status", 0), sds_relrb);
   return sds_ssget("X", nullptr, nullptr, filter.get(), labels_);
 }
 

@@ -20,12 +20,6 @@ namespace {
 
 constexpr const char* kNoItems = "\nSorry..No Truss Items Found...";
 
-std::string record_of(const sds_name member) {
-  std::string record;
-  get_xdata_text(member, record, 1000, "zt_mt");
-  return record;
-}
-
 void read_member(const sds_name member, std::string& system, std::string& load_code) {
   get_xdata_text(member, system, 1000, "zt_sy");
   get_xdata_text(member, load_code, 1000, "zt_load");
@@ -54,7 +48,7 @@ void zt_box_member::run_tbm() {
   for (long i = 0; i < box.selection.count(); ++i) {
     sds_name m;
     if (!box.selection.at(i, m) || box.unbox(m)) continue;
-    if (get_member_length(m) > 199 && truss_material::boxing_allowed(record_of(m), 8)) box.box_member(m);
+    if (get_member_length(m) > 199 && truss_material::boxing_allowed(record_of(m, "zt_mt"), 8)) box.box_member(m);
   }
   zt_onpage_list::run_tus();
   box.selection.release();
@@ -96,7 +90,7 @@ void zt_box_member::run_chordbox() {
   if (last_entity(m) && detailing::entity_type(m) == "TRACE") {
     read_member(m, box.system, box.load_code);
     box.read_boxing_record();
-    const std::string record = record_of(m);
+    const std::string record = record_of(m, "zt_mt");
     if (has_xdata(m, "zt_mt") && get_member_length(m) > 199 && truss_material::boxing_allowed(record, 10))
       box.box_member(m);
   }
@@ -130,12 +124,12 @@ bool zt_box_member::make_piece(const sds_name member) {
   end_setback = text_to_real(get_record_field(boxing_record, 9 + values_));
   flip = static_cast<int>(text_to_real(get_record_field(boxing_record, 13 + values_)));
 
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> all(sds_buildlist(RTSTR, "*", 0), sds_relrb);
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> data(sds_entgetx(member, all.get()), sds_relrb);
+  resbuf_owner all(sds_buildlist(RTSTR, "*", 0), sds_relrb);
+  resbuf_owner data(sds_entgetx(member, all.get()), sds_relrb);
   sds_name before = {0, 0};
   last_entity(before);
   if (!data || sds_entmake(data.get()) != RTNORM || !detailing::made_after(before, piece)) return false;
-  const std::string record = record_of(member);
+  const std::string record = record_of(member, "zt_mt");
   set_xdata_text(piece, "zt_boxed", "1");
   set_xdata_text(piece, "zt_ma", truss_material::partner_mark(record));
   if (truss_material::is_2007(record)) set_xdata_text(piece, "zt_mc", truss_material::partner_code(record));

@@ -169,7 +169,7 @@ void zt_web_hole::erase_holes(const sds_name web) {
 
 void zt_web_hole::place_holes(const sds_name web) {
   owned_selection crossed;
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> fence(sds_buildlist(RTPOINT, end_1, RTPOINT, end_2, 0), sds_relrb);
+  resbuf_owner fence(sds_buildlist(RTPOINT, end_1, RTPOINT, end_2, 0), sds_relrb);
   if (crossed.select("F", "trace", "top_chord,bottom_chord,hor_chord,rail", fence.get()) != RTNORM) return;
   bool bottom = false, horizontal = false, top = false;
   for (long i = 0; i < crossed.count(); ++i) {

@@ -81,7 +81,7 @@ void set_border_attributes(const sds_name insert, const attribute_rule& rule, in
 std::vector<std::array<long, 2>> border_inserts() {
   std::vector<std::array<long, 2>> out;
   owned_selection borders;
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(sds_buildlist(RTDXF0, "insert", 2, "bor7", 0), sds_relrb);
+  resbuf_owner filter(sds_buildlist(RTDXF0, "insert", 2, "bor7", 0), sds_relrb);
   if (borders.select_with("X", filter.get()) != RTNORM) return out;
   for (long i = 0; i < borders.count(); ++i) {
     sds_name ent;
@@ -290,8 +290,8 @@ void zt_add_toa::add_toa_records() {
   if (!read_lines(temp_file_path("zelttruss_toa.tmp"), 1509, lines) || !job_layer(layer)) return;
   for (std::size_t n = 0; n < lines.size(); ++n)
     if (lines[n].size() > 5) set_xdata_text(layer, "toa part " + format_integer(static_cast<int>(n), 2, 0), lines[n]);
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> apps(sds_buildlist(RTSTR, "toa part *", 0), sds_relrb);
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> list(sds_entgetx(layer, apps.get()), sds_relrb);
+  resbuf_owner apps(sds_buildlist(RTSTR, "toa part *", 0), sds_relrb);
+  resbuf_owner list(sds_entgetx(layer, apps.get()), sds_relrb);
   std::vector<std::string> stale;
   for (const sds_resbuf* rb = list.get(); rb; rb = rb->rbnext) {
     if (rb->restype != 1001 || !rb->resval.rstring) continue;

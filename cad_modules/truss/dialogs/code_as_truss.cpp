@@ -34,8 +34,6 @@ namespace {
 
 bool holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-using resbuf_ptr = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-
 }  // namespace
 
 code_as_truss::code_as_truss() : module_dialog("code_as_truss") {
@@ -411,7 +409,7 @@ void code_as_truss::code_lines() {
       end[i] = swap ? a[i] : b[i];
     }
     // The old end markers and eave lines at the ends go with the line.
-    resbuf_ptr filter(sds_buildlist(RTDXF0, "LINE,LWPOLYLINE", -3, 1001, "zt_eave,zt_marker", 0), sds_relrb);
+    resbuf_owner filter(sds_buildlist(RTDXF0, "LINE,LWPOLYLINE", -3, 1001, "zt_eave,zt_marker", 0), sds_relrb);
     sds_name ss;
     if (sds_ssget("X", nullptr, nullptr, filter.get(), ss) == RTNORM) {
       long n = 0;
@@ -446,7 +444,7 @@ void code_as_truss::code_one(sds_point start, sds_point end, sds_name coded) {
       sds_polar(p, direction + kPi / 2, 25 * unit_factor_, p);
   }
   const int colour = zelttruss::read_layout_colour();
-  resbuf_ptr line(sds_buildlist(RTDXF0, "LINE", 8, layer.c_str(), 10, start, 11, end, 62, colour, 0), sds_relrb);
+  resbuf_owner line(sds_buildlist(RTDXF0, "LINE", 8, layer.c_str(), 10, start, 11, end, 62, colour, 0), sds_relrb);
   if (sds_entmake(line.get()) != RTNORM) return;
   sds_name last;
   sds_entlast(last);
@@ -511,8 +509,8 @@ void code_as_truss::draw_end_marker(const sds_point p, const sds_point start, co
   sds_polar(p, side, 135 * unit_factor_, a);
   sds_polar(a, direction, 67.5 * unit_factor_, b);
   sds_polar(a, direction + kPi, 67.5 * unit_factor_, c);
-  resbuf_ptr marker(sds_buildlist(RTDXF0, "LWPOLYLINE", 8, layer.c_str(), 90, 3, 70, 1, 10, p, 40, 0.0, 41, 0.0, 10, b,
-                                  40, 0.0, 41, 0.0, 10, c, 40, 0.0, 41, 0.0, 0),
-                    sds_relrb);
+  resbuf_owner marker(sds_buildlist(RTDXF0, "LWPOLYLINE", 8, layer.c_str(), 90, 3, 70, 1, 10, p, 40, 0.0, 41, 0.0, 10,
+                                    b, 40, 0.0, 41, 0.0, 10, c, 40, 0.0, 41, 0.0, 0),
+                      sds_relrb);
   if (sds_entmake(marker.get()) == RTNORM) set_xdata_on_last_entity("zt_marker", "1");
 }

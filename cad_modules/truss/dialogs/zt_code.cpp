@@ -336,8 +336,8 @@ void zt_code::make_member(const double* start, const double* end, owned_selectio
   member_corners(start, end, c);
   // The drafting colour stands in field 5 of a "2007" record and in field 4 of the others.
   const int colour = colour_index_of_code(truss_material::colour_code(material_record));
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> list(
-      sds_buildlist(RTDXF0, "TRACE", 8, "Chord", 10, c[0], 12, c[2], 11, c[1], 13, c[3], 62, colour, 0), sds_relrb);
+  resbuf_owner list(sds_buildlist(RTDXF0, "TRACE", 8, "Chord", 10, c[0], 12, c[2], 11, c[1], 13, c[3], 62, colour, 0),
+                    sds_relrb);
   sds_name before = {0, 0}, member;
   last_entity(before);
   if (sds_entmake(list.get()) != RTNORM || !detailing::made_after(before, member)) return;

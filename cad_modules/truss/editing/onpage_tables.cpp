@@ -32,7 +32,7 @@ void zt_onpage_list::table_text(const sds_point p, const char* justification, co
 
 void zt_onpage_list::frame(const std::vector<const double*>& points, const char* app) {
   set_sysvar_real("plinewid", 0);
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> args(sds_buildlist(RTSTR, "polyline", 0), sds_relrb);
+  resbuf_owner args(sds_buildlist(RTSTR, "polyline", 0), sds_relrb);
   sds_resbuf* last = args.get();
   for (const double* p : points) {
     sds_resbuf* rb = sds_newrb(RTPOINT);

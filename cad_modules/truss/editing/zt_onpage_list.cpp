@@ -33,8 +33,8 @@ bool same_ignoring_case(const std::string& a, const std::string& b) { return low
 
 // True when the entity carries an application whose name ends in the text, ignoring case.
 bool carries_app_ending(const sds_name ent, const std::string& end) {
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> apps(sds_buildlist(RTSTR, "*", 0), sds_relrb);
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> data(sds_entgetx(ent, apps.get()), sds_relrb);
+  resbuf_owner apps(sds_buildlist(RTSTR, "*", 0), sds_relrb);
+  resbuf_owner data(sds_entgetx(ent, apps.get()), sds_relrb);
   for (const sds_resbuf* rb = data.get(); rb; rb = rb->rbnext)
     if (rb->restype == 1001 && rb->resval.rstring) {
       const std::string name = lower(rb->resval.rstring);

@@ -18,7 +18,6 @@ using namespace zelttruss;
 namespace {
 
 using std::numbers::pi;
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
 std::string rtos(double value, int decimals) { return format_real(value, 2, decimals); }
 

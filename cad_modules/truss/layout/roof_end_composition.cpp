@@ -20,7 +20,6 @@ using namespace zelttruss;
 namespace {
 
 using std::numbers::pi;
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
 }  // namespace
 

@@ -6,12 +6,11 @@
 #include <memory>
 #include <numbers>
 
+#include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
 
 namespace {
-
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
 void copy_point(const sds_point from, sds_point to) { std::memcpy(to, from, sizeof(sds_point)); }
 

@@ -17,7 +17,6 @@
 namespace {
 
 using std::numbers::pi;
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 
 bool holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 

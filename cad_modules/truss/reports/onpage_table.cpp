@@ -4,6 +4,7 @@
 #include <memory>
 #include <numbers>
 
+#include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
 constexpr double kRight = 0, kDown = 3 * std::numbers::pi / 2, kLeft = std::numbers::pi;
 
 void moved(const sds_point from, double angle, double distance, sds_point out) {

@@ -4,12 +4,13 @@
 #include <memory>
 #include <numbers>
 
+#include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "host/sds.h"
 #include "truss/editing/truss_status_marks.h"
 
 int select_sheet_borders(owned_selection& borders) {
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> filter(sds_buildlist(2, "bor7", 0), sds_relrb);
+  resbuf_owner filter(sds_buildlist(2, "bor7", 0), sds_relrb);
   sds_prompt("\nSelect Borders for Selection or Return for Global Selection...\n");
   int status = borders.select_with(nullptr, filter.get());
   if (status != RTNORM && status != RTCAN) status = borders.select_with("X", filter.get());

@@ -29,7 +29,7 @@ int get_lisp_real(const std::string& symbol, double& out) {
 int get_lisp_point(const std::string& symbol, sds_point out) {
   sds_resbuf* value = nullptr;
   int status = sds_getsym(symbol.c_str(), &value);
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> owned(value, sds_relrb);
+  resbuf_owner owned(value, sds_relrb);
   if (status != RTNORM || !value) return status;
   if (value->restype == RTPOINT || value->restype == RT3DPOINT) {
     out[0] = value->resval.rpoint[0];
@@ -68,7 +68,7 @@ int draw_line_to_origin(const sds_point point) {
   sds_name line;
   if (sds_entlast(line) != RTNORM) return RTNORM;
   // A new line holds no linetype group of its own (it follows its layer): one is added.
-  std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)> list(sds_entget(line), sds_relrb);
+  resbuf_owner list(sds_entget(line), sds_relrb);
   if (!list) return RTNORM;
   sds_resbuf* last = list.get();
   bool has_linetype = false;
