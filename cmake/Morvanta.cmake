@@ -191,9 +191,12 @@ function(mv_folder_labels out)
   set(${out} "${labels}" PARENT_SCOPE)
 endfunction()
 
-# The environment of every test: Qt offscreen, and the Python start-up of the tests' checkers
-# (cmake/test_python/sitecustomize.py).
-set(MV_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen" "PYTHONPATH=${PROJECT_SOURCE_DIR}/cmake/test_python")
+# The environment of every test: Qt offscreen, the Python start-up of the tests' checkers
+# (cmake/test_python/sitecustomize.py), and the checker server those checkers run through
+# (cmake/python_starter.c, cmake/test_python/checker_server.py; the fixture "python_checkers").
+set(MV_PYTHON_SERVER "${CMAKE_BINARY_DIR}/python-checkers.sock")
+set(MV_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen" "PYTHONPATH=${PROJECT_SOURCE_DIR}/cmake/test_python"
+    "MV_PYTHON_SERVER=${MV_PYTHON_SERVER}" "MV_PYTHON_STARTER=${CMAKE_BINARY_DIR}/test-tools/mv_python")
 
 # mv_test(<name> SOURCES ... LIBS ... [LABELS extra...] [TIMEOUT s] [RESOURCE_LOCK name])
 # A GoogleTest executable whose tests are discovered at test time and labelled
@@ -245,7 +248,7 @@ function(mv_test name)
   set(label_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake)
   file(WRITE ${label_file}
     "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${labels}\"\n"
-    "    ENVIRONMENT \"${MV_TEST_ENVIRONMENT}\")\nendif()\n")
+    "    ENVIRONMENT \"${MV_TEST_ENVIRONMENT}\" FIXTURES_REQUIRED python_checkers)\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${label_file})
 endfunction()
 

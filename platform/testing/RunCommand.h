@@ -4,8 +4,10 @@
 #pragma once
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace testing_support {
@@ -15,9 +17,22 @@ struct CommandResult {
   std::string output;  // what it wrote on its standard output (and standard error, if redirected)
 };
 
+// A command that starts "/usr/bin/python3 " runs through the tests' checker server instead, by the
+// starter the test environment names (MV_PYTHON_STARTER, cmake/python_starter.c): the same output
+// and status, without an interpreter start and the checkers' imports at every call.
+inline std::string WithServedPython(const std::string& command) {
+  static const std::string python = "/usr/bin/python3 ";
+  const char* starter = std::getenv("MV_PYTHON_STARTER");
+  if (!starter || !*starter || command.compare(0, python.size(), python) != 0 || access(starter, X_OK) != 0)
+    return command;
+  std::string quoted = "'";
+  for (const char* c = starter; *c; ++c) quoted += *c == '\'' ? std::string("'\\''") : std::string(1, *c);
+  return quoted + "' " + command.substr(python.size());
+}
+
 inline CommandResult RunCommand(const std::string& command) {
   CommandResult r;
-  FILE* p = popen(command.c_str(), "r");
+  FILE* p = popen(WithServedPython(command).c_str(), "r");
   if (!p) return r;
   char buf[65536];
   while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
