@@ -26,6 +26,7 @@ import struct
 import sys
 
 IDLE_SECONDS = 20 * 60
+PYTHON = "/usr/bin/python3"
 SERVER_FILE = os.path.abspath(__file__)
 
 
@@ -253,6 +254,10 @@ def answers(path):
 
 
 def start(path):
+    # The scripts must meet the interpreter and libraries the tests name (/usr/bin/python3), not
+    # whichever python3 came first on the PATH of whoever started the server.
+    if os.path.realpath(sys.executable) != os.path.realpath(PYTHON):
+        os.execv(PYTHON, [PYTHON, SERVER_FILE, "start", path])
     if answers(path):
         return
     pid = os.fork()
