@@ -199,7 +199,8 @@ set(MV_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen" "PYTHONPATH=${PROJECT_SOURCE
     "MV_PYTHON_SERVER=${MV_PYTHON_SERVER}" "MV_PYTHON_STARTER=${CMAKE_BINARY_DIR}/test-tools/mv_python")
 
 # mv_test(<name> SOURCES ... LIBS ... [LABELS extra...] [TIMEOUT s] [RESOURCE_LOCK name])
-# A GoogleTest executable whose tests are discovered at test time and labelled
+# A GoogleTest executable whose tests are listed when it is linked (so that the listing runs in
+# parallel with the rest of the build, not one program after another when ctest starts) and labelled
 # with their folder. Tests run in the folder's tests/ directory, with Qt offscreen.
 # RESOURCE_LOCK: tests that hold something every program shares (a folder beside the programs)
 # while they run; ctest runs no two tests of that name at once, rather than starting tests that
@@ -239,7 +240,7 @@ function(mv_test name)
     set(lock RESOURCE_LOCK ${T_RESOURCE_LOCK})
   endif()
   gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     TEST_LIST ${name}_TESTS
     PROPERTIES TIMEOUT ${T_TIMEOUT} ${lock})
