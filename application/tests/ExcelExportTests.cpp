@@ -12,6 +12,7 @@
 #include "project/Plan.h"
 #include "project/Project.h"
 #include "shell/SpreadsheetExport.h"
+#include "testing/RunCommand.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <cstdio>
@@ -32,18 +33,8 @@ std::string Quote(const std::string& S) {
   return q + "'";
 }
 
-std::string Shell(const std::string& Command) {
-  std::string out;
-  if (FILE* p = popen(Command.c_str(), "r")) {
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, p)) out.append(buffer, n);
-    pclose(p);
-  }
-  return out;
-}
-
 void MakeTemplate(const fs::path& Path, const std::string& Json) {
-  Shell("/usr/bin/python3 " + Tool + " make " + Quote(Path.string()) + " " + Quote(Json));
+  testing_support::CommandOutput("/usr/bin/python3 " + Tool + " make " + Quote(Path.string()) + " " + Quote(Json));
   ASSERT_TRUE(fs::exists(Path)) << Json;
 }
 
@@ -60,7 +51,8 @@ struct TBook {
 
 TBook ReadBook(const fs::path& Path) {
   TBook b;
-  std::istringstream lines(Shell("/usr/bin/python3 " + Tool + " dump " + Quote(Path.string()) + " 2>&1"));
+  std::istringstream lines(
+      testing_support::CommandOutput("/usr/bin/python3 " + Tool + " dump " + Quote(Path.string()) + " 2>&1"));
   for (std::string line; std::getline(lines, line);) {
     const std::size_t tab = line.find('\t');
     if (tab == std::string::npos) {
@@ -157,7 +149,7 @@ TEST_F(ExcelReportTest, RangesRepeatPerRecordWithNestedDetailsAndTypedValues) {
   EXPECT_EQ(b.Merges, (std::vector<std::string>{"Data!A1:C1", "Data!D4:E4", "Data!D5:E5", "Data!A8:B9"}));
   EXPECT_EQ(b.Names, std::vector<std::string>{"Keep"});
   // An Office Open XML package whose every part is well-formed XML.
-  const std::string check = Shell(
+  const std::string check = testing_support::CommandOutput(
       "/usr/bin/python3 -c \"import sys,zipfile,xml.dom.minidom as m; z=zipfile.ZipFile(sys.argv[1]);"
       "[m.parseString(z.read(n)) for n in z.namelist()]; print('ok', '[Content_Types].xml' in z.namelist())\" " +
       Quote(out.string()) + " 2>&1");

@@ -22,6 +22,7 @@
 #include "project/Project.h"
 #include "project/ProjectFile.h"
 #include "system/ByteStream.h"
+#include "testing/RunCommand.h"
 #include "version/Version.h"
 
 #include <cstdio>
@@ -344,12 +345,9 @@ TEST_F(ProjectTest, SavedProjectReopensTheSameAndSavesTheSameBytes) {
   fs::path py = Dir / "list.py";
   std::ofstream(py) << script;
   const std::string cmd = "/usr/bin/python3 '" + py.string() + "' '" + second.string() + "'";
-  FILE* pipe = popen(cmd.c_str(), "r");
-  ASSERT_TRUE(pipe);
-  char buffer[512] = {};
-  std::string listing;
-  while (fgets(buffer, sizeof buffer, pipe)) listing += buffer;
-  ASSERT_EQ(pclose(pipe), 0) << listing;
+  const testing_support::CommandResult r = testing_support::RunCommand(cmd);
+  const std::string& listing = r.output;
+  ASSERT_EQ(r.exit_code, 0) << listing;
   const std::string id = std::to_string(frameID), other = std::to_string(frameID + 1);
   EXPECT_EQ(listing, "['1', '1/" + id + "', '1/" + other +
                          "', '1/Info', '2', '2/1', '2/Info', '3', '3/1', '3/Info', "

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/RunCommand.h"
+
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -39,14 +41,9 @@ class TGeometryOracle {
                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt");
     std::ofstream(input) << Questions.str();
     const std::string cmd = "/usr/bin/python3 " MV_TEST_DATA_DIR "/shapely_oracle.py < '" + input.string() + "'";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (p) {
-      char buf[4096];
-      std::size_t n;
-      while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-      EXPECT_EQ(pclose(p), 0) << cmd;
-    }
+    const testing_support::CommandResult r = testing_support::RunCommand(cmd);
+    EXPECT_EQ(r.exit_code, 0) << cmd;
+    const std::string& out = r.output;
     std::filesystem::remove(input);
     std::map<std::string, std::vector<double>> answers;
     std::istringstream lines(out);

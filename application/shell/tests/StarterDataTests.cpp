@@ -6,6 +6,7 @@
 #include "cipher/EZCrypt.h"
 #include "config/StarterData.h"
 #include "config/ToolActions.h"
+#include "testing/RunCommand.h"
 #include "tests/ConfigFixture.h"
 
 namespace {
@@ -52,12 +53,9 @@ TEST_F(StarterData, WrittenFilesReadBackThroughTheProgramsReaders) {
       "/usr/bin/python3 -c \"import olefile,sys; o=olefile.OleFileIO(sys.argv[1]); "
       "print(o.listdir(), o.get_size('Info') > 0)\" '" +
       AppDir() + "Sections.mvs'";
-  FILE* Pipe = popen(Cmd.c_str(), "r");
-  ASSERT_TRUE(Pipe);
-  char Buffer[256] = {};
-  std::string Listing;
-  while (fgets(Buffer, sizeof Buffer, Pipe)) Listing += Buffer;
-  ASSERT_EQ(pclose(Pipe), 0) << Listing;
+  const testing_support::CommandResult R = testing_support::RunCommand(Cmd);
+  const std::string& Listing = R.output;
+  ASSERT_EQ(R.exit_code, 0) << Listing;
   EXPECT_EQ(Listing, "[['Info']] True\n");
 }
 
