@@ -152,6 +152,12 @@ def run_script(cwd, args, env):
             traceback.print_exception(type(e), e, script_traceback(e.__traceback__))
             code = 1
         atexit._run_exitfuncs()
+        # As at the interpreter's own shutdown: the script's objects go, so that a file it left open
+        # is flushed and closed before the process ends.
+        import gc
+
+        sys.modules["__main__"].__dict__.clear()
+        gc.collect()
     except BaseException:
         pass
     for stream in (sys.stdout, sys.stderr):

@@ -30,6 +30,7 @@ SCRIPTS = {
     "streams.py": "import sys\nprint('out 1')\nprint('err 1', file=sys.stderr)\nprint('out 2')\nsys.exit(0)\n",
     "subprocess_call.py": "import subprocess\nprint(subprocess.run(['/bin/sh', '-c', 'exit 4']).returncode)\n",
     "killed.py": "import os, signal\nprint('going', flush=True)\nos.kill(os.getpid(), signal.SIGKILL)\n",
+    "unclosed.py": "kept = open('unclosed.txt', 'w')\nkept.write('written, never closed')\n",
     "syntax.py": "print('never')\nx = (1,\n",
     "unicode.py": "print('\\u00e9t\\u00e9 \\u2264 3 mm')\n",
     "imports.py": "import ezdxf, sys\nd = ezdxf.new()\nd.modelspace().add_line((0, 0), (1, 2))\n"
@@ -51,6 +52,7 @@ CALLS = [
     (["killed.py"], b""),
     (["unicode.py"], b""),
     (["syntax.py"], b""),
+    (["unclosed.py"], b""),
     (["imports.py"], b""),
     (["-c", "import sys; print(sys.argv, __name__); sys.exit(len(sys.argv))", "a", "b"], b""),
     (["-c", "import sys\nprint(sys.stdin.read().split())\nraise KeyError('k')"], b"x y"),
@@ -63,19 +65,22 @@ CALLS = [
 
 
 def run(program, args, stdin, cwd, env):
+    """Status, both streams, and the files the scripts leave (read, then removed)."""
     r = subprocess.run([program] + args, input=stdin, cwd=cwd, env=env, capture_output=True, timeout=60)
-    return r.returncode, r.stdout, r.stderr
+    left = {}
+    for name in ("written.txt", "unclosed.txt"):
+        path = os.path.join(cwd, name)
+        if os.path.exists(path):
+            with open(path, "rb") as f:
+                left[name] = f.read()
+            os.unlink(path)
+    return r.returncode, r.stdout, r.stderr, left
 
 
 def compare(starter, cwd, env, label):
     failures = 0
     for args, stdin in CALLS:
-        for name in ("written.txt",):
-            if os.path.exists(os.path.join(cwd, name)):
-                os.unlink(os.path.join(cwd, name))
         want = run(PYTHON, args, stdin, cwd, env)
-        if os.path.exists(os.path.join(cwd, "written.txt")):
-            os.unlink(os.path.join(cwd, "written.txt"))
         got = run(starter, args, stdin, cwd, env)
         if got != want:
             failures += 1
