@@ -58,27 +58,16 @@ def receive(conn):
         data += chunk
         if need is None and len(data) >= 4:
             need = struct.unpack("<I", data[:4])[0]
-    if need is None or len(data) < need + 4 or len(fds) != 3:
+    request = None
+    if need is not None and len(data) >= need + 4 and len(fds) == 3:
+        parts = data[4 : 4 + need].split(b"\0")[:-1]  # every string ends in a NUL
+        if len(parts) >= 2 and parts[1].isdigit() and len(parts) >= 2 + int(parts[1]):
+            argc = int(parts[1])
+            request = parts[0], parts[2 : 2 + argc], parts[2 + argc :], fds
+    if request is None:
         for fd in fds:
             os.close(fd)
-        return None
-    parts = data[4 : 4 + need].split(b"\0")
-    if parts and parts[-1] == b"":
-        parts.pop()
-    try:
-        cwd = parts[0]
-        argc = int(parts[1])
-        args = parts[2 : 2 + argc]
-        env = parts[2 + argc :]
-    except (IndexError, ValueError):
-        for fd in fds:
-            os.close(fd)
-        return None
-    if len(args) != argc:
-        for fd in fds:
-            os.close(fd)
-        return None
-    return cwd, args, env, fds
+    return request
 
 
 def script_traceback(tb):
