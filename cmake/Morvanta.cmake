@@ -199,10 +199,13 @@ set(MV_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen" "PYTHONPATH=${PROJECT_SOURCE
     "MV_PYTHON_SERVER=${MV_PYTHON_SERVER}" "MV_PYTHON_STARTER=${CMAKE_BINARY_DIR}/test-tools/mv_python")
 
 # mv_test(<name> SOURCES ... LIBS ... [LABELS extra...] [TIMEOUT s] [RESOURCE_LOCK name])
-# A GoogleTest executable whose tests are listed when it is linked (so that the listing runs in
-# parallel with the rest of the build, not one program after another when ctest starts) and labelled
-# with their folder. Tests run in the folder's tests/ directory, with Qt offscreen.
-# RESOURCE_LOCK: tests that hold something every program shares (a folder beside the programs)
+# A GoogleTest executable, run whole as the ctest test <name> and labelled with its folder. Its tests
+# run in the folder's tests/ directory, with Qt offscreen. One process per program rather than per
+# test: a sanitizer program spends 20-80 ms starting and ending (ASan registers some 350,000 globals,
+# the leak check scans them at exit), which, paid per test, was half the suite's CPU time. One test
+# alone: GTEST_FILTER=Suite.Test scripts/test -R <name>.
+# TIMEOUT (300 s unless told) is the whole program's.
+# RESOURCE_LOCK: programs that hold something every program shares (a folder beside the programs)
 # while they run; ctest runs no two tests of that name at once, rather than starting tests that
 # would only wait for the holder and keep others from the cores.
 function(mv_test name)
@@ -235,22 +238,12 @@ function(mv_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  set(lock "")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} TIMEOUT ${T_TIMEOUT}
+    LABELS "${labels}" ENVIRONMENT "${MV_TEST_ENVIRONMENT}" FIXTURES_REQUIRED python_checkers)
   if(T_RESOURCE_LOCK)
-    set(lock RESOURCE_LOCK ${T_RESOURCE_LOCK})
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${T_RESOURCE_LOCK})
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE POST_BUILD
-    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    TEST_LIST ${name}_TESTS
-    PROPERTIES TIMEOUT ${T_TIMEOUT} ${lock})
-  # Discovered tests lose list-valued properties; label them and set their environment once they
-  # are known.
-  set(label_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake)
-  file(WRITE ${label_file}
-    "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${labels}\"\n"
-    "    ENVIRONMENT \"${MV_TEST_ENVIRONMENT}\" FIXTURES_REQUIRED python_checkers)\nendif()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${label_file})
 endfunction()
 
 # The folder that includes are spelled from: the top folder (Libs, platform, application, ...) of the

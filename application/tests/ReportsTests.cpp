@@ -13,6 +13,7 @@
 #include "framing/Frame.h"
 #include "framing/WallObject.h"
 #include "gui/Dialogs.h"
+#include "gui/PrintDialogs.h"
 #include "gui/qt/PaintCanvas.h"
 #include "output/Reports.h"
 #include "project/Plan.h"
@@ -72,11 +73,15 @@ class ReportsTest : public FramingTest {
       gui::TPrintRequest Request;
       return gui::ExecutePrintDialog(Request);
     });
+    // A preview on the screen is counted, not shown: the preview window Qt installs once it is up
+    // (by an earlier test of this program) would wait for a user.
+    gui::SetPrintPreviewRoutine([this](const gui::TPreviewRequest&) { ++Previews; });
     PrintRun() = {};
     PrintRun().DisplayType = 1;
     Info = {"Job", "Acme", "J-17", "/tmp/job.mvp", 46008};
   }
   void TearDown() override {
+    gui::SetPrintPreviewRoutine(nullptr);
     SetPrintJobFactory(nullptr);
     SetReportPrinterQuestion(nullptr);
     PrintRun() = {};
@@ -94,6 +99,7 @@ class ReportsTest : public FramingTest {
   std::unique_ptr<TPlan> Plan;
   TReportProjectInfo Info;
   std::vector<std::string> Jobs;
+  int Previews = 0;
 };
 
 TEST_F(ReportsTest, ProjectReportShowsHeadingDataAndTheFiveKinds) {
@@ -175,6 +181,7 @@ TEST_F(ReportsTest, PreviewsAskToContinueAfterEachButTheLastUntilSilenced) {
   EXPECT_TRUE(manager.PrintReport(Plan.get(), true));
   EXPECT_TRUE(manager.PrintReport(Plan.get(), false));  // the last node
   EXPECT_EQ(asked, 2);
+  EXPECT_EQ(Previews, 4);
   EXPECT_TRUE(PrintRun().DontAskAgain);
 
   PrintRun() = {};
