@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "common/tests/CommonTestSupport.h"
 #include "testing/RunCommand.h"
@@ -31,6 +35,122 @@ planeframe solved(std::vector<std::string> nodes, std::vector<std::string> membe
 
 void expect_matches_numpy(const planeframe& f) {
   expect_frame_matches_numpy(f.model(), f.node_results(), 0, f.member_results(), 0);
+}
+
+// A truss of whole-millimetre nodes with vertical loads (kN) and members of their own section
+// (negative node numbers: pinned ends).
+struct truss_node {
+  int x, y;
+  const char* code;
+  double load_y = 0;
+};
+struct truss_member {
+  int a, b;
+  double area, inertia;
+};
+struct truss_case {
+  const char* what;
+  std::vector<truss_node> nodes;
+  std::vector<truss_member> members;
+};
+
+std::vector<std::string> node_lines(const truss_case& c) {
+  std::vector<std::string> lines;
+  for (const truss_node& n : c.nodes)
+    lines.push_back(std::to_string(n.x) + " " + std::to_string(n.y) + " " + n.code + " 0 " + std::to_string(n.load_y));
+  return lines;
+}
+
+std::vector<std::string> member_lines(const truss_case& c) {
+  std::vector<std::string> lines;
+  for (const truss_member& m : c.members) {
+    std::ostringstream line;
+    line << m.a << " " << m.b << " 200000 " << m.area << " " << m.inertia << " 0 0 0";
+    lines.push_back(line.str());
+  }
+  return lines;
+}
+
+// The axial forces of the truss pin-jointed, by calculix-ccx (data/truss_ccx.py, T3D2 elements).
+std::vector<double> calculix_forces(const truss_case& c) {
+  std::ostringstream text;
+  for (const truss_node& n : c.nodes)
+    text << "node " << n.x << " " << n.y << " " << (n.code[0] == 'F') << " " << (n.code[1] == 'F') << " 0 "
+         << n.load_y * 1000 << "\n";
+  for (const truss_member& m : c.members)
+    text << "member " << std::abs(m.a) << " " << std::abs(m.b) << " 200000 " << m.area << "\n";
+  const std::string work = temp_file("ccx"), source = temp_file("truss.txt");
+  std::ofstream(source) << text.str();
+  const std::string output = testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/truss_ccx.py '" +
+                                                            work + "' '" + source + "' 2>&1");
+  std::remove(source.c_str());
+  std::system(("rm -rf '" + work + "'").c_str());
+  std::istringstream in(output);
+  std::vector<double> forces;
+  for (double v; in >> v;) forces.push_back(v);
+  EXPECT_EQ(forces.size(), c.members.size()) << output;
+  return forces;
+}
+
+// A pitched truss of 10800 at 15 degrees in six panels of 1800: chords of 450 mm^2 and 1e6 mm^4,
+// verticals at the panel points and four diagonals of 200 mm^2 and 2e5 mm^4, 5 kN at each top
+// node; every end pinned. Nodes: bottom 1 to 7, top 8 to 12.
+truss_case pitched_truss() {
+  truss_case c{"pitched, six panels", {}, {}};
+  const double t = std::tan(15 * std::acos(-1.0) / 180);
+  for (int i = 0; i <= 6; ++i) c.nodes.push_back({1800 * i, 0, i == 0 ? "FFR" : i == 6 ? "RFR" : "RRR"});
+  for (int i = 1; i <= 5; ++i)
+    c.nodes.push_back({1800 * i, static_cast<int>(std::lround(1800 * std::min(i, 6 - i) * t)), "RRR", -5});
+  auto bottom = [](int i) { return i + 1; };
+  auto top = [](int i) { return i == 0 ? 1 : i == 6 ? 7 : 7 + i; };
+  for (int i = 0; i < 6; ++i) c.members.push_back({-bottom(i), -bottom(i + 1), 450, 1e6});
+  for (int i = 0; i < 6; ++i) c.members.push_back({-top(i), -top(i + 1), 450, 1e6});
+  for (int i = 1; i <= 5; ++i) c.members.push_back({-bottom(i), -top(i), 200, 2e5});
+  for (const auto& [a, b] : {std::pair{1, 2}, {2, 3}, {4, 3}, {5, 4}})
+    c.members.push_back({-top(a), -bottom(b), 200, 2e5});
+  return c;
+}
+
+// A mono truss of 6000 at 15 degrees in four panels: bottom nodes 1 to 5, top nodes 6 to 9, 4 kN
+// at each top node, four verticals and three diagonals. Continuous chords are rigid inside and
+// pinned at their ends; otherwise every end is pinned.
+truss_case mono_truss(bool continuous_chords) {
+  truss_case c{continuous_chords ? "mono, continuous chords" : "mono, pinned", {}, {}};
+  const double t = std::tan(15 * std::acos(-1.0) / 180);
+  for (int i = 0; i <= 4; ++i) c.nodes.push_back({1500 * i, 0, i == 0 ? "FFR" : i == 4 ? "RFR" : "RRR"});
+  for (int i = 1; i <= 4; ++i) c.nodes.push_back({1500 * i, static_cast<int>(std::lround(1500 * i * t)), "RRR", -4});
+  auto chord = [&](int a, int b, bool first, bool last) {
+    const bool pinned = !continuous_chords;
+    c.members.push_back({first || pinned ? -a : a, last || pinned ? -b : b, 450, 1e6});
+  };
+  for (int i = 0; i < 4; ++i) chord(i + 1, i + 2, i == 0, i == 3);
+  for (int i = 0; i < 4; ++i) chord(i == 0 ? 1 : 5 + i, 6 + i, i == 0, i == 3);
+  for (int i = 1; i <= 4; ++i) c.members.push_back({-(i + 1), -(5 + i), 200, 2e5});
+  for (int i = 1; i <= 3; ++i) c.members.push_back({-(5 + i), -(i + 2), 200, 2e5});
+  return c;
+}
+
+// Every free node of a pin-jointed truss balances its load with its members' axial forces alone.
+void expect_joints_balance(const truss_case& c, const planeframe& f, double largest) {
+  for (std::size_t n = 0; n < c.nodes.size(); ++n) {
+    double x = 0, y = c.nodes[n].load_y * 1000;
+    for (std::size_t i = 0; i < c.members.size(); ++i) {
+      const truss_member& m = c.members[i];
+      const int a = std::abs(m.a) - 1, b = std::abs(m.b) - 1;
+      if (a != static_cast<int>(n) && b != static_cast<int>(n)) continue;
+      const truss_node &here = c.nodes[n], &there = c.nodes[static_cast<std::size_t>(a == static_cast<int>(n) ? b : a)];
+      const double dx = there.x - here.x, dy = there.y - here.y, l = std::hypot(dx, dy);
+      const double force = f.member_results()[static_cast<int>(i) + 1][1];  // tension pulls towards the far end
+      x += force * dx / l;
+      y += force * dy / l;
+    }
+    if (restraint_frees(c.nodes[n].code, 0)) {
+      EXPECT_NEAR(x, 0, 1e-6 * largest) << c.what << " node " << n + 1;
+    }
+    if (restraint_frees(c.nodes[n].code, 1)) {
+      EXPECT_NEAR(y, 0, 1e-6 * largest) << c.what << " node " << n + 1;
+    }
+  }
 }
 
 }  // namespace
@@ -146,34 +266,110 @@ TEST(PlaneFrame, EndCodesFollowTheSignsOfTheNodes) {
   for (const auto& c : cases) EXPECT_EQ(end_code_of(c.a, c.b), c.code) << c.a << " " << c.b;
 }
 
-// Of three pinned webs meeting at one node the solver object keeps the last pinned there, the
-// engine the first; a member alone at both nodes turns rigid whatever its signs.
+// The end codes the solver analyses: at a free node where only pinned ends meet, the first
+// member's end there turns rigid and the others stay pinned; where a rigid end meets, or the
+// support holds the rotation, every pinned end stays pinned; a lone end (the far ends here)
+// turns rigid, a member alone at both nodes too, whatever its signs.
 TEST(PlaneFrame, PinnedEndsMeetingAtANode) {
-  auto model = [] {
+  const struct {
+    const char* what;
+    const char* node_4;  // the restraint of the node the first members meet at
+    std::vector<std::pair<int, int>> ends;
+    std::vector<const char*> codes;
+  } cases[] = {
+      {"three pinned webs", "RRR", {{1, -4}, {2, -4}, {3, -4}, {-6, -7}}, {"FF", "FR", "FR", "FF"}},
+      {"two pinned webs on a chord", "RRR", {{1, 4}, {4, 3}, {-2, -4}, {-5, -4}}, {"FF", "FF", "FR", "FR"}},
+      {"a pinned web on a chord's pinned end", "RRR", {{1, -4}, {4, 3}, {-2, -4}}, {"FR", "FF", "FR"}},
+      {"pinned webs at a support that holds the rotation", "FFF", {{-1, -4}, {-2, -4}, {-3, -4}},
+       {"FR", "FR", "FR"}},
+      {"pinned webs at a pin", "FFR", {{-4, -1}, {-4, -2}, {-4, -3}}, {"FF", "RF", "RF"}},
+  };
+  for (const auto& c : cases) {
     plane_frame_model m;
     m.nodes.resize(8);
-    m.members.resize(5);
-    const int ends[][2] = {{1, -4}, {2, -4}, {3, -4}, {-6, -7}};
-    for (int i = 1; i <= 4; ++i) {
-      m.members[i].node_a = ends[i - 1][0];
-      m.members[i].node_b = ends[i - 1][1];
+    for (frame_node& n : m.nodes) n.code = "RRR";
+    m.nodes[4].code = c.node_4;
+    m.members.resize(c.ends.size() + 1);
+    for (std::size_t i = 1; i <= c.ends.size(); ++i) {
+      m.members[i].node_a = c.ends[i - 1].first;
+      m.members[i].node_b = c.ends[i - 1].second;
       m.members[i].end_code = end_code_of(m.members[i].node_a, m.members[i].node_b);
     }
-    return m;
-  };
-  plane_frame_model solver = model(), engine = model();
-  pair_released_ends(solver, kept_release::last);
-  fix_lone_member_ends(solver);
-  EXPECT_EQ(solver.members[1].end_code, "FF");
-  EXPECT_EQ(solver.members[2].end_code, "FF");
-  EXPECT_EQ(solver.members[3].end_code, "FR");
-  EXPECT_EQ(solver.members[4].end_code, "FF");
-  fix_lone_member_ends(engine);
-  pair_released_ends(engine, kept_release::first);
-  EXPECT_EQ(engine.members[1].end_code, "FR");
-  EXPECT_EQ(engine.members[2].end_code, "FF");
-  EXPECT_EQ(engine.members[3].end_code, "FF");
-  EXPECT_EQ(engine.members[4].end_code, "FF");
+    // The solver object pairs before it fixes the lone ends, the engine after: the same codes.
+    plane_frame_model solver = m, engine = m;
+    pair_released_ends(solver);
+    fix_lone_member_ends(solver);
+    fix_lone_member_ends(engine);
+    pair_released_ends(engine);
+    for (std::size_t i = 1; i <= c.ends.size(); ++i) {
+      EXPECT_EQ(solver.members[i].end_code, c.codes[i - 1]) << c.what << ": member " << i;
+      EXPECT_EQ(engine.members[i].end_code, c.codes[i - 1]) << c.what << ": member " << i;
+    }
+  }
+}
+
+// Pin-jointed trusses of real sections: every member's axial force as calculix-ccx gives it (T3D2
+// elements), every free joint balanced by the axial forces alone, and no end moments.
+TEST(PlaneFrame, PinJointedTrussesMatchCalculix) {
+  for (const truss_case& c : {pitched_truss(), mono_truss(false)}) {
+    SCOPED_TRACE(c.what);
+    planeframe f = solved(node_lines(c), member_lines(c));
+    const std::vector<double> ccx = calculix_forces(c);
+    ASSERT_EQ(ccx.size(), c.members.size());
+    double largest = 0;
+    for (double v : ccx) largest = std::max(largest, std::fabs(v));
+    ASSERT_GT(largest, 1000);
+    for (std::size_t i = 0; i < ccx.size(); ++i) {
+      const int m = static_cast<int>(i) + 1;
+      // 0.5 % of the member's force; a member that carries nothing to 0.5 % of the largest.
+      const double scale = std::fabs(ccx[i]) < 1e-3 * largest ? largest : std::fabs(ccx[i]);
+      EXPECT_NEAR(f.member_results()[m][1], ccx[i], 0.005 * scale) << "member " << m;
+      EXPECT_NEAR(f.member_results()[m][2], 0, 1e-6 * largest) << "end moment A of member " << m;
+      EXPECT_NEAR(f.member_results()[m][3], 0, 1e-6 * largest) << "end moment B of member " << m;
+    }
+    expect_joints_balance(c, f, largest);
+    expect_matches_numpy(f);
+  }
+}
+
+// Continuous chords, rigid inside, with every web pinned: the webs carry no moment and every
+// displacement, axial force and end moment is the frame's as entered (numpy, pinned ends turning
+// on their own).
+TEST(PlaneFrame, PinnedWebsOnContinuousChordsStayPinned) {
+  const truss_case c = mono_truss(true);
+  planeframe f = solved(node_lines(c), member_lines(c));
+  expect_matches_numpy(f);
+  for (int m = 9; m <= 15; ++m) {
+    EXPECT_NEAR(f.member_results()[m][2], 0, 1e-3) << "web " << m;
+    EXPECT_NEAR(f.member_results()[m][3], 0, 1e-3) << "web " << m;
+  }
+}
+
+// A rigid knee: a column of 2000 fixed at its foot, a beam of 1500 from its head, 2 kN down at the
+// beam's tip. By hand: the column carries -P and no shear, both carry P b at the knee, the foot
+// P b; the tip drops P b^3 / 3 E Ib + P b^2 h / E Ic + P h / E Ac and the knee moves P b h^2 / 2 E Ic
+// sideways, which the beam carries to the tip unstretched.
+TEST(PlaneFrame, RigidKneeMatchesItsClosedForm) {
+  const double h = 2000, b = 1500, p = 2000, ic = 4e6, ib = 1e6, ac = 800;
+  planeframe f = solved({"0 0 FFF", "0 2000 RRR", "1500 2000 RRR 0 -2 0"},
+                        {"1 2 200000 800 4000000 0 0 0", "2 3 200000 500 1000000 0 0 0"});
+  const real_matrix &n = f.node_results(), &r = f.member_results();
+  const double drop = p * b * b * b / (3 * kE * ib) + p * b * b * h / (kE * ic) + p * h / (kE * ac);
+  EXPECT_NEAR(n[3][2], -drop, 1e-9 * drop);
+  EXPECT_NEAR(n[2][1], p * b * h * h / (2 * kE * ic), 1e-9 * drop);
+  EXPECT_NEAR(n[3][1], n[2][1], 1e-9 * drop);
+  EXPECT_NEAR(n[2][3], -p * b * h / (kE * ic), 1e-12);
+  EXPECT_NEAR(r[1][1], -p, 1e-6);
+  EXPECT_NEAR(r[2][1], 0, 1e-6);
+  // The knee's moment passes whole from the beam to the column: P b at the foot, the head and the
+  // beam's root, nothing at the tip (columns 2 and 3 in the beam convention).
+  EXPECT_NEAR(std::fabs(r[1][2]), p * b, 1e-3);
+  EXPECT_NEAR(std::fabs(r[1][3]), p * b, 1e-3);
+  EXPECT_NEAR(std::fabs(r[2][2]), p * b, 1e-3);
+  EXPECT_NEAR(r[2][3], 0, 1e-3);
+  EXPECT_NEAR(r[1][8], 0, 1e-6);             // the column takes no shear
+  EXPECT_NEAR(std::fabs(r[2][8]), p, 1e-6);  // the beam all of the load
+  expect_matches_numpy(f);
 }
 
 TEST(PlaneFrame, RestraintCodesThatFreeComponents) {
@@ -199,6 +395,10 @@ TEST(PlaneFrame, UnsolvableFramesAreReported) {
   } cases[] = {
       {"unheld node", {"0 0 FFF", "1000 0 RRR 0 -1", "500 500 RRR"}, {"1 2 200000 100 1000000 0 0 0"}},
       {"mechanism", {"0 0 FFR", "1000 0 RRR 0 -1"}, {"-1 -2 200000 100 1000000 0 0 0", "2 1 200000 100 1 0 0 0"}},
+      {"two pin-jointed triangles joined by one pin",
+       {"0 0 FFR", "2000 0 RRR", "1000 1000 RRR 0 -1", "4000 0 RFR", "3000 1000 RRR 0 -1"},
+       {"-1 -2 200000 300 500000 0 0 0", "-2 -3 200000 300 500000 0 0 0", "-3 -1 200000 300 500000 0 0 0",
+        "-2 -4 200000 300 500000 0 0 0", "-4 -5 200000 300 500000 0 0 0", "-5 -2 200000 300 500000 0 0 0"}},
       {"no support", {"0 0 RRR", "1000 0 RRR 0 -1"}, {"1 2 200000 100 1000000 0 0 0"}},
       {"no length", {"0 0 FFF", "0 0 RRR 0 -1"}, {"1 2 200000 100 1000000 0 0 0"}},
   };
