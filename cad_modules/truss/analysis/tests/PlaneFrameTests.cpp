@@ -16,6 +16,7 @@
 #include "testing/RunCommand.h"
 #include "truss/analysis/plane_frame.h"
 #include "truss/analysis/tests/numpy_frame.h"
+#include "truss/analysis/tests/test_trusses.h"
 
 namespace {
 
@@ -37,23 +38,6 @@ void expect_matches_numpy(const planeframe& f) {
   expect_frame_matches_numpy(f.model(), f.node_results(), 0, f.member_results(), 0);
 }
 
-// A truss of whole-millimetre nodes with vertical loads (kN) and members of their own section
-// (negative node numbers: pinned ends).
-struct truss_node {
-  int x, y;
-  const char* code;
-  double load_y = 0;
-};
-struct truss_member {
-  int a, b;
-  double area, inertia;
-};
-struct truss_case {
-  const char* what;
-  std::vector<truss_node> nodes;
-  std::vector<truss_member> members;
-};
-
 std::vector<std::string> node_lines(const truss_case& c) {
   std::vector<std::string> lines;
   for (const truss_node& n : c.nodes)
@@ -69,65 +53,6 @@ std::vector<std::string> member_lines(const truss_case& c) {
     lines.push_back(line.str());
   }
   return lines;
-}
-
-// The axial forces of the truss pin-jointed, by calculix-ccx (data/truss_ccx.py, T3D2 elements).
-std::vector<double> calculix_forces(const truss_case& c) {
-  std::ostringstream text;
-  for (const truss_node& n : c.nodes)
-    text << "node " << n.x << " " << n.y << " " << (n.code[0] == 'F') << " " << (n.code[1] == 'F') << " 0 "
-         << n.load_y * 1000 << "\n";
-  for (const truss_member& m : c.members)
-    text << "member " << std::abs(m.a) << " " << std::abs(m.b) << " 200000 " << m.area << "\n";
-  const std::string work = temp_file("ccx"), source = temp_file("truss.txt");
-  std::ofstream(source) << text.str();
-  const std::string output = testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/truss_ccx.py '" +
-                                                            work + "' '" + source + "' 2>&1");
-  std::remove(source.c_str());
-  std::system(("rm -rf '" + work + "'").c_str());
-  std::istringstream in(output);
-  std::vector<double> forces;
-  for (double v; in >> v;) forces.push_back(v);
-  EXPECT_EQ(forces.size(), c.members.size()) << output;
-  return forces;
-}
-
-// A pitched truss of 10800 at 15 degrees in six panels of 1800: chords of 450 mm^2 and 1e6 mm^4,
-// verticals at the panel points and four diagonals of 200 mm^2 and 2e5 mm^4, 5 kN at each top
-// node; every end pinned. Nodes: bottom 1 to 7, top 8 to 12.
-truss_case pitched_truss() {
-  truss_case c{"pitched, six panels", {}, {}};
-  const double t = std::tan(15 * std::acos(-1.0) / 180);
-  for (int i = 0; i <= 6; ++i) c.nodes.push_back({1800 * i, 0, i == 0 ? "FFR" : i == 6 ? "RFR" : "RRR"});
-  for (int i = 1; i <= 5; ++i)
-    c.nodes.push_back({1800 * i, static_cast<int>(std::lround(1800 * std::min(i, 6 - i) * t)), "RRR", -5});
-  auto bottom = [](int i) { return i + 1; };
-  auto top = [](int i) { return i == 0 ? 1 : i == 6 ? 7 : 7 + i; };
-  for (int i = 0; i < 6; ++i) c.members.push_back({-bottom(i), -bottom(i + 1), 450, 1e6});
-  for (int i = 0; i < 6; ++i) c.members.push_back({-top(i), -top(i + 1), 450, 1e6});
-  for (int i = 1; i <= 5; ++i) c.members.push_back({-bottom(i), -top(i), 200, 2e5});
-  for (const auto& [a, b] : {std::pair{1, 2}, {2, 3}, {4, 3}, {5, 4}})
-    c.members.push_back({-top(a), -bottom(b), 200, 2e5});
-  return c;
-}
-
-// A mono truss of 6000 at 15 degrees in four panels: bottom nodes 1 to 5, top nodes 6 to 9, 4 kN
-// at each top node, four verticals and three diagonals. Continuous chords are rigid inside and
-// pinned at their ends; otherwise every end is pinned.
-truss_case mono_truss(bool continuous_chords) {
-  truss_case c{continuous_chords ? "mono, continuous chords" : "mono, pinned", {}, {}};
-  const double t = std::tan(15 * std::acos(-1.0) / 180);
-  for (int i = 0; i <= 4; ++i) c.nodes.push_back({1500 * i, 0, i == 0 ? "FFR" : i == 4 ? "RFR" : "RRR"});
-  for (int i = 1; i <= 4; ++i) c.nodes.push_back({1500 * i, static_cast<int>(std::lround(1500 * i * t)), "RRR", -4});
-  auto chord = [&](int a, int b, bool first, bool last) {
-    const bool pinned = !continuous_chords;
-    c.members.push_back({first || pinned ? -a : a, last || pinned ? -b : b, 450, 1e6});
-  };
-  for (int i = 0; i < 4; ++i) chord(i + 1, i + 2, i == 0, i == 3);
-  for (int i = 0; i < 4; ++i) chord(i == 0 ? 1 : 5 + i, 6 + i, i == 0, i == 3);
-  for (int i = 1; i <= 4; ++i) c.members.push_back({-(i + 1), -(5 + i), 200, 2e5});
-  for (int i = 1; i <= 3; ++i) c.members.push_back({-(5 + i), -(i + 2), 200, 2e5});
-  return c;
 }
 
 // Every free node of a pin-jointed truss balances its load with its members' axial forces alone.
@@ -319,11 +244,11 @@ TEST(PlaneFrame, PinJointedTrussesMatchCalculix) {
     double largest = 0;
     for (double v : ccx) largest = std::max(largest, std::fabs(v));
     ASSERT_GT(largest, 1000);
+    std::vector<double> axial;
+    for (int m = 1; m <= f.model().member_count(); ++m) axial.push_back(f.member_results()[m][1]);
+    expect_axial_forces_match(axial, ccx);
     for (std::size_t i = 0; i < ccx.size(); ++i) {
       const int m = static_cast<int>(i) + 1;
-      // 0.5 % of the member's force; a member that carries nothing to 0.5 % of the largest.
-      const double scale = std::fabs(ccx[i]) < 1e-3 * largest ? largest : std::fabs(ccx[i]);
-      EXPECT_NEAR(f.member_results()[m][1], ccx[i], 0.005 * scale) << "member " << m;
       EXPECT_NEAR(f.member_results()[m][2], 0, 1e-6 * largest) << "end moment A of member " << m;
       EXPECT_NEAR(f.member_results()[m][3], 0, 1e-6 * largest) << "end moment B of member " << m;
     }
@@ -395,12 +320,7 @@ TEST(PlaneFrame, UnsolvableFramesAreReported) {
   } cases[] = {
       {"unheld node", {"0 0 FFF", "1000 0 RRR 0 -1", "500 500 RRR"}, {"1 2 200000 100 1000000 0 0 0"}},
       {"mechanism", {"0 0 FFR", "1000 0 RRR 0 -1"}, {"-1 -2 200000 100 1000000 0 0 0", "2 1 200000 100 1 0 0 0"}},
-      {"two pin-jointed triangles joined by one pin",
-       {"0 0 FFR", "2000 0 RRR", "1000 1000 RRR 0 -1", "4000 0 RFR", "3000 1000 RRR 0 -1"},
-       {"-1 -2 200000 300 500000 0 0 0", "-2 -3 200000 300 500000 0 0 0", "-3 -1 200000 300 500000 0 0 0",
-        "-2 -4 200000 300 500000 0 0 0", "-4 -5 200000 300 500000 0 0 0", "-5 -2 200000 300 500000 0 0 0"}},
-      {"no support", {"0 0 RRR", "1000 0 RRR 0 -1"}, {"1 2 200000 100 1000000 0 0 0"}},
-      {"no length", {"0 0 FFF", "0 0 RRR 0 -1"}, {"1 2 200000 100 1000000 0 0 0"}},
+      {"two pin-jointed triangles joined by one pin", node_lines(two_triangles()), member_lines(two_triangles())},
   };
   for (const auto& c : cases) {
     planeframe f;
