@@ -133,8 +133,9 @@ void pair_released_ends(plane_frame_model& m) {
     }
   }
   // A node whose ends are all released would have a rotation that nothing holds: the first of
-  // them turns rigid. Alone at the node it carries no moment, so every member there still acts
-  // as pinned. Where a rigid end meets, or the support holds the rotation, nothing changes.
+  // them turns rigid. Alone at the node it carries no moment (but one applied there), so every
+  // member there still acts as pinned. Where a rigid end meets, or the support holds the
+  // rotation, nothing changes.
   for (std::size_t node = 1; node < rigid.size(); ++node) {
     const auto [member, end] = first[node];
     if (member == 0 || rigid[node] || !restraint_frees(m.nodes[node].code, 2)) continue;
