@@ -40,8 +40,9 @@ inline std::vector<double> calculix_axial_forces(const std::vector<ccx_node>& no
           << n.load_y << "\n";
     for (const ccx_member& m : members) out << "member " << m.a << " " << m.b << " " << m.e << " " << m.area << "\n";
   }
-  const std::string output = testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/truss_ccx.py '" +
-                                                            work + "' '" + source + "' 2>&1");
+  const std::string script = MV_SOURCE_DIR "/cad_modules/truss/analysis/tests/data/truss_ccx.py";
+  const std::string output =
+      testing_support::CommandOutput("/usr/bin/python3 " + script + " '" + work + "' '" + source + "' 2>&1");
   std::remove(source.c_str());
   std::system(("rm -rf '" + work + "'").c_str());
   std::istringstream in(output);
