@@ -205,8 +205,7 @@ TEST(PlaneFrame, PinnedEndsMeetingAtANode) {
       {"three pinned webs", "RRR", {{1, -4}, {2, -4}, {3, -4}, {-6, -7}}, {"FF", "FR", "FR", "FF"}},
       {"two pinned webs on a chord", "RRR", {{1, 4}, {4, 3}, {-2, -4}, {-5, -4}}, {"FF", "FF", "FR", "FR"}},
       {"a pinned web on a chord's pinned end", "RRR", {{1, -4}, {4, 3}, {-2, -4}}, {"FR", "FF", "FR"}},
-      {"pinned webs at a support that holds the rotation", "FFF", {{-1, -4}, {-2, -4}, {-3, -4}},
-       {"FR", "FR", "FR"}},
+      {"pinned webs at a support that holds the rotation", "FFF", {{-1, -4}, {-2, -4}, {-3, -4}}, {"FR", "FR", "FR"}},
       {"pinned webs at a pin", "FFR", {{-4, -1}, {-4, -2}, {-4, -3}}, {"FF", "RF", "RF"}},
   };
   for (const auto& c : cases) {

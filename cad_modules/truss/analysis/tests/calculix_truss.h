@@ -36,8 +36,8 @@ inline std::vector<double> calculix_axial_forces(const std::vector<ccx_node>& no
     std::ofstream out(source);
     out.precision(17);
     for (const ccx_node& n : nodes)
-      out << "node " << n.x << " " << n.y << " " << n.fixed_x << " " << n.fixed_y << " " << n.load_x << " "
-          << n.load_y << "\n";
+      out << "node " << n.x << " " << n.y << " " << n.fixed_x << " " << n.fixed_y << " " << n.load_x << " " << n.load_y
+          << "\n";
     for (const ccx_member& m : members) out << "member " << m.a << " " << m.b << " " << m.e << " " << m.area << "\n";
   }
   const std::string script = MV_SOURCE_DIR "/cad_modules/truss/analysis/tests/data/truss_ccx.py";

@@ -77,6 +77,10 @@ inline std::vector<double> calculix_forces(const truss_case& c) {
 inline truss_case two_triangles() {
   return {"two triangles joined by one pin",
           {{0, 0, "FFR"}, {2000, 0, "RRR"}, {1000, 1000, "RRR", -1}, {4000, 0, "RFR"}, {3000, 1000, "RRR", -1}},
-          {{-1, -2, 300, 5e5}, {-2, -3, 300, 5e5}, {-3, -1, 300, 5e5}, {-2, -4, 300, 5e5}, {-4, -5, 300, 5e5},
+          {{-1, -2, 300, 5e5},
+           {-2, -3, 300, 5e5},
+           {-3, -1, 300, 5e5},
+           {-2, -4, 300, 5e5},
+           {-4, -5, 300, 5e5},
            {-5, -2, 300, 5e5}}};
 }

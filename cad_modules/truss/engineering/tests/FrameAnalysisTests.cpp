@@ -18,8 +18,7 @@ class FrameAnalysis : public EngineeringSession {
   // The frame's axial forces and support reactions against the method of joints, within 1e-6 of
   // the largest force; members meet at rigid ends only where the end codes say so, their
   // bending stiffness (I = 1 mm^4 unless given) too small to matter where they do.
-  void expect_joints(const std::vector<hand_node>& nodes, const std::vector<hand_member>& members,
-                     double inertia = 1) {
+  void expect_joints(const std::vector<hand_node>& nodes, const std::vector<hand_member>& members, double inertia = 1) {
     make_frame(t, frame.end_codes, nodes, members, 200, inertia);
     ASSERT_EQ(frame.analyse(t), 1);
     ASSERT_FALSE(frame.calculation_error);
