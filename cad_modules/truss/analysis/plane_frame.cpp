@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
@@ -114,27 +115,32 @@ void compute_member_lengths(plane_frame_model& m) {
   }
 }
 
-void pair_released_ends(plane_frame_model& m, kept_release keep) {
+void pair_released_ends(plane_frame_model& m) {
   const int n = m.member_count();
-  for (int o = 1; o <= n; ++o)
-    for (int i = 1; i <= n; ++i) {
-      if (i == o) continue;
-      frame_member& outer = m.members[o];
-      frame_member& inner = m.members[i];
-      for (int oe = 0; oe < 2; ++oe)
-        for (int ie = 0; ie < 2; ++ie) {
-          const int on = oe == 0 ? outer.node_a : outer.node_b;
-          const int in = ie == 0 ? inner.node_a : inner.node_b;
-          if (on != in || outer.end_code.size() < 2 || inner.end_code.size() < 2) continue;
-          if (outer.end_code[oe] != 'R' || inner.end_code[ie] != 'R') continue;
-          // The solver object stiffens the outer member's end, so the last one stays pinned; the
-          // engine stiffens the inner one's, so the first one does.
-          if (keep == kept_release::last)
-            outer.end_code[oe] = 'F';
-          else
-            inner.end_code[ie] = 'F';
-        }
+  // Per node: whether a rigid end meets there, and the first released end (member, end).
+  std::vector<bool> rigid(static_cast<std::size_t>(m.node_count()) + 1, false);
+  std::vector<std::pair<int, int>> first(static_cast<std::size_t>(m.node_count()) + 1, {0, 0});
+  for (int i = 1; i <= n; ++i) {
+    frame_member& mem = m.members[i];
+    if (mem.end_code.size() < 2) mem.end_code = end_code_of(mem.node_a, mem.node_b);
+    for (int end = 0; end < 2; ++end) {
+      const std::size_t node = static_cast<std::size_t>(node_of(end == 0 ? mem.node_a : mem.node_b));
+      if (node >= rigid.size()) continue;
+      if (mem.end_code[static_cast<std::size_t>(end)] != 'R')
+        rigid[node] = true;
+      else if (first[node].first == 0)
+        first[node] = {i, end};
     }
+  }
+  // A node whose ends are all released would have a rotation that nothing holds: the first of
+  // them turns rigid. Alone at the node it carries no moment (but one applied there), so every
+  // member there still acts as pinned. Where a rigid end meets, or the support holds the
+  // rotation, nothing changes.
+  for (std::size_t node = 1; node < rigid.size(); ++node) {
+    const auto [member, end] = first[node];
+    if (member == 0 || rigid[node] || !restraint_frees(m.nodes[node].code, 2)) continue;
+    m.members[member].end_code[static_cast<std::size_t>(end)] = 'F';
+  }
 }
 
 void fix_lone_member_ends(plane_frame_model& m) {
@@ -346,7 +352,7 @@ bool planeframe::SolvePlaneFrame() {
   read_member_lines();
   check_member_nodes(model_);
   compute_member_lengths(model_);
-  pair_released_ends(model_, kept_release::last);
+  pair_released_ends(model_);
   fix_lone_member_ends(model_);
   number_equations(model_);
   node_results_ = alloc_matrix(model_.node_count() + 1, kNodeResultColumns);

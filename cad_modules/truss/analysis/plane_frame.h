@@ -46,10 +46,6 @@ struct plane_frame_model {
   int member_count() const { return static_cast<int>(members.size()) - 1; }
 };
 
-// Which of the pinned ends meeting at one node stays pinned: the solver object keeps the last in
-// member order, the engine the first.
-enum class kept_release { last, first };
-
 // Whether the restraint code frees a component (0 x, 1 y, 2 rotation). Only the six codes RRR,
 // RFR, RFF, FRR, FRF and FFR free anything; every other code, "RRF" among them, fixes all three.
 bool restraint_frees(const std::string& code, int component);
@@ -59,7 +55,10 @@ std::string end_code_of(int node_a, int node_b);
 // Throws std::invalid_argument when a member names a node outside 1..node count.
 void check_member_nodes(const plane_frame_model& m);
 void compute_member_lengths(plane_frame_model& m);
-void pair_released_ends(plane_frame_model& m, kept_release keep);
+// At a free-turning node where only released (pinned) ends meet, the first of them in member
+// order turns rigid, so that the node's rotation has a stiffness; every other end keeps the code
+// it was given. A member with no end code gets the one of its signed node numbers first.
+void pair_released_ends(plane_frame_model& m);
 void fix_lone_member_ends(plane_frame_model& m);
 // The equation numbers and a zeroed stiffness matrix, load and displacement vector.
 void number_equations(plane_frame_model& m);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -18,6 +19,8 @@
 #include "truss/analysis/joint_listing.h"
 #include "truss/analysis/zt_analysis.h"
 #include "truss/support/support_routines.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -198,7 +201,7 @@ void zt_analise::prepare() {
     f.end_code = members[i].end_code;
   }
   fix_lone_member_ends(frame_);
-  pair_released_ends(frame_, kept_release::first);
+  pair_released_ends(frame_);
   member_lengths();
   member_capacities();
   for (int i = 1; i <= member_count; ++i) {
@@ -240,13 +243,24 @@ bool zt_analise::read_combination_loads() {
 void zt_analise::internal_error() { strength_status = service_status = overall_status = kInternalError; }
 
 bool zt_analise::solve_combination() {
-  const bool solved = solve_displacements(frame_, node_rows, (current_combination - 1) * node_count);
+  const bool solved = solve_displacements(frame_, flexibility_, node_rows, (current_combination - 1) * node_count);
   if (!solved) {
     internal_error();
-    if (error.empty()) error = "the truss cannot be solved: it is a mechanism or holds a node no member holds";
+    if (error.empty()) error = "the results of combination " + std::to_string(current_combination) + " are not finite";
   }
   for (int i = 1; i <= node_count; ++i) check_node_deflection((current_combination - 1) * node_count + i);
   return solved;
+}
+
+// A frame that cannot be solved: a member of no length, or a stiffness that cannot be inverted
+// (a mechanism, a node no member holds). Empty when it can be; the inverse serves every
+// combination.
+std::string zt_analise::unsolvable_reason() {
+  for (int i = 1; i <= member_count; ++i)
+    if (!(members[i].length > 0)) return "member " + std::to_string(i) + " has no length";
+  if (!invert_stiffness(frame_, flexibility_))
+    return "the truss is unstable: it is a mechanism, or a node is held by no member";
+  return std::string();
 }
 
 // A failure turns a status to "Failed"; an internal error stays what it is.
@@ -276,11 +290,16 @@ std::string zt_analise::RunTrussAnalysis(int mode) {
   }
   overall_status = kPassed;
   prepare();
-  for (int i = 1; i <= member_count; ++i)
-    if (!(members[i].length > 0)) {
-      error = "member " + std::to_string(i) + " has no length";
-      internal_error();
-    }
+  const std::string unsolvable = unsolvable_reason();
+  if (!unsolvable.empty()) {
+    // Nothing is solved, so nothing is checked, marked or written as results.
+    error = unsolvable;
+    internal_error();
+    write_unsolved_report();
+    append_status_to_input();
+    sds_printf("\nTruss analysis: Internal Error: %s.\n", error.c_str());
+    return overall_status;
+  }
   for (current_combination = 1; current_combination <= combination_count; ++current_combination) {
     if (!read_combination_loads()) {
       error = "the analysis input lacks the loads of combination " + std::to_string(current_combination);
@@ -358,6 +377,29 @@ void zt_analise::write_check_report() {
   write_worst_file();
   report_member_results();
   report_actual_v_allowable();
+  store_check_report();
+}
+
+// The report of a truss that could not be solved says why and holds no results; the result files
+// of an earlier run are removed, so the result diagrams show none.
+void zt_analise::write_unsolved_report() {
+  report_.clear();
+  report_job_header();
+  report_units_and_design_data();
+  report_load_combinations();
+  report_line("Analysis Results:");
+  const bool unstable = starts_with(error, "the truss is unstable");
+  report_line(unstable ? "The truss is unstable (a mechanism, or a node no member holds): it has no results."
+                       : "The truss cannot be analysed (" + error + "): it has no results.");
+  report_line("");
+  for (const char* name : {"trussdisp.txt", "trussworst.tmp"}) {
+    std::error_code ignored;
+    fs::remove(temp_file_path(name), ignored);
+  }
+  store_check_report();
+}
+
+void zt_analise::store_check_report() {
   const std::string text = report_;
   const std::string path = temp_file_path("trusscheck.txt");
   if (!write_module_text_lf(path, text)) {

@@ -63,7 +63,9 @@ class zt_analise {
   zt_analise();
 
   // Runs the analysis; answers the overall status, "Passed", "Failed" or "Internal Error". Mode
-  // 5 leaves the drawing untouched; the commands pass 0, 1 or 2, which act alike.
+  // 5 leaves the drawing untouched; the commands pass 0, 1 or 2, which act alike. A truss that
+  // cannot be solved (unstable, or a member of no length) is an "Internal Error" whose check
+  // report says why and holds no results; nothing is marked in the drawing.
   std::string RunTrussAnalysis(int mode);
   double worst_utilisation() const { return worst_utilisation_; }
 
@@ -117,6 +119,7 @@ class zt_analise {
  private:
   void prepare();
   bool read_combination_loads();
+  std::string unsolvable_reason();
   bool solve_combination();
   void record_failure(int m, const std::string& prefix, double percentage, bool service);
   void set_failed(bool service);
@@ -126,6 +129,8 @@ class zt_analise {
   void write_displacement_file();
   void write_worst_file();
   void write_check_report();
+  void write_unsolved_report();
+  void store_check_report();
   void report_line(const std::string& line);
   void report_job_header();
   void report_units_and_design_data();
@@ -147,6 +152,7 @@ class zt_analise {
 
   int mode_ = 0;
   plane_frame_model frame_;
+  real_matrix flexibility_;  // the inverse of the stiffness matrix
   double worst_utilisation_ = 0;
   std::string report_;  // the check report while it is written
 };

@@ -105,8 +105,8 @@ void truss_pframe::number_freedoms(const truss_globals& t) {
   end_forces_ = alloc_matrix(t.element_count + 1, kMemberResultColumns);
 }
 
-// Where several released ends meet, the highest-numbered member's stays released, so that some
-// member always holds the node's rotation.
+// The frame of the record; where only released ends meet at a free-turning node, one of them turns
+// rigid to hold the node's rotation, and every member there still acts as pinned.
 void truss_pframe::fix_shared_released_ends(const truss_globals& t) {
   frame_ = plane_frame_model{};
   frame_.nodes.assign(static_cast<std::size_t>(t.node_count) + 1, frame_node{});
@@ -131,7 +131,7 @@ void truss_pframe::fix_shared_released_ends(const truss_globals& t) {
     f.transverse = r.at(kSelfWeight);
     f.end_code = end_codes.at(static_cast<std::size_t>(i));
   }
-  pair_released_ends(frame_, kept_release::last);
+  pair_released_ends(frame_);
   for (int i = 1; i <= t.element_count; ++i)
     end_codes.at(static_cast<std::size_t>(i)) = frame_.members[static_cast<std::size_t>(i)].end_code;
 }

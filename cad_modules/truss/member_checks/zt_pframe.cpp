@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "ZeltCodes.h"
 #include "common/data_records.h"
@@ -89,20 +92,24 @@ void zt_pframe::prepare_supports_and_ends() {
     if (node_row(0, std::abs(static_cast<int>(row[1])))[12] == 1) code[0] = 'F';
     if (node_row(0, std::abs(static_cast<int>(row[2])))[12] == 1) code[1] = 'F';
   }
-  // One released end per node: of the members released at a node only the first met keeps it.
-  for (int i = member_count; i >= 1; --i) {
-    const std::string ci = end_codes[i];
-    const int si = static_cast<int>(member_row(0, i)[1]), ei = static_cast<int>(member_row(0, i)[2]);
-    for (int j = member_count; j >= 1; --j) {
-      if (j == i) continue;
-      std::string cj = end_codes[j];
-      const int sj = static_cast<int>(member_row(0, j)[1]), ej = static_cast<int>(member_row(0, j)[2]);
-      if (sj == si && ci[0] == 'R' && cj[0] == 'R') cj[0] = 'F';
-      if (ej == si && ci[0] == 'R' && cj[1] == 'R') cj[1] = 'F';
-      if (sj == ei && ci[1] == 'R' && cj[0] == 'R') cj[0] = 'F';
-      if (ej == ei && ci[1] == 'R' && cj[1] == 'R') cj[1] = 'F';
-      end_codes[j] = cj;
+  // A node where only released ends meet would turn with nothing to hold it: the first of them in
+  // member order turns rigid. Alone there it carries no moment, so every member still acts as
+  // pinned. Where a rigid end meets, or the support holds the rotation, every released end stays.
+  std::vector<bool> rigid(static_cast<std::size_t>(node_count) + 1, false);
+  std::vector<std::pair<int, int>> first(static_cast<std::size_t>(node_count) + 1, {0, 0});
+  for (int m = 1; m <= member_count; ++m)
+    for (int end = 0; end < 2; ++end) {
+      const int node = std::abs(static_cast<int>(member_row(0, m)[1 + end]));
+      if (node < 1 || node > node_count) continue;
+      if (end_codes[m][static_cast<std::size_t>(end)] != 'R')
+        rigid[static_cast<std::size_t>(node)] = true;
+      else if (first[static_cast<std::size_t>(node)].first == 0)
+        first[static_cast<std::size_t>(node)] = {m, end};
     }
+  for (int n = 1; n <= node_count; ++n) {
+    const auto [m, end] = first[static_cast<std::size_t>(n)];
+    if (m != 0 && !rigid[static_cast<std::size_t>(n)] && letter(restraint_codes[n], 2) == "R")
+      end_codes[m][static_cast<std::size_t>(end)] = 'F';
   }
 }
 

@@ -125,6 +125,21 @@ TEST_F(AnalysisCommands, SupportsFromTheirMarkers) {
   }
 }
 
+// Two support markers 20 apart, both snapped onto the heel: the truss turns about it. c:tan says
+// the truss is unstable, the label shows "Internal Error" marked failed, and the check report says
+// so with no results.
+TEST_F(AnalysisCommands, TanOnAnUnstableTrussSaysSo) {
+  const cadhost_run r = run("unstable", "tan\n", truss("unstable", "older", "2000,2020"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_TRUE(holds(r.transcript, "Internal Error: the truss is unstable")) << r.transcript;
+  EXPECT_TRUE(holds(read(r), "Analysis Status = Internal Error 0%\n  TEXT zt_status F\n")) << read(r);
+  const std::string report = temp_file("trusscheck.txt");
+  EXPECT_TRUE(holds(report, "The truss is unstable (a mechanism, or a node no member holds): it has no results."))
+      << report;
+  EXPECT_FALSE(holds(report, "Member Results")) << report;
+  EXPECT_FALSE(std::filesystem::exists(temp_ + "/trussdisp.txt"));
+}
+
 // The design-code path: the job record marked "2007", the results file of 2 + N LC + 4 M + 2 M LC
 // lines, failing members marked, the supports' uplift, the heel joint's fastener count drawn, and
 // the failed status in colour 1; the report window opens on the file and prints its summary.

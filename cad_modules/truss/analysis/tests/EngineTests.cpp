@@ -18,6 +18,7 @@
 #include "common/text/text_functions.h"
 #include "truss/analysis/tests/numpy_frame.h"
 #include "truss/analysis/tests/private_temp.h"
+#include "truss/analysis/tests/test_trusses.h"
 #include "truss/analysis/zt_analise.h"
 #include "truss/analysis/zt_analysis.h"
 
@@ -40,7 +41,8 @@ struct member_def {
 
 // A member line of the input file: one section (k = 1) of a light channel unless given.
 std::string member_line(const member_def& m, const std::string& k3 = "1", const std::string& k31 = "1",
-                        const std::string& area = "(300 600)") {
+                        const std::string& area = "(300 600)", const std::string& ixx = "(500000 1000000)",
+                        const std::string& mass = "(2.4 4.8)") {
   std::vector<std::string> f(36, "0");
   f[0] = m.group;
   f[1] = std::to_string(m.a);
@@ -50,8 +52,8 @@ std::string member_line(const member_def& m, const std::string& k3 = "1", const 
   f[10] = "(1 2)";
   f[11] = area;
   f[12] = "(250 500)";
-  f[15] = "(500000 1000000)";
-  f[16] = "(2.4 4.8)";
+  f[15] = ixx;
+  f[16] = mass;
   f[17] = "450";
   f[18] = "480";
   f[19] = "0.85";
@@ -111,6 +113,24 @@ std::vector<std::string> king_post(const std::string& standard, double deflectio
       lines.push_back(std::to_string(n) + " 0 " + (c == 1 && n == 4 ? "-2" : c == 2 && n == 2 ? "-1" : "0") + " 0");
     for (int m = 1; m <= 5; ++m) lines.push_back(std::to_string(m) + " 0 0");
   }
+  return lines;
+}
+
+// The truss in one combination of its node loads, its members of their own area and Ixx and of no
+// weight (the outside checks carry none).
+std::vector<std::string> engine_input(const truss_case& c) {
+  std::vector<std::string> lines = {"\"T9\" \"N2-SHEET\"", design_line("AS/NZS 4600:2005-N"),
+                                    std::to_string(c.nodes.size()) + " " + std::to_string(c.members.size()) + " 1 1 0",
+                                    "1.0G + 1.0Q"};
+  for (std::size_t i = 0; i < c.nodes.size(); ++i)
+    lines.push_back(std::to_string(i + 1) + " " + std::to_string(c.nodes[i].x) + " " + std::to_string(c.nodes[i].y) +
+                    " " + c.nodes[i].code + " XXXX J" + std::to_string(i + 1));
+  for (const truss_member& m : c.members)
+    lines.push_back(member_line({"WE", m.a, m.b}, "1", "1", "(" + format_real(m.area, 2, 0) + " 0)",
+                                "(" + format_real(m.inertia, 2, 0) + " 0)", "(0 0)"));
+  for (std::size_t i = 0; i < c.nodes.size(); ++i)
+    lines.push_back(std::to_string(i + 1) + " 0 " + format_real(c.nodes[i].load_y, 2, 3) + " 0");
+  for (std::size_t i = 0; i < c.members.size(); ++i) lines.push_back(std::to_string(i + 1) + " 0 0");
   return lines;
 }
 
@@ -246,6 +266,52 @@ TEST_F(AnalysisRun, DeflectionOnlyFailure) {
     else
       EXPECT_GT(after, entities);
   }
+}
+
+// The engine's frame of pin-jointed trusses: every member's axial force as calculix-ccx gives it
+// (T3D2 elements), every result as numpy's frame of the ends as entered.
+TEST_F(AnalysisRun, PinJointedTrussesMatchCalculix) {
+  for (const truss_case& c : {pitched_truss(), mono_truss(false)}) {
+    SCOPED_TRACE(c.what);
+    write_input(engine_input(c));
+    zt_analise engine;
+    EXPECT_NE(engine.RunTrussAnalysis(5), "Internal Error") << engine.error;
+    std::vector<double> axial;
+    for (int m = 1; m <= engine.member_count; ++m) axial.push_back(engine.member_row(1, m)[1]);
+    expect_axial_forces_match(axial, calculix_forces(c));
+    expect_frame_matches_numpy(engine.frame(), engine.node_rows, 0, engine.member_rows, 0);
+  }
+}
+
+// An unstable truss (two pin-jointed triangles joined by one pin, on a pin and a roller) is not
+// solved: "Internal Error" in every status, a check report that says the truss is unstable and
+// holds no results, no result files (an earlier run's removed) and nothing drawn.
+TEST_F(AnalysisRun, UnstableTrussIsNotSolved) {
+  write_file("trussdisp.txt", {"0.5 -1.5"});
+  write_file("trussworst.tmp", {"57"});
+  write_input(engine_input(two_triangles()));
+  const std::size_t circles = entities_of_type<circle_entity>("CIRCLE").size();
+  zt_analise engine;
+  EXPECT_EQ(engine.RunTrussAnalysis(0), "Internal Error");
+  EXPECT_NE(engine.error.find("unstable"), std::string::npos) << engine.error;
+  EXPECT_EQ(engine.worst_utilisation(), 0);
+  const std::vector<std::string> input = read_lines(temp_ / "trussin.txt");
+  ASSERT_GE(input.size(), 2u);
+  EXPECT_EQ(input[input.size() - 2], "Internal Error Internal Error Internal Error");
+  EXPECT_EQ(input.back(), "");
+  const std::vector<std::string> report = read_lines(temp_ / "trusscheck.txt");
+  EXPECT_NE(std::find(report.begin(), report.end(),
+                      "The truss is unstable (a mechanism, or a node no member holds): it has no results."),
+            report.end());
+  EXPECT_NE(std::find(report.begin(), report.end(),
+                      "Strength & Stability Status   " + std::string(10, ' ') + "Internal Error"),
+            report.end());
+  for (const std::string& line : report)
+    for (const char* results : {"Worst Case", "Nodal Results", "Member Results", "Actual v Allowable"})
+      EXPECT_NE(line.rfind(results, 0), 0u) << line;
+  EXPECT_FALSE(fs::exists(temp_ / "trussdisp.txt"));
+  EXPECT_FALSE(fs::exists(temp_ / "trussworst.tmp"));
+  EXPECT_EQ(entities_of_type<circle_entity>("CIRCLE").size(), circles);
 }
 
 // The report's first sections: the units with no "Zt_eng_units" setting, the design data (the

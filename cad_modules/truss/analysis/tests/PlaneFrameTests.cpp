@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "common/tests/CommonTestSupport.h"
 #include "testing/RunCommand.h"
 #include "truss/analysis/plane_frame.h"
 #include "truss/analysis/tests/numpy_frame.h"
+#include "truss/analysis/tests/test_trusses.h"
 
 namespace {
 
@@ -31,6 +36,46 @@ planeframe solved(std::vector<std::string> nodes, std::vector<std::string> membe
 
 void expect_matches_numpy(const planeframe& f) {
   expect_frame_matches_numpy(f.model(), f.node_results(), 0, f.member_results(), 0);
+}
+
+std::vector<std::string> node_lines(const truss_case& c) {
+  std::vector<std::string> lines;
+  for (const truss_node& n : c.nodes)
+    lines.push_back(std::to_string(n.x) + " " + std::to_string(n.y) + " " + n.code + " 0 " + std::to_string(n.load_y));
+  return lines;
+}
+
+std::vector<std::string> member_lines(const truss_case& c) {
+  std::vector<std::string> lines;
+  for (const truss_member& m : c.members) {
+    std::ostringstream line;
+    line << m.a << " " << m.b << " 200000 " << m.area << " " << m.inertia << " 0 0 0";
+    lines.push_back(line.str());
+  }
+  return lines;
+}
+
+// Every free node of a pin-jointed truss balances its load with its members' axial forces alone.
+void expect_joints_balance(const truss_case& c, const planeframe& f, double largest) {
+  for (std::size_t n = 0; n < c.nodes.size(); ++n) {
+    double x = 0, y = c.nodes[n].load_y * 1000;
+    for (std::size_t i = 0; i < c.members.size(); ++i) {
+      const truss_member& m = c.members[i];
+      const int a = std::abs(m.a) - 1, b = std::abs(m.b) - 1;
+      if (a != static_cast<int>(n) && b != static_cast<int>(n)) continue;
+      const truss_node &here = c.nodes[n], &there = c.nodes[static_cast<std::size_t>(a == static_cast<int>(n) ? b : a)];
+      const double dx = there.x - here.x, dy = there.y - here.y, l = std::hypot(dx, dy);
+      const double force = f.member_results()[static_cast<int>(i) + 1][1];  // tension pulls towards the far end
+      x += force * dx / l;
+      y += force * dy / l;
+    }
+    if (restraint_frees(c.nodes[n].code, 0)) {
+      EXPECT_NEAR(x, 0, 1e-6 * largest) << c.what << " node " << n + 1;
+    }
+    if (restraint_frees(c.nodes[n].code, 1)) {
+      EXPECT_NEAR(y, 0, 1e-6 * largest) << c.what << " node " << n + 1;
+    }
+  }
 }
 
 }  // namespace
@@ -146,34 +191,109 @@ TEST(PlaneFrame, EndCodesFollowTheSignsOfTheNodes) {
   for (const auto& c : cases) EXPECT_EQ(end_code_of(c.a, c.b), c.code) << c.a << " " << c.b;
 }
 
-// Of three pinned webs meeting at one node the solver object keeps the last pinned there, the
-// engine the first; a member alone at both nodes turns rigid whatever its signs.
+// The end codes the solver analyses: at a free node where only pinned ends meet, the first
+// member's end there turns rigid and the others stay pinned; where a rigid end meets, or the
+// support holds the rotation, every pinned end stays pinned; a lone end (the far ends here)
+// turns rigid, a member alone at both nodes too, whatever its signs.
 TEST(PlaneFrame, PinnedEndsMeetingAtANode) {
-  auto model = [] {
+  const struct {
+    const char* what;
+    const char* node_4;  // the restraint of the node the first members meet at
+    std::vector<std::pair<int, int>> ends;
+    std::vector<const char*> codes;
+  } cases[] = {
+      {"three pinned webs", "RRR", {{1, -4}, {2, -4}, {3, -4}, {-6, -7}}, {"FF", "FR", "FR", "FF"}},
+      {"two pinned webs on a chord", "RRR", {{1, 4}, {4, 3}, {-2, -4}, {-5, -4}}, {"FF", "FF", "FR", "FR"}},
+      {"a pinned web on a chord's pinned end", "RRR", {{1, -4}, {4, 3}, {-2, -4}}, {"FR", "FF", "FR"}},
+      {"pinned webs at a support that holds the rotation", "FFF", {{-1, -4}, {-2, -4}, {-3, -4}}, {"FR", "FR", "FR"}},
+      {"pinned webs at a pin", "FFR", {{-4, -1}, {-4, -2}, {-4, -3}}, {"FF", "RF", "RF"}},
+  };
+  for (const auto& c : cases) {
     plane_frame_model m;
     m.nodes.resize(8);
-    m.members.resize(5);
-    const int ends[][2] = {{1, -4}, {2, -4}, {3, -4}, {-6, -7}};
-    for (int i = 1; i <= 4; ++i) {
-      m.members[i].node_a = ends[i - 1][0];
-      m.members[i].node_b = ends[i - 1][1];
+    for (frame_node& n : m.nodes) n.code = "RRR";
+    m.nodes[4].code = c.node_4;
+    m.members.resize(c.ends.size() + 1);
+    for (std::size_t i = 1; i <= c.ends.size(); ++i) {
+      m.members[i].node_a = c.ends[i - 1].first;
+      m.members[i].node_b = c.ends[i - 1].second;
       m.members[i].end_code = end_code_of(m.members[i].node_a, m.members[i].node_b);
     }
-    return m;
-  };
-  plane_frame_model solver = model(), engine = model();
-  pair_released_ends(solver, kept_release::last);
-  fix_lone_member_ends(solver);
-  EXPECT_EQ(solver.members[1].end_code, "FF");
-  EXPECT_EQ(solver.members[2].end_code, "FF");
-  EXPECT_EQ(solver.members[3].end_code, "FR");
-  EXPECT_EQ(solver.members[4].end_code, "FF");
-  fix_lone_member_ends(engine);
-  pair_released_ends(engine, kept_release::first);
-  EXPECT_EQ(engine.members[1].end_code, "FR");
-  EXPECT_EQ(engine.members[2].end_code, "FF");
-  EXPECT_EQ(engine.members[3].end_code, "FF");
-  EXPECT_EQ(engine.members[4].end_code, "FF");
+    // The solver object pairs before it fixes the lone ends, the engine after: the same codes.
+    plane_frame_model solver = m, engine = m;
+    pair_released_ends(solver);
+    fix_lone_member_ends(solver);
+    fix_lone_member_ends(engine);
+    pair_released_ends(engine);
+    for (std::size_t i = 1; i <= c.ends.size(); ++i) {
+      EXPECT_EQ(solver.members[i].end_code, c.codes[i - 1]) << c.what << ": member " << i;
+      EXPECT_EQ(engine.members[i].end_code, c.codes[i - 1]) << c.what << ": member " << i;
+    }
+  }
+}
+
+// Pin-jointed trusses of real sections: every member's axial force as calculix-ccx gives it (T3D2
+// elements), every free joint balanced by the axial forces alone, and no end moments.
+TEST(PlaneFrame, PinJointedTrussesMatchCalculix) {
+  for (const truss_case& c : {pitched_truss(), mono_truss(false)}) {
+    SCOPED_TRACE(c.what);
+    planeframe f = solved(node_lines(c), member_lines(c));
+    const std::vector<double> ccx = calculix_forces(c);
+    ASSERT_EQ(ccx.size(), c.members.size());
+    double largest = 0;
+    for (double v : ccx) largest = std::max(largest, std::fabs(v));
+    ASSERT_GT(largest, 1000);
+    std::vector<double> axial;
+    for (int m = 1; m <= f.model().member_count(); ++m) axial.push_back(f.member_results()[m][1]);
+    expect_axial_forces_match(axial, ccx);
+    for (std::size_t i = 0; i < ccx.size(); ++i) {
+      const int m = static_cast<int>(i) + 1;
+      EXPECT_NEAR(f.member_results()[m][2], 0, 1e-6 * largest) << "end moment A of member " << m;
+      EXPECT_NEAR(f.member_results()[m][3], 0, 1e-6 * largest) << "end moment B of member " << m;
+    }
+    expect_joints_balance(c, f, largest);
+    expect_matches_numpy(f);
+  }
+}
+
+// Continuous chords, rigid inside, with every web pinned: the webs carry no moment and every
+// displacement, axial force and end moment is the frame's as entered (numpy, pinned ends turning
+// on their own).
+TEST(PlaneFrame, PinnedWebsOnContinuousChordsStayPinned) {
+  const truss_case c = mono_truss(true);
+  planeframe f = solved(node_lines(c), member_lines(c));
+  expect_matches_numpy(f);
+  for (int m = 9; m <= 15; ++m) {
+    EXPECT_NEAR(f.member_results()[m][2], 0, 1e-3) << "web " << m;
+    EXPECT_NEAR(f.member_results()[m][3], 0, 1e-3) << "web " << m;
+  }
+}
+
+// A rigid knee: a column of 2000 fixed at its foot, a beam of 1500 from its head, 2 kN down at the
+// beam's tip. By hand: the column carries -P and no shear, both carry P b at the knee, the foot
+// P b; the tip drops P b^3 / 3 E Ib + P b^2 h / E Ic + P h / E Ac and the knee moves P b h^2 / 2 E Ic
+// sideways, which the beam carries to the tip unstretched.
+TEST(PlaneFrame, RigidKneeMatchesItsClosedForm) {
+  const double h = 2000, b = 1500, p = 2000, ic = 4e6, ib = 1e6, ac = 800;
+  planeframe f = solved({"0 0 FFF", "0 2000 RRR", "1500 2000 RRR 0 -2 0"},
+                        {"1 2 200000 800 4000000 0 0 0", "2 3 200000 500 1000000 0 0 0"});
+  const real_matrix &n = f.node_results(), &r = f.member_results();
+  const double drop = p * b * b * b / (3 * kE * ib) + p * b * b * h / (kE * ic) + p * h / (kE * ac);
+  EXPECT_NEAR(n[3][2], -drop, 1e-9 * drop);
+  EXPECT_NEAR(n[2][1], p * b * h * h / (2 * kE * ic), 1e-9 * drop);
+  EXPECT_NEAR(n[3][1], n[2][1], 1e-9 * drop);
+  EXPECT_NEAR(n[2][3], -p * b * h / (kE * ic), 1e-12);
+  EXPECT_NEAR(r[1][1], -p, 1e-6);
+  EXPECT_NEAR(r[2][1], 0, 1e-6);
+  // The knee's moment passes whole from the beam to the column: P b at the foot, the head and the
+  // beam's root, nothing at the tip (columns 2 and 3 in the beam convention).
+  EXPECT_NEAR(std::fabs(r[1][2]), p * b, 1e-3);
+  EXPECT_NEAR(std::fabs(r[1][3]), p * b, 1e-3);
+  EXPECT_NEAR(std::fabs(r[2][2]), p * b, 1e-3);
+  EXPECT_NEAR(r[2][3], 0, 1e-3);
+  EXPECT_NEAR(r[1][8], 0, 1e-6);             // the column takes no shear
+  EXPECT_NEAR(std::fabs(r[2][8]), p, 1e-6);  // the beam all of the load
+  expect_matches_numpy(f);
 }
 
 TEST(PlaneFrame, RestraintCodesThatFreeComponents) {
@@ -199,8 +319,7 @@ TEST(PlaneFrame, UnsolvableFramesAreReported) {
   } cases[] = {
       {"unheld node", {"0 0 FFF", "1000 0 RRR 0 -1", "500 500 RRR"}, {"1 2 200000 100 1000000 0 0 0"}},
       {"mechanism", {"0 0 FFR", "1000 0 RRR 0 -1"}, {"-1 -2 200000 100 1000000 0 0 0", "2 1 200000 100 1 0 0 0"}},
-      {"no support", {"0 0 RRR", "1000 0 RRR 0 -1"}, {"1 2 200000 100 1000000 0 0 0"}},
-      {"no length", {"0 0 FFF", "0 0 RRR 0 -1"}, {"1 2 200000 100 1000000 0 0 0"}},
+      {"two pin-jointed triangles joined by one pin", node_lines(two_triangles()), member_lines(two_triangles())},
   };
   for (const auto& c : cases) {
     planeframe f;

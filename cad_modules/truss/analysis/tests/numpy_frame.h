@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,8 +15,10 @@
 #include "testing/RunCommand.h"
 #include "truss/analysis/plane_frame.h"
 
-// The numpy solution of the frame as the solver read it (its end codes after the pairing steps):
-// per node ux uy rz, then per member N MA MB with both moments anticlockwise on the member.
+// The numpy solution of the frame with the end codes its node numbers' signs give, as entered
+// (not as the solver's end-code steps leave them): per node ux uy rz (rz not a number at a node
+// where only pinned ends meet), then per member N MA MB with both moments anticlockwise on the
+// member.
 inline std::vector<std::vector<double>> numpy_solution(const plane_frame_model& m) {
   const std::string file = ::testing::TempDir() + "/numpy-frame-" + std::to_string(::getpid()) + ".txt";
   {
@@ -28,8 +31,9 @@ inline std::vector<std::vector<double>> numpy_solution(const plane_frame_model& 
     }
     for (int i = 1; i <= m.member_count(); ++i) {
       const frame_member& b = m.members[i];
-      out << "member " << std::abs(b.node_a) << " " << std::abs(b.node_b) << " " << b.end_code << " " << b.e << " "
-          << b.area << " " << b.inertia << " " << b.load_x << " " << b.load_y << " " << b.transverse << "\n";
+      out << "member " << std::abs(b.node_a) << " " << std::abs(b.node_b) << " " << end_code_of(b.node_a, b.node_b)
+          << " " << b.e << " " << b.area << " " << b.inertia << " " << b.load_x << " " << b.load_y << " "
+          << b.transverse << "\n";
     }
   }
   std::istringstream text(
@@ -38,7 +42,7 @@ inline std::vector<std::vector<double>> numpy_solution(const plane_frame_model& 
   for (std::string line; std::getline(text, line);) {
     std::istringstream fields(line);
     std::vector<double> row;
-    for (double v; fields >> v;) row.push_back(v);
+    for (std::string v; fields >> v;) row.push_back(std::strtod(v.c_str(), nullptr));  // "nan" too
     EXPECT_EQ(row.size(), 3u) << text.str();
     rows.push_back(row);
   }
@@ -56,8 +60,10 @@ inline void expect_frame_matches_numpy(const plane_frame_model& m, const real_ma
   auto near = [](double expected) { return 1e-7 * std::max(1.0, std::fabs(expected)); };
   for (int i = 1; i <= m.node_count(); ++i)
     for (int c = 1; c <= 3; ++c)
-      EXPECT_NEAR(node_rows[node_offset + i][c], rows[i - 1][c - 1], near(rows[i - 1][c - 1]) * 1e-2)
-          << "node " << i << " component " << c;
+      if (!std::isnan(rows[i - 1][c - 1])) {
+        EXPECT_NEAR(node_rows[node_offset + i][c], rows[i - 1][c - 1], near(rows[i - 1][c - 1]) * 1e-2)
+            << "node " << i << " component " << c;
+      }
   for (int i = 1; i <= m.member_count(); ++i) {
     const std::vector<double>& r = member_rows[member_offset + i];
     const std::vector<double>& e = rows[m.node_count() + i - 1];

@@ -3,7 +3,9 @@
 // truss, the calls of the section calculator, the end codes and unsolvable frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "EngineeringTestSupport.h"
 #include "truss/engineering/truss_pframe.h"
@@ -15,9 +17,9 @@ class FrameAnalysis : public EngineeringSession {
   truss_pframe frame;
   // The frame's axial forces and support reactions against the method of joints, within 1e-6 of
   // the largest force; members meet at rigid ends only where the end codes say so, their
-  // bending stiffness (I = 1 mm^4) too small to matter.
-  void expect_joints(const std::vector<hand_node>& nodes, const std::vector<hand_member>& members) {
-    make_frame(t, frame.end_codes, nodes, members, 200, 1);
+  // bending stiffness (I = 1 mm^4 unless given) too small to matter where they do.
+  void expect_joints(const std::vector<hand_node>& nodes, const std::vector<hand_member>& members, double inertia = 1) {
+    make_frame(t, frame.end_codes, nodes, members, 200, inertia);
     ASSERT_EQ(frame.analyse(t), 1);
     ASSERT_FALSE(frame.calculation_error);
     const std::vector<double> joints = method_of_joints(nodes, members);
@@ -74,6 +76,23 @@ TEST_F(FrameAnalysis, PrattTrussOfPinnedWebsMatchesTheMethodOfJoints) {
                  {-8, -3, "RR"}});
 }
 
+// A pitched truss of 10800 at 15 degrees in six panels with every member end released, of a real
+// section's bending stiffness: pin-jointed whatever the stiffness, as no released end is made rigid
+// where another released end could hold the node. Nodes: bottom 1 to 7, top 8 to 12.
+TEST_F(FrameAnalysis, PinJointedTrussOfRealSectionsMatchesTheMethodOfJoints) {
+  const double t15 = std::tan(15 * std::acos(-1.0) / 180);
+  std::vector<hand_node> nodes;
+  for (int i = 0; i <= 6; ++i) nodes.push_back({1800.0 * i, 0, i == 0 ? 221 : i == 6 ? 121 : 111});
+  for (int i = 1; i <= 5; ++i) nodes.push_back({1800.0 * i, 1800 * std::min(i, 6 - i) * t15, 111, -5000});
+  auto top = [](int i) { return i == 0 ? 1 : i == 6 ? 7 : 7 + i; };
+  std::vector<hand_member> members;
+  for (int i = 0; i < 6; ++i) members.push_back({-(i + 1), -(i + 2), "RR"});
+  for (int i = 0; i < 6; ++i) members.push_back({-top(i), -top(i + 1), "RR"});
+  for (int i = 1; i <= 5; ++i) members.push_back({-(i + 1), -top(i), "RR"});
+  for (const auto& [a, b] : {std::pair{1, 2}, {2, 3}, {4, 3}, {5, 4}}) members.push_back({-top(a), -(b + 1), "RR"});
+  expect_joints(nodes, members, 200000);
+}
+
 // Every load case of a generated truss: what the truss puts on its supports is all it carries,
 // its node loads, the spread loads of its chords and its own weight, in both directions.
 TEST_F(FrameAnalysis, ReactionsOfEveryLoadCaseBalanceItsLoads) {
@@ -123,14 +142,15 @@ TEST_F(FrameAnalysis, CapacitiesAreAskedForOncePerSectionShapeAndLengths) {
   EXPECT_NE(t.element_results[2][4], t.element_results[1][4]);
 }
 
-// Released ends meeting at a node: only the highest-numbered member's stays released; the tip of
-// an overhang, where one member ends, holds its rotation.
+// Released ends meeting at a node where no rigid end meets: the first member's turns rigid to hold
+// the node's rotation, the others stay released; the tip of an overhang, where one member ends,
+// holds its rotation.
 TEST_F(FrameAnalysis, EndCodesKeepEveryNodeHeld) {
   make_frame(t, frame.end_codes, {{0, 0, 221}, {1000, 0, 111}, {0, 1000, 111}, {1000, 1000, 111}},
              {{-1, -2, "RR"}, {-1, -3, "RR"}, {-1, -4, "RR"}}, 200, 1);
   frame.fix_lone_ends(t);
   frame.fix_shared_released_ends(t);
-  EXPECT_EQ(frame.end_codes, (std::vector<std::string>{"", "FF", "FF", "RF"}));
+  EXPECT_EQ(frame.end_codes, (std::vector<std::string>{"", "FF", "RF", "RF"}));
 }
 
 TEST_F(FrameAnalysis, UnsolvableFramesAreCalculationErrors) {
@@ -146,6 +166,9 @@ TEST_F(FrameAnalysis, UnsolvableFramesAreCalculationErrors) {
        {{0, 0, 111}, {4000, 0, 111}, {2000, 1500, 111, -1000}},
        {{-1, -2, "RR"}, {-1, -3, "RR"}, {-2, -3, "RR"}}},
       {"a member of no length", {{0, 0, 221}, {0, 0, 121}}, {{-1, -2, "RR"}}},
+      {"two pin-jointed triangles joined by one pin (a mechanism)",
+       {{0, 0, 221}, {2000, 0, 111}, {1000, 1000, 111, -1000}, {4000, 0, 121}, {3000, 1000, 111, -1000}},
+       {{-1, -2, "RR"}, {-2, -3, "RR"}, {-3, -1, "RR"}, {-2, -4, "RR"}, {-4, -5, "RR"}, {-5, -2, "RR"}}},
   };
   for (const row& r : rows) {
     make_frame(t, frame.end_codes, r.nodes, r.members, 200, 1);

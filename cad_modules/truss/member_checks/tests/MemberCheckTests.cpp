@@ -13,6 +13,8 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/tests/CommonTestSupport.h"
+#include "truss/analysis/tests/calculix_truss.h"
+#include "truss/analysis/tests/test_trusses.h"
 #include "truss/member_checks/zt_pframe.h"
 #include "truss/member_checks/zt_pjoint.h"
 
@@ -192,6 +194,40 @@ TEST_F(MemberChecks, CapacitiesAreAskedForEachDesignLength) {
   EXPECT_GT(f.capacity_rows[1][4], nc_1490);
   EXPECT_EQ(xdata_of(refused, "zt_fail"), "Section Failure");
   EXPECT_EQ(label_text().rfind("Analysis Status = Failed ", 0), 0u) << label_text();
+}
+
+// A pitched truss of six panels with every member end released, of a real channel: every axial
+// force as calculix-ccx gives it pin-jointed (T3D2), as no released end turns rigid where another
+// member's end could hold the node; the end moments nil. Each member's own weight, which the checks
+// lay across it, reaches ccx as half of it at each end, as a pinned member passes it on.
+TEST_F(MemberChecks, PinJointedTrussMatchesCalculix) {
+  const truss_case c = pitched_truss();
+  model m;
+  for (const truss_node& n : c.nodes) m.nodes.push_back({double(n.x), double(n.y), n.code});
+  for (const truss_member& b : c.members) m.members.push_back({std::abs(b.a), std::abs(b.b), kChannel, "WC"});
+  zt_pframe& f = module_pframe();
+  load_model(f, m);
+  for (std::size_t n = 0; n < c.nodes.size(); ++n) f.node_row(0, static_cast<int>(n) + 1)[4] = c.nodes[n].load_y * 1000;
+  f.run(0);
+  // The run leaves its tables: the rows of combination 0 are the first ones.
+  std::vector<ccx_node> nodes;
+  for (const truss_node& n : c.nodes)
+    nodes.push_back({double(n.x), double(n.y), n.code[0] == 'F', n.code[1] == 'F', 0, n.load_y * 1000});
+  std::vector<ccx_member> members;
+  std::vector<double> axial;
+  for (std::size_t i = 1; i <= c.members.size(); ++i) {
+    const std::vector<double>& r = f.member_rows.at(i);
+    const int a = std::abs(static_cast<int>(r[1])), b = std::abs(static_cast<int>(r[2]));
+    for (int end : {a, b}) {
+      nodes[static_cast<std::size_t>(end - 1)].load_x -= 0.5 * r[5] * r[9];
+      nodes[static_cast<std::size_t>(end - 1)].load_y += 0.5 * r[5] * r[8];
+    }
+    members.push_back({a, b, 200000, r[4]});
+    axial.push_back(r[12]);
+    EXPECT_NEAR(r[13], 0, 1e-3) << "member " << i;
+    EXPECT_NEAR(r[14], 0, 1e-3) << "member " << i;
+  }
+  expect_axial_forces_match(axial, calculix_axial_forces(nodes, members));
 }
 
 // A mechanism has no solution: the truss fails, with a message, instead of passing on actions of

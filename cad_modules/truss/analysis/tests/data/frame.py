@@ -7,7 +7,8 @@ Input (argument 1), one record a line:
                                ends: "F" rigid / "R" pinned for ends A and B; qx, qy spread loads
                                in global directions and qt across the member, in N/mm
 Every member is a rigid-ended beam element; a pinned end gets a rotation of its own, which no
-other element shares, in place of the node's. Prints one line per node (ux uy rz), then one per
+other element shares, in place of the node's; a node where only pinned ends meet has no rotation
+of its own (its rotation prints as nan). Prints one line per node (ux uy rz), then one per
 member (N MA MB): the elongation force and the end moments acting on the member, anticlockwise
 positive.
 """
@@ -79,16 +80,28 @@ for i, n in enumerate(nodes, 1):
 
 codes_freeing = {"RRR", "RFR", "RFF", "FRR", "FRF", "FFR"}
 free = [d for key, d in dof.items() if key[0] == "end"]
+# A node's rotation that no rigid end shares and no moment loads is no unknown of the frame.
+turned = {a for a, b, code, *_r in members if code[0] != "R"} | {b for a, b, code, *_r in members if code[1] != "R"}
 for i, n in enumerate(nodes, 1):
     for comp in range(3):
+        if comp == 2 and i not in turned and n[5] == 0:
+            continue
         if n[2] in codes_freeing and n[2][comp] == "R":
             free.append(dof[(i, comp)])
 free.sort()
+
+
+def rotation_held(i):
+    code = nodes[i - 1][2]
+    return not (code in codes_freeing and code[2] == "R")
+
+
 U = np.zeros(size)
 U[free] = np.linalg.solve(K[np.ix_(free, free)], F[free])
 
 for i in range(1, len(nodes) + 1):
-    print(" ".join(repr(U[dof[(i, c)]]) for c in range(3)))
+    rz = repr(U[dof[(i, 2)]]) if dof[(i, 2)] in free or rotation_held(i) else "nan"
+    print(repr(U[dof[(i, 0)]]), repr(U[dof[(i, 1)]]), rz)
 for g, k, T, feq, ea in elements:
     d = T @ U[g]
     f = k @ d - feq

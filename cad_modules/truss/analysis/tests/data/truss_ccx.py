@@ -26,13 +26,12 @@ with open(os.path.join(work, "truss.inp"), "w") as out:
     out.write("*NODE, NSET=NALL\n")
     for i, n in enumerate(nodes, 1):
         out.write(f"{i}, {n[0]!r}, {n[1]!r}, 0.0\n")
-    out.write("*ELEMENT, TYPE=T3D2, ELSET=EALL\n")
+    # One element set, material and section per member: each keeps its own E and A.
     for i, m in enumerate(members, 1):
-        out.write(f"{i}, {m[0]}, {m[1]}\n")
-    out.write("*MATERIAL, NAME=STEEL\n*ELASTIC\n")
-    out.write(f"{members[0][2]!r}, 0.3\n")
-    out.write("*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n")
-    out.write(f"{members[0][3]!r}\n")
+        out.write(f"*ELEMENT, TYPE=T3D2, ELSET=E{i}\n{i}, {m[0]}, {m[1]}\n")
+    for i, m in enumerate(members, 1):
+        out.write(f"*MATERIAL, NAME=M{i}\n*ELASTIC\n{m[2]!r}, 0.3\n")
+        out.write(f"*SOLID SECTION, ELSET=E{i}, MATERIAL=M{i}\n{m[3]!r}\n")
     out.write("*BOUNDARY\nNALL, 3, 3\n")
     for i, n in enumerate(nodes, 1):
         if n[2]:
