@@ -115,6 +115,12 @@ class FloorOutputRun : public floor_host_test {
 };
 
 TEST_F(FloorOutputRun, EveryWriterWritesItsGoldenFiles) {
+  // The Wendo and Dolv writers hand their file to the customer's converter: one that starts and
+  // does nothing, so that the run can finish its work.
+  const std::string exe = root_ + "/c/zeltwall/exe/";
+  std::filesystem::create_directories(exe);
+  std::ofstream(exe + "Wendo_Utility.exe") << "#!/bin/sh\nexit 0\n";
+  std::filesystem::permissions(exe + "Wendo_Utility.exe", std::filesystem::perms::owner_all);
   for (const writer_case& c : kCases) {
     SCOPED_TRACE(c.writer);
     std::filesystem::remove_all(cnc_folder());

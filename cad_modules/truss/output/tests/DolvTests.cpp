@@ -38,6 +38,9 @@ TEST_F(Dolv, BlocksMemberLinesHolesScrewsWindAndTheConverter) {
   hip.push_back({"zt_type", "HIP"});
   trace(0, 600, 2000, 600, 90, hip);
   part(500, 645, true);  // a hip rafter keeps "$RAFC_"
+  // 1 unit inside the second side: its place along the chord is 1400, not the 1400.0004 from the
+  // screw's centre to the start side, which would round up to 1401.
+  part(1400, 556, true);
   apps bottom = member("bottom_chord", "89LCM10", "B1");
   bottom.push_back({"zt_type", "STD"});
   trace(0, 300, 3000, 300, 90, bottom);
@@ -60,7 +63,7 @@ TEST_F(Dolv, BlocksMemberLinesHolesScrewsWindAndTheConverter) {
   const std::vector<std::string> block = {
       "+++G07",
       "$TBOX_C8912_1.20_03,X-00030,D-00350,L-04126,",
-      "$RAFC_P9212_1.20_04,D-00500,L-02000,",
+      "$RAFC_P9212_1.20_04,D-00500,D-01400,L-02000,",
       "$BCRD_89LCM10_1.00_01,D-00040,D-00051,D-00100,L-03000,",
       "$WEBB_C8916_1.60_12,L-01000,",
       "$RAIL_C8912_1.20_06,L-01000,",
