@@ -81,6 +81,22 @@ TEST_F(Dolv, BlocksMemberLinesHolesScrewsWindAndTheConverter) {
   EXPECT_NE(said().find("CNC in Now Complete"), std::string::npos);
 }
 
+// A type is found by its name only: "D" is Dutch's code, not a type, and a lookup through the
+// table's texts would take the prefix after it as a code.
+TEST_F(Dolv, TrussTypesAreLookedUpByName) {
+  const std::pair<const char*, const char*> cases[] = {{"dutch", "D"}, {"TRUNCDUTCH", "D"}, {"Hip-LH", "LH"}};
+  for (const auto& [type, want] : cases) {
+    std::string code, prefixes[3];
+    EXPECT_TRUE(cnc_dolv::truss_type(type, code, prefixes)) << type;
+    EXPECT_EQ(code, want) << type;
+  }
+  for (const char* not_a_type : {"D", "$BCRD_", "GI", ""}) {
+    std::string code = "kept", prefixes[3];
+    EXPECT_FALSE(cnc_dolv::truss_type(not_a_type, code, prefixes)) << not_a_type;
+    EXPECT_EQ(code, "kept");
+  }
+}
+
 TEST_F(Dolv, NumbersFromLabelsAndMarks) {
   const std::pair<const char*, const char*> cases[] = {
       {"T5", "05"}, {"W12", "12"}, {"7", "07"}, {"A", "0A"}, {"T07", "07"}, {"T0", "T0"}, {"B-3", "-3"},
