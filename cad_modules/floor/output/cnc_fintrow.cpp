@@ -9,6 +9,7 @@
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "floor/output/member_tools.h"
 
 using namespace floor_output;
 
@@ -127,9 +128,9 @@ std::vector<double> cnc_fintrow::web_dimple_positions(const sds_name web) const 
 
 std::vector<std::string> cnc_fintrow::notch_positions(const sds_name chord) const {
   std::vector<std::string> out;
-  const std::string left = xdata(chord, "zf_lhnotch"), right = xdata(chord, "zf_rhnotch");
-  if (!left.empty()) out.push_back(no_decimals(text_to_real(left) * 0.5));
-  if (!right.empty()) out.push_back(no_decimals(get_member_length(chord) - text_to_real(right) * 0.5));
+  const end_notch_texts notch = end_notches(chord);
+  if (!notch.start.empty()) out.push_back(no_decimals(text_to_real(notch.start) * 0.5));
+  if (!notch.end.empty()) out.push_back(no_decimals(get_member_length(chord) - text_to_real(notch.end) * 0.5));
   return out;
 }
 

@@ -161,10 +161,10 @@ void cnc_wendo::add_web_crossing_tokens(const sds_name chord, const sds_point p,
 }
 
 void cnc_wendo::add_end_notch_tokens(const sds_name chord, const char* prefix) {
-  const std::string left = xdata(chord, "zf_lhnotch"), right = xdata(chord, "zf_rhnotch");
-  if (!left.empty()) tokens_.push_back(width(text_to_real(left)) + prefix + "0.0");
-  if (!right.empty()) {
-    const double w = text_to_real(right);
+  const end_notch_texts notch = end_notches(chord);
+  if (!notch.start.empty()) tokens_.push_back(width(text_to_real(notch.start)) + prefix + "0.0");
+  if (!notch.end.empty()) {
+    const double w = text_to_real(notch.end);
     tokens_.push_back(width(w) + prefix + position(member_length_ - w));
   }
 }
