@@ -2,8 +2,11 @@
 #include "cnc_fintrow.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "common/data_records.h"
+#include "common/files/module_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/output/position_helpers.h"
 #include "common/records/job_data.h"
@@ -52,6 +55,12 @@ void cnc_fintrow::run() {
     std::vector<std::string> lines = {count_field(parts[n].members, "members of a part")};
     lines.insert(lines.end(), parts[n].lines.begin(), parts[n].lines.end());
     written = write_lines(output_path(stem, "-J" + std::to_string(n + 1) + ".mas"), lines);
+  }
+  // The parts of an earlier, longer run would be read as parts of this job: they go once every
+  // part of this run is written.
+  for (std::size_t n = parts.size() + 1; written; ++n) {
+    std::error_code error;
+    if (!std::filesystem::remove(module_file_path(output_path(stem, "-J" + std::to_string(n) + ".mas")), error)) break;
   }
   members.release();
   finish(written, "\nCNC Generation Is Now Complete...");

@@ -93,7 +93,12 @@ TEST_F(JoistFiles, FintrowSumsEqualBlocksAndCutsPartsAtMemberHeaders) {
   // The same joist in two views, quantities 2 and 3: each member one block of quantity 5.
   small_joist(1, 0, "FINTROW", "J1", "2", "P7510", "P7510", "S7510", "S7510");
   small_joist(2, 3000, "FINTROW", "J1", "3", "P7510", "P7510", "S7510", "S7510");
+  // Parts 2 and 3 of an earlier, longer run go: this run has one part. Part 5 is no run's.
+  for (const char* stale : {"Job7-J2.mas", "Job7-J3.mas", "Job7-J5.mas"}) std::ofstream(cnc(stale)) << "0001\r\n";
   run_writer("cnc_fintrow", "FINTROW");
+  EXPECT_EQ(bytes(cnc("Job7-J2.mas")), "<missing>");
+  EXPECT_EQ(bytes(cnc("Job7-J3.mas")), "<missing>");
+  EXPECT_EQ(bytes(cnc("Job7-J5.mas")), "0001\r\n");
   const std::string part = bytes(cnc("Job7-J1.mas"));
   EXPECT_EQ(part.substr(0, 6), "0003\r\n") << part;
   EXPECT_NE(part.find("\r\n0005 01000.0 00001 P7510 Job7  BCHORD J1 B1\r\n0001 00500.0\r\n"), std::string::npos)
