@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/files/module_files.h"
+#include "common/module_frame.h"
 #include "host/sds.h"
 #include "system/Process.h"
 
@@ -16,5 +17,7 @@ bool start_converter(const std::string& program, const std::string& file) {
   sds_prompt(("\nThe converter " + request.Program + " could not be started (" + std::strerror(started.Error) + "); " +
               file + " is kept...\n")
                  .c_str());
+  // The machine file is there but the machine's step did not run: the command has not done its work.
+  fail_command();
   return false;
 }

@@ -8,6 +8,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "floor/output/member_tools.h"
 
 using namespace floor_output;
 
@@ -73,8 +74,9 @@ std::vector<double> cnc_bmoore::circle_positions(const sds_name member) const {
 
 std::vector<double> cnc_bmoore::notch_positions(const sds_name chord) const {
   std::vector<double> out;
-  if (has_xdata(chord, "zf_lhnotch")) out.push_back(20);
-  if (has_xdata(chord, "zf_rhnotch")) out.push_back(text_to_real(no_decimals(get_member_length(chord) - 20)));
+  const end_notch_texts notch = end_notches(chord);
+  if (!notch.start.empty()) out.push_back(20);
+  if (!notch.end.empty()) out.push_back(text_to_real(no_decimals(get_member_length(chord) - 20)));
   return out;
 }
 

@@ -2,13 +2,17 @@
 #include "cnc_fintrow.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "common/data_records.h"
+#include "common/files/module_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/output/position_helpers.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "floor/output/member_tools.h"
 
 using namespace floor_output;
 
@@ -51,6 +55,12 @@ void cnc_fintrow::run() {
     std::vector<std::string> lines = {count_field(parts[n].members, "members of a part")};
     lines.insert(lines.end(), parts[n].lines.begin(), parts[n].lines.end());
     written = write_lines(output_path(stem, "-J" + std::to_string(n + 1) + ".mas"), lines);
+  }
+  // The parts of an earlier, longer run would be read as parts of this job: they go once every
+  // part of this run is written.
+  for (std::size_t n = parts.size() + 1; written; ++n) {
+    std::error_code error;
+    if (!std::filesystem::remove(module_file_path(output_path(stem, "-J" + std::to_string(n) + ".mas")), error)) break;
   }
   members.release();
   finish(written, "\nCNC Generation Is Now Complete...");
@@ -127,9 +137,9 @@ std::vector<double> cnc_fintrow::web_dimple_positions(const sds_name web) const 
 
 std::vector<std::string> cnc_fintrow::notch_positions(const sds_name chord) const {
   std::vector<std::string> out;
-  const std::string left = xdata(chord, "zf_lhnotch"), right = xdata(chord, "zf_rhnotch");
-  if (!left.empty()) out.push_back(no_decimals(text_to_real(left) * 0.5));
-  if (!right.empty()) out.push_back(no_decimals(get_member_length(chord) - text_to_real(right) * 0.5));
+  const end_notch_texts notch = end_notches(chord);
+  if (!notch.start.empty()) out.push_back(no_decimals(text_to_real(notch.start) * 0.5));
+  if (!notch.end.empty()) out.push_back(no_decimals(get_member_length(chord) - text_to_real(notch.end) * 0.5));
   return out;
 }
 

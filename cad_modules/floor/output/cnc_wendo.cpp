@@ -92,7 +92,9 @@ bool cnc_wendo::read_build_data() {
   system_name_ = field(record, 0);
   quantity_ = std::max(1.0, text_to_real(field(record, 20)));
   const std::string mark = field(record, 4);
-  joist_number_ = pad_with_zeros(mark.substr(std::min<std::size_t>(1, mark.size())), 2);
+  // The machine knows a joist by these two characters: a longer number is refused, not cut to
+  // its last two, which would give J123 the number of J23.
+  joist_number_ = pad_field(mark.substr(std::min<std::size_t>(1, mark.size())), 2);
   return true;
 }
 
@@ -118,7 +120,7 @@ void cnc_wendo::write_members(const char* app, const char* tag, bool chord, bool
     }
     const std::string head = std::string(!chord && c3_[0] == c1_[0] ? "$VWEB_" : tag) + field(record, 1) + "_" +
                              format_real(text_to_real(field(record, 6)), 2, 2) + "_" +
-                             pad_with_zeros(marker.substr(1), 2) + ",";
+                             pad_field(marker.substr(1), 2) + ",";
     for (const auto& [mark_app, prefix] : kDetailMarks) add_detail_mark_tokens(mark_app, prefix);
     block_lines_.push_back(head + finish_member_tokens());
   }
@@ -161,10 +163,10 @@ void cnc_wendo::add_web_crossing_tokens(const sds_name chord, const sds_point p,
 }
 
 void cnc_wendo::add_end_notch_tokens(const sds_name chord, const char* prefix) {
-  const std::string left = xdata(chord, "zf_lhnotch"), right = xdata(chord, "zf_rhnotch");
-  if (!left.empty()) tokens_.push_back(width(text_to_real(left)) + prefix + "0.0");
-  if (!right.empty()) {
-    const double w = text_to_real(right);
+  const end_notch_texts notch = end_notches(chord);
+  if (!notch.start.empty()) tokens_.push_back(width(text_to_real(notch.start)) + prefix + "0.0");
+  if (!notch.end.empty()) {
+    const double w = text_to_real(notch.end);
     tokens_.push_back(width(w) + prefix + position(member_length_ - w));
   }
 }

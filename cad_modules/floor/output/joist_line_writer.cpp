@@ -6,6 +6,7 @@
 #include "common/output/position_helpers.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "floor/output/member_tools.h"
 
 using namespace floor_output;
 
@@ -104,8 +105,9 @@ void joist_line_writer::add_crossings(const sds_name member) {
 
 void joist_line_writer::add_chord_notches(const sds_name chord, std::vector<std::string>& lines) {
   const double length = get_member_length(chord);
-  if (has_xdata(chord, "zf_lhnotch")) lines.push_back("   " + no_decimals(v_.notch) + " 5");
-  if (has_xdata(chord, "zf_rhnotch")) lines.push_back("   " + no_decimals(length - v_.notch) + " 5");
+  const end_notch_texts notch = end_notches(chord);
+  if (!notch.start.empty()) lines.push_back("   " + no_decimals(v_.notch) + " 5");
+  if (!notch.end.empty()) lines.push_back("   " + no_decimals(length - v_.notch) + " 5");
   sds_point c1, c2, c3, c4;
   if (get_entity_corners(chord, c1, c2, c3, c4) != RTNORM) return;
   const double edge = sds_distance(c1, c3);

@@ -1,6 +1,9 @@
 // Member orientation, end insets and tool lists of the floor writers.
 #include "member_tools.h"
 
+#include <utility>
+
+#include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/output/position_helpers.h"
 #include "common/text/text_functions.h"
@@ -20,6 +23,13 @@ void orient_trace(const sds_name member, bool left_to_right, bool a_low) {
 void orient_member_corners(const sds_name member) { orient_trace(member, true, true); }
 
 void orient_top_chord_corners(const sds_name member) { orient_trace(member, false, false); }
+
+end_notch_texts end_notches(const sds_name chord) {
+  end_notch_texts n{record_of(chord, "zf_lhnotch"), record_of(chord, "zf_rhnotch")};
+  sds_point a, b, c, d;
+  if (get_entity_corners(chord, a, b, c, d) == RTNORM && c[0] < a[0]) std::swap(n.start, n.end);
+  return n;
+}
 
 int inset_member_ends(double d, sds_point a, sds_point b, sds_point c, sds_point dd) {
   return machine_output::offset_member_corners(d, a, b, c, dd);

@@ -24,6 +24,14 @@ void orient_top_chord_corners(const sds_name member);
 // Moves A d toward C, B d toward D, then C d toward the moved A and D d toward the moved B: the
 // long edges lose d at each end (the Tesk writer's shrink_long_edges). Answers 5100.
 int inset_member_ends(double d, sds_point a, sds_point b, sds_point c, sds_point dd);
+// The joist build marks a notch at a chord's left end (the lower x) with zf_lhnotch and one at its
+// right end with zf_rhnotch, each holding the notch length. The writers measure from the member's
+// start, which the orientation above puts at the left or the right end: these are the notch
+// texts at the start and at the far end of the chord as it now lies (empty where there is none).
+struct end_notch_texts {
+  std::string start, end;
+};
+end_notch_texts end_notches(const sds_name chord);
 // Appends "," + tool + "," + each position with one decimal, in list order.
 void append_tool_positions(const std::vector<double>& positions, const std::string& tool, std::string& line);
 

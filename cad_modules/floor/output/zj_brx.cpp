@@ -8,6 +8,7 @@
 #include "common/output/position_helpers.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "floor/output/member_tools.h"
 
 using namespace floor_output;
 using machine_output::polar_toward;
@@ -122,8 +123,9 @@ std::vector<double> zj_brx::chord_web_points(const sds_name chord) const {
 std::vector<double> zj_brx::chord_notches(const sds_name chord) const {
   std::vector<double> out;
   const double length = get_member_length(chord);
-  if (has_xdata(chord, "zf_lhnotch")) out.push_back(text_to_real(xdata(chord, "zf_lhnotch")) / 2);
-  if (has_xdata(chord, "zf_rhnotch")) out.push_back(length - text_to_real(xdata(chord, "zf_rhnotch")) / 2);
+  const end_notch_texts notch = end_notches(chord);
+  if (!notch.start.empty()) out.push_back(text_to_real(notch.start) / 2);
+  if (!notch.end.empty()) out.push_back(length - text_to_real(notch.end) / 2);
   sds_point c10, c11, c12, c13;
   if (get_entity_corners(chord, c10, c11, c12, c13) == RTNORM) {
     const double side = sds_distance(c10, c12);

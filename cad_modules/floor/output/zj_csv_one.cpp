@@ -108,7 +108,9 @@ void zj_csv_one::find_notches(const sds_name member) {
   sds_point g1, g2, origin;
   polar_toward(a_, c_, 10, g1);
   polar_toward(c_, a_, 10, g2);
-  origin_behind(b_, c_, a_, origin);
+  // Measured along the measuring line A-C: from a point behind B, on the other side, each
+  // distance would take in the member's width and lie up to half a millimetre long.
+  origin_behind(a_, c_, a_, origin);
   sds_name r;
   for (long i = 0; member_at(i, r); ++i) {
     sds_point r1, r2, r3, r4, x;
@@ -158,8 +160,9 @@ void zj_csv_one::find_swages(const sds_name member) {
 
 void zj_csv_one::add_end_notches(const sds_name member) {
   // The joist build marks an end notch with zf_lhnotch and zf_rhnotch.
-  if (has_xdata(member, "zf_lhnotch")) notches_.push_back(24);
-  if (has_xdata(member, "zf_rhnotch")) notches_.push_back(length_ - 24);
+  const end_notch_texts notch = end_notches(member);
+  if (!notch.start.empty()) notches_.push_back(24);
+  if (!notch.end.empty()) notches_.push_back(length_ - 24);
 }
 
 void zj_csv_one::add_component_line(const sds_name member, const std::string& profile) {

@@ -12,6 +12,7 @@
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "floor/output/member_tools.h"
 
 using namespace floor_output;
 using machine_output::segments_cross;
@@ -146,16 +147,17 @@ void zj_morvanta::write_sticks(const char* app, const char* type, bool chord) {
                     std::string("   <FLIPPED> ") + (is_trace_anticlockwise(member) ? "FALSE" : "TRUE") + " </FLIPPED>",
                     " </STICK>", ""});
     if (chord) {
-      write_notch_actions(member, "zf_lhnotch", false);
-      write_notch_actions(member, "zf_rhnotch", true);
+      const end_notch_texts notch = end_notches(member);
+      write_notch_actions(member, notch.start, false);
+      write_notch_actions(member, notch.end, true);
     }
     write_mark_actions(member);
   }
 }
 
-void zj_morvanta::write_notch_actions(const sds_name chord, const char* app, bool far_end) {
-  if (!has_xdata(chord, app)) return;
-  const double d = text_to_real(xdata(chord, app));
+void zj_morvanta::write_notch_actions(const sds_name chord, const std::string& notch, bool far_end) {
+  if (notch.empty()) return;
+  const double d = text_to_real(notch);
   sds_point m1, m2, centre, from, to;
   get_trace_end_midpoints(chord, m1, m2);
   const double a = sds_angle(m1, m2);

@@ -82,8 +82,9 @@ void zj_zeltseries_cnc::add_chords(const char* app, const char* type, bool top) 
     find_dimples(member);
     find_notches(member);
     find_lip_cuts(member);
-    if (has_xdata(member, "zf_lhnotch")) notches_.push_back(kLipHalf);
-    if (has_xdata(member, "zf_rhnotch")) notches_.push_back(length_ - kLipHalf);
+    const end_notch_texts notch = end_notches(member);
+    if (!notch.start.empty()) notches_.push_back(kLipHalf);
+    if (!notch.end.empty()) notches_.push_back(length_ - kLipHalf);
     add_component_line(member, field(record, 1), type);
   });
 }
@@ -142,9 +143,10 @@ void zj_zeltseries_cnc::find_lip_cuts(const sds_name member) {
 }
 
 void zj_zeltseries_cnc::find_notches(const sds_name member) {
-  // Measured from the point 1000 behind corner 11 along the first side's direction.
+  // Measured from the point 1000 behind corner 10 on the first side, the line the crossings lie
+  // on: from behind corner 11, across the member, each distance would take in its width.
   sds_point origin;
-  sds_polar(c11_, sds_angle(c12_, c10_), 1000, origin);
+  sds_polar(c10_, sds_angle(c12_, c10_), 1000, origin);
   sds_name other;
   for (long i = 0; member_at(i, other); ++i) {
     sds_point s, e, x, o10, o11, o12, o13, a, b;

@@ -19,7 +19,10 @@ constexpr const char* kPageCaptions[truss_set::kPages] = {"Layouts", "Loadings",
 // The built-in records. TRUSS_SET is c:tset's whole layout: "EOL" at field 19, then the filler.
 constexpr const char* kTrussSet =
     "TRUSS_SET Generic 1500 1500 1500 1500 W35N-SHEET 25000 000 200 3 200 1600 1 0 2440 0 0 0 EOL 0 0 0";
-constexpr const char* kLoads = "\"AS/NZS 4600:2005-N\" Sheet 0.25 0 0.12 0 0.14 600 0 0 0 0 0.0 0 1 0 0 EOL";
+// The loads the page shows are the sheet's own; the fields it does not show (deflection limit,
+// slenderness factor and the factors beside them) are c:tlset's defaults: saved as zeros, the
+// design would take a slenderness factor of 0 and check against no deflection limit.
+constexpr const char* kLoads = "\"AS/NZS 4600:2005-N\" Sheet 0.25 0 0.12 0 0.14 600 20 20 1 1 0.0 1 1 0 0 EOL";
 constexpr const char* kRoofBattens = "\"Tophat 41\" \"Tophat 41\" 6100 200 6100 200 900 1200 None 7500 200 EOL";
 constexpr const char* kVerandahSet = "VERANDAH_SET Generic Standard N2-SHEET 1500 7500 1 1 2440 EOL";
 constexpr const char* kCeilingBattens = "NONE NONE 6100 200 4800 200 600 600 EOL";

@@ -237,8 +237,11 @@ bool truss_takeoff::take_off_line(const truss_globals& t, const sds_name ent, st
 
   double height = xdata_real(ent, "zt_hi", 0);
   if (type == "GABLE_FRAME") {
+    // A frame's height is measured across its outline; a line coded as a frame has none (its
+    // first and fourth corners are its two ends) and keeps the height it carries.
     sds_point c[4];
-    if (get_entity_corners(ent, c[0], c[1], c[2], c[3]) == RTNORM) height = sds_distance(c[0], c[3]) / factor;
+    if (get_entity_corners(ent, c[0], c[1], c[2], c[3]) == RTNORM && sds_distance(c[0], c[1]) > 0)
+      height = sds_distance(c[0], c[3]) / factor;
   }
   line += fmt(height, 3) + " ";
 

@@ -78,9 +78,11 @@ const type_row kTypes[] = {
     {"RH-JACK", "RF", {kRafters[0], kRafters[1], kRafters[2]}},
 };
 
+// Positions round up to a whole unit; a millionth over a whole number is the arithmetic's noise
+// (a sloped chord's corners), not a unit more.
 double rounded_up(double v) {
   double out = 0;
-  round_up_to_multiple(v, 1, out);
+  round_up_to_multiple(v - 1e-6, 1, out);
   return out;
 }
 
@@ -252,8 +254,10 @@ std::string cnc_dolv::collect_box_screws(const sds_name member) {
     for (const double* side : {c3, c4}) {
       const double* from = side == c3 ? c1 : c2;
       if (sds_inters(r1, r2, from, side, 1, x) != RTNORM) continue;
+      // The screw's place along the member is where its cross line meets the side: measured from
+      // the screw's centre, the distance would take in the few units across and round up one more.
       perpendicular_foot(x, c1, c2, foot);
-      const double at = rounded_up(sds_distance(p, foot));
+      const double at = rounded_up(sds_distance(x, foot));
       entries.push_back(five(at) + "D-" + five(at));
       answer = "$WBOX_";
     }

@@ -232,10 +232,10 @@ bool cnc_kmsh::zone_lines(const sds_name member, zone which, std::vector<std::st
     const double* edge_to = hor ? o3 : o4;
     if (!crosses(at_start ? c2 : m, at_start ? m : c4, edge_from, edge_to, x)) continue;
     std::vector<double> positions;
+    // An end zone runs from just before the crossing to the member's end, for a horizontal chord
+    // as for a top chord: begun at the end itself, it would be one fastener 37 from the end.
     if (at_start)
       spread_positions_along_member(member, 0, sds_distance(x, c2) + 5, positions);
-    else if (hor)
-      spread_positions_along_member(member, sds_distance(c2, c4) - 5, sds_distance(x, c4) + 5, positions);
     else
       spread_positions_along_member(member, sds_distance(c2, x) - 5,
                                     (opposite ? sds_distance(c2, c4) : sds_distance(x, c4)) + 5, positions);

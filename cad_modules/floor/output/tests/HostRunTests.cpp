@@ -32,8 +32,8 @@ std::string dir() {
 // still through it) from 979.5, 41 wide: 041O-979.5; its second side y 41 meets W1 again (CX-) and
 // W2 from 1502.0 to 1560.0: 058CX-1502.0; the 45 start notch on both: 045O-0.0, 045CX-0.0; the
 // circle at 1000 (E-), the service line at 2500 (SH-). T1 runs right to left from x 3000: W1 at
-// 3000 - 1020.5 = 1979.5, W2 on y 259 from 3000 - 1778.0 = 1222.0, its end notch at 2955, the
-// circle at 2000, the service line at 500. W1 (CNCW) overlaps both CNCW chords: y 0..41 is
+// 3000 - 1020.5 = 1979.5, W2 on y 259 from 3000 - 1778.0 = 1222.0, its notch at the right end
+// (x 3000), now its start: 045O-0.0 and 045CX-0.0; the circle at 2000, the service line at 500. W1 (CNCW) overlaps both CNCW chords: y 0..41 is
 // 15..56 from its start y -15, y 259..300 is 274..315, 41 wide; W2: from its start 0.0 (the
 // overlap begins behind it) and 331.6 to its end 396, both 64.3 -> 064. The circles inside W1
 // lie 35.5 and 294.5 from its start edge. Layout factor 450 x 1.5.
@@ -41,9 +41,9 @@ std::string dir() {
 // Generic (quantity 2, mode 1): reference line 20 in; B1 dimples at W1 1000, W2 1510, the
 // service line 2500; lip cuts on y 41: W1 977.5..1022.5 (widened by 2) -> one at 1000, W2
 // 1500.0..1562.0 -> 1522.5 and 1539.5 (clamped to hi - 22.5), the line 2498..2502 -> 2479.5;
-// notches on y 0 measured from (-1000, 41): W1 977.9..1022.9 -> 1000.4, the line -> 2479.7, the
+// notches measured along y 0 from (-1000, 0): W1 979.5..1020.5 -> 1000.0, the line -> 2479.5, the
 // start notch 22.5. T1 turned to run from x 3000 with corner 10 above: 2000, 1230, 500 and the
-// mirrored lip cuts and notches; its end notch 3000 - 22.5. W1 vertical: swages 13..58 -> 33
+// mirrored lip cuts and notches; its notch at the right end, now its start: 22.5. W1 vertical: swages 13..58 -> 33
 // (hi - 25), 272..317 -> 292. W2 inclined between the Scrap lines: its sides cross B1 from -36.6
 // to 66.3 after widening: 3 swages, 20.5 (the low clamp), 41.3 (hi - 25) and a third equal one
 // dropped; T1 from 329.6 to 432.6: 354.6 and 373.0 (length - 23). Each copy's names are tagged.
@@ -80,8 +80,8 @@ const writer_case kCases[] = {
     // makes as a member of the view (dimple 2520.5, lip cut and notch 2478.5 on B1), the notches
     // measured along the edge (999.0), END_TRUSS on the webs.
     {"zj_tesk", "J7", "joist J7 TESK_X C15015 CNC C7510 CNC 2", ""},
-    // Frameset CSV: B1 dimples 1000 and 1510.5 on y 20.5; notch from W1 on y 0 measured from
-    // (-1000, 41): 979.9 + 21.5 clamped to 1020.9 - 21.5 = 999.4, the start notch 24; lip cuts on
+    // Frameset CSV: B1 dimples 1000 and 1510.5 on y 20.5; notch from W1 measured along y 0 from
+    // (-1000, 0): 979.5 + 21.5 clamped to 1020.5 - 21.5 = 999.0, the start notch 24; lip cuts on
     // y 41: 999.0, 1523.5, 1538.5. Webs: swages 32 and 291 on W1, 30.4, 40.3 and 372.0 on W2.
     {"zj_csv_one", "J7", "joist J7 GELLOW_X C15015 CNC C7510 CNC 1", ""},
     // BRX: B1's line 24 in meets W1 at 1000 and W2 at 1514; its notches 22.5 and W1 on its edge
@@ -115,6 +115,12 @@ class FloorOutputRun : public floor_host_test {
 };
 
 TEST_F(FloorOutputRun, EveryWriterWritesItsGoldenFiles) {
+  // The Wendo and Dolv writers hand their file to the customer's converter: one that starts and
+  // does nothing, so that the run can finish its work.
+  const std::string exe = root_ + "/c/zeltwall/exe/";
+  std::filesystem::create_directories(exe);
+  std::ofstream(exe + "Wendo_Utility.exe") << "#!/bin/sh\nexit 0\n";
+  std::filesystem::permissions(exe + "Wendo_Utility.exe", std::filesystem::perms::owner_all);
   for (const writer_case& c : kCases) {
     SCOPED_TRACE(c.writer);
     std::filesystem::remove_all(cnc_folder());

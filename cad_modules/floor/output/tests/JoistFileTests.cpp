@@ -39,19 +39,39 @@ TEST_F(JoistFiles, WendoTokensSortAsText) {
   bottom_chord(0, 4200, 0, 41,
                {{"zf_bchord", section("C15015", "CNC")},
                 {"zf_bdata", build_data("WENDO", "J7", "1")},
-                {"zj_cnc_marker", "B123"},
+                {"zj_cnc_marker", "B23"},
                 {"zf_lhnotch", "45"},
                 {"zf_rhnotch", "45"}});
   mark(10, -20, 60, "detail hhole");
   mark(200, -20, 60, "detail service");
   mark(1000, -20, 60, "detail service");
   run_writer("cnc_wendo", "WENDO");
-  // The member number keeps two characters of "123".
   EXPECT_EQ(
       bytes(cnc("Job7-J.out")),
       crlf({"Filename: " + cnc("Job7-J.out"), "[START]", "+++JW07",
             "$JBPL_C15015_1.00_23,045O-0.0,045O-4155.0,A-10.0,SH-1000.0,SH-200.0,L-4200.0,", "---JW07", "[END]", "0"}));
 }
+
+// Joist and member numbers have two characters in the file: a longer one refuses the run, which
+// names it and writes nothing, rather than give J123 the number of J23.
+class WendoNumbers : public JoistFiles, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(WendoNumbers, LongerThanTwoCharactersRefuseTheRun) {
+  const auto& [joist, member] = GetParam();
+  view(1, -100, -100, 4300, 400);
+  bottom_chord(0, 4200, 0, 41,
+               {{"zf_bchord", section("C15015", "CNC")},
+                {"zf_bdata", build_data("WENDO", joist, "1")},
+                {"zj_cnc_marker", member}});
+  run_writer("cnc_wendo", "WENDO");
+  EXPECT_EQ(bytes(cnc("Job7-J.out")), "<missing>");
+  EXPECT_NE(said().find("123 does not fit a 2-character field"), std::string::npos) << said();
+  EXPECT_NE(said().find("CNC NOT Complete"), std::string::npos) << said();
+  EXPECT_TRUE(launcher_.started.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(JoistAndMember, WendoNumbers,
+                         ::testing::Values(std::make_pair("J123", "B1"), std::make_pair("J7", "B123")));
 
 TEST_F(JoistFiles, DolvCrossingsCloserThanTenAreWrittenOnce) {
   // A Channel bearer (kind BEAM) 4799.6 long crossed at 100, 108 and 115 by joists of another code.
@@ -73,7 +93,12 @@ TEST_F(JoistFiles, FintrowSumsEqualBlocksAndCutsPartsAtMemberHeaders) {
   // The same joist in two views, quantities 2 and 3: each member one block of quantity 5.
   small_joist(1, 0, "FINTROW", "J1", "2", "P7510", "P7510", "S7510", "S7510");
   small_joist(2, 3000, "FINTROW", "J1", "3", "P7510", "P7510", "S7510", "S7510");
+  // Parts 2 and 3 of an earlier, longer run go: this run has one part. Part 5 is no run's.
+  for (const char* stale : {"Job7-J2.mas", "Job7-J3.mas", "Job7-J5.mas"}) std::ofstream(cnc(stale)) << "0001\r\n";
   run_writer("cnc_fintrow", "FINTROW");
+  EXPECT_EQ(bytes(cnc("Job7-J2.mas")), "<missing>");
+  EXPECT_EQ(bytes(cnc("Job7-J3.mas")), "<missing>");
+  EXPECT_EQ(bytes(cnc("Job7-J5.mas")), "0001\r\n");
   const std::string part = bytes(cnc("Job7-J1.mas"));
   EXPECT_EQ(part.substr(0, 6), "0003\r\n") << part;
   EXPECT_NE(part.find("\r\n0005 01000.0 00001 P7510 Job7  BCHORD J1 B1\r\n0001 00500.0\r\n"), std::string::npos)

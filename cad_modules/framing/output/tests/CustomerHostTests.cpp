@@ -38,8 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // the height 1000 above the bottom plate (y = 1041) 1364; on the plates it
                       // crosses the line 22.5 inside at 500 and runs through their first side
                       // (O-); the top plate's jamb hole is 150 on, 650; the hole mark gives the
-                      // bottom plate. No converter is installed: the file stays.
-                      customer_run{"WENDO", "Cust7-W.out", "Cust7-wendo-W.out", "errors 0\n"}),
+                      // bottom plate. No converter is installed: the file stays, and
+                      // the run fails, since the converter's step did not happen.
+                      customer_run{"WENDO", "Cust7-W.out", "Cust7-wendo-W.out", "errors 0\n", 1}),
     [](const ::testing::TestParamInfo<customer_run>& i) { return std::string(i.param.system); });
 
 }  // namespace

@@ -92,6 +92,8 @@ struct customer_run {
   const char* written;  // in the cnc folder
   const char* golden;   // in the test data
   const char* marks;
+  // 1 where the run cannot finish its work (a converter that cannot start), though it writes the file.
+  int exit_code = 0;
 };
 
 // Runs `run` in a folder named after `area` and the system, and checks the file written (bytes
@@ -99,7 +101,8 @@ struct customer_run {
 inline void expect_customer_run(const std::string& area, const customer_run& run) {
   CadhostRun host(area + "-" + run.system, "Cust7");
   EXPECT_EQ(host.make_drawing("make_customer_frame.py", run.system), "");
-  ASSERT_EQ(host.run("pcnc\n"), 0) << host.transcript();
+  ASSERT_EQ(host.run("pcnc\n"), run.exit_code) << host.transcript();
+  if (run.exit_code != 0) EXPECT_NE(host.transcript().find("could not be started"), std::string::npos);
   const std::string written = host.cnc(run.written);
   EXPECT_EQ(read(written), golden(run.golden)) << host.transcript();
   EXPECT_TRUE(has_crlf(written)) << run.written;

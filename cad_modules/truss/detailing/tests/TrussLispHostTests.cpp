@@ -241,6 +241,18 @@ TEST_F(TrussLisp, HeelPlateAndItsHoles) {
   EXPECT_EQ(count_of(bare, {"CIRCLE"}), 0u) << bare;
 }
 
+// The left knee of a truncated profile: the pitched chord x1-x5 and the flat one x5-x6, each
+// moved 34 into the truss, meet 34 tan(pitch / 2) past the knee (2008.03, 966); the second bolt
+// 230 on along the flat chord.
+TEST_F(TrussLisp, KneeBoltsWhereTheMovedChordsMeet) {
+  const std::string sheet = run("knee", joint_symbols("4") + "(ztjoint)\n");
+  const auto bolts = lines_holding(sheet, {"CIRCLE 0 3 ", "[ZT_BHOLE=1]"});
+  std::vector<std::string> knee;
+  for (const std::string& b : bolts)
+    if (holds(b, ",966 ")) knee.push_back(b.substr(11, b.find(' ', 11) - 11));
+  EXPECT_EQ(knee, (std::vector<std::string>{"2008.03,966", "2238.03,966"})) << sheet;
+}
+
 namespace {
 
 // The symbols the truss drawing step leaves for ztreaddata: a right-hand half truss of span 6000,

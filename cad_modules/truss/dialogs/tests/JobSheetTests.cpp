@@ -130,9 +130,10 @@ TEST_F(JobSheet, SavingTheDefaultsStoresEveryRecord) {
             "TRUSS_SET Generic 1500 1500 1500 1500 W35N-SHEET 25000 0001 200 3 200 1600 1 1500 2440 0 0 0 EOL 0 0 0");
   EXPECT_EQ(stored("Zt_main"), layer_zero_text("zt_main"));
   EXPECT_EQ(stored("truss layout colour", "zelttruss"), "256");
-  // The loading record is c:tlset's one layout: the shown fields set, the others kept.
+  // The loading record is c:tlset's one layout: the shown fields set, the others kept, the
+  // deflection limit 20 and the slenderness factor 1 as c:tlset's defaults have them.
   EXPECT_EQ(layer_zero_text("zt_load_SHEET"),
-            "\"AS/NZS 4600:2005-N\" SHEET 0.250 0.000 0.120 0 0.140 600 0 0 0 0 0.000 0 1 0 0 1.0 1.0 0.3 1.0");
+            "\"AS/NZS 4600:2005-N\" SHEET 0.250 0.000 0.120 0 0.140 600 20 20 1 1 0.000 1 1 0 0 1.0 1.0 0.3 1.0");
   EXPECT_EQ(layer_zero_text("zt_batten_SHEET"),
             "\"Tophat 41\" \"Tophat 41\" 6100 200 6100 200 900 1200 \"None\" 7500 200 EOL");
   EXPECT_EQ(layer_zero_text("zt_batten_ceiling batten"),

@@ -58,6 +58,15 @@ const std::string kWalls = plain_line(0, -1000, 0, 9000, "\"support_line\": \"1\
 
 }  // namespace
 
+// A gable frame coded on a line has no outline to measure: its height is the one it carries,
+// not the line's length (which made a frame as tall as it is long).
+TEST_F(Takeoff, AGableFrameOnALineKeepsItsHeight) {
+  ASSERT_EQ(take_off({kWalls, truss_line("G1", 0, 0, 7000, 0, "GABLE_FRAME", "N2-SHEET", ", \"zt_hi\": \"1200\"")}), 1);
+  ASSERT_EQ(t.takeoff_records.size(), 1u);
+  EXPECT_EQ(field(0, 4), "GABLE_FRAME");
+  EXPECT_EQ(field(0, 11), "1200.000") << t.takeoff_records[0];
+}
+
 // Two lines of one truss (their loading sets differ in letter case only) give one record counting
 // 2; a "VSUPPORT" line and one without a system give none. Its fields as the take-off writes them.
 TEST_F(Takeoff, IdenticalTrussLinesGiveOneRecord) {

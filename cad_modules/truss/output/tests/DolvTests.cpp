@@ -38,6 +38,9 @@ TEST_F(Dolv, BlocksMemberLinesHolesScrewsWindAndTheConverter) {
   hip.push_back({"zt_type", "HIP"});
   trace(0, 600, 2000, 600, 90, hip);
   part(500, 645, true);  // a hip rafter keeps "$RAFC_"
+  // 1 unit inside the second side: its place along the chord is 1400, not the 1400.0004 from the
+  // screw's centre to the start side, which would round up to 1401.
+  part(1400, 556, true);
   apps bottom = member("bottom_chord", "89LCM10", "B1");
   bottom.push_back({"zt_type", "STD"});
   trace(0, 300, 3000, 300, 90, bottom);
@@ -60,7 +63,7 @@ TEST_F(Dolv, BlocksMemberLinesHolesScrewsWindAndTheConverter) {
   const std::vector<std::string> block = {
       "+++G07",
       "$TBOX_C8912_1.20_03,X-00030,D-00350,L-04126,",
-      "$RAFC_P9212_1.20_04,D-00500,L-02000,",
+      "$RAFC_P9212_1.20_04,D-00500,D-01400,L-02000,",
       "$BCRD_89LCM10_1.00_01,D-00040,D-00051,D-00100,L-03000,",
       "$WEBB_C8916_1.60_12,L-01000,",
       "$RAIL_C8912_1.20_06,L-01000,",
@@ -76,6 +79,22 @@ TEST_F(Dolv, BlocksMemberLinesHolesScrewsWindAndTheConverter) {
   ASSERT_EQ(launcher_.started.size(), 1u);
   EXPECT_EQ(launcher_.started[0].Arguments, std::vector<std::string>{module_file_path(path)});
   EXPECT_NE(said().find("CNC in Now Complete"), std::string::npos);
+}
+
+// A type is found by its name only: "D" is Dutch's code, not a type, and a lookup through the
+// table's texts would take the prefix after it as a code.
+TEST_F(Dolv, TrussTypesAreLookedUpByName) {
+  const std::pair<const char*, const char*> cases[] = {{"dutch", "D"}, {"TRUNCDUTCH", "D"}, {"Hip-LH", "LH"}};
+  for (const auto& [type, want] : cases) {
+    std::string code, prefixes[3];
+    EXPECT_TRUE(cnc_dolv::truss_type(type, code, prefixes)) << type;
+    EXPECT_EQ(code, want) << type;
+  }
+  for (const char* not_a_type : {"D", "$BCRD_", "GI", ""}) {
+    std::string code = "kept", prefixes[3];
+    EXPECT_FALSE(cnc_dolv::truss_type(not_a_type, code, prefixes)) << not_a_type;
+    EXPECT_EQ(code, "kept");
+  }
 }
 
 TEST_F(Dolv, NumbersFromLabelsAndMarks) {

@@ -140,6 +140,31 @@ TEST_F(JobFiles, KmshSectionsCopiesHolesCrossingsAndWebZones) {
   EXPECT_NE(said().find("CNC in Now Complete"), std::string::npos);
 }
 
+// A horizontal chord meeting a top chord near its end: the fasteners spread from just before the
+// crossing to the end, as a top chord's end zone does.
+TEST_F(JobFiles, KmshHorizontalChordEndZoneRunsFromTheCrossing) {
+  h().drawing().path = folder_ + "JOB12345.dwg";
+  view(1, -500, -1000, 3500, 1000);
+  label_text(3300, 900, truss_record("T1", "1"));
+  trace(0, 0, 3000, 0, 90, {{"top_chord", "1"}, {"zt_mc", "P89"}, {"zt_cnc_mark", "T1"}, {"zt_ma", "C8912"}});
+  trace(2500, -300, 2500, 300, 90, {{"hor_chord", "1"}, {"zt_mc", "P89"}, {"zt_cnc_mark", "H1"}, {"zt_ma", "C8912"}});
+  script("N\n");
+  cnc_kmsh writer;
+  writer.run(27.5);
+  std::vector<std::string> fasteners;
+  bool in_t1 = false;
+  for (const std::string& line : crlf_lines(bytes(cnc("JOB12345T.cnc")))) {
+    if (line.starts_with("  ") && !line.starts_with("   ")) in_t1 = line.starts_with("  T1-T1");
+    if (in_t1 && line.ends_with(" 6")) fasteners.push_back(line);
+  }
+  // The horizontal chord's side (lengthened 10 at each end) at x 2455 meets the top chord's
+  // second side: a stretch from 2450, 550 long, eight fasteners 68.75 apart from 2484.4, the
+  // first held 37 into the stretch (2487), the last 37 from the end.
+  EXPECT_EQ(fasteners, (std::vector<std::string>{"   02487 6", "   02553 6", "   02622 6", "   02691 6", "   02759 6",
+                                                 "   02828 6", "   02897 6", "   02963 6"}))
+      << bytes(cnc("JOB12345T.cnc"));
+}
+
 TEST_F(JobFiles, KmshLineMakersAndTheFilter) {
   cnc_kmsh writer;
   std::vector<std::string> out;

@@ -24,7 +24,8 @@ class TrussOutputHost : public private_registry_test {
  protected:
   TrussOutputHost() : private_registry_test(dir(), "config-") {}
   // Writes the drawing `name`.dxf for the system and runs c:tcnc on it.
-  std::string run(const std::string& name, const std::string& system, const std::string& args = "") {
+  std::string run(const std::string& name, const std::string& system, const std::string& args = "",
+                  int exit_code = 0) {
     std::filesystem::create_directories(dir() + "/c/zeltwall");
     const std::string in = dir() + "/" + name + ".dxf";
     EXPECT_EQ(MV_TEST_PYTHON("make_output.py", "'" + in + "' '" + system + "' " + args), "");
@@ -36,7 +37,7 @@ class TrussOutputHost : public private_registry_test {
     r.drawing = in;
     r.save = false;
     const cadhost_run run = run_cadhost(r);
-    EXPECT_EQ(run.exit_code, 0) << run.transcript << run.log;
+    EXPECT_EQ(run.exit_code, exit_code) << run.transcript << run.log;
     return run.transcript;
   }
   std::string cnc(const std::string& file) const { return dir() + "/c/zeltwall/cnc/" + file; }
@@ -76,7 +77,7 @@ TEST_F(TrussOutputHost, BmooreWithoutSheetsWritesTheCountLineOnly) {
 
 TEST_F(TrussOutputHost, WendoWithoutAConverterKeepsItsFile) {
   std::filesystem::remove(dir() + "/c/zeltwall/exe/Wendo_Utility.exe");
-  const std::string said = run("wnone", "WENDO-U", "--no-sheet");
+  const std::string said = run("wnone", "WENDO-U", "--no-sheet", 1);
   EXPECT_EQ(read_file_text(cnc("wnone-T.out")), "Filename: c:\\zeltwall\\cnc\\wnone-T.out\r\n[START]\r\n[END]\r\n0\r\n")
       << said;
   EXPECT_NE(said.find("could not be started"), std::string::npos) << said;
