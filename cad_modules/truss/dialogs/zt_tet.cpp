@@ -207,9 +207,12 @@ zt_tet::follow_up zt_tet::run() {
   return dialog->next == follow_up::change ? dialog->apply_change() : dialog->next;
 }
 
-std::string zt_tet::material_label(const std::string& record, bool with_2006) {
+std::string zt_tet::material_label(const std::string& record) {
+  // Records of the 2006 and 2007 layouts carry the name in field 2, the others in field 5. A
+  // member keeps the system file's record as the truss was drawn (a 2006 one too) until a
+  // material applied here rebuilds it, so its label is read by the same rule as the tree's.
   const std::string form = sheet_field(record, 16);
-  const bool named = form == "2007" || (with_2006 && form == "2006");
+  const bool named = form == "2007" || form == "2006";
   return sheet_field(record, named ? 2 : 5) + " (" + sheet_field(record, 1) + "h)";
 }
 
@@ -230,7 +233,7 @@ void zt_tet::load_materials() {
   for (const std::string& line : lines) {
     if (line.compare(0, 9, "MATERIAL_") != 0 || sheet_field(line, 2) == "SPARE") continue;
     material_records.push_back(line);
-    material_labels.push_back(material_label(line, true));
+    material_labels.push_back(material_label(line));
   }
 }
 
@@ -240,7 +243,7 @@ bool zt_tet::OnInitDialog() {
   current_material.clear();
   sds_name first;
   const bool any = member_count > 0 && members && members->at(0, first);
-  if (any) current_material = material_label(sheet_text(first, "zt_mt"), false);
+  if (any) current_material = material_label(sheet_text(first, "zt_mt"));
   TControl& tree = control(kTree);
   tree.Root().Clear();
   gui::TTreeNode& root = tree.Root().Add(kRootText);

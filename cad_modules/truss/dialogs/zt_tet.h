@@ -51,7 +51,7 @@ class zt_tet : public module_dialog {
 
   // The label of a material record: its name (field 2 in the named forms, else field 5), " (",
   // its depth and "h)". `named_forms`: the forms whose name is field 2.
-  static std::string material_label(const std::string& record, bool with_2006);
+  static std::string material_label(const std::string& record);
   // The section texts of both members of a "2006" or "2007" record; false for other forms.
   static bool section_properties(const std::string& record, std::string& first, std::string& second);
 

@@ -139,8 +139,11 @@ void zt_truss_set::build() {
   label(kVerandahPitchLabel, "Verandah Pitch", kFormLeftLabel, 11);
   edit(kVerandahPitch, kFormLeftField, 11);
   small(kVerandahPitchCalc, "C", 11);
-  label(kVerandahMethodLabel, "Verandah Method", kFormRightLabel, 10);
-  combo(kVerandahMethod, kFormRightField, 10);
+  label(kVerandahMethodLabel, "Verandah Method", kFormRightLabel, 10)
+      .SetBounds(kFormRightLabel, kFormTop + kFormRowPitch * 10 + 3, 92, 16);
+  // "Over Wall Frame" is the longest entry of the right column: its box starts closer to its
+  // label and runs to the group's edge so that the whole entry shows.
+  combo(kVerandahMethod, kFormRightField, 10).SetBounds(kFormRightLabel + 94, kFormTop + kFormRowPitch * 10, 120, 21);
   label(kVerandahSpacingLabel, "Verandah Spacing", kFormRightLabel, 11);
   edit(kVerandahSpacing, kFormRightField, 11, 98);
 

@@ -446,6 +446,20 @@ TEST_F(TrussSheet, AMaterialFromTheTreeRedrawsThePickedMembers) {
   EXPECT_EQ(get_record_field(rebuilt, 0), "MATERIAL_C7575");
   EXPECT_EQ(corners(chord), "0,0 0,75 1000,0 1000,75");
 
+  // The member's material is preselected: the rebuilt record, and a 2006 record as the truss was
+  // drawn with it.
+  for (const char* record : {"", kMaterial2006}) {
+    if (*record) set_xdata_text(chord, "zt_mt", record);
+    driver_.OnModal("zt_tet", [&](gui::TFormDriver& u) {
+      selected = u["1118"].Selected() ? u["1118"].Selected()->Text : "";
+      u.Click(2);
+    });
+    script("<handle " + handle_of(chord) + ">\n\n");
+    zt_tet::run();
+    EXPECT_EQ(selected, "C75A (75h)") << record;
+  }
+  set_xdata_text(chord, "zt_mt", rebuilt);
+
   const std::string before = corners(chord) + xdata(chord, "zt_mt");
   driver_.OnModal("zt_tet", [&](gui::TFormDriver& u) { u.SelectNode("1118", "Available Materials").Click(1); });
   script("<handle " + handle_of(chord) + ">\n\n");
