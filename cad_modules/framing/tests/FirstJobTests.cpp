@@ -167,4 +167,16 @@ TEST_F(FirstJob, EveryFailureEndsTheRunWithStatusOne) {
   EXPECT_EQ(r.exit_code, 1) << r.transcript;
   EXPECT_NE(r.transcript.find("Could not write "), std::string::npos) << r.transcript;
   EXPECT_NE(r.transcript.find("Generic CNC NOT Complete"), std::string::npos) << r.transcript;
+
+  // The wall system file gone from the library: the job names it, fails, and builds no panel from
+  // the members the file would have given.
+  std::filesystem::remove(work_ + "/c/zeltwall/library/Generic.wal");
+  const std::string bare = work_ + "/bare.dxf";
+  cadhost_run run = cadhost(kJob, plan_, bare);
+  EXPECT_EQ(run.exit_code, 1) << run.transcript;
+  for (const char* said : {"Sorry...The wall system file \"c:\\zeltwall\\library\\Generic.wal\" is missing",
+                           "Panel L1: the wall system file \"c:\\zeltwall\\library\\Generic.wal\" is missing",
+                           "Building Panels NOT Complete...1 Panel(s) Not Built...", "c:pue failed", "c:ppd failed"})
+    EXPECT_NE(run.transcript.find(said), std::string::npos) << said << "\n" << run.transcript;
+  EXPECT_EQ(reader("sheet", bare), "errors 0\nlabels \n");
 }
