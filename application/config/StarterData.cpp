@@ -37,6 +37,16 @@ const RStarterTool kTools[] = {
     {"Swage", 5, 45, TToolDrawStyle::dsSwage},       {"Bad", 255, 0, TToolDrawStyle::dsBad},
 };
 
+// Tools in use that the user may switch off: the holes and flange cuts that the CAD modules'
+// import files ask for by name ("Bolt", "Web", "LeftFlange", "RightFlange"). The chamfer stays
+// out: once a machine has it, every stick's ends are chamfered.
+const RStarterTool kOptionalTools[] = {
+    {"BoltHole", 6, 0, TToolDrawStyle::dsBoltLine},
+    {"WebHole", 7, 0, TToolDrawStyle::dsLargeHole},
+    {"LeftFlange", 8, 45, TToolDrawStyle::dsLeftFlange},
+    {"RightFlange", 9, 45, TToolDrawStyle::dsRightFlange},
+};
+
 std::string TemplateText() {
   TConfiguration Machine("Unassigned", TConfigType::ctDefault);
   Machine.FMachineSeries = "Standard";
@@ -48,6 +58,14 @@ std::string TemplateText() {
         Tool->Length = T.Length;
         Tool->DrawStyle = T.Style;
       }
+  for (const RStarterTool& T : kOptionalTools)
+    for (TToolList* List : {&Machine.ToolList_Active, &Machine.ToolList_All})
+      List->Add(T.Name, std::make_unique<TToolData>(T.Name, T.ID, T.Length, T.Style));
+  // An imported frame's tool actions keep their own names on this machine: each explicit tool
+  // maps to the machine tool of that name.
+  for (const char* Name : {"Service", "BoltHole", "WebHole", "WebNotch", "LipNotch", "Swage", "LeftFlange",
+                           "RightFlange"})
+    Machine.ExplicitToolMapping[Name] = Name;
   return Machine.FileText();
 }
 

@@ -145,8 +145,10 @@ std::string set_value(TControl& c, const std::string& value) {
   }
 }
 
-// Plays the script's answer on a modal form: "NAME key=value;...;button". A form without an
-// answer, or with one that does not fit, is cancelled and the run fails.
+// Plays the script's answer on a modal form: "NAME key=value;...;button". "<esc>" presses the
+// Escape key in the form, which ends it as a dialog ends on Escape when no Cancel button takes the
+// key; "<close>" closes it with the window's close box. A form without an answer, or with one that
+// does not fit, is cancelled and the run fails.
 void answer_form(TForm& form) {
   auto cancel = [&](const std::string& why) {
     fail("dialog " + form.Name() + ": " + why);
@@ -165,6 +167,16 @@ void answer_form(TForm& form) {
     std::string item = trimmed(rest.substr(start, end == std::string::npos ? std::string::npos : end - start));
     start = end == std::string::npos ? rest.size() + 1 : end + 1;
     if (item.empty()) continue;
+    if (host::iequals(item, "<esc>")) {
+      TControl* focus = form.ActiveControl();
+      (focus ? *focus : static_cast<TControl&>(form)).InputKeyDown(gui::VK_ESCAPE, 0);
+      if (form.ModalResult() == gui::mrNone) form.InputClose();
+      continue;
+    }
+    if (host::iequals(item, "<close>")) {
+      form.InputClose();
+      continue;
+    }
     std::size_t eq = item.find('=');
     std::string key = trimmed(item.substr(0, eq));
     TControl* c = control_of(form, key);

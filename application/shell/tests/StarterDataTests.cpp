@@ -35,6 +35,17 @@ TEST_F(StarterData, WrittenFilesReadBackThroughTheProgramsReaders) {
     EXPECT_EQ(Machine.ToolByName(Name)->ID, ID) << Name;
   }
   EXPECT_EQ(Machine.ToolByName("Swage")->DrawStyle, TToolDrawStyle::dsSwage);
+  // The tools the CAD modules' import files name are in use, not fixed, and their explicit tool
+  // actions map onto them: a bolt of an imported wall is punched by the bolt hole tool.
+  for (const auto& [Name, ID] : {std::pair{"BoltHole", 6}, {"WebHole", 7}, {"LeftFlange", 8}, {"RightFlange", 9}}) {
+    ASSERT_NE(Machine.ToolList_Active.Find(Name), nullptr) << Name;
+    EXPECT_EQ(Machine.ToolList_Active.Find(Name)->ID, ID) << Name;
+    EXPECT_EQ(IndexOfText(Machine.ToolList_Fixed, Name), -1) << Name;
+  }
+  EXPECT_EQ(Machine.ToolList_Active.Find("BoltHole")->DrawStyle, TToolDrawStyle::dsBoltLine);
+  EXPECT_EQ(Machine.ToolList_Active.Find("Chamfer"), nullptr);
+  EXPECT_EQ(Machine.ExplicitToolMapping.at("BoltHole"), "BoltHole");
+  EXPECT_EQ(Machine.ExplicitToolMapping.at("WebNotch"), "WebNotch");
   ASSERT_NE(Machine.FastenerByType(TIntersectionType::d1d1), nullptr);
   EXPECT_EQ(Machine.FastenerByType(TIntersectionType::d1d1)->Action->Name(), "Dimple1");
   // Rows plate/plate, plate/stud, stud/plate, stud/stud; a stud running into a plate is swaged.

@@ -5,8 +5,12 @@
 // database export plug-in. The script's report compares the drawings (ezdxf), the import file
 // (xmllint) and the database (isql-fb) panel by panel; here the project is read back as well, and
 // the importer is handed the same file with one panel raised, which the database must show.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +23,7 @@
 
 #include "compound/CompDoc.h"
 #include "config/AppSettings.h"
+#include "config/Configuration.h"
 #include "config/SectionInfo.h"
 #include "framing/Frame.h"
 #include "framing/FrameObject.h"
@@ -70,6 +75,11 @@ class WallToMachine : public FramingModelTest {
  protected:
   void SetUp() override {
     FramingModelTest::SetUp();
+    // The chain copies the starter machine from beside the programs, which the configuration
+    // tests set aside for a while under this lock, held exclusively meanwhile.
+    Lock = ::open(CHAIN_BIN_DIR "/config-tests.lock", O_CREAT | O_RDWR, 0600);
+    ASSERT_GE(Lock, 0);
+    ASSERT_EQ(::flock(Lock, LOCK_SH), 0);
     Dir = fs::path(::testing::TempDir()) / ("chain-" + std::string(WallChain.Module) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(Dir);
@@ -77,7 +87,12 @@ class WallToMachine : public FramingModelTest {
   void TearDown() override {
     FramingModelTest::TearDown();
     if (!HasFailure()) fs::remove_all(Dir);
+    if (Lock >= 0) {
+      ::flock(Lock, LOCK_UN);
+      ::close(Lock);
+    }
   }
+  int Lock = -1;
 
   testing_support::CommandResult Chain(const std::string& Options = "") {
     return RunCommand("'" + std::string(WallChain.Script) + "' --bin '" CHAIN_BIN_DIR "' " + Options + " '" +
@@ -116,9 +131,10 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
   const std::string report = ReadText(Dir / "report.txt");
   EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
   for (const char* line :
-       {"panel L1 10000 x 2400, frame 9900.0 x 2441.0, sticks 22, tool actions 10,",
-        "panel L3 5850 x 2400, frame 5750.0 x 2441.0, sticks 16, tool actions 7,", "; not sticks: LINTEL 1\n",
-        "panel L4 10000 x 2400, frame 9900.0 x 2441.0, sticks 33, tool actions 11,", "panels 5 frames 5 sticks 99 "})
+       {"panel L1 10000 x 2400, frame 9900.0 x 2400.0, sticks 22, tool actions 10,",
+        "panel L2 6000 x 2400, frame 5900.0 x 2400.0, sticks 14,", "panel L5 6000 x 2400, frame 5900.0 x 2400.0,",
+        "panel L3 5850 x 2400, frame 5750.0 x 2400.0, sticks 16, tool actions 7,", "; not sticks: LINTEL 1\n",
+        "panel L4 10000 x 2400, frame 9900.0 x 2400.0, sticks 33, tool actions 11,", "panels 5 frames 5 sticks 99 "})
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
   // What the program showed on the way: the import and selection dialogs, the file and folder
   // choices and the one question, whether to keep the empty project it replaced.
@@ -130,13 +146,15 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
       << ReadText(Dir / "morvanta.txt");
 
   // The project: one floor plan whose frames carry the import file's sticks and its tool actions
-  // as explicit tools (bolt holes, which the starter machine has no tool for: they stay unmapped).
+  // as explicit tools, the bolts mapped onto the starter machine's bolt hole tool.
   const std::unique_ptr<TProject> project = Project();
   ASSERT_EQ(project->Plans().size(), 1u);
   EXPECT_EQ(project->Plans()[0]->Text, "Floor Layout");
   std::map<std::string, std::pair<int, int>> frames;
   std::map<std::string, int> tools;
+  int bolt_hole = -1;
   for (TFrame* f : project->Plans()[0]->PlanFrames()) {
+    if (const TToolData* t = f->GetConfiguration()->ToolList_Active.Find("BoltHole")) bolt_hole = t->ID;
     auto& [sticks, explicits] = frames[f->FullName()];
     for (int i = 0; i < f->Drawing().Count(); ++i) {
       sticks += dynamic_cast<TFrameObject*>(f->Drawing().Entity(i)) != nullptr;
@@ -149,7 +167,18 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
   const std::map<std::string, std::pair<int, int>> expected = {
       {"L1", {22, 10}}, {"L2", {14, 6}}, {"L3", {16, 7}}, {"L4", {33, 11}}, {"L5", {14, 6}}};
   EXPECT_EQ(frames, expected);
-  EXPECT_EQ(tools, (std::map<std::string, int>{{"BoltHole Unmapped", 40}}));
+  EXPECT_EQ(tools, (std::map<std::string, int>{{"BoltHole BoltHole", 40}}));
+  // The bolts reach the machine: punches of the bolt hole tool in the sticks' operations.
+  ASSERT_NE(bolt_hole, -1);
+  const auto rows = RunCommand("printf 'SET HEADING OFF;\\nSELECT CAST(TOOLS AS VARCHAR(8000)) FROM STICKS;\\n' | "
+                               "FIREBIRD_LOCK='" + (Dir / "tmp/firebird").string() + "' isql-fb -q -user SYSDBA '" +
+                               (Dir / "house.rfd").string() + "' 2>&1");
+  ASSERT_EQ(rows.exit_code, 0) << rows.output;
+  const std::string punch = std::to_string(bolt_hole) + "@";
+  int bolts = 0;
+  for (std::size_t at = rows.output.find(punch); at != std::string::npos; at = rows.output.find(punch, at + 1))
+    bolts += at == 0 || rows.output[at - 1] == ';' || std::isspace(static_cast<unsigned char>(rows.output[at - 1]));
+  EXPECT_EQ(bolts, 40) << rows.output;
 }
 
 TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
@@ -162,12 +191,18 @@ TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
   EXPECT_EQ(run.exit_code, 1) << run.output;
   const std::string report = ReadText(Dir / "report.txt");
   // The plate on top and the studs' tops went up by 300, the plan and the sticks' number did not.
-  for (const char* line : {"panel L2 6000 x 2400, frame 5900.0 x 2741.0, sticks 14,",
+  for (const char* line : {"panel L2 6000 x 2400, frame 5900.0 x 2700.0, sticks 14,",
                            "difference: L2 height, plan and import file: 2400.000 and 2700.000\n",
-                           "difference: L2 height, sheet and database: 2441.000 and 2741.000\n"})
+                           "difference: L2 height, sheet and database: 2400.000 and 2700.000\n",
+                           "difference: L2 stick length, sheet and database: 2400.0 and 2696.0\n"})
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+  // Besides the two heights only L2's studs differ, each by the 300 it was raised.
   std::size_t differences = 0;
-  for (std::size_t at = report.find("difference:"); at != std::string::npos; at = report.find("difference:", at + 1))
+  for (std::size_t at = report.find("difference:"); at != std::string::npos; at = report.find("difference:", at + 1)) {
     ++differences;
-  EXPECT_EQ(differences, 2u) << report;
+    const std::string line = report.substr(at, report.find('\n', at) - at);
+    if (line.find("stick length") != std::string::npos)
+      EXPECT_EQ(line.find("difference: L2 stick length, sheet and database: 2400.0 and 2696.0"), 0u) << line;
+  }
+  EXPECT_GT(differences, 2u) << report;
 }

@@ -29,6 +29,7 @@ class pdf_surface : public turning_surface {
         next_(width_mm > height_mm ? TPageOrientation::Landscape : TPageOrientation::Portrait) {
     open(next_);
   }
+  bool active() const { return pdf_->Active(); }
   gui::TCanvas& canvas() override { return pdf_->Canvas(); }
   int pixels_per_inch() const override { return pdf_->PixelsPerInch(); }
   int page_width() const override { return dots(current_ == TPageOrientation::Landscape ? long_mm_ : short_mm_); }
@@ -117,7 +118,18 @@ bool select_printer(const std::string& name) {
 
 std::unique_ptr<print_surface> make_pdf_surface(const std::string& path, double width_mm, double height_mm,
                                                 int dots_per_inch) {
-  return std::make_unique<pdf_surface>(path, width_mm, height_mm, dots_per_inch);
+  auto surface = std::make_unique<pdf_surface>(path, width_mm, height_mm, dots_per_inch);
+  if (!surface->active()) return nullptr;
+  return surface;
+}
+
+std::string chosen_pdf_file() {
+  gui::IPrinters& printers = gui::Backend().Printers();
+  const std::vector<gui::TPrinterInfo> list = printers.List();
+  const int i = printers.Current();
+  if (i < 0 || static_cast<std::size_t>(i) >= list.size()) return "";
+  const gui::TPrinterInfo& p = list[static_cast<std::size_t>(i)];
+  return p.Driver == "pdf" ? p.Port : "";
 }
 
 std::unique_ptr<print_surface> make_printer_surface(const std::string& title,
@@ -145,7 +157,7 @@ std::unique_ptr<print_surface> make_chosen_surface(const std::string& title,
       gui::IBackend* session = &gui::Backend();
       auto surface = make_pdf_surface(p.Port, 210, 297, 600);
       gui::SetBackend(session);
-      if (first_page) set_page_orientation(*surface, *first_page);
+      if (surface && first_page) set_page_orientation(*surface, *first_page);
       return surface;
     }
   }

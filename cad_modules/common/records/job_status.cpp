@@ -21,8 +21,18 @@ void change_job_status_flags(const std::string& flags, const char* value) {
   sds_name layer;
   if (!layer_zero(layer)) return;
   std::string record;
-  if (!get_xdata_text(layer, record, 1000, "panel Status") || get_record_field(record, 7) != "EOL")
+  if (!get_xdata_text(layer, record, 1000, "panel Status")) {
     record = kBuiltInStatus;
+  } else if (get_record_field(record, 7) != "EOL") {
+    // The seven flags without the end marker keep what they say, with the marker added; anything
+    // else is no record of the steps and starts again from none done.
+    bool flags = get_record_field(record, 7).empty();
+    for (int i = 0; i < 7 && flags; ++i) {
+      const std::string f = get_record_field(record, i);
+      flags = f == "0" || f == "1";
+    }
+    record = flags ? record + " EOL" : kBuiltInStatus;
+  }
   for (int i = 0;; ++i) {
     std::string flag = get_record_field(flags, i);
     if (flag.empty()) break;

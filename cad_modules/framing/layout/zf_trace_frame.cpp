@@ -6,6 +6,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
@@ -66,7 +67,15 @@ int zf_trace_frame::pick_wall_line() {
   }
   mark_point(s_, 2);
   r = sds_getpoint(s_, "\nSelect End Point of Wall....", e_);
-  if (r == RTNORM) mark_point(e_, 2);
+  if (r != RTNORM) return r;
+  mark_point(e_, 2);
+  // A wall of no length would still be labelled, coded and written out as a frame of two plates
+  // and no studs.
+  if (sds_distance(s_, e_) < 1e-6) {
+    sds_printf("\nThe start and end points of the wall are the same point: no wall is drawn.\n");
+    fail_command();
+    return RTREJ;
+  }
   return r;
 }
 

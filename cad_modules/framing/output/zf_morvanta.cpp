@@ -92,9 +92,9 @@ bool zf_morvanta::find_origin() {
 std::string zf_morvanta::model(const sds_point p, int decimals) const {
   // Drawing units to millimetres: the plan ends, the base height and the offsets alike.
   const double mm = 1 / f_;
-  const double a = sds_angle(corner_b_, corner_d_), along = (p[0] - origin_[0]) * mm;
+  const double a = sds_angle(corner_b_, corner_d_), along = (p[0] - member_shift_[0] - origin_[0]) * mm;
   const double x = corner_b_[0] * mm + along * std::cos(a), y = corner_b_[1] * mm + along * std::sin(a);
-  const double height = (base_ + p[1] - origin_[1]) * mm;
+  const double height = (base_ + p[1] - member_shift_[1] - origin_[1]) * mm;
   return format_real(x, 2, decimals) + "," + format_real(height, 2, decimals) + "," + format_real(y, 2, decimals);
 }
 
@@ -151,6 +151,11 @@ void zf_morvanta::write_sticks(const stick_kind& k) {
       orient_member(member, vertical ? member_axis::y : member_axis::x);
       get_entity_corners(member, c1, c2, c3, c4);
     }
+    // The sheet draws a top plate above the line the studs end at, the panel's top. In the frame
+    // the plate stands under that line, as the bottom plate stands on the base, so that the frame
+    // keeps to its envelope; the plate's points and its tool actions move by its width.
+    member_shift_[0] = member_shift_[1] = 0;
+    if (kind == "T_PLATE" && c2[1] > c1[1]) member_shift_[0] = c2[0] - c1[0], member_shift_[1] = c2[1] - c1[1];
     const std::string stick = std::string(k.code) + format_integer(stick_number, 2, 0);
     sds_point start, end;
     get_trace_end_midpoints(member, start, end);
@@ -173,6 +178,7 @@ void zf_morvanta::write_sticks(const stick_kind& k) {
         {"detail noggin", "Notch"},    {"detail swage", "Swage"},       {"detail lip", "Lip"},
         {"detail mitre", "Chamfer"},   {"detail lnotch", "LeftFlange"}, {"detail rnotch", "RightFlange"}};
     for (const auto& [app, tool] : kMarks) write_tool_action(member, app, tool);
+    member_shift_[0] = member_shift_[1] = 0;
     ++stick_number;
   }
 }

@@ -39,6 +39,8 @@ class zf_morvanta : public output_writer {
   sds_point corner_b_ = {0, 0, 0}, corner_d_ = {0, 0, 0};
   double base_ = 0, height_ = 0;
   sds_point origin_ = {0, 0, 0};
+  // Taken off every point of the member being written (drawing units).
+  double member_shift_[2] = {0, 0};
   double plates_right_ = 0;
   std::string service_heights_, door_notch_flag_;
   std::vector<std::string> lines_, pending_actions_;

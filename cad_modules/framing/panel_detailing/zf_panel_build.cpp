@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "framing/panel_detailing/detail_records.h"
@@ -129,11 +130,16 @@ bool zf_panel_build::build_panels() {
   }
   register_detail_applications();
   stamp_release_versions();
-  int total = 0;
+  int total = 0, not_built = 0;
   for (std::size_t i = 0; i < lines.size() && i < selected.size(); ++i) total += selected[i] ? 1 : 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i >= selected.size() || !selected[i]) continue;
     const int index = load_panel(get_record_field(lines[i], 0));
+    // A panel that could not be made gets no sheet: an empty frame would pass for a built one.
+    if (!panel.not_built.empty()) {
+      ++not_built;
+      continue;
+    }
     quantity = line_quantity(lines[i]);
     prepare_sheet(total);
     draw_member_traces();
@@ -148,6 +154,11 @@ bool zf_panel_build::build_panels() {
     draw_cutting_list();
   }
   restore_sheet_units();
+  if (not_built > 0) {
+    sds_prompt(("\nBuilding Panels NOT Complete..." + std::to_string(not_built) + " Panel(s) Not Built...\n").c_str());
+    fail_command();
+    return false;
+  }
   sds_prompt("\nBuilding Panels Now Complete...\n");
   return true;
 }

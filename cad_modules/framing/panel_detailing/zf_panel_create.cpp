@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
+#include "common/module_frame.h"
 #include "framing/panel_detailing/frame_refusal.h"
 #include "framing/settings/wall_system_file.h"
 
@@ -190,7 +191,15 @@ int zf_panel_create::read_wall_system(const std::string& name) {
   // Entries resolved from another system's lines must be resolved again from this one's.
   cached_material.clear();
   // The name comes from a record: a name that would leave the library folder reads as no file.
-  for (const std::string& line : read_lines(name).lines) {
+  const wall_system_text text = read_lines(name);
+  if (!text.opened) {
+    // Members made without the system's records would all be "NA".
+    std::string path, error;
+    if (!wall_system_path(name, path, error)) path = name;
+    fail_command();
+    throw frame_refusal("the wall system file \"" + path + "\" is missing or cannot be read");
+  }
+  for (const std::string& line : text.lines) {
     if (starts_with(line, "MATERIAL") || starts_with(line, "PHEAD") || starts_with(line, "LINTEL"))
       system_lines.push_back(line);
     else if (starts_with(line, "NOGGIN_SETTING"))

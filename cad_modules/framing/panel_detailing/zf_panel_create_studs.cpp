@@ -1,6 +1,7 @@
 // The studs of a detailed wall panel from the stud entities placed in the wall, and the special
 // noggin rows that the special noggin blocks ask for.
 #include <algorithm>
+#include <cmath>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -30,9 +31,21 @@ void zf_panel_create::add_studs() {
     if (n < 2) continue;
     sds_point middle = {(points[0][0] + points[1][0]) / 2, (points[0][1] + points[1][1]) / 2, 0};
     if (contains_point(middle) != 1) continue;
-    double x1 = distance_along_frame(frame_outline, points[0], u);
-    double x2 = distance_along_frame(frame_outline, points[1], u);
-    end_stud_span(record, points[0], points[1], x1, x2);
+    // The span runs along the wall from the first point to the second. A stud drawn in plan as
+    // its C outline starts with a lip end and the flange end beside it, both at one place along
+    // the wall: its span then runs from the web corner that follows to the flange end. Taken from
+    // the first two points alone such a stud would have no width and would lose which way it
+    // opens, so a jamb opening away from the panel's start would stand one stud width outside its
+    // place and the short stud at the opening's face would double the jamb on the other side.
+    const sds_point* from = &points[0];
+    const sds_point* to = &points[1];
+    double x1 = distance_along_frame(frame_outline, *from, u);
+    double x2 = distance_along_frame(frame_outline, *to, u);
+    if (n >= 3 && std::abs(x1 - x2) < 1e-3) {
+      from = &points[2];
+      x1 = distance_along_frame(frame_outline, *from, u);
+    }
+    end_stud_span(record, *from, *to, x1, x2);
     x1 = clamp_stud_position(x1);
     x2 = clamp_stud_position(x2);
     studs.add(x1, x2, record);

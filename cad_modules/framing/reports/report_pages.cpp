@@ -38,7 +38,13 @@ bool report_pages::open(const std::string& job_name) {
   if (!gui::ExecutePrintDialog(request)) return false;
   if (open_on(output() ? output()(job_name) : make_chosen_surface(job_name))) return true;
   // The dialog said yes but no page can be printed: the user must not take the silence for a report.
-  sds_prompt(("\nSorry...The printer did not take the job \"" + job_name + "\"...Nothing was printed...\n").c_str());
+  const std::string file = chosen_pdf_file();
+  if (!file.empty())
+    sds_prompt(("\nSorry...The file \"" + file + "\" cannot be written (is its folder there and writable?)..." +
+                "Nothing was printed...\n")
+                   .c_str());
+  else
+    sds_prompt(("\nSorry...The printer did not take the job \"" + job_name + "\"...Nothing was printed...\n").c_str());
   fail_command();
   return false;
 }

@@ -1,6 +1,9 @@
 // Wall system files: the ".wal" kind of the library record files.
 #include "wall_system_file.h"
 
+#include "common/module_frame.h"
+#include "host/sds.h"
+
 const record_file_kind kWallSystemFile = {"wal", "wall system", header_rule::trailing_blanks_ignored};
 
 const std::vector<std::string> kDefaultPostRecords = {
@@ -20,6 +23,14 @@ bool wall_system_path(const std::string& system, std::string& path) {
 std::vector<std::string> list_systems() { return list_record_files(kWallSystemFile); }
 
 wall_system_text read_lines(const std::string& system) { return read_record_file(kWallSystemFile, system); }
+
+void report_unreadable_wall_system(const std::string& system) {
+  std::string path, error;
+  // A refused name has been explained already by the reader.
+  if (wall_system_path(system, path, error))
+    sds_prompt(("\nSorry...The wall system file \"" + path + "\" is missing or cannot be read...\n").c_str());
+  fail_command();
+}
 
 bool write_lines(const std::string& system, const std::vector<std::string>& lines) {
   return write_record_file(kWallSystemFile, system, lines);

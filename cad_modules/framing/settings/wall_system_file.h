@@ -25,6 +25,9 @@ std::vector<std::string> list_systems();
 using wall_system_text = record_file_text;
 // Every line in order; no lines when the name is refused or the file cannot be opened.
 wall_system_text read_lines(const std::string& system);
+// Tells the user that the system's file is missing or cannot be read, naming it, and fails the
+// command that needed it: nothing may be made from a file that is not there.
+void report_unreadable_wall_system(const std::string& system);
 // Replaces the whole file by the lines, each followed by CR LF; false, leaving the file as it was,
 // when the name is refused or the file cannot be written.
 bool write_lines(const std::string& system, const std::vector<std::string>& lines);

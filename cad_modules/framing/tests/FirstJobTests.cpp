@@ -143,6 +143,18 @@ TEST_F(FirstJob, EveryFailureEndsTheRunWithStatusOne) {
     EXPECT_EQ(r.exit_code, 1) << c.script << r.transcript;
     EXPECT_NE(r.transcript.find(c.said), std::string::npos) << c.script << r.transcript;
   }
+  // The stud report printed into a folder that is not there, or below a file: said, and no file.
+  std::ofstream(work_ + "/c/plain", std::ios::binary) << "a file, not a folder";
+  for (const char* folder : {"nowhere", "plain"}) {
+    cadhost_run r = cadhost(std::string("par\n<dialog zf_engineering_report 1>\n\n<dialog zf_stud_eng 32776;32785>\n") +
+                                "<print c:\\" + folder + "\\studs.pdf>\n",
+                            plan, out);
+    EXPECT_EQ(r.exit_code, 1) << folder << r.transcript;
+    EXPECT_NE(r.transcript.find(std::string("/c/") + folder + "/studs.pdf\" cannot be written"), std::string::npos)
+        << r.transcript;
+    EXPECT_NE(r.transcript.find("Nothing was printed"), std::string::npos) << r.transcript;
+    EXPECT_FALSE(std::filesystem::exists(work_ + "/c/nowhere"));
+  }
   // The machine output folder lies below a file: the CSV cannot be written.
   std::ofstream(work_ + "/c/blocked", std::ios::binary) << "a file, not a folder";
   sys::Registry& registry = sys::Registry::Instance();
@@ -155,4 +167,16 @@ TEST_F(FirstJob, EveryFailureEndsTheRunWithStatusOne) {
   EXPECT_EQ(r.exit_code, 1) << r.transcript;
   EXPECT_NE(r.transcript.find("Could not write "), std::string::npos) << r.transcript;
   EXPECT_NE(r.transcript.find("Generic CNC NOT Complete"), std::string::npos) << r.transcript;
+
+  // The wall system file gone from the library: the job names it, fails, and builds no panel from
+  // the members the file would have given.
+  std::filesystem::remove(work_ + "/c/zeltwall/library/Generic.wal");
+  const std::string bare = work_ + "/bare.dxf";
+  cadhost_run run = cadhost(kJob, plan_, bare);
+  EXPECT_EQ(run.exit_code, 1) << run.transcript;
+  for (const char* said : {"Sorry...The wall system file \"c:\\zeltwall\\library\\Generic.wal\" is missing",
+                           "Panel L1: the wall system file \"c:\\zeltwall\\library\\Generic.wal\" is missing",
+                           "Building Panels NOT Complete...1 Panel(s) Not Built...", "c:pue failed", "c:ppd failed"})
+    EXPECT_NE(run.transcript.find(said), std::string::npos) << said << "\n" << run.transcript;
+  EXPECT_EQ(reader("sheet", bare), "errors 0\nlabels \n");
 }

@@ -705,6 +705,18 @@ TEST_F(WallLayout, TracedWallsTrimmedAtACrossingWallAndAReferenceMark) {
   EXPECT_NE(seen.find("  vd_ref_a=1\n  vd_ref_1=1\n"), std::string::npos) << seen;
 }
 
+// A wall whose end is its start is refused and the command fails; the wall traced after it is drawn.
+TEST_F(WallLayout, AWallOfNoLengthIsRefused) {
+  HostRun r = cadhost("trace-zero", "tf\n1000,1000\n1000,1000\ntf\n0,0\n5000,0\n2500,100\n",
+                      make_drawing("trace-zero", "none"));
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_NE(r.transcript.find("The start and end points of the wall are the same point: no wall is drawn."),
+            std::string::npos)
+      << r.transcript;
+  EXPECT_NE(r.transcript.find("reported that c:tf failed"), std::string::npos) << r.transcript;
+  EXPECT_EQ(lines_starting(read_layout(r.saved), "TRACE"), "TRACE Wall 40 0,95 0,20 5000,95 5000,20 anticlockwise\n");
+}
+
 // Return at the first prompt opens the panel drawing options; the drafting width saved there is
 // the width of the wall traced right after.
 TEST_F(WallLayout, TracingSetupOpensThePanelDrawingOptionsFirst) {

@@ -6,6 +6,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 
 using namespace panels;
@@ -13,7 +14,14 @@ using namespace panels;
 namespace {
 
 bool pick_panel(const char* prompt, double factor, sds_name ent, sds_point at) {
-  return sds_getpoint(nullptr, prompt, at) == RTNORM && trace_near(at, 5 * factor, ent);
+  const int status = sds_getpoint(nullptr, prompt, at);
+  fail_if_cancelled(status);
+  return status == RTNORM && trace_near(at, 5 * factor, ent);
+}
+
+void say_panels_do_not_meet(const char* what) {
+  sds_printf("\nSorry...The Panels Are Parallel or of No Length...Nothing to %s...\n", what);
+  fail_command();
 }
 
 void centre_line(const sds_name ent, sds_point s, sds_point f) { get_trace_end_midpoints(ent, s, f); }
@@ -75,11 +83,10 @@ void zu_fillet::run_pf() {
   const bool picked = pick_panel("\nSelect Second Wall Panel for Short Edge of Filletting....", factor, second.ent, p2);
   set_osmode(0);
   if (!picked) return;
-  // Parallel panels have no meeting point: they are left as they are.
-  if (prepare(first, p1, second.ent) && prepare(second, p2, first.ent)) {
-    fit(first, second.ent, true, factor);
-    fit(second, first.ent, false, factor);
-  }
+  // Parallel panels, or one of no length, have no meeting point: they are left as they are.
+  if (!prepare(first, p1, second.ent) || !prepare(second, p2, first.ent)) return say_panels_do_not_meet("Fillet");
+  fit(first, second.ent, true, factor);
+  fit(second, first.ent, false, factor);
   reset_panel_status();
   sds_redraw(nullptr, 1);
 }
@@ -123,18 +130,20 @@ bool mitre::mitre_panels(const sds_name first, const sds_name second, const sds_
 void mitre::run_pm() {
   sds_name first, second;
   sds_point p1, p2;
-  if (sds_entsel("\nSelect First Panel to Mitre...", first, p1) != RTNORM) return;
+  int status = sds_entsel("\nSelect First Panel to Mitre...", first, p1);
+  if (status != RTNORM) return fail_if_cancelled(status);
   sds_redraw(first, 3);
-  if (sds_entsel("\nSelect Second Panel to Mitre...", second, p2) != RTNORM) return;
+  status = sds_entsel("\nSelect Second Panel to Mitre...", second, p2);
+  if (status != RTNORM) return fail_if_cancelled(status);
   std::string t1, t2;
   get_entity_string(first, t1, 0);
   get_entity_string(second, t2, 0);
   if (t1 != "TRACE" || t2 != "TRACE") {
     sds_printf("\nSorry...This Command Only Works on Trace Type Entities...\n");
-    return;
+    return fail_command();
   }
   sds_point r;
   mid_point(p1, p2, r);
-  mitre_panels(first, second, r);
+  if (!mitre_panels(first, second, r)) return say_panels_do_not_meet("Mitre");
   sds_redraw(nullptr, 1);
 }

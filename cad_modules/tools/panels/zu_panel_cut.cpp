@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/data_records.h"
+#include "common/module_frame.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
@@ -13,11 +14,20 @@ using namespace panels;
 
 namespace {
 
-bool same_point(const sds_point a, const sds_point b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
+// Lengths closer than this to each other are one length: a cut computed at a corner lands a few
+// units of the last place beside it, which must not leave a panel of no length behind.
+double length_tolerance(const corners& c) { return 1e-9 * (1 + distance(c.c10, c.c12) + distance(c.c11, c.c13)); }
 
-void erase_if_empty(const sds_name piece) {
+// A cut point that lies on one of the panel's ends is that end's corner.
+void snap_to_corner(sds_point p, const sds_point start, const sds_point finish, double tolerance) {
+  if (distance(p, start) <= tolerance) copy_point(start, p);
+  if (distance(p, finish) <= tolerance) copy_point(finish, p);
+}
+
+void erase_if_empty(const sds_name piece, double tolerance) {
   corners c;
-  if (read_corners(piece, c) && same_point(c.c10, c.c12)) sds_entdel(piece);
+  if (read_corners(piece, c) && distance(c.c10, c.c12) <= tolerance && distance(c.c11, c.c13) <= tolerance)
+    sds_entdel(piece);
 }
 
 bool is_trace(const sds_name ent) {
@@ -38,6 +48,9 @@ bool zu_panel_cut::cut(const sds_name trace, const sds_point k, double factor) {
   if (distance(k, foot_point) < 1e-9) return false;
   if (!line_intersection(c.c10, c.c12, k, foot_point, c1) || !line_intersection(c.c11, c.c13, c1, foot_point, c2))
     return false;
+  const double tolerance = length_tolerance(c);
+  snap_to_corner(c1, c.c10, c.c12, tolerance);
+  snap_to_corner(c2, c.c11, c.c13, tolerance);
   int ortho = 0;
   get_sysvar_integer("orthomode", ortho);
   set_sysvar_integer("orthomode", 0);
@@ -55,8 +68,8 @@ bool zu_panel_cut::cut(const sds_name trace, const sds_point k, double factor) {
   write_corner(piece, c.c12, 12);
   write_corner(piece, c.c13, 13);
   adjust_raked_split(trace, piece, factor);
-  erase_if_empty(trace);
-  erase_if_empty(piece);
+  erase_if_empty(trace, tolerance);
+  erase_if_empty(piece, tolerance);
   std::string record;
   if (get_xdata_text(piece, record, 1000, "panel code") && !record.empty()) {
     set_record_field(record, "??", 5);
@@ -70,19 +83,20 @@ void zu_panel_cut::run_pc() {
   set_sysvar_integer("copymode", 1);
   sds_name trace;
   sds_point pick, k;
-  if (sds_entsel("\nSelect Panel to Cut...", trace, pick) != RTNORM) return;
+  const int picked = sds_entsel("\nSelect Panel to Cut...", trace, pick);
+  if (picked != RTNORM) return fail_if_cancelled(picked);
   if (!is_trace(trace)) {
     sds_printf("\nSorry...This Command Only Works on Trace Type Entities...\n");
-    return;
+    return fail_command();
   }
   sds_redraw(trace, 3);
   set_osmode(33);
   const int status = sds_getpoint(nullptr, "\nSelect Location to Break Panel...", k);
   set_osmode(0);
-  if (status != RTNORM) return;
+  if (status != RTNORM) return fail_if_cancelled(status);
   if (!cut(trace, k, unit_factor())) {
     sds_printf("\nSorry...Pick the Break Point off the Centre Line of the Panel...\n");
-    return;
+    return fail_command();
   }
   reset_panel_status();
   sds_redraw(nullptr, 1);

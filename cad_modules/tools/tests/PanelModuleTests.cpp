@@ -27,8 +27,8 @@ using tools_test::has;
 using tools_test::python;
 
 panel_run cadhost(const std::string& name, const std::string& kind, const std::string& script,
-                  std::vector<std::string> options = {}) {
-  return tools_test::run_and_read_back(folder(), "make_panels.py", name, kind, script, std::move(options));
+                  std::vector<std::string> options = {}, int exit_code = 0) {
+  return tools_test::run_and_read_back(folder(), "make_panels.py", name, kind, script, std::move(options), exit_code);
 }
 
 constexpr const char* kFields = " W 12 a b c d e f g h i j";
@@ -97,6 +97,45 @@ TEST(PanelTools, CutSplitsTheRakeAndJoinReachesTheFarEnd) {
   EXPECT_TRUE(has(join.drawing, "trace 0,-45 0,45 3000,-45 3000,45\n  panel code: P 2400 2929 0 10")) << join.drawing;
   EXPECT_EQ(count(join.drawing, "panel code"), 1);
   EXPECT_EQ(count(join.run.transcript, "Sorry...Items are NOT Parrallel...\n"), 1) << join.run.transcript;
+}
+
+TEST(PanelTools, ACutAtThePanelsStartEndLeavesOneWholePanel) {
+  // K, 5000 long with its corners at (0, -45) and (0, 45): the cut line computed through a point of
+  // its start end lands a rounding beside the start. The emptied trace goes, and the new piece has
+  // the whole panel's heights.
+  for (const char* at : {"0,-45", "0,45", "0,20"}) {
+    const panel_run r = cadhost("cut-start", "cut", std::string("pc\n1000,20\n") + at + "\n");
+    EXPECT_EQ(r.run.exit_code, 0) << at << r.run.transcript;
+    EXPECT_EQ(count(r.drawing, ",-45 0,45 "), 1) << at << "\n" << r.drawing;
+    EXPECT_TRUE(has(r.drawing, "trace 0,-45 0,45 5000,-45 5000,45\n  panel code: P 2400 2837 0 5 ?? ?? a b c"))
+        << at << "\n" << r.drawing;
+  }
+  // The drawing's status record of seven flags without its end marker keeps its flags.
+  const panel_run old = cadhost("cut-old", "cut-old", "pc\n2500,45\n3000,20\n");
+  EXPECT_TRUE(has(old.drawing, "status 1 1 1 0 1 1 1 EOL\n")) << old.drawing;
+}
+
+TEST(PanelTools, CutFilletAndMitreFailWhenTheyChangeNothing) {
+  struct TCase {
+    const char* kind;
+    const char* script;
+    const char* said;
+  };
+  const TCase cases[] = {
+      {"cut", "pc\n<esc>\n", "*Cancel*"},
+      {"cut", "pc\n2500,45\n<esc>\n", "*Cancel*"},
+      {"cut", "pc\n2500,45\n2500,0\n", "Sorry...Pick the Break Point off the Centre Line of the Panel..."},
+      {"corner", "pf\n<esc>\n", "*Cancel*"},
+      {"corner", "pm\n450,45\n<esc>\n", "*Cancel*"},
+      // A 0..1000 and B 1500..3000 lie on one line: no corner between them.
+      {"join", "pf\n500,45\n2000,45\n", "Sorry...The Panels Are Parallel or of No Length...Nothing to Fillet..."},
+      {"join", "pm\n500,45\n2000,45\n", "Sorry...The Panels Are Parallel or of No Length...Nothing to Mitre..."},
+  };
+  for (const TCase& c : cases) {
+    const panel_run r = cadhost("unchanged", c.kind, c.script, {}, 1);
+    EXPECT_TRUE(has(r.run.transcript, c.said)) << c.script << r.run.transcript;
+    EXPECT_TRUE(has(r.drawing, "status 1 1 1 1 1 1 1 EOL\n")) << c.script << r.drawing;
+  }
 }
 
 TEST(PanelTools, LengthenByTheRememberedDistance) {

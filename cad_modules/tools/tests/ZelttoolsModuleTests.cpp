@@ -156,6 +156,21 @@ TEST_F(ZelttoolsModule, WindReportBoxAtThePointOrToItsLeft) {
   EXPECT_NE(drawn.find("group 10\n"), std::string::npos);
 }
 
+// The calculators have neither OK nor Close button: a script ends them as a user does, with the
+// Escape key or the window's close box, and the run goes on.
+TEST_F(ZelttoolsModule, TheCalculatorsEndOnEscapeOrTheirCloseBox) {
+  const std::string script =
+      "x01\n<dialog zu_bolt 1001=10;<esc>>\n"
+      "x02\n<dialog zu_screw <close>>\n"
+      "qwc\n<dialog zt_wind_convert <esc>>\n"
+      "x01\n<dialog zu_bolt <close>>\n";
+  const cadhost_run r = cadhost("calculators", script, {MODULE_PATH}, {"--dialog-images", folder() + "/images"});
+  EXPECT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(r.transcript.find("leaves the dialog open"), std::string::npos) << r.transcript;
+  for (const char* image : {"zu_bolt-1.png", "zu_screw-1.png", "zt_wind_convert-1.png"})
+    EXPECT_TRUE(std::filesystem::exists(folder() + "/images/" + image)) << image;
+}
+
 }  // namespace
 
 // The wall module's code frame runs "c:qcw" of the real tools module through the host: the

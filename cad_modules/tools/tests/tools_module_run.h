@@ -47,7 +47,8 @@ inline cadhost_run run_on_fixture(const std::string& folder, const std::string& 
   return run;
 }
 
-// A run whose saved drawing read_entities.py prints, with the run's registry text.
+// A run whose saved drawing read_entities.py prints, with the run's registry text; the run is
+// expected to end with the exit code.
 struct read_back_run {
   cadhost_run run;
   std::string drawing;
@@ -56,9 +57,9 @@ struct read_back_run {
 
 inline read_back_run run_and_read_back(const std::string& folder, const std::string& maker, const std::string& name,
                                        const std::string& kind, const std::string& script,
-                                       std::vector<std::string> options = {}) {
+                                       std::vector<std::string> options = {}, int exit_code = 0) {
   read_back_run out{run_on_fixture(folder, maker, name, kind, script, std::move(options)), "", ""};
-  EXPECT_EQ(out.run.exit_code, 0) << out.run.transcript;
+  EXPECT_EQ(out.run.exit_code, exit_code) << out.run.transcript;
   out.drawing = python("read_entities.py", "'" + out.run.saved + "'");
   out.registry = read_file_text(folder + "/config-" + name + "/Morvanta/Registry.txt");
   return out;

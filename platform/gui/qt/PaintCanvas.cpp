@@ -116,6 +116,7 @@ TPdfSurface::~TPdfSurface() {
   }
 }
 
+bool TPdfSurface::Active() const { return !FImpl->Finished && FImpl->Painter && FImpl->Painter->isActive(); }
 TCanvas& TPdfSurface::Canvas() { return *FImpl->Canvas; }
 int TPdfSurface::PixelsPerInch() const { return FImpl->Writer->resolution(); }
 void TPdfSurface::NewPage() { FImpl->Writer->newPage(); }

@@ -38,6 +38,9 @@ class TPdfSurface {
   ~TPdfSurface();  // abandons an unfinished file
   TPdfSurface(const TPdfSurface&) = delete;
   TPdfSurface& operator=(const TPdfSurface&) = delete;
+  // False when the file could not be started (its folder missing or not writable): nothing
+  // drawn on the canvas reaches a file, and Finish fails.
+  bool Active() const;
   TCanvas& Canvas();
   int PixelsPerInch() const;
   void NewPage();  // lies as the page before

@@ -20,6 +20,9 @@ import tempfile
 
 import ezdxf
 
+# The application's end clearance (its "End_Clearance" setting, 2 mm unless changed).
+END_CLEARANCE = 2.0
+
 STICK_KINDS = ("T_PLATE", "B_PLATE", "HEAD", "SILL", "N_NOGGIN", "S_NOGGIN", "STUD", "BLOCK", "WEB", "KBRACE")
 
 
@@ -99,7 +102,7 @@ def sheet_frames(path):
                 f = fields(cdata)
                 label = f[5] + f[6]
                 break
-        points, sticks, others = [], 0, {}
+        points, lengths, others = [], [], {}
         for trace in traces:
             record = xdata_text(trace, "detail material")
             if record is None or not inside(corners(trace)):
@@ -107,12 +110,15 @@ def sheet_frames(path):
             f = fields(record)
             kind, code = f[0], f[5] if len(f) > 5 else ""
             if (kind in STICK_KINDS or kind[1:] in STICK_KINDS) and code in ("CNC", "GWN"):
-                sticks += 1
-                points += corners(trace)
+                c = corners(trace)
+                lengths.append(math.dist(c[0], c[2]))
+                # The sheet draws a top plate above its line, the panel's top; the frame's top
+                # plate stands under it.
+                points += [c[0], c[2]] if kind == "T_PLATE" and c[1][1] > c[0][1] else c
             else:
                 others[kind] = others.get(kind, 0) + 1
         if label is not None:
-            frames[label] = (outline(points), sticks, others)
+            frames[label] = (outline(points), len(lengths), others, sorted(lengths))
         n += 1
     return frames
 
@@ -168,13 +174,15 @@ def database_frames(database):
         frame, stick, blob, tools = parts[1], (parts[2], parts[3]), parts[4], line[line.index("|"):]
         data = bytes.fromhex(blob)
         points = [struct.unpack_from("<dd", data, 16 * k) for k in range(4)]
-        entry = frames.setdefault(frame, {"points": [], "sticks": [], "operations": 0, "bare": 0})
+        entry = frames.setdefault(frame, {"points": [], "sticks": [], "operations": 0, "bare": 0, "lengths": []})
         entry["points"] += points
+        entry["lengths"].append(math.dist(points[0], points[1]))
         entry["sticks"].append(stick)
         operations = tools.count(";")
         entry["operations"] += operations
         entry["bare"] += operations == 0
-    return {name: (outline(e["points"]), sorted(e["sticks"]), e["operations"], e["bare"]) for name, e in frames.items()}
+    return {name: (outline(e["points"]), sorted(e["sticks"]), e["operations"], e["bare"], sorted(e["lengths"]))
+            for name, e in frames.items()}
 
 
 def main():
@@ -192,9 +200,9 @@ def main():
         if where:
             differences.append(f"{label}: not in the " + ", ".join(where))
             continue
-        (length, height), ((detail_w, detail_h), detail_sticks, others) = panels[label], details[label]
+        (length, height), ((detail_w, detail_h), detail_sticks, others, detail_lengths) = panels[label], details[label]
         (xml_length, xml_height), xml_sticks, actions = imports[label]
-        (row_w, row_h), row_sticks, operations, bare = rows[label]
+        (row_w, row_h), row_sticks, operations, bare, row_lengths = rows[label]
         differ(f"{label} length, plan and import file", length, xml_length, 0.001)
         differ(f"{label} height, plan and import file", height, xml_height, 0.001)
         differ(f"{label} length, sheet and database", detail_w, row_w, 0.1)
@@ -204,6 +212,14 @@ def main():
                                f"database {len(row_sticks)}")
         elif xml_sticks != row_sticks:
             differences.append(f"{label} sticks by name and type differ between the import file and the database")
+        if len(detail_lengths) == len(row_lengths):
+            # The application trims a stick's end that meets another stick to stop the end
+            # clearance short of that stick's far face: a stick is as long as on the sheet, or
+            # shorter by the clearance at one or both ends.
+            odd = [(a, b) for a, b in zip(detail_lengths, row_lengths)
+                   if min(abs(a - k * END_CLEARANCE - b) for k in (0, 1, 2)) > 1]
+            for a, b in odd:
+                differences.append(f"{label} stick length, sheet and database: {a:.1f} and {b:.1f}")
         if bare:
             differences.append(f"{label}: {bare} stick(s) without operations in the database")
         kept_out = " ".join(f"{k} {n}" for k, n in sorted(others.items()))

@@ -27,6 +27,8 @@ TEST_F(JobRecords, StatusFlagsChangeOnlyTheListedFields) {
       {nullptr, false, "3 4", "0 0 0 0 0 0 0 EOL"},
       {"1 1 1 1 1 1 1 EOL", false, "3 4", "1 1 1 0 0 1 1 EOL"},
       {"1 1 1", true, "5 6", "0 0 0 0 0 1 1 EOL"},  // no end marker: discarded
+      {"1 1 1 1 1 1 1", false, "3", "1 1 1 0 1 1 1 EOL"},  // seven flags without the marker: kept
+      {"1 1 1 1 1 x 1", false, "3", "0 0 0 0 0 0 0 EOL"},
       {"1 0 1 0 1 0 1 EOL", true, "", "1 0 1 0 1 0 1 EOL"},
       {nullptr, true, "", "0 0 0 0 0 0 0 EOL"},
       {"0 0 0 0 0 0 0 EOL", true, "x 2", "1 0 1 0 0 0 0 EOL"},  // a non-number is flag 0

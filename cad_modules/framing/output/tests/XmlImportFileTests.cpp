@@ -126,6 +126,25 @@ TEST_F(XmlImportFile, AWindowsJambStudTakesServiceHolesAndNoNotch) {
   EXPECT_EQ(lint(xml()), "rc=0\n");
 }
 
+// The panel build draws each plate from its line with its width to the left: the bottom plate
+// from the base upwards, the top plate from the panel's top upwards, over the studs' ends. In the
+// frame the top plate stands under the top, so that the frame keeps to its 2400 high envelope.
+TEST_F(XmlImportFile, TheTopPlateOfAPanelSheetStandsUnderThePanelsTop) {
+  view(1, -100, -100, 1100, 2600, 40);
+  trace(1000, 20.5, 0, 20.5, 41, {{"detail material", material("B_PLATE", "41", "0", "CNC", "C8910")}});
+  trace(1000, 2420.5, 0, 2420.5, 41, {{"detail material", material("T_PLATE", "41", "0", "CNC", "C8910")}});
+  trace(520.5, 0, 520.5, 2400, 41, {{"detail material", material("STUD", "41", "0", "CNC", "C8912")}});
+  panel("W", "1", "GWN");
+  wall_cnc::run_pcnc();
+  const std::string file = bytes(xml());
+  for (const char* at : {" <STICK Name=\"Tp1\" Type=\"Plate\">\r\n   <START>1000.0,2379.5,2000.0 </START>\r\n"
+                         "   <END>2000.0,2379.5,2000.0 </END>\r\n",
+                         " <STICK Name=\"Bp1\" Type=\"Plate\">\r\n   <START>1000.0,20.5,2000.0 </START>\r\n",
+                         "   <START>1520.5,0.0,2000.0 </START>\r\n   <END>1520.5,2400.0,2000.0 </END>\r\n",
+                         "   <VERTEX>1000.000,2400.000,2000.000 </VERTEX>\r\n"})
+    EXPECT_NE(file.find(at), std::string::npos) << at << "\n" << file;
+}
+
 TEST_F(XmlImportFile, TheReaderMakesATracePerWallAndSkipsAWallWithoutItsCorners) {
   const std::vector<std::string> lines = {"<FRAME Name=\"W1\" Type=\"ExternalWall\">",
                                           "<SECTION> 41,89 </SECTION>",

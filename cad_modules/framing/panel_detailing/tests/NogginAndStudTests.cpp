@@ -2,6 +2,8 @@
 // special noggin rows beside a special noggin block.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "DetailTestSupport.h"
 #include "common/data_records.h"
 
@@ -114,6 +116,22 @@ class Studs : public DetailSession {
     sds_entlast(last);
     set_xdata_text(last, "panel stud", record);
   }
+  // A stud as the stud update draws it in plan: the C outline of lip end, flange end, the web's
+  // two corners on the wall's faces, flange end and lip end. The web stands at x; a negative x
+  // opens the stud backward, towards the panel's start.
+  void c_stud(double x, const std::string& record) {
+    const double web = std::abs(x), flange = std::signbit(x) ? web - 41 : web + 41;
+    const double outline[6][2] = {{flange, 10}, {flange, 0}, {web, 0}, {web, 90}, {flange, 90}, {flange, 80}};
+    sds_point v[6];
+    for (int i = 0; i < 6; ++i) v[i][0] = outline[i][0], v[i][1] = outline[i][1], v[i][2] = 0;
+    sds_resbuf* l = sds_buildlist(RTDXF0, "LWPOLYLINE", 90, 6, 10, v[0], 10, v[1], 10, v[2], 10, v[3], 10, v[4], 10,
+                                  v[5], 0);
+    ASSERT_EQ(sds_entmake(l), RTNORM);
+    sds_relrb(l);
+    sds_name last;
+    sds_entlast(last);
+    set_xdata_text(last, "panel stud", record);
+  }
   void noggin_block(double x, const std::string& snx) {
     sds_point at = {x, 0, 0};
     sds_resbuf* l = sds_buildlist(RTDXF0, "TEXT", 10, at, 40, 50.0, 1, "SN", 50, 1.5707963, 0);
@@ -197,4 +215,50 @@ TEST_F(Studs, AWallInStepOrderCutsItsStudsAndRowsAtTheWindow) {
   std::string gaps;
   for (double x : panel.spans) gaps += number(x) + " ";
   EXPECT_EQ(gaps, "0 991 1909 3000 ");  // stud positions come from the drawing: compared rounded
+}
+
+TEST_F(Studs, NoTwoStudsStandInOnePlaceBesideAWindowOrADoor) {
+  // The jambs open away from their openings, as the stud update places them; the wall system
+  // asks for welded short studs at the jamb faces.
+  panel.top_outline.clear();
+  panel.build_record = "B X () () () X X X X () () EOL";
+  panel.code_record = "0 2400 2400 2400 0 X X E C X X 0 0 1 X X 20 EOL";
+  panel.build_setting = setting_line("BUILD_SETTING", {{11, "1"}});
+  panel.noggin_setting = setting_line("NOGGIN_SETTING", {{3, "1"}, {11, "0"}});
+  add_opening(1000, 1900, opening_record(2100, 1200));  // a window, sill at 900
+  add_opening(2200, 2800, opening_record(2100, 2100));  // a door
+  for (double x : {0.0, -1000.0, 1400.0, 1900.0, -2200.0, 2800.0, -3000.0}) c_stud(x, stud_record("X"));
+  select_all();
+  panel.add_bottom_plate();
+  panel.add_top_plates();
+  panel.add_studs();
+  panel.add_opening_members();
+  // A stud member drawn downwards lies to the right of its line, one drawn upwards to the left.
+  struct TFootprint {
+    double left, right, low, high;
+  };
+  std::vector<TFootprint> studs;
+  for (const char* prefix : {"STUD", "US", "LS"}) {
+    for (std::size_t i = 0; i < panel.members.count(); ++i) {
+      sds_point a, b;
+      std::string text;
+      panel.members.get_member(i, a, b, text);
+      if (text.rfind(prefix, 0) != 0) continue;
+      const double left = a[1] > b[1] ? a[0] : a[0] - 41;
+      studs.push_back({left, left + 41, std::min(a[1], b[1]), std::max(a[1], b[1])});
+    }
+  }
+  std::vector<std::string> full;
+  for (const TFootprint& s : studs)
+    if (s.high - s.low > 2000) full.push_back(number(s.left) + "-" + number(s.right));
+  EXPECT_EQ(full, (std::vector<std::string>{"0-41", "959-1000", "1900-1941", "2159-2200", "2800-2841", "2959-3000"}));
+  // Above the window: its common stud and one at each jamb face; below its sill the same; above
+  // the door one at each jamb face.
+  EXPECT_EQ(studs.size(), full.size() + 3 + 3 + 2);
+  for (std::size_t i = 0; i < studs.size(); ++i)
+    for (std::size_t k = i + 1; k < studs.size(); ++k) {
+      const TFootprint &s = studs[i], &t = studs[k];
+      EXPECT_FALSE(s.left < t.right - 0.5 && t.left < s.right - 0.5 && s.low < t.high && t.low < s.high)
+          << number(s.left) << "-" << number(s.right) << " and " << number(t.left) << "-" << number(t.right);
+    }
 }

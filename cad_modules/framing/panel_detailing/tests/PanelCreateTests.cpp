@@ -252,7 +252,16 @@ TEST_F(PanelCreate, TheSystemFileIsReadOncePerSystemAndItsSettingLinesBelongToIt
   EXPECT_EQ(p.system_lines.size(), 2u);
   EXPECT_EQ(p.noggin_setting + p.build_setting, "");  // system B has none
   EXPECT_EQ(p.component_lines.size(), 0u);
-  p.read_wall_system("../outside");  // a name that would leave the library folder reads as no file
+  // A name that would leave the library folder reads as no file, and a file that is not there
+  // gives nothing to build with: the panel is refused, naming the file.
+  EXPECT_THROW(p.read_wall_system("../outside"), frame_refusal);
+  EXPECT_EQ(p.system_lines.size(), 0u);
+  try {
+    p.read_wall_system("A");
+    ADD_FAILURE() << "a missing system file was read";
+  } catch (const frame_refusal& e) {
+    EXPECT_NE(std::string(e.what()).find("A.wal\" is missing"), std::string::npos) << e.what();
+  }
   EXPECT_EQ(p.system_lines.size(), 0u);
 }
 

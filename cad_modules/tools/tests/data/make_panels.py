@@ -8,7 +8,7 @@
 #   trim      a cutting trace (faces x 1000, 1090) across T (0..2000); U from 0.6 past x 1090 to 1500
 #   corner    an L: P1 along x (0..900, faces y -45, 45), P2 along y (100..1000, faces x 1000, 1090)
 #   cut       K 0..5000 (2400, rake 5), S 0..1000 at y 500, and M 0..2000 at y 1000 with its
-#             start end mitred
+#             start end mitred; "cut-old" the same under a status record without its "EOL"
 #   join      A 0..1000 and B drawn from 3000 back to 1500; two traces at 30 and 31 degrees
 #   lengthen  T 0..1000 (rake 10), a line (0,500)-(1000,500), H 0..1000 at y 1000
 #   square    M skewed and 60 wide with "detail material" 89; W with "zf_member" 75 and "panel trace" 90
@@ -30,7 +30,8 @@ m = d.modelspace()
 for app in ("panel code", "panel Status", "panel trace", "detail material", "zf_member", "vd_material", "vd_jstud",
             "vd_tplate", "vd_bplate", "panel_label", "detail text"):
     d.appids.new(app)
-d.layers.get("0").set_xdata("panel Status", [(1000, "1 1 1 1 1 1 1 EOL")])
+# "cut-old": a status record of its seven flags without the end marker.
+d.layers.get("0").set_xdata("panel Status", [(1000, "1 1 1 1 1 1 1" + ("" if kind == "cut-old" else " EOL"))])
 
 
 def record(h1=2400, h2=2400, rake=0, eol=True):
@@ -66,7 +67,7 @@ elif kind == "trim":
 elif kind == "corner":
     panel(0, 0, 900, 0, code=record(rake=10))
     panel(1045, 100, 1045, 1000)
-elif kind == "cut":
+elif kind in ("cut", "cut-old"):
     panel(0, 0, 5000, 0, code=record(rake=5))
     panel(0, 500, 1000, 500, code=record())
     m.add_trace([(0, 955), (90, 1045), (2000, 955), (2000, 1045)])  # M, its start mitred
