@@ -473,14 +473,15 @@ void Compiler::callName(const Expr& callee, const std::vector<ExprPtr>& args, bo
         emit(Op::PushEmpty, 1);
         break;
       }
-      if (statement && isConversion(f.name)) {
-        // A conversion called as a statement has nowhere to put its value.
-        raiseError(automation::err::UnsupportedType, callee.name);
-        emit(Op::PushEmpty, 1);
-        break;
-      }
       arguments(args, nullptr, ArgMode::Refs);
       emit(Op::CallBuiltin, r.index, argc, delta);
+      if (statement && isConversion(f.name)) {
+        // A conversion called as a statement has nowhere to put its value; a conversion that
+        // fails says why first.
+        emit(Op::Pop, -1);
+        raiseError(automation::err::UnsupportedType, callee.name);
+        return;
+      }
       break;
     }
     case Resolved::Special: callSpecial(r, args, callee, statement); return;

@@ -209,6 +209,8 @@ void Runtime::releaseLocks(uint32_t mark) noexcept {
 [[gnu::always_inline]] inline Frame& Runtime::pushFrame(const Procedure* proc, Variant* base, uint32_t argc,
                                                         ScriptObject* me, Variant* resultSlot, Variant* outer,
                                                         bool boundary) {
+  // Every call is a place a stopped script stops: recursion runs no loop.
+  checkInterrupt();
   if (argc != proc->paramCount && proc->role == ProcRole::Procedure) {
     throw AutomationError(err::WrongArgumentCount).about(proc->name);
   }
@@ -259,13 +261,17 @@ void Runtime::unwindTo(std::size_t depth) noexcept {
   while (frames_.size() > depth) popFrame();
 }
 
-Variant Runtime::callProcedure(const Procedure* proc, ScriptObject* me, std::span<Variant> args, Variant* outer) {
+Variant Runtime::callProcedure(const Procedure* proc, ScriptObject* me, std::span<Variant> args, Variant* outer,
+                               Entry entry) {
   if (nativeDepth_ >= limits_.maxNativeDepth) throw AutomationError(err::OutOfStackSpace);
   std::optional<automation::MemoryLimitScope> memoryLimit;
   if (nativeDepth_ == 0) {
     memoryLimit.emplace(limits_.maxMemory ? automation::memoryInUse() + limits_.maxMemory : 0);
-    interrupted_.store(false, std::memory_order_relaxed);
+    // A new run from the host forgets an earlier stop; a terminator that runs after the
+    // script was stopped (while its objects are released) is no new run.
+    if (entry == Entry::Host) interrupted_.store(false, std::memory_order_relaxed);
   }
+  checkInterrupt();
   struct DepthGuard {
     uint32_t& d;
     explicit DepthGuard(uint32_t& depth) : d(depth) { ++d; }

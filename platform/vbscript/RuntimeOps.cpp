@@ -124,6 +124,7 @@ void Runtime::refIndex(Variant& slot, uint32_t argc) {
 }
 
 bool Runtime::memberCall(MemberSite& site, Variant* objSlot, uint32_t argc, uint16_t kind, Frame& caller) {
+  checkInterrupt();
   const Variant& ov = objSlot->deref();
   if (!ov.isObject()) throw AutomationError(err::ObjectRequired).about(site.name);
   Dispatch* d = ov.object();
@@ -843,6 +844,7 @@ Variant Runtime::evalText(const Variant& text, Frame& f) {
 }
 
 void Runtime::callBuiltin(uint32_t index, Variant* args, uint32_t argc) {
+  checkInterrupt();
   const BuiltinFunction& fn = BuiltinLibrary::standard().function(static_cast<int>(index));
   Variant result;
   BuiltinContext context{*this};

@@ -46,7 +46,15 @@ const Case kConformanceCases[] = {
      "ExecuteGlobal \"Dim a()\" : WScript.Echo Err.Number : Err.Clear\n"
      "Const c = 26 : ExecuteGlobal \"Dim c\" : WScript.Echo Err.Number",
      "0\n13\n0\n"},
-    {"CallOfABuiltinFunction", "Call CInt(1) : WScript.Echo Err.Number", "458\n"},
+    // A conversion as a statement has nowhere to put its value, once it has one.
+    {"CallOfABuiltinFunction",
+     "Call CInt(1) : WScript.Echo Err.Number : Err.Clear\n"
+     "Call CInt(\"\") : WScript.Echo Err.Number : Err.Clear\n"
+     "Call CDate(Null) : WScript.Echo Err.Number : Err.Clear\n"
+     "CStr(Null) : WScript.Echo Err.Number : Err.Clear\n"
+     "CLng \"x\" : WScript.Echo Err.Number : Err.Clear\n"
+     "CStr 1 : WScript.Echo Err.Number",
+     "458\n13\n94\n94\n13\n458\n"},
     {"SubCalledWithALeadingDotNumber", "Sub S(x) : WScript.Echo x : End Sub\nS.5\nS .25", "0.5\n0.25\n"},
     {"ErrRaiseArguments",
      "Err.Raise : WScript.Echo Err.Number : Err.Clear\n"
@@ -61,10 +69,13 @@ const Case kConformanceCases[] = {
      "91\n1 0\n"},
     {"IndexOnAScalarProperty",
      "Class D : Public p : End Class\nSet o = New D : o.p = 5 : x = o.p(0) : WScript.Echo Err.Number", "438\n"},
+    // Up to four hex digits are an Integer with its sign bit; a trailing '&' reads them as a Long.
     {"HexLiteralTypes",
      "WScript.Echo TypeName(&h10&), TypeName(&H8000), &H8000, &HFFFF, TypeName(&hFFFFFFFF&), &hFFFFFFFF, "
-     "TypeName(&H10000&)",
-     "Integer Long 32768 65535 Integer -1 Long\n"},
+     "TypeName(&H10000&)\n"
+     "WScript.Echo &HFF00, &HFFFF + 1, TypeName(&HFFFF), &H8000&, TypeName(&H8000&), &HFFFF&, &H10000, "
+     "&H1234 And &HFF00, &O177777",
+     "Integer Integer -32768 -1 Integer -1 Long\n-256 0 Integer 32768 Long 65535 65536 4608 -1\n"},
     {"ByteOperationsAndLimits",
      "WScript.Echo CByte(170) Imp Null, IsNull(True Imp Null), False Imp Null, TypeName(AscB(\"a\"))\n"
      "x = ChrB(256) : WScript.Echo Err.Number",
