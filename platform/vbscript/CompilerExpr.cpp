@@ -89,10 +89,10 @@ void Compiler::unary(const Expr& e) {
   emit(Op::Not, 0);
 }
 
-unsigned Compiler::literalFlag(const Expr& e, unsigned flag) {
+unsigned Compiler::literalFlag(const Expr& e, unsigned flag, bool constants) {
   const Expr& u = unwrap(e);
   if (u.kind == ExprKind::Literal) return u.literalConst ? flag : 0;
-  if (u.kind == ExprKind::Name) {
+  if (constants && u.kind == ExprKind::Name) {
     Resolved r = resolve(u.name, &u, false, false);
     if (r.kind == Resolved::Constant && (r.value.isNumeric() || r.value.isString())) return flag;
   }
@@ -172,8 +172,9 @@ void Compiler::binaryOperator(const Expr& e) {
     case OpKind::Le:
     case OpKind::Gt:
     case OpKind::Ge: {
-      unsigned flags =
-          literalFlag(*e.object, automation::kLeftLiteral) | literalFlag(*e.rhs, automation::kRightLiteral);
+      // A text meets a number written in the comparison by the literal rules; a Const is a value.
+      unsigned flags = literalFlag(*e.object, automation::kLeftLiteral, false) |
+                       literalFlag(*e.rhs, automation::kRightLiteral, false);
       emit(compareOp(e.op), flags, -1);
       return;
     }

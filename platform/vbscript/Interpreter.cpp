@@ -161,6 +161,22 @@ inline std::optional<automation::Compare> compareNumbers(const Variant& a, const
   return std::nullopt;
 }
 
+// The comparison operators' rules over the automation layer's order: an array is no value
+// even against Null, and a Single meets a Double at the Single's precision (CSng(0.1) = 0.1).
+automation::Compare compareValues(const Variant& x, const Variant& y, unsigned flags) {
+  const Variant& a = x.deref();
+  const Variant& b = y.deref();
+  if ((a.isArray() && b.isNull()) || (a.isNull() && b.isArray())) throw AutomationError(err::TypeMismatch);
+  const uint16_t ta = a.vt(), tb = b.vt();
+  if ((ta == automation::vtSingle && tb == automation::vtDouble) ||
+      (ta == automation::vtDouble && tb == automation::vtSingle)) {
+    const float p = ta == automation::vtSingle ? a.singleValue() : static_cast<float>(a.doubleValue());
+    const float q = tb == automation::vtSingle ? b.singleValue() : static_cast<float>(b.doubleValue());
+    return p < q ? automation::Compare::Less : p > q ? automation::Compare::Greater : automation::Compare::Equal;
+  }
+  return automation::compare(a, b, flags);
+}
+
 inline bool compareResult(automation::Compare c, Op op) {
   using automation::Compare;
   switch (op) {
@@ -760,7 +776,7 @@ void Runtime::execute(std::size_t stopDepth) {
         std::optional<automation::Compare> c = compareNumbers(sp[-2], sp[-1]);
         if (!c) {
           suspend();
-          c = automation::compare(sp[-2], sp[-1], OPERAND(0));
+          c = compareValues(sp[-2], sp[-1], OPERAND(0));
         }
         (--sp)->clear();
         putComparison(sp[-1], *c, static_cast<Op>(*ip));

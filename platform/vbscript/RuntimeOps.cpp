@@ -612,8 +612,8 @@ bool Runtime::forEachInit(Variant& var, Variant& state, Variant& collection) {
 
 bool Runtime::forEachNext(Variant& var, Variant& state) {
   // The state is Empty when the loop's header failed under On Error Resume
-  // Next: the loop then ends at its Next.
-  if (!state.isObject() || !state.object()) return false;
+  // Next: the loop then ends at its Next, which has no collection to walk.
+  if (!state.isObject() || !state.object()) throw AutomationError(err::NotACollection);
   auto* walk = static_cast<ForEachState*>(state.object());
   Variant item;
   bool more = walk->step(item);

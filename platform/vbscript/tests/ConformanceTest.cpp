@@ -90,8 +90,8 @@ const Case kConformanceCases[] = {
      "Function T : Err.Raise 5 : End Function\n"
      "Select Case T()\nCase 1 : WScript.Echo \"one\"\nCase Else : WScript.Echo \"else\"\nEnd Select\n"
      "WScript.Echo \"after select\", Err.Number : Err.Clear\n"
-     "For Each x In T() : WScript.Echo \"body\" : Next\nWScript.Echo \"after loop\", Err.Number",
-     "after select 5\nbody\nafter loop 451\n"},
+     "For Each x In T() : WScript.Echo \"body\", Err.Number : Next\nWScript.Echo \"after loop\", Err.Number",
+     "after select 5\nbody 5\nafter loop 451\n"},
     {"UserClassNamedRegExp",
      "Class RegExp : Public Function Test(s) : Test = \"mine\" : End Function : End Class\n"
      "Set r = New RegExp : WScript.Echo TypeName(r), r.Test(\"a\")",
@@ -105,12 +105,41 @@ const Case kConformanceCases[] = {
      "Empty\nVariant()\nEmpty\nVariant()\n"},
     {"ParserForms",
      "WScript.Echo 2 >< 1, 2 => 1, 2 =< 1\nIf False Then :\nWScript.Echo \"ok\"\n"
-     "Function F(x) : F = x * 2 : WScript.Echo \"F\", x : End Function\nCall (F)(3)",
-     "True True False\nok\nF 3\n"},
+     "Function F(x) : F = x * 2 : WScript.Echo \"F\", x : End Function\nCall (F)(3)\n"
+     "Call (((F))) (4) : y = (F)(5) : WScript.Echo y, ((F))(6), Err.Number",
+     "True True False\nok\nF 3\nF 4\nF 5\nF 6\n10 12 0\n"},
     {"PropertyLetTakesAnObject",
      "Class C : Property Let P(x) : WScript.Echo TypeName(x) : End Property : End Class\n"
      "Set o = New C : Set d = New C : o.P = d",
      "C\n"},
+    // A Const is a value like a variable's in a comparison: only a number written there reads
+    // the text as a number.
+    {"ConstAgainstText",
+     "Const C = 5 : WScript.Echo (\"abc\" = C), \"abc\" > C, Err.Number\n"
+     "x = (\"abc\" = 5) : WScript.Echo Err.Number",
+     "False True 0\n13\n"},
+    {"ErrRaiseKeepsWhatItIsNotGiven",
+     "Err.Raise 1, 2, \"desc\", \"hf\", 1 : Err.Raise 5\n"
+     "WScript.Echo Err.Number, Err.Source, Err.Description, Err.HelpFile, Err.HelpContext",
+     "5 2 desc hf 1\n"},
+    {"IsNumericOfAnObject",
+     "Class One : Public Default Property Get V : V = 1 : End Property : End Class\n"
+     "Class Txt : Public Default Property Get V : V = \"x\" : End Property : End Class\n"
+     "Class Plain : End Class\n"
+     "WScript.Echo IsNumeric(New One), IsNumeric(New Txt), IsNumeric(New Plain), IsNumeric(Nothing), Err.Number",
+     "True False False False 0\n"},
+    {"SingleAgainstDouble",
+     "WScript.Echo CSng(0.001 * 0.001) = 0.000001, CSng(0.1) = 0.1, 0.1 < CSng(0.1), CDbl(CSng(0.1)) = 0.1",
+     "True True False False\n"},
+    {"InStrOfAnEmptyText",
+     "WScript.Echo InStr(\"\", \"\"), InStr(1, \"\", \"\"), InStr(\"a\", \"\"), InStr(2, \"ab\", \"\"), "
+     "InStrB(\"\", \"\"), InStr(\"\", \"a\")",
+     "0 0 1 2 0 0\n"},
+    {"ArrayAgainstNull",
+     "a = Array(1) : x = (a = Null) : WScript.Echo Err.Number : Err.Clear\n"
+     "x = (Null <> a) : WScript.Echo Err.Number : Err.Clear\n"
+     "x = (1 = Null) : WScript.Echo IsNull(x), Err.Number",
+     "13\n13\nTrue 0\n"},
 };
 
 class Conformance : public ::testing::TestWithParam<Case> {};
