@@ -801,9 +801,11 @@ AutomationError fromCompileError(const CompileError& e) {
 
 }  // namespace
 
-void Runtime::executeText(const Variant& text, bool global, Frame& f) {
-  // Only a text is run: a number is not read as a statement.
-  if (!text.deref().isString()) throw automation::AutomationError(automation::err::TypeMismatch);
+void Runtime::executeText(const Variant& given, bool global, Frame& f) {
+  // Only a text is run (an object's default value may be one): a number is not read as a
+  // statement.
+  Variant text = given.deref().isObject() ? automation::valueOf(given) : Variant(given.deref());
+  if (!text.isString()) throw automation::AutomationError(automation::err::TypeMismatch);
   std::u16string src = automation::toString(text).str();
   bool inProcedure = !global && f.proc->role != ProcRole::GlobalCode;
   LocalScope scope{inProcedure ? f.proc : nullptr, inProcedure && f.me ? &f.me->classDef() : nullptr};
@@ -837,6 +839,10 @@ Variant Runtime::evalText(const Variant& text, Frame& f) {
       compiled = compileEval(*this, *e, inProcedure ? &scope : nullptr);
     });
   } catch (const CompileError& e) {
+    // A text that is no whole expression is a syntax error, wherever it stops.
+    if (e.error().number == cerr::ExpectedExpression) {
+      throw AutomationError(cerr::SyntaxError, errorText(cerr::SyntaxError), std::u16string(kCompileErrorSource));
+    }
     throw fromCompileError(e);
   }
   std::unique_ptr<Module> m = std::move(compiled.module);

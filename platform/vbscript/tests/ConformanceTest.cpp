@@ -16,8 +16,12 @@ const Case kConformanceCases[] = {
     {"RaiseDispatchStatus",
      "Err.Raise &h80020004 : WScript.Echo Err.Number : Err.Clear\n"
      "Err.Raise &h80020011 : WScript.Echo Err.Number : Err.Clear\n"
-     "Err.Raise &h8002000D : WScript.Echo Err.Number",
-     "448\n451\n10\n"},
+     "Err.Raise &h8002000D : WScript.Echo Err.Number : Err.Clear\n"
+     "Err.Raise &h80020001 : WScript.Echo Err.Number : Err.Clear\n"
+     "Err.Raise &h80030002 : WScript.Echo Err.Number : Err.Clear\n"
+     "Err.Raise &h800706BA : WScript.Echo Err.Number, Err.Description : Err.Clear\n"
+     "Err.Raise &h80080005 : WScript.Echo Err.Number",
+     "448\n451\n10\n430\n432\n462 The remote server machine does not exist or is unavailable\n429\n"},
     // "#TRUE#" is how a Boolean is written, not a number.
     {"BooleanTextIsNoNumber",
      "x = CInt(\"#TRUE#\") : WScript.Echo Err.Number : Err.Clear\n"
@@ -96,6 +100,12 @@ const Case kConformanceCases[] = {
      "Class RegExp : Public Function Test(s) : Test = \"mine\" : End Function : End Class\n"
      "Set r = New RegExp : WScript.Echo TypeName(r), r.Test(\"a\")",
      "RegExp mine\n"},
+    // A class declared by a later text is the one New finds when it runs.
+    {"UserClassNamedRegExpDeclaredLater",
+     "Function F : Set F = New RegExp : End Function\n"
+     "ExecuteGlobal \"Class RegExp : Public Function Test(s) : Test = \"\"mine\"\" : End Function : End Class\"\n"
+     "WScript.Echo F().Test(\"a\")",
+     "mine\n"},
     {"RegExpReplaceWithANonText",
      "Set r = New RegExp : r.Pattern = \"b\" : WScript.Echo r.Replace(\"abc\", True), r.Replace(\"abc\", 12)",
      "a-1c a12c\n"},
@@ -140,6 +150,21 @@ const Case kConformanceCases[] = {
      "x = (Null <> a) : WScript.Echo Err.Number : Err.Clear\n"
      "x = (1 = Null) : WScript.Echo IsNull(x), Err.Number",
      "13\n13\nTrue 0\n"},
+    // No running object or file is there to bind to; "" for the path makes a new object.
+    {"GetObject",
+     "Set g = GetObject(\"SAPGUI\") : WScript.Echo Err.Number, Err.Description : Err.Clear\n"
+     "Set g = GetObject(, \"Scripting.Dictionary\") : WScript.Echo Err.Number : Err.Clear\n"
+     "Set g = GetObject(\"\", \"Scripting.Dictionary\") : WScript.Echo Err.Number, TypeName(g)",
+     "429 ActiveX component can't create object\n429\n0 Dictionary\n"},
+    {"ExecuteTakesAnObjectsText",
+     "Class T : Public Default Property Get V : V = \"n = n + 1\" : End Property : End Class\n"
+     "Set o = New T : n = 0 : Execute o : ExecuteGlobal o : WScript.Echo n, Err.Number",
+     "2 0\n"},
+    {"EvalOfNoWholeExpression",
+     "x = Eval(\"1 +\") : WScript.Echo Err.Number, Err.Description : Err.Clear\n"
+     "x = Eval(\"\") : WScript.Echo Err.Number : Err.Clear\n"
+     "x = Eval(\"(1\") : WScript.Echo Err.Number",
+     "1002 Syntax error\n1002\n1006\n"},
 };
 
 class Conformance : public ::testing::TestWithParam<Case> {};
