@@ -727,6 +727,37 @@ void Runtime::execute(std::size_t stopDepth) {
         --sp;
         NEXT(3);
       }
+      op_AddLetElementLocals : {
+        const uint32_t arrayWord = OPERAND(2);
+        const bool elementLeft = (arrayWord & kElementOnLeft) != 0;
+        const Variant& c = L[arrayWord & ~kElementOnLeft];
+        const Variant& index = L[OPERAND(3)];
+        Variant* e = nullptr;
+        if (c.isArray()) {
+          const uint16_t t = index.vt();
+          if (t == automation::vtLong)
+            e = c.arrayValue()->element1(index.longValue());
+          else if (t == automation::vtInteger)
+            e = c.arrayValue()->element1(index.integerValue());
+        }
+        Variant& dst = L[OPERAND(0)];
+        if (e && holdsPlainValue(dst) &&
+            (elementLeft ? numeric<Op::Add>(*e, L[OPERAND(1)], dst) : numeric<Op::Add>(L[OPERAND(1)], *e, dst)))
+          NEXT(4);
+        // Anything else: the instructions this one stands for, the operands pushed in the
+        // order of the sum.
+        suspend();
+        if (!elementLeft) (sp++)->initCopy(L[OPERAND(1)]);
+        sp = indexVariable(c, &L[OPERAND(3)], 1, true, sp);
+        if (elementLeft) (sp++)->initCopy(L[OPERAND(1)]);
+        f->sp = sp;
+        Variant r = automation::add(sp[-2], sp[-1]);
+        sp[-2] = std::move(r);
+        (--sp)->clear();
+        letStore(L[OPERAND(0)], sp[-1]);
+        --sp;
+        NEXT(4);
+      }
       op_Concat : {
         suspend();
         // A text built by a chain of & grows in place instead of being copied at each link.
