@@ -248,6 +248,7 @@ void Runtime::releaseLocks(uint32_t mark) noexcept {
     }
   }
   return frames_.push(Frame{.proc = proc,
+                            .code = proc->code.data(),
                             .pc = 0,
                             .base = base,
                             .sp = base + proc->localCount,
@@ -497,11 +498,11 @@ void Runtime::execute(std::size_t stopDepth) {
   Variant* L = nullptr;
   Variant* sp = nullptr;
   Variant* container = nullptr;  // the variable an instruction family works on
-#define reload()               \
-  f = &frames_.back();         \
-  code = f->proc->code.data(); \
-  ip = code + f->pc;           \
-  L = f->base;                 \
+#define reload()       \
+  f = &frames_.back(); \
+  code = f->code;      \
+  ip = code + f->pc;   \
+  L = f->base;         \
   sp = f->sp
 // The first instruction of the frame f just pushed.
 #define enter()                \
@@ -1168,7 +1169,11 @@ void Runtime::execute(std::size_t stopDepth) {
           boundaryResult_ = std::move(result);
           return;
         }
-        reload();
+        // The caller's frame lies right below in the frame stack.
+        --f;
+        code = f->code;
+        ip = code + f->pc;
+        L = f->base;
         if (slot->ownsResource())
           *slot = std::move(result);
         else

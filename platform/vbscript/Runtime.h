@@ -36,7 +36,8 @@ struct EngineLimits {
 
 struct Frame {
   const Procedure* proc = nullptr;
-  uint32_t pc = 0;  // the instruction running (a call in a suspended frame)
+  const uint32_t* code = nullptr;  // proc's instructions, at hand for the return to this frame
+  uint32_t pc = 0;                 // the instruction running (a call in a suspended frame)
   automation::Variant* base = nullptr;
   automation::Variant* sp = nullptr;  // operand top of a suspended frame
   ScriptObject* me = nullptr;
