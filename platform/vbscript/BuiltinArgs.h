@@ -73,11 +73,12 @@ struct SearchArgs {
 bool searchArgs(std::span<automation::Variant> args, SearchArgs& out);
 
 // The 1-based answer of a search of needle in hay from the 1-based start, find giving a 0-based
-// position or npos: 0 when start lies past the end, start itself for an empty needle.
+// position or npos: 0 in an empty text or when start lies past the end, start itself for an
+// empty needle.
 template <class View, class Find>
 int32_t searchPosition(View hay, View needle, int32_t start, Find find) {
   const std::size_t from = static_cast<std::size_t>(start - 1);
-  if (from > hay.size()) return 0;
+  if (hay.empty() || from > hay.size()) return 0;
   if (needle.empty()) return start;
   const std::size_t at = find(hay, needle, from);
   return at == View::npos ? 0 : static_cast<int32_t>(at + 1);

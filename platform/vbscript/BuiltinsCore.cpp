@@ -118,9 +118,21 @@ void createObject(BuiltinContext& context, std::span<Variant> args, Variant& res
   result = Variant(object.get());
 }
 
+// GetObject(path, class): "" for the path is a new object of the class; there is no running
+// object or file to bind any other name to here.
+void getObject(BuiltinContext& context, std::span<Variant> args, Variant& result) {
+  if (args.size() == 2 && arg(args, 0).isString() && arg(args, 0).stringView().empty()) {
+    std::span<Variant> cls = args.subspan(1, 1);
+    createObject(context, cls, result);
+    return;
+  }
+  throw automation::AutomationError(err::CannotCreateObject).about(u"GetObject");
+}
+
 constexpr BuiltinFunction kRuntime[] = {
     {u"Err", 0, 0, errObject},
     {u"CreateObject", 1, 2, createObject},
+    {u"GetObject", 0, 2, getObject},
 };
 
 constexpr BuiltinConstant kConstants[] = {

@@ -30,18 +30,27 @@ UserInterface*& currentUi() {
   return ui;
 }
 
-void isNumeric(BuiltinContext&, std::span<Variant> args, Variant& result) {
-  const Variant& v = arg(args, 0);
-  bool yes;
+bool readsAsNumber(const Variant& v) {
   switch (v.vt()) {
-    case automation::vtEmpty: yes = true; break;
-    case automation::vtDate: yes = false; break;
-    case automation::vtString:
-      yes = automation::parseNumber(v.stringView(), automation::currentLocale()).has_value();
-      break;
-    default: yes = v.isNumeric();
+    case automation::vtEmpty: return true;
+    case automation::vtDate: return false;
+    case automation::vtString: return automation::parseNumber(v.stringView(), automation::currentLocale()).has_value();
+    case automation::vtObject: {
+      // An object is asked for its default value; one that has none is no number.
+      Variant value;
+      try {
+        value = automation::valueOf(v);
+      } catch (const automation::AutomationError&) {
+        return false;
+      }
+      return !value.isObject() && readsAsNumber(value);
+    }
+    default: return v.isNumeric();
   }
-  result = Variant(yes);
+}
+
+void isNumeric(BuiltinContext&, std::span<Variant> args, Variant& result) {
+  result = Variant(readsAsNumber(arg(args, 0)));
 }
 
 // A procedure of the script as an object: invoking its default member calls it.

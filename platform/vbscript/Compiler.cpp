@@ -753,7 +753,7 @@ void Compiler::selectStatement(const SelectStmt& s) {
     position(c.line, c.column, false);
     std::vector<uint32_t> toBody;
     for (const CaseTest& t : c.tests) {
-      unsigned flags = subjectFlag | literalFlag(*t.first, automation::kRightLiteral);
+      unsigned flags = subjectFlag | literalFlag(*t.first, automation::kRightLiteral, false);
       emit(Op::LoadLocal, subject, 1);
       expression(*t.first);
       if (t.kind == CaseTest::Value) {
@@ -764,7 +764,7 @@ void Compiler::selectStatement(const SelectStmt& s) {
         uint32_t skip = jump(Op::JmpFalse, -1);
         emit(Op::LoadLocal, subject, 1);
         expression(*t.second);
-        emit(Op::Le, subjectFlag | literalFlag(*t.second, automation::kRightLiteral), -1);
+        emit(Op::Le, subjectFlag | literalFlag(*t.second, automation::kRightLiteral, false), -1);
         toBody.push_back(jump(Op::JmpTrue, -1));
         patch(skip, here());
       } else {
@@ -830,17 +830,13 @@ void Compiler::forEachStatement(const ForEachStmt& s) {
   Resolved r = resolve(s.var->name, s.var.get());
   if (!isVariable(r)) fail(cerr::InvalidForControl, s.var->line, s.var->column);
   uint32_t state = hidden();
-  uint32_t headerStart = here();
   reference(r, *s.var);
   // An array variable is walked in place (and locked while the loop runs).
   argument(*s.collection, true, false);
-  uint32_t init = here();
   emit(Op::ForEachInit, state, 0, -2);
   uint32_t exitOperand = here() - 1;
-  // A collection that could not be had is walked as Empty would be: "not a collection", going on
-  // where a failing loop start goes on.
-  ps_->proc->resumeSpans.push_back(
-      ResumeSpan{headerStart, init, kResumeAtNextStatement, automation::err::NotACollection});
+  // A collection that could not be had (under On Error Resume Next) enters the body once with
+  // its own error; the Next then fails as "not a collection" and goes on after the loop.
   uint32_t top = here();
   ps_->cleanup.push_back(state);
   // Its own state is cleared where the loop ends, which Exit For jumps to.

@@ -89,10 +89,10 @@ void Compiler::unary(const Expr& e) {
   emit(Op::Not, 0);
 }
 
-unsigned Compiler::literalFlag(const Expr& e, unsigned flag) {
+unsigned Compiler::literalFlag(const Expr& e, unsigned flag, bool constants) {
   const Expr& u = unwrap(e);
   if (u.kind == ExprKind::Literal) return u.literalConst ? flag : 0;
-  if (u.kind == ExprKind::Name) {
+  if (constants && u.kind == ExprKind::Name) {
     Resolved r = resolve(u.name, &u, false, false);
     if (r.kind == Resolved::Constant && (r.value.isNumeric() || r.value.isString())) return flag;
   }
@@ -172,8 +172,9 @@ void Compiler::binaryOperator(const Expr& e) {
     case OpKind::Le:
     case OpKind::Gt:
     case OpKind::Ge: {
-      unsigned flags =
-          literalFlag(*e.object, automation::kLeftLiteral) | literalFlag(*e.rhs, automation::kRightLiteral);
+      // A text meets a number written in the comparison by the literal rules; a Const is a value.
+      unsigned flags = literalFlag(*e.object, automation::kLeftLiteral, false) |
+                       literalFlag(*e.rhs, automation::kRightLiteral, false);
       emit(compareOp(e.op), flags, -1);
       return;
     }
@@ -318,6 +319,7 @@ uint32_t Compiler::operandWord(const Resolved& r) {
 bool Compiler::letArithmetic(const Resolved& r, const Expr& value) {
   const Expr& e = unwrap(value);
   if (e.kind != ExprKind::Binary || !isOperand(r, false)) return false;
+  if (e.op == OpKind::Add && letElementSum(r, e)) return true;
   Op op;
   switch (e.op) {
     case OpKind::Add: op = Op::AddLet; break;
@@ -348,6 +350,35 @@ bool Compiler::letArithmetic(const Resolved& r, const Expr& value) {
   // Values other than numbers take the general way: both pushed, the operator, the Let.
   ps_->maxDepth = std::max(ps_->maxDepth, ps_->depth + 2);
   return true;
+}
+
+// "x = y + a(i)" or "x = a(i) + y" where x, y, a and i are locals of the frame (the sum of
+// a loop over an array): one instruction. Reading y, a or i has no effect; the element is
+// read where it stands in the sum.
+bool Compiler::letElementSum(const Resolved& r, const Expr& sum) {
+  auto local = [](const Resolved& v) { return v.kind == Resolved::Local || v.kind == Resolved::Result; };
+  if (!local(r)) return false;
+  const Expr* sides[2] = {&unwrap(*sum.object), &unwrap(*sum.rhs)};
+  for (int k = 0; k < 2; ++k) {
+    const Expr& element = *sides[k];
+    const Expr& other = *sides[1 - k];
+    if (element.kind != ExprKind::Call || !element.object || element.object->kind != ExprKind::Name ||
+        element.args.size() != 1 || element.args[0]->kind != ExprKind::Name || other.kind != ExprKind::Name) {
+      continue;
+    }
+    Resolved array = resolve(element.object->name, element.object.get(), true, false);
+    Resolved index = resolve(element.args[0]->name, element.args[0].get(), false, false);
+    Resolved y = resolve(other.name, &other, false, false);
+    if (array.kind != Resolved::Local || !local(index) || !local(y)) continue;
+    emit(Op::AddLetElementLocals, 0);
+    auto& code = ps_->proc->code;
+    code.insert(code.end(), {r.index, y.index, array.index | (k == 0 ? kElementOnLeft : 0u), index.index});
+    // Values other than an element of an array and numbers take the general way: both pushed
+    // in their order, the operator, the Let.
+    ps_->maxDepth = std::max(ps_->maxDepth, ps_->depth + 2);
+    return true;
+  }
+  return false;
 }
 
 void Compiler::reference(const Resolved& r, const Expr& at) {
@@ -473,14 +504,15 @@ void Compiler::callName(const Expr& callee, const std::vector<ExprPtr>& args, bo
         emit(Op::PushEmpty, 1);
         break;
       }
-      if (statement && isConversion(f.name)) {
-        // A conversion called as a statement has nowhere to put its value.
-        raiseError(automation::err::UnsupportedType, callee.name);
-        emit(Op::PushEmpty, 1);
-        break;
-      }
       arguments(args, nullptr, ArgMode::Refs);
       emit(Op::CallBuiltin, r.index, argc, delta);
+      if (statement && isConversion(f.name)) {
+        // A conversion called as a statement has nowhere to put its value; a conversion that
+        // fails says why first.
+        emit(Op::Pop, -1);
+        raiseError(automation::err::UnsupportedType, callee.name);
+        return;
+      }
       break;
     }
     case Resolved::Special: callSpecial(r, args, callee, statement); return;

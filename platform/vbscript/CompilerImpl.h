@@ -138,7 +138,9 @@ class Compiler {
   void callName(const Expr& callee, const std::vector<ExprPtr>& args, bool statement);
   void callSpecial(const Resolved& r, const std::vector<ExprPtr>& args, const Expr& at, bool statement);
   void withObject(const Expr& at);
-  unsigned literalFlag(const Expr& e, unsigned flag);
+  // flag when e is a literal (or, with constants, a Const of a number or text), else 0.
+  bool letElementSum(const Resolved& r, const Expr& sum);
+  unsigned literalFlag(const Expr& e, unsigned flag, bool constants = true);
   // forCall: the name is called, so a function's own name means the function;
   // implicit: an unknown name becomes an implicit variable.
   Resolved resolve(const std::u16string& name, const Expr* at, bool forCall = false, bool implicit = true);

@@ -92,7 +92,8 @@ void ErrObject::invoke(automation::DispId id, uint16_t kind, std::span<Variant> 
       if (given > 0xFFFF) throw automation::AutomationError(automation::err::InvalidCall);
       int32_t number = scriptErrorNumber(given);
       if (number == 0) throw automation::AutomationError(automation::err::InvalidCall);
-      // A source or description left out keeps what Err still holds from an uncleared error.
+      // A source, description, help file or context left out keeps what Err still holds from
+      // an uncleared error.
       std::u16string source = e.source, description = e.description;
       if (!argOrMissing(args, 1).isMissing() && !argOrMissing(args, 1).isEmpty())
         source = automation::toString(argOrMissing(args, 1)).str();
@@ -102,10 +103,11 @@ void ErrObject::invoke(automation::DispId id, uint16_t kind, std::span<Variant> 
         std::u16string_view standard = automation::standardErrorText(number);
         description = standard.empty() ? u"Unknown runtime error" : std::u16string(standard);
       }
-      std::u16string helpFile;
+      std::u16string helpFile = e.helpFile;
       if (!argOrMissing(args, 3).isMissing() && !argOrMissing(args, 3).isEmpty())
         helpFile = automation::toString(argOrMissing(args, 3)).str();
-      int32_t helpContext = argOrMissing(args, 4).isMissing() ? 0 : automation::toLong(argOrMissing(args, 4));
+      int32_t helpContext =
+          argOrMissing(args, 4).isMissing() ? e.helpContext : automation::toLong(argOrMissing(args, 4));
       throw RaisedError(number, std::move(description), std::move(source), std::move(helpFile), helpContext);
     }
     default: throw automation::AutomationError(automation::err::NotSupported);

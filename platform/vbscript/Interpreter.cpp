@@ -161,6 +161,22 @@ inline std::optional<automation::Compare> compareNumbers(const Variant& a, const
   return std::nullopt;
 }
 
+// The comparison operators' rules over the automation layer's order: an array is no value
+// even against Null, and a Single meets a Double at the Single's precision (CSng(0.1) = 0.1).
+automation::Compare compareValues(const Variant& x, const Variant& y, unsigned flags) {
+  const Variant& a = x.deref();
+  const Variant& b = y.deref();
+  if ((a.isArray() && b.isNull()) || (a.isNull() && b.isArray())) throw AutomationError(err::TypeMismatch);
+  const uint16_t ta = a.vt(), tb = b.vt();
+  if ((ta == automation::vtSingle && tb == automation::vtDouble) ||
+      (ta == automation::vtDouble && tb == automation::vtSingle)) {
+    const float p = ta == automation::vtSingle ? a.singleValue() : static_cast<float>(a.doubleValue());
+    const float q = tb == automation::vtSingle ? b.singleValue() : static_cast<float>(b.doubleValue());
+    return p < q ? automation::Compare::Less : p > q ? automation::Compare::Greater : automation::Compare::Equal;
+  }
+  return automation::compare(a, b, flags);
+}
+
 inline bool compareResult(automation::Compare c, Op op) {
   using automation::Compare;
   switch (op) {
@@ -209,6 +225,8 @@ void Runtime::releaseLocks(uint32_t mark) noexcept {
 [[gnu::always_inline]] inline Frame& Runtime::pushFrame(const Procedure* proc, Variant* base, uint32_t argc,
                                                         ScriptObject* me, Variant* resultSlot, Variant* outer,
                                                         bool boundary) {
+  // Every call is a place a stopped script stops: recursion runs no loop.
+  checkInterrupt();
   if (argc != proc->paramCount && proc->role == ProcRole::Procedure) {
     throw AutomationError(err::WrongArgumentCount).about(proc->name);
   }
@@ -230,6 +248,7 @@ void Runtime::releaseLocks(uint32_t mark) noexcept {
     }
   }
   return frames_.push(Frame{.proc = proc,
+                            .code = proc->code.data(),
                             .pc = 0,
                             .base = base,
                             .sp = base + proc->localCount,
@@ -259,13 +278,17 @@ void Runtime::unwindTo(std::size_t depth) noexcept {
   while (frames_.size() > depth) popFrame();
 }
 
-Variant Runtime::callProcedure(const Procedure* proc, ScriptObject* me, std::span<Variant> args, Variant* outer) {
+Variant Runtime::callProcedure(const Procedure* proc, ScriptObject* me, std::span<Variant> args, Variant* outer,
+                               Entry entry) {
   if (nativeDepth_ >= limits_.maxNativeDepth) throw AutomationError(err::OutOfStackSpace);
   std::optional<automation::MemoryLimitScope> memoryLimit;
   if (nativeDepth_ == 0) {
     memoryLimit.emplace(limits_.maxMemory ? automation::memoryInUse() + limits_.maxMemory : 0);
-    interrupted_.store(false, std::memory_order_relaxed);
+    // A new run from the host forgets an earlier stop; a terminator that runs after the
+    // script was stopped (while its objects are released) is no new run.
+    if (entry == Entry::Host) interrupted_.store(false, std::memory_order_relaxed);
   }
+  checkInterrupt();
   struct DepthGuard {
     uint32_t& d;
     explicit DepthGuard(uint32_t& depth) : d(depth) { ++d; }
@@ -475,11 +498,11 @@ void Runtime::execute(std::size_t stopDepth) {
   Variant* L = nullptr;
   Variant* sp = nullptr;
   Variant* container = nullptr;  // the variable an instruction family works on
-#define reload()               \
-  f = &frames_.back();         \
-  code = f->proc->code.data(); \
-  ip = code + f->pc;           \
-  L = f->base;                 \
+#define reload()       \
+  f = &frames_.back(); \
+  code = f->code;      \
+  ip = code + f->pc;   \
+  L = f->base;         \
   sp = f->sp
 // The first instruction of the frame f just pushed.
 #define enter()                \
@@ -705,6 +728,37 @@ void Runtime::execute(std::size_t stopDepth) {
         --sp;
         NEXT(3);
       }
+      op_AddLetElementLocals : {
+        const uint32_t arrayWord = OPERAND(2);
+        const bool elementLeft = (arrayWord & kElementOnLeft) != 0;
+        const Variant& c = L[arrayWord & ~kElementOnLeft];
+        const Variant& index = L[OPERAND(3)];
+        Variant* e = nullptr;
+        if (c.isArray()) {
+          const uint16_t t = index.vt();
+          if (t == automation::vtLong)
+            e = c.arrayValue()->element1(index.longValue());
+          else if (t == automation::vtInteger)
+            e = c.arrayValue()->element1(index.integerValue());
+        }
+        Variant& dst = L[OPERAND(0)];
+        if (e && holdsPlainValue(dst) &&
+            (elementLeft ? numeric<Op::Add>(*e, L[OPERAND(1)], dst) : numeric<Op::Add>(L[OPERAND(1)], *e, dst)))
+          NEXT(4);
+        // Anything else: the instructions this one stands for, the operands pushed in the
+        // order of the sum.
+        suspend();
+        if (!elementLeft) (sp++)->initCopy(L[OPERAND(1)]);
+        sp = indexVariable(c, &L[OPERAND(3)], 1, true, sp);
+        if (elementLeft) (sp++)->initCopy(L[OPERAND(1)]);
+        f->sp = sp;
+        Variant r = automation::add(sp[-2], sp[-1]);
+        sp[-2] = std::move(r);
+        (--sp)->clear();
+        letStore(L[OPERAND(0)], sp[-1]);
+        --sp;
+        NEXT(4);
+      }
       op_Concat : {
         suspend();
         // A text built by a chain of & grows in place instead of being copied at each link.
@@ -754,7 +808,7 @@ void Runtime::execute(std::size_t stopDepth) {
         std::optional<automation::Compare> c = compareNumbers(sp[-2], sp[-1]);
         if (!c) {
           suspend();
-          c = automation::compare(sp[-2], sp[-1], OPERAND(0));
+          c = compareValues(sp[-2], sp[-1], OPERAND(0));
         }
         (--sp)->clear();
         putComparison(sp[-1], *c, static_cast<Op>(*ip));
@@ -1115,7 +1169,11 @@ void Runtime::execute(std::size_t stopDepth) {
           boundaryResult_ = std::move(result);
           return;
         }
-        reload();
+        // The caller's frame lies right below in the frame stack.
+        --f;
+        code = f->code;
+        ip = code + f->pc;
+        L = f->base;
         if (slot->ownsResource())
           *slot = std::move(result);
         else

@@ -309,13 +309,16 @@ class Lexer {
       ++pos_;
     }
     if (digits == 0) fail(cerr::SyntaxError, start);
-    // A trailing '&' is allowed but does not decide the type: the digits are read as 32 bits
-    // and the value is an Integer whenever it fits one.
-    if (pos_ < s_.size() && s_[pos_] == u'&') ++pos_;
+    // Digits that fit 16 bits are an Integer with its sign bit (&HFFFF is -1); a trailing '&'
+    // reads them as 32 bits instead (&HFFFF& is 65535). Either way the value is an Integer
+    // whenever it fits one.
+    bool longSuffix = pos_ < s_.size() && s_[pos_] == u'&';
+    if (longSuffix) ++pos_;
     push(Tok::Number, start);
     Token& t = out_.back();
     t.text = std::u16string(s_.substr(start, pos_ - start));
-    int32_t value = static_cast<int32_t>(static_cast<uint32_t>(v));
+    int32_t value = !longSuffix && v <= 0xFFFFu ? static_cast<int16_t>(static_cast<uint16_t>(v))
+                                                : static_cast<int32_t>(static_cast<uint32_t>(v));
     if (value >= -32768 && value <= 32767) {
       t.value = Variant::integer(static_cast<int16_t>(value));
     } else {

@@ -759,12 +759,7 @@ class Parser {
       s->call = chain();
       return s;
     }
-    ExprPtr head = primary();
-    // "Call (F)(x)": a bare name in parentheses is the procedure called with the list after it.
-    if (head->kind == ExprKind::Paren && head->object->kind == ExprKind::Name && kind() == Tok::LParen) {
-      head = std::move(head->object);
-    }
-    s->call = postfix(std::move(head));
+    s->call = postfix(primary());
     return s;
   }
 
@@ -882,6 +877,15 @@ class Parser {
         e = std::move(m);
       } else if (kind() == Tok::LParen) {
         advance();
+        // "(F)(x)", "Call (((F)))(x)": a bare name in parentheses is the procedure called
+        // with the list after it.
+        if (e->kind == ExprKind::Paren) {
+          const Expr* inner = e.get();
+          while (inner->kind == ExprKind::Paren) inner = inner->object.get();
+          if (inner->kind == ExprKind::Name) {
+            while (e->kind == ExprKind::Paren) e = std::move(e->object);
+          }
+        }
         ExprPtr c = makeExpr(ExprKind::Call, tok);
         c->parens = true;
         c->object = std::move(e);

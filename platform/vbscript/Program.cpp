@@ -70,6 +70,7 @@ int operandCount(Op op) {
     case Op::ConcatCheck:
     case Op::ConcatJoin:
     case Op::Raise: return 2;
+    case Op::AddLetElementLocals: return 4;
     case Op::DimArray: return -1;  // count, then that many bounds
     default: return 1;
   }

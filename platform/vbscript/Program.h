@@ -63,6 +63,7 @@ struct Module;
   X(LoadDyn) X(StoreDyn) X(SetDyn) X(RefDyn) X(LoadMe)                                                       \
   /* operators */                                                                                            \
   X(Add) X(Sub) X(Mul) X(AddLet) X(SubLet) X(MulLet) X(AddLetLocals) X(SubLetLocals) X(MulLetLocals)           \
+  X(AddLetElementLocals)                                                                                     \
   X(Div) X(IntDiv) X(Mod) X(Pow)                                                                             \
   X(Concat) X(ConcatCheck) X(ConcatJoin) X(Neg) X(Not) X(And) X(Or) X(Xor) X(Eqv) X(Imp)                     \
   X(Eq) X(Ne) X(Lt) X(Le) X(Gt) X(Ge) X(Is)                                                                  \
@@ -101,6 +102,9 @@ constexpr uint32_t kVariableIndexMask = (1u << kVariableKindShift) - 1;
 constexpr uint32_t variableWord(VariableKind kind, uint32_t index) {
   return static_cast<uint32_t>(kind) << kVariableKindShift | index;
 }
+
+// AddLetElementLocals' array word: the element is the left operand ("x = a(i) + y").
+constexpr uint32_t kElementOnLeft = 1u << 31;
 
 // Operand words that follow each instruction.
 int operandCount(Op op);

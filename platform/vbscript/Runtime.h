@@ -36,7 +36,8 @@ struct EngineLimits {
 
 struct Frame {
   const Procedure* proc = nullptr;
-  uint32_t pc = 0;  // the instruction running (a call in a suspended frame)
+  const uint32_t* code = nullptr;  // proc's instructions, at hand for the return to this frame
+  uint32_t pc = 0;                 // the instruction running (a call in a suspended frame)
   automation::Variant* base = nullptr;
   automation::Variant* sp = nullptr;  // operand top of a suspended frame
   ScriptObject* me = nullptr;
@@ -120,14 +121,19 @@ class Runtime final : public GlobalScope {
 
   // ---- running; failures throw AutomationError or ScriptAbort ----
   void runGlobalCode(const Module& module);
+  // Host: a call from outside any running script (or nested in one); Terminator: Class_Terminate
+  // of an object released from native code, which a stop of the script also stops.
+  enum class Entry { Host, Terminator };
   automation::Variant callProcedure(const Procedure* proc, ScriptObject* me, std::span<automation::Variant> args,
-                                    automation::Variant* outer = nullptr);
+                                    automation::Variant* outer = nullptr, Entry entry = Entry::Host);
   // A member of a script object invoked from native code.
   void invokeMember(ScriptObject* object, int32_t member, uint16_t kind, std::span<automation::Variant> args,
                     automation::Variant* result);
   // A new object of the class with Class_Initialize run.
   automation::Ref<ScriptObject> createObject(const ClassDef& cls);
-  // Stops the running script at the next loop turn or call (any thread).
+  // Stops the running script at the next loop turn or call (any thread). The stop holds
+  // until the host starts a new run: a handler that swallows it (Class_Terminate) leaves
+  // the script it ran in to stop too.
   void interrupt() noexcept { interrupted_.store(true, std::memory_order_relaxed); }
   // Set by interrupt(); long-running native work (regular expressions) polls it.
   const std::atomic<bool>& interruptFlag() const noexcept { return interrupted_; }

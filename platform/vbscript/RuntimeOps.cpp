@@ -124,6 +124,7 @@ void Runtime::refIndex(Variant& slot, uint32_t argc) {
 }
 
 bool Runtime::memberCall(MemberSite& site, Variant* objSlot, uint32_t argc, uint16_t kind, Frame& caller) {
+  checkInterrupt();
   const Variant& ov = objSlot->deref();
   if (!ov.isObject()) throw AutomationError(err::ObjectRequired).about(site.name);
   Dispatch* d = ov.object();
@@ -611,8 +612,8 @@ bool Runtime::forEachInit(Variant& var, Variant& state, Variant& collection) {
 
 bool Runtime::forEachNext(Variant& var, Variant& state) {
   // The state is Empty when the loop's header failed under On Error Resume
-  // Next: the loop then ends at its Next.
-  if (!state.isObject() || !state.object()) return false;
+  // Next: the loop then ends at its Next, which has no collection to walk.
+  if (!state.isObject() || !state.object()) throw AutomationError(err::NotACollection);
   auto* walk = static_cast<ForEachState*>(state.object());
   Variant item;
   bool more = walk->step(item);
@@ -800,9 +801,11 @@ AutomationError fromCompileError(const CompileError& e) {
 
 }  // namespace
 
-void Runtime::executeText(const Variant& text, bool global, Frame& f) {
-  // Only a text is run: a number is not read as a statement.
-  if (!text.deref().isString()) throw automation::AutomationError(automation::err::TypeMismatch);
+void Runtime::executeText(const Variant& given, bool global, Frame& f) {
+  // Only a text is run (an object's default value may be one): a number is not read as a
+  // statement.
+  Variant text = given.deref().isObject() ? automation::valueOf(given) : Variant(given.deref());
+  if (!text.isString()) throw automation::AutomationError(automation::err::TypeMismatch);
   std::u16string src = automation::toString(text).str();
   bool inProcedure = !global && f.proc->role != ProcRole::GlobalCode;
   LocalScope scope{inProcedure ? f.proc : nullptr, inProcedure && f.me ? &f.me->classDef() : nullptr};
@@ -836,6 +839,10 @@ Variant Runtime::evalText(const Variant& text, Frame& f) {
       compiled = compileEval(*this, *e, inProcedure ? &scope : nullptr);
     });
   } catch (const CompileError& e) {
+    // A text that is no whole expression is a syntax error, wherever it stops.
+    if (e.error().number == cerr::ExpectedExpression) {
+      throw AutomationError(cerr::SyntaxError, errorText(cerr::SyntaxError), std::u16string(kCompileErrorSource));
+    }
     throw fromCompileError(e);
   }
   std::unique_ptr<Module> m = std::move(compiled.module);
@@ -843,6 +850,7 @@ Variant Runtime::evalText(const Variant& text, Frame& f) {
 }
 
 void Runtime::callBuiltin(uint32_t index, Variant* args, uint32_t argc) {
+  checkInterrupt();
   const BuiltinFunction& fn = BuiltinLibrary::standard().function(static_cast<int>(index));
   Variant result;
   BuiltinContext context{*this};

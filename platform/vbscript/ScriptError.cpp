@@ -129,8 +129,12 @@ int32_t scriptErrorNumber(int32_t status) noexcept {
       {0x8002000Fu, 449},  // argument not optional
       {0x80020011u, 451},  // not a collection
       {0x80020012u, 11},   // division by zero
+      {0x80020001u, 430},  // unknown interface: class doesn't support Automation
+      {0x80030002u, 432},  // file not found: file or class name not found during Automation operation
       {0x80040154u, 429},  // class not registered
       {0x800401F3u, 429},  // invalid class string
+      {0x800706BAu, 462},  // server unavailable: the remote server machine does not exist or is unavailable
+      {0x80080005u, 429},  // server execution failed: can't create object
   };
   for (const Mapping& m : kMappings) {
     if (m.status == u) return m.number;

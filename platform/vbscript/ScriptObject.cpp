@@ -90,9 +90,10 @@ void ScriptObject::finalRelease() noexcept {
     terminated_ = true;
     addRef();  // alive while Class_Terminate runs
     try {
-      runtime_->callProcedure(cls_->terminate, this, {});
+      runtime_->callProcedure(cls_->terminate, this, {}, nullptr, Runtime::Entry::Terminator);
     } catch (...) {
-      // An error in Class_Terminate has nowhere to go.
+      // An error in Class_Terminate has nowhere to go; a stop stays in force for the script
+      // that released the object.
     }
     release();  // frees the object unless Class_Terminate stored Me somewhere
     return;

@@ -95,6 +95,24 @@ const Case kInterpreterCases[] = {
      "  n = 0 : For i = 70000 To 70002 : n = n + 1 : Next : WScript.Echo TypeName(i), i, n\n"
      "End Sub\nP",
      "Long 32775 3\n-2 25\nDouble 2.5\nDouble 2147483648\nLong 99988 3\nLong 262145 4\nLong 70003 3\n"},
+    // "x = y + a(i)" of locals: elements of every kind, on either side of the sum.
+    {"SumsOfAnElementOfLocals",
+     "Class C : Public Default Property Get V : V = 5 : End Property : End Class\n"
+     "Sub P\n"
+     "  Dim a(3), i, s, t, d\n"
+     "  a(0) = 1 : a(1) = \"x\" : a(2) = 2.5 : Set a(3) = New C\n"
+     "  s = 0 : For i = 0 To 3 Step 2 : s = s + a(i) : Next : WScript.Echo TypeName(s), s\n"
+     "  t = \"y\" : i = 1 : s = t + a(i) : WScript.Echo s : s = a(i) + t : WScript.Echo s\n"
+     "  i = CInt(0) : s = CInt(32767) : s = s + a(i) : WScript.Echo TypeName(s), s\n"
+     "  i = 3 : s = 1 : s = a(i) + s : WScript.Echo s\n"
+     "  i = 0.4 : s = 1 : s = s + a(i) : WScript.Echo s\n"
+     "  Set d = CreateObject(\"Scripting.Dictionary\") : d(\"k\") = 7 : i = \"k\" : s = 1 : s = s + d(i) : WScript.Echo s\n"
+     "  i = 0 : a = s + a(i) : WScript.Echo TypeName(a), a\n"
+     "  On Error Resume Next\n"
+     "  Dim b(1) : i = 5 : s = 3 : s = s + b(i) : WScript.Echo Err.Number, s : Err.Clear\n"
+     "  i = 0 : b(0) = Array(1) : s = s + b(i) : WScript.Echo Err.Number, s\n"
+     "End Sub\nP",
+     "Double 3.5\nyx\nxy\nLong 32768\n6\n2\n8\nInteger 9\n9 3\n13 3\n"},
 };
 
 class Interpreter : public ::testing::TestWithParam<Case> {};

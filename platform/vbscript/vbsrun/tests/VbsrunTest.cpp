@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "testing/RunCommand.h"
@@ -130,6 +131,53 @@ TEST(Vbsrun, TimeoutStopsARunawayScript) {
   EXPECT_EQ(vbsrun(quick, {}, "--timeout abc ").code, 2);
   fs::remove(s);
   fs::remove(quick);
+}
+
+// The limit holds wherever a script can run away, not only in its loops: deep recursion,
+// recursion whose overflow On Error Resume Next swallows, Class_Terminate that makes new
+// objects or loops. Each ends within twice its limit, the whole script with it.
+TEST(Vbsrun, TimeoutHoldsAtCallsAndInHandlers) {
+  struct Runaway {
+    const char* name;
+    const char* script;
+  };
+  const Runaway kRunaways[] = {
+      {"fib.vbs",
+       "Function Fib(n) : If n < 2 Then Fib = n Else Fib = Fib(n - 1) + Fib(n - 2)\nEnd Function\n"
+       "WScript.Echo Fib(60)\n"},
+      {"resume.vbs", "Sub S\nOn Error Resume Next\nS : S\nEnd Sub\nS\nWScript.Echo \"main goes on\"\n"},
+      {"renew.vbs",
+       "Class C\nSub Class_Terminate : Dim x : Set x = New C : End Sub\nEnd Class\n"
+       "Set o = New C : Set o = Nothing\nWScript.Echo \"main goes on\"\n"},
+      {"terminate.vbs",
+       "Class C\nSub Class_Terminate : Do : Loop : End Sub\nEnd Class\n"
+       "Set o = New C : Set o = Nothing\nWScript.Echo \"main goes on\"\n"},
+      {"atclose.vbs", "Class C\nSub Class_Terminate : Do : Loop : End Sub\nEnd Class\nSet o = New C\n"},
+  };
+  constexpr int kLimit = 2;
+  struct Outcome {
+    RunResult result;
+    std::chrono::steady_clock::duration took;
+  };
+  std::vector<fs::path> files;
+  std::vector<std::future<Outcome>> runs;
+  for (const Runaway& r : kRunaways) {
+    files.push_back(writeScript(r.name, r.script));
+    runs.push_back(std::async(std::launch::async, [path = files.back()] {
+      auto start = std::chrono::steady_clock::now();
+      RunResult result = vbsrun(path, {}, "--timeout " + std::to_string(kLimit) + " ");
+      return Outcome{result, std::chrono::steady_clock::now() - start};
+    }));
+  }
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    Outcome o = runs[i].get();
+    SCOPED_TRACE(kRunaways[i].name);
+    EXPECT_LT(o.took, std::chrono::seconds(2 * kLimit));
+    EXPECT_EQ(o.result.code, 1);
+    EXPECT_NE(o.result.out.find("stopped: the script ran longer than 2 seconds"), std::string::npos) << o.result.out;
+    EXPECT_EQ(o.result.out.find("main goes on"), std::string::npos) << o.result.out;
+    fs::remove(files[i]);
+  }
 }
 
 TEST(Vbsrun, HelpPrintsUsage) {
