@@ -40,6 +40,10 @@ void dispatch_command();
 const char* module_path();
 // Marks the command running now as failed: the host is told when it ends, and a script run fails.
 void fail_command();
+// The status of a prompt, passed on; an answer the user cancelled (Escape, RTCAN, which the host
+// shows as "*Cancel*") fails the command. It wraps the prompt:
+// `if (cancel_fails(sds_getpoint(...)) != RTNORM) return;`.
+int cancel_fails(int status);
 
 // True for a row name whose first two characters, upper-cased, are "C:".
 bool is_grouped_command(const char* name);

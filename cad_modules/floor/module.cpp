@@ -2,6 +2,7 @@
 // back. Rows 22 and 23 are two names of one handler. A row whose command comes later runs
 // not_built_yet.
 #include "common/module_frame.h"
+#include "floor/shell/starter_library.h"
 #include "floor/dialogs/option_forms.h"
 #include "floor/dialogs/zf_add.h"
 #include "floor/dialogs/zj_add_dwg.h"
@@ -106,6 +107,6 @@ static_assert(sizeof kRows / sizeof kRows[0] == 53, "the host knows the floor co
 const module_definition& this_module() {
   zj_bplan::open_options = zj_bpset::show_options;
   static const module_definition d{kRows, sizeof kRows / sizeof kRows[0], " Floor Module Loaded...\n",
-                                   frame_variant::standard, nullptr};
+                                   frame_variant::standard, start_floor_library};
   return d;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/detail_drawings.h"
 #include "common/host_sysvars.h"
@@ -108,9 +109,9 @@ void zj_add_dwg::add_at_command_line() {
   sds_name selection = {0, 0};
   sds_point base = {0, 0, 0};
   sds_prompt("\nSelect Entities to Include in Drawing Detail...");
-  if (sds_ssget(nullptr, nullptr, nullptr, nullptr, selection) != RTNORM) return;
+  if (cancel_fails(sds_ssget(nullptr, nullptr, nullptr, nullptr, selection)) != RTNORM) return;
   floor_file_lines file;
-  if (sds_getpoint(nullptr, "\nSelect an Insertion Point for This Detail...", base) == RTNORM && check_entries() &&
+  if (cancel_fails(sds_getpoint(nullptr, "\nSelect an Insertion Point for This Detail...", base)) == RTNORM && check_entries() &&
       read_whole(system_, file)) {
     make_detail_folder(kConnectionFolder);
     const std::string path = detail_drawing_path(kConnectionFolder, name);

@@ -1,6 +1,7 @@
 // The purlin detail form and the c:jp1 procedure.
 #include "zj_purlin.h"
 
+#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/dialogs/list_dialog.h"
 #include "dialog_layout.h"
@@ -74,7 +75,7 @@ void zj_purlin::build() {
   const std::string record = purlin_record_text(purlin);
   save_purlin_settings(record);
   sds_point start;
-  if (sds_getpoint(nullptr, "\nSelect a Starting Point for Purlin...", start) != RTNORM) return;
+  if (cancel_fails(sds_getpoint(nullptr, "\nSelect a Starting Point for Purlin...", start)) != RTNORM) return;
   draw_purlin_detail(purlin, record, start);
   if (purlin.punch != 1) return;
   punched_purlin given;

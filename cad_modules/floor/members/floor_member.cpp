@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/registry_key.h"
@@ -66,7 +67,7 @@ bool all_members(sds_name out) {
 bool select_members(const char* prompt, sds_name out) {
   sds_prompt(prompt);
   sds_resbuf* f = member_filter();
-  const int rc = sds_ssget(nullptr, nullptr, nullptr, f, out);
+  const int rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, f, out));
   sds_relrb(f);
   if (rc == RTCAN) return false;
   if (rc == RTNORM) return non_empty(out);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
@@ -77,7 +78,7 @@ void zf_expand::run_jex() {
 void zf_find::run_jfj() {
   redraw();
   char text[512] = {0};
-  if (sds_getstring(0, "\nEnter Joint Number to Find...", text) != RTNORM) return;
+  if (cancel_fails(sds_getstring(0, "\nEnter Joint Number to Find...", text)) != RTNORM) return;
   std::string wanted = upper(text);
   sds_name ss;
   sds_resbuf* f = sds_buildlist(RTDXF0, "TRACE", 0);
@@ -122,8 +123,8 @@ void zj_integrity::run_jic() {
 void zj_service::run_jis() {
   set_osmode(33);
   sds_point p1, p2;
-  if (sds_getpoint(nullptr, "\nSelect Starting Point for Service Hole...", p1) != RTNORM) return;
-  if (sds_getpoint(p1, "\nSelect Ending Point for Service Hole...", p2) != RTNORM) return;
+  if (cancel_fails(sds_getpoint(nullptr, "\nSelect Starting Point for Service Hole...", p1)) != RTNORM) return;
+  if (cancel_fails(sds_getpoint(p1, "\nSelect Ending Point for Service Hole...", p2)) != RTNORM) return;
   set_osmode(0);
   sds_resbuf* list = sds_buildlist(RTDXF0, "LINE", 8, "Service_hole", 62, 32, 10, p1, 11, p2, 0);
   const int rc = sds_entmake(list);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
@@ -48,11 +49,11 @@ int zf_sheet::run() {
 int zf_sheet::select_boundaries() {
   resbuf_owner filter(sds_buildlist(RTDXF0, "line,lwpolyline", 0), sds_relrb);
   sds_prompt("\nReturn for Setup or Select a Boundaries for Floor Sheeting...\n");
-  int rc = sds_ssget(nullptr, nullptr, nullptr, filter.get(), boundaries_);
+  int rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter.get(), boundaries_));
   if (rc != RTNORM && rc != RTCAN) {
     zj_sheet_set::run_fjset();
     sds_prompt("\nSelect a Boundaries for Floor Sheeting...\n");
-    rc = sds_ssget(nullptr, nullptr, nullptr, filter.get(), boundaries_);
+    rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter.get(), boundaries_));
     record = get_floor_sheet_settings();
   }
   if (rc != RTNORM) boundaries_[0] = boundaries_[1] = 0;
@@ -61,11 +62,11 @@ int zf_sheet::select_boundaries() {
 
 int zf_sheet::pick_setout() {
   set_osmode(kSnapEndIntersection);
-  int rc = sds_getpoint(nullptr, "\nSelect a Setout Point for Floor Sheeting..", setout);
+  int rc = cancel_fails(sds_getpoint(nullptr, "\nSelect a Setout Point for Floor Sheeting..", setout));
   if (rc == RTNORM) {
     mark_point(setout, 2);
     set_osmode(kSnapNearest);
-    rc = sds_getangle(setout, "\nSelect Direction of Floor Joists..", &joist_direction);
+    rc = cancel_fails(sds_getangle(setout, "\nSelect Direction of Floor Joists..", &joist_direction));
   }
   set_osmode(0);
   return rc;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/drawing/owned_selection.h"
@@ -29,7 +30,7 @@ void tag_last() {
 // Picks a drawing border: an INSERT carrying "vd_bsize" at the picked point.
 bool pick_border(const char* prompt, sds_point at, bool& returned) {
   sds_name ent;
-  const int status = sds_entsel(prompt, ent, at);
+  const int status = cancel_fails(sds_entsel(prompt, ent, at));
   returned = status != RTNORM && status != RTCAN;
   return status == RTNORM;
 }

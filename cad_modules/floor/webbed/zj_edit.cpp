@@ -1,6 +1,7 @@
 // The edit of a built webbed joist's members.
 #include "zj_edit.h"
 
+#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/dialogs/list_dialog.h"
 #include "common/drawing/entity_helpers.h"
@@ -23,7 +24,7 @@ void zj_edit::run_jem() {
 void zj_edit::run() {
   sds_prompt("\nSelect Members to Edit...");
   sds_resbuf* filter = sds_buildlist(RTDXF0, "trace", -3, 1001, joist_app::members, 0);
-  const int status = sds_ssget(nullptr, nullptr, nullptr, filter, members);
+  const int status = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, members));
   sds_relrb(filter);
   if (status != RTNORM) {
     members[0] = members[1] = 0;

@@ -1,5 +1,6 @@
 #include "new_drawings.h"
 
+#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
@@ -63,7 +64,7 @@ void insert_detail(const std::string& file) {
   char found[1024] = {};
   sds_point at;
   if (sds_findfile((get_block_path() + "Zeltroof\\" + file + ".dwg").c_str(), found) == RTNORM &&
-      sds_getpoint(nullptr, "\nSelect a Point for Insertion...", at) == RTNORM)
+      cancel_fails(sds_getpoint(nullptr, "\nSelect a Point for Insertion...", at)) == RTNORM)
     sds_command(RTSTR, "insert", RTSTR, found, RTPOINT, at, RTREAL, scale, RTREAL, scale, RTSTR, "0", 0);
   set_sysvar_integer("expert", expert);
 }

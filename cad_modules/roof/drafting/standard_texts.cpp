@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/files/report_line_files.h"
@@ -164,7 +165,7 @@ void insert_standard_text(const std::vector<std::string>& lines, const std::stri
   if (style) {
     set_osmode(0);
     text_placement p;
-    if (!text.empty() && sds_getpoint(nullptr, "\nSelect a Point for Text Insertion...", p.point) == RTNORM) {
+    if (!text.empty() && cancel_fails(sds_getpoint(nullptr, "\nSelect a Point for Text Insertion...", p.point)) == RTNORM) {
       const double h = std::atof(height.c_str());
       place_near_border(p, s, h);
       place_under_dimension(p, s, h);

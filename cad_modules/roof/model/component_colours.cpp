@@ -1,5 +1,6 @@
 #include "component_colours.h"
 
+#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
@@ -104,7 +105,7 @@ void zr_colours::run_rco() {
   sds_printf("\nReturn for Global Selection or Select Items to Set Colours...\n");
   sds_resbuf* filter = sds_buildlist(RTDXF0, "*line,circle", 8, "zr_*", -3, 1001, "zr_*", 0);
   sds_name ss;
-  int rc = sds_ssget(nullptr, nullptr, nullptr, filter, ss);
+  int rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, ss));
   if (rc != RTNORM && rc != RTCAN) rc = sds_ssget("X", nullptr, nullptr, filter, ss);
   sds_relrb(filter);
   if (rc != RTNORM) return;

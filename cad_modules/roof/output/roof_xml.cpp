@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
@@ -208,7 +209,7 @@ void zr_xml::run_rxmlout() {
   sds_resbuf* filter = sds_buildlist(RTDXF0, "polyline", -3, 1001, "zr_planes", 0);
   sds_name ss = {0, 0};
   sds_printf("\nSelect Roof Lines to Export...\n");
-  const int picked = sds_ssget(nullptr, nullptr, nullptr, filter, ss);
+  const int picked = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, ss));
   sds_relrb(filter);
   if (picked == RTNORM) {
     const std::vector<xml_roof_plane> planes = planes_of(ss);
