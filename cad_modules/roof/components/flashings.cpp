@@ -196,7 +196,7 @@ void zr_flashing::run_command(const char* first, const char* second) {
       }
       const bool picked = rc == RTNORM && cancel_fails(sds_getpoint(a, "\nSelect an Second Point for Material...", b)) == RTNORM;
       if (picked && sds_distance(a, b) < 1.0) {
-        sds_alert("Sorry...Two points selected were the same...Please try again...");
+        refuse("Two points selected were the same...Please try again");
         set_osmode(0);
         return;
       }

@@ -195,8 +195,18 @@ bool pick_sheet_points(picked_area& a) {
   bool ok = rc == RTNORM && cancel_fails(sds_getpoint(a.p1, "\nSelect an Second Point for Quantity...", a.p2)) == RTNORM &&
             cancel_fails(sds_getpoint(nullptr, "\nSelect an Third Point for Length...", a.p3)) == RTNORM;
   if (ok && (sds_distance(a.p1, a.p2) < 1 || sds_distance(a.p1, a.p3) < 1 || sds_distance(a.p2, a.p3) < 1)) {
-    sds_alert("Sorry...Two points selected were the same...Please try again...");
+    refuse("Two points selected were the same...Please try again");
     ok = false;
+  }
+  if (ok) {
+    // The third point gives the sheets their run square to the first edge: on that edge's line
+    // there is none, and only the end allowance would be laid.
+    sds_point foot;
+    perpendicular_foot(a.p3, a.p1, a.p2, foot);
+    if (sds_distance(foot, a.p3) < 1) {
+      refuse("The third point lies on the line of the first two...The area has no length to sheet");
+      ok = false;
+    }
   }
   set_osmode(0);
   return ok;

@@ -222,7 +222,10 @@ TEST_F(RoofModelCommands, SheetsAndCeilingBattensCarryTheirRecords) {
 // A product without a line in the roof system is named and nothing is drawn.
 TEST_F(RoofModelCommands, ASheetWithoutItsProductLineIsRefused) {
   cadhost_run r = run("missing", "rsa\n0,0\n10000,0\n10000,5000\n");
-  EXPECT_NE(r.transcript.find("Sorry...Roof Batten \"Batten 40\" is not in the roof system..."), std::string::npos)
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.transcript.find("Sorry...Roof Batten \"Batten 40\" is not in the roof system Generic "
+                              "(c:\\zeltwall\\library\\Generic.da10)..."),
+            std::string::npos)
       << r.transcript;
   EXPECT_EQ(python("read_components.py", "'" + r.saved + "'"), "");
 }
@@ -249,7 +252,9 @@ TEST_F(RoofModelCommands, FlashingsCutTheirRunsAndSkipAProductWithoutALine) {
   write("library/Generic.da10", std::string(kFlashingSystem) + "RC \"Ridge\" RR lm none 10\r\n");
   cadhost_run r =
       run("flashings", "rfg\n0,0\n9000,0\nrfg\n0,1000\n0.5,1000\nrro\n9000,5000\n0,5000\n", {"--setvar", "DIMTXT=250"});
-  EXPECT_NE(r.transcript.find("Sorry...FC \"Fascia\" is not in the roof system..."), std::string::npos) << r.transcript;
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.transcript.find("Sorry...FC \"Fascia\" is not in the roof system Generic"), std::string::npos)
+      << r.transcript;
   EXPECT_NE(r.transcript.find("Sorry...Two points selected were the same...Please try again..."), std::string::npos)
       << r.transcript;
   EXPECT_EQ(python("read_flashings.py", "'" + r.saved + "'"),

@@ -177,13 +177,13 @@ TEST_F(Takeoff, TheClientFileHoldsTheJobData) {
   EXPECT_EQ(lines_of("zeltfloor_client.txt"), (std::vector<std::string>{"Acme Frames", "Client Name", "???"}));
 }
 
-// A cancelled selection writes nothing and still ends with its message.
+// A cancelled selection writes nothing and does not say the take-off is complete.
 TEST_F(Takeoff, ACancelWritesNothing) {
   member(0, 0, 3000, 0, 75, "C20015", "J1", 200, 2450);
   script("<esc>\n");
   zj_takeoff::run_jto();
   EXPECT_FALSE(std::filesystem::exists(temp_ + "/zeltfloor_data.txt"));
-  EXPECT_NE(h().transcript.text().find("\nTakeoff Complete...\n"), std::string::npos);
+  EXPECT_EQ(h().transcript.text().find("\nTakeoff Complete...\n"), std::string::npos);
 }
 
 // With TEMP unset the files go to the user's own temporary folder, never to the root.
