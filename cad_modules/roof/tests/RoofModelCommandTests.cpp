@@ -228,6 +228,15 @@ TEST_F(RoofModelCommands, ASheetWithoutItsProductLineIsRefused) {
             std::string::npos)
       << r.transcript;
   EXPECT_EQ(python("read_components.py", "'" + r.saved + "'"), "");
+  // A third point on the line of the first two (far from both) gives an area without length: it is
+  // refused before any product is looked up, and nothing is drawn.
+  cadhost_run flat = run("flat", "rsa\n0,0\n10000,0\n5000,0\n");
+  EXPECT_EQ(flat.exit_code, 1);
+  EXPECT_NE(flat.transcript.find("Sorry...The third point lies on the line of the first two...The area has no length "
+                                 "to sheet..."),
+            std::string::npos)
+      << flat.transcript;
+  EXPECT_EQ(python("read_components.py", "'" + flat.saved + "'"), "");
 }
 
 namespace {
