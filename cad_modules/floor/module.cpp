@@ -2,7 +2,6 @@
 // back. Rows 22 and 23 are two names of one handler. A row whose command comes later runs
 // not_built_yet.
 #include "common/module_frame.h"
-#include "floor/shell/starter_library.h"
 #include "floor/dialogs/option_forms.h"
 #include "floor/dialogs/zf_add.h"
 #include "floor/dialogs/zj_add_dwg.h"
@@ -30,6 +29,7 @@
 #include "floor/output/zj_cnc.h"
 #include "floor/sheeting/sheeting_patterns.h"
 #include "floor/sheeting/zf_sheet.h"
+#include "floor/shell/starter_library.h"
 #include "floor/shell/zeltfloor_app.h"
 #include "floor/takeoff/zf_bkts.h"
 #include "floor/takeoff/zf_onpage.h"

@@ -15,7 +15,6 @@
 namespace host {
 namespace {
 
-
 Point3 along(const Point3& p, const Point3& u, double k) { return {p.x + u.x * k, p.y + u.y * k, p.z + u.z * k}; }
 
 std::string next_dimension_block(const Drawing& d) {

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/detail_drawings.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "dialog_layout.h"
@@ -111,8 +111,8 @@ void zj_add_dwg::add_at_command_line() {
   sds_prompt("\nSelect Entities to Include in Drawing Detail...");
   if (cancel_fails(sds_ssget(nullptr, nullptr, nullptr, nullptr, selection)) != RTNORM) return;
   floor_file_lines file;
-  if (cancel_fails(sds_getpoint(nullptr, "\nSelect an Insertion Point for This Detail...", base)) == RTNORM && check_entries() &&
-      read_whole(system_, file)) {
+  if (cancel_fails(sds_getpoint(nullptr, "\nSelect an Insertion Point for This Detail...", base)) == RTNORM &&
+      check_entries() && read_whole(system_, file)) {
     make_detail_folder(kConnectionFolder);
     const std::string path = detail_drawing_path(kConnectionFolder, name);
     set_sysvar_integer("filedia", 0);

@@ -40,7 +40,8 @@ void zj_jur::run_jur() {
   sds_name selected = {0, 0};
   const int status = joist_usage::select_joists(selected);
   if (status != RTNORM) {
-    if (status != RTCAN) sds_prompt("\nNo webbed joist chords, webs or parts were found: there is no joist usage to report...\n");
+    if (status != RTCAN)
+      sds_prompt("\nNo webbed joist chords, webs or parts were found: there is no joist usage to report...\n");
     fail_command();
     return;
   }

@@ -1,9 +1,9 @@
 // The purlin detail form and the c:jp1 procedure.
 #include "zj_purlin.h"
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/dialogs/list_dialog.h"
+#include "common/module_frame.h"
 #include "dialog_layout.h"
 #include "floor/dialogs/steel_pictures.h"
 #include "floor/dialogs/zj_holes.h"

@@ -6,11 +6,11 @@
 #include <memory>
 #include <numbers>
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_helpers.h"
 #include "floor/library/record_fields.h"
 #include "floor/members/floor_member.h"

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "floor/library/floor_system_file.h"
@@ -154,7 +154,8 @@ void place_added_member(const add_choices& c, const std::string& record, const s
   set_osmode(kSnapEndIntersection);
   sds_point p1, p2;
   bool picked = false;
-  if (record.size() >= 3 && cancel_fails(sds_getpoint(nullptr, "\nSelect First Point for Adding Member...", p1)) == RTNORM)
+  if (record.size() >= 3 &&
+      cancel_fails(sds_getpoint(nullptr, "\nSelect First Point for Adding Member...", p1)) == RTNORM)
     picked = cancel_fails(sds_getpoint(p1, "\nSelect Second Point for Adding Member...", p2)) == RTNORM;
   set_osmode(0);
   if (!picked) return;

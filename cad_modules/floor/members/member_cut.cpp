@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "floor/library/floor_settings.h"
 #include "floor/library/floor_system_file.h"

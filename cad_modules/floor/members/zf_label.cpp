@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "floor/library/floor_system_file.h"
@@ -72,7 +72,8 @@ void zf_label::run() {
   if (current_number != 1) {
     current_number = 1;
     int start = 1;
-    const int answer = cancel_fails(sds_getint("\nEnter Starting Number for Floor Member Labelling...< 1 >...", &start));
+    const int answer =
+        cancel_fails(sds_getint("\nEnter Starting Number for Floor Member Labelling...< 1 >...", &start));
     if (answer == RTCAN) return;
     if (answer == RTNORM) current_number = start;
   }

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "member_tools.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/output/position_helpers.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"

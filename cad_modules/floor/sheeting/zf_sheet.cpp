@@ -4,11 +4,11 @@
 #include <cmath>
 #include <memory>
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "floor/dialogs/zj_sheet_set.h"
 #include "floor/library/floor_settings.h"

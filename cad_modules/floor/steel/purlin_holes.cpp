@@ -5,11 +5,11 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/drawing/owned_selection.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 
@@ -123,7 +123,8 @@ void punch_purlin(const hole_settings& s, const punched_purlin& purlin) {
   set_sysvar_integer("BLIPMODE", 0);
   double d = 0;
   if (!s.automatic) {
-    while (cancel_fails(sds_getdist(nullptr, "\nEnter Distance for Purlin Hole...", &d)) == RTNORM) draw_hole_marks(s, purlin, d);
+    while (cancel_fails(sds_getdist(nullptr, "\nEnter Distance for Purlin Hole...", &d)) == RTNORM)
+      draw_hole_marks(s, purlin, d);
   } else {
     if (cancel_fails(sds_getdist(nullptr, "\nEnter Distance to First Purlin Hole...", &d)) == RTNORM) {
       const double spacing = text_to_real(s.spacing);

@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "floor/steel/steel_outlines.h"

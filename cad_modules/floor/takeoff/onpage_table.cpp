@@ -1,10 +1,10 @@
 // The on-page table builder.
 #include "onpage_table.h"
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "floor/takeoff/sheet_drawing.h"
 

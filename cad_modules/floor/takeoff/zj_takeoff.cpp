@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/drawing/owned_selection.h"
 #include "common/files/module_files.h"
 #include "common/files/report_line_files.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"

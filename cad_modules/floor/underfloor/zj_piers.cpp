@@ -6,11 +6,11 @@
 #include <memory>
 #include <numbers>
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "floor/dialogs/zj_ufloor.h"
 #include "floor/library/option_records.h"

@@ -1,11 +1,11 @@
 // The edit of a built webbed joist's members.
 #include "zj_edit.h"
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/dialogs/list_dialog.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "floor/library/floor_system_file.h"
 #include "floor/library/record_fields.h"
 #include "floor/takeoff/sheet_drawing.h"

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <vector>
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "roof/components/component_helpers.h"
 #include "roof/components/roof_sheets.h"
@@ -188,13 +188,15 @@ void zr_flashing::run_command(const char* first, const char* second) {
     } else {
       set_osmode(33);
       sds_point a, b;
-      const int rc = cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select an First Point for Material...", a));
+      const int rc =
+          cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select an First Point for Material...", a));
       if (rc == RTNONE) {
         set_osmode(0);
         zr_roof_settings::run_rset();
         continue;
       }
-      const bool picked = rc == RTNORM && cancel_fails(sds_getpoint(a, "\nSelect an Second Point for Material...", b)) == RTNORM;
+      const bool picked =
+          rc == RTNORM && cancel_fails(sds_getpoint(a, "\nSelect an Second Point for Material...", b)) == RTNORM;
       if (picked && sds_distance(a, b) < 1.0) {
         refuse("Two points selected were the same...Please try again");
         set_osmode(0);

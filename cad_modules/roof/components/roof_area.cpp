@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "gui/DialogUnits.h"

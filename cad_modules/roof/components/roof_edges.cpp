@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
@@ -195,8 +195,9 @@ void zr_eaves::run_rae() {
   std::string stored = "600";
   read_setting(kRoofSection, "zr_eave_width", stored);
   double reply = 0;
-  if (cancel_fails(sds_getreal(("\nEnter Width for Eave < " + length_text(text_to_real(stored) * factor) + " >...").c_str(),
-                  &reply)) == RTNORM) {
+  if (cancel_fails(sds_getreal(
+          ("\nEnter Width for Eave < " + length_text(text_to_real(stored) * factor) + " >...").c_str(), &reply)) ==
+      RTNORM) {
     stored = format_real(reply / factor, 2, 0);
     write_setting(kRoofSection, "zr_eave_width", stored);
   }

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "host/sds.h"
 #include "roof/components/component_helpers.h"
 #include "roof/model/roof_model.h"
@@ -57,8 +57,8 @@ void zr_sheeting::run_ris() {
   sds_point inside, setout;
   const int rc = cancel_fails(sds_getpoint(nullptr, "\nSelect a Point Inside Area to be Sheeted...", inside));
   set_osmode(35);
-  const bool picked =
-      rc == RTNORM && cancel_fails(sds_getpoint(nullptr, "\nSelect Setout Point for Roof Sheeting...", setout)) == RTNORM;
+  const bool picked = rc == RTNORM && cancel_fails(sds_getpoint(nullptr, "\nSelect Setout Point for Roof Sheeting...",
+                                                                setout)) == RTNORM;
   set_osmode(0);
   if (!picked) return;
   sds_resbuf* filter = sds_buildlist(-3, 1001, kRoofLineApp, 0);

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
 #include "roof/components/component_helpers.h"
@@ -192,7 +192,8 @@ bool pick_sheet_points(picked_area& a) {
     zr_roof_settings::run_rset();
     rc = cancel_fails(sds_getpoint(nullptr, "\nSelect an First Point for Setout...", a.p1));
   }
-  bool ok = rc == RTNORM && cancel_fails(sds_getpoint(a.p1, "\nSelect an Second Point for Quantity...", a.p2)) == RTNORM &&
+  bool ok = rc == RTNORM &&
+            cancel_fails(sds_getpoint(a.p1, "\nSelect an Second Point for Quantity...", a.p2)) == RTNORM &&
             cancel_fails(sds_getpoint(nullptr, "\nSelect an Third Point for Length...", a.p3)) == RTNORM;
   if (ok && (sds_distance(a.p1, a.p2) < 1 || sds_distance(a.p1, a.p3) < 1 || sds_distance(a.p2, a.p3) < 1)) {
     refuse("Two points selected were the same...Please try again");

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "common/module_frame.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 
 namespace zeltroof {

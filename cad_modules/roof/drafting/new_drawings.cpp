@@ -1,10 +1,10 @@
 #include "new_drawings.h"
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "host/sds.h"

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "gui/DialogUnits.h"

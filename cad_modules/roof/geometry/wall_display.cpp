@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "host/sds.h"
 #include "roof/geometry/geometry_helpers.h"
 #include "roof/model/roof_model.h"

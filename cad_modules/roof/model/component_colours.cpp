@@ -1,7 +1,7 @@
 #include "component_colours.h"
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
+#include "common/module_frame.h"
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
 #include "roof/model/list_chooser.h"

@@ -1,8 +1,8 @@
 #include "roof/output/item_properties.h"
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "gui/DialogUnits.h"
 #include "roof/model/list_chooser.h"

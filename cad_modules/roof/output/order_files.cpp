@@ -185,9 +185,10 @@ void zr_vandrel::run() {
     const long tables = materials_table_count();
     if (tables > 1) {
       sds_ssfree(texts);
-      sds_printf("\nThe drawing holds %ld materials summary tables: keep one, or the order counts each row %ld "
-                 "times; no order files were written...\n",
-                 tables, tables);
+      sds_printf(
+          "\nThe drawing holds %ld materials summary tables: keep one, or the order counts each row %ld "
+          "times; no order files were written...\n",
+          tables, tables);
       fail_command();
       return;
     }
@@ -244,8 +245,7 @@ void cnc_zeltroof::choose_writer() {
   if (w.gutters_and_fascias) zr_sandle::run();
   if (w.job_and_pick) zr_vandrel::run();
   if (!w.gutters_and_fascias && !w.job_and_pick) {
-    sds_printf("\nThe roof system \"%s\" has no order files to write: no machine output was made...\n",
-               system.c_str());
+    sds_printf("\nThe roof system \"%s\" has no order files to write: no machine output was made...\n", system.c_str());
     fail_command();
   }
 }

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/output/machine_file.h"
 #include "common/output/xml_text.h"
 #include "common/records/job_data.h"

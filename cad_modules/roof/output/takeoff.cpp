@@ -1,10 +1,10 @@
 #include "roof/output/takeoff.h"
 
-#include "common/module_frame.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"
@@ -96,7 +96,8 @@ int zr_reports::select_components() {
 int zr_reports::ask_table_point() {
   if (mode_ == kReportList) return RTNORM;
   set_osmode(33);
-  int rc = cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select Point for Location of Onpage Report...", table_point));
+  int rc = cancel_fails(
+      sds_getpoint(nullptr, "\nReturn for Setup or Select Point for Location of Onpage Report...", table_point));
   if (rc != RTNORM && rc != RTCAN) {
     edit_report_options();
     rc = cancel_fails(sds_getpoint(nullptr, "\nSelect Point for Location of Onpage Report...", table_point));

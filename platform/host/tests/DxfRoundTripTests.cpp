@@ -209,15 +209,16 @@ namespace {
 std::string through_cadhost(const std::string& name, const std::string& make, const std::string& script,
                             const std::string& check, int& exit_code) {
   const std::string in = temp(name + "-in.dxf"), out = temp(name + "-out.dxf"), scr = temp(name + ".scr");
-  const std::string made = testing_support::CommandOutput(
-      "/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\nm = d.modelspace()\n" + make + "\nd.saveas('" + in +
-      "')\" 2>&1");
+  const std::string made =
+      testing_support::CommandOutput("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\nm = d.modelspace()\n" +
+                                     make + "\nd.saveas('" + in + "')\" 2>&1");
   if (!made.empty()) return "ezdxf: " + made;
   std::ofstream(scr) << script;
   exit_code = sys::StartProcess({CADHOST_PATH, {in, "--script", scr, "--save", out, "--quiet"}, "", true}).ExitCode;
-  return testing_support::CommandOutput("/usr/bin/python3 -c \"import ezdxf\nfrom shapely.geometry import Polygon\n"
-                                        "d = ezdxf.readfile('" +
-                                        out + "')\n" + check + "\" 2>&1");
+  return testing_support::CommandOutput(
+      "/usr/bin/python3 -c \"import ezdxf\nfrom shapely.geometry import Polygon\n"
+      "d = ezdxf.readfile('" +
+      out + "')\n" + check + "\" 2>&1");
 }
 
 }  // namespace
@@ -244,11 +245,11 @@ TEST(DxfThroughCadhost, OutlinesWithRepeatedVerticesBoundAndHatch) {
 // dimension names "Standard", which the table holds, and ezdxf's audit finds nothing to mend.
 TEST(DxfThroughCadhost, ADimensionNamesAStyleTheDrawingHolds) {
   int status = -1;
-  const std::string seen = through_cadhost(
-      "dimstyle", "m.add_line((0, 0), (5000, 0))", "dim1\nhor\n0,0\n5000,0\n2500,-1000\n\n",
-      "names = [e.dxf.dimstyle for e in d.modelspace().query('DIMENSION')]\n"
-      "print(names, all(n in d.dimstyles for n in names), len(d.audit().fixes))",
-      status);
+  const std::string seen =
+      through_cadhost("dimstyle", "m.add_line((0, 0), (5000, 0))", "dim1\nhor\n0,0\n5000,0\n2500,-1000\n\n",
+                      "names = [e.dxf.dimstyle for e in d.modelspace().query('DIMENSION')]\n"
+                      "print(names, all(n in d.dimstyles for n in names), len(d.audit().fixes))",
+                      status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(seen, "['Standard'] True 0\n");
 }
