@@ -44,6 +44,9 @@ void fail_command();
 // shows as "*Cancel*") fails the command. It wraps the prompt:
 // `if (cancel_fails(sds_getpoint(...)) != RTNORM) return;`.
 int cancel_fails(int status);
+// A selection that found nothing to work on (a status other than RTNORM) fails the command; unless
+// the user cancelled it, which the host has said, the message tells why.
+void fail_selection(int status, const char* message);
 
 // True for a row name whose first two characters, upper-cased, are "C:".
 bool is_grouped_command(const char* name);

@@ -70,8 +70,9 @@ bool select_members(const char* prompt, sds_name out) {
   const int rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, f, out));
   sds_relrb(f);
   if (rc == RTCAN) return false;
-  if (rc == RTNORM) return non_empty(out);
-  return all_members(out);
+  if (rc == RTNORM ? non_empty(out) : all_members(out)) return true;
+  fail_selection(rc == RTNORM ? RTERROR : rc, "\nNo floor members were found: nothing was done...\n");
+  return false;
 }
 
 std::string member_record_of(const sds_name member) { return record_of(member, "zf_member"); }

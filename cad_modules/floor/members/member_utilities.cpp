@@ -139,7 +139,8 @@ void zj_service::run_jis() {
 void zj_show::run_jss() {
   redraw();
   sds_name ss;
-  if (!all_members(ss)) return;
+  if (!all_members(ss))
+    return fail_selection(RTERROR, "\nNo floor members in the drawing: no member ends to show...\n");
   for_each_member(
       ss,
       [](const sds_name e, void*) {

@@ -64,7 +64,8 @@ int zf_label::select() {
 }
 
 void zf_label::run() {
-  if (select() != RTNORM) return;
+  if (const int status = select(); status != RTNORM)
+    return fail_selection(status, "\nNo floor members were found: nothing was labelled...\n");
   get_drawing_units(unit_factor, lunits, luprec);
   options = read_option_record(kLabelPrefixes);
   get_sysvar_real("DIMTXT", text_height);

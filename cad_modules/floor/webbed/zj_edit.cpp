@@ -28,11 +28,11 @@ void zj_edit::run() {
   sds_relrb(filter);
   if (status != RTNORM) {
     members[0] = members[1] = 0;
-    return;
+    return fail_selection(status, "\nNo webbed joist members were selected: nothing was edited...\n");
   }
   read_sections();
   std::string chosen;
-  if (choose_from_list(section_names, chosen, current_section) != 1 || chosen.size() < 2) return;
+  if (choose_from_list(section_names, chosen, current_section) != 1 || chosen.size() < 2) return fail_command();
   chosen_section = chosen;
   for (std::size_t i = 0; i < section_names.size(); ++i)
     if (section_names[i] == chosen) {

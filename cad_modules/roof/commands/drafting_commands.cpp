@@ -90,6 +90,7 @@ void run_v() {
     sds_command(RTSTR, "VIEW", RTSTR, "R", RTSTR, name, 0);
   } else {
     sds_prompt("\nView Not Found...\n");
+    fail_command();
   }
   redraw();
 }

@@ -237,7 +237,7 @@ void zr_gutters::run_rcg() {
   int rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, ss));
   if (rc != RTNORM && rc != RTCAN) rc = sds_ssget("X", nullptr, nullptr, filter, ss);
   sds_relrb(filter);
-  if (rc != RTNORM) return;
+  if (rc != RTNORM) return fail_selection(rc, "\nNo gutters were found: nothing was changed...\n");
   std::vector<std::vector<long>> gutters;
   long count = 0;
   sds_sslength(ss, &count);

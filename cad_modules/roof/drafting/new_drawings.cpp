@@ -16,9 +16,14 @@ namespace zeltroof {
 void new_drawing_from(const std::string& template_name, bool with_view) {
   set_sysvar_integer("cmdecho", 0);
   set_sysvar_integer("FileDia", 0);
-  sds_command(RTSTR, "new", RTSTR, (get_block_path() + template_name).c_str(), 0);
+  const bool opened = sds_command(RTSTR, "new", RTSTR, (get_block_path() + template_name).c_str(), 0) == RTNORM;
   set_sysvar_integer("cmdecho", 0);
   set_sysvar_integer("FileDia", 1);
+  if (!opened) {
+    // The host has named the template it could not find: no drawing was started.
+    fail_command();
+    return;
+  }
   vd_tempdir();
   if (with_view) {
     set_lisp_string("vd_vn", "");

@@ -108,7 +108,7 @@ void zr_colours::run_rco() {
   int rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, ss));
   if (rc != RTNORM && rc != RTCAN) rc = sds_ssget("X", nullptr, nullptr, filter, ss);
   sds_relrb(filter);
-  if (rc != RTNORM) return;
+  if (rc != RTNORM) return fail_selection(rc, "\nNo roofing components were found: no colours were set...\n");
   zr_colours dialog;
   long count = 0;
   sds_sslength(ss, &count);

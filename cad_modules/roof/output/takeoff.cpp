@@ -87,7 +87,7 @@ int zr_reports::select_components() {
   if (rc != RTNORM && rc != RTCAN) rc = sds_ssget("X", nullptr, nullptr, filter, selection_);
   sds_relrb(filter);
   if (rc != RTNORM) {
-    sds_printf("\nNo roofing components selected...\n");
+    fail_selection(rc, "\nNo roofing components selected...\n");
     return rc;
   }
   return 1;
