@@ -28,6 +28,7 @@ bool read_whole(const std::string& system, floor_file_lines& file) {
   if (file.opened && file.whole) return true;
   sds_printf("\nSorry...the floor system file of \"%s\" could not be read whole; the library is not changed...\n",
              system.c_str());
+  fail_command();
   return false;
 }
 

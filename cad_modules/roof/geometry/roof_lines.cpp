@@ -274,6 +274,7 @@ void zr_rooflines::run_rcl() {
   if (!square_section(s, corners)) {
     sds_alert("Sorry...The Roof Section Has No Width...");
     sds_printf(kTerminated);
+    fail_command();
     return;
   }
   // The end types, each asked with a marker at its end.
@@ -373,6 +374,7 @@ void zr_code_as::run_tr() {
     if (!(text_height > 0)) {
       if (!refused) sds_alert("Sorry...DIMTXT must be above 0 to turn arcs into roof lines...");
       refused = true;
+      fail_command();
       continue;
     }
     sds_point centre;

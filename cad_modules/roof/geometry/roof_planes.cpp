@@ -231,6 +231,7 @@ void zr_r3d::run_r3d() {
   // A pitch of 90 degrees or more has no finite rise.
   if (!(s.pitch < 90 && s.pitch > -90)) {
     sds_alert("Sorry...Roof Pitch is Incorrect...");
+    fail_command();
     return end();
   }
   const std::vector<double> z =

@@ -289,7 +289,10 @@ void zr_rxmlin::draw_edges(const std::vector<std::string>& edges) {
 
 void zr_rxmlin::run_rxmlin() {
   sds_resbuf answer{};
-  if (sds_getfiled(get_dialog_title().c_str(), get_cnc_path().c_str(), "xml", 0, &answer) == RTNORM) {
+  // The file dialog answers RTERROR when the user cancels it: the command is cancelled.
+  const int chosen = sds_getfiled(get_dialog_title().c_str(), get_cnc_path().c_str(), "xml", 0, &answer);
+  if (chosen != RTNORM) fail_command();
+  if (chosen == RTNORM) {
     const std::string path = answer.restype == RTSTR && answer.resval.rstring ? answer.resval.rstring : "";
     std::vector<std::string> lines;
     if (!path.empty() && read_whole_lines(path, lines)) {
