@@ -29,14 +29,23 @@ zf_sheet::~zf_sheet() { free_selection(boundaries_); }
 
 void zf_sheet::run_jdf() {
   zf_sheet sheet;
-  sheet.run();
+  if (sheet.run() != RTNORM) fail_command();
   sds_redraw(nullptr, 1);
 }
 
 int zf_sheet::run() {
   record = get_floor_sheet_settings();
   get_drawing_units(unit, lunits, luprec);
-  if (select_boundaries() != RTNORM || pick_setout() != RTNORM) return RTNORM;
+  const int selected = select_boundaries();
+  if (selected != RTNORM) {
+    if (selected != RTCAN) sds_prompt("\nNo boundaries were selected: no sheeting was laid...\n");
+    return RTERROR;
+  }
+  const int setout = pick_setout();
+  if (setout != RTNORM) {
+    if (setout != RTCAN) sds_prompt("\nNo set-out point and joist direction: no sheeting was laid...\n");
+    return RTERROR;
+  }
   joist_spacing = field_of(get_floor_settings(), floor_field::joist_spacing);
   if (!spacings_given()) return RTERROR;
   if (draw_hatch() != RTNORM) return RTERROR;

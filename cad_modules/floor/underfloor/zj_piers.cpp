@@ -175,6 +175,7 @@ int zj_pier::place_run(const sds_point start, const sds_point end, const sds_poi
   const std::string record = read_under_floor_settings();
   if (const std::string refused = gap_refusal(record); !refused.empty()) {
     sds_prompt(refused.c_str());
+    fail_command();
     return 0;
   }
   const double w = field_of(record, kind_.along), d = field_of(record, kind_.across), s = field_of(record, kind_.gap);
