@@ -237,6 +237,19 @@ TEST_F(RoofModelCommands, ASheetWithoutItsProductLineIsRefused) {
             std::string::npos)
       << flat.transcript;
   EXPECT_EQ(python("read_components.py", "'" + flat.saved + "'"), "");
+
+  // A drawing of a roof system that has no file in the library: the file is named.
+  const std::string other = root_ + "/other.dxf";
+  EXPECT_EQ(testing_support::CommandOutput("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\n"
+                                           "d.appids.new('zr_system')\nd.layers.get('0').set_xdata('zr_system', "
+                                           "[(1000, 'Nosuch')])\nd.saveas('" +
+                                           other + "')\" 2>&1"),
+            "");
+  cadhost_run none = run_cadhost({root_, "no-system", "rsa\n0,0\n10000,0\n10000,5000\n", {MODULE_PATH}, other});
+  EXPECT_EQ(none.exit_code, 1);
+  EXPECT_NE(none.transcript.find("Sorry...Cannot read the roof system file c:\\zeltwall\\library\\Nosuch.da10..."),
+            std::string::npos)
+      << none.transcript;
 }
 
 namespace {
