@@ -339,6 +339,25 @@ function(mv_cad_module name)
   mv_add_tests_folder()
 endfunction()
 
+# mv_module_shipped(<module> <folder>)
+# The files a module's first job starts from (the folder's shipped/), laid out as <folder>/ beside
+# the module in the build and the installation; the module copies them into the user's folders.
+function(mv_module_shipped module folder)
+  file(GLOB_RECURSE files RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/shipped CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/shipped/*)
+  set(copies)
+  foreach(f ${files})
+    set(out ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/${folder}/${f})
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/shipped/${f} ${out}
+      DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/shipped/${f})
+    list(APPEND copies ${out})
+  endforeach()
+  add_custom_target(${module}_shipped DEPENDS ${copies})
+  add_dependencies(${module} ${module}_shipped)
+  install(DIRECTORY shipped/ DESTINATION bin/${folder})
+endfunction()
+
 # mv_plugin(<name> LIBS ...)
 # A plug-in of the detailing application: "<name>.mvl", made of the folder's PluginEntry.cpp (the
 # exported entry points) and the libraries named, which hold everything else (and which the tests

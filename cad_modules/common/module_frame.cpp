@@ -113,6 +113,16 @@ const char* module_path() { return g_app_name_copy; }
 
 void fail_command() { g_failed = true; }
 
+void fail_selection(int status, const char* message) {
+  if (status != RTCAN) sds_prompt(message);
+  fail_command();
+}
+
+int cancel_fails(int status) {
+  if (status == RTCAN) fail_command();  // the host has said "*Cancel*"
+  return status;
+}
+
 bool is_grouped_command(const char* name) {
   return name && name[0] && name[1] && (name[0] == 'c' || name[0] == 'C') && name[1] == ':';
 }

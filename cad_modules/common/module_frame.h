@@ -40,6 +40,13 @@ void dispatch_command();
 const char* module_path();
 // Marks the command running now as failed: the host is told when it ends, and a script run fails.
 void fail_command();
+// The status of a prompt, passed on; an answer the user cancelled (Escape, RTCAN, which the host
+// shows as "*Cancel*") fails the command. It wraps the prompt:
+// `if (cancel_fails(sds_getpoint(...)) != RTNORM) return;`.
+int cancel_fails(int status);
+// A selection that found nothing to work on (a status other than RTNORM) fails the command; unless
+// the user cancelled it, which the host has said, the message tells why.
+void fail_selection(int status, const char* message);
 
 // True for a row name whose first two characters, upper-cased, are "C:".
 bool is_grouped_command(const char* name);

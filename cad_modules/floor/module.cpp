@@ -29,6 +29,7 @@
 #include "floor/output/zj_cnc.h"
 #include "floor/sheeting/sheeting_patterns.h"
 #include "floor/sheeting/zf_sheet.h"
+#include "floor/shell/starter_library.h"
 #include "floor/shell/zeltfloor_app.h"
 #include "floor/takeoff/zf_bkts.h"
 #include "floor/takeoff/zf_onpage.h"
@@ -106,6 +107,6 @@ static_assert(sizeof kRows / sizeof kRows[0] == 53, "the host knows the floor co
 const module_definition& this_module() {
   zj_bplan::open_options = zj_bpset::show_options;
   static const module_definition d{kRows, sizeof kRows / sizeof kRows[0], " Floor Module Loaded...\n",
-                                   frame_variant::standard, nullptr};
+                                   frame_variant::standard, start_floor_library};
   return d;
 }

@@ -15,7 +15,6 @@
 namespace host {
 namespace {
 
-
 Point3 along(const Point3& p, const Point3& u, double k) { return {p.x + u.x * k, p.y + u.y * k, p.z + u.z * k}; }
 
 std::string next_dimension_block(const Drawing& d) {
@@ -100,6 +99,15 @@ void draw_dimension(Drawing& d, std::int32_t b, const DimGeometry& g, const std:
   d.place_entity(id, b);
 }
 
+// The style a new dimension names: the current DIMSTYLE when the drawing's table holds it, else
+// "Standard", which every drawing holds. A drawing can name a current style it has no record of
+// (as ezdxf's new drawings name "ISO-25"); a dimension must not name a style the file lacks.
+std::string dimension_style(const Drawing& d, SysVars& v) {
+  const std::string current = v.text("DIMSTYLE");
+  if (!current.empty() && d.find_record("DIMSTYLE", current) != kNoObject) return current;
+  return "Standard";
+}
+
 void dim1_cmd(CommandContext& c) {
   Token t = c.next("\nDim: ", true);
   int kind = is_word(t, {"hor", "horizontal"})        ? 0
@@ -131,7 +139,7 @@ void dim1_cmd(CommandContext& c) {
                    Group::point(11, mid),
                    Group::integer(70, (kind == 1 ? 1 : 0) | 32),
                    Group::str(1, override_text),
-                   Group::str(3, v.text("DIMSTYLE").empty() ? "Standard" : v.text("DIMSTYLE")),
+                   Group::str(3, dimension_style(c.d, v)),
                    Group::real(42, g.measured),
                    Group::str(100, "AcDbAlignedDimension"),
                    Group::point(13, o1),

@@ -28,12 +28,17 @@ using Seg = Segment;
 
 std::vector<Segment> outline_segments(const Drawing& d, const std::vector<std::uint32_t>& ids) {
   std::vector<Segment> out;
+  // A repeated vertex (or a closed outline whose last vertex repeats its first, as many programs
+  // write it) makes an edge of no length, which has no direction to cut or be cut by: it is dropped.
+  auto add = [&out](const Point3& a, const Point3& b) {
+    if (a.x != b.x || a.y != b.y) out.push_back({a, b});
+  };
   for (std::uint32_t id : ids) {
     Shape s = entity_shape(d, id);
     for (const auto& c : s.chains)
-      for (std::size_t i = 0; i + 1 < c.size(); ++i) out.push_back({c[i], c[i + 1]});
+      for (std::size_t i = 0; i + 1 < c.size(); ++i) add(c[i], c[i + 1]);
     for (const auto& a : s.areas)
-      for (std::size_t i = 0; i < a.size(); ++i) out.push_back({a[i], a[(i + 1) % a.size()]});
+      for (std::size_t i = 0; i < a.size(); ++i) add(a[i], a[(i + 1) % a.size()]);
     for (const auto& circle : s.circles) {
       const int n = 72;
       for (int i = 0; i < n; ++i)
@@ -89,6 +94,7 @@ std::vector<std::vector<double>> cuts_of(const std::vector<Seg>& segs, double to
   auto compare = [&](std::size_t i, std::size_t j) {
     const Seg &s = segs[i], &t = segs[j];
     double rx = s.b.x - s.a.x, ry = s.b.y - s.a.y, sx = t.b.x - t.a.x, sy = t.b.y - t.a.y;
+    if ((rx == 0 && ry == 0) || (sx == 0 && sy == 0)) return;  // a point cuts nothing
     double den = rx * sy - ry * sx;
     double qx = t.a.x - s.a.x, qy = t.a.y - s.a.y;
     if (std::abs(den) < 1e-15 * (std::hypot(rx, ry) * std::hypot(sx, sy))) {

@@ -350,6 +350,9 @@ void explode_lwpolyline(const sds_name polyline, sds_name out) {
   std::vector<std::array<long, 2>> made;
   // Every line is made before the polyline goes, so a failure loses nothing.
   for (std::size_t k = o.vertices.size(); k-- > 1;) {
+    // A repeated vertex (a closed outline whose last vertex repeats its first, as many programs
+    // write it) is no edge: a line of no length would become a member of no length.
+    if (o.vertices[k][0] == o.vertices[k - 1][0] && o.vertices[k][1] == o.vertices[k - 1][1]) continue;
     sds_name line;
     if (!make_line(o.vertices[k].data(), o.vertices[k - 1].data(), line)) {
       delete_all(made);

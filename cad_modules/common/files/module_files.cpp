@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "common/registry_key.h"
 #include "host/HostFiles.h"
 #include "host/HostPaths.h"
 #include "system/AtomicFile.h"
@@ -72,6 +73,25 @@ bool copy_module_file(const std::string& from, const std::string& to) {
   std::vector<std::uint8_t> bytes;
   if (host::file_exists(target) || !read_bytes(from, bytes)) return false;
   return sys::WriteFileAtomic(target, bytes.data(), bytes.size()) == 0;
+}
+
+std::vector<std::string> start_library_folder(const std::string& section, const std::string& shipped,
+                                              const std::string& library) {
+  namespace fs = std::filesystem;
+  std::string started;
+  if (read_setting(section, "starter library", started) == 1) return {};
+  std::error_code ec;
+  const std::string target = module_file_path(library);
+  fs::create_directories(target, ec);
+  std::vector<std::string> copied;
+  for (const auto& entry : fs::directory_iterator(shipped, ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    const std::string name = entry.path().filename().string();
+    if (copy_module_file(entry.path().string(), (fs::path(target) / name).string())) copied.push_back(name);
+  }
+  std::sort(copied.begin(), copied.end());
+  if (fs::is_directory(target, ec)) write_setting(section, "starter library", "1");
+  return copied;
 }
 
 bool delete_module_file(const std::string& path) {

@@ -19,6 +19,13 @@ bool read_module_first_line(const std::string& path, std::string& line);
 std::vector<std::string> list_module_files(const std::string& folder, const std::string& pattern);
 // Copies a file; false, leaving everything as it was, when the target exists or the copy fails.
 bool copy_module_file(const std::string& from, const std::string& to);
+// A module's starter library, laid out on the module's first load for a user (the setting
+// "starter library" of the module's registry section is not set yet): the library folder (a host
+// path) is made when it is missing, and each file of the shipped folder beside the module that the
+// library does not hold yet is copied in, so a system the user already has is never replaced, nor
+// one the user removed later brought back. The names of the files copied, in name order.
+std::vector<std::string> start_library_folder(const std::string& section, const std::string& shipped,
+                                              const std::string& library);
 bool delete_module_file(const std::string& path);  // true when the file is gone
 bool write_module_text(const std::string& path, const std::string& text);
 

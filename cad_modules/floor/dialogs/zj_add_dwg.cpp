@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/drawing/detail_drawings.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "dialog_layout.h"
@@ -27,6 +28,7 @@ bool read_whole(const std::string& system, floor_file_lines& file) {
   if (file.opened && file.whole) return true;
   sds_printf("\nSorry...the floor system file of \"%s\" could not be read whole; the library is not changed...\n",
              system.c_str());
+  fail_command();
   return false;
 }
 
@@ -108,10 +110,10 @@ void zj_add_dwg::add_at_command_line() {
   sds_name selection = {0, 0};
   sds_point base = {0, 0, 0};
   sds_prompt("\nSelect Entities to Include in Drawing Detail...");
-  if (sds_ssget(nullptr, nullptr, nullptr, nullptr, selection) != RTNORM) return;
+  if (cancel_fails(sds_ssget(nullptr, nullptr, nullptr, nullptr, selection)) != RTNORM) return;
   floor_file_lines file;
-  if (sds_getpoint(nullptr, "\nSelect an Insertion Point for This Detail...", base) == RTNORM && check_entries() &&
-      read_whole(system_, file)) {
+  if (cancel_fails(sds_getpoint(nullptr, "\nSelect an Insertion Point for This Detail...", base)) == RTNORM &&
+      check_entries() && read_whole(system_, file)) {
     make_detail_folder(kConnectionFolder);
     const std::string path = detail_drawing_path(kConnectionFolder, name);
     set_sysvar_integer("filedia", 0);

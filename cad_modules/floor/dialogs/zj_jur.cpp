@@ -1,6 +1,7 @@
 // The joist material usage report window.
 #include "zj_jur.h"
 
+#include "common/module_frame.h"
 #include "common/printing/listing_print.h"
 #include "common/records/job_data.h"
 #include "host/sds.h"
@@ -37,7 +38,13 @@ void zj_jur::save_csv_file() {
 
 void zj_jur::run_jur() {
   sds_name selected = {0, 0};
-  if (joist_usage::select_joists(selected) != RTNORM) return;
+  const int status = joist_usage::select_joists(selected);
+  if (status != RTNORM) {
+    if (status != RTCAN)
+      sds_prompt("\nNo webbed joist chords, webs or parts were found: there is no joist usage to report...\n");
+    fail_command();
+    return;
+  }
   auto report = gui::CreateForm<zj_jur>();
   report->usage.collect(selected);
   sds_ssfree(selected);

@@ -123,9 +123,8 @@ void zj_list::take_load(std::string& field, int id) {
 
 void zj_list::run_jli() {
   sds_name members;
-  if (!select_members("\nSelect Floor Member to List or Return for Global Selection...\n", members) &&
-      !all_members(members))
-    return;
+  // Return takes the whole drawing; a cancel lists nothing.
+  if (!select_members("\nSelect Floor Member to List or Return for Global Selection...\n", members)) return;
   long n = 0;
   sds_sslength(members, &n);
   sds_name first;

@@ -3,6 +3,7 @@
 
 #include "common/data_records.h"
 #include "common/dialogs/list_dialog.h"
+#include "common/module_frame.h"
 #include "dialog_layout.h"
 #include "floor/dialogs/steel_pictures.h"
 #include "floor/dialogs/zj_holes.h"
@@ -74,7 +75,7 @@ void zj_purlin::build() {
   const std::string record = purlin_record_text(purlin);
   save_purlin_settings(record);
   sds_point start;
-  if (sds_getpoint(nullptr, "\nSelect a Starting Point for Purlin...", start) != RTNORM) return;
+  if (cancel_fails(sds_getpoint(nullptr, "\nSelect a Starting Point for Purlin...", start)) != RTNORM) return;
   draw_purlin_detail(purlin, record, start);
   if (purlin.punch != 1) return;
   punched_purlin given;

@@ -1,6 +1,7 @@
 // The floor framing report window.
 #include "zj_report.h"
 
+#include "common/module_frame.h"
 #include "common/printing/listing_print.h"
 #include "host/sds.h"
 
@@ -50,7 +51,12 @@ void zj_report::save_csv_file() {
 
 void zj_report::run_jlr() {
   sds_name floor = {0, 0};
-  if (floor_report::select_floor(floor) != RTNORM) return;
+  const int status = floor_report::select_floor(floor);
+  if (status != RTNORM) {
+    if (status != RTCAN) sds_prompt("\nNo floor members were found: there is no floor framing to report...\n");
+    fail_command();
+    return;
+  }
   {
     auto report = gui::CreateForm<zj_report>();
     report->report_type = floor_report::load_report_type();

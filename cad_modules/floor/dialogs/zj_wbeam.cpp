@@ -4,6 +4,7 @@
 #include "common/data_records.h"
 #include "common/dialogs/list_dialog.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_helpers.h"
@@ -240,6 +241,7 @@ void zj_wbeam::run_jwb() {
       build.draw();
     } else {
       sds_printf("\nSorry...Webbed Joist %s cannot be built: %s...\n", dialog->mark.c_str(), build.refusal.c_str());
+      fail_command();
     }
   }
   sds_redraw(nullptr, 1);

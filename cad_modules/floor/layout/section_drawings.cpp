@@ -10,6 +10,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_helpers.h"
 #include "floor/library/record_fields.h"
 #include "floor/members/floor_member.h"
@@ -68,9 +69,9 @@ int zf_section::run() {
 }
 
 int zf_section::pick_points() {
-  int rc = sds_getpoint(nullptr, "\nSelect Location for Section...", location_);
-  if (rc == RTNORM) rc = sds_getpoint(nullptr, "\nSelect Starting Point for Sectional View...", start_);
-  if (rc == RTNORM) rc = sds_getpoint(start_, "\nSelect Ending Point for Sectional View...", end_);
+  int rc = cancel_fails(sds_getpoint(nullptr, "\nSelect Location for Section...", location_));
+  if (rc == RTNORM) rc = cancel_fails(sds_getpoint(nullptr, "\nSelect Starting Point for Sectional View...", start_));
+  if (rc == RTNORM) rc = cancel_fails(sds_getpoint(start_, "\nSelect Ending Point for Sectional View...", end_));
   return rc;
 }
 
@@ -83,7 +84,7 @@ int zf_section::select_members() {
   sds_ssfree(ss);
   if (all_.empty()) return RTERROR;
   sds_prompt("\nSelect Other Members to Add...");
-  if (sds_ssget(nullptr, nullptr, nullptr, filter.get(), ss) == RTNORM) {
+  if (cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter.get(), ss)) == RTNORM) {
     for (const member& m : members_of(ss)) {
       bool held = false;
       for (const member& a : all_) held = held || (a.name[0] == m.name[0] && a.name[1] == m.name[1]);

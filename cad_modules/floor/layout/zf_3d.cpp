@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/text/text_helpers.h"
 #include "floor/library/record_fields.h"
 #include "floor/members/member_helpers.h"
@@ -51,7 +52,11 @@ void zf_3d::run() {
     return;
   }
   sds_name members;
-  if (!selection_of("zf_member", members)) return;
+  if (!selection_of("zf_member", members)) {
+    sds_prompt("\nNo floor members in the drawing: no 3D floor was made...\n");
+    fail_command();
+    return;
+  }
   zt_ref().assign_reference_views(members, points_);
   long n = 0;
   sds_sslength(members, &n);

@@ -167,12 +167,30 @@ std::string zj_detail::find_webbed_data(const std::vector<std::string>& webbed_l
 }
 
 int zj_detail::run() {
-  // No outline, no set-out point or no direction ends the command quietly.
-  if (select_boundaries() != RTNORM || pick_setout() != RTNORM) return RTNORM;
-  stamp_version();
+  // No outline, no set-out point or no direction ends the command (a cancel fails it).
+  const int selected = select_boundaries();
+  if (selected == RTCAN) return RTNORM;
+  if (selected != RTNORM) {
+    sds_printf("\nNo boundaries were selected: no floor was laid out...\n");
+    return RTERROR;
+  }
+  struct free_picked {
+    sds_name& ss;
+    ~free_picked() {
+      if (ss[0] || ss[1]) sds_ssfree(ss);
+    }
+  } picked{picked_};
+  const int setout = pick_setout();
+  if (setout == RTCAN) return RTNORM;
+  if (setout != RTNORM) {
+    sds_printf("\nNo set-out point and joist direction: no floor was laid out...\n");
+    return RTERROR;
+  }
   load_settings();
-  // Nothing is drawn for a floor whose members or outline cannot be made: the outline stays.
+  // Nothing is drawn for a floor whose members cannot be made, and the outline is left as drawn.
   if (!read_floor_system() || !spacings_given()) return RTERROR;
+  stamp_version();
+  if (!take_boundaries()) return RTERROR;
   if (!mark_interior_sides()) return RTERROR;
   draw_setout_circle();
   even_bearer_spacing();
@@ -206,31 +224,38 @@ int zj_detail::select_boundaries() {
   resbuf_owner filter(sds_buildlist(RTDXF0, "line,lwpolyline", 0), sds_relrb);
   sds_name picked = {0, 0};
   sds_prompt("\nSelect Boundaries for Floor or Return for Setup...\n");
-  int rc = sds_ssget(nullptr, nullptr, nullptr, filter.get(), picked);
+  int rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter.get(), picked));
   if (rc != RTNORM && rc != RTCAN) {
     zj_jset::show_floor_settings();
     sds_prompt("\nSelect Boundaries for Floor...\n");
-    rc = sds_ssget(nullptr, nullptr, nullptr, filter.get(), picked);
+    rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter.get(), picked));
   }
   if (rc == RTNORM) {
-    sds_name out = {0, 0};
-    explode_polylines_to_lines(picked, out);
-    boundary_ = lines_of(out);
-    if (out[0] || out[1]) sds_ssfree(out);
-    sds_ssfree(picked);
+    picked_[0] = picked[0];
+    picked_[1] = picked[1];
   }
-  sds_redraw(nullptr, 0);
-  if (rc == RTNORM && boundary_.empty()) return RTERROR;
   return rc;
+}
+
+bool zj_detail::take_boundaries() {
+  sds_name out = {0, 0};
+  explode_polylines_to_lines(picked_, out);
+  boundary_ = lines_of(out);
+  if (out[0] || out[1]) sds_ssfree(out);
+  sds_ssfree(picked_);
+  picked_[0] = picked_[1] = 0;
+  sds_redraw(nullptr, 0);
+  if (boundary_.empty()) sds_printf("\nThe boundaries selected hold no lines: no floor was laid out...\n");
+  return !boundary_.empty();
 }
 
 int zj_detail::pick_setout() {
   set_osmode(kSnapEndIntersection);
-  const int point = sds_getpoint(nullptr, "\nSelect Setout Point for This Floor...", setout_);
-  int rc = 0;
+  const int point = cancel_fails(sds_getpoint(nullptr, "\nSelect Setout Point for This Floor...", setout_));
+  int rc = point;
   if (point == RTNORM) {
     set_osmode(kSnapNearest);
-    rc = sds_getangle(setout_, "\nSelect Direction for Joists...", &joist_direction_);
+    rc = cancel_fails(sds_getangle(setout_, "\nSelect Direction for Joists...", &joist_direction_));
   }
   set_osmode(0);
   return rc;

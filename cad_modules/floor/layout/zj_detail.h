@@ -37,6 +37,8 @@ class zj_detail {
   using line_set = std::vector<line>;
 
   int select_boundaries();
+  // The picked outline's polylines become lines: only once nothing can refuse the floor any more.
+  bool take_boundaries();
   int pick_setout();
   void stamp_version();
   void load_settings();
@@ -87,4 +89,5 @@ class zj_detail {
   line_set boundary_, joists_, ends_, sides_, bearers_;
   sds_point setout_ = {0, 0, 0};
   sds_name circle_ = {0, 0};
+  sds_name picked_ = {0, 0};  // the outline as picked, until take_boundaries
 };

@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -137,11 +138,13 @@ bool save_as_system_default(const floor_settings_values& values) {
   if (!file.opened) {
     sds_printf("\nSorry...the floor system file of \"%s\" could not be read; no defaults were written...\n",
                values.system.c_str());
+    fail_command();
     return false;
   }
   if (!replaced) {
     sds_printf("\nSorry...the floor system \"%s\" has no FLOOR_DEFAULT record; no defaults were written...\n",
                values.system.c_str());
+    fail_command();
     return false;
   }
   if (!write_floor_system_file(settings, file, false)) return false;

@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "common/files/module_files.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
@@ -78,6 +79,7 @@ bool write_floor_system_file(const std::string& settings, const floor_file_lines
   if (!file.whole) {
     sds_printf("\nSorry...the floor system file \"%s\" has a line too long to keep; it is not rewritten...\n",
                system_of(settings).c_str());
+    fail_command();
     return false;
   }
   std::vector<std::string> lines;
@@ -87,6 +89,7 @@ bool write_floor_system_file(const std::string& settings, const floor_file_lines
   if (!lines.empty() && lines.back().empty()) lines.pop_back();
   if (write_record_file(floor_file_kind(), system_of(settings), lines)) return true;
   sds_printf("\nSorry...the floor system file \"%s\" could not be written...\n", system_of(settings).c_str());
+  fail_command();
   return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/files/module_files.h"
+#include "common/module_frame.h"
 #include "common/text/text_helpers.h"
 #include "floor/library/floor_system_file.h"
 #include "host/sds.h"
@@ -46,6 +47,7 @@ bool save_model(const std::string& system, const std::string& description, const
   floor_file_lines file = read_floor_system_file(settings);
   if (!file.opened && std::filesystem::exists(module_file_path(floor_system_path(settings)))) {
     sds_printf("\nSorry...the floor system file \"%s\" cannot be read; the model was not saved...\n", system.c_str());
+    fail_command();
     return false;
   }
   const std::string same = upper("SMODEL \"" + description + "\"");

@@ -9,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "floor/library/floor_system_file.h"
@@ -153,8 +154,9 @@ void place_added_member(const add_choices& c, const std::string& record, const s
   set_osmode(kSnapEndIntersection);
   sds_point p1, p2;
   bool picked = false;
-  if (record.size() >= 3 && sds_getpoint(nullptr, "\nSelect First Point for Adding Member...", p1) == RTNORM)
-    picked = sds_getpoint(p1, "\nSelect Second Point for Adding Member...", p2) == RTNORM;
+  if (record.size() >= 3 &&
+      cancel_fails(sds_getpoint(nullptr, "\nSelect First Point for Adding Member...", p1)) == RTNORM)
+    picked = cancel_fails(sds_getpoint(p1, "\nSelect Second Point for Adding Member...", p2)) == RTNORM;
   set_osmode(0);
   if (!picked) return;
   double unit = 1;
@@ -167,7 +169,7 @@ void place_added_member(const add_choices& c, const std::string& record, const s
   int ortho = 0;
   get_sysvar_integer("ORTHOMODE", ortho);
   set_sysvar_integer("ORTHOMODE", 0);
-  if (sds_getpoint(middle, "\nReturn for Centre Line or Select Side to Offset...", side) == RTNORM) {
+  if (cancel_fails(sds_getpoint(middle, "\nReturn for Centre Line or Select Side to Offset...", side)) == RTNORM) {
     sds_point foot, a, b;
     copy_point(p1, a);
     copy_point(p2, b);

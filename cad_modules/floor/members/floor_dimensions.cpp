@@ -11,6 +11,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "floor/members/floor_member.h"
 #include "member_helpers.h"
@@ -38,10 +39,10 @@ void zj_dims::run_dov() { zj_dims(false, kind::ordinates).run(); }
 void zj_dims::run() {
   set_osmode(kSnapEndIntersection);
   sds_point p;
-  int rc = sds_getpoint(nullptr, "\nReturn for Setup or Select Location Point for Dimensions...", p);
+  int rc = cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select Location Point for Dimensions...", p));
   if (rc != RTNORM && rc != RTCAN) {
     sds_command(RTSTR, "setdim", 0);
-    rc = sds_getpoint(nullptr, "\nSelect Location Point for Dimensions...", p);
+    rc = cancel_fails(sds_getpoint(nullptr, "\nSelect Location Point for Dimensions...", p));
   }
   set_osmode(0);
   if (rc != RTNORM) return;
@@ -50,7 +51,7 @@ void zj_dims::run() {
   sds_prompt(chain ? "\nSelect Floor Members to Dimension...\n" : "\nSelect Members to Dimension...\n");
   resbuf_owner filter(chain ? member_filter() : sds_buildlist(RTDXF0, "trace,line", 0), sds_relrb);
   sds_name ss;
-  if (sds_ssget(nullptr, nullptr, nullptr, filter.get(), ss) != RTNORM) return;
+  if (cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter.get(), ss)) != RTNORM) return;
   long n = 0;
   sds_sslength(ss, &n);
   std::vector<double> at;
@@ -112,7 +113,7 @@ void zj_dims::run() {
 void zj_erase::run_jeg() {
   sds_prompt("\nSelect Region to Erase Guide Lines...\n");
   sds_name ss;
-  if (sds_ssget(nullptr, nullptr, nullptr, nullptr, ss) == RTNORM) {
+  if (cancel_fails(sds_ssget(nullptr, nullptr, nullptr, nullptr, ss)) == RTNORM) {
     long n = 0;
     sds_sslength(ss, &n);
     for (long i = 0; i < n; ++i) {

@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 
@@ -66,11 +67,12 @@ bool all_members(sds_name out) {
 bool select_members(const char* prompt, sds_name out) {
   sds_prompt(prompt);
   sds_resbuf* f = member_filter();
-  const int rc = sds_ssget(nullptr, nullptr, nullptr, f, out);
+  const int rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, f, out));
   sds_relrb(f);
   if (rc == RTCAN) return false;
-  if (rc == RTNORM) return non_empty(out);
-  return all_members(out);
+  if (rc == RTNORM ? non_empty(out) : all_members(out)) return true;
+  fail_selection(rc == RTNORM ? RTERROR : rc, "\nNo floor members were found: nothing was done...\n");
+  return false;
 }
 
 std::string member_record_of(const sds_name member) { return record_of(member, "zf_member"); }

@@ -9,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "floor/library/floor_settings.h"
 #include "floor/library/floor_system_file.h"
@@ -92,7 +93,7 @@ void zf_cut::run_jjc() {
   sds_point picked, at;
   sds_name member = {0, 0};
   bool found = false;
-  if (sds_getpoint(nullptr, "\nSelect Floor Member to Cut...", picked) == RTNORM) {
+  if (cancel_fails(sds_getpoint(nullptr, "\nSelect Floor Member to Cut...", picked)) == RTNORM) {
     resbuf_owner filter(member_filter(), sds_relrb);
     sds_name ss;
     if (sds_ssget(nullptr, picked, nullptr, filter.get(), ss) == RTNORM) {
@@ -103,7 +104,7 @@ void zf_cut::run_jjc() {
   bool cut_point = false;
   if (found) {
     set_osmode(kSnapEndIntersection);
-    cut_point = sds_getpoint(nullptr, "\nSelect a Point to Cut a Joint...", at) == RTNORM;
+    cut_point = cancel_fails(sds_getpoint(nullptr, "\nSelect a Point to Cut a Joint...", at)) == RTNORM;
   }
   set_osmode(0);
   if (cut_point) zf_cut().cut(member, at);
@@ -112,8 +113,8 @@ void zf_cut::run_jjc() {
 
 void zf_cut::run_jjm() {
   sds_point a, b;
-  if (sds_getpoint(nullptr, "\nSelect First Point for Multiple Cut...", a) == RTNORM &&
-      sds_getpoint(a, "\nSelect Second Point for Multiple Cut...", b) == RTNORM) {
+  if (cancel_fails(sds_getpoint(nullptr, "\nSelect First Point for Multiple Cut...", a)) == RTNORM &&
+      cancel_fails(sds_getpoint(a, "\nSelect Second Point for Multiple Cut...", b)) == RTNORM) {
     sds_name members;
     if (fence_members(a, b, members)) {
       zf_cut().cut_across(members, a, b);

@@ -10,6 +10,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "floor/members/floor_member.h"
@@ -77,7 +78,7 @@ void zf_expand::run_jex() {
 void zf_find::run_jfj() {
   redraw();
   char text[512] = {0};
-  if (sds_getstring(0, "\nEnter Joint Number to Find...", text) != RTNORM) return;
+  if (cancel_fails(sds_getstring(0, "\nEnter Joint Number to Find...", text)) != RTNORM) return;
   std::string wanted = upper(text);
   sds_name ss;
   sds_resbuf* f = sds_buildlist(RTDXF0, "TRACE", 0);
@@ -122,8 +123,8 @@ void zj_integrity::run_jic() {
 void zj_service::run_jis() {
   set_osmode(33);
   sds_point p1, p2;
-  if (sds_getpoint(nullptr, "\nSelect Starting Point for Service Hole...", p1) != RTNORM) return;
-  if (sds_getpoint(p1, "\nSelect Ending Point for Service Hole...", p2) != RTNORM) return;
+  if (cancel_fails(sds_getpoint(nullptr, "\nSelect Starting Point for Service Hole...", p1)) != RTNORM) return;
+  if (cancel_fails(sds_getpoint(p1, "\nSelect Ending Point for Service Hole...", p2)) != RTNORM) return;
   set_osmode(0);
   sds_resbuf* list = sds_buildlist(RTDXF0, "LINE", 8, "Service_hole", 62, 32, 10, p1, 11, p2, 0);
   const int rc = sds_entmake(list);
@@ -138,7 +139,8 @@ void zj_service::run_jis() {
 void zj_show::run_jss() {
   redraw();
   sds_name ss;
-  if (!all_members(ss)) return;
+  if (!all_members(ss))
+    return fail_selection(RTERROR, "\nNo floor members in the drawing: no member ends to show...\n");
   for_each_member(
       ss,
       [](const sds_name e, void*) {

@@ -7,6 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "floor/library/floor_system_file.h"
@@ -48,7 +49,7 @@ int zf_label::select() {
   sds_prompt("\nSelect Floor to Label or Return for Global Selection...\n");
   sds_resbuf* filter =
       sds_buildlist(RTDXF0, "trace,line,text", -3, 1001, "zf_member,zf_label_text,support_line,zf_service", 0);
-  int status = sds_ssget(nullptr, nullptr, nullptr, filter, members);
+  int status = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, members));
   if (status != RTNORM && status != RTCAN) {
     current_number = 1;
     status = sds_ssget("X", nullptr, nullptr, filter, members);
@@ -63,7 +64,8 @@ int zf_label::select() {
 }
 
 void zf_label::run() {
-  if (select() != RTNORM) return;
+  if (const int status = select(); status != RTNORM)
+    return fail_selection(status, "\nNo floor members were found: nothing was labelled...\n");
   get_drawing_units(unit_factor, lunits, luprec);
   options = read_option_record(kLabelPrefixes);
   get_sysvar_real("DIMTXT", text_height);
@@ -71,7 +73,8 @@ void zf_label::run() {
   if (current_number != 1) {
     current_number = 1;
     int start = 1;
-    const int answer = sds_getint("\nEnter Starting Number for Floor Member Labelling...< 1 >...", &start);
+    const int answer =
+        cancel_fails(sds_getint("\nEnter Starting Number for Floor Member Labelling...< 1 >...", &start));
     if (answer == RTCAN) return;
     if (answer == RTNORM) current_number = start;
   }

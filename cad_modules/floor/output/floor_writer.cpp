@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "member_tools.h"
@@ -88,6 +89,7 @@ bool floor_writer::write_profile_files(const std::vector<std::string>& profiles,
 
 void floor_writer::finish(bool written, const char* complete) {
   sds_prompt(written ? complete : "\nCNC NOT Complete...\n");
+  if (!written) fail_command();
 }
 
 std::string floor_writer::refusal_place() const {

@@ -10,6 +10,7 @@
 #include "cnc_wendo.h"
 #include "common/data_records.h"
 #include "common/drawing/owned_selection.h"
+#include "common/module_frame.h"
 #include "common/text/text_helpers.h"
 #include "floor_writer.h"
 #include "gorsen_cnc.h"
@@ -120,9 +121,12 @@ std::string zj_cnc::writer_for(const std::string& key, const std::string& floor_
 
 void zj_cnc::choose_writer() {
   owned_selection traces;
-  if (traces.select("x", "trace", "zf_bdata,zeltfloor") != RTNORM) return;
   sds_name first;
-  if (!traces.at(0, first)) return;
+  if (traces.select("x", "trace", "zf_bdata,zeltfloor") != RTNORM || !traces.at(0, first)) {
+    sds_prompt("\nNo floor members in the drawing: no machine file was written...\n");
+    fail_command();
+    return;
+  }
   const std::string key = floor_output::field(upper(floor_output::xdata(first, "zf_bdata")), 0);
   const std::string floor_system = floor_output::field(upper(floor_output::xdata(first, "zeltfloor")), 1);
   traces.release();

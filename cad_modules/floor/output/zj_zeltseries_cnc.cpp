@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/output/position_helpers.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
@@ -61,6 +62,14 @@ void zj_zeltseries_cnc::run(int mode) {
     add_webs(false);
     write_view_lines();
   });
+  if (file_.size() <= 2) {
+    // Only webbed joists (their chords and webs) go to this machine: a file of its two header
+    // lines would tell the machine nothing.
+    members.release();
+    sds_prompt("\nNo webbed joists to make: no machine file was written...\n");
+    fail_command();
+    return;
+  }
   const bool written = write_lines(output_path(stem, ".csv"), file_);
   members.release();
   sds_redraw(nullptr, 1);

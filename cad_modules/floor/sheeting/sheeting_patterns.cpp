@@ -5,6 +5,7 @@
 
 #include "common/files/module_files.h"
 #include "common/files/report_line_files.h"
+#include "common/module_frame.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
 #include "system/AtomicFile.h"
@@ -88,15 +89,20 @@ void run_addhatch() {
     std::vector<std::uint8_t> bytes;
     if (sys::ReadWholeFile(module_file_path(found), bytes, kLargestPatternFile) != 0) {
       sds_printf("\nThe hatch pattern file %s could not be read: it was not updated...\n", found);
+      fail_command();
       continue;
     }
     const std::string text(bytes.begin(), bytes.end());
     const std::string added = missing_pattern_text(text);
     if (!added.empty() && !write_module_text_lf(found, text + added)) {
       prompt_write_failure(found);
+      fail_command();
       continue;
     }
     updated = true;
   }
-  if (updated) sds_prompt("\nHatch Patterns Updated...\n");
+  if (updated)
+    sds_prompt("\nHatch Patterns Updated...\n");
+  else
+    fail_command();
 }

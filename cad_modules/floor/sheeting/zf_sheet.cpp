@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "floor/dialogs/zj_sheet_set.h"
 #include "floor/library/floor_settings.h"
@@ -28,14 +29,23 @@ zf_sheet::~zf_sheet() { free_selection(boundaries_); }
 
 void zf_sheet::run_jdf() {
   zf_sheet sheet;
-  sheet.run();
+  if (sheet.run() != RTNORM) fail_command();
   sds_redraw(nullptr, 1);
 }
 
 int zf_sheet::run() {
   record = get_floor_sheet_settings();
   get_drawing_units(unit, lunits, luprec);
-  if (select_boundaries() != RTNORM || pick_setout() != RTNORM) return RTNORM;
+  const int selected = select_boundaries();
+  if (selected != RTNORM) {
+    if (selected != RTCAN) sds_prompt("\nNo boundaries were selected: no sheeting was laid...\n");
+    return RTERROR;
+  }
+  const int setout = pick_setout();
+  if (setout != RTNORM) {
+    if (setout != RTCAN) sds_prompt("\nNo set-out point and joist direction: no sheeting was laid...\n");
+    return RTERROR;
+  }
   joist_spacing = field_of(get_floor_settings(), floor_field::joist_spacing);
   if (!spacings_given()) return RTERROR;
   if (draw_hatch() != RTNORM) return RTERROR;
@@ -48,11 +58,11 @@ int zf_sheet::run() {
 int zf_sheet::select_boundaries() {
   resbuf_owner filter(sds_buildlist(RTDXF0, "line,lwpolyline", 0), sds_relrb);
   sds_prompt("\nReturn for Setup or Select a Boundaries for Floor Sheeting...\n");
-  int rc = sds_ssget(nullptr, nullptr, nullptr, filter.get(), boundaries_);
+  int rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter.get(), boundaries_));
   if (rc != RTNORM && rc != RTCAN) {
     zj_sheet_set::run_fjset();
     sds_prompt("\nSelect a Boundaries for Floor Sheeting...\n");
-    rc = sds_ssget(nullptr, nullptr, nullptr, filter.get(), boundaries_);
+    rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter.get(), boundaries_));
     record = get_floor_sheet_settings();
   }
   if (rc != RTNORM) boundaries_[0] = boundaries_[1] = 0;
@@ -61,11 +71,11 @@ int zf_sheet::select_boundaries() {
 
 int zf_sheet::pick_setout() {
   set_osmode(kSnapEndIntersection);
-  int rc = sds_getpoint(nullptr, "\nSelect a Setout Point for Floor Sheeting..", setout);
+  int rc = cancel_fails(sds_getpoint(nullptr, "\nSelect a Setout Point for Floor Sheeting..", setout));
   if (rc == RTNORM) {
     mark_point(setout, 2);
     set_osmode(kSnapNearest);
-    rc = sds_getangle(setout, "\nSelect Direction of Floor Joists..", &joist_direction);
+    rc = cancel_fails(sds_getangle(setout, "\nSelect Direction of Floor Joists..", &joist_direction));
   }
   set_osmode(0);
   return rc;

@@ -9,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/drawing/owned_selection.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 
@@ -77,7 +78,7 @@ bool pick_purlin(punched_purlin& purlin) {
   set_osmode(512);
   sds_point at;
   bool found = false;
-  if (sds_getpoint(nullptr, "\nSelect a Purlin to Add Holes...", at) == RTNORM) {
+  if (cancel_fails(sds_getpoint(nullptr, "\nSelect a Purlin to Add Holes...", at)) == RTNORM) {
     owned_selection hit;
     sds_name outline;
     if (hit.select(nullptr, "lwpolyline", "Purlin_start", at) == RTNORM && hit.at(0, outline)) {
@@ -122,9 +123,10 @@ void punch_purlin(const hole_settings& s, const punched_purlin& purlin) {
   set_sysvar_integer("BLIPMODE", 0);
   double d = 0;
   if (!s.automatic) {
-    while (sds_getdist(nullptr, "\nEnter Distance for Purlin Hole...", &d) == RTNORM) draw_hole_marks(s, purlin, d);
+    while (cancel_fails(sds_getdist(nullptr, "\nEnter Distance for Purlin Hole...", &d)) == RTNORM)
+      draw_hole_marks(s, purlin, d);
   } else {
-    if (sds_getdist(nullptr, "\nEnter Distance to First Purlin Hole...", &d) == RTNORM) {
+    if (cancel_fails(sds_getdist(nullptr, "\nEnter Distance to First Purlin Hole...", &d)) == RTNORM) {
       const double spacing = text_to_real(s.spacing);
       if (spacing > 0) {
         for (; purlin.length > d; d += spacing) draw_hole_marks(s, purlin, d);

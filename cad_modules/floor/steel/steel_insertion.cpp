@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "floor/steel/steel_outlines.h"
@@ -118,7 +119,7 @@ int insert_steel_section(const steel_choice& choice, const steel_section_table& 
     return RTERROR;
   }
   sds_point picked = {0, 0, 0};
-  const int status = sds_getpoint(nullptr, "\nSelect Location for Section...", picked);
+  const int status = cancel_fails(sds_getpoint(nullptr, "\nSelect Location for Section...", picked));
   if (status != RTNORM) return status;
   sds_point origin = {picked[0], picked[1], picked[2]};
   const double scale = std::atof(choice.scale.c_str());

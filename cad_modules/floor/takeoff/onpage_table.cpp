@@ -4,6 +4,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "floor/takeoff/sheet_drawing.h"
 
@@ -16,7 +17,7 @@ constexpr double kTitleBand = 2.22, kRowPitch = 1.666;
 int select_report_entities(const char* types, const char* apps, const char* prompt, sds_name out) {
   sds_resbuf* filter = sds_buildlist(RTDXF0, types, -3, 1001, apps, 0);
   sds_printf("%s", prompt);
-  int status = sds_ssget(nullptr, nullptr, nullptr, filter, out);
+  int status = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, out));
   if (status != RTNORM && status != RTCAN) status = sds_ssget("X", nullptr, nullptr, filter, out);
   sds_relrb(filter);
   return status;
@@ -27,13 +28,13 @@ int ask_table_location(const char* setting, sds_point at, std::string& alignment
   if (!read_setting("Zeltfloor", setting, alignment)) alignment = "L";
   sds_initget(0, "L R");
   std::string prompt = "Select Location for Report...Left, Right < " + alignment + " >...";
-  int status = sds_getpoint(nullptr, prompt.c_str(), at);
+  int status = cancel_fails(sds_getpoint(nullptr, prompt.c_str(), at));
   if (status == RTKWORD) {
     char keyword[512] = {};
     sds_getinput(keyword);
     alignment = keyword;
     prompt = "Select Location for Report...< " + alignment + " >...";
-    status = sds_getpoint(nullptr, prompt.c_str(), at);
+    status = cancel_fails(sds_getpoint(nullptr, prompt.c_str(), at));
   }
   set_osmode(0);
   write_setting("Zeltfloor", setting, alignment);

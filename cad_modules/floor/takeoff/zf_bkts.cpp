@@ -95,7 +95,8 @@ void calculate_brackets(std::vector<std::string>& lines, const sds_name members)
 
 void zf_bkts::run() {
   init_bracket_options();
-  if (select_members() != RTNORM) return;
+  if (const int status = select_members(); status != RTNORM)
+    return fail_selection(status, "\nNo floor members or piers were found: no brackets were worked out...\n");
   owns_members = true;
   calculate();
   draw_table();

@@ -54,7 +54,8 @@ int zf_onpage::select_members() {
 }
 
 void zf_onpage::make_table() {
-  if (select_members() != RTNORM) return;
+  if (const int status = select_members(); status != RTNORM)
+    return fail_selection(status, "\nNo floor members were found: no member summary was drawn...\n");
   sds_point at;
   std::string alignment;
   if (ask_table_location("JOS align", at, alignment) != RTNORM) return;

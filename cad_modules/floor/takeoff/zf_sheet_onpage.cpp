@@ -42,7 +42,8 @@ int zf_sheet_onpage::select_sheeting() {
 }
 
 void zf_sheet_onpage::make_table() {
-  if (select_sheeting() != RTNORM) return;
+  if (const int status = select_sheeting(); status != RTNORM)
+    return fail_selection(status, "\nNo floor sheets or edge formers were found: no sheet summary was drawn...\n");
   count(true);
   append_totals();
   draw_table();

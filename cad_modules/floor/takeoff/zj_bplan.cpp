@@ -9,6 +9,7 @@
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "floor/library/option_records.h"
@@ -29,7 +30,7 @@ void tag_last() {
 // Picks a drawing border: an INSERT carrying "vd_bsize" at the picked point.
 bool pick_border(const char* prompt, sds_point at, bool& returned) {
   sds_name ent;
-  const int status = sds_entsel(prompt, ent, at);
+  const int status = cancel_fails(sds_entsel(prompt, ent, at));
   returned = status != RTNORM && status != RTCAN;
   return status == RTNORM;
 }

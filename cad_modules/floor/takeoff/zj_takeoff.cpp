@@ -3,12 +3,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/drawing/owned_selection.h"
+#include "common/files/module_files.h"
 #include "common/files/report_line_files.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -63,18 +67,53 @@ zj_takeoff::~zj_takeoff() {
 
 void zj_takeoff::run() {
   get_drawing_units(drawing_unit_factor, linear_units, linear_decimals);
-  if (select_members() == RTNORM) {
+  const int selected = select_members();
+  bool done = false;
+  if (selected == RTNORM) {
     read_floor_layout_mode();
     build_member_lines();
     sort_member_lines();
-    const std::string names[] = {"zeltfloor_data.txt", "zeltfloor_client.txt", "zeltfloor_points.txt"};
-    const bool written[] = {write_data_file(), write_client_file(), write_points_file()};
-    for (int i = 0; i < 3; ++i)
-      if (!written[i]) prompt_write_failure(temp_file_path(names[i]));
+    done = write_exchange_files();
+  } else if (selected != RTCAN) {
+    sds_prompt("\nNo floor members to take off: no exchange files were written...\n");
   }
   for (sds_namep ss : {members, support_lines})
     if (ss[0] || ss[1]) sds_ssfree(ss), ss[0] = ss[1] = 0;
+  if (!done) {
+    fail_command();
+    return;
+  }
   sds_prompt("\nTakeoff Complete...\n");
+}
+
+bool zj_takeoff::write_exchange_files() {
+  const std::string names[] = {"zeltfloor_data.txt", "zeltfloor_client.txt", "zeltfloor_points.txt"};
+  const std::vector<std::string> files[] = {lines, client_file_lines(), points_file_lines()};
+  std::string staged[3];
+  auto drop_staged = [&] {
+    for (const std::string& path : staged)
+      if (!path.empty()) delete_module_file(path);
+  };
+  for (int i = 0; i < 3; ++i) {
+    const std::string path = temp_file_path(names[i]);
+    if (!write_report_lines(path + ".new", files[i])) {
+      prompt_write_failure(path);
+      drop_staged();
+      return false;
+    }
+    staged[i] = path + ".new";
+  }
+  for (int i = 0; i < 3; ++i) {
+    std::error_code ec;
+    std::filesystem::rename(module_file_path(staged[i]), module_file_path(temp_file_path(names[i])), ec);
+    if (ec) {
+      prompt_write_failure(temp_file_path(names[i]));
+      drop_staged();
+      return false;
+    }
+    staged[i].clear();
+  }
+  return true;
 }
 
 void zj_takeoff::run_jto() {
@@ -86,7 +125,7 @@ void zj_takeoff::run_jto() {
 int zj_takeoff::select_members() {
   sds_prompt("\nSelect Floor to Takeoff or Return for Global Selection...\n");
   sds_resbuf* filter = sds_buildlist(RTDXF0, "trace", -3, 1001, "zf_member", 0);
-  int status = sds_ssget(nullptr, nullptr, nullptr, filter, members);
+  int status = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, members));
   if (status != RTNORM && status != RTCAN) status = sds_ssget("X", nullptr, nullptr, filter, members);
   sds_relrb(filter);
   if (status != RTNORM) members[0] = members[1] = 0;
@@ -150,18 +189,16 @@ void zj_takeoff::sort_member_lines() {
   for (const entry& e : entries) lines.push_back(e.line);
 }
 
-bool zj_takeoff::write_data_file() const { return write_report_lines(temp_file_path("zeltfloor_data.txt"), lines); }
-
-bool zj_takeoff::write_client_file() const {
+std::vector<std::string> zj_takeoff::client_file_lines() const {
   const std::string job = build_job_details();
   // The job record pads its first fields with a blank; the file holds the values themselves, so
   // that reading them back into the drawing does not grow them.
   std::vector<std::string> out;
   for (int field = 0; field < 3; ++field) out.push_back(trimmed(get_record_field(job, field)));
-  return write_report_lines(temp_file_path("zeltfloor_client.txt"), out);
+  return out;
 }
 
-bool zj_takeoff::write_points_file() {
+std::vector<std::string> zj_takeoff::points_file_lines() {
   zt_ref ref;
   ref.assign_reference_views(members, reference_points);
   std::vector<std::string> out;
@@ -182,7 +219,7 @@ bool zj_takeoff::write_points_file() {
     }
     out.push_back(line);
   }
-  return write_report_lines(temp_file_path("zeltfloor_points.txt"), out);
+  return out;
 }
 
 std::string zj_takeoff::start_neighbour_label(const sds_name member) const { return neighbour_label(member, true); }

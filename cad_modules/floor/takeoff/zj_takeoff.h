@@ -30,9 +30,12 @@ class zj_takeoff {
   // Counts a line under its member's label, the label leading its sort key only.
   void add_member_line(const std::string& label, const std::string& line);
   void sort_member_lines();
-  bool write_data_file() const;
-  bool write_client_file() const;
-  bool write_points_file();
+  // The lines of the client and points files (the data file's are `lines`).
+  std::vector<std::string> client_file_lines() const;
+  std::vector<std::string> points_file_lines();
+  // The three exchange files written together: each is written beside its place first and all
+  // three are moved in only when every one was written, so they never stand out of step.
+  bool write_exchange_files();
 
   std::string start_neighbour_label(const sds_name member) const;
   std::string end_neighbour_label(const sds_name member) const;

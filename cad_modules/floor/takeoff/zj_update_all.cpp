@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/data_records.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
 #include "floor/library/record_fields.h"
@@ -75,11 +76,17 @@ bool zj_update_all::update_sheet_at(const sds_point point) {
 }
 
 void zj_update_single::run() {
-  if (find_border_corners(border_lower_left, border_upper_right) == 1 && select_tables() == RTNORM) update_sheet();
+  if (find_border_corners(border_lower_left, border_upper_right) == 1 && select_tables() == RTNORM) {
+    update_sheet();
+  } else {
+    sds_prompt("\nNo joist sheet with its tables in a border is in view: nothing was updated...\n");
+    fail_command();
+  }
   release();
 }
 
 void zj_update_all::run() {
+  int updated = 0;
   for (int n = 1;; ++n) {
     const std::string name = format_integer(n, 2, 0);
     sds_name view;
@@ -88,8 +95,13 @@ void zj_update_all::run() {
     if (find_border_corners(border_lower_left, border_upper_right) != 1) break;
     if (select_tables() != RTNORM) break;
     update_sheet();
+    ++updated;
   }
   release();
+  if (updated == 0) {
+    sds_prompt("\nNo joist sheet pages (views 01, 02 ...) with their tables: nothing was updated...\n");
+    fail_command();
+  }
 }
 
 void zj_update_all::run_jua() {

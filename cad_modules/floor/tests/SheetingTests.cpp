@@ -107,7 +107,7 @@ TEST_F(Sheeting, SheetsAreCountedFromTheMeasuredArea) {
                        "' 'layer0:zf_main=Set \"Generic\" C20019 C20019 C20015 C20015 0 3300 1 1 1 1 0 2450 X "
                        "0.2 1.5 0.11 0 1.5 x x x ENDDV'");
   r = run_with_patterns("jdf-no-joists", "jdf\nall\n\n0,0\n90\n", no_joists);
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;  // the refusal fails the command
   EXPECT_NE(
       r.transcript.find("\nThe joist spacing of the floor settings must be more than 0: no floor sheeting was laid"),
       std::string::npos);

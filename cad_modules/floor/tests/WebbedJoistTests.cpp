@@ -113,7 +113,7 @@ TEST_F(WebbedJoists, TheDesignExchangeDetailsEachJoistOnItsPage) {
   EXPECT_NE(attribs.find("VIEW=6 of 5"), std::string::npos) << attribs;
 
   r = run("jjd-again", "jjd\n", r.saved);
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;  // joists left undetailed fail the command
   EXPECT_NE(r.transcript.find("these webbed joists were not detailed: J1 (no page 6), J2 (no page 7)"),
             std::string::npos)
       << r.transcript;
@@ -163,7 +163,10 @@ TEST_F(WebbedJoists, UpdateAllStopsAtTheFirstMissingPage) {
       "\"Pelmorn_CJoist\" \"Webbed Joist\" \"RA2515\" 4000 J1 B1 B2 (0 4000) () 0 0 0 0 0 x x x x x 600 1\n";
   temp_file("zeltfloor_data.txt", line + line + line + line);
   cadhost_run r = run("pages", "jjd\n", in);
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  // The joist meant for the missing page 3 is not detailed, which fails the command.
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_NE(r.transcript.find("these webbed joists were not detailed: J1 (no page 3)"), std::string::npos)
+      << r.transcript;
   EXPECT_EQ(sheet("marks", r.saved).substr(0, 12), "1:B1 1:T1 1:");
   set_registry("Zeltfloor", "jus_options", "T Y W 1");
   r = run("jua", "jua\n", r.saved);

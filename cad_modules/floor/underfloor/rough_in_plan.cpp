@@ -8,6 +8,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "floor/dialogs/zj_roughin.h"
 #include "floor/library/floor_settings.h"
@@ -51,15 +52,17 @@ void rough_in_plan::run_uru() {
   rough_in_plan plan;
   plan.load_records();
   sds_point inside = {0, 0, 0};
-  int rc = sds_getpoint(nullptr, "\nReturn for Setup or Select a Point Within Under Floor Area...", inside);
+  int rc =
+      cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select a Point Within Under Floor Area...", inside));
   if (rc != RTNORM) {
     zj_roughin::show_options();
-    rc = sds_getpoint(nullptr, "\nSelect a Point Within Under Floor Area...", inside);
+    rc = cancel_fails(sds_getpoint(nullptr, "\nSelect a Point Within Under Floor Area...", inside));
     plan.load_records();
   }
   double angle = 0;
   if (rc == RTNORM) {
-    const int turned = sds_getorient(inside, "\nSelect Orientation or Enter Angle for Internal Bearers...", &angle);
+    const int turned =
+        cancel_fails(sds_getorient(inside, "\nSelect Orientation or Enter Angle for Internal Bearers...", &angle));
     if (turned == RTCAN) rc = RTCAN;
     if (turned != RTNORM) angle = 0;
   }

@@ -10,6 +10,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "floor/dialogs/zj_ufloor.h"
 #include "floor/library/option_records.h"
@@ -30,9 +31,9 @@ double field_of(const std::string& record, int field) { return text_to_real(get_
 
 // A point given at the first question, else the settings form and the question again.
 int ask_with_setup(const char* first, const char* again, sds_point out) {
-  if (sds_getpoint(nullptr, first, out) == RTNORM) return RTNORM;
+  if (cancel_fails(sds_getpoint(nullptr, first, out)) == RTNORM) return RTNORM;
   zj_ufloor::run_uset();
-  return sds_getpoint(nullptr, again, out);
+  return cancel_fails(sds_getpoint(nullptr, again, out));
 }
 
 }  // namespace
@@ -93,12 +94,12 @@ void zj_pier::run_command() {
   sds_point start = {0, 0, 0}, end = {0, 0, 0}, side = {0, 0, 0}, middle, foot;
   set_osmode(kSnapEndIntersection);
   int rc = ask_with_setup(kind_.run_first, kind_.run_again, start);
-  if (rc == RTNORM) rc = sds_getpoint(start, kind_.run_finish, end);
+  if (rc == RTNORM) rc = cancel_fails(sds_getpoint(start, kind_.run_finish, end));
   set_osmode(0);
   if (rc == RTNORM) {
     const double w = field_of(read_under_floor_settings(), kind_.along);
     mid_point(start, end, middle);
-    rc = sds_getpoint(middle, kind_.run_side, side);
+    rc = cancel_fails(sds_getpoint(middle, kind_.run_side, side));
     if (rc == RTNORM) {
       // A side point on the run line (or at its middle, which names no side) lays the run on the
       // left, the line moved so that the items stand across it.
@@ -125,7 +126,7 @@ void zj_pier::single_command() {
   double angle = 0;
   set_osmode(kSnapEndIntersectionNearest);
   const int rc = ask_with_setup(kind_.single_first, kind_.single_again, at);
-  if (rc == RTNORM && sds_getorient(at, kind_.single_orient, &angle) != RTNORM) angle = 0;
+  if (rc == RTNORM && cancel_fails(sds_getorient(at, kind_.single_orient, &angle)) != RTNORM) angle = 0;
   set_osmode(0);
   if (rc == RTNORM) {
     const std::string record = read_under_floor_settings();
@@ -174,6 +175,7 @@ int zj_pier::place_run(const sds_point start, const sds_point end, const sds_poi
   const std::string record = read_under_floor_settings();
   if (const std::string refused = gap_refusal(record); !refused.empty()) {
     sds_prompt(refused.c_str());
+    fail_command();
     return 0;
   }
   const double w = field_of(record, kind_.along), d = field_of(record, kind_.across), s = field_of(record, kind_.gap);

@@ -5,6 +5,7 @@
 #include "common/dialogs/list_dialog.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "floor/library/floor_system_file.h"
 #include "floor/library/record_fields.h"
 #include "floor/takeoff/sheet_drawing.h"
@@ -23,15 +24,15 @@ void zj_edit::run_jem() {
 void zj_edit::run() {
   sds_prompt("\nSelect Members to Edit...");
   sds_resbuf* filter = sds_buildlist(RTDXF0, "trace", -3, 1001, joist_app::members, 0);
-  const int status = sds_ssget(nullptr, nullptr, nullptr, filter, members);
+  const int status = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, members));
   sds_relrb(filter);
   if (status != RTNORM) {
     members[0] = members[1] = 0;
-    return;
+    return fail_selection(status, "\nNo webbed joist members were selected: nothing was edited...\n");
   }
   read_sections();
   std::string chosen;
-  if (choose_from_list(section_names, chosen, current_section) != 1 || chosen.size() < 2) return;
+  if (choose_from_list(section_names, chosen, current_section) != 1 || chosen.size() < 2) return fail_command();
   chosen_section = chosen;
   for (std::size_t i = 0; i < section_names.size(); ++i)
     if (section_names[i] == chosen) {

@@ -4,6 +4,7 @@
 #include "common/data_records.h"
 #include "common/files/module_files.h"
 #include "common/files/report_line_files.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -80,6 +81,14 @@ void zj_nfd::run() {
     std::string names;
     for (const std::string& n : not_detailed) names += (names.empty() ? "" : ", ") + n;
     sds_printf("\nSorry...these webbed joists were not detailed: %s...\n", names.c_str());
+    fail_command();
+    return;
+  }
+  if (!paged) {
+    sds_printf("\nThe take-off's data file %s holds no webbed joists: nothing was detailed...\n",
+               temp_file_path("zeltfloor_data.txt").c_str());
+    fail_command();
+    return;
   }
   sds_prompt("\nFloor Beam Detailing Complete...");
 }

@@ -9,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/files/report_line_files.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
@@ -30,7 +31,7 @@ void run_pvert() {
   sds_prompt("\nSelect Polyline...");
   sds_resbuf* filter = sds_buildlist(RTDXF0, "lwpolyline", 0);
   sds_name ss;
-  const int picked = sds_ssget(nullptr, nullptr, nullptr, filter, ss);
+  const int picked = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, ss));
   sds_relrb(filter);
   if (picked != RTNORM) return;
   sds_name ent;
@@ -82,13 +83,14 @@ void run_brandflip() {
 
 void run_v() {
   char name[512] = {};
-  const int answered = sds_getstring(0, "\nView to Restore...", name);
+  const int answered = cancel_fails(sds_getstring(0, "\nView to Restore...", name));
   sds_resbuf* view = answered == RTNORM && name[0] ? sds_tblsearch("VIEW", name, 0) : nullptr;
   if (view) {
     sds_relrb(view);
     sds_command(RTSTR, "VIEW", RTSTR, "R", RTSTR, name, 0);
   } else {
     sds_prompt("\nView Not Found...\n");
+    fail_command();
   }
   redraw();
 }
@@ -114,11 +116,11 @@ void run_pu() {
 void run_n() {
   sds_name ent;
   sds_point pick;
-  if (sds_entsel("\nSelect Text to Change...", ent, pick) == RTNORM) {
+  if (cancel_fails(sds_entsel("\nSelect Text to Change...", ent, pick)) == RTNORM) {
     std::string old_text;
     if (get_entity_string(ent, old_text, 1) == RTNORM) {
       char answer[512] = {};
-      if (sds_getstring(1, ("\nEnter New Text...< " + old_text + " >...").c_str(), answer) == RTNORM)
+      if (cancel_fails(sds_getstring(1, ("\nEnter New Text...< " + old_text + " >...").c_str(), answer)) == RTNORM)
         set_entity_string(ent, answer, 1);
     }
   }
@@ -135,9 +137,9 @@ void run_vm() {
   sds_command(RTSTR, "undo", RTSTR, "be", 0);
   char name[512] = {};
   sds_point first, second;
-  if (sds_getstring(0, "\nEnter View Name...", name) == RTNORM &&
-      sds_getpoint(nullptr, "\nSelect First Corner Point for View...", first) == RTNORM &&
-      sds_getcorner(first, "\nSelect Second Corner Point for View...", second) == RTNORM) {
+  if (cancel_fails(sds_getstring(0, "\nEnter View Name...", name)) == RTNORM &&
+      cancel_fails(sds_getpoint(nullptr, "\nSelect First Corner Point for View...", first)) == RTNORM &&
+      cancel_fails(sds_getcorner(first, "\nSelect Second Corner Point for View...", second)) == RTNORM) {
     sds_command(RTSTR, "view", RTSTR, "W", RTSTR, name, RTPOINT, first, RTPOINT, second, 0);
     sds_prompt("\nView creation Successful...\n");
   }
@@ -152,7 +154,7 @@ void run_ul() {
 void run_show() {
   sds_prompt("\nSelect Items to Show Base...\n");
   sds_name ss;
-  if (sds_ssget(nullptr, nullptr, nullptr, nullptr, ss) != RTNORM) return;
+  if (cancel_fails(sds_ssget(nullptr, nullptr, nullptr, nullptr, ss)) != RTNORM) return;
   long count = 0;
   sds_sslength(ss, &count);
   for (long i = 0; i < count; ++i) {

@@ -6,6 +6,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/views/view_helpers.h"
 #include "gui/DialogUnits.h"
@@ -106,7 +107,7 @@ void zr_autodetail::run_rad() {
   sds_printf("\nReturn for Global Selection or Select Roof Lines for Auto Detail..\n");
   sds_resbuf* filter = sds_buildlist(-3, 1001, kRoofLineApp, 0);
   sds_name ss;
-  int rc = sds_ssget(nullptr, nullptr, nullptr, filter, ss);
+  int rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, ss));
   if (rc != RTNORM && rc != RTCAN) rc = sds_ssget("X", nullptr, nullptr, filter, ss);
   sds_relrb(filter);
   if (rc != RTNORM) return;
@@ -137,7 +138,7 @@ void zr_copy_roof::run_rcr() {
   sds_command(RTSTR, "zoom", RTSTR, "e", 0);
   sds_name border;
   sds_point pick;
-  if (sds_entsel("\nSelect First Border for Source...", border, pick) == RTNORM) {
+  if (cancel_fails(sds_entsel("\nSelect First Border for Source...", border, pick)) == RTNORM) {
     sds_point base, far_corner;
     double scale = 1;
     get_entity_point(border, base, 10);
@@ -149,7 +150,7 @@ void zr_copy_roof::run_rcr() {
     sds_relrb(filter);
     if (rc == RTNORM) {
       sds_name next;
-      while (sds_entsel("\nSelect Next Border for Destination...", next, pick) == RTNORM) {
+      while (cancel_fails(sds_entsel("\nSelect Next Border for Destination...", next, pick)) == RTNORM) {
         sds_point to;
         get_entity_point(next, to, 10);
         sds_command(RTSTR, "copy", RTSTR, "P", RTSTR, "", RTPOINT, base, RTPOINT, to, 0);

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "common/module_frame.h"
+#include "common/registry_key.h"
 #include "host/sds.h"
 #include "roof/model/model_helpers.h"
 #include "roof/model/roof_settings.h"
@@ -14,8 +16,19 @@ namespace zeltroof::component_helpers {
 using model_helpers::dialog_units;
 using model_helpers::kPi;
 
-// Tells the user why the command stops.
-inline void refuse(const std::string& why) { sds_alert(("Sorry..." + why + "...").c_str()); }
+// Tells the user why the command stops, and the command fails.
+inline void refuse(const std::string& why) {
+  sds_alert(("Sorry..." + why + "...").c_str());
+  fail_command();
+}
+
+// Why a product cannot be used: `what` ("RS", "Roof Batten") "name" is not in the roof system,
+// named with its file, or the file that could not be read at all.
+inline std::string not_in_system(const zr_roof_settings& s, const std::string& what, const std::string& name) {
+  const std::string file = get_library_path() + s.system + ".da10";
+  if (roof_settings_lines().empty()) return "Cannot read the roof system file " + file;
+  return what + " \"" + name + "\" is not in the roof system " + s.system + " (" + file + ")";
+}
 
 // The settings line `tag "name"` (empty when there is none).
 inline std::string product_line(const zr_roof_settings& s, const char* tag, const std::string& name) {

@@ -7,6 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "roof/components/component_helpers.h"
 #include "roof/components/roof_sheets.h"
@@ -48,7 +49,7 @@ struct flashing_run {
     const std::string name = get_record_field(joined, whole_field(definition_text, 1));
     line.clear();  // a product without a line must not take the last product's part number
     settings.find_line_from(code + " \"" + name + "\"", line, 2);
-    if (line.empty()) return code + " \"" + name + "\" is not in the roof system";
+    if (line.empty()) return component_helpers::not_in_system(settings, code, name);
     l.main_pitch = real_field(joined, 19);
     l.verandah_pitch = real_field(joined, 20);
     curving_radius = real_field(joined, 21);
@@ -175,7 +176,7 @@ void zr_flashing::run_command(const char* first, const char* second) {
       sds_printf("\nReturn for Setup or Select Items to Detail...\n");
       sds_resbuf* filter = sds_buildlist(RTDXF0, "*line", 0);
       sds_name ss;
-      const int rc = sds_ssget(nullptr, nullptr, nullptr, filter, ss);
+      const int rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, ss));
       sds_relrb(filter);
       if (rc == RTCAN) return;
       if (rc != RTNORM) {  // a plain Return: the settings, then the run again from the start
@@ -187,15 +188,17 @@ void zr_flashing::run_command(const char* first, const char* second) {
     } else {
       set_osmode(33);
       sds_point a, b;
-      const int rc = sds_getpoint(nullptr, "\nReturn for Setup or Select an First Point for Material...", a);
+      const int rc =
+          cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select an First Point for Material...", a));
       if (rc == RTNONE) {
         set_osmode(0);
         zr_roof_settings::run_rset();
         continue;
       }
-      const bool picked = rc == RTNORM && sds_getpoint(a, "\nSelect an Second Point for Material...", b) == RTNORM;
+      const bool picked =
+          rc == RTNORM && cancel_fails(sds_getpoint(a, "\nSelect an Second Point for Material...", b)) == RTNORM;
       if (picked && sds_distance(a, b) < 1.0) {
-        sds_alert("Sorry...Two points selected were the same...Please try again...");
+        refuse("Two points selected were the same...Please try again");
         set_osmode(0);
         return;
       }

@@ -4,6 +4,7 @@
 
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "gui/DialogUnits.h"
@@ -98,7 +99,7 @@ void zr_area::OnOK() {
   }
   EndDialog(kOk);
   sds_point at;
-  if (sds_getpoint(nullptr, "\nSelect Location for Report...", at) != RTNORM) return;
+  if (cancel_fails(sds_getpoint(nullptr, "\nSelect Location for Report...", at)) != RTNORM) return;
   write_statistics(at);
 }
 
@@ -132,13 +133,13 @@ void zr_area::run_rra() {
   sds_point p;
   int rc;
   // A plain Return at the first point opens the roof settings, then asks again.
-  while ((rc = sds_getpoint(nullptr, "\nSelect First Point for Roof Area...", p)) == RTNONE)
+  while ((rc = cancel_fails(sds_getpoint(nullptr, "\nSelect First Point for Roof Area...", p))) == RTNONE)
     zr_roof_settings::run_rset();
   if (rc == RTNORM) {
     xs.push_back(p[0]);
     ys.push_back(p[1]);
     sds_point next;
-    while (sds_getpoint(p, "\nSelect Next Point for Roof Area...", next) == RTNORM) {
+    while (cancel_fails(sds_getpoint(p, "\nSelect Next Point for Roof Area...", next)) == RTNORM) {
       sds_grdraw(next, p, 5, 0);
       xs.push_back(next[0]);
       ys.push_back(next[1]);

@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
@@ -33,17 +34,17 @@ using component_helpers::product_line;
 void place_downpipe(const char* letter, int quantity_field) {
   set_osmode(512);
   sds_point at;
-  int rc = sds_getpoint(nullptr, "\nReturn for Setup or Select Location Point for Downpipe...", at);
+  int rc = cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select Location Point for Downpipe...", at));
   if (rc == RTNONE) {
     zr_roof_settings::run_rset();
-    rc = sds_getpoint(nullptr, "\nSelect Location Point for Downpipe...", at);
+    rc = cancel_fails(sds_getpoint(nullptr, "\nSelect Location Point for Downpipe...", at));
   }
   if (rc != RTNORM) return;
   zr_roof_settings s;
   s.load_settings();
   const std::string name = get_record_field(s.record[1], kDownpipes);
   const std::string line = product_line(s, "DP", name);
-  if (line.empty()) return refuse("DP \"" + name + "\" is not in the roof system");
+  if (line.empty()) return refuse(component_helpers::not_in_system(s, "DP", name));
   double h = 0;
   get_sysvar_real("DIMTXT", h);
   if (!(h > 0)) return refuse("DIMTXT must be above 0 to size the downpipe");
@@ -100,7 +101,7 @@ void lay_soffit(int kind) {
   get_sysvar_real("DIMTXT", h);
   const std::string name = get_record_field(rd, kSoffits);
   const std::string line = product_line(s, "SO", name);
-  if (line.empty()) return refuse("SO \"" + name + "\" is not in the roof system");
+  if (line.empty()) return refuse(component_helpers::not_in_system(s, "SO", name));
   const double cover = text_to_real(get_record_field(line, 5)), depth = text_to_real(get_record_field(line, 6));
   if (!(depth > 0)) return refuse("The Soffit Depth of \"" + name + "\" is 0");
   // No deeper than the product's depth.
@@ -185,7 +186,7 @@ void zr_eaves::run_rae() {
   int lunits = 2, luprec = 0;
   get_drawing_units(factor, lunits, luprec);
   sds_point inside;
-  if (sds_getpoint(nullptr, "\nSelect an Inside Point of Boundry for Eave...", inside) != RTNORM) return;
+  if (cancel_fails(sds_getpoint(nullptr, "\nSelect an Inside Point of Boundry for Eave...", inside)) != RTNORM) return;
   sds_name before = {0, 0}, boundary;
   const bool had_any = sds_entlast(before) == RTNORM;
   if (sds_command(RTSTR, "-boundary", RTPOINT, inside, RTSTR, "", 0) != RTNORM || sds_entlast(boundary) != RTNORM ||
@@ -194,8 +195,9 @@ void zr_eaves::run_rae() {
   std::string stored = "600";
   read_setting(kRoofSection, "zr_eave_width", stored);
   double reply = 0;
-  if (sds_getreal(("\nEnter Width for Eave < " + length_text(text_to_real(stored) * factor) + " >...").c_str(),
-                  &reply) == RTNORM) {
+  if (cancel_fails(sds_getreal(
+          ("\nEnter Width for Eave < " + length_text(text_to_real(stored) * factor) + " >...").c_str(), &reply)) ==
+      RTNORM) {
     stored = format_real(reply / factor, 2, 0);
     write_setting(kRoofSection, "zr_eave_width", stored);
   }
@@ -232,10 +234,10 @@ void zr_gutters::run_rcg() {
   sds_printf("\nReturn for Global Selection or Select Gutters to Change...\n");
   sds_resbuf* filter = sds_buildlist(-3, 1001, "zr_gutter", 0);
   sds_name ss;
-  int rc = sds_ssget(nullptr, nullptr, nullptr, filter, ss);
+  int rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, ss));
   if (rc != RTNORM && rc != RTCAN) rc = sds_ssget("X", nullptr, nullptr, filter, ss);
   sds_relrb(filter);
-  if (rc != RTNORM) return;
+  if (rc != RTNORM) return fail_selection(rc, "\nNo gutters were found: nothing was changed...\n");
   std::vector<std::vector<long>> gutters;
   long count = 0;
   sds_sslength(ss, &count);

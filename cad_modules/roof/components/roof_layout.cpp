@@ -7,6 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "host/sds.h"
 #include "roof/components/component_helpers.h"
 #include "roof/model/roof_model.h"
@@ -54,10 +55,10 @@ double fall_from_ridge(const sds_name edges, const sds_name roof_lines) {
 
 void zr_sheeting::run_ris() {
   sds_point inside, setout;
-  const int rc = sds_getpoint(nullptr, "\nSelect a Point Inside Area to be Sheeted...", inside);
+  const int rc = cancel_fails(sds_getpoint(nullptr, "\nSelect a Point Inside Area to be Sheeted...", inside));
   set_osmode(35);
-  const bool picked =
-      rc == RTNORM && sds_getpoint(nullptr, "\nSelect Setout Point for Roof Sheeting...", setout) == RTNORM;
+  const bool picked = rc == RTNORM && cancel_fails(sds_getpoint(nullptr, "\nSelect Setout Point for Roof Sheeting...",
+                                                                setout)) == RTNORM;
   set_osmode(0);
   if (!picked) return;
   sds_resbuf* filter = sds_buildlist(-3, 1001, kRoofLineApp, 0);
@@ -84,7 +85,7 @@ void zr_sheeting::run_ris() {
     fall = 90;
     mark_point(inside, 3);
     sds_point towards;
-    if (sds_getpoint(inside, "\nSelect direction of fall for roof sheeting...", towards) == RTNORM)
+    if (cancel_fails(sds_getpoint(inside, "\nSelect direction of fall for roof sheeting...", towards)) == RTNORM)
       fall = degrees(sds_angle(inside, towards));
   }
   zr_roof_settings settings;
@@ -95,9 +96,9 @@ void zr_sheeting::run_ris() {
   // The joints lie a whole cover apart; without a product or a cover there are none to show.
   const int cover = static_cast<int>(text_to_real(get_record_field(line, 5)));
   if (line.empty())
-    sds_alert(("Sorry...RS \"" + item + "\" is not in the roof system...").c_str());
+    component_helpers::refuse(component_helpers::not_in_system(settings, "RS", item));
   else if (cover <= 0)
-    sds_alert(("Sorry...The Cover Width of \"" + item + "\" is 0...").c_str());
+    component_helpers::refuse("The Cover Width of \"" + item + "\" is 0");
   if (!line.empty() && cover > 0) {
     sds_command(RTSTR, "ucs", RTSTR, "o", RTPOINT, setout, 0);
     if (sds_command(RTSTR, "hatch", RTSTR, "lines", RTREAL, fall, RTREAL, static_cast<double>(cover), RTSTR, "no",

@@ -6,6 +6,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
 #include "roof/components/component_helpers.h"
@@ -84,6 +85,7 @@ component_record record_of(const char* kind, const std::string& line, const std:
   return {kind, get_record_field(line, 0), get_record_field(line, 1), appended, unit, quantity, length, tag};
 }
 
+using component_helpers::not_in_system;
 using component_helpers::refuse;
 
 void lay(const sheet_job& job) {
@@ -108,7 +110,7 @@ void lay(const sheet_job& job) {
   if (job.kind == sheet_kind::ceiling) {
     const std::string name = get_record_field(rc, kCeilingBatten);
     const std::string cb = product_line(s, "CB", name);
-    if (cb.empty()) return refuse("Ceiling Batten \"" + name + "\" is not in the roof system");
+    if (cb.empty()) return refuse(not_in_system(s, "Ceiling Batten", name));
     const std::string why =
         ceiling_quantities(width, run, field(t.record[0], 9), field(t.record[0], 19), field(rd, kRafterSpacing), f);
     if (!why.empty()) return refuse(why);
@@ -131,14 +133,14 @@ void lay(const sheet_job& job) {
                                                                : kCurvedSheeting;
   const std::string name = get_record_field(ra, product_field);
   const std::string sheet = product_line(s, tag, name);
-  if (sheet.empty()) return refuse(std::string(tag) + " \"" + name + "\" is not in the roof system");
+  if (sheet.empty()) return refuse(not_in_system(s, tag, name));
   const std::string batten_name = get_record_field(rc, kRoofBatten);
   const std::string rb = product_line(s, "RB", batten_name);
-  if (rb.empty()) return refuse("Roof Batten \"" + batten_name + "\" is not in the roof system");
+  if (rb.empty()) return refuse(not_in_system(s, "Roof Batten", batten_name));
   const bool insulation = job.kind == sheet_kind::curved || (job.kind == sheet_kind::roof && job.main_roof);
   const std::string insulation_name = get_record_field(ra, kInsulation);
   const std::string in = product_line(s, "IN", insulation_name);
-  if (insulation && in.empty()) return refuse("Insulation \"" + insulation_name + "\" is not in the roof system");
+  if (insulation && in.empty()) return refuse(not_in_system(s, "Insulation", insulation_name));
   const double cover = field(sheet, 5), step = field(sheet, 4), roll_area = field(in, 5);
   std::string why;
   switch (job.kind) {
@@ -185,16 +187,27 @@ constexpr const char* kCurvedDone = "\nCurved Sheet Creation Successful...";
 
 bool pick_sheet_points(picked_area& a) {
   set_osmode(33);
-  int rc = sds_getpoint(nullptr, "\nReturn for Setup or Select an First Point for Setout...", a.p1);
+  int rc = cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select an First Point for Setout...", a.p1));
   if (rc == RTNONE) {
     zr_roof_settings::run_rset();
-    rc = sds_getpoint(nullptr, "\nSelect an First Point for Setout...", a.p1);
+    rc = cancel_fails(sds_getpoint(nullptr, "\nSelect an First Point for Setout...", a.p1));
   }
-  bool ok = rc == RTNORM && sds_getpoint(a.p1, "\nSelect an Second Point for Quantity...", a.p2) == RTNORM &&
-            sds_getpoint(nullptr, "\nSelect an Third Point for Length...", a.p3) == RTNORM;
+  bool ok = rc == RTNORM &&
+            cancel_fails(sds_getpoint(a.p1, "\nSelect an Second Point for Quantity...", a.p2)) == RTNORM &&
+            cancel_fails(sds_getpoint(nullptr, "\nSelect an Third Point for Length...", a.p3)) == RTNORM;
   if (ok && (sds_distance(a.p1, a.p2) < 1 || sds_distance(a.p1, a.p3) < 1 || sds_distance(a.p2, a.p3) < 1)) {
-    sds_alert("Sorry...Two points selected were the same...Please try again...");
+    refuse("Two points selected were the same...Please try again");
     ok = false;
+  }
+  if (ok) {
+    // The third point gives the sheets their run square to the first edge: on that edge's line
+    // there is none, and only the end allowance would be laid.
+    sds_point foot;
+    perpendicular_foot(a.p3, a.p1, a.p2, foot);
+    if (sds_distance(foot, a.p3) < 1) {
+      refuse("The third point lies on the line of the first two...The area has no length to sheet");
+      ok = false;
+    }
   }
   set_osmode(0);
   return ok;

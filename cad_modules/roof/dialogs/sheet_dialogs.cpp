@@ -153,7 +153,10 @@ void zr_borders::append_name(bool drafter) {
   UpdateData(true);
   const bool written = drafter ? append_drafter_name(company_file_path(), values.drafter)
                                : append_company_name(company_file_path(), values.company);
-  if (!written) sds_prompt(("\nCould not write " + company_file_path() + "...\n").c_str());
+  if (!written) {
+    sds_prompt(("\nCould not write " + company_file_path() + "...\n").c_str());
+    fail_command();
+  }
   show_values();
 }
 
@@ -355,11 +358,19 @@ void zr_addcat::load_category() {
   show_values();
 }
 
+namespace {
+
+void could_not_rewrite() {
+  sds_alert(("Could not rewrite " + company_file_path() + "...\nIt is left as it was.").c_str());
+  fail_command();
+}
+
+}  // namespace
+
 void zr_addcat::OnOK() {
   UpdateData(true);
   if (!acceptable_category_name(name_)) return;
-  if (!write_with_category(company_file_path(), name_, build_category_record(name_, category_)))
-    sds_alert(("Could not rewrite " + company_file_path() + "...\nIt is left as it was.").c_str());
+  if (!write_with_category(company_file_path(), name_, build_category_record(name_, category_))) could_not_rewrite();
   load_category_list();
   reset_fields();
   show_values();
@@ -368,8 +379,7 @@ void zr_addcat::OnOK() {
 void zr_addcat::delete_category() {
   UpdateData(true);
   if (name_.size() < 2) return;
-  if (!write_without_category(company_file_path(), name_))
-    sds_alert(("Could not rewrite " + company_file_path() + "...\nIt is left as it was.").c_str());
+  if (!write_without_category(company_file_path(), name_)) could_not_rewrite();
   load_category_list();
   reset_fields();
   show_values();

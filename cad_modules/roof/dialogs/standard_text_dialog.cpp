@@ -1,6 +1,7 @@
 #include "standard_text_dialog.h"
 
 #include "common/drawing/entity_helpers.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "gui/DialogUnits.h"
@@ -21,7 +22,10 @@ std::string setting_or(const char* name, const char* fallback) {
   return read_setting("Zeltroof", name, value) ? value : fallback;
 }
 
-void cannot_write() { sds_alert(("Could not write " + company_file_path() + "...\nIt is left as it was.").c_str()); }
+void cannot_write() {
+  sds_alert(("Could not write " + company_file_path() + "...\nIt is left as it was.").c_str());
+  fail_command();
+}
 
 }  // namespace
 

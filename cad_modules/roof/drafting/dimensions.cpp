@@ -6,6 +6,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 
 namespace zeltroof {
@@ -71,13 +72,13 @@ void run_dimension_chain(dimension_run run) {
   if (osmode == 0) set_osmode(33);
   set_sysvar_integer("orthomode", 0);
   sds_point l, p;
-  int answer = sds_getpoint(nullptr, "\nReturn for Setup or Select Location for Dimensions...", l);
+  int answer = cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select Location for Dimensions...", l));
   if (answer != RTNORM && answer != RTCAN) {
     sds_command(RTSTR, "setdim", 0);
-    answer = sds_getpoint(nullptr, "\nSelect Location for Dimensions...", l);
+    answer = cancel_fails(sds_getpoint(nullptr, "\nSelect Location for Dimensions...", l));
   }
   if (answer != RTNORM) return;
-  if (sds_getpoint(nullptr, "\nSelect First Dimension Point...", p) != RTNORM) return;
+  if (cancel_fails(sds_getpoint(nullptr, "\nSelect First Dimension Point...", p)) != RTNORM) return;
   const dimension_settings s = read_dimension_settings();
   const char* kind = run == dimension_run::horizontal ? "horizontal"
                      : run == dimension_run::vertical ? "vertical"
@@ -85,7 +86,7 @@ void run_dimension_chain(dimension_run run) {
   bool first = true;
   double direction = 0;
   sds_point q;
-  while (sds_getpoint(p, "\nSelect Next Dimension Point...", q) == RTNORM) {
+  while (cancel_fails(sds_getpoint(p, "\nSelect Next Dimension Point...", q)) == RTNORM) {
     if (run == dimension_run::aligned) {
       set_osmode(0);
       if (first) direction = sds_angle(p, q);
@@ -110,11 +111,11 @@ void run_dl() {
   sds_resbuf* filter = sds_buildlist(RTDXF0, "*line", 0);
   sds_name chosen;
   sds_prompt("\nReturn for Setup or Select Lines or Polylines to Dimension...\n");
-  int answer = sds_ssget(nullptr, nullptr, nullptr, filter, chosen);
+  int answer = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, chosen));
   if (answer != RTNORM) {
     sds_command(RTSTR, "setdim", 0);
     sds_prompt("\nSelect Lines or Polylines to Dimension...\n");
-    answer = sds_ssget(nullptr, nullptr, nullptr, filter, chosen);
+    answer = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, chosen));
   }
   sds_relrb(filter);
   if (answer != RTNORM) return;

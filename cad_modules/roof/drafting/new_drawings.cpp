@@ -4,6 +4,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "host/sds.h"
@@ -15,9 +16,14 @@ namespace zeltroof {
 void new_drawing_from(const std::string& template_name, bool with_view) {
   set_sysvar_integer("cmdecho", 0);
   set_sysvar_integer("FileDia", 0);
-  sds_command(RTSTR, "new", RTSTR, (get_block_path() + template_name).c_str(), 0);
+  const bool opened = sds_command(RTSTR, "new", RTSTR, (get_block_path() + template_name).c_str(), 0) == RTNORM;
   set_sysvar_integer("cmdecho", 0);
   set_sysvar_integer("FileDia", 1);
+  if (!opened) {
+    // The host has named the template it could not find: no drawing was started.
+    fail_command();
+    return;
+  }
   vd_tempdir();
   if (with_view) {
     set_lisp_string("vd_vn", "");
@@ -63,7 +69,7 @@ void insert_detail(const std::string& file) {
   char found[1024] = {};
   sds_point at;
   if (sds_findfile((get_block_path() + "Zeltroof\\" + file + ".dwg").c_str(), found) == RTNORM &&
-      sds_getpoint(nullptr, "\nSelect a Point for Insertion...", at) == RTNORM)
+      cancel_fails(sds_getpoint(nullptr, "\nSelect a Point for Insertion...", at)) == RTNORM)
     sds_command(RTSTR, "insert", RTSTR, found, RTPOINT, at, RTREAL, scale, RTREAL, scale, RTSTR, "0", 0);
   set_sysvar_integer("expert", expert);
 }

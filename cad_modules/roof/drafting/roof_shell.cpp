@@ -5,9 +5,11 @@
 
 #include "common/files/module_files.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
+#include "host/HostPaths.h"
 #include "host/sds.h"
 #include "roof/drafting/update_check.h"
 #include "system/Process.h"
@@ -27,6 +29,18 @@ std::string vendor_name() {
   std::string vendor;
   get_sysvar_string("_VENDORNAME", vendor);
   return vendor;
+}
+
+// The roof systems a first job starts from, shipped beside the module ("zeltroof/library/"), are
+// copied into the user's library folder, each only when the folder does not hold it yet.
+void start_roof_library() {
+  const std::string library = get_library_path();
+  const std::vector<std::string> copied =
+      start_library_folder("Zeltroof", host::folder_of(module_path()) + "zeltroof/library/", library);
+  std::string names;
+  for (const std::string& name : copied) names += (names.empty() ? "" : ", ") + name;
+  if (!copied.empty())
+    sds_printf("\nStarted the roof system library %s with the shipped %s...\n", library.c_str(), names.c_str());
 }
 
 }  // namespace
@@ -96,6 +110,7 @@ void run_load_setup() {
   const std::string title = get_dialog_title();
   sds_prompt(("\n" + title + " Software Version " + version + "...\n").c_str());
   sds_prompt(("\n" + title + " Roofing Module Loaded...\n").c_str());
+  start_roof_library();
   // A sibling that is missing or refuses to load is skipped: the roofing module works without it.
   for (const std::string& path : sibling_module_paths()) {
     std::string found;

@@ -8,6 +8,7 @@
 #include "common/files/report_line_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "roof/drafting/company_file.h"
 #include "roof/drafting/roof_helpers.h"
@@ -164,7 +165,8 @@ void insert_standard_text(const std::vector<std::string>& lines, const std::stri
   if (style) {
     set_osmode(0);
     text_placement p;
-    if (!text.empty() && sds_getpoint(nullptr, "\nSelect a Point for Text Insertion...", p.point) == RTNORM) {
+    if (!text.empty() &&
+        cancel_fails(sds_getpoint(nullptr, "\nSelect a Point for Text Insertion...", p.point)) == RTNORM) {
       const double h = std::atof(height.c_str());
       place_near_border(p, s, h);
       place_under_dimension(p, s, h);

@@ -7,6 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "gui/DialogUnits.h"
@@ -107,7 +108,7 @@ using geometry_helpers::dialog_units;
 void ask_distance(const sds_point base, const char* prompt, const char* key, double& value) {
   std::string shown = format_real(value, 2, 0);
   double d = 0;
-  if (sds_getdist(base, (std::string(prompt) + shown + " >...").c_str(), &d) != RTNORM) return;
+  if (cancel_fails(sds_getdist(base, (std::string(prompt) + shown + " >...").c_str(), &d)) != RTNORM) return;
   std::string text = format_real(d, 2, 0);
   value = text_to_real(text);
   write_setting(kRoofSection, key, text);
@@ -253,13 +254,13 @@ void zr_rooflines::run_rcl() {
   const std::string options = sheet_options(10, kShortOptions);
   set_osmode(33);
   sds_point a, b, c;
-  int rc = sds_getpoint(nullptr, "\nReturn for Setup or Select an first point for roof lines...", a);
+  int rc = cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select an first point for roof lines...", a));
   if (rc == RTNONE) {  // a plain Return: the roof settings, then the first point once more
     zr_roof_settings::run_rset();
-    rc = sds_getpoint(nullptr, "\nReturn for Setup or Select an first point for roof lines...", a);
+    rc = cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select an first point for roof lines...", a));
   }
-  if (rc != RTNORM || sds_getpoint(a, "\nSelect an second point for roof lines...", b) != RTNORM ||
-      sds_getpoint(b, "\nSelect an third point for roof lines...", c) != RTNORM) {
+  if (rc != RTNORM || cancel_fails(sds_getpoint(a, "\nSelect an second point for roof lines...", b)) != RTNORM ||
+      cancel_fails(sds_getpoint(b, "\nSelect an third point for roof lines...", c)) != RTNORM) {
     set_osmode(0);
     sds_printf(kTerminated);
     return;
@@ -273,6 +274,7 @@ void zr_rooflines::run_rcl() {
   if (!square_section(s, corners)) {
     sds_alert("Sorry...The Roof Section Has No Width...");
     sds_printf(kTerminated);
+    fail_command();
     return;
   }
   // The end types, each asked with a marker at its end.
@@ -290,7 +292,7 @@ void zr_rooflines::run_rcl() {
     mark_point(m, 3);
     sds_initget(0, end.keywords);
     char reply[512] = "";
-    if (sds_getkword(end.prompt, reply) == RTCAN) {
+    if (cancel_fails(sds_getkword(end.prompt, reply)) == RTCAN) {
       sds_redraw(nullptr, 0);
       sds_printf(kTerminated);
       return;
@@ -351,7 +353,7 @@ void zr_code_as::run_tr() {
   const std::string options = sheet_options(12, kLongOptions);
   sds_resbuf* filter = sds_buildlist(RTDXF0, "*line*,arc", 0);
   sds_name picked;
-  int rc = sds_ssget(nullptr, nullptr, nullptr, filter, picked);
+  int rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, picked));
   sds_relrb(filter);
   if (rc != RTNORM) return;
   long count = 0;
@@ -372,6 +374,7 @@ void zr_code_as::run_tr() {
     if (!(text_height > 0)) {
       if (!refused) sds_alert("Sorry...DIMTXT must be above 0 to turn arcs into roof lines...");
       refused = true;
+      fail_command();
       continue;
     }
     sds_point centre;

@@ -7,6 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "gui/DialogUnits.h"
@@ -179,7 +180,7 @@ void zr_r3d::run_r3d() {
   set_osmode(33);
   std::vector<point3> corners;
   sds_point p;
-  int rc = sds_getpoint(nullptr, "\nReturn for Setup or Select Points for Roof Plane...", p);
+  int rc = cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select Points for Roof Plane...", p));
   if (rc != RTNORM) {
     zr_r3d dialog;
     dialog.rl = length_text(s.rl, s.lunits, s.luprec);
@@ -195,12 +196,12 @@ void zr_r3d::run_r3d() {
     if (sds_distof(dialog.rl.c_str(), s.lunits, &rl_units) != RTNORM) rl_units = text_to_real(dialog.rl);
     write_setting(kRoofSection, kSettingsKey, format_real(rl_units / s.factor, 2, 0) + " " + dialog.pitch);
     s.load();
-    rc = sds_getpoint(nullptr, "\nSelect Points for Roof Plane...", p);
+    rc = cancel_fails(sds_getpoint(nullptr, "\nSelect Points for Roof Plane...", p));
   }
   if (rc == RTNORM) {
     corners.push_back({p[0], p[1], 0});
     sds_point next;
-    while (sds_getpoint(p, "\nSelect Points for Roof Plane...", next) == RTNORM) {
+    while (cancel_fails(sds_getpoint(p, "\nSelect Points for Roof Plane...", next)) == RTNORM) {
       corners.push_back({next[0], next[1], 0});
       p[0] = next[0];
       p[1] = next[1];
@@ -210,8 +211,8 @@ void zr_r3d::run_r3d() {
   auto end = [&] { set_osmode(osmode); };
   if (corners.size() < 2) return end();
   sds_point a, b;
-  if (sds_getpoint(nullptr, "\nSelect First Point for Pitching Axis...", a) == RTNORM) {
-    if (sds_getpoint(a, "\nSelect Next Point for Pitching Axis...", b) != RTNORM) return end();
+  if (cancel_fails(sds_getpoint(nullptr, "\nSelect First Point for Pitching Axis...", a)) == RTNORM) {
+    if (cancel_fails(sds_getpoint(a, "\nSelect Next Point for Pitching Axis...", b)) != RTNORM) return end();
   } else {
     a[0] = corners[0].x, a[1] = corners[0].y, a[2] = 0;
     b[0] = corners[1].x, b[1] = corners[1].y, b[2] = 0;
@@ -223,13 +224,14 @@ void zr_r3d::run_r3d() {
   sds_point mid, rise;
   mid_point(a, b, mid);
   set_sysvar_real("SNAPANG", std::fmod(sds_angle(a, b) + kPi / 2, 2 * kPi));
-  const int got = sds_getpoint(mid, "\nSelect Direction for Roof Rise...", rise);
+  const int got = cancel_fails(sds_getpoint(mid, "\nSelect Direction for Roof Rise...", rise));
   set_sysvar_integer("ORTHOMODE", ortho);
   set_sysvar_real("SNAPANG", 0);
   if (got != RTNORM || corners.size() < 3) return end();
   // A pitch of 90 degrees or more has no finite rise.
   if (!(s.pitch < 90 && s.pitch > -90)) {
     sds_alert("Sorry...Roof Pitch is Incorrect...");
+    fail_command();
     return end();
   }
   const std::vector<double> z =

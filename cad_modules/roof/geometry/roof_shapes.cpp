@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
@@ -145,7 +146,8 @@ double ask_width(const char* prompt, const char* key, double fallback_mm, double
   read_setting_real(kRoofSection, key, mm);
   double width = mm * factor;
   double reply = 0;
-  if (sds_getreal((std::string(prompt) + length_text_in_drawing_units(width) + ">...").c_str(), &reply) == RTNORM &&
+  if (cancel_fails(sds_getreal((std::string(prompt) + length_text_in_drawing_units(width) + ">...").c_str(), &reply)) ==
+          RTNORM &&
       reply > 0) {
     width = reply;
     write_setting(kRoofSection, key, format_real(width / factor, 2, 0));
@@ -331,8 +333,9 @@ void zr_shapes::run_rrs() {
     mark_mid_point(a, b, 2);
     double reply = 0;
     double length = proposed;
-    if (sds_getreal(("\nEnter Distance For This Leg...< " + length_text_in_drawing_units(proposed) + " >...").c_str(),
-                    &reply) == RTNORM &&
+    if (cancel_fails(sds_getreal(
+            ("\nEnter Distance For This Leg...< " + length_text_in_drawing_units(proposed) + " >...").c_str(),
+            &reply)) == RTNORM &&
         reply > 0)
       length = reply;
     lines.support(from, polar(from, direction, length));

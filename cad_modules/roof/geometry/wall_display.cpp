@@ -7,6 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "host/sds.h"
 #include "roof/geometry/geometry_helpers.h"
 #include "roof/model/roof_model.h"
@@ -78,7 +79,7 @@ void zr_show_wall::run_sw() {
 void zr_show_wall::run_swa() {
   sds_printf("\nSelect Items to Add to Layer...\n");
   sds_name ss;
-  if (sds_ssget(nullptr, nullptr, nullptr, nullptr, ss) == RTNORM) {
+  if (cancel_fails(sds_ssget(nullptr, nullptr, nullptr, nullptr, ss)) == RTNORM) {
     long count = 0;
     sds_sslength(ss, &count);
     for (long i = 0; i < count; ++i) {
@@ -103,9 +104,9 @@ double zr_to_hex::chamfer_leg(double width) { return width * std::tan(kPi / 8) *
 void zr_to_hex::run_sth() {
   sds_name front, side1, side2;
   sds_point front_pick, pick1, pick2;
-  if (sds_entsel("\nSelect Front Edge of Hex...", front, front_pick) != RTNORM) return;
-  if (sds_entsel("\nSelect First Side Edge of Hex...", side1, pick1) != RTNORM) return;
-  if (sds_entsel("\nSelect Second Side Edge of Hex...", side2, pick2) != RTNORM) return;
+  if (cancel_fails(sds_entsel("\nSelect Front Edge of Hex...", front, front_pick)) != RTNORM) return;
+  if (cancel_fails(sds_entsel("\nSelect First Side Edge of Hex...", side1, pick1)) != RTNORM) return;
+  if (cancel_fails(sds_entsel("\nSelect Second Side Edge of Hex...", side2, pick2)) != RTNORM) return;
   std::string kind;
   if (has_xdata(front, kRoofLineApp))
     kind = "Roof";

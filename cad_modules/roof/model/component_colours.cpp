@@ -1,6 +1,7 @@
 #include "component_colours.h"
 
 #include "common/data_records.h"
+#include "common/module_frame.h"
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
 #include "roof/model/list_chooser.h"
@@ -104,10 +105,10 @@ void zr_colours::run_rco() {
   sds_printf("\nReturn for Global Selection or Select Items to Set Colours...\n");
   sds_resbuf* filter = sds_buildlist(RTDXF0, "*line,circle", 8, "zr_*", -3, 1001, "zr_*", 0);
   sds_name ss;
-  int rc = sds_ssget(nullptr, nullptr, nullptr, filter, ss);
+  int rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, ss));
   if (rc != RTNORM && rc != RTCAN) rc = sds_ssget("X", nullptr, nullptr, filter, ss);
   sds_relrb(filter);
-  if (rc != RTNORM) return;
+  if (rc != RTNORM) return fail_selection(rc, "\nNo roofing components were found: no colours were set...\n");
   zr_colours dialog;
   long count = 0;
   sds_sslength(ss, &count);

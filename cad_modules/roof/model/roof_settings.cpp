@@ -238,6 +238,11 @@ void zr_roof_settings::run() {
   roof_settings_lines().clear();
   read_roof_system();
   load_settings_file();
+  // Without its file the system offers no products: the user is told which file, and may still
+  // choose another system in the dialog.
+  if (roof_settings_lines().empty())
+    sds_printf("\nCannot read the roof system file %s%s.da10: its lists are empty...\n", get_library_path().c_str(),
+               system.c_str());
   for (int i = 0; i < 4; ++i) read_main(i);
   show_settings_dialog();
 }

@@ -2,6 +2,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "gui/DialogUnits.h"
 #include "roof/model/list_chooser.h"
@@ -120,7 +121,7 @@ void zr_listing::run_rli() {
   sds_printf("\nSelect Item to List...");
   sds_resbuf* filter = sds_buildlist(RTDXF0, "*line,text,circle", 8, "zr_*", -3, 1001, "zr_*", 0);
   sds_name ss = {0, 0};
-  const int picked = sds_ssget(nullptr, nullptr, nullptr, filter, ss);
+  const int picked = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, ss));
   sds_relrb(filter);
   if (picked != RTNORM) return;
   sds_name first;

@@ -120,6 +120,19 @@ int select_all(const char* type, const char* app, sds_name ss) {
   return rc;
 }
 
+// The "Materials Summary" titles the take-off drew: one per table.
+long materials_table_count() {
+  sds_resbuf* filter = sds_buildlist(RTDXF0, "text", 8, kReportLayer, 1, "%%uMaterials Summary", 0);
+  sds_name titles = {0, 0};
+  long count = 0;
+  if (sds_ssget("X", nullptr, nullptr, filter, titles) == RTNORM) {
+    sds_sslength(titles, &count);
+    sds_ssfree(titles);
+  }
+  sds_relrb(filter);
+  return count;
+}
+
 }  // namespace
 
 void zr_sandle::run() {
@@ -127,7 +140,7 @@ void zr_sandle::run() {
   sds_resbuf* filter = sds_buildlist(RTDXF0, "line", -3, 1001, "zr_gutter,zr_fascia", 0);
   sds_printf("\nSelect Items for CNC Output or Return for Global Selection...");
   sds_name ss = {0, 0};
-  int rc = sds_ssget(nullptr, nullptr, nullptr, filter, ss);
+  int rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, ss));
   if (rc != RTNORM && rc != RTCAN) rc = sds_ssget("X", nullptr, nullptr, filter, ss);
   sds_relrb(filter);
   if (rc == RTNORM) {
@@ -147,7 +160,14 @@ void zr_sandle::run() {
     std::string dwgname;
     const std::string drawing = drawing_base_name(dwgname);
     machine_file file;
-    if (!file.write_lines(file.output_path(drawing, ".rof"), rof_lines(dwgname, fascias, gutters))) return;
+    if (!file.write_lines(file.output_path(drawing, ".rof"), rof_lines(dwgname, fascias, gutters))) {
+      fail_command();
+      return;
+    }
+  } else {
+    if (rc != RTCAN) sds_printf("\nNo gutters or fascias to order: no order file was written...\n");
+    fail_command();
+    return;
   }
   sds_printf("\nCNC Generation Now Complete...\n");
 }
@@ -155,7 +175,23 @@ void zr_sandle::run() {
 void zr_vandrel::run() {
   sds_printf("\nVandrel CNC Ver 01-06-2005...\n");
   sds_name texts = {0, 0};
-  if (select_all("text", "zr_report_data", texts) == RTNORM) {
+  if (select_all("text", "zr_report_data", texts) != RTNORM) {
+    sds_printf("\nNo materials summary table in the drawing (the take-off draws it): no order files were written...\n");
+    fail_command();
+    return;
+  }
+  {
+    // Every row of every table would be ordered: two tables would order everything twice.
+    const long tables = materials_table_count();
+    if (tables > 1) {
+      sds_ssfree(texts);
+      sds_printf(
+          "\nThe drawing holds %ld materials summary tables: keep one, or the order counts each row %ld "
+          "times; no order files were written...\n",
+          tables, tables);
+      fail_command();
+      return;
+    }
     const std::string details = build_job_details();
     const std::string client = trimmed(field(details, 1));
     // The client names the job file inside the cnc folder: nothing may lead it out.
@@ -194,17 +230,24 @@ void zr_vandrel::run() {
     machine_file file;
     const bool pick = file.write_lines(file.output_path(drawing, "R.x1p"), pick_file_lines(drawing, client));
     const bool job = file.write_lines(file.output_path(client, "R.x1j"), job_file_lines(details, plan_area, lines));
-    if (!pick || !job) return;
+    if (!pick || !job) {
+      fail_command();
+      return;
+    }
   }
   sds_printf("\nCNC in Now Complete...\n");
 }
 
 void cnc_zeltroof::choose_writer() {
   std::string system;
-  if (!read_drawing_value(kSystemApp, system)) return;
+  read_drawing_value(kSystemApp, system);
   const order_writers w = writers_for_system(system);
   if (w.gutters_and_fascias) zr_sandle::run();
   if (w.job_and_pick) zr_vandrel::run();
+  if (!w.gutters_and_fascias && !w.job_and_pick) {
+    sds_printf("\nThe roof system \"%s\" has no order files to write: no machine output was made...\n", system.c_str());
+    fail_command();
+  }
 }
 
 void cnc_zeltroof::run_rcnc() {

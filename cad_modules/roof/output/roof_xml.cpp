@@ -1,6 +1,7 @@
 #include "roof/output/roof_xml.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -8,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/output/machine_file.h"
 #include "common/output/xml_text.h"
 #include "common/records/job_data.h"
@@ -119,6 +121,33 @@ std::vector<std::string> read_edge_texts(const std::vector<std::string>& lines) 
   return edges;
 }
 
+std::string edge_file_damage(const std::vector<std::string>& lines) {
+  bool opened = false, closed = false;
+  std::size_t edges = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string at = "line " + std::to_string(i + 1);
+    if (lines[i].size() > kModuleLineLength)
+      return at + " is longer than " + std::to_string(kModuleLineLength) + " characters";
+    const std::string line = trimmed(lines[i]);
+    if (line.compare(0, 18, "<ZELTSERIES_IMPORT") == 0) opened = true;
+    if (line.compare(0, 20, "</ZELTSERIES_IMPORT>") == 0) closed = true;
+    if (line.compare(0, 5, "<Edge") != 0) continue;
+    if (line.size() < 2 || line.compare(line.size() - 2, 2, "/>") != 0) return at + " holds an edge cut short";
+    const std::string edge = read_edge_texts({line}).front();
+    for (int k = 0; k < 6; ++k) {
+      const std::string value = get_record_field(edge, k);
+      char* end = nullptr;
+      std::strtod(value.c_str(), &end);
+      if (value.empty() || end != value.c_str() + value.size())
+        return at + " holds an edge whose value " + std::to_string(k + 1) + " (\"" + value + "\") is no number";
+    }
+    ++edges;
+  }
+  if (opened && !closed) return "the file ends at line " + std::to_string(lines.size()) + " before its roof planes do";
+  if (edges == 0) return "it holds no edges";
+  return {};
+}
+
 void edge_ends(const std::string& edge, double& x1, double& y1, double& x2, double& y2) {
   x1 = text_to_real(get_record_field(edge, 0));
   y1 = text_to_real(get_record_field(edge, 1));
@@ -196,10 +225,18 @@ bool write_planes(const std::vector<xml_roof_plane>& planes, const std::string& 
   get_sysvar_string("DWGNAME", dwgname);
   const std::string drawing = machine_file::name_without_extension(dwgname);
   const std::string details = build_job_details();
+  if (planes.empty()) {
+    sds_printf("\nNone of the roof planes has its corners: no XML file was written...\n");
+    fail_command();
+    return false;
+  }
   make_cnc_folder();
   machine_file file;
-  return file.write_lines(file.output_path(drawing, suffix),
-                          lines(drawing, get_record_field(details, 2), get_record_field(details, 1), planes));
+  if (file.write_lines(file.output_path(drawing, suffix),
+                       lines(drawing, get_record_field(details, 2), get_record_field(details, 1), planes)))
+    return true;
+  fail_command();
+  return false;
 }
 
 }  // namespace
@@ -208,13 +245,16 @@ void zr_xml::run_rxmlout() {
   sds_resbuf* filter = sds_buildlist(RTDXF0, "polyline", -3, 1001, "zr_planes", 0);
   sds_name ss = {0, 0};
   sds_printf("\nSelect Roof Lines to Export...\n");
-  const int picked = sds_ssget(nullptr, nullptr, nullptr, filter, ss);
+  const int picked = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, ss));
   sds_relrb(filter);
-  if (picked == RTNORM) {
-    const std::vector<xml_roof_plane> planes = planes_of(ss);
-    sds_ssfree(ss);
-    if (!write_planes(planes, ".xml", roof_plane_xml)) return;
+  if (picked != RTNORM) {
+    if (picked != RTCAN) sds_printf("\nNo roof planes were selected: no XML file was written...\n");
+    fail_command();
+    return;
   }
+  const std::vector<xml_roof_plane> planes = planes_of(ss);
+  sds_ssfree(ss);
+  if (!write_planes(planes, ".xml", roof_plane_xml)) return;
   sds_printf("\nRoof Planes to XML Complete...\n");
 }
 
@@ -223,13 +263,14 @@ void zr_3out::run_rout() {
   sds_name ss = {0, 0};
   const int found = sds_ssget("X", nullptr, nullptr, filter, ss);
   sds_relrb(filter);
-  if (found == RTNORM) {
-    const std::vector<xml_roof_plane> planes = planes_of(ss);
-    sds_ssfree(ss);
-    if (!write_planes(planes, "-R.xml", roof_import_xml)) return;
-  } else {
-    sds_printf("\nNo roof planes in the drawing...");
+  if (found != RTNORM) {
+    sds_printf("\nNo roof planes in the drawing: no XML file was written...\n");
+    fail_command();
+    return;
   }
+  const std::vector<xml_roof_plane> planes = planes_of(ss);
+  sds_ssfree(ss);
+  if (!write_planes(planes, "-R.xml", roof_import_xml)) return;
   sds_printf("\nRoof Planes to XML Complete...\n");
 }
 
@@ -248,13 +289,24 @@ void zr_rxmlin::draw_edges(const std::vector<std::string>& edges) {
 
 void zr_rxmlin::run_rxmlin() {
   sds_resbuf answer{};
-  if (sds_getfiled(get_dialog_title().c_str(), get_cnc_path().c_str(), "xml", 0, &answer) == RTNORM) {
+  // The file dialog answers RTERROR when the user cancels it: the command is cancelled.
+  const int chosen = sds_getfiled(get_dialog_title().c_str(), get_cnc_path().c_str(), "xml", 0, &answer);
+  if (chosen != RTNORM) fail_command();
+  if (chosen == RTNORM) {
     const std::string path = answer.restype == RTSTR && answer.resval.rstring ? answer.resval.rstring : "";
     std::vector<std::string> lines;
-    if (!path.empty() && read_whole_lines(path, lines))
-      draw_edges(read_edge_texts(lines));
-    else if (!path.empty())
+    if (!path.empty() && read_whole_lines(path, lines)) {
+      const std::string damage = edge_file_damage(lines);
+      if (damage.empty()) {
+        draw_edges(read_edge_texts(lines));
+      } else {
+        sds_printf("\nCannot read roof lines from %s: %s; nothing was drawn...\n", path.c_str(), damage.c_str());
+        fail_command();
+      }
+    } else if (!path.empty()) {
       sds_printf("\nCould not read %s...\n", path.c_str());
+      fail_command();
+    }
   }
   if (answer.restype == RTSTR) std::free(answer.resval.rstring);
 }

@@ -31,6 +31,11 @@ std::vector<std::string> roof_import_xml(const std::string& drawing, const std::
 // attribute names taken out; the values stand by position, X1 Y1 Z1 X2 Y2 Z2. A line longer than
 // the reader takes (1509 characters) ends the reading, so that no edge comes from a line cut short.
 std::vector<std::string> read_edge_texts(const std::vector<std::string>& lines);
+// Why the lines cannot be read as roof lines, naming the line ("" when they can): a line longer
+// than the reader takes, an edge element that does not end on its line or whose six values are not
+// all numbers, a file that opens the import root and ends before closing it (a file cut short),
+// or no edge at all. A damaged file gives no roof lines rather than some of them, or lines at 0,0.
+std::string edge_file_damage(const std::vector<std::string>& lines);
 // The plan ends of an edge text (a value that is no number reads 0).
 void edge_ends(const std::string& edge, double& x1, double& y1, double& x2, double& y2);
 

@@ -4,6 +4,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"
@@ -82,11 +83,11 @@ void zr_reports::load_report_settings() {
 int zr_reports::select_components() {
   sds_printf("\nReturn for Global Selection or Select Items for Onpage Report...\n");
   sds_resbuf* filter = sds_buildlist(RTDXF0, "*line,circle", 8, "roof_line,zr_*", -3, 1001, "roof_line,zr_*", 0);
-  int rc = sds_ssget(nullptr, nullptr, nullptr, filter, selection_);
+  int rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, selection_));
   if (rc != RTNORM && rc != RTCAN) rc = sds_ssget("X", nullptr, nullptr, filter, selection_);
   sds_relrb(filter);
   if (rc != RTNORM) {
-    sds_printf("\nNo roofing components selected...\n");
+    fail_selection(rc, "\nNo roofing components selected...\n");
     return rc;
   }
   return 1;
@@ -95,10 +96,11 @@ int zr_reports::select_components() {
 int zr_reports::ask_table_point() {
   if (mode_ == kReportList) return RTNORM;
   set_osmode(33);
-  int rc = sds_getpoint(nullptr, "\nReturn for Setup or Select Point for Location of Onpage Report...", table_point);
+  int rc = cancel_fails(
+      sds_getpoint(nullptr, "\nReturn for Setup or Select Point for Location of Onpage Report...", table_point));
   if (rc != RTNORM && rc != RTCAN) {
     edit_report_options();
-    rc = sds_getpoint(nullptr, "\nSelect Point for Location of Onpage Report...", table_point);
+    rc = cancel_fails(sds_getpoint(nullptr, "\nSelect Point for Location of Onpage Report...", table_point));
   }
   set_osmode(0);
   if (rc == RTNORM) place_in_border();

@@ -222,9 +222,34 @@ TEST_F(RoofModelCommands, SheetsAndCeilingBattensCarryTheirRecords) {
 // A product without a line in the roof system is named and nothing is drawn.
 TEST_F(RoofModelCommands, ASheetWithoutItsProductLineIsRefused) {
   cadhost_run r = run("missing", "rsa\n0,0\n10000,0\n10000,5000\n");
-  EXPECT_NE(r.transcript.find("Sorry...Roof Batten \"Batten 40\" is not in the roof system..."), std::string::npos)
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.transcript.find("Sorry...Roof Batten \"Batten 40\" is not in the roof system Generic "
+                              "(c:\\zeltwall\\library\\Generic.da10)..."),
+            std::string::npos)
       << r.transcript;
   EXPECT_EQ(python("read_components.py", "'" + r.saved + "'"), "");
+  // A third point on the line of the first two (far from both) gives an area without length: it is
+  // refused before any product is looked up, and nothing is drawn.
+  cadhost_run flat = run("flat", "rsa\n0,0\n10000,0\n5000,0\n");
+  EXPECT_EQ(flat.exit_code, 1);
+  EXPECT_NE(flat.transcript.find("Sorry...The third point lies on the line of the first two...The area has no length "
+                                 "to sheet..."),
+            std::string::npos)
+      << flat.transcript;
+  EXPECT_EQ(python("read_components.py", "'" + flat.saved + "'"), "");
+
+  // A drawing of a roof system that has no file in the library: the file is named.
+  const std::string other = root_ + "/other.dxf";
+  EXPECT_EQ(testing_support::CommandOutput("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\n"
+                                           "d.appids.new('zr_system')\nd.layers.get('0').set_xdata('zr_system', "
+                                           "[(1000, 'Nosuch')])\nd.saveas('" +
+                                           other + "')\" 2>&1"),
+            "");
+  cadhost_run none = run_cadhost({root_, "no-system", "rsa\n0,0\n10000,0\n10000,5000\n", {MODULE_PATH}, other});
+  EXPECT_EQ(none.exit_code, 1);
+  EXPECT_NE(none.transcript.find("Sorry...Cannot read the roof system file c:\\zeltwall\\library\\Nosuch.da10..."),
+            std::string::npos)
+      << none.transcript;
 }
 
 namespace {
@@ -249,7 +274,9 @@ TEST_F(RoofModelCommands, FlashingsCutTheirRunsAndSkipAProductWithoutALine) {
   write("library/Generic.da10", std::string(kFlashingSystem) + "RC \"Ridge\" RR lm none 10\r\n");
   cadhost_run r =
       run("flashings", "rfg\n0,0\n9000,0\nrfg\n0,1000\n0.5,1000\nrro\n9000,5000\n0,5000\n", {"--setvar", "DIMTXT=250"});
-  EXPECT_NE(r.transcript.find("Sorry...FC \"Fascia\" is not in the roof system..."), std::string::npos) << r.transcript;
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.transcript.find("Sorry...FC \"Fascia\" is not in the roof system Generic"), std::string::npos)
+      << r.transcript;
   EXPECT_NE(r.transcript.find("Sorry...Two points selected were the same...Please try again..."), std::string::npos)
       << r.transcript;
   EXPECT_EQ(python("read_flashings.py", "'" + r.saved + "'"),

@@ -227,10 +227,26 @@ TEST_F(TakeoffCommands, OrderFilesOfTheRoofSystem) {
             "  Quad 115 Red\r\n   9000 1\r\n  Quad 115 Red\r\n   9000 1\r\n");
 }
 
+// Two materials tables in the drawing would order every row twice: the order is refused and the
+// files of the earlier order stay as they were.
+TEST_F(TakeoffCommands, AnOrderFromTwoMaterialsTablesIsRefused) {
+  python("make_takeoff.py", "'" + root_ + "/twice.dxf' 'ZELTROOF' 'Jones'");
+  fs::copy_file(root_ + "/c/zeltwall/library/Generic.da10", root_ + "/c/zeltwall/library/ZELTROOF.da10");
+  cadhost_run r = run("twice", "ros\n\n50000,0\nros\n\n50000,-20000\nrcnc\n", "twice.dxf");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.transcript.find("The drawing holds 2 materials summary tables: keep one, or the order counts each row 2 "
+                              "times; no order files were written..."),
+            std::string::npos)
+      << r.transcript;
+  EXPECT_EQ(r.transcript.find("CNC in Now Complete"), std::string::npos);
+  EXPECT_FALSE(fs::exists(root_ + "/c/zeltwall/cnc/JonesR.x1j"));
+}
+
 // A client that would lead the job file out of the cnc folder is refused and nothing is written.
 TEST_F(TakeoffCommands, AClientThatLeavesTheFolderIsRefused) {
   python("make_takeoff.py", "'" + root_ + "/evil.dxf' 'ZELTROOF' '../evil'");
   cadhost_run r = run("evil", "ros\n\n50000,0\nrcnc\n", "evil.dxf");
+  EXPECT_EQ(r.exit_code, 1);
   EXPECT_NE(r.transcript.find("cannot name the job file"), std::string::npos) << r.transcript;
   EXPECT_FALSE(fs::exists(root_ + "/c/zeltwall/evilR.x1j"));
   EXPECT_FALSE(fs::exists(root_ + "/c/zeltwall/cnc/evilR.x1p"));

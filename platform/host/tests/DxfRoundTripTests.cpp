@@ -201,3 +201,55 @@ TEST(CadhostAtATerminal, HelpQuitAndExitStatus) {
                                        " >/dev/null 2>&1; echo rc=$?");
   EXPECT_EQ(out, "rc=0\n");
 }
+
+namespace {
+
+// Runs cadhost on a drawing ezdxf made with `make` (python statements on `d`, a new drawing, and
+// `m`, its model space), then `check` (python on `d`, the saved drawing, printing what is checked).
+std::string through_cadhost(const std::string& name, const std::string& make, const std::string& script,
+                            const std::string& check, int& exit_code) {
+  const std::string in = temp(name + "-in.dxf"), out = temp(name + "-out.dxf"), scr = temp(name + ".scr");
+  const std::string made =
+      testing_support::CommandOutput("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\nm = d.modelspace()\n" +
+                                     make + "\nd.saveas('" + in + "')\" 2>&1");
+  if (!made.empty()) return "ezdxf: " + made;
+  std::ofstream(scr) << script;
+  exit_code = sys::StartProcess({CADHOST_PATH, {in, "--script", scr, "--save", out, "--quiet"}, "", true}).ExitCode;
+  return testing_support::CommandOutput(
+      "/usr/bin/python3 -c \"import ezdxf\nfrom shapely.geometry import Polygon\n"
+      "d = ezdxf.readfile('" +
+      out + "')\n" + check + "\" 2>&1");
+}
+
+}  // namespace
+
+// Closed outlines as other programs write them: one with a vertex repeated, one whose last vertex
+// repeats its first. Both are 9 x 6 m to shapely, and both are found by -boundary and hatched.
+TEST(DxfThroughCadhost, OutlinesWithRepeatedVerticesBoundAndHatch) {
+  int status = -1;
+  const std::string seen = through_cadhost(
+      "repeated",
+      "m.add_lwpolyline([(0, 0), (9000, 0), (9000, 0), (9000, 6000), (0, 6000)], close=True)\n"
+      "m.add_lwpolyline([(20000, 0), (29000, 0), (29000, 6000), (20000, 6000), (20000, 0)], close=True)",
+      "-boundary\n4500,3000\n\n-boundary\n24500,3000\n\n"
+      "hatch\nlines\n0\n450\nno\n0,3000\n\nhatch\nlines\n0\n450\nno\n20000,3000\n\n",
+      "areas = lambda t: sorted(round(Polygon([(v[0], v[1]) for v in (e.get_points() if t == 'LWPOLYLINE' else "
+      "e.paths[0].vertices)]).area) for e in d.modelspace().query(t))\n"
+      "print(areas('LWPOLYLINE'), areas('HATCH'), len(d.audit().errors))",
+      status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(seen, "[54000000, 54000000, 54000000, 54000000] [54000000, 54000000] 0\n");
+}
+
+// ezdxf's new drawings make "ISO-25" the current dimension style without a record of it: the
+// dimension names "Standard", which the table holds, and ezdxf's audit finds nothing to mend.
+TEST(DxfThroughCadhost, ADimensionNamesAStyleTheDrawingHolds) {
+  int status = -1;
+  const std::string seen =
+      through_cadhost("dimstyle", "m.add_line((0, 0), (5000, 0))", "dim1\nhor\n0,0\n5000,0\n2500,-1000\n\n",
+                      "names = [e.dxf.dimstyle for e in d.modelspace().query('DIMENSION')]\n"
+                      "print(names, all(n in d.dimstyles for n in names), len(d.audit().fixes))",
+                      status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(seen, "['Standard'] True 0\n");
+}

@@ -279,3 +279,28 @@ TEST_F(FloorLayout, AClosedPolylineOutline) {
   EXPECT_EQ(row("zf_ebearer", 1800), (std::vector<std::string>{"0.0-75.0", "8925.0-9000.0"}));
   EXPECT_EQ(count("LINE") + count("LWPOLYLINE"), 0u);
 }
+
+// A layout refused before anything is drawn (the floor system has no file) or cancelled at a prompt
+// leaves the designer's outline as it was drawn: one polyline, not lines carrying widths.
+TEST_F(FloorLayout, ARefusedOrCancelledLayoutLeavesThePolylineOutlineWhole) {
+  const struct {
+    const char* system;
+    const char* answers;
+    const char* said;
+  } cases[] = {{"Nosuch", "all\n\n0,0\n0\n", "Cannot read the floor system file "},
+               {"Layout", "all\n\n0,0\n<esc>\n", "*Cancel*"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.system);
+    sds_point corners[] = {{0, 0, 0}, {9000, 0, 0}, {9000, 3600, 0}, {0, 3600, 0}};
+    sds_resbuf* pl = sds_buildlist(RTDXF0, "LWPOLYLINE", 8, "outline", 90, 4, 70, 1, 10, corners[0], 10, corners[1], 10,
+                                   corners[2], 10, corners[3], 0);
+    ASSERT_EQ(sds_entmake(pl), RTNORM);
+    sds_relrb(pl);
+    values_.system = c.system;
+    lay_out(c.answers);
+    EXPECT_NE(transcript().find(c.said), std::string::npos) << transcript();
+    EXPECT_EQ(count("LWPOLYLINE"), 1u);
+    EXPECT_EQ(count("LINE") + count("TRACE") + count("CIRCLE"), 0u);
+    for (const Entity& e : entities_of_type<Entity>("LWPOLYLINE")) sds_entdel(e.name);
+  }
+}

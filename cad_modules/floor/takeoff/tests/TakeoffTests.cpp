@@ -177,13 +177,13 @@ TEST_F(Takeoff, TheClientFileHoldsTheJobData) {
   EXPECT_EQ(lines_of("zeltfloor_client.txt"), (std::vector<std::string>{"Acme Frames", "Client Name", "???"}));
 }
 
-// A cancelled selection writes nothing and still ends with its message.
+// A cancelled selection writes nothing and does not say the take-off is complete.
 TEST_F(Takeoff, ACancelWritesNothing) {
   member(0, 0, 3000, 0, 75, "C20015", "J1", 200, 2450);
   script("<esc>\n");
   zj_takeoff::run_jto();
   EXPECT_FALSE(std::filesystem::exists(temp_ + "/zeltfloor_data.txt"));
-  EXPECT_NE(h().transcript.text().find("\nTakeoff Complete...\n"), std::string::npos);
+  EXPECT_EQ(h().transcript.text().find("\nTakeoff Complete...\n"), std::string::npos);
 }
 
 // With TEMP unset the files go to the user's own temporary folder, never to the root.
@@ -210,4 +210,22 @@ TEST_F(Takeoff, AFileThatCannotBeWrittenIsNamed) {
   zj_takeoff::run_jto();
   EXPECT_NE(h().transcript.text().find("\nCould not write " + missing + "/zeltfloor_data.txt...\n"), std::string::npos)
       << h().transcript.text();
+  EXPECT_EQ(h().transcript.text().find("Takeoff Complete"), std::string::npos);
+}
+
+// The three exchange files stay in step: when the data file cannot be written, the client and
+// points files of the last take-off are kept as they were, not replaced beside an old data file.
+TEST_F(Takeoff, TheExchangeFilesAreReplacedTogetherOrNotAtAll) {
+  member(0, 0, 3000, 0, 75, "C20015", "J1", 200, 2450);
+  for (const char* name : {"zeltfloor_data.txt", "zeltfloor_client.txt", "zeltfloor_points.txt"})
+    std::ofstream(temp_ + "/" + name, std::ios::binary) << "earlier\r\n";
+  std::filesystem::create_directories(temp_ + "/zeltfloor_data.txt.new/in the way");
+  script("\n");
+  zj_takeoff::run_jto();
+  EXPECT_NE(h().transcript.text().find("\nCould not write " + temp_ + "/zeltfloor_data.txt...\n"), std::string::npos)
+      << h().transcript.text();
+  for (const char* name : {"zeltfloor_data.txt", "zeltfloor_client.txt", "zeltfloor_points.txt"})
+    EXPECT_EQ(lines_of(name), std::vector<std::string>{"earlier"}) << name;
+  EXPECT_FALSE(std::filesystem::exists(temp_ + "/zeltfloor_client.txt.new"));
+  EXPECT_EQ(h().transcript.text().find("Takeoff Complete"), std::string::npos);
 }

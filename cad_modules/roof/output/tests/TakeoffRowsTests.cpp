@@ -443,6 +443,44 @@ TEST_F(Takeoff, RoofPlaneXmlTextsAndEdgeLines) {
   EXPECT_EQ(std::vector<double>({x1, y1, x2, y2}), std::vector<double>({7, 8, 9, 0}));
 }
 
+// A file the reader would read only in part, or with values it would take as 0, is damaged: the
+// line that shows it is named. A whole file written by c:rxmlout is not.
+TEST(RoofXml, ADamagedRoofPlaneFileIsNamedByItsLine) {
+  xml_roof_plane p;
+  p.x = {0, 4000, 0};
+  p.y = {0, 0, 3000};
+  p.z = {0, 0, 1200};
+  const std::vector<std::string> whole = roof_plane_xml("job", "J1", "Smith", {p});
+  EXPECT_EQ(edge_file_damage(whole), "");
+  auto changed = [&](std::size_t line, const std::string& text) {
+    std::vector<std::string> file = whole;
+    file[line] = text;
+    return file;
+  };
+  std::size_t first_edge = 0;
+  while (whole[first_edge].find("<Edge") == std::string::npos) ++first_edge;
+  const std::string at = "line " + std::to_string(first_edge + 1);
+  const struct {
+    std::vector<std::string> file;
+    std::string why;
+  } cases[] = {
+      {std::vector<std::string>(whole.begin(), whole.begin() + static_cast<long>(first_edge) + 2),
+       "the file ends at line " + std::to_string(first_edge + 2) + " before its roof planes do"},
+      {changed(first_edge, "   <Edge X1=\"0.000\" Y1=\"0.0\" Z1="), at + " holds an edge cut short"},
+      {changed(first_edge, "<Edge X1=\"0.000\" Y1=\"0.0\" Z1=\"0.0\" X2=\"4000.0\" Y2=\"\" Z2=\"0.0\"/>"),
+       at + " holds an edge whose value 5 (\" \") is no number"},
+      {changed(first_edge, "<Edge X1=\"0.000\" Y1=\"0.0\" Z1=\"0.0\" X2=\"4,000\" Y2=\"0.0\" Z2=\"0.0\"/>"),
+       at + " holds an edge whose value 4 (\"4,000\") is no number"},
+      {changed(first_edge, "<Edge X1=\"0.000\" Y1=\"0.0\" Z1=\"0.0\" X2=\"4000.0\" Y2=\"0.0\"/>"),
+       at + " holds an edge whose value 6 (\"\") is no number"},
+      {changed(first_edge, std::string(1510, ' ')), at + " is longer than 1509 characters"},
+      {{"<note>no roof here</note>"}, "it holds no edges"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(edge_file_damage(c.file), c.why);
+  // Lines of edges alone, without the file's root, are read as they are.
+  EXPECT_EQ(edge_file_damage({"<Edge X1=\"1\" Y1=\"2\" Z1=\"0\" X2=\"3\" Y2=\"4\" Z2=\"0\"/>"}), "");
+}
+
 TEST(OrderFiles, WriterKeysAndStateCodes) {
   const struct {
     const char* system;

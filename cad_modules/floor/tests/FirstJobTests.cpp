@@ -1,0 +1,115 @@
+// A first floor job end to end, as a new user runs it: cadhost loads zeltfloor.so with nothing set
+// up (no library, settings or folders of theirs) on a 9 x 6 m outline drawn by ezdxf, whose last
+// vertex repeats its first as many programs write it. The shipped floor system is all there is:
+// sheeting, layout, labels, take-off, a pier, the member summary and the framing report, then the
+// machine output and a webbed joist sheet. ezdxf and shapely read the drawings, python the files.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "common/tests/cadhost_runner.h"
+#include "testing/RunCommand.h"
+
+namespace {
+
+std::string run_text(const std::string& command) { return testing_support::CommandOutput(command + " 2>&1"); }
+
+class FirstFloorJob : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    work_ = ::testing::TempDir() + "/zeltfloor-first-job";
+    std::filesystem::remove_all(work_);
+    for (const char* d : {"/config", "/tmp", "/support", "/c/jobs"}) std::filesystem::create_directories(work_ + d);
+    setenv("XDG_CONFIG_HOME", (work_ + "/config").c_str(), 1);
+    setenv("TMPDIR", (work_ + "/tmp").c_str(), 1);
+    // c:addhatch adds its patterns to the first pattern file it finds: a copy, not the one beside cadhost.
+    std::filesystem::copy_file(MV_TEST_DATA_DIR "/../../../../platform/host/support/icad.pat",
+                               work_ + "/support/icad.pat");
+    plan_ = work_ + "/plan.dxf";
+    EXPECT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\nd.modelspace().add_lwpolyline("
+                       "[(0, 0), (9000, 0), (9000, 6000), (0, 6000), (0, 0)], close=True, "
+                       "dxfattribs={'layer': 'outline'})\nd.saveas('" +
+                       plan_ + "')\""),
+              "");
+  }
+  void TearDown() override {
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("TMPDIR");
+  }
+  cadhost_run cadhost(const std::string& name, const std::string& script, const std::string& drawing) {
+    return run_cadhost({work_, name, script, {MODULE_PATH}, drawing, true, {"--support", work_ + "/support"}});
+  }
+  std::string work_, plan_;
+};
+
+// What the user types: the sheeting first (the layout takes the outline into its members), joists
+// at 90 degrees from the corner, every member labelled and taken off, a pier at the corner, the
+// member summary right of the floor and the framing report written as text.
+const char* const kJob =
+    "addhatch\n"
+    "jdf\nall\n\n0,0\n90\n"
+    "jd\nall\n\n0,0\n90\n"
+    "jla\n\n\n"
+    "jto\n\n"
+    "usi\n0,0\n\n"
+    "jos\n\nR\n12000,0\n"
+    "jlr\n\n<dialog zj_report 32802;32785>\nc:\\jobs\\floor.txt\n";
+
+}  // namespace
+
+TEST_F(FirstFloorJob, FromTheShippedFloorSystemToTheReports) {
+  const cadhost_run r = cadhost("job", kJob, plan_);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("Started the floor system library c:\\zeltwall\\library\\ with the shipped Generic.da7"),
+            std::string::npos)
+      << r.transcript;
+  // Worked by hand: joists at 450 across 9000 are 21 lines less the two on the side bearers, each
+  // 6000 less the two 75 end bearers; internal bearers at 3300 spread evenly to one line at 3000,
+  // doubled; 54 m2 of sheeting is 16.7 sheets of 3600 x 900, so 17. Weight: 129.15 m of C20015 at
+  // 4.44 kg/m and 29.7 m of C20019 at 5.62 kg/m make 740 kg.
+  EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_floor.py '" + r.saved + "' '" + work_ +
+                     "/tmp/cadhost-" + std::to_string(::getuid()) + "/zeltfloor_data.txt'"),
+            "audit 0\n"
+            "pier 0,0\n"
+            "zf_ebearer 2x9000\n"
+            "zf_ibearer 2x9000\n"
+            "zf_joist 19x5850\n"
+            "zf_sbearer 2x5850\n"
+            "sheeting 54.00 m2 on Floor_Sheet\n"
+            "labels E2 I2 J19 S2\n"
+            "table %%uFloor Member Summary | I4 | C20015 | 9000 | 2 | J3 | C20015 | 5850 | 19 | E1 | C20019 | 9000 | 2 "
+            "| S2 | C20019 | 5850 | 2 | Total Member Weight (kg) | 740\n"
+            "takeoff E1 C20019 9000 x2\n"
+            "takeoff I4 C20015 9000 x2\n"
+            "takeoff J3 C20015 5850 x19\n"
+            "takeoff S2 C20019 5850 x2\n");
+  const std::string report = read_file_text(work_ + "/c/jobs/floor.txt");
+  for (const char* line : {"J3      C20015           NA           19      5850      mm",
+                           "C20015                   NA           21    129150      mm",
+                           "C20019                   NA            4     29700      mm",
+                           "Total Weight                                   740      kg",
+                           "22mm Red Tounge Sheet    NA           17             sheet"})
+    EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+
+  // The plain floor has no webbed joists, the only members the shipped system's machine makes:
+  // the machine output says so, writes nothing and fails.
+  const cadhost_run cnc = cadhost("cnc", "jcnc\n", r.saved);
+  EXPECT_EQ(cnc.exit_code, 1);
+  EXPECT_NE(cnc.transcript.find("No webbed joists to make: no machine file was written..."), std::string::npos)
+      << cnc.transcript;
+  EXPECT_FALSE(std::filesystem::exists(work_ + "/c/zeltwall/cnc/plan.csv"));
+
+  // The webbed beam form's defaults name the shipped RA2515 type: its sheet is built on a new
+  // drawing once the form takes the floor system of the settings.
+  const cadhost_run joist = cadhost("joist", "jwb\n<dialog zj_wbeam 1027;1>\n<dialog zj_jset 1>\n", "");
+  ASSERT_EQ(joist.exit_code, 0) << joist.transcript;
+  EXPECT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.readfile('" + joist.saved +
+                     "')\ntexts = {t.dxf.text for t in d.modelspace().query('TEXT')}\n"
+                     "print(len(d.modelspace().query('TRACE[layer==\\\"zf_chord\\\"]')) > 0, "
+                     "'Beam Type RA2515' in texts, 'Mark as J1' in texts)\""),
+            "True True True\n");
+}

@@ -1,0 +1,123 @@
+// A first roof job end to end, as a new user runs it: cadhost loads zeltroof.so with nothing set up
+// (no library, settings or folders of theirs) on a 10 x 6 m wall outline drawn by ezdxf. The
+// shipped roof system is all there is: the roof lines of a gable roof, its two sheeted planes, the
+// planes in 3D, the materials take-off, the module's roof-plane XML and the importer's XML file;
+// the roof-plane file read back as roof lines, a damaged copy of it refused, and the machine output
+// of a system that has none refused. ezdxf reads the drawings, xmllint the XML files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "common/tests/cadhost_runner.h"
+#include "testing/RunCommand.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string run_text(const std::string& command) { return testing_support::CommandOutput(command + " 2>&1"); }
+
+class FirstRoofJob : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    work_ = ::testing::TempDir() + "/zeltroof-first-job";
+    fs::remove_all(work_);
+    for (const char* d : {"/config", "/tmp"}) fs::create_directories(work_ + d);
+    setenv("XDG_CONFIG_HOME", (work_ + "/config").c_str(), 1);
+    setenv("TMPDIR", (work_ + "/tmp").c_str(), 1);
+    plan_ = work_ + "/plan.dxf";
+    EXPECT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\nd.header['\\$DIMTXT'] = 250\n"
+                       "d.modelspace().add_lwpolyline([(0, 0), (10000, 0), (10000, 6000), (0, 6000)], close=True, "
+                       "dxfattribs={'layer': 'walls'})\nd.saveas('" +
+                       plan_ + "')\""),
+              "");
+  }
+  void TearDown() override {
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("TMPDIR");
+  }
+  cadhost_run cadhost(const std::string& name, const std::string& script, const std::string& drawing) {
+    return run_cadhost({work_, name, script, {MODULE_PATH}, drawing});
+  }
+  std::string cnc(const std::string& name) const { return work_ + "/c/zeltwall/cnc/" + name; }
+  std::string work_, plan_;
+};
+
+// What the user types: the roof lines of the 6 m wide section, gabled at both ends; the two sheeted
+// planes from each eave to the ridge; each plane in 3D at the settings' pitch, its pitching axis
+// along its eave; the itemised take-off right of the plan; both XML files.
+const char* const kJob =
+    "rcl\n0,0\n0,6000\n10000,6000\nG\nG\n"
+    "rsa\n0,0\n10000,0\n10000,3000\n"
+    "rsa\n0,6000\n10000,6000\n10000,3000\n"
+    "r3d\n\n<dialog zr_r3d 1>\n0,0\n10000,0\n10000,3000\n0,3000\n\n0,0\n10000,0\n5000,3000\n"
+    "r3d\n\n<dialog zr_r3d 1>\n0,6000\n10000,6000\n10000,3000\n0,3000\n\n0,6000\n10000,6000\n5000,3000\n"
+    "ros\n\n20000,0\n"
+    "rxmlout\nall\n\n"
+    "rout\n";
+
+}  // namespace
+
+TEST_F(FirstRoofJob, FromTheShippedRoofSystemToTheXmlFiles) {
+  const cadhost_run r = cadhost("job", kJob, plan_);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("Started the roof system library c:\\zeltwall\\library\\ with the shipped Generic.da10"),
+            std::string::npos)
+      << r.transcript;
+  // Worked by hand from the shipped system (pitch 22.5, cover 762, step 10, allowance 'A' 50;
+  // battens 150 from the ends at 900 at most, 6000 long lapped 150; sheet screws 4 a sheet at each
+  // end run and 2 at each other run; 2 batten screws a truss crossing at 900; rolls of 36 m2):
+  // ceil(10000 / 762) = 14 sheets a plane of (3000 + 50) / cos 22.5 = 3301.3, so 3310; 6 batten
+  // runs ((3310 - 450) / 900 + 3, rounded) of 762 x 6 x 14 / 5850 = 10.94 battens a plane, 22 in
+  // all; 28 x (2 x 4 + 4 x 2) = 448 sheet screws; 2 x 10.94 x (6000 / 900 + 1) x 2 = 335 batten
+  // screws; 2 x 30 / 36 / cos 22.5 = 1.8 rolls, so 2.
+  EXPECT_EQ(run_text("/usr/bin/python3 " ROOF_DATA_DIR "/read_first_roof.py '" + r.saved + "'"),
+            "audit 0\n"
+            "roof line 0,3000-10000,3000 RIDGE\n"
+            "sheet RS 14/3310 | |zr_roof_sheet|Corrugated 0.42|RS042| 22.5p|lm|14|3310|RS|\n"
+            "sheet RS 14/3310 | |zr_roof_sheet|Corrugated 0.42|RS042| 22.5p|lm|14|3310|RS|\n"
+            "plane 4\nplane 4\n"
+            "row %%uMaterials Summary\n"
+            "row Batten 40 | 22 | 6000\n"
+            "row Batten Screw 14-10x45 | 335\n"
+            "row Corrugated 0.42 | 28 | 3310\n"
+            "row Roofing Screw 12-14x35 | 448\n"
+            "row Sisalation 415 | 2\n");
+  // The module's own file: well formed, the two planes' four edges each.
+  EXPECT_EQ(run_text("xmllint --xpath 'count(//Block/Envelope/Edge)' '" + cnc("plan.xml") + "'"), "8\n");
+  // The importer's file, valid against its document type.
+  fs::copy_file(PROJECT_DIR "/plugins/xml_import/Morvanta Import.dtd", cnc("Morvanta%20Import.dtd"));
+  EXPECT_EQ(run_text("xmllint --noout --valid '" + cnc("plan-R.xml") + "'; echo rc=$?"), "rc=0\n");
+
+  // Read back on a new drawing, the roof-plane file gives the planes' eight edges as roof lines.
+  const cadhost_run back = cadhost("back", "rxmlin\nc:\\zeltwall\\cnc\\plan.xml\n", "");
+  ASSERT_EQ(back.exit_code, 0) << back.transcript;
+  EXPECT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.readfile('" + back.saved +
+                     "')\nprint(len(d.modelspace().query('LINE[layer==\\\"roof_line\\\"]')))\""),
+            "8\n");
+  // A copy cut short after its first plane is refused, naming the file and where it ends, and
+  // draws nothing.
+  {
+    std::ifstream in(cnc("plan.xml"), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(cnc("cut.xml"), std::ios::binary) << text.substr(0, text.find("<Block Name=\"1\">"));
+  }
+  const cadhost_run cut = cadhost("cut", "rxmlin\nc:\\zeltwall\\cnc\\cut.xml\n", "");
+  EXPECT_EQ(cut.exit_code, 1);
+  EXPECT_NE(cut.transcript.find("/c/zeltwall/cnc/cut.xml: the file ends at line 18 before its roof planes do; "
+                                "nothing was drawn..."),
+            std::string::npos)
+      << cut.transcript;
+  EXPECT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nprint(len(ezdxf.readfile('" + cut.saved +
+                     "').modelspace().query('LINE')))\""),
+            "0\n");
+
+  // The shipped system orders through no machine: the machine output says so and fails.
+  const cadhost_run order = cadhost("order", "rcnc\n", r.saved);
+  EXPECT_EQ(order.exit_code, 1);
+  EXPECT_NE(order.transcript.find("The roof system \"Generic\" has no order files to write"), std::string::npos)
+      << order.transcript;
+}
