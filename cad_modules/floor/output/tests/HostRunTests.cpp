@@ -130,10 +130,7 @@ TEST_F(FloorOutputRun, EveryWriterWritesItsGoldenFiles) {
     ASSERT_EQ(floor_python("make_joists.py", args), "");
     if (*c.library) library_file(c.library, "FLOOR_LAYOUT x 1 450 1.5\r\n");
     const cadhost_run r = run(c.writer, "jcnc\n", drawing, {"--clock", "2026-12-18 09:00:00"});
-    // The Wendo writers hand their file to a converter that the test root does not hold: the file
-    // is kept, but the machine output is not complete and the command fails.
-    const bool converter = std::string(c.writer) == "cnc_wendo" || std::string(c.writer) == "cnc_dolv";
-    EXPECT_EQ(r.exit_code, converter ? 1 : 0) << r.transcript;
+    EXPECT_EQ(r.exit_code, 0) << r.transcript;
     const std::string golden = std::string(MV_TEST_DATA_DIR "/golden/") + c.writer + "/";
     ASSERT_EQ(names_in(cnc_folder()), names_in(golden)) << r.transcript;
     for (const std::string& name : names_in(golden)) {
