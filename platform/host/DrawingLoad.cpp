@@ -141,9 +141,21 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
   groups.clear();
   std::size_t i = 1;
   bool have_handle = false;
+  // After its subclass marker an XRECORD holds data of any groups, in the order written.
+  const bool xrecord = o.type == "XRECORD";
+  bool free_data = false;
   while (i < r.pairs.size()) {
     const DxfPair& p = r.pairs[i];
     if (p.code == 1001) break;
+    if (free_data && p.code != own_handle) {
+      // Its points are read as written, X, Y and Z in turn: readers take no X without its Y.
+      if (cadfiles::is_point_code(p.code) && (i + 1 == r.pairs.size() || r.pairs[i + 1].code != p.code + 10))
+        throw DxfError(r.line + 2 * i, "group " + std::to_string(p.code) + " of " + o.type +
+                                           " holds a point without its Y (group " + std::to_string(p.code + 10) + ")");
+      groups.push_back(reader.read(i));
+      continue;
+    }
+    if (xrecord && p.code == 100 && p.value == "AcDbXrecord") free_data = true;
     if (p.code == own_handle && !have_handle) {
       auto h = cadfiles::parse_handle(p.value);
       if (!h && p.value.find_first_not_of(" \t") == std::string::npos) {
@@ -650,13 +662,13 @@ std::unique_ptr<Drawing> load_drawing(const std::string& path, std::uint32_t ser
   Loader loader(*d, ec ? 0 : size);
   cadfiles::read_drawing(path, loader);  // a DWG through its converter
   loader.finish();
+  d->ensure_structure();  // mends what it can of the file's structure, with warnings
   // A file damaged throughout would fill the terminal: the first warnings stand for the rest.
   constexpr std::size_t kShown = 20;
   for (std::size_t i = 0; i < d->load_warnings.size() && i < kShown; ++i)
     std::cerr << "warning: " << path << ": " << d->load_warnings[i] << "\n";
   if (d->load_warnings.size() > kShown)
     std::cerr << "warning: " << path << ": " << d->load_warnings.size() - kShown << " more such warnings\n";
-  d->ensure_structure();
   d->saved_state = content_state(*d);
   return d;
 }
