@@ -9,6 +9,7 @@
 #include "EntityTypes.h"
 #include "HeapAdvice.h"
 #include "Names.h"
+#include "Parallel.h"
 #include "cadfiles/DwgReader.h"
 #include "cadfiles/DxfCodes.h"
 #include "cadfiles/DxfReader.h"
@@ -231,15 +232,16 @@ class EntityBatch : public cadfiles::DxfBatch {
 class Loader : public cadfiles::DxfReceiver {
  public:
   // Files from this size on have their entities made on the reader's threads, in batches, whose
-  // threads fault in their memory themselves: the heap is not followed then.
+  // threads fault in their memory themselves: the heap is not followed then. On one processor
+  // the batches would only add copies and thread switches: the entities are made as read.
   static constexpr std::uint64_t kBatchedFile = std::uint64_t(2) << 20;
 
   // file_bytes: the size of the file read (0 when not known).
   explicit Loader(Drawing& d, std::uint64_t file_bytes = 0)
       : d_(d),
-        file_bytes_(file_bytes),
+        batched_(file_bytes >= kBatchedFile && work_threads() > 1),
         first_(static_cast<std::uint32_t>(d.objects.size())),
-        heap_(file_bytes, file_bytes < kBatchedFile) {}
+        heap_(file_bytes, !batched_) {}
 
   bool by_record(std::string_view section) override { return section == "ENTITIES"; }
 
@@ -253,7 +255,7 @@ class Loader : public cadfiles::DxfReceiver {
 
   // The entities of a large file are made on the reader's threads, a run of the file at a time.
   std::unique_ptr<cadfiles::DxfBatch> batch() override {
-    if (file_bytes_ < kBatchedFile) return nullptr;
+    if (!batched_) return nullptr;
     return std::make_unique<EntityBatch>();
   }
 
@@ -631,7 +633,7 @@ class Loader : public cadfiles::DxfReceiver {
   }
 
   Drawing& d_;
-  const std::uint64_t file_bytes_;
+  const bool batched_;
   std::vector<std::string> warnings_;
   bool header_read_ = false;
   const std::uint32_t first_;         // the first object read

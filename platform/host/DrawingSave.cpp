@@ -648,7 +648,7 @@ class Writer {
   }
 
   void entity_list(const std::vector<std::uint32_t>& ids) {
-    if (stream_ && ids.size() >= kEntitiesInParts && in_parts(ids)) return;
+    if (stream_ && ids.size() >= kEntitiesInParts && work_threads() > 1 && in_parts(ids)) return;
     for (std::uint32_t id : ids) entity(id);
   }
 
@@ -851,7 +851,7 @@ void save_drawing(const Drawing& d, const std::string& path, DxfVersion version)
   // The fingerprint of a large drawing is taken while it is written: both only read it.
   std::uint64_t state = 0;
   std::thread fingerprint;
-  if (d.objects.size() >= 100000) {
+  if (d.objects.size() >= 100000 && work_threads() > 1) {
     try {
       fingerprint = std::thread([&] { state = content_state(d); });
     } catch (const std::system_error&) {  // taken after the write instead
