@@ -286,11 +286,8 @@ class Lexer {
       case DxfKind::Invalid:
         throw DxfError(p.line, "group code " + std::to_string(p.code) + " is not a DXF group code");
       case DxfKind::Real: {
-        auto v = parse_real(p.value);
-        if (!v)
-          fault = "a number";
-        else if (!std::isfinite(*v))
-          fault = "a finite number";
+        if (is_finite_real(p.value)) break;
+        fault = parse_real(p.value) ? "a finite number" : "a number";
         break;
       }
       case DxfKind::Int16:
