@@ -423,12 +423,14 @@ class Parser {
       if (is_zero(p, "ENDSEC") && !names.empty()) {
         // Some writers close their HEADER twice, with more variables between the two ends;
         // other readers' recovery takes such files with the variables in the header.
-        if (names.back() == "HEADER" && !pending_.empty())
+        if (names.back() == "HEADER" && !pending_.empty()) {
           to_.warning(p.line, "the HEADER section is closed twice; the " + std::to_string(pending_.size()) +
                                   " variables between the two ends are read into it");
-        else
+          pending_.clear();
+        } else {
+          flush_pending();
           to_.warning(p.line, "ENDSEC outside a section, skipped");
-        pending_.clear();
+        }
         continue;
       }
       flush_pending();

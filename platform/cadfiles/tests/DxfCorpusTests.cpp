@@ -439,9 +439,10 @@ TEST(DxfCorpus, OutOfPlaceIsReadWithAWarning) {
       {"variable after the HEADER",
        "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n1\n0\nENDSEC\n9\n$INSUNITS\n70\n4\n" + tables + close,
        {"line 11: header variable $INSUNITS outside the HEADER section, read into it"}},
-      {"ENDSEC twice after ENTITIES",
-       "0\nSECTION\n2\nENTITIES\n0\nLINE\n0\nENDSEC\n0\nENDSEC\n0\nEOF\n",
-       {"line 9: ENDSEC outside a section, skipped"}},
+      {"ENDSEC twice after ENTITIES, a variable between",
+       "0\nSECTION\n2\nENTITIES\n0\nLINE\n0\nENDSEC\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n0\nEOF\n",
+       {"line 9: header variable $INSUNITS outside the HEADER section, read into it",
+        "line 13: ENDSEC outside a section, skipped"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
