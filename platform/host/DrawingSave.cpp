@@ -153,8 +153,8 @@ using GroupFilter = bool (*)(int code);
 
 // The codes R12 has at all.
 bool r12_code(int code) {
-  return (code >= 0 && code <= 78) || (code >= 140 && code <= 147) || (code >= 170 && code <= 178) ||
-         code == 210 || code == 999 || (code >= 1000 && code <= 1071);
+  return (code >= 0 && code <= 78) || (code >= 140 && code <= 147) || (code >= 170 && code <= 178) || code == 210 ||
+         code == 999 || (code >= 1000 && code <= 1071);
 }
 bool r12_entity_group(int code) { return r12_code(code) && !in(code, {48, 60}); }
 bool r12_block_group(int code) { return code != 4 && r12_entity_group(code); }

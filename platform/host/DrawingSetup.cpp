@@ -223,7 +223,8 @@ void repair_layouts(Drawing& d, std::uint32_t layouts) {
       continue;
     }
     d.load_warnings.push_back("the layout dictionary's entry \"" + key + "\" " + fault + "; left out");
-    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i), entries.begin() + static_cast<std::ptrdiff_t>(i + 2));
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i),
+                  entries.begin() + static_cast<std::ptrdiff_t>(i + 2));
   }
 }
 

@@ -161,35 +161,34 @@ TEST(DxfCorpus, OtherProgramsFilesComeBackWhole) {
   // the seed: the VERTEX and SEQEND entities made of light polylines too. Printed: the codes
   // R12 lacks, the table groups of later versions, whether the handles are unique and below the
   // seed, the number of VERTEX entities.
-  EXPECT_EQ(python(
-                "import sys\n"
-                "lines = open(sys.argv[1], encoding='cp1252').read().split('\\n')\n"
-                "pairs = [(int(lines[i]), lines[i + 1].strip()) for i in range(0, len(lines) - 1, 2)]\n"
-                "def r12(c):\n"
-                "    return 0 <= c <= 78 or 140 <= c <= 147 or 170 <= c <= 178 or c in (105, 210, 220, 230, 999) "
-                "or c >= 1000\n"
-                "dim = (2, 3, 4, 5, 6, 7, 70, 105) + tuple(range(40, 49)) + tuple(range(71, 79)) + "
-                "tuple(range(140, 148)) + tuple(range(170, 179))\n"
-                "table = {'LAYER': (2, 5, 6, 62, 70), 'VPORT': (2, 5) + tuple(range(10, 79)), 'DIMSTYLE': dim}\n"
-                "bad = sorted({c for c, v in pairs if not r12(c)})\n"
-                "handles, seed, kind, section, faults = [], 0, None, None, set()\n"
-                "for k, (c, v) in enumerate(pairs):\n"
-                "    if c == 0:\n"
-                "        kind = v\n"
-                "    if c == 2 and pairs[k - 1] == (0, 'SECTION'):\n"
-                "        section = v\n"
-                "    if c == 0 and section in ('ENTITIES', 'BLOCKS') and v not in ('SECTION', 'ENDSEC', 'EOF'):\n"
-                "        if pairs[k + 1][0] != 5:\n"
-                "            faults.add('no handle: ' + v)\n"
-                "    if c in (5, 105) and section in ('TABLES', 'BLOCKS', 'ENTITIES'):\n"
-                "        handles.append(int(v, 16))\n"
-                "    if c == 5 and pairs[k - 1][1] == '$HANDSEED':\n"
-                "        seed = int(v, 16)\n"
-                "    if section == 'TABLES' and kind in table and c not in table[kind] and 0 < c < 1000:\n"
-                "        faults.add('%s %d' % (kind, c))\n"
-                "print(bad, sorted(faults), len(handles) == len(set(handles)), max(handles) < seed,\n"
-                "      sum(1 for p in pairs if p == (0, 'VERTEX')))\n",
-                temp("r12-r12_groups.dxf")),
+  EXPECT_EQ(python("import sys\n"
+                   "lines = open(sys.argv[1], encoding='cp1252').read().split('\\n')\n"
+                   "pairs = [(int(lines[i]), lines[i + 1].strip()) for i in range(0, len(lines) - 1, 2)]\n"
+                   "def r12(c):\n"
+                   "    return 0 <= c <= 78 or 140 <= c <= 147 or 170 <= c <= 178 or c in (105, 210, 220, 230, 999) "
+                   "or c >= 1000\n"
+                   "dim = (2, 3, 4, 5, 6, 7, 70, 105) + tuple(range(40, 49)) + tuple(range(71, 79)) + "
+                   "tuple(range(140, 148)) + tuple(range(170, 179))\n"
+                   "table = {'LAYER': (2, 5, 6, 62, 70), 'VPORT': (2, 5) + tuple(range(10, 79)), 'DIMSTYLE': dim}\n"
+                   "bad = sorted({c for c, v in pairs if not r12(c)})\n"
+                   "handles, seed, kind, section, faults = [], 0, None, None, set()\n"
+                   "for k, (c, v) in enumerate(pairs):\n"
+                   "    if c == 0:\n"
+                   "        kind = v\n"
+                   "    if c == 2 and pairs[k - 1] == (0, 'SECTION'):\n"
+                   "        section = v\n"
+                   "    if c == 0 and section in ('ENTITIES', 'BLOCKS') and v not in ('SECTION', 'ENDSEC', 'EOF'):\n"
+                   "        if pairs[k + 1][0] != 5:\n"
+                   "            faults.add('no handle: ' + v)\n"
+                   "    if c in (5, 105) and section in ('TABLES', 'BLOCKS', 'ENTITIES'):\n"
+                   "        handles.append(int(v, 16))\n"
+                   "    if c == 5 and pairs[k - 1][1] == '$HANDSEED':\n"
+                   "        seed = int(v, 16)\n"
+                   "    if section == 'TABLES' and kind in table and c not in table[kind] and 0 < c < 1000:\n"
+                   "        faults.add('%s %d' % (kind, c))\n"
+                   "print(bad, sorted(faults), len(handles) == len(set(handles)), max(handles) < seed,\n"
+                   "      sum(1 for p in pairs if p == (0, 'VERTEX')))\n",
+                   temp("r12-r12_groups.dxf")),
             "[] [] True True 6\n");
   // A viewport read from R2000 lacks the view list R12 readers need: it is left out, and said so.
   EXPECT_EQ(host::left_out_of_r12(*host::load_drawing(MV_TEST_DATA_DIR "/viewport.dxf", 1)), "1 VIEWPORT");
@@ -278,8 +277,7 @@ TEST(DxfCorpus, DamagedFilesAreRefusedWithTheirLine) {
       // A header variable holds one value or one point; written back, anything more or less
       // would make the header unreadable.
       {"header variable with a point after its value",
-       dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$CEPSNTYPE"}, {380, "0"}, {10, "1"}, {20, "2"}, {0, "ENDSEC"}}) +
-           close,
+       dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$CEPSNTYPE"}, {380, "0"}, {10, "1"}, {20, "2"}, {0, "ENDSEC"}}) + close,
        "line 9: header variable $CEPSNTYPE holds group 10 after its value"},
       {"header point with a group after its Y",
        dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$PLIMMAX"}, {10, "420"}, {20, "0.0"}, {102, "y"}, {0, "ENDSEC"}}) +
