@@ -180,6 +180,27 @@ std::optional<double> parse_real(std::string_view text) {
   return v;
 }
 
+bool is_finite_real(std::string_view text) {
+  text = trim(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  // Up to 15 digits and one point, after an optional minus: what plain_decimal() reads.
+  std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+  int digits = 0;
+  bool point = false, plain = i < text.size();
+  for (; plain && i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9')
+      plain = ++digits <= 15;
+    else if (c == '.' && !point)
+      point = true;
+    else
+      plain = false;
+  }
+  if (plain && digits > 0) return true;
+  const auto v = parse_real(text);
+  return v && std::isfinite(*v);
+}
+
 std::optional<std::int64_t> parse_integer(std::string_view text) {
   text = trim(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);

@@ -33,6 +33,9 @@ bool is_point_code(int code);
 
 // Numbers as DXF holds them. Parsing accepts surrounding blanks and nothing else.
 std::optional<double> parse_real(std::string_view text);
+// Whether the text reads as a finite number, as parse_real would read it: a plain decimal is
+// told by its characters alone, without the conversion.
+bool is_finite_real(std::string_view text);
 std::optional<std::int64_t> parse_integer(std::string_view text);
 std::optional<std::uint64_t> parse_handle(std::string_view text);
 // The shortest text that reads back as the same double, always with a decimal point or an

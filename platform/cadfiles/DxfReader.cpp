@@ -1,6 +1,7 @@
 #include "DxfReader.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -285,11 +286,8 @@ class Lexer {
       case DxfKind::Invalid:
         throw DxfError(p.line, "group code " + std::to_string(p.code) + " is not a DXF group code");
       case DxfKind::Real: {
-        auto v = parse_real(p.value);
-        if (!v)
-          fault = "a number";
-        else if (!std::isfinite(*v))
-          fault = "a finite number";
+        if (is_finite_real(p.value)) break;
+        fault = parse_real(p.value) ? "a finite number" : "a number";
         break;
       }
       case DxfKind::Int16:
@@ -406,8 +404,11 @@ class Parser {
     while (lex_.next(p)) {
       any = true;
       if (p.code == 999) continue;  // comment between sections
+      if (orphan_point_part(p)) continue;
+      end_orphan_point(p.line);
       if (is_zero(p, "EOF")) {
         if (names.empty()) throw DxfError(p.line, "the file holds no section before \"0 EOF\"");
+        flush_pending();
         if (!orphans_.vars.empty()) {
           // Variables found after the HEADER section (or in a file without one) come last.
           orphans_.name = "HEADER";
@@ -419,8 +420,20 @@ class Parser {
         orphan_header_var(p);
         continue;
       }
-      if (orphan_point_part(p)) continue;
-      orphan_point_ = -1;
+      if (is_zero(p, "ENDSEC") && !names.empty()) {
+        // Some writers close their HEADER twice, with more variables between the two ends;
+        // other readers' recovery takes such files with the variables in the header.
+        if (names.back() == "HEADER" && !pending_.empty()) {
+          to_.warning(p.line, "the HEADER section is closed twice; the " + std::to_string(pending_.size()) +
+                                  " variables between the two ends are read into it");
+          pending_.clear();
+        } else {
+          flush_pending();
+          to_.warning(p.line, "ENDSEC outside a section, skipped");
+        }
+        continue;
+      }
+      flush_pending();
       if (!is_zero(p, "SECTION"))
         throw DxfError(
             p.line, "\"0 SECTION\" expected, found group " + std::to_string(p.code) + " \"" + shorten(p.value) + "\"");
@@ -474,6 +487,11 @@ class Parser {
         if (want >= 0 && !header_code_fits(want, p.code))
           throw DxfError(p.line, "header variable " + v.name + " holds group " + std::to_string(p.code) +
                                      " where group " + std::to_string(want) + " belongs");
+      } else if (!point_part(v, p.code)) {
+        // A variable holds one value or one point: a further group is no part of it, and
+        // written back it would make the header unreadable.
+        throw DxfError(p.line, "header variable " + shorten(v.name) + " holds group " + std::to_string(p.code) +
+                                   " after its value");
       }
       v.pairs.push_back({p.code, lex_.decode(p.value)});
       apply_header(v);
@@ -496,9 +514,16 @@ class Parser {
                                  std::to_string(want) + " belongs");
     v.pairs.push_back({p.code, lex_.decode(p.value)});
     apply_header(v);
-    to_.warning(line, "header variable " + shorten(v.name) + " outside the HEADER section, read into it");
+    pending_.push_back({line, "header variable " + shorten(v.name) + " outside the HEADER section, read into it"});
     orphan_point_ = is_point_code(p.code) ? p.code : -1;
     orphan_var_ = merge(orphans_, std::move(v));
+  }
+
+  // The warnings for the variables read between two sections, given once it is known that
+  // they do not belong to a HEADER closed twice.
+  void flush_pending() {
+    for (const auto& [line, text] : pending_) to_.warning(line, text);
+    pending_.clear();
   }
 
   // The Y and Z of a point that such a variable holds.
@@ -528,10 +553,31 @@ class Parser {
     orphans_.vars.clear();
   }
 
+  // True when the group is the next coordinate of the point the variable holds (Y after X, Z after Y).
+  static bool point_part(const DxfHeaderVar& v, int code) {
+    const int first = v.pairs.front().code;
+    return is_point_code(first) && v.pairs.size() < 3 && code == first + 10 * static_cast<int>(v.pairs.size());
+  }
+
   // A variable name followed by the next name or the end of the section: no reader takes it.
+  // A point needs its Y as well: no reader takes an X alone.
   static void no_value(const DxfSection& s, std::uint64_t line) {
-    if (!s.vars.empty() && s.vars.back().pairs.empty())
-      throw DxfError(line, "header variable " + shorten(s.vars.back().name) + " without a value");
+    if (s.vars.empty()) return;
+    const DxfHeaderVar& v = s.vars.back();
+    if (v.pairs.empty()) throw DxfError(line, "header variable " + shorten(v.name) + " without a value");
+    if (v.pairs.size() == 1 && is_point_code(v.pairs[0].code))
+      throw DxfError(line, "header variable " + shorten(v.name) + " holds a point without its Y (group " +
+                               std::to_string(v.pairs[0].code + 10) + ")");
+  }
+
+  // The variable read between sections whose point may go on ends before the line.
+  void end_orphan_point(std::uint64_t line) {
+    if (orphan_point_ < 0) return;
+    orphan_point_ = -1;
+    const DxfHeaderVar& v = orphans_.vars[orphan_var_];
+    if (v.pairs.size() == 1)
+      throw DxfError(line, "header variable " + shorten(v.name) + " holds a point without its Y (group " +
+                               std::to_string(v.pairs[0].code + 10) + ")");
   }
 
   // Text after the version and code page is decoded by their rules: UTF-8 from R2007 on,
@@ -713,7 +759,7 @@ class Parser {
    private:
     void start() {
       started_ = true;
-      const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
+      const unsigned workers = std::clamp(usable_cores(), 1u, 5u) - 1;
       for (unsigned k = 0; k < workers; ++k) {
         try {
           threads_.emplace_back([this] { work(); });
@@ -791,6 +837,7 @@ class Parser {
   DxfSection orphans_;          // header variables found outside the HEADER section, not yet delivered
   int orphan_point_ = -1;       // the X code of the point the last of them holds, while it may go on
   std::size_t orphan_var_ = 0;  // where that one stands in orphans_
+  std::vector<std::pair<std::uint64_t, std::string>> pending_;  // warnings held back by flush_pending()
 };
 
 // Keeps every section whole.
@@ -961,6 +1008,13 @@ void read_dxf(const std::string& path, DxfReceiver& to, const DxfReadLimits& lim
   }
   Source src(fd, path, size, limits.max_line_bytes);
   Parser(src, limits, to).run();
+}
+
+unsigned usable_cores() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+  return std::max(1u, std::thread::hardware_concurrency());
 }
 
 DxfFile read_dxf(const std::string& path, const DxfReadLimits& limits) {

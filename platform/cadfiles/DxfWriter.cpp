@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <system_error>
 #include <thread>
 
+#include "DxfReader.h"
 #include "DxfText.h"
 
 namespace cadfiles {
@@ -67,6 +69,7 @@ class FileSink {
   void start() {
     started_ = true;
     direct_ = set_direct(true);
+    if (usable_cores() < 2) return;  // no processor to spare: full() writes the buffers itself
     try {
       worker_ = std::thread([this] { work(); });
     } catch (const std::system_error&) {  // no thread could be had: full() writes the buffers itself
@@ -156,6 +159,31 @@ bool plain(std::string_view value, const DxfEncoding& enc) {
 // The code right-aligned in three columns, then the value, each on its line; `to` has room for
 // the value and kCodeRoom more. Answers the end of what was written.
 char* put_pair(char* to, int code, std::string_view value) {
+  // The code lines of all codes a file may hold, made once: "  0\r\n" to "1071\r\n".
+  struct CodeLine {
+    char text[8];
+    std::uint8_t size;
+  };
+  static const auto kCodeLines = [] {
+    std::array<CodeLine, 1072> lines{};
+    for (int c = 0; c < 1072; ++c) {
+      char buf[16];
+      const int n = std::snprintf(buf, sizeof buf, "%3d\r\n", c);
+      std::memcpy(lines[static_cast<std::size_t>(c)].text, buf, 8);
+      lines[static_cast<std::size_t>(c)].size = static_cast<std::uint8_t>(n);
+    }
+    return lines;
+  }();
+  if (code >= 0 && code < 1072) {
+    const CodeLine& line = kCodeLines[static_cast<std::size_t>(code)];
+    std::memcpy(to, line.text, 8);  // kCodeRoom leaves room for all eight bytes
+    to += line.size;
+    std::memcpy(to, value.data(), value.size());
+    to += value.size();
+    *to++ = '\r';
+    *to++ = '\n';
+    return to;
+  }
   char digits[8];
   char* d = digits + sizeof digits;
   unsigned v = static_cast<unsigned>(code < 0 ? -code : code);

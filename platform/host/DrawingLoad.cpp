@@ -9,6 +9,7 @@
 #include "EntityTypes.h"
 #include "HeapAdvice.h"
 #include "Names.h"
+#include "Parallel.h"
 #include "cadfiles/DwgReader.h"
 #include "cadfiles/DxfCodes.h"
 #include "cadfiles/DxfReader.h"
@@ -141,9 +142,21 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
   groups.clear();
   std::size_t i = 1;
   bool have_handle = false;
+  // After its subclass marker an XRECORD holds data of any groups, in the order written.
+  const bool xrecord = o.type == "XRECORD";
+  bool free_data = false;
   while (i < r.pairs.size()) {
     const DxfPair& p = r.pairs[i];
     if (p.code == 1001) break;
+    if (free_data && p.code != own_handle) {
+      // Its points are read as written, X, Y and Z in turn: readers take no X without its Y.
+      if (cadfiles::is_point_code(p.code) && (i + 1 == r.pairs.size() || r.pairs[i + 1].code != p.code + 10))
+        throw DxfError(r.line + 2 * i, "group " + std::to_string(p.code) + " of " + o.type +
+                                           " holds a point without its Y (group " + std::to_string(p.code + 10) + ")");
+      groups.push_back(reader.read(i));
+      continue;
+    }
+    if (xrecord && p.code == 100 && p.value == "AcDbXrecord") free_data = true;
     if (p.code == own_handle && !have_handle) {
       auto h = cadfiles::parse_handle(p.value);
       if (!h && p.value.find_first_not_of(" \t") == std::string::npos) {
@@ -219,15 +232,16 @@ class EntityBatch : public cadfiles::DxfBatch {
 class Loader : public cadfiles::DxfReceiver {
  public:
   // Files from this size on have their entities made on the reader's threads, in batches, whose
-  // threads fault in their memory themselves: the heap is not followed then.
+  // threads fault in their memory themselves: the heap is not followed then. On one processor
+  // the batches would only add copies and thread switches: the entities are made as read.
   static constexpr std::uint64_t kBatchedFile = std::uint64_t(2) << 20;
 
   // file_bytes: the size of the file read (0 when not known).
   explicit Loader(Drawing& d, std::uint64_t file_bytes = 0)
       : d_(d),
-        file_bytes_(file_bytes),
+        batched_(file_bytes >= kBatchedFile && work_threads() > 1),
         first_(static_cast<std::uint32_t>(d.objects.size())),
-        heap_(file_bytes, file_bytes < kBatchedFile) {}
+        heap_(file_bytes, !batched_) {}
 
   bool by_record(std::string_view section) override { return section == "ENTITIES"; }
 
@@ -241,7 +255,7 @@ class Loader : public cadfiles::DxfReceiver {
 
   // The entities of a large file are made on the reader's threads, a run of the file at a time.
   std::unique_ptr<cadfiles::DxfBatch> batch() override {
-    if (file_bytes_ < kBatchedFile) return nullptr;
+    if (!batched_) return nullptr;
     return std::make_unique<EntityBatch>();
   }
 
@@ -619,7 +633,7 @@ class Loader : public cadfiles::DxfReceiver {
   }
 
   Drawing& d_;
-  const std::uint64_t file_bytes_;
+  const bool batched_;
   std::vector<std::string> warnings_;
   bool header_read_ = false;
   const std::uint32_t first_;         // the first object read
@@ -650,13 +664,13 @@ std::unique_ptr<Drawing> load_drawing(const std::string& path, std::uint32_t ser
   Loader loader(*d, ec ? 0 : size);
   cadfiles::read_drawing(path, loader);  // a DWG through its converter
   loader.finish();
+  d->ensure_structure();  // mends what it can of the file's structure, with warnings
   // A file damaged throughout would fill the terminal: the first warnings stand for the rest.
   constexpr std::size_t kShown = 20;
   for (std::size_t i = 0; i < d->load_warnings.size() && i < kShown; ++i)
     std::cerr << "warning: " << path << ": " << d->load_warnings[i] << "\n";
   if (d->load_warnings.size() > kShown)
     std::cerr << "warning: " << path << ": " << d->load_warnings.size() - kShown << " more such warnings\n";
-  d->ensure_structure();
   d->saved_state = content_state(*d);
   return d;
 }

@@ -10,6 +10,7 @@
 #include <set>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "DrawingIo.h"
@@ -147,11 +148,58 @@ bool r12_entity(const DbObject& o) {
   return false;
 }
 
+// R12's own groups, by record: later versions added groups that R12 readers do not know.
+using GroupFilter = bool (*)(int code);
+
+// The codes R12 has at all.
+bool r12_code(int code) {
+  return (code >= 0 && code <= 78) || (code >= 140 && code <= 147) || (code >= 170 && code <= 178) || code == 210 ||
+         code == 999 || (code >= 1000 && code <= 1071);
+}
+bool r12_entity_group(int code) { return r12_code(code) && !in(code, {48, 60}); }
+bool r12_block_group(int code) { return code != 4 && r12_entity_group(code); }
+bool r12_table_group(int code) { return code == 2 || code == 70; }
+bool r12_layer_group(int code) { return in(code, {2, 6, 62, 70}); }
+bool r12_ltype_group(int code) { return in(code, {2, 3, 40, 49, 70, 72, 73}); }
+bool r12_style_group(int code) { return in(code, {2, 3, 4, 40, 41, 42, 50, 70, 71}); }
+bool r12_view_group(int code) { return in(code, {2, 10, 11, 12, 40, 41, 42, 43, 44, 50, 70, 71}); }
+bool r12_ucs_group(int code) { return in(code, {2, 10, 11, 12, 70}); }
+// A point group goes by the code of its X.
+bool r12_vport_group(int code) {
+  return code == 2 || code == 70 || (code >= 10 && code <= 17) || (code >= 40 && code <= 44) || code == 50 ||
+         code == 51 || (code >= 71 && code <= 78);
+}
+bool r12_dimstyle_group(int code) {
+  return (code >= 2 && code <= 7) || code == 70 || (code >= 40 && code <= 48) || (code >= 71 && code <= 78) ||
+         (code >= 140 && code <= 147) || (code >= 170 && code <= 178);
+}
+
+GroupFilter r12_filter(const DbObject& o) {
+  switch (o.cls) {
+    case ObjClass::TableHead: return r12_table_group;
+    case ObjClass::BlockBegin: return r12_block_group;
+    case ObjClass::TableRecord: {
+      const std::string_view t = o.type.view();
+      if (t == "LAYER") return r12_layer_group;
+      if (t == "LTYPE") return r12_ltype_group;
+      if (t == "STYLE") return r12_style_group;
+      if (t == "VIEW") return r12_view_group;
+      if (t == "UCS") return r12_ucs_group;
+      if (t == "VPORT") return r12_vport_group;
+      if (t == "DIMSTYLE") return r12_dimstyle_group;
+      return r12_table_group;  // APPID, and records of tables R12 does not have
+    }
+    default: return r12_entity_group;
+  }
+}
+
 class Writer {
  public:
   Writer(const Drawing& d, DxfVersion v)
       : d_(d), r12_(v == DxfVersion::R12), codepage_(codepage_of(d)), unicode_(!r12_ && needs_unicode(d)) {
     find_skipped();
+    handle_seed_ = d.next_handle();
+    if (r12_) number_polyline_parts();
   }
 
   // The encoding of the file written.
@@ -307,7 +355,7 @@ class Writer {
 
   // Groups that do not belong in the target version, and references to objects not written.
   bool drop(const Group& g) const {
-    if (r12_ && in(g.code, {100, 102, 330, 360})) return true;
+    if (r12_ && (in(g.code, {100, 102, 330, 360}) || (keeps_ && !keeps_(g.code)))) return true;
     if (!r12_ && g.kind == VKind::Handle && g.code != 330 && skipped(g.hnd())) return true;
     return false;
   }
@@ -346,6 +394,7 @@ class Writer {
   void record(const DbObject& o, std::uint64_t owner = 0) {
     pair(0, o.type);
     own_handle(o);
+    if (r12_) keeps_ = r12_filter(o);
     try {
       if (o.raw_layout)
         raw_groups(o, owner);
@@ -529,13 +578,16 @@ class Writer {
     set("$ACADVER", {{1, r12_ ? "AC1009" : unicode_ ? "AC1021" : "AC1015"}});
     for (const HeaderVar& v : d_.header) {
       if (v.name == "$ACADVER") continue;
+      // Variables of later versions hold groups R12 does not have.
+      if (r12_ && std::any_of(v.values.begin(), v.values.end(), [](const Group& g) { return !r12_code(g.code); }))
+        continue;
       cadfiles::DxfHeaderVar hv{v.name, {}};
       ListOut out(hv.pairs);
       for (const Group& g : v.values) put(out, g);
       vars.push_back(std::move(hv));
     }
     set("$DWGCODEPAGE", {{3, cadfiles::codepage_name(codepage_)}});
-    set("$HANDSEED", {{5, cadfiles::format_handle(d_.next_handle())}});
+    set("$HANDSEED", {{5, cadfiles::format_handle(handle_seed_)}});
     if (r12_) set("$HANDLING", {{70, "1"}});
     return vars;
   }
@@ -568,6 +620,7 @@ class Writer {
       pair(2, name ? name->s.view() : std::string_view(t.name));
       if (!r12_) own_handle(head);
       std::erase_if(head.groups, [](const Group& g) { return g.code == 2; });
+      if (r12_) keeps_ = r12_filter(head);
       raw_groups(head);
       for (std::uint32_t id : t.records)
         if (!d_.obj(id).erased) record(d_.obj(id), head.handle);
@@ -595,7 +648,7 @@ class Writer {
   }
 
   void entity_list(const std::vector<std::uint32_t>& ids) {
-    if (stream_ && ids.size() >= kEntitiesInParts && in_parts(ids)) return;
+    if (stream_ && ids.size() >= kEntitiesInParts && work_threads() > 1 && in_parts(ids)) return;
     for (std::uint32_t id : ids) entity(id);
   }
 
@@ -604,7 +657,7 @@ class Writer {
     if (o.erased || (o.parent != kNoObject && d_.obj(o.parent).erased)) return;
     if (r12_ && !r12_entity(o)) return;
     if (r12_ && o.type == "LWPOLYLINE") {
-      lwpolyline_as_polyline(o);
+      lwpolyline_as_polyline(id, o);
       return;
     }
     record(o);
@@ -693,8 +746,27 @@ class Writer {
     return true;
   }
 
+  // R12 readers that keep handles ($HANDLING 1) want one on every entity: the VERTEX and SEQEND
+  // entities made of a light polyline get handles of their own, numbered in drawing order.
+  void number_polyline_parts() {
+    part_handles_ = std::make_shared<std::unordered_map<std::uint32_t, std::uint64_t>>();
+    auto visit = [&](const std::vector<std::uint32_t>& ids) {
+      for (std::uint32_t id : ids) {
+        const DbObject& o = d_.obj(id);
+        if (o.erased || o.type != "LWPOLYLINE") continue;
+        (*part_handles_)[id] = handle_seed_;
+        for (const Group& g : o.groups)
+          if (g.code == 10) ++handle_seed_;
+        ++handle_seed_;  // the SEQEND
+      }
+    };
+    visit(d_.entities);
+    for (const BlockDef& def : d_.blocks)
+      if (!d_.obj(def.begin).erased) visit(def.entities);
+  }
+
   // R12 has no LWPOLYLINE: it becomes a POLYLINE with its VERTEX entities.
-  void lwpolyline_as_polyline(const DbObject& o) {
+  void lwpolyline_as_polyline(std::uint32_t id, const DbObject& o) {
     DbObject pl;
     pl.type = "POLYLINE";
     pl.handle = o.handle;
@@ -712,8 +784,11 @@ class Writer {
     record(pl);
     std::string layer = o.str(8, "0");
     const Group* vertex = nullptr;
+    std::uint64_t handle = part_handles_->at(id);
+    char buf[cadfiles::kNumberChars];
     auto flush = [&](const GroupList& extra) {
       pair(0, "VERTEX");
+      pair(5, cadfiles::format_handle(handle++, buf));
       pair(8, layer);
       Point3 p = vertex->pt();
       put(Group::point(10, {p.x, p.y, elevation}));
@@ -731,6 +806,7 @@ class Writer {
     }
     if (vertex) flush(extra);
     pair(0, "SEQEND");
+    pair(5, cadfiles::format_handle(handle, buf));
     pair(8, layer);
   }
 
@@ -760,6 +836,11 @@ class Writer {
   GroupRefs prefix_, common_, rest_;
   std::vector<GroupRefs> parts_;
   Group owner_;
+  GroupFilter keeps_ = nullptr;  // the groups of the record being written that R12 has
+  // R12 saves: the first handle of the VERTEX and SEQEND entities a light polyline becomes,
+  // by its object number; those handles lie above every handle of the drawing.
+  std::shared_ptr<std::unordered_map<std::uint32_t, std::uint64_t>> part_handles_;
+  std::uint64_t handle_seed_ = 0;
 };
 
 }  // namespace
@@ -770,7 +851,7 @@ void save_drawing(const Drawing& d, const std::string& path, DxfVersion version)
   // The fingerprint of a large drawing is taken while it is written: both only read it.
   std::uint64_t state = 0;
   std::thread fingerprint;
-  if (d.objects.size() >= 100000) {
+  if (d.objects.size() >= 100000 && work_threads() > 1) {
     try {
       fingerprint = std::thread([&] { state = content_state(d); });
     } catch (const std::system_error&) {  // taken after the write instead

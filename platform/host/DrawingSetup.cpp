@@ -3,6 +3,7 @@
 // dictionaries).
 #include "Database.h"
 #include "Names.h"
+#include "cadfiles/DxfCodes.h"
 
 namespace host {
 namespace {
@@ -159,6 +160,74 @@ void relink_layouts(Drawing& d) {
   }
 }
 
+// The block record a layout names: the 330 of its AcDbLayout part (null when it has none).
+Group* layout_record_group(DbObject& layout) {
+  Group* found = nullptr;
+  bool in_layout = false;
+  for (Group& g : layout.groups) {
+    if (g.code == 100) in_layout = g.kind == VKind::Str && g.s == "AcDbLayout";
+    if (in_layout && g.code == 330) found = &g;
+  }
+  return found;
+}
+
+bool live_of_type(const Drawing& d, std::uint32_t id, std::string_view type) {
+  return id != kNoObject && !d.obj(id).erased && d.obj(id).type == type;
+}
+
+// Readers find each layout through the layout dictionary and its block record through the
+// layout: an entry that leads to no layout, or a layout that leads to no block record, makes the
+// file unreadable to them. A layout whose block record names it is linked to that record again;
+// what cannot be mended is left out of the drawing, with a warning.
+void repair_layouts(Drawing& d, std::uint32_t layouts) {
+  GroupList& entries = d.obj(layouts).groups;
+  for (std::size_t i = 0; i + 1 < entries.size();) {
+    if (entries[i].code != 3 || (entries[i + 1].code != 350 && entries[i + 1].code != 360)) {
+      ++i;
+      continue;
+    }
+    const std::string key(entries[i].s);
+    const std::uint32_t target = entries[i + 1].kind == VKind::Handle ? d.by_handle(entries[i + 1].hnd()) : kNoObject;
+    std::string fault;
+    if (target == kNoObject || d.obj(target).erased) {
+      fault = "names no object";
+    } else if (d.obj(target).type != "LAYOUT") {
+      fault = "names a " + std::string(d.obj(target).type) + ", no layout";
+    } else {
+      DbObject& layout = d.obj(target);
+      Group* back = layout_record_group(layout);
+      if (!back || back->kind != VKind::Handle || !live_of_type(d, d.by_handle(back->hnd()), "BLOCK_RECORD")) {
+        std::uint32_t named_by = kNoObject;  // a block record that names the layout
+        if (const SymbolTable* records = d.table("BLOCK_RECORD"))
+          for (std::uint32_t rid : records->records) {
+            const Group* to = d.obj(rid).get(340);
+            if (!d.obj(rid).erased && to && to->kind == VKind::Handle && to->hnd() == layout.handle) named_by = rid;
+          }
+        if (named_by != kNoObject && back) {
+          *back = H(330, d.obj(named_by).handle);
+        } else if (named_by != kNoObject && layout.get(100)) {
+          layout.groups.push_back(H(330, d.obj(named_by).handle));
+          if (!layout_record_group(layout)) layout.groups.pop_back();  // no AcDbLayout part to hold it
+        }
+        if (!layout_record_group(layout) || named_by == kNoObject) {
+          layout.erased = true;
+          fault = "names a layout without a block record";
+        } else {
+          d.load_warnings.push_back("layout \"" + key + "\" (LAYOUT " + cadfiles::format_handle(layout.handle) +
+                                    ") named no block record; linked to the block record that names it");
+        }
+      }
+    }
+    if (fault.empty()) {
+      i += 2;
+      continue;
+    }
+    d.load_warnings.push_back("the layout dictionary's entry \"" + key + "\" " + fault + "; left out");
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i),
+                  entries.begin() + static_cast<std::ptrdiff_t>(i + 2));
+  }
+}
+
 void ensure_objects(Drawing& d) {
   std::uint32_t root = d.root_dictionary();
   if (root == kNoObject) {
@@ -185,6 +254,8 @@ void ensure_objects(Drawing& d) {
     d.add_dictionary_entry(root, name, dict);
   }
   std::uint32_t layouts = d.dictionary_entry(root, "ACAD_LAYOUT");
+  relink_layouts(d);
+  if (layouts != kNoObject) repair_layouts(d, layouts);
   struct Want {
     const char* layout;
     const char* block;
@@ -193,7 +264,7 @@ void ensure_objects(Drawing& d) {
   for (Want w : {Want{"Model", "*Model_Space", 0}, Want{"Layout1", "*Paper_Space", 1}}) {
     std::uint32_t record = d.find_record("BLOCK_RECORD", w.block);
     if (record == kNoObject || layouts == kNoObject) continue;
-    if (const Group* g = d.obj(record).get(340); g && d.by_handle(g->hnd()) != kNoObject) continue;
+    if (const Group* g = d.obj(record).get(340); g && live_of_type(d, d.by_handle(g->hnd()), "LAYOUT")) continue;
     std::uint32_t lay = d.dictionary_entry(layouts, w.layout);
     if (lay == kNoObject) {
       lay = add_nongraphic(d, "LAYOUT", layout_groups(d.obj(layouts).handle, w.layout, w.tab, d.obj(record).handle));
@@ -201,7 +272,6 @@ void ensure_objects(Drawing& d) {
     }
     link_layout(d, record, lay);
   }
-  relink_layouts(d);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <tuple>
 
+#include "Parallel.h"
+
 #ifndef MADV_POPULATE_WRITE
 #define MADV_POPULATE_WRITE 23  // Linux 5.14
 #endif
@@ -93,6 +95,14 @@ void HeapAdvice::populate(std::uintptr_t from, std::uintptr_t to) {
   if (to <= from) return;
   std::lock_guard<std::mutex> lock(m_);
   if (quit_) return;
+  if (work_threads() < 2) {
+    // On one processor a thread of its own could not go ahead of the reader: the range is
+    // faulted in here, in one call, which still costs less than a fault for each page.
+    if (::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) != 0 &&
+        (errno == EINVAL || errno == EPERM))
+      quit_ = true;  // a system before Linux 5.14
+    return;
+  }
   ranges_.emplace_back(from, to);
   if (!worker_.joinable()) {
     try {

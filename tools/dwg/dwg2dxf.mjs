@@ -1088,12 +1088,13 @@ function hexHandle(v) {
 // Per handle: a spline's closed, periodic and rational bits (the typed flag is another field), an
 // attribute definition's default value (missing there), a 2-line angular dimension's points
 // (two of them missing there); per polyline handle its vertices (the typed reading loses the last
-// one of an R14 3D polyline); and every entity kind with its count.
+// one of an R14 3D polyline); every entity kind with its count, and the number of block records.
 function readRaw(lib, data) {
-  const raw = { fields: new Map(), vertices: new Map(), kinds: new Map() };
+  const raw = { fields: new Map(), vertices: new Map(), kinds: new Map(), blockRecords: 0 };
   const n = lib.dwg_get_num_objects(data);
   for (let i = 0; i < n; ++i) {
     const obj = lib.dwg_get_object(data, i);
+    if (obj && lib.dwg_object_get_dxfname(obj) === 'BLOCK_HEADER') ++raw.blockRecords;
     if (!obj || lib.dwg_object_get_supertype(obj) !== 0) continue;  // entities only
     let name = lib.dwg_object_get_dxfname(obj);
     if (name.startsWith('DIMENSION_')) name = name === 'DIMENSION_ANG2LN' ? name : 'DIMENSION';
@@ -1157,6 +1158,9 @@ async function main(argv) {
   const read = lib.dwg_read_file('in.dwg');
   if (!read.data || read.error >= DWG_ERR_CRITICAL) fail(`is damaged or not a complete ${VERSIONS[tag]} drawing (reader error ${read.error})`);
   const raw = readRaw(lib, read.data);
+  // Every drawing holds the block records of its model and paper space: a reading without any
+  // (a file cut short, whose sections lie beyond its end) is no drawing, not an empty one.
+  if (raw.blockRecords === 0) fail(`is damaged or cut short: none of its block records could be read (reader error ${read.error})`);
   const db = lib.convertEx(read.data).database;
   const codepage = codepageName(lib.dwg_get_codepage(read.data));
 

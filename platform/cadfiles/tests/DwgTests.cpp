@@ -203,6 +203,12 @@ TEST_F(Dwg, DamagedAndFalseDrawingsAreRefusedAndTheDrawingShownStays) {
   std::string head(10240, '\0');
   whole.read(head.data(), std::streamsize(head.size()));
   std::ofstream(Path("truncated.dwg"), std::ios::binary) << head;
+  // The first half of an R2007 drawing: its reader notes a minor fault only, as it does for some
+  // whole drawings, but finds no object at all.
+  const std::uintmax_t size2007 = fs::file_size(Shared("example_2007.dwg"));
+  std::string half(size2007 / 2, '\0');
+  std::ifstream(Shared("example_2007.dwg"), std::ios::binary).read(half.data(), std::streamsize(half.size()));
+  std::ofstream(Path("half_2007.dwg"), std::ios::binary) << half;
   std::ofstream(Path("notes.dwg")) << "This is a text file, not a drawing.\n";
   std::ofstream(Path("old.dwg"), std::ios::binary) << "AC1009" << std::string(400, '\0');
   std::ofstream(Path("empty.dwg"), std::ios::binary);
@@ -211,6 +217,7 @@ TEST_F(Dwg, DamagedAndFalseDrawingsAreRefusedAndTheDrawingShownStays) {
     const char* Says;
   } cases[] = {
       {"truncated.dwg", "is damaged or not a complete R2010 drawing"},
+      {"half_2007.dwg", "is damaged or cut short: none of its block records could be read (reader error 64)"},
       {"notes.dwg", "is not a DWG drawing"},
       {"empty.dwg", "is not a DWG drawing"},
       {"old.dwg", "is a DWG of version R11/R12, which is not read (R14 to R2018 are)"},

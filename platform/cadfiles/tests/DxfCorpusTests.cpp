@@ -45,6 +45,14 @@ std::string dxf(std::initializer_list<std::pair<int, std::string>> pairs) {
   return s;
 }
 
+// The output of a Python script run on the files (quoted as one argument: "a' 'b" for two).
+std::string python(const std::string& script, const std::string& files) {
+  static int n = 0;
+  const std::string path = temp("script-" + std::to_string(++n) + ".py");
+  std::ofstream(path) << script;
+  return CommandOutput("/usr/bin/python3 '" + path + "' '" + files + "' 2>&1");
+}
+
 // Reads the text as a drawing; "" when it loads, else the error's message.
 std::string load_error(const std::string& text) {
   std::string path = temp("damaged.dxf");
@@ -90,6 +98,16 @@ TEST(DxfCorpus, OtherProgramsFilesComeBackWhole) {
       {"viewport.dxf", {"entity 2F LINE 0"}, {"VIEWPORT\r\n"}},
       // The block record whose handle was used twice gets a new one, and its layout follows it.
       {"layout_shared.dxf", {"layer \"0\" owned"}, {"AcDbLayout\r\n"}},
+      // Round-trip records of other programs: the data after the subclass marker, in order.
+      {"xrecord_data.dxf",
+       {"line 2F (0.0,0.0,0.0) (1.0,0.0,0.0)"},
+       {"AcDbXrecord\r\n280\r\n1\r\n102\r\nRTVSPropertyOp0\r\n 70\r\n1\r\n102\r\nRTVSPropertyOp1\r\n"}},
+      // The variables between the two ends of the HEADER are read into it.
+      {"dxflib_header.dxf",
+       {"line 2F (0.0,0.0,0.0) (2.0,1.0,0.0)"},
+       {"$INSUNITS\r\n 70\r\n4\r\n", "$PLIMMAX\r\n 10\r\n210.0\r\n 20\r\n297.0\r\n 30\r\n0.0\r\n"}},
+      {"r12_groups.dxf", {"layer \"HEAVY\" owned"}, {}},
+      {"layout_faults.dxf", {"layer \"0\" owned"}, {}},
   };
   for (const Case& c : cases) {
     for (auto version : {cadfiles::DxfVersion::R2000, cadfiles::DxfVersion::R12}) {
@@ -113,6 +131,65 @@ TEST(DxfCorpus, OtherProgramsFilesComeBackWhole) {
                           "print([(l.name, len(l)) for l in d.layouts])\" '" +
                           temp("r2000-layout_shared.dxf") + "' 2>&1"),
             "[('Model', 0), ('Layout1', 1)]\n");
+  // ezdxf reads the same XRECORD data from the file written as from the one read.
+  const std::string both = python(
+      "import ezdxf, sys\n"
+      "for f in sys.argv[1:]:\n"
+      "    d = ezdxf.readfile(f)\n"
+      "    print([[(t.code, t.value) for t in x.tags] for x in d.objects if x.dxftype() == 'XRECORD'])\n",
+      MV_TEST_DATA_DIR "/xrecord_data.dxf' '" + temp("r2000-xrecord_data.dxf"));
+  const std::size_t half = both.find('\n');
+  ASSERT_NE(half, std::string::npos) << both;
+  EXPECT_NE(both.find("(102, 'RTVSPropertyOp2'), (70, 1), (40, 2.0), (11, (3.0, 4.0, 5.0)), (10, (6.0, 7.0))"),
+            std::string::npos)
+      << both;
+  EXPECT_EQ(both.substr(0, half + 1), both.substr(half + 1)) << both;
+  // A layout that lost its link to its block record is linked again; one that cannot be, and a
+  // layout-dictionary entry that names no layout, are left out.
+  EXPECT_EQ(host::load_drawing(MV_TEST_DATA_DIR "/layout_faults.dxf", 1)->load_warnings,
+            (std::vector<std::string>{
+                "the layout dictionary's entry \"Stray\" names a DICTIONARY, no layout; left out",
+                "layout \"Relinked\" (LAYOUT 33) named no block record; linked to the block record that names it",
+                "the layout dictionary's entry \"Lost\" names a layout without a block record; left out"}));
+  EXPECT_EQ(python("import ezdxf, sys\nd = ezdxf.readfile(sys.argv[1])\nprint([(l.name, len(l)) for l in d.layouts])\n",
+                   temp("r2000-layout_faults.dxf")),
+            "[('Model', 0), ('Layout1', 1), ('Relinked', 1)]\n");
+  EXPECT_EQ(host::load_drawing(MV_TEST_DATA_DIR "/dxflib_header.dxf", 1)->load_warnings,
+            std::vector<std::string>{
+                "line 33: the HEADER section is closed twice; the 3 variables between the two ends are read into it"});
+  // An R12 save holds R12's groups only, and with $HANDLING 1 every entity has a handle, below
+  // the seed: the VERTEX and SEQEND entities made of light polylines too. Printed: the codes
+  // R12 lacks, the table groups of later versions, whether the handles are unique and below the
+  // seed, the number of VERTEX entities.
+  EXPECT_EQ(python("import sys\n"
+                   "lines = open(sys.argv[1], encoding='cp1252').read().split('\\n')\n"
+                   "pairs = [(int(lines[i]), lines[i + 1].strip()) for i in range(0, len(lines) - 1, 2)]\n"
+                   "def r12(c):\n"
+                   "    return 0 <= c <= 78 or 140 <= c <= 147 or 170 <= c <= 178 or c in (105, 210, 220, 230, 999) "
+                   "or c >= 1000\n"
+                   "dim = (2, 3, 4, 5, 6, 7, 70, 105) + tuple(range(40, 49)) + tuple(range(71, 79)) + "
+                   "tuple(range(140, 148)) + tuple(range(170, 179))\n"
+                   "table = {'LAYER': (2, 5, 6, 62, 70), 'VPORT': (2, 5) + tuple(range(10, 79)), 'DIMSTYLE': dim}\n"
+                   "bad = sorted({c for c, v in pairs if not r12(c)})\n"
+                   "handles, seed, kind, section, faults = [], 0, None, None, set()\n"
+                   "for k, (c, v) in enumerate(pairs):\n"
+                   "    if c == 0:\n"
+                   "        kind = v\n"
+                   "    if c == 2 and pairs[k - 1] == (0, 'SECTION'):\n"
+                   "        section = v\n"
+                   "    if c == 0 and section in ('ENTITIES', 'BLOCKS') and v not in ('SECTION', 'ENDSEC', 'EOF'):\n"
+                   "        if pairs[k + 1][0] != 5:\n"
+                   "            faults.add('no handle: ' + v)\n"
+                   "    if c in (5, 105) and section in ('TABLES', 'BLOCKS', 'ENTITIES'):\n"
+                   "        handles.append(int(v, 16))\n"
+                   "    if c == 5 and pairs[k - 1][1] == '$HANDSEED':\n"
+                   "        seed = int(v, 16)\n"
+                   "    if section == 'TABLES' and kind in table and c not in table[kind] and 0 < c < 1000:\n"
+                   "        faults.add('%s %d' % (kind, c))\n"
+                   "print(bad, sorted(faults), len(handles) == len(set(handles)), max(handles) < seed,\n"
+                   "      sum(1 for p in pairs if p == (0, 'VERTEX')))\n",
+                   temp("r12-r12_groups.dxf")),
+            "[] [] True True 6\n");
   // A viewport read from R2000 lacks the view list R12 readers need: it is left out, and said so.
   EXPECT_EQ(host::left_out_of_r12(*host::load_drawing(MV_TEST_DATA_DIR "/viewport.dxf", 1)), "1 VIEWPORT");
   EXPECT_EQ(slurp(temp("r12-viewport.dxf")).find("VIEWPORT\r\n"), std::string::npos);
@@ -197,6 +274,24 @@ TEST(DxfCorpus, DamagedFilesAreRefusedWithTheirLine) {
        dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$PDSIZE"}, {41, "1.0"}, {0, "ENDSEC"}}) + close,
        "line 7: header variable $PDSIZE holds group 41 where group 40 belongs"},
       {"stray group between sections", open + "0\nENDSEC\n0\nLINE\n0\nEOF\n", "line 7: \"0 SECTION\" expected"},
+      // A header variable holds one value or one point; written back, anything more or less
+      // would make the header unreadable.
+      {"header variable with a point after its value",
+       dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$CEPSNTYPE"}, {380, "0"}, {10, "1"}, {20, "2"}, {0, "ENDSEC"}}) + close,
+       "line 9: header variable $CEPSNTYPE holds group 10 after its value"},
+      {"header point with a group after its Y",
+       dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$PLIMMAX"}, {10, "420"}, {20, "0.0"}, {102, "y"}, {0, "ENDSEC"}}) +
+           close,
+       "line 11: header variable $PLIMMAX holds group 102 after its value"},
+      {"header point without its Y",
+       dxf({{0, "SECTION"}, {2, "HEADER"}, {9, "$PLIMMAX"}, {10, "420"}, {9, "$INSUNITS"}, {70, "4"}, {0, "ENDSEC"}}) +
+           close,
+       "line 9: header variable $PLIMMAX holds a point without its Y (group 20)"},
+      {"header point between sections without its Y", open + "0\nENDSEC\n9\n$PLIMMAX\n10\n420\n0\nEOF\n",
+       "line 11: header variable $PLIMMAX holds a point without its Y (group 20)"},
+      {"XRECORD point without its Y",
+       "0\nSECTION\n2\nOBJECTS\n0\nXRECORD\n5\n2A\n100\nAcDbXrecord\n102\nOp\n10\n1.5\n40\n2\n" + close,
+       "line 13: group 10 of XRECORD holds a point without its Y (group 20)"},
       {"unknown record outside a TABLE", "0\nSECTION\n2\nTABLES\n0\nWIDGET\n2\nA\n" + close,
        "line 5: table record WIDGET outside a TABLE"},
       {"name in an owner's place", open + "0\nLINE\n330\nStandard\n" + close,
@@ -342,6 +437,10 @@ TEST(DxfCorpus, OutOfPlaceIsReadWithAWarning) {
       {"variable after the HEADER",
        "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n1\n0\nENDSEC\n9\n$INSUNITS\n70\n4\n" + tables + close,
        {"line 11: header variable $INSUNITS outside the HEADER section, read into it"}},
+      {"ENDSEC twice after ENTITIES, a variable between",
+       "0\nSECTION\n2\nENTITIES\n0\nLINE\n0\nENDSEC\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n0\nEOF\n",
+       {"line 9: header variable $INSUNITS outside the HEADER section, read into it",
+        "line 13: ENDSEC outside a section, skipped"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

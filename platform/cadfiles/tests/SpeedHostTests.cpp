@@ -2,18 +2,26 @@
 // memory faulted in ahead, written in several buffers straight to the disk, its fingerprint taken
 // while it is written. Read and written again, it gives the same bytes, and ezdxf reads them.
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "cadfiles/DxfCodes.h"
 #include "cadfiles/DxfFile.h"
+#include "cadfiles/DxfReader.h"
 #include "cadfiles/DxfWriter.h"
 #include "host/Database.h"
 #include "host/DrawingIo.h"
+#include "host/Parallel.h"
 #include "testing/RunCommand.h"
 
 namespace {
@@ -58,6 +66,33 @@ std::unique_ptr<host::Drawing> grid_drawing(long count) {
   return d;
 }
 
+// The threads of this process, counted by the system.
+std::size_t thread_count() {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& t : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+  return n;
+}
+
+// The most threads this process had at once while `work` ran, beside those it had before (the
+// one that counts them aside).
+template <class Work>
+std::size_t threads_started(Work work) {
+  std::atomic<bool> done{false};
+  std::atomic<std::size_t> most{0};
+  std::thread counter([&] {
+    while (!done) {
+      most = std::max(most.load(), thread_count());
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  });
+  while (most == 0) std::this_thread::yield();
+  const std::size_t before = thread_count();
+  work();
+  done = true;
+  counter.join();
+  return most > before ? most - before : 0;
+}
+
 }  // namespace
 
 TEST(DxfLargeDrawing, ReadAndWrittenAgainGivesTheSameBytesForEzdxf) {
@@ -82,6 +117,25 @@ TEST(DxfLargeDrawing, ReadAndWrittenAgainGivesTheSameBytesForEzdxf) {
   EXPECT_TRUE(slurp(first) == slurp(second));
   // The entities were written in parts on other threads; made in one piece they read the same.
   EXPECT_TRUE(cadfiles::format_dxf(host::to_dxf(*d, cadfiles::DxfVersion::R2000)) == slurp(second));
+
+  // Allowed one processor (as under taskset), the process reads and writes on this thread alone,
+  // to the same bytes.
+  cpu_set_t all, one;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  CPU_ZERO(&one);
+  for (int c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &all)) {
+      CPU_SET(c, &one);
+      break;
+    }
+  ASSERT_EQ(pthread_setaffinity_np(pthread_self(), sizeof one, &one), 0);
+  EXPECT_EQ(cadfiles::usable_cores(), 1u);
+  EXPECT_EQ(host::work_threads(), 1u);
+  const std::string third = folder + "/third.dxf";
+  EXPECT_EQ(threads_started([&] { host::save_drawing(*host::load_drawing(second, 3), third); }), 0u);
+  ASSERT_EQ(pthread_setaffinity_np(pthread_self(), sizeof all, &all), 0);
+  EXPECT_EQ(cadfiles::usable_cores(), static_cast<unsigned>(CPU_COUNT(&all)));
+  EXPECT_TRUE(slurp(third) == slurp(second));
 
   // ezdxf: the counts of each type, and the points of the last line and polyline worked out
   // again in Python, compared exactly.

@@ -20,7 +20,18 @@ Run once with /usr/bin/python3 (ezdxf); the files are kept beside this script:
   draw_order.dxf          R2000 whose model space has a draw-order table (SORTENTSTABLE)
   layout_shared.dxf       R2000 whose *Paper_Space block record has the handle of the LTYPE
                           table, as have the references to the record (its layout's among them)
+  xrecord_data.dxf        R2000 with XRECORDs whose data holds 102 groups (round-trip records)
+                          and points
+  dxflib_header.dxf       R2000 whose HEADER is closed twice, with variables between the two ends
+  r12_groups.dxf          R2000 with a light polyline, lineweights, plot styles and the VPORT and
+                          DIMSTYLE groups of later versions, for R12 saves
+  layout_faults.dxf       R2000 with a LAYOUT without its block record (its record names it), one
+                          whose record does not name it either, and a layout-dictionary entry
+                          that names a DICTIONARY
+
+Given names of files, writes only those.
 """
+import sys
 import io
 import ezdxf
 
@@ -213,20 +224,111 @@ def layout_shared():
         f.write("\n".join(lines))
 
 
+def xrecord_data():
+    def build(doc):
+        doc.modelspace().add_line((0, 0), (1, 0))
+        for name in ("FIRST", "SECOND"):
+            xrecord = doc.rootdict.add_xrecord(name)
+            xrecord.reset([(1, "marker " + name)])
+
+    def edit(text):
+        ops = "".join("102\nRTVSPropertyOp%d\n 70\n     1\n" % k for k in range(3))
+        data = ops + " 40\n2.0\n 11\n3.0\n 21\n4.0\n 31\n5.0\n 10\n6.0\n 20\n7.0\n"
+        return text.replace("  1\nmarker FIRST\n", data).replace("  1\nmarker SECOND\n", ops)
+
+    edited("R2000", build, edit, "xrecord_data.dxf")
+
+
+def dxflib_header():
+    doc = ezdxf.new("R2000")
+    doc.modelspace().add_line((0, 0), (2, 1))
+    text = text_of(doc)
+    rest = text[text.index("  0\nSECTION\n  2\nCLASSES"):]
+    head = ("999\ndxflib 2.0.4.8\n  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$HANDSEED\n"
+            "  5\nFFFF\n  0\nENDSEC\n  9\n$INSUNITS\n 70\n4\n  9\n$PLIMMAX\n 10\n210.0\n 20\n297.0\n 30\n0.0\n"
+            "  9\n$DIMSTYLE\n  2\nStandard\n  0\nENDSEC\n")
+    with open("dxflib_header.dxf", "w", newline="\r\n") as f:
+        f.write(head + rest)
+
+
+def r12_groups():
+    doc = ezdxf.new("R2000")
+    doc.layers.new("HEAVY", dxfattribs={"color": 1, "lineweight": 50})
+    doc.dimstyles.new("WIDE", dxfattribs={"dimtxsty": "Standard", "dimdec": 3, "dimblk1": ""})
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (3, 0), dxfattribs={"layer": "HEAVY", "lineweight": 35})
+    msp.add_lwpolyline([(0, 0), (5, 0, 1, 1, 0.5), (5, 5)], dxfattribs={"lineweight": 25})
+    block = doc.blocks.new("PLATE")
+    block.add_lwpolyline([(0, 0), (1, 0), (1, 1)], close=True)
+    msp.add_blockref("PLATE", (10, 10))
+    doc.saveas("r12_groups.dxf")
+
+
+def layout_faults():
+    doc = ezdxf.new("R2000")
+    doc.layout("Layout1").add_line((0, 0), (1, 1))
+    relinked = doc.layouts.new("Relinked")
+    relinked.add_circle((0, 0), 1)
+    lost = doc.layouts.new("Lost")
+    faults = {relinked.dxf_layout.dxf.handle: relinked.block_record_handle,
+              lost.dxf_layout.dxf.handle: lost.block_record_handle}
+    lost_record = lost.block_record_handle
+    lost_layout = lost.dxf_layout.dxf.handle
+    layouts = doc.rootdict["ACAD_LAYOUT"].dxf.handle
+    groups = doc.rootdict["ACAD_GROUP"].dxf.handle
+    lines = text_of(doc).split("\n")
+    out = []
+    record = None  # the handle of the record being copied
+    part = None  # its subclass
+    i = 0
+    while i + 1 < len(lines):
+        code, value = lines[i], lines[i + 1]
+        if code.strip() == "0":
+            record = part = None
+        if code.strip() == "5":
+            record = value
+        if code.strip() == "100":
+            part = value
+        # The layouts' own references to their block records go; "Lost" is named by no record.
+        if record in faults and part == "AcDbLayout" and code.strip() == "330" and value == faults[record]:
+            i += 2
+            continue
+        if record == lost_record and code.strip() == "340" and value == lost_layout:
+            i += 2
+            continue
+        out += [code, value]
+        if record == layouts and code.strip() == "281":
+            out += ["  3", "Stray", "350", groups]
+        i += 2
+    with open("layout_faults.dxf", "w", newline="\r\n") as f:
+        f.write("\n".join(out + lines[i:]))
+
+
+MAKERS = {
+    "thumbnail_acdsdata.dxf": thumbnail_acdsdata,
+    "cp1251.dxf": lambda: codepage("cp1251.dxf", "ANSI_1251", "Стены", "Привет, мир"),
+    "cp932.dxf": lambda: codepage("cp932.dxf", "ANSI_932", "壁", "日本語のテキスト 表ソ"),
+    "xfirst_r12.dxf": xfirst_r12,
+    "other_app_1071.dxf": other_app_1071,
+    "r12_objects.dxf": r12_objects,
+    "emoji_r2018.dxf": emoji_r2018,
+    "names_340.dxf": names_340,
+    "shape_style.dxf": shape_style,
+    "binary_r12.dxf": lambda: binary("R12", "binary_r12.dxf"),
+    "binary_r2000.dxf": lambda: binary("R2000", "binary_r2000.dxf"),
+    "repeated_handles.dxf": repeated_handles,
+    "out_of_place.dxf": out_of_place,
+    "viewport.dxf": viewport,
+    "draw_order.dxf": draw_order,
+    "layout_shared.dxf": layout_shared,
+    "xrecord_data.dxf": xrecord_data,
+    "dxflib_header.dxf": dxflib_header,
+    "r12_groups.dxf": r12_groups,
+    "layout_faults.dxf": layout_faults,
+}
+
+
 if __name__ == "__main__":
-    thumbnail_acdsdata()
-    codepage("cp1251.dxf", "ANSI_1251", "Стены", "Привет, мир")
-    codepage("cp932.dxf", "ANSI_932", "壁", "日本語のテキスト 表ソ")
-    xfirst_r12()
-    other_app_1071()
-    r12_objects()
-    emoji_r2018()
-    names_340()
-    shape_style()
-    binary("R12", "binary_r12.dxf")
-    binary("R2000", "binary_r2000.dxf")
-    repeated_handles()
-    out_of_place()
-    viewport()
-    draw_order()
-    layout_shared()
+    for name in sys.argv[1:] or MAKERS:
+        MAKERS[name]()
+
