@@ -12,12 +12,16 @@
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
 #include "config/Configuration.h"
+#include "framing/FrameDisplay.h"
+#include "framing/Script.h"
+#include "framing/WallObject.h"
 #include "gui/Headless.h"
 #include "gui/PrintDialogs.h"
 #include "gui/Timers.h"
 #include "project/Plan.h"
 #include "project/Project.h"
 #include "scripting/ApplicationState.h"
+#include "shell/BuildWindow.h"
 #include "shell/LayerBar.h"
 #include "shell/MainWindow.h"
 #include "shell/PluginManager.h"
@@ -114,6 +118,37 @@ TEST_F(MainWindowTest, ClosingAsksAndOffersToSaveAChangedProject) {
     EXPECT_EQ(TUtf8Ini(SettingsPath()).ValueExists("Main Window", "State"), c.Closes);
     EXPECT_EQ(Driver.Report(), "");
   }
+}
+
+// The project replaced while the build window shows one of its frames (File > New reached past
+// the window): the window lets go of the frame and closes before the project is freed, and the
+// base reference line it put in the frame's drawing goes with the drawing still there.
+TEST_F(MainWindowTest, ReplacingTheProjectClosesTheBuildWindowFirst) {
+  auto M = Make();
+  M->Show();
+  TProject& p = *M->Files().Project();
+  TPlan* plan = p.AddPlan(pkWallExt);
+  auto* wall = static_cast<TWallObject*>(InsertEntity(
+      plan->Drawing(), std::make_unique<TWallObject>("W", 1, p.ProjectConfiguration(pkWallExt), nullptr,
+                                                     RPoint2D{3000.0, 0.0}, RPoint2D{0.0, 0.0})));
+  TFrame& f = *wall->GetFrame();
+  f.Script = std::make_unique<TScript>("<new>");
+  bool shown = false;
+  Driver.OnModal("frmBuild", [&](TFormDriver& u) {
+    shown = true;
+    EXPECT_EQ(ActiveBuildFrame(), &f);
+    EXPECT_NE(static_cast<TfrmBuild&>(u.Form()).ReferenceLine(), nullptr);
+    Driver.AnswerMessage("Save file", mrNo);
+    Driver.Drive(*M).ClickMenu("miNew");
+  });
+  M->OpenBuildWindow(f);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(ActiveBuildWindow(), nullptr);
+  EXPECT_EQ(ActiveBuildFrame(), nullptr);
+  EXPECT_EQ(CurrentFrameDisplay(), nullptr);
+  ASSERT_NE(M->Files().Project(), nullptr);
+  EXPECT_TRUE(M->Files().Project()->Plans().empty());
+  EXPECT_EQ(Driver.Report(), "");
 }
 
 TEST_F(MainWindowTest, WithoutQuestionsItClosesAtOnce) {

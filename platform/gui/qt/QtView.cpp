@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +40,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <climits>
+#include <vector>
 
 #include "QtCanvas.h"
 #include "QtWidgets.h"
@@ -804,6 +806,24 @@ void TQtFormView::ExecModal() {
     if (FWindow->windowHandle() && owner->windowHandle())
       FWindow->windowHandle()->setTransientParent(owner->windowHandle());
   }
+  // Docked, the dialog is no window of its own, and Qt's modality would pass it by: the rest of
+  // the host window (its menu bar and the shortcuts there, tool bars, other panes) takes no input
+  // until the dialog ends.
+  std::vector<QPointer<QWidget>> blocked;
+  if (FDockedIn)
+    for (QWidget* w = FWindow.get(); !w->isWindow() && w->parentWidget(); w = w->parentWidget())
+      for (QObject* o : w->parentWidget()->children())
+        if (auto* s = qobject_cast<QWidget*>(o); s && s != w && !s->isWindow() && s->isEnabled()) {
+          s->setEnabled(false);
+          blocked.emplace_back(s);
+        }
+  struct TUnblock {
+    std::vector<QPointer<QWidget>>& Widgets;
+    ~TUnblock() {
+      for (QPointer<QWidget>& w : Widgets)
+        if (w) w->setEnabled(true);
+    }
+  } unblock{blocked};
   FInExec = true;
   FWindow->exec();
   FInExec = false;

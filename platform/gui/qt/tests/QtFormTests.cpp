@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -697,6 +698,9 @@ TEST_F(QtForms, DockedFormTakesThePlaceOfAControl) {
   host.SetClientSize(600, 400);
   host.Add(TControlKind::Label, "lblTop").SetCaption("Above").SetAlign(TAlign::alTop);
   host.Add(TControlKind::Panel, "pnlArea").SetAlign(TAlign::alClient).SetColor(clWhite);
+  auto& menu = host.Add(TControlKind::MainMenu, "mmHost");
+  menu.Add(TControlKind::MenuItem, "miFile").SetCaption("File").Add(TControlKind::MenuItem, "miOpen").SetCaption("Open");
+  host.SetMainMenu(&menu);
   host.Create();
   host.Show();
   auto guest = std::make_unique<TForm>("frmGuest", "Guest");
@@ -714,6 +718,10 @@ TEST_F(QtForms, DockedFormTakesThePlaceOfAControl) {
     EXPECT_TRUE(button->isVisible());
     EXPECT_GT(button->mapTo(hostWindow, QPoint(0, 0)).y(), hostWindow->findChild<QLabel*>("lblTop")->height() - 1);
     ASSERT_TRUE(qt::SaveFormImage(host, std::string(MV_BINARY_DIR) + "/gui_form_docked.png"));
+    // Modal over the host: the host's own widgets and menus take no input meanwhile.
+    EXPECT_FALSE(hostWindow->findChild<QLabel*>("lblTop")->isEnabled());
+    EXPECT_FALSE(hostWindow->findChild<QMenuBar*>()->isEnabled());
+    EXPECT_TRUE(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
     (void)g;
   });
@@ -722,6 +730,8 @@ TEST_F(QtForms, DockedFormTakesThePlaceOfAControl) {
   EXPECT_TRUE(host["pnlArea"].Visible());
   EXPECT_EQ(hostWindow->findChild<QPushButton*>("btnDone"), nullptr);
   EXPECT_TRUE(hostWindow->findChild<QWidget*>("pnlArea")->isVisible());
+  EXPECT_TRUE(hostWindow->findChild<QLabel*>("lblTop")->isEnabled());
+  EXPECT_TRUE(hostWindow->findChild<QMenuBar*>()->isEnabled());
   host.Hide();
 }
 
