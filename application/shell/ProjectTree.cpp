@@ -1,5 +1,7 @@
 #include "ProjectTree.h"
 
+#include <utility>
+
 #include "ToolPictures.h"
 
 #include "Plotwell/Commands/CmdCADView.h"
@@ -113,7 +115,8 @@ void TProjectTree::SetCurrentPlan(TProject_Object* Value) {
   if (!FWindow.Project()) Value = nullptr;
   if (auto* f = dynamic_cast<TFrame*>(Value)) Value = f->Owner() ? f->Owner()->PlanObject() : nullptr;
   if (Value == FCurrentPlan) return;
-  if (FCurrentPlan) FCurrentPlan->Deactivate();
+  // The old one is no longer current even when its deactivation fails.
+  if (TProject_Object* old = std::exchange(FCurrentPlan, nullptr)) old->Deactivate();
   FCurrentPlan = Value;
   if (TProject* p = FWindow.Project()) p->SetCurrentPlan(Value);
   if (Value) Value->Activate();

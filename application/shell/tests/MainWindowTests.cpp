@@ -2,8 +2,10 @@
 // settings it keeps, messages from the model, dropped files and menu hints.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CommandLine.h"
@@ -13,6 +15,7 @@
 #include "config/ConfigFiles.h"
 #include "config/Configuration.h"
 #include "framing/FrameDisplay.h"
+#include "framing/PlatesStuds.h"
 #include "framing/Script.h"
 #include "framing/WallObject.h"
 #include "gui/Headless.h"
@@ -128,9 +131,9 @@ TEST_F(MainWindowTest, ReplacingTheProjectClosesTheBuildWindowFirst) {
   M->Show();
   TProject& p = *M->Files().Project();
   TPlan* plan = p.AddPlan(pkWallExt);
-  auto* wall = static_cast<TWallObject*>(InsertEntity(
-      plan->Drawing(), std::make_unique<TWallObject>("W", 1, p.ProjectConfiguration(pkWallExt), nullptr,
-                                                     RPoint2D{3000.0, 0.0}, RPoint2D{0.0, 0.0})));
+  auto* wall = static_cast<TWallObject*>(
+      InsertEntity(plan->Drawing(), std::make_unique<TWallObject>("W", 1, p.ProjectConfiguration(pkWallExt), nullptr,
+                                                                  RPoint2D{3000.0, 0.0}, RPoint2D{0.0, 0.0})));
   TFrame& f = *wall->GetFrame();
   f.Script = std::make_unique<TScript>("<new>");
   bool shown = false;
@@ -148,6 +151,54 @@ TEST_F(MainWindowTest, ReplacingTheProjectClosesTheBuildWindowFirst) {
   EXPECT_EQ(CurrentFrameDisplay(), nullptr);
   ASSERT_NE(M->Files().Project(), nullptr);
   EXPECT_TRUE(M->Files().Project()->Plans().empty());
+  EXPECT_EQ(Driver.Report(), "");
+}
+
+// A project file damaged where only its showing reads (a plate's end point is no number: the
+// project's material summary cannot add it up): the open fails with its message once the project
+// is already current, and a new project takes its place, current and usable.
+TEST_F(MainWindowTest, ADamagedProjectThatFailsAsItShowsLeavesANewProject) {
+  auto M = Make();
+  M->Show();
+  TProject& p = *M->Files().Project();
+  TPlan* plan = p.AddPlan(pkWallExt);
+  plan->SetText("Ground");
+  TConfiguration* c = p.ProjectConfiguration(pkWallExt);
+  auto* wall = static_cast<TWallObject*>(InsertEntity(
+      plan->Drawing(),
+      std::make_unique<TWallObject>("W", pkWallExt, c, nullptr, RPoint2D{3000.0, 0.0}, RPoint2D{0.0, 0.0})));
+  TFrame& f = *wall->GetFrame();
+  constexpr double End = 2718.28125;  // a number met nowhere else in the file
+  InsertEntity(f.Drawing(), std::make_unique<TPlate>("P", RPoint2D{0, 0}, RPoint2D{End, 0}, nullptr, c));
+  f.SetStatus(TBuildStatus::bsBuilt);
+  const std::string file = Path("damaged.mvp");
+  M->Files().SaveProjectAs(file);
+  {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    char end[sizeof End], nan[sizeof End];
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    std::memcpy(end, &End, sizeof End);
+    std::memcpy(nan, &notANumber, sizeof nan);
+    int damaged = 0;
+    for (std::size_t at = bytes.find(std::string(end, sizeof end)); at != std::string::npos;
+         at = bytes.find(std::string(end, sizeof end), at + 1), ++damaged)
+      bytes.replace(at, sizeof nan, nan, sizeof nan);
+    ASSERT_GT(damaged, 0) << "the plate's end point is not in the file as a double";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  }
+  Driver.AnswerMessage("", mrOk);
+  M->Files().LoadJob(file);
+  ASSERT_EQ(Driver.Messages().size(), 1u);
+  ASSERT_NE(M->Files().Project(), nullptr);
+  TProject& fresh = *M->Files().Project();
+  EXPECT_TRUE(fresh.Plans().empty());
+  EXPECT_EQ(M->Files().FileName(), "untitled.mvp");
+  EXPECT_EQ(M->Tree().CurrentPlan(), &fresh);
+  EXPECT_EQ(AppState().ActiveProject, &fresh);
+  // Usable: the tree adds a plan to it.
+  M->Tree().Action("acNewPlanFloor").Execute();
+  ASSERT_EQ(fresh.Plans().size(), 1u);
   EXPECT_EQ(Driver.Report(), "");
 }
 

@@ -32,6 +32,7 @@
 #include <memory>
 #include <vector>
 
+#include "QtTestWindows.h"
 #include "gui/Actions.h"
 #include "gui/Clipboard.h"
 #include "gui/Cursors.h"
@@ -43,7 +44,6 @@
 #include "gui/canvas/Canvas.h"
 #include "gui/qt/QtBackend.h"
 #include "system/ByteStream.h"
-#include "QtTestWindows.h"
 
 using namespace gui;
 
@@ -699,7 +699,10 @@ TEST_F(QtForms, DockedFormTakesThePlaceOfAControl) {
   host.Add(TControlKind::Label, "lblTop").SetCaption("Above").SetAlign(TAlign::alTop);
   host.Add(TControlKind::Panel, "pnlArea").SetAlign(TAlign::alClient).SetColor(clWhite);
   auto& menu = host.Add(TControlKind::MainMenu, "mmHost");
-  menu.Add(TControlKind::MenuItem, "miFile").SetCaption("File").Add(TControlKind::MenuItem, "miOpen").SetCaption("Open");
+  menu.Add(TControlKind::MenuItem, "miFile")
+      .SetCaption("File")
+      .Add(TControlKind::MenuItem, "miOpen")
+      .SetCaption("Open");
   host.SetMainMenu(&menu);
   host.Create();
   host.Show();
