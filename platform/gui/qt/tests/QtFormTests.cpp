@@ -12,10 +12,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QSplitter>
 #include <QTest>
 #include <QTextBrowser>
@@ -698,11 +700,14 @@ TEST_F(QtForms, DockedFormTakesThePlaceOfAControl) {
   host.SetClientSize(600, 400);
   host.Add(TControlKind::Label, "lblTop").SetCaption("Above").SetAlign(TAlign::alTop);
   host.Add(TControlKind::Panel, "pnlArea").SetAlign(TAlign::alClient).SetColor(clWhite);
+  int hostInput = 0;
+  host.Add(TControlKind::Button, "btnHost").SetCaption("Host").SetAlign(TAlign::alBottom).OnClick = [&](TControl&) {
+    ++hostInput;
+  };
   auto& menu = host.Add(TControlKind::MainMenu, "mmHost");
-  menu.Add(TControlKind::MenuItem, "miFile")
-      .SetCaption("File")
-      .Add(TControlKind::MenuItem, "miOpen")
-      .SetCaption("Open");
+  auto& open = menu.Add(TControlKind::MenuItem, "miFile").SetCaption("File").Add(TControlKind::MenuItem, "miOpen");
+  open.SetCaption("Open").SetShortCut(TextToShortCut("F3"));
+  open.OnClick = [&](TControl&) { ++hostInput; };
   host.SetMainMenu(&menu);
   host.Create();
   host.Show();
@@ -714,6 +719,7 @@ TEST_F(QtForms, DockedFormTakesThePlaceOfAControl) {
   EXPECT_EQ(TForm::DockedIn(host["pnlArea"]), guest.get());
   QWidget* hostWindow = WindowOf(host);
   ASSERT_NE(hostWindow, nullptr);
+  auto OpenAction = [&] { return hostWindow->findChild<QMenuBar*>()->actions().at(0)->menu()->actions().at(0); };
   TForm* g = guest.get();
   QTimer::singleShot(0, [&, g] {
     auto* button = hostWindow->findChild<QPushButton*>("btnDone");
@@ -721,10 +727,11 @@ TEST_F(QtForms, DockedFormTakesThePlaceOfAControl) {
     EXPECT_TRUE(button->isVisible());
     EXPECT_GT(button->mapTo(hostWindow, QPoint(0, 0)).y(), hostWindow->findChild<QLabel*>("lblTop")->height() - 1);
     ASSERT_TRUE(qt::SaveFormImage(host, std::string(MV_BINARY_DIR) + "/gui_form_docked.png"));
-    // Modal over the host: the host's own widgets and menus take no input meanwhile.
-    EXPECT_FALSE(hostWindow->findChild<QLabel*>("lblTop")->isEnabled());
-    EXPECT_FALSE(hostWindow->findChild<QMenuBar*>()->isEnabled());
-    EXPECT_TRUE(button->isEnabled());
+    // Modal over the host: a click on the host's button and its menu's shortcut go nowhere.
+    QTest::mouseClick(hostWindow->findChild<QPushButton*>("btnHost"), Qt::LeftButton);
+    QShortcutEvent shortcut(QKeySequence(Qt::Key_F3), 0);
+    QApplication::sendEvent(OpenAction(), &shortcut);
+    EXPECT_EQ(hostInput, 0);
     QTest::mouseClick(button, Qt::LeftButton);
     (void)g;
   });
@@ -733,8 +740,11 @@ TEST_F(QtForms, DockedFormTakesThePlaceOfAControl) {
   EXPECT_TRUE(host["pnlArea"].Visible());
   EXPECT_EQ(hostWindow->findChild<QPushButton*>("btnDone"), nullptr);
   EXPECT_TRUE(hostWindow->findChild<QWidget*>("pnlArea")->isVisible());
-  EXPECT_TRUE(hostWindow->findChild<QLabel*>("lblTop")->isEnabled());
-  EXPECT_TRUE(hostWindow->findChild<QMenuBar*>()->isEnabled());
+  // Afterwards the host takes its input again.
+  QTest::mouseClick(hostWindow->findChild<QPushButton*>("btnHost"), Qt::LeftButton);
+  QShortcutEvent shortcut(QKeySequence(Qt::Key_F3), 0);
+  QApplication::sendEvent(OpenAction(), &shortcut);
+  EXPECT_EQ(hostInput, 2);
   host.Hide();
 }
 
@@ -766,6 +776,36 @@ TEST_F(QtForms, DockedFormBesideASplitterKeepsThePanes) {
   QApplication::processEvents();
   EXPECT_EQ(side->geometry(), sideBefore);
   EXPECT_EQ(area->geometry(), areaBefore);
+  host.Hide();
+}
+
+// Beside a splitter too, a docked form run modally, time after time, leaves the host's panes as
+// they were.
+TEST_F(QtForms, DockedModalFormBesideASplitter) {
+  TForm host("frmSplitHost", "Host");
+  host.SetClientSize(600, 300);
+  host.Add(TControlKind::TreeView, "tvSide").SetAlign(TAlign::alLeft).SetWidth(150);
+  host.Add(TControlKind::Splitter, "spl").SetAlign(TAlign::alLeft);
+  host.Add(TControlKind::Panel, "pnlArea").SetAlign(TAlign::alClient);
+  host.Show();
+  QWidget* hostWindow = WindowOf(host);
+  QWidget* side = hostWindow->findChild<QWidget*>("tvSide");
+  for (int round = 0; round < 2; ++round) {
+    auto guest = std::make_unique<TForm>("frmSplitGuest", "Guest");
+    guest->Add(TControlKind::Button, "btnDone").SetCaption("Done").SetModalResult(mrOk);
+    guest->Create();
+    guest->DockInPlaceOf(&host["pnlArea"]);
+    QTimer::singleShot(0, [&] {
+      auto* button = hostWindow->findChild<QPushButton*>("btnDone");
+      ASSERT_NE(button, nullptr);
+      QTest::mouseClick(button, Qt::LeftButton);
+    });
+    EXPECT_EQ(guest->ShowModal(), mrOk);
+    guest.reset();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(side->width(), 150);
+    EXPECT_TRUE(hostWindow->findChild<QWidget*>("pnlArea")->isVisible());
+  }
   host.Hide();
 }
 
