@@ -6,8 +6,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -33,6 +35,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 #include "QtTestWindows.h"
 #include "gui/Actions.h"
@@ -807,6 +811,35 @@ TEST_F(QtForms, DockedModalFormBesideASplitter) {
     EXPECT_TRUE(hostWindow->findChild<QWidget*>("pnlArea")->isVisible());
   }
   host.Hide();
+}
+
+// A file dialog without a start folder starts in the current folder when that holds files the
+// filter shows, otherwise in the home folder; never in the list of drives.
+TEST_F(QtForms, FileDialogWithoutAStartFolder) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  const std::filesystem::path here =
+      std::filesystem::temp_directory_path() / ("filedialog-" + std::to_string(getpid()));
+  std::filesystem::create_directories(here);
+  std::filesystem::current_path(here);
+  auto startFolder = [] {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        shown = d->directory().absolutePath();
+        d->reject();
+      }
+    });
+    TFileRequest r;
+    r.Filter = "Morvanta Project(*.mvp)|*.mvp";
+    r.FileName = "untitled.mvp";
+    EXPECT_FALSE(ExecuteFileDialog(r));
+    return shown;
+  };
+  EXPECT_EQ(startFolder(), QDir::homePath());
+  std::ofstream(here / "job.mvp") << "x";
+  EXPECT_EQ(startFolder(), QDir(QString::fromStdString(here.string())).absolutePath());
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(here);
 }
 
 TEST_F(QtForms, TreeNodesUnderThePointerHighlightedAndOpened) {
