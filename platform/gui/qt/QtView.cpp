@@ -200,7 +200,11 @@ void TQtFormView::EnsureBuilt() {
   FWindow = std::make_unique<TQtWindow>(*this, FForm);
   FEntries[&FForm].Widget = FWindow.get();
   FByObject[FWindow.get()] = &FForm;
-  if (FForm.BorderStyle() == TBorderStyle::bsSizeable || FForm.BorderStyle() == TBorderStyle::bsSingle)
+  if (FForm.HintWindow()) {
+    // A tool tip's window: never activated, so an open menu does not close when it shows.
+    FWindow->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    FWindow->setAttribute(Qt::WA_ShowWithoutActivating);
+  } else if (FForm.BorderStyle() == TBorderStyle::bsSizeable || FForm.BorderStyle() == TBorderStyle::bsSingle)
     FWindow->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                             Qt::WindowCloseButtonHint);
   CreateChildren(FForm, FWindow.get());

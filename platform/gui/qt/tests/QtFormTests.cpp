@@ -842,6 +842,33 @@ TEST_F(QtForms, FileDialogWithoutAStartFolder) {
   std::filesystem::remove_all(here);
 }
 
+// A hint window that shows while a menu is open leaves the menu open (it takes no activation).
+TEST_F(QtForms, AHintWindowLeavesAnOpenMenuOpen) {
+  for (const bool hint : {true, false}) {
+    SCOPED_TRACE(hint ? "hint window" : "plain window");
+    TForm host("frmMenuHost", "Host");
+    host.SetClientSize(300, 200);
+    auto& menu = host.Add(TControlKind::PopupMenu, "puMenu");
+    menu.Add(TControlKind::MenuItem, "miOne").SetCaption("One");
+    host.Show();
+    QApplication::processEvents();
+    TForm tip("frmTip", "");
+    tip.SetBorderStyle(TBorderStyle::bsNone).SetHintWindow(hint);
+    tip.Add(TControlKind::Label, "lblTip").SetCaption("tip");
+    tip.Create();
+    menu.Popup({40, 40});
+    QApplication::processEvents();
+    QWidget* open = QApplication::activePopupWidget();
+    ASSERT_NE(open, nullptr);
+    tip.Show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget() == open, hint);
+    if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    tip.Hide();
+    host.Hide();
+  }
+}
+
 TEST_F(QtForms, TreeNodesUnderThePointerHighlightedAndOpened) {
   TForm f("frmTree", "Tree");
   f.SetClientSize(240, 200);
