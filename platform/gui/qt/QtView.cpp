@@ -835,6 +835,8 @@ class THostInputBlock final : public QObject {
       case QEvent::Close: break;
       default: return false;
     }
+    // The program may still close the window itself; only the user's closing waits.
+    if (Event->type() == QEvent::Close && !Event->spontaneous()) return false;
     if (auto* action = qobject_cast<QAction*>(Target)) {
       // A shortcut of an action the host's menus or bars show, and none of the dialog's.
       bool host = false;
