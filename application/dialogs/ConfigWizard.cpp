@@ -14,6 +14,8 @@
 #include "system/Process.h"
 #include "utf8ini/Utf8Ini.h"
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 
 using namespace gui;
@@ -494,7 +496,19 @@ void TdlgConfigWizard::GuideClick() {
   sys::ProcessRequest Request;
   Request.Program = "xdg-open";
   Request.Arguments = {Path};
-  if (sys::StartProcess(Request).Error != 0) ShowError(FormatText(Translate("Unable to open \"%s\""), {Path}));
+  // xdg-open ends at once when it finds no program for the file; one that shows it may keep
+  // xdg-open waiting, which is let go after a moment (the viewer stays).
+  sys::ProcessWatch Watch;
+  const auto Until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  Watch.KeepWaiting = [Until] { return std::chrono::steady_clock::now() < Until; };
+  const sys::ProcessResult Result = sys::RunProcess(Request, Watch);
+  // Without a desktop program to show it, the user still learns where the guide is.
+  if (Result.Error != 0 || (!Result.Stopped && Result.ExitCode != 0)) {
+    const std::filesystem::path File(Path);
+    ShowError(FormatText(Translate("No program could be started to show the Configuration Guide (xdg-open). "
+                                   "The guide is the file \"%s\" in the folder \"%s\"."),
+                         {File.filename().string(), File.parent_path().string()}));
+  }
 }
 
 // ---- closing -----------------------------------------------------------------------------------

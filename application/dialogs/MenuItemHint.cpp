@@ -9,6 +9,7 @@ using namespace gui;
 TMenuItemHint::TMenuItemHint() : hideTimer(HintHidePause), showTimer(HintPause) {
   FWindow = std::make_unique<TForm>("MenuItemHint", "");
   FWindow->SetBorderStyle(TBorderStyle::bsNone).SetPosition(TFormPosition::poDesigned);
+  FWindow->SetHintWindow(true);  // the menu it explains stays open
   FWindow->SetColor(clInfoBk);
   FWindow->Add(TControlKind::Label, "lblHint").SetAlign(TAlign::alClient);
   FWindow->Create();

@@ -74,11 +74,13 @@ class TShownFrame {
   }
   TShownFrame(const TShownFrame&) = delete;
   TShownFrame& operator=(const TShownFrame&) = delete;
+  // The display picked before the window opened went with its project.
+  void ForgetDisplay() { FDisplay = nullptr; }
 
  private:
   const bool FAutoExtend = AutoExtendEnabled();
   const TLayers::TNotify FLayerHandler = Layers().OnCurrentChange;
-  IFrameDisplay* const FDisplay = CurrentFrameDisplay();
+  IFrameDisplay* FDisplay = CurrentFrameDisplay();
 };
 
 IFrameDisplay* DisplayOf(TFrame& F) { return dynamic_cast<IFrameDisplay*>(F.Entity()); }
@@ -304,7 +306,7 @@ void TfrmBuild::Execute(TFrame* Frame, TControl* DockInPlaceOf) {
   }
   const TOpenWindow open(*window);
   if (!Frame) return;
-  const TShownFrame shown;
+  TShownFrame shown;
   window->FFrame = Frame;
   ActiveBuildFrame() = Frame;
   CurrentFrameDisplay() = DisplayOf(*Frame);
@@ -312,6 +314,7 @@ void TfrmBuild::Execute(TFrame* Frame, TControl* DockInPlaceOf) {
   Layers().OnCurrentChange = [w = window.get()](TLayers&) { w->CurrentLayerChanged(); };
   window->CurrentLayerChanged();
   window->ShowModal();
+  if (window->FProjectGone) shown.ForgetDisplay();
 }
 
 void TfrmBuild::DoShow() {
@@ -375,6 +378,16 @@ void TfrmBuild::SetFrame(TFrame* Frame) {
   for (int i = 0; i < cmbFrames->ItemCount(); ++i)
     if (cmbFrames->Item(i).Data == Frame) cmbFrames->SetItemIndex(i);
   FTools->ResetExplicitTools(Frame ? Frame->GetConfiguration() : nullptr);
+}
+
+void TfrmBuild::ProjectClosing() {
+  SetFrame(nullptr);
+  cmbFrames->ClearItems();
+  SystemAction("acNextFrame").SetEnabled(false);
+  SystemAction("acPreviousFrame").SetEnabled(false);
+  CurrentFrameDisplay() = nullptr;
+  FProjectGone = true;
+  Close();
 }
 
 void TfrmBuild::FillFrameList() {

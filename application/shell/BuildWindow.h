@@ -46,6 +46,9 @@ class TfrmBuild : public TInternationalForm, public IFrameBuildView {
   TFrame* Frame() const { return FFrame; }
   void NextFrame();
   void PreviousFrame();
+  // The project of the frames shown is about to be freed: the window lets go of them (its line
+  // leaves the frame's drawing while there is one) and closes.
+  void ProjectClosing();
 
   TCmdCADView& CAD() const { return *FCAD; }
   TBuildTools& Tools() const { return *FTools; }
@@ -107,6 +110,7 @@ class TfrmBuild : public TInternationalForm, public IFrameBuildView {
   // The view's world when the frame was last fitted to it; a resize fits again while it is
   // unchanged (the user has not zoomed or panned since).
   std::optional<TBox> FFittedWorld;
+  bool FProjectGone = false;  // ProjectClosing let go of the frames
 };
 
 // "Import DXF": the drawing viewer, which converts a drawing's entities into the frame's drawing.

@@ -842,8 +842,10 @@ IProjectTreeObserver* TfrmMain::ProjectTree() { return &FTree->View(); }
 
 void TfrmMain::ProjectClosing() {
   // Nothing may keep pointing into the project about to be freed.
+  if (TfrmBuild* build = ActiveBuildWindow()) build->ProjectClosing();
   CAD->Cancel(false);
   FTree->SetCurrentPlan(nullptr);
+  CurrentFrameDisplay() = nullptr;
   AppState().ActivePlan = nullptr;
   AppState().ActiveProject = nullptr;
   // Automation clients' plans, frames and handles belong to this project.

@@ -217,7 +217,13 @@ void TProjectFiles::OpenProject(const std::string& FileName) {
     FWindow.ProjectOpened(*FOpen);
     FRecent.AddOnTop(FileName);
   } catch (...) {
-    FOpen.reset();
+    // A project that failed while it was being opened may already be current (its showing read
+    // the damaged part): the window lets go of it before it is freed, as of any project.
+    try {
+      if (FOpen) ReplaceProject(nullptr);
+    } catch (...) {
+      FOpen.reset();
+    }
     gui::HandleException();
     FProject.SetFileName(FProject.NewName());
     NewProject();

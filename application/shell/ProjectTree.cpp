@@ -1,5 +1,8 @@
 #include "ProjectTree.h"
 
+#include <functional>
+#include <utility>
+
 #include "ToolPictures.h"
 
 #include "Plotwell/Commands/CmdCADView.h"
@@ -60,7 +63,13 @@ TProjectTree::TProjectTree(gui::TControl& Tree, IProjectTreeWindow& Window, IPro
     if (FWindow.CADView().Mode != TDrawMode::dmFence) HighlightNode(FTree.Selected());
   };
   // The frame under the pointer stands out on the plan (nothing off the nodes).
-  FTree.OnNodeHover = [this](gui::TControl&, gui::TTreeNode* Node) { HighlightNode(Node); };
+  FTree.OnNodeHover = [this](gui::TControl&, gui::TTreeNode* Node) {
+    FPointed = Node;
+    HighlightNode(Node);
+  };
+  FTree.OnMouseDown = [this](gui::TControl&, gui::TMouseButton Button, gui::TShiftState, int, int) {
+    if (Button == gui::TMouseButton::mbRight) SelectNodeUnderPointer();
+  };
   // Nodes show their kind's picture; frames also their build state.
   AddProjectTreePictures(FTreeImages);
   FTree.SetImages(&FTreeImages).SetStateImages(&FTreeImages);
@@ -72,6 +81,7 @@ TProjectTree::~TProjectTree() {
   FTree.OnDblClick = nullptr;
   FTree.OnMouseEnter = nullptr;
   FTree.OnNodeHover = nullptr;
+  FTree.OnMouseDown = nullptr;
   FTree.SetImages(nullptr).SetStateImages(nullptr);
 }
 
@@ -113,7 +123,8 @@ void TProjectTree::SetCurrentPlan(TProject_Object* Value) {
   if (!FWindow.Project()) Value = nullptr;
   if (auto* f = dynamic_cast<TFrame*>(Value)) Value = f->Owner() ? f->Owner()->PlanObject() : nullptr;
   if (Value == FCurrentPlan) return;
-  if (FCurrentPlan) FCurrentPlan->Deactivate();
+  // The old one is no longer current even when its deactivation fails.
+  if (TProject_Object* old = std::exchange(FCurrentPlan, nullptr)) old->Deactivate();
   FCurrentPlan = Value;
   if (TProject* p = FWindow.Project()) p->SetCurrentPlan(Value);
   if (Value) Value->Activate();
@@ -155,6 +166,20 @@ void TProjectTree::SelectionChanged(gui::TTreeNode& Node) {
   Action("acDeleteSelected").SetEnabled(level > 0);
   Action("acElevationView").SetVisible(FrameOf(&Node) != nullptr);
   FWindow.NodeLevelChanged(level);
+}
+
+void TProjectTree::SelectNodeUnderPointer() {
+  if (!FPointed) return;
+  gui::TTreeNode* pointed = nullptr;
+  std::function<void(gui::TTreeNode&)> find = [&](gui::TTreeNode& N) {
+    for (std::size_t i = 0; i < N.Count() && !pointed; ++i) {
+      if (&N.Child(i) == FPointed) pointed = &N.Child(i);
+      find(N.Child(i));
+    }
+  };
+  find(FTree.Root());
+  if (!pointed || pointed->Selected) return;
+  FTree.SetSelected(pointed);
 }
 
 void TProjectTree::PickFrameNode(TFrame& Frame) {

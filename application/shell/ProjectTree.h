@@ -114,6 +114,9 @@ class TProjectTree {
   void NodeDoubleClicked();
   void PickFrameNode(TFrame& Frame);
   void ApplyToGroup(TObject2D& Reference, const RFrameDialogResult& R);
+  // The right button on a node selects it (its pop-up is then the node's own); a node among
+  // several selected keeps the selection.
+  void SelectNodeUnderPointer();
 
   gui::TControl& FTree;
   IProjectTreeWindow& FWindow;
@@ -123,4 +126,5 @@ class TProjectTree {
   gui::TImageList FActionImages;
   gui::TImageList FTreeImages;  // node and state pictures
   TProject_Object* FCurrentPlan = nullptr;
+  const gui::TTreeNode* FPointed = nullptr;  // under the pointer; compared with the nodes, never followed
 };

@@ -6,6 +6,8 @@
 #include "system/Process.h"
 #include "testing/RunCommand.h"
 
+#include <cerrno>
+
 using namespace gui;
 using CT = TConfigType;
 
@@ -32,9 +34,14 @@ class FakeLauncher : public sys::ProcessLauncher {
  public:
   sys::ProcessResult Start(const sys::ProcessRequest& Request) override {
     Started.push_back(Request);
-    return {};
+    sys::ProcessResult R;
+    R.Error = Error;
+    R.ExitCode = Error ? -1 : ExitCode;
+    return R;
   }
   std::vector<sys::ProcessRequest> Started;
+  int Error = 0;     // as when the program is not there
+  int ExitCode = 0;  // of a run waited for
 };
 
 }  // namespace
@@ -277,4 +284,21 @@ TEST_F(ConfigWizardTest, ConfigurationGuideIsShippedAndOpensWithTheDesktop) {
   ASSERT_EQ(Launcher.Started.size(), 1u);
   EXPECT_EQ(Launcher.Started[0].Program, "xdg-open");
   EXPECT_EQ(Launcher.Started[0].Arguments, std::vector<std::string>{Guide});
+
+  // No xdg-open, or no program it could show the file with: the message says where the guide is.
+  for (const auto& [error, exitCode] : {std::pair{ENOENT, 0}, std::pair{0, 3}}) {
+    Launcher.Error = error;
+    Launcher.ExitCode = exitCode;
+    sys::SetLauncher(&Launcher);
+    gui.OnModal("dlgConfigWizard", [&](TFormDriver& u) {
+      gui.AnswerMessage("The guide is the file \"Plandry Configurations - Quick Start Guide.pdf\" in the folder \"" +
+                            fs::path(Guide).parent_path().string() + "\"",
+                        mrOk);
+      u.Click("btnGuide");
+      u.Key(VK_ESCAPE);
+    });
+    TdlgConfigWizard::Execute(true);
+    sys::SetLauncher(nullptr);
+  }
+  EXPECT_EQ(Launcher.Started.size(), 3u);
 }

@@ -92,6 +92,13 @@ class TForm : public TControl {
   // another program.
   bool Foreground() const { return FForeground; }
   TForm& SetForeground(bool b);
+  // A hint beside the pointer: it shows above the other windows without taking the keyboard
+  // from them, so that a menu open under it stays open. Set before the window first shows.
+  bool HintWindow() const { return FHintWindow; }
+  TForm& SetHintWindow(bool b) {
+    FHintWindow = b;
+    return *this;
+  }
   // The window's shape; outside it the window is not drawn and takes no clicks.
   const TWindowRegion& WindowRegion() const { return FRegion; }
   void SetWindowRegion(TWindowRegion region);
@@ -195,7 +202,7 @@ class TForm : public TControl {
   TRect FWindowBounds{0, 0, 0, 0};
   bool FKeyPreview = false;
   bool FAcceptFiles = false;
-  bool FTopMost = false, FForeground = false;
+  bool FTopMost = false, FForeground = false, FHintWindow = false;
   TWindowRegion FRegion;
   TControl* FActive = nullptr;
   TControl* FMainMenu = nullptr;

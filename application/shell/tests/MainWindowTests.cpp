@@ -2,8 +2,10 @@
 // settings it keeps, messages from the model, dropped files and menu hints.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Commands/CommandLine.h"
@@ -12,12 +14,17 @@
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
 #include "config/Configuration.h"
+#include "framing/FrameDisplay.h"
+#include "framing/PlatesStuds.h"
+#include "framing/Script.h"
+#include "framing/WallObject.h"
 #include "gui/Headless.h"
 #include "gui/PrintDialogs.h"
 #include "gui/Timers.h"
 #include "project/Plan.h"
 #include "project/Project.h"
 #include "scripting/ApplicationState.h"
+#include "shell/BuildWindow.h"
 #include "shell/LayerBar.h"
 #include "shell/MainWindow.h"
 #include "shell/PluginManager.h"
@@ -114,6 +121,85 @@ TEST_F(MainWindowTest, ClosingAsksAndOffersToSaveAChangedProject) {
     EXPECT_EQ(TUtf8Ini(SettingsPath()).ValueExists("Main Window", "State"), c.Closes);
     EXPECT_EQ(Driver.Report(), "");
   }
+}
+
+// The project replaced while the build window shows one of its frames (File > New reached past
+// the window): the window lets go of the frame and closes before the project is freed, and the
+// base reference line it put in the frame's drawing goes with the drawing still there.
+TEST_F(MainWindowTest, ReplacingTheProjectClosesTheBuildWindowFirst) {
+  auto M = Make();
+  M->Show();
+  TProject& p = *M->Files().Project();
+  TPlan* plan = p.AddPlan(pkWallExt);
+  auto* wall = static_cast<TWallObject*>(
+      InsertEntity(plan->Drawing(), std::make_unique<TWallObject>("W", 1, p.ProjectConfiguration(pkWallExt), nullptr,
+                                                                  RPoint2D{3000.0, 0.0}, RPoint2D{0.0, 0.0})));
+  TFrame& f = *wall->GetFrame();
+  f.Script = std::make_unique<TScript>("<new>");
+  bool shown = false;
+  Driver.OnModal("frmBuild", [&](TFormDriver& u) {
+    shown = true;
+    EXPECT_EQ(ActiveBuildFrame(), &f);
+    EXPECT_NE(static_cast<TfrmBuild&>(u.Form()).ReferenceLine(), nullptr);
+    Driver.AnswerMessage("Save file", mrNo);
+    Driver.Drive(*M).ClickMenu("miNew");
+  });
+  M->OpenBuildWindow(f);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(ActiveBuildWindow(), nullptr);
+  EXPECT_EQ(ActiveBuildFrame(), nullptr);
+  EXPECT_EQ(CurrentFrameDisplay(), nullptr);
+  ASSERT_NE(M->Files().Project(), nullptr);
+  EXPECT_TRUE(M->Files().Project()->Plans().empty());
+  EXPECT_EQ(Driver.Report(), "");
+}
+
+// A project file damaged where only its showing reads (a plate's end point is no number: the
+// project's material summary cannot add it up): the open fails with its message once the project
+// is already current, and a new project takes its place, current and usable.
+TEST_F(MainWindowTest, ADamagedProjectThatFailsAsItShowsLeavesANewProject) {
+  auto M = Make();
+  M->Show();
+  TProject& p = *M->Files().Project();
+  TPlan* plan = p.AddPlan(pkWallExt);
+  plan->SetText("Ground");
+  TConfiguration* c = p.ProjectConfiguration(pkWallExt);
+  auto* wall = static_cast<TWallObject*>(InsertEntity(
+      plan->Drawing(),
+      std::make_unique<TWallObject>("W", pkWallExt, c, nullptr, RPoint2D{3000.0, 0.0}, RPoint2D{0.0, 0.0})));
+  TFrame& f = *wall->GetFrame();
+  constexpr double End = 2718.28125;  // a number met nowhere else in the file
+  InsertEntity(f.Drawing(), std::make_unique<TPlate>("P", RPoint2D{0, 0}, RPoint2D{End, 0}, nullptr, c));
+  f.SetStatus(TBuildStatus::bsBuilt);
+  const std::string file = Path("damaged.mvp");
+  M->Files().SaveProjectAs(file);
+  {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    char end[sizeof End], nan[sizeof End];
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    std::memcpy(end, &End, sizeof End);
+    std::memcpy(nan, &notANumber, sizeof nan);
+    int damaged = 0;
+    for (std::size_t at = bytes.find(std::string(end, sizeof end)); at != std::string::npos;
+         at = bytes.find(std::string(end, sizeof end), at + 1), ++damaged)
+      bytes.replace(at, sizeof nan, nan, sizeof nan);
+    ASSERT_GT(damaged, 0) << "the plate's end point is not in the file as a double";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  }
+  Driver.AnswerMessage("", mrOk);
+  M->Files().LoadJob(file);
+  ASSERT_EQ(Driver.Messages().size(), 1u);
+  ASSERT_NE(M->Files().Project(), nullptr);
+  TProject& fresh = *M->Files().Project();
+  EXPECT_TRUE(fresh.Plans().empty());
+  EXPECT_EQ(M->Files().FileName(), "untitled.mvp");
+  EXPECT_EQ(M->Tree().CurrentPlan(), &fresh);
+  EXPECT_EQ(AppState().ActiveProject, &fresh);
+  // Usable: the tree adds a plan to it.
+  M->Tree().Action("acNewPlanFloor").Execute();
+  ASSERT_EQ(fresh.Plans().size(), 1u);
+  EXPECT_EQ(Driver.Report(), "");
 }
 
 TEST_F(MainWindowTest, WithoutQuestionsItClosesAtOnce) {

@@ -180,6 +180,34 @@ TEST_F(ProjectTreeTest, RightClickShowsThePopupOfTheSelectedNode) {
   EXPECT_EQ(shown(), (std::vector<std::string>{"Build Frame", "Elevation View", "Properties", "Delete"}));
 }
 
+// The right button acts on the node under the pointer, whatever was selected before: it becomes
+// the selected node (its plan current), the pop-up is the frame's, and Properties opens the
+// frame's properties. A node among several selected keeps them all.
+TEST_F(ProjectTreeTest, RightClickChoosesTheNodeUnderThePointer) {
+  auto shown = [&] {
+    std::vector<std::string> captions;
+    for (std::size_t i = 0; i < Popup->ChildCount(); ++i)
+      if (const gui::TControl& item = Popup->Child(i); item.Visible()) captions.push_back(item.Caption());
+    return captions;
+  };
+  FrameAt(0).Script->Name = "Wall";
+  gui::TTreeNode* frameNode = Routes->View().NodeOf(&FrameAt(0));
+  User().SelectNode("tvProject", Job().Text).HoverNode("tvProject", Path(FrameAt(0)));
+  User().Mouse("tvProject", gui::TMouseButton::mbRight, true, 20, 40);
+  EXPECT_EQ(Tree->Selected(), frameNode);
+  EXPECT_EQ(Routes->CurrentPlan(), Ground);
+  EXPECT_EQ(shown(), (std::vector<std::string>{"Build Frame", "Elevation View", "Properties", "Delete"}));
+  Act("acProperties").Execute();
+  EXPECT_EQ(Calls.back(), "frame dialog EW");
+
+  User().SelectNode("tvProject", Path(FrameAt(0))).SelectNode("tvProject", Path(FrameAt(1)), gui::ssCtrl);
+  User().HoverNode("tvProject", Path(FrameAt(1))).Mouse("tvProject", gui::TMouseButton::mbRight, true, 20, 58);
+  EXPECT_EQ(Tree->SelectedNodes().size(), 2u);
+  // Off the nodes the selection stays as it is.
+  User().HoverNode("tvProject", "").Mouse("tvProject", gui::TMouseButton::mbRight, true, 20, 190);
+  EXPECT_EQ(Tree->SelectedNodes().size(), 2u);
+}
+
 TEST_F(ProjectTreeTest, CancelledFramePropertiesPutTheFrameBack) {
   TFrame& f = FrameAt(0);
   f.Script->Name = "Wall";

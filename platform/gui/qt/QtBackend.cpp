@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -57,10 +58,21 @@ QString QtFilter(const std::string& filter) {
   return out.join(";;");
 }
 
+// Where a dialog without a start folder starts: the current folder when it holds files the
+// filter shows, else the user's home folder (an empty folder would show the list of drives).
+QString DefaultDialogFolder(const std::string& filter) {
+  QStringList patterns;
+  const QStringList parts = Q(filter).split('|');
+  for (int i = 1; i < parts.size(); i += 2) patterns << parts[i].split(';', Qt::SkipEmptyParts);
+  const QDir current = QDir::current();
+  if (!patterns.isEmpty() && !current.entryList(patterns, QDir::Files).isEmpty()) return current.absolutePath();
+  return QDir::homePath();
+}
+
 // The open or save dialog as the request asks for it.
 void SetUpFileDialog(QFileDialog& d, const TFileRequest& r) {
   d.setWindowTitle(Q(r.Title));
-  d.setDirectory(Q(r.InitialDir));
+  d.setDirectory(r.InitialDir.empty() ? DefaultDialogFolder(r.Filter) : Q(r.InitialDir));
   d.setNameFilter(QtFilter(r.Filter));
   d.setOption(QFileDialog::DontUseNativeDialog);
   d.setAcceptMode(r.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -17,6 +18,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 
@@ -216,8 +218,24 @@ class TPreviewWindow {
   std::unique_ptr<QPrintPreviewDialog> FDialog;
 };
 
+// Room for a whole page at the screen's resolution (with the tool bar above it), as far as the
+// screen's free area allows, in the middle of it.
+QRect PageSizedGeometry(const TPreviewRequest& r, const QWidget& near) {
+  QScreen* screen = near.screen() ? near.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return QRect(0, 0, 850, 1100);
+  const QRect room = screen->availableGeometry();
+  const QSize page(int(r.PageWidthMm / 25.4 * screen->logicalDotsPerInchX()) + 40,
+                   int(r.PageHeightMm / 25.4 * screen->logicalDotsPerInchY()) + 80);
+  QRect g(QPoint(0, 0), page.boundedTo(room.size()));
+  g.moveCenter(room.center());
+  return g;
+}
+
 void RunPreview(const TPreviewRequest& r) {
   TPreviewWindow window(r);
+  // Where no window manager takes up the maximised state, the window keeps the size it was given:
+  // the dialog's own would be a strip.
+  window.Dialog().setGeometry(PageSizedGeometry(r, window.Dialog()));
   window.Dialog().setWindowState(Qt::WindowMaximized);
   // Zoom to the page width once the window has its size.
   QTimer::singleShot(0, &window.Dialog(), [&window] { window.FitToWidth(); });

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +40,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <climits>
+#include <optional>
+#include <vector>
 
 #include "QtCanvas.h"
 #include "QtWidgets.h"
@@ -197,7 +200,11 @@ void TQtFormView::EnsureBuilt() {
   FWindow = std::make_unique<TQtWindow>(*this, FForm);
   FEntries[&FForm].Widget = FWindow.get();
   FByObject[FWindow.get()] = &FForm;
-  if (FForm.BorderStyle() == TBorderStyle::bsSizeable || FForm.BorderStyle() == TBorderStyle::bsSingle)
+  if (FForm.HintWindow()) {
+    // A tool tip's window: never activated, so an open menu does not close when it shows.
+    FWindow->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    FWindow->setAttribute(Qt::WA_ShowWithoutActivating);
+  } else if (FForm.BorderStyle() == TBorderStyle::bsSizeable || FForm.BorderStyle() == TBorderStyle::bsSingle)
     FWindow->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                             Qt::WindowCloseButtonHint);
   CreateChildren(FForm, FWindow.get());
@@ -796,6 +803,66 @@ void TQtFormView::ShowWindow(bool visible) {
   FWindow->SetClosingFromRuntime(false);
 }
 
+namespace {
+
+// A dialog docked in another window runs modally over that window: the user's input to the rest
+// of it (clicks, keys, the wheel, its menus and their shortcuts, dropped files, closing it) goes
+// nowhere until the dialog ends. Nothing is disabled: the host's controls keep their own states.
+class THostInputBlock final : public QObject {
+ public:
+  explicit THostInputBlock(QWidget& Dialog) : FDialog(&Dialog), FHost(Dialog.window()) {
+    QApplication::instance()->installEventFilter(this);
+  }
+  ~THostInputBlock() override { QApplication::instance()->removeEventFilter(this); }
+  THostInputBlock(const THostInputBlock&) = delete;
+  THostInputBlock& operator=(const THostInputBlock&) = delete;
+
+ protected:
+  bool eventFilter(QObject* Target, QEvent* Event) override {
+    switch (Event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::ContextMenu:
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop:
+      case QEvent::Close: break;
+      default: return false;
+    }
+    // The program may still close the window itself; only the user's closing waits.
+    if (Event->type() == QEvent::Close && !Event->spontaneous()) return false;
+    if (auto* action = qobject_cast<QAction*>(Target)) {
+      // A shortcut of an action the host's menus or bars show, and none of the dialog's.
+      bool host = false;
+      for (QObject* o : action->associatedObjects())
+        if (auto* w = qobject_cast<QWidget*>(o)) {
+          if (Inside(w, FDialog)) return false;
+          host |= Inside(w, FHost);
+        }
+      return host;
+    }
+    auto* widget = qobject_cast<QWidget*>(Target);
+    return widget && Inside(widget, FHost) && !Inside(widget, FDialog);
+  }
+
+ private:
+  // Within the widget, following parents (a menu's parent is the bar or menu it drops from).
+  static bool Inside(const QWidget* W, const QWidget* Outer) {
+    for (; W && Outer; W = W->parentWidget())
+      if (W == Outer) return true;
+    return false;
+  }
+  QPointer<QWidget> FDialog, FHost;
+};
+
+}  // namespace
+
 void TQtFormView::ExecModal() {
   EnsureBuilt();
   // Stay above the window that opened the dialog.
@@ -804,6 +871,9 @@ void TQtFormView::ExecModal() {
     if (FWindow->windowHandle() && owner->windowHandle())
       FWindow->windowHandle()->setTransientParent(owner->windowHandle());
   }
+  // Docked, the dialog is no window of its own, and Qt's modality would pass it by.
+  std::optional<THostInputBlock> block;
+  if (FDockedIn) block.emplace(*FWindow);
   FInExec = true;
   FWindow->exec();
   FInExec = false;

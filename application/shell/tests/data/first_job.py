@@ -1,9 +1,11 @@
 """A newcomer's first job with the real Morvanta on an X server of its own (Xvfb), driven only by
 synthetic mouse and keyboard events (xdotool): the first-start wizard makes a machine from the
-"Standard 89" template, a floor plan gets walls by typed coordinates, Auto Build frames them, a
-frame's plates and studs are shown, the project is saved, reopened, and the program is left with
-Exit. A screenshot of each step is kept in the output folder and checked for what a person would
-see there.
+"Standard 89" template, a floor plan gets walls by typed coordinates (the wall tool once, then
+each wall's start and end), Auto Build frames them, a frame's plates and studs are shown from its
+properties and from the right-click menu of its node in the tree, the project is saved, reopened,
+its report previewed (File > Print > Reports, Preview) in a window with room for a page, and the
+program is left with Exit, as the README's first job tells it. A screenshot of each step is kept in
+the output folder and checked for what a person would see there.
 
 usage: first_job.py PROGRAM OUTPUT_FOLDER"""
 import fcntl
@@ -178,6 +180,10 @@ MAIN_EXIT, MAIN_SAVE_AS = (31, 48), (149, 48)
 TREE_FLOOR_PLAN, TREE_PLAN_ROW, TREE_ROW_HEIGHT = (63, 121), (102, 175), 18
 TOOL_WALL, TOOL_AUTO_BUILD, TOOL_ZOOM_ALL = (308, 166), (341, 166), (341, 121)
 BUILD_DONE = (244, 148)
+MAIN_FILE_MENU, MENU_PRINT, MENU_PRINT_REPORTS = (12, 8), (47, 228), (213, 228)
+PRINT_PREVIEW, PRINT_CLOSE = (300, 19), (300, 112)
+# A letter page (the reports' paper) at the screen's 96 dots per inch.
+PAGE_W, PAGE_H = 816, 1056
 DRAWING = (216, 192, 1012, 570)  # the plan's drawing area beside a 200-pixel tree
 BUILD_DRAWING = (224, 264, 1003, 560)  # the frame's drawing in the build window docked there
 
@@ -237,11 +243,12 @@ def expand_tree(s, main):
 
 
 def popup(s, main, row, item):
-    """Chooses the item-th entry of the tree's pop-up menu on the row."""
-    main.click(*row)
+    """Chooses the item-th entry of the pop-up menu of the tree's node on the row (whatever node
+    was selected before: the right button chooses the node under the pointer)."""
     main.click(*row, button=3)
-    s.shot("tree-menu")
+    picture = s.shot("tree-menu")
     main.click(row[0] + 57, row[1] + 10 + 22 * item)
+    return picture
 
 
 def draw_walls(s, main):
@@ -255,10 +262,11 @@ def draw_walls(s, main):
     widest = max((b - a for a, b in whites), default=0)
     s.expect(widest >= 600, "the drawing area is %d pixels wide beside the tree" % widest)
     corners = ["0,0", "6000,0", "6000,4000", "0,4000", "0,0"]
+    # The wall tool once; it stays on, taking each wall's start and end, until Escape.
+    main.click(*TOOL_WALL)
+    s.xdo("mousemove", main.x + 600, main.y + 380)
+    s.settle(0.4)
     for start, end in zip(corners, corners[1:]):
-        main.click(*TOOL_WALL)
-        s.xdo("mousemove", main.x + 600, main.y + 380)
-        s.settle(0.4)
         s.type(start)
         s.key("Return")
         s.type(end)
@@ -324,12 +332,7 @@ def build_frames(s, main, picks):
     s.shot("auto-build")
 
 
-def show_frame(s, main, picks):
-    """The first wall's frame built again from its properties and shown: its plates and studs drawn."""
-    frame = frame_properties(s, main, picks[0])
-    frame.click(*FRAME_BUILD)
-    s.settle(5)
-    picture = s.shot("frame")
+def check_frame_shown(s, main, picture):
     box = offset(main, BUILD_DRAWING)
     sticks = xscreen.ink_box(picture, box)
     inked = 1 - picture.share(box, xscreen.is_white)
@@ -337,8 +340,54 @@ def show_frame(s, main, picks):
              "the frame shows no sticks (only a reference line): ink %s" % (sticks,))
     s.expect(inked > 0.01, "the frame's drawing is %.1f%% ink" % (inked * 100))
     s.expect(len(picture.colours(box)) > 4, "the frame is drawn in too few colours")
+
+
+def show_frame(s, main, picks):
+    """The first wall's frame built again from its properties and shown: its plates and studs drawn;
+    while the build window is up the main window's File menu does not open. Then the frame again
+    from the right-click menu of its node in the tree, "Build Frame"."""
+    frame = frame_properties(s, main, picks[0])
+    frame.click(*FRAME_BUILD)
+    s.settle(5)
+    picture = s.shot("frame")
+    check_frame_shown(s, main, picture)
+    # Where the File menu would drop down nothing changes: the main window waits for the build window.
+    main.click(*MAIN_FILE_MENU)
+    waits = s.shot("main-menu-waits")
+    s.expect(xscreen.changed_share(picture, waits, offset(main, (0, 14, 150, 240))) < 0.02,
+             "the main window's File menu opened while the build window was up")
     main.click(*BUILD_DONE)
+    s.gone("Frame Properties - .*")
     s.shot("plan-again")
+    expand_tree(s, main)
+    popup(s, main, frame_row(main, 0), 0)
+    s.settle(5)
+    check_frame_shown(s, main, s.shot("frame-from-tree"))
+    main.click(*BUILD_DONE)
+    s.shot("plan-after-tree")
+
+
+def report_preview(s, main):
+    """File > Print > Reports, the project picked, Preview: the report shows in a window with room
+    for a page (as far as the screen goes)."""
+    main.click(*MAIN_FILE_MENU)
+    s.xdo("mousemove", main.x + MENU_PRINT[0], main.y + MENU_PRINT[1])
+    s.settle(1.2)
+    s.xdo("mousemove", main.x + MENU_PRINT_REPORTS[0], main.y + MENU_PRINT_REPORTS[1])
+    s.settle(1.0)  # past the moment the item's hint shows: the menu stays open
+    s.xdo("click", 1)
+    dialog = s.window("Print Reports")
+    dialog.check_drawn(s.shot("print-reports"), "the report print dialog")
+    dialog.click(*PRINT_PREVIEW)
+    preview = s.window(".* - Project Report")
+    picture = s.shot("report-preview")
+    preview.check_drawn(picture, "the report preview")
+    s.expect(preview.w >= PAGE_W and preview.h >= min(PAGE_H, SCREEN_H),
+             "the report preview is %d x %d pixels, less than a page" % (preview.w, preview.h))
+    s.key("Escape")
+    s.gone(".* - Project Report")
+    dialog.click(*PRINT_CLOSE)
+    s.gone("Print Reports")
 
 
 def save(s, main, path):
@@ -393,6 +442,7 @@ def main():
         walls = xscreen.ink_box(picture, offset(reopened, DRAWING))
         s.expect(walls is not None and 1.2 < (walls[2] - walls[0]) / max(1, walls[3] - walls[1]) < 1.9,
                  "the reopened plan does not show its four walls: %s" % (walls,))
+        report_preview(s, reopened)
         exit_program(s, reopened, "the reopened project")
     except Failure as e:
         s.failures.append("step %d: %s" % (s.step, e))

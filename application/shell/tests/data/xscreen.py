@@ -97,6 +97,15 @@ def is_white(p):
     return p[0] > 245 and p[1] > 245 and p[2] > 245
 
 
+def changed_share(before, after, box):
+    """The share of the box's pixels that differ between two pictures of the same screen."""
+    total = changed = 0
+    for a, b in zip(before.region(*box), after.region(*box)):
+        total += 1
+        changed += 1 if a != b else 0
+    return changed / total if total else 0.0
+
+
 def runs(picture, y, left, right, test):
     """The (start, end) of each run of pixels of row y between left and right that pass test."""
     found, start = [], None

@@ -6,15 +6,20 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QSplitter>
 #include <QTest>
 #include <QTextBrowser>
@@ -31,6 +36,9 @@
 #include <memory>
 #include <vector>
 
+#include <unistd.h>
+
+#include "QtTestWindows.h"
 #include "gui/Actions.h"
 #include "gui/Clipboard.h"
 #include "gui/Cursors.h"
@@ -42,7 +50,6 @@
 #include "gui/canvas/Canvas.h"
 #include "gui/qt/QtBackend.h"
 #include "system/ByteStream.h"
-#include "QtTestWindows.h"
 
 using namespace gui;
 
@@ -697,6 +704,15 @@ TEST_F(QtForms, DockedFormTakesThePlaceOfAControl) {
   host.SetClientSize(600, 400);
   host.Add(TControlKind::Label, "lblTop").SetCaption("Above").SetAlign(TAlign::alTop);
   host.Add(TControlKind::Panel, "pnlArea").SetAlign(TAlign::alClient).SetColor(clWhite);
+  int hostInput = 0;
+  host.Add(TControlKind::Button, "btnHost").SetCaption("Host").SetAlign(TAlign::alBottom).OnClick = [&](TControl&) {
+    ++hostInput;
+  };
+  auto& menu = host.Add(TControlKind::MainMenu, "mmHost");
+  auto& open = menu.Add(TControlKind::MenuItem, "miFile").SetCaption("File").Add(TControlKind::MenuItem, "miOpen");
+  open.SetCaption("Open").SetShortCut(TextToShortCut("F3"));
+  open.OnClick = [&](TControl&) { ++hostInput; };
+  host.SetMainMenu(&menu);
   host.Create();
   host.Show();
   auto guest = std::make_unique<TForm>("frmGuest", "Guest");
@@ -707,6 +723,7 @@ TEST_F(QtForms, DockedFormTakesThePlaceOfAControl) {
   EXPECT_EQ(TForm::DockedIn(host["pnlArea"]), guest.get());
   QWidget* hostWindow = WindowOf(host);
   ASSERT_NE(hostWindow, nullptr);
+  auto OpenAction = [&] { return hostWindow->findChild<QMenuBar*>()->actions().at(0)->menu()->actions().at(0); };
   TForm* g = guest.get();
   QTimer::singleShot(0, [&, g] {
     auto* button = hostWindow->findChild<QPushButton*>("btnDone");
@@ -714,6 +731,11 @@ TEST_F(QtForms, DockedFormTakesThePlaceOfAControl) {
     EXPECT_TRUE(button->isVisible());
     EXPECT_GT(button->mapTo(hostWindow, QPoint(0, 0)).y(), hostWindow->findChild<QLabel*>("lblTop")->height() - 1);
     ASSERT_TRUE(qt::SaveFormImage(host, std::string(MV_BINARY_DIR) + "/gui_form_docked.png"));
+    // Modal over the host: a click on the host's button and its menu's shortcut go nowhere.
+    QTest::mouseClick(hostWindow->findChild<QPushButton*>("btnHost"), Qt::LeftButton);
+    QShortcutEvent shortcut(QKeySequence(Qt::Key_F3), 0);
+    QApplication::sendEvent(OpenAction(), &shortcut);
+    EXPECT_EQ(hostInput, 0);
     QTest::mouseClick(button, Qt::LeftButton);
     (void)g;
   });
@@ -722,6 +744,11 @@ TEST_F(QtForms, DockedFormTakesThePlaceOfAControl) {
   EXPECT_TRUE(host["pnlArea"].Visible());
   EXPECT_EQ(hostWindow->findChild<QPushButton*>("btnDone"), nullptr);
   EXPECT_TRUE(hostWindow->findChild<QWidget*>("pnlArea")->isVisible());
+  // Afterwards the host takes its input again.
+  QTest::mouseClick(hostWindow->findChild<QPushButton*>("btnHost"), Qt::LeftButton);
+  QShortcutEvent shortcut(QKeySequence(Qt::Key_F3), 0);
+  QApplication::sendEvent(OpenAction(), &shortcut);
+  EXPECT_EQ(hostInput, 2);
   host.Hide();
 }
 
@@ -754,6 +781,92 @@ TEST_F(QtForms, DockedFormBesideASplitterKeepsThePanes) {
   EXPECT_EQ(side->geometry(), sideBefore);
   EXPECT_EQ(area->geometry(), areaBefore);
   host.Hide();
+}
+
+// Beside a splitter too, a docked form run modally, time after time, leaves the host's panes as
+// they were.
+TEST_F(QtForms, DockedModalFormBesideASplitter) {
+  TForm host("frmSplitHost", "Host");
+  host.SetClientSize(600, 300);
+  host.Add(TControlKind::TreeView, "tvSide").SetAlign(TAlign::alLeft).SetWidth(150);
+  host.Add(TControlKind::Splitter, "spl").SetAlign(TAlign::alLeft);
+  host.Add(TControlKind::Panel, "pnlArea").SetAlign(TAlign::alClient);
+  host.Show();
+  QWidget* hostWindow = WindowOf(host);
+  QWidget* side = hostWindow->findChild<QWidget*>("tvSide");
+  for (int round = 0; round < 2; ++round) {
+    auto guest = std::make_unique<TForm>("frmSplitGuest", "Guest");
+    guest->Add(TControlKind::Button, "btnDone").SetCaption("Done").SetModalResult(mrOk);
+    guest->Create();
+    guest->DockInPlaceOf(&host["pnlArea"]);
+    QTimer::singleShot(0, [&] {
+      auto* button = hostWindow->findChild<QPushButton*>("btnDone");
+      ASSERT_NE(button, nullptr);
+      QTest::mouseClick(button, Qt::LeftButton);
+    });
+    EXPECT_EQ(guest->ShowModal(), mrOk);
+    guest.reset();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(side->width(), 150);
+    EXPECT_TRUE(hostWindow->findChild<QWidget*>("pnlArea")->isVisible());
+  }
+  host.Hide();
+}
+
+// A file dialog without a start folder starts in the current folder when that holds files the
+// filter shows, otherwise in the home folder; never in the list of drives.
+TEST_F(QtForms, FileDialogWithoutAStartFolder) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  const std::filesystem::path here =
+      std::filesystem::temp_directory_path() / ("filedialog-" + std::to_string(getpid()));
+  std::filesystem::create_directories(here);
+  std::filesystem::current_path(here);
+  auto startFolder = [] {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+      if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        shown = d->directory().absolutePath();
+        d->reject();
+      }
+    });
+    TFileRequest r;
+    r.Filter = "Morvanta Project(*.mvp)|*.mvp";
+    r.FileName = "untitled.mvp";
+    EXPECT_FALSE(ExecuteFileDialog(r));
+    return shown;
+  };
+  EXPECT_EQ(startFolder(), QDir::homePath());
+  std::ofstream(here / "job.mvp") << "x";
+  EXPECT_EQ(startFolder(), QDir(QString::fromStdString(here.string())).absolutePath());
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(here);
+}
+
+// A hint window that shows while a menu is open leaves the menu open (it takes no activation).
+TEST_F(QtForms, AHintWindowLeavesAnOpenMenuOpen) {
+  for (const bool hint : {true, false}) {
+    SCOPED_TRACE(hint ? "hint window" : "plain window");
+    TForm host("frmMenuHost", "Host");
+    host.SetClientSize(300, 200);
+    auto& menu = host.Add(TControlKind::PopupMenu, "puMenu");
+    menu.Add(TControlKind::MenuItem, "miOne").SetCaption("One");
+    host.Show();
+    QApplication::processEvents();
+    TForm tip("frmTip", "");
+    tip.SetBorderStyle(TBorderStyle::bsNone).SetHintWindow(hint);
+    tip.Add(TControlKind::Label, "lblTip").SetCaption("tip");
+    tip.Create();
+    menu.Popup({40, 40});
+    QApplication::processEvents();
+    QWidget* open = QApplication::activePopupWidget();
+    ASSERT_NE(open, nullptr);
+    tip.Show();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget() == open, hint);
+    if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    tip.Hide();
+    host.Hide();
+  }
 }
 
 TEST_F(QtForms, TreeNodesUnderThePointerHighlightedAndOpened) {
