@@ -111,9 +111,9 @@ TEST(Aus1996Members, HandWorkedLinesOfTheOtherShapes)
         // two channels a thickness apart; Zex(450) 6408.47
         {&ob, nullptr, "3000 1500 1",
          "AS-OB 18508 123453 52667 38407 2739622 2595431 2739622 2595431 5487 12530 170 6408 6408 "},
-        // lex from word 1; four webs; start at word 3; Zex(450) 3071.31
+        // lex from word 1; four webs; the compressed web k 4; start at word 4; Zex(450) 4062.04
         {&of, nullptr, "3000 1500 1",
-         "AS-OF 48730 119551 52667 35627 1312986 1243881 1312986 1243881 12115 26928 179 3071 3071 "},
+         "AS-OF 48730 119551 52667 35627 1736595 1645195 1736595 1645195 12115 26928 179 4062 4062 "},
         // Zex(450) 22025 Mo 2.77183e7 fc 417.671 Zex(fc) 22876.1; moment factors 0.9
         {&od, nullptr, "3000 1500 1",
          "AS-OD 41643 245581 117749 92577 8920112 8599218 8920112 8599218 10583 24957 361 22876 22876 "},
