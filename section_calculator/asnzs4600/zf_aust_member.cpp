@@ -188,8 +188,11 @@ void member_check::check_distortion(const lipped_outline &o, bool beam)
     // stress times that stress, as for lateral buckling.
     const double fc = distortional_beam_stress(
         fy_, shared(zf_shared_value::distortional_beam, fy_, [&] { return distortional_stress_beam(o); }));
-    const double zc =
-        shared(zf_shared_value::distortional_modulus, fc, [&] { return effective_modulus(fc, sense::positive); });
+    // The shapes checked so are symmetric about their bending axis: the
+    // gross modulus of either face holds the effective one.
+    const double zc = zf_within_gross(
+        shared(zf_shared_value::distortional_modulus, fc, [&] { return effective_modulus(fc, sense::positive); }),
+        zf_);
     if (lowers(zc * fc, positive_.mb))
         positive_ = {positive_.ms, zc * fc, zc, fc};
     negative_ = positive_;

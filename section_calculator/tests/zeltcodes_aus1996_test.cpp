@@ -121,10 +121,11 @@ TEST(Aus1996Members, HandWorkedLinesOfTheOtherShapes)
         {&oh, nullptr, "3000 1500 1",
          "AS-OH 43157 245581 117749 65690 8466732 8021114 8466732 8021114 10583 24957 450 19805 19805 "},
         // flats of one sheet, t = 3 after them; Vv 126274 (middle form); Zex(450) 64542.9 fc 419.581
-        // Both sheets distort as one sheet of the ZD: fn 196.22 Ae(fn) 991, fc 267.74 Zc 69861 govern
+        // Both sheets distort as one sheet of the ZD: fn 196.22 Ae(fn) 991, fc 267.74 Zc 69861 (held
+        // to the gross Zf 67621) govern
         // (Nc 265957, Mb 24833768, Ae 841, Zc 65763 before)
         {&zb, nullptr, "3000 1500 1",
-         "AS-ZB 113647 349452 301889 165353 27592102 16834336 27592102 16834336 23374 49286 991 69861 69861 "},
+         "AS-ZB 113647 349452 301889 165353 27592102 16294702 27592102 16294702 23374 49286 991 67621 67621 "},
         // w_web 143.25 w_flange 94 w_lip 17.75; r01 about the shear centre 155.38 -> foz 176.784,
         // foyz 164.641 fn 144.39; negative moment on the mean of Zx and Zex 9832.75
         {&uc, nullptr, "3000 1500 1",
