@@ -165,7 +165,11 @@ TEST(Aus1996Members, ShearShowsTheFlatWidthsOfEachShape)
         {"ZB", "200 75 20 3 1.5 450 500", "113647"},  // d 191 with t = 3: 0.9 x 0.64 x 9 x sqrt(1068000 x 450)
     };
     for (const Case &c : cases) {
-        const std::vector<std::string> w = words(capacity(code, c.shape, c.dimensions, "3000 1500 1", ""));
+        VdText props = VD_TEXT_INIT;
+        ASSERT_EQ(VdProp(c.shape, c.dimensions, &props), VD_OK) << c.shape;
+        const std::string properties(props.text, props.length);
+        VdTextFree(&props);
+        const std::vector<std::string> w = words(capacity(code, c.shape, c.dimensions, "3000 1500 1", properties.c_str()));
         ASSERT_EQ(w.size(), 14u) << c.shape;
         EXPECT_EQ(w[1], c.shear) << c.shape;
     }
@@ -295,13 +299,13 @@ TEST(Aus1996Members, USectionPolarRadiusIncludesTheShearCentre)
 TEST(Aus1996Members, NegativeCapacitiesAreWrittenAsFailures)
 {
     // Inside radius 30 on t = 1: the second bearing case's corner factor
-    // 1.06 - 0.06 x 30.5 is negative, and so is Rb2; the rest stays numbers.
-    const std::string caps = capacity(code, "BX", "100 50 0 30 1 350 450", "4000 4000 1.2", bx.properties);
+    // 1.06 - 0.06 x 30.5 is negative, and so is Rb2: no answer is given, every
+    // value word invalid.
+    const std::string caps =
+        capacity(code, "BX", "100 50 0 30 1 350 450", "4000 4000 1.2", bx.properties, VD_INVALID_INPUT);
     const std::vector<std::string> w = words(caps);
     ASSERT_EQ(w.size(), 14u) << caps;
-    EXPECT_EQ(w[10], "invalid") << caps;
-    EXPECT_EQ(w[9], "3520") << caps;
-    EXPECT_EQ(std::count(w.begin(), w.end(), "invalid"), 1) << caps;
+    EXPECT_EQ(std::count(w.begin(), w.end(), "invalid"), 13) << caps;
 }
 
 TEST(Aus1996Members, UnknownShapesLeaveTheZeros)

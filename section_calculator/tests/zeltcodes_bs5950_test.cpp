@@ -236,12 +236,13 @@ TEST(Bs5950Members, OpenShapesBendLikeTheAustralianFamilyBelowTheLimit)
 TEST(Bs5950Members, NegativeCapacitiesAreWrittenAsFailures)
 {
     // A 15 mm channel: the connected web (d 8) is smaller than the hole, the
-    // tension formula's area goes negative.
-    const std::string caps = capacity(code, "LC", "15 50 15 2 1.5 300 450", "3000 1500 1", lc.properties);
+    // tension formula's area goes negative: no answer is given, every value
+    // word invalid.
+    const std::string caps =
+        capacity(code, "LC", "15 50 15 2 1.5 300 450", "3000 1500 1", lc.properties, VD_INVALID_INPUT);
     const std::vector<std::string> w = words(caps);
     ASSERT_EQ(w.size(), 14u) << caps;
-    EXPECT_EQ(w[2], "invalid") << caps;
-    EXPECT_EQ(std::count(w.begin(), w.end(), "invalid"), 1) << caps;
+    EXPECT_EQ(std::count(w.begin(), w.end(), "invalid"), 13) << caps;
 }
 
 TEST(Bs5950Members, DegenerateInputsKeepTheLayout)
