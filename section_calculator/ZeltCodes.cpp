@@ -43,11 +43,12 @@ const zf_known_section *properties_step(std::string_view shape, std::string_view
     return section;
 }
 
-// The last eight capacity records a thread worked out, with their statuses,
-// keyed by every input byte for byte: a job checks the same members of a
-// few sections again and again, in every shape and family alike, and a kept
-// record is the one the check would write again. The least recently used
-// goes first.
+// The last capacity records a thread worked out (64 at most), with their
+// statuses, keyed by every input byte for byte: a job checks the same
+// members of a few sections again and again, in every shape and family
+// alike, and a kept record is the one the check would write again. A key's
+// hash of its code, shape, dimension and member texts picks one of 16 sets
+// of four; the least recently used of the set goes first.
 class kept_capacities {
 public:
     struct key {
@@ -58,7 +59,7 @@ public:
     const std::string *find(const key &k, int *status)
     {
         ++clock_;
-        for (entry &e : entries_) {
+        for (entry &e : set_of(k)) {
             if (e.valid && e.member == k.member && e.dimensions == k.dimensions && e.shape == k.shape &&
                 e.code == k.code && e.sound == k.sound && e.through_code == k.through_code &&
                 e.properties == k.properties) {
@@ -72,8 +73,9 @@ public:
 
     void keep(const key &k, const std::string &result, int status)
     {
-        entry *slot = &entries_[0];
-        for (entry &e : entries_) {
+        std::array<entry, ways> &set = set_of(k);
+        entry *slot = &set[0];
+        for (entry &e : set) {
             if (!e.valid) {
                 slot = &e;
                 break;
@@ -103,7 +105,21 @@ private:
         int status = VD_OK;
         std::uint64_t last_used = 0;
     };
-    std::array<entry, 8> entries_{};
+    static constexpr std::size_t sets = 16, ways = 4;
+
+    // FNV-1a over the texts, each closed by a byte no text holds.
+    std::array<entry, ways> &set_of(const key &k)
+    {
+        std::uint64_t h = 14695981039346656037ull;
+        for (std::string_view text : {k.code, k.shape, k.dimensions, k.member}) {
+            for (const char c : text)
+                h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+            h = (h ^ 0x100u) * 1099511628211ull;
+        }
+        return entries_[(h >> 32) % sets];
+    }
+
+    std::array<std::array<entry, ways>, sets> entries_{};
     std::uint64_t clock_ = 0;
 };
 

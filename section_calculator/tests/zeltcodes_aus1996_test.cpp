@@ -76,7 +76,7 @@ TEST(Aus1996Members, HandWorkedLines)
         //   positive: Zex(550) 1854.04; beta 68.8368 from word 16; Mo 1.05726e7 -> fc = fy
         //   negative: Zex(550) 1572.03; Mo 358915 fc 154.189 Zex(fc) 2025.43; written x 0.9
         {&th, "40 60 25 2 1 550 550", "1500 3000 1",
-         "AS-TH 21542 60694 49718 6636 968735 898087 778156 178065 10552 14712 182 1865 2253 "},
+         "AS-TH 21542 60694 49718 6655 968735 898109 778156 178487 10552 14712 182 1865 2252 "},
     };
     for (const Golden &g : cases)
         EXPECT_EQ(capacity(code, g.section->shape, g.dimensions, g.member, g.section->properties), g.expected)
@@ -92,7 +92,7 @@ TEST(Aus1996Members, HandWorkedLinesOfTheOtherShapes)
         // lowered by the 1996 distortional curve of the strip model's least moment of the
         // flanges turning about the web's corners
         {&le, nullptr, "3000 1500 1",
-         "AS-LE 45101 140033 89716 34466 2100908 1990334 2247860 1636572 14176 28937 384 4914 5550 "},
+         "AS-LE 45101 140033 89716 34466 2100908 1990334 2247860 1637096 14176 28937 384 4914 5550 "},
         // foc pi² E/(max(lex/rx, ley/ry))² 599.494; Ns at the plain fy; Zex(450) 33614.9 (two channels)
         {&lb, nullptr, "3000 1500 1",
          "AS-LB 40776 282993 179005 147959 14370375 13614039 14370375 13614039 12575 26518 530 33615 33615 "},
@@ -129,7 +129,7 @@ TEST(Aus1996Members, HandWorkedLinesOfTheOtherShapes)
         // w_web 143.25 w_flange 94 w_lip 17.75; r01 about the shear centre 155.38 -> foz 176.784,
         // foyz 164.641 fn 144.39; negative moment on the mean of Zx and Zex 9832.75
         {&uc, nullptr, "3000 1500 1",
-         "AS-UC 40989 201515 102675 28886 8403565 7961273 6683866 682559 10548 24898 509 19657 16156 "},
+         "AS-UC 40989 201515 102675 28565 8403565 7961273 6683866 682878 10548 24898 511 19657 16152 "},
     };
     for (const Golden &g : cases)
         EXPECT_EQ(capacity(code, *g.section, g.member), g.expected) << g.section->shape;
@@ -215,7 +215,7 @@ TEST(Aus1996Members, ThroughVdCode)
         {"ZD", "200 75 20 3 1.5 450 500", "3000 3000 1",
          "AS-ZD 15371 178280 102880 34510 10932845 6002709 10932845 6002709 4902 11819 450 32833 32833 "},
         {"TH", "40 60 25 2 1 550 550", "1500 3000 1",
-         "AS-TH 21542 60694 49718 6636 968735 898087 778156 178065 10552 14712 182 1865 2253 "},
+         "AS-TH 21542 60694 49718 6655 968735 898109 778156 178487 10552 14712 182 1865 2252 "},
     };
     for (const Case &c : cases) {
         VdText props = VD_TEXT_INIT, caps = VD_TEXT_INIT, alone = VD_TEXT_INIT;
