@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <string>
 #include <string_view>
@@ -107,16 +108,30 @@ private:
     };
     static constexpr std::size_t sets = 16, ways = 4;
 
-    // FNV-1a over the texts, each closed by a byte no text holds.
+    // Each text's length and its first and last eight bytes (where members
+    // and sections differ: lengths, depths, thickness and steel), multiplied
+    // and folded: a call spends a few nanoseconds on it. Keys alike there
+    // share a set.
     std::array<entry, ways> &set_of(const key &k)
     {
-        std::uint64_t h = 14695981039346656037ull;
-        for (std::string_view text : {k.code, k.shape, k.dimensions, k.member}) {
-            for (const char c : text)
-                h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-            h = (h ^ 0x100u) * 1099511628211ull;
-        }
-        return entries_[(h >> 32) % sets];
+        std::uint64_t h = 0x9e3779b97f4a7c15ull;
+        const auto mix = [&h](std::uint64_t v) {
+            h = (h ^ v) * 0xff51afd7ed558ccdull;
+            h ^= h >> 29;
+        };
+        const auto ends = [](std::string_view text) {
+            std::uint64_t head = 0, tail = 0;
+            const std::size_t n = text.size() < 8 ? text.size() : 8;
+            if (n > 0) {
+                std::memcpy(&head, text.data(), n);
+                std::memcpy(&tail, text.data() + text.size() - n, n);
+            }
+            return head ^ (tail * 0x9e3779b97f4a7c15ull) ^ text.size();
+        };
+        mix(ends(k.code) ^ (ends(k.shape) << 1));
+        mix(ends(k.dimensions));
+        mix(ends(k.member));
+        return entries_[h % sets];
     }
 
     std::array<std::array<entry, ways>, sets> entries_{};
