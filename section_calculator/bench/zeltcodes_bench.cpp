@@ -19,11 +19,12 @@ namespace {
 const char *const dimensions = "150 64 15.5 1.5 1.5 450 480";
 const char *const member = "3000 1500 1";
 
-// 64 channels of depths 150 to 213 mm: more than the library keeps.
+// 256 channels of depths 150 to 405 mm: more than the library keeps (64
+// capacity records, the properties of four sections).
 std::vector<std::string> many_sections()
 {
     std::vector<std::string> out;
-    for (int depth = 150; depth < 214; ++depth)
+    for (int depth = 150; depth < 406; ++depth)
         out.push_back(std::to_string(depth) + " 64 15.5 1.5 1.5 450 480");
     return out;
 }
@@ -184,7 +185,7 @@ void code_mixed_member_lengths(benchmark::State &state, bool strip_shapes)
     state.SetItemsProcessed(state.iterations());
 }
 
-// A section not seen for a while on every call, 64 of each shape in turn
+// A section not seen for a while on every call, 256 of each shape in turn
 // (depths rising by 1 mm from the text's three-digit depth), as a job sizing
 // members tries them: the shapes without a strip model mixed over the
 // codes, or one shape with one to AS/NZS 4600:2005.
@@ -198,7 +199,7 @@ void code_new_sections(benchmark::State &state, std::vector<std::pair<const char
         std::string dimensions;
     };
     std::vector<call> calls;
-    for (int step = 0; step < 64; ++step)
+    for (int step = 0; step < 256; ++step)
         for (std::size_t k = 0; k < shapes.size(); ++k)
             calls.push_back({all_codes[(step + k) % codes], shapes[k].first,
                              std::to_string(std::atoi(shapes[k].second) + step) + (shapes[k].second + 3)});
