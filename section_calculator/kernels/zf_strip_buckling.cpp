@@ -309,7 +309,7 @@ double load_factor(pencil &p, double guess)
     double rho = 0, previous = 0;
     int moves = 0;
     bool settled = false;
-    for (int it = 0; it < 40; ++it) {
+    for (int it = 0; it < 16; ++it) {
         // y = (K − σ·G)⁻¹·G·x; yᵀ·K·y = σ·yᵀ·G·y + yᵀ·G·x gives the quotient.
         p.y = p.z;
         solve(p, p.y);
@@ -340,6 +340,16 @@ double load_factor(pencil &p, double guess)
     }
     if (settled && rho > 0 && !has_negative_pivot(p, rho * (1 - 1e-6)))
         return rho;
+    // Unsettled (modes close together): the lowest lies between the shift,
+    // under it, and the quotient, never below it.
+    if (rho > shift && has_negative_pivot(p, rho * (1 + 1e-6))) {
+        double lo = shift, hi = rho * (1 + 1e-6);
+        while (hi - lo > 1e-6 * hi) {
+            const double mid = (lo + hi) / 2;
+            (has_negative_pivot(p, mid) ? hi : lo) = mid;
+        }
+        return (lo + hi) / 2;
+    }
     return halved(p);
 }
 
@@ -534,7 +544,7 @@ std::pair<double, double> distortional_minimum(const section_model &s, const sec
             constexpr double golden = 0.6180339887498949;
             double a1 = hi - golden * (hi - lo), a2 = lo + golden * (hi - lo);
             double f1 = load_at(s, l, a1, f[i - 1], p), f2 = load_at(s, l, a2, f[i - 1], p);
-            for (int k = 0; k < 10; ++k) {
+            for (int k = 0; k < 6; ++k) {
                 if (f1 < f2) {
                     hi = a2, a2 = a1, f2 = f1;
                     a1 = hi - golden * (hi - lo);

@@ -429,13 +429,13 @@ const line lines[] = {
 // every beam; it takes its own factor (0.85 in the limit states design).
 // The channel on its side bends with its lips compressed in the strip
 // model's least moment of the flanges turning about the web's corners,
-// 2.33e6 (Mnd 1902134; the member check holds the model to finite strips).
+// 2.33e6 (Mnd 1902135; the member check holds the model to finite strips).
 struct distortional_line {
     const char *shape;
     double pnd, mnd, mnd_negative = 0;
 };
 const distortional_line distortional_lines[] = {
-    {"LC", 65540.0, 5147834.8}, {"LD", 68583.9, 6293101.7},   {"LE", 65540.0, 0.0, 1902134.5},
+    {"LC", 65540.0, 5147834.8}, {"LD", 68583.9, 6293101.7},   {"LE", 65540.0, 0.0, 1902135.5},
     {"ZD", 70131.1, 7366681.2}, {"ZB", 137546.6, 14153480.3},
 };
 

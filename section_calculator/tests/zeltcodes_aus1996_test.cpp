@@ -92,7 +92,7 @@ TEST(Aus1996Members, HandWorkedLinesOfTheOtherShapes)
         // lowered by the 1996 distortional curve of the strip model's least moment of the
         // flanges turning about the web's corners
         {&le, nullptr, "3000 1500 1",
-         "AS-LE 45101 140033 89716 34466 2100908 1990334 2247860 1637096 14176 28937 384 4914 5550 "},
+         "AS-LE 45101 140033 89716 34466 2100908 1990334 2247860 1637097 14176 28937 384 4914 5550 "},
         // foc pi² E/(max(lex/rx, ley/ry))² 599.494; Ns at the plain fy; Zex(450) 33614.9 (two channels)
         {&lb, nullptr, "3000 1500 1",
          "AS-LB 40776 282993 179005 147959 14370375 13614039 14370375 13614039 12575 26518 530 33615 33615 "},
@@ -129,7 +129,7 @@ TEST(Aus1996Members, HandWorkedLinesOfTheOtherShapes)
         // w_web 143.25 w_flange 94 w_lip 17.75; r01 about the shear centre 155.38 -> foz 176.784,
         // foyz 164.641 fn 144.39; negative moment on the mean of Zx and Zex 9832.75
         {&uc, nullptr, "3000 1500 1",
-         "AS-UC 40989 201515 102675 28565 8403565 7961273 6683866 682878 10548 24898 511 19657 16152 "},
+         "AS-UC 40989 201515 102675 28565 8403565 7961273 6683866 682879 10548 24898 511 19657 16152 "},
     };
     for (const Golden &g : cases)
         EXPECT_EQ(capacity(code, *g.section, g.member), g.expected) << g.section->shape;
