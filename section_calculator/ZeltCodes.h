@@ -4,9 +4,10 @@
  * Public C interface of libZeltCodes.so. Every export takes its inputs as
  * NUL-terminated texts of blank-separated numbers ("." as decimal point) and
  * hands its outputs back as texts or as one number. Each calling thread
- * keeps what was worked out for the last few sections it asked for (a few
- * kilobytes), keyed by the exact inputs, so an answer never depends on the
- * calls before it; calls may run on several threads at once.
+ * keeps what was worked out for the last few sections and capacity records
+ * it asked for (some tens of kilobytes), keyed by the exact inputs, so an
+ * answer never depends on the calls before it; calls may run on several
+ * threads at once.
  *
  * Text results are written into a VdText that the caller owns. The library
  * replaces the whole text on every assignment: it frees the previous buffer
