@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <string>
 #include <string_view>
@@ -43,11 +44,12 @@ const zf_known_section *properties_step(std::string_view shape, std::string_view
     return section;
 }
 
-// The last eight capacity records a thread worked out, with their statuses,
-// keyed by every input byte for byte: a job checks the same members of a
-// few sections again and again, in every shape and family alike, and a kept
-// record is the one the check would write again. The least recently used
-// goes first.
+// The last capacity records a thread worked out (64 at most), with their
+// statuses, keyed by every input byte for byte: a job checks the same
+// members of a few sections again and again, in every shape and family
+// alike, and a kept record is the one the check would write again. A key's
+// hash of its code, shape, dimension and member texts picks one of 16 sets
+// of four; the least recently used of the set goes first.
 class kept_capacities {
 public:
     struct key {
@@ -58,7 +60,7 @@ public:
     const std::string *find(const key &k, int *status)
     {
         ++clock_;
-        for (entry &e : entries_) {
+        for (entry &e : set_of(k)) {
             if (e.valid && e.member == k.member && e.dimensions == k.dimensions && e.shape == k.shape &&
                 e.code == k.code && e.sound == k.sound && e.through_code == k.through_code &&
                 e.properties == k.properties) {
@@ -72,8 +74,9 @@ public:
 
     void keep(const key &k, const std::string &result, int status)
     {
-        entry *slot = &entries_[0];
-        for (entry &e : entries_) {
+        std::array<entry, ways> &set = set_of(k);
+        entry *slot = &set[0];
+        for (entry &e : set) {
             if (!e.valid) {
                 slot = &e;
                 break;
@@ -103,7 +106,35 @@ private:
         int status = VD_OK;
         std::uint64_t last_used = 0;
     };
-    std::array<entry, 8> entries_{};
+    static constexpr std::size_t sets = 16, ways = 4;
+
+    // Each text's length and its first and last eight bytes (where members
+    // and sections differ: lengths, depths, thickness and steel), multiplied
+    // and folded: a call spends a few nanoseconds on it. Keys alike there
+    // share a set.
+    std::array<entry, ways> &set_of(const key &k)
+    {
+        std::uint64_t h = 0x9e3779b97f4a7c15ull;
+        const auto mix = [&h](std::uint64_t v) {
+            h = (h ^ v) * 0xff51afd7ed558ccdull;
+            h ^= h >> 29;
+        };
+        const auto ends = [](std::string_view text) {
+            std::uint64_t head = 0, tail = 0;
+            const std::size_t n = text.size() < 8 ? text.size() : 8;
+            if (n > 0) {
+                std::memcpy(&head, text.data(), n);
+                std::memcpy(&tail, text.data() + text.size() - n, n);
+            }
+            return head ^ (tail * 0x9e3779b97f4a7c15ull) ^ text.size();
+        };
+        mix(ends(k.code) ^ (ends(k.shape) << 1));
+        mix(ends(k.dimensions));
+        mix(ends(k.member));
+        return entries_[h % sets];
+    }
+
+    std::array<std::array<entry, ways>, sets> entries_{};
     std::uint64_t clock_ = 0;
 };
 

@@ -4,9 +4,10 @@
  * Public C interface of libZeltCodes.so. Every export takes its inputs as
  * NUL-terminated texts of blank-separated numbers ("." as decimal point) and
  * hands its outputs back as texts or as one number. Each calling thread
- * keeps what was worked out for the last few sections it asked for (a few
- * kilobytes), keyed by the exact inputs, so an answer never depends on the
- * calls before it; calls may run on several threads at once.
+ * keeps what was worked out for the last few sections and capacity records
+ * it asked for (some tens of kilobytes), keyed by the exact inputs, so an
+ * answer never depends on the calls before it; calls may run on several
+ * threads at once.
  *
  * Text results are written into a VdText that the caller owns. The library
  * replaces the whole text on every assignment: it frees the previous buffer
@@ -53,14 +54,17 @@ typedef struct VdTextList {
 
 /* Results of the integer exports. */
 enum {
-    VD_OK = 1,              /* the call ran to its end */
+    VD_OK = 1,              /* the call ran to its end; from VdCode and VdCapacity,
+                               every capacity word is a number (a member braced
+                               throughout, effective lengths 0, gets its section
+                               capacities as its member capacities) */
     VD_SHORT_RECORD = 0,    /* a record had fewer words than the calculation reads */
     VD_OUT_OF_MEMORY = -1,  /* a result text could not be allocated */
     VD_INVALID_INPUT = -2,  /* the section, the steel or the member data describe no
                                real member, or a capacity came out negative or not
                                finite: the records keep their word count, every value
                                word written as "invalid" (capacity records keep their
-                               label) */
+                               label); VD_OK is never answered with one */
     VD_NO_MEMBER_CHECK = -3 /* the design code has no member check of the shape (or
                                the shape is unknown): the sixteen-zero capacities */
 };
@@ -80,9 +84,10 @@ ZC_API int VdProp(const char *shape, const char *section_dimensions, VdText *sec
  * or non-finite thickness, flats the radius and thickness leave negative), a
  * yield stress or tensile strength not positive or above 1e5 MPa, negative,
  * non-finite or nonzero effective lengths shorter than 0.001 mm, or Cb not
- * positive give VD_INVALID_INPUT; a capacity that comes out negative or not
- * finite on sound inputs is written as "invalid" alone. A shape the code does not
- * check gives VD_NO_MEMBER_CHECK. */
+ * positive give VD_INVALID_INPUT, as a capacity that comes out negative or
+ * not finite does (see VD_OK). An effective length of 0 is a member braced
+ * throughout; lengths beyond 1e9 mm are checked at 1e9 mm. A shape the code
+ * does not check gives VD_NO_MEMBER_CHECK. */
 ZC_API int VdCode(const char *design_code, const char *shape, const char *section_dimensions, const char *member_data,
                   VdText *section_properties, VdText *capacity_result);
 

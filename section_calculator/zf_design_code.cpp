@@ -1,5 +1,6 @@
 #include "zf_design_code.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -98,6 +99,41 @@ bool member_words_sound(std::string_view member, const zf_number_list *read = nu
     return true;
 }
 
+// Lengths beyond this (mm, a thousand kilometres) are run at it: the
+// member's buckling stresses and capacities are nil either way, and
+// vanishing stresses meet infinite ratios in the formulas.
+constexpr double longest_length = 1.0e9;
+
+// The member words the checks run: a member longer than the longest at it.
+// Empty when the words are run as given (the common case). A member braced
+// throughout (length 0) keeps its infinite buckling stresses: its column
+// stress is the yield stress, and its lateral buckling stress too (an
+// elastic moment of infinite stresses may come out as no number).
+std::string bounded_lengths(std::string_view member, const zf_number_list &read)
+{
+    // Words other than plain numbers read as the splitter reads them.
+    zf_number_list own;
+    if (!read.plain())
+        own.read(member);
+    const zf_number_list &values = read.plain() ? read : own;
+    const auto bounded = [](double length) { return length > longest_length; };
+    if (!bounded(values.or_zero(0)) && !bounded(values.or_zero(1)))
+        return {};
+    zf_word_list words;
+    split_parameter_list(member, words);
+    words.resize(std::max<std::size_t>(words.size(), 3), "0");
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (values.or_zero(i) > longest_length)
+            words[i] = "1e9";
+    }
+    std::string out;
+    for (const std::string &w : words) {
+        out += w;
+        out += ' ';
+    }
+    return out;
+}
+
 }  // namespace
 
 bool member_inputs_sound(std::string_view member, std::string_view properties)
@@ -165,6 +201,15 @@ zf_dispatch_status dispatch_design_code(std::string_view code, std::string_view 
     result.assign(no_capacity_result);
     zf_number_list member_numbers;  // read once for the check and the soundness test
     const zf_number_list *member_read = nullptr;
+    // What the checks run: members beyond the longest at it. The soundness
+    // test reads the words as given.
+    member_numbers.read(member, false);
+    const bool member_sound = member_words_sound(member, &member_numbers);
+    const std::string bounded = member_sound ? bounded_lengths(member, member_numbers) : std::string();
+    if (!bounded.empty()) {
+        member = bounded;
+        member_numbers.read(member, false);
+    }
     switch (code_family_of(code)) {
         case zf_family::aust1996:
             zf_run_aust1996().dispatch_shape(result, properties, shape, dimensions, member);
@@ -177,7 +222,6 @@ zf_dispatch_status dispatch_design_code(std::string_view code, std::string_view 
             break;
         case zf_family::euro3: zf_run_euro3().dispatch_shape(result, properties, shape, dimensions, member); break;
         case zf_family::aust2005: {
-            member_numbers.read(member, false);
             member_read = &member_numbers;
             zf_known_numbers given = known ? *known : zf_known_numbers();
             given.member = member_read;
@@ -193,7 +237,9 @@ zf_dispatch_status dispatch_design_code(std::string_view code, std::string_view 
         result.assign(no_capacity_result);
         throw zf_short_record();
     }
-    if (sound_properties && steel_sound && member_words_sound(member, member_read))
+    // A capacity that came out negative or not finite is written as the
+    // invalid word: the record is no answer, whatever its other words.
+    if (sound_properties && steel_sound && member_sound && result.find(invalid_capacity_word) == std::string::npos)
         return zf_dispatch_status::ok;
     invalidate_capacities(result);
     return zf_dispatch_status::invalid_input;

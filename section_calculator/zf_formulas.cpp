@@ -272,6 +272,13 @@ double cube_as_pow(double x)
 
 double calc_lateral_buckling_stress(double z, double fy, double mo)
 {
+    // A member braced throughout (length 0) has infinite buckling stresses,
+    // whose products and ratios in an elastic moment may come out as no
+    // number (infinity times nothing): it does not buckle. The member checks
+    // run lengths beyond the longest at it, so no other member gets here
+    // without a number.
+    if (std::isnan(mo))
+        return fy;
     const double my = z * fy;
     const double lambda = std::sqrt(my / mo);
     double mc;

@@ -5,6 +5,15 @@
 
 extern const double zf_pi;  // 4·atan 1
 inline constexpr double zf_e_modulus = 200000.0;
+
+// An effective section modulus held to the gross one of the same face, of
+// the shapes whose record modulus is that of either face: losing width never
+// adds modulus, so a reduction that comes out above it (a neutral axis
+// settled off the section) is wrong and the gross one stands. NaN stays NaN.
+inline double zf_within_gross(double effective, double gross)
+{
+    return effective > gross ? gross : effective;
+}
 inline constexpr double zf_g_modulus = 80000.0;
 // The moduli the AISI S100 / CSA S136 family states, 29500 and 11300 ksi.
 inline constexpr double zf_e_modulus_ansi = 29500.0 * 6.894757;

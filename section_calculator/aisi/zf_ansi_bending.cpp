@@ -104,11 +104,16 @@ void zf_ansi_bending(zf_ansi_state &s, zf_ansi_shape sh)
     s.fy = zf_dimension(s, 5);
     s.Zex_pos = zf_section_value(s, zf_ansi_section_kind(sh), zf_shared_value::modulus, s.fy,
                                  [&] { return modulus(s, sh, s.fy); });
-    if (takes_raised_flange_yield(sh) && s.Zex_pos == s.Zx)
+    // The shapes that take the raised stress when fully effective are those
+    // whose record modulus is the gross one of the compressed face.
+    const bool raised = takes_raised_flange_yield(sh);
+    const auto held = [&](double z) { return raised ? zf_within_gross(z, s.Zx) : z; };
+    if (raised && s.Zex_pos == s.Zx)
         s.fy = s.fya_flange;
+    s.Zex_pos = held(s.Zex_pos);
     s.Msx_pos = s.Zex_pos * s.fy;
     const double fc = calc_lateral_buckling_stress(s.Zx, s.fy, buckling_moment(s, sh));
-    s.Zex_pos = modulus(s, sh, fc);
+    s.Zex_pos = held(modulus(s, sh, fc));
     s.Mbx_pos = s.Zex_pos * fc;
 }
 

@@ -66,7 +66,7 @@ struct plain_rule {
 double plain_channel_modulus(zf_ansi_state &s, zf_ansi_shape sh, double f, double b, double web, double tension,
                              const plain_rule &rule)
 {
-    s.yn = zf_property(s, sh == zf_ansi_shape::of ? prop_xc : prop_yc);
+    s.yn = zf_property(s, prop_yc);  // the gross axis across the bending axis, OF's too
     const double end = web + s.rm;  // the lower end of the web flats
     web_widths w;
     for (int pass = 0; pass < zf_ansi_max_passes; ++pass) {
@@ -155,8 +155,9 @@ double zf_ansi_modulus_plain(zf_ansi_state &s, zf_ansi_shape sh, double f)
         case zf_ansi_shape::ob: return nested_modulus(s, f, calc_effective_width_ansi(0.43, f, s.w_b, s.t));
         case zf_ansi_shape::of: {
             // On its side: the channels' webs are the compression and tension
-            // elements, the four flanges the side flats.
-            const double b = calc_effective_width_ansi(0.43, f, s.w_d, s.t);
+            // elements, the compressed one held at both edges by the four
+            // flanges, the side flats.
+            const double b = calc_effective_width_ansi(4.0, f, s.w_d, s.t);
             return plain_channel_modulus(s, sh, f, b, s.w_b, s.w_d, {{4, 2.0}, 1.0, 0.0, true, false});
         }
         case zf_ansi_shape::oh: return plain_header_modulus(s, f);

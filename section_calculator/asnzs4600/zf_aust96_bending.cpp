@@ -118,11 +118,16 @@ void zf96_bending(zf_member_state &s, zf_shape96 shape, zf_family96 family)
     s.fy = zf96_yield_stress(s, family);
     s.Zex_pos = zf_section_value(s, zf96_section_kind(shape, family), zf_shared_value::modulus, s.fy,
                                  [&] { return zf96_modulus(s, shape, family, s.fy); });
-    if (takes_raised_yield(shape) && s.Zex_pos == s.Zx)
+    // The shapes that take the raised stress when fully effective are those
+    // whose record modulus is the gross one of the compressed face.
+    const bool raised = takes_raised_yield(shape);
+    const auto held = [&](double z) { return raised ? zf_within_gross(z, s.Zx) : z; };
+    if (raised && s.Zex_pos == s.Zx)
         s.fy = s.fya_flange;
+    s.Zex_pos = held(s.Zex_pos);
     s.Msx_pos = s.Zex_pos * s.fy;
     const double fc = calc_lateral_buckling_stress(s.Zx, s.fy, lateral_moment(s, shape, family, 1.0));
-    s.Zex_pos = zf96_modulus(s, shape, family, fc);
+    s.Zex_pos = held(zf96_modulus(s, shape, family, fc));
     s.Mbx_pos = s.Zex_pos * fc;
 }
 

@@ -7,6 +7,7 @@
 #include "kernels/zf_strip_buckling.h"
 #include "zf_aust96_steps.h"
 #include "zf_aust_distortional.h"
+#include "zf_formulas.h"
 
 namespace {
 
@@ -88,8 +89,11 @@ void zf96_aust_distortional(zf_member_state &s, zf_shape96 shape)
     const double fc = zf_section_value(s, kind, zf_shared_value::distortional_beam, fy, [&] {
         return zf_aust::distortional_beam_stress_1996(fy, zf_aust::distortional_stress_beam(outline()));
     });
-    const double zc = zf_section_value(s, kind, zf_shared_value::distortional_modulus, fc,
-                                       [&] { return zf96_modulus(s, shape, family, fc); });
+    // The lipped flanges' shapes are symmetric about their bending axis:
+    // the gross modulus of either face holds the effective one.
+    const double zc = zf_within_gross(zf_section_value(s, kind, zf_shared_value::distortional_modulus, fc,
+                                                       [&] { return zf96_modulus(s, shape, family, fc); }),
+                                      s.Zx);
     if (zf_aust::lowers(zc * fc, s.Mbx_pos)) {
         s.Mbx_pos = zc * fc;
         s.Zex_pos = zc;

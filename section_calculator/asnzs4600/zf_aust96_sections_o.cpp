@@ -126,12 +126,14 @@ double plain_channel(zf_member_state &s, double f, bool pair, zf_family96 family
     return o_face_modulus(s, sec, pair ? 2.0 : 1.0);
 }
 
-// OF: the OB box turned, the overlapping flange pairs acting as four webs;
-// f acts at the extreme fibre.
+// OF: the OB box turned, the overlapping flange pairs acting as four webs
+// and the compressed channel web held by them at both edges; f acts at the
+// extreme fibre. The neutral axis starts from the gross one across the
+// bending axis, inside the section.
 double boxed_plain_turned(zf_member_state &s, double f)
 {
     const double rm = s.rm, t = s.t;
-    const double bef = calc_effective_width(0.43, f, s.w_flange, t);
+    const double bef = calc_effective_width(4.0, f, s.w_flange, t);
     o_web_parts w;
     const auto build = [&](zf_line_section &sec) {
         sec.parallel(bef, 0.0);
@@ -141,7 +143,7 @@ double boxed_plain_turned(zf_member_state &s, double f)
         sec.bends(2, rm, s.w_web + rm + zf_bend_centroid * rm);
         sec.parallel(s.w_flange, s.w_web + 2.0 * rm);
     };
-    s.yn = zf96_settle_neutral_axis(zf_property(s, prop_xc), [&](double yn) {
+    s.yn = zf96_settle_neutral_axis(zf_property(s, prop_yc), [&](double yn) {
         w = web_rule(s, f, yn, yn + t / 2.0, 0.0);
         zf_line_section sec(t);
         build(sec);

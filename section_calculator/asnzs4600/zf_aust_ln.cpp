@@ -16,24 +16,8 @@ void zf_aust_ln::read_properties()
 {
     // The warping constant (word 13) of an angle is taken as 0.
     yc_ = records_.prop(4);  // centroid from the leg along x
-    beta_ = monosymmetry();
-}
-
-// Monosymmetry constant about x of the square-corner centre line (legs of
-// a = D − t/2 and b = B − t/2 meeting at the shear centre):
-// βx = (1/Ix)·∫y·(x² + y²)dA − 2·y0, with y measured from the centroid away
-// from the shear centre, so y0 = −ys. It is positive: compressing the leg
-// along x, on the shear centre's side, raises the buckling moment, and
-// compressing the tip lowers it.
-double zf_aust_ln::monosymmetry() const
-{
     const double a = depth_ - t_ / 2.0, b = width_ - t_ / 2.0;
-    const double ys = a * a / (2.0 * (a + b)), xs = b * b / (2.0 * (a + b));
-    auto leg_y = [&](double y) { return xs * xs * y * y / 2.0 + y * y * y * y / 4.0; };
-    auto leg_x = [&](double x) { return x * x * x / 3.0 + ys * ys * x; };
-    const double wagner = t_ * (leg_y(a - ys) - leg_y(-ys)) - ys * t_ * (leg_x(b - xs) - leg_x(-xs));
-    const double ix = t_ * (a * a * a / 12.0 + a * (a / 2.0 - ys) * (a / 2.0 - ys) + b * (t_ * t_ / 12.0 + ys * ys));
-    return wagner / ix + 2.0 * ys;
+    legs_ = zf_open_lines_of({{0.0, a}, {0.0, 0.0}, {b, 0.0}}, t_);
 }
 
 void zf_aust_ln::section_capacities()
@@ -57,16 +41,30 @@ double zf_aust_ln::effective_area(double s) const
 // for a thin angle it lies far below the flexural stresses about the legs.
 void zf_aust_ln::compression()
 {
-    const double a = depth_ - t_ / 2.0, b = width_ - t_ / 2.0;
-    const zf_open_lines legs = zf_open_lines_of({{0.0, a}, {0.0, 0.0}, {b, 0.0}}, t_);
-    const double fxy = zf_pi * zf_pi * zf_e_modulus * (legs.ixy / legs.area) / (lex_ * ley_);
-    column(zf_column_buckling_stress(fox_, foy_, fxy, foz_, legs.x0, legs.y0, r01_));
+    const double fxy = zf_pi * zf_pi * zf_e_modulus * (legs_.ixy / legs_.area) / (lex_ * ley_);
+    column(zf_column_buckling_stress(fox_, foy_, fxy, foz_, legs_.x0, legs_.y0, r01_));
 }
 
+// A moment about the leg along x bends an angle about both principal axes
+// at once (x is not one of them): resolved on them, the member buckles
+// laterally with the flexural stiffness E·(Ix·Iy − Ixy²)/Ix across x, and
+// twists under the Wagner term of the stress of that moment,
+// W = ∫σ·((x − x0)² + (y − y0)²)dA for a unit moment, σ = (Iy·y − Ixy·x)/(Ix·Iy − Ixy²)
+// compressing +y (the tip of the leg along y), the shear centre at (x0, y0).
+// With Iw 0 the buckling moment of the sense compressing +y is
+// P·(√(GJ/P + W²/4) − W/2), P the lateral load; the other sense takes +W/2.
+// The square-corner centre lines give the product moment, the shear centre
+// and the integrals ∫x·(x² + y²)dA and ∫y·(x² + y²)dA.
 void zf_aust_ln::bending()
 {
-    positive_ = bend(zf_aust::sense::positive, lateral_moment(foy_, beta_, 1.0), false);
-    negative_ = bend(zf_aust::sense::negative, lateral_moment(foy_, beta_, -1.0), false);
+    const zf_open_lines &l = legs_;
+    const double det = l.ix * l.iy - l.ixy * l.ixy;
+    const double fo = foy_ * det / (l.ix * l.iy);
+    const double kx = (l.beta_y + 2.0 * l.x0) * l.iy, ky = (l.beta_x + 2.0 * l.y0) * l.ix;
+    const double wagner = (l.iy * ky - l.ixy * kx) / det - 2.0 * l.y0;
+    // Positive bending compresses the leg along x, on the −y side.
+    positive_ = bend(zf_aust::sense::positive, lateral_moment(fo, wagner, 1.0), false);
+    negative_ = bend(zf_aust::sense::negative, lateral_moment(fo, wagner, -1.0), false);
 }
 
 // Distances from the centre line of the leg along x; the leg along y counts

@@ -4,6 +4,7 @@
 // Reads 7 dimension words and 15 property words.
 #pragma once
 
+#include "kernels/zf_open_lines.h"
 #include "zf_aust_member.h"
 
 class zf_aust_ln : public zf_aust::member_check {
@@ -15,7 +16,6 @@ private:
     void bending() override;
     std::string write() const override;
 
-    double monosymmetry() const;
     double effective_area(double stress) const override;
     // Positive bending compresses the leg along x, negative the tip of the
     // leg along y.
@@ -24,5 +24,6 @@ private:
 
     // Flats of the leg along y (b1) and along x (b2).
     double b1_ = 0, b2_ = 0, depth_ = 0, width_ = 0;
-    double yc_ = 0, beta_ = 0;
+    double yc_ = 0;
+    zf_open_lines legs_;  // the square-corner centre lines
 };

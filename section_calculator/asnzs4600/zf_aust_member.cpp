@@ -162,12 +162,15 @@ moment_capacity member_check::bend(sense s, double mo, bool raised) const
     moment_capacity m;
     double f = fy_;
     const zf_shared_value slot = s == sense::positive ? zf_shared_value::modulus : zf_shared_value::modulus_negative;
+    // The shapes that take the raised stress when fully effective are those
+    // whose record modulus is the gross one of the compressed face.
+    const auto held = [&](double z) { return raised ? zf_within_gross(z, zf_) : z; };
     const double ze = shared(slot, f, [&] { return effective_modulus(f, s); });
     if (raised && ze == zf_)
         f = fya_b_;
-    m.ms = f * ze;
+    m.ms = f * held(ze);
     m.fc = calc_lateral_buckling_stress(zf_, f, mo);
-    m.zc = effective_modulus(m.fc, s);
+    m.zc = held(effective_modulus(m.fc, s));
     m.mb = m.zc * m.fc;
     return m;
 }
@@ -185,8 +188,11 @@ void member_check::check_distortion(const lipped_outline &o, bool beam)
     // stress times that stress, as for lateral buckling.
     const double fc = distortional_beam_stress(
         fy_, shared(zf_shared_value::distortional_beam, fy_, [&] { return distortional_stress_beam(o); }));
-    const double zc =
-        shared(zf_shared_value::distortional_modulus, fc, [&] { return effective_modulus(fc, sense::positive); });
+    // The shapes checked so are symmetric about their bending axis: the
+    // gross modulus of either face holds the effective one.
+    const double zc = zf_within_gross(
+        shared(zf_shared_value::distortional_modulus, fc, [&] { return effective_modulus(fc, sense::positive); }),
+        zf_);
     if (lowers(zc * fc, positive_.mb))
         positive_ = {positive_.ms, zc * fc, zc, fc};
     negative_ = positive_;

@@ -32,13 +32,17 @@ double zf_aust_ob::effective_area(double s) const
 
 // Distances from the centre line of the outermost compression face, where
 // the stress s acts. Upright, the second channel lies one thickness further
-// from the compression face than the first; turned, the four flanges share
-// their positions and one web is the tension face.
+// from the compression face than the first, each compressed flange an
+// outstand; turned, the compressed face is one web held by the flanges at
+// both edges, the four flanges share their positions and the other web is
+// the tension face. The neutral axis starts from the gross one across the
+// bending axis (word 4 in both frames): a start outside the section can
+// settle on an axis outside it.
 double zf_aust_ob::effective_modulus(double s, zf_aust::sense) const
 {
-    const double face = calc_effective_width(0.43, s, bf_, t_);
+    const double face = turned_ ? calc_effective_width(4.0, s, bw_, t_) : calc_effective_width(0.43, s, bf_, t_);
     const double w = turned_ ? bf_ : bw_;  // flat under the stress gradient
-    double yn = records_.prop(turned_ ? 3 : 4);
+    double yn = records_.prop(4);
     double be1 = 0.0, be2 = 0.0, tension = 0.0;
     const double u = zf_aust::quarter_arc(rm_);
     const double own = zf_aust::corner_own * rm_ * rm_ * rm_;

@@ -56,11 +56,15 @@ void zf_euro_member::bend(double mo, bool raised)
     double f = euro_yield_stress(s_);
     s_.Zex_pos =
         zf_section_value(s_, section_kind(), zf_shared_value::modulus, f, [&] { return effective_modulus(f); });
+    // The shapes that take the raised stress when fully effective are those
+    // whose record modulus is the gross one of the compressed face.
+    const auto held = [&](double z) { return raised ? zf_within_gross(z, s_.Zx) : z; };
     if (raised && s_.Zex_pos == s_.Zx)
         f = s_.fya_flange;
+    s_.Zex_pos = held(s_.Zex_pos);
     s_.Msx_pos = s_.Zex_pos * f;
     const double fc = calc_lateral_buckling_stress(s_.Zx, f, mo);
-    s_.Zex_pos = effective_modulus(fc);
+    s_.Zex_pos = held(effective_modulus(fc));
     s_.Mbx_pos = s_.Zex_pos * fc;
 }
 

@@ -177,12 +177,13 @@ double zf_euro_plain::modulus_od(double f)
 }
 
 // OB turned: the four flanges b carry the gradient between the webs, the
-// stress f taken at the outer face; the compression face counts as one
-// flange outstand's effective width.
+// stress f taken at the outer face; the compression face is one web, held
+// by the flanges at both edges. The neutral axis starts from the gross one
+// across the bending axis, inside the section.
 double zf_euro_plain::modulus_of(double f)
 {
     const double t = s_.t, rm = s_.rm, d1 = s_.w_web, b = s_.w_flange;
-    const double bf = euro_width(s_, 0.43, f, b);
+    const double bf = euro_width(s_, 4.0, f, d1);
     euro_web web;
     double hw = 0;
     const auto build = [&](zf_line_section &sec) {
@@ -200,7 +201,7 @@ double zf_euro_plain::modulus_of(double f)
         hw = b + rm - yn;
         web = plain_web_parts(s_, f, yn, b, yn + t / 2.0);
     };
-    return settled_modulus(s_, zf_property(s_, prop_xc), at, build);
+    return settled_modulus(s_, zf_property(s_, prop_yc), at, build);
 }
 
 // One channel, the stress f taken at the outer face of its compression flange.

@@ -612,5 +612,48 @@ TEST(Statuses, OneRuleInEveryFamily)
     }
 }
 
+// VD_OK means every capacity word is a number, in every shape and family:
+// members braced throughout (effective lengths 0), braced about one axis,
+// and of lengths beyond any member's. A braced box's member capacities are
+// its section capacities, and VdComply checks it as any other.
+TEST(Statuses, BracedAndEndlessMembersAnswerNumbers)
+{
+    const char *const codes[] = {"AS/NZS 4600:2005",  "AS/NZS 4600:1996", "BS5950", "AISI S100-07 LRFD",
+                                 "ENV 1993-1-3:2006", "CSA S136-2007"};
+    const char *const shapes[] = {"LC", "OC", "BX", "ZD", "ZB", "LE", "OE", "LB", "OB", "OD",
+                                  "OH", "LH", "LD", "LF", "OF", "LN", "LO", "UC", "TH", "TM"};
+    const char *const members[] = {"0 0 1", "3000 0 1", "0 3000 1", "1e308 1e308 1", "1e308 0 1"};
+    for (const char *code : codes)
+        for (const char *shape : shapes)
+            for (const char *member : members) {
+                const std::string s = shape;
+                const char *dims = s == "UC"                ? "150 100 20 3 1.5 450 480"
+                                   : s == "TH" || s == "TM" ? "40 60 25 2 1 450 480"
+                                   : s == "LN"              ? "75 50 0 3 2 450 500"
+                                                            : "150 64 15.5 1.5 1.5 450 480 12";
+                SCOPED_TRACE(std::string(code) + " " + shape + " [" + member + "]");
+                Text props, caps;
+                const int status = VdCode(code, shape, dims, member, props.out(), caps.out());
+                if (status == VD_NO_MEMBER_CHECK)
+                    continue;
+                EXPECT_EQ(status, VD_OK);
+                EXPECT_EQ(caps.str().find("invalid"), std::string::npos) << caps.str();
+                // An endless member's column capacity is nil: VdComply fails it.
+                if (std::string(member).find("1e308") != std::string::npos)
+                    continue;
+                Text ratios, governing;
+                EXPECT_NE(VdComply(code, caps.str().c_str(), "D", "10 10 -10 10 10 10 10 10", ratios.out(),
+                                   governing.out()),
+                          VD_FAILED)
+                    << caps.str();
+            }
+    Text props, caps;
+    ASSERT_EQ(VdCode("AS/NZS 4600:2005", "BX", "100 50 0 2 1 450 480", "0 0 1", props.out(), caps.out()), VD_OK);
+    const std::vector<std::string> w = words(caps.str());
+    ASSERT_EQ(w.size(), 14u);
+    EXPECT_EQ(w[4], w[3]);  // φNc = φNs, both 0.85
+    EXPECT_NEAR(std::stod(w[6]) / 0.9, std::stod(w[5]) / 0.95, 1.5);  // Mb = Ms
+}
+
 }  // namespace
 }  // namespace exports_checks

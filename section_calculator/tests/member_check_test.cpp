@@ -350,11 +350,10 @@ dims random_section(std::mt19937 &random)
 // The finite-strip sense of bending that compresses the side a capacity
 // word's moment compresses: 0 compresses the trace's +y side, pi its -y
 // side. `either`: both words take the lower of the two (sections symmetric
-// about the bending axis); `unpinned`: the higher (the angle, whose legs'
-// directions are not principal axes and whose words name no side).
+// about the bending axis, whose two senses differ by the mesh alone).
 struct bending_senses {
     double positive, negative;
-    bool either = false, unpinned = false;
+    bool either = false;
 };
 
 struct checked_shape {
@@ -472,7 +471,8 @@ std::vector<checked_shape> checked_shapes()
         {"BX", one(box), symmetric},
         {"LE", [](const dims &d) { return mapped({lipped_channel(d[0], d[1], d[2], d[3], d[4])}, swap_xy); }, web_down},
         {"OE", [](const dims &d) { return mapped({plain_channel(d[0], d[1], d[3], d[4])}, swap_xy); }, web_down},
-        {"LN", one(angle), {0, pi, false, true}},
+        // The trace has the leg along x at y = 0: pi compresses it, the positive sense.
+        {"LN", one(angle), {pi, 0}},
         // The trace has the web on top: the web compressed is the positive sense.
         {"UC", one(hemmed_u), {0, pi}},
         // The traces have the top plate at the bottom: the top plate compressed is the positive sense.
@@ -522,10 +522,17 @@ double after_buckling(double yield, double elastic, bool moment)
 // keeps strength beyond it, so the capacity is held to the distortional
 // strength curve of that load instead. Worst ratios go into `worst`
 // (compression, positive, negative).
+//
+// `limits`: how far above the elastic load and the yield load or moment a
+// capacity may lie; by default 25 % over the elastic one and 25 % over the
+// yield one with the room above.
+struct limits {
+    double elastic = 1.25, yield = 1.25 * 1.25;
+};
+
 void check_member(const checked_shape &c, const dims &d, double length,
-                  std::map<std::string, std::array<double, 3>> &worst)
+                  std::map<std::string, std::array<double, 3>> &worst, const limits &lim = {})
 {
-    constexpr double tolerance = 1.25, reserve = 1.25;
     char text[160];
     int used = std::snprintf(text, sizeof text, "%.4f %.4f %.4f %.4f %.4f %.1f %.1f", d[0], d[1], d[2], d[3], d[4],
                              d[5], d[6]);
@@ -563,8 +570,6 @@ void check_member(const checked_shape &c, const dims &d, double length,
             e[k] = finite_strip::load_factor(s, stresses[k], at) * (k == 0 ? strip_area : 1.0);
         if (c.senses.either)
             e[1] = e[2] = std::min(e[1], e[2]);
-        if (c.senses.unpinned)
-            e[1] = e[2] = std::max(e[1], e[2]);
         return e;
     };
     const std::array<double, 3> at_length = elastic(length);
@@ -576,22 +581,31 @@ void check_member(const checked_shape &c, const dims &d, double length,
         if (status == VD_NO_MEMBER_CHECK)
             continue;
         ASSERT_EQ(cap.size(), 14u) << f.code << " " << c.shape << " " << text;
-        const double got[3] = {cap[4], cap[6], cap[8]};
+        // Losing width never adds modulus: the effective moduli (words 12
+        // and 13, whole numbers) of a section symmetric about its bending
+        // axis stay at most its gross one.
+        if (c.senses.either)
+            for (int word : {12, 13})
+                EXPECT_LE(cap[word], zx + 0.5) << f.code << " " << c.shape << " [" << text << "] word " << word;
+        // The member moments unfactored: the elastic moment bounds the
+        // nominal capacity itself.
+        const double got[3] = {cap[4], cap[6] / f.phi_b, cap[8] / f.phi_b};
         std::array<double, 3> &w = worst[f.code];
         for (int k = 0; k < 3; ++k) {
-            double bound = std::min(reserve * yield[k], at_length[k]);
-            if (got[k] > tolerance * bound) {
+            double strip_bound = at_length[k];
+            if (got[k] > lim.elastic * strip_bound) {
                 if (longer[0] == 0)
                     longer = elastic(1.5 * length);
                 if (longer[k] > at_length[k])
-                    bound = std::min(reserve * yield[k],
-                                     std::max(at_length[k], after_buckling(yield[k], at_length[k], k > 0)));
+                    strip_bound = std::max(at_length[k], after_buckling(yield[k], at_length[k], k > 0));
             }
-            const double ratio = got[k] / bound;
+            // The ratio to the lower of the two limits, each with its room.
+            const double ratio = std::max(got[k] / (lim.elastic * strip_bound), got[k] / (lim.yield * yield[k]));
             w[k] = std::max(w[k], ratio);
-            EXPECT_LE(ratio, tolerance) << f.code << " " << c.shape << " [" << text << "] at " << length << " word "
-                                        << (k == 0 ? 4 : 4 + 2 * k) << ": " << got[k] << " against " << bound
-                                        << " (elastic " << at_length[k] << ")";
+            EXPECT_LE(ratio, 1.0) << f.code << " " << c.shape << " [" << text << "] at " << length << " word "
+                                  << (k == 0 ? 4 : 4 + 2 * k) << ": " << got[k] << " against the strips' "
+                                  << strip_bound << " and the yield " << yield[k] << " (elastic " << at_length[k]
+                                  << ")";
         }
     }
 }
@@ -642,6 +656,47 @@ TEST(MemberCheck, CapacitiesNeverExceedTheFiniteStripElasticLoads)
         if (show)
             for (const auto &[code, w] : worst)
                 std::printf("%s %-18s worst Nc %.3f  Mb+ %.3f  Mb- %.3f\n", c.shape, code.c_str(), w[0], w[1], w[2]);
+    }
+}
+
+// The turned boxed plain pair and the angle over many sections: the pair
+// from square to twelve times as deep as wide, up to 400 mm (its compressed
+// web slender where deep), the angle with equal and unequal legs, members
+// of 1.5 to 8 m. The steel is given
+// fu = fy, so no family may raise its yield stress for cold work: every
+// nominal moment is at most the yield moment Zx·fy, and at most the strips'
+// elastic moment of its own sense within 8 % (the angle's closed form on
+// square corners lies up to 7.7 % above the strips on the round ones, for
+// stocky legs with large corners and very unequal legs; before it took the
+// moment about the principal axes it lay up to 28 % above).
+TEST(MemberCheck, TurnedBoxedPairAndAngleMomentsStayUnderTheStripsAndTheYieldMoment)
+{
+    std::mt19937 random(11114);
+    const auto in = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    const bool show = std::getenv("ZC_SHOW_CHECK") != nullptr;
+    const limits lim{1.08, 1.0 + 1e-6};
+    for (const checked_shape &c : checked_shapes()) {
+        const bool pair = std::string(c.shape) == "OF";
+        if (!pair && std::string(c.shape) != "LN")
+            continue;
+        std::map<std::string, std::array<double, 3>> worst;
+        for (int round = 0; round < 300; ++round) {
+            // fy to a tenth, as the record gives it to the library.
+            const double t = in(0.75, 3), ri = in(0.5, 2.5) * t, corner = ri + t;
+            const double fy = std::round(in(250, 550) * 10) / 10;
+            dims d;
+            if (pair) {
+                const double width = in(std::max(2 * corner + 8 * t, 25.0), 120);
+                d = {std::clamp(width * in(0.6, 12), 2 * corner + 8 * t, 400.0), width, 0, ri, t, fy, fy};
+            } else {
+                const double depth = in(2 * corner + 6 * t, 150);
+                d = {depth, round % 3 == 0 ? depth : in(2 * corner + 6 * t, 150), 0, ri, t, fy, fy};
+            }
+            check_member(c, d, in(1500, 8000), worst, lim);
+        }
+        if (show)
+            for (const auto &[code, w] : worst)
+                std::printf("%s %-18s worst Mb+ %.3f  Mb- %.3f of the limits\n", c.shape, code.c_str(), w[1], w[2]);
     }
 }
 

@@ -291,8 +291,8 @@ const line lines[] = {
      // the member check) lower the column stress and the negative moment
      // below Fe and Me above: Nc, Mb-, Ae at Fn and Zex at Fc are the
      // library's, checked against finite strips in member_check_test.
-     {35648.1969, 133258.2416, 83282.2131, 9856.3875, 3727316.5911, 3727316.5911, 3538150.6507, 600627.6236, 13172.6833,
-      22751.7080, 349.0, 8282.9258, 8637.0}},
+     {35648.1969, 133258.2416, 83282.2131, 9892.3601, 3727316.5911, 3727316.5911, 3538150.6507, 602741.0865, 13172.6833,
+      22751.7080, 348.8835, 8282.9258, 8637.0437}},
     // ZD: fya 453.352, fya_flange 453.352; fox 769.609, foy 591.889, foz 558.016; Fe 147.972, Fn 129.772; Ae 256.278 at
     // fy, 418.712 at Fn;
     //     yn 114.324, Zex 24492.4 at fy; Me 1.60415e+07, Fc 362.404; yn 109.751, Zex 27147 at Fc.
@@ -373,15 +373,15 @@ const line lines[] = {
       27564.7682, 297.8846, 2953.0970, 1192.0178}},
     // OF: fya 450.975, fya_flange 450.975; fox 45511.5, foy 31573.6, foz 7776.37; Fe 7776.37, Fn 439.232; Ae 201.963 at
     // fy, 204.077 at Fn;
-    //     yn 46.5928, Zex 6067.77 at fy; Me 1.5087e+09, Fc 450; yn 46.5928, Zex 6067.77 at Fc.
+    //     the compressed web k 4: Zex 8124.18 at fy; Me 1.5087e+09, Fc 450; Zex 8124.18 at Fc.
     {"OF",
      "300 60 0 2 1.2 450 480",
      "1000 500 1",
      "830.73628180 996.88353816 7.82553577 150.00000000 31.00000000 5746134.66620424 15945506.64934503 75.92165869 "
      "126.47274633 0.00000000 0.00000000 160.89364875 2508471.29909366 0.00000000 181839.70462672 105879.85822938 "
      "0.00000000 0.00000000 1002.24000000 20345402.18880000 5599350.37440000 ",
-     {73612.8000, 385684.4816, 91543.4282, 90254.7788, 2734363.6739, 2734363.6739, 2734363.6739, 2734363.6739,
-      22853.6998, 32973.3798, 205.6168, 6076.3637, 6076.3637}},
+     {73612.8000, 385684.4816, 91543.4282, 90254.7788, 3655880.4682, 3655880.4682, 3655880.4682, 3655880.4682,
+      22853.6998, 32973.3798, 205.6168, 8124.1788, 8124.1788}},
     // OH: fya 452.321, fya_flange 452.321; fox 742.19, foy 3082.84, foz 207.609; Fe 207.609, Fn 181.639; Ae 294.89 at
     // fy, 429.414 at Fn;
     //     yn 88.0517, Zex 21081.3 at fy; Me 5.35107e+07, Fc 450; yn 88.0517, Zex 21081.3 at Fc.
@@ -408,8 +408,8 @@ const line lines[] = {
      // the member check) lower the column stress and the negative moment:
      // Nc, Mb-, Ae at Fn and Zex at Fc are the library's, checked against
      // finite strips in member_check_test.
-     {45022.0104, 230009.6174, 115791.3609, 24337.5919, 8268795.0072, 8268795.0072, 5955912.9851, 1345035.2675,
-      17970.4210, 27556.9811, 547.0, 18375.1000, 8906.0}},
+     {45022.0104, 230009.6174, 115791.3609, 24377.9019, 8268795.0072, 8268795.0072, 5955912.9851, 1346987.2792,
+      17970.4210, 27556.9811, 546.2046, 18375.1000, 8901.2423}},
 };
 
 // Distortional strengths of the lines whose flanges carry lips (nominal,
@@ -429,13 +429,13 @@ const line lines[] = {
 // every beam; it takes its own factor (0.85 in the limit states design).
 // The channel on its side bends with its lips compressed in the strip
 // model's least moment of the flanges turning about the web's corners,
-// 2.33e6 (Mnd 1901539; the member check holds the model to finite strips).
+// 2.33e6 (Mnd 1902135; the member check holds the model to finite strips).
 struct distortional_line {
     const char *shape;
     double pnd, mnd, mnd_negative = 0;
 };
 const distortional_line distortional_lines[] = {
-    {"LC", 65540.0, 5147834.8}, {"LD", 68583.9, 6293101.7},   {"LE", 65540.0, 0.0, 1901539.0},
+    {"LC", 65540.0, 5147834.8}, {"LD", 68583.9, 6293101.7},   {"LE", 65540.0, 0.0, 1902135.5},
     {"ZD", 70131.1, 7366681.2}, {"ZB", 137546.6, 14153480.3},
 };
 

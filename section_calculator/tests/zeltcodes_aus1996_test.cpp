@@ -76,7 +76,7 @@ TEST(Aus1996Members, HandWorkedLines)
         //   positive: Zex(550) 1854.04; beta 68.8368 from word 16; Mo 1.05726e7 -> fc = fy
         //   negative: Zex(550) 1572.03; Mo 358915 fc 154.189 Zex(fc) 2025.43; written x 0.9
         {&th, "40 60 25 2 1 550 550", "1500 3000 1",
-         "AS-TH 21542 60694 49718 6636 968735 898087 778156 178065 10552 14712 182 1865 2253 "},
+         "AS-TH 21542 60694 49718 6655 968735 898109 778156 178487 10552 14712 182 1865 2252 "},
     };
     for (const Golden &g : cases)
         EXPECT_EQ(capacity(code, g.section->shape, g.dimensions, g.member, g.section->properties), g.expected)
@@ -92,7 +92,7 @@ TEST(Aus1996Members, HandWorkedLinesOfTheOtherShapes)
         // lowered by the 1996 distortional curve of the strip model's least moment of the
         // flanges turning about the web's corners
         {&le, nullptr, "3000 1500 1",
-         "AS-LE 45101 140033 89716 34466 2100908 1990334 2247860 1636572 14176 28937 384 4914 5550 "},
+         "AS-LE 45101 140033 89716 34466 2100908 1990334 2247860 1637097 14176 28937 384 4914 5550 "},
         // foc pi² E/(max(lex/rx, ley/ry))² 599.494; Ns at the plain fy; Zex(450) 33614.9 (two channels)
         {&lb, nullptr, "3000 1500 1",
          "AS-LB 40776 282993 179005 147959 14370375 13614039 14370375 13614039 12575 26518 530 33615 33615 "},
@@ -111,9 +111,9 @@ TEST(Aus1996Members, HandWorkedLinesOfTheOtherShapes)
         // two channels a thickness apart; Zex(450) 6408.47
         {&ob, nullptr, "3000 1500 1",
          "AS-OB 18508 123453 52667 38407 2739622 2595431 2739622 2595431 5487 12530 170 6408 6408 "},
-        // lex from word 1; four webs; start at word 3; Zex(450) 3071.31
+        // lex from word 1; four webs; the compressed web k 4; start at word 4; Zex(450) 4062.04
         {&of, nullptr, "3000 1500 1",
-         "AS-OF 48730 119551 52667 35627 1312986 1243881 1312986 1243881 12115 26928 179 3071 3071 "},
+         "AS-OF 48730 119551 52667 35627 1736595 1645195 1736595 1645195 12115 26928 179 4062 4062 "},
         // Zex(450) 22025 Mo 2.77183e7 fc 417.671 Zex(fc) 22876.1; moment factors 0.9
         {&od, nullptr, "3000 1500 1",
          "AS-OD 41643 245581 117749 92577 8920112 8599218 8920112 8599218 10583 24957 361 22876 22876 "},
@@ -121,14 +121,15 @@ TEST(Aus1996Members, HandWorkedLinesOfTheOtherShapes)
         {&oh, nullptr, "3000 1500 1",
          "AS-OH 43157 245581 117749 65690 8466732 8021114 8466732 8021114 10583 24957 450 19805 19805 "},
         // flats of one sheet, t = 3 after them; Vv 126274 (middle form); Zex(450) 64542.9 fc 419.581
-        // Both sheets distort as one sheet of the ZD: fn 196.22 Ae(fn) 991, fc 267.74 Zc 69861 govern
+        // Both sheets distort as one sheet of the ZD: fn 196.22 Ae(fn) 991, fc 267.74 Zc 69861 (held
+        // to the gross Zf 67621) govern
         // (Nc 265957, Mb 24833768, Ae 841, Zc 65763 before)
         {&zb, nullptr, "3000 1500 1",
-         "AS-ZB 113647 349452 301889 165353 27592102 16834336 27592102 16834336 23374 49286 991 69861 69861 "},
+         "AS-ZB 113647 349452 301889 165353 27592102 16294702 27592102 16294702 23374 49286 991 67621 67621 "},
         // w_web 143.25 w_flange 94 w_lip 17.75; r01 about the shear centre 155.38 -> foz 176.784,
         // foyz 164.641 fn 144.39; negative moment on the mean of Zx and Zex 9832.75
         {&uc, nullptr, "3000 1500 1",
-         "AS-UC 40989 201515 102675 28886 8403565 7961273 6683866 682559 10548 24898 509 19657 16156 "},
+         "AS-UC 40989 201515 102675 28565 8403565 7961273 6683866 682879 10548 24898 511 19657 16152 "},
     };
     for (const Golden &g : cases)
         EXPECT_EQ(capacity(code, *g.section, g.member), g.expected) << g.section->shape;
@@ -164,7 +165,11 @@ TEST(Aus1996Members, ShearShowsTheFlatWidthsOfEachShape)
         {"ZB", "200 75 20 3 1.5 450 500", "113647"},  // d 191 with t = 3: 0.9 x 0.64 x 9 x sqrt(1068000 x 450)
     };
     for (const Case &c : cases) {
-        const std::vector<std::string> w = words(capacity(code, c.shape, c.dimensions, "3000 1500 1", ""));
+        VdText props = VD_TEXT_INIT;
+        ASSERT_EQ(VdProp(c.shape, c.dimensions, &props), VD_OK) << c.shape;
+        const std::string properties(props.text, props.length);
+        VdTextFree(&props);
+        const std::vector<std::string> w = words(capacity(code, c.shape, c.dimensions, "3000 1500 1", properties.c_str()));
         ASSERT_EQ(w.size(), 14u) << c.shape;
         EXPECT_EQ(w[1], c.shear) << c.shape;
     }
@@ -210,7 +215,7 @@ TEST(Aus1996Members, ThroughVdCode)
         {"ZD", "200 75 20 3 1.5 450 500", "3000 3000 1",
          "AS-ZD 15371 178280 102880 34510 10932845 6002709 10932845 6002709 4902 11819 450 32833 32833 "},
         {"TH", "40 60 25 2 1 550 550", "1500 3000 1",
-         "AS-TH 21542 60694 49718 6636 968735 898087 778156 178065 10552 14712 182 1865 2253 "},
+         "AS-TH 21542 60694 49718 6655 968735 898109 778156 178487 10552 14712 182 1865 2252 "},
     };
     for (const Case &c : cases) {
         VdText props = VD_TEXT_INIT, caps = VD_TEXT_INIT, alone = VD_TEXT_INIT;
@@ -294,13 +299,13 @@ TEST(Aus1996Members, USectionPolarRadiusIncludesTheShearCentre)
 TEST(Aus1996Members, NegativeCapacitiesAreWrittenAsFailures)
 {
     // Inside radius 30 on t = 1: the second bearing case's corner factor
-    // 1.06 - 0.06 x 30.5 is negative, and so is Rb2; the rest stays numbers.
-    const std::string caps = capacity(code, "BX", "100 50 0 30 1 350 450", "4000 4000 1.2", bx.properties);
+    // 1.06 - 0.06 x 30.5 is negative, and so is Rb2: no answer is given, every
+    // value word invalid.
+    const std::string caps =
+        capacity(code, "BX", "100 50 0 30 1 350 450", "4000 4000 1.2", bx.properties, VD_INVALID_INPUT);
     const std::vector<std::string> w = words(caps);
     ASSERT_EQ(w.size(), 14u) << caps;
-    EXPECT_EQ(w[10], "invalid") << caps;
-    EXPECT_EQ(w[9], "3520") << caps;
-    EXPECT_EQ(std::count(w.begin(), w.end(), "invalid"), 1) << caps;
+    EXPECT_EQ(std::count(w.begin(), w.end(), "invalid"), 13) << caps;
 }
 
 TEST(Aus1996Members, UnknownShapesLeaveTheZeros)

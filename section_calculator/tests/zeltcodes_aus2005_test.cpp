@@ -125,7 +125,7 @@ const Worked worked[] = {
     {"OD", plain_pair, od_props,
      "AS-OD 41643 245581 117749 92577 8920112 8599218 8920112 8599218 8301 17042 361 22876 22876 "},
     {"OB", plain, ob_props, "AS-OB 18508 118514 52667 38407 2739622 2595431 2739622 2595431 4360 8279 170 6408 6408 "},
-    {"OF", plain, of_props, "AS-OF 48730 114769 52667 26787 1305717 1236995 1305717 1236995 9768 17079 215 3054 3054 "},
+    {"OF", plain, of_props, "AS-OF 48730 114769 52667 26787 1736595 1645195 1736595 1645195 9768 17079 215 4062 4062 "},
     {"OE", plain, oe_props, "AS-OE 24365 57385 26334 6674 503152 476670 174660 158481 4360 8279 159 1177 469 "},
     {"LH", lipped_pair, lh_props,
      "AS-LH 45101 285919 179431 151783 12686975 12019239 12686975 12019239 15315 29996 524 29677 29677 "},
@@ -149,7 +149,7 @@ TEST(Aus2005Worked, CapacityLinesReproduced)
 TEST(Aus2005Worked, ExchangedAxesLippedChannelBucklesOnTheWeakerMode)
 {
     EXPECT_EQ(capacities("LE", lipped, le_props),
-              "AS-LE 45101 134432 89716 34466 2100908 1990334 2247860 1271607 15315 29996 384 4914 5550 ");
+              "AS-LE 45101 134432 89716 34466 2100908 1990334 2247860 1272154 15315 29996 384 4914 5550 ");
 }
 
 struct Fixture {
@@ -165,12 +165,12 @@ const Fixture fixtures[] = {
     // Ze+(fy) 1938.49, Mo+ 2882520, fc+ 449.08, Zc+ 1939.38; Ze-(fy) 1633.61,
     // Mo- (on fo2) 333894, fc- 143.44, Zc- 2054.68.
     {"TH", "40 60 25 2 1 450 480", th_props, "3000 1500 1",
-     "AS-TH 17626 49224 43674 2701 828705 783840 661612 76047 7486 13185 182 1939 2324 "},
+     "AS-TH 17626 49224 43674 2706 828705 783840 661612 76186 7486 13185 182 1939 2324 "},
     // The same top hat on lex 1000, ley 4000: fo2 = 33.30 lies below the
     // flexural-torsional 118.14 and governs: fn 29.21, Ae(fn) 181.71, Nc 4511
     // (the flexural-torsional stress alone would give 15631 and 177).
     {"TH", "40 60 25 2 1 450 480", th_props, "1000 4000 1",
-     "AS-TH 17626 49224 43674 4511 828705 785089 661612 302969 7486 13185 182 1938 1988 "},
+     "AS-TH 17626 49224 43674 4511 828705 785089 661612 303725 7486 13185 182 1938 1987 "},
     // Lipped top hat 90 60 25 2 1.2: webs 83.6, top plate 53.6, brims 18.6,
     // lips 21.8 flat; fya_c 453.73 (six corners). fox 244.22, foy 1027.02,
     // foz 18.78, foyz 18.52 governs, fn 16.24, Ae(fy) 253.03, Ae(fn) 391.33;
@@ -190,7 +190,7 @@ const Fixture fixtures[] = {
     // axis 37.043); Mo- (foy, −βx/2) 1.4777e7 = 1.53 My, fc- 409.33, Ze2(fc-)
     // 8550. Without y0 in r01 (70.6927) beta would be -2.83 and Nc 77417.
     {"UC", "150 100 20 3 1.5 450 480", uc_props, "3000 1500 1",
-     "AS-UC 40989 193455 102675 28886 8403565 7961273 6380316 569772 8274 17027 509 19657 13486 "},
+     "AS-UC 40989 193455 102675 28565 8403565 7961273 6380316 569973 8274 17027 511 19657 13482 "},
     // Lipped Z 200 75 20 3 1.5: web 191, flanges 66, lips 15.5 flat; fya
     // 451.95. Flexure on lex over ry 264.35 governs (foy 1057.38, foz
     // 1005.53), fn 220.69, Ae(fy) 268.97, Ae(fn) 356.39; Ze(fy) 25573.91
@@ -209,14 +209,15 @@ const Fixture fixtures[] = {
     // governed before: fn 372.08, Ae(fn) 841), fn 276.59, Ae(fy) 789.25,
     // Ae(fn) 934; Ze(fy) 64542.93 (axis 102.511), Mo 52829888, fc 419.58,
     // Zc 65763.40: Mb 24833768 before distortional buckling, which governs
-    // both: Nc 195315; fc 208.59, Zc 69861.
+    // both: Nc 195315; fc 208.59, Zc 69861 held to the gross Zf 67621 (the
+    // nested sheets' effective section, whole, lies 3.3 % above it).
     {"ZB", "200 75 20 3 1.5 450 480", zb_props, "3000 1500 1",
-     "AS-ZB 227293 335474 301889 195315 27592102 13115235 27592102 13115235 47370 104012 934 69861 69861 "},
+     "AS-ZB 227293 335474 301889 195315 27592102 12694818 27592102 12694818 47370 104012 934 67621 67621 "},
     // On lex 1500, ley 3000: foy 249.00 governs, fn 211.21, Ae(fn) 979.81
     // (flexure about x alone would leave foz 990.52: Nc 265957, 841), below
     // the distortional 195315.
     {"ZB", "200 75 20 3 1.5 450 480", zb_props, "1500 3000 1",
-     "AS-ZB 227293 335474 301889 175901 27592102 13115235 27592102 13115235 47370 104012 980 69861 69861 "},
+     "AS-ZB 227293 335474 301889 175901 27592102 12694818 27592102 12694818 47370 104012 980 67621 67621 "},
     // Toe-to-toe plain channels 150 60 0 3 1.5, gap 10: webs 141, flanges
     // 55.5 flat; fya 452.34. foz 195.66 governs (fox 645.41, foy 3020.47),
     // fn 171.59, Ae(fy) 307.84, Ae(fn) 450.38; upper flanges 31.03 effective,
@@ -234,14 +235,17 @@ TEST(Aus2005Fixtures, HandComputedCapacities)
 // The angle 75 50 0 3 2: words 1 to 4 and 9 to 11 are its worked values.
 // Bending about x: the leg along x compressed (positive) or the tip of the
 // leg along y (negative), each taken about the gross centroid (22.5845 from
-// the leg along x). Warping constant 0; monosymmetry constant of the square
-// corner centre line, a = 74, b = 49, ys = 22.2602:
-// (1/Ix')·∫y(x² + y²)dA + 2 ys = 1676834/148285.3 + 44.52 = 55.828.
-// Positive: leg along x 22.91 of 45, leg along y whole, Ze+(fy) 2563.04,
-// Mo+ 3078265, fc+ 441.72, Zc+ 2566.21. Negative: leg along y 46.52 of 70
-// (its tension part whole), Ze-(fy) 1405.20, Mo- 402806, fc- 141.41,
-// Zc- 2314.71. Both section moments take 0.9: the compression leg is
-// unstiffened.
+// the leg along x). Warping constant 0. The moment about x is resolved on
+// the principal axes of the square-corner centre lines (a = 74, b = 49,
+// integrated in 40,000 pieces): Ix 148285.3, Iy 55047.8, Ixy −53446.7, the
+// lateral load takes (Ix·Iy − Ixy²)/(Ix·Iy) = 0.65005 of foy (197.57 on
+// ley 1500): fo 128.428; the Wagner term of the unit moment compressing
+// the tip of the leg along y, ∫σ·((x − x0)² + (y − y0)²)dA about the
+// corner, W = 69.809. With foz 75.26 and r01 37.6475: Mo+ 2497450, fc+
+// 428.71; Mo- 322741, fc- 113.30. Positive: leg along x 22.91 of 45, leg
+// along y whole, Ze+(fy) 2563.04. Negative: leg along y 46.52 of 70 (its
+// tension part whole), Ze-(fy) 1405.20. Both section moments take 0.9: the
+// compression leg is unstiffened.
 TEST(Aus2005Fixtures, AngleCapacities)
 {
     const char *const dims = "75 50 0 3 2 450 500";
@@ -250,12 +254,16 @@ TEST(Aus2005Fixtures, AngleCapacities)
     // −22.260) from the centroid; on lex 3000, ley 1500 fox 132.43, foy
     // 197.57, fxy −95.30 and foz 75.26 give foc 58.409, fn 51.225, Ae(fn)
     // 207.7 (flexure about the legs alone, fox, gave Nc 16185, Ae 164).
-    EXPECT_EQ(capacities("LN", dims, ln_props),
-              "AS-LN 36288 71061 35971 9042 1038030 1020198 569105 294587 12803 24831 208 2566 2315 ");
+    const std::string caps = capacities("LN", dims, ln_props);
+    EXPECT_EQ(caps, "AS-LN 36288 71061 35971 9042 1038030 991243 569105 257686 12803 24831 208 2571 2528 ");
+    // The member stresses of the hand-worked moments: φMb / 0.9 / Zc.
+    const std::vector<std::string> w = words(caps);
+    EXPECT_NEAR(std::stod(w[6]) / 0.9 / std::stod(w[12]), 428.71, 0.5);
+    EXPECT_NEAR(std::stod(w[8]) / 0.9 / std::stod(w[13]), 113.30, 0.15);
     // On lex 1000, ley 4000: foy 27.78, fox 1191.83, fxy −107.21 give foc
     // 16.508, fn 14.477, Ae(fn) 230.0 (foy alone gave fn 24.37 and Nc 4763).
     EXPECT_EQ(capacities("LN", dims, ln_props, "1000 4000 1"),
-              "AS-LN 36288 71061 35971 2830 1038030 546900 569105 230328 12803 24831 230 2679 2701 ");
+              "AS-LN 36288 71061 35971 2830 1038030 448179 569105 195145 12803 24831 230 2714 2849 ");
 }
 
 // From the dimensions alone: the properties computed to full precision give
@@ -288,15 +296,15 @@ TEST(Aus2005Fixtures, ThroughSectionProperties)
         // a lower flexural-torsional stress.
         {"LD", lipped_pair,
          "AS-LD 40776 280066 179431 140867 14485371 7980966 14485371 7980966 14063 28851 549 38876 38876 "},
-        {"OF", plain, "AS-OF 48730 114769 52667 18983 1305717 1236995 1305717 1236995 9768 17079 265 3054 3054 "},
+        {"OF", plain, "AS-OF 48730 114769 52667 18983 1736595 1645195 1736595 1645195 9768 17079 265 4062 4062 "},
         {"TH", "40 60 25 2 1 450 480",
-         "AS-TH 17626 49224 43674 2701 828705 785089 661612 76047 7486 13185 182 1938 2324 "},
+         "AS-TH 17626 49224 43674 2706 828705 785089 661612 76186 7486 13185 182 1938 2324 "},
         {"TM", "90 60 25 2 1.2 450 480",
-         "AS-TM 35961 113151 96783 29550 3345420 3169345 3888933 1902932 9687 18291 374 7826 9098 "},
+         "AS-TM 35961 113151 96783 29598 3345420 3169345 3888933 1906036 9687 18291 374 7826 9099 "},
         {"UC", "150 100 20 3 1.5 450 480",
-         "AS-UC 40989 193455 102675 28886 8403565 7961273 6380316 569772 8274 17027 509 19657 13486 "},
+         "AS-UC 40989 193455 102675 28565 8403565 7961273 6380316 569974 8274 17027 511 19657 13482 "},
         {"ZB", "200 75 20 3 1.5 450 480",
-         "AS-ZB 227293 335474 301889 195315 27592102 13115235 27592102 13115235 47370 104012 934 69861 69861 "},
+         "AS-ZB 227293 335474 301889 195315 27592102 12694818 27592102 12694818 47370 104012 934 67621 67621 "},
     };
     const auto is_mended = [&mended](const std::string &shape) {
         for (const Row &r : mended)
@@ -308,8 +316,8 @@ TEST(Aus2005Fixtures, ThroughSectionProperties)
         {"OC", plain, "AS-OC 9254 57385 26334 11131 1306543 982406 1306543 982406 2471 4140 121 3771 3771 "},
         {"OE", plain, "AS-OE 24365 57385 26334 6673 503152 476670 174660 158480 4360 8279 159 1177 469 "},
         {"LN", "75 50 0 3 2 450 500",
-         "AS-LN 36288 71061 35971 9042 1038030 1020197 569106 294587 12803 24831 208 2566 2315 "},
-        {"LE", lipped, "AS-LE 45101 134432 89716 34466 2100908 1990334 2247860 1271607 15315 29996 384 4914 5550 "},
+         "AS-LN 36288 71061 35971 9042 1038030 991242 569106 257686 12803 24831 208 2571 2528 "},
+        {"LE", lipped, "AS-LE 45101 134432 89716 34466 2100908 1990334 2247860 1272154 15315 29996 384 4914 5550 "},
     };
     auto through_code = [](const char *shape, const char *dims) {
         Text props, caps;

@@ -65,7 +65,7 @@ TEST(Bs5950Members, HandWorkedLines)
         //   Ae(462) 113.127 foyz 58.4674 fn 51.2759 Ae(fn) 181.708
         //   positive Zex(462) 1927.16, fc = fy; negative Zex(462) 1625.3 Mo 358915 fc 154.189 Zex(fc) 2025.43
         {&th, "40 60 25 2 1 550 550", "1500 3000 1",
-         "BS-TH 18850 59092 52265 7807 890346 890346 750890 197850 7018 13906 182 1927 2253 "},
+         "BS-TH 18850 59092 52265 7830 890346 890346 750890 198319 7018 13906 182 1927 2252 "},
     };
     for (const Golden &g : cases)
         EXPECT_EQ(capacity(code, g.section->shape, g.dimensions, g.member, g.section->properties), g.expected)
@@ -79,7 +79,7 @@ TEST(Bs5950Members, HandWorkedLinesOfTheOtherShapes)
         // negative Zex 5550.27; Mo 5.94699e6 lowered to the strip model's moment of the
         // flanges turning about the web's corners at 1500 mm: fc 397.0
         {&le, nullptr, "3000 1500 1",
-         "BS-LE 43848 141153 101284 40548 2072870 2072870 2331114 2203409 15889 28054 384 4935 5550 "},
+         "BS-LE 43848 141153 101284 40548 2072870 2072870 2331114 2207736 15889 28054 384 4935 5550 "},
         {&lb, nullptr, "3000 1500 1",
          "BS-LB 46875 318060 202054 168988 14319829 14319829 14319829 14319829 14079 25722 539 34095 34095 "},
         {&ld, nullptr, "3000 1500 1",
@@ -93,7 +93,7 @@ TEST(Bs5950Members, HandWorkedLinesOfTheOtherShapes)
         {&ob, nullptr, "3000 1500 1",
          "BC-OB 21277 138240 59465 44279 2781801 2781801 2781801 2781801 4284 12153 173 6623 6623 "},
         {&of, nullptr, "3000 1500 1",
-         "BS-OF 47376 138240 59465 41278 1297589 1297589 1297589 1297589 9155 26108 181 3089 3089 "},
+         "BS-OF 47376 138240 59465 41278 1726190 1726190 1726190 1726190 9155 26108 181 4110 4110 "},
         {&od, nullptr, "3000 1500 1",
          "BS-OD 47872 288497 132911 106169 9580558 9235769 9580558 9235769 8262 24207 367 23387 23387 "},
         // two webs for shear, four for tension and bearing (on w_flange 141)
@@ -106,7 +106,7 @@ TEST(Bs5950Members, HandWorkedLinesOfTheOtherShapes)
          "BS-ZB 141361 403248 341947 251730 27618564 26199670 27618564 26199670 26187 47793 944 66064 66064 "},
         // rule B on the webs even when wholly compressed; negative webs never below yc - rm
         {&uc, nullptr, "3000 1500 1",
-         "BS-UC 47120 245200 115733 33984 8287903 8287903 6289214 1854705 8244 24150 509 19733 9726 "},
+         "BS-UC 47120 245200 115733 33606 8287903 8287903 6289214 1824066 8244 24150 511 19733 9763 "},
     };
     for (const Golden &g : cases)
         EXPECT_EQ(capacity(code, *g.section, g.member), g.expected) << g.section->shape;
@@ -149,7 +149,7 @@ TEST(Bs5950Members, ThroughVdCode)
         {"ZD", "200 75 20 3 1.5 450 500", "3000 3000 1",
          "BS-ZD 17670 204095 116286 40600 11098930 6669677 11098930 6669677 5484 11468 450 32833 32833 "},
         {"TH", "40 60 25 2 1 550 550", "1500 3000 1",
-         "BS-TH 18850 59092 52265 7807 890346 890346 750890 197850 7018 13906 182 1927 2253 "},
+         "BS-TH 18850 59092 52265 7830 890346 890346 750890 198319 7018 13906 182 1927 2252 "},
     };
     for (const Case &c : cases) {
         VdText props = VD_TEXT_INIT, caps = VD_TEXT_INIT;
@@ -236,12 +236,13 @@ TEST(Bs5950Members, OpenShapesBendLikeTheAustralianFamilyBelowTheLimit)
 TEST(Bs5950Members, NegativeCapacitiesAreWrittenAsFailures)
 {
     // A 15 mm channel: the connected web (d 8) is smaller than the hole, the
-    // tension formula's area goes negative.
-    const std::string caps = capacity(code, "LC", "15 50 15 2 1.5 300 450", "3000 1500 1", lc.properties);
+    // tension formula's area goes negative: no answer is given, every value
+    // word invalid.
+    const std::string caps =
+        capacity(code, "LC", "15 50 15 2 1.5 300 450", "3000 1500 1", lc.properties, VD_INVALID_INPUT);
     const std::vector<std::string> w = words(caps);
     ASSERT_EQ(w.size(), 14u) << caps;
-    EXPECT_EQ(w[2], "invalid") << caps;
-    EXPECT_EQ(std::count(w.begin(), w.end(), "invalid"), 1) << caps;
+    EXPECT_EQ(std::count(w.begin(), w.end(), "invalid"), 13) << caps;
 }
 
 TEST(Bs5950Members, DegenerateInputsKeepTheLayout)

@@ -96,7 +96,7 @@ TEST(Env1993Members, HandWorkedLines)
         //   negative: flanges 10.475, yc 15.438 -> Ze- 1574.16 (extreme fibre at the crown);
         //     Mo- 358915 fc 154.189 Ze-(fc) 2028.26
         {&th, "40 60 25 2 1 550 550", "1500 3000 1",
-         "EU-TH 21782 61368 53622 7181 927946 927946 787868 182004 9150 16115 182 1854 2251 "},
+         "EU-TH 21782 61368 53622 7202 927946 927946 787868 182434 9150 16115 182 1854 2250 "},
         // U with hems 150x100x20x1.5, ri 3, fy 450, fu 500; lex 3000, ley 1500.
         //   rm 3.75 h 143.25 w 94 c 17.75; r0 about the shear centre sqrt(rx² + ry² + y0²) 155.383
         //   fox 612.36 foy 1934.83 foz 176.784; beta 0.20699 foyz 164.641
@@ -105,7 +105,7 @@ TEST(Env1993Members, HandWorkedLines)
         //   negative: hems 16.164, legs rho 0.3034 but never below yg - rm 60.085; Ze- 8482.9;
         //     Ms- = (Zx + Ze-)/2 fy; Mo- 1.32766e7 fc 398.687 Ze-(fc) 8653.8
         {&uc, nullptr, "3000 1500 1",
-         "EU-UC 41445 203754 109922 32110 8049731 8049731 6126068 1825102 8274 17027 500 19657 9662 "},
+         "EU-UC 41445 203754 109922 31930 8049731 8049731 6126068 1793985 8274 17027 502 19657 9699 "},
     };
     for (const Golden &g : cases) {
         const char *dims = g.dimensions ? g.dimensions : g.section->dimensions;
