@@ -9,6 +9,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/printing/print_surfaces.h"
 #include "common/record_error.h"
 #include "common/records/job_data.h"
@@ -51,7 +52,9 @@ truss_main::truss_main() : module_dialog("truss_main") {
   add_control(TControlKind::TabControl, kTrussTab).SetBounds(15, 20, 230, 24).SetItems({"Trusses"});
   TControl& list = add_control(TControlKind::ListBox, kList).SetBounds(15, 46, 230, 496);
   list.SetMultiSelect(true);
-  add_control(TControlKind::TabControl, kViewTabs).SetBounds(255, 20, 724, 24);
+  // The tab strip ends where the two drop-downs of the engineering diagrams begin, so that no tab
+  // caption lies under them.
+  add_control(TControlKind::TabControl, kViewTabs).SetBounds(255, 20, 467, 24);
   add_control(TControlKind::PaintBox, kView).SetBounds(255, 46, 724, 550);
   add_control(TControlKind::ListView, kTable).SetBounds(255, 46, 724, 550).SetVisible(false);
   add_control(TControlKind::ComboBox, kDiagram)
@@ -166,6 +169,7 @@ bool truss_main::OnInitDialog() {
   zoom = 1;
   if (!load_trusses()) {
     sds_printf("%s\n", kNoTrussDetails);
+    fail_command();
     EndDialog(kCancel);
     return true;
   }
@@ -628,8 +632,8 @@ void truss_main::layout(int cx, int cy) {
   list.SetBounds(list.Left(), list.Top(), list.Width(), cy - 154);
   view.SetBounds(view.Left(), view.Top(), cx - view.Left() - 21, cy - 100);
   control(kTable).SetBounds(view.Left(), view.Top(), view.Width(), view.Height());
-  tabs.SetBounds(tabs.Left(), tabs.Top(), cx - tabs.Left() - 21, tabs.Height());
-  const int right = tabs.Left() + tabs.Width(), top = tabs.Top();
+  const int right = view.Left() + view.Width(), top = tabs.Top();
+  tabs.SetBounds(tabs.Left(), tabs.Top(), right - 257 - tabs.Left(), tabs.Height());
   TControl &diagram = control(kDiagram), &cases = control(kLoadCase);
   diagram.SetBounds(right - 125, top - 5, diagram.Width(), diagram.Height());
   cases.SetBounds(right - 252, top - 5, cases.Width(), cases.Height());

@@ -93,6 +93,10 @@ class truss_globals {
          right_bottom_pitch = 0, left_heel_height = 0, right_heel_height = 0, quantity = 0, snow_load = 0;
   std::string top_chord_material, bottom_chord_material, web_material, rail_material, status_text, takeoff_record,
       shape_record, geometry_record, job_details, load_name, load_record, batten_record;
+  // The last analysis's largest deflection against its limit and the largest load of a joint that
+  // no fasteners hold against its first fastener (%; 0 when none), which fail a truss whatever its
+  // members' ratios: the engineering diagram shows them beside the members' ratios.
+  double deflection_ratio = 0, joint_ratio = 0;
   // The truss drawing's run: the output mode (1 new drawing, 2 current, 3 update the sheet in
   // view, 4 append, 9 nothing), the current sheet's corners and the right edge of the sheets laid
   // out (drawing units); the cutting list's rows and one truss's weight (kg); the preview's scale

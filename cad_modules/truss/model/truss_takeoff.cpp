@@ -157,7 +157,12 @@ int truss_takeoff::take_off(truss_globals& t) {
     }
   } else {
     std::string record;
-    if (!read_setting(zelttruss::kSettingsSection, "last truss", record)) record = kDefaultRecord;
+    if (!read_setting(zelttruss::kSettingsSection, "last truss", record)) {
+      // The built-in truss is of the job's own system, so that the file it reads is the one the
+      // job names.
+      record = kDefaultRecord;
+      set_record_field(record, get_record_field(zelttruss::read_job_truss_settings(), 1), 1);
+    }
     t.build_mode = 2;
     t.takeoff_records.push_back(record);
   }
