@@ -449,6 +449,9 @@ void truss_main::print() {
     if (control(kList).ItemSelected(i)) selected.push_back(i);
   const int load_case = static_cast<int>(text_to_real(get_record_field(load_case_text, 2)));
   // One job: the sheets and the diagrams lie landscape, the materials usage and the tables portrait.
+  // Painting the pages may start the toolkit, which makes itself the dialogs' back-end: the
+  // session's own back-end (which may be answering a script) is put back after the job.
+  gui::IBackend* session = &gui::Backend();
   std::unique_ptr<print_surface> surface = make_chosen_surface("Truss Details", gui::TPageOrientation::Landscape);
   if (!surface) return;
   try {
@@ -466,7 +469,10 @@ void truss_main::print() {
     // The job is given up and the printer let go before the reason is told.
     surface.reset();
     sds_printf("\n%s\n", e.what());
+    fail_command();
   }
+  surface.reset();
+  gui::SetBackend(session);
   // The prints regenerate each truss into the record: the truss shown is built again.
   if (caret() >= 0) build(caret());
   refresh_view();
