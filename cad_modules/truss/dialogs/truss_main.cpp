@@ -239,7 +239,7 @@ void truss_main::refresh_list_entry(int i) {
   TControl& list = control(kList);
   if (i < 0 || i >= list.ItemCount()) return;
   const std::string code = get_record_field(string_list_get(record.engineer_records, i), 0);
-  const bool marked = code == "F" || code == "S" || code == "E";
+  const bool marked = code == "F" || code == "S" || code == "T" || code == "E";
   gui::TItem item;
   item.Caption = marked ? "** " + list_entry(i) + " **" : list_entry(i);
   list.DeleteItem(i);

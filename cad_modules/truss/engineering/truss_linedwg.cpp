@@ -65,7 +65,8 @@ void truss_linedwg::draw_diagram(const truss_globals& t, gui::TDeviceContext& dc
   left = std::min(box.Left, box.Right), right = std::max(box.Left, box.Right);
   bottom = std::min(box.Top, box.Bottom), top = std::max(box.Top, box.Bottom);
   const std::string code = get_record_field(string_list_get(t.engineer_records, f), 0);
-  const bool analysed = code.rfind('N', 0) != 0 && code.rfind('S', 0) != 0 && t.load_case_count > 0;
+  const bool analysed =
+      code.rfind('N', 0) != 0 && code.rfind('S', 0) != 0 && code.rfind('T', 0) != 0 && t.load_case_count > 0;
   if (load_case >= t.load_case_count) load_case = std::max(0, t.load_case_count - 1);
   const frame d{t, dc, f, load_case, t.lunits == 2, analysed, left, top, right, bottom};
   switch (diagram) {
@@ -311,8 +312,7 @@ double truss_linedwg::draw_loads_block(const frame& d, double& bottom) const {
   }
   // What fails a truss besides its members' strength, so that the status's percentage is among
   // the ratios shown.
-  const std::string code = get_record_field(string_list_get(d.t.engineer_records, d.f), 0);
-  if (d.analysed && code.rfind('N', 0) != 0 && code.rfind('S', 0) != 0) {
+  if (d.analysed) {
     // Shown as the status shows them: 500 % is the most either reads.
     const std::string checks[][2] = {{"Deflection Ratio:", d.percent(std::min(d.t.deflection_ratio, 500.0))},
                                      {"Joint Failure Ratio:", d.percent(std::min(d.t.joint_ratio, 500.0))}};

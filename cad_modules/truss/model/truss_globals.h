@@ -97,6 +97,12 @@ class truss_globals {
   // no fasteners hold against its first fastener (%; 0 when none), which fail a truss whatever its
   // members' ratios: the engineering diagram shows them beside the members' ratios.
   double deflection_ratio = 0, joint_ratio = 0;
+  // The status of a truss whose span is too short for its generator to build it (engineer code
+  // "T"): it has nothing to stand on or to engineer, whatever its supports.
+  static constexpr const char* kSpanTooShort = "Span Too Short";
+  // Marks the built truss `n` too short to build when its generator placed no web (a standard,
+  // truncated or parallel-chord truss of a web pattern) or no member at all (the others); true then.
+  bool mark_span_too_short(int n);
   // The truss drawing's run: the output mode (1 new drawing, 2 current, 3 update the sheet in
   // view, 4 append, 9 nothing), the current sheet's corners and the right edge of the sheets laid
   // out (drawing units); the cutting list's rows and one truss's weight (kg); the preview's scale

@@ -144,7 +144,7 @@ int truss_output_writer::select_sheet_set(owned_selection& set, const std::strin
 }
 
 bool truss_output_writer::finish(const std::string& path, const char* done) {
-  if (sheets_walked_ && members_found == 0) {
+  if (refuse_without_members && sheets_walked_ && members_found == 0) {
     sds_prompt(
         ("\nSorry...No truss members were found on the truss sheets of this drawing; " + path + " was not written...\n")
             .c_str());

@@ -85,8 +85,9 @@ class truss_output_writer : public machine_file {
   bool member_at(long i, sds_name ent) const { return members.at(i, ent); }
 
   // Writes `lines` to `path` (CR LF, through a temporary file), then prompts `done` only when
-  // the file was written; a failure is reported instead. A run that walked the sheets and found
-  // no member on any of them writes nothing: it says so and the command fails.
+  // the file was written; a failure is reported instead. With `refuse_without_members`, a run
+  // that walked the sheets and found no member on any of them writes nothing: it says so and the
+  // command fails (the customers' files keep their header-only form, which their machines read).
   bool finish(const std::string& path, const char* done);
 
   // State of the run.
@@ -99,6 +100,7 @@ class truss_output_writer : public machine_file {
   // Members found on the sheets walked so far (a writer that reads the sheets in its own way adds
   // the members it takes).
   long members_found = 0;
+  bool refuse_without_members = false;
   std::vector<std::string> lines;
 
  private:
