@@ -2,6 +2,7 @@
 #include "zt_lcset.h"
 
 #include "common/data_records.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
@@ -270,7 +271,10 @@ void zt_lcset::run() {
       dialog->store_settings();
       dialog->store_job();
       const std::string record = dialog->record;
-      if (!zt_lc3d::instance().draw_building(record)) return;
+      if (!zt_lc3d::instance().draw_building(record)) {
+        fail_command();  // the refusal is said by the build
+        return;
+      }
       zt_lcblk::instance().build(record);
       zt_lcdet::instance().build(record);
       restore_view("z");

@@ -40,12 +40,28 @@ void start_truss_folders() {
   const std::string library = host::map_path(get_library_path());
   const std::set<std::string> held = extensions_in(library);
   int copied = 0;
+  bool portal_started = false;
   for (const auto& entry : fs::directory_iterator(from, ec)) {
     if (!entry.is_regular_file(ec) || held.count(lower_extension(entry.path()))) continue;
     const std::string target = library + entry.path().filename().string();
     if (fs::exists(target, ec)) continue;
     fs::create_directories(library, ec);
-    if (copy_module_file(entry.path().string(), target)) ++copied;
+    if (!copy_module_file(entry.path().string(), target)) continue;
+    ++copied;
+    if (lower_extension(entry.path()) == ".lch") portal_started = true;
+  }
+  // The portal system's names file and sheet border drawing come with it, each where its readers
+  // look for it and only where it is missing.
+  const std::pair<const char*, std::string> others[] = {{"data/", host::map_path(get_data_path())},
+                                                        {"blocks/", host::map_path(get_block_path())}};
+  for (const auto& [folder, to] : others) {
+    if (!portal_started) break;
+    for (const auto& entry : fs::directory_iterator(truss_shipped_folder() + folder, ec)) {
+      const std::string target = to + entry.path().filename().string();
+      if (!entry.is_regular_file(ec) || fs::exists(target, ec)) continue;
+      fs::create_directories(to, ec);
+      if (copy_module_file(entry.path().string(), target)) ++copied;
+    }
   }
   const std::string cnc = host::map_path(get_cnc_path());
   if (!fs::exists(cnc, ec)) fs::create_directories(cnc, ec);
