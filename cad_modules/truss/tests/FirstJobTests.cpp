@@ -193,3 +193,26 @@ TEST_F(FirstTrussJob, FromAnOutlineToTheMachineFile) {
     EXPECT_NEAR(std::stod(printed[k - 1]), std::stod(answer[k]) / 1000, 0.0006)
         << "capacity " << k << " of " << dimensions << " at " << member;
 }
+
+// A first portal-frame building on the shipped portal system: the library, the names file and the
+// sheet border are started from the module's files, the build draws the building and its detail
+// sheets in borders, and every linetype the drawing's entities name is in its table.
+TEST_F(FirstTrussJob, APortalFrameBuildingFromTheShippedSystem) {
+  const std::string empty = dir() + "/empty.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf; ezdxf.new('R2010').saveas('" + empty + "')\""), "");
+  const std::string root = dir() + "/portal";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root);
+  cadhost_request request{root, "portal", "lch\n<dialog zt_lcset 1>\n", {MODULE_PATH}, empty};
+  const cadhost_run r = run_cadhost(request);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string shipped = std::filesystem::path(MODULE_PATH).parent_path().string() + "/zelttruss/";
+  for (const char* f : {"library/Generic.lch", "data/vd_0002.da1", "blocks/LCH_Border.dxf"})
+    EXPECT_EQ(read_file_text(root + "/c/zeltwall/" + f), read_file_text(shipped + f)) << f;
+  EXPECT_EQ(r.transcript.find("cannot be"), std::string::npos) << r.transcript;
+  const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_portal_job.py '" + r.saved + "'");
+  EXPECT_NE(read.find("missing linetypes none\naudit errors 0\n"), std::string::npos) << read;
+  // Nine detail sheets for a building on a floor, each in its border.
+  EXPECT_NE(read.find("borders 9\n"), std::string::npos) << read;
+  EXPECT_EQ(read.find("lchm_rafter 0\n"), std::string::npos) << read;
+}
