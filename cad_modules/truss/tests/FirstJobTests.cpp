@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -215,4 +216,31 @@ TEST_F(FirstTrussJob, APortalFrameBuildingFromTheShippedSystem) {
   // Nine detail sheets for a building on a floor, each in its border.
   EXPECT_NE(read.find("borders 9\n"), std::string::npos) << read;
   EXPECT_EQ(read.find("lchm_rafter 0\n"), std::string::npos) << read;
+
+  // A width beyond the system's limits is said as it is cut; a system typed into the dialog brings
+  // its own limits and defaults.
+  const std::string lines = read_file_text(root + "/c/zeltwall/library/Generic.lch");
+  std::string wide = std::regex_replace(lines, std::regex("LCH_SET \"Generic\""), "LCH_SET \"Wide\"");
+  wide =
+      std::regex_replace(wide, std::regex("LCH_MIN_MAX [^\n]*"),
+                         "LCH_MIN_MAX 1000 30000 1000 12000 0 900 1800 6000 0 1200 10 35 1000 3000 200 600 1200 3000");
+  std::ofstream(root + "/c/zeltwall/library/Wide.lch", std::ios::binary) << wide;
+  cadhost_request again{root,
+                        "limits",
+                        "lch\n<dialog zt_lcset 1001=12000;1>\nlch\n<dialog zt_lcset 1109=Wide;1001=12000;1>\n",
+                        {MODULE_PATH},
+                        r.saved};
+  const cadhost_run limited = run_cadhost(again);
+  ASSERT_EQ(limited.exit_code, 0) << limited.transcript;
+  EXPECT_NE(
+      limited.transcript.find("12000 lies outside the limits of the system Generic (1000 to 8000): 8000 is taken"),
+      std::string::npos)
+      << limited.transcript;
+  EXPECT_EQ(limited.transcript.find("lies outside the limits of the system Wide"), std::string::npos)
+      << limited.transcript;
+  const std::string facts = run_text(
+      "/usr/bin/python3 " MV_TEST_DATA_DIR "/../../portal/tests/data/portal_drawing.py read '" + limited.saved + "'");
+  EXPECT_NE(facts.find("roofline record LCH_SET \"Wide\" \"Corrugated Zincalume 0.32mm\" 35 15000 12000 "),
+            std::string::npos)
+      << facts.substr(0, 400);
 }
