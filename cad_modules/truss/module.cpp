@@ -62,6 +62,7 @@
 #include "truss/reports/zt_summary.h"
 #include "truss/reports/zt_tur.h"
 #include "truss/reports/zt_xlout.h"
+#include "truss/shell/first_use.h"
 
 namespace {
 
@@ -183,6 +184,6 @@ static_assert(sizeof kRows / sizeof kRows[0] == 109, "the host knows the truss c
 
 const module_definition& this_module() {
   static const module_definition d{kRows, sizeof kRows / sizeof kRows[0], " Truss Module Loaded...\n",
-                                   frame_variant::truss, nullptr};
+                                   frame_variant::truss, start_truss_folders};
   return d;
 }

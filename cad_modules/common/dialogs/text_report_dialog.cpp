@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/files/report_line_files.h"
+#include "common/module_frame.h"
 #include "common/output/machine_file.h"
 #include "common/registry_key.h"
 #include "gui/DialogUnits.h"
@@ -80,6 +81,7 @@ std::string text_report_dialog::ask_report_file(const char* extension) {
 bool text_report_dialog::save_report_file(const std::string& path, const std::vector<std::string>& lines) {
   if (write_report_lines(path, lines)) return true;
   prompt_write_failure(path);
+  fail_command();  // the command that opened the report did not do all of its work
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/printing/print_surfaces.h"
 #include "common/record_error.h"
 #include "common/records/job_data.h"
@@ -51,7 +52,9 @@ truss_main::truss_main() : module_dialog("truss_main") {
   add_control(TControlKind::TabControl, kTrussTab).SetBounds(15, 20, 230, 24).SetItems({"Trusses"});
   TControl& list = add_control(TControlKind::ListBox, kList).SetBounds(15, 46, 230, 496);
   list.SetMultiSelect(true);
-  add_control(TControlKind::TabControl, kViewTabs).SetBounds(255, 20, 724, 24);
+  // The tab strip ends where the two drop-downs of the engineering diagrams begin, so that no tab
+  // caption lies under them.
+  add_control(TControlKind::TabControl, kViewTabs).SetBounds(255, 20, 467, 24);
   add_control(TControlKind::PaintBox, kView).SetBounds(255, 46, 724, 550);
   add_control(TControlKind::ListView, kTable).SetBounds(255, 46, 724, 550).SetVisible(false);
   add_control(TControlKind::ComboBox, kDiagram)
@@ -166,6 +169,7 @@ bool truss_main::OnInitDialog() {
   zoom = 1;
   if (!load_trusses()) {
     sds_printf("%s\n", kNoTrussDetails);
+    fail_command();
     EndDialog(kCancel);
     return true;
   }
@@ -235,7 +239,7 @@ void truss_main::refresh_list_entry(int i) {
   TControl& list = control(kList);
   if (i < 0 || i >= list.ItemCount()) return;
   const std::string code = get_record_field(string_list_get(record.engineer_records, i), 0);
-  const bool marked = code == "F" || code == "S" || code == "E";
+  const bool marked = code == "F" || code == "S" || code == "T" || code == "E";
   gui::TItem item;
   item.Caption = marked ? "** " + list_entry(i) + " **" : list_entry(i);
   list.DeleteItem(i);
@@ -445,6 +449,9 @@ void truss_main::print() {
     if (control(kList).ItemSelected(i)) selected.push_back(i);
   const int load_case = static_cast<int>(text_to_real(get_record_field(load_case_text, 2)));
   // One job: the sheets and the diagrams lie landscape, the materials usage and the tables portrait.
+  // Painting the pages may start the toolkit, which makes itself the dialogs' back-end: the
+  // session's own back-end (which may be answering a script) is put back after the job.
+  gui::IBackend* session = &gui::Backend();
   std::unique_ptr<print_surface> surface = make_chosen_surface("Truss Details", gui::TPageOrientation::Landscape);
   if (!surface) return;
   try {
@@ -462,7 +469,10 @@ void truss_main::print() {
     // The job is given up and the printer let go before the reason is told.
     surface.reset();
     sds_printf("\n%s\n", e.what());
+    fail_command();
   }
+  surface.reset();
+  gui::SetBackend(session);
   // The prints regenerate each truss into the record: the truss shown is built again.
   if (caret() >= 0) build(caret());
   refresh_view();
@@ -628,8 +638,8 @@ void truss_main::layout(int cx, int cy) {
   list.SetBounds(list.Left(), list.Top(), list.Width(), cy - 154);
   view.SetBounds(view.Left(), view.Top(), cx - view.Left() - 21, cy - 100);
   control(kTable).SetBounds(view.Left(), view.Top(), view.Width(), view.Height());
-  tabs.SetBounds(tabs.Left(), tabs.Top(), cx - tabs.Left() - 21, tabs.Height());
-  const int right = tabs.Left() + tabs.Width(), top = tabs.Top();
+  const int right = view.Left() + view.Width(), top = tabs.Top();
+  tabs.SetBounds(tabs.Left(), tabs.Top(), right - 257 - tabs.Left(), tabs.Height());
   TControl &diagram = control(kDiagram), &cases = control(kLoadCase);
   diagram.SetBounds(right - 125, top - 5, diagram.Width(), diagram.Height());
   cases.SetBounds(right - 252, top - 5, cases.Width(), cases.Height());

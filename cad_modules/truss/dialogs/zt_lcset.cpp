@@ -2,6 +2,7 @@
 #include "zt_lcset.h"
 
 #include "common/data_records.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
@@ -105,6 +106,8 @@ zt_lcset::zt_lcset() : module_dialog("zt_lcset") {
     show_values();
   });
   on_user(kSystem, notification::selection_changed, [this] { on_system_chosen(); });
+  // A name typed into the box counts once the user leaves it.
+  on_user(kSystem, notification::kill_focus, [this] { on_system_typed(); });
   on(kCladding, notification::drop_down, [this] {
     UpdateData(true);
     set_sorted_items(control(kCladding), lch::names_of(lch::system_file_lines(fields[1]), "LCH_ROOF"));
@@ -156,8 +159,9 @@ bool zt_lcset::OnInitDialog() {
   load_job();
   show_settings();
   load_limits();
+  taken_system_ = fields[1];
   // A record from the drawing, the registry or a system file may hold sizes the build cannot use.
-  if (lch::clamp_record(record, limits)) {
+  if (clamp_and_say()) {
     show_settings();
     if (copied_to_drawing_) lch::set_layer_zero_text(lch::kSettingsApp, record);
   }
@@ -213,13 +217,42 @@ void zt_lcset::on_system_chosen() {
   const gui::TControl& list = control(kSystem);
   if (list.ItemIndex() < 0) return;
   UpdateData(true);
-  fields[1] = list.Item(list.ItemIndex()).Caption;
+  take_system(list.Item(list.ItemIndex()).Caption);
+}
+
+void zt_lcset::on_system_typed() {
+  UpdateData(true);
+  const std::string name = fields[1];
+  if (name == taken_system_ || lch::system_file_lines(name).empty()) return;
+  take_system(name);
+}
+
+void zt_lcset::take_system(const std::string& name) {
+  fields[1] = name;
+  taken_system_ = name;
   load_system_defaults();
   load_limits();
-  lch::clamp_record(record, limits);
+  clamp_and_say();
   show_settings();
   for (int id : kNumberBoxes) looks_[id].show_white_red();
   show_values();
+}
+
+bool zt_lcset::clamp_and_say() {
+  const std::string before = record;
+  if (!lch::clamp_record(record, limits)) return false;
+  static const char* const kNames[] = {"building length", "building width", "floor height",
+                                       "ceiling height",  "eave overhang",  "roof slope",
+                                       "portal spacing",  "joist spacing",  "bearer spacing"};
+  std::string moved;
+  for (int k = lch::kFirstNumber; k <= lch::kLastNumber; ++k) {
+    const std::string was = get_record_field(before, k), now = get_record_field(record, k);
+    if (text_to_real(was) == text_to_real(now)) continue;
+    moved += std::string(moved.empty() ? "" : ", ") + kNames[k - lch::kFirstNumber] + " " + was + " to " + now;
+  }
+  sds_printf("\nOutside the limits of the system %s, brought inside them: %s...\n", get_record_field(record, 1).c_str(),
+             moved.c_str());
+  return true;
 }
 
 void zt_lcset::clamp_to_limits(int field) {
@@ -227,9 +260,15 @@ void zt_lcset::clamp_to_limits(int field) {
   std::string& text = fields[field];
   const double v = text_to_real(text);
   const bool low = lch::limit_min(limits, field) > v, high = lch::limit_max(limits, field) < v;
+  const std::string typed = text;
   if (low) text = lch::limit_min_text(limits, field);
   if (high) text = lch::limit_max_text(limits, field);
-  if (low || high) looks_[kNumberBoxes[field - lch::kFirstNumber]].show_white_red();
+  if (low || high) {
+    looks_[kNumberBoxes[field - lch::kFirstNumber]].show_white_red();
+    sds_printf("\n%s lies outside the limits of the system %s (%s to %s): %s is taken...\n", typed.c_str(),
+               fields[1].c_str(), lch::limit_min_text(limits, field).c_str(),
+               lch::limit_max_text(limits, field).c_str(), text.c_str());
+  }
   show_values();
 }
 
@@ -239,7 +278,9 @@ void zt_lcset::store_settings() {
   fields[3] = get_record_field(wind, 0) == " " ? std::string() : get_record_field(wind, 0);
   std::vector<std::string> f(std::begin(fields), std::end(fields));
   record = lch::written_record(f);
-  lch::clamp_record(record, limits);
+  // A system typed and built at once brings its own limits.
+  if (taken_system_ != fields[1]) load_limits();
+  clamp_and_say();
   write_setting(lch::kSection, lch::kSettingsApp, record);
   lch::set_layer_zero_text(lch::kSettingsApp, record);
 }
@@ -270,7 +311,10 @@ void zt_lcset::run() {
       dialog->store_settings();
       dialog->store_job();
       const std::string record = dialog->record;
-      if (!zt_lc3d::instance().draw_building(record)) return;
+      if (!zt_lc3d::instance().draw_building(record)) {
+        fail_command();  // the refusal is said by the build
+        return;
+      }
       zt_lcblk::instance().build(record);
       zt_lcdet::instance().build(record);
       restore_view("z");

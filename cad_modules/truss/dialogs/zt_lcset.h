@@ -31,6 +31,13 @@ class zt_lcset : public module_dialog {
   void load_limits();
   void load_system_defaults();
   void on_system_chosen();
+  // A system name typed into the list's box, when the box is left: once it names a system file of
+  // the library, that system's defaults and limits are taken as when it is chosen from the list.
+  void on_system_typed();
+  void take_system(const std::string& name);
+  // Brings the record inside the limits and says on the command line which settings moved; true
+  // when one did.
+  bool clamp_and_say();
   void clamp_to_limits(int field);
   void store_settings();
   void store_job();
@@ -50,4 +57,5 @@ class zt_lcset : public module_dialog {
   void leave_focused_box();
   std::map<int, CReadOnlyEdit> looks_;
   bool copied_to_drawing_ = false;  // the record was not in the drawing: opening put it there
+  std::string taken_system_;        // the system whose defaults and limits were taken last
 };

@@ -474,8 +474,11 @@ void truss_engineering::apply_loads(truss_globals& t) {
 void truss_engineering::set_status(truss_globals& t, int index) {
   std::string& engineer = t.engineer_records.at(static_cast<std::size_t>(index));
   const std::string code = get_record_field(engineer, 0);
-  if (starts_with(code, "N") || starts_with(code, "S")) return;
+  t.deflection_ratio = t.joint_ratio = 0;
+  if (starts_with(code, "N") || starts_with(code, "S") || starts_with(code, "T")) return;
   if (pframe.analyse(t) != 1) return;
+  t.deflection_ratio = pframe.max_deflection_ratio;
+  t.joint_ratio = pframe.joints.failed_ratio;
   t.status_text = status_of(pframe);
   engineer = engineer_record_of(t.status_text);
 }

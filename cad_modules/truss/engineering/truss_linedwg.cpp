@@ -65,7 +65,8 @@ void truss_linedwg::draw_diagram(const truss_globals& t, gui::TDeviceContext& dc
   left = std::min(box.Left, box.Right), right = std::max(box.Left, box.Right);
   bottom = std::min(box.Top, box.Bottom), top = std::max(box.Top, box.Bottom);
   const std::string code = get_record_field(string_list_get(t.engineer_records, f), 0);
-  const bool analysed = code.rfind('N', 0) != 0 && code.rfind('S', 0) != 0 && t.load_case_count > 0;
+  const bool analysed =
+      code.rfind('N', 0) != 0 && code.rfind('S', 0) != 0 && code.rfind('T', 0) != 0 && t.load_case_count > 0;
   if (load_case >= t.load_case_count) load_case = std::max(0, t.load_case_count - 1);
   const frame d{t, dc, f, load_case, t.lunits == 2, analysed, left, top, right, bottom};
   switch (diagram) {
@@ -113,9 +114,13 @@ void truss_linedwg::draw_diagram(const truss_globals& t, gui::TDeviceContext& dc
       break;
     default:
       draw_members(d, true), draw_supports(d);
-      if (analysed)
-        draw_member_ratios(d), draw_reactions(d, true), draw_load_case_list(d), draw_reaction_legend(d, true);
-      draw_job_block(d), draw_loads_block(d);
+      {
+        double job_bottom = 0, loads_bottom = 0;
+        const double job_right = draw_job_block(d, job_bottom), loads_left = draw_loads_block(d, loads_bottom);
+        if (analysed)
+          draw_member_ratios(d), draw_reactions(d, true), draw_load_case_list(d),
+              draw_reaction_legend(d, true, job_right, loads_left, std::min(job_bottom, loads_bottom));
+      }
       break;
   }
   fabrication.draw_tick_scale(dc, t);
@@ -186,20 +191,30 @@ void truss_linedwg::draw_reactions(const frame& d, bool envelope) const {
   }
 }
 
-void truss_linedwg::draw_legend(const frame& d, const std::vector<std::string>& lines) const {
-  const int h10 = d.h(100);
-  double y = d.top - h10 / 2.0;
+// The legend starts below the row of the status and the design code, which run towards the middle;
+// where its widest line does not fit between the blocks beside it, it starts below them.
+void truss_linedwg::draw_legend(const frame& d, const std::vector<std::string>& lines, double from, double to,
+                                double below) const {
+  const int h60 = d.h(60), header = d.h(125), h10 = d.h(100);
+  if (!(to > from)) from = d.left, to = d.right;
+  int widest = 0;
+  for (const std::string& line : lines) widest = std::max(widest, d.dc.GetTextExtent(line + "  ").cx);
+  double y = d.top - h60 / 2.0 - header - h10 / 4.0;
+  double x = (from + to) / 2.0;
+  if (widest > to - from) x = (d.left + d.right) / 2.0, y = std::min(y, below - h10 / 4.0);
   for (const std::string& line : lines) {
-    draw_text_at(d.dc, line, (d.left + d.right) / 2.0, y, "TC");
+    draw_text_at(d.dc, line, x, y, "TC");
     y -= h10;
   }
 }
 
-void truss_linedwg::draw_reaction_legend(const frame& d, bool envelope) const {
-  draw_legend(d, {std::string("Reactions shown are ") +
-                      (envelope ? "the maximum of all load cases" : "for this load case only"),
-                  d.metric ? "All force values are shown in kN" : "All force values are shown in kip",
-                  "A negative value is load downwards", "A positive value is load upwards"});
+void truss_linedwg::draw_reaction_legend(const frame& d, bool envelope, double from, double to, double below) const {
+  draw_legend(
+      d,
+      {std::string("Reactions shown are ") + (envelope ? "the maximum of all load cases" : "for this load case only"),
+       d.metric ? "All force values are shown in kN" : "All force values are shown in kip",
+       "A negative value is load downwards", "A positive value is load upwards"},
+      from, to, below);
 }
 
 void truss_linedwg::draw_member_ratios(const frame& d) const {
@@ -212,23 +227,38 @@ void truss_linedwg::draw_member_ratios(const frame& d) const {
   }
 }
 
+// Each column is as wide as its longest caption and the widest percentage after it, so that no
+// percentage runs into the next column's captions: as many columns as fit side by side (at most
+// four, spread over the width), the other cases in more rows.
 void truss_linedwg::draw_load_case_list(const frame& d) const {
   const int h8 = d.h(80);
-  const int cases = d.t.load_case_count, rows = (cases + 3) / 4;
-  const gui::TSize w1 = d.dc.GetTextExtent("Load Case 13 0.90G + 1.00Wu 100%");
-  const int w2 = d.dc.GetTextExtent("Load Case 13 0.90G + 1.00Wu  ").cx, hr = w1.cy;
+  const int cases = d.t.load_case_count;
+  if (cases <= 0) return;
+  const auto caption = [&d](int n) {
+    return "Load Case " + std::to_string(n + 1) + " (" + string_list_get(d.t.case_names, n + 1) + ")";
+  };
+  const int gap = d.dc.GetTextExtent("  ").cx, hr = d.dc.GetTextExtent("Load Case").cy;
+  int caption_width = 0, percent_width = d.dc.GetTextExtent("100%").cx;
+  for (int n = 0; n < cases; ++n) {
+    caption_width = std::max(caption_width, d.dc.GetTextExtent(caption(n)).cx);
+    percent_width = std::max(percent_width, d.dc.GetTextExtent(d.percent(d.case_maximum(n))).cx);
+  }
+  const int column_width = caption_width + gap + percent_width, pitch = column_width + 2 * gap;
+  const double room = d.right - d.left - 2.0 * h8;
+  const int columns = std::clamp(static_cast<int>(room / std::max(pitch, 1)), 1, 4);
+  const int rows = (cases + columns - 1) / columns;
+  const double step = columns > 1 ? std::max<double>(pitch, (room - column_width) / (columns - 1)) : 0;
   for (int n = 0; n < cases; ++n) {
     const int column = n / rows, r = n % rows;
-    const double x = d.left + h8 + column * (d.right - d.left - 2.0 * h8 - w1.cx) / 3;
+    const double x = d.left + h8 + column * step;
     const double first = d.bottom + (rows + (column == 0 ? 2.0 : 2.5)) * hr;
     const double y = first - r * hr;
-    draw_text_at(d.dc, "Load Case " + std::to_string(n + 1) + " (" + string_list_get(d.t.case_names, n + 1) + ")", x, y,
-                 "TL");
-    draw_text_at(d.dc, d.percent(d.case_maximum(n)), x + w2, y, "TL");
+    draw_text_at(d.dc, caption(n), x, y, "TL");
+    draw_text_at(d.dc, d.percent(d.case_maximum(n)), x + caption_width + gap, y, "TL");
   }
 }
 
-void truss_linedwg::draw_job_block(const frame& d) const {
+double truss_linedwg::draw_job_block(const frame& d, double& bottom) const {
   const int h8 = d.h(80);
   const truss_globals& t = d.t;
   std::string wind = d.metric ? t.wind_class : wind_text_to_imperial(t.wind_class, d.mode());
@@ -256,9 +286,11 @@ void truss_linedwg::draw_job_block(const frame& d) const {
     draw_text_at(d.dc, r[1], values, y, "TR");
     y -= d.dc.GetTextExtent(r[0]).cy;
   }
+  bottom = y;
+  return values;
 }
 
-void truss_linedwg::draw_loads_block(const frame& d) const {
+double truss_linedwg::draw_loads_block(const frame& d, double& bottom) const {
   const int h8 = d.h(80);
   const std::string& loads = string_list_get(d.t.load_records, d.f);
   const std::string unit = d.metric ? "kpa" : "psf";
@@ -278,6 +310,20 @@ void truss_linedwg::draw_loads_block(const frame& d) const {
     draw_text_at(d.dc, r[1], d.right - h8, y, "TR");
     y -= d.dc.GetTextExtent(r[0]).cy;
   }
+  // What fails a truss besides its members' strength, so that the status's percentage is among
+  // the ratios shown.
+  if (d.analysed) {
+    // Shown as the status shows them: 500 % is the most either reads.
+    const std::string checks[][2] = {{"Deflection Ratio:", d.percent(std::min(d.t.deflection_ratio, 500.0))},
+                                     {"Joint Failure Ratio:", d.percent(std::min(d.t.joint_ratio, 500.0))}};
+    for (const auto& r : checks) {
+      draw_text_at(d.dc, r[0], x, y, "TL");
+      draw_text_at(d.dc, r[1], d.right - h8, y, "TR");
+      y -= d.dc.GetTextExtent(r[0]).cy;
+    }
+  }
+  bottom = y;
+  return x;
 }
 
 void truss_linedwg::draw_deflected_shape(const frame& d) const {

@@ -29,11 +29,15 @@ class truss_linedwg {
   void draw_node_numbers(const frame& d) const;
   void draw_member_numbers(const frame& d) const;
   void draw_reactions(const frame& d, bool envelope) const;
-  void draw_reaction_legend(const frame& d, bool envelope) const;
+  // Between x `from` and `to` (the whole width when both are 0), below the header row, or below
+  // `below` where its widest line does not fit between them.
+  void draw_reaction_legend(const frame& d, bool envelope, double from = 0, double to = 0, double below = 0) const;
   void draw_member_ratios(const frame& d) const;
   void draw_load_case_list(const frame& d) const;
-  void draw_job_block(const frame& d) const;
-  void draw_loads_block(const frame& d) const;
+  // The blocks of the summary: the job block answers its right edge, the loads block its left
+  // edge; both answer their bottom through `bottom`.
+  double draw_job_block(const frame& d, double& bottom) const;
+  double draw_loads_block(const frame& d, double& bottom) const;
   void draw_deflected_shape(const frame& d) const;
   void draw_deflection_legend(const frame& d) const;
   void draw_bending_shapes(const frame& d) const;
@@ -42,5 +46,6 @@ class truss_linedwg {
   void draw_axial_values(const frame& d) const;
   void draw_distributed_loads(const frame& d) const;
   void draw_nodal_loads(const frame& d) const;
-  void draw_legend(const frame& d, const std::vector<std::string>& lines) const;
+  void draw_legend(const frame& d, const std::vector<std::string>& lines, double from = 0, double to = 0,
+                   double below = 0) const;
 };

@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/output/position_helpers.h"
 #include "common/text/text_helpers.h"
 #include "truss/editing/zt_onpage_list.h"
@@ -53,10 +54,14 @@ truss_point truss_recheck::in_truss(const sds_point p) const {
 }
 
 void truss_recheck::recheck(truss_globals& t) {
-  if (details.read_selected_truss() != RTNORM) return;
+  if (details.read_selected_truss() != RTNORM) {
+    fail_command();
+    return;
+  }
   if (select_truss_entities() != RTNORM) {
     sds_printf("%s\n", kNoTrussDetails);
     release_selection();
+    fail_command();
     return;
   }
   t.clear_members();
@@ -73,6 +78,8 @@ void truss_recheck::recheck(truss_globals& t) {
   zt_onpage_list::run_tus();
   write_engineering_status(t);
   release_selection();
+  sds_printf("\nTruss %s rechecked: Engineering Status = %s\n", get_record_field(details.takeoff, 2).c_str(),
+             t.status_text.c_str());
 }
 
 int truss_recheck::select_truss_entities() {

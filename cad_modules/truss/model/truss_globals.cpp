@@ -221,11 +221,28 @@ void truss_globals::make_parallel_truss_whole(const std::string& word) {
 
 // A truss needs two bearings to stand: with fewer it fails on its supports, unless it is a jack or
 // hip truss, which is not designed as a structure of its own.
+bool truss_globals::mark_span_too_short(int n) {
+  if (truss_type < 1 || truss_type > 7) return false;
+  // A standard, truncated or parallel-chord truss of a web pattern is held by its webs: one the
+  // pattern could put no web in is no truss; the other types are too short when nothing at all
+  // was placed.
+  const bool webbed = (truss_type == 1 || truss_type == 2 || truss_type == 4) && web_pattern >= 1 && web_pattern <= 8;
+  const int placed = bottom_chord_members.count() + top_chord_members.count() + horizontal_chord_members.count() +
+                     web_members.count() + rail_members.count();
+  if (webbed ? web_members.count() > 0 : placed > 0) return false;
+  string_list_get(engineer_records, n);  // refuses an index outside the list
+  engineer_records[static_cast<std::size_t>(n)] = "T";
+  status_text = kSpanTooShort;
+  return true;
+}
+
 void truss_globals::set_truss_status(int n) {
   string_list_get(engineer_records, n);  // refuses an index outside the list
   std::string& engineer = engineer_records[static_cast<std::size_t>(n)];
   std::string code = get_record_field(engineer, 0);
   std::string percentage = get_record_field(engineer, 1);
+  // A span too short to build is told by the build itself, each time anew.
+  if (code == "T") code = engineer = "", percentage.clear();
   // The single member, the member with a post and the frame get no bearings: there is nothing
   // to engineer them on, so they are not engineered at all (not a calculation that fails).
   if (truss_type >= 5 && truss_type <= 7) {
@@ -244,6 +261,8 @@ void truss_globals::set_truss_status(int n) {
     status_text = "Passed";
   else if (code == "S")
     status_text = "Support Failure";
+  else if (code == "T")
+    status_text = kSpanTooShort;
   else if (code == "W")
     status_text = "Suspect";
   else if (code == "E")

@@ -93,6 +93,16 @@ class truss_globals {
          right_bottom_pitch = 0, left_heel_height = 0, right_heel_height = 0, quantity = 0, snow_load = 0;
   std::string top_chord_material, bottom_chord_material, web_material, rail_material, status_text, takeoff_record,
       shape_record, geometry_record, job_details, load_name, load_record, batten_record;
+  // The last analysis's largest deflection against its limit and the largest load of a joint that
+  // no fasteners hold against its first fastener (%; 0 when none), which fail a truss whatever its
+  // members' ratios: the engineering diagram shows them beside the members' ratios.
+  double deflection_ratio = 0, joint_ratio = 0;
+  // The status of a truss whose span is too short for its generator to build it (engineer code
+  // "T"): it has nothing to stand on or to engineer, whatever its supports.
+  static constexpr const char* kSpanTooShort = "Span Too Short";
+  // Marks the built truss `n` too short to build when its generator placed no web (a standard,
+  // truncated or parallel-chord truss of a web pattern) or no member at all (the others); true then.
+  bool mark_span_too_short(int n);
   // The truss drawing's run: the output mode (1 new drawing, 2 current, 3 update the sheet in
   // view, 4 append, 9 nothing), the current sheet's corners and the right edge of the sheets laid
   // out (drawing units); the cutting list's rows and one truss's weight (kg); the preview's scale

@@ -156,8 +156,19 @@ int truss_takeoff::take_off(truss_globals& t) {
       }
     }
   } else {
+    // The plan's trusses are taken off between their support lines: without any, the builder
+    // opens on the last truss built, which a layout's user would not expect unsaid.
+    if (plan_line_count_ > 0)
+      sds_prompt(
+          "\nThe trusses of the plan have no support lines: code the walls they bear on with ts, then take them "
+          "off with tto...\n");
     std::string record;
-    if (!read_setting(zelttruss::kSettingsSection, "last truss", record)) record = kDefaultRecord;
+    if (!read_setting(zelttruss::kSettingsSection, "last truss", record)) {
+      // The built-in truss is of the job's own system, so that the file it reads is the one the
+      // job names.
+      record = kDefaultRecord;
+      set_record_field(record, get_record_field(zelttruss::read_job_truss_settings(), 1), 1);
+    }
     t.build_mode = 2;
     t.takeoff_records.push_back(record);
   }

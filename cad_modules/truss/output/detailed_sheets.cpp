@@ -118,6 +118,7 @@ truss_output_writer::~truss_output_writer() {
 }
 
 void truss_output_writer::for_each_sheet(const std::function<void()>& visit) {
+  sheets_walked_ = true;
   for (sheet = 1; get_view_extents_by_number(sheet, lower_left, upper_right) == RTNORM; ++sheet) {
     select_truss_labels(sheet, quantity, label);
     visit();
@@ -133,6 +134,7 @@ int truss_output_writer::select_sheet_members(const std::string& types, const st
   if (status != RTNORM) return status;
   sort_selection_by_position(members.name());
   member_count = members.count();
+  members_found += member_count;
   return status;
 }
 
@@ -142,6 +144,13 @@ int truss_output_writer::select_sheet_set(owned_selection& set, const std::strin
 }
 
 bool truss_output_writer::finish(const std::string& path, const char* done) {
+  if (refuse_without_members && sheets_walked_ && members_found == 0) {
+    sds_prompt(
+        ("\nSorry...No truss members were found on the truss sheets of this drawing; " + path + " was not written...\n")
+            .c_str());
+    fail_command();
+    return false;
+  }
   if (!write_lines(path, lines)) return false;
   sds_prompt(done);
   return true;

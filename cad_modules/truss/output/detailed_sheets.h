@@ -85,7 +85,9 @@ class truss_output_writer : public machine_file {
   bool member_at(long i, sds_name ent) const { return members.at(i, ent); }
 
   // Writes `lines` to `path` (CR LF, through a temporary file), then prompts `done` only when
-  // the file was written; a failure is reported instead.
+  // the file was written; a failure is reported instead. With `refuse_without_members`, a run
+  // that walked the sheets and found no member on any of them writes nothing: it says so and the
+  // command fails (the customers' files keep their header-only form, which their machines read).
   bool finish(const std::string& path, const char* done);
 
   // State of the run.
@@ -95,11 +97,16 @@ class truss_output_writer : public machine_file {
   std::string label = "??";
   owned_selection members;
   long member_count = 0;
+  // Members found on the sheets walked so far (a writer that reads the sheets in its own way adds
+  // the members it takes).
+  long members_found = 0;
+  bool refuse_without_members = false;
   std::vector<std::string> lines;
 
  private:
   int saved_dimzin_ = 0;
   bool dimzin_read_ = false;
+  bool sheets_walked_ = false;
 };
 
 }  // namespace truss_output

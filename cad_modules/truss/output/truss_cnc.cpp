@@ -15,6 +15,7 @@
 #include "cnc_wendo.h"
 #include "common/data_records.h"
 #include "common/drawing/owned_selection.h"
+#include "common/module_frame.h"
 #include "common/output/machine_file.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
@@ -141,7 +142,14 @@ bool truss_cnc::read_system_name(std::string& name) {
 
 void truss_cnc::run_writer_for_system() {
   std::string name;
-  if (!read_system_name(name)) return;  // no truss in the drawing: nothing to write, nothing said
+  if (!read_system_name(name)) {
+    // The writer is chosen by the system of the drawing's plan trusses: without one there is
+    // nothing to write and no writer to write it.
+    sds_prompt(
+        "\nSorry...No truss of a roll-forming system was found in the drawing; no machine file was written...\n");
+    fail_command();
+    return;
+  }
   run_writer(truss_writer_for(name), name);
 }
 

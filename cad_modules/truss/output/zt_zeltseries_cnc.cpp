@@ -2,9 +2,11 @@
 #include "zt_zeltseries_cnc.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/output/position_helpers.h"
@@ -22,6 +24,26 @@ namespace {
 
 std::string real1(double v) { return format_real(v, 2, 1); }
 
+// The kinds of the builder's member outlines with the names their lines give them.
+const struct {
+  const char* app;
+  const char* name;
+} kBuilderKinds[] = {{"truss bchord", "Bottom Chord"},
+                     {"truss tchord", "Top Chord"},
+                     {"truss hchord", "Horizontal Chord"},
+                     {"truss rchord", "Rail"},
+                     {"truss wchord", "Web"}};
+
+// Where a fixing at p lies along the member a -> b (its centre line), when it lies on the member:
+// within the member's length and within half its depth (and 5 of drawing slack) of the line.
+bool position_on_member(const sds_point a, const sds_point b, double depth, const sds_point p, double& along) {
+  const double dx = b[0] - a[0], dy = b[1] - a[1], length = std::hypot(dx, dy);
+  if (!(length > 0)) return false;
+  along = ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / length;
+  const double across = std::fabs((p[0] - a[0]) * dy - (p[1] - a[1]) * dx) / length;
+  return along >= 0 && along <= length && across <= depth / 2 + 5;
+}
+
 // Half-pitches of the lists whose gaps are filled (0: not filled).
 constexpr double kHalfPitch[zt_zeltseries_cnc::kLists] = {0, 22.5, 22.5, 25.0, 0, 0, 37.5, 37.5, 0};
 
@@ -29,12 +51,17 @@ constexpr double kHalfPitch[zt_zeltseries_cnc::kLists] = {0, 22.5, 22.5, 25.0, 0
 
 void zt_zeltseries_cnc::run(std::string system_name) {
   sds_prompt("\nGeneric CNC in Progress...\n");
+  // A generic file of no member is no job for a machine.
+  refuse_without_members = true;
   read_cnc_options(system_name);
   const std::string details = build_job_details();
   lines = {"VERSION 16.0.0", "DETAILS," + get_record_field(details, 1) + "," + get_record_field(details, 2)};
   for_each_sheet([this] {
     select_sheet_set(screws, "CIRCLE", "zt_box_screw");
-    if (select_sheet_members("TRACE", "zt_cnc_mark") != RTNORM) return;
+    if (select_sheet_members("TRACE", "zt_cnc_mark") != RTNORM) {
+      write_builder_sheet();
+      return;
+    }
     orient_members();
     for (member_kind k : {member_kind::bottom_chord, member_kind::top_chord, member_kind::hor_chord, member_kind::rail,
                           member_kind::web})
@@ -177,6 +204,50 @@ void zt_zeltseries_cnc::write_pass(member_kind kind) {
   if (kind != member_kind::web) return;
   if (s_scrap_written) pending.push_back(scrap_line() + ",CHAMFER,-5,LNOTCH,-5,RNOTCH,-5");
   if (w_scrap_written) pending.push_back(scrap_line() + ",MITRE,-5");
+}
+
+bool zt_zeltseries_cnc::write_builder_sheet() {
+  std::string apps;
+  for (const auto& k : kBuilderKinds) apps += std::string(apps.empty() ? "" : ",") + k.app;
+  owned_selection outlines, borders, fixings;
+  if (select_sheet_set(outlines, "LWPOLYLINE", apps) != RTNORM) return false;
+  sds_name border;
+  std::string takeoff;
+  if (select_sheet_set(borders, "LWPOLYLINE", "takeoff data") == RTNORM && borders.at(0, border) &&
+      get_xdata_text(border, takeoff, 1000, "takeoff data")) {
+    label = get_record_field(takeoff, 2);
+    quantity = std::max(1, std::atoi(get_record_field(takeoff, 24).c_str()));
+  }
+  select_sheet_set(fixings, "CIRCLE", "truss fixing");
+  for (const auto& kind : kBuilderKinds) {
+    for (long i = 0; i < outlines.count(); ++i) {
+      sds_name e;
+      std::string record;
+      if (!outlines.at(i, e) || !get_xdata_text(e, record, 1000, kind.app)) continue;
+      member[0] = e[0], member[1] = e[1];
+      material = get_record_field(record, 2);
+      mark = get_record_field(record, 18);
+      const std::size_t dash = mark.rfind('-');
+      if (dash != std::string::npos) mark = mark.substr(dash + 1);
+      kind_name = kind.name;
+      get_entity_corners(member, c1, c2, c3, c4);
+      get_trace_end_midpoints(member, e1, e2);
+      length = get_member_length(member);
+      const double depth = sds_distance(c1, c2);
+      for (long f = 0; f < fixings.count(); ++f) {
+        sds_name circle;
+        sds_point centre;
+        double along = 0;
+        if (fixings.at(f, circle) && get_entity_point(circle, centre, 10) == RTNORM &&
+            position_on_member(e1, e2, depth, centre, along))
+          ops[DIMPLE].push_back(along);
+      }
+      build_component_line();
+      ++members_found;
+    }
+  }
+  write_sheet_lines();
+  return true;
 }
 
 std::string zt_zeltseries_cnc::scrap_line() const {

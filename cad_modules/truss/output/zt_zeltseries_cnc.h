@@ -2,7 +2,9 @@
 // "<drawing>.csv" in the machine output folder, "VERSION 16.0.0", the DETAILS line, then per truss
 // sheet one COMPONENT line per member (its name, material, kind, side, quantity, length, end
 // midpoints, width and its operation positions) and the Scrap lines. The positions are found from
-// the drawn members of the sheet (the finders). The switches of a run come from the CNC_OPTIONS
+// the drawn members of the sheet (the finders). A sheet the truss builder drew ("To Cad") has no
+// detailed members: its member outlines give one COMPONENT line each, with the dimples of the
+// fixings drawn on them. The switches of a run come from the CNC_OPTIONS
 // line of the system data file; every run starts from the defaults, so one drawing always gives
 // one file.
 #pragma once
@@ -65,6 +67,10 @@ class zt_zeltseries_cnc : public truss_output::truss_output_writer {
   void take_member_geometry();
   void build_component_line();
   void write_sheet_lines();
+  // The builder's sheet in the window: its label and quantity from the border's take-off record,
+  // then every member outline in the order bottom chords, top chords, horizontal chords, rails,
+  // webs. False when the window holds no member outline.
+  bool write_builder_sheet();
   std::string scrap_line() const;
   bool other_member(long i, sds_name other) const;
   bool skipped_at_apex(const sds_name other) const;

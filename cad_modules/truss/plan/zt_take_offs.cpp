@@ -11,6 +11,7 @@
 #include "common/files/report_line_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/output/position_helpers.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
@@ -98,7 +99,9 @@ std::vector<std::array<long, 2>> members(const owned_selection& set) {
 
 // ---- the run
 
-void zt_take_offs::run_tto() { zt_take_offs().run(0); }
+void zt_take_offs::run_tto() {
+  if (!zt_take_offs().run(0)) fail_command();
+}
 
 bool zt_take_offs::select_trusses() {
   sds_prompt("\nSelect Trusses for Takeoff or Return for Global Selection...\n");
@@ -107,9 +110,17 @@ bool zt_take_offs::select_trusses() {
   if (mode_ == 1 || (status != RTNORM && status != RTCAN)) status = own_.select("X", "", "zt_labeled");
   if (status != RTNORM) {
     sds_prompt("\nSorry...No Trusses Were Found...\n");
+    // The take-off reads labelled trusses: a layout not yet labelled is labelled with c:tl first.
+    if (mode_ != 2 && any_plan_truss())
+      sds_prompt("\nThe trusses of the layout are not labelled yet: label them with tl, then take them off...\n");
     return false;
   }
   return true;
+}
+
+bool zt_take_offs::any_plan_truss() {
+  owned_selection plan;
+  return plan.select("X", "LINE,TRACE", "zt_ty") == RTNORM;
 }
 
 bool zt_take_offs::run(int mode) {

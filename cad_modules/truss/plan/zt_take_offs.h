@@ -50,6 +50,8 @@ class zt_take_offs {
  private:
   using entity = std::array<long, 2>;
   bool select_trusses();
+  // Any truss line of a layout in the drawing (labelled or not).
+  static bool any_plan_truss();
   void prepare(const sds_name trusses);
   void build_sets();
   void take_off_all(std::string& points);

@@ -17,6 +17,20 @@
 
 namespace {
 
+// The linetypes the building is drawn in, loaded from the host's linetype definitions when the
+// drawing lacks them, as a CAD program loads a linetype a drawing is to use: a drawing never names
+// a linetype its table does not hold.
+void load_building_linetypes() {
+  for (const char* name : {"Hidden", "dashdot", "Dot"}) {
+    sds_resbuf* found = sds_tblsearch("LTYPE", name, 0);
+    if (found) {
+      sds_relrb(found);
+      continue;
+    }
+    sds_command(RTSTR, "linetype", RTSTR, "load", RTSTR, name, RTSTR, "", RTSTR, "", 0);
+  }
+}
+
 using point = zt_lc3d::point;
 
 constexpr const char* kScrew = "Tek #12x20mm";
@@ -198,8 +212,11 @@ std::string zt_lc3d::fit_grid() {
 bool zt_lc3d::draw_building(std::string record) {
   settings = std::move(record);
   std::string why;
-  if (read_system_file() != RTNORM)
-    why = "the system file " + lch::system_file_path(get_record_field(settings, 1)) +
+  const std::string system = get_record_field(settings, 1);
+  if (lch::system_file_lines(system).empty())
+    why = "the system file " + lch::system_file_path(system) + " cannot be read";
+  else if (read_system_file() != RTNORM)
+    why = "the system file " + lch::system_file_path(system) +
           " has no portal, cladding and ridge records for this cladding";
   else if (portal_record.empty())
     why = "the system file has no LCH_PORTAL record";
@@ -213,6 +230,7 @@ bool zt_lc3d::draw_building(std::string record) {
     owned_selection all;
     if (all.select("x", "", "") == RTNORM) erase_selection(all.name());
   }
+  load_building_linetypes();
   draw_plan();
   draw_portals();
   draw_end_mullions();

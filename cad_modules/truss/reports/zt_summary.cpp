@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/records/member_vocabulary.h"
 #include "common/registry_key.h"
@@ -25,12 +26,41 @@ zt_summary::zt_summary() : report_dialog(kSummaryLayout) {
 void zt_summary::run() {
   zt_summary gather;
   sds_prompt("\nBuilding Report...Please Wait...");
-  if (gather.select_labels() == RTNORM) {
-    gather.job = build_job_details();
-    gather.build_records();
-    gather.show_dialog();
+  if (gather.select_labels() == RTNORM) gather.build_records();
+  gather.add_drawn_trusses();
+  if (gather.records.empty()) {
+    sds_prompt("\nSorry...No labelled truss (with truss data) and no truss sheet of the truss builder were found...\n");
+    fail_command();
+    return;
   }
+  std::sort(gather.records.begin(), gather.records.end());
+  gather.job = build_job_details();
+  gather.show_dialog();
   sds_prompt("\nReport Complete...");
+}
+
+void zt_summary::add_drawn_trusses() {
+  std::vector<std::string> types;
+  fill_member_type_names(types);
+  owned_selection borders;
+  if (borders.select("X", "lwpolyline", "takeoff data") != RTNORM) return;
+  sds_name e;
+  for (long i = 0; borders.at(i, e); ++i) {
+    std::string takeoff, engineer;
+    if (!get_xdata_text(e, takeoff, 1000, "takeoff data")) continue;
+    get_xdata_text(e, engineer, 1000, "engineer data");
+    const std::string code = get_record_field(takeoff, 4), loads = get_record_field(takeoff, 3);
+    const int found = find_string_in_array(types, code);
+    const std::string description =
+        found != 9999 && static_cast<std::size_t>(found) + 1 < types.size() ? types[found + 1] : code;
+    // The engineer record's code letter: P passed, N not engineered, any other a failure.
+    const std::string letter = get_record_field(engineer, 0);
+    const std::string status = letter == "P" ? "Passed" : letter == "N" ? "Non Structural" : "Failed";
+    const std::string wind =
+        loads.find('-') == std::string::npos ? get_record_field(loads, 0) : text_before_dash(loads);
+    records.push_back(get_record_field(takeoff, 2) + " \"" + description + "\" " + wind + " " + text_after_dash(loads) +
+                      " \"" + status + "\"");
+  }
 }
 
 int zt_summary::select_labels() { return labels_.select("X", "text", "zt_data,zt_status"); }

@@ -8,6 +8,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -87,7 +88,12 @@ void zt_tur::run() {
   zt_tur work;
   std::string kind;
   if (read_setting("Zelttruss", "Zt_report", kind) == 1) work.report_kind = kind;
-  if (work.select_usage_borders() != RTNORM || work.gather_border_entities() != RTNORM) return;
+  if (work.select_usage_borders() != RTNORM || work.gather_border_entities() != RTNORM) {
+    // The usage is counted from the members of detailed truss sheets (their "bor7" borders).
+    sds_prompt("\nSorry..No Truss Items Found...\n");
+    fail_command();
+    return;
+  }
   work.job = build_job_details();
   work.format_and_sort_tallies();
   work.gather_notch_lines();

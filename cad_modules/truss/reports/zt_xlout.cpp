@@ -9,6 +9,7 @@
 #include "common/files/report_line_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/output/machine_file.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -45,6 +46,7 @@ void zt_xlout::run() {
 void zt_xlout::export_parts_usage() {
   if (select_borders() != RTNORM || walk_borders() != RTNORM) {
     sds_prompt("\nSorry..No Truss Items Found...\n");
+    fail_command();
     return;
   }
   sds_prompt("\nCreating Excel Output...Please Wait...\n");

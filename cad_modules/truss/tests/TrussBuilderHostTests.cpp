@@ -104,12 +104,12 @@ TEST_F(TrussBuilder, TanColoursFailuresAndCalculationErrors) {
       << text;
 }
 
-// A drawing of the current model without a drawn truss: c:tan says so and changes nothing.
+// A drawing of the current model without a drawn truss: c:tan says so, changes nothing and fails.
 TEST_F(TrussBuilder, TanWithoutADrawnTruss) {
   const std::string in = dir() + "/tan-none-in.dxf";
   python("make_drawing.py", "'" + in + "' zt_2010");
   cadhost_run r = run("tan-none", "tan\n", in);
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  ASSERT_EQ(r.exit_code, 1) << r.transcript;
   EXPECT_NE(r.transcript.find("\nSorry...No existing truss details were found..."), std::string::npos) << r.transcript;
   EXPECT_EQ(python("read_drawing.py", "'" + r.saved + "'"), python("read_drawing.py", "'" + in + "'"));
 }

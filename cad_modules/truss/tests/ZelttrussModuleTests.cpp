@@ -229,6 +229,9 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
   // And the reports that ask for borders, trusses or a table's place (reports/tests).
   static const std::set<std::string> kReportRows = {"c:tor", "c:ton", "c:tov", "c:tos", "c:tur",
                                                     "c:txl", "c:toa", "c:tod", "c:tlr", "c:tli"};
+  // And the rows that find nothing to work on in an empty drawing, which say so and fail
+  // (RowsWithNothingToWorkOnSayWhyAndFail).
+  static const std::set<std::string> kRefusingRows = {"c:tcnc", "c:tes", "c:tan", "c:tal"};
   std::string in = make_drawing("all", "none");
   std::string script;
   for (const char* c : kCommands) {
@@ -243,7 +246,7 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
         name == "c:tcw" || name == "c:tad" || name == "c:tup" || name == "c:trussaddmaterial" || name == "c:ttd" ||
         name == "c:tpa" || name == "c:tbe" || name == "c:tbh" || name == "c:lch" || name == "btx" || name == "c:tjd" ||
         name == "c:tdd" || kPlanRows.count(name) || kEditRows.count(name) || kDetailingRows.count(name) ||
-        kReportRows.count(name))
+        kReportRows.count(name) || kRefusingRows.count(name))
       continue;
     script += name.rfind("c:", 0) == 0 ? name.substr(2) + "\n" : "(" + name + ")\n";
   }
@@ -251,6 +254,28 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_EQ(r.log.find("failed"), std::string::npos) << r.log;
   EXPECT_EQ(read_drawing(r.saved), read_drawing(in));
+}
+
+// A command with nothing to work on says why and fails the run, its drawing unchanged.
+TEST_F(Zelttruss, RowsWithNothingToWorkOnSayWhyAndFail) {
+  const struct {
+    const char* marks;
+    const char* script;
+    const char* said;
+  } cases[] = {
+      {"none", "tcnc\n", "\nSorry...No truss of a roll-forming system was found in the drawing"},
+      {"none", "tes\n", "\nSorry...No labelled truss (with truss data) and no truss sheet"},
+      {"zt_2010", "tal\n", "\nSorry...No existing truss details were found..."},
+      {"none", "tto\n\n", "\nSorry...No Trusses Were Found..."},
+  };
+  for (const auto& c : cases) {
+    const std::string name = std::string("refuse-") + c.marks + "-" + std::string(c.script).substr(0, 3);
+    const std::string in = make_drawing(name, c.marks);
+    cadhost_run r = run(name, c.script, in);
+    EXPECT_EQ(r.exit_code, 1) << c.script << r.transcript;
+    EXPECT_NE(r.transcript.find(c.said), std::string::npos) << c.script << r.transcript;
+    EXPECT_EQ(read_drawing(r.saved), read_drawing(in)) << c.script;
+  }
 }
 
 TEST_F(Zelttruss, ModuleVersionsAreStampedOnTheJobRecord) {
@@ -275,8 +300,8 @@ TEST_F(Zelttruss, ModuleVersionsAreStampedOnTheJobRecord) {
 // The job record's drawing model mark chooses the branch each time the command runs. In a drawing
 // of the current model c:tan rechecks the truss in view, c:twh resets its web holes and c:tar,
 // c:tanb and btx open the truss builder (in the others btx opens the Build Truss dialog): with no truss drawn and no
-// plan (the built-in last truss names a system the library does not hold), each says that it found no truss details and
-// the dialog closes at once.
+// plan, c:tan and c:twh say that they found no truss details, and the builder opens on the built-in truss of the job's
+// system (which the shipped library holds).
 TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
   static constexpr const char* kCurrentBranch = "No existing truss details were found";
   struct Case {
@@ -285,11 +310,12 @@ TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
     const char* said;
     const char* answers = "";
     const char* absent = "";
+    int status = 0;  // the run's: a command that found nothing to work on fails it
   } cases[] = {
-      {"zt_2010", "tan", "\nSorry...No existing truss details were found..."},
-      {"zt_2010", "tar", "\nSorry...No existing truss details were found..."},
-      {"zt_2010", "tanb", "\nSorry...No existing truss details were found..."},
-      {"zt_2010", "(btx)", "\nSorry...No existing truss details were found..."},
+      {"zt_2010", "tan", "\nSorry...No existing truss details were found...", "", "", 1},
+      {"zt_2010", "tar", "[dialog truss_main -> truss_main 2]", "<dialog truss_main 2>\n"},
+      {"zt_2010", "tanb", "[dialog truss_main -> truss_main 2]", "<dialog truss_main 2>\n"},
+      {"zt_2010", "(btx)", "[dialog truss_main -> truss_main 2]", "<dialog truss_main 2>\n"},
       {"none", "(btx)", "[dialog zt_build_truss -> zt_build_truss 2]", "<dialog zt_build_truss 2>\n", kCurrentBranch},
       {"zt_2010", "twh", "\nSorry...No existing truss details were found..."},
       {"none", "twh", "\nSelect Webs to Reset Holes or Return for Global Selection...\n", "<esc>\n"},
@@ -306,7 +332,7 @@ TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
     std::string name = std::string("mark-") + c.marks + "-" + (command[0] == '(' ? "btx" : command);
     std::string in = make_drawing(name, c.marks);
     cadhost_run r = run(name, command + "\n" + c.answers, in);
-    ASSERT_EQ(r.exit_code, 0) << r.transcript;
+    ASSERT_EQ(r.exit_code, c.status) << r.transcript;
     EXPECT_NE(r.transcript.find(c.said), std::string::npos) << c.marks << " " << c.command << "\n" << r.transcript;
     if (*c.absent) {
       EXPECT_EQ(r.transcript.find(c.absent), std::string::npos) << c.marks << " " << c.command;

@@ -140,3 +140,19 @@ TEST_F(GenerationSession, FlatTruncatedTrussIsBuilt) {
       EXPECT_TRUE(std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(e.x) && std::isfinite(e.y));
     }
 }
+
+// A span too short for the generator to place a web is named so, not a support failure or a
+// calculation error; a span that builds is engineered as before.
+TEST_F(GenerationSession, ASpanTooShortToBuildIsNamedSo) {
+  for (const char* span : {"0", "40"}) {
+    std::vector<std::string> f = standard_takeoff();
+    f[8] = span, f[18] = std::string("\"0 ") + span + "\"";
+    ASSERT_EQ(build(f), 1) << span;
+    EXPECT_EQ(t.web_members.count(), 0) << span;
+    EXPECT_EQ(t.status_text, truss_globals::kSpanTooShort) << span;
+    EXPECT_EQ(t.engineer_records.at(0), "T") << span;
+  }
+  ASSERT_EQ(build(standard_takeoff()), 1);
+  EXPECT_GT(t.bottom_chord_members.count(), 0);
+  EXPECT_NE(t.status_text, truss_globals::kSpanTooShort);
+}

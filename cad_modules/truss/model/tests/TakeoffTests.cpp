@@ -135,12 +135,15 @@ TEST_F(Takeoff, LabelKeysAndTypeLetters) {
   EXPECT_EQ(truss_takeoff::type_letter("NOTHING"), "X");
 }
 
-// Without support lines or drawn trusses: the last truss taken off, else the built-in record. A
-// plan whose every truss line is skipped has found nothing.
+// Without support lines or drawn trusses: the last truss taken off, else the built-in record of the
+// job's own system (the built-in job settings name "Generic"). A plan whose every truss line is
+// skipped has found nothing.
 TEST_F(Takeoff, LastTrussDefaultAndNothingFound) {
   ASSERT_EQ(take_off({truss_line("T1", 0, 0, 7000, 0)}), 1);
   EXPECT_EQ(t.build_mode, 2);
-  EXPECT_EQ(t.takeoff_records, std::vector<std::string>{truss_takeoff::kDefaultRecord});
+  std::string built_in = truss_takeoff::kDefaultRecord;
+  built_in.replace(built_in.find("Development"), 11, "Generic");
+  EXPECT_EQ(t.takeoff_records, std::vector<std::string>{built_in});
   write_setting("Zelttruss", "last truss", "AT0001 \"E\" T1 N2-SHEET STD 600");
   ASSERT_EQ(take_off({}), 1);
   EXPECT_EQ(t.takeoff_records, std::vector<std::string>{"AT0001 \"E\" T1 N2-SHEET STD 600"});

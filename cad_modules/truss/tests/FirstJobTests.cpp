@@ -1,0 +1,246 @@
+// A first truss job end to end, as a new user runs it: cadhost loads zelttruss.so on a building
+// outline drawn by ezdxf with nothing set up (no library, settings or folders of theirs), so the
+// module starts the library with the truss system it ships; the job settings, the layout, the
+// support lines, the labels, the take-off, the builder (its printed engineering report, then "To
+// Cad" for every truss), the recheck, the engineering summary and the machine file run in one
+// script. The drawing and the machine file are read by ezdxf and Python's csv module, the report
+// by pdftotext, and one member's printed capacities are asked of the section calculator anew.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ZeltCodes.h"
+#include "common/tests/cadhost_runner.h"
+#include "common/tests/module_test_fixture.h"
+#include "testing/RunCommand.h"
+
+namespace {
+
+std::string dir() {
+  static const std::string folder = process_test_folder("zelttruss-first-job");
+  return folder;
+}
+
+std::string run_text(const std::string& command) { return testing_support::CommandOutput(command + " 2>&1"); }
+
+std::vector<std::string> words_of(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// The tables of the printed engineering report of one truss, as pdftotext lays them out: the rows
+// of each table (by its title and load case) keyed by member ID.
+struct report_tables {
+  std::map<std::string, std::map<int, std::map<int, std::vector<std::string>>>> rows;  // table, case, ID
+  std::string status;                                                                  // "Failed 500%"
+  std::string design_code;
+};
+
+report_tables read_report(const std::string& text, const std::string& truss) {
+  report_tables out;
+  static const std::regex kTitle(
+      R"(^(Member Inputs|Material Inputs|Member Capacities|Member Complience) for Load Case (\d+))");
+  static const std::regex kStatus(R"(Engineering Status:\s+(.*\S))"), kCode(R"(Design Code\s+(\S.*\S))");
+  std::istringstream in(text);
+  std::string current_truss, table;
+  int load_case = 0;
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (line.rfind("Truss Engineering Report for Truss ", 0) == 0) {
+      current_truss = words_of(line).back();
+      table.clear();
+      continue;
+    }
+    if (current_truss != truss) continue;
+    if (std::regex_search(line, m, kStatus)) out.status = m[1];
+    if (std::regex_search(line, m, kCode) && out.design_code.empty()) out.design_code = m[1];
+    if (std::regex_search(line, m, kTitle)) {
+      table = m[1];
+      load_case = std::stoi(m[2]);
+      continue;
+    }
+    const std::vector<std::string> w = words_of(line);
+    if (table.empty() || w.size() < 3 || w[0].find_first_not_of("0123456789") != std::string::npos) continue;
+    out.rows[table][load_case][std::stoi(w[0])] = std::vector<std::string>(w.begin() + 1, w.end());
+  }
+  return out;
+}
+
+double percent_of(const std::string& text) { return std::stod(text.substr(0, text.find('%'))); }
+
+class FirstTrussJob : public private_registry_test {
+ protected:
+  FirstTrussJob() : private_registry_test(dir(), "config-") {}
+};
+
+// The job's script: what a user types and answers, with the coordinates of the outline's walls.
+const char* const kJob =
+    "tset\n<dialog zt_truss_set 1031=600;1007=22.5;1>\n"  // trusses at 600, 22.5 degrees
+    "tdt\n0,0\n8000,0\n8000,12000\nG\nG\n"                // the span, the length, gable ends
+    "ts\n0,6300\n8000,6300\n\n"                           // the long walls bear the trusses
+    "tl\n\n"                                              // labels, all trusses
+    "tto\n\n"                                             // the take-off, all trusses
+    // The builder: its report printed for the first truss, then every truss drawn.
+    "ttd\n<dialog truss_main 1010;1001;1>\n<dialog truss_poptions 1>\n<print c:\\jobs\\report.pdf>\n"
+    "tan\n"                                                        // recheck the sheet in view
+    "tes\n<dialog zt_summary 249;32785>\nc:\\jobs\\summary.csv\n"  // the summary saved as CSV
+    "tcnc\n";                                                      // the machine file
+
+}  // namespace
+
+TEST_F(FirstTrussJob, FromAnOutlineToTheMachineFile) {
+  // The report's tables the user chose in the print options: member and material inputs,
+  // capacities and compliance, for every load case.
+  set_registry("Zelttruss", "print_options", "000000000001100111 EOL");
+  std::filesystem::create_directories(dir() + "/c/jobs");
+  const std::string outline = dir() + "/outline.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "'"), "");
+
+  cadhost_request request{dir(), "job", kJob, {MODULE_PATH}, outline};
+  const cadhost_run r = run_cadhost(request);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+
+  // The library was started from the shipped file, as shipped.
+  const std::string shipped =
+      std::filesystem::path(MODULE_PATH).parent_path().string() + "/zelttruss/library/Generic.da6";
+  EXPECT_NE(r.transcript.find("Started the truss system library c:\\zeltwall\\library\\ with"), std::string::npos)
+      << r.transcript;
+  EXPECT_EQ(read_file_text(dir() + "/c/zeltwall/library/Generic.da6"), read_file_text(shipped));
+  EXPECT_EQ(r.transcript.find("cannot be read"), std::string::npos) << r.transcript;
+
+  // The drawing: a clean audit, one sheet per truss of the take-off, and the machine file holds
+  // every member of each sheet once for every truss of its quantity.
+  const std::string csv = dir() + "/c/zeltwall/cnc/outline.csv";
+  const std::string read =
+      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_job.py '" + r.saved + "' '" + csv + "'");
+  EXPECT_NE(read.find("audit errors 0\n"), std::string::npos) << read;
+  std::map<std::string, std::string> sheets;  // label: its status text
+  std::istringstream lines(read);
+  int drawn = 0, written = 0;
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    static const std::regex kSheet(R"(^sheet (\S+) quantity (\d+) members (\d+) status '(.*)'$)");
+    if (!std::regex_match(line, m, kSheet)) continue;
+    ++drawn;
+    sheets[m[1]] = m[4];
+    EXPECT_GT(std::stoi(m[3]), 0) << line;
+    const std::string expected =
+        "csv " + std::string(m[1]) + " copies " + std::string(m[2]) + " members " + std::string(m[3]) + "\n";
+    if (read.find(expected) != std::string::npos) ++written;
+    EXPECT_NE(read.find(expected), std::string::npos) << read;
+  }
+  EXPECT_EQ(drawn, 2) << read;  // the standard truss and the gable truss
+  EXPECT_EQ(written, drawn) << read;
+  ASSERT_TRUE(sheets.count("N1")) << read;
+
+  // The summary lists both trusses with the status word of their sheets.
+  const std::string summary = read_file_text(dir() + "/c/jobs/summary.csv");
+  for (const auto& [label, status] : sheets) {
+    const std::string word = status.find("Passed") != std::string::npos ? "Passed" : "Failed";
+    EXPECT_NE(summary.find(label + ","), std::string::npos) << summary;
+    EXPECT_NE(summary.find(label + "," + (label == "N1" ? "Standard Truss" : "Gable Truss") + ",W35N,SHEET," + word),
+              std::string::npos)
+        << summary;
+  }
+  // The recheck names the status it wrote on the sheet in view.
+  EXPECT_NE(r.transcript.find("rechecked: " + sheets["N1"]), std::string::npos) << r.transcript;
+
+  // The check report: its status is the sheet's, and its worst ratio over every load case is the
+  // status's percentage (500 % being the most a status reads).
+  const std::string text = run_text("pdftotext -layout '" + dir() + "/c/jobs/report.pdf' -");
+  report_tables report = read_report(text, "N1");
+  ASSERT_FALSE(report.rows["Member Complience"].empty()) << text.substr(0, 3000);
+  EXPECT_EQ(report.rows["Member Complience"].size(), report.rows["Member Capacities"].size());
+  EXPECT_EQ("Engineering Status = " + report.status, sheets["N1"]);
+  double worst = 0;
+  for (const auto& [c, rows] : report.rows["Member Complience"])
+    for (const auto& [id, cells] : rows)
+      for (const std::string& cell : cells) worst = std::max(worst, percent_of(cell));
+  std::smatch status;
+  ASSERT_TRUE(std::regex_search(report.status, status, std::regex(R"((\d+)%)"))) << report.status;
+  EXPECT_EQ(std::stoi(status[1]), static_cast<int>(std::min(std::round(worst), 500.0))) << report.status;
+
+  // A chord member's capacities as printed, against the section calculator asked anew for the
+  // same section, design lengths and design code.
+  const auto& inputs = report.rows["Member Inputs"][1][2];      // start, end, lx, ly, loads
+  const auto& material = report.rows["Material Inputs"][1][2];  // name, shape, h, w, lip, r, t, fy, fu
+  const auto& printed = report.rows["Member Capacities"][1][2];
+  ASSERT_EQ(inputs.size(), 6u);
+  ASSERT_EQ(material.size(), 9u);
+  ASSERT_EQ(printed.size(), 10u);
+  EXPECT_EQ(material[0], "C8912");
+  const std::string dimensions = material[2] + " " + material[3] + " " + material[4] + " " + material[5] + " " +
+                                 material[6] + " " + material[7] + " " + material[8];
+  const std::string member = inputs[2] + " " + inputs[3] + " 1";
+  VdText properties = VD_TEXT_INIT, capacities = VD_TEXT_INIT;
+  ASSERT_EQ(VdCode(report.design_code.c_str(), material[1].c_str(), dimensions.c_str(), member.c_str(), &properties,
+                   &capacities),
+            VD_OK);
+  const std::vector<std::string> answer = words_of(capacities.text ? capacities.text : "");
+  VdTextFree(&properties);
+  VdTextFree(&capacities);
+  ASSERT_GT(answer.size(), 10u);
+  for (std::size_t k = 1; k <= 10; ++k)
+    EXPECT_NEAR(std::stod(printed[k - 1]), std::stod(answer[k]) / 1000, 0.0006)
+        << "capacity " << k << " of " << dimensions << " at " << member;
+}
+
+// A first portal-frame building on the shipped portal system: the library, the names file and the
+// sheet border are started from the module's files, the build draws the building and its detail
+// sheets in borders, and every linetype the drawing's entities name is in its table.
+TEST_F(FirstTrussJob, APortalFrameBuildingFromTheShippedSystem) {
+  const std::string empty = dir() + "/empty.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf; ezdxf.new('R2010').saveas('" + empty + "')\""), "");
+  const std::string root = dir() + "/portal";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root);
+  cadhost_request request{root, "portal", "lch\n<dialog zt_lcset 1>\n", {MODULE_PATH}, empty};
+  const cadhost_run r = run_cadhost(request);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string shipped = std::filesystem::path(MODULE_PATH).parent_path().string() + "/zelttruss/";
+  for (const char* f : {"library/Generic.lch", "data/vd_0002.da1", "blocks/LCH_Border.dxf"})
+    EXPECT_EQ(read_file_text(root + "/c/zeltwall/" + f), read_file_text(shipped + f)) << f;
+  EXPECT_EQ(r.transcript.find("cannot be"), std::string::npos) << r.transcript;
+  const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_portal_job.py '" + r.saved + "'");
+  EXPECT_NE(read.find("missing linetypes none\naudit errors 0\n"), std::string::npos) << read;
+  // Nine detail sheets for a building on a floor, each in its border.
+  EXPECT_NE(read.find("borders 9\n"), std::string::npos) << read;
+  EXPECT_EQ(read.find("lchm_rafter 0\n"), std::string::npos) << read;
+
+  // A width beyond the system's limits is said as it is cut; a system typed into the dialog brings
+  // its own limits and defaults.
+  const std::string lines = read_file_text(root + "/c/zeltwall/library/Generic.lch");
+  std::string wide = std::regex_replace(lines, std::regex("LCH_SET \"Generic\""), "LCH_SET \"Wide\"");
+  wide =
+      std::regex_replace(wide, std::regex("LCH_MIN_MAX [^\n]*"),
+                         "LCH_MIN_MAX 1000 30000 1000 12000 0 900 1800 6000 0 1200 10 35 1000 3000 200 600 1200 3000");
+  std::ofstream(root + "/c/zeltwall/library/Wide.lch", std::ios::binary) << wide;
+  cadhost_request again{root,
+                        "limits",
+                        "lch\n<dialog zt_lcset 1001=12000;1>\nlch\n<dialog zt_lcset 1109=Wide;1001=12000;1>\n",
+                        {MODULE_PATH},
+                        r.saved};
+  const cadhost_run limited = run_cadhost(again);
+  ASSERT_EQ(limited.exit_code, 0) << limited.transcript;
+  EXPECT_NE(
+      limited.transcript.find("12000 lies outside the limits of the system Generic (1000 to 8000): 8000 is taken"),
+      std::string::npos)
+      << limited.transcript;
+  EXPECT_EQ(limited.transcript.find("lies outside the limits of the system Wide"), std::string::npos)
+      << limited.transcript;
+  const std::string facts = run_text(
+      "/usr/bin/python3 " MV_TEST_DATA_DIR "/../../portal/tests/data/portal_drawing.py read '" + limited.saved + "'");
+  EXPECT_NE(facts.find("roofline record LCH_SET \"Wide\" \"Corrugated Zincalume 0.32mm\" 35 15000 12000 "),
+            std::string::npos)
+      << facts.substr(0, 400);
+}
