@@ -227,6 +227,10 @@ struct FuzzPlan {
   std::uint32_t Seed = 20261230;   // MV_FUZZ_SEED overrides
   double SecondsPerCase = 10;      // a case that takes longer is a hang
   double TruncatedShare = 0.2;     // the share of cases that are a seed cut short
+  // Where the format has parts of its own (the streams of a compound file): makes case Index from
+  // a seed, cut short or mutated by the mutator given, and says whether it was cut. Unset, the
+  // seed's bytes are damaged as they are.
+  std::function<FuzzBytes(const FuzzSeed& Seed, int Index, FuzzMutator& Mutate, bool Cut)> Make;
 };
 
 // What a run saw, for the report.
@@ -328,8 +332,8 @@ inline FuzzTally RunFuzz(const FuzzPlan& Plan, const FuzzCheck& Check) {
   for (int I = 0; I < Cases && !Plan.Seeds.empty(); ++I) {
     const FuzzSeed& S = Plan.Seeds[std::size_t(Mutate.Pick(int(Plan.Seeds.size())))];
     const bool Cut = Mutate.Pick(1000) < int(Plan.TruncatedShare * 1000);
-    const FuzzBytes B = Cut ? Mutate.Truncate(S.Bytes) : Mutate(S.Bytes);
-    RunOne(S.Name + " #" + std::to_string(I), B, Cut && B.size() < S.Bytes.size(), false);
+    const FuzzBytes B = Plan.Make ? Plan.Make(S, I, Mutate, Cut) : Cut ? Mutate.Truncate(S.Bytes) : Mutate(S.Bytes);
+    RunOne(S.Name + " #" + std::to_string(I), B, Cut && (Plan.Make || B.size() < S.Bytes.size()), false);
   }
   {
     std::lock_guard<std::mutex> L(M);
