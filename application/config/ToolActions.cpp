@@ -334,9 +334,7 @@ void TConfiguration::BuildActions(const std::string& ToolingActions) {
   FCurrentToolActions = Name;
   ActionDefs.clear();
   // The deciphered text is read from memory: its plain form never reaches the disk.
-  const auto Lines = FileDecrypt(File, ConfigurationKey());
-  if (!Lines) throw std::runtime_error("Unable to unencrypt tooling file");
-  const TUtf8Ini Ini(TUtf8Ini::TFromText{JoinLines(*Lines)});
+  const TUtf8Ini Ini(TUtf8Ini::TFromText{ReadWholeEncipheredText(File, "Unable to unencrypt tooling file")});
   FFrameOrientation = static_cast<TFrameOrientation>(Ini.ReadInteger("GENERAL", "Orientation", 0));
   ReadActionRows(Ini);
 }

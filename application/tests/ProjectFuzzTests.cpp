@@ -63,8 +63,9 @@ class ProjectFuzz : public FramingModelTest {
     p.JobNum = "J-17";
     TPlan* ext = p.AddPlan(pkWallExt);
     ext->SetText("Ground");
-    auto* w = static_cast<TWallObject*>(InsertEntity(
-        ext->Drawing(), std::make_unique<TWallObject>("EW", 1, Config.get(), nullptr, RPoint2D{3000, 0}, RPoint2D{0, 0})));
+    auto* w = static_cast<TWallObject*>(
+        InsertEntity(ext->Drawing(),
+                     std::make_unique<TWallObject>("EW", 1, Config.get(), nullptr, RPoint2D{3000, 0}, RPoint2D{0, 0})));
     TFrame& f = *w->GetFrame();
     InsertEntity(f.Drawing(), std::make_unique<TPlate>("P", RPoint2D{0, 0}, RPoint2D{3000, 0}, nullptr, Config.get()));
     InsertEntity(f.Drawing(),

@@ -54,7 +54,8 @@ inline std::vector<FuzzSeed> FuzzFilesOf(const std::filesystem::path& Dir, const
     if (!E.is_regular_file()) continue;
     const std::string N = E.path().filename().string();
     bool Take = Exts.empty();
-    for (const std::string& X : Exts) Take = Take || (N.size() >= X.size() && N.compare(N.size() - X.size(), X.size(), X) == 0);
+    for (const std::string& X : Exts)
+      Take = Take || (N.size() >= X.size() && N.compare(N.size() - X.size(), X.size(), X) == 0);
     if (Take) Out.push_back({N, ReadFuzzFile(E.path())});
   }
   std::sort(Out.begin(), Out.end(), [](const FuzzSeed& A, const FuzzSeed& B) { return A.Name < B.Name; });
@@ -110,7 +111,7 @@ class FuzzMutator {
       }
       case 3: B.resize(P); break;
       case 4: B.erase(P, std::size_t(1 + Pick(64))); break;  // a block dropped
-      case 5:                                                 // a block repeated
+      case 5:                                                // a block repeated
         B.insert(P, B.substr(P, std::size_t(1 + Pick(64))));
         break;
       case 6: {  // a block moved elsewhere
@@ -140,7 +141,9 @@ class FuzzMutator {
 
   // A number of the text: its start and length, or length 0 when there is none near P.
   static std::pair<std::size_t, std::size_t> NumberAt(const FuzzBytes& B, std::size_t P) {
-    auto IsNum = [](char C) { return (C >= '0' && C <= '9') || C == '.' || C == '-' || C == '+' || C == 'e' || C == 'E'; };
+    auto IsNum = [](char C) {
+      return (C >= '0' && C <= '9') || C == '.' || C == '-' || C == '+' || C == 'e' || C == 'E';
+    };
     std::size_t I = P;
     while (I < B.size() && !(B[I] >= '0' && B[I] <= '9')) ++I;
     if (I >= B.size()) return {0, 0};
@@ -151,12 +154,14 @@ class FuzzMutator {
   }
 
   void TextEdit(FuzzBytes& B) {
-    static const char* const kNumbers[] = {"0",     "-0",   "-1",    "1e308",   "-1e308",    "1e-320",      "nan",
-                                           "inf",   "-inf", "1e999", "0x1p9",   "99999999999999999999", "2147483648",
-                                           "-2147483649", "4294967296", "1.2.3", "--5", "1e", ".", "+", "",
-                                           "12abc", " 7", "1,5"};
-    static const char* const kPieces[] = {"\"", "'", "<", ">", "</", "/>", "=", "[", "]", "&", "&amp;", "&#0;",
-                                          "\t", "\r", "\r\n", "\n", ";", ",", "\\", "\xC3", "\xEF\xBB\xBF"};
+    static const char* const kNumbers[] = {
+        "0",          "-0",          "-1",         "1e308", "-1e308", "1e-320",
+        "nan",        "inf",         "-inf",       "1e999", "0x1p9",  "99999999999999999999",
+        "2147483648", "-2147483649", "4294967296", "1.2.3", "--5",    "1e",
+        ".",          "+",           "",           "12abc", " 7",     "1,5"};
+    static const char* const kPieces[] = {"\"",   "'",  "<", ">",     "</",   "/>",   "=",
+                                          "[",    "]",  "&", "&amp;", "&#0;", "\t",   "\r",
+                                          "\r\n", "\n", ";", ",",     "\\",   "\xC3", "\xEF\xBB\xBF"};
     switch (Pick(7)) {
       case 0: {  // a number replaced
         const auto [S, L] = NumberAt(B, At(B));

@@ -21,9 +21,21 @@ TEST(XmlImportFuzz, DamagedFilesAreReadOrRefused) {
   ts::FuzzPlan plan;
   plan.Reader = "xml_import";
   plan.Text = true;
-  plan.Words = {"<STICK Name=\"X\" Type=\"Stud\">", "</STICK>", "<FRAME Name=\"F\" Type=\"ExternalWall\">", "</FRAME>",
-                "<PLAN Name=\"P\" Type=\"Floor\">", "</PLAN>", "<VERTEX>", "</VERTEX>", "<ENVELOPE>", "</ENVELOPE>",
-                "<TOOL Type=\"Service\">", "<DRAWING_INFO>", "<!DOCTYPE", "<!ENTITY x SYSTEM \"/etc/passwd\">", "&x;"};
+  plan.Words = {"<STICK Name=\"X\" Type=\"Stud\">",
+                "</STICK>",
+                "<FRAME Name=\"F\" Type=\"ExternalWall\">",
+                "</FRAME>",
+                "<PLAN Name=\"P\" Type=\"Floor\">",
+                "</PLAN>",
+                "<VERTEX>",
+                "</VERTEX>",
+                "<ENVELOPE>",
+                "</ENVELOPE>",
+                "<TOOL Type=\"Service\">",
+                "<DRAWING_INFO>",
+                "<!DOCTYPE",
+                "<!ENTITY x SYSTEM \"/etc/passwd\">",
+                "&x;"};
   plan.Seeds = {{"House-W.xml", ts::ReadFuzzFile(DataFile("House-W.xml"))},
                 {"wall.plan-W.xml", ts::ReadFuzzFile(std::string(MV_SOURCE_DIR) +
                                                      "/cad_modules/framing/output/tests/data/wall.plan-W.xml")}};
