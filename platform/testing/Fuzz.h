@@ -224,7 +224,8 @@ class FuzzMutator {
 // How one reader is fuzzed.
 struct FuzzPlan {
   std::string Reader;              // names the reader in messages and the failed cases' files
-  std::vector<FuzzSeed> Seeds;     // real files: each must be read as it is
+  std::vector<FuzzSeed> Seeds;     // real files: each must be read as it is (unless SeedsRead is off)
+  bool SeedsRead = true;           // off where the seeds hold deliberate faults of their own
   std::vector<FuzzSeed> Kept;      // cases that once failed, run first
   bool Text = false;               // text-aware mutations
   std::vector<std::string> Words;  // tokens of the format that text edits insert
@@ -332,7 +333,7 @@ inline FuzzTally RunFuzz(const FuzzPlan& Plan, const FuzzCheck& Check) {
                    KeepFailedCase(Plan.Reader, T.Cases, Bytes).c_str());
   };
 
-  for (const FuzzSeed& S : Plan.Seeds) RunOne(S.Name, S.Bytes, false, true);
+  for (const FuzzSeed& S : Plan.Seeds) RunOne(S.Name, S.Bytes, false, Plan.SeedsRead);
   for (const FuzzSeed& S : Plan.Kept) RunOne("kept/" + S.Name, S.Bytes, false, false);
   for (int I = 0; I < Cases && !Plan.Seeds.empty(); ++I) {
     const FuzzSeed& S = Plan.Seeds[std::size_t(Mutate.Pick(int(Plan.Seeds.size())))];
