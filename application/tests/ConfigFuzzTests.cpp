@@ -21,6 +21,8 @@ bool FixedText(const std::string& Message) {
   return false;
 }
 
+bool Unended(const std::string& Text) { return Text.empty() || (Text.back() != '\n' && Text.back() != '\r'); }
+
 void ExpectRefusalNamesFile(const std::string& Message, const std::string& File) {
   EXPECT_STRNE(Message.c_str(), "");
   if (!FixedText(Message)) ts::ExpectNamesFile(Message, File);
@@ -86,10 +88,10 @@ TEST_F(ConfigFuzz, DamagedMachineConfigurationsAreReadOrRefused) {
                 "\n[",
                 "]\n"};
   plan.Cases = 600;
-  ts::RunFuzz(plan, [&](const std::string&, const ts::FuzzBytes& text, bool cut) {
+  ts::RunFuzz(plan, [&](const std::string&, const ts::FuzzBytes& text, bool) {
     const ts::FuzzOutcome o = ReadMachine("Case.mcfgx", Scrambled(text));
-    // A text cut inside its last line cannot be all there.
-    if (cut && !text.empty() && text.back() != '\n') {
+    // A text that is empty or ends inside its last line cannot be all there.
+    if (Unended(text)) {
       EXPECT_EQ(o, ts::FuzzOutcome::Refused) << "a configuration that ends inside a line was read";
     }
     return o;
@@ -116,7 +118,7 @@ TEST_F(ConfigFuzz, DamagedToolActionFilesAreReadOrRefused) {
   plan.Text = true;
   plan.Words = {"[GENERAL]\n", "[TOOL_ACTIONS]\n", "Orientation=", "&", ":", "@", "|", "-", ",", "d1d1", "ww-wl"};
   plan.Cases = 600;
-  ts::RunFuzz(plan, [&](const std::string&, const ts::FuzzBytes& text, bool cut) {
+  ts::RunFuzz(plan, [&](const std::string&, const ts::FuzzBytes& text, bool) {
     const std::string file = ToolActionsDir() + "Standard.tax";
     const std::string bytes = Scrambled(text);
     WritePlain(file, bytes);
@@ -129,7 +131,7 @@ TEST_F(ConfigFuzz, DamagedToolActionFilesAreReadOrRefused) {
       o = ts::FuzzOutcome::Refused;
     }
     EXPECT_EQ(ts::ReadFuzzFile(file), bytes) << "the tool action file was changed";
-    if (cut && !text.empty() && text.back() != '\n') {
+    if (Unended(text)) {
       EXPECT_EQ(o, ts::FuzzOutcome::Refused) << "a tool action file that ends inside a line was read";
     }
     return o;

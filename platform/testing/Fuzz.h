@@ -27,6 +27,8 @@
 #include <random>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 #include <vector>
 
 namespace testing_support {
@@ -221,6 +223,18 @@ class FuzzMutator {
   std::vector<FuzzBytes> Others;
 };
 
+// Where cases that broke a rule are written: MV_FUZZ_FAILED_DIR, else "fuzz-failed" in the build
+// folder.
+inline std::filesystem::path FuzzFailedDir() {
+  const char* Dir = std::getenv("MV_FUZZ_FAILED_DIR");
+  if (Dir && *Dir) return Dir;
+#ifdef MV_BINARY_DIR
+  return std::filesystem::path(MV_BINARY_DIR) / "fuzz-failed";
+#else
+  return std::filesystem::temp_directory_path();
+#endif
+}
+
 // How one reader is fuzzed.
 struct FuzzPlan {
   std::string Reader;              // names the reader in messages and the failed cases' files
@@ -237,11 +251,14 @@ struct FuzzPlan {
   // a seed, cut short or mutated by the mutator given, and says whether it was cut. Unset, the
   // seed's bytes are damaged as they are.
   std::function<FuzzBytes(const FuzzSeed& Seed, int Index, FuzzMutator& Mutate, bool Cut)> Make;
+  // Cases of a fault known and not yet mended (in a reader another change mends): such a case is
+  // counted and not read, so that the rest of the run still shows what it finds.
+  std::function<bool(const FuzzBytes&)> KnownFault;
 };
 
 // What a run saw, for the report.
 struct FuzzTally {
-  int Cases = 0, Read = 0, Refused = 0;
+  int Cases = 0, Read = 0, Refused = 0, Known = 0;
 };
 
 // Checks one case: reads Bytes (the damaged file named Name) and says what became of it; it
@@ -256,8 +273,7 @@ inline int FuzzEnvInt(const char* Name, int Default) {
 
 // Writes a case that broke a rule where it can be picked up as a kept case.
 inline std::string KeepFailedCase(const std::string& Reader, int Index, const FuzzBytes& Bytes) {
-  const char* Dir = std::getenv("MV_FUZZ_FAILED_DIR");
-  std::filesystem::path P = Dir && *Dir ? std::filesystem::path(Dir) : std::filesystem::temp_directory_path();
+  std::filesystem::path P = FuzzFailedDir();
   std::filesystem::create_directories(P);
   P /= Reader + "-failed-" + std::to_string(Index);
   std::ofstream(P, std::ios::binary).write(Bytes.data(), std::streamsize(Bytes.size()));
@@ -300,7 +316,16 @@ inline FuzzTally RunFuzz(const FuzzPlan& Plan, const FuzzCheck& Check) {
     }
   });
 
+  // Each case is on disk while it is read: a reader that crashes (a sanitizer report, an abort)
+  // cannot say which case it was, so the file it leaves is the case.
+  std::filesystem::create_directories(FuzzFailedDir());
+  const std::filesystem::path Reading = FuzzFailedDir() / (Plan.Reader + "-reading-" + std::to_string(::getpid()));
   auto RunOne = [&](const std::string& Name, const FuzzBytes& Bytes, bool Truncated, bool MustRead) {
+    if (Plan.KnownFault && Plan.KnownFault(Bytes)) {
+      ++T.Known;
+      return;
+    }
+    std::ofstream(Reading, std::ios::binary | std::ios::trunc).write(Bytes.data(), std::streamsize(Bytes.size()));
     {
       std::lock_guard<std::mutex> L(M);
       Busy = true;
@@ -347,10 +372,14 @@ inline FuzzTally RunFuzz(const FuzzPlan& Plan, const FuzzCheck& Check) {
   }
   Cv.notify_all();
   Watchdog.join();
+  std::filesystem::remove(Reading);
   ::testing::Test::RecordProperty("cases", T.Cases);
   ::testing::Test::RecordProperty("read", T.Read);
   ::testing::Test::RecordProperty("refused", T.Refused);
-  std::printf("%s: %d cases, %d read, %d refused\n", Plan.Reader.c_str(), T.Cases, T.Read, T.Refused);
+  ::testing::Test::RecordProperty("known_faults", T.Known);
+  std::printf("%s: %d cases, %d read, %d refused", Plan.Reader.c_str(), T.Cases, T.Read, T.Refused);
+  if (T.Known) std::printf(", %d of a known fault left out", T.Known);
+  std::printf("\n");
   return T;
 }
 
