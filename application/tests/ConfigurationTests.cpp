@@ -206,12 +206,31 @@ TEST_F(ConfigurationTest, FilesCutShortAreRefused) {
   WriteScrambled(UserConfigDir() + "Machine.mcfgx", text);
   WriteScrambled(ToolActionsDir() + "Standard.tax", TaxText);
   TConfiguration machine("Machine", CT::ctSaved);
-  WriteScrambled(ToolActionsDir() + "Standard.tax", std::string(TaxText).substr(0, std::strlen(TaxText) - 3));
-  try {
-    machine.BuildActions("Standard");
-    ADD_FAILURE() << "read";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "The file \"Standard.tax\" is not whole: it ends inside a line");
+  const std::string tax = TaxText;
+  const struct {
+    std::string Text;
+    const char* Message;
+  } taxCases[] = {
+      {tax.substr(0, tax.size() - 3), "The file \"Standard.tax\" is not whole: it ends inside a line"},
+      // Cut at a line end: the row the list names, or the list itself, is missing.
+      {tax.substr(0, tax.find("[RowA]")), "The tool action file \"Standard.tax\" lacks the section [RowA]"},
+      {tax.substr(0, tax.find("[TOOL_ACTIONS]")),
+       "The tool action file \"Standard.tax\" lacks the section [TOOL_ACTIONS]"},
+  };
+  ASSERT_FALSE(machine.ActionDefs.empty());
+  const auto* before = machine.ActionDefs[0][0].get();
+  for (const auto& c : taxCases) {
+    SCOPED_TRACE(c.Message);
+    WriteScrambled(ToolActionsDir() + "Standard.tax", c.Text);
+    try {
+      machine.BuildActions("Standard");
+      ADD_FAILURE() << "read";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), c.Message);
+    }
+    // The sets the machine had stay.
+    ASSERT_FALSE(machine.ActionDefs.empty());
+    EXPECT_EQ(machine.ActionDefs[0][0].get(), before);
   }
 }
 
