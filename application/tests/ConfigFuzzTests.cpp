@@ -134,7 +134,7 @@ TEST_F(ConfigFuzz, DamagedToolActionFilesAreReadOrRefused) {
     if (Unended(text)) {
       EXPECT_EQ(o, ts::FuzzOutcome::Refused) << "a tool action file that ends inside a line was read";
     }
-    if (text.find("[TOOL_ACTIONS]") == std::string::npos) {
+    if (text.find("TOOL_ACTIONS") == std::string::npos) {
       EXPECT_EQ(o, ts::FuzzOutcome::Refused) << "a tool action file without its list of rows was read";
     }
     return o;

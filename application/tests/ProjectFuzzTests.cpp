@@ -125,7 +125,7 @@ TEST_F(ProjectFuzz, DamagedFilesAreOpenedOrRefused) {
   plan.Reader = "project_file";
   plan.Seeds = {{"seed.mvp", ts::ReadFuzzFile(Dir / "seed.mvp")}};
   plan.Kept = ts::FuzzFilesOf(fs::path(MV_TEST_DATA_DIR) / "fuzz" / "project", {".mvp"});
-  plan.Cases = 150;
+  plan.Cases = 300;
   plan.TruncatedShare = 0.3;
   ts::RunFuzz(plan, [&](const std::string&, const ts::FuzzBytes& bytes, bool cut) {
     const fs::path file = Dir / "case.mvp";
@@ -161,7 +161,7 @@ TEST_F(ProjectFuzz, DamagedStreamsAreOpenedOrRefused) {
   plan.Reader = "project_streams";
   plan.Seeds = {{"seed.mvp", ts::ReadFuzzFile(seed)}};
   plan.Kept = ts::FuzzFilesOf(fs::path(MV_TEST_DATA_DIR) / "fuzz" / "project_streams", {".mvp"});
-  plan.Cases = 250;
+  plan.Cases = 400;
   plan.Make = [&](const ts::FuzzSeed& s, int index, ts::FuzzMutator& mutate, bool cut) {
     const auto& [storage, name] = streams[std::size_t(index) % streams.size()];
     WriteBytes(Dir / "case.mvp", s.Bytes);

@@ -48,13 +48,13 @@ TEST(SectionsFuzz, DamagedFilesAreReadOrRefused) {
   plan.Reader = "sections_file";
   plan.Seeds = {{"Sections.mvs", ts::ReadFuzzFile(starter)}};
   plan.Kept = ts::FuzzFilesOf(fs::path(MV_TEST_DATA_DIR) / "fuzz" / "sections_file");
-  plan.Cases = 150;
+  plan.Cases = 300;
   ts::RunFuzz(plan, [&](const std::string&, const ts::FuzzBytes& b, bool cut) { return read(b, cut); });
 
   // The stream "Info" damaged inside a sound compound file.
   plan.Reader = "sections_info";
   plan.Kept = ts::FuzzFilesOf(fs::path(MV_TEST_DATA_DIR) / "fuzz" / "sections_info");
-  plan.Cases = 200;
+  plan.Cases = 400;
   plan.Make = [&](const ts::FuzzSeed& s, int, ts::FuzzMutator& mutate, bool cut) {
     write(s.Bytes);
     std::vector<std::uint8_t> info;

@@ -41,7 +41,7 @@ TEST(DxfFuzz, DamagedTextDrawingsAreOpenedOrRefused) {
   plan.Words = {"0\nSECTION\n", "0\nENDSEC\n", "0\nEOF\n",      "0\nLINE\n",   "0\nINSERT\n2\n*D1\n",
                 "0\nBLOCK\n",   "0\nENDBLK\n", "0\nPOLYLINE\n", "0\nSEQEND\n", "0\nLWPOLYLINE\n90\n",
                 "5\n",          "330\n",       "1071\n"};
-  plan.Cases = 250;
+  plan.Cases = 500;
   ts::RunFuzz(plan, [](const std::string&, const ts::FuzzBytes& b, bool) { return OpenDrawing(b); });
 }
 
@@ -51,7 +51,7 @@ TEST(DxfFuzz, DamagedBinaryDrawingsAreOpenedOrRefused) {
   plan.Seeds = {{"binary_r12.dxf", ts::ReadFuzzFile(std::string(MV_TEST_DATA_DIR) + "/binary_r12.dxf")},
                 {"binary_r2000.dxf", ts::ReadFuzzFile(std::string(MV_TEST_DATA_DIR) + "/binary_r2000.dxf")}};
   plan.Kept = ts::FuzzFilesOf(std::string(MV_TEST_DATA_DIR) + "/fuzz/dxf_binary");
-  plan.Cases = 250;
+  plan.Cases = 500;
   ts::RunFuzz(plan, [](const std::string&, const ts::FuzzBytes& b, bool) { return OpenDrawing(b); });
 }
 

@@ -57,7 +57,7 @@ TEST(VbscriptFuzz, DamagedScriptsRunOrEndWithAnError) {
                 "_\n",
                 "\"",
                 ":"};
-  plan.Cases = 400;
+  plan.Cases = 800;
   plan.Seed = 20240521;
   plan.SeedsRead = false;  // the corpus holds scripts that end in errors on purpose
   ts::RunFuzz(plan, [](const std::string&, const ts::FuzzBytes& src, bool) {
@@ -85,7 +85,10 @@ TEST(VbscriptFuzz, DamagedScriptsRunOrEndWithAnError) {
     EXPECT_TRUE(engine.lastError().has_value());
     if (engine.lastError()) {
       EXPECT_NE(engine.lastError()->number, 0);
-      const int lines = int(std::count(src.begin(), src.end(), '\n')) + 1;
+      // A line ends at CR LF, CR or LF.
+      int lines = 1;
+      for (std::size_t i = 0; i < src.size(); ++i)
+        if (src[i] == '\n' || (src[i] == '\r' && (i + 1 == src.size() || src[i + 1] != '\n'))) ++lines;
       EXPECT_GE(engine.lastError()->line, 0);
       EXPECT_LE(engine.lastError()->line, lines) << "the error's line lies outside the script";
     }
