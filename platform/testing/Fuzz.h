@@ -2,11 +2,13 @@
 // (flips, blocks, truncation, lines and records repeated or dropped, numbers made extreme or
 // malformed, markup tags and attributes damaged), a corpus of seed files, and a runner that feeds
 // each reader a fixed number of cases in process with a time limit per case. Cases that once broke
-// a reader are kept as files beside the seeds (a "kept" folder) and run first, every time.
+// a reader are kept as files (each test reads them from its "data/fuzz" folder) and run after the
+// seeds, every time.
 //
 // The budget: MV_FUZZ_CASES (cases per reader; the test's own figure when unset) and MV_FUZZ_SEED
 // (the first seed) give a longer or different run locally; the ordinary run is always the same.
-// A case the reader fails on is written under MV_FUZZ_FAILED_DIR (or the temporary folder) so it
+// A case that broke a rule is written to MV_FUZZ_FAILED_DIR (else "fuzz-failed" in the build
+// folder), and so is the case being read, which stays there when the reader crashes, so that it
 // can be added to the kept cases. Tests only.
 #pragma once
 
@@ -27,9 +29,9 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
-#include <vector>
 
 namespace testing_support {
 
