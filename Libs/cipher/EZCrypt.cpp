@@ -108,11 +108,17 @@ bool FileEncrypt(const std::string& InName, const std::string& OutName, const TE
   return FileCrypt(InName, OutName, true, Key);
 }
 
-std::unique_ptr<std::vector<std::string>> FileDecrypt(const std::string& FileName, const TEZKey& Key) {
+std::optional<std::string> FileDecryptText(const std::string& FileName, const TEZKey& Key) {
   const std::vector<std::uint8_t> in = sys::ReadFileOrThrow(FileName);
   std::string plain(in.size(), '\0');
-  if (!Transform(in.data(), in.size(), plain.data(), Key, plain.size(), false)) return nullptr;
-  return std::make_unique<std::vector<std::string>>(SplitLines(DecodeText(plain)));
+  if (!Transform(in.data(), in.size(), plain.data(), Key, plain.size(), false)) return std::nullopt;
+  return DecodeText(plain);
+}
+
+std::unique_ptr<std::vector<std::string>> FileDecrypt(const std::string& FileName, const TEZKey& Key) {
+  const auto text = FileDecryptText(FileName, Key);
+  if (!text) return nullptr;
+  return std::make_unique<std::vector<std::string>>(SplitLines(*text));
 }
 
 std::vector<std::string> TextLines(const std::vector<std::uint8_t>& Bytes) {

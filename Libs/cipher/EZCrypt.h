@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ bool FileEncrypt(const std::string& InName, const std::string& OutName, const TE
 // touches the disk. A byte-order mark selects UTF-8 or UTF-16; text without one is Windows-1252.
 // Null when the transform fails; EFOpenError when the file cannot be read.
 std::unique_ptr<std::vector<std::string>> FileDecrypt(const std::string& FileName, const TEZKey& Key);
+// The same file's whole text, decoded as FileDecrypt decodes it but not split into lines (so a
+// reader can tell whether it ends with a line end); nullopt when the transform fails.
+std::optional<std::string> FileDecryptText(const std::string& FileName, const TEZKey& Key);
 // The text lines of plain file bytes, decoded as FileDecrypt decodes the unscrambled ones.
 std::vector<std::string> TextLines(const std::vector<std::uint8_t>& Bytes);
 

@@ -196,8 +196,9 @@ void RegisterSectionTypes() {
 
 // ---- the sections file ------------------------------------------------------------------------
 
-std::unique_ptr<TDCollection> ReadSectionsFile(const std::string& FileName) {
-  RegisterSectionTypes();
+namespace {
+
+std::unique_ptr<TDCollection> ReadSections(const std::string& FileName) {
   TRootStorage root(FileName, amRead, smDenyWrite, tmDirect, false);
   auto info = std::make_unique<TStorageStream>("Info", &root, amRead, false);
   if (!info->IsOpen()) throw ECDStreamError(info->LastErrorMessage());
@@ -207,6 +208,25 @@ std::unique_ptr<TDCollection> ReadSectionsFile(const std::string& FileName) {
   for (TObject* item : *sections)
     if (!dynamic_cast<TSection*>(item)) throw EGetPutError("The sections file holds an object that is not a section");
   return sections;
+}
+
+}  // namespace
+
+std::unique_ptr<TDCollection> ReadSectionsFile(const std::string& FileName) {
+  RegisterSectionTypes();
+  // The errors say which file they are about: the program reads it at start-up, unasked.
+  const std::string Where = "Sections file \"" + FileName + "\": ";
+  try {
+    return ReadSections(FileName);
+  } catch (const ECDStorageError& e) {
+    throw ECDStorageError(Where + e.what());
+  } catch (const ECDStreamError& e) {
+    throw ECDStreamError(Where + e.what());
+  } catch (const ECompDocError& e) {
+    throw ECompDocError(Where + e.what());
+  } catch (const EGetPutError& e) {
+    throw EGetPutError(Where + e.what());
+  }
 }
 
 void WriteSectionsFile(const std::string& FileName, const TDCollection& Sections) {

@@ -5,6 +5,7 @@
 #include "cipher/EZCrypt.h"
 #include "framing/Routes.h"
 #include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
 #include "sections/Sections.h"
 #include "system/AtomicFile.h"
 #include "system/Folders.h"
@@ -67,6 +68,24 @@ std::unique_ptr<TMultiSectionUtf8Ini> ReadEncipheredIni(const std::string& FileN
   const auto Lines = FileDecrypt(FileName, ConfigurationKey());
   if (!Lines) throw std::runtime_error(FailureText);
   return std::make_unique<TMultiSectionUtf8Ini>(TUtf8Ini::TFromText{JoinLines(*Lines)});
+}
+
+std::string ReadWholeEncipheredText(const std::string& FileName, const std::string& FailureText) {
+  const auto Text = FileDecryptText(FileName, ConfigurationKey());
+  if (!Text) throw std::runtime_error(FailureText);
+  const std::string Name = ExtractFileName(FileName);
+  if (Text->empty()) throw std::runtime_error(FormatText(gui::Translate("The file \"%s\" is empty"), {Name}));
+  if (Text->back() != '\n' && Text->back() != '\r')
+    throw std::runtime_error(FormatText(gui::Translate("The file \"%s\" is not whole: it ends inside a line"), {Name}));
+  std::string Lines;  // line ends as an ini reads them
+  for (std::size_t I = 0; I < Text->size(); ++I) {
+    const char C = (*Text)[I];
+    if (C != '\r')
+      Lines += C;
+    else if (I + 1 == Text->size() || (*Text)[I + 1] != '\n')
+      Lines += '\n';
+  }
+  return Lines;
 }
 
 void WriteEncipheredText(const std::string& FileName, const std::string& Text) {

@@ -42,6 +42,11 @@ std::string JoinLines(const std::vector<std::string>& Lines);
 // memory. Raises std::runtime_error with FailureText when nothing comes back, EFOpenError when
 // the file cannot be read.
 std::unique_ptr<TMultiSectionUtf8Ini> ReadEncipheredIni(const std::string& FileName, const std::string& FailureText);
+// The deciphered text of a configuration or tool action file that is to be used whole. Raises
+// std::runtime_error with FailureText when nothing comes back, and, naming the file, when it is
+// empty or ends inside a line: its writer ends every line, so such a file was cut short or is
+// not a configuration at all (the cipher carries no check value of its own).
+std::string ReadWholeEncipheredText(const std::string& FileName, const std::string& FailureText);
 // Enciphers the ini's text with the configuration key and writes it to FileName whole (never
 // half-written).
 void WriteEncipheredText(const std::string& FileName, const std::string& Text);

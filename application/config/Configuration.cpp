@@ -174,8 +174,9 @@ void TConfiguration::Initialise(const std::string& aName, TConfigType aConfigTyp
     MakeAsDefault(ConfigType == TConfigType::ctTemplate ? "" : FName);
     return;
   }
-  const auto Ini = ReadEncipheredIni(File, "Unable to unencrypt configuration file");
-  ReadFile(*Ini, PlateSectionID, StudSectionID);
+  const TMultiSectionUtf8Ini Ini(
+      TUtf8Ini::TFromText{ReadWholeEncipheredText(File, "Unable to unencrypt configuration file")});
+  ReadFile(Ini, PlateSectionID, StudSectionID);
 }
 
 void TConfiguration::ReadGeneral(const TMultiSectionUtf8Ini& Ini) {

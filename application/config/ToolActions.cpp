@@ -299,6 +299,32 @@ void TConfiguration::MakeDefaultToolActions(const std::string& aName) {
     for (auto& Set : Row) Set = TToolActions::CreateBlank();
 }
 
+namespace {
+
+// A tool action file cut at a line end loses its last sections, which would read as rows that
+// punch nothing: the file must hold its list of rows and every row section the list names.
+void CheckActionSections(const TUtf8Ini& Ini, const std::string& FileName) {
+  // A section's header counts, keys or none (a row may have no actions).
+  std::vector<std::string> Present;
+  Ini.ReadSections(Present);
+  const auto Has = [&](const std::string& Section) {
+    return std::any_of(Present.begin(), Present.end(), [&](const std::string& P) { return SameText(P, Section); });
+  };
+  const auto Lacks = [&](const std::string& Section) {
+    throw std::runtime_error(
+        FormatText(gui::Translate("The tool action file \"%s\" lacks the section [%s]"), {FileName, Section}));
+  };
+  if (!Has("TOOL_ACTIONS")) Lacks("TOOL_ACTIONS");
+  std::vector<std::string> Keys;
+  Ini.ReadSection("TOOL_ACTIONS", Keys);
+  for (const std::string& Key : Keys) {
+    const std::string Section = Ini.ReadString("TOOL_ACTIONS", Key, "");
+    if (!Section.empty() && !Has(Section)) Lacks(Section);
+  }
+}
+
+}  // namespace
+
 void TConfiguration::ReadActionRows(const TUtf8Ini& IFile) {
   ActionDefs.clear();
   std::vector<std::string> Keys;
@@ -330,13 +356,13 @@ void TConfiguration::BuildActions(const std::string& ToolingActions) {
     MakeDefaultToolActions(Name);
     return;
   }
+  // The deciphered text is read from memory: its plain form never reaches the disk. A file that is
+  // not whole is refused before the configuration lets go of the sets it has.
+  const TUtf8Ini Ini(TUtf8Ini::TFromText{ReadWholeEncipheredText(File, "Unable to unencrypt tooling file")});
+  CheckActionSections(Ini, ExtractFileName(File));
   FDefaultToolActions = false;
   FCurrentToolActions = Name;
   ActionDefs.clear();
-  // The deciphered text is read from memory: its plain form never reaches the disk.
-  const auto Lines = FileDecrypt(File, ConfigurationKey());
-  if (!Lines) throw std::runtime_error("Unable to unencrypt tooling file");
-  const TUtf8Ini Ini(TUtf8Ini::TFromText{JoinLines(*Lines)});
   FFrameOrientation = static_cast<TFrameOrientation>(Ini.ReadInteger("GENERAL", "Orientation", 0));
   ReadActionRows(Ini);
 }

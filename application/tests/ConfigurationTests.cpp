@@ -2,6 +2,8 @@
 #include "parser/MorvantaTypes.h"
 #include "system/ByteStream.h"
 
+#include <cstring>
+
 namespace {
 
 using CT = TConfigType;
@@ -163,13 +165,73 @@ TEST_F(ConfigurationTest, FileWithoutToolActionFilesWarnsAndKeepsWhatWasRead) {
   EXPECT_TRUE(c.Plate->SectionProfile->IsDefault());  // the IDs are not applied
   EXPECT_EQ(c.Stud->Fastener2, 0);
 
-  // A file scrambled with another key reads as text without tool action files too.
+  // A file scrambled with another key deciphers to text that does not end its last line: it is
+  // refused, naming the file, rather than read as a machine without tool action files.
   const TEZKey other{0x1234, 0x5678, 0x9ABC};
   SetConfigurationKey(other);
   WriteScrambled(UserConfigDir() + "Foreign.mcfgx", MachineText);
   ResetEZKeys();
-  services.Expect("\"Foreign.mcfgx\"");
-  EXPECT_TRUE(TConfiguration("Foreign", CT::ctSaved).ToolActionFiles.empty());
+  try {
+    TConfiguration("Foreign", CT::ctSaved);
+    ADD_FAILURE() << "read";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "The file \"Foreign.mcfgx\" is not whole: it ends inside a line");
+  }
+}
+
+// A saved configuration or tool action file cut short is refused, naming the file: inside a line
+// by its unended last line, empty as empty. Cut at a line end it reads what it holds.
+TEST_F(ConfigurationTest, FilesCutShortAreRefused) {
+  const std::string text = MachineText;
+  const struct {
+    std::size_t Keep;
+    const char* Message;
+  } cases[] = {{0, "The file \"Cut.mcfgx\" is empty"},
+               {text.find("Kerf=2.5") + 6, "The file \"Cut.mcfgx\" is not whole: it ends inside a line"},
+               {text.size() - 1, "The file \"Cut.mcfgx\" is not whole: it ends inside a line"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Keep);
+    WriteScrambled(UserConfigDir() + "Cut.mcfgx", text.substr(0, c.Keep));
+    try {
+      TConfiguration("Cut", CT::ctSaved);
+      ADD_FAILURE() << "read";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), c.Message);
+    }
+  }
+  WriteScrambled(UserConfigDir() + "Cut.mcfgx", text.substr(0, text.find("[TOOL_ACTION_FILES]")) + "\r\n");
+  services.Expect("\"Cut.mcfgx\"");  // no tool action files: the reader's warning
+  EXPECT_EQ(TConfiguration("Cut", CT::ctSaved).Kerf, 2.5);
+
+  WriteScrambled(UserConfigDir() + "Machine.mcfgx", text);
+  WriteScrambled(ToolActionsDir() + "Standard.tax", TaxText);
+  TConfiguration machine("Machine", CT::ctSaved);
+  const std::string tax = TaxText;
+  const struct {
+    std::string Text;
+    const char* Message;
+  } taxCases[] = {
+      {tax.substr(0, tax.size() - 3), "The file \"Standard.tax\" is not whole: it ends inside a line"},
+      // Cut at a line end: the row the list names, or the list itself, is missing.
+      {tax.substr(0, tax.find("[RowA]")), "The tool action file \"Standard.tax\" lacks the section [RowA]"},
+      {tax.substr(0, tax.find("[TOOL_ACTIONS]")),
+       "The tool action file \"Standard.tax\" lacks the section [TOOL_ACTIONS]"},
+  };
+  ASSERT_FALSE(machine.ActionDefs.empty());
+  const auto* before = machine.ActionDefs[0][0].get();
+  for (const auto& c : taxCases) {
+    SCOPED_TRACE(c.Message);
+    WriteScrambled(ToolActionsDir() + "Standard.tax", c.Text);
+    try {
+      machine.BuildActions("Standard");
+      ADD_FAILURE() << "read";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), c.Message);
+    }
+    // The sets the machine had stay.
+    ASSERT_FALSE(machine.ActionDefs.empty());
+    EXPECT_EQ(machine.ActionDefs[0][0].get(), before);
+  }
 }
 
 TEST_F(ConfigurationTest, ReadFailures) {

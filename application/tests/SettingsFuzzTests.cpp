@@ -1,0 +1,73 @@
+// A damaged settings file: the program starts from what it can read, and a setting it writes
+// afterwards loses none of the others.
+#include "config/AppSettings.h"
+#include "system/Folders.h"
+#include "testing/Fuzz.h"
+#include "utf8ini/Utf8Ini.h"
+#include "version/Version.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+namespace fs = std::filesystem;
+namespace ts = testing_support;
+
+namespace {
+
+// Every value of every section, as the program reads them.
+std::map<std::pair<std::string, std::string>, std::string> Values(const TUtf8Ini& Ini) {
+  std::map<std::pair<std::string, std::string>, std::string> v;
+  std::vector<std::string> sections;
+  Ini.ReadSections(sections);
+  for (const std::string& s : sections) {
+    std::vector<std::string> keys;
+    Ini.ReadSection(s, keys);
+    for (const std::string& k : keys) v[{s, k}] = Ini.ReadString(s, k, "");
+  }
+  return v;
+}
+
+TEST(SettingsFuzz, DamagedSettingsAreReadAndKeptWhenOneIsWritten) {
+  std::string t = (fs::temp_directory_path() / "settingsfuzz-XXXXXX").string();
+  ASSERT_NE(mkdtemp(t.data()), nullptr);
+  const fs::path dir = t;
+  std::string oldConfig;
+  if (const char* old = std::getenv("XDG_CONFIG_HOME")) oldConfig = old;
+  setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+  ResetAppSettings();
+  const std::string file = UserDataDir() + "Settings.ini";
+
+  ts::FuzzPlan plan;
+  plan.Reader = "settings";
+  plan.Seeds = ts::FuzzFilesOf(fs::path(MV_TEST_DATA_DIR) / "settings");
+  plan.Kept = ts::FuzzFilesOf(fs::path(MV_TEST_DATA_DIR) / "fuzz" / "settings");
+  plan.Text = true;
+  plan.Words = {"[", "]", "=", "[Units]\r\n", "[Directories]\r\n", "Imperial=", "ConfigurationKey=", ";", "\r\n"};
+  plan.Cases = 500;
+  ts::RunFuzz(plan, [&](const std::string&, const ts::FuzzBytes& bytes, bool) {
+    ResetAppSettings();
+    fs::create_directories(UserDataDir());
+    std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    LoadStartupSettings();
+    UserScriptsDir();
+    auto before = Values(SystemIni());
+    SystemIni().WriteString("Fuzz", "Written", "1");
+    CloseSystemIni();
+    auto after = Values(SystemIni());
+    const std::pair<std::string, std::string> written{"Fuzz", "Written"};
+    EXPECT_EQ(after[written], "1");
+    after.erase(written);
+    before.erase(written);
+    EXPECT_EQ(after, before) << "writing one setting changed others";
+    ResetAppSettings();
+    return ts::FuzzOutcome::Read;
+  });
+  ResetAppSettings();
+  oldConfig.empty() ? unsetenv("XDG_CONFIG_HOME") : setenv("XDG_CONFIG_HOME", oldConfig.c_str(), 1);
+  fs::remove_all(dir);
+}
+
+}  // namespace
