@@ -69,13 +69,15 @@ float TFrame::AbsVectorAngle(const TVector& V, int Axis) {
 
 void TFrame::Normalise() {
   Transformed = Envelope;
-  const TMatrix T = TMatrix::Translation({-Envelope[0].x, -Envelope[0].y, -Envelope[0].z});
+  // An envelope without three corners off one line (an empty one too) has no plane: refused
+  // before its first corner is read.
   const auto V = GetValidPlaneVertices(Envelope);
   if (V.size() != 3) {
     gui::MessageDlg(FormatText(gui::Translate("Not enough non co-linear vertices in envelope of %s"), Name),
                     gui::TMsgDlgType::mtError, gui::mbOK);
     throw std::runtime_error("");
   }
+  const TMatrix T = TMatrix::Translation({-Envelope[0].x, -Envelope[0].y, -Envelope[0].z});
   const TVector N = Normalised(
       Cross({V[1].x - V[0].x, V[1].y - V[0].y, V[1].z - V[0].z}, {V[2].x - V[0].x, V[2].y - V[0].y, V[2].z - V[0].z}));
   Pitch = std::acos(double(N.y)) * 180 / Pi - 90;

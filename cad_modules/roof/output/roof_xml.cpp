@@ -1,6 +1,7 @@
 #include "roof/output/roof_xml.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -136,9 +137,12 @@ std::string edge_file_damage(const std::vector<std::string>& lines) {
     const std::string edge = read_edge_texts({line}).front();
     for (int k = 0; k < 6; ++k) {
       const std::string value = get_record_field(edge, k);
+      // A plain decimal only: strtod also takes "nan", "inf" and hexadecimal, which the edge
+      // reader would read as 0 (a roof line at 0,0), and a value too large to hold.
       char* end = nullptr;
-      std::strtod(value.c_str(), &end);
-      if (value.empty() || end != value.c_str() + value.size())
+      const double v = std::strtod(value.c_str(), &end);
+      if (value.empty() || end != value.c_str() + value.size() || !std::isfinite(v) ||
+          value.find_first_not_of("0123456789+-.eE") != std::string::npos)
         return at + " holds an edge whose value " + std::to_string(k + 1) + " (\"" + value + "\") is no number";
     }
     ++edges;

@@ -14,18 +14,6 @@ namespace ts = testing_support;
 
 namespace {
 
-// Known open (the XML import's own work): an ENVELOPE whose first element is not a VERTEX is read
-// as an envelope without corners, and building it reads its first corner outside the list
-// (data/fuzz/known/envelope-not-starting-with-a-vertex.xml). Such cases are left out until it is
-// mended; the case then moves up to data/fuzz, where every run reads it, and this goes.
-bool EnvelopeNotStartingWithAVertex(const std::string& xml) {
-  for (std::size_t at = xml.find("<ENVELOPE"); at != std::string::npos; at = xml.find("<ENVELOPE", at + 1)) {
-    const std::size_t next = xml.find('<', at + 1);
-    if (next == std::string::npos || xml.compare(next, 7, "<VERTEX") != 0) return true;
-  }
-  return false;
-}
-
 TEST(XmlImportFuzz, DamagedFilesAreReadOrRefused) {
   std::ostringstream shown;
   gui::TSilentBackend desk(&shown);
@@ -53,7 +41,6 @@ TEST(XmlImportFuzz, DamagedFilesAreReadOrRefused) {
                                                      "/cad_modules/framing/output/tests/data/wall.plan-W.xml")}};
   plan.Kept = ts::FuzzFilesOf(std::string(MV_TEST_DATA_DIR) + "/fuzz");
   plan.Cases = 1500;
-  plan.KnownFault = EnvelopeNotStartingWithAVertex;
   std::filesystem::copy_file(BinDir() + "Morvanta Import.dtd", ScratchDir() + "Morvanta Import.dtd",
                              std::filesystem::copy_options::overwrite_existing);
   ts::RunFuzz(plan, [&](const std::string&, const ts::FuzzBytes& bytes, bool) {

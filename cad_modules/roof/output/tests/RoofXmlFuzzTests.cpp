@@ -1,9 +1,6 @@
-// Damaged roof-plane XML files, as c:rxmlin reads them: the edges come out as numbers, never a
-// crash, a hang or memory trouble.
-//
-// Known open (the roof module's own work): a file cut short is still read as the edges before the
-// cut, and an unreadable number as 0; until the reader refuses such files this test asserts
-// only that it survives them, and counts the cut files it read.
+// Damaged roof-plane XML files, as c:rxmlin reads them: a file is refused, naming the line
+// where there is one, or read as edges of six numbers each; a file cut short is never read as the
+// edges before the cut. Never a crash, a hang or memory trouble.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,7 +32,7 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-TEST(RoofXmlFuzz, DamagedFilesGiveNumbersOrNothing) {
+TEST(RoofXmlFuzz, DamagedFilesAreRefusedOrReadWhole) {
   zeltroof::xml_roof_plane hip{"22.5", {0, 0, 0}, {8000, 0, 0}, {0, 8000, 6000, 2000}, {0, 0, 2000, 2000}, {0, 0, 830, 830}};
   zeltroof::xml_roof_plane gable{"30", {0, 5000, 0}, {8000, 5000, 0}, {0, 8000, 8000, 0}, {5000, 5000, 2500, 2500},
                                  {0, 0, 1443.4, 1443.4}};
@@ -46,17 +43,25 @@ TEST(RoofXmlFuzz, DamagedFilesGiveNumbersOrNothing) {
   plan.Text = true;
   plan.Words = {"<Edge X1=\"1\" Y1=\"2\" Z1=\"3\" X2=\"4\" Y2=\"5\" Z2=\"6\"/>", "<Edge", "X1=\"", "\"", "/>", "</Block>"};
   plan.Cases = 800;
-  int cutRead = 0;
   ts::RunFuzz(plan, [&](const std::string&, const ts::FuzzBytes& text, bool cut) {
-    const std::vector<std::string> edges = zeltroof::read_edge_texts(Lines(text));
+    const std::vector<std::string> lines = Lines(text);
+    const std::string damage = zeltroof::edge_file_damage(lines);
+    if (!damage.empty()) {
+      EXPECT_TRUE(damage.find("line ") != std::string::npos || damage == "it holds no edges") << damage;
+      return ts::FuzzOutcome::Refused;
+    }
+    // Read: the import root closed (a cut that leaves it whole took only what follows it), and
+    // every edge six numbers.
+    if (cut) EXPECT_NE(text.find("</ZELTSERIES_IMPORT>"), std::string::npos);
+    const std::vector<std::string> edges = zeltroof::read_edge_texts(lines);
+    EXPECT_FALSE(edges.empty());
     for (const std::string& e : edges) {
       double x1, y1, x2, y2;
       zeltroof::edge_ends(e, x1, y1, x2, y2);
+      EXPECT_TRUE(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2)) << e;
     }
-    if (cut && !edges.empty()) ++cutRead;
-    return edges.empty() ? ts::FuzzOutcome::Refused : ts::FuzzOutcome::Read;
+    return ts::FuzzOutcome::Read;
   });
-  std::printf("roof_xml: %d files cut short were read (open)\n", cutRead);
 }
 
 }  // namespace

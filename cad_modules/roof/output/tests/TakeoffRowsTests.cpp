@@ -473,6 +473,12 @@ TEST(RoofXml, ADamagedRoofPlaneFileIsNamedByItsLine) {
        at + " holds an edge whose value 4 (\"4,000\") is no number"},
       {changed(first_edge, "<Edge X1=\"0.000\" Y1=\"0.0\" Z1=\"0.0\" X2=\"4000.0\" Y2=\"0.0\"/>"),
        at + " holds an edge whose value 6 (\"\") is no number"},
+      {changed(first_edge, "<Edge X1=\"nan\" Y1=\"0.0\" Z1=\"0.0\" X2=\"4000.0\" Y2=\"0.0\" Z2=\"0.0\"/>"),
+       at + " holds an edge whose value 1 (\"nan\") is no number"},
+      {changed(first_edge, "<Edge X1=\"0\" Y1=\"0x10\" Z1=\"0.0\" X2=\"1e999\" Y2=\"0.0\" Z2=\"0.0\"/>"),
+       at + " holds an edge whose value 2 (\"0x10\") is no number"},
+      {changed(first_edge, "<Edge X1=\"0\" Y1=\"0\" Z1=\"0.0\" X2=\"1e999\" Y2=\"0.0\" Z2=\"0.0\"/>"),
+       at + " holds an edge whose value 4 (\"1e999\") is no number"},
       {changed(first_edge, std::string(1510, ' ')), at + " is longer than 1509 characters"},
       {{"<note>no roof here</note>"}, "it holds no edges"},
   };
