@@ -185,7 +185,9 @@ int main(int argc, char** argv) {
     try {
       h.open_drawing(host::drawing_to_open(o.drawing));
     } catch (const std::exception& e) {
-      std::cerr << "cadhost: " << e.what() << "\n";
+      // The reader's errors name the line or byte; the file is named here when they do not.
+      const std::string why = e.what();
+      std::cerr << "cadhost: " << (why.find(o.drawing) == std::string::npos ? o.drawing + ": " : "") << why << "\n";
       return 2;
     }
   }

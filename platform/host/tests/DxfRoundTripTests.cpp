@@ -161,6 +161,10 @@ TEST(DxfThroughCadhost, MalformedFilesAreRefusedWithTheirLine) {
   std::ofstream(none) << "";
   sys::ProcessResult r = sys::StartProcess({CADHOST_PATH, {bad, "--script", none, "--quiet"}, "", true});
   EXPECT_EQ(r.ExitCode, 2);
+  // The refusal names the file and the line.
+  const std::string said = testing_support::CommandOutput(std::string(CADHOST_PATH) + " '" + bad + "' --script '" +
+                                                          none + "' --quiet 2>&1 >/dev/null");
+  EXPECT_EQ(said.rfind("cadhost: " + bad + ": line 8: ", 0), 0u) << said;
 }
 
 // cadhost at a terminal (the answers come through a pipe here).
