@@ -10,7 +10,9 @@
 #include "system/Folders.h"
 #include "utf8ini/Utf8Ini.h"
 
+#include <exception>
 #include <filesystem>
+#include <stdexcept>
 
 namespace {
 
@@ -217,6 +219,14 @@ void TProjectFiles::OpenProject(const std::string& FileName) {
     FWindow.ProjectOpened(*FOpen);
     FRecent.AddOnTop(FileName);
   } catch (...) {
+    // The readers' errors name the stream or record at fault; the message names the file too.
+    std::exception_ptr error = std::current_exception();
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      error = std::make_exception_ptr(std::runtime_error(FileName + ": " + e.what()));
+    } catch (...) {
+    }
     // A project that failed while it was being opened may already be current (its showing read
     // the damaged part): the window lets go of it before it is freed, as of any project.
     try {
@@ -224,7 +234,7 @@ void TProjectFiles::OpenProject(const std::string& FileName) {
     } catch (...) {
       FOpen.reset();
     }
-    gui::HandleException();
+    gui::HandleException(error);
     FProject.SetFileName(FProject.NewName());
     NewProject();
     DirtyToProject();

@@ -190,6 +190,7 @@ TEST_F(MainWindowTest, ADamagedProjectThatFailsAsItShowsLeavesANewProject) {
   Driver.AnswerMessage("", mrOk);
   M->Files().LoadJob(file);
   ASSERT_EQ(Driver.Messages().size(), 1u);
+  EXPECT_EQ(Driver.Messages()[0].rfind(file + ": ", 0), 0u) << Driver.Messages()[0];  // names the file
   ASSERT_NE(M->Files().Project(), nullptr);
   TProject& fresh = *M->Files().Project();
   EXPECT_TRUE(fresh.Plans().empty());
