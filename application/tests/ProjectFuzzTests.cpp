@@ -2,6 +2,7 @@
 // and mutated. Each is opened or refused with a message; a refused file leaves the project tree
 // empty and the file as it was, and a project that opens saves into a file that opens again.
 #include "FramingFixture.h"
+#include "ProjectStreams.h"
 
 #include "Plotwell/Rect2D.h"
 #include "Roof/Face.h"
@@ -144,18 +145,7 @@ TEST_F(ProjectFuzz, DamagedFilesAreOpenedOrRefused) {
 TEST_F(ProjectFuzz, DamagedStreamsAreOpenedOrRefused) {
   const fs::path seed = Dir / "seed.mvp";
   WriteSeed(seed);
-  std::vector<std::pair<std::string, std::string>> streams{{"", "Info"}};
-  {
-    TRootStorage root(seed.string(), amRead, smExclusive, tmDirect, false);
-    std::vector<std::string> plans;
-    root.ListStorages(plans);
-    for (const std::string& s : plans) {
-      TStorage st(s, &root, amRead, tmDirect, false);
-      std::vector<std::string> names;
-      st.ListStreams(names);
-      for (const std::string& n : names) streams.emplace_back(s, n);
-    }
-  }
+  const std::vector<std::pair<std::string, std::string>> streams = ProjectStreams(seed.string());
   ASSERT_GE(streams.size(), 7u);
   ts::FuzzPlan plan;
   plan.Reader = "project_streams";

@@ -2,6 +2,7 @@
 // project file written and read back (same model, same bytes, the element tree other readers
 // see), the layouts older programs wrote, and damaged files.
 #include "FramingFixture.h"
+#include "ProjectStreams.h"
 
 #include "Plotwell/Entities.h"
 #include "Plotwell/Rect2D.h"
@@ -545,19 +546,7 @@ TEST_F(ProjectTest, DamagedStreamsAreReadOrRefused) {
     AddRoofPlan(*p);
     p->SaveAll((Dir / "good.mvp").string());
   }
-  // Every stream as (storage, name); "" is the root.
-  std::vector<std::pair<std::string, std::string>> streams{{"", "Info"}};
-  {
-    TRootStorage root((Dir / "good.mvp").string(), amRead, smExclusive, tmDirect, false);
-    std::vector<std::string> plans;
-    root.ListStorages(plans);
-    for (const std::string& plan : plans) {
-      TStorage s(plan, &root, amRead, tmDirect, false);
-      std::vector<std::string> names;
-      s.ListStreams(names);
-      for (const std::string& n : names) streams.emplace_back(plan, n);
-    }
-  }
+  const std::vector<std::pair<std::string, std::string>> streams = ProjectStreams((Dir / "good.mvp").string());
   ASSERT_GE(streams.size(), 7u);
   const std::vector<std::uint8_t> good = FileBytes(Dir / "good.mvp");
   std::mt19937 random(20261217);

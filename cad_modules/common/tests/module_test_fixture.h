@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -45,4 +47,28 @@ class private_registry_test : public ::testing::Test {
                 r.SetValue(sys::RegRoot::CurrentUser, key, name, sys::RegValue::Text(value)));
   }
   std::string folder_, prefix_, config_;
+};
+
+// A new user's session for the first-job tests: <temp>/<name> emptied, holding config/ (the
+// user's settings, XDG_CONFIG_HOME), tmp/ (TMPDIR) and the further folders given, which cadhost
+// then finds under --root <work_>. The two variables are cleared after the test.
+class new_user_test : public ::testing::Test {
+ protected:
+  explicit new_user_test(std::string name, std::vector<std::string> folders = {})
+      : name_(std::move(name)), folders_(std::move(folders)) {}
+  void SetUp() override {
+    work_ = ::testing::TempDir() + "/" + name_;
+    std::filesystem::remove_all(work_);
+    folders_.insert(folders_.end(), {"/config", "/tmp"});
+    for (const std::string& d : folders_) std::filesystem::create_directories(work_ + d);
+    setenv("XDG_CONFIG_HOME", (work_ + "/config").c_str(), 1);
+    setenv("TMPDIR", (work_ + "/tmp").c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("TMPDIR");
+  }
+  std::string name_;
+  std::vector<std::string> folders_;
+  std::string work_;
 };

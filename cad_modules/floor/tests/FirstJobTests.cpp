@@ -12,20 +12,18 @@
 #include <string>
 
 #include "common/tests/cadhost_runner.h"
+#include "common/tests/module_test_fixture.h"
 #include "testing/RunCommand.h"
 
 namespace {
 
 std::string run_text(const std::string& command) { return testing_support::CommandOutput(command + " 2>&1"); }
 
-class FirstFloorJob : public ::testing::Test {
+class FirstFloorJob : public new_user_test {
  protected:
+  FirstFloorJob() : new_user_test("zeltfloor-first-job", {"/support", "/c/jobs"}) {}
   void SetUp() override {
-    work_ = ::testing::TempDir() + "/zeltfloor-first-job";
-    std::filesystem::remove_all(work_);
-    for (const char* d : {"/config", "/tmp", "/support", "/c/jobs"}) std::filesystem::create_directories(work_ + d);
-    setenv("XDG_CONFIG_HOME", (work_ + "/config").c_str(), 1);
-    setenv("TMPDIR", (work_ + "/tmp").c_str(), 1);
+    new_user_test::SetUp();
     // c:addhatch adds its patterns to the first pattern file it finds: a copy, not the one beside cadhost.
     std::filesystem::copy_file(MV_TEST_DATA_DIR "/../../../../platform/host/support/icad.pat",
                                work_ + "/support/icad.pat");
@@ -36,14 +34,10 @@ class FirstFloorJob : public ::testing::Test {
                        plan_ + "')\""),
               "");
   }
-  void TearDown() override {
-    unsetenv("XDG_CONFIG_HOME");
-    unsetenv("TMPDIR");
-  }
   cadhost_run cadhost(const std::string& name, const std::string& script, const std::string& drawing) {
     return run_cadhost({work_, name, script, {MODULE_PATH}, drawing, true, {"--support", work_ + "/support"}});
   }
-  std::string work_, plan_;
+  std::string plan_;
 };
 
 // What the user types: the sheeting first (the layout takes the outline into its members), joists

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/tests/cadhost_runner.h"
+#include "common/tests/module_test_fixture.h"
 #include "testing/RunCommand.h"
 
 namespace {
@@ -20,14 +21,11 @@ namespace fs = std::filesystem;
 
 std::string run_text(const std::string& command) { return testing_support::CommandOutput(command + " 2>&1"); }
 
-class FirstRoofJob : public ::testing::Test {
+class FirstRoofJob : public new_user_test {
  protected:
+  FirstRoofJob() : new_user_test("zeltroof-first-job") {}
   void SetUp() override {
-    work_ = ::testing::TempDir() + "/zeltroof-first-job";
-    fs::remove_all(work_);
-    for (const char* d : {"/config", "/tmp"}) fs::create_directories(work_ + d);
-    setenv("XDG_CONFIG_HOME", (work_ + "/config").c_str(), 1);
-    setenv("TMPDIR", (work_ + "/tmp").c_str(), 1);
+    new_user_test::SetUp();
     plan_ = work_ + "/plan.dxf";
     EXPECT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\nd.header['\\$DIMTXT'] = 250\n"
                        "d.modelspace().add_lwpolyline([(0, 0), (10000, 0), (10000, 6000), (0, 6000)], close=True, "
@@ -35,15 +33,11 @@ class FirstRoofJob : public ::testing::Test {
                        plan_ + "')\""),
               "");
   }
-  void TearDown() override {
-    unsetenv("XDG_CONFIG_HOME");
-    unsetenv("TMPDIR");
-  }
   cadhost_run cadhost(const std::string& name, const std::string& script, const std::string& drawing) {
     return run_cadhost({work_, name, script, {MODULE_PATH}, drawing});
   }
   std::string cnc(const std::string& name) const { return work_ + "/c/zeltwall/cnc/" + name; }
-  std::string work_, plan_;
+  std::string plan_;
 };
 
 // What the user types: the roof lines of the 6 m wide section, gabled at both ends; the two sheeted
