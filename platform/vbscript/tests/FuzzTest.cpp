@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "ScriptFuzzWords.h"
 #include "TestHost.h"
 #include "testing/Fuzz.h"
 #include "vbscript/ScriptEngine.h"
@@ -30,33 +31,8 @@ TEST(VbscriptFuzz, DamagedScriptsRunOrEndWithAnError) {
   ASSERT_FALSE(plan.Seeds.empty());
   plan.Kept = ts::FuzzFilesOf(fs::path(MV_TEST_DATA_DIR) / "fuzz");
   plan.Text = true;
-  plan.Words = {"End If\n",
-                "Next\n",
-                "Loop\n",
-                "Set ",
-                "ReDim Preserve ",
-                "Me.",
-                "Execute \"",
-                "Eval(",
-                "(",
-                ")",
-                ",",
-                "Nothing",
-                "Null",
-                "On Error Resume Next\n",
-                "Class X\n",
-                "End Class\n",
-                "Sub Q\n",
-                "End Sub\n",
-                "Exit For\n",
-                "For Each q In ",
-                "Default ",
-                "Erase ",
-                "&H",
-                "#1/1/1#",
-                "_\n",
-                "\"",
-                ":"};
+  plan.Words = ScriptFuzzWords();
+  plan.Words.insert(plan.Words.end(), {"&H", "#1/1/1#", "_\n", "\"", ":"});
   plan.Cases = 800;
   plan.Seed = 20240521;
   plan.SeedsRead = false;  // the corpus holds scripts that end in errors on purpose

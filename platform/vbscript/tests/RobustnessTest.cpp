@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "ScriptFuzzWords.h"
 #include "TestHost.h"
 #include "vbscript/ScriptEngine.h"
 
@@ -33,28 +34,7 @@ std::vector<std::string> corpus() {
 }
 
 std::string mutate(const std::vector<std::string>& texts, std::mt19937& rng) {
-  static const char* const kWords[] = {"End If\n",
-                                       "Next\n",
-                                       "Loop\n",
-                                       "Set ",
-                                       "ReDim Preserve ",
-                                       "Me.",
-                                       "Execute \"",
-                                       "Eval(",
-                                       "(",
-                                       ")",
-                                       ",",
-                                       "Nothing",
-                                       "Null",
-                                       "On Error Resume Next\n",
-                                       "Class X\n",
-                                       "End Class\n",
-                                       "Sub Q\n",
-                                       "End Sub\n",
-                                       "Exit For\n",
-                                       "For Each q In ",
-                                       "Default ",
-                                       "Erase "};
+  const std::vector<std::string>& kWords = ScriptFuzzWords();
   std::string src = texts[rng() % texts.size()];
   int edits = 1 + static_cast<int>(rng() % 6);
   for (int m = 0; m < edits && !src.empty(); ++m) {
@@ -69,7 +49,7 @@ std::string mutate(const std::vector<std::string>& texts, std::mt19937& rng) {
       }
       case 2: src[pos] = " ():.,=&+-*/\\\"'_#\n"[rng() % 18]; break;
       case 3: src.insert(pos, src.substr(pos, len)); break;
-      default: src.insert(pos, kWords[rng() % std::size(kWords)]); break;
+      default: src.insert(pos, kWords[rng() % kWords.size()]); break;
     }
   }
   return src;
