@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +96,29 @@ const char* const kJob =
     "tan\n"                                                        // recheck the sheet in view
     "tes\n<dialog zt_summary 249;32785>\nc:\\jobs\\summary.csv\n"  // the summary saved as CSV
     "tcnc\n";                                                      // the machine file
+
+// The same layout for a system whose roll-former imports the XML file: its name chooses the
+// writer. The builder draws every truss, then the machine output runs.
+const char* const kXmlJob =
+    "tset\n<dialog zt_truss_set 1109=Morvanta;1031=600;1007=22.5;1>\n"
+    "tdt\n0,0\n8000,0\n8000,12000\nG\nG\n"
+    "ts\n0,6300\n8000,6300\n\n"
+    "tl\n\n"
+    "tto\n\n"
+    "ttd\n<dialog truss_main 1001;1>\n"
+    "tcnc\n";
+
+// The builder's sheets of a drawing as read_first_job.py prints them: label, quantity, members.
+std::vector<std::array<std::string, 3>> drawn_sheets(const std::string& read) {
+  std::vector<std::array<std::string, 3>> out;
+  std::istringstream lines(read);
+  static const std::regex kSheet(R"(^sheet (\S+) quantity (\d+) members (\d+) status '(.*)'$)");
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (std::regex_match(line, m, kSheet)) out.push_back({m[1], m[2], m[3]});
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -193,6 +217,52 @@ TEST_F(FirstTrussJob, FromAnOutlineToTheMachineFile) {
   for (std::size_t k = 1; k <= 10; ++k)
     EXPECT_NEAR(std::stod(printed[k - 1]), std::stod(answer[k]) / 1000, 0.0006)
         << "capacity " << k << " of " << dimensions << " at " << member;
+}
+
+// The same first job on a system whose name chooses the XML import file: the file is valid against
+// the importer's document type and holds one frame for every copy of every drawn truss, each with
+// one stick for every member outline of its sheet.
+TEST_F(FirstTrussJob, TheXmlImportFileOfTheDrawnTrusses) {
+  const std::string root = dir() + "/xml";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root + "/c/zeltwall/library");
+  const std::string shipped =
+      std::filesystem::path(MODULE_PATH).parent_path().string() + "/zelttruss/library/Generic.da6";
+  std::ofstream(root + "/c/zeltwall/library/Morvanta.da6", std::ios::binary)
+      << std::regex_replace(read_file_text(shipped), std::regex("SYS_NAME \"Generic\""), "SYS_NAME \"Morvanta\"");
+  const std::string outline = root + "/outline.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "'"), "");
+  cadhost_request request{root, "xml", kXmlJob, {MODULE_PATH}, outline};
+  const cadhost_run r = run_cadhost(request);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("Morvanta CNC Now Complete"), std::string::npos) << r.transcript;
+
+  const std::string xml = root + "/c/zeltwall/cnc/outline-T.xml";
+  std::filesystem::copy_file(MV_SOURCE_DIR "/plugins/xml_import/Morvanta Import.dtd",
+                             root + "/c/zeltwall/cnc/Morvanta Import.dtd",
+                             std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(run_text("xmllint --noout --valid '" + xml + "'; echo rc=$?"), "rc=0\n");
+
+  const auto count = [&](const std::string& path) {
+    const std::string n = run_text("xmllint --xpath 'count(" + path + ")' '" + xml + "'");
+    return n.substr(0, n.find_last_not_of(" \n") + 1);
+  };
+  const std::vector<std::array<std::string, 3>> sheets =
+      drawn_sheets(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_job.py '" + r.saved + "'"));
+  ASSERT_EQ(sheets.size(), 2u);
+  int frames = 0;
+  for (const auto& [label, quantity, members] : sheets) {
+    const int copies = std::stoi(quantity);
+    frames += copies;
+    for (int c = 1; c <= copies; ++c)
+      EXPECT_EQ(count("/MORVANTA_IMPORT/PLAN/FRAME[@Name=\"" + label + "-" + std::to_string(c) + "\"]/STICK"), members)
+          << label << " copy " << c;
+  }
+  EXPECT_EQ(count("//FRAME"), std::to_string(frames));
+  // Chords are plates and webs studs; every bottom chord longer than 2000 has its web lines.
+  EXPECT_NE(count("//STICK[@Type=\"Plate\"]"), "0");
+  EXPECT_NE(count("//STICK[@Type=\"Stud\"]"), "0");
+  EXPECT_NE(count("//TOOL_ACTION[@Name=\"Web\"]"), "0");
 }
 
 // A first portal-frame building on the shipped portal system: the library, the names file and the
