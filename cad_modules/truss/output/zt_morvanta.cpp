@@ -231,7 +231,10 @@ void zt_morvanta::write_builder_sheet() {
   }
   if (pieces.empty()) return;
   const auto pass_of = [](member_kind kind) {
-    return kind == member_kind::bottom_chord ? 1 : kind == member_kind::top_chord ? 2 : kind == member_kind::hor_chord ? 3 : 4;
+    return kind == member_kind::bottom_chord ? 1
+           : kind == member_kind::top_chord  ? 2
+           : kind == member_kind::hor_chord  ? 3
+                                             : 4;
   };
   for (int copy = 1; copy <= quantity; ++copy) {
     const std::string frame_name = label + "-" + std::to_string(copy);

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,7 +96,9 @@ const char* const kJob =
     "ttd\n<dialog truss_main 1010;1001;1>\n<dialog truss_poptions 1>\n<print c:\\jobs\\report.pdf>\n"
     "tan\n"                                                        // recheck the sheet in view
     "tes\n<dialog zt_summary 249;32785>\nc:\\jobs\\summary.csv\n"  // the summary saved as CSV
-    "tcnc\n";                                                      // the machine file
+    "tcnc\n"                                                       // the machine file
+    "tur\n\n<dialog zt_tur 249;32785>\nc:\\jobs\\usage.csv\n"      // the usage by truss as CSV
+    "txl\n\n";                                                     // the usage export
 
 // The same layout for a system whose roll-former imports the XML file: its name chooses the
 // writer. The builder draws every truss, then the machine output runs.
@@ -107,6 +110,23 @@ const char* const kXmlJob =
     "tto\n\n"
     "ttd\n<dialog truss_main 1001;1>\n"
     "tcnc\n";
+
+std::vector<std::string> csv_rows(const std::string& path) {
+  std::vector<std::string> rows;
+  std::istringstream in(read_file_text(path));
+  for (std::string row; std::getline(in, row);) {
+    if (!row.empty() && row.back() == '\r') row.pop_back();
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<std::string> cells_of(const std::string& row) {
+  std::vector<std::string> cells;
+  std::istringstream in(row);
+  for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+  return cells;
+}
 
 // The builder's sheets of a drawing as read_first_job.py prints them: label, quantity, members.
 std::vector<std::array<std::string, 3>> drawn_sheets(const std::string& read) {
@@ -166,6 +186,31 @@ TEST_F(FirstTrussJob, FromAnOutlineToTheMachineFile) {
   EXPECT_EQ(drawn, 2) << read;  // the standard truss and the gable truss
   EXPECT_EQ(written, drawn) << read;
   ASSERT_TRUE(sheets.count("N1")) << read;
+
+  // The usage reports count every member of every sheet once for each truss of its quantity: the
+  // usage CSV by truss and mark ("N1-W3,Member,C7510,19,817,"), the export by section, truss and
+  // length ("N1,38,817").
+  {
+    std::map<std::string, int> usage, exported, expected;
+    std::map<std::string, std::set<std::string>> marks;
+    for (const std::string& row : csv_rows(dir() + "/c/jobs/usage.csv")) {
+      const std::vector<std::string> cells = cells_of(row);
+      if (cells.size() < 5 || cells[1] != "Member") continue;
+      const std::string label = cells[0].substr(0, cells[0].find('-'));
+      usage[label] += std::stoi(cells[3]);
+      marks[label].insert(cells[0]);
+    }
+    for (const std::string& row : csv_rows(dir() + "/c/zeltwall/cnc/outline-parts.csv")) {
+      const std::vector<std::string> cells = cells_of(row);
+      if (cells.size() == 3 && sheets.count(cells[0])) exported[cells[0]] += std::stoi(cells[1]);
+    }
+    for (const auto& [label, quantity, members] : drawn_sheets(read)) {
+      expected[label] = std::stoi(quantity) * std::stoi(members);
+      EXPECT_EQ(marks[label].size(), static_cast<std::size_t>(std::stoi(members))) << label;
+    }
+    EXPECT_EQ(usage, expected);
+    EXPECT_EQ(exported, expected);
+  }
 
   // The summary lists both trusses with the status word of their sheets.
   const std::string summary = read_file_text(dir() + "/c/jobs/summary.csv");
