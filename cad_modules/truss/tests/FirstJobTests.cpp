@@ -304,10 +304,14 @@ TEST_F(FirstTrussJob, TheXmlImportFileOfTheDrawnTrusses) {
           << label << " copy " << c;
   }
   EXPECT_EQ(count("//FRAME"), std::to_string(frames));
-  // Chords are plates and webs studs; every bottom chord longer than 2000 has its web lines.
+  // Chords are plates and webs studs. The bottom chord spans the 8000 of the outline from the
+  // frame's origin at the chord's height, and its web lines divide it into four.
   EXPECT_NE(count("//STICK[@Type=\"Plate\"]"), "0");
   EXPECT_NE(count("//STICK[@Type=\"Stud\"]"), "0");
-  EXPECT_NE(count("//TOOL_ACTION[@Name=\"Web\"]"), "0");
+  const std::string chord = "/MORVANTA_IMPORT/PLAN/FRAME[@Name=\"N1-1\"]/STICK[@Name=\"B1\"]";
+  EXPECT_EQ(run_text("xmllint --xpath 'concat(" + chord + "/START, \"|\", " + chord + "/END)' '" + xml + "'"),
+            "0.0,0.0,0.0 |8000.0,0.0,0.0 \n");
+  EXPECT_EQ(count("/MORVANTA_IMPORT/PLAN/FRAME[@Name=\"N1-1\"]/TOOL_ACTION[@Name=\"Web\"]"), "3");
 }
 
 // A first portal-frame building on the shipped portal system: the library, the names file and the
