@@ -2,6 +2,7 @@
 #include "detailed_sheets.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -108,6 +109,27 @@ std::string drawing_base_name() {
   return machine_file::name_without_extension(name);
 }
 
+const builder_kind kBuilderKinds[5] = {{"truss bchord", member_kind::bottom_chord, "Bottom Chord"},
+                                       {"truss tchord", member_kind::top_chord, "Top Chord"},
+                                       {"truss hchord", member_kind::hor_chord, "Horizontal Chord"},
+                                       {"truss rchord", member_kind::rail, "Rail"},
+                                       {"truss wchord", member_kind::web, "Web"}};
+
+const std::string& builder_kind_applications() {
+  static const std::string apps = [] {
+    std::string all;
+    for (const builder_kind& k : kBuilderKinds) all += std::string(all.empty() ? "" : ",") + k.app;
+    return all;
+  }();
+  return apps;
+}
+
+std::string builder_member_mark(const std::string& record) {
+  const std::string full = get_record_field(record, 18);
+  const std::size_t dash = full.rfind('-');
+  return dash == std::string::npos ? full : full.substr(dash + 1);
+}
+
 truss_output_writer::truss_output_writer() {
   dimzin_read_ = get_sysvar_integer("DIMZIN", saved_dimzin_) == RTNORM;
   if (dimzin_read_ && saved_dimzin_ != 0) set_sysvar_integer("DIMZIN", 0);
@@ -141,6 +163,20 @@ int truss_output_writer::select_sheet_members(const std::string& types, const st
 int truss_output_writer::select_sheet_set(owned_selection& set, const std::string& types, const std::string& apps) {
   set.release();
   return set.select("C", types, apps, lower_left, upper_right);
+}
+
+int truss_output_writer::select_builder_outlines(owned_selection& outlines) {
+  const int status = select_sheet_set(outlines, "LWPOLYLINE", builder_kind_applications());
+  if (status != RTNORM) return status;
+  owned_selection borders;
+  sds_name border;
+  std::string takeoff;
+  if (select_sheet_set(borders, "LWPOLYLINE", "takeoff data") == RTNORM && borders.at(0, border) &&
+      get_xdata_text(border, takeoff, 1000, "takeoff data")) {
+    label = get_record_field(takeoff, 2);
+    quantity = std::max(1, std::atoi(get_record_field(takeoff, 24).c_str()));
+  }
+  return status;
 }
 
 bool truss_output_writer::finish(const std::string& path, const char* done) {

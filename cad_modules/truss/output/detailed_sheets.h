@@ -65,6 +65,21 @@ void mark_found_point(const sds_point at);
 // The drawing's name (host "dwgname") less its extension.
 std::string drawing_base_name();
 
+// The member outlines of a sheet the truss builder drew ("To Cad"): closed LWPOLYLINEs, each
+// holding its member record under the application of its kind (field 2 the material, field 18
+// "<label>-<mark>"), with the sheet's border carrying the take-off record ("takeoff data": field 2
+// the label, field 24 the quantity).
+struct builder_kind {
+  const char* app;
+  member_kind kind;
+  const char* name;  // as the machine files name the kind
+};
+extern const builder_kind kBuilderKinds[5];  // bottom, top, horizontal chords, rails, webs
+// The applications of kBuilderKinds as one selection list ("truss bchord,truss tchord,...").
+const std::string& builder_kind_applications();
+// The member's mark of a builder record: field 18 after its last dash.
+std::string builder_member_mark(const std::string& record);
+
 class truss_output_writer : public machine_file {
  public:
   // A machine file's numbers keep the decimals their format asks for: for the writer's run the
@@ -83,6 +98,10 @@ class truss_output_writer : public machine_file {
   // A second set of the sheet, unordered (box screws, circles, supports).
   int select_sheet_set(owned_selection& set, const std::string& types, const std::string& apps);
   bool member_at(long i, sds_name ent) const { return members.at(i, ent); }
+  // The builder's member outlines crossing the sheet window into `outlines`, with the label and
+  // quantity (at least 1) of the sheet's take-off record when its border holds one. The host's
+  // status of the outline selection.
+  int select_builder_outlines(owned_selection& outlines);
 
   // Writes `lines` to `path` (CR LF, through a temporary file), then prompts `done` only when
   // the file was written; a failure is reported instead. With `refuse_without_members`, a run

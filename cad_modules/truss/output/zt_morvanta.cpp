@@ -1,8 +1,10 @@
 // The XML import file writer of the truss module.
 #include "zt_morvanta.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -41,7 +43,10 @@ void zt_morvanta::run() {
   write_header(base);
   for_each_sheet([this] {
     // The sheet window is the selection's; the placement line takes p1 and p2 over afterwards.
-    if (select_sheet_members("trace,line", "ZT_CNC_MARK,detail *") != RTNORM || !read_truss_type()) return;
+    if (select_sheet_members("trace,line", "ZT_CNC_MARK,detail *") != RTNORM || !read_truss_type()) {
+      write_builder_sheet();
+      return;
+    }
     for (int copy = 1; copy <= quantity; ++copy) {
       const std::string frame_name = label + "-" + std::to_string(copy);
       place_copy(frame_name);
@@ -163,12 +168,7 @@ void zt_morvanta::write_member(const sds_name member, int pass) {
     sds_polar(a, towards_first, 0.5, sa);
     sds_polar(b, towards_first, 0.5, sb);
   }
-  stick_lines.push_back(" <STICK Name=" + quoted(mark) + (pass == 4 ? " Type=\"Stud\">" : " Type=\"Plate\">"));
-  stick_lines.push_back("   <START>" + roof_point(sa) + " </START>");
-  stick_lines.push_back("   <END>" + roof_point(sb) + " </END>");
-  stick_lines.push_back(std::string("   <FLIPPED> ") + (is_flipped(c1, c2, c4) ? "TRUE" : "FALSE") + " </FLIPPED>");
-  stick_lines.push_back(" </STICK>");
-  stick_lines.push_back("");
+  add_stick(mark, pass, sa, sb, is_flipped(c1, c2, c4));
   if (pass == 1) {
     const double length = sds_distance(a, b);
     double notch = 0;
@@ -182,13 +182,84 @@ void zt_morvanta::write_member(const sds_name member, int pass) {
       add_across("Lip", a, b, length - notch / 2);
       tool_lines.push_back("");
     }
-    // Web lines at equal divisions of at most 2000.
-    const int k = static_cast<int>(std::ceil(length / 2000));
-    for (int j = 1; j < k; ++j) add_across("Web", a, b, j * length / k);
-    tool_lines.push_back("");
+    add_web_lines(a, b);
   }
   add_dimples(member);
   add_marks(member);
+}
+
+void zt_morvanta::add_stick(const std::string& mark, int pass, const sds_point a, const sds_point b, bool flipped) {
+  stick_lines.push_back(" <STICK Name=" + quoted(mark) + (pass == 4 ? " Type=\"Stud\">" : " Type=\"Plate\">"));
+  stick_lines.push_back("   <START>" + roof_point(a) + " </START>");
+  stick_lines.push_back("   <END>" + roof_point(b) + " </END>");
+  stick_lines.push_back(std::string("   <FLIPPED> ") + (flipped ? "TRUE" : "FALSE") + " </FLIPPED>");
+  stick_lines.push_back(" </STICK>");
+  stick_lines.push_back("");
+}
+
+void zt_morvanta::add_web_lines(const sds_point a, const sds_point b) {
+  // Web lines at equal divisions of at most 2000.
+  const double length = sds_distance(a, b);
+  const int k = static_cast<int>(std::ceil(length / 2000));
+  for (int j = 1; j < k; ++j) add_across("Web", a, b, j * length / k);
+  tool_lines.push_back("");
+}
+
+void zt_morvanta::write_builder_sheet() {
+  owned_selection outlines;
+  if (select_builder_outlines(outlines) != RTNORM) return;
+  sort_selection_by_position(outlines.name());
+  // The builder draws every truss as it stands on the roof, so none is taken as mirrored; the
+  // sheet's outlines carry no notch, box-screw or detail-mark data.
+  truss_type.clear();
+  struct piece {
+    sds_name outline;
+    member_kind kind;
+    std::string mark;
+  };
+  std::vector<piece> pieces;
+  for (long i = 0; i < outlines.count(); ++i) {
+    sds_name e;
+    if (!outlines.at(i, e)) continue;
+    for (const builder_kind& k : kBuilderKinds) {
+      std::string record;
+      if (!get_xdata_text(e, record, 1000, k.app) || !in_section_family(get_record_field(record, 2))) continue;
+      const std::string mark = builder_member_mark(record);
+      if (!mark.empty()) pieces.push_back({{e[0], e[1]}, k.kind, mark});
+      break;
+    }
+  }
+  if (pieces.empty()) return;
+  const auto pass_of = [](member_kind kind) {
+    return kind == member_kind::bottom_chord ? 1
+           : kind == member_kind::top_chord  ? 2
+           : kind == member_kind::hor_chord  ? 3
+                                             : 4;
+  };
+  for (int copy = 1; copy <= quantity; ++copy) {
+    const std::string frame_name = label + "-" + std::to_string(copy);
+    place_copy(frame_name);
+    write_frame_start(frame_name);
+    lowest_x = lowest_y = 100000000;
+    for (const piece& p : pieces) {
+      sds_point a, b;
+      if (pass_of(p.kind) == 4 || get_trace_end_midpoints(p.outline, a, b) != RTNORM) continue;
+      lowest_x = std::min({lowest_x, a[0], b[0]});
+      lowest_y = std::min({lowest_y, a[1], b[1]});
+    }
+    for (int pass = 1; pass <= 4; ++pass) {
+      for (const piece& p : pieces) {
+        sds_point c1, c2, c3, c4, a, b;
+        if (pass_of(p.kind) != pass || get_entity_corners(p.outline, c1, c2, c3, c4) != RTNORM ||
+            get_trace_end_midpoints(p.outline, a, b) != RTNORM)
+          continue;
+        add_stick(p.mark, pass, a, b, is_flipped(c1, c2, c4));
+        if (pass == 1) add_web_lines(a, b);
+        if (copy == 1) ++members_found;
+      }
+    }
+    close_frame();
+  }
 }
 
 void zt_morvanta::add_tool(const std::string& name, const sds_point s, const sds_point e) {

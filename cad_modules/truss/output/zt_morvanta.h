@@ -3,6 +3,8 @@
 // copy (or on the default line from the origin 2000 along x), with one STICK per member and the
 // TOOL_ACTIONs of its notches, web lines, box-screw dimples and detail marks. Written to the
 // machine output folder as "<drawing>-T.xml". Every text taken from the drawing is escaped.
+// A sheet the truss builder drew ("To Cad") holds member outlines instead of detailed members:
+// each becomes a STICK of its frames in the same way.
 #pragma once
 
 #include <string>
@@ -32,6 +34,14 @@ class zt_morvanta : public truss_output::truss_output_writer {
   void find_lowest_chord_point();
   void write_members(int pass);
   void write_member(const sds_name member, int pass);
+  // The STICK lines of one member from a to b (sheet points).
+  void add_stick(const std::string& mark, int pass, const sds_point a, const sds_point b, bool flipped);
+  // A bottom chord's "Web" actions at equal divisions of at most 2000, then an empty line.
+  void add_web_lines(const sds_point a, const sds_point b);
+  // A sheet the truss builder drew: one FRAME per copy of its take-off's quantity, with one STICK
+  // per member outline (chords as plates, rails and webs as studs) and the bottom chords' web
+  // lines.
+  void write_builder_sheet();
   void add_tool(const std::string& name, const sds_point s, const sds_point e);
   void add_across(const std::string& name, const sds_point a, const sds_point b, double along);
   void add_dimples(const sds_name member);

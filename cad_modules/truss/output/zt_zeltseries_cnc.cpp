@@ -24,16 +24,6 @@ namespace {
 
 std::string real1(double v) { return format_real(v, 2, 1); }
 
-// The kinds of the builder's member outlines with the names their lines give them.
-const struct {
-  const char* app;
-  const char* name;
-} kBuilderKinds[] = {{"truss bchord", "Bottom Chord"},
-                     {"truss tchord", "Top Chord"},
-                     {"truss hchord", "Horizontal Chord"},
-                     {"truss rchord", "Rail"},
-                     {"truss wchord", "Web"}};
-
 // Where a fixing at p lies along the member a -> b (its centre line), when it lies on the member:
 // within the member's length and within half its depth (and 5 of drawing slack) of the line.
 bool position_on_member(const sds_point a, const sds_point b, double depth, const sds_point p, double& along) {
@@ -207,17 +197,8 @@ void zt_zeltseries_cnc::write_pass(member_kind kind) {
 }
 
 bool zt_zeltseries_cnc::write_builder_sheet() {
-  std::string apps;
-  for (const auto& k : kBuilderKinds) apps += std::string(apps.empty() ? "" : ",") + k.app;
-  owned_selection outlines, borders, fixings;
-  if (select_sheet_set(outlines, "LWPOLYLINE", apps) != RTNORM) return false;
-  sds_name border;
-  std::string takeoff;
-  if (select_sheet_set(borders, "LWPOLYLINE", "takeoff data") == RTNORM && borders.at(0, border) &&
-      get_xdata_text(border, takeoff, 1000, "takeoff data")) {
-    label = get_record_field(takeoff, 2);
-    quantity = std::max(1, std::atoi(get_record_field(takeoff, 24).c_str()));
-  }
+  owned_selection outlines, fixings;
+  if (select_builder_outlines(outlines) != RTNORM) return false;
   select_sheet_set(fixings, "CIRCLE", "truss fixing");
   for (const auto& kind : kBuilderKinds) {
     for (long i = 0; i < outlines.count(); ++i) {
@@ -226,9 +207,7 @@ bool zt_zeltseries_cnc::write_builder_sheet() {
       if (!outlines.at(i, e) || !get_xdata_text(e, record, 1000, kind.app)) continue;
       member[0] = e[0], member[1] = e[1];
       material = get_record_field(record, 2);
-      mark = get_record_field(record, 18);
-      const std::size_t dash = mark.rfind('-');
-      if (dash != std::string::npos) mark = mark.substr(dash + 1);
+      mark = builder_member_mark(record);
       kind_name = kind.name;
       get_entity_corners(member, c1, c2, c3, c4);
       get_trace_end_midpoints(member, e1, e2);

@@ -1,6 +1,8 @@
 // The detailed truss sheets of the sheet reports.
 #include "truss/reports/sheet_borders.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <numbers>
 
@@ -17,9 +19,52 @@ int select_sheet_borders(owned_selection& borders) {
   return status;
 }
 
+int select_usage_sheets(owned_selection& borders) {
+  resbuf_owner filter(sds_buildlist(-4, "<OR", 2, "bor7", -4, "<AND", RTDXF0, "LWPOLYLINE", -3, 1001, "takeoff data",
+                                    -4, "AND>", -4, "OR>", 0),
+                      sds_relrb);
+  sds_prompt("\nSelect Borders for Selection or Return for Global Selection...\n");
+  int status = borders.select_with(nullptr, filter.get());
+  if (status != RTNORM && status != RTCAN) status = borders.select_with("X", filter.get());
+  return status;
+}
+
+const char* const kBuilderMemberApps = "truss bchord,truss tchord,truss hchord,truss rchord,truss wchord";
+
+namespace {
+
+bool is_type(const sds_name e, const char* type) {
+  std::string t;
+  return get_entity_string(e, t, 0) == RTNORM && t == type;
+}
+
+}  // namespace
+
+void for_each_builder_sheet(owned_selection& borders, const sheet_visit& visit) {
+  sds_name border;
+  for (long i = 0; borders.at(i, border); ++i) {
+    std::string takeoff;
+    if (!is_type(border, "LWPOLYLINE") || !get_xdata_text(border, takeoff, 1000, "takeoff data")) continue;
+    resbuf_owner data(sds_entget(border), sds_relrb);
+    sds_point low = {0, 0, 0}, high = {0, 0, 0};
+    bool any = false;
+    for (const sds_resbuf* rb = data.get(); rb; rb = rb->rbnext) {
+      if (rb->restype != 10) continue;
+      for (int k = 0; k < 2; ++k) {
+        low[k] = any ? std::min(low[k], rb->resval.rpoint[k]) : rb->resval.rpoint[k];
+        high[k] = any ? std::max(high[k], rb->resval.rpoint[k]) : rb->resval.rpoint[k];
+      }
+      any = true;
+    }
+    if (!any) continue;
+    visit(low, high, get_record_field(takeoff, 2), std::max(1, std::atoi(get_record_field(takeoff, 24).c_str())));
+  }
+}
+
 void for_each_sheet(owned_selection& borders, const sheet_visit& visit) {
   sds_name border;
   for (long i = 0; borders.at(i, border); ++i) {
+    if (!is_type(border, "INSERT")) continue;
     sds_point p = {0, 0, 0}, q;
     double scale = 1;
     get_entity_point(border, p, 10);

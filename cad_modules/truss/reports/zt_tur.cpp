@@ -35,9 +35,7 @@ void section_and_weight(const sds_name e, std::string& section, double& weight) 
   weight = text_to_real(mass);
 }
 
-std::string seven_digit_length(const sds_name e) {
-  return pad_with_zeros(format_real(std::round(get_member_length(e)), 2, 0), 7);
-}
+std::string seven_digit_length(double length) { return pad_with_zeros(format_real(std::round(length), 2, 0), 7); }
 
 // Adds to the tally of the key (letter case ignored; the key is written as last met).
 void tally(std::vector<std::string>& keys, const std::string& key, std::vector<double>& a, double da,
@@ -101,7 +99,7 @@ void zt_tur::run() {
   work.show_usage_dialog();
 }
 
-int zt_tur::select_usage_borders() { return select_sheet_borders(borders); }
+int zt_tur::select_usage_borders() { return select_usage_sheets(borders); }
 
 int zt_tur::gather_border_entities() {
   int status = RTCAN;
@@ -113,7 +111,29 @@ int zt_tur::gather_border_entities() {
     for (long k = 0; entities.at(k, e); ++k) tally_entity(e);
     status = RTNORM;
   });
+  for_each_builder_sheet(borders, [&](const sds_point p, const sds_point r, const std::string& label, int trusses) {
+    truss_label = label;
+    truss_quantity = trusses;
+    if (entities.select("C", "LWPOLYLINE", kBuilderMemberApps, p, r) != RTNORM) return;
+    sds_name e;
+    for (long k = 0; entities.at(k, e); ++k) tally_builder_member(e);
+    status = RTNORM;
+  });
   return status;
+}
+
+void zt_tur::tally_builder_member(const sds_name e) {
+  std::string record;
+  for (const char* app : {"truss bchord", "truss tchord", "truss hchord", "truss rchord", "truss wchord"})
+    if (get_xdata_text(e, record, 1000, app)) break;
+  if (record.empty()) return;
+  const std::string section = field(record, 2), number = field(record, 18);
+  const std::size_t dash = number.rfind('-');
+  const std::string mark = dash == std::string::npos ? number : number.substr(dash + 1);
+  const double w = text_to_real(field(record, 6)), l = get_member_length(e);
+  add_material(section, w, l);
+  add_material_length(section, w, l);
+  if (!mark.empty()) add_by_truss(mark, section, w, l);
 }
 
 void zt_tur::tally_entity(const sds_name e) {
@@ -132,7 +152,11 @@ void zt_tur::tally_member_material(const sds_name e) {
   std::string section;
   double w = 0;
   section_and_weight(e, section, w);
-  const double l = get_member_length(e), q = truss_quantity;
+  add_material(section, w, get_member_length(e));
+}
+
+void zt_tur::add_material(const std::string& section, double w, double l) {
+  const double q = truss_quantity;
   tally(material_lines, in_quotes(section), material_length, q * l, &material_weight, w * q * l * 0.001);
 }
 
@@ -141,7 +165,11 @@ void zt_tur::tally_member_material_length(const sds_name e) {
   std::string section;
   double w = 0;
   section_and_weight(e, section, w);
-  const std::string t = seven_digit_length(e);
+  add_material_length(section, w, get_member_length(e));
+}
+
+void zt_tur::add_material_length(const std::string& section, double w, double l) {
+  const std::string t = seven_digit_length(l);
   const double q = truss_quantity;
   tally(material_length_lines, in_quotes(section) + " " + t, length_quantity, q, &length_weight,
         w * q * text_to_real(t) * 0.001);
@@ -153,7 +181,11 @@ void zt_tur::tally_member_by_truss(const sds_name e) {
   std::string section;
   double w = 0;
   section_and_weight(e, section, w);
-  const std::string t = seven_digit_length(e);
+  add_by_truss(mark, section, w, get_member_length(e));
+}
+
+void zt_tur::add_by_truss(const std::string& mark, const std::string& section, double w, double l) {
+  const std::string t = seven_digit_length(l);
   const double q = truss_quantity;
   tally(truss_lines, in_quotes(truss_label) + " " + in_quotes(mark) + " " + in_quotes(section) + " " + t,
         truss_quantity_of, q, &truss_weight, w * q * text_to_real(t) * 0.001);

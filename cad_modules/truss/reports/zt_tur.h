@@ -1,6 +1,8 @@
 // The truss usage report (c:tur): the members, parts and support uplifts of the detailed trusses on
 // the picked sheets tallied by material, by material and length, by truss and by part, shown in
 // seven views of a report dialog that remembers the view, prints, saves text and writes a CSV file.
+// The sheets the truss builder drew are counted too: their member outlines by section, length and
+// truss.
 #pragma once
 
 #include <string>
@@ -23,6 +25,12 @@ class zt_tur : public report_dialog {
   void tally_member_material(const sds_name e);
   void tally_member_material_length(const sds_name e);
   void tally_member_by_truss(const sds_name e);
+  // A member outline of a sheet the truss builder drew: its material record gives the section,
+  // the mass per metre and the mark.
+  void tally_builder_member(const sds_name e);
+  void add_material(const std::string& section, double weight_per_metre, double length);
+  void add_material_length(const std::string& section, double weight_per_metre, double length);
+  void add_by_truss(const std::string& mark, const std::string& section, double weight_per_metre, double length);
   void tally_part(const sds_name e);
   void collect_support_uplift(const sds_name e);
   void format_and_sort_tallies();

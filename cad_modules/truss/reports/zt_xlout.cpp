@@ -74,7 +74,7 @@ std::string zt_xlout::usage_file_path() {
   return get_cnc_path() + (name.empty() ? "parts.csv" : name + "-parts.csv");
 }
 
-int zt_xlout::select_borders() { return select_sheet_borders(borders_); }
+int zt_xlout::select_borders() { return select_usage_sheets(borders_); }
 
 int zt_xlout::walk_borders() {
   int status = RTCAN;
@@ -86,7 +86,27 @@ int zt_xlout::walk_borders() {
     tally_export_parts();
     status = RTNORM;
   });
+  for_each_builder_sheet(borders_, [&](const sds_point p, const sds_point r, const std::string& label, int trusses) {
+    truss_label = label;
+    truss_quantity = trusses;
+    if (members_.select("C", "LWPOLYLINE", kBuilderMemberApps, p, r) != RTNORM) return;
+    tally_builder_members();
+    status = RTNORM;
+  });
   return status;
+}
+
+void zt_xlout::tally_builder_members() {
+  sds_name e;
+  for (long i = 0; members_.at(i, e); ++i) {
+    std::string record;
+    for (const char* app : {"truss bchord", "truss tchord", "truss hchord", "truss rchord", "truss wchord"})
+      if (get_xdata_text(e, record, 1000, app)) break;
+    if (record.empty()) continue;
+    const std::string key =
+        "\"" + get_record_field(record, 2) + "\" \"" + truss_label + "\" " + format_real(get_member_length(e), 2, 0);
+    count_key(member_usage_lines, member_counts, key, truss_quantity);
+  }
 }
 
 // Every TRACE is a member, whatever else it carries.

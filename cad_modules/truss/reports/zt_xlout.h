@@ -1,6 +1,8 @@
 // The parts usage export (c:txl): the members of the detailed trusses on the picked sheets by section
 // type, truss and length with counts and total lengths, subtotals per truss and per section type,
 // then the parts with their counts, written to "<drawing>-parts.csv" in the machine output folder.
+// The sheets the truss builder drew are counted too, their member outlines by section, truss and
+// length.
 #pragma once
 
 #include <string>
@@ -16,6 +18,8 @@ class zt_xlout {
   int walk_borders();
   void tally_export_members();
   void tally_export_parts();
+  // The member outlines of a sheet the truss builder drew, by section, truss and length.
+  void tally_builder_members();
   void merge_and_sort_export();
   void build_member_usage_lines();
   std::vector<std::string> usage_header() const;

@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,7 +96,49 @@ const char* const kJob =
     "ttd\n<dialog truss_main 1010;1001;1>\n<dialog truss_poptions 1>\n<print c:\\jobs\\report.pdf>\n"
     "tan\n"                                                        // recheck the sheet in view
     "tes\n<dialog zt_summary 249;32785>\nc:\\jobs\\summary.csv\n"  // the summary saved as CSV
-    "tcnc\n";                                                      // the machine file
+    "tcnc\n"                                                       // the machine file
+    "tur\n\n<dialog zt_tur 249;32785>\nc:\\jobs\\usage.csv\n"      // the usage by truss as CSV
+    "txl\n\n";                                                     // the usage export
+
+// The same layout for a system whose roll-former imports the XML file: its name chooses the
+// writer. The builder draws every truss, then the machine output runs.
+const char* const kXmlJob =
+    "tset\n<dialog zt_truss_set 1109=Morvanta;1031=600;1007=22.5;1>\n"
+    "tdt\n0,0\n8000,0\n8000,12000\nG\nG\n"
+    "ts\n0,6300\n8000,6300\n\n"
+    "tl\n\n"
+    "tto\n\n"
+    "ttd\n<dialog truss_main 1001;1>\n"
+    "tcnc\n";
+
+std::vector<std::string> csv_rows(const std::string& path) {
+  std::vector<std::string> rows;
+  std::istringstream in(read_file_text(path));
+  for (std::string row; std::getline(in, row);) {
+    if (!row.empty() && row.back() == '\r') row.pop_back();
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<std::string> cells_of(const std::string& row) {
+  std::vector<std::string> cells;
+  std::istringstream in(row);
+  for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+  return cells;
+}
+
+// The builder's sheets of a drawing as read_first_job.py prints them: label, quantity, members.
+std::vector<std::array<std::string, 3>> drawn_sheets(const std::string& read) {
+  std::vector<std::array<std::string, 3>> out;
+  std::istringstream lines(read);
+  static const std::regex kSheet(R"(^sheet (\S+) quantity (\d+) members (\d+) status '(.*)'$)");
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (std::regex_match(line, m, kSheet)) out.push_back({m[1], m[2], m[3]});
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -142,6 +186,31 @@ TEST_F(FirstTrussJob, FromAnOutlineToTheMachineFile) {
   EXPECT_EQ(drawn, 2) << read;  // the standard truss and the gable truss
   EXPECT_EQ(written, drawn) << read;
   ASSERT_TRUE(sheets.count("N1")) << read;
+
+  // The usage reports count every member of every sheet once for each truss of its quantity: the
+  // usage CSV by truss and mark ("N1-W3,Member,C7510,19,817,"), the export by section, truss and
+  // length ("N1,38,817").
+  {
+    std::map<std::string, int> usage, exported, expected;
+    std::map<std::string, std::set<std::string>> marks;
+    for (const std::string& row : csv_rows(dir() + "/c/jobs/usage.csv")) {
+      const std::vector<std::string> cells = cells_of(row);
+      if (cells.size() < 5 || cells[1] != "Member") continue;
+      const std::string label = cells[0].substr(0, cells[0].find('-'));
+      usage[label] += std::stoi(cells[3]);
+      marks[label].insert(cells[0]);
+    }
+    for (const std::string& row : csv_rows(dir() + "/c/zeltwall/cnc/outline-parts.csv")) {
+      const std::vector<std::string> cells = cells_of(row);
+      if (cells.size() == 3 && sheets.count(cells[0])) exported[cells[0]] += std::stoi(cells[1]);
+    }
+    for (const auto& [label, quantity, members] : drawn_sheets(read)) {
+      expected[label] = std::stoi(quantity) * std::stoi(members);
+      EXPECT_EQ(marks[label].size(), static_cast<std::size_t>(std::stoi(members))) << label;
+    }
+    EXPECT_EQ(usage, expected);
+    EXPECT_EQ(exported, expected);
+  }
 
   // The summary lists both trusses with the status word of their sheets.
   const std::string summary = read_file_text(dir() + "/c/jobs/summary.csv");
@@ -193,6 +262,56 @@ TEST_F(FirstTrussJob, FromAnOutlineToTheMachineFile) {
   for (std::size_t k = 1; k <= 10; ++k)
     EXPECT_NEAR(std::stod(printed[k - 1]), std::stod(answer[k]) / 1000, 0.0006)
         << "capacity " << k << " of " << dimensions << " at " << member;
+}
+
+// The same first job on a system whose name chooses the XML import file: the file is valid against
+// the importer's document type and holds one frame for every copy of every drawn truss, each with
+// one stick for every member outline of its sheet.
+TEST_F(FirstTrussJob, TheXmlImportFileOfTheDrawnTrusses) {
+  const std::string root = dir() + "/xml";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root + "/c/zeltwall/library");
+  const std::string shipped =
+      std::filesystem::path(MODULE_PATH).parent_path().string() + "/zelttruss/library/Generic.da6";
+  std::ofstream(root + "/c/zeltwall/library/Morvanta.da6", std::ios::binary)
+      << std::regex_replace(read_file_text(shipped), std::regex("SYS_NAME \"Generic\""), "SYS_NAME \"Morvanta\"");
+  const std::string outline = root + "/outline.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "'"), "");
+  cadhost_request request{root, "xml", kXmlJob, {MODULE_PATH}, outline};
+  const cadhost_run r = run_cadhost(request);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("Morvanta CNC Now Complete"), std::string::npos) << r.transcript;
+
+  const std::string xml = root + "/c/zeltwall/cnc/outline-T.xml";
+  std::filesystem::copy_file(MV_SOURCE_DIR "/plugins/xml_import/Morvanta Import.dtd",
+                             root + "/c/zeltwall/cnc/Morvanta Import.dtd",
+                             std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(run_text("xmllint --noout --valid '" + xml + "'; echo rc=$?"), "rc=0\n");
+
+  const auto count = [&](const std::string& path) {
+    const std::string n = run_text("xmllint --xpath 'count(" + path + ")' '" + xml + "'");
+    return n.substr(0, n.find_last_not_of(" \n") + 1);
+  };
+  const std::vector<std::array<std::string, 3>> sheets =
+      drawn_sheets(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_job.py '" + r.saved + "'"));
+  ASSERT_EQ(sheets.size(), 2u);
+  int frames = 0;
+  for (const auto& [label, quantity, members] : sheets) {
+    const int copies = std::stoi(quantity);
+    frames += copies;
+    for (int c = 1; c <= copies; ++c)
+      EXPECT_EQ(count("/MORVANTA_IMPORT/PLAN/FRAME[@Name=\"" + label + "-" + std::to_string(c) + "\"]/STICK"), members)
+          << label << " copy " << c;
+  }
+  EXPECT_EQ(count("//FRAME"), std::to_string(frames));
+  // Chords are plates and webs studs. The bottom chord spans the 8000 of the outline from the
+  // frame's origin at the chord's height, and its web lines divide it into four.
+  EXPECT_NE(count("//STICK[@Type=\"Plate\"]"), "0");
+  EXPECT_NE(count("//STICK[@Type=\"Stud\"]"), "0");
+  const std::string chord = "/MORVANTA_IMPORT/PLAN/FRAME[@Name=\"N1-1\"]/STICK[@Name=\"B1\"]";
+  EXPECT_EQ(run_text("xmllint --xpath 'concat(" + chord + "/START, \"|\", " + chord + "/END)' '" + xml + "'"),
+            "0.0,0.0,0.0 |8000.0,0.0,0.0 \n");
+  EXPECT_EQ(count("/MORVANTA_IMPORT/PLAN/FRAME[@Name=\"N1-1\"]/TOOL_ACTION[@Name=\"Web\"]"), "3");
 }
 
 // A first portal-frame building on the shipped portal system: the library, the names file and the

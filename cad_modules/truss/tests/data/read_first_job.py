@@ -3,7 +3,7 @@
 take-off record's label and quantity, the member outlines and the status text inside the border)
 and the machine CSV file's members by truss, read by ezdxf and Python's csv module.
 
-usage: read_first_job.py drawing.dxf machine.csv
+usage: read_first_job.py drawing.dxf [machine.csv]
 
 Prints "audit errors N", then per sheet "sheet LABEL quantity Q members M status 'TEXT'", then per
 truss of the CSV "csv LABEL copies C members M" (M the distinct members of one copy), sorted."""
@@ -40,6 +40,8 @@ for label, quantity, b in sorted(sheets):
     status = [t.dxf.text for t in msp.query("TEXT") if t.has_xdata("engineer data") and inside(b, t.dxf.insert)]
     print("sheet", label, "quantity", quantity, "members", members, "status", repr(status[0] if status else ""))
 
+if len(sys.argv) < 3:
+    sys.exit(0)
 copies, members = {}, {}
 with open(sys.argv[2], newline="") as f:
     for row in csv.reader(f):
