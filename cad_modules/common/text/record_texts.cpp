@@ -113,6 +113,6 @@ void start_timer(double& seconds) { seconds = host_clock_seconds(); }
 
 double print_elapsed_time(double start) {
   double elapsed = host_clock_seconds() - start;
-  print_named_value("Time = ", format_real(elapsed, 2, 12));
+  print_named_value("Time", format_real(elapsed, 2, 12));
   return elapsed;
 }

@@ -946,7 +946,7 @@ TEST_F(Zeltseries, TrialLippedChannelPrintsItsRecordsAndDrawsItsEffectiveOutline
   // The printed records, in order after the passes and the time.
   std::string expected_head;
   for (int i = 0; i < passes; ++i) expected_head += "\nResult = OK\n";
-  expected_head += "\nTime =  = ";
+  expected_head += "\nTime = ";
   std::size_t at = r.transcript.find(expected_head);
   ASSERT_NE(at, std::string::npos) << r.transcript;
   auto record = [&](const std::string& label) {

@@ -140,7 +140,7 @@ TEST_F(CommandLine, ValuesAndTimesOnTheHostClock) {
   EXPECT_NEAR(start, 10 * 3600 + 20 * 60 + 30, 0.02);
   at.tm_min = 21, at.tm_sec = 45;
   EXPECT_NEAR(print_elapsed_time(start), 75, 0.02);
-  EXPECT_NE(h().transcript.text().find("\nTime =  = 7"), std::string::npos) << h().transcript.text();
+  EXPECT_NE(h().transcript.text().find("\nTime = 75"), std::string::npos) << h().transcript.text();
 }
 
 TEST(MemberVocabulary, DisplayNamesOfMemberKinds) {
