@@ -1,6 +1,8 @@
 #include "zf_member_state.h"
 
 #include <cmath>
+#include <cstddef>
+#include <string>
 
 #include "zf_text.h"
 
@@ -15,7 +17,35 @@ zf_member_state zf_start_member(std::string_view dimensions, std::string_view me
 
 double zf_text_number(std::string_view text, int index)
 {
-    return read_double(get_list_word(text, index));
+    // A member check reads the words of its three texts one at a time, the
+    // property record's twenty-odd among them: each text is read once into
+    // numbers (the words get_list_word gives, as read_double reads them) and
+    // kept by its bytes for the thread's next reads.
+    if (text.empty())
+        return 0.0;
+    if (index < 0)
+        throw zf_short_record();
+    struct kept {
+        std::string text;
+        zf_number_list numbers;
+        bool used = false;
+    };
+    struct texts {
+        kept recent[4];
+        int next = 0;
+    };
+    thread_local texts kept_texts;
+    texts &t = kept_texts;  // one look-up of the thread's own
+    for (const kept &k : t.recent)
+        if (k.used && k.text == text)
+            return k.numbers.or_zero(static_cast<std::size_t>(index));
+    kept &k = t.recent[t.next];
+    t.next = (t.next + 1) % 4;
+    k.used = false;  // not found while it is read
+    k.numbers.read(text, false);
+    k.text.assign(text);
+    k.used = true;
+    return k.numbers.or_zero(static_cast<std::size_t>(index));
 }
 
 namespace {
