@@ -339,6 +339,27 @@ double halved(pencil &p)
     return (lo + hi) / 2;
 }
 
+// A load factor at most 2 % above the smallest, by the halving above carried
+// only so far (0 where none is found): a start for the iteration below,
+// which then closes in from close under it.
+double bracketed(pencil &p)
+{
+    double hi = 1.0;
+    while (!has_negative_pivot(p, hi)) {
+        hi *= 4;
+        if (hi > 1e9)
+            return 0;
+    }
+    while (hi > 1e-9 && has_negative_pivot(p, hi / 4))
+        hi /= 4;
+    double lo = hi / 4;
+    while (hi - lo > 0.02 * hi) {
+        const double mid = (lo + hi) / 2;
+        (has_negative_pivot(p, mid) ? hi : lo) = mid;
+    }
+    return hi;
+}
+
 // The smallest load factor near `guess`: inverse iteration from a shift
 // below it (K − σ·G positive definite) converges on the mode nearest the
 // shift, which is the lowest one when the shift lies close under it; as
@@ -346,9 +367,11 @@ double halved(pencil &p)
 // K − σ·G stays positive definite), and the Rayleigh quotient settles
 // within a few steps more (to 1e-9: a mode's load). It is taken as found only when K − λ·G has no negative pivot 1e-6
 // below it (so no mode lies under it). Otherwise, and without a guess, by
-// halving.
+// halving; a negative `guess` asks for a start found by halving partly.
 double load_factor(pencil &p, double guess)
 {
+    if (guess < 0 && !((guess = bracketed(p)) > 0))
+        return 0;
     if (!(guess > 0) || !std::isfinite(guess))
         return halved(p);
     double shift = 0.97 * guess;
@@ -360,7 +383,8 @@ double load_factor(pencil &p, double guess)
     if (!definite)
         return halved(p);
     const std::size_t n = p.n;
-    if (p.start.size() == n) {
+    const bool warm = p.start.size() == n;
+    if (warm) {
         p.x = p.start;
     } else {
         p.x.resize(n);
@@ -406,6 +430,10 @@ double load_factor(pencil &p, double guess)
     if (settled && rho > 0 && !has_negative_pivot(p, rho * (1 - 1e-6)))
         return rho;
     p.start.clear();  // not the lowest mode: no start for the next point
+    // From the last point's mode the iteration may settle on it while a
+    // lower one has come under it: once more from no mode.
+    if (warm && settled)
+        return load_factor(p, guess);
     // Unsettled (modes close together): the lowest lies between the shift,
     // under it, and the quotient, never below it.
     if (rho > shift && has_negative_pivot(p, rho * (1 + 1e-6))) {
@@ -617,8 +645,8 @@ void extend(section_curves &c, int l, int last)
     double *f = c.load[l];
     for (int i = c.known[l]; i <= last; ++i) {
         // The next load guessed from the last two on logarithms; the first
-        // searched from a shift of nothing (the stiffness alone).
-        const double guess = i >= 2 && f[i - 2] > 0 ? f[i - 1] * (f[i - 1] / f[i - 2]) : i >= 1 ? f[i - 1] : 1e-300;
+        // from a coarse halving.
+        const double guess = i >= 2 && f[i - 2] > 0 ? f[i - 1] * (f[i - 1] / f[i - 2]) : i >= 1 ? f[i - 1] : -1;
         f[i] = load_at(c.model, static_cast<loading>(l), c.first * std::pow(curve_step, i), guess, p);
     }
     c.known[l] = last + 1;
