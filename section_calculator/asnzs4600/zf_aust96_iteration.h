@@ -1,44 +1,15 @@
 // The neutral-axis iteration of the effective sections: passes from a
 // starting depth until the depth repeats in magnitude exactly, at most
-// zf96_max_passes of them. `pass` computes the widths of one pass from the
-// previous depth (keeping them for the caller) and returns the new depth.
+// zf96_max_passes of them (a cycle skipped to its last pass). `pass`
+// computes the widths of one pass from the previous depth (keeping them for
+// the caller) and returns the new depth.
 #pragma once
 
-#include <array>
-#include <cmath>
-#include <cstring>
-
+#include "kernels/zf_settle.h"
 #include "zf_aust96_steps.h"
 
-// A pass depends on the depth alone, so once the depth comes back, bit for
-// bit, to one a few passes before, the passes run in a cycle that never
-// settles and would go on to the limit: the passes in between are skipped,
-// and the last pass is run from the depth it would have started from (the
-// widths kept are those of that pass, as without the skip).
 template <class Pass>
 double zf96_settle_neutral_axis(double yn, Pass &&pass)
 {
-    constexpr int last = zf96_max_passes - 1;
-    constexpr int remembered = 4;              // cycles up to this long are found
-    std::array<double, remembered> started{};  // pass p started from started[p % remembered]
-    bool skipped = false;
-    for (int count = 0; count <= last; ++count) {
-        started[count % remembered] = yn;
-        const double previous = yn;
-        yn = pass(previous);
-        if (std::fabs(yn) == std::fabs(previous))
-            break;
-        if (skipped || count + 1 >= last)
-            continue;
-        for (int back = 1; back <= remembered && back <= count + 1; ++back) {
-            const int from = count + 1 - back;  // yn equals the depth pass `from` started from
-            if (std::memcmp(&started[from % remembered], &yn, sizeof yn) != 0)
-                continue;
-            yn = started[(from + (last - from) % back) % remembered];
-            count = last - 1;
-            skipped = true;
-            break;
-        }
-    }
-    return yn;
+    return zf_settle_depth<zf96_max_passes>(yn, pass);
 }
