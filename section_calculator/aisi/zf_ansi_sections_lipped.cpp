@@ -13,11 +13,6 @@
 
 namespace {
 
-bool settled(double yn, double previous)
-{
-    return std::fabs(yn) == std::fabs(previous);
-}
-
 // --- One channel, compression flange on the reference line --------------
 
 struct lipped_channel_widths {
@@ -67,15 +62,14 @@ double lipped_channel_modulus(zf_ansi_state &s, zf_ansi_shape sh, double f)
     // ho/bo of the web rule: out-to-out depth over out-to-out flange width.
     const double ratio = (s.w_d + 2.0 * s.rm + s.t) / (s.w_b + 2.0 * s.rm + s.t);
     lipped_channel_widths w;
-    for (int pass = 0; pass < zf_ansi_max_passes; ++pass) {
+    s.yn = zf_settle_depth<zf_ansi_max_passes>(s.yn, [&](double depth) {
+        s.yn = depth;
         const double previous = s.yn;
         w = lipped_channel_pass(s, sh, f, previous, ratio);
         zf_line_section section(s.t);
         lipped_channel_elements(s, w, section);
-        s.yn = section.neutral_axis();
-        if (settled(s.yn, previous))
-            break;
-    }
+        return section.neutral_axis();
+    });
     zf_line_section section(s.t);
     lipped_channel_elements(s, w, section);
     // Back to back, the second channel lies at the same depths.
@@ -133,7 +127,8 @@ double pair_modulus(zf_ansi_state &s, double f)
 {
     s.yn = zf_property(s, prop_yc);
     pair_widths a, b;
-    for (int pass = 0; pass < zf_ansi_max_passes; ++pass) {
+    s.yn = zf_settle_depth<zf_ansi_max_passes>(s.yn, [&](double depth) {
+        s.yn = depth;
         const double previous = s.yn;
         // The stress is scaled to the extreme fibre.
         const double d_ref = previous + s.t / 2.0;
@@ -141,10 +136,8 @@ double pair_modulus(zf_ansi_state &s, double f)
         b = pair_channel(s, f, previous, d_ref, s.t);
         zf_line_section section(s.t);
         pair_elements(s, a, b, section);
-        s.yn = section.neutral_axis();
-        if (settled(s.yn, previous))
-            break;
-    }
+        return section.neutral_axis();
+    });
     zf_line_section section(s.t);
     pair_elements(s, a, b, section);
     return s.t * section.second_moment(s.yn) / (s.yn + s.t / 2.0);
@@ -174,12 +167,11 @@ double turned_pair_modulus(zf_ansi_state &s, double f)
     zf_turned_pair pair(s.t, s.rm, s.w_d, s.w_b, s.w_lip);
     const ansi_plates rules(s.t, s.E, (s.w_b + 2.0 * s.rm + s.t) / (s.w_d + 2.0 * s.rm + s.t));
     s.yn = zf_property(s, prop_yc);
-    for (int pass = 0; pass < zf_ansi_max_passes; ++pass) {
+    s.yn = zf_settle_depth<zf_ansi_max_passes>(s.yn, [&](double depth) {
+        s.yn = depth;
         const double previous = s.yn;
-        s.yn = pair.pass(rules, f, previous);
-        if (settled(s.yn, previous))
-            break;
-    }
+        return pair.pass(rules, f, previous);
+    });
     return pair.modulus(s.yn);
 }
 
@@ -231,16 +223,15 @@ double lipped_header_modulus(zf_ansi_state &s, double f)
 {
     s.yn = zf_property(s, prop_xc);
     header_widths w;
-    for (int pass = 0; pass < zf_ansi_max_passes; ++pass) {
+    s.yn = zf_settle_depth<zf_ansi_max_passes>(s.yn, [&](double depth) {
+        s.yn = depth;
         const double previous = s.yn;
         w = header_pass(s, f, previous);
         // The neutral axis takes the upper flat whole.
         zf_line_section section(s.t);
         header_elements(s, w, s.w_d, section);
-        s.yn = section.neutral_axis();
-        if (settled(s.yn, previous))
-            break;
-    }
+        return section.neutral_axis();
+    });
     zf_line_section section(s.t);
     header_elements(s, w, w.top, section);
     return s.t * section.second_moment(s.yn) / (s.yn + s.t / 2.0);

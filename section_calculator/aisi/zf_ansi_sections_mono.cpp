@@ -71,16 +71,15 @@ double hat_positive(zf_ansi_state &s, zf_ansi_shape sh, double f)
         }
         section.bends(2, rm, g.h + zf_bend_centroid * rm);
     };
-    for (int pass = 0; pass < zf_ansi_max_passes; ++pass) {
+    s.yn = zf_settle_depth<zf_ansi_max_passes>(s.yn, [&](double depth) {
+        s.yn = depth;
         const double yn = s.yn;
         w = side_widths(s, g, f * (yn - rm) / yn, f * (g.h - yn) / yn, yn - rm);
         dt = g.h - yn;
         zf_line_section section(s.t);
         elements(section);
-        s.yn = section.neutral_axis();
-        if (std::fabs(s.yn) == std::fabs(yn))
-            break;
-    }
+        return section.neutral_axis();
+    });
     zf_line_section section(s.t);
     elements(section);
     return hat_modulus(s, g, section);
@@ -106,16 +105,15 @@ double hat_negative(zf_ansi_state &s, zf_ansi_shape sh, double f)
         }
         section.bends(2, rm, g.h + zf_bend_centroid * rm);
     };
-    for (int pass = 0; pass < zf_ansi_max_passes; ++pass) {
+    s.yn = zf_settle_depth<zf_ansi_max_passes>(s.yn, [&](double depth) {
+        s.yn = depth;
         const double yn = s.yn, d_ref = g.h + rm - yn;
         w = side_widths(s, g, f * (g.h - yn) / d_ref, f * (yn - rm) / d_ref, d_ref);
         a = yn - rm;
         zf_line_section section(s.t);
         elements(section);
-        s.yn = section.neutral_axis();
-        if (std::fabs(s.yn) == std::fabs(yn))
-            break;
-    }
+        return section.neutral_axis();
+    });
     zf_line_section section(s.t);
     elements(section);
     return hat_modulus(s, g, section);

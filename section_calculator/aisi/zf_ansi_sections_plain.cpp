@@ -69,16 +69,15 @@ double plain_channel_modulus(zf_ansi_state &s, zf_ansi_shape sh, double f, doubl
     s.yn = zf_property(s, prop_yc);  // the gross axis across the bending axis, OF's too
     const double end = web + s.rm;  // the lower end of the web flats
     web_widths w;
-    for (int pass = 0; pass < zf_ansi_max_passes; ++pass) {
+    s.yn = zf_settle_depth<zf_ansi_max_passes>(s.yn, [&](double depth) {
+        s.yn = depth;
         const double previous = s.yn;
         const double d_ref = sh == zf_ansi_shape::od ? previous : previous + s.t / 2.0;
         w = web_pass(s, f, previous, d_ref, end, rule.ratio, rule.half_at_limit);
         zf_line_section section(s.t);
         plain_channel_elements(s, b, w, rule.count, 0.0, end, tension, section);
-        s.yn = section.neutral_axis();
-        if (std::fabs(s.yn) == std::fabs(previous))
-            break;
-    }
+        return section.neutral_axis();
+    });
     if (rule.dt_from_yn)
         w.dt = end - s.yn;
     zf_line_section section(s.t);
@@ -98,16 +97,15 @@ double nested_modulus(zf_ansi_state &s, double f, double b)
         plain_channel_elements(s, b, w, {1, 1.0}, 0.0, end, s.w_b, section);
         plain_channel_elements(s, b, w, {1, 1.0}, t, end, s.w_b, section);
     };
-    for (int pass = 0; pass < zf_ansi_max_passes; ++pass) {
+    s.yn = zf_settle_depth<zf_ansi_max_passes>(s.yn, [&](double depth) {
+        s.yn = depth;
         const double previous = s.yn;
         w = web_pass(s, f, previous, previous + t / 2.0, end, ratio, false);
         w.dt = end + t - previous;
         zf_line_section section(t);
         elements(section);
-        s.yn = section.neutral_axis();
-        if (std::fabs(s.yn) == std::fabs(previous))
-            break;
-    }
+        return section.neutral_axis();
+    });
     zf_line_section section(t);
     elements(section);
     return t * section.second_moment(s.yn) / (s.yn + t / 2.0);

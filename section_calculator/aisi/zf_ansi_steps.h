@@ -7,6 +7,7 @@
 
 #include "kernels/zf_member_state.h"
 #include "kernels/zf_section_work.h"
+#include "kernels/zf_settle.h"
 
 enum class zf_ansi_shape { bx, lb, lc, ld, le, lf, lh, lo, ob, oc, od, oe, of, oh, th, uc, zb, zd };
 

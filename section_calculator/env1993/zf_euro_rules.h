@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "kernels/zf_member_state.h"
+#include "kernels/zf_settle.h"
 
 // The member's own modulus of elasticity, used where a member computes a
 // plate slenderness itself; the shared formulas keep 200000.
@@ -45,16 +46,11 @@ struct euro_web {
 euro_web euro_web_widths(const zf_member_state &s, double f1, double psi, double w, double compressed);
 
 // Neutral-axis iterations: passes from a starting depth until a pass leaves
-// the depth unchanged in magnitude, at most 100 of them.
+// the depth unchanged in magnitude, at most 100 of them (a cycle skipped to
+// its last pass).
 inline constexpr int euro_max_passes = 100;
 template <class Pass>
 double euro_settle(double yn, Pass &&pass)
 {
-    for (int count = 0; count < euro_max_passes; ++count) {
-        const double previous = yn;
-        yn = pass(previous);
-        if (std::fabs(yn) == std::fabs(previous))
-            break;
-    }
-    return yn;
+    return zf_settle_depth<euro_max_passes>(yn, pass);
 }

@@ -1,6 +1,8 @@
 #include "zf_member_state.h"
 
 #include <cmath>
+#include <cstddef>
+#include <string>
 
 #include "zf_text.h"
 
@@ -13,9 +15,49 @@ zf_member_state zf_start_member(std::string_view dimensions, std::string_view me
     return s;
 }
 
+namespace {
+
+// A member check reads the words of its three texts one at a time, the
+// property record's twenty-odd among them: each text is read once into
+// numbers (the words get_list_word gives, as read_double reads them) and
+// kept by its bytes for the thread's next reads. Null for an empty text.
+const zf_number_list *text_numbers(std::string_view text)
+{
+    if (text.empty())
+        return nullptr;
+    struct kept {
+        std::string text;
+        zf_number_list numbers;
+        bool used = false;
+    };
+    struct texts {
+        kept recent[4];
+        int next = 0;
+    };
+    thread_local texts kept_texts;
+    texts &t = kept_texts;  // one look-up of the thread's own
+    for (const kept &k : t.recent)
+        if (k.used && k.text == text)
+            return &k.numbers;
+    kept &k = t.recent[t.next];
+    t.next = (t.next + 1) % 4;
+    k.used = false;  // not found while it is read
+    k.numbers.read(text, false);
+    k.text.assign(text);
+    k.used = true;
+    return &k.numbers;
+}
+
+}  // namespace
+
 double zf_text_number(std::string_view text, int index)
 {
-    return read_double(get_list_word(text, index));
+    const zf_number_list *numbers = text_numbers(text);
+    if (!numbers)
+        return 0.0;
+    if (index < 0)
+        throw zf_short_record();
+    return numbers->or_zero(static_cast<std::size_t>(index));
 }
 
 namespace {
@@ -47,9 +89,10 @@ double *property_slot(zf_member_state &s, zf_property_word word)
 
 void zf_read_property_words(zf_member_state &s, std::initializer_list<zf_property_word> words)
 {
+    const zf_number_list *numbers = text_numbers(s.props_text);  // looked up once for all the words
     for (zf_property_word word : words) {
         if (double *slot = property_slot(s, word))
-            *slot = zf_property(s, word);
+            *slot = numbers ? numbers->or_zero(static_cast<std::size_t>(word)) : 0.0;
     }
 }
 

@@ -162,7 +162,10 @@ void assemble(const mesh &m, const std::vector<double> *stress, stiffness *k, st
 // K and G at one wave number, and the work space of the searches.
 struct pencil {
     std::size_t n = 0;
-    std::vector<double> k, g, work, x, y, z;
+    std::vector<double> k, g, work, factor, inverse, x, y, z;
+    // The mode of the last load found along a curve, which the next point's
+    // iteration starts from (empty: none to start from).
+    std::vector<double> start;
 };
 
 void set_wave(const stiffness &s, const std::vector<double> &g2, double km, pencil &p)
@@ -178,19 +181,37 @@ void set_wave(const stiffness &s, const std::vector<double> &g2, double km, penc
 }
 
 // K − λ·G eliminated in place into p.work (upper band, pivots on the
-// diagonal): false at the first negative pivot when `whole` is false (the
-// pivots before it are the same either way), else after every row.
+// diagonal), each row's multipliers of the rows under it kept in p.factor
+// and its pivot's reciprocal in p.inverse for solve() (a product in place
+// of each division: the divisions were most of the time): false at the first negative pivot when `whole` is false (the
+// pivots before it are the same either way), else after every row. A row of
+// K − λ·G is formed as the elimination first reaches it, so a search that
+// stops at a negative pivot forms no more; the rows with a whole band under
+// them take loops of fixed length.
 bool eliminate(pencil &p, double lambda, bool whole, int *negative = nullptr)
 {
-    const std::size_t n = p.n, w = width;
+    const std::size_t n = p.n;
+    constexpr std::size_t w = width;
     p.work.resize(p.k.size());
-    for (std::size_t i = 0; i < p.k.size(); ++i)
-        p.work[i] = p.k[i] - lambda * p.g[i];
+    p.factor.resize(p.k.size());
+    p.inverse.resize(n);
+    double *const a = p.work.data();
+    double *const factor = p.factor.data();
+    const double *const k = p.k.data(), *const g = p.g.data();
+    const auto form = [&](std::size_t r) {
+        for (std::size_t j = 0; j < w; ++j)
+            a[r * w + j] = k[r * w + j] - lambda * g[r * w + j];
+    };
+    for (std::size_t r = 0; r < std::min(n, w - 1); ++r)
+        form(r);
     int count = 0;
     for (std::size_t q = 0; q < n; ++q) {
-        double d = p.work[q * w];
+        if (q + w - 1 < n)
+            form(q + w - 1);
+        double *const row = a + q * w;
+        double d = row[0];
         if (std::fabs(d) < 1e-300)
-            d = p.work[q * w] = 1e-300;
+            d = row[0] = 1e-300;
         if (d < 0) {
             ++count;
             if (!whole) {
@@ -199,13 +220,28 @@ bool eliminate(pencil &p, double lambda, bool whole, int *negative = nullptr)
                 return false;
             }
         }
-        const std::size_t end = std::min(n, q + w);
+        const double inverse = 1.0 / d;
+        p.inverse[q] = inverse;
+        if (q + w <= n) {
+            for (std::size_t i = 1; i < w; ++i) {
+                const double f = row[i] * inverse;
+                factor[q * w + i] = f;
+                if (f == 0)
+                    continue;
+                double *const under = a + (q + i) * w;
+                for (std::size_t j = 0; j < w - i; ++j)
+                    under[j] -= f * row[i + j];
+            }
+            continue;
+        }
+        const std::size_t end = n;
         for (std::size_t i = q + 1; i < end; ++i) {
-            const double f = p.work[q * w + (i - q)] / d;
+            const double f = row[i - q] * inverse;
+            factor[q * w + (i - q)] = f;
             if (f == 0)
                 continue;
             for (std::size_t j = i; j < end; ++j)
-                p.work[i * w + (j - i)] -= f * p.work[q * w + (j - q)];
+                a[i * w + (j - i)] -= f * row[j - q];
         }
     }
     if (negative)
@@ -218,22 +254,35 @@ bool has_negative_pivot(pencil &p, double lambda)
     return !eliminate(p, lambda, false);
 }
 
-// y = A⁻¹·b with A as eliminate() left it in p.work.
+// y = A⁻¹·b with A as eliminate() left it in p.work and p.factor.
 void solve(const pencil &p, std::vector<double> &b)
 {
-    const std::size_t n = p.n, w = width;
+    const std::size_t n = p.n;
+    constexpr std::size_t w = width;
+    const double *const a = p.work.data(), *const factor = p.factor.data();
+    double *const x = b.data();
     for (std::size_t q = 0; q < n; ++q) {
-        const double d = p.work[q * w], bq = b[q];
-        const std::size_t end = std::min(n, q + w);
-        for (std::size_t i = q + 1; i < end; ++i)
-            b[i] -= p.work[q * w + (i - q)] / d * bq;
+        const double bq = x[q];
+        const double *const f = factor + q * w;
+        if (q + w <= n) {
+            for (std::size_t i = 1; i < w; ++i)
+                x[q + i] -= f[i] * bq;
+        } else {
+            for (std::size_t i = q + 1; i < n; ++i)
+                x[i] -= f[i - q] * bq;
+        }
     }
     for (std::size_t q = n; q-- > 0;) {
-        double sum = b[q];
-        const std::size_t end = std::min(n, q + w);
-        for (std::size_t j = q + 1; j < end; ++j)
-            sum -= p.work[q * w + (j - q)] * b[j];
-        b[q] = sum / p.work[q * w];
+        const double *const row = a + q * w;
+        double sum = x[q];
+        if (q + w <= n) {
+            for (std::size_t j = 1; j < w; ++j)
+                sum -= row[j] * x[q + j];
+        } else {
+            for (std::size_t j = q + 1; j < n; ++j)
+                sum -= row[j - q] * x[j];
+        }
+        x[q] = sum * p.inverse[q];
     }
 }
 
@@ -242,13 +291,22 @@ void multiply(const std::vector<double> &m, std::size_t n, const std::vector<dou
 {
     out.resize(n);
     std::fill(out.begin(), out.end(), 0.0);
+    const double *const a = m.data(), *const x = v.data();
+    double *const y = out.data();
     for (std::size_t r = 0; r < n; ++r) {
-        out[r] += m[at(r, r)] * v[r];
-        const std::size_t end = std::min(n, r + width);
-        for (std::size_t c = r + 1; c < end; ++c) {
-            const double a = m[at(r, c)];
-            out[r] += a * v[c];
-            out[c] += a * v[r];
+        const double *const row = a + r * width;
+        y[r] += row[0] * x[r];
+        if (r + width <= n) {
+            for (std::size_t c = 1; c < width; ++c) {
+                y[r] += row[c] * x[r + c];
+                y[r + c] += row[c] * x[r];
+            }
+            continue;
+        }
+        for (std::size_t c = r + 1; c < n; ++c) {
+            const double e = row[c - r];
+            y[r] += e * x[c];
+            y[c] += e * x[r];
         }
     }
 }
@@ -281,6 +339,27 @@ double halved(pencil &p)
     return (lo + hi) / 2;
 }
 
+// A load factor at most 2 % above the smallest, by the halving above carried
+// only so far (0 where none is found): a start for the iteration below,
+// which then closes in from close under it.
+double bracketed(pencil &p)
+{
+    double hi = 1.0;
+    while (!has_negative_pivot(p, hi)) {
+        hi *= 4;
+        if (hi > 1e9)
+            return 0;
+    }
+    while (hi > 1e-9 && has_negative_pivot(p, hi / 4))
+        hi /= 4;
+    double lo = hi / 4;
+    while (hi - lo > 0.02 * hi) {
+        const double mid = (lo + hi) / 2;
+        (has_negative_pivot(p, mid) ? hi : lo) = mid;
+    }
+    return hi;
+}
+
 // The smallest load factor near `guess`: inverse iteration from a shift
 // below it (K − σ·G positive definite) converges on the mode nearest the
 // shift, which is the lowest one when the shift lies close under it; as
@@ -288,9 +367,11 @@ double halved(pencil &p)
 // K − σ·G stays positive definite), and the Rayleigh quotient settles
 // within a few steps more (to 1e-9: a mode's load). It is taken as found only when K − λ·G has no negative pivot 1e-6
 // below it (so no mode lies under it). Otherwise, and without a guess, by
-// halving.
+// halving; a negative `guess` asks for a start found by halving partly.
 double load_factor(pencil &p, double guess)
 {
+    if (guess < 0 && !((guess = bracketed(p)) > 0))
+        return 0;
     if (!(guess > 0) || !std::isfinite(guess))
         return halved(p);
     double shift = 0.97 * guess;
@@ -302,9 +383,14 @@ double load_factor(pencil &p, double guess)
     if (!definite)
         return halved(p);
     const std::size_t n = p.n;
-    p.x.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        p.x[i] = 1.0 + 0.5 * std::sin(0.7 * static_cast<double>(i));
+    const bool warm = p.start.size() == n;
+    if (warm) {
+        p.x = p.start;
+    } else {
+        p.x.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            p.x[i] = 1.0 + 0.5 * std::sin(0.7 * static_cast<double>(i));
+    }
     multiply(p.g, n, p.x, p.z);  // z = G·x
     double rho = 0, previous = 0;
     int moves = 0;
@@ -325,6 +411,9 @@ double load_factor(pencil &p, double guess)
         const double change = std::fabs(rho - previous);
         if (it > 0 && change <= 1e-9 * rho) {
             settled = true;
+            p.start.resize(n);
+            for (std::size_t i = 0; i < n; ++i)
+                p.start[i] = p.y[i] * scale;
             break;
         }
         // A shift still positive definite lies under the lowest mode: moved
@@ -340,6 +429,11 @@ double load_factor(pencil &p, double guess)
     }
     if (settled && rho > 0 && !has_negative_pivot(p, rho * (1 - 1e-6)))
         return rho;
+    p.start.clear();  // not the lowest mode: no start for the next point
+    // From the last point's mode the iteration may settle on it while a
+    // lower one has come under it: once more from no mode.
+    if (warm && settled)
+        return load_factor(p, guess);
     // Unsettled (modes close together): the lowest lies between the shift,
     // under it, and the quotient, never below it.
     if (rho > shift && has_negative_pivot(p, rho * (1 + 1e-6))) {
@@ -519,40 +613,83 @@ outline outline_of(char shape, double depth, double width, double edge, double r
 // from them (a cubic through the four nearest points on logarithms of both,
 // within a few tenths of a per cent of the solution at its length); one
 // outside them, or next to a point with no load, is solved at its length.
+// The points of a curve are worked out in order, each from the two before it,
+// as far as a member or a distortional mode first needs them: a section's
+// short members cost the short half of its curves, and a point is the same
+// whenever it is reached.
 constexpr int curve_points = 24;
 constexpr double curve_step = 1.2;
 
 struct section_curves {
+    section_model model;
     double first = 0;  // the first half-wavelength
     double load[3][curve_points] = {};
-    section_distortion distortion;
+    int known[3] = {};                // points of each curve worked out
+    std::vector<double> start[3];     // the mode a curve's next point starts from
+    // The distortional minimum of each loading: found (or known to be none)
+    // once `settled`; before, none lies among the first `searched` points.
+    bool settled[3] = {};
+    int searched[3] = {};
+    double minimum[3] = {}, minimum_length[3] = {};
+    pencil work;
 };
+
+// The points of curve l up to `last` (at most the curve's last).
+void extend(section_curves &c, int l, int last)
+{
+    last = std::min(last, curve_points - 1);
+    if (c.known[l] > last)
+        return;
+    pencil &p = c.work;
+    p.start.swap(c.start[l]);
+    double *f = c.load[l];
+    for (int i = c.known[l]; i <= last; ++i) {
+        // The next load guessed from the last two on logarithms; the first
+        // from a coarse halving.
+        const double guess = i >= 2 && f[i - 2] > 0 ? f[i - 1] * (f[i - 1] / f[i - 2]) : i >= 1 ? f[i - 1] : -1;
+        f[i] = load_at(c.model, static_cast<loading>(l), c.first * std::pow(curve_step, i), guess, p);
+    }
+    c.known[l] = last + 1;
+    p.start.swap(c.start[l]);
+}
 
 // The distortional minimum of one loading from its curve: the first least
 // load the curve rises from again, closed in on between its neighbours:
 // {load, half-wavelength}; {0, 0} where the loads only fall or one is not
-// found before it.
-std::pair<double, double> distortional_minimum(const section_model &s, const section_curves &c, loading l,
-                                               pencil &p)
+// found before it. Only minima whose half-wavelength may be `length` or
+// less are looked for (all of them where it is infinite): a member shorter
+// than a mode's half-wavelength does not buckle in it.
+std::pair<double, double> distortional_minimum(section_curves &c, loading l, double length)
 {
-    const double *f = c.load[static_cast<int>(l)];
-    for (int i = 0; i < curve_points; ++i) {
-        if (!(f[i] > 0))
-            return {0, 0};
+    const int k = static_cast<int>(l);
+    const double *f = c.load[k];
+    for (int i = c.searched[k]; i < curve_points && !c.settled[k]; ++i) {
+        // A minimum closed in on at i lies at or beyond the point i − 2.
+        if (i >= 2 && !(c.first * std::pow(curve_step, i - 2) <= length))
+            break;
+        extend(c, k, i);
+        c.searched[k] = i + 1;
+        if (!(f[i] > 0)) {
+            c.settled[k] = true;
+            break;
+        }
         if (i >= 2 && f[i - 1] < f[i - 2] && f[i - 1] <= f[i]) {
+            pencil &p = c.work;
+            std::vector<double> kept;
+            kept.swap(p.start);  // the search starts from no mode of the curves
             double lo = c.first * std::pow(curve_step, i - 2), hi = lo * curve_step * curve_step;
             constexpr double golden = 0.6180339887498949;
             double a1 = hi - golden * (hi - lo), a2 = lo + golden * (hi - lo);
-            double f1 = load_at(s, l, a1, f[i - 1], p), f2 = load_at(s, l, a2, f[i - 1], p);
-            for (int k = 0; k < 6; ++k) {
+            double f1 = load_at(c.model, l, a1, f[i - 1], p), f2 = load_at(c.model, l, a2, f[i - 1], p);
+            for (int step = 0; step < 6; ++step) {
                 if (f1 < f2) {
                     hi = a2, a2 = a1, f2 = f1;
                     a1 = hi - golden * (hi - lo);
-                    f1 = load_at(s, l, a1, f2, p);
+                    f1 = load_at(c.model, l, a1, f2, p);
                 } else {
                     lo = a1, a1 = a2, f1 = f2;
                     a2 = lo + golden * (hi - lo);
-                    f2 = load_at(s, l, a2, f1, p);
+                    f2 = load_at(c.model, l, a2, f1, p);
                 }
             }
             double best = f[i - 1], at = c.first * std::pow(curve_step, i - 1);
@@ -560,39 +697,23 @@ std::pair<double, double> distortional_minimum(const section_model &s, const sec
                 best = f1, at = a1;
             if (f2 < best)
                 best = f2, at = a2;
-            return {best, at};
+            p.start.swap(kept);
+            c.minimum[k] = best;
+            c.minimum_length[k] = at;
+            c.settled[k] = true;
         }
     }
-    return {0, 0};
-}
-
-section_curves curves_of(const outline &o)
-{
-    const section_model s = model_of(o);
-    section_curves c;
-    c.first = 1.5 * s.longest;
-    pencil p;
-    for (int l = 0; l < 3; ++l) {
-        double *f = c.load[l];
-        for (int i = 0; i < curve_points; ++i) {
-            // The next load guessed from the last two on logarithms; the first
-            // searched from a shift of nothing (the stiffness alone).
-            const double guess =
-                i >= 2 && f[i - 2] > 0 ? f[i - 1] * (f[i - 1] / f[i - 2]) : i >= 1 ? f[i - 1] : 1e-300;
-            f[i] = load_at(s, static_cast<loading>(l), c.first * std::pow(curve_step, i), guess, p);
-        }
-    }
-    section_distortion &d = c.distortion;
-    std::tie(d.column, d.column_length) = distortional_minimum(s, c, loading::column, p);
-    std::tie(d.near, d.near_length) = distortional_minimum(s, c, loading::near, p);
-    std::tie(d.far, d.far_length) = distortional_minimum(s, c, loading::far, p);
-    return c;
+    if (c.searched[k] >= curve_points)
+        c.settled[k] = true;
+    if (!c.settled[k])
+        return {0, 0};
+    return {c.minimum[k], c.minimum_length[k]};
 }
 
 // The load of a curve at `length` by the cubic through its four nearest
 // points (the nearest three at its ends) on logarithms; 0 outside the
 // curve or where a point has no load.
-double read_curve(const section_curves &c, int l, double length)
+double read_curve(section_curves &c, int l, double length)
 {
     if (!(length >= c.first))
         return 0;
@@ -603,6 +724,7 @@ double read_curve(const section_curves &c, int l, double length)
     if (i > curve_points - 2)
         i = curve_points - 2;
     const int from = std::clamp(i - 1, 0, curve_points - 4);
+    extend(c, l, from + 3);
     double y[4];
     for (int k = 0; k < 4; ++k) {
         const double f = c.load[l][from + k];
@@ -623,34 +745,64 @@ double read_curve(const section_curves &c, int l, double length)
     return std::exp(sum);
 }
 
-// The curves of a thread's last four sections.
-const section_curves &curves(char shape, double depth, double width, double edge, double ri, double t)
+// The curves of a thread's last four sections (nullptr for no section).
+section_curves *curves(char shape, double depth, double width, double edge, double ri, double t)
 {
     struct kept {
         double key[6];
         section_curves value;
+        bool sound = false;
     };
-    thread_local kept recent[4];
-    thread_local int next = 0;
+    struct sections {
+        kept recent[4];
+        int next = 0;
+    };
+    thread_local sections kept_sections;
+    sections &all = kept_sections;  // one look-up of the thread's own
     const double key[6] = {static_cast<double>(shape), depth, width, edge, ri, t};
-    for (const kept &k : recent)
+    for (kept &k : all.recent)
         if (std::equal(key, key + 6, k.key))
-            return k.value;
-    kept &k = recent[next];
-    next = (next + 1) % 4;
+            return k.sound ? &k.value : nullptr;
+    kept &k = all.recent[all.next];
+    all.next = (all.next + 1) % 4;
     std::fill(k.key, k.key + 6, std::nan(""));  // not found while it is worked out
-    k.value = section_curves();
-    if (t > 0 && depth > 2 * t && width > 0 && edge > t)
-        k.value = curves_of(outline_of(shape, depth, width, edge, ri, t));
+    k.sound = t > 0 && depth > 2 * t && width > 0 && edge > t;
+    if (k.sound) {
+        section_curves &c = k.value;
+        c.model = model_of(outline_of(shape, depth, width, edge, ri, t));
+        c.first = 1.5 * c.model.longest;
+        for (int l = 0; l < 3; ++l) {
+            c.known[l] = c.searched[l] = 0;
+            c.settled[l] = false;
+            c.minimum[l] = c.minimum_length[l] = 0;
+            c.start[l].clear();  // each loading's first point from the stiffness alone
+        }
+        k.sound = c.model.k.n >= 2 * dofs;
+    }
     std::copy(key, key + 6, k.key);
-    return k.value;
+    return k.sound ? &k.value : nullptr;
+}
+
+// The distortional modes of a section whose half-wavelengths may be `length`
+// or less.
+section_distortion distortion_within(char shape, double depth, double width, double edge, double ri, double t,
+                                     double length)
+{
+    section_distortion d;
+    section_curves *c = curves(shape, depth, width, edge, ri, t);
+    if (!c)
+        return d;
+    std::tie(d.column, d.column_length) = distortional_minimum(*c, loading::column, length);
+    std::tie(d.near, d.near_length) = distortional_minimum(*c, loading::near, length);
+    std::tie(d.far, d.far_length) = distortional_minimum(*c, loading::far, length);
+    return d;
 }
 
 }  // namespace
 
 section_distortion distortion(char shape, double depth, double width, double edge, double ri, double t, double e)
 {
-    section_distortion d = curves(shape, depth, width, edge, ri, t).distortion;
+    section_distortion d = distortion_within(shape, depth, width, edge, ri, t, HUGE_VAL);
     d.column *= e / e_modulus;
     d.near *= e / e_modulus;
     d.far *= e / e_modulus;
@@ -660,9 +812,10 @@ section_distortion distortion(char shape, double depth, double width, double edg
 member_loads distortional_loads(char shape, double depth, double width, double edge, double ri, double t, double length,
                                 double e)
 {
-    const section_distortion d = distortion(shape, depth, width, edge, ri, t, e);
-    return {d.column_length <= length ? d.column : 0, d.near_length <= length ? d.near : 0,
-            d.far_length <= length ? d.far : 0};
+    section_distortion d = distortion_within(shape, depth, width, edge, ri, t, length);
+    const double to_e = e / e_modulus;
+    return {d.column_length <= length ? d.column * to_e : 0, d.near_length <= length ? d.near * to_e : 0,
+            d.far_length <= length ? d.far * to_e : 0};
 }
 
 member_loads distortional_loads(const zf_member_state &s, char shape)
@@ -685,11 +838,11 @@ member_loads loads(char shape, double depth, double width, double edge, double r
             return {k.value.column * e / e_modulus, k.value.near * e / e_modulus, k.value.far * e / e_modulus};
     member_loads l;
     if (length > 0 && std::isfinite(length) && t > 0) {
-        const section_curves &c = curves(shape, depth, width, edge, ri, t);
-        double got[3];
+        section_curves *c = curves(shape, depth, width, edge, ri, t);
+        double got[3] = {0, 0, 0};
         bool solve = false;
         for (int i = 0; i < 3; ++i)
-            solve = !((got[i] = read_curve(c, i, length)) > 0) || solve;
+            solve = !((got[i] = c ? read_curve(*c, i, length) : 0) > 0) || solve;
         if (solve) {
             // Off the curves: the strips solved at the member's length.
             const section_model s = model_of(outline_of(shape, depth, width, edge, ri, t));

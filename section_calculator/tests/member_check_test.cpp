@@ -272,6 +272,23 @@ TEST(MemberCheck, StripModelOfDistortingWallsMeetsTheFiniteStrips)
             EXPECT_GT(finite_strip::load_factor(s, mode.stress, mode.length * 1.5), 1.05 * least);
         }
     }
+    // A member's distortional loads come from the curves worked out only as
+    // far as its length needs them, members of rising lengths extending
+    // them: each is the whole curves' least load where its half-wavelength
+    // is no longer than the member, else none, bit for bit.
+    for (const char shape : {'T', 'M', 'U', 'E'}) {
+        const dims d = random_section(random);
+        const zf_strip::section_distortion whole = zf_strip::distortion(shape, d[0], d[1], d[2], d[3], d[4], 200000);
+        for (int other = 1; other <= 4; ++other)  // the whole curves no longer kept
+            zf_strip::distortion(shape, d[0], d[1], d[2], d[3], d[4] * (1 + 0.01 * other), 200000);
+        for (const double length : {50.0, 300.0, 700.0, 1500.0, 3000.0, 6000.0, 20000.0, 1e6}) {
+            const zf_strip::member_loads m =
+                zf_strip::distortional_loads(shape, d[0], d[1], d[2], d[3], d[4], length, 200000);
+            EXPECT_EQ(m.column, whole.column_length <= length ? whole.column : 0) << shape << " at " << length;
+            EXPECT_EQ(m.near, whole.near_length <= length ? whole.near : 0) << shape << " at " << length;
+            EXPECT_EQ(m.far, whole.far_length <= length ? whole.far : 0) << shape << " at " << length;
+        }
+    }
     // The moduli scale the loads; no length is a member braced throughout.
     const zf_strip::member_loads a = zf_strip::loads('U', 150, 100, 20, 3, 1.5, 6000, 200000);
     const zf_strip::member_loads b = zf_strip::loads('U', 150, 100, 20, 3, 1.5, 6000, 100000);
