@@ -32,6 +32,18 @@ bool corners_of(const sds_name ent, sds_point (&c)[4]) {
   return get_entity_corners(ent, c[0], c[1], c[2], c[3]) == RTNORM;
 }
 
+// Where the end e of a top chord's underside sits above the lower face f1-f2 of a bottom chord of
+// depth `depth`: on the bottom chord's side of that face, no further from it than the depth, and
+// over the bottom chord's length (give or take a depth); the foot of the perpendicular in `foot`.
+bool rests_on(const sds_point e, const sds_point f1, const sds_point f2, double depth, sds_point foot) {
+  const double dx = f2[0] - f1[0], dy = f2[1] - f1[1], length = std::hypot(dx, dy);
+  if (!(length > 0) || !(depth > 0)) return false;
+  const double along = ((e[0] - f1[0]) * dx + (e[1] - f1[1]) * dy) / length;
+  const double above = (dx * (e[1] - f1[1]) - dy * (e[0] - f1[0])) / length;
+  foot[0] = f1[0] + along * dx / length, foot[1] = f1[1] + along * dy / length, foot[2] = f1[2];
+  return above > 0 && above <= depth && along >= -depth && along <= length + depth;
+}
+
 }  // namespace
 
 truss_recheck::~truss_recheck() { release_selection(); }
@@ -165,6 +177,8 @@ void truss_recheck::add_chord_line(const sds_name ent, const sds_point (&c)[4], 
   const double w = sds_distance(c[0], c[1]);
   extend_to_chords(ent, w, a, b);
   extend_to_chords(ent, w, b, a);
+  carry_to_heel(ent, upper, c, a, b);
+  carry_to_heel(ent, upper, c, b, a);
   lines.add_segment(in_truss(a), in_truss(b), record, 0);
   draw_temporary_line(a, b);
 }
@@ -191,6 +205,35 @@ void truss_recheck::extend_to_chords(const sds_name ent, double w, sds_point p, 
     copy(at, p);
     draw_line_to_origin(p);
     return;
+  }
+}
+
+// A top chord without an overhang rests its end on the bottom chord and is fixed to it there, but
+// its underside ends above the bottom chord's lower face, and the bottom chord's face ends below
+// it: neither line reaches the other. Both are carried on to the point where the underside meets
+// that face, so that the heel is one joint of the frame and not an arch standing untied on the
+// bottom chord. p is the end of this chord's line being carried, q its other end.
+void truss_recheck::carry_to_heel(const sds_name ent, bool upper, const sds_point (&c)[4], sds_point p,
+                                  const sds_point q) {
+  if (!has_xdata(ent, upper ? "truss tchord" : "truss bchord")) return;
+  for (long i = 0; i < selection_length_; ++i) {
+    sds_name other;
+    sds_point k[4];
+    if (sds_ssname(selection_, i, other) != RTNORM || (other[0] == ent[0] && other[1] == ent[1])) continue;
+    if (!has_xdata(other, upper ? "truss bchord" : "truss tchord") || !corners_of(other, k)) continue;
+    const sds_point(&top)[4] = upper ? c : k;
+    const sds_point(&bottom)[4] = upper ? k : c;
+    const double depth = sds_distance(bottom[0], bottom[1]);
+    for (const double* e : {top[1], top[3]}) {
+      sds_point foot, at;
+      if (!rests_on(e, bottom[0], bottom[2], depth, foot)) continue;
+      // The end being carried: the top chord's own end there, or the bottom chord's end under it.
+      if (sds_distance(upper ? e : foot, p) > depth) continue;
+      if (!lines_cross(top[1], top[3], bottom[0], bottom[2], at)) continue;
+      if (sds_distance(q, at) <= sds_distance(q, p)) continue;  // only ever lengthened
+      copy(at, p);
+      return;
+    }
   }
 }
 

@@ -39,6 +39,7 @@ class truss_recheck {
                       segment_table& lines);
   bool add_web_line(const sds_point (&c)[4], const std::string& record, segment_table& lines);
   void extend_to_chords(const sds_name ent, double w, sds_point p, const sds_point q);
+  void carry_to_heel(const sds_name ent, bool upper, const sds_point (&c)[4], sds_point p, const sds_point q);
   void read_supports(truss_globals& t) const;
   void read_fixings(truss_globals& t) const;
   void read_dimensions(truss_globals& t) const;

@@ -15,6 +15,22 @@ truss_point crossing_or(truss_point a, truss_point b, truss_point c, truss_point
   return out;
 }
 
+// The underside of a top chord from its apex side to its outer end, taken on to the bottom
+// chord's line from a to b where it stops short of it within the bottom chord's depth. Without an
+// overhang the top chord's end sits on the bottom chord and is fixed to it, yet its underside ends
+// above the bottom chord's line: the heel must still be a joint of the frame, at the point where
+// the bottom chord's own cutting segment ends, or the top chords and webs stand on the bottom
+// chord as an arch that nothing ties.
+truss_point heel_end(truss_point apex_side, truss_point end, truss_point a, truss_point b, double bottom_depth) {
+  truss_point meet;
+  if (!intersect_lines(apex_side, end, a, b, meet)) return end;
+  const double length = std::hypot(b.x - a.x, b.y - a.y);
+  if (!(length > 0)) return end;
+  const double gap = std::fabs((b.x - a.x) * (end.y - a.y) - (b.y - a.y) * (end.x - a.x)) / length;
+  if (distance_2d(apex_side, meet) <= distance_2d(apex_side, end) || gap > bottom_depth) return end;
+  return meet;
+}
+
 }  // namespace
 
 char truss_std::option(std::size_t n) const { return flag_at(chord_flags, n); }
@@ -129,7 +145,10 @@ void truss_std::left_top_chord(truss_globals& t) {
     apex_flag = 1;
   const truss_point P2 = polar_point(P, line_angle(P, G), c);
   left_top_added = 1;
-  t.add_member(P2, G, down(E, dl), down(G, dl), 1, apex_flag, option(3) == '2' ? 1 : 0);
+  truss_point heel = down(G, dl);
+  if (bottom_line_added(t))
+    heel = heel_end(down(E, dl), heel, t.bottom_left, bottom_line_end(t, t.bottom_right), t.bottom_chord_depth);
+  t.add_member(P2, G, down(E, dl), heel, 1, apex_flag, option(3) == '2' ? 1 : 0);
 }
 
 // Up the slope from the outer end.
@@ -150,7 +169,20 @@ void truss_std::right_top_chord(truss_globals& t) {
     apex_flag = 1;
   const truss_point P2 = polar_point(P, line_angle(P, H), c);
   right_top_added = 1;
-  t.add_member(H, P2, down(F, dr), down(H, dr), 1, option(3) == '2' ? 1 : 0, apex_flag);
+  truss_point heel = down(H, dr);
+  if (bottom_line_added(t, false))
+    heel = heel_end(down(F, dr), heel, t.bottom_right, bottom_line_end(t, t.bottom_left), t.bottom_chord_depth);
+  t.add_member(H, P2, down(F, dr), heel, 1, option(3) == '2' ? 1 : 0, apex_flag);
+}
+
+// Whether the bottom chord on a side was added, and the far end of its line from that side's heel.
+bool truss_std::bottom_line_added(const truss_globals& t, bool left) const {
+  if (t.left_bottom_pitch == 0) return distance_2d(t.bottom_left, t.bottom_right) > t.least_web_length;
+  return (left ? left_bottom_added : right_bottom_added) == 1;
+}
+
+truss_point truss_std::bottom_line_end(const truss_globals& t, truss_point other_heel) const {
+  return t.left_bottom_pitch == 0 ? other_heel : t.bottom_apex;
 }
 
 void truss_std::main_fixing_nodes(truss_globals& t) {

@@ -28,6 +28,8 @@ class truss_std {
   void main_fixing_nodes(truss_globals& t);
   void add_labels(truss_globals& t);
   char option(std::size_t n) const;
+  bool bottom_line_added(const truss_globals& t, bool left = true) const;
+  truss_point bottom_line_end(const truss_globals& t, truss_point other_heel) const;
 
   std::string chord_flags;
   int left_top_added = 0, right_top_added = 0, left_bottom_added = 0, right_bottom_added = 0;

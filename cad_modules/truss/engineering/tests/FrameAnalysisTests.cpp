@@ -184,3 +184,47 @@ TEST_F(FrameAnalysis, UnsolvableFramesAreCalculationErrors) {
   EXPECT_EQ(frame.max_ratio, 0);
   EXPECT_EQ(t.element_cases[1][12], 0);
 }
+
+// A standard truss without overhangs, its heels raised above the bottom chord (the first job's
+// truss): each top chord's end rests on the bottom chord and is fixed to it, so the heel is a joint.
+// By the method of joints at the heel, the top chord's end carries the support's reaction R in
+// compression, R / sin(pitch), the bottom chord ties it with R / tan(pitch); the chords' own
+// bending takes a little of it, so the forces are checked to within a quarter. By virtual work a
+// tied 8 m truss of these chords (A about 220 mm^2) under its own weight and dead loads (about
+// 2 kN, chord forces about 2 kN over 16 m of chord) moves about 1 mm at mid-span; a truss whose
+// heels are not joined stands on the bottom chord as an untied arch and sags tens of millimetres.
+TEST_F(FrameAnalysis, TrussWithoutOverhangsIsJoinedAtItsHeels) {
+  std::vector<std::string> f = e_takeoff();
+  f[12] = f[13] = "0";    // no overhangs
+  f[16] = "\"115 115\"";  // heels 115 mm high
+  load(f);
+  ASSERT_EQ(build(), 1);
+  ASSERT_FALSE(builder.engineering.pframe.calculation_error) << t.status_text;
+  const double pitch = 20 * 3.14159265358979323846 / 180;
+  for (const bool left : {true, false}) {
+    // The heel: the end of the bottom chord's line nearest that support, where a top chord must end too.
+    int heel = 0, top = 0, bottom = 0;
+    for (int e = 1; e <= t.element_count; ++e) {
+      const std::vector<double>& r = t.element_cases[e];
+      const int end = static_cast<int>(left ? r[1] : r[2]);
+      if (end >= 0) continue;  // not where the member's line ends
+      if (r[24] == 0) bottom = e, heel = -end;
+    }
+    ASSERT_GT(bottom, 0);
+    for (int e = 1; e <= t.element_count; ++e) {
+      const std::vector<double>& r = t.element_cases[e];
+      if (r[24] == 1 && (std::abs(static_cast<int>(r[1])) == heel || std::abs(static_cast<int>(r[2])) == heel)) top = e;
+    }
+    ASSERT_GT(top, 0) << (left ? "left" : "right") << " heel: no top chord ends at node " << heel;
+    double reaction = 0;  // what holds the truss up, from what it puts on its support
+    for (int n = 1; n <= t.node_count; ++n)
+      if (t.node_cases[n][21] != 111 && (t.node_cases[n][1] < 4000) == left) reaction -= t.node_cases[n][10];
+    const double compression = -t.element_cases[top][12], tension = t.element_cases[bottom][12];
+    EXPECT_GT(reaction, 0);
+    EXPECT_NEAR(compression, reaction / std::sin(pitch), 0.25 * reaction / std::sin(pitch));
+    EXPECT_NEAR(tension, reaction / std::tan(pitch), 0.25 * reaction / std::tan(pitch));
+  }
+  double sag = 0;
+  for (int n = 1; n <= t.node_count; ++n) sag = std::max(sag, -t.node_cases[n][7]);
+  EXPECT_LT(sag, 3) << "mid-span deflection under 1.0G, mm";
+}
