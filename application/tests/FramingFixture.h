@@ -35,6 +35,14 @@ class TTestFrame : public IFrame {
   std::string TitleText() override { return Title; }
 };
 
+// As the main window does: the program's own layers are standard layers again after the
+// defaults are loaded (a project's layers are read as user-defined).
+inline void LayersStayStandard(TLayers& L) {
+  for (int i = 0; i < L.Count(); ++i)
+    L.AddStandardLayer(L.LayerName(i), gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear,
+                       true);
+}
+
 // The framing model alone: layers, the default section, a project configuration and a frame
 // drawing; the model's questions and messages go to a recorder.
 class FramingModelTest : public ::testing::Test {

@@ -36,11 +36,7 @@ class ProjectFuzz : public FramingModelTest {
     previous = gui::SetBackend(&desk);
     NewProjectDefaults().Clear();
     NewProjectDefaults().ConfigFiles.assign(5, "Unassigned");
-    Layers().OnLoadingDefaults = [](TLayers& L) {
-      for (int i = 0; i < L.Count(); ++i)
-        L.AddStandardLayer(L.LayerName(i), gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite,
-                           gui::TBrushStyle::bsClear, true);
-    };
+    Layers().OnLoadingDefaults = LayersStayStandard;
     services.AcceptAll = true;  // damaged data may make the readers ask: every question is taken
   }
   void TearDown() override {

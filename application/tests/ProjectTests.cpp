@@ -78,13 +78,7 @@ class ProjectTest : public FramingTest {
     FramingTest::SetUp();
     NewProjectDefaults().Clear();
     NewProjectDefaults().ConfigFiles.assign(5, "Unassigned");
-    // As the main window does: the program's own layers are standard layers again after the
-    // defaults are loaded (a project's layers are read as user-defined).
-    Layers().OnLoadingDefaults = [](TLayers& L) {
-      for (int i = 0; i < L.Count(); ++i)
-        L.AddStandardLayer(L.LayerName(i), gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite,
-                           gui::TBrushStyle::bsClear, true);
-    };
+    Layers().OnLoadingDefaults = LayersStayStandard;
     SetMainWindowServices(&Main);
   }
   void TearDown() override {

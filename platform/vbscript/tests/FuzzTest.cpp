@@ -3,16 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
-#include <thread>
 
 #include "ScriptFuzzWords.h"
 #include "TestHost.h"
 #include "testing/Fuzz.h"
 #include "vbscript/ScriptEngine.h"
+#include "vbscript/TimeLimit.h"
 
 namespace fs = std::filesystem;
 namespace ts = testing_support;
@@ -43,20 +40,11 @@ TEST(VbscriptFuzz, DamagedScriptsRunOrEndWithAnError) {
     ScriptEngine engine(limits);
     testing::attachHost(engine, out);
     // The engine's own stop for a script that runs on: the harness's limit is for a hang.
-    std::mutex m;
-    std::condition_variable cv;
-    bool done = false;
-    std::thread watchdog([&] {
-      std::unique_lock<std::mutex> l(m);
-      if (!cv.wait_for(l, std::chrono::seconds(1), [&] { return done; })) engine.interrupt();
-    });
-    const bool ok = engine.addCode(automation::utf8ToUtf16(src));
+    bool ok;
     {
-      std::lock_guard<std::mutex> l(m);
-      done = true;
+      TimeLimit limit(engine, 1.0);
+      ok = engine.addCode(automation::utf8ToUtf16(src));
     }
-    cv.notify_all();
-    watchdog.join();
     if (ok) return ts::FuzzOutcome::Read;
     EXPECT_TRUE(engine.lastError().has_value());
     if (engine.lastError()) {

@@ -83,6 +83,17 @@ class TKitchen : public TForm {
   }
 };
 
+// A host of a side pane 150 wide, a splitter and the area a form docks in ("pnlArea").
+class TSplitHost : public TForm {
+ public:
+  TSplitHost() : TForm("frmSplitHost", "Host") {
+    SetClientSize(600, 300);
+    Add(TControlKind::TreeView, "tvSide").SetAlign(TAlign::alLeft).SetWidth(150);
+    Add(TControlKind::Splitter, "spl").SetAlign(TAlign::alLeft);
+    Add(TControlKind::Panel, "pnlArea").SetAlign(TAlign::alClient);
+  }
+};
+
 class QtForms : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { qt::Initialise(); }
@@ -754,11 +765,7 @@ TEST_F(QtForms, DockedFormTakesThePlaceOfAControl) {
 
 // Beside a splitter the docked form takes the control's pane: the side pane keeps its width.
 TEST_F(QtForms, DockedFormBesideASplitterKeepsThePanes) {
-  TForm host("frmSplitHost", "Host");
-  host.SetClientSize(600, 300);
-  host.Add(TControlKind::TreeView, "tvSide").SetAlign(TAlign::alLeft).SetWidth(150);
-  host.Add(TControlKind::Splitter, "spl").SetAlign(TAlign::alLeft);
-  host.Add(TControlKind::Panel, "pnlArea").SetAlign(TAlign::alClient);
+  TSplitHost host;
   host.Show();
   QWidget* hostWindow = WindowOf(host);
   auto* side = hostWindow->findChild<QTreeWidget*>("tvSide");
@@ -786,11 +793,7 @@ TEST_F(QtForms, DockedFormBesideASplitterKeepsThePanes) {
 // Beside a splitter too, a docked form run modally, time after time, leaves the host's panes as
 // they were.
 TEST_F(QtForms, DockedModalFormBesideASplitter) {
-  TForm host("frmSplitHost", "Host");
-  host.SetClientSize(600, 300);
-  host.Add(TControlKind::TreeView, "tvSide").SetAlign(TAlign::alLeft).SetWidth(150);
-  host.Add(TControlKind::Splitter, "spl").SetAlign(TAlign::alLeft);
-  host.Add(TControlKind::Panel, "pnlArea").SetAlign(TAlign::alClient);
+  TSplitHost host;
   host.Show();
   QWidget* hostWindow = WindowOf(host);
   QWidget* side = hostWindow->findChild<QWidget*>("tvSide");
