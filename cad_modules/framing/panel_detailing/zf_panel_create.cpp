@@ -7,8 +7,8 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
-#include "common/text/text_functions.h"
 #include "common/module_frame.h"
+#include "common/text/text_functions.h"
 #include "framing/panel_detailing/frame_refusal.h"
 #include "framing/settings/wall_system_file.h"
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "common/data_records.h"
+#include "common/drawing/owned_selection.h"
 #include "common/files/module_files.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
@@ -123,14 +124,10 @@ int select_all(const char* type, const char* app, sds_name ss) {
 // The "Materials Summary" titles the take-off drew: one per table.
 long materials_table_count() {
   sds_resbuf* filter = sds_buildlist(RTDXF0, "text", 8, kReportLayer, 1, "%%uMaterials Summary", 0);
-  sds_name titles = {0, 0};
-  long count = 0;
-  if (sds_ssget("X", nullptr, nullptr, filter, titles) == RTNORM) {
-    sds_sslength(titles, &count);
-    sds_ssfree(titles);
-  }
+  owned_selection titles;
+  titles.select_with("X", filter);
   sds_relrb(filter);
-  return count;
+  return titles.count();
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
-#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
@@ -144,10 +143,6 @@ bool adjust_raked_split(const sds_name first, const sds_name second, double fact
 }
 
 void reset_panel_status() { clear_job_status_flags("3"); }
-
-void fail_if_cancelled(int status) {
-  if (status == RTCAN) fail_command();
-}
 
 bool trace_at(const sds_point p, sds_name out) {
   sds_resbuf* filter = sds_buildlist(RTDXF0, "trace", 0);

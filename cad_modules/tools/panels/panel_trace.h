@@ -44,9 +44,6 @@ void raked_split(const std::string& record, double first_length, double second_l
                  std::string& second);
 bool record_complete(const std::string& record);  // field 17 is "EOL"
 
-// An answer of Escape at a prompt fails the command: the edit the user asked for was not made.
-void fail_if_cancelled(int status);
-
 // The stud positions of the drawing's panels are no longer up to date.
 void reset_panel_status();
 

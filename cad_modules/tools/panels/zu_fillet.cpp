@@ -14,9 +14,7 @@ using namespace panels;
 namespace {
 
 bool pick_panel(const char* prompt, double factor, sds_name ent, sds_point at) {
-  const int status = sds_getpoint(nullptr, prompt, at);
-  fail_if_cancelled(status);
-  return status == RTNORM && trace_near(at, 5 * factor, ent);
+  return cancel_fails(sds_getpoint(nullptr, prompt, at)) == RTNORM && trace_near(at, 5 * factor, ent);
 }
 
 void say_panels_do_not_meet(const char* what) {
@@ -130,11 +128,9 @@ bool mitre::mitre_panels(const sds_name first, const sds_name second, const sds_
 void mitre::run_pm() {
   sds_name first, second;
   sds_point p1, p2;
-  int status = sds_entsel("\nSelect First Panel to Mitre...", first, p1);
-  if (status != RTNORM) return fail_if_cancelled(status);
+  if (cancel_fails(sds_entsel("\nSelect First Panel to Mitre...", first, p1)) != RTNORM) return;
   sds_redraw(first, 3);
-  status = sds_entsel("\nSelect Second Panel to Mitre...", second, p2);
-  if (status != RTNORM) return fail_if_cancelled(status);
+  if (cancel_fails(sds_entsel("\nSelect Second Panel to Mitre...", second, p2)) != RTNORM) return;
   std::string t1, t2;
   get_entity_string(first, t1, 0);
   get_entity_string(second, t2, 0);

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "common/data_records.h"
-#include "common/module_frame.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "tools/panels/panel_trace.h"
 
@@ -83,17 +83,16 @@ void zu_panel_cut::run_pc() {
   set_sysvar_integer("copymode", 1);
   sds_name trace;
   sds_point pick, k;
-  const int picked = sds_entsel("\nSelect Panel to Cut...", trace, pick);
-  if (picked != RTNORM) return fail_if_cancelled(picked);
+  if (cancel_fails(sds_entsel("\nSelect Panel to Cut...", trace, pick)) != RTNORM) return;
   if (!is_trace(trace)) {
     sds_printf("\nSorry...This Command Only Works on Trace Type Entities...\n");
     return fail_command();
   }
   sds_redraw(trace, 3);
   set_osmode(33);
-  const int status = sds_getpoint(nullptr, "\nSelect Location to Break Panel...", k);
+  const int status = cancel_fails(sds_getpoint(nullptr, "\nSelect Location to Break Panel...", k));
   set_osmode(0);
-  if (status != RTNORM) return fail_if_cancelled(status);
+  if (status != RTNORM) return;
   if (!cut(trace, k, unit_factor())) {
     sds_printf("\nSorry...Pick the Break Point off the Centre Line of the Panel...\n");
     return fail_command();
