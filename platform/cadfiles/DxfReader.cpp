@@ -1,7 +1,6 @@
 #include "DxfReader.h"
 
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +23,7 @@
 
 #include "DxfCodes.h"
 #include "DxfText.h"
+#include "system/Processors.h"
 
 namespace cadfiles {
 namespace {
@@ -759,7 +759,7 @@ class Parser {
    private:
     void start() {
       started_ = true;
-      const unsigned workers = std::clamp(usable_cores(), 1u, 5u) - 1;
+      const unsigned workers = std::clamp(sys::UsableProcessors(), 1u, 5u) - 1;
       for (unsigned k = 0; k < workers; ++k) {
         try {
           threads_.emplace_back([this] { work(); });
@@ -1008,13 +1008,6 @@ void read_dxf(const std::string& path, DxfReceiver& to, const DxfReadLimits& lim
   }
   Source src(fd, path, size, limits.max_line_bytes);
   Parser(src, limits, to).run();
-}
-
-unsigned usable_cores() {
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
-  return std::max(1u, std::thread::hardware_concurrency());
 }
 
 DxfFile read_dxf(const std::string& path, const DxfReadLimits& limits) {

@@ -54,10 +54,6 @@ class DxfReceiver {
   virtual void warning(std::uint64_t /*line*/, const std::string& /*text*/) {}
 };
 
-// The processors this process may run on (its affinity, which taskset and container limits
-// narrow; at least 1): threads beyond them would only take turns on the same processors.
-unsigned usable_cores();
-
 // The whole file in memory.
 DxfFile read_dxf(const std::string& path, const DxfReadLimits& limits = {});
 DxfFile parse_dxf(std::string_view text, const DxfReadLimits& limits = {});

@@ -16,8 +16,8 @@
 #include <system_error>
 #include <thread>
 
-#include "DxfReader.h"
 #include "DxfText.h"
+#include "system/Processors.h"
 
 namespace cadfiles {
 namespace {
@@ -69,7 +69,7 @@ class FileSink {
   void start() {
     started_ = true;
     direct_ = set_direct(true);
-    if (usable_cores() < 2) return;  // no processor to spare: full() writes the buffers itself
+    if (sys::UsableProcessors() < 2) return;  // no processor to spare: full() writes the buffers itself
     try {
       worker_ = std::thread([this] { work(); });
     } catch (const std::system_error&) {  // no thread could be had: full() writes the buffers itself

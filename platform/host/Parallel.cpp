@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include "cadfiles/DxfReader.h"
+#include "system/Processors.h"
 
 namespace host {
 
-unsigned work_threads() { return std::clamp(cadfiles::usable_cores(), 1u, 4u); }
+unsigned work_threads() { return std::clamp(sys::UsableProcessors(), 1u, 4u); }
 
 void in_parallel(std::size_t parts, const std::function<void(std::size_t)>& work) {
   std::atomic<std::size_t> next{0};

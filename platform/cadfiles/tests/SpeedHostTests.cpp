@@ -22,6 +22,7 @@
 #include "host/Database.h"
 #include "host/DrawingIo.h"
 #include "host/Parallel.h"
+#include "system/Processors.h"
 #include "testing/RunCommand.h"
 
 namespace {
@@ -129,12 +130,12 @@ TEST(DxfLargeDrawing, ReadAndWrittenAgainGivesTheSameBytesForEzdxf) {
       break;
     }
   ASSERT_EQ(pthread_setaffinity_np(pthread_self(), sizeof one, &one), 0);
-  EXPECT_EQ(cadfiles::usable_cores(), 1u);
+  EXPECT_EQ(sys::UsableProcessors(), 1u);
   EXPECT_EQ(host::work_threads(), 1u);
   const std::string third = folder + "/third.dxf";
   EXPECT_EQ(threads_started([&] { host::save_drawing(*host::load_drawing(second, 3), third); }), 0u);
   ASSERT_EQ(pthread_setaffinity_np(pthread_self(), sizeof all, &all), 0);
-  EXPECT_EQ(cadfiles::usable_cores(), static_cast<unsigned>(CPU_COUNT(&all)));
+  EXPECT_EQ(sys::UsableProcessors(), static_cast<unsigned>(CPU_COUNT(&all)));
   EXPECT_TRUE(slurp(third) == slurp(second));
 
   // ezdxf: the counts of each type, and the points of the last line and polyline worked out
