@@ -5,6 +5,10 @@
 
 extern const double zf_pi;  // 4·atan 1
 inline constexpr double zf_e_modulus = 200000.0;
+inline constexpr double zf_g_modulus = 80000.0;
+// The moduli the AISI S100 / CSA S136 family states, 29500 and 11300 ksi.
+inline constexpr double zf_e_modulus_ansi = 29500.0 * 6.894757;
+inline constexpr double zf_g_modulus_ansi = 11300.0 * 6.894757;
 
 // An effective section modulus held to the gross one of the same face, of
 // the shapes whose record modulus is that of either face: losing width never
@@ -14,10 +18,6 @@ inline double zf_within_gross(double effective, double gross)
 {
     return effective > gross ? gross : effective;
 }
-inline constexpr double zf_g_modulus = 80000.0;
-// The moduli the AISI S100 / CSA S136 family states, 29500 and 11300 ksi.
-inline constexpr double zf_e_modulus_ansi = 29500.0 * 6.894757;
-inline constexpr double zf_g_modulus_ansi = 11300.0 * 6.894757;
 
 // Web shear capacity of a web flat h, thickness t, times the multiplier n.
 double calc_web_shear(double h, double t, double fy, double n);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "kernels/zf_settle.h"
 #include "zf_member_dispatch.h"
 #include "zf_records.h"
 #include "zf_text.h"
@@ -99,38 +100,12 @@ template <class Kind, class Results>
 // gives the next one; the rounds stop when the next one's magnitude equals
 // this one's, or after max_neutral_axis_rounds. Gives the last next one.
 //
-// A round depends on yn alone, so once yn comes back, bit for bit, to a value
-// it had a few rounds before, the rounds run in a cycle that never settles
-// and would go on to the limit: the rounds in between are skipped, and the
-// last round is run from the value it would have started from.
+// A round depends on yn alone: a cycle that would never settle is skipped
+// to its last round (zf_settle_depth).
 template <class Round>
 double neutral_axis_rounds(double yn, Round round)
 {
-    constexpr int last = max_neutral_axis_rounds - 1;
-    constexpr int remembered = 4;              // cycles up to this long are found (those met are of two)
-    std::array<double, remembered> started{};  // round r started from started[r % remembered]
-    bool skipped = false;
-    for (int r = 0; r <= last; ++r) {
-        started[r % remembered] = yn;
-        const double next = round(yn);
-        const bool settled = std::fabs(next) == std::fabs(yn);
-        yn = next;
-        if (settled)
-            return yn;
-        if (skipped || r + 1 >= last)
-            continue;
-        for (int back = 1; back <= remembered && back <= r + 1; ++back) {
-            const int from = r + 1 - back;  // yn equals the value round `from` started from
-            if (std::memcmp(&started[from % remembered], &yn, sizeof yn) != 0)
-                continue;
-            // Rounds from `from` on repeat every `back` rounds.
-            yn = started[(from + (last - from) % back) % remembered];
-            r = last - 1;
-            skipped = true;
-            break;
-        }
-    }
-    return yn;
+    return zf_settle_depth<max_neutral_axis_rounds>(yn, round);
 }
 
 // Arc length, centroid offset from the flat it leaves, and own second moment

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "zf_recent.h"
 #include "zf_text.h"
 
 zf_member_state zf_start_member(std::string_view dimensions, std::string_view member, std::string_view properties)
@@ -25,27 +26,8 @@ const zf_number_list *text_numbers(std::string_view text)
 {
     if (text.empty())
         return nullptr;
-    struct kept {
-        std::string text;
-        zf_number_list numbers;
-        bool used = false;
-    };
-    struct texts {
-        kept recent[4];
-        int next = 0;
-    };
-    thread_local texts kept_texts;
-    texts &t = kept_texts;  // one look-up of the thread's own
-    for (const kept &k : t.recent)
-        if (k.used && k.text == text)
-            return &k.numbers;
-    kept &k = t.recent[t.next];
-    t.next = (t.next + 1) % 4;
-    k.used = false;  // not found while it is read
-    k.numbers.read(text, false);
-    k.text.assign(text);
-    k.used = true;
-    return &k.numbers;
+    thread_local zf_recent<std::string, zf_number_list> kept_texts;
+    return &kept_texts.find(text, [&](zf_number_list &numbers) { numbers.read(text, false); });
 }
 
 }  // namespace

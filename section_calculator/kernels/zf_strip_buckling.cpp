@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "zf_member_state.h"
+#include "zf_recent.h"
 
 namespace zf_strip {
 
@@ -183,8 +184,9 @@ void set_wave(const stiffness &s, const std::vector<double> &g2, double km, penc
 // K − λ·G eliminated in place into p.work (upper band, pivots on the
 // diagonal), each row's multipliers of the rows under it kept in p.factor
 // and its pivot's reciprocal in p.inverse for solve() (a product in place
-// of each division: the divisions were most of the time): false at the first negative pivot when `whole` is false (the
-// pivots before it are the same either way), else after every row. A row of
+// of each division: the divisions were most of the time): false at the
+// first negative pivot when `whole` is false (the pivots before it are the
+// same either way), else after every row. A row of
 // K − λ·G is formed as the elimination first reaches it, so a search that
 // stops at a negative pivot forms no more; the rows with a whole band under
 // them take loops of fixed length.
@@ -319,24 +321,39 @@ double dot(const std::vector<double> &a, const std::vector<double> &b)
     return s;
 }
 
-// The smallest load factor by halving: K − λ·G first has a negative pivot
-// within 1e-6 of it.
-double halved(pencil &p)
+// [lo, hi] halved until at most `within`·hi wide, hi kept where K − λ·G has
+// a negative pivot and lo where it has none.
+void narrow(pencil &p, double within, double &lo, double &hi)
 {
-    double hi = 1.0;
-    while (!has_negative_pivot(p, hi)) {
-        hi *= 4;
-        if (hi > 1e9)
-            return 0;
-    }
-    while (hi > 1e-9 && has_negative_pivot(p, hi / 4))
-        hi /= 4;
-    double lo = hi / 4;
-    while (hi - lo > 1e-6 * hi) {
+    while (hi - lo > within * hi) {
         const double mid = (lo + hi) / 2;
         (has_negative_pivot(p, mid) ? hi : lo) = mid;
     }
-    return (lo + hi) / 2;
+}
+
+// Halving from 1 (upwards by fours first, to 1e9 at most) to the band
+// [lo, hi], at most `within`·hi wide, in which K − λ·G first has a negative
+// pivot; false when none is found.
+bool halving(pencil &p, double within, double &lo, double &hi)
+{
+    hi = 1.0;
+    while (!has_negative_pivot(p, hi)) {
+        hi *= 4;
+        if (hi > 1e9)
+            return false;
+    }
+    while (hi > 1e-9 && has_negative_pivot(p, hi / 4))
+        hi /= 4;
+    lo = hi / 4;
+    narrow(p, within, lo, hi);
+    return true;
+}
+
+// The smallest load factor by halving to within 1e-6 of it.
+double halved(pencil &p)
+{
+    double lo, hi;
+    return halving(p, 1e-6, lo, hi) ? (lo + hi) / 2 : 0;
 }
 
 // A load factor at most 2 % above the smallest, by the halving above carried
@@ -344,20 +361,8 @@ double halved(pencil &p)
 // which then closes in from close under it.
 double bracketed(pencil &p)
 {
-    double hi = 1.0;
-    while (!has_negative_pivot(p, hi)) {
-        hi *= 4;
-        if (hi > 1e9)
-            return 0;
-    }
-    while (hi > 1e-9 && has_negative_pivot(p, hi / 4))
-        hi /= 4;
-    double lo = hi / 4;
-    while (hi - lo > 0.02 * hi) {
-        const double mid = (lo + hi) / 2;
-        (has_negative_pivot(p, mid) ? hi : lo) = mid;
-    }
-    return hi;
+    double lo, hi;
+    return halving(p, 0.02, lo, hi) ? hi : 0;
 }
 
 // The smallest load factor near `guess`: inverse iteration from a shift
@@ -365,9 +370,10 @@ double bracketed(pencil &p)
 // shift, which is the lowest one when the shift lies close under it; as
 // the quotient settles the shift moves up under it (a few times, while
 // K − σ·G stays positive definite), and the Rayleigh quotient settles
-// within a few steps more (to 1e-9: a mode's load). It is taken as found only when K − λ·G has no negative pivot 1e-6
-// below it (so no mode lies under it). Otherwise, and without a guess, by
-// halving; a negative `guess` asks for a start found by halving partly.
+// within a few steps more (to 1e-9: a mode's load). It is taken as found
+// only when K − λ·G has no negative pivot 1e-6 below it (so no mode lies
+// under it). Otherwise, and without a guess, by halving; a negative `guess`
+// asks for a start found by halving partly.
 double load_factor(pencil &p, double guess)
 {
     if (guess < 0 && !((guess = bracketed(p)) > 0))
@@ -438,10 +444,7 @@ double load_factor(pencil &p, double guess)
     // under it, and the quotient, never below it.
     if (rho > shift && has_negative_pivot(p, rho * (1 + 1e-6))) {
         double lo = shift, hi = rho * (1 + 1e-6);
-        while (hi - lo > 1e-6 * hi) {
-            const double mid = (lo + hi) / 2;
-            (has_negative_pivot(p, mid) ? hi : lo) = mid;
-        }
+        narrow(p, 1e-6, lo, hi);
         return (lo + hi) / 2;
     }
     return halved(p);
@@ -711,7 +714,7 @@ std::pair<double, double> distortional_minimum(section_curves &c, loading l, dou
 }
 
 // The load of a curve at `length` by the cubic through its four nearest
-// points (the nearest three at its ends) on logarithms; 0 outside the
+// points (its first or last four at its ends) on logarithms; 0 outside the
 // curve or where a point has no load.
 double read_curve(section_curves &c, int l, double length)
 {
@@ -749,25 +752,15 @@ double read_curve(section_curves &c, int l, double length)
 section_curves *curves(char shape, double depth, double width, double edge, double ri, double t)
 {
     struct kept {
-        double key[6];
         section_curves value;
         bool sound = false;
     };
-    struct sections {
-        kept recent[4];
-        int next = 0;
-    };
-    thread_local sections kept_sections;
-    sections &all = kept_sections;  // one look-up of the thread's own
-    const double key[6] = {static_cast<double>(shape), depth, width, edge, ri, t};
-    for (kept &k : all.recent)
-        if (std::equal(key, key + 6, k.key))
-            return k.sound ? &k.value : nullptr;
-    kept &k = all.recent[all.next];
-    all.next = (all.next + 1) % 4;
-    std::fill(k.key, k.key + 6, std::nan(""));  // not found while it is worked out
-    k.sound = t > 0 && depth > 2 * t && width > 0 && edge > t;
-    if (k.sound) {
+    thread_local zf_recent<std::array<double, 6>, kept> kept_sections;
+    const std::array<double, 6> key = {static_cast<double>(shape), depth, width, edge, ri, t};
+    kept &k = kept_sections.find(key, [&](kept &k) {
+        k.sound = t > 0 && depth > 2 * t && width > 0 && edge > t;
+        if (!k.sound)
+            return;
         section_curves &c = k.value;
         c.model = model_of(outline_of(shape, depth, width, edge, ri, t));
         c.first = 1.5 * c.model.longest;
@@ -778,8 +771,7 @@ section_curves *curves(char shape, double depth, double width, double edge, doub
             c.start[l].clear();  // each loading's first point from the stiffness alone
         }
         k.sound = c.model.k.n >= 2 * dofs;
-    }
-    std::copy(key, key + 6, k.key);
+    });
     return k.sound ? &k.value : nullptr;
 }
 
@@ -826,18 +818,12 @@ member_loads distortional_loads(const zf_member_state &s, char shape)
 
 member_loads loads(char shape, double depth, double width, double edge, double ri, double t, double length, double e)
 {
-    struct kept {
-        double key[7];
-        member_loads value;
-    };
-    thread_local kept recent[4];
-    thread_local int next = 0;
-    const double key[7] = {static_cast<double>(shape), depth, width, edge, ri, t, length};
-    for (const kept &k : recent)
-        if (std::equal(key, key + 7, k.key))
-            return {k.value.column * e / e_modulus, k.value.near * e / e_modulus, k.value.far * e / e_modulus};
-    member_loads l;
-    if (length > 0 && std::isfinite(length) && t > 0) {
+    thread_local zf_recent<std::array<double, 7>, member_loads> kept_loads;
+    const std::array<double, 7> key = {static_cast<double>(shape), depth, width, edge, ri, t, length};
+    const member_loads &l = kept_loads.find(key, [&](member_loads &value) {
+        value = {};
+        if (!(length > 0 && std::isfinite(length) && t > 0))
+            return;
         section_curves *c = curves(shape, depth, width, edge, ri, t);
         double got[3] = {0, 0, 0};
         bool solve = false;
@@ -851,12 +837,8 @@ member_loads loads(char shape, double depth, double width, double edge, double r
                 if (!(got[i] > 0))
                     got[i] = load_at(s, static_cast<loading>(i), length, 0, p);
         }
-        l = {got[0], got[1], got[2]};
-    }
-    kept &k = recent[next];
-    next = (next + 1) % 4;
-    std::copy(key, key + 7, k.key);
-    k.value = l;
+        value = {got[0], got[1], got[2]};
+    });
     return {l.column * e / e_modulus, l.near * e / e_modulus, l.far * e / e_modulus};
 }
 

@@ -601,9 +601,10 @@ void check_member(const checked_shape &c, const dims &d, double length,
         // Losing width never adds modulus: the effective moduli (words 12
         // and 13, whole numbers) of a section symmetric about its bending
         // axis stay at most its gross one.
-        if (c.senses.either)
+        if (c.senses.either) {
             for (int word : {12, 13})
                 EXPECT_LE(cap[word], zx + 0.5) << f.code << " " << c.shape << " [" << text << "] word " << word;
+        }
         // The member moments unfactored: the elastic moment bounds the
         // nominal capacity itself.
         const double got[3] = {cap[4], cap[6] / f.phi_b, cap[8] / f.phi_b};
