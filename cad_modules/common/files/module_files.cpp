@@ -75,13 +75,10 @@ bool copy_module_file(const std::string& from, const std::string& to) {
   return sys::WriteFileAtomic(target, bytes.data(), bytes.size()) == 0;
 }
 
-std::vector<std::string> start_library_folder(const std::string& section, const std::string& shipped,
-                                              const std::string& library) {
+std::vector<std::string> copy_missing_module_files(const std::string& shipped, const std::string& folder) {
   namespace fs = std::filesystem;
-  std::string started;
-  if (read_setting(section, "starter library", started) == 1) return {};
   std::error_code ec;
-  const std::string target = module_file_path(library);
+  const std::string target = module_file_path(folder);
   fs::create_directories(target, ec);
   std::vector<std::string> copied;
   for (const auto& entry : fs::directory_iterator(shipped, ec)) {
@@ -90,7 +87,16 @@ std::vector<std::string> start_library_folder(const std::string& section, const 
     if (copy_module_file(entry.path().string(), (fs::path(target) / name).string())) copied.push_back(name);
   }
   std::sort(copied.begin(), copied.end());
-  if (fs::is_directory(target, ec)) write_setting(section, "starter library", "1");
+  return copied;
+}
+
+std::vector<std::string> start_library_folder(const std::string& section, const std::string& shipped,
+                                              const std::string& library) {
+  std::string started;
+  if (read_setting(section, "starter library", started) == 1) return {};
+  std::vector<std::string> copied = copy_missing_module_files(shipped, library);
+  std::error_code ec;
+  if (std::filesystem::is_directory(module_file_path(library), ec)) write_setting(section, "starter library", "1");
   return copied;
 }
 

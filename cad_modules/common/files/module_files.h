@@ -19,6 +19,10 @@ bool read_module_first_line(const std::string& path, std::string& line);
 std::vector<std::string> list_module_files(const std::string& folder, const std::string& pattern);
 // Copies a file; false, leaving everything as it was, when the target exists or the copy fails.
 bool copy_module_file(const std::string& from, const std::string& to);
+// Copies into `folder` (a host path, made when it is missing) each file of the shipped folder
+// beside the module that it does not hold yet; nothing there is replaced. The names of the files
+// copied, in name order.
+std::vector<std::string> copy_missing_module_files(const std::string& shipped, const std::string& folder);
 // A module's starter library, laid out on the module's first load for a user (the setting
 // "starter library" of the module's registry section is not set yet): the library folder (a host
 // path) is made when it is missing, and each file of the shipped folder beside the module that the

@@ -219,8 +219,6 @@ void truss_globals::make_parallel_truss_whole(const std::string& word) {
   right_pitch = left_pitch;
 }
 
-// A truss needs two bearings to stand: with fewer it fails on its supports, unless it is a jack or
-// hip truss, which is not designed as a structure of its own.
 bool truss_globals::mark_span_too_short(int n) {
   if (truss_type < 1 || truss_type > 7) return false;
   // A standard, truncated or parallel-chord truss of a web pattern is held by its webs: one the
@@ -236,6 +234,8 @@ bool truss_globals::mark_span_too_short(int n) {
   return true;
 }
 
+// A truss needs two bearings to stand: with fewer it fails on its supports, unless it is a jack or
+// hip truss, which is not designed as a structure of its own.
 void truss_globals::set_truss_status(int n) {
   string_list_get(engineer_records, n);  // refuses an index outside the list
   std::string& engineer = engineer_records[static_cast<std::size_t>(n)];

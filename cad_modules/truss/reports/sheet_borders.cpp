@@ -40,6 +40,13 @@ bool is_type(const sds_name e, const char* type) {
 
 }  // namespace
 
+bool builder_member_record(const sds_name outline, std::string& record) {
+  record.clear();
+  for (const char* app : {"truss bchord", "truss tchord", "truss hchord", "truss rchord", "truss wchord"})
+    if (get_xdata_text(outline, record, 1000, app)) break;
+  return !record.empty();
+}
+
 void for_each_builder_sheet(owned_selection& borders, const sheet_visit& visit) {
   sds_name border;
   for (long i = 0; borders.at(i, border); ++i) {

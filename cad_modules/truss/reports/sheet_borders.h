@@ -23,6 +23,9 @@ void for_each_sheet(owned_selection& borders, const sheet_visit& visit);
 // one of these applications (field 2 the section, field 6 its mass per metre, field 18
 // "<number>-<mark>").
 extern const char* const kBuilderMemberApps;  // "truss bchord,truss tchord,..."
+// The material record of a builder's member outline, under the first of those applications it
+// holds; false for an outline of none.
+bool builder_member_record(const sds_name outline, std::string& record);
 // The builder's borders of the set, in set order: the border's extents, the label (field 2 of the
 // take-off record) and the number of trusses (field 24, at least 1).
 void for_each_builder_sheet(owned_selection& borders, const sheet_visit& visit);

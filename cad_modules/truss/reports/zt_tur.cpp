@@ -124,9 +124,7 @@ int zt_tur::gather_border_entities() {
 
 void zt_tur::tally_builder_member(const sds_name e) {
   std::string record;
-  for (const char* app : {"truss bchord", "truss tchord", "truss hchord", "truss rchord", "truss wchord"})
-    if (get_xdata_text(e, record, 1000, app)) break;
-  if (record.empty()) return;
+  if (!builder_member_record(e, record)) return;
   const std::string section = field(record, 2), number = field(record, 18);
   const std::size_t dash = number.rfind('-');
   const std::string mark = dash == std::string::npos ? number : number.substr(dash + 1);

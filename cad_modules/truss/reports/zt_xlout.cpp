@@ -100,9 +100,7 @@ void zt_xlout::tally_builder_members() {
   sds_name e;
   for (long i = 0; members_.at(i, e); ++i) {
     std::string record;
-    for (const char* app : {"truss bchord", "truss tchord", "truss hchord", "truss rchord", "truss wchord"})
-      if (get_xdata_text(e, record, 1000, app)) break;
-    if (record.empty()) continue;
+    if (!builder_member_record(e, record)) continue;
     const std::string key =
         "\"" + get_record_field(record, 2) + "\" \"" + truss_label + "\" " + format_real(get_member_length(e), 2, 0);
     count_key(member_usage_lines, member_counts, key, truss_quantity);

@@ -52,16 +52,9 @@ void start_truss_folders() {
   }
   // The portal system's names file and sheet border drawing come with it, each where its readers
   // look for it and only where it is missing.
-  const std::pair<const char*, std::string> others[] = {{"data/", host::map_path(get_data_path())},
-                                                        {"blocks/", host::map_path(get_block_path())}};
-  for (const auto& [folder, to] : others) {
-    if (!portal_started) break;
-    for (const auto& entry : fs::directory_iterator(truss_shipped_folder() + folder, ec)) {
-      const std::string target = to + entry.path().filename().string();
-      if (!entry.is_regular_file(ec) || fs::exists(target, ec)) continue;
-      fs::create_directories(to, ec);
-      if (copy_module_file(entry.path().string(), target)) ++copied;
-    }
+  if (portal_started) {
+    copied += static_cast<int>(copy_missing_module_files(truss_shipped_folder() + "data/", get_data_path()).size());
+    copied += static_cast<int>(copy_missing_module_files(truss_shipped_folder() + "blocks/", get_block_path()).size());
   }
   const std::string cnc = host::map_path(get_cnc_path());
   if (!fs::exists(cnc, ec)) fs::create_directories(cnc, ec);
