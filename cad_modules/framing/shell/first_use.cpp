@@ -13,18 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Copies each file of `from` that `to` does not hold yet; the number copied.
-int copy_missing(const std::string& from, const std::string& to) {
-  int copied = 0;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(from, ec)) {
-    if (!entry.is_regular_file(ec)) continue;
-    const std::string target = to + entry.path().filename().string();
-    if (!fs::exists(target, ec) && copy_module_file(entry.path().string(), target)) ++copied;
-  }
-  return copied;
-}
-
 // The panel sheets open "icad.dwg" of the block folder: the host's own template is put there.
 void start_block_folder() {
   std::error_code ec;
@@ -44,10 +32,9 @@ void start_user_folders() {
   std::error_code ec;
   const std::string library = host::map_path(get_library_path());
   if (fs::exists(library, ec)) return;
-  fs::create_directories(library, ec);
-  const int systems = copy_missing(shipped_folder() + "library/", library);
+  const std::size_t systems = copy_missing_module_files(shipped_folder() + "library/", get_library_path()).size();
   fs::create_directories(host::map_path(get_cnc_path()), ec);
   start_block_folder();
-  sds_printf("\nStarted the wall system library %s with %d shipped file(s); machine files go to %s...\n",
+  sds_printf("\nStarted the wall system library %s with %zu shipped file(s); machine files go to %s...\n",
              get_library_path().c_str(), systems, get_cnc_path().c_str());
 }
