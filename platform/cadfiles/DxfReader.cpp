@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -32,6 +33,7 @@ struct RawPair {
   int code = 0;
   std::string_view value;
   std::uint64_t line = 0;
+  bool plain = false;  // the value is printable ASCII without escapes or carets: it decodes to itself
 };
 
 // The text comes either whole from memory or from a file, read in pieces into one buffer that is
@@ -140,6 +142,11 @@ class Lexer {
   // The next pair; false at the end of the text.
   // The views of the pair read before are no longer valid once this is called.
   bool next(RawPair& p) {
+    if (quick_pair(p)) {
+      check_value(p);
+      return true;
+    }
+    p.plain = false;
     std::string_view code_line;
     if (!read_line(code_line)) return false;
     p.line = line_;
@@ -228,6 +235,68 @@ class Lexer {
     for (std::size_t i = from; i < near; ++i)
       if (text[i] == eol_) return i;
     return near == text.size() ? std::string_view::npos : text.find(eol_, near);
+  }
+
+  // The usual pair, read in one go where it lies wholly in the window: a code line of blanks and
+  // one to four digits, then a value line looked through eight bytes at a time for the first byte
+  // that is not plain text. That byte is most often the line's end, and then the value is known to
+  // decode to itself. Anything else (or a pair near the window's end) answers false, with nothing
+  // read, and goes the general way, which reads it by the same rules.
+  bool quick_pair(RawPair& p) {
+    const std::string_view text = src_.window();
+    const char* const b = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = pos_;
+    if (i + 24 > n) return false;
+    while (b[i] == ' ')
+      if (++i + 24 > n) return false;
+    int code = 0;
+    std::size_t k = i;
+    for (; k < i + 4 && static_cast<unsigned char>(b[k] - '0') < 10; ++k) code = code * 10 + (b[k] - '0');
+    if (k == i || code > 1071) return false;
+    if (b[k] == '\r' && eol_ == '\n') ++k;
+    if (b[k] != eol_) return false;
+    const std::size_t start = k + 1;
+    std::size_t end = std::string_view::npos;  // of the value line's end
+    bool plain = false;
+    for (std::size_t w = start; w + 8 <= n; w += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, b + w, sizeof word);
+      const std::uint64_t special = special_bytes(word);
+      if (special == 0) continue;
+      const std::size_t at = w + static_cast<std::size_t>(std::countr_zero(special) / 8);
+      if (b[at] == eol_) {
+        end = at;
+        plain = true;
+      } else if (b[at] == '\r' && eol_ == '\n' && at + 1 < n && b[at + 1] == '\n') {
+        end = at + 1;
+        plain = true;
+      } else if (const void* e = std::memchr(b + at, eol_, n - at)) {
+        end = static_cast<std::size_t>(static_cast<const char*>(e) - b);
+      }
+      break;
+    }
+    if (end == std::string_view::npos) return false;
+    std::string_view value(b + start, end - start);
+    if (!value.empty() && value.back() == '\r') value.remove_suffix(1);
+    if (value.size() > limits_.max_line_bytes) return false;
+    p.code = code;
+    p.value = code == 0 ? trim(value) : value;
+    p.plain = plain;
+    p.line = line_ + 1;
+    line_ += 2;
+    pos_ = end + 1;
+    return true;
+  }
+
+  // The high bit of each byte of the word (in memory order, lowest first) that plain text does
+  // not hold: a control character, a byte above 127, a caret or a backslash. Only the lowest one
+  // is exact (a flagged byte may flag the ones above it), which is all that is asked of it.
+  static std::uint64_t special_bytes(std::uint64_t w) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    auto zero = [](std::uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+    const std::uint64_t control = (w - 0x20 * kOnes) & ~w & kHigh;
+    return control | (w & kHigh) | zero(w ^ ('^' * kOnes)) | zero(w ^ ('\\' * kOnes));
   }
 
   bool read_line(std::string_view& out) {
@@ -655,7 +724,10 @@ class Parser {
         open = true;
         r.line = p.line;
       }
-      lex.decode(p.value, add(p.code));
+      if (p.plain)
+        add(p.code).assign(p.value);
+      else
+        lex.decode(p.value, add(p.code));
     }
     close();
     return Stop::TextEnded;
