@@ -202,6 +202,13 @@ bool is_finite_real(std::string_view text) {
 }
 
 std::optional<std::int64_t> parse_integer(std::string_view text) {
+  // Most integers of a drawing are a few plain digits.
+  if (!text.empty() && text.size() <= 9) {
+    std::int64_t v = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && static_cast<unsigned char>(text[i] - '0') < 10; ++i) v = v * 10 + (text[i] - '0');
+    if (i == text.size()) return v;
+  }
   text = trim(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
@@ -215,8 +222,15 @@ std::optional<std::uint64_t> parse_handle(std::string_view text) {
   text = trim(text);
   if (text.empty() || text.size() > 16) return std::nullopt;
   std::uint64_t v = 0;
-  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v, 16);
-  if (ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
+  for (char c : text) {
+    unsigned d = static_cast<unsigned char>(c - '0');
+    if (d > 9) {
+      d = static_cast<unsigned char>((c | 0x20) - 'a');
+      if (d > 5) return std::nullopt;
+      d += 10;
+    }
+    v = v << 4 | d;
+  }
   return v;
 }
 

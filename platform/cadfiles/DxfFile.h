@@ -21,6 +21,10 @@ struct DxfPair {
 struct DxfRecord {
   std::vector<DxfPair> pairs;
   std::uint64_t line = 0;  // line of the group code that starts the record (0 when made in memory)
+  // Beside the pairs of a record the reader hands on one at a time (empty otherwise): the number
+  // each pair holds as the reader read and checked it, so that its receiver need not read it
+  // again. A real's bits for a real, the integer for an integer, 0 for any other kind.
+  std::vector<std::uint64_t> numbers;
 
   const std::string& type() const;  // the value of the group 0 ("" when there is none)
   // The first pair with the code, or nullptr.

@@ -34,6 +34,7 @@ struct RawPair {
   std::string_view value;
   std::uint64_t line = 0;
   bool plain = false;  // the value is printable ASCII without escapes or carets: it decodes to itself
+  std::uint64_t number = 0;  // a real's bits or an integer, as checked; 0 for other kinds
 };
 
 // The text comes either whole from memory or from a file, read in pieces into one buffer that is
@@ -349,14 +350,19 @@ class Lexer {
   }
 
   void check_value(RawPair& p) {
+    p.number = 0;
     DxfKind k = kind_of_code(p.code);
     const char* fault = nullptr;
     switch (k) {
       case DxfKind::Invalid:
         throw DxfError(p.line, "group code " + std::to_string(p.code) + " is not a DXF group code");
       case DxfKind::Real: {
-        if (is_finite_real(p.value)) break;
-        fault = parse_real(p.value) ? "a finite number" : "a number";
+        const auto v = parse_real(p.value);
+        if (v && std::isfinite(*v)) {
+          p.number = std::bit_cast<std::uint64_t>(*v);
+          break;
+        }
+        fault = v ? "a finite number" : "a number";
         break;
       }
       case DxfKind::Int16:
@@ -404,13 +410,17 @@ class Lexer {
   // Some writers put integers as reals ("256.0"): a whole number is taken as the integer it
   // is; a fraction is no integer and is refused rather than cut.
   const char* integer_fault(RawPair& p, const char* what) {
-    if (auto v = parse_integer(p.value)) return integer_fits(p.code, *v) ? nullptr : what;
+    if (auto v = parse_integer(p.value)) {
+      p.number = static_cast<std::uint64_t>(*v);
+      return integer_fits(p.code, *v) ? nullptr : what;
+    }
     auto r = parse_real(p.value);
     if (!r || !std::isfinite(*r) || *r != std::trunc(*r) || std::fabs(*r) > 9.2e18) return what;
     const auto v = static_cast<std::int64_t>(*r);
     if (!integer_fits(p.code, v)) return what;
     integer_text_ = std::to_string(v);
     p.value = integer_text_;
+    p.number = static_cast<std::uint64_t>(v);
     return nullptr;
   }
 
@@ -680,8 +690,12 @@ class Parser {
     std::size_t n = 0;
     bool open = false;
     const std::uint64_t from = lex.consumed();
-    auto add = [&](int code) -> std::string& {
-      if (n == r.pairs.size()) r.pairs.emplace_back();
+    auto add = [&](int code, std::uint64_t number) -> std::string& {
+      if (n == r.pairs.size()) {
+        r.pairs.emplace_back();
+        r.numbers.emplace_back();
+      }
+      r.numbers[n] = number;
       DxfPair& at = r.pairs[n++];
       at.code = code;
       return at.value;
@@ -690,6 +704,7 @@ class Parser {
       if (!open) return;
       open = false;
       r.pairs.resize(n);
+      r.numbers.resize(n);
       n = 0;
       if (to) return to->record(r, lex.bytes_left());
       if (batch) return batch->record(r);
@@ -713,7 +728,7 @@ class Parser {
         close();
         open = true;
         r.line = p.line;
-        add(0).assign(p.value);
+        add(0, 0).assign(p.value);
         continue;
       }
       if (!open) {
@@ -724,10 +739,13 @@ class Parser {
         open = true;
         r.line = p.line;
       }
-      if (p.plain)
-        add(p.code).assign(p.value);
-      else
-        lex.decode(p.value, add(p.code));
+      if (p.plain) {
+        std::string& value = add(p.code, p.number);
+        value.clear();
+        value.append(p.value);  // appended, not assigned: the buffer is reused and the text is not its own
+      } else {
+        lex.decode(p.value, add(p.code, p.number));
+      }
     }
     close();
     return Stop::TextEnded;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
@@ -28,6 +29,10 @@ constexpr std::uint64_t kMaxFileHandle = ~std::uint64_t(0) - (std::uint64_t(1) <
 class GroupReader {
  public:
   GroupReader(const std::vector<DxfPair>& pairs, std::uint64_t line) : p_(pairs), line_(line) {}
+  // Reads the numbers the reader already read from beside the pairs of its record.
+  GroupReader(const DxfRecord& r) : p_(r.pairs), line_(r.line) {
+    if (r.numbers.size() == r.pairs.size()) numbers_ = r.numbers.data();
+  }
 
   // True for a Y or Z group already taken into a point read before it.
   bool taken(std::size_t i) const { return !taken_.empty() && taken_[i]; }
@@ -39,8 +44,10 @@ class GroupReader {
     g.code = static_cast<std::int16_t>(a.code);
     g.kind = kind_for_code(a.code);
     switch (g.kind) {
-      case VKind::Real: g.v[0] = *cadfiles::parse_real(a.value); break;
-      case VKind::Int: g.i = *cadfiles::parse_integer(a.value); break;
+      case VKind::Real: g.v[0] = real(i); break;
+      case VKind::Int:
+        g.i = numbers_ ? static_cast<std::int64_t>(numbers_[i]) : *cadfiles::parse_integer(a.value);
+        break;
       case VKind::Handle: {
         auto h = cadfiles::parse_handle(a.value);
         if (!h && a.value.find_first_not_of(" \t") == std::string::npos) h = 0;  // an empty reference
@@ -67,14 +74,14 @@ class GroupReader {
   // before the next X of the same code.
   Group read_point(std::size_t& i) {
     int c = p_[i].code;
-    Point3 pt{*cadfiles::parse_real(p_[i].value), 0, 0};
+    Point3 pt{real(i), 0, 0};
     int dims = 1;
     std::size_t at = i + 1;
     if (at < p_.size() && p_[at].code == c + 10) {
-      pt.y = *cadfiles::parse_real(p_[at].value);
+      pt.y = real(at);
       dims = 2;
       if (++at < p_.size() && p_[at].code == c + 20) {
-        pt.z = *cadfiles::parse_real(p_[at].value);
+        pt.z = real(at);
         dims = 3;
         ++at;
       }
@@ -83,10 +90,10 @@ class GroupReader {
     }
     ++i;
     if (std::size_t y = find_later(i, c, c + 10); y != 0) {
-      pt.y = *cadfiles::parse_real(p_[y].value);
+      pt.y = real(y);
       dims = 2;
       if (std::size_t z = find_later(i, c, c + 20); z != 0) {
-        pt.z = *cadfiles::parse_real(p_[z].value);
+        pt.z = real(z);
         dims = 3;
       }
     }
@@ -104,8 +111,13 @@ class GroupReader {
     return 0;
   }
 
+  double real(std::size_t i) const {
+    return numbers_ ? std::bit_cast<double>(numbers_[i]) : *cadfiles::parse_real(p_[i].value);
+  }
+
   const std::vector<DxfPair>& p_;
   std::uint64_t line_;
+  const std::uint64_t* numbers_ = nullptr;
   std::vector<bool> taken_;
 };
 
@@ -130,13 +142,23 @@ void join_long_texts(GroupList& g) {
 // warnings: where an empty own handle is noted (the object gets a new handle).
 DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* warnings = nullptr) {
   DbObject o;
-  o.type = upper(r.type());
+  {
+    // Upper case without a string of its own: most names fit in place.
+    const std::string& t = r.type();
+    char buf[32];
+    if (t.size() <= sizeof buf) {
+      for (std::size_t k = 0; k < t.size(); ++k) buf[k] = t[k] >= 'a' && t[k] <= 'z' ? static_cast<char>(t[k] - 32) : t[k];
+      o.type = std::string_view(buf, t.size());
+    } else {
+      o.type = upper(t);
+    }
+  }
   bool normalize = (cls == ObjClass::Entity && known_entity_layout(o.type)) || cls == ObjClass::BlockBegin ||
                    cls == ObjClass::BlockEnd;
   o.raw_layout = !normalize;
   o.cls = cls;
   const int own_handle = o.type == "DIMSTYLE" ? 105 : 5;
-  GroupReader reader(r.pairs, r.line);
+  GroupReader reader(r);
   // Groups are gathered in a reused buffer and moved into a list of their exact size.
   thread_local GroupList groups;
   groups.clear();

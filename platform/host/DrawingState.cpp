@@ -14,7 +14,14 @@ namespace {
 class Hasher {
  public:
   void add(std::uint64_t v) { h_ ^= v + 0x9E3779B97F4A7C15ull + (h_ << 6) + (h_ >> 2); }
-  void add(std::string_view s) { add(std::hash<std::string_view>{}(s)); }
+  // Most texts of a drawing are a few bytes: those are taken as a number.
+  void add(std::string_view s) {
+    if (s.size() > 8) return add(std::hash<std::string_view>{}(s));
+    std::uint64_t w = 0;
+    std::memcpy(&w, s.data(), s.size());
+    add(w);
+    add(s.size());
+  }
   void add(const Group& g) {
     add((static_cast<std::uint64_t>(static_cast<std::uint16_t>(g.code)) << 16) |
         (static_cast<std::uint64_t>(g.kind) << 8) | g.dims);

@@ -1,7 +1,7 @@
 #include "EntityTypes.h"
 
+#include <cstdint>
 #include <memory>
-#include <unordered_map>
 
 namespace host {
 namespace {
@@ -159,16 +159,53 @@ std::vector<EntityType> built_in() {
 }
 
 // Rows are added on the host's thread and never removed, so the pointers handed out stay valid.
+// A type is looked up for every entity read, written or drawn: the rows are found through a small
+// table of open addressing under a hash of the name's few bytes.
 struct Table {
   std::vector<std::unique_ptr<EntityType>> rows;
-  std::unordered_map<std::string_view, const EntityType*> by_name;
+  std::vector<const EntityType*> slots = std::vector<const EntityType*>(64);  // a power of two
+  std::size_t used = 0;
 
   Table() {
     for (EntityType& r : built_in()) add(std::move(r));
   }
   void add(EntityType r) {
     rows.push_back(std::make_unique<EntityType>(std::move(r)));
-    by_name[rows.back()->name] = rows.back().get();
+    if (2 * (used + 1) > slots.size()) {
+      std::vector<const EntityType*> old(2 * slots.size());
+      old.swap(slots);
+      used = 0;
+      for (const EntityType* t : old)
+        if (t) put(t);
+    }
+    put(rows.back().get());
+  }
+  // The row of the name replaces one of the same name.
+  void put(const EntityType* t) {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = hash(t->name) & mask;; i = (i + 1) & mask) {
+      if (!slots[i]) {
+        slots[i] = t;
+        ++used;
+        return;
+      }
+      if (slots[i]->name == t->name) {
+        slots[i] = t;
+        return;
+      }
+    }
+  }
+  const EntityType* find(std::string_view name) const {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = hash(name) & mask;; i = (i + 1) & mask) {
+      const EntityType* t = slots[i];
+      if (!t || t->name == name) return t;
+    }
+  }
+  static std::size_t hash(std::string_view s) {
+    std::uint64_t h = 0xCBF29CE484222325ull ^ s.size();
+    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    return static_cast<std::size_t>(h ^ (h >> 29));
   }
 };
 
@@ -179,17 +216,13 @@ Table& table() {
 
 }  // namespace
 
-const EntityType* entity_type(std::string_view name) {
-  const Table& t = table();
-  auto it = t.by_name.find(name);
-  return it == t.by_name.end() ? nullptr : it->second;
-}
+const EntityType* entity_type(std::string_view name) { return table().find(name); }
 
 std::vector<const EntityType*> entity_types() {
   const Table& t = table();
   std::vector<const EntityType*> all;
   for (const auto& row : t.rows)
-    if (t.by_name.at(row->name) == row.get()) all.push_back(row.get());  // a replaced row is left out
+    if (t.find(row->name) == row.get()) all.push_back(row.get());  // a replaced row is left out
   return all;
 }
 
