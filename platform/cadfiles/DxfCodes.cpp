@@ -8,58 +8,6 @@
 
 namespace cadfiles {
 
-namespace {
-
-DxfKind kind_by_ranges(int code) {
-  if (code == 5 || code == 105) return DxfKind::Handle;
-  if (code >= 0 && code <= 9) return DxfKind::String;
-  if (code >= 10 && code <= 59) return DxfKind::Real;
-  if (code >= 60 && code <= 79) return DxfKind::Int16;
-  if (code >= 90 && code <= 99) return DxfKind::Int32;
-  if (code == 100 || code == 101 || code == 102) return DxfKind::String;
-  if (code >= 110 && code <= 149) return DxfKind::Real;
-  if (code >= 160 && code <= 169) return DxfKind::Int64;
-  if (code >= 170 && code <= 179) return DxfKind::Int16;
-  if (code >= 210 && code <= 239) return DxfKind::Real;
-  if (code >= 270 && code <= 289) return DxfKind::Int16;
-  if (code >= 290 && code <= 299) return DxfKind::Bool;
-  if (code >= 300 && code <= 309) return DxfKind::String;
-  if (code >= 310 && code <= 319) return DxfKind::Binary;
-  if (code >= 320 && code <= 369) return DxfKind::Handle;
-  if (code >= 370 && code <= 389) return DxfKind::Int16;
-  if (code >= 390 && code <= 399) return DxfKind::Handle;
-  if (code >= 400 && code <= 409) return DxfKind::Int16;
-  if (code >= 410 && code <= 419) return DxfKind::String;
-  if (code >= 420 && code <= 429) return DxfKind::Int32;
-  if (code >= 430 && code <= 439) return DxfKind::String;
-  if (code >= 440 && code <= 449) return DxfKind::Int32;
-  if (code >= 450 && code <= 459) return DxfKind::Int32;
-  if (code >= 460 && code <= 469) return DxfKind::Real;
-  if (code >= 470 && code <= 479) return DxfKind::String;
-  if (code == 480 || code == 481) return DxfKind::Handle;
-  if (code == 999) return DxfKind::String;
-  if (code == 1004) return DxfKind::Binary;
-  if (code == 1005) return DxfKind::Handle;
-  if (code >= 1000 && code <= 1009) return DxfKind::String;
-  if (code >= 1010 && code <= 1059) return DxfKind::Real;
-  if (code >= 1060 && code <= 1070) return DxfKind::Int16;
-  if (code == 1071) return DxfKind::Int32;
-  return DxfKind::Invalid;
-}
-
-}  // namespace
-
-// Asked for every value of a file: answered from a table.
-DxfKind kind_of_code(int code) {
-  static const auto kTable = [] {
-    std::array<DxfKind, 1072> t{};
-    for (int c = 0; c < static_cast<int>(t.size()); ++c) t[static_cast<std::size_t>(c)] = kind_by_ranges(c);
-    return t;
-  }();
-  if (code >= 0 && code < static_cast<int>(kTable.size())) return kTable[static_cast<std::size_t>(code)];
-  return kind_by_ranges(code);
-}
-
 bool integer_fits(int code, std::int64_t v) {
   switch (kind_of_code(code)) {
     case DxfKind::Int16:
@@ -67,10 +15,6 @@ bool integer_fits(int code, std::int64_t v) {
     case DxfKind::Int32: return v >= INT32_MIN && v <= static_cast<std::int64_t>(UINT32_MAX);
     default: return true;
   }
-}
-
-bool is_point_code(int code) {
-  return (code >= 10 && code <= 18) || (code >= 110 && code <= 112) || code == 210 || (code >= 1010 && code <= 1013);
 }
 
 int point_base_code(int code) {
@@ -86,34 +30,6 @@ namespace {
 
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// Plain decimals of at most 15 digits ("-12.375", "1000", ".5") are most of the numbers of a
-// drawing. Their digits read as an integer and divided once by a power of ten give the correctly
-// rounded value, the one from_chars gives: both operands are exact doubles and the division
-// rounds once. Anything else (more digits, exponents, other text) answers nothing.
-std::optional<double> plain_decimal(std::string_view t) {
-  std::size_t i = 0;
-  const bool negative = !t.empty() && t[0] == '-';
-  if (negative) ++i;
-  std::uint64_t m = 0;
-  int digits = 0, decimals = -1;  // -1: no point yet
-  for (; i < t.size(); ++i) {
-    const char c = t[i];
-    if (c >= '0' && c <= '9') {
-      if (++digits > 15) return std::nullopt;
-      m = m * 10 + static_cast<std::uint64_t>(c - '0');
-      if (decimals >= 0) ++decimals;
-    } else if (c == '.' && decimals < 0) {
-      decimals = 0;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (digits == 0) return std::nullopt;
-  double v = static_cast<double>(m);
-  if (decimals > 0) v /= kPow10[decimals];
-  return negative ? -v : v;
-}
 
 // The shortest text of a finite value that is a decimal of at most six places and below 2^50
 // once scaled by them (coordinates, sizes, angles), made without the general algorithm; 0 for
@@ -170,11 +86,12 @@ static std::string_view trim(std::string_view s) {
 }
 
 std::optional<double> parse_real(std::string_view text) {
+  double v = 0;
+  if (detail::plain_decimal(text, v)) return v;  // most numbers, which have no blanks about them
   text = trim(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
-  if (auto fast = plain_decimal(text)) return fast;
-  double v = 0;
+  if (detail::plain_decimal(text, v)) return v;
   auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
   return v;

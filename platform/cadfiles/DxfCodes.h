@@ -1,6 +1,7 @@
 // What kind of value each DXF group code carries, and locale-free number texts.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,7 +21,57 @@ enum class DxfKind : std::uint8_t {
   Invalid,  // a code no DXF file may hold
 };
 
-DxfKind kind_of_code(int code);
+namespace detail {
+constexpr DxfKind kind_by_ranges(int code) {
+  if (code == 5 || code == 105) return DxfKind::Handle;
+  if (code >= 0 && code <= 9) return DxfKind::String;
+  if (code >= 10 && code <= 59) return DxfKind::Real;
+  if (code >= 60 && code <= 79) return DxfKind::Int16;
+  if (code >= 90 && code <= 99) return DxfKind::Int32;
+  if (code == 100 || code == 101 || code == 102) return DxfKind::String;
+  if (code >= 110 && code <= 149) return DxfKind::Real;
+  if (code >= 160 && code <= 169) return DxfKind::Int64;
+  if (code >= 170 && code <= 179) return DxfKind::Int16;
+  if (code >= 210 && code <= 239) return DxfKind::Real;
+  if (code >= 270 && code <= 289) return DxfKind::Int16;
+  if (code >= 290 && code <= 299) return DxfKind::Bool;
+  if (code >= 300 && code <= 309) return DxfKind::String;
+  if (code >= 310 && code <= 319) return DxfKind::Binary;
+  if (code >= 320 && code <= 369) return DxfKind::Handle;
+  if (code >= 370 && code <= 389) return DxfKind::Int16;
+  if (code >= 390 && code <= 399) return DxfKind::Handle;
+  if (code >= 400 && code <= 409) return DxfKind::Int16;
+  if (code >= 410 && code <= 419) return DxfKind::String;
+  if (code >= 420 && code <= 429) return DxfKind::Int32;
+  if (code >= 430 && code <= 439) return DxfKind::String;
+  if (code >= 440 && code <= 449) return DxfKind::Int32;
+  if (code >= 450 && code <= 459) return DxfKind::Int32;
+  if (code >= 460 && code <= 469) return DxfKind::Real;
+  if (code >= 470 && code <= 479) return DxfKind::String;
+  if (code == 480 || code == 481) return DxfKind::Handle;
+  if (code == 999) return DxfKind::String;
+  if (code == 1004) return DxfKind::Binary;
+  if (code == 1005) return DxfKind::Handle;
+  if (code >= 1000 && code <= 1009) return DxfKind::String;
+  if (code >= 1010 && code <= 1059) return DxfKind::Real;
+  if (code >= 1060 && code <= 1070) return DxfKind::Int16;
+  if (code == 1071) return DxfKind::Int32;
+  return DxfKind::Invalid;
+}
+
+// Asked for every value of a file: answered from a table made when compiling.
+inline constexpr auto kCodeKinds = [] {
+  std::array<DxfKind, 1072> t{};
+  for (int c = 0; c < static_cast<int>(t.size()); ++c) t[static_cast<std::size_t>(c)] = kind_by_ranges(c);
+  return t;
+}();
+}  // namespace detail
+
+constexpr DxfKind kind_of_code(int code) {
+  if (code >= 0 && code < static_cast<int>(detail::kCodeKinds.size()))
+    return detail::kCodeKinds[static_cast<std::size_t>(code)];
+  return DxfKind::Invalid;
+}
 
 // Whether an integer group can hold the value: 16-bit groups take signed or unsigned 16-bit
 // values, 32-bit groups signed or unsigned 32-bit ones. True for codes of other kinds.
@@ -29,7 +80,40 @@ bool integer_fits(int code, std::int64_t v);
 // The X code of a coordinate triple (10 for 10, 20 and 30), or -1 when the code is no coordinate.
 int point_base_code(int code);
 // True for the X codes of points: 10-18, 110-112, 210, 1010-1013.
-bool is_point_code(int code);
+constexpr bool is_point_code(int code) {
+  return (code >= 10 && code <= 18) || (code >= 110 && code <= 112) || code == 210 || (code >= 1010 && code <= 1013);
+}
+
+namespace detail {
+inline constexpr double kExactPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Plain decimals of at most 15 digits ("-12.375", "1000", ".5") are most of the numbers of a
+// drawing. Their digits read as an integer and divided once by a power of ten give the correctly
+// rounded value, the one from_chars gives: both operands are exact doubles and the division
+// rounds once. False for anything else (more digits, exponents, blanks, other text).
+inline bool plain_decimal(std::string_view t, double& out) {
+  const char* p = t.data();
+  const char* const end = p + t.size();
+  const bool negative = p != end && *p == '-';
+  p += negative;
+  const char* const first = p;
+  std::uint64_t m = 0;
+  for (; p != end && static_cast<unsigned char>(*p - '0') < 10; ++p) m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+  std::ptrdiff_t digits = p - first, decimals = 0;
+  if (p != end && *p == '.') {
+    const char* const point = ++p;
+    for (; p != end && static_cast<unsigned char>(*p - '0') < 10; ++p) m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+    decimals = p - point;
+    digits += decimals;
+  }
+  if (p != end || digits == 0 || digits > 15) return false;
+  double v = static_cast<double>(m);
+  if (decimals > 0) v /= kExactPow10[decimals];
+  out = negative ? -v : v;
+  return true;
+}
+}  // namespace detail
 
 // Numbers as DXF holds them. Parsing accepts surrounding blanks and nothing else.
 std::optional<double> parse_real(std::string_view text);

@@ -247,14 +247,12 @@ class Lexer {
     const std::string_view text = src_.window();
     const char* const b = text.data();
     const std::size_t n = text.size();
-    std::size_t i = pos_;
+    const std::size_t i = pos_;
     if (i + 24 > n) return false;
-    while (b[i] == ' ')
-      if (++i + 24 > n) return false;
     int code = 0;
-    std::size_t k = i;
-    for (; k < i + 4 && static_cast<unsigned char>(b[k] - '0') < 10; ++k) code = code * 10 + (b[k] - '0');
-    if (k == i || code > 1071) return false;
+    std::size_t k = 0;  // the code line's end
+    if (!quick_code(b + i, code, k) || code > 1071) return false;
+    k += i;
     if (b[k] == '\r' && eol_ == '\n') ++k;
     if (b[k] != eol_) return false;
     const std::size_t start = k + 1;
@@ -287,6 +285,37 @@ class Lexer {
     p.line = line_ + 1;
     line_ += 2;
     pos_ = end + 1;
+    return true;
+  }
+
+  // A code line of blanks and then one to four digits, in the first eight bytes at `at`, read
+  // without a branch for each byte (the line's length varies from pair to pair, which branches
+  // would mispredict): the code and where the line's first control character stands.
+  static bool quick_code(const char* at, int& code, std::size_t& end) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    std::uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    const std::uint64_t control = (w - 0x20 * kOnes) & ~w & kHigh;
+    if (control == 0) return false;
+    const int len = std::countr_zero(control) / 8;  // bytes before the line's end
+    if (len == 0 || len > 6) return false;
+    const std::uint64_t line = w & ((std::uint64_t(1) << (8 * len)) - 1);
+    // Blanks first: the bytes up to the first that is no blank.
+    const std::uint64_t x = line ^ (' ' * kOnes);  // a zero byte for each blank
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    const std::uint64_t not_blank = (((x & kLow7) + kLow7) | x) & kHigh;  // exact for every byte
+    const int blanks = std::countr_zero(not_blank) / 8;
+    const int digits = len - blanks;
+    if (digits < 1 || digits > 4) return false;
+    // The digits, shifted down and made four with leading zeros, must all be digits.
+    std::uint64_t d = line >> (8 * blanks);
+    d = (d << (8 * (4 - digits))) | ((std::uint64_t(1) << (8 * (4 - digits))) - 1) * 0x30 / 0xFF;
+    d &= 0xFFFFFFFFull;
+    const std::uint64_t v = d - 0x30303030ull;
+    // Each byte 0-9: no borrow out of any byte and none above 9.
+    if (((d & 0xF0F0F0F0ull) ^ 0x30303030ull) != 0 || ((v + 0x76767676ull) & 0x80808080ull) != 0) return false;
+    code = static_cast<int>((v & 0xFF) * 1000 + ((v >> 8) & 0xFF) * 100 + ((v >> 16) & 0xFF) * 10 + (v >> 24));
+    end = static_cast<std::size_t>(len);
     return true;
   }
 
@@ -357,6 +386,11 @@ class Lexer {
       case DxfKind::Invalid:
         throw DxfError(p.line, "group code " + std::to_string(p.code) + " is not a DXF group code");
       case DxfKind::Real: {
+        double plain = 0;
+        if (detail::plain_decimal(p.value, plain)) {
+          p.number = std::bit_cast<std::uint64_t>(plain);
+          break;
+        }
         const auto v = parse_real(p.value);
         if (v && std::isfinite(*v)) {
           p.number = std::bit_cast<std::uint64_t>(*v);

@@ -139,8 +139,10 @@ void join_long_texts(GroupList& g) {
   }
 }
 
-// warnings: where an empty own handle is noted (the object gets a new handle).
-DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* warnings = nullptr) {
+// warnings: where an empty own handle is noted (the object gets a new handle). scratch: a list
+// whose storage is reused from one record to the next (a list of its own when not given).
+DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* warnings = nullptr,
+                   GroupList* scratch = nullptr) {
   DbObject o;
   {
     // Upper case without a string of its own: most names fit in place.
@@ -160,7 +162,8 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
   const int own_handle = o.type == "DIMSTYLE" ? 105 : 5;
   GroupReader reader(r);
   // Groups are gathered in a reused buffer and moved into a list of their exact size.
-  thread_local GroupList groups;
+  GroupList own;
+  GroupList& groups = scratch ? *scratch : own;
   groups.clear();
   std::size_t i = 1;
   bool have_handle = false;
@@ -241,12 +244,13 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
 class EntityBatch : public cadfiles::DxfBatch {
  public:
   void record(DxfRecord& r) override {
-    objects.push_back(to_object(r, ObjClass::Entity, &warnings));
+    objects.push_back(to_object(r, ObjClass::Entity, &warnings, &scratch));
     lines.push_back(r.line);
   }
   std::vector<DbObject> objects;
   std::vector<std::uint64_t> lines;
   std::vector<std::string> warnings;
+  GroupList scratch;
 };
 
 // Takes the file's sections as they are read; the records of ENTITIES come one at a time and
@@ -620,15 +624,16 @@ class Loader : public cadfiles::DxfReceiver {
   // An entity in drawing order: VERTEX, ATTRIB and SEQEND belong to the POLYLINE or INSERT
   // before them.
   void entity(const DxfRecord& r, std::int32_t block) {
-    place(to_object(r, ObjClass::Entity, &warnings_), r.line, block);
+    place(to_object(r, ObjClass::Entity, &warnings_, &scratch_), r.line, block);
   }
 
   void place(DbObject&& o, std::uint64_t line, std::int32_t block) {
-    bool sub = parent_ != kNoObject && is_sub_entity_type(o.type);
+    const EntityType* t = entity_type(o.type);
+    bool sub = parent_ != kNoObject && t && t->sub_entity;
     if (!sub) end_sequence(block);
     if (sub) o.parent = parent_;
     bool ends = sub && o.type == "SEQEND";
-    bool starts = owns_parts(o);
+    bool starts = t && owns_parts(*t, o);
     std::uint32_t id = add(std::move(o), line);
     d_.place_entity(id, block);
     if (ends) parent_ = kNoObject;
@@ -662,6 +667,7 @@ class Loader : public cadfiles::DxfReceiver {
   std::vector<std::uint32_t> lines_;  // where each object read starts in the file, from first_ on
   std::uint32_t parent_ = kNoObject;  // the POLYLINE or INSERT whose sequence is open
   HeapAdvice heap_;
+  GroupList scratch_;             // see to_object()
   std::size_t records_ = 0;       // of ENTITIES
   bool counting_ = false;         // records of ENTITIES have come
   std::uint64_t start_left_ = 0;  // bytes left at the first of them

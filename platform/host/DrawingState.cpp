@@ -62,15 +62,18 @@ std::uint64_t content_state(const Drawing& d) {
   in_parallel(parts.size(), [&](std::size_t p) {
     Hasher h;
     for (std::size_t i = p * kPart; i < std::min(d.objects.size(), (p + 1) * kPart); ++i) {
+      // Each object on a chain of its own, so that the processor works on several at once.
       const DbObject& o = d.objects[i];
-      h.add(o.type);
-      h.add(o.handle);
-      h.add(o.erased ? 1 : 0);
-      h.add(o.groups);
+      Hasher one;
+      one.add(o.type);
+      one.add(o.handle);
+      one.add(o.erased ? 1 : 0);
+      one.add(o.groups);
       for (const XApp& x : o.xdata) {
-        h.add(x.app);
-        h.add(x.groups);
+        one.add(x.app);
+        one.add(x.groups);
       }
+      h.add(one.value());
     }
     parts[p] = h.value();
   });

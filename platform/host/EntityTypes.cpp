@@ -230,8 +230,11 @@ void add_entity_type(EntityType row) { table().add(std::move(row)); }
 
 bool owns_parts(const DbObject& o) {
   const EntityType* t = entity_type(o.type);
-  if (!t) return false;
-  return t->owns_parts == OwnsParts::Always || (t->owns_parts == OwnsParts::WhenGroup66 && o.integer(66) == 1);
+  return t && owns_parts(*t, o);
+}
+
+bool owns_parts(const EntityType& t, const DbObject& o) {
+  return t.owns_parts == OwnsParts::Always || (t.owns_parts == OwnsParts::WhenGroup66 && o.integer(66) == 1);
 }
 
 bool is_sub_entity_type(std::string_view type) {

@@ -77,6 +77,8 @@ void add_entity_type(EntityType row);
 
 // True when the entity starts a complex entity whose parts follow it up to a SEQEND.
 bool owns_parts(const DbObject& o);
+// The same for an object of the type given.
+bool owns_parts(const EntityType& t, const DbObject& o);
 bool is_sub_entity_type(std::string_view type);
 // A one-line text (TEXT, ATTRIB, ATTDEF): the group of its vertical alignment, else 0.
 int text_valign_group(std::string_view type);
