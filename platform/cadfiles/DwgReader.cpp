@@ -94,6 +94,7 @@ class Forwarder : public DxfReceiver {
  public:
   explicit Forwarder(DxfReceiver& to) : to_(to) {}
   bool by_record(std::string_view section) override { return to_.by_record(section); }
+  bool number_texts() const override { return to_.number_texts(); }
   void record(DxfRecord& r, std::uint64_t bytes_left) override { to_.record(r, bytes_left); }
   void section(DxfSection&& s) override { to_.section(std::move(s)); }
   void warning(std::uint64_t, const std::string& text) override { to_.warning(0, text); }

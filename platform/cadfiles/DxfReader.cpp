@@ -35,6 +35,7 @@ struct RawPair {
   std::uint64_t line = 0;
   bool plain = false;  // the value is printable ASCII without escapes or carets: it decodes to itself
   std::uint64_t number = 0;  // a real's bits or an integer, as checked; 0 for other kinds
+  bool numeric = false;      // a real or an integer, whose number is `number`
 };
 
 // The text comes either whole from memory or from a file, read in pieces into one buffer that is
@@ -138,7 +139,13 @@ class Lexer {
   // A lexer for a run of the text that `like` reads, cut out by cut_run(): it reads by the same
   // rules (line ends, encoding) and counts lines on from line_before.
   Lexer(Source& src, const DxfReadLimits& limits, const Lexer& like, std::uint64_t line_before)
-      : encoding(like.encoding), bom(like.bom), src_(src), limits_(limits), line_(line_before), eol_(like.eol_) {}
+      : encoding(like.encoding),
+        bom(like.bom),
+        number_texts(like.number_texts),
+        src_(src),
+        limits_(limits),
+        line_(line_before),
+        eol_(like.eol_) {}
 
   // The next pair; false at the end of the text.
   // The views of the pair read before are no longer valid once this is called.
@@ -227,6 +234,9 @@ class Lexer {
 
   DxfEncoding encoding = DxfEncoding::Ansi1252;
   bool bom = false;  // a UTF-8 byte-order mark: the whole file is UTF-8
+  // Whether the records handed on one at a time keep the text of their reals and integers
+  // (see DxfReceiver::number_texts).
+  bool number_texts = true;
 
  private:
   // Most lines of a drawing are a few bytes long: they are looked through here, longer ones by
@@ -381,6 +391,8 @@ class Lexer {
   void check_value(RawPair& p) {
     p.number = 0;
     DxfKind k = kind_of_code(p.code);
+    p.numeric = k == DxfKind::Real || k == DxfKind::Int16 || k == DxfKind::Int32 || k == DxfKind::Int64 ||
+                k == DxfKind::Bool;
     const char* fault = nullptr;
     switch (k) {
       case DxfKind::Invalid:
@@ -706,6 +718,12 @@ class Parser {
   }
 
   void read_records(DxfSection& s, bool by_record) {
+    // Records kept whole keep every text.
+    lex_.number_texts = !by_record || to_.number_texts();
+    struct Reset {
+      Lexer& lex;
+      ~Reset() { lex.number_texts = true; }
+    } reset{lex_};
     if (by_record)
       if (std::unique_ptr<DxfBatch> first = to_.batch()) return read_in_runs(s, std::move(first));
     if (read_pairs(lex_, buffer_, s, by_record ? &to_ : nullptr, nullptr, 0) != Stop::Ended)
@@ -776,7 +794,8 @@ class Parser {
       if (p.plain) {
         std::string& value = add(p.code, p.number);
         value.clear();
-        value.append(p.value);  // appended, not assigned: the buffer is reused and the text is not its own
+        // Appended, not assigned: the buffer is reused and the text is not its own.
+        if (!p.numeric || lex.number_texts) value.append(p.value);
       } else {
         lex.decode(p.value, add(p.code, p.number));
       }

@@ -47,6 +47,10 @@ class DxfReceiver {
   virtual std::unique_ptr<DxfBatch> batch() { return nullptr; }
   // A batch taken is filled again later: take() leaves it empty.
   virtual void take(DxfBatch& /*b*/, std::uint64_t /*bytes_left*/) {}
+  // Whether the reals and integers of the records handed on one at a time need their text as
+  // well: a receiver that takes them from DxfRecord::numbers answers false, and their values are
+  // then left empty (copying millions of them is a good part of reading a large drawing).
+  virtual bool number_texts() const { return true; }
   // A section ends: whole, or with no records when they came through record().
   virtual void section(DxfSection&& s) = 0;
   // Something read the way other readers take it, though it is out of place (a header variable

@@ -270,6 +270,8 @@ class Loader : public cadfiles::DxfReceiver {
         heap_(file_bytes, !batched_) {}
 
   bool by_record(std::string_view section) override { return section == "ENTITIES"; }
+  // to_object() reads numbers from beside the pairs.
+  bool number_texts() const override { return false; }
 
   void warning(std::uint64_t line, const std::string& text) override { warn(line, text); }
 
