@@ -134,7 +134,7 @@ std::uint32_t Drawing::add_object(DbObject o) {
   return id;
 }
 
-std::uint32_t Drawing::add_read_object(DbObject o) {
+std::uint32_t Drawing::add_read_object(DbObject&& o) {
   auto id = static_cast<std::uint32_t>(objects.size());
   objects.push_back(std::move(o));
   return id;

@@ -141,7 +141,7 @@ class Drawing {
   // index_handles() then gives those from `first` on without a handle the next free ones and
   // indexes them. It answers the first two objects found with the same handle (and indexes
   // nothing more), or {kNoObject, kNoObject}.
-  std::uint32_t add_read_object(DbObject o);
+  std::uint32_t add_read_object(DbObject&& o);
   std::pair<std::uint32_t, std::uint32_t> index_handles(std::uint32_t first);
   std::uint64_t next_handle() const { return next_handle_; }
   void reserve_handle(std::uint64_t h) {

@@ -139,10 +139,41 @@ void join_long_texts(GroupList& g) {
   }
 }
 
-// warnings: where an empty own handle is noted (the object gets a new handle). scratch: a list
-// whose storage is reused from one record to the next (a list of its own when not given).
+// The number of groups the pairs before the extended data make, so that the list is made once at
+// its size: a point's Y and Z that follow its X are part of it, the own handle and (in the
+// standard arrangement) the subclass markers are none. Coordinates written apart from their X,
+// which are rare, make it a little more than is needed.
+std::size_t group_count(const DxfRecord& r, bool normalize, int own_handle) {
+  std::size_t n = 0;
+  int x = -1, part = -1;  // the X code of the point being read, and the code that would go on with it
+  bool handle = false;
+  for (std::size_t i = 1; i < r.pairs.size(); ++i) {
+    const int c = r.pairs[i].code;
+    if (c == 1001) break;
+    if (c == part) {
+      part = part == x + 10 ? x + 20 : -1;
+      continue;
+    }
+    part = -1;
+    if (c == own_handle && !handle) {
+      handle = true;
+      continue;
+    }
+    if (normalize && c == 100) continue;
+    ++n;
+    if (cadfiles::is_point_code(c)) {
+      x = c;
+      part = c + 10;
+    }
+  }
+  return n;
+}
+
+// warnings: where an empty own handle is noted (the object gets a new handle). type: where the
+// row of an entity's type is put (null for an unknown type and for other objects).
 DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* warnings = nullptr,
-                   GroupList* scratch = nullptr) {
+                   const EntityType** type = nullptr) {
+  using namespace std::string_view_literals;
   DbObject o;
   {
     // Upper case without a string of its own: most names fit in place.
@@ -155,20 +186,19 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
       o.type = upper(t);
     }
   }
-  bool normalize = (cls == ObjClass::Entity && known_entity_layout(o.type)) || cls == ObjClass::BlockBegin ||
-                   cls == ObjClass::BlockEnd;
+  const EntityType* row = cls == ObjClass::Entity ? entity_type(o.type) : nullptr;
+  if (type) *type = row;
+  bool normalize = (row && row->known_layout) || cls == ObjClass::BlockBegin || cls == ObjClass::BlockEnd;
   o.raw_layout = !normalize;
   o.cls = cls;
-  const int own_handle = o.type == "DIMSTYLE" ? 105 : 5;
+  const int own_handle = o.type == "DIMSTYLE"sv ? 105 : 5;
   GroupReader reader(r);
-  // Groups are gathered in a reused buffer and moved into a list of their exact size.
-  GroupList own;
-  GroupList& groups = scratch ? *scratch : own;
-  groups.clear();
+  GroupList& groups = o.groups;
+  groups.reserve(group_count(r, normalize, own_handle));
   std::size_t i = 1;
   bool have_handle = false;
   // After its subclass marker an XRECORD holds data of any groups, in the order written.
-  const bool xrecord = o.type == "XRECORD";
+  const bool xrecord = o.type == "XRECORD"sv;
   bool free_data = false;
   while (i < r.pairs.size()) {
     const DxfPair& p = r.pairs[i];
@@ -207,8 +237,6 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
     }
     groups.push_back(reader.read(i));
   }
-  o.groups.reserve(groups.size());
-  std::move(groups.begin(), groups.end(), std::back_inserter(o.groups));
   int depth = 0;                // of the control lists (1002) of the application's data
   while (i < r.pairs.size()) {  // extended data: 1001 app, then its groups
     const DxfPair& p = r.pairs[i];
@@ -244,13 +272,15 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
 class EntityBatch : public cadfiles::DxfBatch {
  public:
   void record(DxfRecord& r) override {
-    objects.push_back(to_object(r, ObjClass::Entity, &warnings, &scratch));
+    const EntityType* type = nullptr;
+    objects.push_back(to_object(r, ObjClass::Entity, &warnings, &type));
+    types.push_back(type);
     lines.push_back(r.line);
   }
   std::vector<DbObject> objects;
+  std::vector<const EntityType*> types;
   std::vector<std::uint64_t> lines;
   std::vector<std::string> warnings;
-  GroupList scratch;
 };
 
 // Takes the file's sections as they are read; the records of ENTITIES come one at a time and
@@ -292,9 +322,10 @@ class Loader : public cadfiles::DxfReceiver {
     std::move(batch.warnings.begin(), batch.warnings.end(), std::back_inserter(warnings_));
     for (std::size_t i = 0; i < batch.objects.size(); ++i) {
       make_room(bytes_left);
-      place(std::move(batch.objects[i]), batch.lines[i], -1);
+      place(std::move(batch.objects[i]), batch.types[i], batch.lines[i], -1);
     }
     batch.objects.clear();
+    batch.types.clear();
     batch.lines.clear();
     batch.warnings.clear();
   }
@@ -385,7 +416,7 @@ class Loader : public cadfiles::DxfReceiver {
   }
 
   // line: where the object's record starts in the file (0 for one made here).
-  std::uint32_t add(DbObject o, std::uint64_t line) {
+  std::uint32_t add(DbObject&& o, std::uint64_t line) {
     if (o.handle != 0) {
       check_room(o.handle, line);
       d_.reserve_handle(o.handle);
@@ -626,15 +657,18 @@ class Loader : public cadfiles::DxfReceiver {
   // An entity in drawing order: VERTEX, ATTRIB and SEQEND belong to the POLYLINE or INSERT
   // before them.
   void entity(const DxfRecord& r, std::int32_t block) {
-    place(to_object(r, ObjClass::Entity, &warnings_, &scratch_), r.line, block);
+    const EntityType* type = nullptr;
+    DbObject o = to_object(r, ObjClass::Entity, &warnings_, &type);
+    place(std::move(o), type, r.line, block);
   }
 
-  void place(DbObject&& o, std::uint64_t line, std::int32_t block) {
-    const EntityType* t = entity_type(o.type);
+  // t: the row of the entity's type (null when unknown).
+  void place(DbObject&& o, const EntityType* t, std::uint64_t line, std::int32_t block) {
+    using namespace std::string_view_literals;
     bool sub = parent_ != kNoObject && t && t->sub_entity;
     if (!sub) end_sequence(block);
     if (sub) o.parent = parent_;
-    bool ends = sub && o.type == "SEQEND";
+    bool ends = sub && o.type == "SEQEND"sv;
     bool starts = t && owns_parts(*t, o);
     std::uint32_t id = add(std::move(o), line);
     d_.place_entity(id, block);
@@ -669,7 +703,6 @@ class Loader : public cadfiles::DxfReceiver {
   std::vector<std::uint32_t> lines_;  // where each object read starts in the file, from first_ on
   std::uint32_t parent_ = kNoObject;  // the POLYLINE or INSERT whose sequence is open
   HeapAdvice heap_;
-  GroupList scratch_;             // see to_object()
   std::size_t records_ = 0;       // of ENTITIES
   bool counting_ = false;         // records of ENTITIES have come
   std::uint64_t start_left_ = 0;  // bytes left at the first of them
