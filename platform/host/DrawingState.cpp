@@ -11,29 +11,28 @@
 namespace host {
 namespace {
 
+// Each step is a bijection of the state for a given value (an exclusive or, then a product with
+// an odd number), so that changing any one value always changes the result. A group's fields are
+// folded into one value first, each through a product of its own, which the processor works out
+// side by side: a drawing of a million entities holds some five million groups.
 class Hasher {
  public:
-  void add(std::uint64_t v) { h_ ^= v + 0x9E3779B97F4A7C15ull + (h_ << 6) + (h_ >> 2); }
-  // Most texts of a drawing are a few bytes: those are taken as a number.
-  void add(std::string_view s) {
-    if (s.size() > 8) return add(std::hash<std::string_view>{}(s));
-    std::uint64_t w = 0;
-    std::memcpy(&w, s.data(), s.size());
-    add(w);
-    add(s.size());
-  }
+  void add(std::uint64_t v) { h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull; }
+  void add(std::string_view s) { add(text(s)); }
   void add(const Group& g) {
-    add((static_cast<std::uint64_t>(static_cast<std::uint16_t>(g.code)) << 16) |
-        (static_cast<std::uint64_t>(g.kind) << 8) | g.dims);
+    const std::uint64_t head = ((static_cast<std::uint64_t>(static_cast<std::uint16_t>(g.code)) << 16) |
+                                (static_cast<std::uint64_t>(g.kind) << 8) | g.dims) *
+                               0xD6E8FEB86659FD93ull;
     switch (g.kind) {
-      case VKind::Str: add(g.s); break;
+      case VKind::Str: add(head ^ text(g.s)); break;
       case VKind::Point:
-        for (double d : {g.v[0], g.v[1], g.z()}) add(bits(d));
+        add(head ^ bits(g.v[0]) * 0xA0761D6478BD642Full ^ bits(g.v[1]) * 0xE7037ED1A0B428DBull ^
+            bits(g.z()) * 0x8EBC6AF09C88C6E3ull);
         break;
-      case VKind::Real: add(bits(g.v[0])); break;
+      case VKind::Real: add(head ^ bits(g.v[0]) * 0xA0761D6478BD642Full); break;
       case VKind::Int:
-      case VKind::Handle: add(static_cast<std::uint64_t>(g.i)); break;
-      case VKind::None: break;
+      case VKind::Handle: add(head ^ static_cast<std::uint64_t>(g.i) * 0xA0761D6478BD642Full); break;
+      case VKind::None: add(head); break;
     }
   }
   void add(const GroupList& gl) {
@@ -43,6 +42,13 @@ class Hasher {
   std::uint64_t value() const { return h_; }
 
  private:
+  // Most texts of a drawing are a few bytes: those are taken as a number.
+  static std::uint64_t text(std::string_view s) {
+    if (s.size() > 8) return std::hash<std::string_view>{}(s) ^ 0x589965CC75374CC3ull;
+    std::uint64_t w = 0;
+    std::memcpy(&w, s.data(), s.size());
+    return w * 0x1D8E4E27C47D124Full ^ s.size();
+  }
   static std::uint64_t bits(double d) {
     std::uint64_t b;
     std::memcpy(&b, &d, sizeof b);
