@@ -38,6 +38,10 @@ std::uint32_t HandleIndex::find(std::uint64_t h) const {
   }
 }
 
+void HandleIndex::prefetch(std::uint64_t h) const {
+  if (!ids_.empty()) __builtin_prefetch(&ids_[slot(h)]);
+}
+
 std::uint32_t HandleIndex::insert(std::uint64_t h, std::uint32_t id) {
   if (h == 0) return kNoObject;
   if ((size_ + 1) * 2 > ids_.size()) rebuild(std::max<std::size_t>(64, ids_.size() * 2));
@@ -142,7 +146,11 @@ std::uint32_t Drawing::add_read_object(DbObject&& o) {
 
 std::pair<std::uint32_t, std::uint32_t> Drawing::index_handles(std::uint32_t first) {
   handles_.reserve(objects.size());
+  // The slots of a large drawing's handles lie all over its index: each is asked for some
+  // objects ahead, so that the memory is on its way when the object is indexed.
+  constexpr std::uint32_t kAhead = 16;
   for (std::uint32_t id = first; id < objects.size(); ++id) {
+    if (id + kAhead < objects.size()) handles_.prefetch(objects[id + kAhead].handle);
     DbObject& o = objects[id];
     if (o.handle == 0) o.handle = take_handle();
     if (std::uint32_t first_id = handles_.insert(o.handle, id); first_id != kNoObject) return {first_id, id};

@@ -37,6 +37,8 @@ class HandleIndex {
   // (and adds nothing).
   std::uint32_t insert(std::uint64_t h, std::uint32_t id);
   void reserve(std::size_t n);
+  // Asks for the memory where h is looked for or put, some lookups ahead of it.
+  void prefetch(std::uint64_t h) const;
 
  private:
   std::size_t slot(std::uint64_t h) const;
