@@ -318,13 +318,15 @@ class Lexer {
     const int digits = len - blanks;
     if (digits < 1 || digits > 4) return false;
     // The digits, shifted down and made four with leading zeros, must all be digits.
+    static constexpr std::uint64_t kZeros[4] = {0, 0x30, 0x3030, 0x303030};
     std::uint64_t d = line >> (8 * blanks);
-    d = (d << (8 * (4 - digits))) | ((std::uint64_t(1) << (8 * (4 - digits))) - 1) * 0x30 / 0xFF;
-    d &= 0xFFFFFFFFull;
+    d = ((d << (8 * (4 - digits))) | kZeros[4 - digits]) & 0xFFFFFFFFull;
     const std::uint64_t v = d - 0x30303030ull;
     // Each byte 0-9: no borrow out of any byte and none above 9.
     if (((d & 0xF0F0F0F0ull) ^ 0x30303030ull) != 0 || ((v + 0x76767676ull) & 0x80808080ull) != 0) return false;
-    code = static_cast<int>((v & 0xFF) * 1000 + ((v >> 8) & 0xFF) * 100 + ((v >> 16) & 0xFF) * 10 + (v >> 24));
+    // The digits in pairs (the first two in byte 0, the last two in byte 2), then the pairs.
+    const std::uint64_t pairs = v * 10 + (v >> 8);
+    code = static_cast<int>((pairs & 0xFF) * 100 + ((pairs >> 16) & 0xFF));
     end = static_cast<std::size_t>(len);
     return true;
   }
