@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdio>
 #include <fstream>
 #include <limits>
@@ -146,6 +147,91 @@ TEST(DxfReader, MalformedInputNamesTheLine) {
       {"0\nSECTION\n2\nHEADER\n1\nAC1015\n", 5},                     // value before a name
   };
   for (const Case& c : cases) EXPECT_EQ(error_line(c.text), c.line) << c.text;
+}
+
+// Code lines and value lines of every shape writers use, each read as the rules say: blanks and
+// zeros before a code, a blank or tab about it, line ends of both kinds, texts that decode to
+// something else. Each pair stands among others, as in a real file.
+TEST(DxfReader, CodeAndValueLinesOfEveryShape) {
+  struct Case {
+    std::string code_line, value_line;
+    int code;
+    std::string value;  // as read ("" with error_line set: refused)
+    std::uint64_t error_line = 0;
+  };
+  const std::string x40(40, 'x');
+  const Case cases[] = {
+      {"  1", "plain", 1, "plain"},
+      {" 10", "12.5", 10, "12.5"},
+      {"100", "AcDbLine", 100, "AcDbLine"},
+      {"1000", x40, 1000, x40},
+      {"0001", "one", 1, "one"},
+      {"  1\r", "crlf\r", 1, "crlf"},
+      {"1 ", "blank after", 1, "blank after"},
+      {"\t1", "tab before", 1, "tab before"},
+      {"+1", "plus", 1, "plus"},
+      {"01071", "5", 1071, "5"},
+      {"1", "a^Jb", 1, "a\nb"},
+      {"1", "caf\xE9", 1, "caf\xC3\xA9"},
+      {"1", "\\U+00E9t\xE9", 1, "\xC3\xA9t\xC3\xA9"},
+      {"1", "x\ry", 1, "x\ry"},
+      {"1", "", 1, ""},
+      {" !1", "bad", 0, "", 7},
+      {"1 0", "bad", 0, "", 7},
+      {"1072", "bad", 0, "", 7},
+      {"-1", "bad", 0, "", 7},
+      {"", "bad", 0, "", 7},
+  };
+  for (const Case& c : cases) {
+    const std::string text = "0\nSECTION\n2\nENTITIES\n0\nTEXT\n" + c.code_line + "\n" + c.value_line +
+                             "\n8\nlayer\n10\n1.0\n20\n2.0\n0\nENDSEC\n0\nEOF\n";
+    if (c.error_line) {
+      EXPECT_EQ(error_line(text), c.error_line) << c.code_line;
+      continue;
+    }
+    const DxfFile f = parse_dxf(text);
+    ASSERT_EQ(f.sections.size(), 1u) << c.code_line;
+    const DxfRecord& r = f.sections[0].records.at(0);
+    ASSERT_EQ(r.pairs.size(), 5u) << c.code_line;
+    EXPECT_EQ(r.pairs[1].code, c.code) << c.code_line;
+    EXPECT_EQ(r.pairs[1].value, c.value) << c.code_line;
+    EXPECT_EQ(r.pairs[2].value, "layer") << c.code_line;
+  }
+}
+
+// A receiver that takes numbers from beside the pairs gets each as the text reads, without the
+// text; texts and handles keep theirs.
+TEST(DxfReader, NumbersBesideThePairs) {
+  const std::string text = dxf({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {5, "2F"}, {8, "walls"},
+                                {10, "1200.5"}, {20, " -0.25 "}, {30, "1e3"}, {40, "+2"}, {62, "256.0"},
+                                {90, "70000"}, {0, "ENDSEC"}, {0, "EOF"}});
+  struct Receiver : DxfReceiver {
+    bool texts = true;
+    bool by_record(std::string_view s) override { return s == "ENTITIES"; }
+    bool number_texts() const override { return texts; }
+    void record(DxfRecord& r, std::uint64_t) override { records.push_back(r); }
+    void section(DxfSection&&) override {}
+    std::vector<DxfRecord> records;
+  };
+  for (bool texts : {true, false}) {
+    Receiver to;
+    to.texts = texts;
+    parse_dxf(text, to);
+    ASSERT_EQ(to.records.size(), 1u);
+    const DxfRecord& r = to.records[0];
+    ASSERT_EQ(r.numbers.size(), r.pairs.size());
+    auto real = [&](std::size_t i) { return std::bit_cast<double>(r.numbers[i]); };
+    EXPECT_EQ(r.pairs[1].value, "2F");
+    EXPECT_EQ(r.pairs[2].value, "walls");
+    EXPECT_EQ(real(3), 1200.5);
+    EXPECT_EQ(real(4), -0.25);
+    EXPECT_EQ(real(5), 1000.0);
+    EXPECT_EQ(real(6), 2.0);
+    EXPECT_EQ(r.numbers[7], 256u);
+    EXPECT_EQ(r.numbers[8], 70000u);
+    EXPECT_EQ(r.pairs[3].value, texts ? "1200.5" : "");
+    EXPECT_EQ(r.pairs[8].value, texts ? "70000" : "");
+  }
 }
 
 TEST(DxfReader, LimitsAndBinaryFiles) {
