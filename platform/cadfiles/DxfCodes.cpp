@@ -135,21 +135,6 @@ std::optional<std::int64_t> parse_integer(std::string_view text) {
   return v;
 }
 
-std::optional<std::uint64_t> parse_handle(std::string_view text) {
-  text = trim(text);
-  if (text.empty() || text.size() > 16) return std::nullopt;
-  std::uint64_t v = 0;
-  for (char c : text) {
-    unsigned d = static_cast<unsigned char>(c - '0');
-    if (d > 9) {
-      d = static_cast<unsigned char>((c | 0x20) - 'a');
-      if (d > 5) return std::nullopt;
-      d += 10;
-    }
-    v = v << 4 | d;
-  }
-  return v;
-}
 
 std::string_view format_real(double v, char* buf) {
   if (std::isnan(v)) return "nan";

@@ -121,7 +121,24 @@ std::optional<double> parse_real(std::string_view text);
 // told by its characters alone, without the conversion.
 bool is_finite_real(std::string_view text);
 std::optional<std::int64_t> parse_integer(std::string_view text);
-std::optional<std::uint64_t> parse_handle(std::string_view text);
+// Read for every object of a drawing, and for every reference: kept where it can be made in
+// place. Hexadecimal digits of either case, at most 16 of them, blanks about them allowed.
+inline std::optional<std::uint64_t> parse_handle(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  if (text.empty() || text.size() > 16) return std::nullopt;
+  std::uint64_t v = 0;
+  for (char c : text) {
+    unsigned d = static_cast<unsigned char>(c - '0');
+    if (d > 9) {
+      d = static_cast<unsigned char>((c | 0x20) - 'a');
+      if (d > 5) return std::nullopt;
+      d += 10;
+    }
+    v = v << 4 | d;
+  }
+  return v;
+}
 // The shortest text that reads back as the same double, always with a decimal point or an
 // exponent ("1.0", "0.25", "1e+20").
 std::string format_real(double v);

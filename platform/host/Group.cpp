@@ -28,15 +28,6 @@ Group Group::integer(int code, std::int64_t n) {
   return g;
 }
 
-Group Group::point(int code, const Point3& p, int dims) {
-  Group g;
-  g.code = static_cast<std::int16_t>(code);
-  g.kind = VKind::Point;
-  g.dims = static_cast<std::uint8_t>(dims);
-  g.set_pt({p.x, p.y, dims == 2 ? 0.0 : p.z});
-  return g;
-}
-
 Group Group::handle(int code, std::uint64_t h) {
   Group g;
   g.code = static_cast<std::int16_t>(code);
@@ -62,25 +53,6 @@ bool Group::operator==(const Group& o) const {
     case VKind::None: return true;
   }
   return false;
-}
-
-VKind kind_for_code(int code) {
-  if (code == -3 || code == -6) return VKind::None;
-  if (code == -1 || code == -2 || code == -5) return VKind::Handle;
-  if (code == -4) return VKind::Str;
-  if (cadfiles::is_point_code(code)) return VKind::Point;
-  switch (cadfiles::kind_of_code(code)) {
-    case cadfiles::DxfKind::Real: return VKind::Real;
-    case cadfiles::DxfKind::Int16:
-    case cadfiles::DxfKind::Int32:
-    case cadfiles::DxfKind::Int64:
-    case cadfiles::DxfKind::Bool: return VKind::Int;
-    case cadfiles::DxfKind::Handle:
-      // The object's own handle and handles kept as texts in lists.
-      if (code == 5 || code == 105 || (code >= 320 && code <= 329) || code == 1005) return VKind::Str;
-      return VKind::Handle;
-    default: return VKind::Str;
-  }
 }
 
 const Group* find_group(const GroupList& list, int code) {
