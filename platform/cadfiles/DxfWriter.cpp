@@ -8,16 +8,18 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
+#include "DxfCodes.h"
 #include "DxfText.h"
-#include "system/Processors.h"
 
 namespace cadfiles {
 namespace {
@@ -66,10 +68,11 @@ class FileSink {
   }
 
  private:
+  // The writing thread is started on one processor too: it spends its time waiting for the
+  // disk, which the formatting goes on meanwhile.
   void start() {
     started_ = true;
     direct_ = set_direct(true);
-    if (sys::UsableProcessors() < 2) return;  // no processor to spare: full() writes the buffers itself
     try {
       worker_ = std::thread([this] { work(); });
     } catch (const std::system_error&) {  // no thread could be had: full() writes the buffers itself
@@ -145,6 +148,7 @@ class FileSink {
 };
 
 constexpr std::size_t kCodeRoom = 16;  // a code, two line ends and their padding
+constexpr std::size_t kNumberRoom = kCodeRoom + kNumberChars;  // a pair whose value is a number
 
 // Values that go out as they are: no control characters, carets or bytes beyond ASCII, and no
 // backslash where it could read back as an escape.
@@ -156,9 +160,9 @@ bool plain(std::string_view value, const DxfEncoding& enc) {
   return true;
 }
 
-// The code right-aligned in three columns, then the value, each on its line; `to` has room for
-// the value and kCodeRoom more. Answers the end of what was written.
-char* put_pair(char* to, int code, std::string_view value) {
+// The code right-aligned in three columns on its line; `to` has room for kCodeRoom bytes.
+// Answers where the value goes.
+char* put_code(char* to, int code) {
   // The code lines of all codes a file may hold, made once: "  0\r\n" to "1071\r\n".
   struct CodeLine {
     char text[8];
@@ -177,12 +181,7 @@ char* put_pair(char* to, int code, std::string_view value) {
   if (code >= 0 && code < 1072) {
     const CodeLine& line = kCodeLines[static_cast<std::size_t>(code)];
     std::memcpy(to, line.text, 8);  // kCodeRoom leaves room for all eight bytes
-    to += line.size;
-    std::memcpy(to, value.data(), value.size());
-    to += value.size();
-    *to++ = '\r';
-    *to++ = '\n';
-    return to;
+    return to + line.size;
   }
   char digits[8];
   char* d = digits + sizeof digits;
@@ -198,8 +197,43 @@ char* put_pair(char* to, int code, std::string_view value) {
   to += width;
   *to++ = '\r';
   *to++ = '\n';
+  return to;
+}
+
+// The code line, then the value on its line; `to` has room for the value and kCodeRoom more.
+// Answers the end of what was written.
+char* put_pair(char* to, int code, std::string_view value) {
+  to = put_code(to, code);
   std::memcpy(to, value.data(), value.size());
   to += value.size();
+  *to++ = '\r';
+  *to++ = '\n';
+  return to;
+}
+
+// A number's pair: its text is ASCII in every encoding and is made where it goes. `to` has
+// room for kNumberRoom bytes.
+char* put_real(char* to, int code, double value) {
+  to = put_code(to, code);
+  const std::string_view text = format_real(value, to);
+  if (text.data() != to) std::memcpy(to, text.data(), text.size());  // "nan" or "inf"
+  to += text.size();
+  *to++ = '\r';
+  *to++ = '\n';
+  return to;
+}
+
+char* put_integer(char* to, int code, std::int64_t value) {
+  to = put_code(to, code);
+  to = std::to_chars(to, to + kNumberChars, value).ptr;
+  *to++ = '\r';
+  *to++ = '\n';
+  return to;
+}
+
+char* put_handle(char* to, int code, std::uint64_t value) {
+  to = put_code(to, code);
+  to += format_handle(value, to).size();
   *to++ = '\r';
   *to++ = '\n';
   return to;
@@ -225,6 +259,9 @@ class Out {
     }
     put(code, value);
   }
+  void real(int code, double value) { pos_ = put_real(number_room(), code, value); }
+  void integer(int code, std::int64_t value) { pos_ = put_integer(number_room(), code, value); }
+  void handle(int code, std::uint64_t value) { pos_ = put_handle(number_room(), code, value); }
   // Text formatted already (by DxfPairText).
   void formatted(std::string_view text) { copy(text); }
   void pairs(const std::vector<DxfPair>& ps) {
@@ -297,6 +334,11 @@ class Out {
     pos_ += s.size();
   }
 
+  char* number_room() {
+    if (room() < kNumberRoom) next_buffer();
+    return pos_;
+  }
+
   void put(int code, std::string_view value) {
     if (room() < value.size() + kCodeRoom) {
       if (value.size() + kCodeRoom > kChunk) return put_long(code, value);
@@ -362,16 +404,43 @@ class DxfStreamWriter::Impl {
     }
   }
   Out& out() { return *out_; }
+  // Makes the file durable, running meanwhile() while the disk works; answers fsync's errno (0
+  // when it succeeded). An exception of meanwhile() is thrown once the sync is over.
+  int sync(const std::function<void()>& meanwhile) {
+    int err = 0;
+    auto sync = [&] { err = ::fsync(fd_) == 0 ? 0 : errno; };
+    if (!meanwhile) {
+      sync();
+      return err;
+    }
+    std::thread syncing;
+    try {
+      syncing = std::thread(sync);
+    } catch (const std::system_error&) {  // no thread could be had: one after the other
+    }
+    std::exception_ptr error;
+    try {
+      meanwhile();
+    } catch (...) {
+      error = std::current_exception();
+    }
+    if (syncing.joinable())
+      syncing.join();
+    else
+      sync();
+    if (error) std::rethrow_exception(error);
+    return err;
+  }
   void fail(int err) {
     ::close(fd_);
     fd_ = -1;
     ::unlink(tmp_.c_str());
     throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
   }
-  void commit() {
+  void commit(const std::function<void()>& meanwhile) {
     out_->pair(0, "EOF");
     out_->finish();  // on failure the destructor removes the temporary file
-    if (::fsync(fd_) != 0) fail(errno);
+    if (int err = sync(meanwhile)) fail(err);
     int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) {
@@ -401,8 +470,8 @@ void DxfPairText::pair(int code, std::string_view value) {
   put(code, value);
 }
 
-void DxfPairText::put(int code, std::string_view value) {
-  const std::size_t need = size_ + value.size() + kCodeRoom;
+char* DxfPairText::room(std::size_t n) {
+  const std::size_t need = size_ + n;
   if (need > capacity_) {
     const std::size_t capacity = std::max(need, 2 * capacity_);
     auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
@@ -410,16 +479,35 @@ void DxfPairText::put(int code, std::string_view value) {
     buf_ = std::move(bigger);
     capacity_ = capacity;
   }
-  size_ = static_cast<std::size_t>(put_pair(buf_.get() + size_, code, value) - buf_.get());
+  return buf_.get() + size_;
+}
+
+void DxfPairText::put(int code, std::string_view value) {
+  size_ = static_cast<std::size_t>(put_pair(room(value.size() + kCodeRoom), code, value) - buf_.get());
+}
+
+void DxfPairText::real(int code, double value) {
+  size_ = static_cast<std::size_t>(put_real(room(kNumberRoom), code, value) - buf_.get());
+}
+
+void DxfPairText::integer(int code, std::int64_t value) {
+  size_ = static_cast<std::size_t>(put_integer(room(kNumberRoom), code, value) - buf_.get());
+}
+
+void DxfPairText::handle(int code, std::uint64_t value) {
+  size_ = static_cast<std::size_t>(put_handle(room(kNumberRoom), code, value) - buf_.get());
 }
 
 DxfStreamWriter::DxfStreamWriter(const std::string& path, DxfEncoding enc) : impl_(std::make_unique<Impl>(path, enc)) {}
 DxfStreamWriter::~DxfStreamWriter() = default;
 void DxfStreamWriter::pair(int code, std::string_view value) { impl_->out().pair(code, value); }
+void DxfStreamWriter::real(int code, double value) { impl_->out().real(code, value); }
+void DxfStreamWriter::integer(int code, std::int64_t value) { impl_->out().integer(code, value); }
+void DxfStreamWriter::handle(int code, std::uint64_t value) { impl_->out().handle(code, value); }
 void DxfStreamWriter::record(const DxfRecord& r) { impl_->out().pairs(r.pairs); }
 void DxfStreamWriter::section(const DxfSection& s) { impl_->out().section(s); }
 void DxfStreamWriter::text(std::string_view formatted) { impl_->out().formatted(formatted); }
-void DxfStreamWriter::commit() { impl_->commit(); }
+void DxfStreamWriter::commit(const std::function<void()>& meanwhile) { impl_->commit(meanwhile); }
 
 void write_dxf(const DxfFile& file, const std::string& path) {
   DxfStreamWriter w(path, encoding_of(file));

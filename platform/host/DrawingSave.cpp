@@ -90,12 +90,30 @@ class PairOut {
  public:
   virtual ~PairOut() = default;
   virtual void pair(int code, std::string_view value) = 0;
+  // Numbers, in the texts of format_real() and format_handle(); the streams format them where
+  // they go.
+  virtual void real(int code, double v) {
+    char buf[cadfiles::kNumberChars];
+    pair(code, cadfiles::format_real(v, buf));
+  }
+  virtual void integer(int code, std::int64_t v) {
+    char buf[cadfiles::kNumberChars];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    pair(code, std::string_view(buf, static_cast<std::size_t>(end - buf)));
+  }
+  virtual void handle(int code, std::uint64_t h) {
+    char buf[cadfiles::kNumberChars];
+    pair(code, cadfiles::format_handle(h, buf));
+  }
 };
 
 class StreamOut : public PairOut {
  public:
   explicit StreamOut(cadfiles::DxfStreamWriter& w) : w_(w) {}
   void pair(int code, std::string_view value) override { w_.pair(code, value); }
+  void real(int code, double v) override { w_.real(code, v); }
+  void integer(int code, std::int64_t v) override { w_.integer(code, v); }
+  void handle(int code, std::uint64_t h) override { w_.handle(code, h); }
 
  private:
   cadfiles::DxfStreamWriter& w_;
@@ -106,6 +124,9 @@ class TextOut : public PairOut {
  public:
   explicit TextOut(cadfiles::DxfEncoding enc) : text(enc) {}
   void pair(int code, std::string_view value) override { text.pair(code, value); }
+  void real(int code, double v) override { text.real(code, v); }
+  void integer(int code, std::int64_t v) override { text.integer(code, v); }
+  void handle(int code, std::uint64_t h) override { text.handle(code, h); }
   cadfiles::DxfPairText text;
 };
 
@@ -201,6 +222,9 @@ class Writer {
     handle_seed_ = d.next_handle();
     if (r12_) number_polyline_parts();
   }
+
+  // True when an R2000 save goes out as R2007 (UTF-8).
+  bool as_r2007() const { return unicode_; }
 
   // The encoding of the file written.
   cadfiles::DxfEncoding file_encoding() const {
@@ -333,20 +357,15 @@ class Writer {
 
   static void put(PairOut& out, const Group& g) {
     check(g);
-    char buf[cadfiles::kNumberChars];
     switch (g.kind) {
       case VKind::Str: out.pair(g.code, g.s); break;
-      case VKind::Real: out.pair(g.code, cadfiles::format_real(g.v[0], buf)); break;
-      case VKind::Int: {
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, g.i);
-        out.pair(g.code, std::string_view(buf, static_cast<std::size_t>(end - buf)));
-        break;
-      }
-      case VKind::Handle: out.pair(g.code, cadfiles::format_handle(g.hnd(), buf)); break;
+      case VKind::Real: out.real(g.code, g.v[0]); break;
+      case VKind::Int: out.integer(g.code, g.i); break;
+      case VKind::Handle: out.handle(g.code, g.hnd()); break;
       case VKind::Point:
-        out.pair(g.code, cadfiles::format_real(g.v[0], buf));
-        out.pair(g.code + 10, cadfiles::format_real(g.v[1], buf));
-        if (g.dims == 3) out.pair(g.code + 20, cadfiles::format_real(g.z(), buf));
+        out.real(g.code, g.v[0]);
+        out.real(g.code + 10, g.v[1]);
+        if (g.dims == 3) out.real(g.code + 20, g.z());
         break;
       case VKind::None: break;
     }
@@ -385,10 +404,7 @@ class Writer {
     }
   }
 
-  void own_handle(const DbObject& o) const {
-    char buf[cadfiles::kNumberChars];
-    pair(o.type == "DIMSTYLE" ? 105 : 5, cadfiles::format_handle(o.handle, buf));
-  }
+  void own_handle(const DbObject& o) const { out_->handle(o.type == "DIMSTYLE" ? 105 : 5, o.handle); }
 
   // owner: the handle of the table that holds a table record (0 for other objects).
   void record(const DbObject& o, std::uint64_t owner = 0) {
@@ -847,31 +863,15 @@ class Writer {
 
 cadfiles::DxfFile to_dxf(const Drawing& d, DxfVersion version) { return Writer(d, version).run(); }
 
-void save_drawing(const Drawing& d, const std::string& path, DxfVersion version) {
-  // The fingerprint of a large drawing is taken while it is written: both only read it.
-  std::uint64_t state = 0;
-  std::thread fingerprint;
-  if (d.objects.size() >= 100000 && work_threads() > 1) {
-    try {
-      fingerprint = std::thread([&] { state = content_state(d); });
-    } catch (const std::system_error&) {  // taken after the write instead
-    }
-  }
-  struct Join {
-    std::thread& t;
-    ~Join() {
-      if (t.joinable()) t.join();
-    }
-  } join{fingerprint};
+bool save_drawing(const Drawing& d, const std::string& path, DxfVersion version) {
   Writer w(d, version);
   cadfiles::DxfStreamWriter out(path, w.file_encoding());
   w.run(out);
-  out.commit();
-  if (fingerprint.joinable())
-    fingerprint.join();
-  else
-    state = content_state(d);
+  // The fingerprint is taken while the disk makes the file durable, which it only waits for.
+  std::uint64_t state = 0;
+  out.commit([&] { state = content_state(d); });
   d.saved_state = state;
+  return w.as_r2007();
 }
 
 bool saved_as_r2007(const Drawing& d) { return Writer::needs_unicode(d); }
