@@ -257,4 +257,23 @@ std::string format_handle(std::uint64_t h) {
   return std::string(format_handle(h, buf));
 }
 
+char* write_real(double v, char* to) {
+  if (v == 0) v = 0;  // no "-0.0"
+  if (std::isfinite(v))
+    if (std::size_t n = short_decimal(v, to)) {
+      // A decimal with places has its point among the last seven characters.
+      char* end = to + n;
+      const char* p = end;
+      while (p != to && p[-1] != '.') --p;
+      if (p == to) {
+        *end++ = '.';
+        *end++ = '0';
+      }
+      return end;
+    }
+  const std::string_view text = format_real(v, to);
+  if (text.data() != to) std::memcpy(to, text.data(), text.size());  // "nan", "inf"
+  return to + text.size();
+}
+
 }  // namespace cadfiles

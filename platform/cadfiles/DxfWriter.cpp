@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <condition_variable>
@@ -214,10 +215,7 @@ char* put_pair(char* to, int code, std::string_view value) {
 // A number's pair: its text is ASCII in every encoding and is made where it goes. `to` has
 // room for kNumberRoom bytes.
 char* put_real(char* to, int code, double value) {
-  to = put_code(to, code);
-  const std::string_view text = format_real(value, to);
-  if (text.data() != to) std::memcpy(to, text.data(), text.size());  // "nan" or "inf"
-  to += text.size();
+  to = write_real(value, put_code(to, code));
   *to++ = '\r';
   *to++ = '\n';
   return to;
@@ -231,9 +229,15 @@ char* put_integer(char* to, int code, std::int64_t value) {
   return to;
 }
 
+// In format_handle()'s form: upper-case hexadecimal without leading zeros.
 char* put_handle(char* to, int code, std::uint64_t value) {
   to = put_code(to, code);
-  to += format_handle(value, to).size();
+  const int digits = value == 0 ? 1 : (std::bit_width(value) + 3) / 4;
+  for (int k = digits - 1; k >= 0; --k) {
+    to[k] = "0123456789ABCDEF"[value & 15];
+    value >>= 4;
+  }
+  to += digits;
   *to++ = '\r';
   *to++ = '\n';
   return to;

@@ -59,7 +59,11 @@ bool in(int code, std::initializer_list<int> codes) {
 
 // Groups of the AcDbEntity subclass.
 bool common_entity_code(int code) {
-  return in(code, {6, 8, 48, 60, 62, 67, 92, 160, 284, 310, 347, 370, 390, 410, 420, 430, 440});
+  switch (code) {
+    case 6: case 8: case 48: case 60: case 62: case 67: case 92: case 160: case 284: case 310: case 347:
+    case 370: case 390: case 410: case 420: case 430: case 440: return true;
+    default: return false;
+  }
 }
 
 const char* record_subclass(std::string_view table) {
@@ -76,9 +80,10 @@ const char* record_subclass(std::string_view table) {
 }
 
 // The subclass markers of an entity, or of a block's begin and end.
-const Subclasses& subclasses_of(const DbObject& o) {
+// t: the row of o's type, nullptr for none.
+const Subclasses& subclasses_of(const DbObject& o, const EntityType* t) {
   static const Subclasses kNone, kBlock{{"AcDbBlockBegin", {}}}, kEndblk{{"AcDbBlockEnd", {}}};
-  if (const EntityType* t = entity_type(o.type))
+  if (t)
     return t->subclasses_by_flags ? t->subclasses_by_flags(o) : t->subclasses;
   if (o.type == "BLOCK") return kBlock;
   if (o.type == "ENDBLK") return kEndblk;
@@ -480,7 +485,7 @@ class Writer {
       if (!has_layer) common_.insert(common_.begin(), &kLayer0);
     }
     put_groups(common_);
-    const Subclasses& subs = subclasses_of(o);
+    const Subclasses& subs = subclasses_of(o, type_row(o));
     if (subs.empty()) {
       put_groups(rest_);
       return;
@@ -503,6 +508,17 @@ class Writer {
       if (!r12_) pair(100, subs[s].name);
       put_groups(parts_[s]);
     }
+  }
+
+  // The row of an object's type. A drawing has a few types and a great many entities: the rows
+  // met are kept by name.
+  const EntityType* type_row(const DbObject& o) {
+    const std::string_view name = o.type.view();
+    for (const auto& [known, row] : type_rows_)
+      if (known == name) return row;
+    const EntityType* row = entity_type(name);
+    if (type_rows_.size() < 16) type_rows_.emplace_back(std::string(name), row);
+    return row;
   }
 
   void xdata(const DbObject& o) const {
@@ -851,6 +867,7 @@ class Writer {
   // Reused by arranged_groups().
   GroupRefs prefix_, common_, rest_;
   std::vector<GroupRefs> parts_;
+  std::vector<std::pair<std::string, const EntityType*>> type_rows_;
   Group owner_;
   GroupFilter keeps_ = nullptr;  // the groups of the record being written that R12 has
   // R12 saves: the first handle of the VERTEX and SEQEND entities a light polyline becomes,
