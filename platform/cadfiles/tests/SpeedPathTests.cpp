@@ -203,6 +203,68 @@ TEST(DxfLargeWrite, FailedWriteLeavesTheOldFile) {
   std::filesystem::remove_all(folder);
 }
 
+// Numbers formatted where they go (in the file's buffers, or in a part's text made on another
+// thread) give the bytes their texts give as pairs, across the ends of buffers; the work handed to
+// commit() runs before the file is in place, and when it fails the old file stays, with no
+// temporary file beside it.
+TEST(DxfLargeWrite, NumbersInPlaceAndWorkWhileSyncing) {
+  const std::string folder = ::testing::TempDir() + "/speed-numbers";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/numbers.dxf";
+  std::mt19937_64 rng(11);
+  DxfFile want;
+  want.sections.push_back({"ENTITIES", {}, {}});
+  DxfRecord& r = want.sections[0].records.emplace_back();
+  {
+    DxfStreamWriter w(path, DxfEncoding::Utf8);
+    DxfPairText part(DxfEncoding::Utf8);
+    w.pair(0, "SECTION");
+    w.pair(2, "ENTITIES");
+    for (int i = 0; i < 150000; ++i) {  // some 9 MB: several buffers
+      const int code = static_cast<int>(rng() % 1100) - 10;
+      const std::uint64_t b = rng();
+      double x;
+      std::memcpy(&x, &b, sizeof x);
+      if (!std::isfinite(x) || i % 3 == 0) x = static_cast<double>(static_cast<std::int64_t>(b % 2000001) - 1000000) / 8;
+      const auto n = static_cast<std::int64_t>(b) >> (b % 64);
+      const std::uint64_t h = b >> (b % 64);
+      w.real(code, x);
+      w.integer(code, n);
+      part.handle(code, h);
+      w.text(part.text());
+      part.clear();
+      r.pairs.push_back({code, format_real(x)});
+      r.pairs.push_back({code, std::to_string(n)});
+      r.pairs.push_back({code, format_handle(h)});
+    }
+    w.pair(0, "ENDSEC");
+    bool ran = false;
+    w.commit([&] {
+      ran = true;
+      EXPECT_FALSE(std::filesystem::exists(path));  // not in place before the work is done
+    });
+    EXPECT_TRUE(ran);
+  }
+  const std::string expected = format_dxf(want), got = slurp(path);
+  ASSERT_EQ(got.size(), expected.size());
+  EXPECT_TRUE(got == expected) << "first difference at byte "
+                               << std::mismatch(got.begin(), got.end(), expected.begin()).first - got.begin();
+
+  // The work fails: the file written stays as it was.
+  try {
+    DxfStreamWriter w(path, DxfEncoding::Utf8);
+    w.pair(0, "EOF-NOT");
+    w.commit([] { throw std::runtime_error("no fingerprint"); });
+    ADD_FAILURE() << "the failure was not passed on";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "no fingerprint");
+  }
+  EXPECT_TRUE(slurp(path) == got);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+  std::filesystem::remove_all(folder);
+}
+
 // Numbers are read and written by quick paths for plain decimals. Both must give exactly what the
 // standard library's general conversions give: on writing the shortest text that reads back
 // (fixed form unless the exponent form is shorter), on reading the correctly rounded value, and
@@ -261,12 +323,18 @@ TEST(DxfNumbers, QuickPathsAgreeWithTheStandardConversions) {
   for (double v : values)
     for (double x : {v, -v}) {
       const std::string text = format_real(x), want = reference_text(x);
+      char buf[kNumberChars];
+      const std::string in_place(buf, write_real(x, buf));  // the writers' own path
       const auto back = parse_real(text);
-      if (text != want || !back || bits(*back) != bits(x == 0 ? 0.0 : x)) {
-        if (++wrong <= 10) ADD_FAILURE() << "value " << want << " written as " << text;
+      if (text != want || in_place != want || !back || bits(*back) != bits(x == 0 ? 0.0 : x)) {
+        if (++wrong <= 10) ADD_FAILURE() << "value " << want << " written as " << text << " and " << in_place;
       }
     }
   EXPECT_EQ(wrong, 0);
+  for (double x : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+    char buf[kNumberChars];
+    EXPECT_EQ(std::string(buf, write_real(x, buf)), format_real(x));
+  }
 
   // Reading: texts of every shape the quick path takes or leaves to the general one.
   std::vector<std::string> texts = {"0",
