@@ -221,6 +221,13 @@ char* put_real(char* to, int code, double value) {
   return to;
 }
 
+// `to` has room for three times kNumberRoom bytes.
+char* put_point(char* to, int code, const double* xyz, int dims) {
+  to = put_real(to, code, xyz[0]);
+  to = put_real(to, code + 10, xyz[1]);
+  return dims == 3 ? put_real(to, code + 20, xyz[2]) : to;
+}
+
 char* put_integer(char* to, int code, std::int64_t value) {
   to = put_code(to, code);
   to = std::to_chars(to, to + kNumberChars, value).ptr;
@@ -266,6 +273,10 @@ class Out {
   void real(int code, double value) { pos_ = put_real(number_room(), code, value); }
   void integer(int code, std::int64_t value) { pos_ = put_integer(number_room(), code, value); }
   void handle(int code, std::uint64_t value) { pos_ = put_handle(number_room(), code, value); }
+  void point(int code, const double* xyz, int dims) {
+    if (room() < 3 * kNumberRoom) next_buffer();
+    pos_ = put_point(pos_, code, xyz, dims);
+  }
   // Text formatted already (by DxfPairText).
   void formatted(std::string_view text) { copy(text); }
   void pairs(const std::vector<DxfPair>& ps) {
@@ -494,6 +505,10 @@ void DxfPairText::real(int code, double value) {
   size_ = static_cast<std::size_t>(put_real(room(kNumberRoom), code, value) - buf_.get());
 }
 
+void DxfPairText::point(int code, const double* xyz, int dims) {
+  size_ = static_cast<std::size_t>(put_point(room(3 * kNumberRoom), code, xyz, dims) - buf_.get());
+}
+
 void DxfPairText::integer(int code, std::int64_t value) {
   size_ = static_cast<std::size_t>(put_integer(room(kNumberRoom), code, value) - buf_.get());
 }
@@ -508,6 +523,7 @@ void DxfStreamWriter::pair(int code, std::string_view value) { impl_->out().pair
 void DxfStreamWriter::real(int code, double value) { impl_->out().real(code, value); }
 void DxfStreamWriter::integer(int code, std::int64_t value) { impl_->out().integer(code, value); }
 void DxfStreamWriter::handle(int code, std::uint64_t value) { impl_->out().handle(code, value); }
+void DxfStreamWriter::point(int code, const double* xyz, int dims) { impl_->out().point(code, xyz, dims); }
 void DxfStreamWriter::record(const DxfRecord& r) { impl_->out().pairs(r.pairs); }
 void DxfStreamWriter::section(const DxfSection& s) { impl_->out().section(s); }
 void DxfStreamWriter::text(std::string_view formatted) { impl_->out().formatted(formatted); }

@@ -37,6 +37,9 @@ class DxfStreamWriter {
   void real(int code, double value);
   void integer(int code, std::int64_t value);
   void handle(int code, std::uint64_t value);
+  // A point's coordinates as reals: x with the code, y with code + 10, z (when dims is 3) with
+  // code + 20.
+  void point(int code, const double* xyz, int dims);
   void record(const DxfRecord& r);
   void section(const DxfSection& s);  // SECTION, name, variables or records, ENDSEC
   // Pairs formatted by a DxfPairText of the same encoding, as they are.
@@ -59,6 +62,7 @@ class DxfPairText {
   void real(int code, double value);
   void integer(int code, std::int64_t value);
   void handle(int code, std::uint64_t value);
+  void point(int code, const double* xyz, int dims);
   std::string_view text() const { return {buf_.get(), size_}; }
   void clear() { size_ = 0; }  // the room stays for the next part
 

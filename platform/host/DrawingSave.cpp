@@ -110,6 +110,11 @@ class PairOut {
     char buf[cadfiles::kNumberChars];
     pair(code, cadfiles::format_handle(h, buf));
   }
+  virtual void point(int code, const double* xyz, int dims) {
+    real(code, xyz[0]);
+    real(code + 10, xyz[1]);
+    if (dims == 3) real(code + 20, xyz[2]);
+  }
 };
 
 class StreamOut : public PairOut {
@@ -119,6 +124,7 @@ class StreamOut : public PairOut {
   void real(int code, double v) override { w_.real(code, v); }
   void integer(int code, std::int64_t v) override { w_.integer(code, v); }
   void handle(int code, std::uint64_t h) override { w_.handle(code, h); }
+  void point(int code, const double* xyz, int dims) override { w_.point(code, xyz, dims); }
 
  private:
   cadfiles::DxfStreamWriter& w_;
@@ -132,6 +138,7 @@ class TextOut : public PairOut {
   void real(int code, double v) override { text.real(code, v); }
   void integer(int code, std::int64_t v) override { text.integer(code, v); }
   void handle(int code, std::uint64_t h) override { text.handle(code, h); }
+  void point(int code, const double* xyz, int dims) override { text.point(code, xyz, dims); }
   cadfiles::DxfPairText text;
 };
 
@@ -367,11 +374,11 @@ class Writer {
       case VKind::Real: out.real(g.code, g.v[0]); break;
       case VKind::Int: out.integer(g.code, g.i); break;
       case VKind::Handle: out.handle(g.code, g.hnd()); break;
-      case VKind::Point:
-        out.real(g.code, g.v[0]);
-        out.real(g.code + 10, g.v[1]);
-        if (g.dims == 3) out.real(g.code + 20, g.z());
+      case VKind::Point: {
+        const double xyz[3] = {g.v[0], g.v[1], g.dims == 3 ? g.z() : 0.0};
+        out.point(g.code, xyz, g.dims == 3 ? 3 : 2);
         break;
+      }
       case VKind::None: break;
     }
   }
