@@ -261,7 +261,8 @@ namespace {
 
 // short_decimal() with the rounding done in registers: adding 2^52 to a value in [0, 2^50) and
 // taking it away again rounds it to an integer as nearbyint() does (in the same rounding mode),
-// without the call that keeps the floating-point flags. The rest is the same, text for text.
+// without the call that keeps the floating-point flags; a whole number is told without a
+// division, and gets the ".0" that format_real() adds. The text is the same.
 std::size_t short_decimal_inline(double v, char* buf) {
   const bool negative = v < 0;
   const double a = negative ? -v : v;
@@ -269,7 +270,7 @@ std::size_t short_decimal_inline(double v, char* buf) {
     const double scaled = a * kPow10[d];
     if (!(scaled < 0x1p50)) return 0;
     const double r = (scaled + 0x1p52) - 0x1p52;  // not folded: the sum is rounded
-    if (r / kPow10[d] != a) continue;
+    if (d == 0 ? r != a : r / kPow10[d] != a) continue;
     char digits[20];
     auto [end, ec] = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(r));
     const int n = static_cast<int>(end - digits);
@@ -284,7 +285,10 @@ std::size_t short_decimal_inline(double v, char* buf) {
     if (negative) *p++ = '-';
     if (d == 0) {
       std::memcpy(p, digits, static_cast<std::size_t>(n));
-      return static_cast<std::size_t>(p + n - buf);
+      p += n;
+      *p++ = '.';
+      *p++ = '0';
+      return static_cast<std::size_t>(p - buf);
     }
     if (n > d) {
       std::memcpy(p, digits, static_cast<std::size_t>(n - d));
@@ -307,17 +311,7 @@ std::size_t short_decimal_inline(double v, char* buf) {
 char* write_real(double v, char* to) {
   if (v == 0) v = 0;  // no "-0.0"
   if (std::isfinite(v))
-    if (std::size_t n = short_decimal_inline(v, to)) {
-      // A decimal with places has its point among the last seven characters.
-      char* end = to + n;
-      const char* p = end;
-      while (p != to && p[-1] != '.') --p;
-      if (p == to) {
-        *end++ = '.';
-        *end++ = '0';
-      }
-      return end;
-    }
+    if (std::size_t n = short_decimal_inline(v, to)) return to + n;
   const std::string_view text = format_real(v, to);
   if (text.data() != to) std::memcpy(to, text.data(), text.size());  // "nan", "inf"
   return to + text.size();
