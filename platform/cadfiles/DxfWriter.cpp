@@ -148,7 +148,7 @@ class FileSink {
   int err_ = 0;          // the first failed write's errno
 };
 
-constexpr std::size_t kCodeRoom = 16;  // a code, two line ends and their padding
+constexpr std::size_t kCodeRoom = 16;                          // a code, two line ends and their padding
 constexpr std::size_t kNumberRoom = kCodeRoom + kNumberChars;  // a pair whose value is a number
 
 // Values that go out as they are: no control characters, carets or bytes beyond ASCII, and no

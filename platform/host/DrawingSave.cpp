@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -59,11 +60,12 @@ bool in(int code, std::initializer_list<int> codes) {
 
 // Groups of the AcDbEntity subclass.
 bool common_entity_code(int code) {
-  switch (code) {
-    case 6: case 8: case 48: case 60: case 62: case 67: case 92: case 160: case 284: case 310: case 347:
-    case 370: case 390: case 410: case 420: case 430: case 440: return true;
-    default: return false;
-  }
+  static constexpr auto kCommon = [] {
+    std::array<bool, 441> common{};
+    for (int c : {6, 8, 48, 60, 62, 67, 92, 160, 284, 310, 347, 370, 390, 410, 420, 430, 440}) common[c] = true;
+    return common;
+  }();
+  return code >= 0 && code < static_cast<int>(kCommon.size()) && kCommon[static_cast<std::size_t>(code)];
 }
 
 const char* record_subclass(std::string_view table) {
@@ -83,8 +85,7 @@ const char* record_subclass(std::string_view table) {
 // t: the row of o's type, nullptr for none.
 const Subclasses& subclasses_of(const DbObject& o, const EntityType* t) {
   static const Subclasses kNone, kBlock{{"AcDbBlockBegin", {}}}, kEndblk{{"AcDbBlockEnd", {}}};
-  if (t)
-    return t->subclasses_by_flags ? t->subclasses_by_flags(o) : t->subclasses;
+  if (t) return t->subclasses_by_flags ? t->subclasses_by_flags(o) : t->subclasses;
   if (o.type == "BLOCK") return kBlock;
   if (o.type == "ENDBLK") return kEndblk;
   return kNone;

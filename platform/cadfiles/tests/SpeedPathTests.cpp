@@ -226,7 +226,8 @@ TEST(DxfLargeWrite, NumbersInPlaceAndWorkWhileSyncing) {
       const std::uint64_t b = rng();
       double x;
       std::memcpy(&x, &b, sizeof x);
-      if (!std::isfinite(x) || i % 3 == 0) x = static_cast<double>(static_cast<std::int64_t>(b % 2000001) - 1000000) / 8;
+      if (!std::isfinite(x) || i % 3 == 0)
+        x = static_cast<double>(static_cast<std::int64_t>(b % 2000001) - 1000000) / 8;
       const auto n = static_cast<std::int64_t>(b) >> (b % 64);
       const std::uint64_t h = b >> (b % 64);
       w.real(code, x);
