@@ -21,6 +21,7 @@
 
 #include "DxfCodes.h"
 #include "DxfText.h"
+#include "system/Processors.h"
 
 namespace cadfiles {
 namespace {
@@ -69,11 +70,10 @@ class FileSink {
   }
 
  private:
-  // The writing thread is started on one processor too: it spends its time waiting for the
-  // disk, which the formatting goes on meanwhile.
   void start() {
     started_ = true;
     direct_ = set_direct(true);
+    if (sys::UsableProcessors() < 2) return;  // no processor to spare: full() writes the buffers itself
     try {
       worker_ = std::thread([this] { work(); });
     } catch (const std::system_error&) {  // no thread could be had: full() writes the buffers itself
@@ -419,23 +419,24 @@ class DxfStreamWriter::Impl {
     }
   }
   Out& out() { return *out_; }
-  // Makes the file durable, running meanwhile() while the disk works; answers fsync's errno (0
-  // when it succeeded). An exception of meanwhile() is thrown once the sync is over.
+  // Makes the file durable and runs meanwhile(): at once where a thread may wait for the disk
+  // beside this one, else one after the other (a process allowed one processor keeps to one
+  // thread; an asynchronous kernel request would cost more to tear down than it saves). Answers
+  // fsync's errno (0 when it succeeded); an exception of meanwhile() is thrown once the sync is
+  // over.
   int sync(const std::function<void()>& meanwhile) {
     int err = 0;
     auto sync = [&] { err = ::fsync(fd_) == 0 ? 0 : errno; };
-    if (!meanwhile) {
-      sync();
-      return err;
-    }
     std::thread syncing;
-    try {
-      syncing = std::thread(sync);
-    } catch (const std::system_error&) {  // no thread could be had: one after the other
+    if (meanwhile && sys::UsableProcessors() > 1) {
+      try {
+        syncing = std::thread(sync);
+      } catch (const std::system_error&) {  // no thread could be had: one after the other
+      }
     }
     std::exception_ptr error;
     try {
-      meanwhile();
+      if (meanwhile) meanwhile();
     } catch (...) {
       error = std::current_exception();
     }

@@ -44,8 +44,9 @@ class DxfStreamWriter {
   void section(const DxfSection& s);  // SECTION, name, variables or records, ENDSEC
   // Pairs formatted by a DxfPairText of the same encoding, as they are.
   void text(std::string_view formatted);
-  // meanwhile, when given, runs while the disk takes the file (on this thread, which is then
-  // idle); an exception it throws is thrown from here once the temporary file is removed.
+  // meanwhile, when given, runs on this thread while the disk takes the file (after it, where
+  // the process may use one processor only); an exception it throws is thrown from here, the
+  // temporary file removed and any old file left as it was.
   void commit(const std::function<void()>& meanwhile = {});
 
  private:
