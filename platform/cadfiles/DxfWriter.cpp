@@ -1,12 +1,15 @@
 #include "DxfWriter.h"
 
 #include <fcntl.h>
+#include <linux/aio_abi.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <charconv>
@@ -26,19 +29,91 @@
 namespace cadfiles {
 namespace {
 
+// Requests to the kernel (asynchronous I/O) for a process allowed one processor: a direct write
+// of a full buffer, or the fsync, goes on while this thread formats the next buffer (or takes
+// the fingerprint), and no thread of ours waits for the disk. One context serves the process,
+// one file at a time. It is never torn down, since that waits some tens of milliseconds; the
+// system takes it with the process.
+class AsyncIo {
+ public:
+  // The context, or nullptr while another file holds it or where the system has none.
+  static AsyncIo* acquire() {
+    static AsyncIo* const io = [] {
+      auto* made = new AsyncIo;  // stays reachable to the end
+      if (::syscall(SYS_io_setup, 1, &made->ctx_) == 0) return made;
+      delete made;
+      return static_cast<AsyncIo*>(nullptr);
+    }();
+    if (!io || io->busy_.exchange(true)) return nullptr;
+    return io;
+  }
+  void release() { busy_ = false; }
+  // A wait failed with the request perhaps still under way: the context is not handed out again.
+  bool broken() const { return broken_; }
+
+  // False when the request was not taken (then nothing is under way).
+  bool write(int fd, const char* buf, std::size_t n, std::uint64_t at) {
+    request_ = {};
+    request_.aio_lio_opcode = IOCB_CMD_PWRITE;
+    request_.aio_fildes = static_cast<std::uint32_t>(fd);
+    request_.aio_buf = reinterpret_cast<std::uint64_t>(buf);
+    request_.aio_nbytes = n;
+    request_.aio_offset = static_cast<std::int64_t>(at);
+    return submit();
+  }
+  bool fsync(int fd) {
+    request_ = {};
+    request_.aio_lio_opcode = IOCB_CMD_FSYNC;
+    request_.aio_fildes = static_cast<std::uint32_t>(fd);
+    return submit();
+  }
+  // Waits for the request under way: the bytes written (0 for an fsync done), or -errno.
+  long long wait() {
+    io_event done{};
+    for (;;) {
+      const long n = ::syscall(SYS_io_getevents, ctx_, 1, 1, &done, nullptr);
+      if (n == 1) return done.res;
+      if (n < 0 && errno != EINTR) {
+        const int err = errno;
+        broken_ = true;
+        return -err;
+      }
+    }
+  }
+
+ private:
+  bool submit() {
+    iocb* requests[1] = {&request_};
+    return ::syscall(SYS_io_submit, ctx_, 1, requests) == 1;
+  }
+  AsyncIo() = default;
+  ~AsyncIo() = default;
+
+  aio_context_t ctx_ = 0;
+  iocb request_{};
+  std::atomic<bool> busy_{false};
+  bool broken_ = false;
+};
+
 // The bytes of a file on their way to the disk. Full buffers are written by a thread of their
-// own while the next one is filled, and where the file system allows it they go to the disk
-// straight from the buffer (O_DIRECT): a large drawing's text is then neither copied into the
-// page cache nor does it take fresh memory there, which on a virtual machine costs more than
-// formatting it. Such writes must be whole blocks from aligned memory; the bytes of a block
-// begun go on at the start of the next buffer, and the last part of the file is written the
-// ordinary way before it is synced.
+// own while the next one is filled (by kernel requests where the process may use one processor
+// only), and where the file system allows it they go to the disk straight from the buffer
+// (O_DIRECT): a large drawing's text is then neither copied into the page cache nor does it take
+// fresh memory there, which on a virtual machine costs more than formatting it. Such writes must
+// be whole blocks from aligned memory; the bytes of a block begun go on at the start of the next
+// buffer, and the last part of the file is written the ordinary way before it is synced.
 class FileSink {
  public:
   static constexpr std::size_t kAlign = 4096;
 
   FileSink(int fd, const std::string& path) : fd_(fd), path_(path) {}
-  ~FileSink() { stop(); }
+  ~FileSink() {
+    stop();
+    if (aio_) {
+      if (pending_) aio_->wait();  // the buffer is the kernel's until then
+      if (!aio_->broken()) aio_->release();
+    }
+  }
   FileSink(const FileSink&) = delete;
   FileSink& operator=(const FileSink&) = delete;
 
@@ -48,6 +123,11 @@ class FileSink {
   std::size_t full(const char* buf, std::size_t n) {
     if (!started_) start();
     const std::size_t keep = direct_ ? n % kAlign : 0;
+    if (aio_) {
+      settle();
+      request(buf, n - keep);
+      return keep;
+    }
     if (!worker_.joinable()) {  // no thread could be had: written here
       if (int err = write_all(buf, n - keep)) throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
       return keep;
@@ -63,17 +143,33 @@ class FileSink {
   // Waits for the buffers handed on and writes the last n bytes; throws DxfError when any
   // write failed.
   void finish(const char* buf, std::size_t n) {
+    if (aio_) {
+      settle();
+      if (direct_) direct_ = !set_direct(false);
+      err_ = write_at(buf, n, at_);
+      at_ += n;
+      // The room taken ahead that was not written goes again.
+      if (err_ == 0 && allocated_ > at_ && ::ftruncate(fd_, static_cast<off_t>(at_)) != 0) err_ = errno;
+      if (err_ != 0) throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err_));
+      return;
+    }
     stop();
     if (err_ == 0 && direct_) direct_ = !set_direct(false);
     if (err_ == 0) err_ = write_all(buf, n);
     if (err_ != 0) throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err_));
   }
 
+  // The context of kernel requests this file holds, if any (for its fsync).
+  AsyncIo* async_io() const { return aio_; }
+
  private:
   void start() {
     started_ = true;
     direct_ = set_direct(true);
-    if (sys::UsableProcessors() < 2) return;  // no processor to spare: full() writes the buffers itself
+    if (sys::UsableProcessors() < 2) {  // no processor to spare: full() writes the buffers itself
+      if (direct_) aio_ = AsyncIo::acquire();
+      return;
+    }
     try {
       worker_ = std::thread([this] { work(); });
     } catch (const std::system_error&) {  // no thread could be had: full() writes the buffers itself
@@ -118,6 +214,67 @@ class FileSink {
     worker_.join();  // the worker ends once the buffer it holds is written
   }
 
+  // The request under way is over: a part it did not write is written here.
+  void settle() {
+    if (!pending_) return;
+    pending_ = false;
+    const long long done = aio_->wait();
+    int err = 0;
+    if (done < 0 && -done == EINVAL && direct_ && set_direct(false)) {
+      direct_ = false;  // the file system refuses direct writes after all
+      err = write_at(pending_buf_, pending_size_, pending_at_);
+    } else if (done < 0) {
+      err = static_cast<int>(-done);
+    } else if (static_cast<std::size_t>(done) < pending_size_) {
+      const auto written = static_cast<std::size_t>(done);
+      err = write_at(pending_buf_ + written, pending_size_ - written, pending_at_ + written);
+    }
+    if (err != 0) {
+      err_ = err;
+      throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
+    }
+  }
+
+  // A direct write of n bytes at the end of the file, handed to the kernel. It goes on beside
+  // this thread only where it does not make the file longer: the room is taken ahead in steps.
+  void request(const char* buf, std::size_t n) {
+    constexpr std::uint64_t kAhead = std::uint64_t(16) << 20;
+    if (grow_ && at_ + n > allocated_) {
+      const std::uint64_t want = at_ + n + kAhead;
+      if (::fallocate(fd_, 0, static_cast<off_t>(allocated_), static_cast<off_t>(want - allocated_)) == 0)
+        allocated_ = want;
+      else
+        grow_ = false;  // not on this file system: the requests wait for the disk themselves
+    }
+    if (direct_ && aio_->write(fd_, buf, n, at_)) {
+      pending_ = true;
+      pending_buf_ = buf;
+      pending_size_ = n;
+      pending_at_ = at_;
+    } else if (int err = write_at(buf, n, at_)) {
+      err_ = err;
+      throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
+    }
+    at_ += n;
+  }
+
+  // As write_all(), at a place in the file.
+  int write_at(const char* p, std::size_t left, std::uint64_t at) {
+    while (left > 0) {
+      ssize_t n = ::pwrite(fd_, p, left, static_cast<off_t>(at));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && errno == EINVAL && direct_ && set_direct(false)) {
+        direct_ = false;
+        continue;
+      }
+      if (n <= 0) return n < 0 ? errno : EIO;
+      p += n;
+      at += static_cast<std::uint64_t>(n);
+      left -= static_cast<std::size_t>(n);
+    }
+    return 0;
+  }
+
   // Answers errno, 0 when all went out. A file system that refuses a direct write is written
   // the ordinary way from there on.
   int write_all(const char* p, std::size_t left) {
@@ -146,6 +303,12 @@ class FileSink {
   bool started_ = false;
   bool direct_ = false;  // changed by the thread that writes: the other reads it only while none is written
   int err_ = 0;          // the first failed write's errno
+  // Kernel requests: the one under way, where the next write goes, the room taken ahead.
+  AsyncIo* aio_ = nullptr;
+  bool pending_ = false, grow_ = true;
+  const char* pending_buf_ = nullptr;
+  std::size_t pending_size_ = 0;
+  std::uint64_t pending_at_ = 0, at_ = 0, allocated_ = 0;
 };
 
 constexpr std::size_t kCodeRoom = 16;                          // a code, two line ends and their padding
@@ -303,6 +466,7 @@ class Out {
       text.append(buf(), n);
   }
   std::string text;  // the file made in memory (without a file)
+  AsyncIo* async_io() const { return sink_ ? sink_->async_io() : nullptr; }
 
  private:
   struct Free {
@@ -420,12 +584,23 @@ class DxfStreamWriter::Impl {
   }
   Out& out() { return *out_; }
   // Makes the file durable and runs meanwhile(): at once where a thread may wait for the disk
-  // beside this one, else one after the other (a process allowed one processor keeps to one
-  // thread; an asynchronous kernel request would cost more to tear down than it saves). Answers
-  // fsync's errno (0 when it succeeded); an exception of meanwhile() is thrown once the sync is
-  // over.
+  // beside this one, or where the file's writes went as kernel requests (a process allowed one
+  // processor keeps to one thread), else one after the other. Answers fsync's errno (0 when it
+  // succeeded); an exception of meanwhile() is thrown once the sync is over.
   int sync(const std::function<void()>& meanwhile) {
     int err = 0;
+    AsyncIo* aio = out_->async_io();
+    if (meanwhile && aio && aio->fsync(fd_)) {  // one processor: the kernel syncs beside this thread
+      std::exception_ptr error;
+      try {
+        meanwhile();
+      } catch (...) {
+        error = std::current_exception();
+      }
+      const long long done = aio->wait();
+      if (error) std::rethrow_exception(error);
+      return done < 0 ? static_cast<int>(-done) : 0;
+    }
     auto sync = [&] { err = ::fsync(fd_) == 0 ? 0 : errno; };
     std::thread syncing;
     if (meanwhile && sys::UsableProcessors() > 1) {

@@ -1,6 +1,8 @@
 // The paths that only large files take: text written in several buffers by a thread of its own
 // (directly to the disk where the file system allows it), and their failures.
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <charconv>
@@ -27,6 +29,31 @@ std::string slurp(const std::string& path) {
   ss << in.rdbuf();
   return ss.str();
 }
+
+// While it lives, this thread may run on one processor only, as under taskset: a file is then
+// written by kernel requests rather than by a thread of its own.
+class OneProcessor {
+ public:
+  explicit OneProcessor(bool on) : on_(on) {
+    if (!on_) return;
+    EXPECT_EQ(sched_getaffinity(0, sizeof all_, &all_), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+      if (CPU_ISSET(c, &all_)) {
+        CPU_SET(c, &one);
+        break;
+      }
+    EXPECT_EQ(pthread_setaffinity_np(pthread_self(), sizeof one, &one), 0);
+  }
+  ~OneProcessor() {
+    if (on_) pthread_setaffinity_np(pthread_self(), sizeof all_, &all_);
+  }
+
+ private:
+  bool on_;
+  cpu_set_t all_{};
+};
 
 // Some megabytes of records of uneven sizes, so that buffers end inside a line and a block, and
 // one value longer than a whole buffer.
@@ -149,19 +176,23 @@ TEST(DxfLargeRead, RunsReadOnOtherThreadsGiveTheSameRecords) {
 
 // The file on disk holds exactly the text made in memory, whatever the sizes of the pieces it
 // went out in: the carried bytes of an unfinished block, the long value across buffers, the last
-// part written the ordinary way. Written twice over the same path, the second write replaces the
-// first whole.
+// part written the ordinary way, the room taken ahead of kernel requests (one processor) and
+// given back. Written over the same path, each write replaces the one before whole.
 TEST(DxfLargeWrite, FileHoldsExactlyTheTextMadeInMemory) {
   const std::string path = ::testing::TempDir() + "/speed-large.dxf";
-  for (std::size_t bytes : {std::size_t(4) << 20, std::size_t(23) << 20}) {
-    const DxfFile f = large_file(bytes);
-    const std::string want = format_dxf(f);
-    write_dxf(f, path);
-    const std::string got = slurp(path);
-    ASSERT_EQ(got.size(), want.size()) << bytes;
-    EXPECT_TRUE(got == want) << "first difference at byte "
-                             << std::mismatch(got.begin(), got.end(), want.begin()).first - got.begin();
-  }
+  for (bool one : {false, true})
+    for (std::size_t bytes : {std::size_t(4) << 20, std::size_t(40) << 20, std::size_t(23) << 20}) {
+      const DxfFile f = large_file(bytes);
+      const std::string want = format_dxf(f);
+      {
+        OneProcessor pin(one);
+        write_dxf(f, path);
+      }
+      const std::string got = slurp(path);
+      ASSERT_EQ(got.size(), want.size()) << bytes << (one ? " on one processor" : "");
+      EXPECT_TRUE(got == want) << "first difference at byte "
+                               << std::mismatch(got.begin(), got.end(), want.begin()).first - got.begin();
+    }
   // And it reads back as the records written.
   DxfReadLimits limits;
   limits.max_line_bytes = std::size_t(8) << 20;
@@ -172,7 +203,7 @@ TEST(DxfLargeWrite, FileHoldsExactlyTheTextMadeInMemory) {
 
 // A write that fails while later buffers are being filled (here: a file size limit, as a full
 // disk would) is reported, and the old file stays as it was with no temporary file left beside it.
-TEST(DxfLargeWrite, FailedWriteLeavesTheOldFile) {
+static void failed_write_leaves_the_old_file() {
   const std::string folder = ::testing::TempDir() + "/speed-fail";
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
@@ -203,11 +234,19 @@ TEST(DxfLargeWrite, FailedWriteLeavesTheOldFile) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(DxfLargeWrite, FailedWriteLeavesTheOldFile) {
+  for (bool one : {false, true}) {
+    SCOPED_TRACE(one ? "one processor" : "all processors");
+    OneProcessor pin(one);
+    failed_write_leaves_the_old_file();
+  }
+}
+
 // Numbers formatted where they go (in the file's buffers, or in a part's text made on another
 // thread) give the bytes their texts give as pairs, across the ends of buffers; the work handed to
 // commit() runs before the file is in place, and when it fails the old file stays, with no
 // temporary file beside it.
-TEST(DxfLargeWrite, NumbersInPlaceAndWorkWhileSyncing) {
+static void numbers_in_place_and_work_while_syncing() {
   const std::string folder = ::testing::TempDir() + "/speed-numbers";
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
@@ -264,6 +303,14 @@ TEST(DxfLargeWrite, NumbersInPlaceAndWorkWhileSyncing) {
   EXPECT_TRUE(slurp(path) == got);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
   std::filesystem::remove_all(folder);
+}
+
+TEST(DxfLargeWrite, NumbersInPlaceAndWorkWhileSyncing) {
+  for (bool one : {false, true}) {
+    SCOPED_TRACE(one ? "one processor" : "all processors");
+    OneProcessor pin(one);
+    numbers_in_place_and_work_while_syncing();
+  }
 }
 
 // Numbers are read and written by quick paths for plain decimals. Both must give exactly what the
