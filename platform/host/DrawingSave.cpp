@@ -417,7 +417,9 @@ class Writer {
     }
   }
 
-  void own_handle(const DbObject& o) const { out_->handle(o.type == "DIMSTYLE" ? 105 : 5, o.handle); }
+  void own_handle(const DbObject& o) const {
+    out_->handle(o.type.view() == std::string_view("DIMSTYLE") ? 105 : 5, o.handle);
+  }
 
   // owner: the handle of the table that holds a table record (0 for other objects).
   void record(const DbObject& o, std::uint64_t owner = 0) {
@@ -486,7 +488,7 @@ class Writer {
       prefix_.push_back(&owner_);
     }
     put_groups(prefix_);
-    if (!r12_) pair(100, "AcDbEntity");
+    if (!r12_) pair(100, std::string_view("AcDbEntity"));  // its length known here
     if (o.cls == ObjClass::Entity) {
       bool has_layer = false;
       for (const Group* g : common_) has_layer = has_layer || g->code == 8;
