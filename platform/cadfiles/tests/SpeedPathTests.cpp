@@ -291,10 +291,10 @@ static void numbers_in_place_and_work_while_syncing() {
   EXPECT_TRUE(got == expected) << "first difference at byte "
                                << std::mismatch(got.begin(), got.end(), expected.begin()).first - got.begin();
 
-  // The work fails: the file written stays as it was.
+  // The work fails: the file written before stays as it was.
   try {
     DxfStreamWriter w(path, DxfEncoding::Utf8);
-    w.pair(0, "EOF-NOT");
+    for (int i = 0; i < 400000; ++i) w.real(10, i / 4.0);  // some buffers: the kernel syncs them
     w.commit([] { throw std::runtime_error("no fingerprint"); });
     ADD_FAILURE() << "the failure was not passed on";
   } catch (const std::runtime_error& e) {
