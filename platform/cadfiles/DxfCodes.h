@@ -148,4 +148,8 @@ constexpr std::size_t kNumberChars = 32;
 std::string_view format_real(double v, char* buf);
 std::string_view format_handle(std::uint64_t h, char* buf);
 
+// format_real()'s text written at `to`, which has kNumberChars bytes of room; answers its end.
+// For the writers, which make millions of them.
+char* write_real(double v, char* to);
+
 }  // namespace cadfiles

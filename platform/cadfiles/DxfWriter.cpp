@@ -1,40 +1,119 @@
 #include "DxfWriter.h"
 
 #include <fcntl.h>
+#include <linux/aio_abi.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <bit>
 #include <cerrno>
+#include <charconv>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
+#include "DxfCodes.h"
 #include "DxfText.h"
 #include "system/Processors.h"
 
 namespace cadfiles {
 namespace {
 
+// Requests to the kernel (asynchronous I/O) for a process allowed one processor: a direct write
+// of a full buffer, or the fsync, goes on while this thread formats the next buffer (or takes
+// the fingerprint), and no thread of ours waits for the disk. One context serves the process,
+// one file at a time. It is never torn down, since that waits some tens of milliseconds; the
+// system takes it with the process.
+class AsyncIo {
+ public:
+  // The context, or nullptr while another file holds it or where the system has none.
+  static AsyncIo* acquire() {
+    static AsyncIo* const io = [] {
+      auto* made = new AsyncIo;  // stays reachable to the end
+      if (::syscall(SYS_io_setup, 1, &made->ctx_) == 0) return made;
+      delete made;
+      return static_cast<AsyncIo*>(nullptr);
+    }();
+    if (!io || io->busy_.exchange(true)) return nullptr;
+    return io;
+  }
+  void release() { busy_ = false; }
+  // A wait failed with the request perhaps still under way: the context is not handed out again.
+  bool broken() const { return broken_; }
+
+  // False when the request was not taken (then nothing is under way).
+  bool write(int fd, const char* buf, std::size_t n, std::uint64_t at) {
+    request_ = {};
+    request_.aio_lio_opcode = IOCB_CMD_PWRITE;
+    request_.aio_fildes = static_cast<std::uint32_t>(fd);
+    request_.aio_buf = reinterpret_cast<std::uint64_t>(buf);
+    request_.aio_nbytes = n;
+    request_.aio_offset = static_cast<std::int64_t>(at);
+    return submit();
+  }
+  bool fsync(int fd) {
+    request_ = {};
+    request_.aio_lio_opcode = IOCB_CMD_FSYNC;
+    request_.aio_fildes = static_cast<std::uint32_t>(fd);
+    return submit();
+  }
+  // Waits for the request under way: the bytes written (0 for an fsync done), or -errno.
+  long long wait() {
+    io_event done{};
+    for (;;) {
+      const long n = ::syscall(SYS_io_getevents, ctx_, 1, 1, &done, nullptr);
+      if (n == 1) return done.res;
+      if (n < 0 && errno != EINTR) {
+        const int err = errno;
+        broken_ = true;
+        return -err;
+      }
+    }
+  }
+
+ private:
+  bool submit() {
+    iocb* requests[1] = {&request_};
+    return ::syscall(SYS_io_submit, ctx_, 1, requests) == 1;
+  }
+  AsyncIo() = default;
+  ~AsyncIo() = default;
+
+  aio_context_t ctx_ = 0;
+  iocb request_{};
+  std::atomic<bool> busy_{false};
+  bool broken_ = false;
+};
+
 // The bytes of a file on their way to the disk. Full buffers are written by a thread of their
-// own while the next one is filled, and where the file system allows it they go to the disk
-// straight from the buffer (O_DIRECT): a large drawing's text is then neither copied into the
-// page cache nor does it take fresh memory there, which on a virtual machine costs more than
-// formatting it. Such writes must be whole blocks from aligned memory; the bytes of a block
-// begun go on at the start of the next buffer, and the last part of the file is written the
-// ordinary way before it is synced.
+// own while the next one is filled (by kernel requests where the process may use one processor
+// only), and where the file system allows it they go to the disk straight from the buffer
+// (O_DIRECT): a large drawing's text is then neither copied into the page cache nor does it take
+// fresh memory there, which on a virtual machine costs more than formatting it. Such writes must
+// be whole blocks from aligned memory; the bytes of a block begun go on at the start of the next
+// buffer, and the last part of the file is written the ordinary way before it is synced.
 class FileSink {
  public:
   static constexpr std::size_t kAlign = 4096;
 
   FileSink(int fd, const std::string& path) : fd_(fd), path_(path) {}
-  ~FileSink() { stop(); }
+  ~FileSink() {
+    stop();
+    if (aio_) {
+      if (pending_) aio_->wait();  // the buffer is the kernel's until then
+      if (!aio_->broken()) aio_->release();
+    }
+  }
   FileSink(const FileSink&) = delete;
   FileSink& operator=(const FileSink&) = delete;
 
@@ -44,6 +123,11 @@ class FileSink {
   std::size_t full(const char* buf, std::size_t n) {
     if (!started_) start();
     const std::size_t keep = direct_ ? n % kAlign : 0;
+    if (aio_) {
+      settle();
+      request(buf, n - keep);
+      return keep;
+    }
     if (!worker_.joinable()) {  // no thread could be had: written here
       if (int err = write_all(buf, n - keep)) throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
       return keep;
@@ -59,17 +143,33 @@ class FileSink {
   // Waits for the buffers handed on and writes the last n bytes; throws DxfError when any
   // write failed.
   void finish(const char* buf, std::size_t n) {
+    if (aio_) {
+      settle();
+      if (direct_) direct_ = !set_direct(false);
+      err_ = write_at(buf, n, at_);
+      at_ += n;
+      // The room taken ahead that was not written goes again.
+      if (err_ == 0 && allocated_ > at_ && ::ftruncate(fd_, static_cast<off_t>(at_)) != 0) err_ = errno;
+      if (err_ != 0) throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err_));
+      return;
+    }
     stop();
     if (err_ == 0 && direct_) direct_ = !set_direct(false);
     if (err_ == 0) err_ = write_all(buf, n);
     if (err_ != 0) throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err_));
   }
 
+  // The context of kernel requests this file holds, if any (for its fsync).
+  AsyncIo* async_io() const { return aio_; }
+
  private:
   void start() {
     started_ = true;
     direct_ = set_direct(true);
-    if (sys::UsableProcessors() < 2) return;  // no processor to spare: full() writes the buffers itself
+    if (sys::UsableProcessors() < 2) {  // no processor to spare: full() writes the buffers itself
+      if (direct_) aio_ = AsyncIo::acquire();
+      return;
+    }
     try {
       worker_ = std::thread([this] { work(); });
     } catch (const std::system_error&) {  // no thread could be had: full() writes the buffers itself
@@ -114,6 +214,67 @@ class FileSink {
     worker_.join();  // the worker ends once the buffer it holds is written
   }
 
+  // The request under way is over: a part it did not write is written here.
+  void settle() {
+    if (!pending_) return;
+    pending_ = false;
+    const long long done = aio_->wait();
+    int err = 0;
+    if (done < 0 && -done == EINVAL && direct_ && set_direct(false)) {
+      direct_ = false;  // the file system refuses direct writes after all
+      err = write_at(pending_buf_, pending_size_, pending_at_);
+    } else if (done < 0) {
+      err = static_cast<int>(-done);
+    } else if (static_cast<std::size_t>(done) < pending_size_) {
+      const auto written = static_cast<std::size_t>(done);
+      err = write_at(pending_buf_ + written, pending_size_ - written, pending_at_ + written);
+    }
+    if (err != 0) {
+      err_ = err;
+      throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
+    }
+  }
+
+  // A direct write of n bytes at the end of the file, handed to the kernel. It goes on beside
+  // this thread only where it does not make the file longer: the room is taken ahead in steps.
+  void request(const char* buf, std::size_t n) {
+    constexpr std::uint64_t kAhead = std::uint64_t(16) << 20;
+    if (grow_ && at_ + n > allocated_) {
+      const std::uint64_t want = at_ + n + kAhead;
+      if (::fallocate(fd_, 0, static_cast<off_t>(allocated_), static_cast<off_t>(want - allocated_)) == 0)
+        allocated_ = want;
+      else
+        grow_ = false;  // not on this file system: the requests wait for the disk themselves
+    }
+    if (direct_ && aio_->write(fd_, buf, n, at_)) {
+      pending_ = true;
+      pending_buf_ = buf;
+      pending_size_ = n;
+      pending_at_ = at_;
+    } else if (int err = write_at(buf, n, at_)) {
+      err_ = err;
+      throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
+    }
+    at_ += n;
+  }
+
+  // As write_all(), at a place in the file.
+  int write_at(const char* p, std::size_t left, std::uint64_t at) {
+    while (left > 0) {
+      ssize_t n = ::pwrite(fd_, p, left, static_cast<off_t>(at));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && errno == EINVAL && direct_ && set_direct(false)) {
+        direct_ = false;
+        continue;
+      }
+      if (n <= 0) return n < 0 ? errno : EIO;
+      p += n;
+      at += static_cast<std::uint64_t>(n);
+      left -= static_cast<std::size_t>(n);
+    }
+    return 0;
+  }
+
   // Answers errno, 0 when all went out. A file system that refuses a direct write is written
   // the ordinary way from there on.
   int write_all(const char* p, std::size_t left) {
@@ -142,9 +303,16 @@ class FileSink {
   bool started_ = false;
   bool direct_ = false;  // changed by the thread that writes: the other reads it only while none is written
   int err_ = 0;          // the first failed write's errno
+  // Kernel requests: the one under way, where the next write goes, the room taken ahead.
+  AsyncIo* aio_ = nullptr;
+  bool pending_ = false, grow_ = true;
+  const char* pending_buf_ = nullptr;
+  std::size_t pending_size_ = 0;
+  std::uint64_t pending_at_ = 0, at_ = 0, allocated_ = 0;
 };
 
-constexpr std::size_t kCodeRoom = 16;  // a code, two line ends and their padding
+constexpr std::size_t kCodeRoom = 16;                          // a code, two line ends and their padding
+constexpr std::size_t kNumberRoom = kCodeRoom + kNumberChars;  // a pair whose value is a number
 
 // Values that go out as they are: no control characters, carets or bytes beyond ASCII, and no
 // backslash where it could read back as an escape.
@@ -156,9 +324,9 @@ bool plain(std::string_view value, const DxfEncoding& enc) {
   return true;
 }
 
-// The code right-aligned in three columns, then the value, each on its line; `to` has room for
-// the value and kCodeRoom more. Answers the end of what was written.
-char* put_pair(char* to, int code, std::string_view value) {
+// The code right-aligned in three columns on its line; `to` has room for kCodeRoom bytes.
+// Answers where the value goes.
+char* put_code(char* to, int code) {
   // The code lines of all codes a file may hold, made once: "  0\r\n" to "1071\r\n".
   struct CodeLine {
     char text[8];
@@ -177,12 +345,7 @@ char* put_pair(char* to, int code, std::string_view value) {
   if (code >= 0 && code < 1072) {
     const CodeLine& line = kCodeLines[static_cast<std::size_t>(code)];
     std::memcpy(to, line.text, 8);  // kCodeRoom leaves room for all eight bytes
-    to += line.size;
-    std::memcpy(to, value.data(), value.size());
-    to += value.size();
-    *to++ = '\r';
-    *to++ = '\n';
-    return to;
+    return to + line.size;
   }
   char digits[8];
   char* d = digits + sizeof digits;
@@ -198,8 +361,53 @@ char* put_pair(char* to, int code, std::string_view value) {
   to += width;
   *to++ = '\r';
   *to++ = '\n';
+  return to;
+}
+
+// The code line, then the value on its line; `to` has room for the value and kCodeRoom more.
+// Answers the end of what was written.
+char* put_pair(char* to, int code, std::string_view value) {
+  to = put_code(to, code);
   std::memcpy(to, value.data(), value.size());
   to += value.size();
+  *to++ = '\r';
+  *to++ = '\n';
+  return to;
+}
+
+// A number's pair: its text is ASCII in every encoding and is made where it goes. `to` has
+// room for kNumberRoom bytes.
+char* put_real(char* to, int code, double value) {
+  to = write_real(value, put_code(to, code));
+  *to++ = '\r';
+  *to++ = '\n';
+  return to;
+}
+
+// `to` has room for three times kNumberRoom bytes.
+char* put_point(char* to, int code, const double* xyz, int dims) {
+  to = put_real(to, code, xyz[0]);
+  to = put_real(to, code + 10, xyz[1]);
+  return dims == 3 ? put_real(to, code + 20, xyz[2]) : to;
+}
+
+char* put_integer(char* to, int code, std::int64_t value) {
+  to = put_code(to, code);
+  to = std::to_chars(to, to + kNumberChars, value).ptr;
+  *to++ = '\r';
+  *to++ = '\n';
+  return to;
+}
+
+// In format_handle()'s form: upper-case hexadecimal without leading zeros.
+char* put_handle(char* to, int code, std::uint64_t value) {
+  to = put_code(to, code);
+  const int digits = value == 0 ? 1 : (std::bit_width(value) + 3) / 4;
+  for (int k = digits - 1; k >= 0; --k) {
+    to[k] = "0123456789ABCDEF"[value & 15];
+    value >>= 4;
+  }
+  to += digits;
   *to++ = '\r';
   *to++ = '\n';
   return to;
@@ -224,6 +432,13 @@ class Out {
       return put(code, encoded);
     }
     put(code, value);
+  }
+  void real(int code, double value) { pos_ = put_real(number_room(), code, value); }
+  void integer(int code, std::int64_t value) { pos_ = put_integer(number_room(), code, value); }
+  void handle(int code, std::uint64_t value) { pos_ = put_handle(number_room(), code, value); }
+  void point(int code, const double* xyz, int dims) {
+    if (room() < 3 * kNumberRoom) next_buffer();
+    pos_ = put_point(pos_, code, xyz, dims);
   }
   // Text formatted already (by DxfPairText).
   void formatted(std::string_view text) { copy(text); }
@@ -251,6 +466,7 @@ class Out {
       text.append(buf(), n);
   }
   std::string text;  // the file made in memory (without a file)
+  AsyncIo* async_io() const { return sink_ ? sink_->async_io() : nullptr; }
 
  private:
   struct Free {
@@ -295,6 +511,11 @@ class Out {
     }
     std::memcpy(pos_, s.data(), s.size());
     pos_ += s.size();
+  }
+
+  char* number_room() {
+    if (room() < kNumberRoom) next_buffer();
+    return pos_;
   }
 
   void put(int code, std::string_view value) {
@@ -362,16 +583,55 @@ class DxfStreamWriter::Impl {
     }
   }
   Out& out() { return *out_; }
+  // Makes the file durable and runs meanwhile(): at once where a thread may wait for the disk
+  // beside this one, or where the file's writes went as kernel requests (a process allowed one
+  // processor keeps to one thread), else one after the other. Answers fsync's errno (0 when it
+  // succeeded); an exception of meanwhile() is thrown once the sync is over.
+  int sync(const std::function<void()>& meanwhile) {
+    int err = 0;
+    AsyncIo* aio = out_->async_io();
+    if (meanwhile && aio && aio->fsync(fd_)) {  // one processor: the kernel syncs beside this thread
+      std::exception_ptr error;
+      try {
+        meanwhile();
+      } catch (...) {
+        error = std::current_exception();
+      }
+      const long long done = aio->wait();
+      if (error) std::rethrow_exception(error);
+      return done < 0 ? static_cast<int>(-done) : 0;
+    }
+    auto sync = [&] { err = ::fsync(fd_) == 0 ? 0 : errno; };
+    std::thread syncing;
+    if (meanwhile && sys::UsableProcessors() > 1) {
+      try {
+        syncing = std::thread(sync);
+      } catch (const std::system_error&) {  // no thread could be had: one after the other
+      }
+    }
+    std::exception_ptr error;
+    try {
+      if (meanwhile) meanwhile();
+    } catch (...) {
+      error = std::current_exception();
+    }
+    if (syncing.joinable())
+      syncing.join();
+    else
+      sync();
+    if (error) std::rethrow_exception(error);
+    return err;
+  }
   void fail(int err) {
     ::close(fd_);
     fd_ = -1;
     ::unlink(tmp_.c_str());
     throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
   }
-  void commit() {
+  void commit(const std::function<void()>& meanwhile) {
     out_->pair(0, "EOF");
     out_->finish();  // on failure the destructor removes the temporary file
-    if (::fsync(fd_) != 0) fail(errno);
+    if (int err = sync(meanwhile)) fail(err);
     int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) {
@@ -401,8 +661,8 @@ void DxfPairText::pair(int code, std::string_view value) {
   put(code, value);
 }
 
-void DxfPairText::put(int code, std::string_view value) {
-  const std::size_t need = size_ + value.size() + kCodeRoom;
+char* DxfPairText::room(std::size_t n) {
+  const std::size_t need = size_ + n;
   if (need > capacity_) {
     const std::size_t capacity = std::max(need, 2 * capacity_);
     auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
@@ -410,16 +670,40 @@ void DxfPairText::put(int code, std::string_view value) {
     buf_ = std::move(bigger);
     capacity_ = capacity;
   }
-  size_ = static_cast<std::size_t>(put_pair(buf_.get() + size_, code, value) - buf_.get());
+  return buf_.get() + size_;
+}
+
+void DxfPairText::put(int code, std::string_view value) {
+  size_ = static_cast<std::size_t>(put_pair(room(value.size() + kCodeRoom), code, value) - buf_.get());
+}
+
+void DxfPairText::real(int code, double value) {
+  size_ = static_cast<std::size_t>(put_real(room(kNumberRoom), code, value) - buf_.get());
+}
+
+void DxfPairText::point(int code, const double* xyz, int dims) {
+  size_ = static_cast<std::size_t>(put_point(room(3 * kNumberRoom), code, xyz, dims) - buf_.get());
+}
+
+void DxfPairText::integer(int code, std::int64_t value) {
+  size_ = static_cast<std::size_t>(put_integer(room(kNumberRoom), code, value) - buf_.get());
+}
+
+void DxfPairText::handle(int code, std::uint64_t value) {
+  size_ = static_cast<std::size_t>(put_handle(room(kNumberRoom), code, value) - buf_.get());
 }
 
 DxfStreamWriter::DxfStreamWriter(const std::string& path, DxfEncoding enc) : impl_(std::make_unique<Impl>(path, enc)) {}
 DxfStreamWriter::~DxfStreamWriter() = default;
 void DxfStreamWriter::pair(int code, std::string_view value) { impl_->out().pair(code, value); }
+void DxfStreamWriter::real(int code, double value) { impl_->out().real(code, value); }
+void DxfStreamWriter::integer(int code, std::int64_t value) { impl_->out().integer(code, value); }
+void DxfStreamWriter::handle(int code, std::uint64_t value) { impl_->out().handle(code, value); }
+void DxfStreamWriter::point(int code, const double* xyz, int dims) { impl_->out().point(code, xyz, dims); }
 void DxfStreamWriter::record(const DxfRecord& r) { impl_->out().pairs(r.pairs); }
 void DxfStreamWriter::section(const DxfSection& s) { impl_->out().section(s); }
 void DxfStreamWriter::text(std::string_view formatted) { impl_->out().formatted(formatted); }
-void DxfStreamWriter::commit() { impl_->commit(); }
+void DxfStreamWriter::commit(const std::function<void()>& meanwhile) { impl_->commit(meanwhile); }
 
 void write_dxf(const DxfFile& file, const std::string& path) {
   DxfStreamWriter w(path, encoding_of(file));

@@ -27,8 +27,9 @@ void load_into(Drawing& d, cadfiles::DxfFile&& file);
 std::unique_ptr<Drawing> new_drawing(std::uint32_t serial);
 
 cadfiles::DxfFile to_dxf(const Drawing& d, cadfiles::DxfVersion version);
-// Writes through a temporary file; throws cadfiles::DxfError when it cannot.
-void save_drawing(const Drawing& d, const std::string& path,
+// Writes through a temporary file; throws cadfiles::DxfError when it cannot. Answers true when
+// the drawing went out as R2007 (UTF-8) in place of R2000 (see saved_as_r2007()).
+bool save_drawing(const Drawing& d, const std::string& path,
                   cadfiles::DxfVersion version = cadfiles::DxfVersion::R2000);
 
 // The entities that R12 has no type for (and viewports without the view list R12 readers need)

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -59,7 +60,12 @@ bool in(int code, std::initializer_list<int> codes) {
 
 // Groups of the AcDbEntity subclass.
 bool common_entity_code(int code) {
-  return in(code, {6, 8, 48, 60, 62, 67, 92, 160, 284, 310, 347, 370, 390, 410, 420, 430, 440});
+  static constexpr auto kCommon = [] {
+    std::array<bool, 441> common{};
+    for (int c : {6, 8, 48, 60, 62, 67, 92, 160, 284, 310, 347, 370, 390, 410, 420, 430, 440}) common[c] = true;
+    return common;
+  }();
+  return code >= 0 && code < static_cast<int>(kCommon.size()) && kCommon[static_cast<std::size_t>(code)];
 }
 
 const char* record_subclass(std::string_view table) {
@@ -76,10 +82,10 @@ const char* record_subclass(std::string_view table) {
 }
 
 // The subclass markers of an entity, or of a block's begin and end.
-const Subclasses& subclasses_of(const DbObject& o) {
+// t: the row of o's type, nullptr for none.
+const Subclasses& subclasses_of(const DbObject& o, const EntityType* t) {
   static const Subclasses kNone, kBlock{{"AcDbBlockBegin", {}}}, kEndblk{{"AcDbBlockEnd", {}}};
-  if (const EntityType* t = entity_type(o.type))
-    return t->subclasses_by_flags ? t->subclasses_by_flags(o) : t->subclasses;
+  if (t) return t->subclasses_by_flags ? t->subclasses_by_flags(o) : t->subclasses;
   if (o.type == "BLOCK") return kBlock;
   if (o.type == "ENDBLK") return kEndblk;
   return kNone;
@@ -90,12 +96,36 @@ class PairOut {
  public:
   virtual ~PairOut() = default;
   virtual void pair(int code, std::string_view value) = 0;
+  // Numbers, in the texts of format_real() and format_handle(); the streams format them where
+  // they go.
+  virtual void real(int code, double v) {
+    char buf[cadfiles::kNumberChars];
+    pair(code, cadfiles::format_real(v, buf));
+  }
+  virtual void integer(int code, std::int64_t v) {
+    char buf[cadfiles::kNumberChars];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    pair(code, std::string_view(buf, static_cast<std::size_t>(end - buf)));
+  }
+  virtual void handle(int code, std::uint64_t h) {
+    char buf[cadfiles::kNumberChars];
+    pair(code, cadfiles::format_handle(h, buf));
+  }
+  virtual void point(int code, const double* xyz, int dims) {
+    real(code, xyz[0]);
+    real(code + 10, xyz[1]);
+    if (dims == 3) real(code + 20, xyz[2]);
+  }
 };
 
 class StreamOut : public PairOut {
  public:
   explicit StreamOut(cadfiles::DxfStreamWriter& w) : w_(w) {}
   void pair(int code, std::string_view value) override { w_.pair(code, value); }
+  void real(int code, double v) override { w_.real(code, v); }
+  void integer(int code, std::int64_t v) override { w_.integer(code, v); }
+  void handle(int code, std::uint64_t h) override { w_.handle(code, h); }
+  void point(int code, const double* xyz, int dims) override { w_.point(code, xyz, dims); }
 
  private:
   cadfiles::DxfStreamWriter& w_;
@@ -106,6 +136,10 @@ class TextOut : public PairOut {
  public:
   explicit TextOut(cadfiles::DxfEncoding enc) : text(enc) {}
   void pair(int code, std::string_view value) override { text.pair(code, value); }
+  void real(int code, double v) override { text.real(code, v); }
+  void integer(int code, std::int64_t v) override { text.integer(code, v); }
+  void handle(int code, std::uint64_t h) override { text.handle(code, h); }
+  void point(int code, const double* xyz, int dims) override { text.point(code, xyz, dims); }
   cadfiles::DxfPairText text;
 };
 
@@ -201,6 +235,9 @@ class Writer {
     handle_seed_ = d.next_handle();
     if (r12_) number_polyline_parts();
   }
+
+  // True when an R2000 save goes out as R2007 (UTF-8).
+  bool as_r2007() const { return unicode_; }
 
   // The encoding of the file written.
   cadfiles::DxfEncoding file_encoding() const {
@@ -333,21 +370,16 @@ class Writer {
 
   static void put(PairOut& out, const Group& g) {
     check(g);
-    char buf[cadfiles::kNumberChars];
     switch (g.kind) {
       case VKind::Str: out.pair(g.code, g.s); break;
-      case VKind::Real: out.pair(g.code, cadfiles::format_real(g.v[0], buf)); break;
-      case VKind::Int: {
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, g.i);
-        out.pair(g.code, std::string_view(buf, static_cast<std::size_t>(end - buf)));
+      case VKind::Real: out.real(g.code, g.v[0]); break;
+      case VKind::Int: out.integer(g.code, g.i); break;
+      case VKind::Handle: out.handle(g.code, g.hnd()); break;
+      case VKind::Point: {
+        const double xyz[3] = {g.v[0], g.v[1], g.dims == 3 ? g.z() : 0.0};
+        out.point(g.code, xyz, g.dims == 3 ? 3 : 2);
         break;
       }
-      case VKind::Handle: out.pair(g.code, cadfiles::format_handle(g.hnd(), buf)); break;
-      case VKind::Point:
-        out.pair(g.code, cadfiles::format_real(g.v[0], buf));
-        out.pair(g.code + 10, cadfiles::format_real(g.v[1], buf));
-        if (g.dims == 3) out.pair(g.code + 20, cadfiles::format_real(g.z(), buf));
-        break;
       case VKind::None: break;
     }
   }
@@ -386,8 +418,7 @@ class Writer {
   }
 
   void own_handle(const DbObject& o) const {
-    char buf[cadfiles::kNumberChars];
-    pair(o.type == "DIMSTYLE" ? 105 : 5, cadfiles::format_handle(o.handle, buf));
+    out_->handle(o.type.view() == std::string_view("DIMSTYLE") ? 105 : 5, o.handle);
   }
 
   // owner: the handle of the table that holds a table record (0 for other objects).
@@ -457,14 +488,14 @@ class Writer {
       prefix_.push_back(&owner_);
     }
     put_groups(prefix_);
-    if (!r12_) pair(100, "AcDbEntity");
+    if (!r12_) pair(100, std::string_view("AcDbEntity"));  // its length known here
     if (o.cls == ObjClass::Entity) {
       bool has_layer = false;
       for (const Group* g : common_) has_layer = has_layer || g->code == 8;
       if (!has_layer) common_.insert(common_.begin(), &kLayer0);
     }
     put_groups(common_);
-    const Subclasses& subs = subclasses_of(o);
+    const Subclasses& subs = subclasses_of(o, type_row(o));
     if (subs.empty()) {
       put_groups(rest_);
       return;
@@ -487,6 +518,17 @@ class Writer {
       if (!r12_) pair(100, subs[s].name);
       put_groups(parts_[s]);
     }
+  }
+
+  // The row of an object's type. A drawing has a few types and a great many entities: the rows
+  // met are kept by name.
+  const EntityType* type_row(const DbObject& o) {
+    const std::string_view name = o.type.view();
+    for (const auto& [known, row] : type_rows_)
+      if (known == name) return row;
+    const EntityType* row = entity_type(name);
+    if (type_rows_.size() < 16) type_rows_.emplace_back(std::string(name), row);
+    return row;
   }
 
   void xdata(const DbObject& o) const {
@@ -835,6 +877,7 @@ class Writer {
   // Reused by arranged_groups().
   GroupRefs prefix_, common_, rest_;
   std::vector<GroupRefs> parts_;
+  std::vector<std::pair<std::string, const EntityType*>> type_rows_;
   Group owner_;
   GroupFilter keeps_ = nullptr;  // the groups of the record being written that R12 has
   // R12 saves: the first handle of the VERTEX and SEQEND entities a light polyline becomes,
@@ -847,31 +890,15 @@ class Writer {
 
 cadfiles::DxfFile to_dxf(const Drawing& d, DxfVersion version) { return Writer(d, version).run(); }
 
-void save_drawing(const Drawing& d, const std::string& path, DxfVersion version) {
-  // The fingerprint of a large drawing is taken while it is written: both only read it.
-  std::uint64_t state = 0;
-  std::thread fingerprint;
-  if (d.objects.size() >= 100000 && work_threads() > 1) {
-    try {
-      fingerprint = std::thread([&] { state = content_state(d); });
-    } catch (const std::system_error&) {  // taken after the write instead
-    }
-  }
-  struct Join {
-    std::thread& t;
-    ~Join() {
-      if (t.joinable()) t.join();
-    }
-  } join{fingerprint};
+bool save_drawing(const Drawing& d, const std::string& path, DxfVersion version) {
   Writer w(d, version);
   cadfiles::DxfStreamWriter out(path, w.file_encoding());
   w.run(out);
-  out.commit();
-  if (fingerprint.joinable())
-    fingerprint.join();
-  else
-    state = content_state(d);
+  // The fingerprint is taken while the disk makes the file durable, which it only waits for.
+  std::uint64_t state = 0;
+  out.commit([&] { state = content_state(d); });
   d.saved_state = state;
+  return w.as_r2007();
 }
 
 bool saved_as_r2007(const Drawing& d) { return Writer::needs_unicode(d); }

@@ -56,7 +56,13 @@ Host::Host()
   new_drawing();
 }
 
-Host::~Host() { modules_->unload_all(); }
+Host::~Host() {
+  modules_->unload_all();
+  if (keep_drawings_) {
+    static auto* kept = new std::vector<std::unique_ptr<Drawing>>;
+    for (auto& d : drawings_) kept->push_back(std::move(d));
+  }
+}
 
 std::tm Host::now() const { return clock(); }
 

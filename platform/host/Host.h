@@ -75,6 +75,10 @@ class Host {
   // Reads a DXF file into a new current drawing; throws cadfiles::DxfError.
   Drawing& open_drawing(const std::string& path);
   Drawing& adopt(std::unique_ptr<Drawing> d);  // becomes current
+  // For a host that ends with the process: its drawings are then not freed object by object
+  // (a tenth of a second for a million entities) but left to go with the process's memory.
+  // They stay reachable, so that a leak checker does not count them.
+  void keep_drawings_to_exit() { keep_drawings_ = true; }
   // Serials stay unique across sessions, so that nothing kept for a drawing of an ended session
   // is taken for a drawing of a new one.
   std::uint32_t next_serial();
@@ -150,6 +154,7 @@ class Host {
 
  private:
   std::vector<std::unique_ptr<Drawing>> drawings_;
+  bool keep_drawings_ = false;
   Drawing* current_ = nullptr;
   int untitled_ = 0;
   std::unordered_map<long, SelectionSet> sets_;

@@ -237,8 +237,7 @@ int main(int argc, char** argv) {
       const std::string save = host::drawing_to_save(host::map_path(o.save));
       if (save != host::map_path(o.save))
         std::cerr << "cadhost: DWG drawings are not written: " << o.save << " is saved as DXF, " << save << "\n";
-      host::save_drawing(h.drawing(), save, o.r12 ? cadfiles::DxfVersion::R12 : cadfiles::DxfVersion::R2000);
-      if (!o.r12 && host::saved_as_r2007(h.drawing()))
+      if (host::save_drawing(h.drawing(), save, o.r12 ? cadfiles::DxfVersion::R12 : cadfiles::DxfVersion::R2000))
         std::cerr << "cadhost: " << o.save
                   << " is written as DXF R2007 (UTF-8): a text holds what no code page keeps\n";
       const std::string lost = o.r12 ? host::left_out_of_r12(h.drawing()) : std::string();
@@ -266,5 +265,6 @@ int main(int argc, char** argv) {
   if (!o.transcript.empty() && !write_text(o.transcript, h.transcript.text()))
     std::cerr << "cadhost: cannot write " << o.transcript << "\n";
   h.modules().unload_all();
+  h.keep_drawings_to_exit();  // the process ends here
   return status;
 }

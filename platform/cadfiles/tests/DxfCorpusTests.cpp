@@ -195,7 +195,10 @@ TEST(DxfCorpus, OtherProgramsFilesComeBackWhole) {
   EXPECT_EQ(slurp(temp("r12-viewport.dxf")).find("VIEWPORT\r\n"), std::string::npos);
   // The emoji is kept: the drawing is written as UTF-8 under R2007's version tag, or escaped for R12.
   auto d = host::load_drawing(temp("r12-emoji_r2018.dxf"), 1);
-  host::save_drawing(*d, temp("again.dxf"));
+  EXPECT_TRUE(host::save_drawing(*d, temp("again.dxf")));  // the save tells, as saved_as_r2007() does
+  EXPECT_TRUE(host::saved_as_r2007(*d));
+  EXPECT_FALSE(host::save_drawing(*d, temp("again-r12.dxf"), cadfiles::DxfVersion::R12));
+  EXPECT_FALSE(host::save_drawing(*host::load_drawing(MV_TEST_DATA_DIR "/viewport.dxf", 1), temp("again-plain.dxf")));
   EXPECT_NE(ezdxf_list(temp("again.dxf")).find("version AC1021"), std::string::npos);
   EXPECT_NE(ezdxf_list(temp("again.dxf")).find("text 30 \"Rohr 😀 ü \\\\U+00FC\""), std::string::npos);
 }

@@ -1,6 +1,8 @@
 // The paths that only large files take: text written in several buffers by a thread of its own
 // (directly to the disk where the file system allows it), and their failures.
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <charconv>
@@ -27,6 +29,31 @@ std::string slurp(const std::string& path) {
   ss << in.rdbuf();
   return ss.str();
 }
+
+// While it lives, this thread may run on one processor only, as under taskset: a file is then
+// written by kernel requests rather than by a thread of its own.
+class OneProcessor {
+ public:
+  explicit OneProcessor(bool on) : on_(on) {
+    if (!on_) return;
+    EXPECT_EQ(sched_getaffinity(0, sizeof all_, &all_), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+      if (CPU_ISSET(c, &all_)) {
+        CPU_SET(c, &one);
+        break;
+      }
+    EXPECT_EQ(pthread_setaffinity_np(pthread_self(), sizeof one, &one), 0);
+  }
+  ~OneProcessor() {
+    if (on_) pthread_setaffinity_np(pthread_self(), sizeof all_, &all_);
+  }
+
+ private:
+  bool on_;
+  cpu_set_t all_{};
+};
 
 // Some megabytes of records of uneven sizes, so that buffers end inside a line and a block, and
 // one value longer than a whole buffer.
@@ -149,19 +176,23 @@ TEST(DxfLargeRead, RunsReadOnOtherThreadsGiveTheSameRecords) {
 
 // The file on disk holds exactly the text made in memory, whatever the sizes of the pieces it
 // went out in: the carried bytes of an unfinished block, the long value across buffers, the last
-// part written the ordinary way. Written twice over the same path, the second write replaces the
-// first whole.
+// part written the ordinary way, the room taken ahead of kernel requests (one processor) and
+// given back. Written over the same path, each write replaces the one before whole.
 TEST(DxfLargeWrite, FileHoldsExactlyTheTextMadeInMemory) {
   const std::string path = ::testing::TempDir() + "/speed-large.dxf";
-  for (std::size_t bytes : {std::size_t(4) << 20, std::size_t(23) << 20}) {
-    const DxfFile f = large_file(bytes);
-    const std::string want = format_dxf(f);
-    write_dxf(f, path);
-    const std::string got = slurp(path);
-    ASSERT_EQ(got.size(), want.size()) << bytes;
-    EXPECT_TRUE(got == want) << "first difference at byte "
-                             << std::mismatch(got.begin(), got.end(), want.begin()).first - got.begin();
-  }
+  for (bool one : {false, true})
+    for (std::size_t bytes : {std::size_t(4) << 20, std::size_t(40) << 20, std::size_t(23) << 20}) {
+      const DxfFile f = large_file(bytes);
+      const std::string want = format_dxf(f);
+      {
+        OneProcessor pin(one);
+        write_dxf(f, path);
+      }
+      const std::string got = slurp(path);
+      ASSERT_EQ(got.size(), want.size()) << bytes << (one ? " on one processor" : "");
+      EXPECT_TRUE(got == want) << "first difference at byte "
+                               << std::mismatch(got.begin(), got.end(), want.begin()).first - got.begin();
+    }
   // And it reads back as the records written.
   DxfReadLimits limits;
   limits.max_line_bytes = std::size_t(8) << 20;
@@ -172,7 +203,7 @@ TEST(DxfLargeWrite, FileHoldsExactlyTheTextMadeInMemory) {
 
 // A write that fails while later buffers are being filled (here: a file size limit, as a full
 // disk would) is reported, and the old file stays as it was with no temporary file left beside it.
-TEST(DxfLargeWrite, FailedWriteLeavesTheOldFile) {
+static void failed_write_leaves_the_old_file() {
   const std::string folder = ::testing::TempDir() + "/speed-fail";
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
@@ -201,6 +232,85 @@ TEST(DxfLargeWrite, FailedWriteLeavesTheOldFile) {
   EXPECT_EQ(slurp(path), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
   std::filesystem::remove_all(folder);
+}
+
+TEST(DxfLargeWrite, FailedWriteLeavesTheOldFile) {
+  for (bool one : {false, true}) {
+    SCOPED_TRACE(one ? "one processor" : "all processors");
+    OneProcessor pin(one);
+    failed_write_leaves_the_old_file();
+  }
+}
+
+// Numbers formatted where they go (in the file's buffers, or in a part's text made on another
+// thread) give the bytes their texts give as pairs, across the ends of buffers; the work handed to
+// commit() runs before the file is in place, and when it fails the old file stays, with no
+// temporary file beside it.
+static void numbers_in_place_and_work_while_syncing() {
+  const std::string folder = ::testing::TempDir() + "/speed-numbers";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/numbers.dxf";
+  std::mt19937_64 rng(11);
+  DxfFile want;
+  want.sections.push_back({"ENTITIES", {}, {}});
+  DxfRecord& r = want.sections[0].records.emplace_back();
+  {
+    DxfStreamWriter w(path, DxfEncoding::Utf8);
+    DxfPairText part(DxfEncoding::Utf8);
+    w.pair(0, "SECTION");
+    w.pair(2, "ENTITIES");
+    for (int i = 0; i < 150000; ++i) {  // some 9 MB: several buffers
+      const int code = static_cast<int>(rng() % 1100) - 10;
+      const std::uint64_t b = rng();
+      double x;
+      std::memcpy(&x, &b, sizeof x);
+      if (!std::isfinite(x) || i % 3 == 0)
+        x = static_cast<double>(static_cast<std::int64_t>(b % 2000001) - 1000000) / 8;
+      const auto n = static_cast<std::int64_t>(b) >> (b % 64);
+      const std::uint64_t h = b >> (b % 64);
+      w.real(code, x);
+      w.integer(code, n);
+      part.handle(code, h);
+      w.text(part.text());
+      part.clear();
+      r.pairs.push_back({code, format_real(x)});
+      r.pairs.push_back({code, std::to_string(n)});
+      r.pairs.push_back({code, format_handle(h)});
+    }
+    w.pair(0, "ENDSEC");
+    bool ran = false;
+    w.commit([&] {
+      ran = true;
+      EXPECT_FALSE(std::filesystem::exists(path));  // not in place before the work is done
+    });
+    EXPECT_TRUE(ran);
+  }
+  const std::string expected = format_dxf(want), got = slurp(path);
+  ASSERT_EQ(got.size(), expected.size());
+  EXPECT_TRUE(got == expected) << "first difference at byte "
+                               << std::mismatch(got.begin(), got.end(), expected.begin()).first - got.begin();
+
+  // The work fails: the file written before stays as it was.
+  try {
+    DxfStreamWriter w(path, DxfEncoding::Utf8);
+    for (int i = 0; i < 400000; ++i) w.real(10, i / 4.0);  // some buffers: the kernel syncs them
+    w.commit([] { throw std::runtime_error("no fingerprint"); });
+    ADD_FAILURE() << "the failure was not passed on";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "no fingerprint");
+  }
+  EXPECT_TRUE(slurp(path) == got);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(DxfLargeWrite, NumbersInPlaceAndWorkWhileSyncing) {
+  for (bool one : {false, true}) {
+    SCOPED_TRACE(one ? "one processor" : "all processors");
+    OneProcessor pin(one);
+    numbers_in_place_and_work_while_syncing();
+  }
 }
 
 // Numbers are read and written by quick paths for plain decimals. Both must give exactly what the
@@ -261,12 +371,18 @@ TEST(DxfNumbers, QuickPathsAgreeWithTheStandardConversions) {
   for (double v : values)
     for (double x : {v, -v}) {
       const std::string text = format_real(x), want = reference_text(x);
+      char buf[kNumberChars];
+      const std::string in_place(buf, write_real(x, buf));  // the writers' own path
       const auto back = parse_real(text);
-      if (text != want || !back || bits(*back) != bits(x == 0 ? 0.0 : x)) {
-        if (++wrong <= 10) ADD_FAILURE() << "value " << want << " written as " << text;
+      if (text != want || in_place != want || !back || bits(*back) != bits(x == 0 ? 0.0 : x)) {
+        if (++wrong <= 10) ADD_FAILURE() << "value " << want << " written as " << text << " and " << in_place;
       }
     }
   EXPECT_EQ(wrong, 0);
+  for (double x : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+    char buf[kNumberChars];
+    EXPECT_EQ(std::string(buf, write_real(x, buf)), format_real(x));
+  }
 
   // Reading: texts of every shape the quick path takes or leaves to the general one.
   std::vector<std::string> texts = {"0",
