@@ -36,15 +36,18 @@ constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8
 // any other value. Such a value is m / 10^d for the smallest d: no decimal of fewer digits lies
 // within its rounding interval (which is narrower than 10^-d), so m's digits are its shortest
 // digits, written in fixed form where that is not longer than the exponent form (the form
-// to_chars chooses; on a tie, fixed).
+// to_chars chooses; on a tie, fixed), a whole number with ".0". The rounding is done in
+// registers: adding 2^52 to a value in [0, 2^50) and taking it away again rounds it to an integer
+// as nearbyint() does (in the same rounding mode), without the call that keeps the
+// floating-point flags; a whole number is told without a division. Writers make millions.
 std::size_t short_decimal(double v, char* buf) {
   const bool negative = v < 0;
   const double a = negative ? -v : v;
   for (int d = 0; d <= 6; ++d) {
     const double scaled = a * kPow10[d];
     if (!(scaled < 0x1p50)) return 0;
-    const double r = std::nearbyint(scaled);
-    if (r / kPow10[d] != a) continue;
+    const double r = (scaled + 0x1p52) - 0x1p52;  // not folded: the sum is rounded
+    if (d == 0 ? r != a : r / kPow10[d] != a) continue;
     char digits[20];
     auto [end, ec] = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(r));
     const int n = static_cast<int>(end - digits);
@@ -59,7 +62,10 @@ std::size_t short_decimal(double v, char* buf) {
     if (negative) *p++ = '-';
     if (d == 0) {
       std::memcpy(p, digits, static_cast<std::size_t>(n));
-      return static_cast<std::size_t>(p + n - buf);
+      p += n;
+      *p++ = '.';
+      *p++ = '0';
+      return static_cast<std::size_t>(p - buf);
     }
     if (n > d) {
       std::memcpy(p, digits, static_cast<std::size_t>(n - d));
@@ -140,13 +146,7 @@ std::string_view format_real(double v, char* buf) {
   if (std::isnan(v)) return "nan";
   if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
   if (v == 0) v = 0;  // no "-0.0"
-  if (std::size_t n = short_decimal(v, buf)) {
-    if (std::memchr(buf, '.', n) == nullptr) {
-      buf[n++] = '.';
-      buf[n++] = '0';
-    }
-    return {buf, n};
-  }
+  if (std::size_t n = short_decimal(v, buf)) return {buf, n};
   auto [p, ec] = std::to_chars(buf, buf + kNumberChars - 2, v);
   std::string_view s(buf, static_cast<std::size_t>(p - buf));
   if (s.find_first_of(".en") == std::string_view::npos) {
@@ -173,61 +173,8 @@ std::string format_handle(std::uint64_t h) {
   return std::string(format_handle(h, buf));
 }
 
-namespace {
-
-// short_decimal() with the rounding done in registers: adding 2^52 to a value in [0, 2^50) and
-// taking it away again rounds it to an integer as nearbyint() does (in the same rounding mode),
-// without the call that keeps the floating-point flags; a whole number is told without a
-// division, and gets the ".0" that format_real() adds. The text is the same.
-std::size_t short_decimal_inline(double v, char* buf) {
-  const bool negative = v < 0;
-  const double a = negative ? -v : v;
-  for (int d = 0; d <= 6; ++d) {
-    const double scaled = a * kPow10[d];
-    if (!(scaled < 0x1p50)) return 0;
-    const double r = (scaled + 0x1p52) - 0x1p52;  // not folded: the sum is rounded
-    if (d == 0 ? r != a : r / kPow10[d] != a) continue;
-    char digits[20];
-    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(r));
-    const int n = static_cast<int>(end - digits);
-    int significant = n;
-    while (significant > 1 && digits[significant - 1] == '0') --significant;
-    const int exponent = r == 0 ? 0 : n - 1 - d;
-    const int exponent_digits = exponent >= 100 || exponent <= -100 ? 3 : 2;
-    const int scientific = (significant == 1 ? 1 : significant + 1) + 2 + exponent_digits;
-    const int fixed = d == 0 ? n : n > d ? n + 1 : d + 2;
-    if (fixed > scientific) return 0;
-    char* p = buf;
-    if (negative) *p++ = '-';
-    if (d == 0) {
-      std::memcpy(p, digits, static_cast<std::size_t>(n));
-      p += n;
-      *p++ = '.';
-      *p++ = '0';
-      return static_cast<std::size_t>(p - buf);
-    }
-    if (n > d) {
-      std::memcpy(p, digits, static_cast<std::size_t>(n - d));
-      p += n - d;
-      *p++ = '.';
-      std::memcpy(p, digits + (n - d), static_cast<std::size_t>(d));
-      return static_cast<std::size_t>(p + d - buf);
-    }
-    *p++ = '0';
-    *p++ = '.';
-    for (int z = n; z < d; ++z) *p++ = '0';
-    std::memcpy(p, digits, static_cast<std::size_t>(n));
-    return static_cast<std::size_t>(p + n - buf);
-  }
-  return 0;
-}
-
-}  // namespace
 
 char* write_real(double v, char* to) {
-  if (v == 0) v = 0;  // no "-0.0"
-  if (std::isfinite(v))
-    if (std::size_t n = short_decimal_inline(v, to)) return to + n;
   const std::string_view text = format_real(v, to);
   if (text.data() != to) std::memcpy(to, text.data(), text.size());  // "nan", "inf"
   return to + text.size();
