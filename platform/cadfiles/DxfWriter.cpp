@@ -258,10 +258,14 @@ class FileSink {
     at_ += n;
   }
 
-  // As write_all(), at a place in the file.
-  int write_at(const char* p, std::size_t left, std::uint64_t at) {
+  // Answers errno, 0 when all went out: at the file's own position, or at a place in the file
+  // with write_at(). A file system that refuses a direct write is written the ordinary way from
+  // there on.
+  int write_at(const char* p, std::size_t left, std::uint64_t at) { return put(p, left, &at); }
+  int write_all(const char* p, std::size_t left) { return put(p, left, nullptr); }
+  int put(const char* p, std::size_t left, std::uint64_t* at) {
     while (left > 0) {
-      ssize_t n = ::pwrite(fd_, p, left, static_cast<off_t>(at));
+      ssize_t n = at ? ::pwrite(fd_, p, left, static_cast<off_t>(*at)) : ::write(fd_, p, left);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0 && errno == EINVAL && direct_ && set_direct(false)) {
         direct_ = false;
@@ -269,24 +273,7 @@ class FileSink {
       }
       if (n <= 0) return n < 0 ? errno : EIO;
       p += n;
-      at += static_cast<std::uint64_t>(n);
-      left -= static_cast<std::size_t>(n);
-    }
-    return 0;
-  }
-
-  // Answers errno, 0 when all went out. A file system that refuses a direct write is written
-  // the ordinary way from there on.
-  int write_all(const char* p, std::size_t left) {
-    while (left > 0) {
-      ssize_t n = ::write(fd_, p, left);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0 && errno == EINVAL && direct_ && set_direct(false)) {
-        direct_ = false;
-        continue;
-      }
-      if (n <= 0) return n < 0 ? errno : EIO;
-      p += n;
+      if (at) *at += static_cast<std::uint64_t>(n);
       left -= static_cast<std::size_t>(n);
     }
     return 0;

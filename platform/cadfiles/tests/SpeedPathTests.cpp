@@ -55,6 +55,15 @@ class OneProcessor {
   cpu_set_t all_{};
 };
 
+// Runs the check with every processor the test may use, then pinned to one of them.
+void on_all_processors_and_on_one(void (*check)()) {
+  for (bool one : {false, true}) {
+    SCOPED_TRACE(one ? "one processor" : "all processors");
+    OneProcessor pin(one);
+    check();
+  }
+}
+
 // Some megabytes of records of uneven sizes, so that buffers end inside a line and a block, and
 // one value longer than a whole buffer.
 DxfFile large_file(std::size_t bytes) {
@@ -235,11 +244,7 @@ static void failed_write_leaves_the_old_file() {
 }
 
 TEST(DxfLargeWrite, FailedWriteLeavesTheOldFile) {
-  for (bool one : {false, true}) {
-    SCOPED_TRACE(one ? "one processor" : "all processors");
-    OneProcessor pin(one);
-    failed_write_leaves_the_old_file();
-  }
+  on_all_processors_and_on_one(failed_write_leaves_the_old_file);
 }
 
 // Numbers formatted where they go (in the file's buffers, or in a part's text made on another
@@ -306,11 +311,7 @@ static void numbers_in_place_and_work_while_syncing() {
 }
 
 TEST(DxfLargeWrite, NumbersInPlaceAndWorkWhileSyncing) {
-  for (bool one : {false, true}) {
-    SCOPED_TRACE(one ? "one processor" : "all processors");
-    OneProcessor pin(one);
-    numbers_in_place_and_work_while_syncing();
-  }
+  on_all_processors_and_on_one(numbers_in_place_and_work_while_syncing);
 }
 
 // Numbers are read and written by quick paths for plain decimals. Both must give exactly what the
