@@ -92,7 +92,7 @@ inline constexpr double kExactPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 
 // drawing. Their digits read as an integer and divided once by a power of ten give the correctly
 // rounded value, the one from_chars gives: both operands are exact doubles and the division
 // rounds once. False for anything else (more digits, exponents, blanks, other text).
-inline bool plain_decimal(std::string_view t, double& out) {
+[[gnu::always_inline]] inline bool plain_decimal(std::string_view t, double& out) {
   const char* p = t.data();
   const char* const end = p + t.size();
   const bool negative = p != end && *p == '-';
