@@ -333,7 +333,9 @@ class TStoppableReceiver : public cadfiles::DxfReceiver {
   }
   void record(DxfRecord& R, std::uint64_t) override {
     if (FStop && FStop()) throw EDXFLoadBroken(gui::Translate("Loading was broken off"));
-    FCurrent->records.push_back(R);
+    cadfiles::DxfRecord& Kept = FCurrent->records.emplace_back();  // its pairs, not the reader's numbers
+    Kept.pairs = R.pairs;
+    Kept.line = R.line;
   }
   void section(cadfiles::DxfSection&& S) override {
     if (FCurrent && FCurrent->name == S.name && S.records.empty()) {

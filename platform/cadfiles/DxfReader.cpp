@@ -744,10 +744,13 @@ class Parser {
     std::size_t n = 0;
     bool open = false;
     const std::uint64_t from = lex.consumed();
+    std::size_t have = r.pairs.size();  // pairs in the buffer, each with its number
+    r.numbers.resize(have);
     auto add = [&](int code, std::uint64_t number) -> std::string& {
-      if (n == r.pairs.size()) {
+      if (n == have) {
         r.pairs.emplace_back();
         r.numbers.emplace_back();
+        ++have;
       }
       r.numbers[n] = number;
       DxfPair& at = r.pairs[n++];
@@ -760,12 +763,19 @@ class Parser {
       r.pairs.resize(n);
       r.numbers.resize(n);
       n = 0;
-      if (to) return to->record(r, lex.bytes_left());
-      if (batch) return batch->record(r);
-      DxfRecord& kept = s.records.emplace_back();
-      kept.line = r.line;
-      kept.pairs.reserve(r.pairs.size());
-      for (DxfPair& q : r.pairs) kept.pairs.push_back({q.code, std::move(q.value)});
+      if (to) {
+        to->record(r, lex.bytes_left());
+      } else if (batch) {
+        batch->record(r);
+      } else {
+        DxfRecord& kept = s.records.emplace_back();
+        kept.line = r.line;
+        kept.pairs.reserve(r.pairs.size());
+        for (DxfPair& q : r.pairs) kept.pairs.push_back({q.code, std::move(q.value)});
+      }
+      // The receiver may have taken the buffer's pairs away.
+      have = r.pairs.size();
+      r.numbers.resize(have);
     };
     RawPair p;
     for (;;) {
