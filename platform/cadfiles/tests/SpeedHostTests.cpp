@@ -2,8 +2,6 @@
 // memory faulted in ahead, written in several buffers straight to the disk, its fingerprint taken
 // while it is written. Read and written again, it gives the same bytes, and ezdxf reads them.
 #include <gtest/gtest.h>
-#include <pthread.h>
-#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +21,7 @@
 #include "host/DrawingIo.h"
 #include "host/Parallel.h"
 #include "system/Processors.h"
+#include "testing/OneProcessor.h"
 #include "testing/RunCommand.h"
 
 namespace {
@@ -121,21 +120,16 @@ TEST(DxfLargeDrawing, ReadAndWrittenAgainGivesTheSameBytesForEzdxf) {
 
   // Allowed one processor (as under taskset), the process reads and writes on this thread alone,
   // to the same bytes.
-  cpu_set_t all, one;
-  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
-  CPU_ZERO(&one);
-  for (int c = 0; c < CPU_SETSIZE; ++c)
-    if (CPU_ISSET(c, &all)) {
-      CPU_SET(c, &one);
-      break;
-    }
-  ASSERT_EQ(pthread_setaffinity_np(pthread_self(), sizeof one, &one), 0);
-  EXPECT_EQ(sys::UsableProcessors(), 1u);
-  EXPECT_EQ(host::work_threads(), 1u);
+  const unsigned all = sys::UsableProcessors();
   const std::string third = folder + "/third.dxf";
-  EXPECT_EQ(threads_started([&] { host::save_drawing(*host::load_drawing(second, 3), third); }), 0u);
-  ASSERT_EQ(pthread_setaffinity_np(pthread_self(), sizeof all, &all), 0);
-  EXPECT_EQ(sys::UsableProcessors(), static_cast<unsigned>(CPU_COUNT(&all)));
+  {
+    testing_support::OneProcessor pin;
+    ASSERT_TRUE(pin.pinned());
+    EXPECT_EQ(sys::UsableProcessors(), 1u);
+    EXPECT_EQ(host::work_threads(), 1u);
+    EXPECT_EQ(threads_started([&] { host::save_drawing(*host::load_drawing(second, 3), third); }), 0u);
+  }
+  EXPECT_EQ(sys::UsableProcessors(), all);
   EXPECT_TRUE(slurp(third) == slurp(second));
 
   // ezdxf: the counts of each type, and the points of the last line and polyline worked out

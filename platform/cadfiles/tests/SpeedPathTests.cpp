@@ -1,8 +1,6 @@
 // The paths that only large files take: text written in several buffers by a thread of its own
 // (directly to the disk where the file system allows it), and their failures.
 #include <gtest/gtest.h>
-#include <pthread.h>
-#include <sched.h>
 #include <sys/resource.h>
 
 #include <charconv>
@@ -18,6 +16,7 @@
 #include "cadfiles/DxfCodes.h"
 #include "cadfiles/DxfReader.h"
 #include "cadfiles/DxfWriter.h"
+#include "testing/OneProcessor.h"
 
 using namespace cadfiles;
 
@@ -30,36 +29,12 @@ std::string slurp(const std::string& path) {
   return ss.str();
 }
 
-// While it lives, this thread may run on one processor only, as under taskset: a file is then
-// written by kernel requests rather than by a thread of its own.
-class OneProcessor {
- public:
-  explicit OneProcessor(bool on) : on_(on) {
-    if (!on_) return;
-    EXPECT_EQ(sched_getaffinity(0, sizeof all_, &all_), 0);
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    for (int c = 0; c < CPU_SETSIZE; ++c)
-      if (CPU_ISSET(c, &all_)) {
-        CPU_SET(c, &one);
-        break;
-      }
-    EXPECT_EQ(pthread_setaffinity_np(pthread_self(), sizeof one, &one), 0);
-  }
-  ~OneProcessor() {
-    if (on_) pthread_setaffinity_np(pthread_self(), sizeof all_, &all_);
-  }
-
- private:
-  bool on_;
-  cpu_set_t all_{};
-};
-
 // Runs the check with every processor the test may use, then pinned to one of them.
 void on_all_processors_and_on_one(void (*check)()) {
   for (bool one : {false, true}) {
     SCOPED_TRACE(one ? "one processor" : "all processors");
-    OneProcessor pin(one);
+    testing_support::OneProcessor pin(one);
+    EXPECT_EQ(pin.pinned(), one);
     check();
   }
 }
@@ -194,7 +169,7 @@ TEST(DxfLargeWrite, FileHoldsExactlyTheTextMadeInMemory) {
       const DxfFile f = large_file(bytes);
       const std::string want = format_dxf(f);
       {
-        OneProcessor pin(one);
+        testing_support::OneProcessor pin(one);
         write_dxf(f, path);
       }
       const std::string got = slurp(path);
@@ -243,9 +218,7 @@ static void failed_write_leaves_the_old_file() {
   std::filesystem::remove_all(folder);
 }
 
-TEST(DxfLargeWrite, FailedWriteLeavesTheOldFile) {
-  on_all_processors_and_on_one(failed_write_leaves_the_old_file);
-}
+TEST(DxfLargeWrite, FailedWriteLeavesTheOldFile) { on_all_processors_and_on_one(failed_write_leaves_the_old_file); }
 
 // Numbers formatted where they go (in the file's buffers, or in a part's text made on another
 // thread) give the bytes their texts give as pairs, across the ends of buffers; the work handed to
