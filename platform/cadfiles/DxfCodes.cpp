@@ -85,43 +85,16 @@ std::size_t short_decimal(double v, char* buf) {
 
 }  // namespace
 
-static std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
 std::optional<double> parse_real(std::string_view text) {
   double v = 0;
   if (detail::plain_decimal(text, v)) return v;  // most numbers, which have no blanks about them
-  text = trim(text);
+  text = detail::trim_blanks(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
   if (detail::plain_decimal(text, v)) return v;
   auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
   return v;
-}
-
-bool is_finite_real(std::string_view text) {
-  text = trim(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  // Up to 15 digits and one point, after an optional minus: what plain_decimal() reads.
-  std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
-  int digits = 0;
-  bool point = false, plain = i < text.size();
-  for (; plain && i < text.size(); ++i) {
-    const char c = text[i];
-    if (c >= '0' && c <= '9')
-      plain = ++digits <= 15;
-    else if (c == '.' && !point)
-      point = true;
-    else
-      plain = false;
-  }
-  if (plain && digits > 0) return true;
-  const auto v = parse_real(text);
-  return v && std::isfinite(*v);
 }
 
 std::optional<std::int64_t> parse_integer(std::string_view text) {
@@ -132,7 +105,7 @@ std::optional<std::int64_t> parse_integer(std::string_view text) {
     for (; i < text.size() && static_cast<unsigned char>(text[i] - '0') < 10; ++i) v = v * 10 + (text[i] - '0');
     if (i == text.size()) return v;
   }
-  text = trim(text);
+  text = detail::trim_blanks(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
   std::int64_t v = 0;

@@ -85,6 +85,13 @@ constexpr bool is_point_code(int code) {
 }
 
 namespace detail {
+// The text without the blanks and tabs about it.
+constexpr std::string_view trim_blanks(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
 inline constexpr double kExactPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
@@ -117,15 +124,11 @@ inline constexpr double kExactPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 
 
 // Numbers as DXF holds them. Parsing accepts surrounding blanks and nothing else.
 std::optional<double> parse_real(std::string_view text);
-// Whether the text reads as a finite number, as parse_real would read it: a plain decimal is
-// told by its characters alone, without the conversion.
-bool is_finite_real(std::string_view text);
 std::optional<std::int64_t> parse_integer(std::string_view text);
 // Read for every object of a drawing, and for every reference: kept where it can be made in
 // place. Hexadecimal digits of either case, at most 16 of them, blanks about them allowed.
 inline std::optional<std::uint64_t> parse_handle(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  text = detail::trim_blanks(text);
   if (text.empty() || text.size() > 16) return std::nullopt;
   std::uint64_t v = 0;
   for (char c : text) {

@@ -480,11 +480,7 @@ class Lexer {
     return true;
   }
 
-  static std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-  }
+  static std::string_view trim(std::string_view s) { return detail::trim_blanks(s); }
   Source& src_;
   const DxfReadLimits& limits_;
   std::size_t pos_ = 0;  // in the source's window

@@ -181,7 +181,7 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
     const std::string& t = r.type();
     char buf[32];
     if (t.size() <= sizeof buf) {
-      for (std::size_t k = 0; k < t.size(); ++k) buf[k] = t[k] >= 'a' && t[k] <= 'z' ? static_cast<char>(t[k] - 32) : t[k];
+      for (std::size_t k = 0; k < t.size(); ++k) buf[k] = upper_char(t[k]);
       o.type = std::string_view(buf, t.size());
     } else {
       o.type = upper(t);

@@ -9,6 +9,8 @@
 
 namespace host {
 
+// An ASCII letter in upper case; any other byte as it is.
+constexpr char upper_char(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 std::string upper(std::string_view s);
 std::string lower(std::string_view s);
 bool iequals(std::string_view a, std::string_view b);

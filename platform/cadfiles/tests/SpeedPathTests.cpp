@@ -401,9 +401,6 @@ TEST(DxfNumbers, QuickPathsAgreeWithTheStandardConversions) {
     if (ok != got.has_value() || (ok && bits(*got) != bits(want))) {
       if (++wrong <= 10) ADD_FAILURE() << "\"" << t << "\" read as " << (got ? reference_text(*got) : "nothing");
     }
-    // The reader's check without the conversion agrees with it (values beyond a double are no
-    // finite number).
-    if (is_finite_real(t) != (ok && std::isfinite(want)) && ++wrong <= 10) ADD_FAILURE() << "\"" << t << "\" checked";
   }
   EXPECT_EQ(wrong, 0);
 }
