@@ -156,9 +156,11 @@ TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   // What failed is a module command that was cancelled or found nothing to work on, and said so;
   // no host command the module ran failed.
   std::istringstream log(r.log);
-  for (std::string line; std::getline(log, line);)
-    if (line.find("failed") != std::string::npos)
+  for (std::string line; std::getline(log, line);) {
+    if (line.find("failed") != std::string::npos) {
       EXPECT_NE(line.find(": zeltfloor.so reported that c:"), std::string::npos) << line;
+    }
+  }
 }
 
 namespace {
