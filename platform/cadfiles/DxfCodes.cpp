@@ -31,6 +31,33 @@ namespace {
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// The decimal digits of pairs of digits, "00" to "99".
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int k = 0; k < 100; ++k) {
+    pairs[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
+    pairs[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
+  }
+  return pairs;
+}();
+
+// u's decimal digits, written two at a time so that they end at `end`; answers where they begin.
+char* digits_before(std::uint64_t u, char* end) {
+  while (u >= 100) {
+    const std::uint64_t q = u / 100;  // a multiplication: the divisor is a constant
+    end -= 2;
+    std::memcpy(end, kDigitPairs.data() + 2 * (u - q * 100), 2);
+    u = q;
+  }
+  if (u >= 10) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs.data() + 2 * u, 2);
+  } else {
+    *--end = static_cast<char>('0' + u);
+  }
+  return end;
+}
+
 // The shortest text of a finite value that is a decimal of at most six places and below 2^50
 // once scaled by them (coordinates, sizes, angles), made without the general algorithm; 0 for
 // any other value. Such a value is m / 10^d for the smallest d: no decimal of fewer digits lies
@@ -39,7 +66,9 @@ constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8
 // to_chars chooses; on a tie, fixed), a whole number with ".0". The rounding is done in
 // registers: adding 2^52 to a value in [0, 2^50) and taking it away again rounds it to an integer
 // as nearbyint() does (in the same rounding mode), without the call that keeps the
-// floating-point flags; a whole number is told without a division. Writers make millions.
+// floating-point flags; a whole number is told without a division. Writers make millions, so the
+// parts of the text are moved in words of fixed size: buf has kNumberChars bytes of room, more
+// than the longest text and the bytes such a word writes past it.
 std::size_t short_decimal(double v, char* buf) {
   const bool negative = v < 0;
   const double a = negative ? -v : v;
@@ -48,36 +77,43 @@ std::size_t short_decimal(double v, char* buf) {
     if (!(scaled < 0x1p50)) return 0;
     const double r = (scaled + 0x1p52) - 0x1p52;  // not folded: the sum is rounded
     if (d == 0 ? r != a : r / kPow10[d] != a) continue;
-    char digits[20];
-    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(r));
-    const int n = static_cast<int>(end - digits);
-    int significant = n;
-    while (significant > 1 && digits[significant - 1] == '0') --significant;
-    const int exponent = r == 0 ? 0 : n - 1 - d;
-    const int exponent_digits = exponent >= 100 || exponent <= -100 ? 3 : 2;
-    const int scientific = (significant == 1 ? 1 : significant + 1) + 2 + exponent_digits;
+    // m < 2^50 has at most 16 digits; the room after them lets a word of 16 be read at their start.
+    char digits[40];
+    char* const end = digits + 24;
+    const char* const first = digits_before(static_cast<std::uint64_t>(r), end);
+    const int n = static_cast<int>(end - first);
     const int fixed = d == 0 ? n : n > d ? n + 1 : d + 2;
-    if (fixed > scientific) return 0;
+    // The exponent form takes at least five characters ("1e+06"): only a longer fixed form can
+    // lose to it.
+    if (fixed > 5) {
+      int significant = n;
+      while (significant > 1 && first[significant - 1] == '0') --significant;
+      const int exponent = r == 0 ? 0 : n - 1 - d;
+      const int exponent_digits = exponent >= 100 || exponent <= -100 ? 3 : 2;
+      const int scientific = (significant == 1 ? 1 : significant + 1) + 2 + exponent_digits;
+      if (fixed > scientific) return 0;
+    }
     char* p = buf;
     if (negative) *p++ = '-';
     if (d == 0) {
-      std::memcpy(p, digits, static_cast<std::size_t>(n));
+      std::memcpy(p, first, 16);
       p += n;
       *p++ = '.';
       *p++ = '0';
       return static_cast<std::size_t>(p - buf);
     }
     if (n > d) {
-      std::memcpy(p, digits, static_cast<std::size_t>(n - d));
+      std::memcpy(p, first, 16);
       p += n - d;
       *p++ = '.';
-      std::memcpy(p, digits + (n - d), static_cast<std::size_t>(d));
+      std::memcpy(p, first + (n - d), 8);
       return static_cast<std::size_t>(p + d - buf);
     }
     *p++ = '0';
     *p++ = '.';
-    for (int z = n; z < d; ++z) *p++ = '0';
-    std::memcpy(p, digits, static_cast<std::size_t>(n));
+    std::memcpy(p, "00000000", 8);
+    p += d - n;
+    std::memcpy(p, first, 8);
     return static_cast<std::size_t>(p + n - buf);
   }
   return 0;
