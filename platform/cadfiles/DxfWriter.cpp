@@ -301,40 +301,80 @@ class FileSink {
 constexpr std::size_t kCodeRoom = 16;                          // a code, two line ends and their padding
 constexpr std::size_t kNumberRoom = kCodeRoom + kNumberChars;  // a pair whose value is a number
 
-// Values that go out as they are: no control characters, carets or bytes beyond ASCII, and no
-// backslash where it could read back as an escape.
-bool plain(std::string_view value, const DxfEncoding& enc) {
-  for (char c : value)
-    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80 || c == '^' ||
-        (c == '\\' && !enc.utf8()))
-      return false;
-  return true;
+// Texts are looked at a word of eight bytes at a time (a drawing has millions of short values).
+constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x80 * kOnes;
+
+// The high bit of some byte of w is set when a byte of w is a control character, a byte beyond
+// ASCII, a caret or, where backslashes = kHigh, a backslash (each test is exact about whether
+// there is such a byte, though not about which).
+std::uint64_t special(std::uint64_t w, std::uint64_t backslashes) {
+  auto zero = [](std::uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+  const std::uint64_t control = (w - 0x20 * kOnes) & ~w & kHigh;
+  return control | (w & kHigh) | zero(w ^ ('^' * kOnes)) | (zero(w ^ ('\\' * kOnes)) & backslashes);
 }
 
-// The code right-aligned in three columns on its line; `to` has room for kCodeRoom bytes.
-// Answers where the value goes.
-char* put_code(char* to, int code) {
-  // The code lines of all codes a file may hold, made once: "  0\r\n" to "1071\r\n".
-  struct CodeLine {
-    char text[8];
-    std::uint8_t size;
-  };
-  static const auto kCodeLines = [] {
-    std::array<CodeLine, 1072> lines{};
-    for (int c = 0; c < 1072; ++c) {
-      char buf[16];
-      const int n = std::snprintf(buf, sizeof buf, "%3d\r\n", c);
-      std::memcpy(lines[static_cast<std::size_t>(c)].text, buf, 8);
-      lines[static_cast<std::size_t>(c)].size = static_cast<std::uint8_t>(n);
-    }
-    return lines;
-  }();
-  if (code >= 0 && code < 1072) {
-    const CodeLine& line = kCodeLines[static_cast<std::size_t>(code)];
-    std::memcpy(to, line.text, 8);  // kCodeRoom leaves room for all eight bytes
-    return to + line.size;
+std::uint64_t load8(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+std::uint32_t load4(const char* p) {
+  std::uint32_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// Values that go out as they are: no control characters, carets or bytes beyond ASCII, and no
+// backslash where it could read back as an escape. Words that overlap cover a text whose length
+// is not a multiple of eight, so that no byte beyond it is read.
+bool plain(std::string_view value, const DxfEncoding& enc) {
+  const std::uint64_t backslashes = enc.utf8() ? 0 : kHigh;
+  const char* p = value.data();
+  const std::size_t n = value.size();
+  if (n >= 8) {
+    std::uint64_t bad = special(load8(p + n - 8), backslashes);
+    for (std::size_t i = 0; i + 8 <= n; i += 8) bad |= special(load8(p + i), backslashes);
+    return bad == 0;
   }
-  char digits[8];
+  if (n >= 4) {
+    const std::uint64_t w = load4(p) | std::uint64_t(load4(p + n - 4)) << 32;
+    return special(w, backslashes) == 0;
+  }
+  if (n == 0) return true;
+  // Blanks in the bytes not taken.
+  const std::uint64_t w = 0x2020202020000000ull | static_cast<unsigned char>(p[0]) |
+                          std::uint64_t(static_cast<unsigned char>(p[n / 2])) << 8 |
+                          std::uint64_t(static_cast<unsigned char>(p[n - 1])) << 16;
+  return special(w, backslashes) == 0;
+}
+
+// The code lines of all codes a file may hold, made when the program is built: "  0\r\n" to
+// "1071\r\n".
+struct CodeLine {
+  char text[8];
+  std::uint8_t size;
+};
+constexpr auto kCodeLines = [] {
+  std::array<CodeLine, 1072> lines{};
+  for (int c = 0; c < 1072; ++c) {
+    CodeLine& line = lines[static_cast<std::size_t>(c)];
+    char digits[4] = {static_cast<char>('0' + c / 1000), static_cast<char>('0' + c / 100 % 10),
+                      static_cast<char>('0' + c / 10 % 10), static_cast<char>('0' + c % 10)};
+    int k = 0;
+    if (c >= 1000) line.text[k++] = digits[0];
+    line.text[k++] = c >= 100 ? digits[1] : ' ';
+    line.text[k++] = c >= 10 ? digits[2] : ' ';
+    line.text[k++] = digits[3];
+    line.text[k++] = '\r';
+    line.text[k++] = '\n';
+    line.size = static_cast<std::uint8_t>(k);
+  }
+  return lines;
+}();
+
+// A code outside the table's range, right-aligned in three columns (put_code()).
+[[gnu::noinline]] char* put_other_code(char* to, int code) {
+  char digits[16];
   char* d = digits + sizeof digits;
   unsigned v = static_cast<unsigned>(code < 0 ? -code : code);
   do {
@@ -351,12 +391,41 @@ char* put_code(char* to, int code) {
   return to;
 }
 
+// The code right-aligned in three columns on its line; `to` has room for kCodeRoom bytes.
+// Answers where the value goes.
+inline char* put_code(char* to, int code) {
+  if (static_cast<unsigned>(code) >= kCodeLines.size()) return put_other_code(to, code);
+  const CodeLine& line = kCodeLines[static_cast<std::size_t>(code)];
+  std::memcpy(to, line.text, 8);  // kCodeRoom leaves room for all eight bytes
+  return to + line.size;
+}
+
 // The code line, then the value on its line; `to` has room for the value and kCodeRoom more.
 // Answers the end of what was written.
 char* put_pair(char* to, int code, std::string_view value) {
   to = put_code(to, code);
-  std::memcpy(to, value.data(), value.size());
-  to += value.size();
+  // Most values are short: they are moved in two words that overlap rather than by a call.
+  const char* p = value.data();
+  const std::size_t n = value.size();
+  if (n >= 8 && n <= 16) {
+    const std::uint64_t first = load8(p), last = load8(p + n - 8);
+    std::memcpy(to, &first, 8);
+    std::memcpy(to + n - 8, &last, 8);
+  } else if (n >= 4 && n < 8) {
+    const std::uint32_t first = load4(p), last = load4(p + n - 4);
+    std::memcpy(to, &first, 4);
+    std::memcpy(to + n - 4, &last, 4);
+  } else if (n < 4) {
+    if (n > 0) {
+      const char a = p[0], b = p[n / 2], c = p[n - 1];
+      to[0] = a;
+      to[n / 2] = b;
+      to[n - 1] = c;
+    }
+  } else {
+    std::memcpy(to, p, n);
+  }
+  to += n;
   *to++ = '\r';
   *to++ = '\n';
   return to;
