@@ -118,7 +118,7 @@ class PairOut {
   }
 };
 
-class StreamOut : public PairOut {
+class StreamOut final : public PairOut {
  public:
   explicit StreamOut(cadfiles::DxfStreamWriter& w) : w_(w) {}
   void pair(int code, std::string_view value) override { w_.pair(code, value); }
@@ -248,6 +248,7 @@ class Writer {
   void run(cadfiles::DxfStreamWriter& stream) {
     StreamOut out(stream);
     stream_ = &stream;
+    direct_ = &out;
     for (const std::string& name : sections()) {
       out.pair(0, "SECTION");
       out.pair(2, name);
@@ -355,35 +356,49 @@ class Writer {
     return id != kNoObject && !d_.obj(id).erased;
   }
 
-  void pair(int code, std::string_view value) const { out_->pair(code, value); }
+  // Straight to the file where the groups go there (without a virtual call for each).
+  void pair(int code, std::string_view value) const {
+    if (direct_)
+      direct_->pair(code, value);
+    else
+      out_->pair(code, value);
+  }
 
   // Values no reader would take back (not a number, infinite, too large for a 16- or 32-bit
   // group) stop the save with a message: the old file stays as it was.
-  static void check(const Group& g) {
-    bool ok = true;
-    if (g.kind == VKind::Real) ok = std::isfinite(g.v[0]);
-    if (g.kind == VKind::Point)
-      ok = std::isfinite(g.v[0]) && std::isfinite(g.v[1]) && (g.dims < 3 || std::isfinite(g.z()));
-    if (g.kind == VKind::Int) ok = cadfiles::integer_fits(g.code, g.i);
-    if (!ok) throw cadfiles::DxfError(0, "group " + std::to_string(g.code) + " holds a value DXF cannot carry");
+  [[noreturn, gnu::cold, gnu::noinline]] static void cannot_carry(const Group& g) {
+    throw cadfiles::DxfError(0, "group " + std::to_string(g.code) + " holds a value DXF cannot carry");
   }
 
-  static void put(PairOut& out, const Group& g) {
-    check(g);
+  // Each kind of value is checked where it is written.
+  template <class Out>
+  static void put(Out& out, const Group& g) {
     switch (g.kind) {
       case VKind::Str: out.pair(g.code, g.s); break;
-      case VKind::Real: out.real(g.code, g.v[0]); break;
-      case VKind::Int: out.integer(g.code, g.i); break;
+      case VKind::Real:
+        if (!std::isfinite(g.v[0])) cannot_carry(g);
+        out.real(g.code, g.v[0]);
+        break;
+      case VKind::Int:
+        if (!cadfiles::integer_fits(g.code, g.i)) cannot_carry(g);
+        out.integer(g.code, g.i);
+        break;
       case VKind::Handle: out.handle(g.code, g.hnd()); break;
       case VKind::Point: {
         const double xyz[3] = {g.v[0], g.v[1], g.dims == 3 ? g.z() : 0.0};
+        if (!std::isfinite(xyz[0]) || !std::isfinite(xyz[1]) || (g.dims >= 3 && !std::isfinite(g.z()))) cannot_carry(g);
         out.point(g.code, xyz, g.dims == 3 ? 3 : 2);
         break;
       }
       case VKind::None: break;
     }
   }
-  void put(const Group& g) const { put(*out_, g); }
+  void put(const Group& g) const {
+    if (direct_)
+      put(*direct_, g);
+    else
+      put(*out_, g);
+  }
 
   // Groups that do not belong in the target version, and references to objects not written.
   bool drop(const Group& g) const {
@@ -418,7 +433,11 @@ class Writer {
   }
 
   void own_handle(const DbObject& o) const {
-    out_->handle(o.type.view() == std::string_view("DIMSTYLE") ? 105 : 5, o.handle);
+    const int code = o.type.view() == std::string_view("DIMSTYLE") ? 105 : 5;
+    if (direct_)
+      direct_->handle(code, o.handle);
+    else
+      out_->handle(code, o.handle);
   }
 
   // owner: the handle of the table that holds a table record (0 for other objects).
@@ -730,6 +749,7 @@ class Writer {
     auto work = [&] {
       Writer w(*this);
       w.stream_ = nullptr;
+      w.direct_ = nullptr;
       std::unique_lock<std::mutex> lock(m);
       for (;;) {
         cv.wait(lock, [&] { return stop || next >= parts || next < written + places.size(); });
@@ -872,6 +892,7 @@ class Writer {
   bool unicode_;
   PairOut* out_ = nullptr;
   cadfiles::DxfStreamWriter* stream_ = nullptr;  // the file, when the sections go straight to it
+  StreamOut* direct_ = nullptr;                  // out_ itself then, called without a virtual call
   // Shared with the copies that write parts of a long entity list.
   std::shared_ptr<std::unordered_set<std::uint64_t>> skipped_ = std::make_shared<std::unordered_set<std::uint64_t>>();
   // Reused by arranged_groups().
