@@ -184,6 +184,14 @@ std::string format_handle(std::uint64_t h) {
 
 
 char* write_real(double v, char* to) {
+  // Zero is the most common value of a drawing (the z of flat points, extrusions); -0.0 too
+  // goes out as "0.0".
+  if (v == 0) {
+    std::memcpy(to, "0.0", 4);
+    return to + 3;
+  }
+  if (std::isfinite(v))
+    if (std::size_t n = short_decimal(v, to)) return to + n;
   const std::string_view text = format_real(v, to);
   if (text.data() != to) std::memcpy(to, text.data(), text.size());  // "nan", "inf"
   return to + text.size();
