@@ -455,14 +455,29 @@ char* put_integer(char* to, int code, std::int64_t value) {
   return to;
 }
 
-// In format_handle()'s form: upper-case hexadecimal without leading zeros.
+// The two hexadecimal digits of each byte, "00" to "FF".
+constexpr auto kHexPairs = [] {
+  std::array<char, 512> pairs{};
+  for (int b = 0; b < 256; ++b) {
+    pairs[static_cast<std::size_t>(2 * b)] = "0123456789ABCDEF"[b >> 4];
+    pairs[static_cast<std::size_t>(2 * b + 1)] = "0123456789ABCDEF"[b & 15];
+  }
+  return pairs;
+}();
+
+// In format_handle()'s form: upper-case hexadecimal without leading zeros, a byte at a time.
 char* put_handle(char* to, int code, std::uint64_t value) {
   to = put_code(to, code);
   const int digits = value == 0 ? 1 : (std::bit_width(value) + 3) / 4;
-  for (int k = digits - 1; k >= 0; --k) {
-    to[k] = "0123456789ABCDEF"[value & 15];
-    value >>= 4;
+  char* p = to + digits;
+  for (; value >= 256; value >>= 8) {
+    p -= 2;
+    std::memcpy(p, kHexPairs.data() + 2 * (value & 255), 2);
   }
+  if (value >= 16)
+    std::memcpy(p - 2, kHexPairs.data() + 2 * value, 2);
+  else
+    p[-1] = "0123456789ABCDEF"[value];
   to += digits;
   *to++ = '\r';
   *to++ = '\n';
@@ -478,7 +493,8 @@ class Out {
       : enc_(enc),
         path_(std::move(path)),
         bufs_{alloc(fd >= 0), fd >= 0 ? alloc(true) : Buffer()},
-        pos_(bufs_[0].get()) {
+        pos_(bufs_[0].get()),
+        end_(pos_ + kChunk) {
     if (fd >= 0) sink_ = std::make_unique<FileSink>(fd, path_);
   }
 
@@ -540,7 +556,7 @@ class Out {
   }
   char* buf() const { return bufs_[cur_].get(); }
   std::size_t used() const { return static_cast<std::size_t>(pos_ - buf()); }
-  std::size_t room() const { return kChunk - used(); }
+  std::size_t room() const { return static_cast<std::size_t>(end_ - pos_); }
 
   // The buffer is full: it goes out, and the next one takes over.
   void next_buffer() {
@@ -555,6 +571,7 @@ class Out {
     std::memcpy(next, buf() + (n - keep), keep);
     cur_ = 1 - cur_;
     pos_ = next + keep;
+    end_ = next + kChunk;
   }
 
   void copy(std::string_view s) {
@@ -598,6 +615,7 @@ class Out {
   Buffer bufs_[2];  // the second only for a file
   int cur_ = 0;
   char* pos_;
+  char* end_;  // of the buffer pos_ is in
   std::unique_ptr<FileSink> sink_;
 };
 
