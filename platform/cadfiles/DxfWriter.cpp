@@ -327,7 +327,7 @@ std::uint32_t load4(const char* p) {
 // Values that go out as they are: no control characters, carets or bytes beyond ASCII, and no
 // backslash where it could read back as an escape. Words that overlap cover a text whose length
 // is not a multiple of eight, so that no byte beyond it is read.
-bool plain(std::string_view value, const DxfEncoding& enc) {
+[[gnu::always_inline]] inline bool plain(std::string_view value, const DxfEncoding& enc) {
   const std::uint64_t backslashes = enc.utf8() ? 0 : kHigh;
   const char* p = value.data();
   const std::size_t n = value.size();
@@ -402,7 +402,7 @@ inline char* put_code(char* to, int code) {
 
 // The code line, then the value on its line; `to` has room for the value and kCodeRoom more.
 // Answers the end of what was written.
-char* put_pair(char* to, int code, std::string_view value) {
+[[gnu::always_inline]] inline char* put_pair(char* to, int code, std::string_view value) {
   to = put_code(to, code);
   // Most values are short: they are moved in two words that overlap rather than by a call.
   const char* p = value.data();
@@ -498,7 +498,16 @@ class Out {
     if (fd >= 0) sink_ = std::make_unique<FileSink>(fd, path_);
   }
 
+  // The usual value, plain and with room for it, is written here; the others by a call that
+  // keeps the encoding's work out of this path.
   void pair(int code, std::string_view value) {
+    if (value.size() + kCodeRoom <= room() && plain(value, enc_)) [[likely]] {
+      pos_ = put_pair(pos_, code, value);
+      return;
+    }
+    other_pair(code, value);
+  }
+  [[gnu::noinline]] void other_pair(int code, std::string_view value) {
     if (!plain(value, enc_)) {
       const std::string encoded = encode_value(value, enc_);
       return put(code, encoded);
