@@ -69,7 +69,7 @@ char* digits_before(std::uint64_t u, char* end) {
 // floating-point flags; a whole number is told without a division. Writers make millions, so the
 // parts of the text are moved in words of fixed size: buf has kNumberChars bytes of room, more
 // than the longest text and the bytes such a word writes past it.
-std::size_t short_decimal(double v, char* buf) {
+[[gnu::always_inline]] inline std::size_t short_decimal(double v, char* buf) {
   const bool negative = v < 0;
   const double a = negative ? -v : v;
   for (int d = 0; d <= 6; ++d) {

@@ -307,7 +307,7 @@ constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x80 * kOnes;
 // The high bit of some byte of w is set when a byte of w is a control character, a byte beyond
 // ASCII, a caret or, where backslashes = kHigh, a backslash (each test is exact about whether
 // there is such a byte, though not about which).
-std::uint64_t special(std::uint64_t w, std::uint64_t backslashes) {
+[[gnu::always_inline]] inline std::uint64_t special(std::uint64_t w, std::uint64_t backslashes) {
   auto zero = [](std::uint64_t x) { return (x - kOnes) & ~x & kHigh; };
   const std::uint64_t control = (w - 0x20 * kOnes) & ~w & kHigh;
   return control | (w & kHigh) | zero(w ^ ('^' * kOnes)) | (zero(w ^ ('\\' * kOnes)) & backslashes);
