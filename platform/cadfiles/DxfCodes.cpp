@@ -43,17 +43,25 @@ constexpr auto kDigitPairs = [] {
 
 // u's decimal digits, written two at a time so that they end at `end`; answers where they begin.
 char* digits_before(std::uint64_t u, char* end) {
-  while (u >= 100) {
+  while (u >= 100000000) {
     const std::uint64_t q = u / 100;  // a multiplication: the divisor is a constant
     end -= 2;
     std::memcpy(end, kDigitPairs.data() + 2 * (u - q * 100), 2);
     u = q;
   }
-  if (u >= 10) {
+  // Most numbers are smaller, and are divided in 32 bits.
+  auto v = static_cast<std::uint32_t>(u);
+  while (v >= 100) {
+    const std::uint32_t q = v / 100;
     end -= 2;
-    std::memcpy(end, kDigitPairs.data() + 2 * u, 2);
+    std::memcpy(end, kDigitPairs.data() + 2 * (v - q * 100), 2);
+    v = q;
+  }
+  if (v >= 10) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs.data() + 2 * v, 2);
   } else {
-    *--end = static_cast<char>('0' + u);
+    *--end = static_cast<char>('0' + v);
   }
   return end;
 }
