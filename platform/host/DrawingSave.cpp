@@ -432,8 +432,10 @@ class Writer {
     }
   }
 
-  void own_handle(const DbObject& o) const {
-    const int code = o.type.view() == std::string_view("DIMSTYLE") ? 105 : 5;
+  void own_handle(const DbObject& o) const { own_handle(o, o.type.view()); }
+  // type: o's, taken once for the record.
+  void own_handle(const DbObject& o, std::string_view type) const {
+    const int code = type == std::string_view("DIMSTYLE") ? 105 : 5;
     if (direct_)
       direct_->handle(code, o.handle);
     else
@@ -442,14 +444,15 @@ class Writer {
 
   // owner: the handle of the table that holds a table record (0 for other objects).
   void record(const DbObject& o, std::uint64_t owner = 0) {
-    pair(0, o.type);
-    own_handle(o);
+    const std::string_view type = o.type.view();
+    pair(0, type);
+    own_handle(o, type);
     if (r12_) keeps_ = r12_filter(o);
     try {
       if (o.raw_layout)
         raw_groups(o, owner);
       else
-        arranged_groups(o);
+        arranged_groups(o, type);
       xdata(o);
     } catch (const cadfiles::DxfError& e) {
       throw cadfiles::DxfError(0, "cannot save " + o.type + " " + cadfiles::format_handle(o.handle) + ": " + e.what());
@@ -483,66 +486,93 @@ class Writer {
   }
 
   // Known entities (and block markers): prefix groups, AcDbEntity, then the type's subclasses.
-  void arranged_groups(const DbObject& o) {
+  void arranged_groups(const DbObject& o, std::string_view type) {
     static const Group kLayer0 = Group::str(8, "0");
     prefix_.clear();
     common_.clear();
     rest_.clear();
-    bool in_brace = false;
+    bool in_brace = false, has_owner = false, has_layer = false;
     for (const Group& g : o.groups) {
       if (g.code == 102) in_brace = g.s.size() > 0 && g.s[0] == '{';
       if (in_brace || g.code == 102 || g.code == 330 || g.code == 360) {
         prefix_.push_back(&g);
+        has_owner = has_owner || g.code == 330;
         if (g.code == 102 && g.s == "}") in_brace = false;
       } else if (common_entity_code(g.code)) {
         common_.push_back(&g);
+        has_layer = has_layer || g.code == 8;
       } else {
         rest_.push_back(&g);
       }
     }
-    bool has_owner = false;
-    for (const Group* g : prefix_) has_owner = has_owner || g->code == 330;
     if (!r12_ && !has_owner) {
       owner_ = Group::handle(330, d_.owner_of(o));
       prefix_.push_back(&owner_);
     }
     put_groups(prefix_);
     if (!r12_) pair(100, std::string_view("AcDbEntity"));  // its length known here
-    if (o.cls == ObjClass::Entity) {
-      bool has_layer = false;
-      for (const Group* g : common_) has_layer = has_layer || g->code == 8;
-      if (!has_layer) common_.insert(common_.begin(), &kLayer0);
-    }
+    if (o.cls == ObjClass::Entity && !has_layer) common_.insert(common_.begin(), &kLayer0);
     put_groups(common_);
-    const Subclasses& subs = subclasses_of(o, type_row(o));
+    const Subclasses& subs = subclasses_of(o, type_row(type));
     if (subs.empty()) {
       put_groups(rest_);
       return;
     }
-    std::size_t rest_part = 0;
-    for (std::size_t k = 0; k < subs.size(); ++k)
-      if (subs[k].codes.size() == 0) {
-        rest_part = k;
-        break;
-      }
+    const Layout& layout = layout_of(subs);
+    if (subs.size() == 1) {  // the common case: all the rest is the one subclass's
+      if (!r12_) pair(100, layout.names[0]);
+      put_groups(rest_);
+      return;
+    }
     if (parts_.size() < subs.size()) parts_.resize(subs.size());
     for (std::size_t s = 0; s < subs.size(); ++s) parts_[s].clear();
-    for (const Group* g : rest_) {
-      std::size_t k = rest_part;
-      for (std::size_t s = 0; s < subs.size(); ++s)
-        if (std::find(subs[s].codes.begin(), subs[s].codes.end(), g->code) != subs[s].codes.end()) k = s;
-      parts_[k].push_back(g);
-    }
+    for (const Group* g : rest_) parts_[layout.part_of(g->code)].push_back(g);
     for (std::size_t s = 0; s < subs.size(); ++s) {
-      if (!r12_) pair(100, subs[s].name);
+      if (!r12_) pair(100, layout.names[s]);
       put_groups(parts_[s]);
     }
   }
 
+  // Where the groups of an entity go among its subclasses: made once for each list of subclasses.
+  struct Layout {
+    explicit Layout(const Subclasses& s) : subs(&s) {
+      for (const Subclass& sub : s) names.emplace_back(sub.name);
+      for (std::size_t k = 0; k < s.size(); ++k)
+        if (s[k].codes.empty()) {
+          rest_part = k;
+          break;
+        }
+      for (int code = 0; code < static_cast<int>(by_code.size()); ++code)
+        by_code[static_cast<std::size_t>(code)] = static_cast<std::uint16_t>(find_part(code));
+    }
+    // The last subclass that names the code, else the one that takes the rest.
+    std::size_t find_part(int code) const {
+      std::size_t k = rest_part;
+      for (std::size_t s = 0; s < subs->size(); ++s)
+        if (std::find((*subs)[s].codes.begin(), (*subs)[s].codes.end(), code) != (*subs)[s].codes.end()) k = s;
+      return k;
+    }
+    std::size_t part_of(int code) const {
+      return code >= 0 && code < static_cast<int>(by_code.size()) ? by_code[static_cast<std::size_t>(code)]
+                                                                  : find_part(code);
+    }
+    const Subclasses* subs;
+    std::vector<std::string_view> names;  // of the markers, their lengths told once
+    std::size_t rest_part = 0;
+    std::array<std::uint16_t, 1072> by_code{};
+  };
+  // Subclass lists are the types' own (or fixed ones chosen by flags): they are told apart by
+  // where they are.
+  const Layout& layout_of(const Subclasses& subs) {
+    for (const auto& l : layouts_)
+      if (l->subs == &subs) return *l;
+    layouts_.push_back(std::make_shared<const Layout>(subs));
+    return *layouts_.back();
+  }
+
   // The row of an object's type. A drawing has a few types and a great many entities: the rows
   // met are kept by name.
-  const EntityType* type_row(const DbObject& o) {
-    const std::string_view name = o.type.view();
+  const EntityType* type_row(std::string_view name) {
     for (const auto& [known, row] : type_rows_)
       if (known == name) return row;
     const EntityType* row = entity_type(name);
@@ -899,6 +929,7 @@ class Writer {
   GroupRefs prefix_, common_, rest_;
   std::vector<GroupRefs> parts_;
   std::vector<std::pair<std::string, const EntityType*>> type_rows_;
+  std::vector<std::shared_ptr<const Layout>> layouts_;
   Group owner_;
   GroupFilter keeps_ = nullptr;  // the groups of the record being written that R12 has
   // R12 saves: the first handle of the VERTEX and SEQEND entities a light polyline becomes,
