@@ -42,7 +42,7 @@ constexpr auto kDigitPairs = [] {
 }();
 
 // u's decimal digits, written two at a time so that they end at `end`; answers where they begin.
-char* digits_before(std::uint64_t u, char* end) {
+[[gnu::always_inline]] inline char* digits_before(std::uint64_t u, char* end) {
   while (u >= 100000000) {
     const std::uint64_t q = u / 100;  // a multiplication: the divisor is a constant
     end -= 2;

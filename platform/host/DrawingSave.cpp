@@ -573,8 +573,15 @@ class Writer {
   // The row of an object's type. A drawing has a few types and a great many entities: the rows
   // met are kept by name.
   const EntityType* type_row(std::string_view name) {
+    // Names of a few letters: compared here rather than by a call for each.
+    auto same = [](std::string_view a, std::string_view b) {
+      if (a.size() != b.size()) return false;
+      for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+      return true;
+    };
     for (const auto& [known, row] : type_rows_)
-      if (known == name) return row;
+      if (same(known, name)) return row;
     const EntityType* row = entity_type(name);
     if (type_rows_.size() < 16) type_rows_.emplace_back(std::string(name), row);
     return row;
