@@ -15,6 +15,7 @@
 
 #include "cadfiles/DxfCodes.h"
 #include "cadfiles/DxfReader.h"
+#include "cadfiles/DxfText.h"
 #include "cadfiles/DxfWriter.h"
 #include "testing/OneProcessor.h"
 
@@ -403,4 +404,40 @@ TEST(DxfNumbers, QuickPathsAgreeWithTheStandardConversions) {
     }
   }
   EXPECT_EQ(wrong, 0);
+}
+
+// Texts are looked at and moved a word of eight bytes at a time, in words that overlap where the
+// length is not a multiple of eight: a byte that must be encoded, a backslash that could read as
+// an escape or a character no code page holds is found at every place of texts of every length,
+// and plain texts of every length go out as they are.
+TEST(DxfTexts, QuickPathsFindEveryByteToEncode) {
+  struct Insert {
+    std::string text;
+    bool needs_utf8;
+  };
+  const std::vector<Insert> inserts = {
+      {"", false},        {"\t", false},   {"\x1f", false},           {"^", false},
+      {"^J", false},      {"\\", false},   {"\x7f", false},           {"\xC3\xBC", false},
+      {"\\U+00FC", true}, {"\\M+1", true}, {"\xF0\x9F\x98\x80", true}};
+  const std::string filler = "abcdefghijklmnopqrstuvwx";
+  int wrong = 0;
+  for (std::size_t length = 0; length <= 20; ++length)
+    for (std::size_t at = 0; at <= length; ++at)
+      for (const Insert& in : inserts) {
+        const std::string s = filler.substr(0, at) + in.text + filler.substr(at, length - at);
+        for (const DxfEncoding& enc : {DxfEncoding::Ansi1252, DxfEncoding::Utf8}) {
+          DxfPairText part(enc);
+          part.pair(1, s);
+          const std::string encoded = encode_value(s, enc);
+          if (part.text() != "  1\r\n" + encoded + "\r\n" || encoded_size(s, enc) != encoded.size()) {
+            if (++wrong <= 10) ADD_FAILURE() << "\"" << s << "\" written as \"" << part.text() << "\"";
+          }
+        }
+        if (needs_utf8(s) != in.needs_utf8 && ++wrong <= 10) ADD_FAILURE() << "\"" << s << "\" told wrongly";
+      }
+  EXPECT_EQ(wrong, 0);
+  // A plain text is written as it is, in both encodings.
+  DxfPairText part(DxfEncoding::Ansi1252);
+  part.pair(1, "AcDbEntity");
+  EXPECT_EQ(part.text(), "  1\r\nAcDbEntity\r\n");
 }
