@@ -466,7 +466,8 @@ std::size_t encoded_size(std::string_view utf8, DxfEncoding enc) {
   const std::uint64_t backslashes = enc.utf8() ? 0 : kByteHighs;
   if (!any_word(utf8, [backslashes](std::uint64_t w) {
         const std::uint64_t control = (w - 0x20 * kByteOnes) & ~w & kByteHighs;
-        return control | (w & kByteHighs) | zero_byte(w ^ ('^' * kByteOnes)) | (zero_byte(w ^ ('\\' * kByteOnes)) & backslashes);
+        return control | (w & kByteHighs) | zero_byte(w ^ ('^' * kByteOnes)) |
+               (zero_byte(w ^ ('\\' * kByteOnes)) & backslashes);
       }))
     return utf8.size();
   return encode_value(utf8, enc).size();
