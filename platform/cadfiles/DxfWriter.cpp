@@ -584,6 +584,23 @@ class Out {
   }
 
   void copy(std::string_view s) {
+    // Most texts handed on are one short pair (formatted once for many records): moved in two
+    // words that overlap rather than by a call.
+    if (s.size() >= 8 && s.size() <= 32 && s.size() <= room()) {
+      if (s.size() >= 16) {
+        char first[16], last[16];
+        std::memcpy(first, s.data(), 16);
+        std::memcpy(last, s.data() + s.size() - 16, 16);
+        std::memcpy(pos_, first, 16);
+        std::memcpy(pos_ + s.size() - 16, last, 16);
+      } else {
+        const std::uint64_t first = load8(s.data()), last = load8(s.data() + s.size() - 8);
+        std::memcpy(pos_, &first, 8);
+        std::memcpy(pos_ + s.size() - 8, &last, 8);
+      }
+      pos_ += s.size();
+      return;
+    }
     while (s.size() > room()) {
       const std::size_t part = room();
       std::memcpy(pos_, s.data(), part);

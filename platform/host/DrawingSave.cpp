@@ -126,6 +126,8 @@ class StreamOut final : public PairOut {
   void integer(int code, std::int64_t v) override { w_.integer(code, v); }
   void handle(int code, std::uint64_t h) override { w_.handle(code, h); }
   void point(int code, const double* xyz, int dims) override { w_.point(code, xyz, dims); }
+  // A pair formatted already for the file's encoding.
+  void formatted(std::string_view text) { w_.text(text); }
 
  private:
   cadfiles::DxfStreamWriter& w_;
@@ -234,6 +236,7 @@ class Writer {
     find_skipped();
     handle_seed_ = d.next_handle();
     if (r12_) number_polyline_parts();
+    entity_marker_ = formatted(100, "AcDbEntity");
   }
 
   // True when an R2000 save goes out as R2007 (UTF-8).
@@ -363,6 +366,19 @@ class Writer {
     else
       out_->pair(code, value);
   }
+  // A pair that recurs in many records (a type, a subclass marker), formatted once as the file
+  // takes it: text is formatted(code, value).
+  void recurring(int code, std::string_view value, std::string_view text) const {
+    if (direct_)
+      direct_->formatted(text);
+    else
+      out_->pair(code, value);
+  }
+  std::string formatted(int code, std::string_view value) const {
+    cadfiles::DxfPairText t(file_encoding());
+    t.pair(code, value);
+    return std::string(t.text());
+  }
 
   // Values no reader would take back (not a number, infinite, too large for a 16- or 32-bit
   // group) stop the save with a message: the old file stays as it was.
@@ -445,14 +461,18 @@ class Writer {
   // owner: the handle of the table that holds a table record (0 for other objects).
   void record(const DbObject& o, std::uint64_t owner = 0) {
     const std::string_view type = o.type.view();
-    pair(0, type);
+    const TypeRow* row = o.raw_layout ? nullptr : type_row(type);
+    if (row)
+      recurring(0, type, row->type_pair);
+    else
+      pair(0, type);
     own_handle(o, type);
     if (r12_) keeps_ = r12_filter(o);
     try {
       if (o.raw_layout)
         raw_groups(o, owner);
       else
-        arranged_groups(o, type);
+        arranged_groups(o, row ? row->row : entity_type(type));
       xdata(o);
     } catch (const cadfiles::DxfError& e) {
       throw cadfiles::DxfError(0, "cannot save " + o.type + " " + cadfiles::format_handle(o.handle) + ": " + e.what());
@@ -486,7 +506,8 @@ class Writer {
   }
 
   // Known entities (and block markers): prefix groups, AcDbEntity, then the type's subclasses.
-  void arranged_groups(const DbObject& o, std::string_view type) {
+  // row: the row of o's type (nullptr for none).
+  void arranged_groups(const DbObject& o, const EntityType* row) {
     static const Group kLayer0 = Group::str(8, "0");
     prefix_.clear();
     common_.clear();
@@ -510,17 +531,17 @@ class Writer {
       prefix_.push_back(&owner_);
     }
     put_groups(prefix_);
-    if (!r12_) pair(100, std::string_view("AcDbEntity"));  // its length known here
+    if (!r12_) recurring(100, "AcDbEntity", entity_marker_);
     if (o.cls == ObjClass::Entity && !has_layer) common_.insert(common_.begin(), &kLayer0);
     put_groups(common_);
-    const Subclasses& subs = subclasses_of(o, type_row(type));
+    const Subclasses& subs = subclasses_of(o, row);
     if (subs.empty()) {
       put_groups(rest_);
       return;
     }
     const Layout& layout = layout_of(subs);
     if (subs.size() == 1) {  // the common case: all the rest is the one subclass's
-      if (!r12_) pair(100, layout.names[0]);
+      if (!r12_) recurring(100, layout.names[0], layout.markers[0]);
       put_groups(rest_);
       return;
     }
@@ -528,15 +549,18 @@ class Writer {
     for (std::size_t s = 0; s < subs.size(); ++s) parts_[s].clear();
     for (const Group* g : rest_) parts_[layout.part_of(g->code)].push_back(g);
     for (std::size_t s = 0; s < subs.size(); ++s) {
-      if (!r12_) pair(100, layout.names[s]);
+      if (!r12_) recurring(100, layout.names[s], layout.markers[s]);
       put_groups(parts_[s]);
     }
   }
 
   // Where the groups of an entity go among its subclasses: made once for each list of subclasses.
   struct Layout {
-    explicit Layout(const Subclasses& s) : subs(&s) {
-      for (const Subclass& sub : s) names.emplace_back(sub.name);
+    Layout(const Subclasses& s, const Writer& w) : subs(&s) {
+      for (const Subclass& sub : s) {
+        names.emplace_back(sub.name);
+        markers.push_back(w.formatted(100, sub.name));
+      }
       for (std::size_t k = 0; k < s.size(); ++k)
         if (s[k].codes.empty()) {
           rest_part = k;
@@ -558,6 +582,7 @@ class Writer {
     }
     const Subclasses* subs;
     std::vector<std::string_view> names;  // of the markers, their lengths told once
+    std::vector<std::string> markers;     // their pairs, formatted
     std::size_t rest_part = 0;
     std::array<std::uint16_t, 1072> by_code{};
   };
@@ -566,13 +591,19 @@ class Writer {
   const Layout& layout_of(const Subclasses& subs) {
     for (const auto& l : layouts_)
       if (l->subs == &subs) return *l;
-    layouts_.push_back(std::make_shared<const Layout>(subs));
+    layouts_.push_back(std::make_shared<const Layout>(subs, *this));
     return *layouts_.back();
   }
 
-  // The row of an object's type. A drawing has a few types and a great many entities: the rows
-  // met are kept by name.
-  const EntityType* type_row(std::string_view name) {
+  // The row of an object's type, with the pair that starts its records. A drawing has a few
+  // types and a great many entities: the rows met are kept by name, the first 16 (nullptr for
+  // a type after them).
+  struct TypeRow {
+    std::string name;
+    const EntityType* row;
+    std::string type_pair;
+  };
+  const TypeRow* type_row(std::string_view name) {
     // Names of a few letters: compared here rather than by a call for each.
     auto same = [](std::string_view a, std::string_view b) {
       if (a.size() != b.size()) return false;
@@ -580,11 +611,11 @@ class Writer {
         if (a[i] != b[i]) return false;
       return true;
     };
-    for (const auto& [known, row] : type_rows_)
-      if (same(known, name)) return row;
-    const EntityType* row = entity_type(name);
-    if (type_rows_.size() < 16) type_rows_.emplace_back(std::string(name), row);
-    return row;
+    for (const TypeRow& known : type_rows_)
+      if (same(known.name, name)) return &known;
+    if (type_rows_.size() >= 16) return nullptr;
+    type_rows_.push_back({std::string(name), entity_type(name), formatted(0, name)});
+    return &type_rows_.back();
   }
 
   void xdata(const DbObject& o) const {
@@ -935,7 +966,8 @@ class Writer {
   // Reused by arranged_groups().
   GroupRefs prefix_, common_, rest_;
   std::vector<GroupRefs> parts_;
-  std::vector<std::pair<std::string, const EntityType*>> type_rows_;
+  std::vector<TypeRow> type_rows_;  // a row is used only while its record is written
+  std::string entity_marker_;
   std::vector<std::shared_ptr<const Layout>> layouts_;
   Group owner_;
   GroupFilter keeps_ = nullptr;  // the groups of the record being written that R12 has
