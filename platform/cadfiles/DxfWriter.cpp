@@ -449,7 +449,12 @@ char* put_point(char* to, int code, const double* xyz, int dims) {
 
 char* put_integer(char* to, int code, std::int64_t value) {
   to = put_code(to, code);
-  to = std::to_chars(to, to + kNumberChars, value).ptr;
+  if (value >= 0 && value < 100) {  // most are flags, colours and counts
+    if (value >= 10) *to++ = static_cast<char>('0' + value / 10);
+    *to++ = static_cast<char>('0' + value % 10);
+  } else {
+    to = std::to_chars(to, to + kNumberChars, value).ptr;
+  }
   *to++ = '\r';
   *to++ = '\n';
   return to;
