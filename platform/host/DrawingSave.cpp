@@ -389,6 +389,11 @@ class Writer {
   // Each kind of value is checked where it is written.
   template <class Out>
   static void put(Out& out, const Group& g) {
+    put_here(out, g);
+  }
+  // The same, made part of the loop that writes most groups.
+  template <class Out>
+  [[gnu::always_inline]] static void put_here(Out& out, const Group& g) {
     switch (g.kind) {
       case VKind::Str: out.pair(g.code, g.s); break;
       case VKind::Real:
@@ -444,7 +449,11 @@ class Writer {
           continue;
         }
       }
-      if (!drop(g)) put(g);
+      if (drop(g)) continue;
+      if (direct_)
+        put_here(*direct_, g);
+      else
+        put(*out_, g);
     }
   }
 
