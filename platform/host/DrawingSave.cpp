@@ -633,8 +633,10 @@ class Writer {
       for (const Group& g : x.groups) {
         if (g.code == 1000 && cadfiles::encoded_size(g.s, encoding()) > kMaxXdataText)
           long_text(g.s);
+        else if (direct_)
+          put_here(*direct_, g);
         else
-          put(g);
+          put(*out_, g);
       }
     }
   }
