@@ -572,8 +572,9 @@ class Out {
   std::size_t used() const { return static_cast<std::size_t>(pos_ - buf()); }
   std::size_t room() const { return static_cast<std::size_t>(end_ - pos_); }
 
-  // The buffer is full: it goes out, and the next one takes over.
-  void next_buffer() {
+  // The buffer is full: it goes out, and the next one takes over. A call of its own, so that the
+  // writes that may need it keep their usual path short.
+  [[gnu::noinline]] void next_buffer() {
     const std::size_t n = used();
     if (!sink_) {
       text.append(buf(), n);
