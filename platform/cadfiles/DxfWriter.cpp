@@ -30,67 +30,101 @@ namespace cadfiles {
 namespace {
 
 // Requests to the kernel (asynchronous I/O) for a process allowed one processor: a direct write
-// of a full buffer, or the fsync, goes on while this thread formats the next buffer (or takes
-// the fingerprint), and no thread of ours waits for the disk. One context serves the process,
-// one file at a time. It is never torn down, since that waits some tens of milliseconds; the
-// system takes it with the process.
+// of a full buffer, or a sync, goes on while this thread formats the next buffer (or takes the
+// fingerprint), and no thread of ours waits for the disk. One request of each kind may be under
+// way at once: the write, a sync asked for while the file is written, and the final one. One
+// context serves the process, one file at a time. It is never torn down, since that waits some
+// tens of milliseconds; the system takes it with the process.
 class AsyncIo {
  public:
+  enum Kind { kWrite, kStepSync, kFinalSync, kKinds };
+
   // The context, or nullptr while another file holds it or where the system has none.
   static AsyncIo* acquire() {
     static AsyncIo* const io = [] {
       auto* made = new AsyncIo;  // stays reachable to the end
-      if (::syscall(SYS_io_setup, 1, &made->ctx_) == 0) return made;
+      if (::syscall(SYS_io_setup, kKinds, &made->ctx_) == 0) return made;
       delete made;
       return static_cast<AsyncIo*>(nullptr);
     }();
     if (!io || io->busy_.exchange(true)) return nullptr;
     return io;
   }
+  // Only once nothing is under way.
   void release() { busy_ = false; }
-  // A wait failed with the request perhaps still under way: the context is not handed out again.
+  // A wait failed with a request perhaps still under way: the context is not handed out again.
   bool broken() const { return broken_; }
+  bool under_way(Kind k) const { return under_way_[k]; }
 
-  // False when the request was not taken (then nothing is under way).
+  // False when the request was not taken (then nothing is under way of its kind).
   bool write(int fd, const char* buf, std::size_t n, std::uint64_t at) {
-    request_ = {};
-    request_.aio_lio_opcode = IOCB_CMD_PWRITE;
-    request_.aio_fildes = static_cast<std::uint32_t>(fd);
-    request_.aio_buf = reinterpret_cast<std::uint64_t>(buf);
-    request_.aio_nbytes = n;
-    request_.aio_offset = static_cast<std::int64_t>(at);
-    return submit();
+    iocb& r = prepare(kWrite, IOCB_CMD_PWRITE, fd);
+    r.aio_buf = reinterpret_cast<std::uint64_t>(buf);
+    r.aio_nbytes = n;
+    r.aio_offset = static_cast<std::int64_t>(at);
+    return submit(kWrite);
   }
-  bool fsync(int fd) {
-    request_ = {};
-    request_.aio_lio_opcode = IOCB_CMD_FSYNC;
-    request_.aio_fildes = static_cast<std::uint32_t>(fd);
-    return submit();
+  // The file's data as written so far made durable (for kStepSync), or all of it (kFinalSync).
+  bool sync(Kind k, int fd) {
+    prepare(k, k == kStepSync ? IOCB_CMD_FDSYNC : IOCB_CMD_FSYNC, fd);
+    return submit(k);
   }
-  // Waits for the request under way: the bytes written (0 for an fsync done), or -errno.
-  long long wait() {
-    io_event done{};
-    for (;;) {
-      const long n = ::syscall(SYS_io_getevents, ctx_, 1, 1, &done, nullptr);
-      if (n == 1) return done.res;
-      if (n < 0 && errno != EINTR) {
-        const int err = errno;
-        broken_ = true;
-        return -err;
-      }
-    }
+
+  // Waits for the request of that kind: the bytes written (0 for a sync done), or -errno.
+  long long wait(Kind k) {
+    while (under_way_[k])
+      if (!collect(true)) break;
+    return broken_ ? -EIO : result_[k];  // a failed context's results are not known
+  }
+  // Whether the request of that kind is over (its result kept for wait()), without waiting.
+  bool over(Kind k) {
+    if (under_way_[k]) collect(false);
+    return !under_way_[k];
   }
 
  private:
-  bool submit() {
-    iocb* requests[1] = {&request_};
-    return ::syscall(SYS_io_submit, ctx_, 1, requests) == 1;
+  iocb& prepare(Kind k, std::uint16_t op, int fd) {
+    iocb& r = requests_[k];
+    r = {};
+    r.aio_data = static_cast<std::uint64_t>(k);
+    r.aio_lio_opcode = op;
+    r.aio_fildes = static_cast<std::uint32_t>(fd);
+    return r;
+  }
+  bool submit(Kind k) {
+    iocb* one[1] = {&requests_[k]};
+    under_way_[k] = ::syscall(SYS_io_submit, ctx_, 1, one) == 1;
+    return under_way_[k];
+  }
+  // Takes the results that came (at least one when asked to wait); false when the context failed.
+  bool collect(bool wait) {
+    io_event done[kKinds]{};
+    timespec now{0, 0};
+    for (;;) {
+      const long n = ::syscall(SYS_io_getevents, ctx_, wait ? 1 : 0, kKinds, done, wait ? nullptr : &now);
+      if (n >= 0) {
+        for (long i = 0; i < n; ++i) {
+          const auto k = static_cast<std::size_t>(done[i].data);
+          if (k >= kKinds) continue;
+          result_[k] = done[i].res;
+          under_way_[k] = false;
+        }
+        return true;
+      }
+      if (errno != EINTR) {
+        broken_ = true;
+        for (bool& u : under_way_) u = false;
+        return false;
+      }
+    }
   }
   AsyncIo() = default;
   ~AsyncIo() = default;
 
   aio_context_t ctx_ = 0;
-  iocb request_{};
+  iocb requests_[kKinds]{};
+  long long result_[kKinds]{};
+  bool under_way_[kKinds]{};
   std::atomic<bool> busy_{false};
   bool broken_ = false;
 };
@@ -110,7 +144,8 @@ class FileSink {
   ~FileSink() {
     stop();
     if (aio_) {
-      if (pending_) aio_->wait();  // the buffer is the kernel's until then
+      if (pending_) aio_->wait(AsyncIo::kWrite);  // the buffer is the kernel's until then
+      aio_->wait(AsyncIo::kStepSync);
       if (!aio_->broken()) aio_->release();
     }
   }
@@ -161,6 +196,15 @@ class FileSink {
 
   // The context of kernel requests this file holds, if any (for its fsync).
   AsyncIo* async_io() const { return aio_; }
+
+  // Waits for the sync asked for while the file was written, if any: its errno, or 0. The system
+  // reports a failure once, to the sync that meets it, so the final fsync may not see it again.
+  int step_sync_error() {
+    if (!aio_ || !step_unread_) return 0;
+    step_unread_ = false;
+    const long long done = aio_->wait(AsyncIo::kStepSync);
+    return done < 0 ? static_cast<int>(-done) : 0;
+  }
 
  private:
   void start() {
@@ -218,7 +262,7 @@ class FileSink {
   void settle() {
     if (!pending_) return;
     pending_ = false;
-    const long long done = aio_->wait();
+    const long long done = aio_->wait(AsyncIo::kWrite);
     int err = 0;
     if (done < 0 && -done == EINVAL && direct_ && set_direct(false)) {
       direct_ = false;  // the file system refuses direct writes after all
@@ -256,6 +300,23 @@ class FileSink {
       throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
     }
     at_ += n;
+    step_sync();
+  }
+
+  // Every few tens of megabytes the disk is asked, beside the writing, to make durable what it
+  // holds, so that the final fsync waits for the last part only. (A virtual machine's host writes
+  // back all that the guest wrote since its last flush when asked: at the end of a large file,
+  // in one go, that was most of the time spent waiting.)
+  void step_sync() {
+    constexpr std::uint64_t kStep = std::uint64_t(32) << 20;
+    if (!steps_ || at_ < stepped_ + kStep || !aio_->over(AsyncIo::kStepSync)) return;
+    if (int err = step_sync_error()) {
+      err_ = err;
+      throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
+    }
+    step_unread_ = aio_->sync(AsyncIo::kStepSync, fd_);
+    steps_ = step_unread_;  // a file system without such requests is synced at the end only
+    stepped_ = at_;
   }
 
   // Answers errno, 0 when all went out: at the file's own position, or at a place in the file
@@ -293,6 +354,8 @@ class FileSink {
   // Kernel requests: the one under way, where the next write goes, the room taken ahead.
   AsyncIo* aio_ = nullptr;
   bool pending_ = false, grow_ = true;
+  bool steps_ = true, step_unread_ = false;  // syncs while writing; the result of one not read
+  std::uint64_t stepped_ = 0;                // where the last of them was asked for
   const char* pending_buf_ = nullptr;
   std::size_t pending_size_ = 0;
   std::uint64_t pending_at_ = 0, at_ = 0, allocated_ = 0;
@@ -454,6 +517,7 @@ class Out {
   }
   std::string text;  // the file made in memory (without a file)
   AsyncIo* async_io() const { return sink_ ? sink_->async_io() : nullptr; }
+  int step_sync_error() { return sink_ ? sink_->step_sync_error() : 0; }
 
  private:
   struct Free {
@@ -576,36 +640,36 @@ class DxfStreamWriter::Impl {
   // succeeded); an exception of meanwhile() is thrown once the sync is over.
   int sync(const std::function<void()>& meanwhile) {
     int err = 0;
-    AsyncIo* aio = out_->async_io();
-    if (meanwhile && aio && aio->fsync(fd_)) {  // one processor: the kernel syncs beside this thread
-      std::exception_ptr error;
+    std::exception_ptr error;
+    auto run_meanwhile = [&] {
       try {
-        meanwhile();
+        if (meanwhile) meanwhile();
       } catch (...) {
         error = std::current_exception();
       }
-      const long long done = aio->wait();
-      if (error) std::rethrow_exception(error);
-      return done < 0 ? static_cast<int>(-done) : 0;
-    }
-    auto sync = [&] { err = ::fsync(fd_) == 0 ? 0 : errno; };
-    std::thread syncing;
-    if (meanwhile && sys::UsableProcessors() > 1) {
-      try {
-        syncing = std::thread(sync);
-      } catch (const std::system_error&) {  // no thread could be had: one after the other
+    };
+    AsyncIo* aio = out_->async_io();
+    if (meanwhile && aio &&
+        aio->sync(AsyncIo::kFinalSync, fd_)) {  // one processor: the kernel syncs beside this thread
+      run_meanwhile();
+      const long long done = aio->wait(AsyncIo::kFinalSync);
+      err = done < 0 ? static_cast<int>(-done) : 0;
+    } else {
+      auto sync = [&] { err = ::fsync(fd_) == 0 ? 0 : errno; };
+      std::thread syncing;
+      if (meanwhile && sys::UsableProcessors() > 1) {
+        try {
+          syncing = std::thread(sync);
+        } catch (const std::system_error&) {  // no thread could be had: one after the other
+        }
       }
+      run_meanwhile();
+      if (syncing.joinable())
+        syncing.join();
+      else
+        sync();
     }
-    std::exception_ptr error;
-    try {
-      if (meanwhile) meanwhile();
-    } catch (...) {
-      error = std::current_exception();
-    }
-    if (syncing.joinable())
-      syncing.join();
-    else
-      sync();
+    if (const int step = out_->step_sync_error(); err == 0) err = step;
     if (error) std::rethrow_exception(error);
     return err;
   }
