@@ -21,6 +21,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "DxfCodes.h"
 #include "DxfText.h"
@@ -29,15 +30,17 @@
 namespace cadfiles {
 namespace {
 
-// Requests to the kernel (asynchronous I/O) for a process allowed one processor: a direct write
-// of a full buffer, or a sync, goes on while this thread formats the next buffer (or takes the
-// fingerprint), and no thread of ours waits for the disk. One request of each kind may be under
-// way at once: the write, a sync asked for while the file is written, and the final one. One
-// context serves the process, one file at a time. It is never torn down, since that waits some
-// tens of milliseconds; the system takes it with the process.
+// Requests to the kernel (asynchronous I/O) for a process allowed one processor: direct writes
+// of full buffers, and syncs, go on while this thread formats the next buffer (or takes the
+// fingerprint), and no thread of ours waits for the disk. Each request has a slot of its own:
+// some writes, a sync asked for while the file is written, and the final one. One context serves
+// the process, one file at a time. It is never torn down, since that waits some tens of
+// milliseconds; the system takes it with the process.
 class AsyncIo {
  public:
-  enum Kind { kWrite, kStepSync, kFinalSync, kKinds };
+  static constexpr int kWrites = 4;  // the write slots
+  static constexpr int kStepSync = kWrites, kFinalSync = kWrites + 1, kKinds = kWrites + 2;
+  using Kind = int;
 
   // The context, or nullptr while another file holds it or where the system has none.
   static AsyncIo* acquire() {
@@ -54,15 +57,15 @@ class AsyncIo {
   void release() { busy_ = false; }
   // A wait failed with a request perhaps still under way: the context is not handed out again.
   bool broken() const { return broken_; }
-  bool under_way(Kind k) const { return under_way_[k]; }
 
-  // False when the request was not taken (then nothing is under way of its kind).
-  bool write(int fd, const char* buf, std::size_t n, std::uint64_t at) {
-    iocb& r = prepare(kWrite, IOCB_CMD_PWRITE, fd);
+  // A write in slot k (below kWrites). False when the request was not taken (then nothing is
+  // under way in the slot).
+  bool write(Kind k, int fd, const char* buf, std::size_t n, std::uint64_t at) {
+    iocb& r = prepare(k, IOCB_CMD_PWRITE, fd);
     r.aio_buf = reinterpret_cast<std::uint64_t>(buf);
     r.aio_nbytes = n;
     r.aio_offset = static_cast<std::int64_t>(at);
-    return submit(kWrite);
+    return submit(k);
   }
   // The file's data as written so far made durable (for kStepSync), or all of it (kFinalSync).
   bool sync(Kind k, int fd) {
@@ -105,7 +108,7 @@ class AsyncIo {
       if (n >= 0) {
         for (long i = 0; i < n; ++i) {
           const auto k = static_cast<std::size_t>(done[i].data);
-          if (k >= kKinds) continue;
+          if (k >= static_cast<std::size_t>(kKinds)) continue;
           result_[k] = done[i].res;
           under_way_[k] = false;
         }
@@ -144,11 +147,15 @@ class FileSink {
   ~FileSink() {
     stop();
     if (aio_) {
-      if (pending_) aio_->wait(AsyncIo::kWrite);  // the buffer is the kernel's until then
+      for (; settled_ < submitted_; ++settled_) aio_->wait(slot(settled_));  // the buffers are the kernel's until then
       aio_->wait(AsyncIo::kStepSync);
       if (!aio_->broken()) aio_->release();
     }
   }
+
+  // The buffers the caller fills in turn: each handed on stays the sink's until the caller comes
+  // back to it. Known once the first is handed on.
+  std::size_t buffers() const { return aio_ ? AsyncIo::kWrites + 1 : 2; }
   FileSink(const FileSink&) = delete;
   FileSink& operator=(const FileSink&) = delete;
 
@@ -159,7 +166,7 @@ class FileSink {
     if (!started_) start();
     const std::size_t keep = direct_ ? n % kAlign : 0;
     if (aio_) {
-      settle();
+      if (submitted_ - settled_ == AsyncIo::kWrites) settle_oldest();
       request(buf, n - keep);
       return keep;
     }
@@ -179,7 +186,7 @@ class FileSink {
   // write failed.
   void finish(const char* buf, std::size_t n) {
     if (aio_) {
-      settle();
+      while (settled_ < submitted_) settle_oldest();
       if (direct_) direct_ = !set_direct(false);
       err_ = write_at(buf, n, at_);
       at_ += n;
@@ -258,20 +265,24 @@ class FileSink {
     worker_.join();  // the worker ends once the buffer it holds is written
   }
 
-  // The request under way is over: a part it did not write is written here.
-  void settle() {
-    if (!pending_) return;
-    pending_ = false;
-    const long long done = aio_->wait(AsyncIo::kWrite);
+  // The write slot of the request with that number (they take the slots in turn).
+  static int slot(std::uint64_t request) { return static_cast<int>(request % AsyncIo::kWrites); }
+
+  // The oldest write under way is over: a part it did not write is written here.
+  void settle_oldest() {
+    const int k = slot(settled_++);
+    const Pending& w = pending_[k];
+    const long long done = aio_->wait(k);
     int err = 0;
-    if (done < 0 && -done == EINVAL && direct_ && set_direct(false)) {
-      direct_ = false;  // the file system refuses direct writes after all
-      err = write_at(pending_buf_, pending_size_, pending_at_);
+    if (done < 0 && -done == EINVAL) {
+      // The file system refuses direct writes after all.
+      if (direct_ && set_direct(false)) direct_ = false;
+      err = direct_ ? EINVAL : write_at(w.buf, w.size, w.at);
     } else if (done < 0) {
       err = static_cast<int>(-done);
-    } else if (static_cast<std::size_t>(done) < pending_size_) {
+    } else if (static_cast<std::size_t>(done) < w.size) {
       const auto written = static_cast<std::size_t>(done);
-      err = write_at(pending_buf_ + written, pending_size_ - written, pending_at_ + written);
+      err = write_at(w.buf + written, w.size - written, w.at + written);
     }
     if (err != 0) {
       err_ = err;
@@ -290,11 +301,8 @@ class FileSink {
       else
         grow_ = false;  // not on this file system: the requests wait for the disk themselves
     }
-    if (direct_ && aio_->write(fd_, buf, n, at_)) {
-      pending_ = true;
-      pending_buf_ = buf;
-      pending_size_ = n;
-      pending_at_ = at_;
+    if (direct_ && aio_->write(slot(submitted_), fd_, buf, n, at_)) {
+      pending_[slot(submitted_++)] = {buf, n, at_};
     } else if (int err = write_at(buf, n, at_)) {
       err_ = err;
       throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
@@ -351,14 +359,20 @@ class FileSink {
   bool started_ = false;
   bool direct_ = false;  // changed by the thread that writes: the other reads it only while none is written
   int err_ = 0;          // the first failed write's errno
-  // Kernel requests: the one under way, where the next write goes, the room taken ahead.
+  // Kernel requests: the writes under way (numbered in turn), where the next write goes, the room
+  // taken ahead.
   AsyncIo* aio_ = nullptr;
-  bool pending_ = false, grow_ = true;
+  struct Pending {
+    const char* buf = nullptr;
+    std::size_t size = 0;
+    std::uint64_t at = 0;
+  };
+  Pending pending_[AsyncIo::kWrites];
+  std::uint64_t submitted_ = 0, settled_ = 0;
+  bool grow_ = true;
   bool steps_ = true, step_unread_ = false;  // syncs while writing; the result of one not read
   std::uint64_t stepped_ = 0;                // where the last of them was asked for
-  const char* pending_buf_ = nullptr;
-  std::size_t pending_size_ = 0;
-  std::uint64_t pending_at_ = 0, at_ = 0, allocated_ = 0;
+  std::uint64_t at_ = 0, allocated_ = 0;
 };
 
 constexpr std::size_t kCodeRoom = 16;                          // a code, two line ends and their padding
@@ -468,11 +482,9 @@ char* put_handle(char* to, int code, std::uint64_t value) {
 // to a string, since a drawing has millions of short values.
 class Out {
  public:
-  explicit Out(DxfEncoding enc, int fd = -1, std::string path = {})
-      : enc_(enc),
-        path_(std::move(path)),
-        bufs_{alloc(fd >= 0), fd >= 0 ? alloc(true) : Buffer()},
-        pos_(bufs_[0].get()) {
+  explicit Out(DxfEncoding enc, int fd = -1, std::string path = {}) : enc_(enc), path_(std::move(path)), pos_(nullptr) {
+    bufs_.push_back(alloc(fd >= 0));
+    pos_ = bufs_[0].get();
     if (fd >= 0) sink_ = std::make_unique<FileSink>(fd, path_);
   }
 
@@ -546,9 +558,12 @@ class Out {
       return;
     }
     const std::size_t keep = sink_->full(buf(), n);
-    char* next = bufs_[1 - cur_].get();
+    // The buffers are taken in turn; each is made when first needed.
+    const std::size_t k = (cur_ + 1) % sink_->buffers();
+    if (k == bufs_.size()) bufs_.push_back(alloc(true));
+    char* next = bufs_[k].get();
     std::memcpy(next, buf() + (n - keep), keep);
-    cur_ = 1 - cur_;
+    cur_ = k;
     pos_ = next + keep;
   }
 
@@ -586,12 +601,12 @@ class Out {
     copy("\r\n");
   }
 
-  // One huge page: a file takes two of them.
+  // One huge page each.
   static constexpr std::size_t kChunk = std::size_t(1) << 21;
   DxfEncoding enc_;
   std::string path_;
-  Buffer bufs_[2];  // the second only for a file
-  int cur_ = 0;
+  std::vector<Buffer> bufs_;  // one for a text made in memory; a file takes as many as its sink
+  std::size_t cur_ = 0;
   char* pos_;
   std::unique_ptr<FileSink> sink_;
 };
