@@ -37,6 +37,9 @@ class GroupReader {
   // True for a Y or Z group already taken into a point read before it.
   bool taken(std::size_t i) const { return !taken_.empty() && taken_[i]; }
 
+  // The handle of group i as the reader read it; 0 where it is not known (read its text then).
+  std::uint64_t handle(std::size_t i) const { return numbers_ ? numbers_[i] : 0; }
+
   Group read(std::size_t& i) {
     const DxfPair& a = p_[i];
     if (cadfiles::is_point_code(a.code)) return read_point(i);
@@ -49,6 +52,10 @@ class GroupReader {
         g.i = numbers_ ? static_cast<std::int64_t>(numbers_[i]) : *cadfiles::parse_integer(a.value);
         break;
       case VKind::Handle: {
+        if (const std::uint64_t read = handle(i)) {
+          g.i = static_cast<std::int64_t>(read);
+          break;
+        }
         auto h = cadfiles::parse_handle(a.value);
         if (!h && a.value.find_first_not_of(" \t") == std::string::npos) h = 0;  // an empty reference
         if (!h && a.code >= 340 && a.code <= 349) {
@@ -214,6 +221,12 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
     }
     if (xrecord && p.code == 100 && p.value == "AcDbXrecord") free_data = true;
     if (p.code == own_handle && !have_handle) {
+      if (const std::uint64_t read = reader.handle(i)) {
+        o.handle = read;
+        have_handle = true;
+        ++i;
+        continue;
+      }
       auto h = cadfiles::parse_handle(p.value);
       if (!h && p.value.find_first_not_of(" \t") == std::string::npos) {
         // Other readers take an empty handle as none: the object gets a new one.
