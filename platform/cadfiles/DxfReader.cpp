@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 #include <cerrno>
@@ -270,7 +271,7 @@ class Lexer {
     if (i + 24 > n) return Quick::No;
     int code = 0;
     std::size_t k = 0;  // the code line's end
-    if (!quick_code(b + i, code, k) || code > 1071) return Quick::No;
+    if (!cached_code(b + i, code, k) || code > 1071) return Quick::No;
     k += i;
     if (b[k] == '\r' && eol_ == '\n') ++k;
     if (b[k] != eol_) return Quick::No;
@@ -395,6 +396,36 @@ class Lexer {
     pos_ = end + 1;
     return true;
   }
+
+  // A drawing's code lines are a few dozen texts over and over ("  0", " 10", "330"): the code of
+  // each line seen is kept under the line's bytes, and a line met again is not read again. Answers
+  // as quick_code() does.
+  bool cached_code(const char* at, int& code, std::size_t& end) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    std::uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    const std::uint64_t control = (w - 0x20 * kOnes) & ~w & kHigh;
+    if (control == 0) return false;
+    const int len = std::countr_zero(control) / 8;  // bytes before the line's end, exact
+    if (len == 0 || len > 6) return false;
+    // The line's bytes, none of them 0: a slot not filled yet holds 0 and matches no line.
+    const std::uint64_t line = w & ((std::uint64_t(1) << (8 * len)) - 1);
+    CodeSlot& slot = codes_[(line * 0x9E3779B97F4A7C15ull) >> 56];
+    if (slot.line == line) {
+      code = slot.code;
+      end = static_cast<std::size_t>(len);
+      return true;
+    }
+    if (!quick_code(at, code, end)) return false;
+    slot = {line, code};
+    return true;
+  }
+
+  struct CodeSlot {
+    std::uint64_t line = 0;
+    int code = 0;
+  };
+  std::array<CodeSlot, 256> codes_{};
 
   // A code line of blanks and then one to four digits, in the first eight bytes at `at`, read
   // without a branch for each byte (the line's length varies from pair to pair, which branches
