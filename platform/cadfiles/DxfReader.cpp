@@ -873,12 +873,15 @@ class Parser {
     const std::uint64_t from = lex.consumed();
     std::size_t have = r.pairs.size();  // pairs in the buffer, each with its number
     r.numbers.resize(have);
-    auto add = [&](int code, std::uint64_t number) -> std::string& {
-      if (n == have) {
-        r.pairs.emplace_back();
-        r.numbers.emplace_back();
-        ++have;
-      }
+    // The buffer grows rarely: only its first records and the longest ones make it grow.
+    auto grow = [&]() __attribute__((noinline)) {
+      r.pairs.emplace_back();
+      r.numbers.emplace_back();
+      ++have;
+    };
+    auto add = [&](int code, std::uint64_t number) __attribute__((always_inline)) -> std::string& {
+      if (n == have) [[unlikely]]
+        grow();
       r.numbers[n] = number;
       DxfPair& at = r.pairs[n++];
       at.code = code;
