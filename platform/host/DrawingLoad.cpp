@@ -179,8 +179,9 @@ std::size_t group_count(const DxfRecord& r, bool normalize, int own_handle, std:
 
 // warnings: where an empty own handle is noted (the object gets a new handle). type: where the
 // row of an entity's type is put (null for an unknown type and for other objects).
+// made: a list whose room is used again from object to object (null: one of the call's own).
 DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* warnings = nullptr,
-                   const EntityType** type = nullptr) {
+                   const EntityType** type = nullptr, GroupList* made = nullptr) {
   using namespace std::string_view_literals;
   DbObject o;
   {
@@ -201,8 +202,11 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
   o.cls = cls;
   const int own_handle = o.type == "DIMSTYLE"sv ? 105 : 5;
   GroupReader reader(r);
-  GroupList& groups = o.groups;
-  groups.reserve(group_count(r, normalize, own_handle));
+  // The groups are made in a list that keeps its room, then moved into one of their exact size
+  // (growing millions of small lists group by group fragments the heap).
+  GroupList own;
+  GroupList& groups = made ? *made : own;
+  groups.clear();
   std::size_t i = 1;
   bool have_handle = false;
   // After its subclass marker an XRECORD holds data of any groups, in the order written.
@@ -251,6 +255,8 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
     }
     groups.push_back(reader.read(i));
   }
+  o.groups.assign(std::make_move_iterator(groups.begin()), std::make_move_iterator(groups.end()));
+  groups.clear();
   int depth = 0;                // of the control lists (1002) of the application's data
   while (i < r.pairs.size()) {  // extended data: 1001 app, then its groups
     const DxfPair& p = r.pairs[i];
@@ -288,7 +294,7 @@ class EntityBatch : public cadfiles::DxfBatch {
  public:
   void record(DxfRecord& r) override {
     const EntityType* type = nullptr;
-    objects.push_back(to_object(r, ObjClass::Entity, &warnings, &type));
+    objects.push_back(to_object(r, ObjClass::Entity, &warnings, &type, &made_));
     types.push_back(type);
     lines.push_back(r.line);
   }
@@ -296,6 +302,9 @@ class EntityBatch : public cadfiles::DxfBatch {
   std::vector<const EntityType*> types;
   std::vector<std::uint64_t> lines;
   std::vector<std::string> warnings;
+
+ private:
+  GroupList made_;  // see to_object()
 };
 
 // Takes the file's sections as they are read; the records of ENTITIES come one at a time and
@@ -673,7 +682,7 @@ class Loader : public cadfiles::DxfReceiver {
   // before them.
   void entity(const DxfRecord& r, std::int32_t block) {
     const EntityType* type = nullptr;
-    DbObject o = to_object(r, ObjClass::Entity, &warnings_, &type);
+    DbObject o = to_object(r, ObjClass::Entity, &warnings_, &type, &made_);
     place(std::move(o), type, r.line, block);
   }
 
@@ -712,6 +721,7 @@ class Loader : public cadfiles::DxfReceiver {
 
   Drawing& d_;
   const bool batched_;
+  GroupList made_;  // see to_object()
   std::vector<std::string> warnings_;
   bool header_read_ = false;
   const std::uint32_t first_;         // the first object read
