@@ -40,10 +40,11 @@ class GroupReader {
   // The handle of group i as the reader read it; 0 where it is not known (read its text then).
   std::uint64_t handle(std::size_t i) const { return numbers_ ? numbers_[i] : 0; }
 
-  Group read(std::size_t& i) {
+  // The group that starts at pair i, made at the end of `to`; i moves on past its pairs.
+  void read(std::size_t& i, GroupList& to) {
     const DxfPair& a = p_[i];
-    if (cadfiles::is_point_code(a.code)) return read_point(i);
-    Group g;
+    Group& g = to.emplace_back();
+    if (cadfiles::is_point_code(a.code)) return read_point(i, g);
     g.code = static_cast<std::int16_t>(a.code);
     g.kind = kind_for_code(a.code);
     switch (g.kind) {
@@ -51,35 +52,36 @@ class GroupReader {
       case VKind::Int:
         g.i = numbers_ ? static_cast<std::int64_t>(numbers_[i]) : *cadfiles::parse_integer(a.value);
         break;
-      case VKind::Handle: {
-        if (const std::uint64_t read = handle(i)) {
+      case VKind::Handle:
+        if (const std::uint64_t read = handle(i))
           g.i = static_cast<std::int64_t>(read);
-          break;
-        }
-        auto h = cadfiles::parse_handle(a.value);
-        if (!h && a.value.find_first_not_of(" \t") == std::string::npos) h = 0;  // an empty reference
-        if (!h && a.code >= 340 && a.code <= 349) {
-          // A record's name where its handle belongs: resolved once the whole file is read.
-          g.kind = VKind::Str;
-          g.s = a.value;
-          break;
-        }
-        if (!h)
-          throw DxfError(line_, "group " + std::to_string(a.code) + " expects a handle, found \"" + a.value + "\"");
-        g.i = static_cast<std::int64_t>(*h);
+        else
+          handle_text(a, g);
         break;
-      }
       default: g.s = a.value; break;
     }
     ++i;
-    return g;
   }
 
  private:
+  // A handle the reader did not read as one: 0, empty, or a name.
+  [[gnu::noinline]] void handle_text(const DxfPair& a, Group& g) const {
+    auto h = cadfiles::parse_handle(a.value);
+    if (!h && a.value.find_first_not_of(" \t") == std::string::npos) h = 0;  // an empty reference
+    if (!h && a.code >= 340 && a.code <= 349) {
+      // A record's name where its handle belongs: resolved once the whole file is read.
+      g.kind = VKind::Str;
+      g.s = a.value;
+      return;
+    }
+    if (!h) throw DxfError(line_, "group " + std::to_string(a.code) + " expects a handle, found \"" + a.value + "\"");
+    g.i = static_cast<std::int64_t>(*h);
+  }
+
   // Coordinates are read by their codes: the usual order is X, Y, Z, but some writers put all
   // X values of a record first. The Y and Z of a point are the first unused ones after its X and
   // before the next X of the same code.
-  Group read_point(std::size_t& i) {
+  void read_point(std::size_t& i, Group& g) {
     int c = p_[i].code;
     Point3 pt{real(i), 0, 0};
     int dims = 1;
@@ -93,7 +95,7 @@ class GroupReader {
         ++at;
       }
       i = at;
-      return Group::point(c, pt, dims);
+      return set_point(g, c, pt, dims);
     }
     ++i;
     if (std::size_t y = find_later(i, c, c + 10); y != 0) {
@@ -104,7 +106,15 @@ class GroupReader {
         dims = 3;
       }
     }
-    return Group::point(c, pt, dims < 2 ? 2 : dims);
+    set_point(g, c, pt, dims < 2 ? 2 : dims);
+  }
+
+  // As Group::point() makes it.
+  static void set_point(Group& g, int code, const Point3& p, int dims) {
+    g.code = static_cast<std::int16_t>(code);
+    g.kind = VKind::Point;
+    g.dims = static_cast<std::uint8_t>(dims);
+    g.set_pt({p.x, p.y, dims == 2 ? 0.0 : p.z});
   }
 
   // The first untaken group of the code from i on, before the next group x; marks it taken.
@@ -220,7 +230,7 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
       if (cadfiles::is_point_code(p.code) && (i + 1 == r.pairs.size() || r.pairs[i + 1].code != p.code + 10))
         throw DxfError(r.line + 2 * i, "group " + std::to_string(p.code) + " of " + o.type +
                                            " holds a point without its Y (group " + std::to_string(p.code + 10) + ")");
-      groups.push_back(reader.read(i));
+      reader.read(i, groups);
       continue;
     }
     if (xrecord && p.code == 100 && p.value == "AcDbXrecord") free_data = true;
@@ -253,7 +263,7 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
       ++i;
       continue;
     }
-    groups.push_back(reader.read(i));
+    reader.read(i, groups);
   }
   o.groups.assign(std::make_move_iterator(groups.begin()), std::make_move_iterator(groups.end()));
   groups.clear();
@@ -282,7 +292,7 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
       ++i;
       continue;
     }
-    o.xdata.back().groups.push_back(reader.read(i));
+    reader.read(i, o.xdata.back().groups);
   }
   if (depth != 0) throw DxfError(r.line, "extended data of " + o.type + ": a list (1002 \"{\") is not closed");
   for (XApp& x : o.xdata) join_long_texts(x.groups);
@@ -554,7 +564,7 @@ class Loader : public cadfiles::DxfReceiver {
         if (reader.taken(i))
           ++i;
         else
-          hv.values.push_back(reader.read(i));
+          reader.read(i, hv.values);
       }
       if (again) {
         auto same =
