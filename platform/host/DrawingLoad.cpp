@@ -35,7 +35,7 @@ class GroupReader {
   }
 
   // True for a Y or Z group already taken into a point read before it.
-  bool taken(std::size_t i) const { return !taken_.empty() && taken_[i]; }
+  bool taken(std::size_t i) const { return any_taken_ && taken_[i]; }
 
   // The handle of group i as the reader read it; 0 where it is not known (read its text then).
   std::uint64_t handle(std::size_t i) const { return numbers_ ? numbers_[i] : 0; }
@@ -121,7 +121,8 @@ class GroupReader {
   std::size_t find_later(std::size_t i, int x, int code) {
     for (std::size_t j = i; j < p_.size() && p_[j].code != x && p_[j].code != 1001; ++j)
       if (p_[j].code == code && !taken(j)) {
-        if (taken_.empty()) taken_.assign(p_.size(), false);
+        if (!any_taken_) taken_.assign(p_.size(), false);
+        any_taken_ = true;
         taken_[j] = true;
         return j;
       }
@@ -136,6 +137,7 @@ class GroupReader {
   std::uint64_t line_;
   const std::uint64_t* numbers_ = nullptr;
   std::vector<bool> taken_;
+  bool any_taken_ = false;  // taken_ is made only for a record with coordinates apart from their X
 };
 
 // A long text written in pieces by this program (see DrawingIo.h) is joined again; lists of
