@@ -315,7 +315,29 @@ class Lexer {
     return Quick::Checked;
   }
 
-  static constexpr std::size_t kNumberReach = 24;
+  static constexpr std::size_t kNumberReach = 40;
+  static constexpr std::uint64_t kPow10Int[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
+  // The decimal digits at `at`, up to eight of them, read at once: how many there are (0 to 8),
+  // and in `value` the number they make.
+  __attribute__((always_inline)) static int digits8(const char* at, std::uint64_t& value) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    std::uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    const std::uint64_t x = w - '0' * kOnes;  // each digit's value, exact up to the first other byte
+    // The high bit of each byte that is no digit (below '0' it borrows, above '9' it carries),
+    // exact for the lowest one, which is all that is asked of it.
+    const std::uint64_t other = (x | (x + 0x76 * kOnes)) & kHigh;
+    const int n = other == 0 ? 8 : std::countr_zero(other) / 8;
+    // The digits moved to the top behind zeros (none at all make 0), then joined in pairs, fours
+    // and eights.
+    std::uint64_t v = n == 0 ? 0 : x << (8 * (8 - n));
+    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
+    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
+    v = (v * 10000 + (v >> 32)) & 0xFFFFFFFFull;
+    value = v;
+    return n;
+  }
 
   // A plain decimal of at most 15 digits, plain digits of an integer, or the hexadecimal digits
   // of a handle, on the value line at `start`, read and checked in one go: the number the checks
@@ -330,12 +352,21 @@ class Lexer {
       case DxfKind::Real: {
         const bool negative = *q == '-';
         q += negative;
-        const char* const first = q;
+        // The whole part eight digits at a time (coordinates have up to a dozen, in lengths that
+        // vary from value to value), the decimals, mostly one or two, one by one.
         std::uint64_t m = 0;
-        for (int k = 0; k < 16 && static_cast<unsigned char>(*q - '0') < 10; ++k, ++q)
-          m = m * 10 + static_cast<std::uint64_t>(*q - '0');
-        std::ptrdiff_t digits = q - first, decimals = 0;
-        if (*q == '.' && digits < 16) {
+        std::ptrdiff_t digits = digits8(q, m);
+        q += digits;
+        if (digits == 8) {
+          std::uint64_t more = 0;
+          const int n = digits8(q, more);
+          if (n == 8) return false;  // sixteen or more
+          m = m * kPow10Int[n] + more;
+          digits += n;
+          q += n;
+        }
+        std::ptrdiff_t decimals = 0;
+        if (*q == '.') {
           const char* const point = ++q;
           for (std::ptrdiff_t k = digits; k < 16 && static_cast<unsigned char>(*q - '0') < 10; ++k, ++q)
             m = m * 10 + static_cast<std::uint64_t>(*q - '0');
