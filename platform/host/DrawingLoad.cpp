@@ -158,15 +158,13 @@ void join_long_texts(GroupList& g) {
   }
 }
 
-// The number of groups the pairs before the extended data make, so that the list is made once at
-// its size: a point's Y and Z that follow its X are part of it, the own handle and (in the
-// standard arrangement) the subclass markers are none. Coordinates written apart from their X,
-// which are rare, make it a little more than is needed.
-// From `from` on (the extended data of one application when from is past its 1001).
-std::size_t group_count(const DxfRecord& r, bool normalize, int own_handle, std::size_t from = 1) {
+// The number of groups the extended data of one application make, its pairs from `from` (past
+// its 1001) to the next 1001, so that its list is made once at its size: a point's Y and Z that
+// follow its X are part of it. Coordinates written apart from their X, which are rare, make it a
+// little more than is needed.
+std::size_t xdata_group_count(const DxfRecord& r, std::size_t from) {
   std::size_t n = 0;
   int x = -1, part = -1;  // the X code of the point being read, and the code that would go on with it
-  bool handle = false;
   for (std::size_t i = from; i < r.pairs.size(); ++i) {
     const int c = r.pairs[i].code;
     if (c == 1001) break;
@@ -175,11 +173,6 @@ std::size_t group_count(const DxfRecord& r, bool normalize, int own_handle, std:
       continue;
     }
     part = -1;
-    if (c == own_handle && !handle) {
-      handle = true;
-      continue;
-    }
-    if (normalize && c == 100) continue;
     ++n;
     if (cadfiles::is_point_code(c)) {
       x = c;
@@ -277,7 +270,7 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
       if (depth != 0) throw DxfError(line, "extended data of " + o.type + ": a list (1002 \"{\") is not closed");
       o.xdata.push_back({p.value, {}});
       ++i;
-      o.xdata.back().groups.reserve(group_count(r, false, -1, i));
+      o.xdata.back().groups.reserve(xdata_group_count(r, i));
       continue;
     }
     if (p.code < 1000) throw DxfError(r.line, "group " + std::to_string(p.code) + " inside extended data of " + o.type);
