@@ -23,7 +23,8 @@ struct DxfRecord {
   std::uint64_t line = 0;  // line of the group code that starts the record (0 when made in memory)
   // Beside the pairs of a record the reader hands on one at a time (empty otherwise): the number
   // each pair holds as the reader read and checked it, so that its receiver need not read it
-  // again. A real's bits for a real, the integer for an integer, 0 for any other kind.
+  // again. A real's bits for a real, the integer for an integer, a handle's value for a handle
+  // (0 where its text is none: empty, a name, or "0"), 0 for any other kind.
   std::vector<std::uint64_t> numbers;
 
   const std::string& type() const;  // the value of the group 0 ("" when there is none)

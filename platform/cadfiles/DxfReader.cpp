@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 #include <cerrno>
@@ -34,8 +35,8 @@ struct RawPair {
   std::string_view value;
   std::uint64_t line = 0;
   bool plain = false;  // the value is printable ASCII without escapes or carets: it decodes to itself
-  std::uint64_t number = 0;  // a real's bits or an integer, as checked; 0 for other kinds
-  bool numeric = false;      // a real or an integer, whose number is `number`
+  std::uint64_t number = 0;  // a real's bits, an integer or a handle, as checked; 0 for other kinds
+  bool numeric = false;      // a real or an integer, whose number is `number` (a handle keeps its text)
 };
 
 // The text comes either whole from memory or from a file, read in pieces into one buffer that is
@@ -150,9 +151,10 @@ class Lexer {
   // The next pair; false at the end of the text.
   // The views of the pair read before are no longer valid once this is called.
   bool next(RawPair& p) {
-    if (quick_pair(p)) {
-      check_value(p);
-      return true;
+    switch (quick_pair(p)) {
+      case Quick::Checked: return true;
+      case Quick::Read: check_value(p); return true;
+      case Quick::No: break;
     }
     p.plain = false;
     std::string_view code_line;
@@ -248,24 +250,35 @@ class Lexer {
     return near == text.size() ? std::string_view::npos : text.find(eol_, near);
   }
 
+  enum class Quick {
+    No,       // nothing read: the general way reads the pair
+    Read,     // read, its value still to be checked
+    Checked,  // read and checked, its number taken
+  };
+
   // The usual pair, read in one go where it lies wholly in the window: a code line of blanks and
-  // one to four digits, then a value line looked through eight bytes at a time for the first byte
-  // that is not plain text. That byte is most often the line's end, and then the value is known to
-  // decode to itself. Anything else (or a pair near the window's end) answers false, with nothing
-  // read, and goes the general way, which reads it by the same rules.
-  bool quick_pair(RawPair& p) {
+  // one to four digits, then the value line. A plain number (a decimal, digits, a handle's hex
+  // digits) is read as it is looked through, and then checked; any other value line is looked
+  // through eight bytes at a time for the first byte that is not plain text. That byte is most
+  // often the line's end, and then the value is known to decode to itself. Anything else (or a
+  // pair near the window's end) answers No, with nothing read, and goes the general way, which
+  // reads it by the same rules.
+  Quick quick_pair(RawPair& p) {
     const std::string_view text = src_.window();
     const char* const b = text.data();
     const std::size_t n = text.size();
     const std::size_t i = pos_;
-    if (i + 24 > n) return false;
+    if (i + 24 > n) return Quick::No;
     int code = 0;
     std::size_t k = 0;  // the code line's end
-    if (!quick_code(b + i, code, k) || code > 1071) return false;
+    if (!cached_code(b + i, code, k) || code > 1071) return Quick::No;
     k += i;
     if (b[k] == '\r' && eol_ == '\n') ++k;
-    if (b[k] != eol_) return false;
+    if (b[k] != eol_) return Quick::No;
     const std::size_t start = k + 1;
+    const DxfKind kind = kind_of_code(code);
+    // A number's line is looked at no further than kNumberReach bytes on, all within the window.
+    if (i + 16 + kNumberReach <= n && quick_number(p, code, kind, b, start)) return Quick::Checked;
     std::size_t end = std::string_view::npos;  // of the value line's end
     bool plain = false;
     for (std::size_t w = start; w + 8 <= n; w += 8) {
@@ -285,18 +298,165 @@ class Lexer {
       }
       break;
     }
-    if (end == std::string_view::npos) return false;
+    if (end == std::string_view::npos) return Quick::No;
     std::string_view value(b + start, end - start);
     if (!value.empty() && value.back() == '\r') value.remove_suffix(1);
-    if (value.size() > limits_.max_line_bytes) return false;
+    if (value.size() > limits_.max_line_bytes) return Quick::No;
     p.code = code;
     p.value = code == 0 ? trim(value) : value;
     p.plain = plain;
     p.line = line_ + 1;
     line_ += 2;
     pos_ = end + 1;
+    if (kind != DxfKind::String) return Quick::Read;
+    // A text holds anything: nothing to check.
+    p.number = 0;
+    p.numeric = false;
+    return Quick::Checked;
+  }
+
+  static constexpr std::size_t kNumberReach = 40;
+  static constexpr std::uint64_t kPow10Int[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
+  // The decimal digits at `at`, up to eight of them, read at once: how many there are (0 to 8),
+  // and in `value` the number they make.
+  __attribute__((always_inline)) static int digits8(const char* at, std::uint64_t& value) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    std::uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    const std::uint64_t x = w - '0' * kOnes;  // each digit's value, exact up to the first other byte
+    // The high bit of each byte that is no digit (below '0' it borrows, above '9' it carries),
+    // exact for the lowest one, which is all that is asked of it.
+    const std::uint64_t other = (x | (x + 0x76 * kOnes)) & kHigh;
+    const int n = other == 0 ? 8 : std::countr_zero(other) / 8;
+    // The digits moved to the top behind zeros (none at all make 0), then joined in pairs, fours
+    // and eights.
+    std::uint64_t v = n == 0 ? 0 : x << (8 * (8 - n));
+    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
+    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
+    v = (v * 10000 + (v >> 32)) & 0xFFFFFFFFull;
+    value = v;
+    return n;
+  }
+
+  // A plain decimal of at most 15 digits, plain digits of an integer, or the hexadecimal digits
+  // of a handle, on the value line at `start`, read and checked in one go: the number the checks
+  // of check_value() take from such a text, read here by the same rules. False, with nothing
+  // read, for any other line.
+  bool quick_number(RawPair& p, int code, DxfKind kind, const char* b, std::size_t start) {
+    const char* const s = b + start;
+    const char* q = s;
+    std::uint64_t number = 0;
+    bool numeric = true;
+    switch (kind) {
+      case DxfKind::Real: {
+        const bool negative = *q == '-';
+        q += negative;
+        // The whole part eight digits at a time (coordinates have up to a dozen, in lengths that
+        // vary from value to value), the decimals, mostly one or two, one by one.
+        std::uint64_t m = 0;
+        std::ptrdiff_t digits = digits8(q, m);
+        q += digits;
+        if (digits == 8) {
+          std::uint64_t more = 0;
+          const int n = digits8(q, more);
+          if (n == 8) return false;  // sixteen or more
+          m = m * kPow10Int[n] + more;
+          digits += n;
+          q += n;
+        }
+        std::ptrdiff_t decimals = 0;
+        if (*q == '.') {
+          const char* const point = ++q;
+          for (std::ptrdiff_t k = digits; k < 16 && static_cast<unsigned char>(*q - '0') < 10; ++k, ++q)
+            m = m * 10 + static_cast<std::uint64_t>(*q - '0');
+          decimals = q - point;
+          digits += decimals;
+        }
+        if (digits == 0 || digits > 15) return false;
+        double v = static_cast<double>(m);
+        if (decimals > 0) v /= detail::kExactPow10[decimals];
+        number = std::bit_cast<std::uint64_t>(negative ? -v : v);
+        break;
+      }
+      case DxfKind::Int16:
+      case DxfKind::Bool:
+      case DxfKind::Int32:
+      case DxfKind::Int64: {
+        std::uint64_t v = 0;
+        for (int k = 0; k < 9 && static_cast<unsigned char>(*q - '0') < 10; ++k, ++q)
+          v = v * 10 + static_cast<std::uint64_t>(*q - '0');
+        if (q == s || static_cast<unsigned char>(*q - '0') < 10) return false;
+        if ((kind == DxfKind::Int16 || kind == DxfKind::Bool) && v > 65535) return false;
+        number = v;
+        break;
+      }
+      case DxfKind::Handle: {
+        for (int k = 0; k < 17; ++k, ++q) {
+          unsigned d = static_cast<unsigned char>(*q - '0');
+          if (d > 9) {
+            d = static_cast<unsigned char>((*q | 0x20) - 'a');
+            if (d > 5) break;
+            d += 10;
+          }
+          number = number << 4 | d;
+        }
+        if (q == s || q - s > 16) return false;
+        numeric = false;  // a handle keeps its text
+        break;
+      }
+      default: return false;
+    }
+    // The line must end right after the number.
+    std::size_t end = static_cast<std::size_t>(q - b);
+    if (b[end] == '\r' && eol_ == '\n') {
+      if (b[end + 1] != '\n') return false;
+    } else if (b[end] != eol_) {
+      return false;
+    }
+    const std::size_t size = end - start;
+    if (size > limits_.max_line_bytes) return false;
+    if (b[end] == '\r' && eol_ == '\n') ++end;
+    p.code = code;
+    p.value = std::string_view(s, size);
+    p.plain = true;
+    p.number = number;
+    p.numeric = numeric;
+    p.line = line_ + 1;
+    line_ += 2;
+    pos_ = end + 1;
     return true;
   }
+
+  // A drawing's code lines are a few dozen texts over and over ("  0", " 10", "330"): the code of
+  // each line seen is kept under the line's bytes, and a line met again is not read again. Answers
+  // as quick_code() does.
+  bool cached_code(const char* at, int& code, std::size_t& end) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    std::uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    const std::uint64_t control = (w - 0x20 * kOnes) & ~w & kHigh;
+    if (control == 0) return false;
+    const int len = std::countr_zero(control) / 8;  // bytes before the line's end, exact
+    if (len == 0 || len > 6) return false;
+    // The line's bytes, none of them 0: a slot not filled yet holds 0 and matches no line.
+    const std::uint64_t line = w & ((std::uint64_t(1) << (8 * len)) - 1);
+    CodeSlot& slot = codes_[(line * 0x9E3779B97F4A7C15ull) >> 56];
+    if (slot.line == line) {
+      code = slot.code;
+      end = static_cast<std::size_t>(len);
+      return true;
+    }
+    if (!quick_code(at, code, end)) return false;
+    slot = {line, code};
+    return true;
+  }
+
+  struct CodeSlot {
+    std::uint64_t line = 0;
+    int code = 0;
+  };
+  std::array<CodeSlot, 256> codes_{};
 
   // A code line of blanks and then one to four digits, in the first eight bytes at `at`, read
   // without a branch for each byte (the line's length varies from pair to pair, which branches
@@ -423,7 +583,9 @@ class Lexer {
       case DxfKind::Handle:
         // Group 5 is a text in DIMSTYLE records of R12 (the user of that record checks it). An
         // empty reference is tolerated: some writers leave owners empty.
-        if (p.code != 5 && !trim(p.value).empty() && !parse_handle(p.value) && !names_allowed(p))
+        if (const auto h = parse_handle(p.value))
+          p.number = *h;
+        else if (p.code != 5 && !trim(p.value).empty() && !names_allowed(p))
           fault = "a handle of at most 16 hexadecimal digits";
         break;
       default: break;
@@ -742,12 +904,15 @@ class Parser {
     const std::uint64_t from = lex.consumed();
     std::size_t have = r.pairs.size();  // pairs in the buffer, each with its number
     r.numbers.resize(have);
-    auto add = [&](int code, std::uint64_t number) -> std::string& {
-      if (n == have) {
-        r.pairs.emplace_back();
-        r.numbers.emplace_back();
-        ++have;
-      }
+    // The buffer grows rarely: only its first records and the longest ones make it grow.
+    auto grow = [&]() __attribute__((noinline)) {
+      r.pairs.emplace_back();
+      r.numbers.emplace_back();
+      ++have;
+    };
+    auto add = [&](int code, std::uint64_t number) __attribute__((always_inline)) -> std::string& {
+      if (n == have) [[unlikely]]
+        grow();
       r.numbers[n] = number;
       DxfPair& at = r.pairs[n++];
       at.code = code;

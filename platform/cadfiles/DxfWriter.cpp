@@ -21,6 +21,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "DxfCodes.h"
 #include "DxfText.h"
@@ -29,68 +30,104 @@
 namespace cadfiles {
 namespace {
 
-// Requests to the kernel (asynchronous I/O) for a process allowed one processor: a direct write
-// of a full buffer, or the fsync, goes on while this thread formats the next buffer (or takes
-// the fingerprint), and no thread of ours waits for the disk. One context serves the process,
-// one file at a time. It is never torn down, since that waits some tens of milliseconds; the
-// system takes it with the process.
+// Requests to the kernel (asynchronous I/O) for a process allowed one processor: direct writes
+// of full buffers, and syncs, go on while this thread formats the next buffer (or takes the
+// fingerprint), and no thread of ours waits for the disk. Each request has a slot of its own:
+// some writes, a sync asked for while the file is written, and the final one. One context serves
+// the process, one file at a time. It is never torn down, since that waits some tens of
+// milliseconds; the system takes it with the process.
 class AsyncIo {
  public:
+  static constexpr int kWrites = 4;  // the write slots
+  static constexpr int kStepSync = kWrites, kFinalSync = kWrites + 1, kKinds = kWrites + 2;
+  using Kind = int;
+
   // The context, or nullptr while another file holds it or where the system has none.
   static AsyncIo* acquire() {
     static AsyncIo* const io = [] {
       auto* made = new AsyncIo;  // stays reachable to the end
-      if (::syscall(SYS_io_setup, 1, &made->ctx_) == 0) return made;
+      if (::syscall(SYS_io_setup, kKinds, &made->ctx_) == 0) return made;
       delete made;
       return static_cast<AsyncIo*>(nullptr);
     }();
     if (!io || io->busy_.exchange(true)) return nullptr;
     return io;
   }
+  // Only once nothing is under way.
   void release() { busy_ = false; }
-  // A wait failed with the request perhaps still under way: the context is not handed out again.
+  // A wait failed with a request perhaps still under way: the context is not handed out again.
   bool broken() const { return broken_; }
 
-  // False when the request was not taken (then nothing is under way).
-  bool write(int fd, const char* buf, std::size_t n, std::uint64_t at) {
-    request_ = {};
-    request_.aio_lio_opcode = IOCB_CMD_PWRITE;
-    request_.aio_fildes = static_cast<std::uint32_t>(fd);
-    request_.aio_buf = reinterpret_cast<std::uint64_t>(buf);
-    request_.aio_nbytes = n;
-    request_.aio_offset = static_cast<std::int64_t>(at);
-    return submit();
+  // A write in slot k (below kWrites). False when the request was not taken (then nothing is
+  // under way in the slot).
+  bool write(Kind k, int fd, const char* buf, std::size_t n, std::uint64_t at) {
+    iocb& r = prepare(k, IOCB_CMD_PWRITE, fd);
+    r.aio_buf = reinterpret_cast<std::uint64_t>(buf);
+    r.aio_nbytes = n;
+    r.aio_offset = static_cast<std::int64_t>(at);
+    return submit(k);
   }
-  bool fsync(int fd) {
-    request_ = {};
-    request_.aio_lio_opcode = IOCB_CMD_FSYNC;
-    request_.aio_fildes = static_cast<std::uint32_t>(fd);
-    return submit();
+  // The file's data as written so far made durable (for kStepSync), or all of it (kFinalSync).
+  bool sync(Kind k, int fd) {
+    prepare(k, k == kStepSync ? IOCB_CMD_FDSYNC : IOCB_CMD_FSYNC, fd);
+    return submit(k);
   }
-  // Waits for the request under way: the bytes written (0 for an fsync done), or -errno.
-  long long wait() {
-    io_event done{};
-    for (;;) {
-      const long n = ::syscall(SYS_io_getevents, ctx_, 1, 1, &done, nullptr);
-      if (n == 1) return done.res;
-      if (n < 0 && errno != EINTR) {
-        const int err = errno;
-        broken_ = true;
-        return -err;
-      }
-    }
+
+  // Waits for the request of that kind: the bytes written (0 for a sync done), or -errno.
+  long long wait(Kind k) {
+    while (under_way_[k])
+      if (!collect(true)) break;
+    return broken_ ? -EIO : result_[k];  // a failed context's results are not known
+  }
+  // Whether the request of that kind is over (its result kept for wait()), without waiting.
+  bool over(Kind k) {
+    if (under_way_[k]) collect(false);
+    return !under_way_[k];
   }
 
  private:
-  bool submit() {
-    iocb* requests[1] = {&request_};
-    return ::syscall(SYS_io_submit, ctx_, 1, requests) == 1;
+  iocb& prepare(Kind k, std::uint16_t op, int fd) {
+    iocb& r = requests_[k];
+    r = {};
+    r.aio_data = static_cast<std::uint64_t>(k);
+    r.aio_lio_opcode = op;
+    r.aio_fildes = static_cast<std::uint32_t>(fd);
+    return r;
+  }
+  bool submit(Kind k) {
+    iocb* one[1] = {&requests_[k]};
+    under_way_[k] = ::syscall(SYS_io_submit, ctx_, 1, one) == 1;
+    return under_way_[k];
+  }
+  // Takes the results that came (at least one when asked to wait); false when the context failed.
+  bool collect(bool wait) {
+    io_event done[kKinds]{};
+    timespec now{0, 0};
+    for (;;) {
+      const long n = ::syscall(SYS_io_getevents, ctx_, wait ? 1 : 0, kKinds, done, wait ? nullptr : &now);
+      if (n >= 0) {
+        for (long i = 0; i < n; ++i) {
+          const auto k = static_cast<std::size_t>(done[i].data);
+          if (k >= static_cast<std::size_t>(kKinds)) continue;
+          result_[k] = done[i].res;
+          under_way_[k] = false;
+        }
+        return true;
+      }
+      if (errno != EINTR) {
+        broken_ = true;
+        for (bool& u : under_way_) u = false;
+        return false;
+      }
+    }
   }
   AsyncIo() = default;
   ~AsyncIo() = default;
 
   aio_context_t ctx_ = 0;
-  iocb request_{};
+  iocb requests_[kKinds]{};
+  long long result_[kKinds]{};
+  bool under_way_[kKinds]{};
   std::atomic<bool> busy_{false};
   bool broken_ = false;
 };
@@ -110,10 +147,15 @@ class FileSink {
   ~FileSink() {
     stop();
     if (aio_) {
-      if (pending_) aio_->wait();  // the buffer is the kernel's until then
+      for (; settled_ < submitted_; ++settled_) aio_->wait(slot(settled_));  // the buffers are the kernel's until then
+      aio_->wait(AsyncIo::kStepSync);
       if (!aio_->broken()) aio_->release();
     }
   }
+
+  // The buffers the caller fills in turn: each handed on stays the sink's until the caller comes
+  // back to it. Known once the first is handed on.
+  std::size_t buffers() const { return aio_ ? AsyncIo::kWrites + 1 : 2; }
   FileSink(const FileSink&) = delete;
   FileSink& operator=(const FileSink&) = delete;
 
@@ -124,7 +166,7 @@ class FileSink {
     if (!started_) start();
     const std::size_t keep = direct_ ? n % kAlign : 0;
     if (aio_) {
-      settle();
+      if (submitted_ - settled_ == AsyncIo::kWrites) settle_oldest();
       request(buf, n - keep);
       return keep;
     }
@@ -144,7 +186,7 @@ class FileSink {
   // write failed.
   void finish(const char* buf, std::size_t n) {
     if (aio_) {
-      settle();
+      while (settled_ < submitted_) settle_oldest();
       if (direct_) direct_ = !set_direct(false);
       err_ = write_at(buf, n, at_);
       at_ += n;
@@ -161,6 +203,15 @@ class FileSink {
 
   // The context of kernel requests this file holds, if any (for its fsync).
   AsyncIo* async_io() const { return aio_; }
+
+  // Waits for the sync asked for while the file was written, if any: its errno, or 0. The system
+  // reports a failure once, to the sync that meets it, so the final fsync may not see it again.
+  int step_sync_error() {
+    if (!aio_ || !step_unread_) return 0;
+    step_unread_ = false;
+    const long long done = aio_->wait(AsyncIo::kStepSync);
+    return done < 0 ? static_cast<int>(-done) : 0;
+  }
 
  private:
   void start() {
@@ -214,20 +265,24 @@ class FileSink {
     worker_.join();  // the worker ends once the buffer it holds is written
   }
 
-  // The request under way is over: a part it did not write is written here.
-  void settle() {
-    if (!pending_) return;
-    pending_ = false;
-    const long long done = aio_->wait();
+  // The write slot of the request with that number (they take the slots in turn).
+  static int slot(std::uint64_t request) { return static_cast<int>(request % AsyncIo::kWrites); }
+
+  // The oldest write under way is over: a part it did not write is written here.
+  void settle_oldest() {
+    const int k = slot(settled_++);
+    const Pending& w = pending_[k];
+    const long long done = aio_->wait(k);
     int err = 0;
-    if (done < 0 && -done == EINVAL && direct_ && set_direct(false)) {
-      direct_ = false;  // the file system refuses direct writes after all
-      err = write_at(pending_buf_, pending_size_, pending_at_);
+    if (done < 0 && -done == EINVAL) {
+      // The file system refuses direct writes after all.
+      if (direct_ && set_direct(false)) direct_ = false;
+      err = direct_ ? EINVAL : write_at(w.buf, w.size, w.at);
     } else if (done < 0) {
       err = static_cast<int>(-done);
-    } else if (static_cast<std::size_t>(done) < pending_size_) {
+    } else if (static_cast<std::size_t>(done) < w.size) {
       const auto written = static_cast<std::size_t>(done);
-      err = write_at(pending_buf_ + written, pending_size_ - written, pending_at_ + written);
+      err = write_at(w.buf + written, w.size - written, w.at + written);
     }
     if (err != 0) {
       err_ = err;
@@ -246,16 +301,30 @@ class FileSink {
       else
         grow_ = false;  // not on this file system: the requests wait for the disk themselves
     }
-    if (direct_ && aio_->write(fd_, buf, n, at_)) {
-      pending_ = true;
-      pending_buf_ = buf;
-      pending_size_ = n;
-      pending_at_ = at_;
+    if (direct_ && aio_->write(slot(submitted_), fd_, buf, n, at_)) {
+      pending_[slot(submitted_++)] = {buf, n, at_};
     } else if (int err = write_at(buf, n, at_)) {
       err_ = err;
       throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
     }
     at_ += n;
+    step_sync();
+  }
+
+  // Every few tens of megabytes the disk is asked, beside the writing, to make durable what it
+  // holds, so that the final fsync waits for the last part only. (A virtual machine's host writes
+  // back all that the guest wrote since its last flush when asked: at the end of a large file,
+  // in one go, that was most of the time spent waiting.)
+  void step_sync() {
+    constexpr std::uint64_t kStep = std::uint64_t(32) << 20;
+    if (!steps_ || at_ < stepped_ + kStep || !aio_->over(AsyncIo::kStepSync)) return;
+    if (int err = step_sync_error()) {
+      err_ = err;
+      throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err));
+    }
+    step_unread_ = aio_->sync(AsyncIo::kStepSync, fd_);
+    steps_ = step_unread_;  // a file system without such requests is synced at the end only
+    stepped_ = at_;
   }
 
   // Answers errno, 0 when all went out: at the file's own position, or at a place in the file
@@ -290,12 +359,20 @@ class FileSink {
   bool started_ = false;
   bool direct_ = false;  // changed by the thread that writes: the other reads it only while none is written
   int err_ = 0;          // the first failed write's errno
-  // Kernel requests: the one under way, where the next write goes, the room taken ahead.
+  // Kernel requests: the writes under way (numbered in turn), where the next write goes, the room
+  // taken ahead.
   AsyncIo* aio_ = nullptr;
-  bool pending_ = false, grow_ = true;
-  const char* pending_buf_ = nullptr;
-  std::size_t pending_size_ = 0;
-  std::uint64_t pending_at_ = 0, at_ = 0, allocated_ = 0;
+  struct Pending {
+    const char* buf = nullptr;
+    std::size_t size = 0;
+    std::uint64_t at = 0;
+  };
+  Pending pending_[AsyncIo::kWrites];
+  std::uint64_t submitted_ = 0, settled_ = 0;
+  bool grow_ = true;
+  bool steps_ = true, step_unread_ = false;  // syncs while writing; the result of one not read
+  std::uint64_t stepped_ = 0;                // where the last of them was asked for
+  std::uint64_t at_ = 0, allocated_ = 0;
 };
 
 constexpr std::size_t kCodeRoom = 16;                          // a code, two line ends and their padding
@@ -495,11 +572,10 @@ char* put_handle(char* to, int code, std::uint64_t value) {
 class Out {
  public:
   explicit Out(DxfEncoding enc, int fd = -1, std::string path = {})
-      : enc_(enc),
-        path_(std::move(path)),
-        bufs_{alloc(fd >= 0), fd >= 0 ? alloc(true) : Buffer()},
-        pos_(bufs_[0].get()),
-        end_(pos_ + kChunk) {
+      : enc_(enc), path_(std::move(path)), pos_(nullptr), end_(nullptr) {
+    bufs_.push_back(alloc(fd >= 0));
+    pos_ = bufs_[0].get();
+    end_ = pos_ + kChunk;
     if (fd >= 0) sink_ = std::make_unique<FileSink>(fd, path_);
   }
 
@@ -553,6 +629,7 @@ class Out {
   }
   std::string text;  // the file made in memory (without a file)
   AsyncIo* async_io() const { return sink_ ? sink_->async_io() : nullptr; }
+  int step_sync_error() { return sink_ ? sink_->step_sync_error() : 0; }
 
  private:
   struct Free {
@@ -582,9 +659,12 @@ class Out {
       return;
     }
     const std::size_t keep = sink_->full(buf(), n);
-    char* next = bufs_[1 - cur_].get();
+    // The buffers are taken in turn; each is made when first needed.
+    const std::size_t k = (cur_ + 1) % sink_->buffers();
+    if (k == bufs_.size()) bufs_.push_back(alloc(true));
+    char* next = bufs_[k].get();
     std::memcpy(next, buf() + (n - keep), keep);
-    cur_ = 1 - cur_;
+    cur_ = k;
     pos_ = next + keep;
     end_ = next + kChunk;
   }
@@ -640,12 +720,12 @@ class Out {
     copy("\r\n");
   }
 
-  // One huge page: a file takes two of them.
+  // One huge page each.
   static constexpr std::size_t kChunk = std::size_t(1) << 21;
   DxfEncoding enc_;
   std::string path_;
-  Buffer bufs_[2];  // the second only for a file
-  int cur_ = 0;
+  std::vector<Buffer> bufs_;  // one for a text made in memory; a file takes as many as its sink
+  std::size_t cur_ = 0;
   char* pos_;
   char* end_;  // of the buffer pos_ is in
   std::unique_ptr<FileSink> sink_;
@@ -695,36 +775,36 @@ class DxfStreamWriter::Impl {
   // succeeded); an exception of meanwhile() is thrown once the sync is over.
   int sync(const std::function<void()>& meanwhile) {
     int err = 0;
-    AsyncIo* aio = out_->async_io();
-    if (meanwhile && aio && aio->fsync(fd_)) {  // one processor: the kernel syncs beside this thread
-      std::exception_ptr error;
+    std::exception_ptr error;
+    auto run_meanwhile = [&] {
       try {
-        meanwhile();
+        if (meanwhile) meanwhile();
       } catch (...) {
         error = std::current_exception();
       }
-      const long long done = aio->wait();
-      if (error) std::rethrow_exception(error);
-      return done < 0 ? static_cast<int>(-done) : 0;
-    }
-    auto sync = [&] { err = ::fsync(fd_) == 0 ? 0 : errno; };
-    std::thread syncing;
-    if (meanwhile && sys::UsableProcessors() > 1) {
-      try {
-        syncing = std::thread(sync);
-      } catch (const std::system_error&) {  // no thread could be had: one after the other
+    };
+    AsyncIo* aio = out_->async_io();
+    if (meanwhile && aio &&
+        aio->sync(AsyncIo::kFinalSync, fd_)) {  // one processor: the kernel syncs beside this thread
+      run_meanwhile();
+      const long long done = aio->wait(AsyncIo::kFinalSync);
+      err = done < 0 ? static_cast<int>(-done) : 0;
+    } else {
+      auto sync = [&] { err = ::fsync(fd_) == 0 ? 0 : errno; };
+      std::thread syncing;
+      if (meanwhile && sys::UsableProcessors() > 1) {
+        try {
+          syncing = std::thread(sync);
+        } catch (const std::system_error&) {  // no thread could be had: one after the other
+        }
       }
+      run_meanwhile();
+      if (syncing.joinable())
+        syncing.join();
+      else
+        sync();
     }
-    std::exception_ptr error;
-    try {
-      if (meanwhile) meanwhile();
-    } catch (...) {
-      error = std::current_exception();
-    }
-    if (syncing.joinable())
-      syncing.join();
-    else
-      sync();
+    if (const int step = out_->step_sync_error(); err == 0) err = step;
     if (error) std::rethrow_exception(error);
     return err;
   }

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -58,9 +59,16 @@ class CompactString {
   operator std::string() const { return std::string(view()); }   // NOLINT
   std::string str() const { return std::string(view()); }
 
-  std::size_t size() const noexcept;
+  std::size_t size() const noexcept {
+    if (!heap()) return static_cast<std::size_t>((bits_ >> 1) & 7);
+    std::uint32_t n;
+    std::memcpy(&n, block(), sizeof n);
+    return n;
+  }
   bool empty() const noexcept { return bits_ == kEmpty; }
-  const char* data() const noexcept;
+  const char* data() const noexcept {
+    return heap() ? block() + kBlockText : reinterpret_cast<const char*>(&bits_) + 1;
+  }
   char* data() noexcept { return const_cast<char*>(static_cast<const CompactString*>(this)->data()); }
   char operator[](std::size_t i) const { return data()[i]; }
   char& operator[](std::size_t i) { return data()[i]; }
@@ -89,9 +97,25 @@ class CompactString {
   // Inline: bit 0 set, bits 1-3 the length, bytes 1-7 the text. Otherwise a pointer to a block
   // holding the length (32 bits) and the text with a closing NUL (malloc aligns it, so bit 0 is 0).
   static constexpr std::uint64_t kEmpty = 1;
+  static constexpr std::size_t kBlockText = 4;  // where a block's text starts, after its length
 
-  void assign(std::string_view s);
-  void release() noexcept;
+  const char* block() const noexcept { return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(bits_)); }
+
+  // Short texts, which are most of a drawing's, are made and dropped in place; a block is made
+  // and freed out of line.
+  void assign(std::string_view s) {
+    if (s.size() > kInline) return assign_block(s);
+    std::uint64_t bits = 1 | (static_cast<std::uint64_t>(s.size()) << 1);
+    if (s.size() != 0) std::memcpy(reinterpret_cast<char*>(&bits) + 1, s.data(), s.size());
+    release();
+    bits_ = bits;
+  }
+  void assign_block(std::string_view s);
+  void release() noexcept {
+    if (heap()) free_block();
+    bits_ = kEmpty;
+  }
+  void free_block() noexcept;
   bool heap() const noexcept { return (bits_ & 1) == 0; }
 
   std::uint64_t bits_ = kEmpty;

@@ -28,9 +28,11 @@ std::unique_ptr<Drawing> new_drawing(std::uint32_t serial);
 
 cadfiles::DxfFile to_dxf(const Drawing& d, cadfiles::DxfVersion version);
 // Writes through a temporary file; throws cadfiles::DxfError when it cannot. Answers true when
-// the drawing went out as R2007 (UTF-8) in place of R2000 (see saved_as_r2007()).
-bool save_drawing(const Drawing& d, const std::string& path,
-                  cadfiles::DxfVersion version = cadfiles::DxfVersion::R2000);
+// the drawing went out as R2007 (UTF-8) in place of R2000 (see saved_as_r2007()). The drawing
+// then counts as saved (its saved_state is taken), unless as_saved is false: for a copy of it,
+// such as the automatic save, or a last save of the session that nothing asks about again.
+bool save_drawing(const Drawing& d, const std::string& path, cadfiles::DxfVersion version = cadfiles::DxfVersion::R2000,
+                  bool as_saved = true);
 
 // The entities that R12 has no type for (and viewports without the view list R12 readers need)
 // and that an R12 save therefore leaves out, counted by

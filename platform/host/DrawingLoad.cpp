@@ -35,12 +35,16 @@ class GroupReader {
   }
 
   // True for a Y or Z group already taken into a point read before it.
-  bool taken(std::size_t i) const { return !taken_.empty() && taken_[i]; }
+  bool taken(std::size_t i) const { return any_taken_ && taken_[i]; }
 
-  Group read(std::size_t& i) {
+  // The handle of group i as the reader read it; 0 where it is not known (read its text then).
+  std::uint64_t handle(std::size_t i) const { return numbers_ ? numbers_[i] : 0; }
+
+  // The group that starts at pair i, made at the end of `to`; i moves on past its pairs.
+  void read(std::size_t& i, GroupList& to) {
     const DxfPair& a = p_[i];
-    if (cadfiles::is_point_code(a.code)) return read_point(i);
-    Group g;
+    Group& g = to.emplace_back();
+    if (cadfiles::is_point_code(a.code)) return read_point(i, g);
     g.code = static_cast<std::int16_t>(a.code);
     g.kind = kind_for_code(a.code);
     switch (g.kind) {
@@ -48,31 +52,36 @@ class GroupReader {
       case VKind::Int:
         g.i = numbers_ ? static_cast<std::int64_t>(numbers_[i]) : *cadfiles::parse_integer(a.value);
         break;
-      case VKind::Handle: {
-        auto h = cadfiles::parse_handle(a.value);
-        if (!h && a.value.find_first_not_of(" \t") == std::string::npos) h = 0;  // an empty reference
-        if (!h && a.code >= 340 && a.code <= 349) {
-          // A record's name where its handle belongs: resolved once the whole file is read.
-          g.kind = VKind::Str;
-          g.s = a.value;
-          break;
-        }
-        if (!h)
-          throw DxfError(line_, "group " + std::to_string(a.code) + " expects a handle, found \"" + a.value + "\"");
-        g.i = static_cast<std::int64_t>(*h);
+      case VKind::Handle:
+        if (const std::uint64_t read = handle(i))
+          g.i = static_cast<std::int64_t>(read);
+        else
+          handle_text(a, g);
         break;
-      }
       default: g.s = a.value; break;
     }
     ++i;
-    return g;
   }
 
  private:
+  // A handle the reader did not read as one: 0, empty, or a name.
+  [[gnu::noinline]] void handle_text(const DxfPair& a, Group& g) const {
+    auto h = cadfiles::parse_handle(a.value);
+    if (!h && a.value.find_first_not_of(" \t") == std::string::npos) h = 0;  // an empty reference
+    if (!h && a.code >= 340 && a.code <= 349) {
+      // A record's name where its handle belongs: resolved once the whole file is read.
+      g.kind = VKind::Str;
+      g.s = a.value;
+      return;
+    }
+    if (!h) throw DxfError(line_, "group " + std::to_string(a.code) + " expects a handle, found \"" + a.value + "\"");
+    g.i = static_cast<std::int64_t>(*h);
+  }
+
   // Coordinates are read by their codes: the usual order is X, Y, Z, but some writers put all
   // X values of a record first. The Y and Z of a point are the first unused ones after its X and
   // before the next X of the same code.
-  Group read_point(std::size_t& i) {
+  void read_point(std::size_t& i, Group& g) {
     int c = p_[i].code;
     Point3 pt{real(i), 0, 0};
     int dims = 1;
@@ -86,7 +95,7 @@ class GroupReader {
         ++at;
       }
       i = at;
-      return Group::point(c, pt, dims);
+      return set_point(g, c, pt, dims);
     }
     ++i;
     if (std::size_t y = find_later(i, c, c + 10); y != 0) {
@@ -97,14 +106,23 @@ class GroupReader {
         dims = 3;
       }
     }
-    return Group::point(c, pt, dims < 2 ? 2 : dims);
+    set_point(g, c, pt, dims < 2 ? 2 : dims);
+  }
+
+  // As Group::point() makes it.
+  static void set_point(Group& g, int code, const Point3& p, int dims) {
+    g.code = static_cast<std::int16_t>(code);
+    g.kind = VKind::Point;
+    g.dims = static_cast<std::uint8_t>(dims);
+    g.set_pt({p.x, p.y, dims == 2 ? 0.0 : p.z});
   }
 
   // The first untaken group of the code from i on, before the next group x; marks it taken.
   std::size_t find_later(std::size_t i, int x, int code) {
     for (std::size_t j = i; j < p_.size() && p_[j].code != x && p_[j].code != 1001; ++j)
       if (p_[j].code == code && !taken(j)) {
-        if (taken_.empty()) taken_.assign(p_.size(), false);
+        if (!any_taken_) taken_.assign(p_.size(), false);
+        any_taken_ = true;
         taken_[j] = true;
         return j;
       }
@@ -119,6 +137,7 @@ class GroupReader {
   std::uint64_t line_;
   const std::uint64_t* numbers_ = nullptr;
   std::vector<bool> taken_;
+  bool any_taken_ = false;  // taken_ is made only for a record with coordinates apart from their X
 };
 
 // A long text written in pieces by this program (see DrawingIo.h) is joined again; lists of
@@ -139,15 +158,13 @@ void join_long_texts(GroupList& g) {
   }
 }
 
-// The number of groups the pairs before the extended data make, so that the list is made once at
-// its size: a point's Y and Z that follow its X are part of it, the own handle and (in the
-// standard arrangement) the subclass markers are none. Coordinates written apart from their X,
-// which are rare, make it a little more than is needed.
-// From `from` on (the extended data of one application when from is past its 1001).
-std::size_t group_count(const DxfRecord& r, bool normalize, int own_handle, std::size_t from = 1) {
+// The number of groups the extended data of one application make, its pairs from `from` (past
+// its 1001) to the next 1001, so that its list is made once at its size: a point's Y and Z that
+// follow its X are part of it. Coordinates written apart from their X, which are rare, make it a
+// little more than is needed.
+std::size_t xdata_group_count(const DxfRecord& r, std::size_t from) {
   std::size_t n = 0;
   int x = -1, part = -1;  // the X code of the point being read, and the code that would go on with it
-  bool handle = false;
   for (std::size_t i = from; i < r.pairs.size(); ++i) {
     const int c = r.pairs[i].code;
     if (c == 1001) break;
@@ -156,11 +173,6 @@ std::size_t group_count(const DxfRecord& r, bool normalize, int own_handle, std:
       continue;
     }
     part = -1;
-    if (c == own_handle && !handle) {
-      handle = true;
-      continue;
-    }
-    if (normalize && c == 100) continue;
     ++n;
     if (cadfiles::is_point_code(c)) {
       x = c;
@@ -172,8 +184,9 @@ std::size_t group_count(const DxfRecord& r, bool normalize, int own_handle, std:
 
 // warnings: where an empty own handle is noted (the object gets a new handle). type: where the
 // row of an entity's type is put (null for an unknown type and for other objects).
+// made: a list whose room is used again from object to object (null: one of the call's own).
 DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* warnings = nullptr,
-                   const EntityType** type = nullptr) {
+                   const EntityType** type = nullptr, GroupList* made = nullptr) {
   using namespace std::string_view_literals;
   DbObject o;
   {
@@ -194,8 +207,11 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
   o.cls = cls;
   const int own_handle = o.type == "DIMSTYLE"sv ? 105 : 5;
   GroupReader reader(r);
-  GroupList& groups = o.groups;
-  groups.reserve(group_count(r, normalize, own_handle));
+  // The groups are made in a list that keeps its room, then moved into one of their exact size
+  // (growing millions of small lists group by group fragments the heap).
+  GroupList own;
+  GroupList& groups = made ? *made : own;
+  groups.clear();
   std::size_t i = 1;
   bool have_handle = false;
   // After its subclass marker an XRECORD holds data of any groups, in the order written.
@@ -209,11 +225,17 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
       if (cadfiles::is_point_code(p.code) && (i + 1 == r.pairs.size() || r.pairs[i + 1].code != p.code + 10))
         throw DxfError(r.line + 2 * i, "group " + std::to_string(p.code) + " of " + o.type +
                                            " holds a point without its Y (group " + std::to_string(p.code + 10) + ")");
-      groups.push_back(reader.read(i));
+      reader.read(i, groups);
       continue;
     }
     if (xrecord && p.code == 100 && p.value == "AcDbXrecord") free_data = true;
     if (p.code == own_handle && !have_handle) {
+      if (const std::uint64_t read = reader.handle(i)) {
+        o.handle = read;
+        have_handle = true;
+        ++i;
+        continue;
+      }
       auto h = cadfiles::parse_handle(p.value);
       if (!h && p.value.find_first_not_of(" \t") == std::string::npos) {
         // Other readers take an empty handle as none: the object gets a new one.
@@ -236,8 +258,10 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
       ++i;
       continue;
     }
-    groups.push_back(reader.read(i));
+    reader.read(i, groups);
   }
+  o.groups.assign(std::make_move_iterator(groups.begin()), std::make_move_iterator(groups.end()));
+  groups.clear();
   int depth = 0;                // of the control lists (1002) of the application's data
   while (i < r.pairs.size()) {  // extended data: 1001 app, then its groups
     const DxfPair& p = r.pairs[i];
@@ -246,7 +270,7 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
       if (depth != 0) throw DxfError(line, "extended data of " + o.type + ": a list (1002 \"{\") is not closed");
       o.xdata.push_back({p.value, {}});
       ++i;
-      o.xdata.back().groups.reserve(group_count(r, false, -1, i));
+      o.xdata.back().groups.reserve(xdata_group_count(r, i));
       continue;
     }
     if (p.code < 1000) throw DxfError(r.line, "group " + std::to_string(p.code) + " inside extended data of " + o.type);
@@ -263,7 +287,7 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
       ++i;
       continue;
     }
-    o.xdata.back().groups.push_back(reader.read(i));
+    reader.read(i, o.xdata.back().groups);
   }
   if (depth != 0) throw DxfError(r.line, "extended data of " + o.type + ": a list (1002 \"{\") is not closed");
   for (XApp& x : o.xdata) join_long_texts(x.groups);
@@ -275,7 +299,7 @@ class EntityBatch : public cadfiles::DxfBatch {
  public:
   void record(DxfRecord& r) override {
     const EntityType* type = nullptr;
-    objects.push_back(to_object(r, ObjClass::Entity, &warnings, &type));
+    objects.push_back(to_object(r, ObjClass::Entity, &warnings, &type, &made_));
     types.push_back(type);
     lines.push_back(r.line);
   }
@@ -283,6 +307,9 @@ class EntityBatch : public cadfiles::DxfBatch {
   std::vector<const EntityType*> types;
   std::vector<std::uint64_t> lines;
   std::vector<std::string> warnings;
+
+ private:
+  GroupList made_;  // see to_object()
 };
 
 // Takes the file's sections as they are read; the records of ENTITIES come one at a time and
@@ -532,7 +559,7 @@ class Loader : public cadfiles::DxfReceiver {
         if (reader.taken(i))
           ++i;
         else
-          hv.values.push_back(reader.read(i));
+          reader.read(i, hv.values);
       }
       if (again) {
         auto same =
@@ -660,7 +687,7 @@ class Loader : public cadfiles::DxfReceiver {
   // before them.
   void entity(const DxfRecord& r, std::int32_t block) {
     const EntityType* type = nullptr;
-    DbObject o = to_object(r, ObjClass::Entity, &warnings_, &type);
+    DbObject o = to_object(r, ObjClass::Entity, &warnings_, &type, &made_);
     place(std::move(o), type, r.line, block);
   }
 
@@ -699,6 +726,7 @@ class Loader : public cadfiles::DxfReceiver {
 
   Drawing& d_;
   const bool batched_;
+  GroupList made_;  // see to_object()
   std::vector<std::string> warnings_;
   bool header_read_ = false;
   const std::uint32_t first_;         // the first object read

@@ -992,10 +992,14 @@ class Writer {
 
 cadfiles::DxfFile to_dxf(const Drawing& d, DxfVersion version) { return Writer(d, version).run(); }
 
-bool save_drawing(const Drawing& d, const std::string& path, DxfVersion version) {
+bool save_drawing(const Drawing& d, const std::string& path, DxfVersion version, bool as_saved) {
   Writer w(d, version);
   cadfiles::DxfStreamWriter out(path, w.file_encoding());
   w.run(out);
+  if (!as_saved) {
+    out.commit();
+    return w.as_r2007();
+  }
   // The fingerprint is taken while the disk makes the file durable, which it only waits for.
   std::uint64_t state = 0;
   out.commit([&] { state = content_state(d); });

@@ -2,6 +2,7 @@
 // value. Coordinates are one group (code 10 holds x, y and z), as the SDS lists have them.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <initializer_list>
@@ -88,8 +89,9 @@ inline Group Group::point(int code, const Point3& p, int dims) {
 
 using GroupList = std::vector<Group>;
 
+namespace detail {
 // The value kind a group code carries in this host.
-constexpr VKind kind_for_code(int code) {
+constexpr VKind kind_by_code(int code) {
   if (code == -3 || code == -6) return VKind::None;
   if (code == -1 || code == -2 || code == -5) return VKind::Handle;
   if (code == -4) return VKind::Str;
@@ -106,6 +108,21 @@ constexpr VKind kind_for_code(int code) {
       return VKind::Handle;
     default: return VKind::Str;
   }
+}
+
+// Asked for every group of a drawing read: answered from a table made when compiling (codes
+// -6 to 1071, every other code a text).
+inline constexpr auto kGroupKinds = [] {
+  std::array<VKind, 1078> t{};
+  for (int c = -6; c < 1072; ++c) t[static_cast<std::size_t>(c + 6)] = kind_by_code(c);
+  return t;
+}();
+}  // namespace detail
+
+// The value kind a group code carries in this host.
+constexpr VKind kind_for_code(int code) {
+  const auto at = static_cast<std::size_t>(code + 6);
+  return at < detail::kGroupKinds.size() ? detail::kGroupKinds[at] : VKind::Str;
 }
 
 // Extended data of one registered application: the groups after its 1001.

@@ -110,7 +110,7 @@ bool Host::autosave(bool force) {
   autosave_from_ = now_s;
   std::string path = autosave_path();
   try {
-    save_drawing(drawing(), path);
+    save_drawing(drawing(), path, cadfiles::DxfVersion::R2000, false);  // the drawing's own file is not saved
   } catch (const std::exception& e) {
     log("failed autosave " + path + ": " + e.what());
     return false;

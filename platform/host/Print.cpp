@@ -121,7 +121,7 @@ void print_cmd(CommandContext& c) {
   std::string file = folder + stem + "-" + std::to_string(number) + ".dxf";
   Point3 base{std::min(j.corner1.x, j.corner2.x), std::min(j.corner1.y, j.corner2.y), 0};
   try {
-    save_drawing(*extract_drawing(c.d, ids, base, 0), file);
+    save_drawing(*extract_drawing(c.d, ids, base, 0), file, cadfiles::DxfVersion::R2000, false);
   } catch (const std::exception& e) {
     --c.h.print_jobs;
     c.error(std::string("cannot write the print job: ") + e.what());

@@ -232,14 +232,17 @@ int main(int argc, char** argv) {
     }
     h.modules().drain();  // results handed back after the last command
   }
+  bool saved_at_end = false;  // the drawing as it stands went to --save
   if (status == 0 && !o.save.empty()) {
     try {
       const std::string save = host::drawing_to_save(host::map_path(o.save));
       if (save != host::map_path(o.save))
         std::cerr << "cadhost: DWG drawings are not written: " << o.save << " is saved as DXF, " << save << "\n";
-      if (host::save_drawing(h.drawing(), save, o.r12 ? cadfiles::DxfVersion::R12 : cadfiles::DxfVersion::R2000))
+      // Nothing asks about unsaved changes after this save: the fingerprint is not taken.
+      if (host::save_drawing(h.drawing(), save, o.r12 ? cadfiles::DxfVersion::R12 : cadfiles::DxfVersion::R2000, false))
         std::cerr << "cadhost: " << o.save
                   << " is written as DXF R2007 (UTF-8): a text holds what no code page keeps\n";
+      saved_at_end = true;
       const std::string lost = o.r12 ? host::left_out_of_r12(h.drawing()) : std::string();
       if (!lost.empty())
         std::cerr << "cadhost: R12 has no such entities, left out of " << o.save << ": " << lost << "\n";
@@ -252,7 +255,8 @@ int main(int argc, char** argv) {
   // it ends with nothing left unsaved. (The fingerprint walks the whole drawing: it is taken
   // only when it decides something.)
   bool terminal = o.script.empty();
-  if (status == 0 && h.failures > 0 && !(terminal && h.drawing().saved_state == host::content_state(h.drawing())))
+  if (status == 0 && h.failures > 0 &&
+      !(terminal && (saved_at_end || h.drawing().saved_state == host::content_state(h.drawing()))))
     status = 1;
   if (h.live_resbufs != 0 || h.live_sets() != 0)
     std::cerr << "cadhost: not released: " << h.live_resbufs << " result buffer(s), " << h.live_sets()

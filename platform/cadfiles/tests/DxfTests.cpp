@@ -234,6 +234,68 @@ TEST(DxfReader, NumbersBesideThePairs) {
   }
 }
 
+// A value in the middle of a large file is read in one go with the line it stands on; one near
+// the end of what is in memory is read line by line. Both ways must take the same values, give
+// the same numbers and refuse the same texts with the same message, whatever ends the lines.
+TEST(DxfReader, NumbersReadInOneGoAsLineByLine) {
+  struct Case {
+    int code;
+    const char* value;
+  };
+  const Case cases[] = {
+      {10, "192000.0"}, {20, "-0.25"}, {30, "5."}, {40, ".5"}, {41, "-0"}, {10, "123456789012345"},
+      {10, "1234567890123456"}, {10, "0.1234567890123456"}, {10, "12345678"}, {10, "123456789.5"},
+      {10, "-12345678.1234567"}, {10, "1234567.12345678"}, {10, "12345678.12345678"}, {10, "0.123456789012345"},
+      {10, "1.12345678901234"}, {10, "00000000000000.5"}, {10, "7.-"}, {10, "1.2.3"}, {10, "-"}, {10, "."}, {10, "1e3"}, {10, " 7"},
+      {10, "7 "}, {10, "1,5"}, {62, "256"}, {70, "65535"}, {70, "65536"}, {70, "-1"}, {70, "000000007"},
+      {90, "123456789"}, {90, "4294967295"}, {90, "4294967296"}, {160, "99999999999"}, {290, "1"},
+      {5, "2F"}, {330, "ffffffffffffffff"}, {330, "1FFFFFFFFFFFFFFFF"}, {330, "G1"}, {330, ""},
+      {340, "Standard"}, {1071, "70000"}, {1040, "2400.5"}, {1, "12"}, {100, "AcDbLine"}};
+  struct Receiver : DxfReceiver {
+    bool by_record(std::string_view s) override { return s == "ENTITIES"; }
+    bool number_texts() const override { return false; }
+    void record(DxfRecord& r, std::uint64_t) override { records.push_back(r); }
+    void section(DxfSection&&) override {}
+    std::vector<DxfRecord> records;
+  };
+  // The outcome of reading: the pair's value and number, or the message refusing it.
+  auto outcome = [](const std::string& text) {
+    Receiver to;
+    try {
+      parse_dxf(text, to);
+    } catch (const DxfError& e) {
+      return std::string("error: ") + e.what();
+    }
+    if (to.records.size() != 1 || to.records[0].pairs.size() != 3) return std::string("no record");
+    const DxfRecord& r = to.records[0];
+    return r.pairs[1].value + " = " + std::to_string(r.numbers[1]) + "; " + r.pairs[2].value;
+  };
+  for (const char* eol : {"\n", "\r\n", "\r"}) {
+    for (const Case& c : cases) {
+      std::string text;
+      for (const auto& [code, value] : std::initializer_list<std::pair<int, std::string>>{
+               {0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {c.code, c.value}, {8, "0"}, {0, "ENDSEC"}, {0, "EOF"}})
+        text += std::to_string(code) + eol + value + eol;
+      const std::string line_by_line = outcome(text);
+      const std::string in_one_go = outcome(text + std::string(200, 'x'));  // what follows EOF is not read
+      EXPECT_EQ(in_one_go, line_by_line) << c.code << " \"" << c.value << "\"";
+    }
+  }
+  // What the values read as.
+  auto read = [&](int code, const char* value) {
+    const std::string text = dxf({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {code, value}, {8, "0"},
+                                  {0, "ENDSEC"}, {0, "EOF"}}) +
+                             std::string(200, 'x');
+    return outcome(text);
+  };
+  EXPECT_EQ(read(10, "-0.25"), " = " + std::to_string(std::bit_cast<std::uint64_t>(-0.25)) + "; 0");
+  EXPECT_EQ(read(70, "65535"), " = 65535; 0");
+  EXPECT_EQ(read(330, "ffffffffffffffff"), "ffffffffffffffff = 18446744073709551615; 0");
+  EXPECT_EQ(read(340, "Standard"), "Standard = 0; 0");
+  EXPECT_EQ(read(70, "65536").rfind("error: ", 0), 0u);
+  EXPECT_EQ(read(330, "1FFFFFFFFFFFFFFFF").rfind("error: ", 0), 0u);
+}
+
 TEST(DxfReader, LimitsAndBinaryFiles) {
   std::string big = dxf(
       {{0, "SECTION"}, {2, "ENTITIES"}, {0, "TEXT"}, {1, std::string(100, 'x').c_str()}, {0, "ENDSEC"}, {0, "EOF"}});

@@ -2,6 +2,7 @@
 // refuses with a message.
 #include "HostTestSupport.h"
 #include "host/Commands.h"
+#include "host/Database.h"
 #include "host/Lisp.h"
 #include "host/SysVars.h"
 
@@ -107,9 +108,14 @@ TEST_F(Lisp, AutosaveFollowsTheHostClock) {
   t.tm_sec = 59;
   host::run_typed_command(h(), "regen");
   EXPECT_EQ(log().find("autosave "), std::string::npos);
+  // The drawing changed before the automatic save: it still has changes the drawing's own file
+  // lacks, which quitting asks about.
+  script("0,0\n5,5\n\n");
+  host::run_typed_command(h(), "line");
   t.tm_min = 1;
   host::run_typed_command(h(), "regen");
   EXPECT_NE(log().find("autosave "), std::string::npos) << log();
+  EXPECT_NE(host::content_state(h().drawing()), h().drawing().saved_state);
 }
 
 }  // namespace
