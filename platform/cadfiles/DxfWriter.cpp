@@ -190,8 +190,8 @@ class FileSink {
       if (direct_) direct_ = !set_direct(false);
       err_ = write_at(buf, n, at_);
       at_ += n;
-      // The room taken ahead that was not written goes again.
-      if (err_ == 0 && allocated_ > at_ && ::ftruncate(fd_, static_cast<off_t>(at_)) != 0) err_ = errno;
+      // The length given ahead that was not written goes again.
+      if (err_ == 0 && sized_ > at_ && ::ftruncate(fd_, static_cast<off_t>(at_)) != 0) err_ = errno;
       if (err_ != 0) throw DxfError(0, "cannot write " + path_ + ": " + std::strerror(err_));
       return;
     }
@@ -291,15 +291,18 @@ class FileSink {
   }
 
   // A direct write of n bytes at the end of the file, handed to the kernel. It goes on beside
-  // this thread only where it does not make the file longer: the room is taken ahead in steps.
+  // this thread only where it does not make the file longer, so the file is made longer ahead, in
+  // large steps: the system waits for the writes under way whenever a file's length or room
+  // changes. No room is taken on the disk for it (room taken and not written would have to be
+  // given back at the end, which some systems make wait for the disk).
   void request(const char* buf, std::size_t n) {
-    constexpr std::uint64_t kAhead = std::uint64_t(16) << 20;
-    if (grow_ && at_ + n > allocated_) {
+    constexpr std::uint64_t kAhead = std::uint64_t(256) << 20;
+    if (grow_ && at_ + n > sized_) {
       const std::uint64_t want = at_ + n + kAhead;
-      if (::fallocate(fd_, 0, static_cast<off_t>(allocated_), static_cast<off_t>(want - allocated_)) == 0)
-        allocated_ = want;
+      if (::ftruncate(fd_, static_cast<off_t>(want)) == 0)
+        sized_ = want;
       else
-        grow_ = false;  // not on this file system: the requests wait for the disk themselves
+        grow_ = false;  // beyond what the file may hold: the requests wait for the disk themselves
     }
     if (direct_ && aio_->write(slot(submitted_), fd_, buf, n, at_)) {
       pending_[slot(submitted_++)] = {buf, n, at_};
@@ -359,8 +362,8 @@ class FileSink {
   bool started_ = false;
   bool direct_ = false;  // changed by the thread that writes: the other reads it only while none is written
   int err_ = 0;          // the first failed write's errno
-  // Kernel requests: the writes under way (numbered in turn), where the next write goes, the room
-  // taken ahead.
+  // Kernel requests: the writes under way (numbered in turn), where the next write goes, the
+  // length given ahead.
   AsyncIo* aio_ = nullptr;
   struct Pending {
     const char* buf = nullptr;
@@ -372,7 +375,7 @@ class FileSink {
   bool grow_ = true;
   bool steps_ = true, step_unread_ = false;  // syncs while writing; the result of one not read
   std::uint64_t stepped_ = 0;                // where the last of them was asked for
-  std::uint64_t at_ = 0, allocated_ = 0;
+  std::uint64_t at_ = 0, sized_ = 0;
 };
 
 constexpr std::size_t kCodeRoom = 16;                          // a code, two line ends and their padding

@@ -161,7 +161,7 @@ TEST(DxfLargeRead, RunsReadOnOtherThreadsGiveTheSameRecords) {
 
 // The file on disk holds exactly the text made in memory, whatever the sizes of the pieces it
 // went out in: the carried bytes of an unfinished block, the long value across buffers, the last
-// part written the ordinary way, the room taken ahead of kernel requests (one processor) and
+// part written the ordinary way, the length given ahead of kernel requests (one processor) and
 // given back. Written over the same path, each write replaces the one before whole.
 TEST(DxfLargeWrite, FileHoldsExactlyTheTextMadeInMemory) {
   const std::string path = ::testing::TempDir() + "/speed-large.dxf";
