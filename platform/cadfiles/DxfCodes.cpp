@@ -28,9 +28,6 @@ int point_base_code(int code) {
 
 namespace {
 
-constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // The decimal digits of pairs of digits, "00" to "99".
 constexpr auto kDigitPairs = [] {
   std::array<char, 200> pairs{};
@@ -81,10 +78,10 @@ constexpr auto kDigitPairs = [] {
   const bool negative = v < 0;
   const double a = negative ? -v : v;
   for (int d = 0; d <= 6; ++d) {
-    const double scaled = a * kPow10[d];
+    const double scaled = a * detail::kExactPow10[d];
     if (!(scaled < 0x1p50)) return 0;
     const double r = (scaled + 0x1p52) - 0x1p52;  // not folded: the sum is rounded
-    if (d == 0 ? r != a : r / kPow10[d] != a) continue;
+    if (d == 0 ? r != a : r / detail::kExactPow10[d] != a) continue;
     // m < 2^50 has at most 16 digits; the room after them lets a word of 16 be read at their start.
     char digits[40];
     char* const end = digits + 24;
@@ -158,7 +155,6 @@ std::optional<std::int64_t> parse_integer(std::string_view text) {
   return v;
 }
 
-
 std::string_view format_real(double v, char* buf) {
   if (std::isnan(v)) return "nan";
   if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
@@ -189,7 +185,6 @@ std::string format_handle(std::uint64_t h) {
   char buf[kNumberChars];
   return std::string(format_handle(h, buf));
 }
-
 
 char* write_real(double v, char* to) {
   // Zero is the most common value of a drawing (the z of flat points, extrusions); -0.0 too

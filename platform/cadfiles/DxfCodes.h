@@ -92,6 +92,14 @@ constexpr std::string_view trim_blanks(std::string_view s) {
   return s;
 }
 
+// The value of a hexadecimal digit of either case, or 16 for another byte.
+constexpr unsigned hex_digit(char c) {
+  const unsigned d = static_cast<unsigned char>(c - '0');
+  if (d <= 9) return d;
+  const unsigned letter = static_cast<unsigned char>((c | 0x20) - 'a');
+  return letter <= 5 ? letter + 10 : 16;
+}
+
 inline constexpr double kExactPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
@@ -110,7 +118,8 @@ inline constexpr double kExactPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 
   std::ptrdiff_t digits = p - first, decimals = 0;
   if (p != end && *p == '.') {
     const char* const point = ++p;
-    for (; p != end && static_cast<unsigned char>(*p - '0') < 10; ++p) m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+    for (; p != end && static_cast<unsigned char>(*p - '0') < 10; ++p)
+      m = m * 10 + static_cast<std::uint64_t>(*p - '0');
     decimals = p - point;
     digits += decimals;
   }
@@ -132,12 +141,8 @@ inline std::optional<std::uint64_t> parse_handle(std::string_view text) {
   if (text.empty() || text.size() > 16) return std::nullopt;
   std::uint64_t v = 0;
   for (char c : text) {
-    unsigned d = static_cast<unsigned char>(c - '0');
-    if (d > 9) {
-      d = static_cast<unsigned char>((c | 0x20) - 'a');
-      if (d > 5) return std::nullopt;
-      d += 10;
-    }
+    const unsigned d = detail::hex_digit(c);
+    if (d > 15) return std::nullopt;
     v = v << 4 | d;
   }
   return v;

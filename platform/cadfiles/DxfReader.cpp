@@ -25,6 +25,7 @@
 
 #include "DxfCodes.h"
 #include "DxfText.h"
+#include "Words.h"
 #include "system/Processors.h"
 
 namespace cadfiles {
@@ -34,7 +35,7 @@ struct RawPair {
   int code = 0;
   std::string_view value;
   std::uint64_t line = 0;
-  bool plain = false;  // the value is printable ASCII without escapes or carets: it decodes to itself
+  bool plain = false;        // the value is printable ASCII without escapes or carets: it decodes to itself
   std::uint64_t number = 0;  // a real's bits, an integer or a handle, as checked; 0 for other kinds
   bool numeric = false;      // a real or an integer, whose number is `number` (a handle keeps its text)
 };
@@ -284,7 +285,8 @@ class Lexer {
     for (std::size_t w = start; w + 8 <= n; w += 8) {
       std::uint64_t word;
       std::memcpy(&word, b + w, sizeof word);
-      const std::uint64_t special = special_bytes(word);
+      // The lowest byte plain text does not hold (a backslash included: it may start an escape).
+      const std::uint64_t special = words::special_bytes(word, words::kHighs);
       if (special == 0) continue;
       const std::size_t at = w + static_cast<std::size_t>(std::countr_zero(special) / 8);
       if (b[at] == eol_) {
@@ -393,12 +395,8 @@ class Lexer {
       }
       case DxfKind::Handle: {
         for (int k = 0; k < 17; ++k, ++q) {
-          unsigned d = static_cast<unsigned char>(*q - '0');
-          if (d > 9) {
-            d = static_cast<unsigned char>((*q | 0x20) - 'a');
-            if (d > 5) break;
-            d += 10;
-          }
+          const unsigned d = detail::hex_digit(*q);
+          if (d > 15) break;
           number = number << 4 | d;
         }
         if (q == s || q - s > 16) return false;
@@ -491,16 +489,6 @@ class Lexer {
     return true;
   }
 
-  // The high bit of each byte of the word (in memory order, lowest first) that plain text does
-  // not hold: a control character, a byte above 127, a caret or a backslash. Only the lowest one
-  // is exact (a flagged byte may flag the ones above it), which is all that is asked of it.
-  static std::uint64_t special_bytes(std::uint64_t w) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
-    auto zero = [](std::uint64_t x) { return (x - kOnes) & ~x & kHigh; };
-    const std::uint64_t control = (w - 0x20 * kOnes) & ~w & kHigh;
-    return control | (w & kHigh) | zero(w ^ ('^' * kOnes)) | zero(w ^ ('\\' * kOnes));
-  }
-
   bool read_line(std::string_view& out) {
     std::string_view text = src_.window();
     std::size_t end = find_eol(text, pos_);
@@ -553,8 +541,8 @@ class Lexer {
   void check_value(RawPair& p) {
     p.number = 0;
     DxfKind k = kind_of_code(p.code);
-    p.numeric = k == DxfKind::Real || k == DxfKind::Int16 || k == DxfKind::Int32 || k == DxfKind::Int64 ||
-                k == DxfKind::Bool;
+    p.numeric =
+        k == DxfKind::Real || k == DxfKind::Int16 || k == DxfKind::Int32 || k == DxfKind::Int64 || k == DxfKind::Bool;
     const char* fault = nullptr;
     switch (k) {
       case DxfKind::Invalid:

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "Words.h"
+
 namespace cadfiles {
 namespace {
 
@@ -261,34 +263,6 @@ bool plain_ascii(std::string_view s, bool backslash_plain) {
   return true;
 }
 
-// Writers look at millions of short texts: the bytes of one are taken eight at a time, in words
-// that overlap where its length is not a multiple of eight (so that no byte beyond it is read),
-// the bytes of a text shorter than four as blanks beside its own. Answers whether test() found
-// something in any word; test() tells about whole words and must find nothing in blanks.
-template <class Test>
-bool any_word(std::string_view s, Test test) {
-  const char* p = s.data();
-  const std::size_t n = s.size();
-  auto load = [](const char* at, auto word) {
-    std::memcpy(&word, at, sizeof word);
-    return static_cast<std::uint64_t>(word);
-  };
-  if (n >= 8) {
-    std::uint64_t found = test(load(p + n - 8, std::uint64_t()));
-    for (std::size_t i = 0; i + 8 <= n; i += 8) found |= test(load(p + i, std::uint64_t()));
-    return found != 0;
-  }
-  if (n >= 4) return test(load(p, std::uint32_t()) | load(p + n - 4, std::uint32_t()) << 32) != 0;
-  if (n == 0) return false;
-  return test(0x2020202020000000ull | static_cast<unsigned char>(p[0]) |
-              std::uint64_t(static_cast<unsigned char>(p[n / 2])) << 8 |
-              std::uint64_t(static_cast<unsigned char>(p[n - 1])) << 16) != 0;
-}
-
-constexpr std::uint64_t kByteOnes = 0x0101010101010101ull, kByteHighs = 0x80 * kByteOnes;
-// The high bit of some byte is set when a byte of x is 0 (exact about whether there is one).
-constexpr std::uint64_t zero_byte(std::uint64_t x) { return (x - kByteOnes) & ~x & kByteHighs; }
-
 }  // namespace
 
 const DxfEncoding DxfEncoding::Ansi1252{1252};
@@ -323,8 +297,9 @@ bool has_supplementary(std::string_view s) {
 
 bool needs_utf8(std::string_view s) {
   // Most texts hold neither a backslash nor a byte from 0xF0 up.
+  using namespace words;
   if (!any_word(s, [](std::uint64_t w) {
-        return zero_byte((w & (0xF0 * kByteOnes)) ^ (0xF0 * kByteOnes)) | zero_byte(w ^ ('\\' * kByteOnes));
+        return zero_byte((w & (0xF0 * kOnes)) ^ (0xF0 * kOnes)) | zero_byte(w ^ ('\\' * kOnes));
       }))
     return false;
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -463,12 +438,8 @@ std::string encode_value(std::string_view utf8, DxfEncoding enc) {
 
 std::size_t encoded_size(std::string_view utf8, DxfEncoding enc) {
   // A text of printable ASCII without carets (or backslashes, in a code page) goes out as it is.
-  const std::uint64_t backslashes = enc.utf8() ? 0 : kByteHighs;
-  if (!any_word(utf8, [backslashes](std::uint64_t w) {
-        const std::uint64_t control = (w - 0x20 * kByteOnes) & ~w & kByteHighs;
-        return control | (w & kByteHighs) | zero_byte(w ^ ('^' * kByteOnes)) |
-               (zero_byte(w ^ ('\\' * kByteOnes)) & backslashes);
-      }))
+  const std::uint64_t backslashes = enc.utf8() ? 0 : words::kHighs;
+  if (!words::any_word(utf8, [backslashes](std::uint64_t w) { return words::special_bytes(w, backslashes); }))
     return utf8.size();
   return encode_value(utf8, enc).size();
 }

@@ -25,6 +25,7 @@
 
 #include "DxfCodes.h"
 #include "DxfText.h"
+#include "Words.h"
 #include "system/Processors.h"
 
 namespace cadfiles {
@@ -381,51 +382,14 @@ class FileSink {
 constexpr std::size_t kCodeRoom = 16;                          // a code, two line ends and their padding
 constexpr std::size_t kNumberRoom = kCodeRoom + kNumberChars;  // a pair whose value is a number
 
-// Texts are looked at a word of eight bytes at a time (a drawing has millions of short values).
-constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x80 * kOnes;
-
-// The high bit of some byte of w is set when a byte of w is a control character, a byte beyond
-// ASCII, a caret or, where backslashes = kHigh, a backslash (each test is exact about whether
-// there is such a byte, though not about which).
-[[gnu::always_inline]] inline std::uint64_t special(std::uint64_t w, std::uint64_t backslashes) {
-  auto zero = [](std::uint64_t x) { return (x - kOnes) & ~x & kHigh; };
-  const std::uint64_t control = (w - 0x20 * kOnes) & ~w & kHigh;
-  return control | (w & kHigh) | zero(w ^ ('^' * kOnes)) | (zero(w ^ ('\\' * kOnes)) & backslashes);
-}
-
-std::uint64_t load8(const char* p) {
-  std::uint64_t w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-std::uint32_t load4(const char* p) {
-  std::uint32_t w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
+using words::load4;
+using words::load8;
 
 // Values that go out as they are: no control characters, carets or bytes beyond ASCII, and no
-// backslash where it could read back as an escape. Words that overlap cover a text whose length
-// is not a multiple of eight, so that no byte beyond it is read.
+// backslash where it could read back as an escape.
 [[gnu::always_inline]] inline bool plain(std::string_view value, const DxfEncoding& enc) {
-  const std::uint64_t backslashes = enc.utf8() ? 0 : kHigh;
-  const char* p = value.data();
-  const std::size_t n = value.size();
-  if (n >= 8) {
-    std::uint64_t bad = special(load8(p + n - 8), backslashes);
-    for (std::size_t i = 0; i + 8 <= n; i += 8) bad |= special(load8(p + i), backslashes);
-    return bad == 0;
-  }
-  if (n >= 4) {
-    const std::uint64_t w = load4(p) | std::uint64_t(load4(p + n - 4)) << 32;
-    return special(w, backslashes) == 0;
-  }
-  if (n == 0) return true;
-  // Blanks in the bytes not taken.
-  const std::uint64_t w = 0x2020202020000000ull | static_cast<unsigned char>(p[0]) |
-                          std::uint64_t(static_cast<unsigned char>(p[n / 2])) << 8 |
-                          std::uint64_t(static_cast<unsigned char>(p[n - 1])) << 16;
-  return special(w, backslashes) == 0;
+  const std::uint64_t backslashes = enc.utf8() ? 0 : words::kHighs;
+  return !words::any_word(value, [backslashes](std::uint64_t w) { return words::special_bytes(w, backslashes); });
 }
 
 // The code lines of all codes a file may hold, made when the program is built: "  0\r\n" to

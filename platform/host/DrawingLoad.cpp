@@ -95,7 +95,7 @@ class GroupReader {
         ++at;
       }
       i = at;
-      return set_point(g, c, pt, dims);
+      return g.make_point(c, pt, dims);
     }
     ++i;
     if (std::size_t y = find_later(i, c, c + 10); y != 0) {
@@ -106,15 +106,7 @@ class GroupReader {
         dims = 3;
       }
     }
-    set_point(g, c, pt, dims < 2 ? 2 : dims);
-  }
-
-  // As Group::point() makes it.
-  static void set_point(Group& g, int code, const Point3& p, int dims) {
-    g.code = static_cast<std::int16_t>(code);
-    g.kind = VKind::Point;
-    g.dims = static_cast<std::uint8_t>(dims);
-    g.set_pt({p.x, p.y, dims == 2 ? 0.0 : p.z});
+    g.make_point(c, pt, dims < 2 ? 2 : dims);
   }
 
   // The first untaken group of the code from i on, before the next group x; marks it taken.

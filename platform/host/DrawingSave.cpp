@@ -359,12 +359,17 @@ class Writer {
     return id != kNoObject && !d_.obj(id).erased;
   }
 
-  // Straight to the file where the groups go there (without a virtual call for each).
-  void pair(int code, std::string_view value) const {
+  // f(out) with the output: the file itself where the groups go straight there (then without a
+  // virtual call for each).
+  template <class F>
+  [[gnu::always_inline]] void to_out(F&& f) const {
     if (direct_)
-      direct_->pair(code, value);
+      f(*direct_);
     else
-      out_->pair(code, value);
+      f(*out_);
+  }
+  void pair(int code, std::string_view value) const {
+    to_out([&](auto& out) { out.pair(code, value); });
   }
   // A pair that recurs in many records (a type, a subclass marker), formatted once as the file
   // takes it: text is formatted(code, value).
@@ -386,14 +391,10 @@ class Writer {
     throw cadfiles::DxfError(0, "group " + std::to_string(g.code) + " holds a value DXF cannot carry");
   }
 
-  // Each kind of value is checked where it is written.
+  // Each kind of value is checked where it is written. Made part of the loops that write the
+  // groups.
   template <class Out>
-  static void put(Out& out, const Group& g) {
-    put_here(out, g);
-  }
-  // The same, made part of the loop that writes most groups.
-  template <class Out>
-  [[gnu::always_inline]] static void put_here(Out& out, const Group& g) {
+  [[gnu::always_inline]] static void put(Out& out, const Group& g) {
     switch (g.kind) {
       case VKind::Str: out.pair(g.code, g.s); break;
       case VKind::Real:
@@ -407,7 +408,7 @@ class Writer {
       case VKind::Handle: out.handle(g.code, g.hnd()); break;
       case VKind::Point: {
         const double xyz[3] = {g.v[0], g.v[1], g.dims == 3 ? g.z() : 0.0};
-        if (!std::isfinite(xyz[0]) || !std::isfinite(xyz[1]) || (g.dims >= 3 && !std::isfinite(g.z()))) cannot_carry(g);
+        if (!std::isfinite(xyz[0]) || !std::isfinite(xyz[1]) || !std::isfinite(xyz[2])) cannot_carry(g);
         out.point(g.code, xyz, g.dims == 3 ? 3 : 2);
         break;
       }
@@ -415,10 +416,7 @@ class Writer {
     }
   }
   void put(const Group& g) const {
-    if (direct_)
-      put(*direct_, g);
-    else
-      put(*out_, g);
+    to_out([&](auto& out) { put(out, g); });
   }
 
   // Groups that do not belong in the target version, and references to objects not written.
@@ -449,11 +447,7 @@ class Writer {
           continue;
         }
       }
-      if (drop(g)) continue;
-      if (direct_)
-        put_here(*direct_, g);
-      else
-        put(*out_, g);
+      if (!drop(g)) put(g);
     }
   }
 
@@ -461,10 +455,7 @@ class Writer {
   // type: o's, taken once for the record.
   void own_handle(const DbObject& o, std::string_view type) const {
     const int code = type == std::string_view("DIMSTYLE") ? 105 : 5;
-    if (direct_)
-      direct_->handle(code, o.handle);
-    else
-      out_->handle(code, o.handle);
+    to_out([&](auto& out) { out.handle(code, o.handle); });
   }
 
   // owner: the handle of the table that holds a table record (0 for other objects).
@@ -633,10 +624,8 @@ class Writer {
       for (const Group& g : x.groups) {
         if (g.code == 1000 && cadfiles::encoded_size(g.s, encoding()) > kMaxXdataText)
           long_text(g.s);
-        else if (direct_)
-          put_here(*direct_, g);
         else
-          put(*out_, g);
+          put(g);
       }
     }
   }

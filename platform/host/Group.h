@@ -49,6 +49,8 @@ struct Group {
   static Group real(int code, double r);
   static Group integer(int code, std::int64_t n);
   static Group point(int code, const Point3& p, int dims = 3);
+  // This group made the point point() makes, in place.
+  void make_point(int code, const Point3& p, int dims);
   static Group handle(int code, std::uint64_t h);
   static Group none(int code);
 
@@ -78,12 +80,15 @@ struct Group {
 static_assert(sizeof(Group) == 32, "a drawing holds millions of groups");
 
 // Made for every point of a drawing read: kept where it can be made in place.
+inline void Group::make_point(int c, const Point3& p, int d) {
+  code = static_cast<std::int16_t>(c);
+  kind = VKind::Point;
+  dims = static_cast<std::uint8_t>(d);
+  set_pt({p.x, p.y, d == 2 ? 0.0 : p.z});
+}
 inline Group Group::point(int code, const Point3& p, int dims) {
   Group g;
-  g.code = static_cast<std::int16_t>(code);
-  g.kind = VKind::Point;
-  g.dims = static_cast<std::uint8_t>(dims);
-  g.set_pt({p.x, p.y, dims == 2 ? 0.0 : p.z});
+  g.make_point(code, p, dims);
   return g;
 }
 

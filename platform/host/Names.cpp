@@ -3,11 +3,10 @@
 namespace host {
 namespace {
 
-char up(char c) { return upper_char(c); }
 char down(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool same(char a, char b, bool ic) { return ic ? up(a) == up(b) : a == b; }
+bool same(char a, char b, bool ic) { return ic ? upper_char(a) == upper_char(b) : a == b; }
 
 // Matches a bracket class starting after "[" at p; advances p past "]". A class without its
 // closing bracket matches "[" literally.
@@ -21,8 +20,8 @@ bool match_class(std::string_view pat, std::size_t& p, char c, bool ic, bool& ok
     char lo = pat[q];
     if (q + 2 < pat.size() && pat[q + 1] == '-' && pat[q + 2] != ']') {
       char hi = pat[q + 2];
-      char cc = ic ? up(c) : c;
-      if ((ic ? up(lo) : lo) <= cc && cc <= (ic ? up(hi) : hi)) found = true;
+      char cc = ic ? upper_char(c) : c;
+      if ((ic ? upper_char(lo) : lo) <= cc && cc <= (ic ? upper_char(hi) : hi)) found = true;
       q += 3;
     } else {
       if (same(lo, c, ic)) found = true;
@@ -117,7 +116,7 @@ bool match_one(std::string_view text, std::string_view alt, bool ic) {
 
 std::string upper(std::string_view s) {
   std::string r(s);
-  for (char& c : r) c = up(c);
+  for (char& c : r) c = upper_char(c);
   return r;
 }
 
@@ -130,7 +129,7 @@ std::string lower(std::string_view s) {
 bool iequals(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (up(a[i]) != up(b[i])) return false;
+    if (upper_char(a[i]) != upper_char(b[i])) return false;
   return true;
 }
 
