@@ -359,17 +359,12 @@ class Writer {
     return id != kNoObject && !d_.obj(id).erased;
   }
 
-  // f(out) with the output: the file itself where the groups go straight there (then without a
-  // virtual call for each).
-  template <class F>
-  [[gnu::always_inline]] void to_out(F&& f) const {
-    if (direct_)
-      f(*direct_);
-    else
-      f(*out_);
-  }
+  // Straight to the file where the groups go there (without a virtual call for each).
   void pair(int code, std::string_view value) const {
-    to_out([&](auto& out) { out.pair(code, value); });
+    if (direct_)
+      direct_->pair(code, value);
+    else
+      out_->pair(code, value);
   }
   // A pair that recurs in many records (a type, a subclass marker), formatted once as the file
   // takes it: text is formatted(code, value).
@@ -415,8 +410,11 @@ class Writer {
       case VKind::None: break;
     }
   }
-  void put(const Group& g) const {
-    to_out([&](auto& out) { put(out, g); });
+  [[gnu::always_inline]] void put(const Group& g) const {
+    if (direct_)
+      put(*direct_, g);
+    else
+      put(*out_, g);
   }
 
   // Groups that do not belong in the target version, and references to objects not written.
@@ -455,7 +453,10 @@ class Writer {
   // type: o's, taken once for the record.
   void own_handle(const DbObject& o, std::string_view type) const {
     const int code = type == std::string_view("DIMSTYLE") ? 105 : 5;
-    to_out([&](auto& out) { out.handle(code, o.handle); });
+    if (direct_)
+      direct_->handle(code, o.handle);
+    else
+      out_->handle(code, o.handle);
   }
 
   // owner: the handle of the table that holds a table record (0 for other objects).
