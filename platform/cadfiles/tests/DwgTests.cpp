@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -209,6 +210,13 @@ TEST_F(Dwg, DamagedAndFalseDrawingsAreRefusedAndTheDrawingShownStays) {
   std::string half(size2007 / 2, '\0');
   std::ifstream(Shared("example_2007.dwg"), std::ios::binary).read(half.data(), std::streamsize(half.size()));
   std::ofstream(Path("half_2007.dwg"), std::ios::binary) << half;
+  // Six bytes put into the objects of the R14 drawing (the kept fuzz case
+  // data/fuzz/dwg_reader/r14_model_space_lost.edits): a minor fault is noted only, but no block
+  // record read is the model space's, and none of the entities can be read.
+  std::ifstream r14(Shared("example_r14.dwg"), std::ios::binary);
+  std::string lost{std::istreambuf_iterator<char>(r14), std::istreambuf_iterator<char>()};
+  lost.insert(305720, std::string(6, '\x82'));
+  std::ofstream(Path("model_space_lost.dwg"), std::ios::binary) << lost;
   std::ofstream(Path("notes.dwg")) << "This is a text file, not a drawing.\n";
   std::ofstream(Path("old.dwg"), std::ios::binary) << "AC1009" << std::string(400, '\0');
   std::ofstream(Path("empty.dwg"), std::ios::binary);
@@ -218,6 +226,7 @@ TEST_F(Dwg, DamagedAndFalseDrawingsAreRefusedAndTheDrawingShownStays) {
   } cases[] = {
       {"truncated.dwg", "is damaged or not a complete R2010 drawing"},
       {"half_2007.dwg", "is damaged or cut short: none of its block records could be read (reader error 64)"},
+      {"model_space_lost.dwg", "is damaged: its model space could not be read (reader error 64)"},
       {"notes.dwg", "is not a DWG drawing"},
       {"empty.dwg", "is not a DWG drawing"},
       {"old.dwg", "is a DWG of version R11/R12, which is not read (R14 to R2018 are)"},
