@@ -105,18 +105,25 @@ TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
   EXPECT_NE(report.find("Stud Design Sheet A"), std::string::npos) << report;
   EXPECT_NE(report.find("ST75"), std::string::npos) << report;
 
-  // The panel sheet: the first panel, L1, with its 22 members.
-  EXPECT_EQ(reader("sheet", sheet), "errors 0\nview 1 members 22\nlabels Wall L1\n");
+  // The panel sheet: the first panel, L1, with its 23 members: its end studs stand at both ends of
+  // the frame the end clearances leave, not at the wall's ends outside it.
+  EXPECT_EQ(reader("sheet", sheet), "errors 0\nview 1 members 23\nlabels Wall L1\n");
   // The machine file holds every member of the frame, and the bill of materials too, where the
   // command line says it is.
   const std::string csv = read_file_text(work_ + "/c/zeltwall/cnc/Drawing3.csv");
   EXPECT_EQ(csv.rfind("VERSION 16.0.0\r\n", 0), 0u) << csv;
-  EXPECT_EQ(count_of(csv, "\r\nCOMPONENT,L1-"), 22) << csv;
+  EXPECT_EQ(count_of(csv, "\r\nCOMPONENT,L1-"), 23) << csv;
+  // The bottom plate runs from x 1775 on the sheet; the end studs' centre lines stand half a stud
+  // (41 / 2) inside its two ends.
+  EXPECT_NE(csv.find("COMPONENT,L1-Bp1,BP75,Bottom Plate,RIGHT,1,0,9900.0,1775.0,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",Stud,LEFT,1,0,2400.0,1795.5,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",Stud,RIGHT,1,0,2400.0,11654.5,"), std::string::npos) << csv;
   const std::string bom_path =
       work_ + "/tmp/" + run_text("ls '" + work_ + "/tmp' | grep cadhost | tr -d '\\n'") + "/bom_panels.tmp";
   EXPECT_NE(r.transcript.find("Bill of materials written to " + bom_path), std::string::npos) << r.transcript;
   const std::string bom = read_file_text(bom_path);
-  EXPECT_EQ(count_of(bom, "PANEL MEMBER,"), 22) << bom;
+  EXPECT_EQ(count_of(bom, "PANEL MEMBER,"), 23) << bom;
+  EXPECT_EQ(count_of(bom, "PANEL MEMBER,ESTUD,ST75,2400,1,"), 2) << bom;
   EXPECT_NE(bom.find("PANEL MEMBER,B_PLATE,BP75,9900,1,"), std::string::npos) << bom;
   // Every tab page of the dialogs shown was rendered.
   EXPECT_TRUE(std::filesystem::exists(work_ + "/images/zf_qset-1-System.png"));
