@@ -187,3 +187,62 @@ TEST_F(FirstJob, EveryFailureEndsTheRunWithStatusOne) {
     EXPECT_NE(run.transcript.find(said), std::string::npos) << said << "\n" << run.transcript;
   EXPECT_EQ(reader("sheet", bare), "errors 0\nlabels \n");
 }
+
+// A damaged wall system stops the job at the wall engineering, naming the file, the line and the
+// field, before anything is made from it: no studs, no sheet, no machine file; the panel build
+// refuses it as well. Each case is the
+// shipped file with one change, as an interrupted copy or a slip of the keyboard leaves it.
+TEST_F(FirstJob, ADamagedWallSystemIsRefusedNamingFileAndLineAndNothingIsMade) {
+  const std::string library = work_ + "/c/zeltwall/library/Generic.wal";
+  ASSERT_EQ(cadhost("", plan_, work_ + "/first.dxf").exit_code, 0);  // the first load makes the library
+  const std::string shipped = read_file_text(library);
+  ASSERT_FALSE(shipped.empty());
+  auto lines_up_to = [&](const std::string& keyword) {  // the file up to the end of the line
+    const std::size_t at = shipped.find(keyword);
+    return shipped.substr(0, shipped.find('\n', at) + 1);
+  };
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = shipped;
+    const std::size_t at = text.find(from);
+    return at == std::string::npos ? std::string() : text.replace(at, from.size(), to);
+  };
+  struct Case {
+    std::string text;
+    const char* said;
+  };
+  const Case cases[] = {
+      // Cut after the plate materials, at a line's end.
+      {lines_up_to("MATERIAL XXXX T_PLATE"), ": there is no MATERIAL record of the STUD kind"},
+      // Cut inside the hold-down line.
+      {lines_up_to("BRACE_MATERIAL") + "HDOWN XXXX 0 1200 12",
+       ": the last line (line 25) has no line end: the file was cut short"},
+      {replaced("MATERIAL XXXX STUD 1 41 ", "MATERIAL XXXX STUD 1 forty-one "),
+       ", line 17: field 4 of the MATERIAL record (\"forty-one\") is no number"},
+      {replaced("NOGGIN_SETTING 1 X X 1200 ", "NOGGIN_SETTING 1 X X 0.001 "),
+       ", line 6: field 4 of the NOGGIN_SETTING record (\"0.001\") is a spacing of less than 100 mm"},
+      {replaced("NOGGIN_SETTING 1 X X 1200 ", "NOGGIN_SETTING 1 X X 1e-320 "),
+       ", line 6: field 4 of the NOGGIN_SETTING record (\"1e-320\") is a spacing of less than 100 mm"},
+      {replaced("HDOWN XXXX 0 1200 ", "HDOWN XXXX 0 1e-320 "),
+       ", line 25: field 3 of the HDOWN record (\"1e-320\") is less than half a stud spacing"},
+      {replaced("HDOWN XXXX 0 1200 1200 1200 1200 1200 100 500 600 EOL", "HDOWN XXXX 0 1200 1200"),
+       ", line 25: the HDOWN record has 5 fields; it needs 11"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_FALSE(c.text.empty()) << c.said;
+    std::ofstream(library, std::ios::binary | std::ios::trunc) << c.text;
+    const std::string sheet = work_ + "/damaged.dxf";
+    std::filesystem::remove_all(work_ + "/c/zeltwall/cnc");
+    std::filesystem::remove(sheet);
+    cadhost_run r = cadhost(kJob, plan_, sheet);
+    EXPECT_EQ(r.exit_code, 1) << c.said << "\n" << r.transcript;
+    EXPECT_NE(r.transcript.find(std::string("c:\\zeltwall\\library\\Generic.wal") + c.said), std::string::npos)
+        << c.said << "\n"
+        << r.transcript;
+    EXPECT_NE(r.transcript.find(c.said), std::string::npos) << c.said << "\n" << r.transcript;
+    for (const char* said : {"Nothing was updated...", "c:pue failed", "Nothing was built...", "c:ppd failed"})
+      EXPECT_NE(r.transcript.find(said), std::string::npos) << said << "\n" << r.transcript;
+    EXPECT_EQ(r.transcript.find("Building Panels Now Complete"), std::string::npos) << r.transcript;
+    EXPECT_EQ(r.transcript.find("Generic CNC in Now Complete"), std::string::npos) << r.transcript;
+    EXPECT_TRUE(run_text("ls '" + work_ + "/c/zeltwall/cnc' 2>/dev/null").empty()) << c.said;
+  }
+}

@@ -124,8 +124,8 @@ class Studs : public DetailSession {
     const double outline[6][2] = {{flange, 10}, {flange, 0}, {web, 0}, {web, 90}, {flange, 90}, {flange, 80}};
     sds_point v[6];
     for (int i = 0; i < 6; ++i) v[i][0] = outline[i][0], v[i][1] = outline[i][1], v[i][2] = 0;
-    sds_resbuf* l = sds_buildlist(RTDXF0, "LWPOLYLINE", 90, 6, 10, v[0], 10, v[1], 10, v[2], 10, v[3], 10, v[4], 10,
-                                  v[5], 0);
+    sds_resbuf* l =
+        sds_buildlist(RTDXF0, "LWPOLYLINE", 90, 6, 10, v[0], 10, v[1], 10, v[2], 10, v[3], 10, v[4], 10, v[5], 0);
     ASSERT_EQ(sds_entmake(l), RTNORM);
     sds_relrb(l);
     sds_name last;
