@@ -249,3 +249,22 @@ TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
   }
   EXPECT_GT(differences, 2u) << report;
 }
+
+// An import file with a broken stick is refused by the import, naming the frame and the stick,
+// and the project and the database of the run before stay as they were.
+TEST_F(WallToMachine, AFileWithABrokenStickIsRefusedAndTheEarlierProjectAndDatabaseKept) {
+  ASSERT_EQ(Chain().exit_code, 0);
+  const std::string project = ReadText(Dir / "house.mvp"), database = ReadText(Dir / "house.rfd");
+  ASSERT_FALSE(project.empty());
+  ASSERT_FALSE(database.empty());
+  std::string xml = ReadText(Dir / "house-W.xml");
+  const std::size_t stick = xml.find("<STICK Name=\"St3\""), end = xml.find("<END>", stick);
+  ASSERT_NE(end, std::string::npos);
+  xml.erase(end, xml.find("</END>", end) + 6 - end);
+  std::ofstream(Dir / "broken-W.xml", std::ios::binary) << xml;
+  const auto run = Chain("--from-xml '" + (Dir / "broken-W.xml").string() + "'");
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_NE(run.output.find("The FRAME L1: its STICK St3 has no END."), std::string::npos) << run.output;
+  EXPECT_EQ(ReadText(Dir / "house.mvp"), project);
+  EXPECT_EQ(ReadText(Dir / "house.rfd"), database);
+}
