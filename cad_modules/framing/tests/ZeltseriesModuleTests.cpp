@@ -717,6 +717,17 @@ TEST_F(WallLayout, AWallOfNoLengthIsRefused) {
   EXPECT_EQ(lines_starting(read_layout(r.saved), "TRACE"), "TRACE Wall 40 0,95 0,20 5000,95 5000,20 anticlockwise\n");
 }
 
+// Escape at any of the tracing's prompts abandons the wall and fails the command, as a cut does;
+// nothing is drawn.
+TEST_F(WallLayout, EscapeAtATracingPromptFailsTheCommand) {
+  for (const char* script : {"tf\n<esc>\n", "tf\n0,0\n<esc>\n", "tf\n0,0\n5000,0\n<esc>\n"}) {
+    HostRun r = cadhost("trace-escape", script, make_drawing("trace-escape", "none"));
+    EXPECT_EQ(r.exit_code, 1) << script << r.transcript;
+    EXPECT_NE(r.transcript.find("reported that c:tf failed"), std::string::npos) << r.transcript;
+    EXPECT_EQ(lines_starting(read_layout(r.saved), "TRACE"), "") << script;
+  }
+}
+
 // Return at the first prompt opens the panel drawing options; the drafting width saved there is
 // the width of the wall traced right after.
 TEST_F(WallLayout, TracingSetupOpensThePanelDrawingOptionsFirst) {
