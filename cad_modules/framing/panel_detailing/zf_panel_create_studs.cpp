@@ -29,12 +29,20 @@ namespace {
 
 // The distance along the frame from its start, negative before the start: the panel's own end
 // studs stand in the wall's end clearance, outside the frame.
-double signed_along(const four_point_outline& outline, const sds_point p, double u) {
-  const double dx = outline.p[2][0] - outline.p[0][0], dy = outline.p[2][1] - outline.p[0][1];
+double signed_along(const four_point_outline& outline, const sds_point p, double u, int towards = 2) {
+  const double dx = outline.p[towards][0] - outline.p[0][0], dy = outline.p[towards][1] - outline.p[0][1];
   const double n = std::hypot(dx, dy);
   if (!(n > 0)) return 0;
   return ((p[0] - outline.p[0][0]) * dx + (p[1] - outline.p[0][1]) * dy) / n / u;
 }
+
+// The distance across the frame from its base line towards its other face.
+double signed_across(const four_point_outline& outline, const sds_point p, double u) {
+  return signed_along(outline, p, u, 1);
+}
+
+// How far outside a wall's trace a point of its own stud may be drawn (mm).
+constexpr double kOnTheWall = 1.0;
 
 bool overlaps(double a1, double a2, double b1, double b2) {
   return std::min(a1, a2) < std::max(b1, b2) - 1e-6 && std::min(b1, b2) < std::max(a1, a2) - 1e-6;
@@ -63,6 +71,15 @@ void zf_panel_create::add_studs() {
       const double web_from = signed_along(frame_outline, points[2], u),
                    web_to = signed_along(frame_outline, points[3], u);
       if (std::abs(web_from - web_to) > material_field(kStud, 2) / 2) continue;
+      // The candidates are every stud of the drawing: this wall's own stand within its trace, the
+      // frame and its end clearances.
+      sds_point web_middle = {(points[2][0] + points[3][0]) / 2, (points[2][1] + points[3][1]) / 2, 0};
+      const double along = signed_along(frame_outline, web_middle, u),
+                   across = signed_across(frame_outline, web_middle, u),
+                   thickness = sds_distance(frame_outline.p[0], frame_outline.p[1]) / u;
+      if (along < -b0 - kOnTheWall || along > length + b1 + kOnTheWall || across < -kOnTheWall ||
+          across > thickness + kOnTheWall)
+        continue;
       // The panel's own end stud: the stud update sets it flush with the wall's end, which the
       // end clearance may have cut off the frame; it stands at the frame's end instead.
       if (own_ends.size() < 2 && (web_from < length / 2 ? !end_studs[0] : !end_studs[1])) {

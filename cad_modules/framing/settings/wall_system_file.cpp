@@ -82,18 +82,14 @@ struct record_rule {
 };
 
 // The records the engineering and the panel build read their numbers from, and those numbers:
-// MATERIAL count, width, depth, the third size and the thickness; the noggin spacing; the stud
+// MATERIAL count, width, depth and the third size; the noggin spacing; the stud
 // spacing and its type limit; the hold-down spacings, end distance, brace distance and minimum
 // spacing; the plate piece length and the least end clearance of the build settings.
 const std::vector<record_rule>& record_rules() {
   static const std::vector<record_rule> rules = {
       {"MATERIAL",
        14,
-       {{3, field_rule::count},
-        {4, field_rule::length},
-        {5, field_rule::length},
-        {6, field_rule::length},
-        {11, field_rule::length}}},
+       {{3, field_rule::count}, {4, field_rule::length}, {5, field_rule::length}, {6, field_rule::length}}},
       {"NOGGIN_SETTING", 6, {{4, field_rule::spacing}}},
       {"STUD_DATA", 7, {{4, field_rule::spacing}, {6, field_rule::length}}},
       {"HDOWN",
@@ -137,14 +133,26 @@ std::string wall_system_refusal(const std::string& system) {
       for (const field_rule& f : rule.numbers)
         if (!field_ok(record, f, error)) return error;
     }
-  // Every frame is made of its plates and studs: a file without them (cut short at a line's end)
-  // would make frames of nothing but what it still holds.
-  for (const char* kind : {"B_PLATE", "T_PLATE", "STUD"}) {
-    bool found = false;
-    for (const library_record& record : library_records(file, {"MATERIAL", true}))
-      found = found || get_record_field(record.text, 2) == kind;
-    if (!found)
-      return path + ": there is no MATERIAL record of the " + kind + " kind; the file may have been cut short";
+  // Every frame has studs: a file without a stud material (cut short at a line's end, after the
+  // plates it lists first) would make frames of two plates and nothing else.
+  bool studs = false;
+  for (const library_record& record : library_records(file, {"MATERIAL", true}))
+    studs = studs || get_record_field(record.text, 2) == "STUD";
+  if (!studs) return path + ": there is no MATERIAL record of the STUD kind; the file may have been cut short";
+  return {};
+}
+
+std::string wall_record_refusal(const std::string& system, const std::string& keyword) {
+  std::string path, error;
+  if (!wall_system_path(system, path, error)) return {};
+  const wall_system_text file = read_lines(system);
+  for (const record_rule& rule : record_rules()) {
+    if (keyword != rule.keyword) continue;
+    for (const library_record& record : library_records(file, {rule.keyword, true})) {
+      if (!has_fields(record, rule.fields, error)) return error;
+      for (const field_rule& f : rule.numbers)
+        if (!field_ok(record, f, error)) return error;
+    }
   }
   return {};
 }

@@ -171,6 +171,7 @@ TEST_F(Studs, EndStudsStandAtTheFrameEndsTheEndClearancesLeave) {
   // update set the end studs flush with the wall's ends, in the clearances, and a stud 10 off the
   // face of the corner wall at the start (85 to 126 along the wall).
   shape(2900, 2400, 2400);
+  panel.b0 = panel.b1 = 50;
   const double corners[4][2] = {{50, 0}, {50, 90}, {2950, 0}, {2950, 90}};
   for (int i = 0; i < 4; ++i) {
     panel.frame_outline.p[i][0] = corners[i][0];
@@ -180,6 +181,8 @@ TEST_F(Studs, EndStudsStandAtTheFrameEndsTheEndClearancesLeave) {
   c_stud(-3000, stud_record("X", "E"));
   c_stud(85, stud_record("X", "P"));
   c_stud(1500, stud_record("X", "C"));
+  // The end stud of a wall in line with this one, beyond its end: not this frame's.
+  c_stud(3100, stud_record("OTHER", "E"));
   // The corner wall's own end stud stands in the corner, its web along this wall's inner face.
   const double turned[6][2] = {{79, 49}, {90, 49}, {90, 90}, {0, 90}, {0, 49}, {11, 49}};
   sds_point v[6];
@@ -196,6 +199,7 @@ TEST_F(Studs, EndStudsStandAtTheFrameEndsTheEndClearancesLeave) {
   // End studs over 0-41 and 2859-2900, opening into the frame; the stud beside the corner wall
   // (35-76 in the frame) moved clear of the end stud to 41-82; the corner wall's stud left out.
   EXPECT_EQ(members("E"), (std::vector<std::string>{"0 2365 0 35", "2900 35 2900 2365"}));
+  for (const std::string& text : member_texts("E")) EXPECT_EQ(text.find("OTHER"), std::string::npos) << text;
   EXPECT_EQ(members("P"), std::vector<std::string>{"41 2365 41 35"});
   EXPECT_EQ(members("C"), std::vector<std::string>{"1450 2365 1450 35"});
   EXPECT_EQ(panel.studs.count(), 4u);
