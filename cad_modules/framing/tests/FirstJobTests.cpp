@@ -244,5 +244,9 @@ TEST_F(FirstJob, ADamagedWallSystemIsRefusedNamingFileAndLineAndNothingIsMade) {
     EXPECT_EQ(r.transcript.find("Building Panels Now Complete"), std::string::npos) << r.transcript;
     EXPECT_EQ(r.transcript.find("Generic CNC in Now Complete"), std::string::npos) << r.transcript;
     EXPECT_TRUE(run_text("ls '" + work_ + "/c/zeltwall/cnc' 2>/dev/null").empty()) << c.said;
+    // The stud positions on their own refuse it as well.
+    cadhost_run studs = cadhost("pbs\n", work_ + "/c/jobs/plan.dxf", work_ + "/studs.dxf");
+    EXPECT_EQ(studs.exit_code, 1) << studs.transcript;
+    EXPECT_NE(studs.transcript.find("No Stud Positions Updated..."), std::string::npos) << studs.transcript;
   }
 }
