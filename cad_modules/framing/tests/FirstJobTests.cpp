@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <utility>
 
 #include "common/tests/cadhost_runner.h"
 #include "system/Registry.h"
@@ -26,6 +28,13 @@ int count_of(const std::string& text, const std::string& what) {
 class FirstJob : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The folder the test runner gave this program (its TMPDIR), kept for the tests after this one:
+    // left unset, their folders would be made under the shared /tmp, where the same test of
+    // another build can be running.
+    for (auto& [name, value] : kept_) {
+      const char* v = std::getenv(name);
+      value = v ? std::optional<std::string>(v) : std::nullopt;
+    }
     work_ = ::testing::TempDir() + "/zeltseries-first-job-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(work_);
@@ -36,9 +45,9 @@ class FirstJob : public ::testing::Test {
     EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_first_plan.py '" + plan_ + "'"), "");
   }
   void TearDown() override {
-    unsetenv("XDG_CONFIG_HOME");
-    unsetenv("TMPDIR");
+    for (const auto& [name, value] : kept_) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
   }
+  std::pair<const char*, std::optional<std::string>> kept_[2] = {{"XDG_CONFIG_HOME", {}}, {"TMPDIR", {}}};
   cadhost_run cadhost(const std::string& script, const std::string& drawing, const std::string& saved) {
     cadhost_request r{work_, "run", script, {MODULE_PATH}, drawing, false,
                       {"--save", saved, "--dialog-images", work_ + "/images"}};
