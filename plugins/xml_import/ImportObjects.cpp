@@ -1,6 +1,7 @@
 // Constructors and value readers of the import objects.
 #include "ImportObjects.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "Import.h"
@@ -176,6 +177,38 @@ TFrame::TFrame(TReadContext& R, const TDomNode& Node) : TImportObject(R, Node) {
     }
   // Without an envelope the frame has no place: its base line and sticks would land at the origin.
   if (Envelope.empty()) throw std::runtime_error(FormatText(gui::Translate("The FRAME %s has no ENVELOPE"), Name));
+  CheckSticks();
+}
+
+namespace {
+
+// Why the stick cannot be made as the file means it; empty when it can. A stick without an end
+// would run to the frame's origin, one whose ends are one point has no length, and one of a type
+// the import does not make would be left out without a word.
+std::string StickFault(const TStick& S) {
+  if (!S.HasStart) return gui::Translate("has no START");
+  if (!S.HasFinish) return gui::Translate("has no END");
+  if (S.Start.x == S.Finish.x && S.Start.y == S.Finish.y && S.Start.z == S.Finish.z)
+    return gui::Translate("has no length: its START and END are one point");
+  if (S.StickKind == skUnknown)
+    return FormatText(gui::Translate("has the type \"%s\", which is neither Plate nor Stud"), S.TypeText);
+  return {};
+}
+
+}  // namespace
+
+void TFrame::CheckSticks() const {
+  std::set<std::string> names;
+  for (const auto& e : FrameEntities) {
+    const auto* s = dynamic_cast<const TStick*>(e.get());
+    if (!s) continue;
+    std::string fault = StickFault(*s);
+    // Two sticks of one name cannot be told apart in the frame, its tools or the machine's files.
+    if (fault.empty() && !names.insert(s->Name).second) fault = gui::Translate("has the name of another stick");
+    if (!fault.empty())
+      throw std::runtime_error(FormatText(gui::Translate("The FRAME %s"), Name) + ": " +
+                               FormatText(gui::Translate("its STICK %s"), s->Name) + " " + fault);
+  }
 }
 
 bool TFrame::ReadChild(const TDomNode& c, int depth) {
@@ -213,15 +246,18 @@ void TFrame::ReadEnvelope() {
 TStick::TStick(TReadContext& R, const TDomNode& Node, TFrame* P) : TImportObject(R, Node), Parent(P) {
   RequireAttributes(Node, 2);
   Name = Narrowed(AttList0);
-  StickKind = StrToStickKind(Node.AttributeValue(1));
+  TypeText = Node.AttributeValue(1);
+  StickKind = StrToStickKind(TypeText);
   while (const TDomNode* c = FR.NextChild({"START", "END", "FLIPPED", "BOXED", "REINFORCED"})) {
     const std::string name = c->NodeName();
     if (name == "START") {
       Guarded([&] { Start = ReadImportPoint(FR.NextValue()); }, "Invalid stick data for STICK START %s", Name,
               "Invalid stick data for STICK START");
+      HasStart = true;
     } else if (name == "END") {
       Guarded([&] { Finish = ReadImportPoint(FR.NextValue()); }, "Invalid stick data for STICK END %s", Name,
               "Invalid stick data for STICK END");
+      HasFinish = true;
     } else if (name == "FLIPPED") {
       Flipped = Keyword(FR.NextValue()) == "true";
     } else if (name == "BOXED") {

@@ -93,6 +93,8 @@ class TFrame : public TImportObject {
  private:
   bool ReadChild(const TDomNode& Child, int Depth);
   void ReadEnvelope();
+  // Throws, naming the frame and the stick, when a stick could not be made as the file means it.
+  void CheckSticks() const;
 };
 
 class TStick : public TImportObject {
@@ -104,6 +106,9 @@ class TStick : public TImportObject {
   double ForceLength = 0, ForceOffset = 0;
   TStickKind StickKind = skUnknown;
   TFrame* Parent = nullptr;
+  // What the file gave, for the frame's checks of its sticks.
+  std::string TypeText;
+  bool HasStart = false, HasFinish = false;
 
  private:
   void ReadReinforced();

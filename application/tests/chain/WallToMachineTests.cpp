@@ -10,6 +10,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -117,6 +118,14 @@ class WallToMachine : public FramingModelTest {
     return p;
   }
 
+  // The independent checks of the database (and the machine CSV when given) against the plan.
+  testing_support::CommandResult FrameChecks(int BoltTool, const fs::path& Csv = {}) {
+    return RunCommand("FIREBIRD_LOCK='" + (Dir / "tmp/firebird").string() +
+                      "' /usr/bin/python3 '" CHAIN_DATA_DIR "/frame_checks.py' '" +
+                      (Dir / "drives/c/house/plan.dxf").string() + "' '" + (Dir / "house.rfd").string() + "' " +
+                      std::to_string(BoltTool) + (Csv.empty() ? "" : " '" + Csv.string() + "'") + " 2>&1");
+  }
+
   fs::path Dir;
 };
 
@@ -131,10 +140,10 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
   const std::string report = ReadText(Dir / "report.txt");
   EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
   for (const char* line :
-       {"panel L1 10000 x 2400, frame 9900.0 x 2400.0, sticks 22, tool actions 10,",
-        "panel L2 6000 x 2400, frame 5900.0 x 2400.0, sticks 14,", "panel L5 6000 x 2400, frame 5900.0 x 2400.0,",
-        "panel L3 5850 x 2400, frame 5750.0 x 2400.0, sticks 16, tool actions 7,", "; not sticks: LINTEL 1\n",
-        "panel L4 10000 x 2400, frame 9900.0 x 2400.0, sticks 33, tool actions 11,", "panels 5 frames 5 sticks 99 "})
+       {"panel L1 10000 x 2400, frame 9900.0 x 2400.0, sticks 23, tool actions 10,",
+        "panel L2 6000 x 2400, frame 5900.0 x 2400.0, sticks 15,", "panel L5 6000 x 2400, frame 5900.0 x 2400.0,",
+        "panel L3 5850 x 2400, frame 5750.0 x 2400.0, sticks 18, tool actions 7,", "; not sticks: LINTEL 1\n",
+        "panel L4 10000 x 2400, frame 9900.0 x 2400.0, sticks 34, tool actions 11,", "panels 5 frames 5 sticks 105 "})
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
   // What the program showed on the way: the import and selection dialogs, the file and folder
   // choices and the one question, whether to keep the empty project it replaced.
@@ -165,7 +174,7 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
     }
   }
   const std::map<std::string, std::pair<int, int>> expected = {
-      {"L1", {22, 10}}, {"L2", {14, 6}}, {"L3", {16, 7}}, {"L4", {33, 11}}, {"L5", {14, 6}}};
+      {"L1", {23, 10}}, {"L2", {15, 6}}, {"L3", {18, 7}}, {"L4", {34, 11}}, {"L5", {15, 6}}};
   EXPECT_EQ(frames, expected);
   EXPECT_EQ(tools, (std::map<std::string, int>{{"BoltHole BoltHole", 40}}));
   // The bolts reach the machine: punches of the bolt hole tool in the sticks' operations.
@@ -179,6 +188,40 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
   for (std::size_t at = rows.output.find(punch); at != std::string::npos; at = rows.output.find(punch, at + 1))
     bolts += at == 0 || rows.output[at - 1] == ';' || std::isspace(static_cast<unsigned char>(rows.output[at - 1]));
   EXPECT_EQ(bolts, 40) << rows.output;
+  // What the roll-former is sent, against the plan: end studs, bolt holes, sticks apart, heights.
+  const auto checks = FrameChecks(bolt_hole);
+  EXPECT_EQ(checks.exit_code, 0) << checks.output;
+  EXPECT_EQ(checks.output, "frames 5 sticks 105 bolt holes 40\n");
+}
+
+// A house of one's own: an L-shaped plan (12 x 8 m), four openings in one wall with a window 150 mm
+// from its corner, a 500 mm stub wall butting into a wall, every wall coded 2700 high on a 150 base
+// through the settings, and the wall module's machine CSV written before the sheet goes to the
+// XML import file.
+TEST_F(WallToMachine, AnLShapedHouseReachesTheMachineWithEndStudsBoltHolesInPlaceAndNoSticksSharingAPlace) {
+  const auto run =
+      Chain("--plan '" CHAIN_DATA_DIR "/l_house/make_plan.py' --job '" CHAIN_DATA_DIR "/l_house/wall_job.scr'");
+  std::cout << run.output;
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string report = ReadText(Dir / "report.txt");
+  EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
+  // Seven frames 2700 high; the stub wall is its plates and its two end studs; the wall with the
+  // four openings keeps their lintels in the drawing.
+  for (const char* line :
+       {"panel L3 500 x 2700, frame 400.0 x 2700.0, sticks 4, tool actions 1,",
+        "panel L5 12000 x 2700, frame 11900.0 x 2700.0, sticks 59,", "; not sticks: LINTEL 4\n", "panels 7 frames 7 "})
+    EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 8) << report;
+  for (std::size_t at = report.find("panel "); at != std::string::npos; at = report.find("\npanel ", at + 1))
+    EXPECT_NE(report.substr(at, report.find('\n', at + 1) - at).find(" x 2700, frame "), std::string::npos) << report;
+  int bolt_hole = -1;
+  const std::unique_ptr<TProject> project = Project();
+  for (TFrame* f : project->Plans()[0]->PlanFrames())
+    if (const TToolData* t = f->GetConfiguration()->ToolList_Active.Find("BoltHole")) bolt_hole = t->ID;
+  ASSERT_NE(bolt_hole, -1);
+  const auto checks = FrameChecks(bolt_hole, Dir / "house.csv");
+  EXPECT_EQ(checks.exit_code, 0) << checks.output;
+  EXPECT_EQ(checks.output.rfind("frames 7 sticks ", 0), 0u) << checks.output;
 }
 
 TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
@@ -191,7 +234,7 @@ TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
   EXPECT_EQ(run.exit_code, 1) << run.output;
   const std::string report = ReadText(Dir / "report.txt");
   // The plate on top and the studs' tops went up by 300, the plan and the sticks' number did not.
-  for (const char* line : {"panel L2 6000 x 2400, frame 5900.0 x 2700.0, sticks 14,",
+  for (const char* line : {"panel L2 6000 x 2400, frame 5900.0 x 2700.0, sticks 15,",
                            "difference: L2 height, plan and import file: 2400.000 and 2700.000\n",
                            "difference: L2 height, sheet and database: 2400.000 and 2700.000\n",
                            "difference: L2 stick length, sheet and database: 2400.0 and 2696.0\n"})
@@ -205,4 +248,23 @@ TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
       EXPECT_EQ(line.find("difference: L2 stick length, sheet and database: 2400.0 and 2696.0"), 0u) << line;
   }
   EXPECT_GT(differences, 2u) << report;
+}
+
+// An import file with a broken stick is refused by the import, naming the frame and the stick,
+// and the project and the database of the run before stay as they were.
+TEST_F(WallToMachine, AFileWithABrokenStickIsRefusedAndTheEarlierProjectAndDatabaseKept) {
+  ASSERT_EQ(Chain().exit_code, 0);
+  const std::string project = ReadText(Dir / "house.mvp"), database = ReadText(Dir / "house.rfd");
+  ASSERT_FALSE(project.empty());
+  ASSERT_FALSE(database.empty());
+  std::string xml = ReadText(Dir / "house-W.xml");
+  const std::size_t stick = xml.find("<STICK Name=\"St3\""), end = xml.find("<END>", stick);
+  ASSERT_NE(end, std::string::npos);
+  xml.erase(end, xml.find("</END>", end) + 6 - end);
+  std::ofstream(Dir / "broken-W.xml", std::ios::binary) << xml;
+  const auto run = Chain("--from-xml '" + (Dir / "broken-W.xml").string() + "'");
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_NE(run.output.find("The FRAME L1: its STICK St3 has no END."), std::string::npos) << run.output;
+  EXPECT_EQ(ReadText(Dir / "house.mvp"), project);
+  EXPECT_EQ(ReadText(Dir / "house.rfd"), database);
 }

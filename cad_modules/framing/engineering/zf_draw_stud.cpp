@@ -11,6 +11,7 @@
 #include "common/data_records.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
@@ -89,6 +90,13 @@ int zf_draw_stud::select_wall_data() {
 bool zf_draw_stud::entity_at(int i, sds_name ent) const { return sds_ssname(selection_, i, ent) == RTNORM; }
 
 void zf_draw_stud::process_panels() {
+  // Hold-downs set out at a spacing of 1e-320 mm would never end: a damaged wall system leaves the
+  // studs as they are, and the command fails naming file, line and field.
+  if (const std::string refusal = wall_systems_refusal(selection_); !refusal.empty()) {
+    sds_prompt(("\n" + refusal + "...\nNo Stud Positions Updated...\n").c_str());
+    fail_command();
+    return;
+  }
   delete_old_studs();
   load_reference_views();
   for (index_ = 0; index_ < count_; ++index_) {

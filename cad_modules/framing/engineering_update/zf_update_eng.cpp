@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/data_records.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "framing/engineering/zf_draw_stud.h"
 #include "framing/regeneration/member_capacity.h"
@@ -12,6 +13,7 @@
 #include "framing/regeneration/zf_update_load.h"
 #include "framing/regeneration/zf_update_mat.h"
 #include "framing/regeneration/zf_update_stud.h"
+#include "framing/settings/wall_system_file.h"
 
 namespace {
 
@@ -61,6 +63,16 @@ bool covers_drawing(const sds_name selection) {
   return covered;
 }
 
+// A wall system that may not be used stops the update before any step writes into the drawing:
+// the user is told which file, line and field, and the command fails.
+bool systems_usable(const sds_name selection) {
+  const std::string refusal = wall_systems_refusal(selection);
+  if (refusal.empty()) return true;
+  sds_prompt(("\n" + refusal + "...\nNothing was updated...\n").c_str());
+  fail_command();
+  return false;
+}
+
 // Runs one step. Over only part of the drawing the step's own "done" mark would hide the panels
 // it did not reach, so its flag is put back to "not current".
 template <class Step>
@@ -77,12 +89,14 @@ void zf_update_eng::run_pue() {
 }
 
 void zf_update_eng::update_drawing() {
-  if (select_panels() == RTNORM) update_panels(panels_);
+  const bool usable = select_panels() != RTNORM || systems_usable(panels_);
+  if (usable && panels_made_) update_panels(panels_);
   free_panels();
-  sds_prompt(kDone);
+  if (usable) sds_prompt(kDone);
 }
 
 void zf_update_eng::update_panels(sds_name selection) {
+  if (!systems_usable(selection)) return;
   // Read once: flags the steps set while the update runs do not change which later steps run.
   const std::string status = layer_zero_text("panel Status", "0 0 0 0 0 0 0 EOL");
   const bool locked = stud_lock_on();
@@ -105,7 +119,7 @@ void zf_update_eng::update_panels(sds_name selection) {
 }
 
 void zf_update_eng::update_all() {
-  if (select_panels() == RTNORM) {
+  if (select_panels() == RTNORM && systems_usable(panels_)) {
     const bool locked = stud_lock_on();
     const member_capacity_sources sources = design_code_sources();
     zf_update_stud studs(sources);

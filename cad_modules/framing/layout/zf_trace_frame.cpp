@@ -53,7 +53,8 @@ void zf_trace_frame::trace_wall() {
 
 int zf_trace_frame::pick_wall_line() {
   set_osmode(33);
-  int r = sds_getpoint(nullptr, "\nReturn for Setup or Select Start Point of Wall....", s_);
+  // Escape at any of the prompts abandons the wall: the command fails, as a cut does.
+  int r = cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select Start Point of Wall....", s_));
   if (r == RTCAN) return r;
   if (r != RTNORM) {
     if (code_as_you_go()) {
@@ -62,11 +63,11 @@ int zf_trace_frame::pick_wall_line() {
       zf_qset::show_page(0);
     }
     options_ = zf_qset0::read_panel_drawing_options();
-    r = sds_getpoint(nullptr, "\nSelect Start Point of Wall....", s_);
+    r = cancel_fails(sds_getpoint(nullptr, "\nSelect Start Point of Wall....", s_));
     if (r != RTNORM) return r;
   }
   mark_point(s_, 2);
-  r = sds_getpoint(s_, "\nSelect End Point of Wall....", e_);
+  r = cancel_fails(sds_getpoint(s_, "\nSelect End Point of Wall....", e_));
   if (r != RTNORM) return r;
   mark_point(e_, 2);
   // A wall of no length would still be labelled, coded and written out as a frame of two plates
@@ -87,7 +88,8 @@ int zf_trace_frame::pick_other_side() {
   sds_grdraw(s_, e_, 2, 0);
   sds_point middle;
   mid_point(s_, e_, middle);
-  side_answer_ = sds_getpoint(middle, "\nSelect Direction of Other Side of Wall or Return for Centre Line....", side_);
+  side_answer_ = cancel_fails(
+      sds_getpoint(middle, "\nSelect Direction of Other Side of Wall or Return for Centre Line....", side_));
   set_sysvar_integer("orthomode", ortho);
   return side_answer_;
 }

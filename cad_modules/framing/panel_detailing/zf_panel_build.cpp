@@ -2,6 +2,8 @@
 // selected lines.
 #include "zf_panel_build.h"
 
+#include "framing/settings/wall_system_file.h"
+
 #include <cctype>
 
 #include "common/data_records.h"
@@ -11,6 +13,7 @@
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "framing/panel_detailing/detail_records.h"
+#include "framing/settings/wall_system_file.h"
 
 namespace {
 
@@ -119,6 +122,12 @@ int zf_panel_build::load_panel(const std::string& name) {
 }
 
 bool zf_panel_build::build_panels() {
+  // Frames made from a damaged wall system would reach the machine files: nothing is built.
+  if (const std::string refusal = wall_systems_refusal(selection); !refusal.empty()) {
+    sds_prompt(("\n" + refusal + "...\nNothing was built...\n").c_str());
+    fail_command();
+    return false;
+  }
   sds_prompt("\nBuilding Panels...Please Wait...\n");
   border.start_build();
   if (!start_panel_drawing()) {

@@ -230,6 +230,9 @@ class zf_panel_create {
   void add_join_records(const std::string& letter, int field);
   void add_top_corner_marks();
   void add_hold_down_records();
+  // The nearest a bolt hole may stand to a frame end (the roll-former's BoltHoleToEnd default).
+  static constexpr double kBoltHoleToEnd = 20.0;
+  double hold_down_position(double along_wall) const;
 
   // Noggin rows.
   void add_noggin_rows(const std::string& heights);
@@ -247,6 +250,8 @@ class zf_panel_create {
 
   // Studs, special noggins and connection points.
   void end_stud_span(const std::string& record, const sds_point p, const sds_point q, double& x1, double& x2) const;
+  struct stud_candidate;
+  void make_room_beside_end_studs(std::vector<stud_candidate>& found, bool at_start, bool at_end, double w) const;
   void add_special_noggin_rows(const std::string& snx, const std::string& side, double start, double end);
   static std::string orient_special_noggin_material(std::string material, const std::string& snx);
   void add_plate_connections(labelled_point_list& points);

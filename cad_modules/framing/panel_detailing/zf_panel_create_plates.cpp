@@ -164,12 +164,20 @@ void zf_panel_create::add_top_corner_marks() {
   dimension_texts.add_member_coords(right[0] + 100, right[1], 0, 0, "l", right[1]);
 }
 
+// The stud update sets the hold-downs out from the wall's start; the frame starts the start
+// clearance later. A bolt hole is never set nearer a frame end than the machine allows.
+double zf_panel_create::hold_down_position(double along_wall) const {
+  const double x = along_wall - b0;
+  if (length <= 2 * kBoltHoleToEnd) return length / 2;
+  return std::clamp(x, kBoltHoleToEnd, length - kBoltHoleToEnd);
+}
+
 void zf_panel_create::add_hold_down_records() {
   std::string record;
   if (!get_xdata_text(panel_entity, record, 1000, "panel hdown")) return;
   for (int k = 0;; ++k) {
     const std::string field = get_record_field(record, k);
     if (field.empty()) break;
-    notes.push_back(reformat_number(field, 2, 0) + " 0 C 0 H");
+    notes.push_back(format_real(hold_down_position(text_to_real(field)), 2, 0) + " 0 C 0 H");
   }
 }

@@ -18,9 +18,44 @@ bool stud_record_of(const sds_name ent, std::string& record) {
 
 }  // namespace
 
+// A stud as the stud entities give it: its span along the frame (from its web to its flange end)
+// and its record.
+struct zf_panel_create::stud_candidate {
+  double x1 = 0, x2 = 0;
+  std::string record;
+};
+
+namespace {
+
+// The distance along the frame from its start, negative before the start: the panel's own end
+// studs stand in the wall's end clearance, outside the frame.
+double signed_along(const four_point_outline& outline, const sds_point p, double u, int towards = 2) {
+  const double dx = outline.p[towards][0] - outline.p[0][0], dy = outline.p[towards][1] - outline.p[0][1];
+  const double n = std::hypot(dx, dy);
+  if (!(n > 0)) return 0;
+  return ((p[0] - outline.p[0][0]) * dx + (p[1] - outline.p[0][1]) * dy) / n / u;
+}
+
+// The distance across the frame from its base line towards its other face.
+double signed_across(const four_point_outline& outline, const sds_point p, double u) {
+  return signed_along(outline, p, u, 1);
+}
+
+// How far outside a wall's trace a point of its own stud may be drawn (mm).
+constexpr double kOnTheWall = 1.0;
+
+bool overlaps(double a1, double a2, double b1, double b2) {
+  return std::min(a1, a2) < std::max(b1, b2) - 1e-6 && std::min(b1, b2) < std::max(a1, a2) - 1e-6;
+}
+
+}  // namespace
+
 void zf_panel_create::add_studs() {
   stud_positions.clear();
-  const std::string load_kind = get_record_field(load_record, 1);
+  std::vector<stud_candidate> found;
+  const stud_candidate* end_studs[2] = {nullptr, nullptr};
+  std::vector<stud_candidate> own_ends;
+  own_ends.reserve(2);
   for (long i = 0; i < selection_length; ++i) {
     sds_name ent;
     std::string record;
@@ -29,6 +64,30 @@ void zf_panel_create::add_studs() {
     int n = 0;
     get_entity_points(ent, points, 4, n);
     if (n < 2) continue;
+    if (get_record_field(record, 13) == "E" && n >= 4) {
+      // An end stud stands across its wall with its web from one face to the other (its third
+      // and fourth points). One whose web runs along this frame is the end stud of the wall that
+      // meets this one at a corner: it belongs to that wall's frame, not to this one.
+      const double web_from = signed_along(frame_outline, points[2], u),
+                   web_to = signed_along(frame_outline, points[3], u);
+      if (std::abs(web_from - web_to) > material_field(kStud, 2) / 2) continue;
+      // The candidates are every stud of the drawing: this wall's own stand within its trace, the
+      // frame and its end clearances.
+      sds_point web_middle = {(points[2][0] + points[3][0]) / 2, (points[2][1] + points[3][1]) / 2, 0};
+      const double along = signed_along(frame_outline, web_middle, u),
+                   across = signed_across(frame_outline, web_middle, u),
+                   thickness = sds_distance(frame_outline.p[0], frame_outline.p[1]) / u;
+      if (along < -b0 - kOnTheWall || along > length + b1 + kOnTheWall || across < -kOnTheWall ||
+          across > thickness + kOnTheWall)
+        continue;
+      // The panel's own end stud: the stud update sets it flush with the wall's end, which the
+      // end clearance may have cut off the frame; it stands at the frame's end instead.
+      if (own_ends.size() < 2 && (web_from < length / 2 ? !end_studs[0] : !end_studs[1])) {
+        own_ends.push_back({web_from < length / 2 ? 0.0 : length, 0, record});
+        end_studs[web_from < length / 2 ? 0 : 1] = &own_ends.back();
+      }
+      continue;
+    }
     sds_point middle = {(points[0][0] + points[1][0]) / 2, (points[0][1] + points[1][1]) / 2, 0};
     if (contains_point(middle) != 1) continue;
     // The span runs along the wall from the first point to the second. A stud drawn in plan as
@@ -48,13 +107,59 @@ void zf_panel_create::add_studs() {
     end_stud_span(record, *from, *to, x1, x2);
     x1 = clamp_stud_position(x1);
     x2 = clamp_stud_position(x2);
-    studs.add(x1, x2, record);
-    stud_positions.add_labelled(record, x1, x2);
+    found.push_back({x1, x2, record});
+  }
+  const double w = material_field(kStud, 2);
+  std::vector<stud_candidate> placed;
+  if (end_studs[0]) placed.push_back({0, std::min(w, length), end_studs[0]->record});
+  if (end_studs[1]) placed.push_back({length, std::max(length - w, 0.0), end_studs[1]->record});
+  make_room_beside_end_studs(found, end_studs[0] != nullptr, end_studs[1] != nullptr, w);
+  placed.insert(placed.end(), found.begin(), found.end());
+  const std::string load_kind = get_record_field(load_record, 1);
+  for (const stud_candidate& s : placed) {
+    studs.add(s.x1, s.x2, s.record);
+    stud_positions.add_labelled(s.record, s.x1, s.x2);
     double top = 0;
-    if (is_outside_openings((x1 + x2) / 2) != 5100 || member_top_under_plate("", top, x1, x2) != 5100) continue;
-    const std::string material = get_record_field(record, 13) + record + " " + load_kind;
-    members.add_member_directed(material, x1 <= x2 ? 1 : -1, x1, top, material_field(kBottomPlate, 3));
-    dimension_texts.add_member_coords(x1, -200, 90, 270, "r", x1);
+    if (is_outside_openings((s.x1 + s.x2) / 2) != 5100 || member_top_under_plate("", top, s.x1, s.x2) != 5100) continue;
+    const std::string material = get_record_field(s.record, 13) + s.record + " " + load_kind;
+    members.add_member_directed(material, s.x1 <= s.x2 ? 1 : -1, s.x1, top, material_field(kBottomPlate, 3));
+    dimension_texts.add_member_coords(s.x1, -200, 90, 270, "r", s.x1);
+  }
+}
+
+// Studs the stud update set beside the wall's end (such as the stud where the wall of a corner
+// butts in, set off that wall's face) may reach into the end stud that now stands at the frame's
+// end: each is moved along, keeping the way it opens, until it stands clear of the end stud and
+// of the studs moved before it, so that no two studs share a place.
+void zf_panel_create::make_room_beside_end_studs(std::vector<stud_candidate>& found, bool at_start, bool at_end,
+                                                 double w) const {
+  auto lo = [](const stud_candidate& s) { return std::min(s.x1, s.x2); };
+  auto hi = [](const stud_candidate& s) { return std::max(s.x1, s.x2); };
+  if (at_start) {
+    std::vector<stud_candidate*> order;
+    for (stud_candidate& s : found) order.push_back(&s);
+    std::sort(order.begin(), order.end(), [&](auto* a, auto* b) { return lo(*a) < lo(*b); });
+    double clear = std::min(w, length);
+    for (stud_candidate* s : order) {
+      if (!overlaps(lo(*s), hi(*s), 0, clear)) break;
+      const double shift = clear - lo(*s);
+      s->x1 += shift;
+      s->x2 += shift;
+      clear = hi(*s);
+    }
+  }
+  if (at_end) {
+    std::vector<stud_candidate*> order;
+    for (stud_candidate& s : found) order.push_back(&s);
+    std::sort(order.begin(), order.end(), [&](auto* a, auto* b) { return hi(*a) > hi(*b); });
+    double clear = std::max(length - w, 0.0);
+    for (stud_candidate* s : order) {
+      if (!overlaps(lo(*s), hi(*s), clear, length)) break;
+      const double shift = hi(*s) - clear;
+      s->x1 -= shift;
+      s->x2 -= shift;
+      clear = lo(*s);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/text/text_functions.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
@@ -46,6 +47,10 @@ void zf_update_noggin::read_noggin_setting() {
   if (system_.empty()) return;  // not a wall panel: nothing to read
   std::string line = first_record(system_, {"NOGGIN_SETTING"});
   if (line.empty()) return;
+  // A spacing of a thousandth of a millimetre would set out rows without end: refused, naming the
+  // file, the line and the field (the command fails).
+  if (const std::string refusal = wall_record_refusal(system_, "NOGGIN_SETTING"); !refusal.empty())
+    throw record_error(refusal);
   // A spacing of 0 or less would give rows without end: such a line counts as missing.
   double spacing = text_to_real(get_record_field(line, kSpacingField));
   if (!(spacing > 0)) return;

@@ -1,6 +1,9 @@
 // Wall system files: the ".wal" kind of the library record files.
 #include "wall_system_file.h"
 
+#include <set>
+
+#include "common/data_records.h"
 #include "common/module_frame.h"
 #include "host/sds.h"
 
@@ -30,6 +33,150 @@ void report_unreadable_wall_system(const std::string& system) {
   if (wall_system_path(system, path, error))
     sds_prompt(("\nSorry...The wall system file \"" + path + "\" is missing or cannot be read...\n").c_str());
   fail_command();
+}
+
+namespace {
+
+// The least spacing a positive spacing of the system may have (mm). Zero or less stands for "none"
+// in these records, as the readers have always taken it.
+constexpr double kLeastSpacing = 100;
+// A hold-down spacing below 10 counts stud spacings; below half a stud spacing it is no spacing.
+constexpr double kLeastSpacingInStuds = 0.5, kStudSpacingsBelow = 10;
+// The longest length a wall system's record may give (mm), and the most members of a kind.
+constexpr double kLongest = 100000, kMostCount = 1000;
+const number_range kLength{0, kLongest};
+const number_range kCount{0, kMostCount};
+
+// "<file>, line <n>: field <f> of the <KEYWORD> record ("<text>") <what>", as the common checks
+// word their refusals.
+std::string field_refusal(const library_record& record, int n, const std::string& what) {
+  return record.path + ", line " + std::to_string(record.line) + ": field " + std::to_string(n) + " of the " +
+         get_record_field(record.text, 0) + " record (\"" + get_record_field(record.text, n) + "\") " + what;
+}
+
+// A spacing field: a number, none (0 or less), or at least the least spacing; with `in_studs`
+// values below 10 count stud spacings and must reach half of one.
+bool spacing_ok(const library_record& record, int n, bool in_studs, std::string& error) {
+  double v = 0;
+  if (!record_number(record, n, v, error, {-kLongest, kLongest})) return false;
+  if (!(v > 0)) return true;
+  if (in_studs && v < kStudSpacingsBelow) {
+    if (v >= kLeastSpacingInStuds) return true;
+    error = field_refusal(record, n, "is less than half a stud spacing");
+    return false;
+  }
+  if (v >= kLeastSpacing) return true;
+  error = field_refusal(record, n, "is a spacing of less than 100 mm");
+  return false;
+}
+
+struct field_rule {
+  int field;
+  enum { length, count, spacing, spacing_in_studs } kind;
+};
+
+struct record_rule {
+  const char* keyword;
+  int fields;  // the keyword counted as field 0
+  std::vector<field_rule> numbers;
+};
+
+// The records the engineering and the panel build read their numbers from, and those numbers:
+// MATERIAL count, width, depth and the third size; the noggin spacing; the stud
+// spacing and its type limit; the hold-down spacings, end distance, brace distance and minimum
+// spacing; the plate piece length and the least end clearance of the build settings.
+const std::vector<record_rule>& record_rules() {
+  static const std::vector<record_rule> rules = {
+      {"MATERIAL",
+       14,
+       {{3, field_rule::count}, {4, field_rule::length}, {5, field_rule::length}, {6, field_rule::length}}},
+      {"NOGGIN_SETTING", 6, {{4, field_rule::spacing}}},
+      {"STUD_DATA", 7, {{4, field_rule::spacing}, {6, field_rule::length}}},
+      {"HDOWN",
+       11,
+       {{3, field_rule::spacing_in_studs},
+        {4, field_rule::spacing_in_studs},
+        {5, field_rule::spacing_in_studs},
+        {6, field_rule::spacing_in_studs},
+        {7, field_rule::spacing_in_studs},
+        {8, field_rule::length},
+        {9, field_rule::length},
+        {10, field_rule::length}}},
+      {"BUILD_SETTINGS", 22, {{10, field_rule::length}, {21, field_rule::length}}},
+  };
+  return rules;
+}
+
+bool field_ok(const library_record& record, const field_rule& rule, std::string& error) {
+  double v = 0;
+  switch (rule.kind) {
+    case field_rule::length: return record_number(record, rule.field, v, error, kLength);
+    case field_rule::count: return record_number(record, rule.field, v, error, kCount);
+    case field_rule::spacing: return spacing_ok(record, rule.field, false, error);
+    case field_rule::spacing_in_studs: return spacing_ok(record, rule.field, true, error);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string wall_system_refusal(const std::string& system) {
+  std::string path, error;
+  if (!wall_system_path(system, path, error)) return error;
+  const wall_system_text file = read_lines(system);
+  // A file that is not there is told by each reader that needs it (report_unreadable_wall_system).
+  if (!file.opened) return {};
+  if (!file.sound()) return file.refusal();
+  for (const record_rule& rule : record_rules())
+    for (const library_record& record : library_records(file, {rule.keyword, true})) {
+      if (!has_fields(record, rule.fields, error)) return error;
+      for (const field_rule& f : rule.numbers)
+        if (!field_ok(record, f, error)) return error;
+    }
+  // Every frame has studs: a file without a stud material (cut short at a line's end, after the
+  // plates it lists first) would make frames of two plates and nothing else.
+  bool studs = false;
+  for (const library_record& record : library_records(file, {"MATERIAL", true}))
+    studs = studs || get_record_field(record.text, 2) == "STUD";
+  if (!studs) return path + ": there is no MATERIAL record of the STUD kind; the file may have been cut short";
+  return {};
+}
+
+std::string wall_record_refusal(const std::string& system, const std::string& keyword) {
+  std::string path, error;
+  if (!wall_system_path(system, path, error)) return {};
+  const wall_system_text file = read_lines(system);
+  for (const record_rule& rule : record_rules()) {
+    if (keyword != rule.keyword) continue;
+    for (const library_record& record : library_records(file, {rule.keyword, true})) {
+      if (!has_fields(record, rule.fields, error)) return error;
+      for (const field_rule& f : rule.numbers)
+        if (!field_ok(record, f, error)) return error;
+    }
+  }
+  return {};
+}
+
+std::string wall_systems_refusal(const sds_name selection) {
+  long count = 0;
+  if (sds_sslength(selection, &count) != RTNORM) return {};
+  std::set<std::string> systems;
+  for (long i = 0; i < count; ++i) {
+    sds_name ent;
+    std::string record;
+    if (sds_ssname(selection, i, ent) != RTNORM) continue;
+    if (get_xdata_text(ent, record, 1000, "panel trace") && !get_record_field(record, 0).empty())
+      systems.insert(get_record_field(record, 0));
+    else if (get_xdata_text(ent, record, 1000, "panel beam") && !get_record_field(record, 8).empty())
+      systems.insert(get_record_field(record, 8));
+    else if (get_xdata_text(ent, record, 1000, "panel ceiling") && !get_record_field(record, 0).empty())
+      systems.insert(get_record_field(record, 0));
+  }
+  for (const std::string& system : systems) {
+    const std::string refusal = wall_system_refusal(system);
+    if (!refusal.empty()) return refusal;
+  }
+  return {};
 }
 
 bool write_lines(const std::string& system, const std::vector<std::string>& lines) {

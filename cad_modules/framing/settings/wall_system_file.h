@@ -9,6 +9,7 @@
 
 #include "common/files/record_file.h"
 #include "common/text/text_helpers.h"
+#include "host/sds.h"
 
 // ".wal", "wall system", trailing blanks of a header ignored.
 extern const record_file_kind kWallSystemFile;
@@ -28,6 +29,20 @@ wall_system_text read_lines(const std::string& system);
 // Tells the user that the system's file is missing or cannot be read, naming it, and fails the
 // command that needed it: nothing may be made from a file that is not there.
 void report_unreadable_wall_system(const std::string& system);
+// Why the system's file may not be used to make frames, naming the file, and the line and field
+// where there is one; empty when it may, or when there is no such file (each reader that needs it
+// tells that itself). Besides the damage every library file is refused for (a file cut short,
+// binary or empty), a wall system is refused when it has no stud material, when a record the
+// engineering and the panel build read is short of fields or holds a text for a number, or when a
+// spacing, length or count lies outside what a wall may have (a noggin or hold-down spacing of
+// 0.001 mm would set out rows and bolts without end).
+std::string wall_system_refusal(const std::string& system);
+// The same checks for the records of one keyword alone (for a reader that needs only those).
+std::string wall_record_refusal(const std::string& system, const std::string& keyword);
+// The refusal of the first system the selection's walls, beams and ceilings name that may not be
+// used; empty when every one may.
+std::string wall_systems_refusal(const sds_name selection);
+
 // Replaces the whole file by the lines, each followed by CR LF; false, leaving the file as it was,
 // when the name is refused or the file cannot be written.
 bool write_lines(const std::string& system, const std::vector<std::string>& lines);

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <utility>
 
 #include "common/tests/cadhost_runner.h"
 #include "system/Registry.h"
@@ -26,6 +28,13 @@ int count_of(const std::string& text, const std::string& what) {
 class FirstJob : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The folder the test runner gave this program (its TMPDIR), kept for the tests after this one:
+    // left unset, their folders would be made under the shared /tmp, where the same test of
+    // another build can be running.
+    for (auto& [name, value] : kept_) {
+      const char* v = std::getenv(name);
+      value = v ? std::optional<std::string>(v) : std::nullopt;
+    }
     work_ = ::testing::TempDir() + "/zeltseries-first-job-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(work_);
@@ -36,9 +45,9 @@ class FirstJob : public ::testing::Test {
     EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_first_plan.py '" + plan_ + "'"), "");
   }
   void TearDown() override {
-    unsetenv("XDG_CONFIG_HOME");
-    unsetenv("TMPDIR");
+    for (const auto& [name, value] : kept_) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
   }
+  std::pair<const char*, std::optional<std::string>> kept_[2] = {{"XDG_CONFIG_HOME", {}}, {"TMPDIR", {}}};
   cadhost_run cadhost(const std::string& script, const std::string& drawing, const std::string& saved) {
     cadhost_request r{work_, "run", script, {MODULE_PATH}, drawing, false,
                       {"--save", saved, "--dialog-images", work_ + "/images"}};
@@ -105,18 +114,25 @@ TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
   EXPECT_NE(report.find("Stud Design Sheet A"), std::string::npos) << report;
   EXPECT_NE(report.find("ST75"), std::string::npos) << report;
 
-  // The panel sheet: the first panel, L1, with its 22 members.
-  EXPECT_EQ(reader("sheet", sheet), "errors 0\nview 1 members 22\nlabels Wall L1\n");
+  // The panel sheet: the first panel, L1, with its 23 members: its end studs stand at both ends of
+  // the frame the end clearances leave, not at the wall's ends outside it.
+  EXPECT_EQ(reader("sheet", sheet), "errors 0\nview 1 members 23\nlabels Wall L1\n");
   // The machine file holds every member of the frame, and the bill of materials too, where the
   // command line says it is.
   const std::string csv = read_file_text(work_ + "/c/zeltwall/cnc/Drawing3.csv");
   EXPECT_EQ(csv.rfind("VERSION 16.0.0\r\n", 0), 0u) << csv;
-  EXPECT_EQ(count_of(csv, "\r\nCOMPONENT,L1-"), 22) << csv;
+  EXPECT_EQ(count_of(csv, "\r\nCOMPONENT,L1-"), 23) << csv;
+  // The bottom plate runs from x 1775 on the sheet; the end studs' centre lines stand half a stud
+  // (41 / 2) inside its two ends.
+  EXPECT_NE(csv.find("COMPONENT,L1-Bp1,BP75,Bottom Plate,RIGHT,1,0,9900.0,1775.0,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",Stud,LEFT,1,0,2400.0,1795.5,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",Stud,RIGHT,1,0,2400.0,11654.5,"), std::string::npos) << csv;
   const std::string bom_path =
       work_ + "/tmp/" + run_text("ls '" + work_ + "/tmp' | grep cadhost | tr -d '\\n'") + "/bom_panels.tmp";
   EXPECT_NE(r.transcript.find("Bill of materials written to " + bom_path), std::string::npos) << r.transcript;
   const std::string bom = read_file_text(bom_path);
-  EXPECT_EQ(count_of(bom, "PANEL MEMBER,"), 22) << bom;
+  EXPECT_EQ(count_of(bom, "PANEL MEMBER,"), 23) << bom;
+  EXPECT_EQ(count_of(bom, "PANEL MEMBER,ESTUD,ST75,2400,1,"), 2) << bom;
   EXPECT_NE(bom.find("PANEL MEMBER,B_PLATE,BP75,9900,1,"), std::string::npos) << bom;
   // Every tab page of the dialogs shown was rendered.
   EXPECT_TRUE(std::filesystem::exists(work_ + "/images/zf_qset-1-System.png"));
@@ -179,4 +195,67 @@ TEST_F(FirstJob, EveryFailureEndsTheRunWithStatusOne) {
                            "Building Panels NOT Complete...1 Panel(s) Not Built...", "c:pue failed", "c:ppd failed"})
     EXPECT_NE(run.transcript.find(said), std::string::npos) << said << "\n" << run.transcript;
   EXPECT_EQ(reader("sheet", bare), "errors 0\nlabels \n");
+}
+
+// A damaged wall system stops the job at the wall engineering, naming the file, the line and the
+// field, before anything is made from it: no studs, no sheet, no machine file; the panel build
+// refuses it as well. Each case is the
+// shipped file with one change, as an interrupted copy or a slip of the keyboard leaves it.
+TEST_F(FirstJob, ADamagedWallSystemIsRefusedNamingFileAndLineAndNothingIsMade) {
+  const std::string library = work_ + "/c/zeltwall/library/Generic.wal";
+  ASSERT_EQ(cadhost("", plan_, work_ + "/first.dxf").exit_code, 0);  // the first load makes the library
+  const std::string shipped = read_file_text(library);
+  ASSERT_FALSE(shipped.empty());
+  auto lines_up_to = [&](const std::string& keyword) {  // the file up to the end of the line
+    const std::size_t at = shipped.find(keyword);
+    return shipped.substr(0, shipped.find('\n', at) + 1);
+  };
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = shipped;
+    const std::size_t at = text.find(from);
+    return at == std::string::npos ? std::string() : text.replace(at, from.size(), to);
+  };
+  struct Case {
+    std::string text;
+    const char* said;
+  };
+  const Case cases[] = {
+      // Cut after the plate materials, at a line's end.
+      {lines_up_to("MATERIAL XXXX T_PLATE"), ": there is no MATERIAL record of the STUD kind"},
+      // Cut inside the hold-down line.
+      {lines_up_to("BRACE_MATERIAL") + "HDOWN XXXX 0 1200 12",
+       ": the last line (line 25) has no line end: the file was cut short"},
+      {replaced("MATERIAL XXXX STUD 1 41 ", "MATERIAL XXXX STUD 1 forty-one "),
+       ", line 17: field 4 of the MATERIAL record (\"forty-one\") is no number"},
+      {replaced("NOGGIN_SETTING 1 X X 1200 ", "NOGGIN_SETTING 1 X X 0.001 "),
+       ", line 6: field 4 of the NOGGIN_SETTING record (\"0.001\") is a spacing of less than 100 mm"},
+      {replaced("NOGGIN_SETTING 1 X X 1200 ", "NOGGIN_SETTING 1 X X 1e-320 "),
+       ", line 6: field 4 of the NOGGIN_SETTING record (\"1e-320\") is a spacing of less than 100 mm"},
+      {replaced("HDOWN XXXX 0 1200 ", "HDOWN XXXX 0 1e-320 "),
+       ", line 25: field 3 of the HDOWN record (\"1e-320\") is less than half a stud spacing"},
+      {replaced("HDOWN XXXX 0 1200 1200 1200 1200 1200 100 500 600 EOL", "HDOWN XXXX 0 1200 1200"),
+       ", line 25: the HDOWN record has 5 fields; it needs 11"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_FALSE(c.text.empty()) << c.said;
+    std::ofstream(library, std::ios::binary | std::ios::trunc) << c.text;
+    const std::string sheet = work_ + "/damaged.dxf";
+    std::filesystem::remove_all(work_ + "/c/zeltwall/cnc");
+    std::filesystem::remove(sheet);
+    cadhost_run r = cadhost(kJob, plan_, sheet);
+    EXPECT_EQ(r.exit_code, 1) << c.said << "\n" << r.transcript;
+    EXPECT_NE(r.transcript.find(std::string("c:\\zeltwall\\library\\Generic.wal") + c.said), std::string::npos)
+        << c.said << "\n"
+        << r.transcript;
+    EXPECT_NE(r.transcript.find(c.said), std::string::npos) << c.said << "\n" << r.transcript;
+    for (const char* said : {"Nothing was updated...", "c:pue failed", "Nothing was built...", "c:ppd failed"})
+      EXPECT_NE(r.transcript.find(said), std::string::npos) << said << "\n" << r.transcript;
+    EXPECT_EQ(r.transcript.find("Building Panels Now Complete"), std::string::npos) << r.transcript;
+    EXPECT_EQ(r.transcript.find("Generic CNC in Now Complete"), std::string::npos) << r.transcript;
+    EXPECT_TRUE(run_text("ls '" + work_ + "/c/zeltwall/cnc' 2>/dev/null").empty()) << c.said;
+    // The stud positions on their own refuse it as well.
+    cadhost_run studs = cadhost("pbs\n", work_ + "/c/jobs/plan.dxf", work_ + "/studs.dxf");
+    EXPECT_EQ(studs.exit_code, 1) << studs.transcript;
+    EXPECT_NE(studs.transcript.find("No Stud Positions Updated..."), std::string::npos) << studs.transcript;
+  }
 }

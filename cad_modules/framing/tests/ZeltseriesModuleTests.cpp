@@ -280,11 +280,15 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
     if (auto a = closed.find(c); a != closed.end()) script += a->second;
   }
   HostRun r = cadhost("all-commands", script);
-  // Machine files asked for without a panel sheet are the one command that fails, and the run with it.
+  // Machine files asked for without a panel sheet fail, and the run with them; so do the two wall
+  // tracings, escaped at their first prompt. No other command fails.
   ASSERT_EQ(r.exit_code, 1) << r.transcript;
-  const std::size_t failed = r.transcript.find("reported that ");
-  EXPECT_NE(r.transcript.find("reported that c:pcnc failed"), std::string::npos) << r.transcript;
-  EXPECT_EQ(r.transcript.find("reported that ", failed + 1), std::string::npos) << r.transcript;
+  std::string reported;
+  for (std::size_t at = r.transcript.find("reported that "); at != std::string::npos;
+       at = r.transcript.find("reported that ", at + 1))
+    reported += r.transcript.substr(at, r.transcript.find('\n', at) - at) + "\n";
+  EXPECT_EQ(reported, "reported that c:pcnc failed\nreported that c:tf failed\nreported that c:ptf failed\n")
+      << r.transcript;
   // Every row has its handler: none is left saying it comes later.
   EXPECT_EQ(r.transcript.find(" is not built yet...\n"), std::string::npos) << r.transcript;
   // Each runs inside its undo group and hands the snaps back; aliases ("pr1", "r1") alike.
@@ -330,10 +334,12 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   }
   // No other command failed.
   std::string others = r.log;
-  const std::string pcnc = "failed c:pcnc: zeltseries.so reported that c:pcnc failed\n";
-  const std::size_t at = others.find(pcnc);
-  ASSERT_NE(at, std::string::npos) << r.log;
-  others.erase(at, pcnc.size());
+  for (const char* c : {"pcnc", "tf", "ptf"}) {
+    const std::string line = std::string("failed c:") + c + ": zeltseries.so reported that c:" + c + " failed\n";
+    const std::size_t at = others.find(line);
+    ASSERT_NE(at, std::string::npos) << c << "\n" << r.log;
+    others.erase(at, line.size());
+  }
   EXPECT_EQ(others.find("failed"), std::string::npos) << r.log;
 }
 
@@ -715,6 +721,17 @@ TEST_F(WallLayout, AWallOfNoLengthIsRefused) {
       << r.transcript;
   EXPECT_NE(r.transcript.find("reported that c:tf failed"), std::string::npos) << r.transcript;
   EXPECT_EQ(lines_starting(read_layout(r.saved), "TRACE"), "TRACE Wall 40 0,95 0,20 5000,95 5000,20 anticlockwise\n");
+}
+
+// Escape at any of the tracing's prompts abandons the wall and fails the command, as a cut does;
+// nothing is drawn.
+TEST_F(WallLayout, EscapeAtATracingPromptFailsTheCommand) {
+  for (const char* script : {"tf\n<esc>\n", "tf\n0,0\n<esc>\n", "tf\n0,0\n5000,0\n<esc>\n"}) {
+    HostRun r = cadhost("trace-escape", script, make_drawing("trace-escape", "none"));
+    EXPECT_EQ(r.exit_code, 1) << script << r.transcript;
+    EXPECT_NE(r.transcript.find("reported that c:tf failed"), std::string::npos) << r.transcript;
+    EXPECT_EQ(lines_starting(read_layout(r.saved), "TRACE"), "") << script;
+  }
 }
 
 // Return at the first prompt opens the panel drawing options; the drafting width saved there is

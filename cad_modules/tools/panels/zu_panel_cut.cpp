@@ -122,9 +122,9 @@ void zu_panel_join::join(const sds_name a, const sds_name b, double factor) {
 void zu_panel_join::run_pj() {
   sds_name first, second, a, b;
   sds_point pa, pb;
-  if (sds_entsel("\nSelect First Item to Join...", first, pa) != RTNORM) return;
+  if (cancel_fails(sds_entsel("\nSelect First Item to Join...", first, pa)) != RTNORM) return;
   sds_redraw(first, 3);
-  if (sds_entsel("\nSelect Item to Join Too...", second, pb) != RTNORM) return;
+  if (cancel_fails(sds_entsel("\nSelect Item to Join Too...", second, pb)) != RTNORM) return;
   if (!trace_at(pa, a) || !trace_at(pb, b)) return;
   sds_redraw(a, 3);
   sds_redraw(b, 3);

@@ -127,6 +127,8 @@ TEST(PanelTools, CutFilletAndMitreFailWhenTheyChangeNothing) {
       {"cut", "pc\n2500,45\n2500,0\n", "Sorry...Pick the Break Point off the Centre Line of the Panel..."},
       {"corner", "pf\n<esc>\n", "*Cancel*"},
       {"corner", "pm\n450,45\n<esc>\n", "*Cancel*"},
+      {"join", "pj\n<esc>\n", "*Cancel*"},
+      {"join", "pj\n500,45\n<esc>\n", "*Cancel*"},
       // A 0..1000 and B 1500..3000 lie on one line: no corner between them.
       {"join", "pf\n500,45\n2000,45\n", "Sorry...The Panels Are Parallel or of No Length...Nothing to Fillet..."},
       {"join", "pm\n500,45\n2000,45\n", "Sorry...The Panels Are Parallel or of No Length...Nothing to Mitre..."},

@@ -97,8 +97,10 @@ TEST_F(ZelttoolsModule, ARefusedRegistrationStopsTheRest) {
 
 // Every row is built; a second name runs its first name's command.
 TEST_F(ZelttoolsModule, SecondNamesRunTheirFirstNamesCommand) {
+  // Escape at the join's first prompt fails the run (the join is then not made); the others end.
   const cadhost_run run = cadhost("second-names", "fo\n<esc>\nj\n<esc>\nea\n<esc>\n", {MODULE_PATH});
-  EXPECT_EQ(run.exit_code, 0) << run.transcript;
+  EXPECT_EQ(run.exit_code, 1) << run.transcript;
+  EXPECT_NE(run.transcript.find("c:j failed"), std::string::npos) << run.transcript;
   EXPECT_NE(run.transcript.find("Enter Distance to Offset...< "), std::string::npos) << run.transcript;
   EXPECT_NE(run.transcript.find("Select First Item to Join..."), std::string::npos);
   EXPECT_EQ(run.transcript.find("is not built yet"), std::string::npos);

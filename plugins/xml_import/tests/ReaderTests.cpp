@@ -143,17 +143,44 @@ TEST_F(Reader, PartCasesReachTheApplicationAsWritten) {
 
 TEST_F(Reader, TwoSticksOnOneLineFailTheFile) {
   const std::string xml =
-      Doc("", Wall("<STICK Name=\"A\" Type=\"Stud\">\n</STICK> <STICK Name=\"B\" Type=\"Stud\">\n</STICK>\n"));
+      Doc("", Wall("<STICK Name=\"A\" Type=\"Stud\">\n<START>0,0,0</START>\n<END>0,2400,0</END>\n</STICK> "
+                   "<STICK Name=\"B\" Type=\"Stud\">\n<START>600,0,0</START>\n<END>600,2400,0</END>\n</STICK>\n"));
   EXPECT_FALSE(Imp.ImportFile(Write("oneline.xml", xml)));
 }
 
-TEST_F(Reader, UnknownStickTypeNeitherBoxesNorReinforcesThePreviousStick) {
-  const auto log =
-      ReadAndBuild(Doc("", Wall("<STICK Name=\"A\" Type=\"Stud\">\n</STICK>\n<STICK Name=\"B\" Type=\"Web\">\n"
-                                "<BOXED>true</BOXED>\n<REINFORCED>\n<O>1</O>\n<L>600</L>\n<T>true</T>\n"
-                                "</REINFORCED>\n</STICK>\n")));
-  EXPECT_EQ(Plugin.CAD->Calls("Box").size(), 0u);
-  EXPECT_EQ(Plugin.CAD->Calls("Reinforce").size(), 0u);
+// A stick that cannot be made as the file means it refuses the file before anything is built,
+// naming its frame and itself: without an end it would run to the frame's origin, with its ends at
+// one point it would have no length, a type the import does not make would be left out, and a
+// second stick of one name could not be told from the first.
+TEST_F(Reader, BrokenSticksRefuseTheFileNamingFrameAndStick) {
+  const std::string good =
+      "<STICK Name=\"St1\" Type=\"Stud\">\n<START>100,0,0</START>\n<END>100,2400,0</END>\n</STICK>\n";
+  struct Case {
+    std::string sticks, said;
+  } cases[] = {
+      {"<STICK Name=\"St2\" Type=\"Stud\">\n<START>600,0,0</START>\n</STICK>\n",
+       "The FRAME W1: its STICK St2 has no END"},
+      {"<STICK Name=\"St2\" Type=\"Stud\">\n<END>600,2400,0</END>\n</STICK>\n",
+       "The FRAME W1: its STICK St2 has no START"},
+      {"<STICK Name=\"St2\" Type=\"Stud\">\n<START>600,0,0</START>\n<END>600,0,0</END>\n</STICK>\n",
+       "The FRAME W1: its STICK St2 has no length: its START and END are one point"},
+      {"<STICK Name=\"St2\" Type=\"Banana\">\n<START>600,0,0</START>\n<END>600,2400,0</END>\n</STICK>\n",
+       "The FRAME W1: its STICK St2 has the type \"Banana\", which is neither Plate nor Stud"},
+      {"<STICK Name=\"St1\" Type=\"Stud\">\n<START>600,0,0</START>\n<END>600,2400,0</END>\n</STICK>\n",
+       "The FRAME W1: its STICK St1 has the name of another stick"},
+  };
+  for (const Case& c : cases) {
+    try {
+      Imp.ImportFile(Write("broken.xml", Doc("", Wall(good + c.sticks))));
+      ADD_FAILURE() << "accepted: " << c.said;
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), c.said);
+    }
+    EXPECT_TRUE(Plugin.CAD->Log.empty()) << ::testing::PrintToString(Plugin.CAD->Log);
+  }
+  // The same sticks mended are read and built.
+  ReadAndBuild(Doc("", Wall(good + "<STICK Name=\"St2\" Type=\"Plate\">\n<START>0,0,0</START>\n<END>3000,0,0</END>\n"
+                                   "</STICK>\n")));
   EXPECT_EQ(Plugin.CAD->Calls("PlaceStud").size(), 1u);
 }
 

@@ -124,8 +124,8 @@ class Studs : public DetailSession {
     const double outline[6][2] = {{flange, 10}, {flange, 0}, {web, 0}, {web, 90}, {flange, 90}, {flange, 80}};
     sds_point v[6];
     for (int i = 0; i < 6; ++i) v[i][0] = outline[i][0], v[i][1] = outline[i][1], v[i][2] = 0;
-    sds_resbuf* l = sds_buildlist(RTDXF0, "LWPOLYLINE", 90, 6, 10, v[0], 10, v[1], 10, v[2], 10, v[3], 10, v[4], 10,
-                                  v[5], 0);
+    sds_resbuf* l =
+        sds_buildlist(RTDXF0, "LWPOLYLINE", 90, 6, 10, v[0], 10, v[1], 10, v[2], 10, v[3], 10, v[4], 10, v[5], 0);
     ASSERT_EQ(sds_entmake(l), RTNORM);
     sds_relrb(l);
     sds_name last;
@@ -164,6 +164,56 @@ TEST_F(Studs, StudEntitiesBecomeStudsStandingOnTheBottomPlate) {
   EXPECT_EQ(members("STUD"), (std::vector<std::string>{"600 2365 600 35"}));
   EXPECT_EQ(member_texts("STUD")[0], "STUD" + stud_record("X", "STUD") + " L");
   EXPECT_EQ(marks("r"), (std::vector<std::string>{"600 -200 600"}));
+}
+
+TEST_F(Studs, EndStudsStandAtTheFrameEndsTheEndClearancesLeave) {
+  // The wall runs 0 to 3000; end clearances of 50 leave the frame 50 to 2950 (2900 long). The stud
+  // update set the end studs flush with the wall's ends, in the clearances, and a stud 10 off the
+  // face of the corner wall at the start (85 to 126 along the wall).
+  shape(2900, 2400, 2400);
+  panel.b0 = panel.b1 = 50;
+  const double corners[4][2] = {{50, 0}, {50, 90}, {2950, 0}, {2950, 90}};
+  for (int i = 0; i < 4; ++i) {
+    panel.frame_outline.p[i][0] = corners[i][0];
+    panel.frame_outline.p[i][1] = corners[i][1];
+  }
+  c_stud(0, stud_record("X", "E"));
+  c_stud(-3000, stud_record("X", "E"));
+  c_stud(85, stud_record("X", "P"));
+  c_stud(1500, stud_record("X", "C"));
+  // The end stud of a wall in line with this one, beyond its end: not this frame's.
+  c_stud(3100, stud_record("OTHER", "E"));
+  // The corner wall's own end stud stands in the corner, its web along this wall's inner face.
+  const double turned[6][2] = {{79, 49}, {90, 49}, {90, 90}, {0, 90}, {0, 49}, {11, 49}};
+  sds_point v[6];
+  for (int i = 0; i < 6; ++i) v[i][0] = turned[i][0], v[i][1] = turned[i][1], v[i][2] = 0;
+  sds_resbuf* l =
+      sds_buildlist(RTDXF0, "LWPOLYLINE", 90, 6, 10, v[0], 10, v[1], 10, v[2], 10, v[3], 10, v[4], 10, v[5], 0);
+  ASSERT_EQ(sds_entmake(l), RTNORM);
+  sds_relrb(l);
+  sds_name last;
+  sds_entlast(last);
+  set_xdata_text(last, "panel stud", stud_record("X", "E"));
+  select_all();
+  panel.add_studs();
+  // End studs over 0-41 and 2859-2900, opening into the frame; the stud beside the corner wall
+  // (35-76 in the frame) moved clear of the end stud to 41-82; the corner wall's stud left out.
+  EXPECT_EQ(members("E"), (std::vector<std::string>{"0 2365 0 35", "2900 35 2900 2365"}));
+  for (const std::string& text : member_texts("E")) EXPECT_EQ(text.find("OTHER"), std::string::npos) << text;
+  EXPECT_EQ(members("P"), std::vector<std::string>{"41 2365 41 35"});
+  EXPECT_EQ(members("C"), std::vector<std::string>{"1450 2365 1450 35"});
+  EXPECT_EQ(panel.studs.count(), 4u);
+}
+
+TEST_F(Studs, BoltHolesStandAtTheHoldDownsLessTheStartClearanceAndClearOfTheFrameEnds) {
+  shape(2900, 2400, 2400);
+  panel.b0 = 50;
+  struct Case {
+    double along_wall, in_frame;
+  } cases[] = {{100, 50}, {1500, 1450}, {2900, 2850}, {60, 20}, {0, 20}, {2950, 2880}, {3000, 2880}};
+  for (const Case& c : cases) EXPECT_EQ(panel.hold_down_position(c.along_wall), c.in_frame) << c.along_wall;
+  shape(30, 2400, 2400);  // no room for 20 at both ends: the middle
+  EXPECT_EQ(panel.hold_down_position(60), 15);
 }
 
 TEST_F(Studs, SpecialNogginsSpanTheStudsBesideTheBlock) {
