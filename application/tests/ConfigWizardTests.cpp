@@ -285,15 +285,14 @@ TEST_F(ConfigWizardTest, ConfigurationGuideIsShippedAndOpensWithTheDesktop) {
   EXPECT_EQ(Launcher.Started[0].Program, "xdg-open");
   EXPECT_EQ(Launcher.Started[0].Arguments, std::vector<std::string>{Guide});
 
-  // No xdg-open, or no program it could show the file with: the message says where the guide is.
+  // No xdg-open, or no program it could show the file with: the message says where the guide is,
+  // its path whole on the last line wherever the build is.
   for (const auto& [error, exitCode] : {std::pair{ENOENT, 0}, std::pair{0, 3}}) {
     Launcher.Error = error;
     Launcher.ExitCode = exitCode;
     sys::SetLauncher(&Launcher);
     gui.OnModal("dlgConfigWizard", [&](TFormDriver& u) {
-      gui.AnswerMessage("The guide is the file \"Plandry Configurations - Quick Start Guide.pdf\" in the folder \"" +
-                            fs::path(Guide).parent_path().string() + "\"",
-                        mrOk);
+      gui.AnswerMessage("The guide is\r\nthe file:\r\n" + Guide, mrOk);
       u.Click("btnGuide");
       u.Key(VK_ESCAPE);
     });
@@ -301,4 +300,21 @@ TEST_F(ConfigWizardTest, ConfigurationGuideIsShippedAndOpensWithTheDesktop) {
     sys::SetLauncher(nullptr);
   }
   EXPECT_EQ(Launcher.Started.size(), 3u);
+}
+
+// A guide in a folder whose names hold blanks and hyphens (a release build in "my-build", say):
+// the lines above it are wrapped, its path is never broken.
+TEST(ConfigurationGuideMessage, KeepsThePathWholeOnALineOfItsOwn) {
+  for (const std::string& Path : std::vector<std::string>{
+           "/home/pat/morvanta-release-build/bin/Manuals/Plandry Configurations - Quick Start Guide.pdf",
+           "/a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-q-r-s-t-u-v-w-x-y-z/x.pdf", "/g.pdf"}) {
+    const std::string Text = GuideNotShownMessage(Path);
+    ASSERT_GE(Text.size(), Path.size() + 2);
+    EXPECT_EQ(Text.substr(Text.size() - Path.size() - 2), "\r\n" + Path) << Text;
+    const std::string Before = Text.substr(0, Text.size() - Path.size() - 2);
+    for (std::size_t Start = 0, End; Start <= Before.size(); Start = End + 2) {
+      End = std::min(Before.find("\r\n", Start), Before.size());
+      EXPECT_LE(End - Start, 45u) << Before;  // the message's own words are wrapped as every message's
+    }
+  }
 }
