@@ -204,7 +204,7 @@ class TPreviewWindow {
     }
   }
   void SavePdf() {
-    QString path = QFileDialog::getSaveFileName(FDialog.get(), Q(Translate("Save as PDF")), Q(FRequest.Title + ".pdf"),
+    QString path = QFileDialog::getSaveFileName(FDialog.get(), Q(Translate("Save as PDF")), Q(PdfSuggestion(FRequest)),
                                                 "PDF (*.pdf)", nullptr, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty()) return;
     if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
@@ -310,6 +310,15 @@ bool SavePreviewPdf(const TPreviewRequest& request, const std::string& pdfPath) 
   TPdfTarget target(pdfPath, request);
   request.Paint(target);
   return target.Finish();
+}
+
+std::string PdfSuggestion(const TPreviewRequest& request) {
+  // Never the folder the program happened to be started in.
+  const QString folder =
+      !request.Folder.empty() && QDir(Q(request.Folder)).exists() ? Q(request.Folder) : QDir::homePath();
+  QString name = Q(request.Title + ".pdf");
+  name.replace('/', '_');
+  return QDir(folder).filePath(name).toStdString();
 }
 
 }  // namespace gui::qt
