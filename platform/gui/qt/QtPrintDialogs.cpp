@@ -204,8 +204,16 @@ class TPreviewWindow {
     }
   }
   void SavePdf() {
-    QString path = QFileDialog::getSaveFileName(FDialog.get(), Q(Translate("Save as PDF")), Q(PdfSuggestion(FRequest)),
-                                                "PDF (*.pdf)", nullptr, QFileDialog::DontUseNativeDialog);
+    QFileDialog d(FDialog.get(), Q(Translate("Save as PDF")));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setNameFilter("PDF (*.pdf)");
+    const QFileInfo offered(Q(PdfSuggestion(FRequest)));
+    d.setDirectory(offered.absolutePath());
+    d.selectFile(offered.fileName());
+    FitFileDialog(d);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+    QString path = d.selectedFiles().front();
     if (path.isEmpty()) return;
     if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
     if (!SavePreviewPdf(FRequest, path.toStdString()))
