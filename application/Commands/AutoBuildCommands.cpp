@@ -96,8 +96,9 @@ void TAutoBuildCommand::BuildSelected() {
   }
   if (AppState().ScriptManager) AppState().ScriptManager->CloseScript();
   if (imported.empty()) return;
-  std::string text = WrapText(gui::Translate("These frames keep the sticks they were imported with: no builder script "
-                                             "made them. To build one, choose its Frame Script in its properties."));
+  std::string text =
+      WrapText(gui::Translate("These frames keep the sticks they were imported with: no builder script "
+                              "made them. To build one, choose its Frame Script in its properties."));
   for (const std::string& name : imported) text += "\r\n   " + name;
   ShowUserMessage(text, TMessageKind::Information);
 }

@@ -427,8 +427,7 @@ void TdmReports::DrawProjectReport(const std::string& Title) {
                                 {"Times New Roman", 11, gui::fsBold});
                        }});
   for (const std::string& name : notBuilt)
-    L.Bands.push_back(
-        {4.5, [name](TPainter& p, double Top) { p.Text(10.3, Top, name, {"Times New Roman", 10, 0}); }});
+    L.Bands.push_back({4.5, [name](TPainter& p, double Top) { p.Text(10.3, Top, name, {"Times New Roman", 10, 0}); }});
   Render(L, Title, page, pages, Device, Info);
 }
 

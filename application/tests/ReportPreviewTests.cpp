@@ -144,13 +144,15 @@ TEST_F(ReportPreviewTest, FramesNotBuiltAreMarkedAndLeftOutOfTheTotals) {
   ground->SetText("Ground");
   // Each wall framed alike: two 3996 mm plates and one 2400 mm stud.
   auto framed = [&](const char* Name, double Y, TBuildStatus Status) {
-    auto* w = static_cast<TWallObject*>(InsertEntity(
-        ground->Drawing(), std::make_unique<TWallObject>(Name, 0, Config.get(), nullptr, RPoint2D{4000, Y},
-                                                         RPoint2D{0, Y})));
+    auto* w = static_cast<TWallObject*>(
+        InsertEntity(ground->Drawing(),
+                     std::make_unique<TWallObject>(Name, 0, Config.get(), nullptr, RPoint2D{4000, Y}, RPoint2D{0, Y})));
     TFrame& f = *w->GetFrame();
     for (double y : {0.0, 2400.0})
-      InsertEntity(f.Drawing(), std::make_unique<TPlate>("P", RPoint2D{2, y}, RPoint2D{3998, y}, nullptr, Config.get()));
-    InsertEntity(f.Drawing(), std::make_unique<TStud>("S", RPoint2D{600, 0}, RPoint2D{600, 2400}, nullptr, Config.get()));
+      InsertEntity(f.Drawing(),
+                   std::make_unique<TPlate>("P", RPoint2D{2, y}, RPoint2D{3998, y}, nullptr, Config.get()));
+    InsertEntity(f.Drawing(),
+                 std::make_unique<TStud>("S", RPoint2D{600, 0}, RPoint2D{600, 2400}, nullptr, Config.get()));
     f.SetStatus(Status);
     return f.FullName();
   };

@@ -164,8 +164,8 @@ TEST_F(AutoBuildTest, ImportedFramesKeepTheirSticksAndTheUserLearnsWhy) {
   TWallObject* imported = Wall({100, 100}, {700, 100}, "I");
   TFrame& frame = *imported->GetFrame();
   frame.Script = std::make_unique<TScript>("Auto");
-  InsertEntity(frame.Drawing(), std::make_unique<TPlate>("Pl1", RPoint2D{0, 0}, RPoint2D{600, 0}, nullptr,
-                                                         frame.GetConfiguration()));
+  InsertEntity(frame.Drawing(),
+               std::make_unique<TPlate>("Pl1", RPoint2D{0, 0}, RPoint2D{600, 0}, nullptr, frame.GetConfiguration()));
   frame.SetStatus(TBuildStatus::bsBuilt);
   TWallObject* drawn = Wall({100, 400}, {700, 400}, "D");
   auto& build = Register<TAutoBuildCommand>(*View);

@@ -144,8 +144,7 @@ TEST_F(ProjectFilesTest, ADamagedProjectSaysSoInItsOwnWordsAndLeavesNothingToSav
   gui.AnswerMessage("The project \"" + house + "\" cannot be opened: the file is damaged or is not a project.",
                     gui::mrOk);
   Files->LoadJob(house);
-  for (const auto& shown : gui.Shown())
-    EXPECT_EQ(shown.Text.find("basic_string"), std::string::npos) << shown.Text;
+  for (const auto& shown : gui.Shown()) EXPECT_EQ(shown.Text.find("basic_string"), std::string::npos) << shown.Text;
   EXPECT_TRUE(Job().Plans().empty());
   EXPECT_EQ(Files->FileName(), "untitled.mvp");
   EXPECT_FALSE(Files->Dirty());

@@ -23,8 +23,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ShellTest : public FramingTest,

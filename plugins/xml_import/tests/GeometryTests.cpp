@@ -126,11 +126,11 @@ TEST_F(Geometry, WallsFarFromTheDatumKeepTheirSticksExact) {
       auto point = [&](double along, double y) {
         return standin::Num(x0 + along * dx) + "," + standin::Num(y) + "," + standin::Num(z0 + along * dz);
       };
-      ASSERT_TRUE(Imp.ImportFile(
-          Write("far.xml", FrameDoc(at(0, 0) + at(3000, 0) + at(3000, 2400) + at(0, 2400),
-                                    "<STICK Name=\"P1\" Type=\"Plate\">\n<START>" + point(2, 0) + "</START>\n<END>" +
-                                        point(2998, 0) + "</END>\n</STICK>\n<STICK Name=\"S1\" Type=\"Stud\">\n<START>" +
-                                        point(600, 0) + "</START>\n<END>" + point(600, 2400) + "</END>\n</STICK>\n"))));
+      ASSERT_TRUE(Imp.ImportFile(Write(
+          "far.xml", FrameDoc(at(0, 0) + at(3000, 0) + at(3000, 2400) + at(0, 2400),
+                              "<STICK Name=\"P1\" Type=\"Plate\">\n<START>" + point(2, 0) + "</START>\n<END>" +
+                                  point(2998, 0) + "</END>\n</STICK>\n<STICK Name=\"S1\" Type=\"Stud\">\n<START>" +
+                                  point(600, 0) + "</START>\n<END>" + point(600, 2400) + "</END>\n</STICK>\n"))));
       Plugin.CAD->Log.clear();
       BuildPlan();
       const auto numbers = [&](const std::string& Call) {
