@@ -15,6 +15,7 @@
 #include "utf8ini/Utf8Ini.h"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 
 using namespace gui;
@@ -510,9 +511,12 @@ void TdlgConfigWizard::GuideClick() {
 }
 
 std::string GuideNotShownMessage(const std::string& Path) {
+  // The file and its folder on lines of their own, each short enough for the message box to keep.
+  const std::filesystem::path File(Path);
   return WithPath(Translate("No program could be started to show the Configuration Guide (xdg-open). The guide is "
                             "the file:"),
-                  Path);
+                  File.filename().string()) +
+         "\r\n" + WithPath(Translate("in the folder:"), File.parent_path().string());
 }
 
 // ---- closing -----------------------------------------------------------------------------------
