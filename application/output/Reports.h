@@ -1,6 +1,8 @@
 // The program's reports: the project report (project data and the material usage of each frame
 // kind), the plan report (the plan's frames grouped by use with their material and totals) and
-// the plan thumbnails. The layouts are built in; pages are Letter size, positions in millimetres.
+// the plan thumbnails. Material is counted for the frames Export Data writes (FrameIsBuilt);
+// the others are named as not built. The layouts are built in; pages are Letter size, positions
+// in millimetres.
 #pragma once
 
 #include <cstdint>
