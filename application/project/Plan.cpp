@@ -676,13 +676,18 @@ std::string ExportFolderName(const std::string& PlanName, std::vector<std::strin
   return FreeName(SafeFileName(PlanName), "", Taken);
 }
 
+bool FrameIsBuilt(TFrame& Frame) {
+  TFrame* source = Frame.Cloned() ? Frame.GetCloner() : &Frame;
+  const TBuildStatus status = source->Status();
+  return status == TBuildStatus::bsBuilt || status == TBuildStatus::bsPreProcessed;
+}
+
 void TPlan::Export(const std::string& Folder, RExportReport& Report) {
   std::filesystem::create_directories(Folder);
   std::vector<std::string> taken;
   for (TFrame* f : PlanFrames()) {
     TFrame* source = f->Cloned() ? f->GetCloner() : f;
-    const TBuildStatus status = source->Status();
-    if (status != TBuildStatus::bsBuilt && status != TBuildStatus::bsPreProcessed) {
+    if (!FrameIsBuilt(*f)) {
       Report.NotBuilt.push_back(Text + "-" + f->FullName());
       continue;
     }

@@ -54,6 +54,10 @@ struct RExportReport {
   std::vector<std::string> NotBuilt;
 };
 
+// A frame that "Export Data" writes: built or pre-processed (a clone as its source is). Frames
+// to be built or rebuilt are left out of the export and of the reports' counts alike.
+bool FrameIsBuilt(TFrame& Frame);
+
 // The folder name of a plan's export under the project's folder: the plan name made safe, with
 // " (2)", " (3)", ... when Taken holds it already (letter case ignored); the name is added to Taken.
 std::string ExportFolderName(const std::string& PlanName, std::vector<std::string>& Taken);
