@@ -44,6 +44,7 @@ class FirstFloorJob : public new_user_test {
 // at 90 degrees from the corner, every member labelled and taken off, a pier at the corner, the
 // member summary right of the floor and the framing report written as text.
 const char* const kJob =
+    "jset\n<dialog zj_jset 1001=Vandrel;1>\n"
     "addhatch\n"
     "jdf\nall\n\n0,0\n90\n"
     "jd\nall\n\n0,0\n90\n"
@@ -51,7 +52,8 @@ const char* const kJob =
     "jto\n\n"
     "usi\n0,0\n\n"
     "jos\n\nR\n12000,0\n"
-    "jlr\n\n<dialog zj_report 32802;32785>\nc:\\jobs\\floor.txt\n";
+    "jlr\n\n<dialog zj_report 32802;32785>\nc:\\jobs\\floor.txt\n"
+    "jcnc\n";
 
 }  // namespace
 
@@ -82,20 +84,29 @@ TEST_F(FirstFloorJob, FromTheShippedFloorSystemToTheReports) {
             "takeoff J3 C20015 5850 x19\n"
             "takeoff S2 C20019 5850 x2\n");
   const std::string report = read_file_text(work_ + "/c/jobs/floor.txt");
-  for (const char* line : {"J3      C20015           NA           19      5850      mm",
-                           "C20015                   NA           21    129150      mm",
-                           "C20019                   NA            4     29700      mm",
+  for (const char* line : {"J3      C20015           CNCS         19      5850      mm",
+                           "C20015                   CNCS         21    129150      mm",
+                           "C20019                   CNCP          4     29700      mm",
                            "Total Weight                                   740      kg",
                            "22mm Red Tounge Sheet    NA           17             sheet"})
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
 
-  // The plain floor has no webbed joists, the only members the shipped system's machine makes:
-  // the machine output says so, writes nothing and fails.
-  const cadhost_run cnc = cadhost("cnc", "jcnc\n", r.saved);
-  EXPECT_EQ(cnc.exit_code, 1);
-  EXPECT_NE(cnc.transcript.find("No webbed joists to make: no machine file was written..."), std::string::npos)
-      << cnc.transcript;
-  EXPECT_FALSE(std::filesystem::exists(work_ + "/c/zeltwall/cnc/plan.csv"));
+  // The Vandrel system's name chooses the plain-joist job file: a line for each of the 25
+  // members, read back against the traces of the saved drawing (label, section, length, corners
+  // at the section's actual width), and the pier.
+  const std::string cnc = work_ + "/c/zeltwall/cnc/";
+  EXPECT_NE(r.transcript.find("CNC Takeoff Complete..."), std::string::npos) << r.transcript;
+  EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_floor_job_file.py '" + r.saved + "' '" + cnc +
+                     "planf.x1p' '" + cnc + "Client Namef.x1j'"),
+            "project P,planf, | J,Client Namef\n"
+            "job J SAFLOOR F SAFLOOR\n"
+            "CNCP E1-C20019 9000 x2\n"
+            "CNCP S2-C20019 5850 x2\n"
+            "CNCS I4-C20015 9000 x2\n"
+            "CNCS J3-C20015 5850 x19\n"
+            "unmatched 0\n"
+            "missing 0\n"
+            "pier SQT2.09090DG 0,0\n");
 
   // The webbed beam form's defaults name the shipped RA2515 type: its sheet is built on a new
   // drawing once the form takes the floor system of the settings.

@@ -104,4 +104,45 @@ TEST_F(WriterFailures, AValueTooWideForItsFieldRefusesTheRun) {
   }
 }
 
+// A writer that finds nothing of its kind to write says so and writes nothing, rather than a file of
+// its frame alone (the Dolv file went to the converter holding only [START] and [END]).
+TEST_F(WriterFailures, AWriterWithNoMemberToWriteSaysSoAndWritesNothing) {
+  struct row {
+    const char* writer;
+    void (*draw)();
+    const char* message;
+  };
+  const row rows[] = {
+      {"cnc_dolv",
+       [] {
+         // Bearer and joist of a part number, not a machine code.
+         member(0, 0, 4000, 0, 75,
+                {{"zf_member", "MEMBER \"C20019\" \"Lipped Cee\" 75 12000 0 0 0 0 0 255 200 ESIJ 0000 NA 5.62 75 1 x ENDMV"},
+                 {"zf_label", "E1"},
+                 {"zf_ebearer", "1"}});
+         member(100, -500, 100, 500, 75,
+                {{"zf_member", "MEMBER \"C20015\" \"Lipped Cee\" 75 10000 0 0 0 0 0 255 200 ESIJ 0000 CNC 4.44 75 1 x ENDMV"},
+                 {"zf_label", "J1"},
+                 {"zf_joist", "1"}});
+       },
+       "No machine-made bearers or joists (a MEMBER part number of CNCP or CNCS) to make: no machine file was written"},
+      {"zj_vandrel", [] { small_joist(1, 0, "VANDREL", "J1", "1", "P7510", "CNC", "S7510", "CNC"); },
+       "No floor members (traces carrying their MEMBER record) to write: no job file was written"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.writer);
+    host::Host::reset();
+    h().drawing().path = folder_ + "Job7.dwg";
+    std::filesystem::remove_all(folder_ + "cnc");
+    std::filesystem::create_directories(folder_ + "cnc");
+    r.draw();
+    launcher_.started.clear();
+    run_writer(r.writer, "");
+    EXPECT_NE(said().find(r.message), std::string::npos) << said();
+    EXPECT_EQ(said().find("Complete..."), std::string::npos) << said();
+    EXPECT_TRUE(cnc_files().empty());
+    EXPECT_TRUE(launcher_.started.empty());
+  }
+}
+
 }  // namespace
