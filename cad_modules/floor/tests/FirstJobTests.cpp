@@ -108,6 +108,25 @@ TEST_F(FirstFloorJob, FromTheShippedFloorSystemToTheReports) {
             "missing 0\n"
             "pier SQT2.09090DG 0,0\n");
 
+  // The Wendo system's name chooses the Dolv file of the same members, which its converter (not
+  // installed here) would take on: the file is kept, the missing converter named and the run fails.
+  const cadhost_run dolv =
+      cadhost("dolv", "jset\n<dialog zj_jset 1001=Wendo;1>\njd\nall\n\n0,0\n90\njla\n\n\njcnc\n", plan_);
+  EXPECT_EQ(dolv.exit_code, 1);
+  EXPECT_NE(dolv.transcript.find("Wendo_Utility.exe could not be started"), std::string::npos) << dolv.transcript;
+  EXPECT_EQ(run_text("/usr/bin/python3 -c \"import re,sys\nlines = open(sys.argv[1], newline='').read().split('\\r\\n')\n"
+                     "print(lines[1], lines[-3], lines[-2])\n"
+                     "for l in lines[2:-3]: print(re.sub(r'P-[0-9]+,', '', l), len(re.findall('P-', l)))\" '" +
+                     work_ + "/c/zeltwall/cnc/plan-J.out' | sort | uniq -c"),
+            // Each line less its crossings, and their count: the end bearers are crossed by the 19
+            // joists and both side bearers, the doubled internal bearers too; a joist or side
+            // bearer, which stops at the end bearers, by the two internal bearers.
+            "      2 +++BRE1$BEAR_C20019_1.9_01,L-9000---BRE1 21\n"
+            "      2 +++BRI4$BEAR_C20015_1.5_01,L-9000---BRI4 21\n"
+            "      2 +++BRS2$BEAR_C20019_1.9_01,L-5850---BRS2 2\n"
+            "     19 +++JTJ3$JOST_C20015_1.5_01,L-5850---JTJ3 2\n"
+            "      1 [START] [END] 0\n");
+
   // The webbed beam form's defaults name the shipped RA2515 type: its sheet is built on a new
   // drawing once the form takes the floor system of the settings.
   const cadhost_run joist = cadhost("joist", "jwb\n<dialog zj_wbeam 1027;1>\n<dialog zj_jset 1>\n", "");
@@ -117,4 +136,29 @@ TEST_F(FirstFloorJob, FromTheShippedFloorSystemToTheReports) {
                      "print(len(d.modelspace().query('TRACE[layer==\\\"zf_chord\\\"]')) > 0, "
                      "'Beam Type RA2515' in texts, 'Mark as J1' in texts)\""),
             "True True True\n");
+}
+
+// The webbed route: the shipped RA2515 member as the joist type, a page made with the host's
+// "view" command (a window saved as the named view "1"), the take-off's joist detailed on it
+// and the generic machine file made of it, read back copy by copy against the layout.
+TEST_F(FirstFloorJob, WebbedJoistsToTheMachineFile) {
+  const cadhost_run r = cadhost("webbed",
+                                "jset\n<dialog zj_jset 1005=RA2515;1>\n"
+                                "jd\nall\n\n0,0\n90\n"
+                                "jla\n\n\n"
+                                "jto\n\n"
+                                "view\nW\n1\n20000,0\n34000,10000\n"
+                                "jjd\n"
+                                "jcnc\n",
+                                plan_);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_webbed_machine_file.py '" + r.saved + "' '" + work_ +
+                     "/c/zeltwall/cnc/plan.csv'"),
+            // The 19 joists of 5850 between the end bearers, each a copy of its chords of 5850, end
+            // webs upright at both ends and over the internal bearer 250 deep less the set-out of 20
+            // top and bottom (210), and the inclined webs between them, five a side.
+            "layout J3 x19 5850\n"
+            "copies J3 19 of 19\n"
+            "J3: B1 C7540 Bottom Chord 5850 x1 | T1 C7540 Top Chord 5850 x1 | W1 E50 Web 210 x3 | W2 W40 Web 575.8 x5 | "
+            "W2 W40 Web 576 x5\n");
 }
