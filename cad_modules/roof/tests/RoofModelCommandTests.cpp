@@ -247,7 +247,7 @@ TEST_F(RoofModelCommands, ASheetWithoutItsProductLineIsRefused) {
             "");
   cadhost_run none = run_cadhost({root_, "no-system", "rsa\n0,0\n10000,0\n10000,5000\n", {MODULE_PATH}, other});
   EXPECT_EQ(none.exit_code, 1);
-  EXPECT_NE(none.transcript.find("Sorry...Cannot read the roof system file c:\\zeltwall\\library\\Nosuch.da10..."),
+  EXPECT_NE(none.transcript.find("Sorry...c:\\zeltwall\\library\\Nosuch.da10 cannot be read..."),
             std::string::npos)
       << none.transcript;
 }
