@@ -71,9 +71,13 @@ std::string text_report_dialog::ask_report_file(const char* extension) {
   make_cnc_folder();  // the folder the dialog offers
   sds_resbuf answer{};
   std::string path;
+  // The file dialog answers RTERROR when it is cancelled: nothing is written, and the command that
+  // opened the report has not done its work.
   if (sds_getfiled(get_dialog_title().c_str(), get_cnc_path().c_str(), extension, 1, &answer) == RTNORM &&
       answer.restype == RTSTR && answer.resval.rstring)
     path = answer.resval.rstring;
+  else
+    fail_command();
   if (answer.restype == RTSTR) std::free(answer.resval.rstring);
   return path;
 }
