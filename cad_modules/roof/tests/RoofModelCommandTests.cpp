@@ -453,6 +453,25 @@ TEST_F(RoofModelCommands, RoofPlanesInThreeDimensionsAndTheirCornerViews) {
     EXPECT_TRUE(fs::exists(root_ + "/images/" + image + ".png")) << image;
 }
 
+// Escape at any prompt of c:r3d draws no plane and fails: at the first prompt it opens no setup
+// form (Return does), among the corners it ends no list, at the axis it takes no corners for it.
+// A rise point on the pitching axis names no side to rise to: refused, nothing drawn.
+TEST_F(RoofModelCommands, EscapeOrARiseOnTheAxisDrawsNoRoofPlane) {
+  for (const char* script : {"r3d\n<esc>\n", "r3d\n0,0\n10000,0\n<esc>\n",
+                             "r3d\n0,0\n10000,0\n10000,3000\n\n<esc>\n",
+                             "r3d\n0,0\n10000,0\n10000,3000\n\n0,0\n<esc>\n",
+                             "r3d\n0,0\n10000,0\n10000,3000\n\n0,0\n10000,0\n5000,0\n"}) {
+    SCOPED_TRACE(script);
+    cadhost_run r = run("r3d-escape", script);
+    EXPECT_EQ(r.exit_code, 1) << r.transcript;
+    EXPECT_EQ(r.transcript.find("[dialog"), std::string::npos) << r.transcript;
+    EXPECT_EQ(r.transcript.find("no answer"), std::string::npos) << r.transcript;
+    EXPECT_EQ(testing_support::CommandOutput("/usr/bin/python3 -c \"import ezdxf\nprint(len(ezdxf.readfile('" +
+                                             r.saved + "').modelspace().query('POLYLINE')))\""),
+              "0\n");
+  }
+}
+
 // With "by entity" set in the roof settings, c:rfb details each selected line: a fascia tagged on
 // the left and a barge capping tagged on the right, on lines of their own along the selected one,
 // which stays.
