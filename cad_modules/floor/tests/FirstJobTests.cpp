@@ -108,6 +108,18 @@ TEST_F(FirstFloorJob, FromTheShippedFloorSystemToTheReports) {
             "missing 0\n"
             "pier SQT2.09090DG 0,0\n");
 
+  // Without the user's temporary folder the take-off writes nothing elsewhere: it names the file
+  // it could not write there and fails.
+  std::filesystem::remove_all(work_ + "/tmp");
+  const cadhost_run no_temp = cadhost("no-temp", "jto\n\n", r.saved);
+  EXPECT_EQ(no_temp.exit_code, 1);
+  EXPECT_NE(no_temp.transcript.find("Could not write " + work_ + "/tmp/cadhost-" + std::to_string(::getuid()) +
+                                    "/zeltfloor_data.txt"),
+            std::string::npos)
+      << no_temp.transcript;
+  EXPECT_EQ(no_temp.transcript.find("Takeoff Complete"), std::string::npos) << no_temp.transcript;
+  std::filesystem::create_directories(work_ + "/tmp");
+
   // The Wendo system's name chooses the Dolv file of the same members, which its converter (not
   // installed here) would take on: the file is kept, the missing converter named and the run fails.
   const cadhost_run dolv =
