@@ -3,11 +3,13 @@
 
 #include <cstdlib>
 
+#include "common/files/module_files.h"
 #include "common/files/report_line_files.h"
 #include "common/module_frame.h"
 #include "common/output/machine_file.h"
 #include "common/registry_key.h"
 #include "gui/DialogUnits.h"
+#include "host/HostPaths.h"
 #include "host/sds.h"
 
 using gui::TControlKind;
@@ -84,7 +86,14 @@ std::string text_report_dialog::ask_report_file(const char* extension) {
 
 bool text_report_dialog::save_report_file(const std::string& path, const std::vector<std::string>& lines) {
   if (write_report_lines(path, lines)) return true;
-  prompt_write_failure(path);
+  const std::string folder = host::folder_of(path);
+  if (!folder.empty() && !host::is_directory(host::map_path(folder)))
+    // As the user typed it, in the drawing's own drive form: the folder is what needs making.
+    sds_prompt(("\nCould not write " + drive_form(path) + ": the folder " + drive_form(folder) +
+                " does not exist...\n")
+                   .c_str());
+  else
+    prompt_write_failure(path);
   fail_command();  // the command that opened the report did not do all of its work
   return false;
 }

@@ -108,6 +108,14 @@ TEST_F(FirstFloorJob, FromTheShippedFloorSystemToTheReports) {
             "missing 0\n"
             "pier SQT2.09090DG 0,0\n");
 
+  // A report into a folder that does not exist names it as the user typed it, and fails.
+  const cadhost_run no_folder =
+      cadhost("no-folder", "jlr\n\n<dialog zj_report 32802;32785>\nc:\\nowhere\\floor.txt\n", r.saved);
+  EXPECT_EQ(no_folder.exit_code, 1);
+  EXPECT_NE(no_folder.transcript.find("Could not write c:\\nowhere\\floor.txt: the folder c:\\nowhere\\ does not exist..."),
+            std::string::npos)
+      << no_folder.transcript;
+
   // Without the user's temporary folder the take-off writes nothing elsewhere: it names the file
   // it could not write there and fails.
   std::filesystem::remove_all(work_ + "/tmp");
