@@ -182,3 +182,14 @@ TEST_F(FirstFloorJob, WebbedJoistsToTheMachineFile) {
             "J3: B1 C7540 Bottom Chord 5850 x1 | T1 C7540 Top Chord 5850 x1 | W1 E50 Web 210 x3 | W2 W40 Web 575.8 x5 | "
             "W2 W40 Web 576 x5\n");
 }
+
+// The sheet patterns go into the first "icad.pat" the module finds, and the host's hatch reads the
+// first it finds: one search, so with a copy beside the drawing as well as on the support path the
+// sheeting finds the patterns just added.
+TEST_F(FirstFloorJob, ThePatternsAddedAreThePatternsTheSheetingFinds) {
+  std::filesystem::copy_file(work_ + "/support/icad.pat", work_ + "/icad.pat");
+  const cadhost_run r = cadhost("patterns", "addhatch\njdf\nall\n\n0,0\n90\n", plan_);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(read_file_text(work_ + "/icad.pat").find("*FSHEET1"), std::string::npos);
+  EXPECT_EQ(read_file_text(work_ + "/support/icad.pat").find("*FSHEET1"), std::string::npos);
+}
