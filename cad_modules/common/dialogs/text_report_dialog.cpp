@@ -89,8 +89,7 @@ bool text_report_dialog::save_report_file(const std::string& path, const std::ve
   const std::string folder = host::folder_of(path);
   if (!folder.empty() && !host::is_directory(host::map_path(folder)))
     // As the user typed it, in the drawing's own drive form: the folder is what needs making.
-    sds_prompt(("\nCould not write " + drive_form(path) + ": the folder " + drive_form(folder) +
-                " does not exist...\n")
+    sds_prompt(("\nCould not write " + drive_form(path) + ": the folder " + drive_form(folder) + " does not exist...\n")
                    .c_str());
   else
     prompt_write_failure(path);

@@ -35,10 +35,15 @@ std::string member_record_refusal(const library_record& record) {
   if (!has_fields(record, member_field::end_word + 1, error)) return error;
   // Sizes in millimetres: less than 1 is no section; more than 100 m is no floor member.
   const number_range positive{1, 1e5}, clearance{0, 1e5}, weight{0, 1e4};
-  const std::pair<int, number_range> numbers[] = {
-      {member_field::drafting_width, positive}, {member_field::max_length, positive}, {5, clearance},
-      {6, clearance},  {7, clearance},  {8, clearance},  {member_field::height, positive},
-      {member_field::weight, weight},  {member_field::actual_width, positive}};
+  const std::pair<int, number_range> numbers[] = {{member_field::drafting_width, positive},
+                                                  {member_field::max_length, positive},
+                                                  {5, clearance},
+                                                  {6, clearance},
+                                                  {7, clearance},
+                                                  {8, clearance},
+                                                  {member_field::height, positive},
+                                                  {member_field::weight, weight},
+                                                  {member_field::actual_width, positive}};
   for (const auto& [n, range] : numbers) {
     double value = 0;
     if (!record_number(record, n, value, error, range)) return error;

@@ -112,8 +112,9 @@ TEST_F(FirstFloorJob, FromTheShippedFloorSystemToTheReports) {
   const cadhost_run no_folder =
       cadhost("no-folder", "jlr\n\n<dialog zj_report 32802;32785>\nc:\\nowhere\\floor.txt\n", r.saved);
   EXPECT_EQ(no_folder.exit_code, 1);
-  EXPECT_NE(no_folder.transcript.find("Could not write c:\\nowhere\\floor.txt: the folder c:\\nowhere\\ does not exist..."),
-            std::string::npos)
+  EXPECT_NE(
+      no_folder.transcript.find("Could not write c:\\nowhere\\floor.txt: the folder c:\\nowhere\\ does not exist..."),
+      std::string::npos)
       << no_folder.transcript;
 
   // Without the user's temporary folder the take-off writes nothing elsewhere: it names the file
@@ -134,18 +135,19 @@ TEST_F(FirstFloorJob, FromTheShippedFloorSystemToTheReports) {
       cadhost("dolv", "jset\n<dialog zj_jset 1001=Wendo;1>\njd\nall\n\n0,0\n90\njla\n\n\njcnc\n", plan_);
   EXPECT_EQ(dolv.exit_code, 1);
   EXPECT_NE(dolv.transcript.find("Wendo_Utility.exe could not be started"), std::string::npos) << dolv.transcript;
-  EXPECT_EQ(run_text("/usr/bin/python3 -c \"import re,sys\nlines = open(sys.argv[1], newline='').read().split('\\r\\n')\n"
-                     "print(lines[1], lines[-3], lines[-2])\n"
-                     "for l in lines[2:-3]: print(re.sub(r'P-[0-9]+,', '', l), len(re.findall('P-', l)))\" '" +
-                     work_ + "/c/zeltwall/cnc/plan-J.out' | sort | uniq -c"),
-            // Each line less its crossings, and their count: the end bearers are crossed by the 19
-            // joists and both side bearers, the doubled internal bearers too; a joist or side
-            // bearer, which stops at the end bearers, by the two internal bearers.
-            "      2 +++BRE1$BEAR_C20019_1.9_01,L-9000---BRE1 21\n"
-            "      2 +++BRI4$BEAR_C20015_1.5_01,L-9000---BRI4 21\n"
-            "      2 +++BRS2$BEAR_C20019_1.9_01,L-5850---BRS2 2\n"
-            "     19 +++JTJ3$JOST_C20015_1.5_01,L-5850---JTJ3 2\n"
-            "      1 [START] [END] 0\n");
+  EXPECT_EQ(
+      run_text("/usr/bin/python3 -c \"import re,sys\nlines = open(sys.argv[1], newline='').read().split('\\r\\n')\n"
+               "print(lines[1], lines[-3], lines[-2])\n"
+               "for l in lines[2:-3]: print(re.sub(r'P-[0-9]+,', '', l), len(re.findall('P-', l)))\" '" +
+               work_ + "/c/zeltwall/cnc/plan-J.out' | sort | uniq -c"),
+      // Each line less its crossings, and their count: the end bearers are crossed by the 19
+      // joists and both side bearers, the doubled internal bearers too; a joist or side
+      // bearer, which stops at the end bearers, by the two internal bearers.
+      "      2 +++BRE1$BEAR_C20019_1.9_01,L-9000---BRE1 21\n"
+      "      2 +++BRI4$BEAR_C20015_1.5_01,L-9000---BRI4 21\n"
+      "      2 +++BRS2$BEAR_C20019_1.9_01,L-5850---BRS2 2\n"
+      "     19 +++JTJ3$JOST_C20015_1.5_01,L-5850---JTJ3 2\n"
+      "      1 [START] [END] 0\n");
 
   // The webbed beam form's defaults name the shipped RA2515 type: its sheet is built on a new
   // drawing once the form takes the floor system of the settings.
@@ -172,15 +174,16 @@ TEST_F(FirstFloorJob, WebbedJoistsToTheMachineFile) {
                                 "jcnc\n",
                                 plan_);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
-  EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_webbed_machine_file.py '" + r.saved + "' '" + work_ +
-                     "/c/zeltwall/cnc/plan.csv'"),
-            // The 19 joists of 5850 between the end bearers, each a copy of its chords of 5850, end
-            // webs upright at both ends and over the internal bearer 250 deep less the set-out of 20
-            // top and bottom (210), and the inclined webs between them, five a side.
-            "layout J3 x19 5850\n"
-            "copies J3 19 of 19\n"
-            "J3: B1 C7540 Bottom Chord 5850 x1 | T1 C7540 Top Chord 5850 x1 | W1 E50 Web 210 x3 | W2 W40 Web 575.8 x5 | "
-            "W2 W40 Web 576 x5\n");
+  EXPECT_EQ(
+      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_webbed_machine_file.py '" + r.saved + "' '" + work_ +
+               "/c/zeltwall/cnc/plan.csv'"),
+      // The 19 joists of 5850 between the end bearers, each a copy of its chords of 5850, end
+      // webs upright at both ends and over the internal bearer 250 deep less the set-out of 20
+      // top and bottom (210), and the inclined webs between them, five a side.
+      "layout J3 x19 5850\n"
+      "copies J3 19 of 19\n"
+      "J3: B1 C7540 Bottom Chord 5850 x1 | T1 C7540 Top Chord 5850 x1 | W1 E50 Web 210 x3 | W2 W40 Web 575.8 x5 | "
+      "W2 W40 Web 576 x5\n");
 }
 
 // The sheet patterns go into the first "icad.pat" the module finds, and the host's hatch reads the

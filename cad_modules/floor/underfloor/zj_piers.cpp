@@ -131,8 +131,10 @@ void zj_pier::single_command() {
   if (rc == RTNORM) {
     // Return turns the item by nothing; Escape cancels it, nothing is drawn.
     const int turned = cancel_fails(sds_getorient(at, kind_.single_orient, &angle));
-    if (turned == RTNONE) angle = 0;
-    else if (turned != RTNORM) rc = turned;
+    if (turned == RTNONE)
+      angle = 0;
+    else if (turned != RTNORM)
+      rc = turned;
   }
   set_osmode(0);
   if (rc == RTNORM) {

@@ -248,8 +248,7 @@ void zr_roof_settings::run() {
   load_settings_file();
   // Without its file the system offers no products: the user is told which file, and may still
   // choose another system in the dialog.
-  if (!roof_settings_refusal().empty())
-    sds_printf("\n%s: its lists are empty...\n", roof_settings_refusal().c_str());
+  if (!roof_settings_refusal().empty()) sds_printf("\n%s: its lists are empty...\n", roof_settings_refusal().c_str());
   for (int i = 0; i < 4; ++i) read_main(i);
   show_settings_dialog();
 }

@@ -232,8 +232,7 @@ std::string edge_file_damage(const std::vector<std::string>& lines) {
           value.find_first_not_of("0123456789+-.eE") != std::string::npos)
         return at + " holds an edge whose value " + std::to_string(k + 1) + " (\"" + value + "\") is no number";
       if (std::fabs(v) > kLargestCoordinate)
-        return at + " holds an edge whose value " + std::to_string(k + 1) + " (\"" + value +
-               "\") lies beyond 100 km";
+        return at + " holds an edge whose value " + std::to_string(k + 1) + " (\"" + value + "\") lies beyond 100 km";
     }
     ++edges;
   }

@@ -119,8 +119,7 @@ void add_sheet_fixing_rows(const takeoff_component& c, const std::string& record
   const double per_sheet = 2 * text_to_real(field(line, 5)) + std::max(runs - 2, 0.0) * text_to_real(field(line, 6));
   const int key = key_by_construction(field(c.basics, 9) == "Timber", 8, 7);
   if (report_on(c.settings, kReportRoofFixings)) require_fixing_lines(field(record, 7), field(record, 1), line, key);
-  add_parts_list_rows(c, line, key, kReportRoofFixings,
-                      text_to_real(field(record, 5)) * per_sheet, rows);
+  add_parts_list_rows(c, line, key, kReportRoofFixings, text_to_real(field(record, 5)) * per_sheet, rows);
 }
 
 void add_roof_batten_fixing_rows(const takeoff_component& c, const std::string& record,

@@ -247,8 +247,7 @@ TEST_F(RoofModelCommands, ASheetWithoutItsProductLineIsRefused) {
             "");
   cadhost_run none = run_cadhost({root_, "no-system", "rsa\n0,0\n10000,0\n10000,5000\n", {MODULE_PATH}, other});
   EXPECT_EQ(none.exit_code, 1);
-  EXPECT_NE(none.transcript.find("Sorry...c:\\zeltwall\\library\\Nosuch.da10 cannot be read..."),
-            std::string::npos)
+  EXPECT_NE(none.transcript.find("Sorry...c:\\zeltwall\\library\\Nosuch.da10 cannot be read..."), std::string::npos)
       << none.transcript;
 }
 
@@ -457,10 +456,9 @@ TEST_F(RoofModelCommands, RoofPlanesInThreeDimensionsAndTheirCornerViews) {
 // form (Return does), among the corners it ends no list, at the axis it takes no corners for it.
 // A rise point on the pitching axis names no side to rise to: refused, nothing drawn.
 TEST_F(RoofModelCommands, EscapeOrARiseOnTheAxisDrawsNoRoofPlane) {
-  for (const char* script : {"r3d\n<esc>\n", "r3d\n0,0\n10000,0\n<esc>\n",
-                             "r3d\n0,0\n10000,0\n10000,3000\n\n<esc>\n",
-                             "r3d\n0,0\n10000,0\n10000,3000\n\n0,0\n<esc>\n",
-                             "r3d\n0,0\n10000,0\n10000,3000\n\n0,0\n10000,0\n5000,0\n"}) {
+  for (const char* script :
+       {"r3d\n<esc>\n", "r3d\n0,0\n10000,0\n<esc>\n", "r3d\n0,0\n10000,0\n10000,3000\n\n<esc>\n",
+        "r3d\n0,0\n10000,0\n10000,3000\n\n0,0\n<esc>\n", "r3d\n0,0\n10000,0\n10000,3000\n\n0,0\n10000,0\n5000,0\n"}) {
     SCOPED_TRACE(script);
     cadhost_run r = run("r3d-escape", script);
     EXPECT_EQ(r.exit_code, 1) << r.transcript;

@@ -271,8 +271,12 @@ TEST_F(FloorLayout, ADamagedSystemFileOrMemberRecordIsNamedAndNothingIsDrawn) {
        "Layout.da7, line 2: the MEMBER record has 16 fields; it needs 20"},
       {good.substr(0, good.size() - 2), "Layout.da7: the last line"},
       {"", "Layout.da7: the file is empty"},
-      {"\x7f" "ELF\x02\x01\x01" + good, "Layout.da7: line 1 holds the control character"},
-      {good.substr(0, 20) + std::string(2000, 'x') + good.substr(20), "Layout.da7: line 2 is longer than 1509 characters"},
+      {"\x7f"
+       "ELF\x02\x01\x01" +
+           good,
+       "Layout.da7: line 1 holds the control character"},
+      {good.substr(0, 20) + std::string(2000, 'x') + good.substr(20),
+       "Layout.da7: line 2 is longer than 1509 characters"},
   };
   outline({{0, 0}, {9000, 0}, {9000, 3600}, {0, 3600}});
   for (const Case& c : cases) {

@@ -68,11 +68,20 @@ TEST_F(FloorLibrary, TheFinalLineBreakReadsAsAnEmptyEntry) {
   const Case cases[] = {
       {"a\r\nb\r\nc\r\n", {"a", "b", "c", ""}, true, ""},
       {"a\nb\r\nc\n", {"a", "b", "c", ""}, true, ""},  // a bare LF ends a line too
-      {"a\rb\rc\r", {"a", "b", "c", ""}, true, ""},     // and a bare CR: no CR is left in a line
-      {"\xEF\xBB\xBF" "a\r\nb\r\n", {"a", "b", ""}, true, ""},
-      {"a\r\nb\r\nc", {"a", "b", "c"}, false, "Lines.da7: the last line (line 3) has no line end: the file was cut short"},
+      {"a\rb\rc\r", {"a", "b", "c", ""}, true, ""},    // and a bare CR: no CR is left in a line
+      {"\xEF\xBB\xBF"
+       "a\r\nb\r\n",
+       {"a", "b", ""},
+       true,
+       ""},
+      {"a\r\nb\r\nc",
+       {"a", "b", "c"},
+       false,
+       "Lines.da7: the last line (line 3) has no line end: the file was cut short"},
       {"", {""}, true, "Lines.da7: the file is empty"},
-      {"a\r\nb\x01\x02\r\nc\r\n", {"a", "b\x01\x02"}, false,
+      {"a\r\nb\x01\x02\r\nc\r\n",
+       {"a", "b\x01\x02"},
+       false,
        "Lines.da7: line 2 holds the control character 0x01: the file is binary or damaged"},
   };
   for (const Case& c : cases) {
@@ -177,7 +186,8 @@ TEST_F(FloorLibrary, AFileNotReadWholeOrNotWritableIsLeftAsItWas) {
   replace_library_record(file.lines, kMemberRecords, kMember);
   EXPECT_FALSE(write_floor_system_file(settings_of("Long"), file, true));
   EXPECT_EQ(file_bytes("Long"), bytes);
-  EXPECT_NE(transcript().find("Long.da7: line 2 is longer than 1509 characters; it is not rewritten"), std::string::npos)
+  EXPECT_NE(transcript().find("Long.da7: line 2 is longer than 1509 characters; it is not rewritten"),
+            std::string::npos)
       << transcript();
 
   // A write that fails says so and answers false.

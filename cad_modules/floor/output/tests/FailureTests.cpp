@@ -117,11 +117,13 @@ TEST_F(WriterFailures, AWriterWithNoMemberToWriteSaysSoAndWritesNothing) {
        [] {
          // Bearer and joist of a part number, not a machine code.
          member(0, 0, 4000, 0, 75,
-                {{"zf_member", "MEMBER \"C20019\" \"Lipped Cee\" 75 12000 0 0 0 0 0 255 200 ESIJ 0000 NA 5.62 75 1 x ENDMV"},
+                {{"zf_member",
+                  "MEMBER \"C20019\" \"Lipped Cee\" 75 12000 0 0 0 0 0 255 200 ESIJ 0000 NA 5.62 75 1 x ENDMV"},
                  {"zf_label", "E1"},
                  {"zf_ebearer", "1"}});
          member(100, -500, 100, 500, 75,
-                {{"zf_member", "MEMBER \"C20015\" \"Lipped Cee\" 75 10000 0 0 0 0 0 255 200 ESIJ 0000 CNC 4.44 75 1 x ENDMV"},
+                {{"zf_member",
+                  "MEMBER \"C20015\" \"Lipped Cee\" 75 10000 0 0 0 0 0 255 200 ESIJ 0000 CNC 4.44 75 1 x ENDMV"},
                  {"zf_label", "J1"},
                  {"zf_joist", "1"}});
        },

@@ -505,10 +505,11 @@ TEST(RoofXml, ADamagedRoofPlaneFileIsNamedByItsLine) {
       {joined, "line " + std::to_string(whole.size() + 2) +
                    " opens a second root element <ZELTSERIES_IMPORT>: the file is not well formed"},
       {no_edges, "line 14 closes a Block that holds no edges"},  // the edge before it is outside any Block
-      {lost, "line " + std::to_string(envelope_end) + " closes <Block> where <Envelope> is open: the file is not well "
-                                                      "formed"},
-      {changed(first_edge - 1, " <Envelope"), "line " + std::to_string(first_edge) +
-                                                  " holds a tag that does not end: the file is not well formed"},
+      {lost, "line " + std::to_string(envelope_end) +
+                 " closes <Block> where <Envelope> is open: the file is not well "
+                 "formed"},
+      {changed(first_edge - 1, " <Envelope"),
+       "line " + std::to_string(first_edge) + " holds a tag that does not end: the file is not well formed"},
       {changed(1, "Roof <ZELTSERIES_IMPORT Name=\"job\">"),
        "line 2 holds text outside the file's root element: the file is not well formed"},
   };
