@@ -128,6 +128,9 @@ TEST_F(WriterFailures, AWriterWithNoMemberToWriteSaysSoAndWritesNothing) {
                  {"zf_joist", "1"}});
        },
        "No machine-made bearers or joists (a MEMBER part number of CNCP or CNCS) to make: no machine file was written"},
+      // A joist whose chords and web are of a part number, not a machine code.
+      {"cnc_wendo", [] { small_joist(1, 0, "WENDO", "J1", "1", "P7510", "NA", "S7510", "NA"); },
+       "No webbed joists with machine-made chords or webs to make: no machine file was written"},
       {"zj_vandrel", [] { small_joist(1, 0, "VANDREL", "J1", "1", "P7510", "CNC", "S7510", "CNC"); },
        "No floor members (traces carrying their MEMBER record) to write: no job file was written"},
   };
