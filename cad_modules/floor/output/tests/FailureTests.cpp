@@ -29,6 +29,15 @@ TEST_F(WriterFailures, AFileThatCannotBeWrittenIsNamedAndTheRunEndsNotComplete) 
     // The cnc folder's parent is missing: c:jcnc makes only its last level.
     write_setting("Zeltseries", "cnc path", folder_ + "gone/cnc/");
     small_joist(1, 0, "ANY", "J1", "1", "P7510", "CNC", "S7510", "CNC");
+    // Chords of the part codes the Brackmoore and take-off writers make, so that each has a file to write.
+    bottom_chord(0, 1000, 0, 41,
+                 {{"zf_bchord", section("P7510", "P7510")},
+                  {"zf_bdata", build_data("ANY", "J1", "1")},
+                  {"zj_cnc_marker", "B2"}});
+    bottom_chord(0, 1000, 0, 41,
+                 {{"zf_bchord", section("C15015", "1023")},
+                  {"zf_bdata", build_data("ANY", "J1", "1")},
+                  {"zj_cnc_marker", "B3"}});
     floor_member(1000, 4000, "B1", "zf_ebearer");
     launcher_.started.clear();
     reset_writer_registry();
@@ -144,6 +153,27 @@ TEST_F(WriterFailures, AWriterWithNoMemberToWriteSaysSoAndWritesNothing) {
     launcher_.started.clear();
     run_writer(r.writer, "");
     EXPECT_NE(said().find(r.message), std::string::npos) << said();
+    EXPECT_EQ(said().find("Complete..."), std::string::npos) << said();
+    EXPECT_TRUE(cnc_files().empty());
+    EXPECT_TRUE(launcher_.started.empty());
+  }
+}
+
+// Every joist writer on a drawing whose view holds no member to make: said, nothing written, no
+// converter started (a file of headers alone went to the machine, or "Complete" was said over
+// nothing).
+TEST_F(WriterFailures, AJoistWriterWithAnEmptyViewSaysSoAndWritesNothing) {
+  for (const char* writer : {"cnc_fintrow", "zj_tesk", "zj_csv_one", "cnc_bmoore", "zj_morvanta", "cnc_wendo",
+                             "cnc_dmr", "gorsen_cnc", "cnc_kelmarsh", "zj_brx", "cnc_pelmorn", "zj_zeltseries_cnc"}) {
+    SCOPED_TRACE(writer);
+    host::Host::reset();
+    h().drawing().path = folder_ + "Job7.dwg";
+    std::filesystem::remove_all(folder_ + "cnc");
+    std::filesystem::create_directories(folder_ + "cnc");
+    view(1, -100, -100, 1100, 400);
+    launcher_.started.clear();
+    run_writer(writer, "");
+    EXPECT_NE(said().find("to make: no machine file was written..."), std::string::npos) << said();
     EXPECT_EQ(said().find("Complete..."), std::string::npos) << said();
     EXPECT_TRUE(cnc_files().empty());
     EXPECT_TRUE(launcher_.started.empty());
