@@ -124,6 +124,23 @@ TEST_F(Brackets, EndsTakeTheRecordOfTheirOwnName) {
   EXPECT_EQ(mark(0, "zj_bkt_b"), "A15");
 }
 
+// A floor system file cut short (its last line without its line end, as an interrupted copy
+// leaves it) is named: its connection and fixing records are not trusted for a summary.
+TEST_F(Brackets, ADamagedSystemFileIsNamed) {
+  system_file({connection("SIBCON", "C15", {{2, "JH1"}, {3, "2"}, {4, "A15"}}), kHanger});
+  member("zf_joist", 0, 0, 3000, 0, "C15");
+  zf_bkts whole;
+  calculate(whole);
+  EXPECT_EQ(whole.system_refusal, "");
+  const std::string path = temp_ + "/library/Generic.da7";
+  std::filesystem::resize_file(path, std::filesystem::file_size(path) - 2);
+  zf_bkts cut;
+  calculate(cut);
+  EXPECT_NE(cut.system_refusal.find("Generic.da7: the last line (line 2) has no line end: the file was cut short"),
+            std::string::npos)
+      << cut.system_refusal;
+}
+
 // R5: joists meeting end to end at one level splice when their ends lie less than 2.0 apart: both
 // take the fixing (2 x 3 = 6) and the mark at the meeting ends; 2.0 apart, neither; at another
 // level, neither.
@@ -160,27 +177,9 @@ TEST_F(Brackets, EndsLessThanTwoApartSplice) {
 // own fields on either side at any angle, a UBEAM one fields 41 to 43 on both, an RHS none.
 TEST_F(Brackets, SupportsAreClassedByAngleAndSide) {
   system_file({connection("SIBCON", "J1",
-                          {{17, "SQ1"},
-                           {18, "1"},
-                           {19, "SQ"},
-                           {20, "SK1"},
-                           {21, "1"},
-                           {22, "SK"},
-                           {23, "AN1"},
-                           {24, "1"},
-                           {25, "AN"},
-                           {26, "SQ2"},
-                           {27, "1"},
-                           {28, "sq"},
-                           {35, "CO1"},
-                           {36, "1"},
-                           {37, "CO"},
-                           {38, "CO2"},
-                           {39, "1"},
-                           {40, "co"},
-                           {41, "UB1"},
-                           {42, "1"},
-                           {43, "UB"}}),
+                          {{17, "SQ1"}, {18, "1"},   {19, "SQ"},  {20, "SK1"}, {21, "1"},   {22, "SK"},  {23, "AN1"},
+                           {24, "1"},   {25, "AN"},  {26, "SQ2"}, {27, "1"},   {28, "sq"},  {35, "CO1"}, {36, "1"},
+                           {37, "CO"},  {38, "CO2"}, {39, "1"},   {40, "co"},  {41, "UB1"}, {42, "1"},   {43, "UB"}}),
                fixing("SQ1", "Square first", "1", "1"), fixing("SQ2", "Square second", "1", "1"),
                fixing("SK1", "Skew", "1", "1"), fixing("AN1", "Angled", "1", "1"), fixing("CO1", "Column", "1", "1"),
                fixing("CO2", "Column second", "1", "1"), fixing("UB1", "Beam", "1", "1")});
