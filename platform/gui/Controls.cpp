@@ -738,13 +738,39 @@ void TControl::SetSortType(TSortType s) {
   TreeChanged();
 }
 
+bool TControl::NodeLess(const TTreeNode& a, const TTreeNode& b) const {
+  if (OnCompare) return OnCompare(a, b) < 0;
+  return a.Text < b.Text;
+}
+
 void TControl::SortNodes(TTreeNode& n) {
   auto less = [this](const std::unique_ptr<TTreeNode>& a, const std::unique_ptr<TTreeNode>& b) {
-    if (OnCompare) return OnCompare(*a, *b) < 0;
-    return a->Text < b->Text;
+    return NodeLess(*a, *b);
   };
   std::stable_sort(n.FChildren.begin(), n.FChildren.end(), less);
   for (auto& c : n.FChildren) SortNodes(*c);
+}
+
+void TControl::NodesChanged() {
+  FHoverNode = nullptr;  // the node may have gone
+  Notify(TProp::Tree);
+}
+
+void TControl::SortIntoPlace(TTreeNode& node) {
+  TTreeNode* parent = node.Parent();
+  if (parent) {
+    auto& kids = parent->FChildren;
+    const std::size_t was = std::size_t(node.Index());
+    std::unique_ptr<TTreeNode> moved = std::move(kids[was]);
+    kids.erase(kids.begin() + std::ptrdiff_t(was));
+    // Among the siblings that compare equal the node keeps its place, as a stable sort keeps it.
+    const auto lower = std::partition_point(kids.begin(), kids.end(), [&](const auto& k) { return NodeLess(*k, node); });
+    const auto upper = std::partition_point(lower, kids.end(), [&](const auto& k) { return !NodeLess(node, *k); });
+    const std::size_t to =
+        std::clamp(was, std::size_t(lower - kids.begin()), std::size_t(upper - kids.begin()));
+    kids.insert(kids.begin() + std::ptrdiff_t(to), std::move(moved));
+  }
+  NodesChanged();
 }
 
 void TControl::AlphaSort() {

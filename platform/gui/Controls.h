@@ -550,6 +550,13 @@ class TControl {
   // the last node chosen without Shift (InputNodeClick).
   std::vector<TTreeNode*> SelectedNodes() const;
   void TreeChanged();  // tell the view that nodes were added, removed or changed
+  // Tells the view that nodes' texts, images or selection changed, or nodes went, but no node's
+  // place in the order: nothing is sorted again.
+  void NodesChanged();
+  // Moves the node among its siblings, which are in order, to where sorting them would put it
+  // (with OnCompare, text order when none; equal nodes keep their order), and tells the view: a
+  // node added or renamed goes into place without the whole tree being sorted again.
+  void SortIntoPlace(TTreeNode& node);
   TSortType SortType() const { return FSortType; }
   void SetSortType(TSortType s);
   void AlphaSort();  // sorts every level with OnCompare (text order when none)
@@ -723,6 +730,7 @@ class TControl {
   bool KeyDown(int key, TShiftState shift);
   void AfterInput();
   void SortNodes(TTreeNode& n);
+  bool NodeLess(const TTreeNode& a, const TTreeNode& b) const;
   void ExtendNodeSelection(TTreeNode& node, TShiftState shift);
   void Forget(TControl& c);
 
