@@ -108,6 +108,9 @@ void TProjectTreeView::Renamed(TProject_Object& Object) {
   gui::TTreeNode* node = NodeOf(&Object);
   if (!node) return;
   node->Text = Object.TreeText();
+  // A renamed frame moves among its siblings alone: a frame named as it joins its plan sorted
+  // the whole tree once for each frame.
+  if (dynamic_cast<TFrame*>(&Object)) return FTree.SortIntoPlace(*node);
   // A project that was built or read shows its plans collapsed.
   if (!node->Parent() || !node->Parent()->Parent())
     for (std::size_t i = 0; i < node->Count(); ++i) node->Child(i).Expanded = false;

@@ -460,6 +460,8 @@ void TPlan::SetSuppressID(bool Value) {
   else
     FDrawing->Flags &= std::uint8_t(~flgSuppressID);
   for (TFrame* f : PlanFrames()) f->SetSuppressID(Value);
+  // Every frame's place in the order may have changed at once: the views sort the plan anew.
+  NotifyRenamed();
 }
 
 bool TPlan::ObjectOnLayer(int aLayerIndex, bool IncludeFrameSearch) {
