@@ -673,11 +673,11 @@ void TControl::SetSelected(TTreeNode* node) {
   if (node) node->Selected = true;
   FAnchorNode = node;
   if (node == FSelectedNode) {
-    if (others) Notify(TProp::Selection);
+    if (others) NotifyTreeSelection();
     return;
   }
   FSelectedNode = node;
-  Notify(TProp::Selection);
+  NotifyTreeSelection();
   if (OnNodeChanged && node) OnNodeChanged(*this, *node);
 }
 
@@ -720,17 +720,17 @@ void TControl::ExtendNodeSelection(TTreeNode& node, TShiftState shift) {
   }
   if (focus != FSelectedNode) {
     FSelectedNode = focus;
-    Notify(TProp::Selection);
+    NotifyTreeSelection();
     if (OnNodeChanged) OnNodeChanged(*this, *focus);
   } else {
-    Notify(TProp::Selection);
+    NotifyTreeSelection();
   }
 }
 
 void TControl::TreeChanged() {
   FHoverNode = nullptr;  // the node may have gone
   if (FSortType != TSortType::stNone) SortNodes(*FRoot);
-  Notify(TProp::Tree);
+  NotifyTree();
 }
 
 void TControl::SetSortType(TSortType s) {
@@ -753,6 +753,26 @@ void TControl::SortNodes(TTreeNode& n) {
 
 void TControl::NodesChanged() {
   FHoverNode = nullptr;  // the node may have gone
+  NotifyTree();
+}
+
+void TControl::NotifyTree() {
+  if (FTreeUpdates == 0) return Notify(TProp::Tree);
+  // The view lets go of the nodes at the first change, which may remove some of them.
+  if (!FTreeHeld) Notify(TProp::TreeHeld);
+  FTreeHeld = true;
+}
+
+void TControl::NotifyTreeSelection() {
+  if (FTreeUpdates == 0) return Notify(TProp::Selection);
+  NotifyTree();  // the tree shown at the end shows its selection
+}
+
+void TControl::BeginTreeUpdate() { ++FTreeUpdates; }
+
+void TControl::EndTreeUpdate() {
+  if (FTreeUpdates == 0 || --FTreeUpdates > 0 || !FTreeHeld) return;
+  FTreeHeld = false;
   Notify(TProp::Tree);
 }
 
@@ -775,7 +795,7 @@ void TControl::SortIntoPlace(TTreeNode& node) {
 
 void TControl::AlphaSort() {
   SortNodes(*FRoot);
-  Notify(TProp::Tree);
+  NotifyTree();
 }
 
 // ---------------------------------------------------------------- grids

@@ -241,7 +241,8 @@ enum class TProp : std::uint8_t {
   Style,
   Action,
   Cursor,
-  Scroll  // a list's top entry or horizontal scroll range
+  Scroll,  // a list's top entry or horizontal scroll range
+  TreeHeld  // a tree's nodes change until EndTreeUpdate: the view lets go of them meanwhile
 };
 
 using TNotifyEvent = std::function<void(TControl& sender)>;
@@ -557,6 +558,10 @@ class TControl {
   // (with OnCompare, text order when none; equal nodes keep their order), and tells the view: a
   // node added or renamed goes into place without the whole tree being sorted again.
   void SortIntoPlace(TTreeNode& node);
+  // Between these (pairs may nest) the tree's changes reach the view once, at the end: a view
+  // that shows the tree anew for each change of a thousand made reading a project slow.
+  void BeginTreeUpdate();
+  void EndTreeUpdate();
   TSortType SortType() const { return FSortType; }
   void SetSortType(TSortType s);
   void AlphaSort();  // sorts every level with OnCompare (text order when none)
@@ -731,6 +736,10 @@ class TControl {
   void AfterInput();
   void SortNodes(TTreeNode& n);
   bool NodeLess(const TTreeNode& a, const TTreeNode& b) const;
+  void NotifyTree();
+  void NotifyTreeSelection();
+  int FTreeUpdates = 0;
+  bool FTreeHeld = false;
   void ExtendNodeSelection(TTreeNode& node, TShiftState shift);
   void Forget(TControl& c);
 
