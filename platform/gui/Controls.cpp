@@ -784,10 +784,10 @@ void TControl::SortIntoPlace(TTreeNode& node) {
     std::unique_ptr<TTreeNode> moved = std::move(kids[was]);
     kids.erase(kids.begin() + std::ptrdiff_t(was));
     // Among the siblings that compare equal the node keeps its place, as a stable sort keeps it.
-    const auto lower = std::partition_point(kids.begin(), kids.end(), [&](const auto& k) { return NodeLess(*k, node); });
+    const auto lower =
+        std::partition_point(kids.begin(), kids.end(), [&](const auto& k) { return NodeLess(*k, node); });
     const auto upper = std::partition_point(lower, kids.end(), [&](const auto& k) { return !NodeLess(node, *k); });
-    const std::size_t to =
-        std::clamp(was, std::size_t(lower - kids.begin()), std::size_t(upper - kids.begin()));
+    const std::size_t to = std::clamp(was, std::size_t(lower - kids.begin()), std::size_t(upper - kids.begin()));
     kids.insert(kids.begin() + std::ptrdiff_t(to), std::move(moved));
   }
   NodesChanged();

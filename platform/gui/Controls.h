@@ -241,7 +241,7 @@ enum class TProp : std::uint8_t {
   Style,
   Action,
   Cursor,
-  Scroll,  // a list's top entry or horizontal scroll range
+  Scroll,   // a list's top entry or horizontal scroll range
   TreeHeld  // a tree's nodes change until EndTreeUpdate: the view lets go of them meanwhile
 };
 
