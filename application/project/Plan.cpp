@@ -282,6 +282,7 @@ void TPlan::DeleteFrame(TObject2D& Sender, int anID) {
     auto* f = static_cast<TFrame*>(FItems[i].second);
     if (f->ID != anID) continue;
     FItems.erase(FItems.begin() + std::ptrdiff_t(i));
+    Departed();
     for (TFrame* other : PlanFrames()) f->ResetClone(*other);
     f->SetOwner(nullptr);
     break;
