@@ -399,8 +399,16 @@ void TFrame::SetStatus(TBuildStatus Value) {
   UpdateClonees();
 }
 
+bool IFrameOwner::AnyMayBeCloneOf(const TFrame& Source) {
+  for (TFrame* f : PlanFrames())
+    if (f->MayBeCloneOf(Source)) return true;
+  return false;
+}
+
 void TFrame::UpdateClonees() {
-  if (!FOwner) return;
+  // Nearly always no frame is a clone: the plan says so without a list of its frames made for
+  // each stick a frame is given.
+  if (!FOwner || !FOwner->AnyMayBeCloneOf(*this)) return;
   for (TFrame* f : FOwner->PlanFrames())
     if (f != this && f->GetCloner() == this) f->SetStatus(FStatus);
 }

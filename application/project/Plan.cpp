@@ -297,6 +297,12 @@ std::vector<TFrame*> TPlan::PlanFrames() {
   return r;
 }
 
+bool TPlan::AnyMayBeCloneOf(const TFrame& Source) {
+  for (std::size_t i = 0; i + 1 < FItems.size(); ++i)
+    if (static_cast<const TFrame*>(FItems[i].second)->MayBeCloneOf(Source)) return true;
+  return false;
+}
+
 void TPlan::ForEachFrame(const std::function<void(TFrame&)>& Proc) {
   for (TFrame* f : PlanFrames()) Proc(*f);
 }

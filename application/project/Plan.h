@@ -97,6 +97,7 @@ class TPlan : public TProject_Object, public IFrameOwner, public IPlanData {
   // ---- frames --------------------------------------------------------------------------------------
   // The frames in item order (the trailing entry is not a frame).
   std::vector<TFrame*> PlanFrames() override;
+  bool AnyMayBeCloneOf(const TFrame& Source) override;
   void ForEachFrame(const std::function<void(TFrame&)>& Proc);
   // The external-wall frames first, each group by full name; numExternal gets the first group's size.
   std::vector<TFrame*> SortedFrames(int& numExternal);
