@@ -66,6 +66,14 @@ RCornerBox CornerBox(const TStick& W, double Slack) {
   return {b.X0 - Slack, b.Y0 - Slack, b.X1 + Slack, b.Y1 + Slack};
 }
 
+// The same from the extent the wall keeps of its points (and snap lines, which only grow it):
+// no walk through the corners of every other wall for each wall placed.
+RCornerBox ExtentBox(const TStick& W, double Slack) {
+  const TBox& e = W.Extent();
+  const RCornerBox b{e.Left - Slack, e.Bottom - Slack, e.Right + Slack, e.Top + Slack};
+  return b;
+}
+
 bool BoxesMeet(const RCornerBox& A, const RCornerBox& B) {
   return A.X0 <= B.X1 && B.X0 <= A.X1 && A.Y0 <= B.Y1 && B.Y0 <= A.Y1;
 }
@@ -261,7 +269,7 @@ std::unique_ptr<TWallExtendData> TWallObject::GetWallExtendData(double aDist) {
   for (TObject* o : *FOwner) {
     if (o == this || !IsWall(o)) continue;
     auto* other = static_cast<TWallObject*>(o);
-    if (!BoxesMeet(near, CornerBox(*other, NeighbourSlack(aDist)))) continue;
+    if (!BoxesMeet(near, ExtentBox(*other, NeighbourSlack(aDist)))) continue;
     auto theirs = other->GetGrownPolygon(aDist);
     const bool a = other->End1()->InObject(*mine), b = other->End2()->InObject(*mine);
     const bool c = End1()->InObject(*theirs), d = End2()->InObject(*theirs);
