@@ -235,7 +235,8 @@ bool TWallObject::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, T
 }
 
 void TWallObject::UpdateCloneLengths() {
-  if (!FFrame || !FFrame->Owner()) return;
+  // Nearly always no frame of the plan is a clone: nothing to look through for each wall trimmed.
+  if (!FFrame || !FFrame->Owner() || !FFrame->Owner()->AnyMayBeCloneOf(*FFrame)) return;
   for (TFrame* f : FFrame->Owner()->PlanFrames())
     if (f != FFrame.get() && f->GetCloner() == FFrame.get())
       if (auto* w = dynamic_cast<TStick*>(f->Entity())) w->SetNewLength(Length());
