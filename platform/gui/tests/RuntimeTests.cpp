@@ -144,13 +144,13 @@ TEST(Tree, ANodeGoesIntoPlaceAsSortingTheTreePutsIt) {
     std::size_t Moved;                // the node given a new text (the last: one just added)
     std::string Text;
   } cases[] = {
-      {{"a", "bb", "ccc"}, 2, "dd"},            // added between
-      {{"a", "bb", "ccc"}, 2, "dddd"},          // added last
-      {{"aa", "bb", "cc", "x"}, 3, "dd"},       // after its equals, as a stable sort leaves it
-      {{"a", "bb", "cc", "dd"}, 0, "ee"},       // renamed: before the equals that followed it
-      {{"a", "bb", "cc", "dd"}, 3, "e"},        // renamed: after the equals before it
-      {{"a", "bb", "cc", "dd", "e"}, 2, "ff"},  // equal to its neighbours: it stays
-      {{"x"}, 0, "y"},                          // alone
+      {{"a", "bb", "ccc"}, 2, "dd"},              // added between
+      {{"a", "bb", "ccc"}, 2, "dddd"},            // added last
+      {{"aa", "bb", "cc", "x"}, 3, "dd"},         // after its equals, as a stable sort leaves it
+      {{"a", "bb", "cc", "dd"}, 0, "ee"},         // renamed: before the equals that followed it
+      {{"a", "bb", "cc", "dd"}, 3, "e"},          // renamed: after the equals before it
+      {{"a", "bb", "cc", "dd", "eee"}, 2, "ff"},  // equal to its neighbours: it stays
+      {{"x"}, 0, "y"},                            // alone
   };
   for (const Case& c : cases) {
     TForm f("frm");
