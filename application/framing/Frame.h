@@ -146,6 +146,12 @@ class TFrame : public TProject_Object, public IFrame, public IFrameData {
   bool MayBeCloneOf(const TFrame& Source) const {
     return &Source != this && (FCloner ? FCloner == &Source : CloneID >= 0);
   }
+  // Whether the frame may be a clone of any frame.
+  bool MayBeClone() const { return FCloner || CloneID >= 0; }
+  // Counts what may have made a frame a clone (read, restored, copied, linked, or joining a plan):
+  // a plan that held no clone holds none while this stays the same.
+  static std::uint64_t CloneLinkChanges() { return FCloneLinkChanges; }
+  static void CloneLinkChanged() { ++FCloneLinkChanges; }
   void SetStatus(TBuildStatus Value);
   void SetRebuildFrameStatus();
   bool GetSuppressID() const;
@@ -197,6 +203,7 @@ class TFrame : public TProject_Object, public IFrame, public IFrameData {
   void UpdateStateImage() { NotifyStateChanged(); }
 
   TFrame* FCloner = nullptr;
+  static inline std::uint64_t FCloneLinkChanges = 0;
   std::unique_ptr<TConfiguration> FConfiguration;
   std::unique_ptr<TFrameEntities> FDrawing;
   TObject2D* FEntity = nullptr;

@@ -85,6 +85,7 @@ std::unique_ptr<TPlan> TPlan::Load(IPlanProject* aProject, TDStream& Info, std::
       p->FUnlinked.push_back(std::move(f));
     }
     p->FItems.push_back({name, raw});
+    TFrame::CloneLinkChanged();
   }
   std::stable_sort(p->FItems.begin(), p->FItems.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   p->FItems.push_back({"Info", nullptr});
@@ -272,6 +273,7 @@ void TPlan::AddFrame(TObject2D& Sender) {
   f->SetSuppressID(GetSuppressID());
   display->SetOnSelect([this](TObject2D&) { StickSelect(); });
   AddItem(std::to_string(f->ID), f);
+  TFrame::CloneLinkChanged();  // the frame joining may be a clone
   f->UpdateNodeText();
 }
 
@@ -298,8 +300,16 @@ std::vector<TFrame*> TPlan::PlanFrames() {
 }
 
 bool TPlan::AnyMayBeCloneOf(const TFrame& Source) {
-  for (std::size_t i = 0; i + 1 < FItems.size(); ++i)
-    if (static_cast<const TFrame*>(FItems[i].second)->MayBeCloneOf(Source)) return true;
+  // A plan seen without clones has none until a frame may have become one: looking at every frame
+  // for each stick placed made an import grow with the number of frames squared.
+  if (FNoClonesAt && *FNoClonesAt == TFrame::CloneLinkChanges()) return false;
+  bool clones = false;
+  for (std::size_t i = 0; i + 1 < FItems.size(); ++i) {
+    const auto* f = static_cast<const TFrame*>(FItems[i].second);
+    if (f->MayBeCloneOf(Source)) return true;
+    clones = clones || f->MayBeClone();
+  }
+  if (!clones) FNoClonesAt = TFrame::CloneLinkChanges();
   return false;
 }
 
