@@ -407,6 +407,37 @@ TEST_F(ProjectTest, ManyFramesJoinTheTreeInOrderWithoutSortingItForEach) {
   EXPECT_LT(compared, Bound) << "comparisons while reading";
 }
 
+// A plan that held no clone learns of one made later, and of one read from a file: the source's
+// status reaches its clones.
+TEST_F(ProjectTest, ClonesMadeOrReadLaterFollowTheirSource) {
+  const fs::path file = Dir / "clones.mvp";
+  {
+    gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+    auto p = NewProject(tree);
+    for (auto& c : p->Configurations) c = TConfiguration::Clone(*Config);
+    TPlan* plan = p->AddPlan(pkWallExt);
+    TFrame& source = *Wall(*plan, {0, 0}, {6000, 0}, "A")->GetFrame();
+    TFrame& clone = *Wall(*plan, {0, 3000}, {6000, 3000}, "B")->GetFrame();
+    source.SetStatus(TBuildStatus::bsBuilt);  // no clone yet
+    EXPECT_EQ(clone.Status(), TBuildStatus::bsUnbuilt);
+    clone.SetCloner(&source);
+    source.SetStatus(TBuildStatus::bsRebuild);
+    EXPECT_EQ(clone.Status(), TBuildStatus::bsRebuild);
+    source.SetStatus(TBuildStatus::bsBuilt);
+    EXPECT_EQ(clone.Status(), TBuildStatus::bsBuilt);
+    p->SaveAll(file.string());
+  }
+  gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+  auto p = Open(file, tree);
+  std::vector<TFrame*> frames = p->Plans()[0]->PlanFrames();
+  ASSERT_EQ(frames.size(), 2u);
+  TFrame* source = frames[0]->Cloned() ? frames[1] : frames[0];
+  TFrame* clone = frames[0]->Cloned() ? frames[0] : frames[1];
+  ASSERT_EQ(clone->GetCloner(), source);
+  source->SetStatus(TBuildStatus::bsRebuild);
+  EXPECT_EQ(clone->Status(), TBuildStatus::bsRebuild);
+}
+
 TEST_F(ProjectTest, FileVersionsOfTheInformationStream) {
   auto read = [](std::vector<std::uint8_t> Bytes, std::int64_t& Position) {
     TDStream s(std::make_unique<TMemoryStream>(std::move(Bytes)), false);
