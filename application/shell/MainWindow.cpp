@@ -867,6 +867,12 @@ void TfrmMain::ProjectOpened(TProject& Project) {
   FTree->SetCurrentPlan(&Project);
 }
 
+void TfrmMain::SetLoading(bool Value) {
+  // The project tree is shown once the project is read, not again for each of its frames.
+  if (Value != FLoading) Value ? Find("tvProject").BeginTreeUpdate() : Find("tvProject").EndTreeUpdate();
+  FLoading = Value;
+}
+
 void TfrmMain::EnableSave(bool Enabled) { Action("acSave").SetEnabled(Enabled); }
 
 void TfrmMain::EnableExports(bool Enabled) {

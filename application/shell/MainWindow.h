@@ -72,7 +72,7 @@ class TfrmMain : public TInternationalForm,
   void ProjectOpened(TProject& Project) override;
   void EnableSave(bool Enabled) override;
   void EnableExports(bool Enabled) override;
-  void SetLoading(bool Value) override { FLoading = Value; }
+  void SetLoading(bool Value) override;
   // Title: application name, version, project file name.
   void SetCaption() override;
 

@@ -26,6 +26,8 @@
 #include "testing/RunCommand.h"
 #include "version/Version.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -347,6 +349,93 @@ TEST_F(ProjectTest, SavedProjectReopensTheSameAndSavesTheSameBytes) {
   EXPECT_EQ(listing, "['1', '1/" + id + "', '1/" + other +
                          "', '1/Info', '2', '2/1', '2/Info', '3', '3/1', '3/Info', "
                          "'Info']\n");
+}
+
+// A plan of many walls framed one by one, then read back: the tree shows the frames in order, and
+// the comparisons its sorting needs grow with the walls' number times its logarithm, not with its
+// square (each frame added, and each status change of a frame, sorted the whole tree).
+TEST_F(ProjectTest, ManyFramesJoinTheTreeInOrderWithoutSortingItForEach) {
+  constexpr int Walls = 600;
+  // A frame placed by halving its siblings, once as it joins and once as it is named (sorting the
+  // whole tree for each frame took thousands of times as many).
+  const long long Bound = 8LL * Walls * std::llround(std::log2(Walls));
+  std::vector<std::string> names;
+  for (int k = 0; k < Walls; ++k) names.push_back("W" + std::to_string((k * 397) % Walls));  // shuffled
+  long long compared = 0;
+  auto counting = [&](gui::TControl& Tree) {
+    Tree.OnCompare = [&compared, inner = Tree.OnCompare](const gui::TTreeNode& a, const gui::TTreeNode& b) {
+      ++compared;
+      return inner(a, b);
+    };
+  };
+  auto order = [](gui::TControl& Tree) {
+    std::vector<std::string> shown;
+    const gui::TTreeNode& plan = Tree.Root().Child(0).Child(0);
+    for (std::size_t i = 0; i < plan.Count(); ++i)
+      shown.emplace_back(static_cast<TFrame*>(TProjectTreeView::ObjectOf(&plan.Child(i)))->Entity()->Name());
+    return shown;
+  };
+  std::vector<std::string> expected = names;
+  std::sort(expected.begin(), expected.end());
+  const fs::path file = Dir / "walls.mvp";
+  {
+    gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+    tree.SetSortType(gui::TSortType::stText);  // as the main window's tree
+    auto p = NewProject(tree);
+    for (auto& c : p->Configurations) c = TConfiguration::Clone(*Config);
+    counting(tree);
+    TPlan* plan = p->AddPlan(pkWallExt);
+    for (int k = 0; k < Walls; ++k) {
+      TFrame& f = *Wall(*plan, {0, 3000.0 * k}, {6000, 3000.0 * k}, names[std::size_t(k)].c_str())->GetFrame();
+      for (int stick = 0; stick < 5; ++stick) f.SetStatus(TBuildStatus::bsBuilt);  // as each stick placed does
+    }
+    EXPECT_EQ(order(tree), expected);
+    EXPECT_LT(compared, Bound) << "comparisons while framing";
+    p->SaveAll(file.string());
+  }
+  gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+  tree.SetSortType(gui::TSortType::stText);
+  compared = 0;
+  auto p = std::make_unique<TProject>();
+  TProjectTreeView& view = NewView(tree);
+  counting(tree);
+  {
+    TRootStorage source(file.string(), amRead, smExclusive, tmDirect, false);
+    p->Build(&source, &view);
+  }
+  EXPECT_EQ(order(tree), expected);
+  EXPECT_LT(compared, Bound) << "comparisons while reading";
+}
+
+// A plan that held no clone learns of one made later, and of one read from a file: the source's
+// status reaches its clones.
+TEST_F(ProjectTest, ClonesMadeOrReadLaterFollowTheirSource) {
+  const fs::path file = Dir / "clones.mvp";
+  {
+    gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+    auto p = NewProject(tree);
+    for (auto& c : p->Configurations) c = TConfiguration::Clone(*Config);
+    TPlan* plan = p->AddPlan(pkWallExt);
+    TFrame& source = *Wall(*plan, {0, 0}, {6000, 0}, "A")->GetFrame();
+    TFrame& clone = *Wall(*plan, {0, 3000}, {6000, 3000}, "B")->GetFrame();
+    source.SetStatus(TBuildStatus::bsBuilt);  // no clone yet
+    EXPECT_EQ(clone.Status(), TBuildStatus::bsUnbuilt);
+    clone.SetCloner(&source);
+    source.SetStatus(TBuildStatus::bsRebuild);
+    EXPECT_EQ(clone.Status(), TBuildStatus::bsRebuild);
+    source.SetStatus(TBuildStatus::bsBuilt);
+    EXPECT_EQ(clone.Status(), TBuildStatus::bsBuilt);
+    p->SaveAll(file.string());
+  }
+  gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+  auto p = Open(file, tree);
+  std::vector<TFrame*> frames = p->Plans()[0]->PlanFrames();
+  ASSERT_EQ(frames.size(), 2u);
+  TFrame* source = frames[0]->Cloned() ? frames[1] : frames[0];
+  TFrame* clone = frames[0]->Cloned() ? frames[0] : frames[1];
+  ASSERT_EQ(clone->GetCloner(), source);
+  source->SetStatus(TBuildStatus::bsRebuild);
+  EXPECT_EQ(clone->Status(), TBuildStatus::bsRebuild);
 }
 
 TEST_F(ProjectTest, FileVersionsOfTheInformationStream) {
