@@ -186,7 +186,7 @@ void truss_pframe::solve_load_cases(truss_globals& t) {
 
 void truss_pframe::end_moments(std::vector<double>& r, double w, double length, const std::string& code, bool loaded) {
   double big_w = w * length * length;
-  // A member without a spread load of its own is taken to carry no bending.
+  // A member that is taken to carry no bending (a web or rail without a spread load of its own).
   if (!loaded) big_w = r.at(kMomentStart) = r.at(kMomentEnd) = 0;
   if (code == "FF") {
     r.at(kMomentStart) -= big_w / 12;
@@ -220,8 +220,9 @@ void truss_pframe::member_forces(truss_globals& t, int c) {
     // The spread load with the member's factored self weight, as the frame was solved with it.
     const double w = f.transverse - f.load_x * dy / length + f.load_y * dx / length;
     r.at(kAxial) = q.at(1);
-    // The supports take the member's true end forces; what is reported and checked leaves a
-    // member without a spread load of its own unbent.
+    // The supports take the member's true end forces; what is reported and checked leaves a web
+    // or rail without a spread load of its own unbent. A chord runs on through its panel points
+    // and bends with the frame whether a load of its own lies on it or not.
     std::vector<double> actual = r;
     actual.at(kMomentStart) = q.at(2);
     actual.at(kMomentEnd) = q.at(3);
@@ -230,7 +231,8 @@ void truss_pframe::member_forces(truss_globals& t, int c) {
     add_reactions(t, c, i, actual);
     r.at(kMomentStart) = q.at(2);
     r.at(kMomentEnd) = q.at(3);
-    end_moments(r, w, length, f.end_code, r.at(kLoadX) != 0 || r.at(kLoadY) != 0);
+    const bool chord = row(t.element_cases, i).at(kGroup) <= 2;
+    end_moments(r, w, length, f.end_code, chord || r.at(kLoadX) != 0 || r.at(kLoadY) != 0);
     end_shears(r, w, length);
     add_joint_loads(t, c, i);
     for (int end = 0; end < 2; ++end) {

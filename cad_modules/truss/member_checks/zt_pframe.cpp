@@ -245,7 +245,9 @@ void zt_pframe::solve_combination(int c) {
     row[12] = p[1], row[13] = p[2], row[14] = p[3];
     const double l = f.length, w = transverse[m];
     double load = l * l * w;
-    if (row[10] == 0 && row[11] == 0) row[13] = row[14] = load = 0;
+    // A web without a spread load of its own is taken to carry no bending; a chord runs on
+    // through its panel points and bends with the frame whether a load of its own lies on it.
+    if (row[10] == 0 && row[11] == 0 && tags.at(static_cast<std::size_t>(m)) == "WC") row[13] = row[14] = load = 0;
     const std::string& code = end_codes[m];
     if (code == "FF") {
       row[13] -= load / 12;

@@ -51,7 +51,8 @@ struct report_tables {
 report_tables read_report(const std::string& text, const std::string& truss) {
   report_tables out;
   static const std::regex kTitle(
-      R"(^(Member Inputs|Material Inputs|Member Capacities|Member Complience) for Load Case (\d+))");
+      R"(^(Node Inputs|Member Inputs|Material Inputs|Node Results|Member Results|Member Capacities|Member Complience) )"
+      R"(for Load Case (\d+))");
   static const std::regex kStatus(R"(Engineering Status:\s+(.*\S))"), kCode(R"(Design Code\s+(\S.*\S))");
   std::istringstream in(text);
   std::string current_truss, table;
@@ -362,4 +363,63 @@ TEST_F(FirstTrussJob, APortalFrameBuildingFromTheShippedSystem) {
   EXPECT_NE(facts.find("roofline record LCH_SET \"Wide\" \"Corrugated Zincalume 0.32mm\" 35 15000 12000 "),
             std::string::npos)
       << facts.substr(0, 400);
+}
+
+// The analysis of the builder against calculix-ccx: the starter truss N1 and an 11.4 m truss at
+// 15 degrees and 1200 centres, each rebuilt from its printed engineering report alone (nodes,
+// supports, members with their released ends, spread and point loads of every load case, and the
+// sections of the material table), with B31 chords and pinned T3D2 webs
+// (data/report_ccx.py). The printed axial forces and chord moments agree within 2 %, and in every
+// load case the reactions carry the case's loads and the self weight its dead load factor gives.
+TEST_F(FirstTrussJob, TheAnalysisAgreesWithCalculix) {
+  // The node and member inputs, the material table, the node and member results, every load case.
+  set_registry("Zelttruss", "print_options", "000000000011111111 EOL");
+  const struct {
+    const char* name;
+    int span;
+    const char* spacing;
+    const char* pitch;
+    std::string confirm;  // the answer to the question of how many sheets are printed
+  } jobs[] = {{"n1", 8000, "600", "22.5", "<msgbox Yes>\n"}, {"span11400", 11400, "1200", "15", "<msgbox Yes>\n"}};
+  for (const auto& job : jobs) {
+    const std::string root = dir() + "/" + job.name, span = std::to_string(job.span);
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root + "/c/jobs");
+    const std::string outline = root + "/outline.dxf";
+    ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "' " + span), "");
+    const std::string script = std::string("tset\n<dialog zt_truss_set 1031=") + job.spacing + ";1007=" + job.pitch +
+                               ";1>\ntdt\n0,0\n" + span + ",0\n" + span + ",12000\nG\nG\nts\n0,6300\n" + span +
+                               ",6300\n\ntl\n\ntto\n\nttd\n<dialog truss_main 1010;2>\n<dialog truss_poptions 1>\n" + job.confirm +
+                               "<print c:\\jobs\\report.pdf>\n";
+    const cadhost_run r = run_cadhost({root, job.name, script, {MODULE_PATH}, outline});
+    ASSERT_EQ(r.exit_code, 0) << r.transcript;
+    const std::string text = root + "/report.txt";
+    ASSERT_EQ(run_text("pdftotext -layout '" + root + "/c/jobs/report.pdf' '" + text + "'"), "");
+    // The printed sections' area and second moment about the channel's x axis, the one it bends
+    // about with its web in the truss plane, from the section calculator.
+    const report_tables report = read_report(read_file_text(text), "N1");
+    std::set<std::string> printed;
+    for (const auto& [c, rows] : report.rows.at("Material Inputs"))
+      for (const auto& [id, cells] : rows) {
+        ASSERT_EQ(cells.size(), 9u) << id;
+        EXPECT_EQ(cells[1], "LC") << id;
+        std::string section = cells[1];
+        for (std::size_t k = 2; k < cells.size(); ++k) section += " " + cells[k];
+        printed.insert(section);
+      }
+    std::ofstream sections(root + "/sections.txt");
+    for (const std::string& section : printed) {
+      const std::string dimensions = section.substr(3);
+      VdText answer = VD_TEXT_INIT;
+      VdProp("LC", dimensions.c_str(), &answer);
+      const std::vector<std::string> p = words_of(answer.text ? answer.text : "");
+      VdTextFree(&answer);
+      ASSERT_GT(p.size(), 6u) << section;
+      sections << section << " " << p[1] << " " << p[5] << "\n";
+    }
+    sections.close();
+    const std::string check = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/report_ccx.py '" + root + "/ccx' '" +
+                                       text + "' N1 '" + root + "/sections.txt'");
+    EXPECT_NE(check.find("\nagree\n"), std::string::npos) << job.name << "\n" << check;
+  }
 }
