@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -117,6 +118,10 @@ std::string get_record_field(std::string record, int n) {
   std::string f = fields[static_cast<std::size_t>(n)];
   remove_all(f, '\\');
   return f;
+}
+
+int record_field_count(const std::string& record) {
+  return static_cast<int>(read_fields(record, std::numeric_limits<int>::max() - 1).size());
 }
 
 void set_record_field(std::string& record, std::string value, int n) {

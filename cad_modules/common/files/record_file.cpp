@@ -3,10 +3,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include "common/data_records.h"
 #include "common/files/module_files.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "host/HostFiles.h"
@@ -26,6 +32,64 @@ bool is_editors_record(const record_editor& editor, const std::string& line, con
   const bool kind =
       starts_with(line, editor.keyword) || (!editor.other_keyword.empty() && starts_with(line, editor.other_keyword));
   return kind && same_name(editor, get_record_field(line, editor.key_field), key);
+}
+
+bool is_control_byte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return (b < 0x20 && c != '\t') || b == 0x7F;
+}
+
+bool is_readers_record(const record_reader& reader, const std::string& line) {
+  return reader.whole_field ? get_record_field(line, 0) == reader.keyword : starts_with(line, reader.keyword);
+}
+
+std::string record_place(const library_record& record) {
+  return record.path + ", line " + std::to_string(record.line) + ": ";
+}
+
+std::string record_keyword(const library_record& record) {
+  const std::string keyword = get_record_field(record.text, 0);
+  return keyword.empty() ? std::string("empty") : keyword;
+}
+
+// An optional sign, digits with at most one decimal point (at least one digit), and an optional
+// exponent of signed digits: the whole text, nothing before or after it.
+bool is_decimal_number(const std::string& text) {
+  std::size_t i = 0, digits = 0;
+  auto digit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  while (digit(i)) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (digit(i)) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digit(i)) return false;
+    while (digit(i)) ++i;
+  }
+  return i == text.size();
+}
+
+// The value of a decimal number; false when it is beyond the range of a double. A value too
+// small to hold is read as the nearest the double holds (0 or a tiny number), for the range to judge.
+bool parse_decimal(const std::string& text, double& value) {
+  const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+  const char* last = text.data() + text.size();
+  const auto [end, ec] = std::from_chars(first, last, value);
+  if (ec == std::errc::result_out_of_range) {
+    value = std::strtod(std::string(first, last).c_str(), nullptr);
+    return std::isfinite(value) && std::fabs(value) < 1;
+  }
+  return ec == std::errc() && end == last && std::isfinite(value);
+}
+
+std::string range_end_text(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
 }
 
 }  // namespace
@@ -68,18 +132,104 @@ record_file_text read_record_file(const record_file_kind& kind, const std::strin
 
 record_file_text read_library_file(const std::string& path) {
   record_file_text text;
+  text.path = path;
   std::vector<std::uint8_t> bytes;
   if (sys::ReadWholeFile(module_file_path(path), bytes, kLargestRecordFile) != 0) return text;
   text.opened = true;
-  text.lines = host::text_lines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  auto longer = std::find_if(text.lines.begin(), text.lines.end(),
-                             [](const std::string& line) { return line.size() > kModuleLineLength; });
-  if (longer != text.lines.end()) {
-    longer->resize(kModuleLineLength);
-    text.lines.erase(longer + 1, text.lines.end());
+  std::string_view all(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (all.substr(0, 3) == "\xEF\xBB\xBF") all.remove_prefix(3);
+  if (all.empty()) {
+    text.reason = "the file is empty";
+    return text;
+  }
+  text.lines = host::text_lines(all);
+  for (std::size_t i = 0; i < text.lines.size(); ++i) {
+    std::string& line = text.lines[i];
+    const std::string at = "line " + std::to_string(i + 1);
+    if (line.size() > kModuleLineLength) {
+      line.resize(kModuleLineLength);
+      text.reason = at + " is longer than " + std::to_string(kModuleLineLength) + " characters";
+    } else if (auto bad = std::find_if(line.begin(), line.end(), is_control_byte); bad != line.end()) {
+      char code[8];
+      std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(*bad));
+      text.reason = at + " holds the control character " + std::string(code) + ": the file is binary or damaged";
+    } else {
+      continue;
+    }
+    text.lines.erase(text.lines.begin() + static_cast<std::ptrdiff_t>(i) + 1, text.lines.end());
+    text.whole = false;
+    return text;
+  }
+  if (all.back() != '\n' && all.back() != '\r') {
+    text.reason =
+        "the last line (line " + std::to_string(text.lines.size()) + ") has no line end: the file was cut short";
     text.whole = false;
   }
   return text;
+}
+
+std::string record_file_text::refusal() const {
+  const std::string file = path.empty() ? std::string("the file") : path;
+  if (!opened) return file + " cannot be read";
+  return reason.empty() ? std::string() : file + ": " + reason;
+}
+
+void require_sound(const record_file_text& file) {
+  if (!file.sound()) throw record_error(file.refusal());
+}
+
+library_record library_record_at(const record_file_text& file, std::size_t index) {
+  return {file.path, index + 1, index < file.lines.size() ? file.lines[index] : std::string()};
+}
+
+std::vector<library_record> library_records(const record_file_text& file, const record_reader& reader) {
+  std::vector<library_record> found;
+  for (std::size_t i = 0; i < file.lines.size(); ++i)
+    if (is_readers_record(reader, file.lines[i])) found.push_back(library_record_at(file, i));
+  return found;
+}
+
+bool has_fields(const library_record& record, int needed, std::string& error) {
+  const int count = record_field_count(record.text);
+  if (count >= needed) return true;
+  error = record_place(record) + "the " + record_keyword(record) + " record has " + std::to_string(count) +
+          (count == 1 ? " field" : " fields") + "; it needs " + std::to_string(needed);
+  return false;
+}
+
+bool record_number(const library_record& record, int n, double& value, std::string& error, number_range range) {
+  const std::string field = "field " + std::to_string(n) + " of the " + record_keyword(record) + " record";
+  if (n < 0 || n >= record_field_count(record.text)) {
+    error = record_place(record) + field + " is missing";
+    return false;
+  }
+  const std::string text = get_record_field(record.text, n);
+  const std::string quoted = " (\"" + text + "\")";
+  double read = 0;
+  if (!is_decimal_number(text) || !parse_decimal(text, read)) {
+    error = record_place(record) + field + quoted + (is_decimal_number(text) ? " is too large" : " is no number");
+    return false;
+  }
+  if (read < range.least || read > range.most) {
+    error = record_place(record) + field + quoted +
+            (read < range.least ? " is less than " + range_end_text(range.least)
+                                : " is more than " + range_end_text(range.most));
+    return false;
+  }
+  value = read;
+  return true;
+}
+
+void require_fields(const library_record& record, int needed) {
+  std::string error;
+  if (!has_fields(record, needed, error)) throw record_error(error);
+}
+
+double require_number(const library_record& record, int n, number_range range) {
+  std::string error;
+  double value = 0;
+  if (!record_number(record, n, value, error, range)) throw record_error(error);
+  return value;
 }
 
 bool write_record_file(const record_file_kind& kind, const std::string& name, const std::vector<std::string>& lines) {
@@ -100,8 +250,7 @@ bool append_record_line(const record_file_kind& kind, const std::string& name, c
 std::vector<std::string> matching_records(const std::vector<std::string>& lines, const record_reader& reader) {
   std::vector<std::string> found;
   for (const std::string& line : lines) {
-    bool match = reader.whole_field ? get_record_field(line, 0) == reader.keyword : starts_with(line, reader.keyword);
-    if (match) found.push_back(line);
+    if (is_readers_record(reader, line)) found.push_back(line);
   }
   return found;
 }

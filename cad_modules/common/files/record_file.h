@@ -5,6 +5,8 @@
 // names its kind of file: the extension, what the user calls it, and its header rule.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,15 +33,72 @@ bool record_file_path(const record_file_kind& kind, const std::string& name, std
 // The files of the kind in the library folder, without their extension.
 std::vector<std::string> list_record_files(const record_file_kind& kind);
 
+// How one reader recognises its records: by the line's first characters as the reader spells
+// its keyword ("BEAM " with the blank, "POST" without), or by field 0 equal to the keyword.
+struct record_reader {
+  std::string keyword;
+  bool whole_field = false;
+};
+
+// A library file as read. Every module's reader takes its system files through here, so one rule
+// decides what a damaged file is: the UTF-8 byte order mark is dropped, CR LF, LF and CR all end a
+// line (no CR is left in a line), and the reading stops at the first damage, which `reason` names:
+// a line longer than a record may be, a control character (a NUL or any byte below a blank but the
+// tab, or DEL: a binary or garbled file), or a last line without its line end (a file cut short, as
+// an interrupted copy leaves it). When the reading stopped, `whole` is false and the last line held
+// is the one it stopped at (the cut or damaged line: no record to trust). An empty file is whole
+// (an editor may add to it) but not sound: it holds no records.
 struct record_file_text {
   std::vector<std::string> lines;
+  std::string path;     // the file read; empty when its name was refused
   bool opened = false;  // the file exists and could be read
-  bool whole = true;    // false when a line was longer than a record may be: it ends the reading
+  bool whole = true;    // false when the reading stopped at damage
+  std::string reason;   // what is wrong with the file ("line 7 is cut short..."); empty when nothing is
+  // The file can be read as it stands: opened, and no reason to refuse it.
+  bool sound() const { return opened && reason.empty(); }
+  // "<path>: <reason>", "<path> cannot be read", or empty for a sound file: a reader's refusal.
+  std::string refusal() const;
 };
 // Every line in order; no lines when the name is refused or the file cannot be opened.
 record_file_text read_record_file(const record_file_kind& kind, const std::string& name);
 // The same for a library file by its path.
 record_file_text read_library_file(const std::string& path);
+// Throws record_error with the refusal when the file is not sound.
+void require_sound(const record_file_text& file);
+
+// One record of a library file with where it stands, so that a refusal names the file, the line
+// and the record's keyword (field 0), as in
+//   "/lib/Generic.wal, line 12: the NOGGIN record has 4 fields; it needs 6".
+struct library_record {
+  std::string path;
+  std::size_t line = 0;  // from 1
+  std::string text;
+};
+// The file's lines the reader recognises, each with its line number.
+std::vector<library_record> library_records(const record_file_text& file, const record_reader& reader);
+// Line `index` (from 0) of the file.
+library_record library_record_at(const record_file_text& file, std::size_t index);
+
+// The range a number read from a library must lie in (both ends allowed): spacings, lengths and
+// counts that would make the engineering divide by nothing or run without end are refused.
+struct number_range {
+  double least = -std::numeric_limits<double>::max();
+  double most = std::numeric_limits<double>::max();
+};
+// True when the record has at least `needed` fields, its keyword counted as field 0; otherwise
+// false and the refusal in `error`. A record short of fields would shift what the reader takes
+// from every field after the gap.
+bool has_fields(const library_record& record, int needed, std::string& error);
+// Field n as a number: a decimal number as a whole ("12", "-0.5", "2.4e3"), never the leading
+// digits of a text, and a text that is no number is refused, never read as 0. False and the
+// refusal in `error` (naming the field and its text) when the field is missing, is no number, is
+// too large for a number, or lies outside the range.
+bool record_number(const library_record& record, int n, double& value, std::string& error, number_range range = {});
+// The same, throwing record_error with the refusal (the module frame tells the user and fails the
+// command), for readers that stop at the first damage.
+void require_fields(const library_record& record, int needed);
+double require_number(const library_record& record, int n, number_range range = {});
+
 // Replaces the whole file by the lines, each followed by CR LF; false, leaving the file as it was,
 // when the name is refused or the file cannot be written.
 bool write_record_file(const record_file_kind& kind, const std::string& name, const std::vector<std::string>& lines);
@@ -47,12 +106,6 @@ bool write_record_file(const record_file_kind& kind, const std::string& name, co
 // exists could not be read whole or the write fails.
 bool append_record_line(const record_file_kind& kind, const std::string& name, const std::string& line);
 
-// How one reader recognises its records: by the line's first characters as the reader spells
-// its keyword ("BEAM " with the blank, "POST" without), or by field 0 equal to the keyword.
-struct record_reader {
-  std::string keyword;
-  bool whole_field = false;
-};
 std::vector<std::string> matching_records(const std::vector<std::string>& lines, const record_reader& reader);
 // The first or the last matching line; empty when none matches.
 std::string first_record(const std::vector<std::string>& lines, const record_reader& reader);

@@ -67,13 +67,31 @@ TEST_F(RecordFileFuzz, DamagedFilesReadAsTheyStandAndAreWrittenBackOnlyWhole) {
     std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
     const record_file_text text = read_record_file(kind, "Case");
     EXPECT_TRUE(text.opened);
-    const std::vector<std::string> lines = host::text_lines(bytes);
+    // The rule, told independently: the byte order mark dropped, then the first line that is too
+    // long or holds a control character, or else a last line without its end, stops the reading.
+    const std::string body = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? bytes.substr(3) : bytes;
+    const std::vector<std::string> lines = host::text_lines(body);
+    auto damaged = [](const std::string& l) {
+      return l.size() > kModuleLineLength || std::any_of(l.begin(), l.end(), [](char c) {
+               return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F';
+             });
+    };
+    const auto first_damage = std::find_if(lines.begin(), lines.end(), damaged);
+    const bool cut = !body.empty() && body.back() != '\n' && body.back() != '\r';
+    EXPECT_EQ(text.whole, first_damage == lines.end() && !cut);
+    EXPECT_EQ(text.sound(), text.whole && !body.empty());
+    EXPECT_EQ(text.reason.empty(), text.sound());
     if (text.whole) {
       EXPECT_EQ(text.lines, lines) << "the file was not read as it stands";
     } else {
-      EXPECT_LT(text.lines.size(), lines.size() + 1);
-      EXPECT_TRUE(
-          std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.size() > kModuleLineLength; }));
+      const std::size_t held =
+          first_damage == lines.end() ? lines.size() : std::size_t(first_damage - lines.begin()) + 1;
+      EXPECT_EQ(text.lines.size(), held) << "the reading did not stop at the damage";
+      if (text.lines.size() == held) {
+        EXPECT_TRUE(std::equal(text.lines.begin(), text.lines.end() - 1, lines.begin()))
+            << "a line before the damage changed";
+      }
+      EXPECT_NE(text.refusal().find(file), std::string::npos) << "the refusal names no file";
     }
     const bool stored = store_record(kind, "Case", members, "FUZZ", "MEMBER \"FUZZ\" 1 2 3");
     const std::string after = ts::ReadFuzzFile(file);
