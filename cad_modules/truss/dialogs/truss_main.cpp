@@ -168,7 +168,11 @@ bool truss_main::OnInitDialog() {
   SetCaption(get_dialog_title());
   zoom = 1;
   if (!load_trusses()) {
-    sds_printf("%s\n", kNoTrussDetails);
+    // A system file that cannot be used is named with the line that cannot be read.
+    if (!file.refusal.empty())
+      sds_printf("\n%s...\n", file.refusal.c_str());
+    else
+      sds_printf("%s\n", kNoTrussDetails);
     fail_command();
     EndDialog(kCancel);
     return true;

@@ -243,12 +243,23 @@ bool truss_recheck::add_web_line(const sds_point (&c)[4], const std::string& rec
   sds_point a, b;
   mid(c[0], c[1], a);
   mid(c[2], c[3], b);
+  // A web's end is cut square across it where it meets the chord's face, so the middle of that
+  // cut may stand short of the face by up to half the web's width times the slope: the centre
+  // line is looked along for a chord face a web's width beyond each end.
+  const double length = sds_distance(a, b), reach = sds_distance(c[0], c[1]);
+  if (!(length > 0)) return false;
+  sds_point from, to;
+  for (int k = 0; k < 3; ++k) {
+    const double u = (b[k] - a[k]) / length;
+    from[k] = a[k] - reach * u;
+    to[k] = b[k] + reach * u;
+  }
   const auto meet = [&](const char* app, const sds_point end, bool upper_edge, sds_point out) {
     for (long i = 0; i < selection_length_; ++i) {
       sds_name chord;
       sds_point k[4], at;
       if (sds_ssname(selection_, i, chord) != RTNORM || !has_xdata(chord, app) || !corners_of(chord, k)) continue;
-      if (!segments_cross(a, b, k[0], k[2], at) && !segments_cross(a, b, k[1], k[3], at)) continue;
+      if (!segments_cross(from, to, k[0], k[2], at) && !segments_cross(from, to, k[1], k[3], at)) continue;
       const sds_point above = {end[0], end[1] + 5, end[2]}, below = {end[0], end[1] - 5, end[2]};
       return lines_cross(above, below, upper_edge ? k[1] : k[0], upper_edge ? k[3] : k[2], out);
     }

@@ -423,3 +423,35 @@ TEST_F(FirstTrussJob, TheAnalysisAgreesWithCalculix) {
     EXPECT_NE(check.find("\nagree\n"), std::string::npos) << job.name << "\n" << check;
   }
 }
+
+// The recheck analyses the drawn truss as the builder did, for every chord section the shipped
+// system holds: the status the builder drew on the sheet is the one c:tan writes back.
+TEST_F(FirstTrussJob, TheRecheckAgreesWithTheBuilderForEveryChordSection) {
+  const std::string shipped =
+      read_file_text(std::filesystem::path(MODULE_PATH).parent_path().string() + "/zelttruss/library/Generic.da6");
+  const std::string job = std::string(kJob).substr(0, std::string(kJob).find("ttd\n")) + "ttd\n<dialog truss_main 1001;1>\n";
+  for (const char* chord : {"C7510", "C7512", "C8910", "C8912"}) {
+    const std::string root = dir() + "/recheck-" + chord;
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root + "/c/zeltwall/library");
+    // The standard truss's chords of the section.
+    std::ofstream(root + "/c/zeltwall/library/Generic.da6", std::ios::binary)
+        << std::regex_replace(shipped, std::regex("SHAPE_STD 1 1 STD C8912 C8912"),
+                              std::string("SHAPE_STD 1 1 STD ") + chord + " " + chord);
+    const std::string outline = root + "/outline.dxf";
+    ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "'"), "");
+    // The builder's sheets, then c:tan on the sheet in view of the same drawing.
+    const cadhost_run built = run_cadhost({root, "built", job, {MODULE_PATH}, outline});
+    ASSERT_EQ(built.exit_code, 0) << chord << built.transcript;
+    const cadhost_run r = run_cadhost({root, "recheck", "tan\n", {MODULE_PATH}, built.saved});
+    ASSERT_EQ(r.exit_code, 0) << chord << r.transcript;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.transcript, m, std::regex(R"(Truss (\S+) rechecked: (Engineering Status = .*))")))
+        << r.transcript;
+    const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_job.py '" + built.saved + "'");
+    std::smatch sheet;
+    ASSERT_TRUE(std::regex_search(read, sheet, std::regex("sheet " + std::string(m[1]) + R"( quantity \d+ members \d+ status '([^']*)')")))
+        << read;
+    EXPECT_EQ(sheet[1], std::string(m[2])) << chord;
+  }
+}
