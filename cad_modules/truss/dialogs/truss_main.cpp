@@ -199,6 +199,13 @@ bool truss_main::OnInitDialog() {
 
 bool truss_main::load_trusses() {
   if (takeoff.take_off(record) != 1) return false;
+  // Nothing taken off and no truss built before: there is no truss to build.
+  if (takeoff.took_built_in) {
+    file.refusal =
+        "Sorry...No take-off was found: lay the trusses out, code their supports (ts), label them (tl) and take them "
+        "off (tto)";
+    return false;
+  }
   // Records read back from a drawn truss come with their own data records.
   if (record.build_mode == 3) return !record.takeoff_records.empty();
   return file.load_truss_data(record) == 1;

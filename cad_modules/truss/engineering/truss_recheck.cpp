@@ -77,6 +77,10 @@ void truss_recheck::recheck(truss_globals& t) {
     return;
   }
   t.clear_members();
+  // The construction lines the reading draws (each member's analysis line, on layer "temp") show
+  // while it works; they are no part of the drawing and go when it is done.
+  sds_name before = {0, 0};
+  const bool had_entities = sds_entlast(before) == RTNORM;
   mark_status_unknown();
   get_drawing_units(t.drawing_unit_factor, t.lunits, t.luprec);
   load_truss_records(t);
@@ -87,11 +91,28 @@ void truss_recheck::recheck(truss_globals& t) {
   if (t.build_mode == 3) read_dimensions(t);
 
   engineering.analyse_truss(t, 0);
+  erase_construction_lines(had_entities ? before : nullptr);
   zt_onpage_list::run_tus();
   write_engineering_status(t);
   release_selection();
   sds_printf("\nTruss %s rechecked: Engineering Status = %s\n", get_record_field(details.takeoff, 2).c_str(),
              t.status_text.c_str());
+}
+
+void truss_recheck::erase_construction_lines(const sds_name after) {
+  sds_name e;
+  if ((after ? sds_entnext(after, e) : sds_entnext(nullptr, e)) != RTNORM) return;
+  std::vector<std::array<long, 2>> made;
+  do {
+    std::string type, layer;
+    if (get_entity_string(e, type, 0) == RTNORM && type == "LINE" && get_entity_string(e, layer, 8) == RTNORM &&
+        (layer == "temp" || layer == "TEMP"))
+      made.push_back({e[0], e[1]});
+  } while (sds_entnext(e, e) == RTNORM);
+  for (const auto& m : made) {
+    sds_name line = {m[0], m[1]};
+    sds_entdel(line);
+  }
 }
 
 int truss_recheck::select_truss_entities() {

@@ -59,8 +59,8 @@ int truss_file::load_truss_data(truss_globals& t) {
   }
   t.job_details = build_job_details();
   const std::size_t n = t.takeoff_records.size();
-  return refusal.empty() && n > 0 && t.shape_records.size() == n && t.geometry_records.size() == n && t.load_records.size() == n &&
-                 t.engineer_records.size() == n && t.batten_records.size() == n
+  return refusal.empty() && n > 0 && t.shape_records.size() == n && t.geometry_records.size() == n &&
+                 t.load_records.size() == n && t.engineer_records.size() == n && t.batten_records.size() == n
              ? 1
              : 0;
 }
@@ -78,7 +78,8 @@ void truss_file::read_system_file(truss_globals& t, const std::string& system) {
   file_ = read_library_file(path);
   if (!file_.sound()) {
     if (refusal.empty())
-      refusal = file_.opened ? "The system data file " + file_.refusal() : "The system data file " + path + " cannot be read";
+      refusal =
+          file_.opened ? "The system data file " + file_.refusal() : "The system data file " + path + " cannot be read";
     file_ = {};
     system_name.clear();
     return;
@@ -116,8 +117,8 @@ bool truss_file::check_material(const library_record& record) {
   }
   const std::string dimensions = get_record_field(record.text, 13);
   const library_record words{record.path, record.line, get_record_field(record.text, 0) + " " + dimensions};
-  static const char* const kNames[] = {"height", "width", "lip", "inside radius", "thickness", "yield strength",
-                                       "tensile strength"};
+  static const char* const kNames[] = {"height",         "width",           "lip", "inside radius", "thickness",
+                                       "yield strength", "tensile strength"};
   for (int k = 0; k < 7; ++k) {
     const bool positive = k != 2 && k != 3;
     double value = 0;
@@ -125,7 +126,8 @@ bool truss_file::check_material(const library_record& record) {
     const std::string word = get_record_field(dimensions, k);
     refusal = record.path + ", line " + std::to_string(record.line) + ": the " + kNames[k] + " of the " +
               get_record_field(record.text, 0) + " record's section dimensions (field 13, \"" + dimensions + "\") is " +
-              (word.empty() ? std::string("missing") : "\"" + word + "\", " + (positive ? "not a number above 0" : "not a number of 0 or more"));
+              (word.empty() ? std::string("missing")
+                            : "\"" + word + "\", " + (positive ? "not a number above 0" : "not a number of 0 or more"));
     return false;
   }
   return true;

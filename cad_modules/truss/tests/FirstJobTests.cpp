@@ -313,6 +313,15 @@ TEST_F(FirstTrussJob, TheXmlImportFileOfTheDrawnTrusses) {
   EXPECT_EQ(run_text("xmllint --xpath 'concat(" + chord + "/START, \"|\", " + chord + "/END)' '" + xml + "'"),
             "0.0,0.0,0.0 |8000.0,0.0,0.0 \n");
   EXPECT_EQ(count("/MORVANTA_IMPORT/PLAN/FRAME[@Name=\"N1-1\"]/TOOL_ACTION[@Name=\"Web\"]"), "3");
+
+  // Before the builder has drawn a sheet there is no member to import: as every writer, no file
+  // is written and the command fails.
+  std::filesystem::remove(xml);
+  const std::string undrawn = std::string(kXmlJob).substr(0, std::string(kXmlJob).find("ttd\n")) + "tcnc\n";
+  const cadhost_run none = run_cadhost({root, "xml-undrawn", undrawn, {MODULE_PATH}, outline});
+  EXPECT_EQ(none.exit_code, 1) << none.transcript;
+  EXPECT_NE(none.transcript.find("No truss sheet holds a member"), std::string::npos) << none.transcript;
+  EXPECT_FALSE(std::filesystem::exists(xml));
 }
 
 // A first portal-frame building on the shipped portal system: the library, the names file and the
@@ -389,8 +398,8 @@ TEST_F(FirstTrussJob, TheAnalysisAgreesWithCalculix) {
     ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "' " + span), "");
     const std::string script = std::string("tset\n<dialog zt_truss_set 1031=") + job.spacing + ";1007=" + job.pitch +
                                ";1>\ntdt\n0,0\n" + span + ",0\n" + span + ",12000\nG\nG\nts\n0,6300\n" + span +
-                               ",6300\n\ntl\n\ntto\n\nttd\n<dialog truss_main 1010;2>\n<dialog truss_poptions 1>\n" + job.confirm +
-                               "<print c:\\jobs\\report.pdf>\n";
+                               ",6300\n\ntl\n\ntto\n\nttd\n<dialog truss_main 1010;2>\n<dialog truss_poptions 1>\n" +
+                               job.confirm + "<print c:\\jobs\\report.pdf>\n";
     const cadhost_run r = run_cadhost({root, job.name, script, {MODULE_PATH}, outline});
     ASSERT_EQ(r.exit_code, 0) << r.transcript;
     const std::string text = root + "/report.txt";
@@ -429,15 +438,15 @@ TEST_F(FirstTrussJob, TheAnalysisAgreesWithCalculix) {
 TEST_F(FirstTrussJob, TheRecheckAgreesWithTheBuilderForEveryChordSection) {
   const std::string shipped =
       read_file_text(std::filesystem::path(MODULE_PATH).parent_path().string() + "/zelttruss/library/Generic.da6");
-  const std::string job = std::string(kJob).substr(0, std::string(kJob).find("ttd\n")) + "ttd\n<dialog truss_main 1001;1>\n";
+  const std::string job =
+      std::string(kJob).substr(0, std::string(kJob).find("ttd\n")) + "ttd\n<dialog truss_main 1001;1>\n";
   for (const char* chord : {"C7510", "C7512", "C8910", "C8912"}) {
     const std::string root = dir() + "/recheck-" + chord;
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root + "/c/zeltwall/library");
     // The standard truss's chords of the section.
-    std::ofstream(root + "/c/zeltwall/library/Generic.da6", std::ios::binary)
-        << std::regex_replace(shipped, std::regex("SHAPE_STD 1 1 STD C8912 C8912"),
-                              std::string("SHAPE_STD 1 1 STD ") + chord + " " + chord);
+    std::ofstream(root + "/c/zeltwall/library/Generic.da6", std::ios::binary) << std::regex_replace(
+        shipped, std::regex("SHAPE_STD 1 1 STD C8912 C8912"), std::string("SHAPE_STD 1 1 STD ") + chord + " " + chord);
     const std::string outline = root + "/outline.dxf";
     ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "'"), "");
     // The builder's sheets, then c:tan on the sheet in view of the same drawing.
@@ -450,8 +459,15 @@ TEST_F(FirstTrussJob, TheRecheckAgreesWithTheBuilderForEveryChordSection) {
         << r.transcript;
     const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_job.py '" + built.saved + "'");
     std::smatch sheet;
-    ASSERT_TRUE(std::regex_search(read, sheet, std::regex("sheet " + std::string(m[1]) + R"( quantity \d+ members \d+ status '([^']*)')")))
+    ASSERT_TRUE(std::regex_search(
+        read, sheet, std::regex("sheet " + std::string(m[1]) + R"( quantity \d+ members \d+ status '([^']*)')")))
         << read;
     EXPECT_EQ(sheet[1], std::string(m[2])) << chord;
+    // The construction lines the recheck draws while it reads the truss are gone when it is done.
+    EXPECT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
+                       "print(len([e for e in d.modelspace().query('LINE') if e.dxf.layer.lower()=='temp']))\" '" +
+                       r.saved + "'"),
+              "0\n")
+        << chord;
   }
 }

@@ -191,7 +191,8 @@ TEST_F(TrussFile, ADamagedSystemFileIsRefusedNamingFileAndLine) {
       {"intact", intact, ""},
       {"cut inside its last line", intact.substr(0, intact.size() - 5), "cut short"},
       {"emptied", "", ": the file is empty"},
-      {"garbled", intact.substr(0, 200) + std::string("\0\x01\x02", 3) + intact.substr(200), ": line 3 holds the control character"},
+      {"garbled", intact.substr(0, 200) + std::string("\0\x01\x02", 3) + intact.substr(200),
+       ": line 3 holds the control character"},
       {"a shape missing a field", replaced(standard, "SHAPE_STANDARD 1 3 STD C9010 C9010 C7510 C7510 1 1200 2400 0 "),
        ", line 11: the SHAPE_STANDARD record has 24 fields"},
       {"rails 4 mm apart", replaced(standard, "SHAPE_STANDARD 1 3 STD C9010 C9010 C7510 C7510 1 1 1200 2400 4 "),
@@ -200,8 +201,9 @@ TEST_F(TrussFile, ADamagedSystemFileIsRefusedNamingFileAndLine) {
        ", line 11: field 10 of the SHAPE_STANDARD record (\"x\") is no number"},
       {"a thickness that is no number", replaced("\"9.1 8.2 7.3 6.4 5.5 4.6 3.7\"", "\"9.1 8.2 7.3 6.4 abc 4.6 3.7\""),
        ", line 2: the thickness of the MATERIAL_C9010 record's section dimensions"},
-      {"a geometry short of fields", replaced("GEOMETRY_STD 0 0 0 10 12 14 0 5 0 0 0 0 0 0 0 150 0 0 \"50 20\" 10 0 0 0 01 0 0 0 0 000001",
-                                              "GEOMETRY_STD 0 0 0 10 12 14 0 5 0 0 0"),
+      {"a geometry short of fields",
+       replaced("GEOMETRY_STD 0 0 0 10 12 14 0 5 0 0 0 0 0 0 0 150 0 0 \"50 20\" 10 0 0 0 01 0 0 0 0 000001",
+                "GEOMETRY_STD 0 0 0 10 12 14 0 5 0 0 0"),
        ": the GEOMETRY_STD record has 12 fields"},
   };
   for (const auto& c : cases) {

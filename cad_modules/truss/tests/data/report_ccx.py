@@ -194,6 +194,19 @@ with open(os.path.join(work, "truss.inp"), "w") as f:
 subprocess.run(["ccx", "-i", "truss"], cwd=work, check=True, stdout=subprocess.DEVNULL)
 
 # ---- ccx's section forces per step (.frd): shear, axial force and moment in words 2, 3 and 5
+
+
+def frd_number(text):
+    """A number of the .frd file's fixed columns; one too small for a two-digit exponent is written
+    without its "E" ("1.23456-105") and is as good as 0."""
+    try:
+        return float(text)
+    except ValueError:
+        if re.fullmatch(r"\s*-?\d\.\d+-\d{3}\s*", text):
+            return 0.0
+        raise
+
+
 section_forces = []
 reading = False
 for line in open(os.path.join(work, "truss.frd")):
@@ -205,7 +218,7 @@ for line in open(os.path.join(work, "truss.frd")):
         reading = False
         continue
     if reading and line.startswith(" -1"):
-        section_forces[-1][int(line[3:13])] = [float(line[13 + 12 * k:25 + 12 * k]) for k in range(6)]
+        section_forces[-1][int(line[3:13])] = [frd_number(line[13 + 12 * k:25 + 12 * k]) for k in range(6)]
 if len(section_forces) != len(cases):
     sys.exit("ccx gave %d steps for %d load cases" % (len(section_forces), len(cases)))
 
