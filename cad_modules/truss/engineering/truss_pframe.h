@@ -36,7 +36,7 @@ class truss_pframe {
   // The factor of the dead load in each load case (from 0): the members' self weight is applied
   // with it, vertically; a case without dead load, or beyond the list, carries none.
   std::vector<double> dead_factors;
-  int capacity_requests = 0;           // section calculator calls of the last analysis
+  int capacity_requests = 0;  // section calculator calls of the last analysis
   truss_comply compliance;
   truss_joint joints;
 

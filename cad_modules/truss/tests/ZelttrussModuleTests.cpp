@@ -458,6 +458,17 @@ TEST_F(Zelttruss, CancelledOrUnworkableCommandsFailTheRun) {
       {"tlset-cancel", "none", "tlset\n<dialog zt_loads 2>\n", ""},
       {"ts-esc", "none", "ts\n<esc>\n", ""},
       {"ttd-no-takeoff", "none", "ttd\n", "take-off"},
+      {"tl-esc", "none", "tl\n<esc>\n", ""},
+      {"tto-esc", "none", "tto\n<esc>\n", ""},
+      {"tur-esc", "none", "tur\n<esc>\n", ""},
+      {"txl-esc", "none", "txl\n<esc>\n", ""},
+      {"tes-none", "none", "tes\n", "No labelled truss"},
+      {"tcnc-none", "none", "tcnc\n", "No truss of a roll-forming system"},
+      {"ct-cancel", "none", "ct\n<dialog code_as_truss 2>\n", ""},
+      {"tdt-esc-type", "none", "tdt\n0,0\n8000,0\n8000,12000\n<esc>\n", ""},
+      {"crl-esc", "none", "crl\n<esc>\n", ""},
+      {"tbe-no-battens", "none", "tbe\n", "Batten Spacings Don't Appear to be Set"},
+      {"tbh-no-loads", "none", "tbh\n", "Insufficient Data in Data File"},
   };
   for (const auto& c : cases) {
     const std::string in = make_drawing(c.name, c.marks);
