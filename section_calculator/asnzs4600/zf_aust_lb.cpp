@@ -78,7 +78,8 @@ void zf_aust_lb::bending()
         return;
     }
     const double mo = cb_ * zf_pi / lex_ * std::sqrt(zf_g_modulus * zf_e_modulus * j_ * iy_);
-    positive_ = bend(zf_aust::sense::positive, mo, false);
+    // Symmetric about its bending axis: losing width never adds modulus.
+    positive_ = bend(zf_aust::sense::positive, mo, false, true);
     negative_ = positive_;
 }
 

@@ -74,7 +74,7 @@ void zf_euro_boxed::check_compression()
 void zf_euro_boxed::check_bending()
 {
     if (lb_)
-        bend(zf_lateral_moment_closed(s_.cb, s_.G, s_.E, s_.J, s_.Iy, s_.le_x), false);
+        bend(zf_lateral_moment_closed(s_.cb, s_.G, s_.E, s_.J, s_.Iy, s_.le_x), false, true);
     else
         zf_euro_member::check_bending();
 }
