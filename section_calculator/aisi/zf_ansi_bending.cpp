@@ -50,7 +50,11 @@ double buckling_moment(const zf_ansi_state &s, zf_ansi_shape sh)
 {
     switch (sh) {
         case zf_ansi_shape::lb:
-        case zf_ansi_shape::lo: return zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x);
+        case zf_ansi_shape::lo:
+            // The closed-section moment keeps the box's shape; the strip
+            // model's lets a deep narrow box rack as it buckles.
+            return zf_strip::lower(zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x),
+                                   zf_strip::box_moment(s));
         case zf_ansi_shape::zb:
         case zf_ansi_shape::zd:
             // The flat web stands for the depth.

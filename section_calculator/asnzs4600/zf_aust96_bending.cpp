@@ -50,7 +50,11 @@ double lateral_moment(const zf_member_state &s, zf_shape96 shape, zf_family96 fa
             if (brit)
                 break;
             return zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x);
-        case zf_shape96::lb: return zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x);
+        case zf_shape96::lb:
+            // The closed-section moment keeps the box's shape; the strip
+            // model's lets a deep narrow box rack as it buckles.
+            return zf_strip::lower(zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x),
+                                   zf_strip::box_moment(s));
         case zf_shape96::le: {
             // The flanges turn about the web's corners as it buckles, the
             // lips swinging out.

@@ -718,6 +718,56 @@ TEST(MemberCheck, TurnedBoxedPairAndAngleMomentsStayUnderTheStripsAndTheYieldMom
     }
 }
 
+// The boxed lipped pair and the lipped channel closed by a plain one over
+// many sections, from square to nine times as deep as wide, members of 1.5
+// to 12 m, fu = fy (no raise for cold work): every nominal moment at most
+// the yield moment Zx·fy, and at most the strips' elastic moment within
+// 10 %. The closed-section formula π·√(G·J·E·Iy)/L keeps the box's shape
+// (and takes J of the outside dimensions): a deep narrow box racks as it
+// buckles, and that formula lay up to 1.3 times above the strips at 8 m,
+// 1.2 at 12 m, the member moments of the pairs 1.1 to 1.24 times. The
+// library's strip model of the box (one half of it, the flanges two sheets,
+// the pair's webs lapped by the lips) lies 0.86 to 1.05 times the strips
+// with E 200000 (AISI S100 and CSA S136 take 203395, ENV 1993-1-3 210000).
+TEST(MemberCheck, BoxedPairMomentsStayUnderTheStripsAndTheYieldMoment)
+{
+    std::mt19937 random(4142);
+    const auto in = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    const bool show = std::getenv("ZC_SHOW_CHECK") != nullptr;
+    const limits lim{1.10, 1.0 + 1e-6};
+    struct found {
+        const char *shape;
+        dims d;
+        double length;
+    };
+    // The sections the mend was found on: 1.17 to 1.21 (LB), 1.10 to 1.12
+    // (LO) times the strips before.
+    const found table[] = {
+        {"LB", {246.5, 33.6, 9.4, 1.5, 1.5, 450, 450}, 7981},
+        {"LB", {250, 35, 10, 1.5, 1.5, 450, 450}, 12000},
+        {"LO", {294.6, 33.9, 11.6, 1.63, 1.63, 450, 450}, 7244},
+    };
+    for (const checked_shape &c : checked_shapes()) {
+        if (std::string(c.shape) != "LB" && std::string(c.shape) != "LO")
+            continue;
+        std::map<std::string, std::array<double, 3>> worst;
+        for (const found &f : table)
+            if (std::string(f.shape) == c.shape)
+                check_member(c, f.d, f.length, worst, lim);
+        for (int round = 0; round < 40; ++round) {
+            const double t = in(0.75, 3), ri = in(0.5, 2.5) * t, corner = ri + t;
+            const double fy = std::round(in(250, 550) * 10) / 10;
+            const double width = in(std::max(2 * corner + 8 * t, 25.0), 120);
+            const double lip = in(corner + 3 * t, std::min(width / 2, corner + 25 * t));
+            const dims d{std::clamp(width * in(1, 9), 2 * corner + 8 * t, 400.0), width, lip, ri, t, fy, fy};
+            check_member(c, d, in(1500, 12000), worst, lim);
+        }
+        if (show)
+            for (const auto &[code, w] : worst)
+                std::printf("%s %-18s worst Mb+ %.3f  Mb- %.3f of the limits\n", c.shape, code.c_str(), w[1], w[2]);
+    }
+}
+
 // Sections of every shape, real and sound, under every family: each answers
 // with its capacities (a real section is never refused), and the effective
 // moduli of the shapes symmetric about their bending axis stay at most the
