@@ -6,12 +6,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "ZeltCodes.h"
-#include "testing/Fuzz.h"
 #include "zeltcodes_test_text.h"
 
 namespace {
@@ -19,6 +19,14 @@ namespace {
 using zeltcodes_test::Text;
 
 using zeltcodes_test::words;
+
+// A whole number from the environment, as the readers' fuzz harness reads
+// its budget (this folder includes nothing of the rest of the system).
+int env_int(const char *name, int fallback)
+{
+    const char *value = std::getenv(name);
+    return value && *value ? std::atoi(value) : fallback;
+}
 
 class Mutator {
 public:
@@ -74,8 +82,8 @@ void expect_capacity_shape(const std::string &caps)
 
 TEST(Fuzz, ExportsSurviveMutatedRecords)
 {
-    const int rounds = testing_support::FuzzEnvInt("MV_FUZZ_CASES", 20000);
-    const int seed = testing_support::FuzzEnvInt("MV_FUZZ_SEED", 20240614);
+    const int rounds = env_int("MV_FUZZ_CASES", 20000);
+    const int seed = env_int("MV_FUZZ_SEED", 20240614);
     Mutator mutate(static_cast<unsigned>(seed));
     std::printf("zeltcodes fuzz: %d rounds from seed %d\n", rounds, seed);
     const char *const shapes[] = {"LC", "LC", "LC", "lc", "XX", "", "LCC"};
