@@ -174,9 +174,17 @@ void TConfiguration::Initialise(const std::string& aName, TConfigType aConfigTyp
     MakeAsDefault(ConfigType == TConfigType::ctTemplate ? "" : FName);
     return;
   }
-  const TMultiSectionUtf8Ini Ini(
-      TUtf8Ini::TFromText{ReadWholeEncipheredText(File, "Unable to unencrypt configuration file")});
-  ReadFile(Ini, PlateSectionID, StudSectionID);
+  const std::string Shown = ExtractFileName(File);
+  try {
+    const TMultiSectionUtf8Ini Ini(
+        TUtf8Ini::TFromText{ReadWholeEncipheredText(File, "Unable to unencrypt configuration file")});
+    ReadFile(Ini, PlateSectionID, StudSectionID);
+  } catch (const std::exception& E) {
+    // A machine that cannot be used is refused under the name of its file.
+    if (std::string_view(E.what()).find(Shown) != std::string_view::npos) throw;
+    throw std::runtime_error(
+        FormatText(gui::Translate("The machine file \"%s\" cannot be used: %s"), {Shown, E.what()}));
+  }
 }
 
 void TConfiguration::ReadGeneral(const TMultiSectionUtf8Ini& Ini) {
@@ -524,7 +532,7 @@ void TConfiguration::LoadBody(TDStream& S, const TVersionEx& FileVersion) {
     S.ReadValue<std::uint8_t>();
   }
   FlangeHoleHeight = S.ReadValue<double>();
-  if (!FOldConfigFile) SetCurrentToolActions(FCurrentToolActions);
+  if (!FOldConfigFile) LoadToolActions();
   if (FileVersion.GreaterThan_Equal("4.8.2.0")) {
     const auto Count = S.ReadValue<std::int32_t>();
     S.CheckCount(Count, MinMappingBytes);
@@ -542,6 +550,26 @@ void TConfiguration::LoadBody(TDStream& S, const TVersionEx& FileVersion) {
     }
   } else {
     ChamferDetail = DefaultChamfer();
+  }
+}
+
+// The action sets of a stored machine come from its tool action file as it is today. A project
+// saved with a machine whose tools or tool action file are damaged still opens: the machine keeps
+// blank sets, so nothing is punched and the export refuses it until the machine is replaced.
+void TConfiguration::LoadToolActions() {
+  try {
+    SetCurrentToolActions(FCurrentToolActions);
+  } catch (const std::exception& E) {
+    const std::string Text = FormatText(gui::Translate("%s. The project's frames on \"%s\" get no tool actions "
+                                                       "until another machine is chosen for them."),
+                                        {E.what(), FName});
+    if (std::vector<std::string>* Warnings = OldConfigReading().UnusableMachines) {
+      if (std::find(Warnings->begin(), Warnings->end(), Text) == Warnings->end()) Warnings->push_back(Text);
+    } else {
+      ShowUserMessage(Text, TMessageKind::Warning);
+    }
+    const std::string Name = FCurrentToolActions;
+    MakeDefaultToolActions(Name);
   }
 }
 
@@ -584,8 +612,21 @@ void TConfiguration::RelinkFasteners() {
 void TConfiguration::LoadTemplate(TDStream& S) {
   const auto PlateSectionID = S.ReadValue<std::int32_t>();
   const auto StudSectionID = S.ReadValue<std::int32_t>();
-  Initialise(FName, TConfigType::ctTemplate, PlateSectionID, StudSectionID);
-  SetCurrentToolActions(S.ReadUnicodeStr());
+  const std::string Actions = S.ReadUnicodeStr();
+  // The template is read again from its file: one that is damaged today leaves the project
+  // openable on the built-in default under the template's name.
+  try {
+    Initialise(FName, TConfigType::ctTemplate, PlateSectionID, StudSectionID);
+    SetCurrentToolActions(Actions);
+  } catch (const std::exception& E) {
+    ShowUserMessage(FormatText(gui::Translate("%s. The project's frames on \"%s\" use the default machine until "
+                                              "another machine is chosen for them."),
+                               {E.what(), FName}),
+                    TMessageKind::Warning);
+    const std::string Name = FName;
+    CreateCollections();
+    MakeAsDefault(Name);
+  }
   Plate->BaseMetal.Load(S);
   Plate->Strength.Load(S);
   Stud->BaseMetal.Load(S);

@@ -113,9 +113,11 @@ TEST_F(ConfigurationTest, ReadsEveryPartOfTheFile) {
   EXPECT_FALSE(c.Lipped(TSectionType::stStud));
 
   // Tools.
-  EXPECT_EQ(c.ToolList_Fixed, (std::vector<std::string>{"Dimple1", "Service"}));
-  EXPECT_EQ(c.ToolList_Active.Names(), (std::vector<std::string>{"Dimple1", "Service", "WebNotch", "LipNotch"}));
-  EXPECT_EQ(c.ToolList_All.Names(), (std::vector<std::string>{"Bolt", "Dimple1", "Service", "WebNotch", "LipNotch"}));
+  EXPECT_EQ(c.ToolList_Fixed, (std::vector<std::string>{"Dimple1", "Service", "Bad"}));
+  EXPECT_EQ(c.ToolList_Active.Names(),
+            (std::vector<std::string>{"Dimple1", "Service", "Bad", "WebNotch", "LipNotch"}));
+  EXPECT_EQ(c.ToolList_All.Names(),
+            (std::vector<std::string>{"Bolt", "Dimple1", "Service", "Bad", "WebNotch", "LipNotch"}));
   EXPECT_NE(c.ToolList_All.Find("Dimple1"), c.ToolList_Active.Find("Dimple1"));  // separate copies
   EXPECT_EQ(c.ToolList_Active.Find("webnotch")->Length, 42.5);
   EXPECT_EQ(c.ToolList_Active.Find("Dimple1")->DrawStyle, TToolDrawStyle::dsDimpleHole);
@@ -238,7 +240,15 @@ TEST_F(ConfigurationTest, ReadFailures) {
   std::string text = MachineText;
   text += "[TOOLS_OPTIONAL_ON]\nService=7\n";
   WriteMachine("Twice", text);
-  EXPECT_THROW(TConfiguration("Twice", CT::ctSaved), EDuplicateToolError);
+  // Each refusal names the machine file.
+  try {
+    TConfiguration("Twice", CT::ctSaved);
+    ADD_FAILURE();
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(),
+                 "The machine file \"Twice.mcfgx\" cannot be used: Duplicates not allowed: the tool \"Service\" is "
+                 "listed twice");
+  }
 
   text = MachineText;
   text += "[FASTENER_ACTIONS]\nnowhere=Dimple1\n";
@@ -246,8 +256,8 @@ TEST_F(ConfigurationTest, ReadFailures) {
   try {
     TConfiguration("BadKind", CT::ctSaved);
     ADD_FAILURE();
-  } catch (const EMorvantaException& e) {
-    EXPECT_STREQ(e.what(), "Invalid intersection in fastener actions.");
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "The machine file \"BadKind.mcfgx\" cannot be used: Invalid intersection in fastener actions.");
   }
   // The same key on a tool the machine lacks is skipped without error.
   text = MachineText;
@@ -339,7 +349,7 @@ TEST_F(ConfigurationTest, ChoosingToolActionFiles) {
   c.SetCurrentToolActions("Elsewhere");
   EXPECT_EQ(c.CurrentToolActions(), "other");
   // A name from a project that would lead out of the folder counts as missing.
-  fs::copy_file(ToolActionsDir() + "Standard.tax", AppDir() + "Configurations/Escape.tax");
+  fs::copy_file(ToolActionsDir() + "Standard.tax", ProgramConfigRoot() + "Configurations/Escape.tax");
   c.ToolActionFiles.push_back("../Escape");
   c.SetCurrentToolActions("../Escape");
   EXPECT_TRUE(c.DefaultToolActions());
@@ -562,4 +572,14 @@ TEST_F(ConfigurationTest, DamagedStreamsFailClearly) {
   EXPECT_THROW(TConfiguration(typeIn, TVersionEx()), EGetPutError);
   TDStream oldIn(std::make_unique<TMemoryStream>(OldBody({4, 8, 2, 1}, 2)), false);
   EXPECT_THROW(TConfiguration(oldIn, {4, 8, 2, 1}), EGetPutError);
+}
+
+// The tests work on configuration folders of their own: the starter data the build ships beside
+// the program stays there for every other program run from the build meanwhile.
+TEST_F(ConfigurationTest, TheShippedConfigurationsStayBesideTheProgram) {
+  EXPECT_NE(ProgramConfigRoot(), AppDir());
+  EXPECT_EQ(TemplateMachinesDir(), ProgramConfigRoot() + "Configurations/Template Machines/");
+  EXPECT_EQ(ToolActionsDir(), ProgramConfigRoot() + "Configurations/Tool Actions/");
+  EXPECT_TRUE(fs::is_regular_file(AppDir() + "Configurations/Template Machines/Standard 89.tmcfgx"));
+  EXPECT_TRUE(fs::is_regular_file(AppDir() + "Configurations/Tool Actions/Standard.tax"));
 }

@@ -14,9 +14,9 @@ namespace {
 class StarterData : public ConfigTest {};
 
 TEST_F(StarterData, WrittenFilesReadBackThroughTheProgramsReaders) {
-  WriteStarterData(AppDir());
-  WriteStarterData(AppDir());  // again over the first: each file is replaced whole
-  LoadSectionCollection(AppDir());
+  WriteStarterData(ProgramConfigRoot());
+  WriteStarterData(ProgramConfigRoot());  // again over the first: each file is replaced whole
+  LoadSectionCollection(ProgramConfigRoot());
   std::vector<std::string> Captions;
   for (TObject* S : *SectionCollection()) Captions.push_back(static_cast<TSection*>(S)->Caption());
   ASSERT_EQ(Captions.size(), 5u);  // the default section first
@@ -63,7 +63,7 @@ TEST_F(StarterData, WrittenFilesReadBackThroughTheProgramsReaders) {
   const std::string Cmd =
       "/usr/bin/python3 -c \"import olefile,sys; o=olefile.OleFileIO(sys.argv[1]); "
       "print(o.listdir(), o.get_size('Info') > 0)\" '" +
-      AppDir() + "Sections.mvs'";
+      ProgramConfigRoot() + "Sections.mvs'";
   const testing_support::CommandResult R = testing_support::RunCommand(Cmd);
   const std::string& Listing = R.output;
   ASSERT_EQ(R.exit_code, 0) << Listing;
