@@ -541,8 +541,8 @@ TEST_F(ProjectTest, AProjectSavedWithADamagedMachineReopens) {
   SetProgramConfigRoot((Dir / "program").string());
   fs::create_directories(ToolActionsDir());
   fs::create_directories(UserConfigDir());
-  std::string actions = "[GENERAL]\nOrientation=0\n[TOOL_ACTIONS]\nPP=A\nPS=A\nSP=SP\nSS=A\n[A]\n[SP]\n";
-  for (int c = 1; c < 16; c += 2) actions += std::to_string(c) + "=Swage@ww-wl\n";
+  std::string actions = "[GENERAL]\nOrientation=0\n[TOOL_ACTIONS]\nPP=A\nPS=A\nSP=A\nSS=A\n[A]\n";
+  for (int c = 0; c < 16; ++c) actions += std::to_string(c) + "=Swage@ww-ww\n";
   WriteEncipheredText(ToolActionsDir() + "Standard.tax", actions);
   // The machine as an older reader kept it: its actions already point at "Bad", which it lacks.
   const auto Damaged = [&] {
@@ -557,8 +557,9 @@ TEST_F(ProjectTest, AProjectSavedWithADamagedMachineReopens) {
     c->ActionDefs.resize(4);
     for (auto& row : c->ActionDefs)
       for (auto& set : row) set = TToolActions::CreateBlank();
-    for (int k = 1; k < 16; k += 2)
-      c->ActionDefs[2][std::size_t(k)]->ActionArray = TToolActions::ParseDefinition("Swage@ww-wl", k, c->ToolList_Active);
+    for (auto& row : c->ActionDefs)
+      for (int k = 0; k < 16; ++k)
+        row[std::size_t(k)]->ActionArray = TToolActions::ParseDefinition("Swage@ww-ww", k, c->ToolList_Active);
     return c;
   };
   {
@@ -569,8 +570,11 @@ TEST_F(ProjectTest, AProjectSavedWithADamagedMachineReopens) {
     f.SetConfiguration(Damaged());
     TConfiguration* c = f.GetConfiguration();
     InsertEntity(f.Drawing(), std::make_unique<TPlate>("P", RPoint2D{0, 0}, RPoint2D{3000, 0}, nullptr, c));
-    InsertEntity(f.Drawing(), std::make_unique<TStud>("S", RPoint2D{600, 0}, RPoint2D{600, 2400}, nullptr, c));
+    InsertEntity(f.Drawing(), std::make_unique<TStud>("S", RPoint2D{600, -300}, RPoint2D{600, 2400}, nullptr, c));
     f.SetStatus(TBuildStatus::bsBuilt);
+    // What made such projects fail to open: the joint cannot be tooled.
+    services.Expect("Bad tool action. Check configuration files.");
+    EXPECT_ANY_THROW(f.Drawing().GenerateOperations());
     p->SaveAll((Dir / "shop.mvp").string());
   }
   // The machine file itself is refused by name, before anything is built with it.
@@ -598,11 +602,7 @@ TEST_F(ProjectTest, AProjectSavedWithADamagedMachineReopens) {
     ASSERT_NO_THROW(p = Open(Dir / "shop.mvp", tree));
     TFrame& f = *p->Plans().at(0)->PlanFrames().at(0);
     ASSERT_EQ(f.Drawing().Count(), 2);
-    for (int i = 0; i < f.Drawing().Count(); ++i) {
-      auto* stick = dynamic_cast<TFrameObject*>(f.Drawing().Entity(i));
-      ASSERT_NE(stick, nullptr);
-      EXPECT_NO_THROW(stick->CreateOperations());
-    }
+    EXPECT_NO_THROW(f.Drawing().GenerateOperations());
     EXPECT_TRUE(f.GetConfiguration()->DefaultToolActions()) << "tooled with actions the machine cannot punch";
     EXPECT_NO_THROW(p->SaveAll((Dir / "again.mvp").string()));
   }
