@@ -97,11 +97,17 @@ TStartup::TStartup(TProgramArguments CommandLine) {
   InitialiseSettings();
 }
 
-TStartup::~TStartup() {
+TStartup::~TStartup() { Stop(); }
+
+bool TStartup::Stop() {
+  if (FStopped) return true;
+  FStopped = true;
   if (FIdleHandler) gui::RemoveIdleHandler(FIdleHandler);
+  FIdleHandler = 0;
   FMainWindow.reset();
-  FinaliseSettings();
+  const bool written = FinaliseSettings();
   CurrentCommandLine() = TProgramArguments();
+  return written;
 }
 
 const TProgramArguments& TStartup::CommandLine() const { return CurrentCommandLine(); }
