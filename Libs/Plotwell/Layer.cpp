@@ -1,5 +1,7 @@
 #include "Layer.h"
 
+#include "Object2D.h"
+
 #include "gui/canvas/Canvas.h"
 #include "parser/FlagManager.h"
 #include "parser/MorvantaTypes.h"
@@ -100,25 +102,43 @@ void TLayer::SetLocked(bool Value) {
 void TLayer::SetUserDefined(bool Value) { State = Value ? (State | lsUserDefined) : (State & ~lsUserDefined); }
 
 void TLayer::LoadFromIni(const TUtf8Ini& Ini) {
-  const std::string value = Ini.ReadString(LayersSection, LayerNameToIniKey(FName), "");
+  const std::string key = LayerNameToIniKey(FName);
+  const std::string value = Ini.ReadString(LayersSection, key, "");
   if (value.empty()) return;
   std::vector<std::string> pieces;
   Parse(value, ",", pieces);
   if (pieces.size() <= 3) return;
-  PenColor = ColorFromText(pieces[0]);
-  // A style name that is not known keeps the style the layer had.
-  if (auto ps = gui::StringToPenStyle(pieces[1])) PenStyle = *ps;
-  BrushColor = ColorFromText(pieces[2]);
-  if (auto bs = gui::StringToBrushStyle(pieces[3])) BrushStyle = *bs;
-  if (pieces.size() == 6) {
-    int n = 0;
-    if (!IniTextToInt(pieces[4], n)) ConversionError(pieces[4], "integer");
-    State = (n >= 0 && n <= 254) ? TLayerStateSet(n) : TLayerStateSet(lsVisible);
-    Selectable = BoolFromText(pieces[5]) || FName == "DXFImport";
-  } else {
-    State = lsVisible;
-    Selectable = true;
+  // The whole line is read before the layer takes any of it: a value that does not convert (a
+  // damaged settings file) leaves the layer as it was, with a warning naming file and key.
+  TLayer read(FName, PenColor, PenStyle, BrushColor, BrushStyle, false, Selectable);
+  try {
+    read.PenColor = ColorFromText(pieces[0]);
+    // A style name that is not known keeps the style the layer had.
+    if (auto ps = gui::StringToPenStyle(pieces[1])) read.PenStyle = *ps;
+    read.BrushColor = ColorFromText(pieces[2]);
+    if (auto bs = gui::StringToBrushStyle(pieces[3])) read.BrushStyle = *bs;
+    if (pieces.size() == 6) {
+      int n = 0;
+      if (!IniTextToInt(pieces[4], n)) ConversionError(pieces[4], "integer");
+      read.State = (n >= 0 && n <= 254) ? TLayerStateSet(n) : TLayerStateSet(lsVisible);
+      read.Selectable = BoolFromText(pieces[5]) || FName == "DXFImport";
+    } else {
+      read.State = lsVisible;
+      read.Selectable = true;
+    }
+  } catch (const EMorvantaException& e) {
+    ShowUserMessage(FormatText("%s: the value of [%s] \"%s\" is not valid (%s); the layer keeps its default.",
+                               {Ini.FileName().empty() ? std::string("settings") : Ini.FileName(), LayersSection, key,
+                                e.what()}),
+                    TMessageKind::Warning);
+    return;
   }
+  PenColor = read.PenColor;
+  PenStyle = read.PenStyle;
+  BrushColor = read.BrushColor;
+  BrushStyle = read.BrushStyle;
+  State = read.State;
+  Selectable = read.Selectable;
   IsDefault = true;
 }
 
