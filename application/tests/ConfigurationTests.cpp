@@ -218,6 +218,9 @@ TEST_F(ConfigurationTest, FilesCutShortAreRefused) {
       {tax.substr(0, tax.find("[RowA]")), "The tool action file \"Standard.tax\" lacks the section [RowA]"},
       {tax.substr(0, tax.find("[TOOL_ACTIONS]")),
        "The tool action file \"Standard.tax\" lacks the section [TOOL_ACTIONS]"},
+      // A damaged action: the refusal names the file it is in.
+      {tax + "3=Service\n",
+       "The tool action file \"Standard.tax\" cannot be used: Bad action definition in configuration file\r\n3-Service"},
   };
   ASSERT_FALSE(machine.ActionDefs.empty());
   const auto* before = machine.ActionDefs[0][0].get();
@@ -234,6 +237,18 @@ TEST_F(ConfigurationTest, FilesCutShortAreRefused) {
     ASSERT_FALSE(machine.ActionDefs.empty());
     EXPECT_EQ(machine.ActionDefs[0][0].get(), before);
   }
+  // Tools the machine neither has nor can mark "Bad" (as when its tool list is damaged).
+  machine.ToolList_Active.Remove("Bad");
+  WriteScrambled(ToolActionsDir() + "Standard.tax", tax + "4=Swage@ww-ww,Strap@ww-ww\n");
+  try {
+    machine.BuildActions("Standard");
+    ADD_FAILURE() << "read";
+  } catch (const EMachineLacksTools& e) {
+    EXPECT_STREQ(e.what(),
+                 "The machine \"Machine.mcfgx\" cannot be used: its tool action file \"Standard.tax\" names tools it "
+                 "does not have (\"Chamfer\", \"Swage\", \"Strap\"), and it has no tool \"Bad\" to mark them");
+  }
+  EXPECT_EQ(machine.ActionDefs[0][0].get(), before);
 }
 
 TEST_F(ConfigurationTest, ReadFailures) {
