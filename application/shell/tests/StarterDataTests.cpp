@@ -70,11 +70,8 @@ TEST_F(StarterData, WrittenFilesReadBackThroughTheProgramsReaders) {
   EXPECT_EQ(Listing, "[['Info']] True\n");
 }
 
-// The build's own copy, beside the program: nothing moved aside here, under the same lock.
+// The build's own copy, beside the program (no test moves it).
 TEST(StarterDataBesideTheProgram, BuildWroteEveryFile) {
-  const int Lock = ::open((sys::ProgramDir() + "config-tests.lock").c_str(), O_CREAT | O_RDWR, 0600);
-  ASSERT_GE(Lock, 0);
-  ASSERT_EQ(::flock(Lock, LOCK_EX), 0);
   const std::string Dir = sys::ProgramDir();
   for (const std::string& File : {Dir + "Sections.mvs", Dir + "Configurations/Template Machines/Standard 89.tmcfgx",
                                   Dir + "Configurations/Tool Actions/Standard.tax"})
@@ -83,8 +80,6 @@ TEST(StarterDataBesideTheProgram, BuildWroteEveryFile) {
   ASSERT_TRUE(Text);
   EXPECT_EQ(Text->at(0), "[GENERAL]");
   EXPECT_TRUE(fs::is_regular_file(Dir + "ScriptsX/Wall.vbs"));
-  ::flock(Lock, LOCK_UN);
-  ::close(Lock);
 }
 
 }  // namespace
