@@ -65,6 +65,16 @@ void WriteList(TUtf8Ini& Ini, const std::string& Section, const std::vector<std:
   for (std::size_t I = 0; I < List.size(); ++I) Ini.WriteString(Section, std::to_string(I + 1), List[I]);
 }
 
+// Every frame of a project keeps a copy of its machine: while a project is read, each warning is
+// collected once.
+void WarnOfUnusableMachine(const std::string& Text) {
+  if (std::vector<std::string>* Warnings = OldConfigReading().UnusableMachines) {
+    if (std::find(Warnings->begin(), Warnings->end(), Text) == Warnings->end()) Warnings->push_back(Text);
+  } else {
+    ShowUserMessage(Text, TMessageKind::Warning);
+  }
+}
+
 std::int32_t StoredCount(std::size_t Count) {
   if (Count > 0x7FFFFFFF) throw EGetPutError("A list of the configuration is too large to be stored");
   return std::int32_t(Count);
@@ -563,11 +573,7 @@ void TConfiguration::LoadToolActions() {
     const std::string Text = FormatText(gui::Translate("%s. The project's frames on \"%s\" get no tool actions "
                                                        "until another machine is chosen for them."),
                                         {E.what(), FName});
-    if (std::vector<std::string>* Warnings = OldConfigReading().UnusableMachines) {
-      if (std::find(Warnings->begin(), Warnings->end(), Text) == Warnings->end()) Warnings->push_back(Text);
-    } else {
-      ShowUserMessage(Text, TMessageKind::Warning);
-    }
+    WarnOfUnusableMachine(Text);
     const std::string Name = FCurrentToolActions;
     MakeDefaultToolActions(Name);
   }
@@ -619,10 +625,9 @@ void TConfiguration::LoadTemplate(TDStream& S) {
     Initialise(FName, TConfigType::ctTemplate, PlateSectionID, StudSectionID);
     SetCurrentToolActions(Actions);
   } catch (const std::exception& E) {
-    ShowUserMessage(FormatText(gui::Translate("%s. The project's frames on \"%s\" use the default machine until "
-                                              "another machine is chosen for them."),
-                               {E.what(), FName}),
-                    TMessageKind::Warning);
+    WarnOfUnusableMachine(FormatText(gui::Translate("%s. The project's frames on \"%s\" use the default machine "
+                                                    "until another machine is chosen for them."),
+                                     {E.what(), FName}));
     const std::string Name = FName;
     CreateCollections();
     MakeAsDefault(Name);

@@ -559,6 +559,18 @@ TEST_F(ConfigurationTest, TemplateAndDefaultStreams) {
   EXPECT_EQ(back->Kerf, 2.5);  // read again from the template file
   EXPECT_NE(ProjectConfigs().Find("Tmpl - Template"), nullptr);
 
+  // The template file damaged since (its tools lost): the project's configuration still loads, on
+  // the built-in default, with a warning naming the file.
+  std::string damaged = MachineText;
+  damaged.erase(damaged.find("[TOOLS]"), damaged.find("[TOOL_LENGTHS]") - damaged.find("[TOOLS]"));
+  WriteScrambled(TemplateMachinesDir() + "Tmpl.tmcfgx", damaged);
+  services.Expect("\"Tmpl.tmcfgx\"");
+  std::unique_ptr<TConfiguration> kept;
+  ASSERT_NO_THROW(kept = Loaded(bytes, TVersionEx()));
+  EXPECT_EQ(kept->ConfigType, CT::ctProject);
+  EXPECT_TRUE(kept->DefaultToolActions());
+  EXPECT_EQ(kept->Stud->BaseMetal.FaLabel, "1.15mm");
+
   const TConfiguration d("Gone", CT::ctSaved);
   const auto db = Stored(d);
   EXPECT_EQ(db.size(), 4u + 4u + 2u * 4u + 1u);
