@@ -127,10 +127,10 @@ void TLayer::LoadFromIni(const TUtf8Ini& Ini) {
       read.Selectable = true;
     }
   } catch (const EMorvantaException& e) {
-    ShowUserMessage(FormatText("%s: the value of [%s] \"%s\" is not valid (%s); the layer keeps its default.",
-                               {Ini.FileName().empty() ? std::string("settings") : Ini.FileName(), LayersSection, key,
-                                e.what()}),
-                    TMessageKind::Warning);
+    ShowUserMessage(
+        FormatText("%s: the value of [%s] \"%s\" is not valid (%s); the layer keeps its default.",
+                   {Ini.FileName().empty() ? std::string("settings") : Ini.FileName(), LayersSection, key, e.what()}),
+        TMessageKind::Warning);
     return;
   }
   PenColor = read.PenColor;

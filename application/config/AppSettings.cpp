@@ -91,9 +91,7 @@ void SetProgramConfigRoot(const std::string& Dir) {
   ConfigRoot() = Dir.empty() ? std::string() : sys::IncludeTrailingPathDelimiter(Dir);
   State().Folders.reset();
 }
-const std::string& ProgramConfigRoot() {
-  return ConfigRoot().empty() ? AppDir() : ConfigRoot();
-}
+const std::string& ProgramConfigRoot() { return ConfigRoot().empty() ? AppDir() : ConfigRoot(); }
 const std::string& UserDataDir() { return Folders().UserData; }
 const std::string& TemplateMachinesDir() { return Folders().TemplateMachines; }
 const std::string& ToolActionsDir() { return Folders().ToolActions; }

@@ -373,8 +373,8 @@ void TConfiguration::BuildActions(const std::string& ToolingActions) {
   try {
     Rows = ReadActionRows(Ini, &Missing);
   } catch (const EMorvantaException& E) {
-    throw std::runtime_error(
-        FormatText(gui::Translate("The tool action file \"%s\" cannot be used: %s"), {ExtractFileName(File), E.what()}));
+    throw std::runtime_error(FormatText(gui::Translate("The tool action file \"%s\" cannot be used: %s"),
+                                        {ExtractFileName(File), E.what()}));
   }
   // Every joint those tools punch would fail the tooling of every frame built on the machine.
   if (!Missing.empty()) {

@@ -35,8 +35,8 @@ class ConfigTest : public ::testing::Test {
     // stay as they are for every other program run from the build meanwhile.
     SetProgramConfigRoot((dir / "program").string());
     ResetAppSettings();
-    for (const std::string& d : {TemplateMachinesDir(), ToolActionsDir(), OldConfigDir(), BackedUpOldConfigDir(),
-                                 UserConfigDir()})
+    for (const std::string& d :
+         {TemplateMachinesDir(), ToolActionsDir(), OldConfigDir(), BackedUpOldConfigDir(), UserConfigDir()})
       fs::create_directories(d);
     WriteSections();
     ProjectConfigs().Clear();

@@ -36,8 +36,8 @@ void ExpectUsable(const TConfiguration& c) {
       if (set)
         for (const RActionRecs& r : set->ActionArray)
           for (const RAction& a : r.Actions)
-            EXPECT_NE(c.ToolList_Active.Find(a.Action), nullptr) << "a machine read names the tool " << a.Action
-                                                                  << ", which it lacks";
+            EXPECT_NE(c.ToolList_Active.Find(a.Action), nullptr)
+                << "a machine read names the tool " << a.Action << ", which it lacks";
 }
 
 class ConfigFuzz : public ConfigTest {

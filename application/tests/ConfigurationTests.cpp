@@ -114,8 +114,7 @@ TEST_F(ConfigurationTest, ReadsEveryPartOfTheFile) {
 
   // Tools.
   EXPECT_EQ(c.ToolList_Fixed, (std::vector<std::string>{"Dimple1", "Service", "Bad"}));
-  EXPECT_EQ(c.ToolList_Active.Names(),
-            (std::vector<std::string>{"Dimple1", "Service", "Bad", "WebNotch", "LipNotch"}));
+  EXPECT_EQ(c.ToolList_Active.Names(), (std::vector<std::string>{"Dimple1", "Service", "Bad", "WebNotch", "LipNotch"}));
   EXPECT_EQ(c.ToolList_All.Names(),
             (std::vector<std::string>{"Bolt", "Dimple1", "Service", "Bad", "WebNotch", "LipNotch"}));
   EXPECT_NE(c.ToolList_All.Find("Dimple1"), c.ToolList_Active.Find("Dimple1"));  // separate copies
@@ -220,7 +219,8 @@ TEST_F(ConfigurationTest, FilesCutShortAreRefused) {
        "The tool action file \"Standard.tax\" lacks the section [TOOL_ACTIONS]"},
       // A damaged action: the refusal names the file it is in.
       {tax + "3=Service\n",
-       "The tool action file \"Standard.tax\" cannot be used: Bad action definition in configuration file\r\n3-Service"},
+       "The tool action file \"Standard.tax\" cannot be used: Bad action definition in configuration "
+       "file\r\n3-Service"},
   };
   ASSERT_FALSE(machine.ActionDefs.empty());
   const auto* before = machine.ActionDefs[0][0].get();
@@ -272,7 +272,8 @@ TEST_F(ConfigurationTest, ReadFailures) {
     TConfiguration("BadKind", CT::ctSaved);
     ADD_FAILURE();
   } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "The machine file \"BadKind.mcfgx\" cannot be used: Invalid intersection in fastener actions.");
+    EXPECT_STREQ(e.what(),
+                 "The machine file \"BadKind.mcfgx\" cannot be used: Invalid intersection in fastener actions.");
   }
   // The same key on a tool the machine lacks is skipped without error.
   text = MachineText;

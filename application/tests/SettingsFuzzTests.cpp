@@ -50,8 +50,21 @@ TEST(SettingsFuzz, DamagedSettingsAreReadAndKeptWhenOneIsWritten) {
   plan.Seeds = ts::FuzzFilesOf(fs::path(MV_TEST_DATA_DIR) / "settings");
   plan.Kept = ts::FuzzFilesOf(fs::path(MV_TEST_DATA_DIR) / "fuzz" / "settings");
   plan.Text = true;
-  plan.Words = {"[", "]", "=", "[Units]\r\n", "[Directories]\r\n", "Imperial=", "ConfigurationKey=", ";", "\r\n",
-                "[Layers]\r\n", "ZoomWindow=", ",", "$01", "-", "clRed"};
+  plan.Words = {"[",
+                "]",
+                "=",
+                "[Units]\r\n",
+                "[Directories]\r\n",
+                "Imperial=",
+                "ConfigurationKey=",
+                ";",
+                "\r\n",
+                "[Layers]\r\n",
+                "ZoomWindow=",
+                ",",
+                "$01",
+                "-",
+                "clRed"};
   plan.Cases = 500;
   ts::RunFuzz(plan, [&](const std::string&, const ts::FuzzBytes& bytes, bool) {
     ResetAppSettings();
@@ -68,9 +81,9 @@ TEST(SettingsFuzz, DamagedSettingsAreReadAndKeptWhenOneIsWritten) {
     ModelServices().ShowMessage = nullptr;
     TLayers::ReleaseInstance();
     if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') {
-      EXPECT_TRUE(std::any_of(warned.begin(), warned.end(),
-                              [](const std::string& w) { return w.find("ends inside a line") != std::string::npos; }))
-          << "a settings file cut inside a line was read without a word";
+      EXPECT_TRUE(std::any_of(warned.begin(), warned.end(), [](const std::string& w) {
+        return w.find("ends inside a line") != std::string::npos;
+      })) << "a settings file cut inside a line was read without a word";
     }
     ResetAppSettings();
     std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));

@@ -518,8 +518,10 @@ TEST_F(ServerScriptTest, SettingsThatCannotBeWrittenAtTheEndFailTheRunWithTheRea
   folder.pop_back();
   const auto r = Run(Job + R"(
 Set fso = CreateObject("Scripting.FileSystemObject")
-fso.DeleteFolder ")" + folder + R"(", True
-fso.CreateTextFile(")" + folder + R"(").Close
+fso.DeleteFolder ")" +
+                     folder + R"(", True
+fso.CreateTextFile(")" +
+                     folder + R"(").Close
 WScript.Echo "done"
 )");
   EXPECT_EQ(r.exit_code, 1) << r.output;

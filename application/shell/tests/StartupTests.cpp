@@ -129,11 +129,15 @@ TEST_F(StartupTest, DamagedValuesFallBackToTheirDefaultsWithAWarning) {
     std::string Text;
     std::vector<std::string> Warned;  // the parts of the one warning expected
   } cases[] = {
-      {"a layer's switch", "[Layers]\r\nConstruction=clRed,psSolid,clWhite,bsClear,$01,-\r\n",
+      {"a layer's switch",
+       "[Layers]\r\nConstruction=clRed,psSolid,clWhite,bsClear,$01,-\r\n",
        {"[Layers] \"Construction\"", "'-' is not a valid Boolean value"}},
-      {"a layer's colour", "[Layers]\r\nConstruction=no colour,psSolid,clWhite,bsClear,$01,-1\r\n",
+      {"a layer's colour",
+       "[Layers]\r\nConstruction=no colour,psSolid,clWhite,bsClear,$01,-1\r\n",
        {"[Layers] \"Construction\"", "colour"}},
-      {"cut inside its last line", "[Units]\r\nImperial=0\r\n[Windows]\r\nTreeview=2", {"ends inside a line", "Treeview=2"}},
+      {"cut inside its last line",
+       "[Units]\r\nImperial=0\r\n[Windows]\r\nTreeview=2",
+       {"ends inside a line", "Treeview=2"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -154,8 +158,8 @@ TEST_F(StartupTest, DamagedValuesFallBackToTheirDefaultsWithAWarning) {
     ModelServices().ShowMessage = nullptr;
     TLayers::ReleaseInstance();
     Layers().OnLoadingDefaults = [](TLayers& L) {
-      L.AddStandardLayer("Construction", gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite,
-                         gui::TBrushStyle::bsClear, true);
+      L.AddStandardLayer("Construction", gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear,
+                         true);
     };
   }
 }
