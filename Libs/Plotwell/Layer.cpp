@@ -1,7 +1,5 @@
 #include "Layer.h"
 
-#include "Object2D.h"
-
 #include "gui/canvas/Canvas.h"
 #include "parser/FlagManager.h"
 #include "parser/MorvantaTypes.h"
@@ -101,7 +99,7 @@ void TLayer::SetLocked(bool Value) {
 
 void TLayer::SetUserDefined(bool Value) { State = Value ? (State | lsUserDefined) : (State & ~lsUserDefined); }
 
-void TLayer::LoadFromIni(const TUtf8Ini& Ini) {
+void TLayer::LoadFromIni(const TUtf8Ini& Ini, std::vector<std::string>* Warnings) {
   const std::string key = LayerNameToIniKey(FName);
   const std::string value = Ini.ReadString(LayersSection, key, "");
   if (value.empty()) return;
@@ -127,10 +125,11 @@ void TLayer::LoadFromIni(const TUtf8Ini& Ini) {
       read.Selectable = true;
     }
   } catch (const EMorvantaException& e) {
-    ShowUserMessage(
-        FormatText("%s: the value of [%s] \"%s\" is not valid (%s); the layer keeps its default.",
-                   {Ini.FileName().empty() ? std::string("settings") : Ini.FileName(), LayersSection, key, e.what()}),
-        TMessageKind::Warning);
+    // Collected, not shown here: a message box would let the program paint layers half loaded.
+    if (Warnings)
+      Warnings->push_back(
+          FormatText("%s: the value of [%s] \"%s\" is not valid (%s); the layer keeps its default.",
+                     {Ini.FileName().empty() ? std::string("settings") : Ini.FileName(), LayersSection, key, e.what()}));
     return;
   }
   PenColor = read.PenColor;
@@ -410,7 +409,7 @@ void TLayers::Store(TDStream& S) const {
   }
 }
 
-void TLayers::LoadDefaults(const TUtf8Ini& Ini, bool OverwriteAll) {
+void TLayers::LoadDefaults(const TUtf8Ini& Ini, bool OverwriteAll, std::vector<std::string>* Warnings) {
   std::vector<std::string> keys;
   Ini.ReadSection(LayersSection, keys);
   for (const std::string& key : keys) {
@@ -419,13 +418,13 @@ void TLayers::LoadDefaults(const TUtf8Ini& Ini, bool OverwriteAll) {
     if (i < 0) {
       auto layer = std::make_unique<TLayer>(name, gui::clBlack, gui::TPenStyle::psSolid, gui::clBlack,
                                             gui::TBrushStyle::bsClear, false, true);
-      layer->LoadFromIni(Ini);
+      layer->LoadFromIni(Ini, Warnings);
       AddLayer(std::move(layer));
     } else if (OverwriteAll) {
       auto& e = FItems[size_t(i)];
       e.first = name;
       e.second->FName = name;
-      e.second->LoadFromIni(Ini);
+      e.second->LoadFromIni(Ini, Warnings);
       e.second->IsDefault = true;
     }
   }

@@ -102,7 +102,9 @@ void InitialiseSettings() {
   SetApplicationFontName(ProgramSettings().ApplicationFont);
   TLayers& layers = Layers();
   layers.Init([]() -> TUtf8Ini& { return SystemIni(); });
-  layers.LoadDefaults(ini, true);
+  std::vector<std::string> layerWarnings;
+  layers.LoadDefaults(ini, true, &layerWarnings);
+  for (const std::string& warning : layerWarnings) ShowUserMessage(warning, TMessageKind::Warning);
   layers.UseCurrentLayer = ini.ReadBool("LayerManagement", "UseCurrent", false);
   layers.SaveDefaults(ini);
   try {
@@ -166,7 +168,9 @@ gui::TForm& TStartup::Start(const TMainWindowFactory& CreateMainWindow) {
   // The model and its commands ask their questions through these; without them every question
   // would silently take its default answer.
   InstallGuiModelServices();
-  for (const std::string& warning : StartupWarnings()) ShowUserMessage(warning, TMessageKind::Warning);
+  // Told on standard error already; a start that asks no questions shows no boxes either.
+  if (!CommandLine().CloseWhenIdle)
+    for (const std::string& warning : StartupWarnings()) ShowUserMessage(warning, TMessageKind::Warning);
   StartupWarnings().clear();
   FMainWindow = CreateMainWindow();
   SetNoLabels(CommandLine().NoLabels);

@@ -1,7 +1,5 @@
 #include "Plotwell/Layer.h"
 
-#include "Plotwell/Object2D.h"
-
 #include "StreamFixture.h"
 #include "gui/canvas/RecordingCanvas.h"
 #include "parser/FlagManager.h"
@@ -98,10 +96,8 @@ TEST_F(Layers_, SettingsLineIsRead) {
   EXPECT_EQ(f.BrushStyle, TBrushStyle::bsCross);
   // A value that does not convert leaves the layer as it was, with a warning naming file and key.
   std::vector<std::string> shown;
-  ModelServices().ShowMessage = [&](std::string_view Text, TMessageKind) { shown.emplace_back(Text); };
   TLayer g = Fresh("G");
-  EXPECT_NO_THROW(g.LoadFromIni(ini));
-  ModelServices().ShowMessage = nullptr;
+  EXPECT_NO_THROW(g.LoadFromIni(ini, &shown));
   EXPECT_EQ(g.PenColor, gui::clBlack);
   EXPECT_FALSE(g.IsDefault);
   ASSERT_EQ(shown.size(), 1u);
