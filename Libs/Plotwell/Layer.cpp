@@ -127,9 +127,9 @@ void TLayer::LoadFromIni(const TUtf8Ini& Ini, std::vector<std::string>* Warnings
   } catch (const EMorvantaException& e) {
     // Collected, not shown here: a message box would let the program paint layers half loaded.
     if (Warnings)
-      Warnings->push_back(
-          FormatText("%s: the value of [%s] \"%s\" is not valid (%s); the layer keeps its default.",
-                     {Ini.FileName().empty() ? std::string("settings") : Ini.FileName(), LayersSection, key, e.what()}));
+      Warnings->push_back(FormatText(
+          "%s: the value of [%s] \"%s\" is not valid (%s); the layer keeps its default.",
+          {Ini.FileName().empty() ? std::string("settings") : Ini.FileName(), LayersSection, key, e.what()}));
     return;
   }
   PenColor = read.PenColor;
