@@ -12,6 +12,7 @@
 #include "ScratchSettings.h"
 #include "compound/CompDoc.h"
 #include "config/AppSettings.h"
+#include "config/ConfigFiles.h"
 #include "dialogs/ProjectProperties.h"
 #include "dialogs/ProjectTreeView.h"
 #include "framing/Frame.h"
@@ -26,8 +27,11 @@
 #include "testing/RunCommand.h"
 #include "version/Version.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -620,6 +624,118 @@ TEST_F(ProjectTest, RefusedAndDamagedFilesLeaveNothingBehind) {
 
 // Random damage anywhere in the streams of a saved project is either read or refused with an
 // exception: never a crash, a hang or memory trouble (the sanitizers watch).
+// A machine whose tool list lost the tools its tool action file names (and "Bad", which would
+// mark them): projects that an older program saved with it open, whether the machine file is
+// still damaged or mended meanwhile, and their sticks are tooled without failing.
+TEST_F(ProjectTest, AProjectSavedWithADamagedMachineReopens) {
+  SetProgramConfigRoot((Dir / "program").string());
+  fs::create_directories(ToolActionsDir());
+  fs::create_directories(UserConfigDir());
+  std::string actions = "[GENERAL]\nOrientation=0\n[TOOL_ACTIONS]\nPP=A\nPS=A\nSP=A\nSS=A\n[A]\n";
+  for (int c = 0; c < 16; ++c) actions += std::to_string(c) + "=Swage@ww-ww\n";
+  WriteEncipheredText(ToolActionsDir() + "Standard.tax", actions);
+  // The machine as an older reader kept it: its actions already point at "Bad", which it lacks.
+  const auto Damaged = [&] {
+    auto c = TConfiguration::Clone(*Config);
+    c->FName = "Shop";
+    c->ConfigType = TConfigType::ctSaved;
+    c->ToolActionFiles = {"Standard"};
+    c->FCurrentToolActions = "Standard";
+    c->FDefaultToolActions = false;
+    for (TToolList* list : {&c->ToolList_Active, &c->ToolList_All})
+      list->Add("Dimple1", std::make_unique<TToolData>("Dimple1", 1, 0, TToolDrawStyle::dsDimpleHole));
+    c->ActionDefs.resize(4);
+    for (auto& row : c->ActionDefs)
+      for (auto& set : row) set = TToolActions::CreateBlank();
+    for (auto& row : c->ActionDefs)
+      for (int k = 0; k < 16; ++k)
+        row[std::size_t(k)]->ActionArray = TToolActions::ParseDefinition("Swage@ww-ww", k, c->ToolList_Active);
+    return c;
+  };
+  {
+    gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+    auto p = NewProject(tree);
+    TPlan* plan = p->AddPlan(pkWallExt);
+    TFrame& f = *Wall(*plan, {0, 0}, {3000, 0}, "EW")->GetFrame();
+    f.SetConfiguration(Damaged());
+    TConfiguration* c = f.GetConfiguration();
+    InsertEntity(f.Drawing(), std::make_unique<TPlate>("P", RPoint2D{0, 0}, RPoint2D{3000, 0}, nullptr, c));
+    InsertEntity(f.Drawing(), std::make_unique<TStud>("S", RPoint2D{600, -300}, RPoint2D{600, 2400}, nullptr, c));
+    f.SetStatus(TBuildStatus::bsBuilt);
+    // What made such projects fail to open: the joint cannot be tooled.
+    services.Expect("Bad tool action. Check configuration files.");
+    EXPECT_ANY_THROW(f.Drawing().GenerateOperations());
+    p->SaveAll((Dir / "shop.mvp").string());
+  }
+  // The machine file itself is refused by name, before anything is built with it.
+  WriteEncipheredText(UserConfigDir() + "Shop.mcfgx", Damaged()->FileText());
+  try {
+    TConfiguration("Shop", TConfigType::ctSaved);
+    ADD_FAILURE() << "the damaged machine was read";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("\"Shop.mcfgx\""), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("\"Swage\""), std::string::npos) << e.what();
+  }
+  for (const bool mended : {false, true}) {
+    SCOPED_TRACE(mended ? "machine mended" : "machine still damaged");
+    if (mended) {
+      auto intact = Damaged();
+      for (const char* tool : {"Swage", "Bad"})
+        for (TToolList* list : {&intact->ToolList_Active, &intact->ToolList_All})
+          list->Add(tool, std::make_unique<TToolData>(tool, 255, 0, TToolDrawStyle::dsUnknown));
+      WriteEncipheredText(UserConfigDir() + "Shop.mcfgx", intact->FileText());
+      EXPECT_NO_THROW(TConfiguration("Shop", TConfigType::ctSaved));
+    }
+    services.Expect("names tools it does not have (\"Swage\")");
+    gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+    std::unique_ptr<TProject> p;
+    ASSERT_NO_THROW(p = Open(Dir / "shop.mvp", tree));
+    TFrame& f = *p->Plans().at(0)->PlanFrames().at(0);
+    ASSERT_EQ(f.Drawing().Count(), 2);
+    EXPECT_NO_THROW(f.Drawing().GenerateOperations());
+    EXPECT_TRUE(f.GetConfiguration()->DefaultToolActions()) << "tooled with actions the machine cannot punch";
+    EXPECT_NO_THROW(p->SaveAll((Dir / "again.mvp").string()));
+  }
+  SetProgramConfigRoot("");
+}
+
+// Saving to a new name on a full disk fails and leaves no file under that name; a file saved
+// over stays whole.
+TEST_F(ProjectTest, ASaveThatCannotBeWrittenLeavesNoNewFile) {
+  gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+  auto p = NewProject(tree);
+  for (auto& c : p->Configurations) c = TConfiguration::Clone(*Config);
+  Populate(*p);
+  AddRoofPlan(*p);
+  p->SaveAll((Dir / "old.mvp").string());
+  const auto before = FileBytes(Dir / "old.mvp");
+  ASSERT_GT(before.size(), 8192u);
+  // Files of this process may not grow beyond 4 KB: as a disk that fills up after the header.
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool newFailed = false, overFailed = false;
+  try {
+    p->SaveAll((Dir / "new.mvp").string());
+  } catch (const std::exception&) {
+    newFailed = true;
+  }
+  try {
+    p->SaveAll((Dir / "old.mvp").string());
+  } catch (const std::exception&) {
+    overFailed = true;
+  }
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_TRUE(newFailed);
+  EXPECT_TRUE(overFailed);
+  EXPECT_FALSE(fs::exists(Dir / "new.mvp"));
+  EXPECT_EQ(FileBytes(Dir / "old.mvp"), before);
+}
+
 TEST_F(ProjectTest, DamagedStreamsAreReadOrRefused) {
   {
     gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
