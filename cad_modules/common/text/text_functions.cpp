@@ -42,6 +42,22 @@ std::string format_real(double value, int mode, int decimals) {
   return text;
 }
 
+std::string format_real_fixed(double value, int decimals) {
+  std::string text = format_real(value, 2, decimals);
+  if (decimals <= 0 || text.empty()) return text;
+  const bool negative = text[0] == '-';
+  std::string body = negative ? text.substr(1) : text;
+  if (body.empty() || body[0] == '.') body.insert(0, "0");
+  std::size_t point = body.find('.');
+  if (point == std::string::npos) {
+    point = body.size();
+    body += '.';
+  }
+  const std::size_t written = body.size() - point - 1;
+  if (written < static_cast<std::size_t>(decimals)) body.append(static_cast<std::size_t>(decimals) - written, '0');
+  return (negative ? "-" : "") + body;
+}
+
 std::string format_integer(int value, int mode, int decimals) { return format_real(value, mode, decimals); }
 
 std::string reformat_number(const std::string& number, int mode, int decimals) {

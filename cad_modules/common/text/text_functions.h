@@ -18,6 +18,10 @@ std::string pad_with_zeros(const std::string& text, int width);  // "7", 3 -> "0
 // keep only its last characters ("12345", 4 -> "2345") and the machine would cut a wrong length.
 bool pad_with_zeros_checked(const std::string& text, int width, std::string& out);
 std::string format_real_zero_padded(double value, int width, int decimals);
+// As format_real in decimal mode, with every decimal written and the zero before the point kept,
+// whatever zeros the drawing's DIMZIN suppresses: a machine file reads the same from every drawing
+// (1.9 with 2 decimals is "1.90", 0.5 with 1 is "0.5").
+std::string format_real_fixed(double value, int decimals);
 std::string flag_to_text(int flag);  // "1" for 1, else "0"
 
 // Report columns. The pad sources are fixed runs of blanks, so a text is padded by at most

@@ -55,7 +55,7 @@ std::string cnc_dolv::member_line(const sds_name member, const std::string& reco
   if (type == "Open Cee") kind = "OPEN";
   const std::string word = field(section, 0);
   const std::string thickness =
-      format_real(text_to_real(word.size() >= 2 ? word.substr(word.size() - 2) : word) / 10, 2, 2);
+      format_real_fixed(text_to_real(word.size() >= 2 ? word.substr(word.size() - 2) : word) / 10, 2);
   const std::string frame = std::string(bearer ? "BR" : "JT") + xdata(member, "zf_label");
   std::string line = "+++" + frame + "$" + kind + "_" + section + "_" + thickness + "_01,";
   collect_positions(member, false, line);

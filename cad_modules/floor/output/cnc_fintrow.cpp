@@ -84,7 +84,8 @@ void cnc_fintrow::write_chords(const char* app, const char* label, const char* b
     const std::vector<std::string> notches = notch_positions(chord);
     std::string line = component_line(chord, label, code);
     for (const auto& [positions, tool] : {std::pair{&d1, "DIMPLE"}, {&d2, "DDIMPLE"}, {&notches, "NOTCH"}})
-      for (const std::string& p : *positions) line += std::string(tool) + "," + reformat_number(p, 2, 1) + ",";
+      for (const std::string& p : *positions)
+        line += std::string(tool) + "," + format_real_fixed(text_to_real(p), 1) + ",";
     collect_block(chord, machine_block(chord, code, {{}, d1, d2, notches}, block_type));
     details_.push_back(line);
   }
@@ -99,7 +100,7 @@ void cnc_fintrow::write_webs() {
     member_name = xdata(web, "zj_cnc_marker");
     const std::vector<std::string> dimples = texts_of(web_dimple_positions(web));
     std::string line = component_line(web, "Web", code);
-    for (const std::string& p : dimples) line += "DIMPLE," + reformat_number(p, 2, 1) + ",";
+    for (const std::string& p : dimples) line += "DIMPLE," + format_real_fixed(text_to_real(p), 1) + ",";
     collect_block(web, machine_block(web, code, {dimples, {}, {}, {}}, "WEB   "));
     details_.push_back(line);
   }
@@ -166,7 +167,7 @@ std::vector<std::string> cnc_fintrow::machine_block(const sds_name member, const
   std::vector<std::string> block = {""};
   for (std::size_t k = 0; k < positions.size(); ++k)
     for (const std::string& p : positions[k])
-      block.push_back(pad_field(kCodes[k], 4) + " " + pad_field(reformat_number(p, 2, 1), 7));
+      block.push_back(pad_field(kCodes[k], 4) + " " + pad_field(format_real_fixed(text_to_real(p), 1), 7));
   std::string header = pad_field(one_decimal(get_member_length(member)), 7) + " " +
                        pad_field(std::to_string(block.size() - 1), 5) + " " + code + " ";
   append_right_aligned(header, stem, 24);

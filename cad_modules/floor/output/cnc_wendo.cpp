@@ -50,7 +50,7 @@ void wendo_frame::open_output_file() {
 std::string wendo_frame::read_layout_factor(const std::string& system) {
   for (const std::string& line : read_system_file(system).lines)
     if (starts_with(line, "FLOOR_LAYOUT"))
-      return format_real(text_to_real(get_record_field(line, 3)) * text_to_real(get_record_field(line, 4)), 2, 3);
+      return format_real_fixed(text_to_real(get_record_field(line, 3)) * text_to_real(get_record_field(line, 4)), 3);
   return "0";
 }
 
@@ -126,7 +126,7 @@ void cnc_wendo::write_members(const char* app, const char* tag, bool chord, bool
       if (code == "CNCW") add_end_notch_tokens(member, "CX-");
     }
     const std::string head = std::string(!chord && c3_[0] == c1_[0] ? "$VWEB_" : tag) + field(record, 1) + "_" +
-                             format_real(text_to_real(field(record, 6)), 2, 2) + "_" +
+                             format_real_fixed(text_to_real(field(record, 6)), 2) + "_" +
                              pad_field(marker.substr(1), 2) + ",";
     for (const auto& [mark_app, prefix] : kDetailMarks) add_detail_mark_tokens(mark_app, prefix);
     block_lines_.push_back(head + finish_member_tokens());
@@ -142,7 +142,7 @@ void cnc_wendo::measure_member(const sds_name member) {
 
 std::string cnc_wendo::width(double value) { return pad_field(format_real(value, 2, 0), 3); }
 
-std::string cnc_wendo::position(double value) { return format_real(value, 2, 1); }
+std::string cnc_wendo::position(double value) { return format_real_fixed(value, 1); }
 
 void cnc_wendo::add_web_crossing_tokens(const sds_name chord, const sds_point p, const sds_point q, const char* prefix,
                                         const char* web_code, double pull_in) {

@@ -130,7 +130,7 @@ void summed_blocks::add(const std::vector<std::string>& block, double quantity) 
 
 int whole_number(const std::string& text) { return static_cast<int>(text_to_real(text)); }
 
-std::string one_decimal(double value) { return format_real(value, 2, 1); }
+std::string one_decimal(double value) { return format_real_fixed(value, 1); }
 
 std::string no_decimals(double value) { return format_real(value, 2, 0); }
 

@@ -36,7 +36,7 @@ int inset_member_ends(double d, sds_point a, sds_point b, sds_point c, sds_point
 }
 
 void append_tool_positions(const std::vector<double>& positions, const std::string& tool, std::string& line) {
-  for (double p : positions) line += "," + tool + "," + format_real(p, 2, 1);
+  for (double p : positions) line += "," + tool + "," + format_real_fixed(p, 1);
 }
 
 }  // namespace floor_output

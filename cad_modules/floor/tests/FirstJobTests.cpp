@@ -142,12 +142,14 @@ TEST_F(FirstFloorJob, FromTheShippedFloorSystemToTheReports) {
                work_ + "/c/zeltwall/cnc/plan-J.out' | sort | uniq -c"),
       // Each line less its crossings, and their count: the end bearers are crossed by the 19
       // joists and both side bearers, the doubled internal bearers too; a joist or side
-      // bearer, which stops at the end bearers, by the two internal bearers.
-      "      2 +++BRE1$BEAR_C20019_1.9_01,L-9000---BRE1 21\n"
-      "      2 +++BRI4$BEAR_C20015_1.5_01,L-9000---BRI4 21\n"
-      "      2 +++BRS2$BEAR_C20019_1.9_01,L-5850---BRS2 2\n"
-      "     19 +++JTJ3$JOST_C20015_1.5_01,L-5850---JTJ3 2\n"
-      "      1 [START] [END] 0\n");
+      // bearer, which stops at the end bearers, by the two internal bearers. The drawing drops
+      // trailing zeros from its numbers (ezdxf's DIMZIN 8), the file keeps them: thicknesses of
+      // two decimals, the layout factor of three.
+      "      2 +++BRE1$BEAR_C20019_1.90_01,L-9000---BRE1 21\n"
+      "      2 +++BRI4$BEAR_C20015_1.50_01,L-9000---BRI4 21\n"
+      "      2 +++BRS2$BEAR_C20019_1.90_01,L-5850---BRS2 2\n"
+      "     19 +++JTJ3$JOST_C20015_1.50_01,L-5850---JTJ3 2\n"
+      "      1 [START] [END] 0.000\n");
 
   // The webbed beam form's defaults name the shipped RA2515 type: its sheet is built on a new
   // drawing once the form takes the floor system of the settings.
@@ -174,16 +176,16 @@ TEST_F(FirstFloorJob, WebbedJoistsToTheMachineFile) {
                                 "jcnc\n",
                                 plan_);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
-  EXPECT_EQ(
-      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_webbed_machine_file.py '" + r.saved + "' '" + work_ +
-               "/c/zeltwall/cnc/plan.csv'"),
-      // The 19 joists of 5850 between the end bearers, each a copy of its chords of 5850, end
-      // webs upright at both ends and over the internal bearer 250 deep less the set-out of 20
-      // top and bottom (210), and the inclined webs between them, five a side.
-      "layout J3 x19 5850\n"
-      "copies J3 19 of 19\n"
-      "J3: B1 C7540 Bottom Chord 5850 x1 | T1 C7540 Top Chord 5850 x1 | W1 E50 Web 210 x3 | W2 W40 Web 575.8 x5 | "
-      "W2 W40 Web 576 x5\n");
+  EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_webbed_machine_file.py '" + r.saved + "' '" + work_ +
+                     "/c/zeltwall/cnc/plan.csv'"),
+            // The 19 joists of 5850 between the end bearers, each a copy of its chords of 5850, end
+            // webs upright at both ends and over the internal bearer 250 deep less the set-out of 20
+            // top and bottom (210), and the inclined webs between them, five a side; lengths with one
+            // decimal, as the file writes them in every drawing.
+            "layout J3 x19 5850\n"
+            "copies J3 19 of 19\n"
+            "J3: B1 C7540 Bottom Chord 5850.0 x1 | T1 C7540 Top Chord 5850.0 x1 | W1 E50 Web 210.0 x3 | "
+            "W2 W40 Web 575.8 x5 | W2 W40 Web 576.0 x5\n");
 }
 
 // The sheet patterns go into the first "icad.pat" the module finds, and the host's hatch reads the

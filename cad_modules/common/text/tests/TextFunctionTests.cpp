@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "common/host_sysvars.h"
 #include "common/tests/CommonTestSupport.h"
 #include "common/text/text_functions.h"
 #include "common/text/vd_crypt.h"
@@ -19,6 +20,26 @@ TEST_F(TextFunctions, NumbersGoThroughTheHostFormatting) {
   EXPECT_EQ(flag_to_text(1), "1");
   EXPECT_EQ(flag_to_text(2), "0");
   EXPECT_EQ(flag_to_text(-1), "0");
+}
+
+// A machine file's number keeps every decimal whatever the drawing suppresses: DIMZIN 8 drops the
+// trailing zeros of the host's conversion, 4 the zero before the point, 12 both.
+TEST_F(TextFunctions, FixedNumbersKeepTheirZerosInEveryDrawing) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {{1.9, 2, "1.90"},   {1.5, 2, "1.50"},    {0.5, 1, "0.5"},     {-0.25, 1, "-0.3"},
+                        {0.0, 2, "0.00"},   {-0.001, 2, "0.00"}, {4800, 1, "4800.0"}, {123.45, 1, "123.5"},
+                        {2.675, 2, "2.68"}, {12.5, 0, "13"},     {0.0, 0, "0"}};
+  for (int dimzin : {0, 4, 8, 12}) {
+    ASSERT_EQ(set_sysvar_integer("dimzin", dimzin), RTNORM);
+    for (const Case& c : cases)
+      EXPECT_EQ(format_real_fixed(c.value, c.decimals), c.text) << c.value << " dimzin " << dimzin;
+  }
+  EXPECT_EQ(format_real(1.9, 2, 2), "1.9");  // the host's own conversion follows the drawing
+  set_sysvar_integer("dimzin", 0);
 }
 
 TEST_F(TextFunctions, PaddingAndColumns) {
