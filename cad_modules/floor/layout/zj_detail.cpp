@@ -616,9 +616,8 @@ void zj_detail::place_joists() {
   }
 }
 
-bool zj_detail::lies_on_end_line(const sds_name l) const {
-  sds_point s, e, middle, a, b, x;
-  if (!line_ends(l, s, e)) return false;
+bool zj_detail::lies_on_end_line(const sds_point s, const sds_point e) const {
+  sds_point middle, a, b, x;
   mid_point(s, e, middle);
   probe_across(s, e, middle, 50 * unit_, 50 * unit_, a, b);
   for (const line& end : ends_) {
@@ -626,6 +625,42 @@ bool zj_detail::lies_on_end_line(const sds_name l) const {
     if (line_ends(end.name, es, ee) && crosses(a, b, es, ee, x)) return true;
   }
   return false;
+}
+
+// The bearer line, normalised, less what of it runs along an end line (within a unit of it): at an
+// L's inside corner the end line of one wing can lie on the bearer line of the other for part of
+// its length (the hatch may leave the line a hair inside the outline, so that it runs on past the
+// corner), and the rest of the line still carries that wing's joists. A piece that an end line
+// passes at its middle is left out, so is a line that lies on an end line all its length.
+std::vector<zj_detail::piece> zj_detail::bearer_pieces(const sds_name l) const {
+  std::vector<piece> pieces;
+  sds_point s, e;
+  if (!line_ends(l, s, e)) return pieces;
+  normalise_line(l, s, e);
+  const double length = distance(s, e);
+  if (!(length > 0)) return pieces;
+  const double ux = (e[0] - s[0]) / length, uy = (e[1] - s[1]) / length;
+  const auto along = [&](const sds_point p) { return (p[0] - s[0]) * ux + (p[1] - s[1]) * uy; };
+  const auto off = [&](const sds_point p) { return std::abs((p[1] - s[1]) * ux - (p[0] - s[0]) * uy); };
+  std::vector<std::pair<double, double>> covered;
+  for (const line& end : ends_) {
+    sds_point es, ee;
+    if (line_ends(end.name, es, ee) && off(es) < unit_ && off(ee) < unit_)
+      covered.push_back({std::min(along(es), along(ee)), std::max(along(es), along(ee))});
+  }
+  std::sort(covered.begin(), covered.end());
+  covered.push_back({length, length});
+  double from = 0;
+  for (const auto& [first, last] : covered) {
+    if (std::min(first, length) - from > unit_) {
+      piece p;
+      polar(s, angle_of(s, e), from, p.s);
+      polar(s, angle_of(s, e), std::min(first, length), p.e);
+      if (!lies_on_end_line(p.s, p.e)) pieces.push_back(p);
+    }
+    from = std::max(from, last);
+  }
+  return pieces;
 }
 
 // An internal bearer's end on the first of `lines` that a probe 350 units either way along it
@@ -664,24 +699,24 @@ void zj_detail::place_internal_bearers() {
   const int colour = member_colour(internal_record_, member_usage::internal_bearer);
   const double ibw = width_of(internal_record_);
   const std::string webbed = find_webbed_data(webbed_lines_, internal_record_);
-  for (const line& b : bearers_) {
-    if (lies_on_end_line(b.name)) continue;
-    double level = number(field(floor_field::datum));
-    if (field(floor_field::inline_internal_bearers) == "0")
-      level -= number(get_record_field(internal_record_, member_field::height));
-    sds_point s, e;
-    normalise_line(b.name, s, e);
-    fit_bearer_ends(s, e);
-    const double a = angle_of(s, e);
-    sds_point s1, e1, s2, e2;
-    polar(s, a - kQuarter, ibw / 2, s1);
-    polar(e, a - kQuarter, ibw / 2, e1);
-    polar(s1, a + kQuarter, ibw, s2);
-    polar(e1, a + kQuarter, ibw, e2);
-    if (!make_trace("zf_ibearer", colour, s1, e1, s2, e2)) continue;
-    write_member_data("zf_ibearer", internal_record_, level);
-    set_xdata_on_last_entity("zj_wdata", webbed);
-  }
+  for (const line& b : bearers_)
+    for (piece& p : bearer_pieces(b.name)) {
+      double level = number(field(floor_field::datum));
+      if (field(floor_field::inline_internal_bearers) == "0")
+        level -= number(get_record_field(internal_record_, member_field::height));
+      double* s = p.s;
+      double* e = p.e;
+      fit_bearer_ends(s, e);
+      const double a = angle_of(s, e);
+      sds_point s1, e1, s2, e2;
+      polar(s, a - kQuarter, ibw / 2, s1);
+      polar(e, a - kQuarter, ibw / 2, e1);
+      polar(s1, a + kQuarter, ibw, s2);
+      polar(e1, a + kQuarter, ibw, e2);
+      if (!make_trace("zf_ibearer", colour, s1, e1, s2, e2)) continue;
+      write_member_data("zf_ibearer", internal_record_, level);
+      set_xdata_on_last_entity("zj_wdata", webbed);
+    }
 }
 
 void zj_detail::place_double_internal_bearers() {
@@ -689,31 +724,31 @@ void zj_detail::place_double_internal_bearers() {
   const int colour = member_colour(internal_record_, member_usage::internal_bearer);
   const double ibw = width_of(internal_record_);
   const std::string webbed = find_webbed_data(webbed_lines_, internal_record_);
-  for (const line& b : bearers_) {
-    if (lies_on_end_line(b.name)) continue;
-    double level = number(field(floor_field::datum));
-    if (field(floor_field::inline_internal_bearers) == "0")
-      level -= number(get_record_field(internal_record_, member_field::height));
-    sds_point s0, e0;
-    normalise_line(b.name, s0, e0);
-    // One bearer on each side of the line: +90 degrees first, then -90.
-    for (double side : {kQuarter, -kQuarter}) {
-      sds_point s, e;
-      const double a = angle_of(s0, e0);
-      polar(s0, a + side, ibw / 2, s);
-      polar(e0, a + side, ibw / 2, e);
-      fit_bearer_ends(s, e);
-      const double a2 = angle_of(s, e);
-      polar(s, a2 - side, ibw / 2, s);
-      polar(e, a2 - side, ibw / 2, e);
-      sds_point s2, e2;
-      polar(s, a2 + side, ibw, s2);
-      polar(e, a2 + side, ibw, e2);
-      if (!make_trace("zf_ibearer", colour, s, e, s2, e2)) continue;
-      write_member_data("zf_ibearer", internal_record_, level);
-      set_xdata_on_last_entity("zj_wdata", webbed);
+  for (const line& b : bearers_)
+    for (const piece& p : bearer_pieces(b.name)) {
+      double level = number(field(floor_field::datum));
+      if (field(floor_field::inline_internal_bearers) == "0")
+        level -= number(get_record_field(internal_record_, member_field::height));
+      const double* s0 = p.s;
+      const double* e0 = p.e;
+      // One bearer on each side of the line: +90 degrees first, then -90.
+      for (double side : {kQuarter, -kQuarter}) {
+        sds_point s, e;
+        const double a = angle_of(s0, e0);
+        polar(s0, a + side, ibw / 2, s);
+        polar(e0, a + side, ibw / 2, e);
+        fit_bearer_ends(s, e);
+        const double a2 = angle_of(s, e);
+        polar(s, a2 - side, ibw / 2, s);
+        polar(e, a2 - side, ibw / 2, e);
+        sds_point s2, e2;
+        polar(s, a2 + side, ibw, s2);
+        polar(e, a2 + side, ibw, e2);
+        if (!make_trace("zf_ibearer", colour, s, e, s2, e2)) continue;
+        write_member_data("zf_ibearer", internal_record_, level);
+        set_xdata_on_last_entity("zj_wdata", webbed);
+      }
     }
-  }
 }
 
 namespace {
@@ -789,12 +824,29 @@ void zj_detail::place_side_bearers() {
   }
 }
 
+// True when an internal bearer carries the line on from p: it lies within a unit of p.
+bool zj_detail::bearer_continues_at(const sds_point p) const {
+  if (none(floor_field::internal_bearer)) return false;
+  for (const line& b : bearers_)
+    for (const piece& k : bearer_pieces(b.name)) {
+      const double dx = k.e[0] - k.s[0], dy = k.e[1] - k.s[1], length2 = dx * dx + dy * dy;
+      if (!(length2 > 0)) continue;
+      const double t = std::clamp(((p[0] - k.s[0]) * dx + (p[1] - k.s[1]) * dy) / length2, 0.0, 1.0);
+      const sds_point foot = {k.s[0] + t * dx, k.s[1] + t * dy, 0};
+      if (distance(p, foot) < unit_) return true;
+    }
+  return false;
+}
+
 void zj_detail::extend_end_bearer_to_joist(const sds_name l, sds_point a, const sds_point b) const {
   const double jw = width_of(joist_record_);
   const double dir = angle_of(b, a), theta = interior_of(l);
   sds_point from, to;
   polar(a, dir, jw / 2, from);
   polar(a, dir, 1.2 * joist_spacing_, to);
+  // Past an inside corner where an internal bearer carries the line on, the end bearer stops at
+  // the corner: run on to the joist beyond, it would lie along that bearer.
+  if (bearer_continues_at(from)) return;
   for (const line& j : joists_) {
     sds_point h, g, x;
     if (!line_ends(j.name, h, g) || !crosses(from, to, h, g, x)) continue;

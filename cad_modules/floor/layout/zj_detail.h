@@ -63,7 +63,12 @@ class zj_detail {
   void finish();
 
   void trim_joist_end(sds_point p, const sds_point q) const;
-  bool lies_on_end_line(const sds_name l) const;
+  bool lies_on_end_line(const sds_point s, const sds_point e) const;
+  struct piece {
+    sds_point s, e;
+  };
+  std::vector<piece> bearer_pieces(const sds_name l) const;
+  bool bearer_continues_at(const sds_point p) const;
   void fit_bearer_end(const line_set& lines, double extra_width, sds_point p, const sds_point q) const;
   void fit_bearer_ends(sds_point s, sds_point e) const;
   void fit_side_bearer_end(const sds_name l, sds_point p, const sds_point q) const;

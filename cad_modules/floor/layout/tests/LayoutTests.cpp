@@ -221,6 +221,31 @@ TEST_F(FloorLayout, AnLShapeRunsItsInnerEndBearerOnToTheFirstJoist) {
   EXPECT_EQ(count("LINE"), 0u);
 }
 
+// An L whose inside corner lies on a bearer line, the joists at 90 degrees: 6000 along them in
+// two bays of 3000 puts the line on the inner end line for half its length. The other half
+// carries the wide wing's joists (the host's hatch at 180 degrees left the line a hair inside the
+// outline, running on past the corner, and it was lost whole: 5850 long joists on nothing between
+// the end bearers), and the inner end bearer stops at the corner, where that bearer carries its
+// line on, instead of running on above it to the joist at 4050.
+TEST_F(FloorLayout, AnLWhoseInsideCornerIsOnABearerLineKeepsTheBearerPastIt) {
+  values_.inline_internal_bearers = 0;
+  outline({{0, 0}, {9000, 0}, {9000, 3000}, {4500, 3000}, {4500, 6000}, {0, 6000}});
+  lay_out("all\n\n0,0\n90\n");
+  const std::vector<Member> bearers = members("zf_ibearer");
+  ASSERT_EQ(bearers.size(), 1u) << transcript();
+  EXPECT_NEAR(bearers[0].xmin(), 0, kTol);
+  EXPECT_NEAR(bearers[0].xmax(), 4500, kTol);
+  EXPECT_NEAR(bearers[0].ymin(), 2962.5, kTol);
+  EXPECT_NEAR(bearers[0].ymax(), 3037.5, kTol);
+  std::vector<Member> inner;
+  for (const Member& e : members("zf_ebearer"))
+    if (e.ymin() > 2900 && e.ymax() < 3100) inner.push_back(e);
+  ASSERT_EQ(inner.size(), 1u);
+  EXPECT_NEAR(inner[0].xmin(), 4500, kTol);
+  EXPECT_NEAR(inner[0].xmax(), 9000, kTol);
+  EXPECT_NEAR(inner[0].ymin(), 2925, kTol);
+}
+
 // A section the floor system does not hold, or an outline that is not closed: the command says
 // which, fails and draws nothing.
 TEST_F(FloorLayout, AMissingSectionOrAnOpenOutlineStopsBeforeDrawing) {
