@@ -558,8 +558,9 @@ void truss_props2::load_shape_from_system(const truss_globals& t) {
     sds_printf("\n%s...\n", error.c_str());
     return;
   }
-  // A file cut short or damaged, or a shape short of its fields, loads nothing: its fields would
-  // land on the page shifted. The user is told the file, the line and the record.
+  // A file cut short or damaged, or a shape short of its fields (its fields would land on the page
+  // shifted) or with a spacing or length the builder cannot use, loads nothing. The user is told
+  // the file, the line and the record.
   const record_file_text file = read_library_file(path);
   if (!file.opened) return;
   if (!file.sound()) {
@@ -567,8 +568,9 @@ void truss_props2::load_shape_from_system(const truss_globals& t) {
     return;
   }
   for (const library_record& shape : library_records(file, {"SHAPE_" + type_code, true})) {
-    if (!has_fields(shape, 25, error)) {
-      sds_printf("\n%s...\n", error.c_str());
+    truss_file checked;
+    if (!checked.check_shape(shape)) {
+      sds_printf("\n%s...\n", checked.refusal.c_str());
       return;
     }
     record = shape.text;
