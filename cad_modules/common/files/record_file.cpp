@@ -148,6 +148,7 @@ record_file_text read_library_file(const std::string& path) {
     const std::string at = "line " + std::to_string(i + 1);
     if (line.size() > kModuleLineLength) {
       line.resize(kModuleLineLength);
+      text.over_long = true;
       text.reason = at + " is longer than " + std::to_string(kModuleLineLength) + " characters";
     } else if (auto bad = std::find_if(line.begin(), line.end(), is_control_byte); bad != line.end()) {
       char code[8];

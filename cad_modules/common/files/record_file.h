@@ -54,6 +54,9 @@ struct record_file_text {
   bool opened = false;  // the file exists and could be read
   bool whole = true;    // false when the reading stopped at damage
   std::string reason;   // what is wrong with the file ("line 7 is cut short..."); empty when nothing is
+  // The reading stopped at a line longer than a record may be (the last line held, cut to that
+  // length): for the readers whose files end there, the lines before it are the file.
+  bool over_long = false;
   // The file can be read as it stands: opened, and no reason to refuse it.
   bool sound() const { return opened && reason.empty(); }
   // "<path>: <reason>", "<path> cannot be read", or empty for a sound file: a reader's refusal.

@@ -28,8 +28,11 @@ cadhost_run run_cadhost(const cadhost_request& r) {
   }
   args.insert(args.end(), r.options.begin(), r.options.end());
   if (!r.drawing.empty()) args.push_back(r.drawing);
-  sys::ProcessResult p = sys::StartProcess({CADHOST_PATH, args, "", true});
+  const sys::ProcessRequest request{CADHOST_PATH, args, "", true};
+  sys::ProcessResult p =
+      r.time_limit_ms > 0 ? sys::RunProcess(request, {"", "", r.time_limit_ms, {}}) : sys::StartProcess(request);
   run.exit_code = p.Error ? -1 : p.ExitCode;
+  run.timed_out = p.TimedOut;
   run.log = read_file_text(log);
   run.transcript = read_file_text(transcript);
   return run;

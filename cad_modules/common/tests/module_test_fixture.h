@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "system/Registry.h"
+#include "testing/ScopedEnvironment.h"
 
 // A folder of this test process's own (<temp>/<prefix>-<pid>): ctest runs the tests side by side,
 // and a drawing, script or registry file of one must never be read by another.
@@ -32,13 +33,10 @@ class private_registry_test : public ::testing::Test {
     config_ = folder_ + "/" + prefix_ + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(config_);
     std::filesystem::create_directories(config_ + "/Morvanta");
-    setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+    config_home_.Set(config_);
     sys::Registry::Instance().SetFile(config_ + "/Morvanta/Registry.txt");
   }
-  void TearDown() override {
-    sys::Registry::Instance().SetFile("");
-    unsetenv("XDG_CONFIG_HOME");
-  }
+  void TearDown() override { sys::Registry::Instance().SetFile(""); }
   // A text value under the modules' registry key "Software\Pellion\<section>".
   void set_registry(const std::string& section, const std::string& name, const std::string& value) {
     const std::string key = "Software\\Pellion\\" + section;
@@ -47,11 +45,12 @@ class private_registry_test : public ::testing::Test {
                 r.SetValue(sys::RegRoot::CurrentUser, key, name, sys::RegValue::Text(value)));
   }
   std::string folder_, prefix_, config_;
+  testing_support::ScopedEnvironmentVariable config_home_{"XDG_CONFIG_HOME"};
 };
 
 // A new user's session for the first-job tests: <temp>/<name> emptied, holding config/ (the
 // user's settings, XDG_CONFIG_HOME), tmp/ (TMPDIR) and the further folders given, which cadhost
-// then finds under --root <work_>. The two variables are cleared after the test.
+// then finds under --root <work_>. The two variables are given back after the test.
 class new_user_test : public ::testing::Test {
  protected:
   explicit new_user_test(std::string name, std::vector<std::string> folders = {})
@@ -61,14 +60,11 @@ class new_user_test : public ::testing::Test {
     std::filesystem::remove_all(work_);
     folders_.insert(folders_.end(), {"/config", "/tmp"});
     for (const std::string& d : folders_) std::filesystem::create_directories(work_ + d);
-    setenv("XDG_CONFIG_HOME", (work_ + "/config").c_str(), 1);
-    setenv("TMPDIR", (work_ + "/tmp").c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("XDG_CONFIG_HOME");
-    unsetenv("TMPDIR");
+    config_home_.Set(work_ + "/config");
+    tmpdir_.Set(work_ + "/tmp");
   }
   std::string name_;
   std::vector<std::string> folders_;
   std::string work_;
+  testing_support::ScopedEnvironmentVariable config_home_{"XDG_CONFIG_HOME"}, tmpdir_{"TMPDIR"};
 };

@@ -19,6 +19,7 @@
 #include "common/tests/module_test_fixture.h"
 #include "system/Registry.h"
 #include "testing/RunCommand.h"
+#include "testing/ScopedEnvironment.h"
 
 inline std::string floor_python(const std::string& script, const std::string& args) {
   return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + script + " " + args + " 2>&1");
@@ -42,13 +43,9 @@ class floor_host_test : public private_registry_test {
     root_ = folder_ + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(library_folder());
-    setenv("TMPDIR", root_.c_str(), 1);
+    tmpdir_.Set(root_);
     temp_ = root_ + "/cadhost-" + std::to_string(::getuid()) + "/";
     ::mkdir(temp_.c_str(), 0700);
-  }
-  void TearDown() override {
-    unsetenv("TMPDIR");
-    private_registry_test::TearDown();
   }
   std::string library_folder() const { return root_ + "/c/zeltwall/library/"; }
   std::string block_folder() const { return root_ + "/c/zeltwall/blocks/"; }
@@ -72,4 +69,5 @@ class floor_host_test : public private_registry_test {
     return v ? v->AsText() : std::string();
   }
   std::string root_, temp_;
+  testing_support::ScopedEnvironmentVariable tmpdir_{"TMPDIR"};
 };

@@ -1,6 +1,7 @@
 #include "zf_integrity.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "command_helpers.h"
@@ -13,6 +14,7 @@
 #include "common/text/unit_texts.h"
 #include "common/views/reference_views.h"
 #include "common/views/view_helpers.h"
+#include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset.h"
 #include "gui/Dialogs.h"
 
@@ -102,13 +104,22 @@ void zf_integrity::read_system_name() {
 }
 
 // Without the wall system file or its build settings line the limit stays unknown: the
-// transport test is then skipped rather than run against nothing.
+// transport test is then skipped rather than run against nothing. A file cut short or damaged,
+// or a limit that is missing or no length, gives no limit either, and the report says why,
+// naming the file and the line: a cut line would have been read as a limit of 0, over which
+// every panel is.
 void zf_integrity::read_transport_limit() {
-  std::vector<std::string> lines;
-  if (system_name_.empty() || !read_module_lines(get_library_path() + system_name_ + ".wal", lines)) return;
-  for (const std::string& line : lines) {
-    if (line.compare(0, 13, "BUILD_SETTING") != 0) continue;
-    transport_limit_ = text_to_real(get_record_field(line, 14));
+  if (system_name_.empty()) return;
+  const wall_system_text file = read_lines(system_name_);
+  if (!file.opened) return;
+  if (!file.sound()) {
+    transport_refusal_ = file.refusal();
+    return;
+  }
+  for (const library_record& record : library_records(file, {"BUILD_SETTING"})) {
+    double limit = 0;
+    if (record_number(record, 14, limit, transport_refusal_, {0, std::numeric_limits<double>::max()}))
+      transport_limit_ = limit;
     return;
   }
 }
@@ -226,7 +237,9 @@ void zf_integrity::check_transport(const sds_name panel) {
 void zf_integrity::report_panel_counts() {
   const char* warning = "Warning Only...";
   add_count(warning, over_length_, " walls found over maximum length...\n");
-  if (flag(6) && !transport_limit_ && !system_name_.empty())
+  if (flag(6) && !transport_limit_ && !transport_refusal_.empty())
+    report_ += "Warning Only...Transport limit unknown..." + transport_refusal_ + "...\n";
+  else if (flag(6) && !transport_limit_ && !system_name_.empty())
     report_ += "Warning Only...Transport limit unknown...no build settings in the wall system file of " + system_name_ +
                "...\n";
   add_count(warning, over_transport_, " walls found over trucking limits...\n");

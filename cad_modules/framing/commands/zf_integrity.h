@@ -53,6 +53,7 @@ class zf_integrity {
 
   double unit_factor_ = 1.0;
   std::optional<double> transport_limit_;
+  std::string transport_refusal_;  // why the wall system file gave no limit, naming it
   int truss_status_ = RTCAN, joist_status_ = RTCAN;
   std::string flags_ = kAllOn, report_, system_name_;
   owned_selection panels_, marks_;

@@ -257,12 +257,10 @@ void zf_list_beam::flag_differing_beams() {
 
 void zf_list_beam::load_system_file() {
   beam_names.clear();
-  std::vector<std::string> lines;
-  if (file_name_refusal(system).empty() && read_module_lines(get_library_path() + system + ".wal", lines))
-    for (const std::string& line : lines) {
-      if (line.compare(0, 5, "BEAM ") == 0) beam_names.push_back(line.substr(5));
-      if (line.compare(0, 3, "MAT") == 0) material_lines.push_back(line);
-    }
+  for (const std::string& line : wall_system_lines(system)) {
+    if (line.compare(0, 5, "BEAM ") == 0) beam_names.push_back(line.substr(5));
+    if (line.compare(0, 3, "MAT") == 0) material_lines.push_back(line);
+  }
   std::vector<std::string> names;
   for (const std::string& entry : beam_names) names.push_back(get_record_field(entry, 0));
   control(kName).SetItems(names);

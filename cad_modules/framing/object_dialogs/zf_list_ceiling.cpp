@@ -192,9 +192,7 @@ bool zf_list_ceiling::OnInitDialog() {
 
 void zf_list_ceiling::load_system_file() {
   lines_.clear();
-  std::ifstream in(get_library_path() + system + ".wal", std::ios::binary);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (const std::string& line : wall_system_lines(system)) {
     if (starts(line, "BUILD_SETTINGS")) build_settings_ = line;
     if (starts(line, "NOGGIN_SETTING")) noggin_settings_ = line;
     lines_.push_back(line);

@@ -475,9 +475,7 @@ std::string zf_list_frame::spacing_kind_code(const std::string& name) {
 
 std::vector<std::string> zf_list_frame::read_available(const std::string& system, const std::string& keyword) {
   std::vector<std::string> entries;
-  std::ifstream in(get_library_path() + system + ".wal", std::ios::binary);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (const std::string& line : wall_system_lines(system)) {
     if (get_record_field(line, 0) != keyword) continue;
     for (int field = 1;; ++field) {
       const std::string entry = get_record_field(line, field);

@@ -273,9 +273,7 @@ bool zf_list_frame1::option_changed(int item) const {
 
 void zf_list_frame1::load_system_lines() {
   lines_.clear();
-  std::ifstream in(get_library_path() + system + ".wal", std::ios::binary);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (const std::string& line : wall_system_lines(system)) {
     if (line.rfind("MAT", 0) == 0 || line.rfind("HEAD_SETTINGS", 0) == 0) lines_.push_back(line);
   }
 }

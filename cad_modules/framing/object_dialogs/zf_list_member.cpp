@@ -257,9 +257,8 @@ void zf_list_member::fill_member_list() {
   const std::string library = get_record_field(tdata, 0);
   std::string word = get_record_field(material, 0);
   if (word.find("STUD") != std::string::npos) word = without_first(word);
-  if (!word.empty() && file_name_refusal(library).empty() &&
-      read_module_lines(get_library_path() + library + ".wal", lines))
-    for (const std::string& line : lines) {
+  if (!word.empty())
+    for (const std::string& line : wall_system_lines(library)) {
       if (line.compare(0, 8, "MATERIAL") != 0 && line.compare(0, 6, "LINTEL") != 0) continue;
       const std::size_t at = line.find(word);
       if (at == std::string::npos) continue;

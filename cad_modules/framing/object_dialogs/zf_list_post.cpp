@@ -134,10 +134,8 @@ void zf_list_post::fill_controls() {
 
 void zf_list_post::load_post_types() {
   post_types.clear();
-  std::vector<std::string> lines;
-  if (file_name_refusal(system).empty() && read_module_lines(get_library_path() + system + ".wal", lines))
-    for (const std::string& line : lines)
-      if (line.compare(0, 5, "POST ") == 0) post_types.push_back(line.substr(5));
+  for (const std::string& line : wall_system_lines(system))
+    if (line.compare(0, 5, "POST ") == 0) post_types.push_back(line.substr(5));
   std::vector<std::string> names;
   for (const std::string& t : post_types) names.push_back(get_record_field(t, 4));
   control(kType).SetItems(names);

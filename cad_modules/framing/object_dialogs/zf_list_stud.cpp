@@ -166,10 +166,8 @@ void zf_list_stud::read_library() {
 }
 
 std::vector<std::string> zf_list_stud::stud_lines() const {
-  std::vector<std::string> lines, out;
-  if (!file_name_refusal(library).empty() || !read_module_lines(get_library_path() + library + ".wal", lines))
-    return out;
-  for (const std::string& line : lines)
+  std::vector<std::string> out;
+  for (const std::string& line : wall_system_lines(library))
     if (line.compare(0, 8, "MATERIAL") == 0 && get_record_field(line, 2) == "STUD") out.push_back(line);
   return out;
 }

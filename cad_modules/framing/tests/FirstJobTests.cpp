@@ -48,9 +48,10 @@ class FirstJob : public ::testing::Test {
     for (const auto& [name, value] : kept_) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
   }
   std::pair<const char*, std::optional<std::string>> kept_[2] = {{"XDG_CONFIG_HOME", {}}, {"TMPDIR", {}}};
-  cadhost_run cadhost(const std::string& script, const std::string& drawing, const std::string& saved) {
+  cadhost_run cadhost(const std::string& script, const std::string& drawing, const std::string& saved,
+                      int time_limit_ms = 0) {
     cadhost_request r{work_, "run", script, {MODULE_PATH}, drawing, false,
-                      {"--save", saved, "--dialog-images", work_ + "/images"}};
+                      {"--save", saved, "--dialog-images", work_ + "/images"}, time_limit_ms};
     return run_cadhost(r);
   }
   std::string reader(const std::string& mode, const std::string& dxf) {
@@ -242,7 +243,9 @@ TEST_F(FirstJob, ADamagedWallSystemIsRefusedNamingFileAndLineAndNothingIsMade) {
     const std::string sheet = work_ + "/damaged.dxf";
     std::filesystem::remove_all(work_ + "/c/zeltwall/cnc");
     std::filesystem::remove(sheet);
-    cadhost_run r = cadhost(kJob, plan_, sheet);
+    // A spacing let through would set out rows and bolts for minutes: the job is given a minute.
+    cadhost_run r = cadhost(kJob, plan_, sheet, 60000);
+    EXPECT_FALSE(r.timed_out) << c.said;
     EXPECT_EQ(r.exit_code, 1) << c.said << "\n" << r.transcript;
     EXPECT_NE(r.transcript.find(std::string("c:\\zeltwall\\library\\Generic.wal") + c.said), std::string::npos)
         << c.said << "\n"

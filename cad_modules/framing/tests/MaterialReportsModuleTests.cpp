@@ -10,6 +10,7 @@
 #include "common/tests/cadhost_runner.h"
 #include "system/Registry.h"
 #include "testing/RunCommand.h"
+#include "testing/ScopedEnvironment.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ class MaterialReportsModule : public ::testing::Test {
     std::filesystem::create_directories(dir_ + "/config/Morvanta");
     std::filesystem::create_directories(dir_ + "/tmp");
     std::filesystem::create_directories(dir_ + "/cnc");
-    setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
-    setenv("TMPDIR", (dir_ + "/tmp").c_str(), 1);
+    config_home_.Set(dir_ + "/config");
+    tmpdir_.Set(dir_ + "/tmp");
     sys::Registry::Instance().SetFile(dir_ + "/config/Morvanta/Registry.txt");
     set_registry("Zeltseries", "cnc path", dir_ + "/cnc/");
     drawing_ = dir_ + "/layout.dxf";
@@ -43,8 +44,6 @@ class MaterialReportsModule : public ::testing::Test {
   }
   void TearDown() override {
     sys::Registry::Instance().SetFile("");
-    unsetenv("XDG_CONFIG_HOME");
-    unsetenv("TMPDIR");
     std::filesystem::remove_all(dir_);
   }
   void set_registry(const std::string& section, const std::string& name, const std::string& value) {
@@ -69,6 +68,7 @@ class MaterialReportsModule : public ::testing::Test {
   }
   std::string saved() const { return dir_ + "/run.dxf"; }
   std::string dir_, drawing_;
+  testing_support::ScopedEnvironmentVariable config_home_{"XDG_CONFIG_HOME"}, tmpdir_{"TMPDIR"};
 };
 
 TEST_F(MaterialReportsModule, BomWritesTheLayoutFileInThePerUserTemporaryFolder) {

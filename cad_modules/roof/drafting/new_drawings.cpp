@@ -3,6 +3,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
+#include "common/files/record_file.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/registry_key.h"
@@ -48,13 +49,27 @@ std::string read_roof_system() {
 }
 
 void load_detail_list(const std::string& system, std::vector<std::string>& names, std::vector<std::string>& files) {
-  std::vector<std::string> lines;
-  if (!read_module_lines(get_library_path() + system + ".da10", lines)) return;
-  for (std::string line : lines) {
-    if (line.size() > 509) line.resize(509);
-    if (line.compare(0, 2, "DD") != 0) continue;
-    names.push_back(get_record_field(line, 1));
-    files.push_back(get_record_field(line, 2));
+  // A file cut short or damaged lists no details, and a detail record short of its name or drawing
+  // lists none after it: the user is told the file, the line and the record.
+  std::string path, error;
+  if (!library_file_path(system, "da10", path, error)) {
+    sds_prompt(("\n" + error + "...\n").c_str());
+    return;
+  }
+  const record_file_text file = read_library_file(path);
+  if (!file.opened) return;
+  if (!file.sound()) {
+    sds_prompt(("\n" + file.refusal() + "...\n").c_str());
+    return;
+  }
+  for (library_record record : library_records(file, {"DD"})) {
+    if (record.text.size() > 509) record.text.resize(509);
+    if (!has_fields(record, 3, error)) {
+      sds_prompt(("\n" + error + "...\n").c_str());
+      return;
+    }
+    names.push_back(get_record_field(record.text, 1));
+    files.push_back(get_record_field(record.text, 2));
   }
 }
 

@@ -120,3 +120,24 @@ TEST_F(SheetCommands, NewDrawingsRestoreTheirViewAndDetailsFollowTheUnits) {
       "print(i.dxf.name, round(i.dxf.xscale * 25.4, 9), round(i.dxf.yscale * 25.4, 9))\"");
   EXPECT_EQ(out, "1\neaves 1.0 1.0\n");  // the template's line; the detail at 1/25.4
 }
+
+// A roof system file cut inside a line, or a detail record short of its drawing, lists no details:
+// the file, the line and the record are named and nothing is inserted.
+TEST_F(SheetCommands, ADamagedSystemFileListsNoDetails) {
+  const struct {
+    const char* bytes;
+    const char* said;
+  } cases[] = {
+      {"DD \"Eaves Detail\" eav", "Generic.da10: the last line (line 1) has no line end: the file was cut short"},
+      {"DD \"Eaves Detail\"\r\n", "Generic.da10, line 1: the DD record has 2 fields; it needs 3"},
+  };
+  for (const auto& c : cases) {
+    write("library/Generic.da10", c.bytes);
+    cadhost_run r = run("details", "rid\n<dialog zr_insert 1>\n500,500\n", root_ + "/plan.dxf");
+    EXPECT_NE(r.transcript.find(c.said), std::string::npos) << r.transcript;
+    const std::string inserts =
+        testing_support::CommandOutput("/usr/bin/python3 -c \"import ezdxf; d = ezdxf.readfile('" + r.saved +
+                                       "'); print(len(d.modelspace().query('INSERT[name==\\\"eaves\\\"]')))\"");
+    EXPECT_EQ(inserts, "0\n") << c.said;
+  }
+}

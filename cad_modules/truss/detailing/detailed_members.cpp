@@ -15,12 +15,12 @@ std::vector<std::string> system_lines(const std::string& system, std::size_t lon
   std::vector<std::string> lines;
   std::string path, error;
   if (!truss_system_path(system, path, error)) return lines;
-  std::ifstream in(module_file_path(path), std::ios::binary);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > longest) break;
-    lines.push_back(line);
-  }
+  const record_file_text file = read_library_file(path);
+  if (!file.opened) return lines;
+  // An over-long line ends the file as it always has; any other damage stops the command.
+  if (!file.over_long) require_sound(file);
+  const std::size_t held = file.over_long ? file.lines.size() - 1 : file.lines.size();
+  for (std::size_t i = 0; i < held && file.lines[i].size() <= longest; ++i) lines.push_back(file.lines[i]);
   return lines;
 }
 

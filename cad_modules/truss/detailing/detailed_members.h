@@ -17,8 +17,11 @@
 namespace detailing {
 
 // The lines of "<library folder><system>.da6", each at most `longest` characters: a line longer
-// than that, like a file that cannot be read, ends the reading. A system name that cannot name a
-// file of the library folder (it comes from drawing data) reads no lines.
+// than that (or than a record may be) ends the reading, and a file that is not there reads no
+// lines. A file cut short or
+// damaged throws record_error naming the file and the line (the module frame tells the user and
+// fails the command): a record cut short would be detailed as whole. A system name that cannot
+// name a file of the library folder (it comes from drawing data) reads no lines.
 std::vector<std::string> system_lines(const std::string& system, std::size_t longest = 1510);
 bool begins(const std::string& line, const std::string& key);
 

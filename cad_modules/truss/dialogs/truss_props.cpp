@@ -558,14 +558,25 @@ void truss_props2::load_shape_from_system(const truss_globals& t) {
     sds_printf("\n%s...\n", error.c_str());
     return;
   }
-  std::vector<std::string> lines;
-  if (!read_module_lines(path, lines)) return;
-  for (const std::string& line : lines)
-    if (field(line, 0) == "SHAPE_" + type_code) {
-      record = line;
-      load_page(t);
+  // A file cut short or damaged, or a shape short of its fields (its fields would land on the page
+  // shifted) or with a spacing or length the builder cannot use, loads nothing. The user is told
+  // the file, the line and the record.
+  const record_file_text file = read_library_file(path);
+  if (!file.opened) return;
+  if (!file.sound()) {
+    sds_printf("\n%s...\n", file.refusal().c_str());
+    return;
+  }
+  for (const library_record& shape : library_records(file, {"SHAPE_" + type_code, true})) {
+    truss_file checked;
+    if (!checked.check_shape(shape)) {
+      sds_printf("\n%s...\n", checked.refusal.c_str());
       return;
     }
+    record = shape.text;
+    load_page(t);
+    return;
+  }
 }
 
 // ---- Loadings

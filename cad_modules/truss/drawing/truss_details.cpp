@@ -77,12 +77,13 @@ void truss_details::read_fixing_definitions() {
     sds_prompt(("\n" + error + "...\n").c_str());
     return;
   }
-  std::vector<std::string> lines;
-  if (!read_module_lines(path, lines)) {
-    sds_prompt(("\nThe system data file " + path + " cannot be read...\n").c_str());
+  // A file cut short or damaged gives no fixings (a cut fixing line would be drawn as whole).
+  const record_file_text file = read_library_file(path);
+  if (!file.sound()) {
+    sds_prompt(("\nThe system data file " + file.refusal() + "...\n").c_str());
     return;
   }
-  for (const std::string& line : lines)
+  for (const std::string& line : file.lines)
     if (line.rfind("FIXING_", 0) == 0) fixing_definitions.push_back(line);
 }
 

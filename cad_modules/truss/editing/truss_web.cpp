@@ -65,15 +65,25 @@ int truss_web::select_chords() {
 int truss_web::read_web_material() {
   const std::string key = "MATERIAL_" + get_record_field(details.shape, 6);
   std::string path, error;
-  std::vector<std::string> lines;
-  if (!truss_system_path(get_record_field(details.takeoff, 1), path, error) || !read_module_lines(path, lines))
+  if (!truss_system_path(get_record_field(details.takeoff, 1), path, error)) return RTCAN;
+  // A file cut short or damaged, or a width that is missing or no length, draws no web of it: the
+  // user is told the file, the line and the record.
+  const record_file_text file = read_library_file(path);
+  if (!file.opened) return RTCAN;
+  if (!file.sound()) {
+    sds_prompt(("\n" + file.refusal() + "...\n").c_str());
     return RTCAN;
-  for (const std::string& line : lines)
-    if (line.rfind(key, 0) == 0) {
-      member_text = line + " S 0";
-      web_width = text_to_real(get_record_field(line, 1)) * drawing_factor;
-      return RTNORM;
+  }
+  for (const library_record& record : library_records(file, {key})) {
+    double width = 0;
+    if (!record_number(record, 1, width, error, {1e-6, 1e5})) {
+      sds_prompt(("\n" + error + "...\n").c_str());
+      return RTCAN;
     }
+    member_text = record.text + " S 0";
+    web_width = width * drawing_factor;
+    return RTNORM;
+  }
   return RTCAN;
 }
 

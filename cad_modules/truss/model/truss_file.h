@@ -35,9 +35,11 @@ class truss_file {
   // or a shape's spacing or length that is no number or lies outside its sane range. Empty when
   // every file read so far is sound; load_truss_data then answers 0.
   std::string refusal;
+  // Whether a SHAPE_ record has its fields and its spacings and lengths in their sane range;
+  // false with the refusal set when not (a shape loaded by the property window is checked too).
+  bool check_shape(const library_record& record);
 
  private:
   bool check_material(const library_record& record);
-  bool check_shape(const library_record& record);
   record_file_text file_;  // the last system file read
 };

@@ -100,15 +100,19 @@ std::string cnc_wendo::profile_prefix(member_kind k, const std::string& type, co
   return prefix;
 }
 
+// A system file cut short or damaged, or a wind speed line whose two numbers are missing or no
+// numbers, stops the output before the machine file is written (the module frame names the file,
+// the line and the record): its last line would otherwise carry a wind value of 0.
 std::string cnc_wendo::wind_value(const std::string& system, bool last) {
   std::string path, error, value = "0";
-  std::vector<std::string> file;
-  if (system.empty() || !truss_system_path(system, path, error) || !read_module_lines(path, file)) return value;
-  for (const std::string& line : file)
-    if (line.compare(0, 13, "[WIND SPEEDS]") == 0) {
-      value = format_real(text_to_real(get_record_field(line, 2)) * text_to_real(get_record_field(line, 3)), 2, 3);
-      if (!last) break;
-    }
+  if (system.empty() || !truss_system_path(system, path, error)) return value;
+  const record_file_text file = read_library_file(path);
+  if (!file.opened) return value;
+  require_sound(file);
+  for (const library_record& record : library_records(file, {"[WIND SPEEDS]"})) {
+    value = format_real(require_number(record, 2) * require_number(record, 3), 2, 3);
+    if (!last) break;
+  }
   return value;
 }
 

@@ -69,14 +69,20 @@ void zt_zeltseries_cnc::read_cnc_options(const std::string& system_name) {
   s_gauge = 57.5;
   std::string path, error;
   if (!truss_system_path(system_name, path, error)) return;  // a name that cannot name a library file
-  std::ifstream in(module_file_path(path), std::ios::binary);
-  for (std::string line; std::getline(in, line);) {
-    if (line.size() > 1510) break;
-    if (line.compare(0, 11, "CNC_OPTIONS") != 0) continue;
-    option1 = std::atoi(get_record_field(line, 1).c_str());
-    option2 = std::atoi(get_record_field(line, 2).c_str());
-    option3 = std::atoi(get_record_field(line, 3).c_str());
-    option5 = std::atoi(get_record_field(line, 5).c_str());
+  // A file cut short or damaged, or options short of their fields or holding a text for a number,
+  // stop the output before anything is written (the module frame names the file, the line and
+  // the record): a cut option would be read as 0 and change every member's tooling. An over-long
+  // line ends the file, as it always has.
+  const record_file_text file = read_library_file(path);
+  if (!file.opened) return;
+  if (!file.over_long) require_sound(file);
+  for (const library_record& record : library_records(file, {"CNC_OPTIONS"})) {
+    if (file.over_long && record.line == file.lines.size()) break;
+    const auto option = [&](int n) { return static_cast<int>(require_number(record, n, {-1e6, 1e6})); };
+    option1 = option(1);
+    option2 = option(2);
+    option3 = option(3);
+    option5 = option(5);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "host/sds.h"
 #include "system/Registry.h"
 #include "testing/RunCommand.h"
+#include "testing/ScopedEnvironment.h"
 
 namespace {
 
@@ -165,9 +166,10 @@ class Zelttruss : public private_registry_test {
     r.drawing = drawing;
     // cadhost's temporary folder (its TEMP) inside the test's own: the result diagrams of c:tal
     // read no analysis files another run left in the user's folder.
-    ::setenv("TMPDIR", r.folder.c_str(), 1);
+    tmpdir_.Set(r.folder);
     return run_cadhost(r);
   }
+  testing_support::ScopedEnvironmentVariable tmpdir_{"TMPDIR"};
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "host/DrawingIo.h"
 #include "host/Host.h"
 #include "testing/RunCommand.h"
+#include "testing/ScopedEnvironment.h"
 
 namespace {
 
@@ -42,12 +43,9 @@ class Dwg : public ::testing::Test {
     Folder = fs::temp_directory_path() / ("mv-dwg-test-" + std::to_string(::getpid()));
     fs::remove_all(Folder);
     fs::create_directories(Folder / "tmp");
-    ::setenv("TMPDIR", (Folder / "tmp").c_str(), 1);
+    tmpdir_.Set((Folder / "tmp").string());
   }
-  void TearDown() override {
-    ::unsetenv("TMPDIR");
-    fs::remove_all(Folder);
-  }
+  void TearDown() override { fs::remove_all(Folder); }
   std::string Path(const std::string& name) const { return (Folder / name).string(); }
   // No converter folder is left behind, whatever the read came to.
   void ExpectNoTemporaryFolders() const {
@@ -56,6 +54,7 @@ class Dwg : public ::testing::Test {
   }
 
   fs::path Folder;
+  testing_support::ScopedEnvironmentVariable tmpdir_{"TMPDIR"};
 };
 
 // "<key> <rest>" lines: key -> rest; "count TYPE N" -> counts; "layer", "block", "unplotted" -> sets.

@@ -81,6 +81,7 @@ TEST_F(RecordFileFuzz, DamagedFilesReadAsTheyStandAndAreWrittenBackOnlyWhole) {
     EXPECT_EQ(text.whole, first_damage == lines.end() && !cut);
     EXPECT_EQ(text.sound(), text.whole && !body.empty());
     EXPECT_EQ(text.reason.empty(), text.sound());
+    EXPECT_EQ(text.over_long, first_damage != lines.end() && first_damage->size() > kModuleLineLength);
     if (text.whole) {
       EXPECT_EQ(text.lines, lines) << "the file was not read as it stands";
     } else {

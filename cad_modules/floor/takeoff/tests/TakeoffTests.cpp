@@ -17,6 +17,7 @@
 #include "common/tests/CommonTestSupport.h"
 #include "common/text/text_functions.h"
 #include "floor/takeoff/zj_takeoff.h"
+#include "testing/ScopedEnvironment.h"
 
 namespace {
 
@@ -28,11 +29,10 @@ class Takeoff : public HostSession {
     temp_ = ::testing::TempDir() + "/floor-takeoff-" + test->name() + "-" + std::to_string(::getpid());
     std::filesystem::remove_all(temp_);
     std::filesystem::create_directories(temp_ + "/library");
-    setenv("TEMP", temp_.c_str(), 1);
+    temp_env_.Set(temp_);
     write_setting("Zeltseries", "library path", temp_ + "/library/");
   }
   void TearDown() override {
-    unsetenv("TEMP");
     std::filesystem::remove_all(temp_);
     HostSession::TearDown();
   }
@@ -87,6 +87,7 @@ class Takeoff : public HostSession {
         << "[MEMBER]\r\nFLOOR_LAYOUT 200 " << mode << " 0 0\r\n";
   }
   std::string temp_;
+  testing_support::ScopedEnvironmentVariable temp_env_{"TEMP"}, tmpdir_{"TMPDIR"};
 };
 
 }  // namespace
@@ -189,11 +190,10 @@ TEST_F(Takeoff, ACancelWritesNothing) {
 // With TEMP unset the files go to the user's own temporary folder, never to the root.
 TEST_F(Takeoff, WithoutTempTheFilesGoToTheUsersOwnFolder) {
   member(0, 0, 3000, 0, 75, "C20015", "J1", 200, 2450);
-  unsetenv("TEMP");
-  setenv("TMPDIR", temp_.c_str(), 1);
+  temp_env_.Unset();
+  tmpdir_.Set(temp_);
   script("\n");
   zj_takeoff::run_jto();
-  unsetenv("TMPDIR");
   const std::string own = temp_ + "/cadhost-" + std::to_string(::getuid()) + "/";
   for (const char* name : {"zeltfloor_data.txt", "zeltfloor_client.txt", "zeltfloor_points.txt"}) {
     EXPECT_TRUE(std::filesystem::exists(own + name)) << name;
@@ -205,7 +205,7 @@ TEST_F(Takeoff, WithoutTempTheFilesGoToTheUsersOwnFolder) {
 TEST_F(Takeoff, AFileThatCannotBeWrittenIsNamed) {
   member(0, 0, 3000, 0, 75, "C20015", "J1", 200, 2450);
   const std::string missing = temp_ + "/no such folder";
-  setenv("TEMP", missing.c_str(), 1);
+  temp_env_.Set(missing);
   script("\n");
   zj_takeoff::run_jto();
   EXPECT_NE(h().transcript.text().find("\nCould not write " + missing + "/zeltfloor_data.txt...\n"), std::string::npos)

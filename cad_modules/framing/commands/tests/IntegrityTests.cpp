@@ -109,6 +109,22 @@ TEST_F(Integrity, TheTransportLimitComesFromTheWallSystemFile) {
             "Warning Only...Transport limit unknown...no build settings in the wall system file of S89...\n");
   std::ofstream(library + "S89.wal") << "SNX 1 2 3\nBUILD_SETTING 1 2 3 4 5 6 7 8 9 10 11 12 13 3000 15 EOL\n";
   EXPECT_EQ(check(transport), "Warning Only...1 walls found over trucking limits...\n");
+  // A damaged file gives no limit (a cut line would read as 0, over which every panel is): the
+  // report names the file, the line and the record.
+  const struct {
+    const char* bytes;
+    const char* said;
+  } damaged[] = {
+      {"SNX 1 2 3\nBUILD_SETTING 1 2 3 4 5 6 7 8 9 10 11 12 13 30",
+       ": the last line (line 2) has no line end: the file was cut short"},
+      {"SNX 1 2 3\nBUILD_SETTING 1 2 3 4 5 6 7 8 9 10\n", ", line 2: field 14 of the BUILD_SETTING record is missing"},
+      {"BUILD_SETTING 1 2 3 4 5 6 7 8 9 10 11 12 13 3k 15 EOL\n",
+       ", line 1: field 14 of the BUILD_SETTING record (\"3k\") is no number"},
+  };
+  for (const auto& d : damaged) {
+    std::ofstream(library + "S89.wal", std::ios::binary | std::ios::trunc) << d.bytes;
+    EXPECT_EQ(check(transport), "Warning Only...Transport limit unknown..." + library + "S89.wal" + d.said + "...\n");
+  }
 }
 
 TEST_F(Integrity, EscapeEndsAtOnceAndOptionsOpenTheSettingsPage) {

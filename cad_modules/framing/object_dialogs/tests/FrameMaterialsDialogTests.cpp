@@ -70,6 +70,28 @@ TEST_F(FrameMaterialsDialog, ShowsThePanelAndItsSystemChoices) {
   });
 }
 
+// A system file cut inside its last line, or one that is garbled, offers none of its materials
+// (the cut record would be offered as whole); the user is told the file and the line.
+TEST_F(FrameMaterialsDialog, ADamagedSystemFileOffersNoneOfItsMaterials) {
+  const struct {
+    std::string bytes;
+    const char* said;
+  } cases[] = {
+      {"MATERIAL 0 T_PLATE 0 0 0 0 0 0 C7510\nMATERIAL 0 T_PLATE 0 0 0 0 0 0 C7",
+       "STD90.wal: the last line (line 2) has no line end: the file was cut short"},
+      {std::string("MATERIAL 0 T_PLATE 0 0 0 0 0 0 C7510\nMATERIAL 0 T_PLATE 0 0 0 0 0\0 0 0 C75\n", 75),
+       "STD90.wal: line 2 holds the control character 0x00"},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(library_ + "STD90.wal", std::ios::binary | std::ios::trunc) << c.bytes;
+    run({panel(0)}, [](TFormDriver& u) {
+      EXPECT_EQ(list(u, 1051), (std::vector<std::string>{"Auto"}));
+      u.Click("2");
+    });
+    EXPECT_NE(said().find(c.said), std::string::npos) << said();
+  }
+}
+
 // Service holes "0" are none; top ribbon flags "0101" on a structural wall offer the ribbon plate ticked.
 TEST_F(FrameMaterialsDialog, ServiceHolesAndTopRibbonPlate) {
   run({panel(0, with(kFrameTraceRecord, {{7, "0101"}}), with(kFrameCodeRecord, {{11, "0"}}))}, [](TFormDriver& u) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framing/output/tests/OutputHostSupport.h"
+#include "testing/ScopedEnvironment.h"
 
 namespace {
 
@@ -165,14 +166,11 @@ TEST(MarkerHostRuns, BeamFileThenTheSpecialOutputs) {
       std::filesystem::path(host.cnc("")).parent_path().parent_path().parent_path().parent_path();
   const std::string temp = run_folder + "/temp";
   std::filesystem::create_directories(temp);
-  const char* tmpdir = std::getenv("TMPDIR");
-  const std::string previous = tmpdir ? tmpdir : "";
-  setenv("TMPDIR", temp.c_str(), 1);
-  const int status = host.run("bcnc\n\n");
-  if (tmpdir)
-    setenv("TMPDIR", previous.c_str(), 1);
-  else
-    unsetenv("TMPDIR");
+  int status;
+  {
+    const testing_support::ScopedEnvironmentVariable tmpdir("TMPDIR", temp);
+    status = host.run("bcnc\n\n");
+  }
   ASSERT_EQ(status, 0) << host.transcript();
   const std::string written = host.cnc("Mark7-B.mas");
   EXPECT_EQ(output_host::read(written), output_host::golden("Mark7-beams-B.mas")) << host.transcript();

@@ -18,6 +18,7 @@
 #include "common/tests/cadhost_runner.h"
 #include "common/tests/module_test_fixture.h"
 #include "testing/RunCommand.h"
+#include "testing/ScopedEnvironment.h"
 
 namespace {
 
@@ -62,12 +63,13 @@ class AnalysisCommands : public private_registry_test {
     r.script = kView + script;
     r.modules = {MODULE_PATH};
     r.drawing = drawing;
-    ::setenv("TMPDIR", folder_.c_str(), 1);  // cadhost's TEMP: <folder>/cadhost-<uid>
+    tmpdir_.Set(folder_);  // cadhost's TEMP: <folder>/cadhost-<uid>
     return run_cadhost(r);
   }
   std::string temp_file(const std::string& name) const { return read_file_text(temp_ + "/" + name); }
   std::string read(const cadhost_run& r) { return python("read '" + r.saved + "'"); }
   std::string folder_, temp_;
+  testing_support::ScopedEnvironmentVariable tmpdir_{"TMPDIR"};
 };
 
 // Word n of a line of blank-separated words (the files' records quote nothing the tests read).

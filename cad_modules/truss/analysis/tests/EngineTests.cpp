@@ -16,6 +16,7 @@
 #include "common/data_records.h"
 #include "common/tests/CommonTestSupport.h"
 #include "common/text/text_functions.h"
+#include "testing/ScopedEnvironment.h"
 #include "truss/analysis/tests/numpy_frame.h"
 #include "truss/analysis/tests/private_temp.h"
 #include "truss/analysis/tests/test_trusses.h"
@@ -187,10 +188,8 @@ TEST_F(AnalysisRun, KingPostTrussLeavesItsFiles) {
 // Without TEMP the run keeps its files in the user's own temporary folder (where cadhost points
 // TEMP), never at the root of the file system.
 TEST_F(AnalysisRun, WithoutTempTheUsersOwnFolder) {
-  const char* old = std::getenv("TMPDIR");
-  const std::string old_tmpdir = old ? old : "";
-  ::unsetenv("TEMP");
-  ::setenv("TMPDIR", temp_.c_str(), 1);
+  const testing_support::ScopedEnvironmentVariable temp("TEMP"), tmpdir("TMPDIR", temp_.string());
+  temp.Unset();
   const fs::path own = temp_ / ("cadhost-" + std::to_string(::getuid()));
   fs::create_directories(own);
   {
@@ -199,10 +198,6 @@ TEST_F(AnalysisRun, WithoutTempTheUsersOwnFolder) {
   }
   zt_analise engine;
   EXPECT_EQ(engine.RunTrussAnalysis(5), "Passed") << engine.error;
-  if (old)
-    ::setenv("TMPDIR", old_tmpdir.c_str(), 1);
-  else
-    ::unsetenv("TMPDIR");
   EXPECT_TRUE(fs::exists(own / "trusscheck.txt"));
   EXPECT_EQ(read_lines(own / "trussin.txt").size(), 34u);
   EXPECT_FALSE(fs::exists("/trusscheck.txt"));

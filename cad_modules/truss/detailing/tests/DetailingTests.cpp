@@ -1,10 +1,16 @@
 // The material records' fields by layout and the truss data record, in-process.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "common/data_records.h"
+#include "common/record_error.h"
+#include "common/registry_key.h"
+#include "common/tests/CommonTestSupport.h"
+#include "truss/detailing/detailed_members.h"
 #include "truss/detailing/truss_data_record.h"
 #include "truss/detailing/zt_read_data.h"
 #include "truss/detailing/zt_web_detailer.h"
@@ -145,4 +151,34 @@ TEST(TrussData, CodeLabel) {
     for (int i = 3; i < 29; ++i) r.data_record += i == 23 ? std::string(" ") + c.oncoming : " 0";
     EXPECT_EQ(r.code_label(), c.code) << c.loading << " " << c.type;
   }
+}
+
+// The detailing reads the system file under the library files' one rule: a file cut inside a line
+// or garbled stops the command naming the file and the line (a cut record would be detailed as
+// whole); a file that is not there reads nothing; the whole file reads every line.
+class SystemLines : public HostSession {};
+
+TEST_F(SystemLines, ADamagedSystemFileIsRefusedNamingFileAndLine) {
+  const std::string library = ::testing::TempDir() + "/detailing-library-" + std::to_string(::getpid()) + "/";
+  std::filesystem::create_directories(library);
+  write_setting("Zeltseries", "library path", library);
+  EXPECT_TRUE(detailing::system_lines("NONE").empty());
+  const std::string whole = "SYS_DETAIL_TRD 10 20 30\nTRD-DEFAULT x x x x BM TM WM 2 3 450\n";
+  std::ofstream(library + "WEB.da6", std::ios::binary) << whole;
+  EXPECT_EQ(detailing::system_lines("WEB"),
+            (std::vector<std::string>{"SYS_DETAIL_TRD 10 20 30", "TRD-DEFAULT x x x x BM TM WM 2 3 450"}));
+  const std::pair<std::string, const char*> damaged[] = {
+      {whole.substr(0, whole.size() - 4), "WEB.da6: the last line (line 2) has no line end"},
+      {std::string("SYS_DETAIL_TRD 10 \x01 30\n"), "WEB.da6: line 1 holds the control character 0x01"},
+  };
+  for (const auto& [bytes, said] : damaged) {
+    std::ofstream(library + "WEB.da6", std::ios::binary | std::ios::trunc) << bytes;
+    try {
+      detailing::system_lines("WEB");
+      ADD_FAILURE() << said << ": read";
+    } catch (const record_error& e) {
+      EXPECT_NE(std::string(e.what()).find(said), std::string::npos) << e.what();
+    }
+  }
+  std::filesystem::remove_all(library);
 }

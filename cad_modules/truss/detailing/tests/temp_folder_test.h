@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/tests/module_test_fixture.h"
+#include "testing/ScopedEnvironment.h"
 
 class temp_folder_test : public private_registry_test {
  protected:
@@ -17,16 +18,13 @@ class temp_folder_test : public private_registry_test {
   void SetUp() override {
     private_registry_test::SetUp();
     const std::string tmp = config_ + "/tmp";
-    setenv("TMPDIR", tmp.c_str(), 1);
+    tmpdir_.Set(tmp);
     temp_ = tmp + "/cadhost-" + std::to_string(::getuid()) + "/";
     std::filesystem::create_directories(temp_);
-  }
-  void TearDown() override {
-    unsetenv("TMPDIR");
-    private_registry_test::TearDown();
   }
   void write_temp(const std::string& file, const std::string& text) const {
     std::ofstream(temp_ + file, std::ios::binary) << text;
   }
   std::string temp_;
+  testing_support::ScopedEnvironmentVariable tmpdir_{"TMPDIR"};
 };

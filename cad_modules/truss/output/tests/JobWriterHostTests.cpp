@@ -13,6 +13,7 @@
 #include "common/tests/module_test_fixture.h"
 #include "common/tests/read_back_lines.h"
 #include "testing/RunCommand.h"
+#include "testing/ScopedEnvironment.h"
 
 namespace {
 
@@ -28,11 +29,7 @@ class JobWriterHost : public private_registry_test {
     private_registry_test::SetUp();
     tmp_ = config_ + "/tmp";
     std::filesystem::create_directories(tmp_);
-    setenv("TMPDIR", tmp_.c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("TMPDIR");
-    private_registry_test::TearDown();
+    tmpdir_.Set(tmp_);
   }
   // The gable roof of `name`.dxf for the system, laid out, labelled and written out.
   std::string run(const std::string& name, const std::string& system, const std::string& output_answers) {
@@ -59,6 +56,7 @@ class JobWriterHost : public private_registry_test {
         path + "' 2>&1");
   }
   std::string tmp_;
+  testing_support::ScopedEnvironmentVariable tmpdir_{"TMPDIR"};
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "TrussOutputSupport.h"
 #include "common/files/module_files.h"
+#include "common/record_error.h"
 #include "truss/output/cnc_wendo.h"
 
 namespace {
@@ -129,6 +130,38 @@ TEST_F(Wendo, WithoutSheetsAndWithoutAConverterTheFileStays) {
   again.run();
   EXPECT_EQ(failing.started.size(), 1u);
   EXPECT_NE(said().find("Could not write"), std::string::npos);
+}
+
+// A system file cut short, or a wind speed line short of its numbers or holding a text for one,
+// stops the output before the machine file is written, naming the file, the line and the record:
+// the file's last line would otherwise carry a wind value of 0.
+TEST_F(Wendo, ADamagedSystemFileWritesNoMachineFile) {
+  const std::string system = folder_ + "library/WENDO-U.da6";
+  const struct {
+    const char* bytes;
+    const char* said;
+  } cases[] = {
+      {"[SYSTEM]\n[WIND SPEEDS] 2.5 2", ": the last line (line 2) has no line end: the file was cut short"},
+      {"[SYSTEM]\n[WIND SPEEDS] 2.5\n", ", line 2: field 3 of the [WIND record is missing"},
+      {"[SYSTEM]\n[WIND SPEEDS] 2.5 x20\n", ", line 2: field 3 of the [WIND record (\"x20\") is no number"},
+  };
+  view(1, -500, -1200, 2500, 1200);
+  label_text(2300, 1100, truss_record("T1", "1"));
+  apps jack = chord("top_chord", "CNCC", "T7", "JACK");
+  jack.push_back({"zt_sy", "WENDO-U"});
+  trace(0, 900, 2000, 900, 90, jack);
+  for (const auto& c : cases) {
+    std::ofstream(system, std::ios::binary | std::ios::trunc) << c.bytes;
+    cnc_wendo writer;
+    try {
+      writer.run();
+      ADD_FAILURE() << c.said << ": the output went on";
+    } catch (const record_error& e) {
+      EXPECT_NE(std::string(e.what()).find("WENDO-U.da6" + std::string(c.said)), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(cnc("job12-T.out"))) << c.said;
+    EXPECT_TRUE(launcher_.started.empty()) << c.said;
+  }
 }
 
 }  // namespace

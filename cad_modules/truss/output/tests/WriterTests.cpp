@@ -5,6 +5,7 @@
 
 #include "TrussOutputSupport.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "truss/output/zt_morvanta.h"
 #include "truss/output/zt_pelmorn.h"
@@ -249,6 +250,23 @@ TEST_F(GenericCsv, ListsTidiedCopyNumbersInTheNameOnlyOptionsFromTheirDefaults) 
             std::vector<int>({0, 0, 1, 1}));
   writer.read_cnc_options("../OPTS");  // not a file of the library folder
   EXPECT_EQ(writer.option1, 1);
+  // A file cut short, or options short of a field or holding a text for a number, stop the
+  // output naming the file, the line and the record: a cut option would read as 0.
+  const std::pair<const char*, const char*> damaged[] = {
+      {"X 1\r\nCNC_OPTIONS 0 1 0 9 2\r\nCNC_OPTIONS 0 0 1 9 ", "OPTS.da6: the last line (line 3) has no line end"},
+      {"X 1\r\nCNC_OPTIONS 0 0 1\r\n", "OPTS.da6, line 2: field 5 of the CNC_OPTIONS record is missing"},
+      {"X 1\r\nCNC_OPTIONS 0 one 1 9 1\r\n",
+       "OPTS.da6, line 2: field 2 of the CNC_OPTIONS record (\"one\") is no number"},
+  };
+  for (const auto& [bytes, said] : damaged) {
+    std::ofstream(folder_ + "library/OPTS.da6", std::ios::binary | std::ios::trunc) << bytes;
+    try {
+      writer.read_cnc_options("OPTS");
+      ADD_FAILURE() << said << ": read";
+    } catch (const record_error& e) {
+      EXPECT_NE(std::string(e.what()).find(said), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST(StockLengths, BestFitOnBarsWithScrapAndWaste) {

@@ -12,6 +12,7 @@
 
 #include "common/tests/module_test_fixture.h"
 #include "plan_host_support.h"
+#include "testing/ScopedEnvironment.h"
 
 namespace {
 
@@ -31,13 +32,9 @@ class TakeoffCommand : public private_registry_test {
     private_registry_test::SetUp();
     tmp_ = config_ + "/tmp";
     std::filesystem::create_directories(tmp_);
-    setenv("TMPDIR", tmp_.c_str(), 1);
+    tmpdir_.Set(tmp_);
     temp_ = tmp_ + "/cadhost-" + std::to_string(::getuid()) + "/";
     std::filesystem::create_directories(temp_);
-  }
-  void TearDown() override {
-    unsetenv("TMPDIR");
-    private_registry_test::TearDown();
   }
   std::string plan(const std::string& name, const std::string& kind) {
     return make_plan_drawing("make_takeoff_plan.py", dir(), name, kind);
@@ -47,6 +44,7 @@ class TakeoffCommand : public private_registry_test {
   }
   std::string temp(const char* file) const { return read_file_text(temp_ + file); }
   std::string tmp_, temp_;
+  testing_support::ScopedEnvironmentVariable tmpdir_{"TMPDIR"};
 };
 
 }  // namespace
