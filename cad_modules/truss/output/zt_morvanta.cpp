@@ -152,7 +152,7 @@ void zt_morvanta::find_member_extent() {
     sds_name e;
     sds_point a, b;
     if (!member_at(i, e) || !(has_xdata(e, "bottom_chord") || has_xdata(e, "top_chord") || has_xdata(e, "hor_chord") ||
-                               has_xdata(e, "web") || has_xdata(e, "rail")))
+                              has_xdata(e, "web") || has_xdata(e, "rail")))
       continue;
     if (get_trace_end_midpoints(e, a, b) == RTNORM) extend_by(a, b);
   }

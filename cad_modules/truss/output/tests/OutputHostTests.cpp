@@ -26,8 +26,8 @@ class TrussOutputHost : public private_registry_test {
  protected:
   TrussOutputHost() : private_registry_test(dir(), "config-") {}
   // Writes the drawing `name`.dxf for the system and runs c:tcnc on it.
-  std::string run(const std::string& name, const std::string& system, const std::string& args = "",
-                  int exit_code = 0, const std::string& script = "tcnc\n") {
+  std::string run(const std::string& name, const std::string& system, const std::string& args = "", int exit_code = 0,
+                  const std::string& script = "tcnc\n") {
     std::filesystem::create_directories(dir() + "/c/zeltwall");
     const std::string in = dir() + "/" + name + ".dxf";
     EXPECT_EQ(MV_TEST_PYTHON("make_output.py", "'" + in + "' '" + system + "' " + args), "");
@@ -77,10 +77,10 @@ TEST_F(TrussOutputHost, EveryWriterRefusesADrawingOfNoMember) {
   const struct {
     const char* system;
     const char* script;
-  } writers[] = {{"VANDREL", "tcnc\n"},    {"WENDO-DOLV", "tcnc\n"}, {"WENDO-U", "tcnc\n"},  {"MVP", "tcnc\n"},
-                 {"BTORN", "tcnc\n\n"},   {"GELLOW", "tcnc\n"},     {"TESK", "tcnc\n"},     {"BRX", "tcnc\n"},
-                 {"GORSENS-75", "tcnc\n"}, {"GORSENS", "tcnc\n"},    {"LRVANE", "tcnc\n"},   {"PLW", "tcnc\n"},
-                 {"TAVISH", "tcnc\n"},     {"CALVERBAY", "tcnc\n"},  {"MELKO", "tcnc\n"},    {"FINTROW", "tcnc\n"},
+  } writers[] = {{"VANDREL", "tcnc\n"},    {"WENDO-DOLV", "tcnc\n"}, {"WENDO-U", "tcnc\n"},    {"MVP", "tcnc\n"},
+                 {"BTORN", "tcnc\n\n"},    {"GELLOW", "tcnc\n"},     {"TESK", "tcnc\n"},       {"BRX", "tcnc\n"},
+                 {"GORSENS-75", "tcnc\n"}, {"GORSENS", "tcnc\n"},    {"LRVANE", "tcnc\n"},     {"PLW", "tcnc\n"},
+                 {"TAVISH", "tcnc\n"},     {"CALVERBAY", "tcnc\n"},  {"MELKO", "tcnc\n"},      {"FINTROW", "tcnc\n"},
                  {"BMOORE", "tcnc\n"},     {"OSTERMAY", "tcnc\n"},   {"PELMORN-75", "tcnc\n"}, {"acme 9", "tcnc\n"}};
   int n = 0;
   for (const auto& w : writers) {
@@ -100,8 +100,9 @@ TEST_F(TrussOutputHost, EveryWriterRefusesADrawingOfNoMember) {
 TEST_F(TrussOutputHost, WendoWithoutAConverterKeepsItsFile) {
   std::filesystem::remove(dir() + "/c/zeltwall/exe/Wendo_Utility.exe");
   const std::string said = run("wnone", "WENDO-U", "", 1);
-  EXPECT_EQ(read_file_text(cnc("wnone-T.out")).rfind("Filename: c:\\zeltwall\\cnc\\wnone-T.out\r\n[START]\r\n+++T1\r\n", 0),
-            0u)
+  EXPECT_EQ(
+      read_file_text(cnc("wnone-T.out")).rfind("Filename: c:\\zeltwall\\cnc\\wnone-T.out\r\n[START]\r\n+++T1\r\n", 0),
+      0u)
       << said;
   EXPECT_NE(said.find("could not be started"), std::string::npos) << said;
   EXPECT_EQ(said.find("CNC in Now Complete"), std::string::npos) << said;
