@@ -1,4 +1,5 @@
 // The vertical truss split.
+#include "common/module_frame.h"
 #include "zt_split.h"
 
 #include <cmath>
@@ -177,7 +178,7 @@ void zt_split::run() {
   load_settings();
   owned_selection set;
   sds_prompt("\nReturn for Setup or Select Trusses to Split...\n");
-  int status = set.select(nullptr, "LINE", "zt_pi");
+  int status = cancel_fails(set.select(nullptr, "LINE", "zt_pi"));
   if (status != RTNORM && status != RTCAN) {
     show_options();
     load_settings();

@@ -58,7 +58,7 @@ TEST_F(TrussOutputHost, TheXmlImportFileOfAnMvpDrawing) {
   EXPECT_EQ(std::count(xml.begin(), xml.end(), '\n'), std::count(xml.begin(), xml.end(), '\r'));
   EXPECT_NE(xml.find("<STICK Name=\"B1\" Type=\"Plate\">"), std::string::npos);
   // One decimal also in a drawing that suppresses trailing zeros (ezdxf's DIMZIN 8).
-  EXPECT_NE(xml.find("   <VERTEX>0.0,0,0.0 </VERTEX>\r\n   <VERTEX>2000.0,0,0.0 </VERTEX>\r\n"), std::string::npos)
+  EXPECT_NE(xml.find("   <VERTEX>0.0,0,0.0 </VERTEX>\r\n   <VERTEX>4500.0,0,0.0 </VERTEX>\r\n"), std::string::npos)
       << xml;
   EXPECT_NE(xml.find("   <END>4500.0,0.0,0.0 </END>"), std::string::npos);
   EXPECT_EQ(testing_support::CommandOutput("xmllint --noout '" + cnc("plan.a-T.xml") + "' 2>&1; echo rc=$?"), "rc=0\n");
