@@ -1,6 +1,6 @@
 // The construction brace.
-#include "common/module_frame.h"
 #include "zt_con_brace.h"
+#include "common/module_frame.h"
 
 #include <cmath>
 

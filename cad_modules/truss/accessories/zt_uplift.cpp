@@ -1,6 +1,6 @@
 // The uplift plan.
-#include "common/module_frame.h"
 #include "truss/accessories/zt_uplift.h"
+#include "common/module_frame.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The vertical truss split.
-#include "common/module_frame.h"
 #include "zt_split.h"
+#include "common/module_frame.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
 // The truss list and amend of plan trusses (c:tli on a plan).
-#include "common/module_frame.h"
 #include "zt_truss_list.h"
+#include "common/module_frame.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The truss datum levels.
-#include "common/module_frame.h"
 #include "zt_truss_rl.h"
+#include "common/module_frame.h"
 
 #include <cmath>
 #include <numbers>

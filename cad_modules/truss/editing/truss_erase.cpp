@@ -1,9 +1,9 @@
 #include "truss_erase.h"
 
+#include "common/module_frame.h"
 #include "truss/editing/edit_helpers.h"
 #include "truss/editing/truss_status_marks.h"
 #include "truss/editing/zt_onpage_list.h"
-#include "common/module_frame.h"
 
 void truss_erase::run_tew() {
   truss_erase command;

@@ -1,6 +1,6 @@
 // Copying truss lines.
-#include "common/module_frame.h"
 #include "zt_copy.h"
+#include "common/module_frame.h"
 
 #include <cmath>
 

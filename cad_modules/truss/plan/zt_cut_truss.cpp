@@ -1,6 +1,6 @@
 // Cutting truss lines back.
-#include "common/module_frame.h"
 #include "zt_cut_truss.h"
+#include "common/module_frame.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // Eave lines of truss lines out to the roof outline.
-#include "common/module_frame.h"
 #include "zt_eaves.h"
+#include "common/module_frame.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 // Erasing truss lines, labels and markers.
-#include "common/module_frame.h"
 #include "zt_erase_truss.h"
+#include "common/module_frame.h"
 
 #include "common/drawing/entity_helpers.h"
 #include "truss/plan/plan_helpers.h"

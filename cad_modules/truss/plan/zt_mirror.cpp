@@ -1,6 +1,6 @@
 // Mirroring a truss layout.
-#include "common/module_frame.h"
 #include "zt_mirror.h"
+#include "common/module_frame.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // Moving truss lines.
 #include "zt_move.h"
 
-#include "truss/plan/plan_helpers.h"
 #include "common/module_frame.h"
+#include "truss/plan/plan_helpers.h"
 
 void zt_move::run() {
   sds_prompt("\nSelect Trusses to Move...\n");

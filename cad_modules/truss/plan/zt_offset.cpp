@@ -1,6 +1,6 @@
 // Offsetting truss lines.
-#include "common/module_frame.h"
 #include "zt_offset.h"
+#include "common/module_frame.h"
 
 #include <cmath>
 #include <string>

@@ -1,6 +1,6 @@
 // The truss layout colour.
-#include "common/module_frame.h"
 #include "zt_truss_colour.h"
+#include "common/module_frame.h"
 
 #include <charconv>
 #include <string>

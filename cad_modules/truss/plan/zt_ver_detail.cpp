@@ -1,6 +1,6 @@
 // The verandah rafters and their end constructions.
-#include "common/module_frame.h"
 #include "zt_ver_detail.h"
+#include "common/module_frame.h"
 
 #include <cmath>
 #include <numbers>

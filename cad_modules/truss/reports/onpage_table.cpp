@@ -1,6 +1,6 @@
 // The on-page summary tables.
-#include "common/module_frame.h"
 #include "truss/reports/onpage_table.h"
+#include "common/module_frame.h"
 
 #include <memory>
 #include <numbers>

@@ -1,6 +1,6 @@
 // The detailed truss sheets of the sheet reports.
-#include "common/module_frame.h"
 #include "truss/reports/sheet_borders.h"
+#include "common/module_frame.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The accessories table of c:toa: the command, the collection and the table.
-#include "common/module_frame.h"
 #include "truss/reports/zt_onpage_access.h"
+#include "common/module_frame.h"
 
 #include <strings.h>
 #include <algorithm>

@@ -318,7 +318,8 @@ TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
       {"zt_2010", "tanb", "\nSorry...No take-off was found", "", "", 1},
       {"zt_2010", "(btx)", "\nSorry...No take-off was found", "", "", 1},
       // Cancelled, or ended with Escape: the run fails.
-      {"none", "(btx)", "[dialog zt_build_truss -> zt_build_truss 2]", "<dialog zt_build_truss 2>\n", kCurrentBranch, 1},
+      {"none", "(btx)", "[dialog zt_build_truss -> zt_build_truss 2]", "<dialog zt_build_truss 2>\n", kCurrentBranch,
+       1},
       {"zt_2010", "twh", "\nSorry...No existing truss details were found..."},
       {"none", "twh", "\nSelect Webs to Reset Holes or Return for Global Selection...\n", "<esc>\n", "", 1},
       // The older model's analysis finds no truss sheet in view, says so and fails: nothing of
