@@ -126,8 +126,8 @@ void cnc_wendo::write_members(const char* app, const char* tag, bool chord, bool
       if (code == "CNCW") add_end_notch_tokens(member, "CX-");
     }
     const std::string head = std::string(!chord && c3_[0] == c1_[0] ? "$VWEB_" : tag) + field(record, 1) + "_" +
-                             format_real(text_to_real(field(record, 6)), 2, 2) + "_" + pad_field(marker.substr(1), 2) +
-                             ",";
+                             format_real(text_to_real(field(record, 6)), 2, 2) + "_" +
+                             pad_field(marker.substr(1), 2) + ",";
     for (const auto& [mark_app, prefix] : kDetailMarks) add_detail_mark_tokens(mark_app, prefix);
     block_lines_.push_back(head + finish_member_tokens());
     ++members_written_;
