@@ -423,6 +423,15 @@ TEST_F(TrussPrint, SheetsMaterialsSummariesAndTablesInOneJob) {
       EXPECT_NE(summary.find("Design Summary for Truss T" + std::to_string(p - 5)), std::string::npos) << summary;
       EXPECT_NE(summary.find("Sheet " + std::to_string(p - 5) + " of 3"), std::string::npos) << summary;
       EXPECT_NE(summary.find("Reactions shown are the maximum of all load cases"), std::string::npos);
+      // The status's percentage is one the page prints: the members', the load cases', or the
+      // deflection or joint ratio that fails a truss whatever its members read.
+      EXPECT_NE(summary.find("Deflection Ratio:"), std::string::npos) << summary;
+      EXPECT_NE(summary.find("Joint Failure Ratio:"), std::string::npos) << summary;
+      std::smatch status;
+      ASSERT_TRUE(std::regex_search(summary, status, std::regex(R"(Engineering Status = \w+ (\d+%))"))) << summary;
+      EXPECT_NE(summary.find(status[1].str(), static_cast<std::size_t>(status.position(0) + status.length(0))),
+                std::string::npos)
+          << summary;
     }
     for (int p = 9; p < 15; ++p) EXPECT_EQ(sizes[static_cast<std::size_t>(p)], "595x842") << p;
     picture(1, "sheet");
