@@ -1,5 +1,6 @@
 // The construction brace.
 #include "zt_con_brace.h"
+#include "common/module_frame.h"
 
 #include <cmath>
 
@@ -32,7 +33,7 @@ void zt_con_brace::run() {
 
 int zt_con_brace::pick_points() {
   set_sysvar_integer("osmode", 512);
-  int status = sds_getpoint(nullptr, "\nSelect First Point for Construction Brace...", p1);
+  int status = cancel_fails(sds_getpoint(nullptr, "\nSelect First Point for Construction Brace...", p1));
   set_sysvar_integer("osmode", 128);
   if (status == RTNORM) status = sds_getpoint(p1, "\nSelect Second Point for Construction Brace...", p2);
   set_sysvar_integer("osmode", 0);

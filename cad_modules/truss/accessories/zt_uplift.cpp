@@ -1,5 +1,6 @@
 // The uplift plan.
 #include "truss/accessories/zt_uplift.h"
+#include "common/module_frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,7 +125,7 @@ int zt_uplift::pick_borders() {
   sds_command(RTSTR, "zoom", RTSTR, "e", 0);
   sds_name source, location;
   sds_point picked;
-  int result = sds_entsel("\nSelect Source Border Containing Truss Layout...", source, picked);
+  int result = cancel_fails(sds_entsel("\nSelect Source Border Containing Truss Layout...", source, picked));
   if (result == RTNORM) result = sds_entsel("\nSelect Location Border for New Uplift Plan...", location, picked);
   if (result == RTNORM) {
     sds_point s = {0, 0, 0}, l = {0, 0, 0};

@@ -8,6 +8,7 @@
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
@@ -47,7 +48,7 @@ void zt_add_web::run_taw() {
 
 void zt_add_web::add_webs() {
   set_osmode(520);
-  const int status = sds_getpoint(nullptr, "\nSelect Starting Point for Webs...", start_point);
+  const int status = cancel_fails(sds_getpoint(nullptr, "\nSelect Starting Point for Webs...", start_point));
   read_setting_real("Zelttruss", "zt_web_offset", offset);
   set_osmode(0);
   if (status != RTNORM) return;
@@ -238,7 +239,7 @@ void zt_add_web::draw(const sds_point from, const sds_point to, double from_exte
 void mirror_web::run_tmw() {
   sds_prompt("\nSelect Webs to Mirror...\n");
   owned_selection webs, chosen;
-  if (webs.select(nullptr, "TRACE,LWPOLYLINE", "web,truss wchord") == RTNORM && !webs.empty()) {
+  if (cancel_fails(webs.select(nullptr, "TRACE,LWPOLYLINE", "web,truss wchord")) == RTNORM && !webs.empty()) {
     for (long i = 0; i < webs.count(); ++i) {
       sds_name web;
       sds_point c1, c2, c3, c4;

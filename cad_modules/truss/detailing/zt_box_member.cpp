@@ -9,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "truss/detailing/detailed_members.h"
 #include "truss/editing/truss_status_marks.h"
@@ -31,7 +32,7 @@ void zt_box_member::run_tbm() {
   zt_box_member box;
   sds_prompt("\nSelect Truss Member(s) to Box or Unbox...");
   owned_selection picked;
-  if (picked.select(nullptr, "TRACE", "zt_sy") == RTNORM) {
+  if (cancel_fails(picked.select(nullptr, "TRACE", "zt_sy")) == RTNORM) {
     for (long i = 0; i < picked.count(); ++i) {
       sds_name m;
       if (!picked.at(i, m) || has_xdata(m, "zt_boxed")) continue;
@@ -58,7 +59,7 @@ void zt_box_member::run_tbm() {
 void zt_box_member::run_tbp() {
   zt_box_member box;
   set_osmode(1537);
-  const int first = sds_getpoint(nullptr, "\nSelect Starting Point of Box...", box.span_start);
+  const int first = cancel_fails(sds_getpoint(nullptr, "\nSelect Starting Point of Box...", box.span_start));
   const int second =
       first == RTNORM ? sds_getpoint(box.span_start, "\nSelect Ending Point of Box...", box.span_end) : first;
   set_osmode(0);

@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
 #include "truss/detailing/detailed_members.h"
@@ -38,7 +39,7 @@ bool zt_main_hole::pick_chord(const char* prompt, sds_name chord) {
   get_sysvar_integer("osmode", saved);
   set_osmode(512);
   sds_point at;
-  const int status = sds_getpoint(nullptr, prompt, at);
+  const int status = cancel_fails(sds_getpoint(nullptr, prompt, at));
   bool found = false;
   if (status == RTNORM) {
     owned_selection near;
@@ -109,7 +110,7 @@ void zt_web_hole::run_twh() {
 
 bool zt_web_hole::select_webs() {
   sds_prompt("\nSelect Webs to Reset Holes or Return for Global Selection...\n");
-  const int status = webs.select(nullptr, "Trace", "web");
+  const int status = cancel_fails(webs.select(nullptr, "Trace", "web"));
   if (status == RTNORM) return !webs.empty();
   if (status == RTCAN) return false;
   sds_point a, b;

@@ -9,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
 #include "truss/detailing/detailed_members.h"
@@ -53,7 +54,7 @@ void zt_splice_chord::splice() {
   set_sysvar_integer("orthomode", 0);
   half_splice_length = 300;
   set_osmode(512);
-  if (sds_entsel("\nSelect Truss Member to Splice...", picked_member, pick_point) != RTNORM) return;
+  if (cancel_fails(sds_entsel("\nSelect Truss Member to Splice...", picked_member, pick_point)) != RTNORM) return;
   get_xdata_text(picked_member, system, 1000, "zt_sy");
   get_xdata_text(picked_member, detail_code, 1000, "zt_load");
   sds_point c1, c2, c3, c4;

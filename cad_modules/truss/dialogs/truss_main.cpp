@@ -425,15 +425,19 @@ void truss_main::locate() {
   SetWindowState(gui::TWindowState::wsMaximized);
 }
 
+// The pages the print makes: the truss sheet, the materials usage and the design summary once a
+// truss (flags 0 to 2), each diagram and table (flags 3 to 16) once a load case printed, which is
+// every case with flag 17 and the one shown without.
 int truss_main::count_print_sheets(const std::string& options) const {
   const std::string flags = get_record_field(options, 0);
-  int per_truss = 0;
-  for (std::size_t k = 0; k < 17 && k < flags.size(); ++k) per_truss += flags[k] == '1' ? 1 : 0;
+  const auto on = [&](std::size_t k) { return k < flags.size() && flags[k] == '1' ? 1 : 0; };
+  int once = 0, per_case = 0;
+  for (std::size_t k = 0; k < 3; ++k) once += on(k);
+  for (std::size_t k = 3; k < 17; ++k) per_case += on(k);
   int selected = 0;
   for (int i = 0; i < control(kList).ItemCount(); ++i) selected += control(kList).ItemSelected(i) ? 1 : 0;
-  int sheets = per_truss * selected;
-  if (flags.size() > 17 && flags[17] == '1') sheets *= record.load_case_count;
-  return sheets;
+  const int cases = on(17) ? record.load_case_count : 1;
+  return (once + per_case * cases) * selected;
 }
 
 void truss_main::print() {

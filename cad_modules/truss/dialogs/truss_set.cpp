@@ -3,6 +3,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "gui/Dialogs.h"
 #include "host/sds.h"
@@ -75,7 +76,7 @@ truss_set::truss_set() : module_dialog("truss_set"), pages_{&layouts, &loadings,
 
 void truss_set::run_xset() {
   auto sheet = gui::CreateForm<truss_set>();
-  sheet->DoModal();
+  if (sheet->DoModal() != kOk) fail_command();  // cancelled: nothing saved
 }
 
 bool truss_set::OnInitDialog() {

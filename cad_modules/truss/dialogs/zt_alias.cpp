@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "common/data_records.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
@@ -78,7 +79,7 @@ zt_alias::zt_alias() : module_dialog("zt_alias") {
 
 void zt_alias::run_tsa() {
   auto form = gui::CreateForm<zt_alias>();
-  form->DoModal();
+  if (form->DoModal() != kOk) fail_command();  // cancelled: the job's materials unchanged
 }
 
 std::string zt_alias::label_of(const std::string& line) {

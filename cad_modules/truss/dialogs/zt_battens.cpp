@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -125,6 +126,7 @@ zt_battens::zt_battens() : module_dialog("zt_battens") {
 }
 
 void zt_battens::run_batten_settings() {
+  bool first = true;
   for (bool again = true; again;) {
     auto dialog = gui::CreateForm<zt_battens>();
     const std::string settings = read_job_truss_settings();
@@ -133,8 +135,11 @@ void zt_battens::run_batten_settings() {
     dialog->usage = split_load_spec(dialog->load_spec).roof_load;
     get_drawing_units(dialog->unit_factor_, dialog->lunits_, dialog->luprec_);
     dialog->read_records();
-    dialog->DoModal();
+    const int result = dialog->DoModal();
     again = dialog->again_;
+    // Cancelled at once: the settings were not saved.
+    if (result != kOk && !again && first) fail_command();
+    first = false;
     if (again) zt_add_batten::run();
   }
 }

@@ -10,6 +10,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/drawing/owned_selection.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/records/member_vocabulary.h"
 #include "common/registry_key.h"
@@ -405,7 +406,7 @@ void zt_build_truss::show_dialog() {
   dialog->value(kSupports) = f(21);
   dialog->value(kOncoming) = f(24);
   dialog->value(kPanels) = f(27).size() < 2 ? "0" : f(27);
-  dialog->DoModal();
+  if (dialog->DoModal() != kOk) fail_command();  // cancelled: nothing built
 }
 
 void zt_build_truss::save_build_truss_setting() {

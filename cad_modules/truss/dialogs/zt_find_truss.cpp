@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/records/member_vocabulary.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -34,7 +35,7 @@ zt_find_truss::zt_find_truss() : module_dialog("zt_find_truss") {
 void zt_find_truss::run() {
   sds_redraw(nullptr, 1);
   auto dialog = gui::CreateForm<zt_find_truss>();
-  dialog->DoModal();
+  if (dialog->DoModal() != kOk) fail_command();  // closed without a truss to find
 }
 
 bool zt_find_truss::OnInitDialog() {

@@ -2,6 +2,7 @@
 #include "truss/dialogs/zt_insert.h"
 
 #include "common/data_records.h"
+#include "common/module_frame.h"
 #include "truss/library/da6_library.h"
 #include "truss/library/zt_add_dwg.h"
 #include "truss/settings/truss_settings.h"
@@ -26,11 +27,14 @@ zt_insert::zt_insert()
 }
 
 void zt_insert::run() {
-  for (;;) {
+  for (bool first = true;; first = false) {
     auto dialog = gui::CreateForm<zt_insert>();
     dialog->load_detail_records(get_record_field(zelttruss::read_job_truss_settings(), 1));
     dialog->read_insert_settings();
-    if (dialog->DoModal() != kOk) return;
+    if (dialog->DoModal() != kOk) {
+      if (first) fail_command();  // cancelled before anything was inserted or added
+      return;
+    }
     dialog->save_insert_settings();
     if (!dialog->add_dwg_chosen()) return dialog->insert_selected();
     zt_add_dwg::run();

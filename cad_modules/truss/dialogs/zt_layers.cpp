@@ -1,6 +1,7 @@
 // The truss layer visibility dialog.
 #include "zt_layers.h"
 
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "host/sds.h"
 
@@ -35,7 +36,8 @@ zt_layers::zt_layers() : module_dialog("zt_layers") {
 
 void zt_layers::run_tvc() {
   auto dialog = gui::CreateForm<zt_layers>();
-  dialog->DoModal();
+  // Closed having switched nothing: the layers as they were, the command ended by its user.
+  if (dialog->DoModal() != kOk && !dialog->switched) fail_command();
 }
 
 int zt_layers::group_state(const layer_group& group) {
@@ -74,6 +76,7 @@ void zt_layers::switch_group(int box) {
   tail->rbnext = sds_buildlist(RTSTR, "", 0);
   sds_cmd(list);
   sds_relrb(list);
+  switched = true;
   show_values();
 }
 

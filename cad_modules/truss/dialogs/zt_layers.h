@@ -29,4 +29,5 @@ class zt_layers : public module_dialog {
   void switch_group(int box);
 
   std::array<bool, kBoxes> flags{};
+  bool switched = false;  // a group switched while the dialog is open
 };

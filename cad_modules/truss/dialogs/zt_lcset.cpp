@@ -299,6 +299,7 @@ void zt_lcset::on_update_client() {
   sds_printf("\nUpdating Borders...Please Wait...\n");
   store_job();
   zt_lcudb::instance().update_borders();
+  borders_updated = true;
   sds_printf("\nBorder Information Updated...\n");
   show_values();
 }
@@ -333,6 +334,9 @@ void zt_lcset::run() {
     case action::design: restore_view("design"); return;
     case action::report: zt_lcrpt::run(); return;
     case action::engineering: zt_lceng::instance().run(); return;
-    case action::none: return;
+    case action::none:
+      // Closed having done nothing: the run was ended by its user.
+      if (!dialog->borders_updated) fail_command();
+      return;
   }
 }

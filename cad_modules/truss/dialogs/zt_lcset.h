@@ -49,6 +49,7 @@ class zt_lcset : public module_dialog {
 
   enum class action { none, build, save, iso, details, design, report, engineering };
   action chosen = action::none;
+  bool borders_updated = false;  // work done without leaving the dialog
 
  private:
   void close_with(action a);

@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "host/sds.h"
 #include "truss/settings/job_records.h"
@@ -81,7 +82,7 @@ void zt_panel_settings::run_sheet_settings() {
   dialog->support_colour = get_record_field(record, 10);
   dialog->aperture = std::to_string(std::atoi(get_record_field(record, 11).c_str()));
   dialog->pick_box = std::to_string(std::atoi(get_record_field(record, 12).c_str()));
-  dialog->DoModal();
+  if (dialog->DoModal() != kOk) fail_command();  // cancelled: nothing saved
 }
 
 bool zt_panel_settings::OnInitDialog() {
@@ -127,7 +128,7 @@ zt_panel_options::zt_panel_options() : module_dialog("zt_panel_options") {
 void zt_panel_options::run_panel_options() {
   auto dialog = gui::CreateForm<zt_panel_options>();
   dialog->delete_last_view = read_delete_last_view();
-  dialog->DoModal();
+  if (dialog->DoModal() != kOk) fail_command();  // cancelled: nothing saved
 }
 
 void zt_panel_options::OnOK() {

@@ -7,6 +7,7 @@
 
 #include "common/files/report_line_files.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "host/sds.h"
 #include "truss/dialogs/dialog_units.h"
@@ -27,7 +28,8 @@ void zt_printall::run_tpa() { show(); }
 
 void zt_printall::show() {
   auto dialog = gui::CreateForm<zt_printall>();
-  dialog->DoModal();
+  const int result = dialog->DoModal();
+  if (result != kOk && dialog->printed == 0) fail_command();  // cancelled: nothing printed
   // Said as it was: a Cancel, or a list with nothing found, printed nothing.
   if (dialog->printed > 0)
     sds_prompt(("\n" + std::to_string(dialog->printed) + " Engineering Reports Printed...\n").c_str());

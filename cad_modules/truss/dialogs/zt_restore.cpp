@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/data_records.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "truss/settings/job_records.h"
 #include "truss/settings/truss_settings.h"
@@ -44,7 +45,7 @@ void zt_restore::run_restore() {
   dialog->system = get_record_field(dialog->record, 1);
   dialog->roof_load = split_load_spec(get_record_field(dialog->record, 6)).roof_load;
   dialog->design_code = default_design_code(dialog->system, dialog->roof_load);
-  dialog->DoModal();
+  if (dialog->DoModal() != kOk) fail_command();  // cancelled: nothing restored
 }
 
 bool zt_restore::OnInitDialog() {

@@ -1,5 +1,6 @@
 // The vertical truss split.
 #include "zt_split.h"
+#include "common/module_frame.h"
 
 #include <cmath>
 #include <numbers>
@@ -177,7 +178,7 @@ void zt_split::run() {
   load_settings();
   owned_selection set;
   sds_prompt("\nReturn for Setup or Select Trusses to Split...\n");
-  int status = set.select(nullptr, "LINE", "zt_pi");
+  int status = cancel_fails(set.select(nullptr, "LINE", "zt_pi"));
   if (status != RTNORM && status != RTCAN) {
     show_options();
     load_settings();

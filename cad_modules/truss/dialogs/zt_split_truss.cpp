@@ -6,6 +6,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/drawing/owned_selection.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "host/sds.h"
 
@@ -40,7 +41,10 @@ void zt_split_truss::run() {
   if (!read_setting("Zelttruss", "split option", stored)) stored = kDefaultOptions;
   auto dialog = gui::CreateForm<zt_split_truss>();
   dialog->options = stored;
-  if (dialog->DoModal() == kOk) sds_prompt("\nSplitting of Truss Layout Complete...\n");
+  if (dialog->DoModal() == kOk)
+    sds_prompt("\nSplitting of Truss Layout Complete...\n");
+  else
+    fail_command();  // cancelled: nothing split
 }
 
 bool zt_split_truss::OnInitDialog() {

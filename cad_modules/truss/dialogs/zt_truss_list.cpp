@@ -1,5 +1,6 @@
 // The truss list and amend of plan trusses (c:tli on a plan).
 #include "zt_truss_list.h"
+#include "common/module_frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -211,7 +212,7 @@ void zt_truss_list::run_tli() {
   sds_redraw(nullptr, 1);
   sds_prompt("\nSelect a Truss to List...\n");
   owned_selection picked;
-  if (picked.select(nullptr, "", "zt_pi,zt_3d") != RTNORM) return;
+  if (cancel_fails(picked.select(nullptr, "", "zt_pi,zt_3d")) != RTNORM) return;
   std::vector<truss_entity> set;
   sds_name e;
   for (long i = 0; picked.at(i, e); ++i) {

@@ -1,5 +1,6 @@
 // The truss datum levels.
 #include "zt_truss_rl.h"
+#include "common/module_frame.h"
 
 #include <cmath>
 #include <numbers>
@@ -80,7 +81,7 @@ void zt_truss_rl::run_trl() {
   sds_redraw(nullptr, 1);
   sds_prompt("\nSelect Trusses to Change RL...\n");
   owned_selection set;
-  if (set.select(nullptr, "LINE", "zt_rl") != RTNORM || set.empty()) return;
+  if (cancel_fails(set.select(nullptr, "LINE", "zt_rl")) != RTNORM || set.empty()) return;
   auto dialog = gui::CreateForm<zt_truss_rl>();
   dialog->trusses = &set;
   dialog->DoModal();

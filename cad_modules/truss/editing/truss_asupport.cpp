@@ -6,6 +6,7 @@
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "truss/editing/edit_helpers.h"
 #include "truss/editing/truss_status_marks.h"
@@ -26,11 +27,11 @@ void truss_asupport::run_tas(const std::function<bool()>& show_options) {
   support_type = read_support_type();
   details.read_text_size();
   set_osmode(512);
-  int picked = sds_getpoint(
+  int picked = cancel_fails(sds_getpoint(
       nullptr,
       ("\nReturn for Setup or Select Location to Add Support Point... (" + restraint_code(support_type) + ")...")
           .c_str(),
-      pick);
+      pick));
   if (picked != RTNORM && picked != RTCAN) {
     picked = RTCAN;
     if (show_options && show_options()) {

@@ -1,5 +1,6 @@
 #include "truss_erase.h"
 
+#include "common/module_frame.h"
 #include "truss/editing/edit_helpers.h"
 #include "truss/editing/truss_status_marks.h"
 #include "truss/editing/zt_onpage_list.h"
@@ -12,7 +13,7 @@ void truss_erase::run_tew() {
 
 void truss_erase::erase_webs() {
   sds_prompt("\nSelect Webs to Erase...");
-  if (webs.select(nullptr, "trace,lwpolyline", "web,truss wchord") != RTNORM) return;
+  if (cancel_fails(webs.select(nullptr, "trace,lwpolyline", "web,truss wchord")) != RTNORM) return;
   for (long i = 0; i < webs.count(); ++i) {
     sds_name web;
     if (!webs.at(i, web)) continue;

@@ -5,6 +5,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "truss/editing/edit_helpers.h"
 
 using namespace truss_edit;
@@ -30,7 +31,7 @@ void truss_hole::reset_web_holes() {
 
 int truss_hole::select_webs_and_chords() {
   sds_prompt("\nSelect Webs to Reset Holes or Return for Global Selection...");
-  int status = webs.select(nullptr, "LWPOLYLINE", "truss wchord");
+  int status = cancel_fails(webs.select(nullptr, "LWPOLYLINE", "truss wchord"));
   if (status != RTNORM && status != RTCAN)
     status = webs.select("W", "LWPOLYLINE", "truss wchord", details.lower_left, details.upper_right);
   chords.select("C", "LWPOLYLINE", "truss bchord,truss tchord,truss hchord,truss rchord", details.lower_left,

@@ -5,6 +5,7 @@
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "truss/editing/edit_helpers.h"
 #include "truss/editing/truss_status_marks.h"
@@ -21,7 +22,7 @@ void truss_point_load::run_tpl(const std::function<bool()>& show_setup) {
   get_drawing_units(drawing_factor, lunits, luprec);
   details.read_text_size();
   set_osmode(512);
-  int picked = sds_getpoint(nullptr, "\nReturn for Setup or Select Location for Point Load...", pick);
+  int picked = cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select Location for Point Load...", pick));
   if (picked != RTNORM && picked != RTCAN) {
     picked = RTCAN;
     if (show_setup && show_setup()) picked = sds_getpoint(nullptr, "\nSelect Location for Point Load...", pick);

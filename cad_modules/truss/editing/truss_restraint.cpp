@@ -7,6 +7,7 @@
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "gui/Dialogs.h"
 #include "truss/editing/edit_helpers.h"
@@ -50,7 +51,7 @@ void truss_restraint::add_restraint() {
   details.read_text_size();
   const double h = details.text_size;
   set_osmode(2);
-  const int picked = sds_getpoint(nullptr, "\nSelect a Point to Add a Web Restraint...", point);
+  const int picked = cancel_fails(sds_getpoint(nullptr, "\nSelect a Point to Add a Web Restraint...", point));
   set_osmode(0);
   if (picked != RTNORM || !find_web()) return;
   sds_point arrow[3], t;

@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "truss/editing/edit_helpers.h"
 #include "truss/editing/truss_status_marks.h"
 #include "truss/editing/zt_onpage_list.h"
@@ -23,7 +24,7 @@ void truss_splice::splice_chord() {
 
 int truss_splice::pick_splice_point() {
   set_osmode(512);
-  const int status = sds_getpoint(nullptr, "\nSelect Truss Member to Splice...", pick_point);
+  const int status = cancel_fails(sds_getpoint(nullptr, "\nSelect Truss Member to Splice...", pick_point));
   set_osmode(0);
   pick_point[2] = 0;
   return status;

@@ -8,6 +8,7 @@
 #include "common/files/module_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "truss/editing/edit_helpers.h"
 #include "truss/editing/truss_status_marks.h"
 #include "truss/editing/zt_onpage_list.h"
@@ -34,7 +35,7 @@ void truss_web::run() {
 
 int truss_web::pick_start() {
   set_osmode(512);
-  if (sds_getpoint(nullptr, "\nSelect Starting Point for Webs...", start_point) == RTNORM) {
+  if (cancel_fails(sds_getpoint(nullptr, "\nSelect Starting Point for Webs...", start_point)) == RTNORM) {
     start_point[2] = 0;
     sds_point square[4];
     const double angles[] = {45, 135, 225, 315};

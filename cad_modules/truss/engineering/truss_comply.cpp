@@ -83,10 +83,14 @@ void truss_comply::check_bending_tension(std::vector<double>& ratios) {
   raise(ratios.at(kBendingTension));
 }
 
+// Bending with compression is checked twice: against the section capacity Ns with the full moment,
+// and against the member capacity Nc with the moment reduced for its end moments (0.85). Either
+// may govern: the first for a short, stocky member in bending, the second for a slender one.
 void truss_comply::check_bending_compression(std::vector<double>& ratios) {
-  ratios.at(kBendingCompression) = ratios.at(kBendingCompression2) =
-      0.85 * ratios.at(kBendingMb) + ratios.at(kCompressionNc);
+  ratios.at(kBendingCompression) = ratios.at(kBendingMb) + ratios.at(kCompressionNs);
+  ratios.at(kBendingCompression2) = 0.85 * ratios.at(kBendingMb) + ratios.at(kCompressionNc);
   raise(ratios.at(kBendingCompression));
+  raise(ratios.at(kBendingCompression2));
 }
 
 void truss_comply::check_deflection(const real_matrix& nodes, const real_matrix& members, real_matrix& capacities,

@@ -8,6 +8,7 @@
 
 #include "common/files/module_files.h"
 #include "common/files/record_file.h"
+#include "common/module_frame.h"
 #include "host/sds.h"
 #include "truss/settings/truss_settings.h"
 
@@ -103,9 +104,23 @@ std::string fixed_decimals(double value, int decimals) {
   return text;
 }
 
+namespace {
+int g_data_file_writes = 0;
+}
+
+int data_file_writes() { return g_data_file_writes; }
+void note_data_file_write() { ++g_data_file_writes; }
+
+void fail_unless_written(int before) {
+  if (g_data_file_writes == before) fail_command();
+}
+
 void report_rewrite(bool written, const std::string& error, bool confirm) {
-  if (!written)
+  if (!written) {
     sds_printf("\nSorry...Data File Not Updated: %s...\n", error.c_str());
-  else if (confirm)
-    sds_prompt("\nData File Updated\n");
+    fail_command();
+    return;
+  }
+  note_data_file_write();
+  if (confirm) sds_prompt("\nData File Updated\n");
 }

@@ -50,5 +50,12 @@ bool gather_section(const std::string& system, const da6_section& section,
 // the drawing's zero suppression: the readers of the file count on the form.
 std::string fixed_decimals(double value, int decimals);
 
-// The editors' answer on the command line: "\nData File Updated\n" when written, else the reason.
+// The editors' answer on the command line: "\nData File Updated\n" when written, else the reason,
+// and the command fails.
 void report_rewrite(bool written, const std::string& error, bool confirm = true);
+// How many edits have been written to a system file by this process: an editor closed with none
+// written was ended by its user (`fail_unless_written`).
+int data_file_writes();
+void note_data_file_write();
+// Fails the command when no edit was written since `before` (a count of data_file_writes).
+void fail_unless_written(int before);

@@ -74,8 +74,10 @@ zt_add_batten::zt_add_batten() : module_dialog("zt_add_batten") {
 }
 
 void zt_add_batten::run() {
+  const int writes = data_file_writes();
   auto dialog = gui::CreateForm<zt_add_batten>();
   dialog->DoModal();
+  fail_unless_written(writes);  // closed with no edit written
 }
 
 bool zt_add_batten::OnInitDialog() {

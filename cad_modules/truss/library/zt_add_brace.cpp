@@ -77,8 +77,10 @@ zt_add_brace::zt_add_brace() : module_dialog("zt_add_brace") {
 }
 
 void zt_add_brace::run() {
+  const int writes = data_file_writes();
   auto dialog = gui::CreateForm<zt_add_brace>();
   dialog->DoModal();
+  fail_unless_written(writes);  // closed with no edit written
 }
 
 bool zt_add_brace::OnInitDialog() {

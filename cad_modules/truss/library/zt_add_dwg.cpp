@@ -7,6 +7,7 @@
 #include "common/drawing/detail_drawings.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/files/record_file.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
@@ -59,9 +60,13 @@ zt_add_dwg::zt_add_dwg() : module_dialog("zt_add_dwg") {
 }
 
 void zt_add_dwg::run() {
+  const int writes = data_file_writes();
   auto dialog = gui::CreateForm<zt_add_dwg>();
   dialog->system = get_record_field(zelttruss::read_job_truss_settings(), 1);
-  if (dialog->DoModal() == kOk) dialog->add_at_command_line();
+  if (dialog->DoModal() == kOk)
+    dialog->add_at_command_line();
+  else
+    fail_unless_written(writes);  // closed with no drawing deleted either
 }
 
 bool zt_add_dwg::OnInitDialog() {
@@ -140,7 +145,11 @@ std::string zt_add_dwg::check_entry() {
 }
 
 bool zt_add_dwg::save_data_file() {
-  if (zelttruss::write_system_lines(system, lines)) return true;
+  if (zelttruss::write_system_lines(system, lines)) {
+    note_data_file_write();
+    return true;
+  }
+  fail_command();
   sds_printf("\nSorry...Data File Not Updated: the data file of \"%s\" cannot be written...\n", system.c_str());
   return false;
 }

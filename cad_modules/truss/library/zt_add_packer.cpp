@@ -68,8 +68,10 @@ zt_add_packer::zt_add_packer() : module_dialog("zt_add_packer") {
 }
 
 void zt_add_packer::run() {
+  const int writes = data_file_writes();
   auto dialog = gui::CreateForm<zt_add_packer>();
   dialog->DoModal();
+  fail_unless_written(writes);  // closed with no edit written
 }
 
 bool zt_add_packer::OnInitDialog() {

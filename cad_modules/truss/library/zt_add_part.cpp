@@ -43,8 +43,10 @@ zt_add_part::zt_add_part()
 }
 
 void zt_add_part::run() {
+  const int writes = data_file_writes();
   auto dialog = gui::CreateForm<zt_add_part>();
   dialog->DoModal();
+  fail_unless_written(writes);  // closed with no edit written
 }
 
 void zt_add_part::show_record() {

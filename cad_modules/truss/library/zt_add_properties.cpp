@@ -120,7 +120,9 @@ void zt_add_properties::run() {
                   .c_str());
     return;
   }
+  const int writes = data_file_writes();
   dialog->DoModal();
+  fail_unless_written(writes);  // closed with no material written
 }
 
 bool zt_add_properties::OnInitDialog() {
@@ -226,6 +228,7 @@ void zt_add_properties::on_update() {
     if (!written) error = "the data file of \"" + system + "\" cannot be written";
   }
   if (!written) current = before;
+  if (written) note_data_file_write();
   read_materials();
   show_line();
   show_values();

@@ -52,8 +52,10 @@ zt_add_screw::zt_add_screw()
 }
 
 void zt_add_screw::run() {
+  const int writes = data_file_writes();
   auto dialog = gui::CreateForm<zt_add_screw>();
   dialog->DoModal();
+  fail_unless_written(writes);  // closed with no edit written
 }
 
 void zt_add_screw::read_units() {

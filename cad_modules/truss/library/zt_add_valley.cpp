@@ -56,8 +56,10 @@ zt_add_valley::zt_add_valley() : module_dialog("zt_add_valley") {
 }
 
 void zt_add_valley::run() {
+  const int writes = data_file_writes();
   auto dialog = gui::CreateForm<zt_add_valley>();
   dialog->DoModal();
+  fail_unless_written(writes);  // closed with no edit written
 }
 
 bool zt_add_valley::OnInitDialog() {

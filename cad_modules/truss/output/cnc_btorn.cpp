@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "truss/editing/truss_status_marks.h"
@@ -43,10 +44,15 @@ void cnc_btorn::run() {
     find_truss_label(lower_left, upper_right, quantity, label);
     if (set.select("C", "TRACE", "zt_cnc_mark", lower_left, upper_right) != RTNORM) continue;
     collect_members(set);
+    members_found += set.count();
     found = true;
   }
   if (!found) {
-    sds_prompt("\nCNC in Now Complete...\n");
+    // Escape at the border prompt ends the run; borders of no member leave nothing to write.
+    if (status == RTCAN)
+      fail_command();
+    else
+      refused_empty_run(output_path(drawing_base_name(), ".txt"));
     return;
   }
   std::vector<std::size_t> order(records.size());

@@ -8,6 +8,7 @@
 #include "common/files/report_line_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -35,6 +36,7 @@ void cnc_melko::run() {
   if (taken_off) read_takeoff_data(temp_file_path("zelttruss_data.txt"));
   if (takeoff_lines.empty()) {
     sds_prompt("\nNo trusses were taken off: the Melko job file was not written...\n");
+    fail_command();
     return;
   }
   fill_type_tables();

@@ -11,6 +11,7 @@
 #include "common/files/report_line_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -86,10 +87,17 @@ void cnc_vandrel::run() {
   write_project_file();
   run_take_off();
   fill_type_table();
+  const std::size_t header = lines.size();
   write_trusses();
   write_rafters();
   if (state == "WA") write_panel_members();
   write_accessories();
+  if (lines.size() == header) {
+    // Neither truss nor rafter taken off, no panel member and no accessory: no job to make.
+    sds_prompt(("\nSorry...Nothing was taken off to make: " + job_path + " was not written...\n").c_str());
+    fail_command();
+    return;
+  }
   write_outline_references();
   const bool job = write_lines(job_path, lines);
   const bool project = write_lines(project_path, project_lines);

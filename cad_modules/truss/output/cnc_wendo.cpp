@@ -117,7 +117,8 @@ std::string cnc_wendo::wind_value(const std::string& system, bool last) {
 }
 
 void cnc_wendo::write_and_convert(truss_output_writer& writer, const std::string& path) {
-  if (!writer.write_lines(path, writer.lines)) return;
+  // No member: no file, and no converter started on one.
+  if (writer.refused_empty_run(path) || !writer.write_lines(path, writer.lines)) return;
   if (!start_converter(get_exe_path() + "Wendo_Utility.exe", path)) {
     sds_prompt("\nCNC NOT Complete...\n");
     return;

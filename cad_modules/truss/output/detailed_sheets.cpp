@@ -140,7 +140,6 @@ truss_output_writer::~truss_output_writer() {
 }
 
 void truss_output_writer::for_each_sheet(const std::function<void()>& visit) {
-  sheets_walked_ = true;
   for (sheet = 1; get_view_extents_by_number(sheet, lower_left, upper_right) == RTNORM; ++sheet) {
     select_truss_labels(sheet, quantity, label);
     visit();
@@ -179,14 +178,17 @@ int truss_output_writer::select_builder_outlines(owned_selection& outlines) {
   return status;
 }
 
+bool truss_output_writer::refused_empty_run(const std::string& path) {
+  if (members_found > 0) return false;
+  sds_prompt(
+      ("\nSorry...No truss members were found on the truss sheets of this drawing; " + path + " was not written...\n")
+          .c_str());
+  fail_command();
+  return true;
+}
+
 bool truss_output_writer::finish(const std::string& path, const char* done) {
-  if (refuse_without_members && sheets_walked_ && members_found == 0) {
-    sds_prompt(
-        ("\nSorry...No truss members were found on the truss sheets of this drawing; " + path + " was not written...\n")
-            .c_str());
-    fail_command();
-    return false;
-  }
+  if (refused_empty_run(path)) return false;
   if (!write_lines(path, lines)) return false;
   sds_prompt(done);
   return true;

@@ -104,10 +104,12 @@ class truss_output_writer : public machine_file {
   int select_builder_outlines(owned_selection& outlines);
 
   // Writes `lines` to `path` (CR LF, through a temporary file), then prompts `done` only when
-  // the file was written; a failure is reported instead. With `refuse_without_members`, a run
-  // that walked the sheets and found no member on any of them writes nothing: it says so and the
-  // command fails (the customers' files keep their header-only form, which their machines read).
+  // the file was written; a failure is reported instead. A run that found no member on any sheet
+  // writes nothing (refused_empty_run).
   bool finish(const std::string& path, const char* done);
+  // True, having said so and failed the command, when the run found no member on any sheet:
+  // a machine file of a header alone would be read as a job with nothing to make.
+  bool refused_empty_run(const std::string& path);
 
   // State of the run.
   int sheet = 0;
@@ -119,13 +121,11 @@ class truss_output_writer : public machine_file {
   // Members found on the sheets walked so far (a writer that reads the sheets in its own way adds
   // the members it takes).
   long members_found = 0;
-  bool refuse_without_members = false;
   std::vector<std::string> lines;
 
  private:
   int saved_dimzin_ = 0;
   bool dimzin_read_ = false;
-  bool sheets_walked_ = false;
 };
 
 }  // namespace truss_output

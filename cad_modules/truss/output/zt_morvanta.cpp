@@ -52,8 +52,9 @@ void zt_morvanta::run() {
     for (int copy = 1; copy <= quantity; ++copy) {
       const std::string frame_name = label + "-" + std::to_string(copy);
       place_copy(frame_name);
-      write_frame_start(frame_name);
       find_lowest_chord_point();
+      find_member_extent();
+      write_frame_start(frame_name);
       for (int pass = 1; pass <= 4; ++pass) write_members(pass);
       close_frame();
     }
@@ -112,13 +113,21 @@ void zt_morvanta::write_frame_start(const std::string& frame_name) {
   lines.push_back("<SECTION> 89,41 </SECTION>");
   lines.push_back("");
   lines.push_back(" <ENVELOPE>");
-  const auto vertex = [this](const sds_point p, const char* height) {
+  const auto vertex = [this](const sds_point p, const std::string& height) {
     lines.push_back("   <VERTEX>" + one_decimal(p[0]) + "," + height + "," + one_decimal(p[1]) + " </VERTEX>");
   };
-  vertex(p1, "0");
-  vertex(p2, "0");
-  vertex(p2, "3000");
-  vertex(p1, "3000");
+  // The envelope is the strip from P1 to P2, 3000 high, grown where the truss reaches beyond it
+  // (an 8000 span on the default 2000 line, a truss higher than 3000), so that it holds the frame.
+  sds_point a = {p1[0], p1[1], p1[2]}, b = {p2[0], p2[1], p2[2]};
+  const double angle = sds_angle(p1, p2), length = sds_distance(p1, p2);
+  if (along_min < 0) sds_polar(p1, angle, along_min, a);
+  if (along_max > length) sds_polar(p1, angle, along_max, b);
+  const double low = p1[2] + rise_min, high = p1[2] + rise_max;
+  const std::string bottom = low < 0 ? one_decimal(low) : "0", top = high > 3000 ? one_decimal(high) : "3000";
+  vertex(a, bottom);
+  vertex(b, bottom);
+  vertex(b, top);
+  vertex(a, top);
   lines.push_back(" </ENVELOPE>");
   lines.push_back("");
 }
@@ -133,6 +142,27 @@ void zt_morvanta::find_lowest_chord_point() {
     if (get_trace_end_midpoints(e, a, b) != RTNORM) continue;
     lowest_x = std::min({lowest_x, a[0], b[0]});
     lowest_y = std::min({lowest_y, a[1], b[1]});
+  }
+}
+
+void zt_morvanta::find_member_extent() {
+  along_min = along_max = rise_min = rise_max = 0;
+  if (lowest_x >= 100000000) return;  // no chord to measure from
+  for (long i = 0; i < member_count; ++i) {
+    sds_name e;
+    sds_point a, b;
+    if (!member_at(i, e) || !(has_xdata(e, "bottom_chord") || has_xdata(e, "top_chord") || has_xdata(e, "hor_chord") ||
+                              has_xdata(e, "web") || has_xdata(e, "rail")))
+      continue;
+    if (get_trace_end_midpoints(e, a, b) == RTNORM) extend_by(a, b);
+  }
+}
+
+// By the members' centre lines, as the sticks are written.
+void zt_morvanta::extend_by(const sds_point a, const sds_point b) {
+  for (const double* p : {a, b}) {
+    along_min = std::min(along_min, p[0] - lowest_x), along_max = std::max(along_max, p[0] - lowest_x);
+    rise_min = std::min(rise_min, p[1] - lowest_y), rise_max = std::max(rise_max, p[1] - lowest_y);
   }
 }
 
@@ -248,7 +278,6 @@ void zt_morvanta::write_builder_sheet() {
   for (int copy = 1; copy <= quantity; ++copy) {
     const std::string frame_name = label + "-" + std::to_string(copy);
     place_copy(frame_name);
-    write_frame_start(frame_name);
     lowest_x = lowest_y = 100000000;
     for (const piece& p : pieces) {
       sds_point a, b;
@@ -256,6 +285,12 @@ void zt_morvanta::write_builder_sheet() {
       lowest_x = std::min({lowest_x, a[0], b[0]});
       lowest_y = std::min({lowest_y, a[1], b[1]});
     }
+    along_min = along_max = rise_min = rise_max = 0;
+    for (const piece& p : pieces) {
+      sds_point a, b;
+      if (lowest_x < 100000000 && get_trace_end_midpoints(p.outline, a, b) == RTNORM) extend_by(a, b);
+    }
+    write_frame_start(frame_name);
     for (int pass = 1; pass <= 4; ++pass) {
       for (const piece& p : pieces) {
         sds_point c1, c2, c3, c4, a, b;

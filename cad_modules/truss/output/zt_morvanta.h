@@ -24,6 +24,8 @@ class zt_morvanta : public truss_output::truss_output_writer {
   std::string truss_type;
   sds_point p1 = {0, 0, 0}, p2 = {2000, 0, 0};
   double lowest_x = 0, lowest_y = 0;
+  // The sheet's members' extent from the lowest chord point: along the truss and up.
+  double along_min = 0, along_max = 0, rise_min = 0, rise_max = 0;
   std::vector<std::string> stick_lines, tool_lines;
 
  private:
@@ -32,6 +34,8 @@ class zt_morvanta : public truss_output::truss_output_writer {
   void place_copy(const std::string& frame_name);
   void write_frame_start(const std::string& frame_name);
   void find_lowest_chord_point();
+  void find_member_extent();
+  void extend_by(const sds_point a, const sds_point b);
   void write_members(int pass);
   void write_member(const sds_name member, int pass);
   // The STICK lines of one member from a to b (sheet points).

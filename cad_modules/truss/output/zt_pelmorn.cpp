@@ -8,6 +8,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/output/position_helpers.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
@@ -53,31 +54,34 @@ std::string zt_pelmorn::section_of(const std::string& material) {
 void zt_pelmorn::run() {
   sds_prompt("\nCNC Takeoff in Progress...Please Wait...\n");
   owned_selection all, top_chords;
-  bool written = true;
+  const std::string path = output_path(drawing_base_name(), "-CH.csv");
   if (all.select("X", "TRACE", "zt_cnc_mark") == RTNORM) {
     for (long i = 0; i < all.count(); ++i) {
       sds_name e;
       if (all.at(i, e) && of_kind(e, "TOP_CHORD")) top_chords.add(e);
     }
     collect_pieces(all, top_chords);
-    lines = {"Trusses,,,", "Client:   " + get_record_field(build_job_details(), 1) + ",,,", "Address:,,,",
-             "Length,Label,Notches,Bearing"};
-    for (const auto& [section, stock] : kSections) {
-      const bool any = std::any_of(pieces.begin(), pieces.end(),
-                                   [&, s = section](const piece& p) { return same_text(p.material, s); });
-      if (any) pack_section(section, stock, pieces, lines);
-    }
-    lines.push_back("");
-    lines.push_back("END");
-    written = write_lines(output_path(drawing_base_name(), "-CH.csv"), lines);
-    if (written && !pieces.empty()) {
-      // Pieces of a material no section block takes are not on the list: say which.
-      std::set<std::string> left;
-      for (const piece& p : pieces) left.insert(p.label + " (" + p.material + ")");
-      std::string names;
-      for (const std::string& n : left) names += (names.empty() ? "" : ", ") + n;
-      sds_prompt(("\nNot on the cutting list, no stock length for their section: " + names + "\n").c_str());
-    }
+  }
+  // Members too short to cut count as none: a cutting list of no piece is no list.
+  members_found = static_cast<long>(pieces.size());
+  if (refused_empty_run(path)) return;
+  lines = {"Trusses,,,", "Client:   " + get_record_field(build_job_details(), 1) + ",,,", "Address:,,,",
+           "Length,Label,Notches,Bearing"};
+  for (const auto& [section, stock] : kSections) {
+    const bool any = std::any_of(pieces.begin(), pieces.end(),
+                                 [&, s = section](const piece& p) { return same_text(p.material, s); });
+    if (any) pack_section(section, stock, pieces, lines);
+  }
+  lines.push_back("");
+  lines.push_back("END");
+  const bool written = write_lines(path, lines);
+  if (written && !pieces.empty()) {
+    // Pieces of a material no section block takes are not on the list: say which.
+    std::set<std::string> left;
+    for (const piece& p : pieces) left.insert(p.label + " (" + p.material + ")");
+    std::string names;
+    for (const std::string& n : left) names += (names.empty() ? "" : ", ") + n;
+    sds_prompt(("\nNot on the cutting list, no stock length for their section: " + names + "\n").c_str());
   }
   if (written) sds_prompt("\nCNC Takeoff Complete...\n");
 }

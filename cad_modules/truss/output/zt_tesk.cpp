@@ -158,6 +158,7 @@ void zt_tesk::queue_sheet_copies() {
 
 bool zt_tesk::write_profile_files() {
   const std::string base = drawing_base_name();
+  if (refused_empty_run(output_path(base, ".csv"))) return false;
   bool all_written = true;
   for (std::size_t i = 0; i < profiles.size(); ++i) {
     lines = {"UNIT,MILLIMETRE", "PROFILE," + profiles[i] + ",Standard Profile", "FRAMESET,TRUSS"};

@@ -41,8 +41,6 @@ constexpr double kHalfPitch[zt_zeltseries_cnc::kLists] = {0, 22.5, 22.5, 25.0, 0
 
 void zt_zeltseries_cnc::run(std::string system_name) {
   sds_prompt("\nGeneric CNC in Progress...\n");
-  // A generic file of no member is no job for a machine.
-  refuse_without_members = true;
   read_cnc_options(system_name);
   const std::string details = build_job_details();
   lines = {"VERSION 16.0.0", "DETAILS," + get_record_field(details, 1) + "," + get_record_field(details, 2)};

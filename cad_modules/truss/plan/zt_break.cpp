@@ -1,5 +1,6 @@
 // Breaking truss lines.
 #include "zt_break.h"
+#include "common/module_frame.h"
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -26,7 +27,8 @@ void zt_break::run() {
   sds_redraw(nullptr, 1);
   sds_name truss;
   sds_point pick, at;
-  if (sds_entsel("\nSelect a Truss to Break...", truss, pick) != RTNORM || !has_xdata(truss, "zt_pi")) return;
+  if (cancel_fails(sds_entsel("\nSelect a Truss to Break...", truss, pick)) != RTNORM || !has_xdata(truss, "zt_pi"))
+    return;
   if (get_snapped_point(nullptr, "\nSelect Location to Break Truss...", at) != RTNORM) return;
   break_truss(truss, at);
 }

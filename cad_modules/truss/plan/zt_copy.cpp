@@ -1,5 +1,6 @@
 // Copying truss lines.
 #include "zt_copy.h"
+#include "common/module_frame.h"
 
 #include <cmath>
 
@@ -13,7 +14,7 @@
 void zt_copy::run() {
   sds_prompt("\nSelect Trusses to Copy...\n");
   owned_selection trusses;
-  if (trusses.select(nullptr, "line", "zt_pi,zt_ty") != RTNORM) return;
+  if (cancel_fails(trusses.select(nullptr, "line", "zt_pi,zt_ty")) != RTNORM) return;
   sds_point from, to;
   if (get_snapped_point(nullptr, "\nSelect Location to Copy From...", from) != RTNORM ||
       get_snapped_point(from, "\nSelect Location to Move To...", to) != RTNORM)

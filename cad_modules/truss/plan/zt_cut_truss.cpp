@@ -1,5 +1,6 @@
 // Cutting truss lines back.
 #include "zt_cut_truss.h"
+#include "common/module_frame.h"
 
 #include <string>
 
@@ -13,10 +14,13 @@
 
 void zt_cut_truss::run_single() {
   sds_redraw(nullptr, 1);
-  for (;;) {
+  // Escape before any truss is picked ends the command as cancelled; after, it ends the picking.
+  for (bool first = true;; first = false) {
     sds_name truss;
     sds_point pick, p, q;
-    if (sds_entsel("\nSelects Truss to Cut...", truss, pick) != RTNORM) break;
+    const int picked = sds_entsel("\nSelects Truss to Cut...", truss, pick);
+    if (first) cancel_fails(picked);
+    if (picked != RTNORM) break;
     if (!has_xdata(truss, "zt_pi") || !line_ends(truss, p, q)) continue;
     const bool at_start = sds_distance(pick, q) > sds_distance(pick, p);
     sds_point cut, other;
@@ -45,7 +49,7 @@ void zt_cut_truss::run_multiple() {
   sds_redraw(nullptr, 1);
   sds_point f1, f2;
   set_osmode(33);
-  int status = sds_getpoint(nullptr, "\nSelect for First Point for Multiple Truss Cut...", f1);
+  int status = cancel_fails(sds_getpoint(nullptr, "\nSelect for First Point for Multiple Truss Cut...", f1));
   if (status == RTNORM) status = sds_getpoint(f1, "\nSelect for Second Point for Multiple Truss Cut...", f2);
   set_osmode(0);
   if (status != RTNORM) return;

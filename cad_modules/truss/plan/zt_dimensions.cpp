@@ -1,5 +1,6 @@
 // Truss spacing dimensions.
 #include "zt_dimensions.h"
+#include "common/module_frame.h"
 
 #include <algorithm>
 
@@ -10,7 +11,8 @@
 void zt_dimensions::run(int kind) {
   direction = kind;
   set_osmode(33);
-  int status = sds_getpoint(nullptr, "\nReturn for Setup or Select Location for Truss Dimensions...", location);
+  int status =
+      cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select Location for Truss Dimensions...", location));
   if (status == RTNONE) {
     // The designer answers the setup's questions (scale, text height, arrow size, offset).
     sds_command(RTSTR, "setdim", RTSTR, "\\", RTSTR, "\\", RTSTR, "\\", RTSTR, "\\", 0);

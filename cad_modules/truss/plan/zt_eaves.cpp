@@ -1,5 +1,6 @@
 // Eave lines of truss lines out to the roof outline.
 #include "zt_eaves.h"
+#include "common/module_frame.h"
 
 #include <cmath>
 #include <limits>
@@ -44,7 +45,7 @@ void zt_eaves::run_tce() {
   settings_ = zelttruss::read_job_truss_settings();
   owned_selection picked;
   sds_prompt("\nSelect Trusses to Rebuild Eaves or Return for Global Selection...\n");
-  const int status = picked.select(nullptr, "LINE", "zt_pi,zt_eave");
+  const int status = cancel_fails(picked.select(nullptr, "LINE", "zt_pi,zt_eave"));
   // Return with nothing picked takes every one; Escape nothing.
   if (status != RTNORM && status != RTCAN) picked.select("X", "LINE", "zt_pi,zt_eave");
   if (picked.empty()) return;

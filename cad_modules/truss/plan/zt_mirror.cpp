@@ -1,5 +1,6 @@
 // Mirroring a truss layout.
 #include "zt_mirror.h"
+#include "common/module_frame.h"
 
 #include <cmath>
 
@@ -23,7 +24,7 @@ void zt_mirror::run() {
   sds_prompt("\nSelect Truss Layout to Mirror...\n");
   owned_selection layout;
   sds_point start;
-  if (layout.select(nullptr, "", "") == RTNORM &&
+  if (cancel_fails(layout.select(nullptr, "", "")) == RTNORM &&
       get_snapped_point(nullptr, "\nSelect Start Point for Mirror...", start) == RTNORM) {
     sds_prompt("\nTruss Layout Mirroring in Progress...Please Wait...\n");
     mirror_entities(layout.name(), start);

@@ -1,13 +1,14 @@
 // Moving truss lines.
 #include "zt_move.h"
 
+#include "common/module_frame.h"
 #include "truss/plan/plan_helpers.h"
 
 void zt_move::run() {
   sds_prompt("\nSelect Trusses to Move...\n");
   owned_selection trusses;
   sds_point from, to;
-  if (select_by_app_groups(trusses, nullptr, "line", {"zt_pi", "zt_ty"}) == RTNORM &&
+  if (cancel_fails(select_by_app_groups(trusses, nullptr, "line", {"zt_pi", "zt_ty"})) == RTNORM &&
       get_snapped_point(nullptr, "\nSelect Location to Move From...\n", from) == RTNORM &&
       get_snapped_point(from, "\nSelect Location to Move To...\n", to) == RTNORM)
     move_trusses(trusses.name(), from, to);

@@ -1,5 +1,6 @@
 // Offsetting truss lines.
 #include "zt_offset.h"
+#include "common/module_frame.h"
 
 #include <cmath>
 #include <string>
@@ -20,7 +21,7 @@ void zt_offset::run() {
   const std::string prompt =
       "\nEnter Distance to Offset Truss...< " + format_real(distance_mm * factor, lunits, luprec) + " >...";
   sds_real typed = 0;
-  const int status = sds_getdist(nullptr, prompt.c_str(), &typed);
+  const int status = cancel_fails(sds_getdist(nullptr, prompt.c_str(), &typed));
   if (status != RTNORM && status != RTNONE) return;
   if (status == RTNORM) distance_mm = typed / factor;
   write_setting_real(zelttruss::kSettingsSection, "Truss Offset", distance_mm);

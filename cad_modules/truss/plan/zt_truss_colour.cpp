@@ -1,5 +1,6 @@
 // The truss layout colour.
 #include "zt_truss_colour.h"
+#include "common/module_frame.h"
 
 #include <charconv>
 #include <string>
@@ -39,6 +40,6 @@ int read_layout_colour() {
 
 void zt_truss_colour::choose_colour() {
   int colour = zelttruss::read_layout_colour();
-  if (choose_colour_index(colour) == RTNORM)
+  if (cancel_fails(choose_colour_index(colour)) == RTNORM)
     write_setting(zelttruss::kSettingsSection, kColourValue, format_integer(colour, 2, 0));
 }

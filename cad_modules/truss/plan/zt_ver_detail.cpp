@@ -1,5 +1,6 @@
 // The verandah rafters and their end constructions.
 #include "zt_ver_detail.h"
+#include "common/module_frame.h"
 
 #include <cmath>
 #include <numbers>
@@ -49,7 +50,7 @@ void zt_ver_detail::run() {
 bool zt_ver_detail::pick_outline() {
   set_osmode(33);
   set_sysvar_integer("orthomode", 0);
-  int status = sds_getpoint(nullptr, "\nReturn for Setup or Select Starting Point for Rafters...", p[0]);
+  int status = cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select Starting Point for Rafters...", p[0]));
   if (status != RTNORM && status != RTCAN) {
     if (open_truss_settings) open_truss_settings();
     status = sds_getpoint(nullptr, "\nSelect Starting Point for Rafters...", p[0]);

@@ -1,5 +1,6 @@
 // The on-page summary tables.
 #include "truss/reports/onpage_table.h"
+#include "common/module_frame.h"
 
 #include <memory>
 #include <numbers>
@@ -41,7 +42,7 @@ void onpage_table::read_units() {
 int onpage_table::select_trusses(const char* application) {
   resbuf_owner filter(sds_buildlist(-3, 1001, application, 0), sds_relrb);
   sds_prompt("\nSelect Trusses for On-page Summary or Return for Global Selection...\n");
-  int status = trusses.select_with(nullptr, filter.get());
+  int status = cancel_fails(trusses.select_with(nullptr, filter.get()));
   if (status != RTNORM && status != RTCAN) status = trusses.select_with("X", filter.get());
   return status;
 }

@@ -1,5 +1,6 @@
 // The detailed truss sheets of the sheet reports.
 #include "truss/reports/sheet_borders.h"
+#include "common/module_frame.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,7 +15,7 @@
 int select_sheet_borders(owned_selection& borders) {
   resbuf_owner filter(sds_buildlist(2, "bor7", 0), sds_relrb);
   sds_prompt("\nSelect Borders for Selection or Return for Global Selection...\n");
-  int status = borders.select_with(nullptr, filter.get());
+  int status = cancel_fails(borders.select_with(nullptr, filter.get()));
   if (status != RTNORM && status != RTCAN) status = borders.select_with("X", filter.get());
   return status;
 }
@@ -24,7 +25,7 @@ int select_usage_sheets(owned_selection& borders) {
                                     -4, "AND>", -4, "OR>", 0),
                       sds_relrb);
   sds_prompt("\nSelect Borders for Selection or Return for Global Selection...\n");
-  int status = borders.select_with(nullptr, filter.get());
+  int status = cancel_fails(borders.select_with(nullptr, filter.get()));
   if (status != RTNORM && status != RTCAN) status = borders.select_with("X", filter.get());
   return status;
 }

@@ -1,5 +1,6 @@
 // The accessories table of c:toa: the command, the collection and the table.
 #include "truss/reports/zt_onpage_access.h"
+#include "common/module_frame.h"
 
 #include <strings.h>
 #include <algorithm>
@@ -287,7 +288,7 @@ int zt_onpage_access::select_trusses() {
   static const char* const kTypes = "LINE,TRACE";
   static const char* const kApps = "zt_truss,zt_sy,support_line,roof_line,zt_eave";
   sds_prompt("\nSelect Trusses for On-page Summary or Return for Global Selection...\n");
-  int status = trusses.select(nullptr, kTypes, kApps);
+  int status = cancel_fails(trusses.select(nullptr, kTypes, kApps));
   if (status != RTNORM && status != RTCAN) status = trusses.select("X", kTypes, kApps);
   return status;
 }

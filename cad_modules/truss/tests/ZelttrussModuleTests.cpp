@@ -319,9 +319,11 @@ TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
       {"zt_2010", "tar", "\nSorry...No take-off was found", "", "", 1},
       {"zt_2010", "tanb", "\nSorry...No take-off was found", "", "", 1},
       {"zt_2010", "(btx)", "\nSorry...No take-off was found", "", "", 1},
-      {"none", "(btx)", "[dialog zt_build_truss -> zt_build_truss 2]", "<dialog zt_build_truss 2>\n", kCurrentBranch},
+      // Cancelled, or ended with Escape: the run fails.
+      {"none", "(btx)", "[dialog zt_build_truss -> zt_build_truss 2]", "<dialog zt_build_truss 2>\n", kCurrentBranch,
+       1},
       {"zt_2010", "twh", "\nSorry...No existing truss details were found..."},
-      {"none", "twh", "\nSelect Webs to Reset Holes or Return for Global Selection...\n", "<esc>\n"},
+      {"none", "twh", "\nSelect Webs to Reset Holes or Return for Global Selection...\n", "<esc>\n", "", 1},
       // The older model's analysis finds no truss sheet in view, says so and fails: nothing of
       // the current model's branch is said.
       {"none", "tan", "No truss sheet was found in view", "", kCurrentBranch, 1},
@@ -423,7 +425,8 @@ TEST_F(Zelttruss, TrussAddPartWritesTheSystemsLibrary) {
 }
 
 // c:tpa lists the drawing's stored check reports in cadhost's temporary folder and prints the one
-// picked into the PDF file the print dialog is answered with; a Cancel prints nothing and says so.
+// picked into the PDF file the print dialog is answered with; a Cancel prints nothing, says so and
+// fails the run.
 TEST_F(Zelttruss, TpaPrintsTheStoredReportPicked) {
   const std::string in = make_drawing("JOB12", "none");
   // cadhost keeps its TEMP in a folder of the user's own inside TMPDIR, the test's folder.
@@ -435,7 +438,7 @@ TEST_F(Zelttruss, TpaPrintsTheStoredReportPicked) {
   std::filesystem::remove(pdf);
   cadhost_run r =
       run("tpa", "tpa\n<dialog zt_printall 1076=T1;1>\n<print " + pdf + ">\ntpa\n<dialog zt_printall 2>\n", in);
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  ASSERT_EQ(r.exit_code, 1) << r.transcript;
   const std::string text = testing_support::CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1");
   EXPECT_NE(text.find("Member 3 Failed 104%"), std::string::npos) << text;
   EXPECT_EQ(text.find("T2 check"), std::string::npos) << text;
@@ -471,12 +474,74 @@ TEST_F(Zelttruss, CancelledOrUnworkableCommandsFailTheRun) {
       {"crl-esc", "none", "crl\n<esc>\n", ""},
       {"tbe-no-battens", "none", "tbe\n", "Batten Spacings Don't Appear to be Set"},
       {"tbh-no-loads", "none", "tbh\n", "Insufficient Data in Data File"},
+      {"ttd-no-takeoff-2010", "zt_2010", "ttd\n", "take-off"},
+      // Escape at the first prompt of each command that asks for a point, a pick or a selection.
+      {"dth-esc", "none", "dth\n<esc>\n", ""},
+      {"dtv-esc", "none", "dtv\n<esc>\n", ""},
+      {"dvr-esc", "none", "dvr\n<esc>\n", ""},
+      {"tvr-esc", "none", "tvr\n<esc>\n", ""},
+      {"etg-esc", "none", "etg\n<esc>\n", ""},
+      {"stc-esc", "none", "stc\n<esc>\n", ""},
+      {"tas-esc", "none", "tas\n<esc>\n", ""},
+      {"taw-esc", "none", "taw\n<esc>\n", ""},
+      {"tbm-esc", "none", "tbm\n<esc>\n", ""},
+      {"tbp-esc", "none", "tbp\n<esc>\n", ""},
+      {"tbr-esc", "none", "tbr\n<esc>\n", ""},
+      {"tcb-esc", "none", "tcb\n<esc>\n", ""},
+      {"tce-esc", "none", "tce\n<esc>\n", ""},
+      {"tco-esc", "none", "tco\n<esc>\n", ""},
+      {"tew-esc", "none", "tew\n<esc>\n", ""},
+      {"tli-esc", "none", "tli\n<esc>\n", ""},
+      {"tlr-esc", "none", "tlr\n<esc>\n", ""},
+      {"tmh-esc", "none", "tmh\n<esc>\n", ""},
+      {"tmi-esc", "none", "tmi\n<esc>\n", ""},
+      {"tmo-esc", "none", "tmo\n<esc>\n", ""},
+      {"tmw-esc", "none", "tmw\n<esc>\n", ""},
+      {"toa-esc", "none", "toa\n<esc>\n", ""},
+      {"tod-esc", "none", "tod\n<esc>\n", ""},
+      {"tof-esc", "none", "tof\n<esc>\n", ""},
+      {"tor-esc", "none", "tor\n<esc>\n", ""},
+      {"tos-esc", "none", "tos\n<esc>\n", ""},
+      {"tov-esc", "none", "tov\n<esc>\n", ""},
+      {"tpl-esc", "none", "tpl\n<esc>\n", ""},
+      {"trl-esc", "none", "trl\n<esc>\n", ""},
+      {"tsc-esc", "none", "tsc\n<esc>\n", ""},
+      {"ttc-esc", "none", "ttc\n<esc>\n", ""},
+      {"ttm-esc", "none", "ttm\n<esc>\n", ""},
+      {"tup-esc", "none", "tup\n<esc>\n", ""},
+      {"tvs-esc", "none", "tvs\n<esc>\n", ""},
+      {"twh-esc", "none", "twh\n<esc>\n", ""},
+      {"twr-esc", "none", "twr\n<esc>\n", ""},
+      // Escape in the form each of these opens first, the portal designer's among them.
+      {"btx-cancel", "none", "(btx)\n<dialog zt_build_truss <esc>>\n", ""},
+      {"dset-cancel", "none", "dset\n<dialog zt_panel_settings <esc>>\n", ""},
+      {"rbset-cancel", "none", "rbset\n<dialog zt_battens <esc>>\n", ""},
+      {"stl-cancel", "none", "stl\n<dialog zt_split_truss <esc>>\n", ""},
+      {"tad-cancel", "none", "tad\n<dialog zt_add_dwg <esc>>\n", ""},
+      {"tft-cancel", "none", "tft\n<dialog zt_find_truss <esc>>\n", ""},
+      {"tid-cancel", "none", "tid\n<dialog zt_insert <esc>>\n", ""},
+      {"tpa-cancel", "none", "tpa\n<dialog zt_printall <esc>>\n", ""},
+      {"tpoptions-cancel", "none", "tpoptions\n<dialog zt_panel_options <esc>>\n", ""},
+      {"trussaddbatten-cancel", "none", "trussaddbatten\n<dialog zt_add_batten <esc>>\n", ""},
+      {"trussaddbrace-cancel", "none", "trussaddbrace\n<dialog zt_add_brace <esc>>\n", ""},
+      {"trussaddmaterial-cancel", "none", "trussaddmaterial\n<dialog zt_add_properties <esc>>\n", ""},
+      {"trussaddpacker-cancel", "none", "trussaddpacker\n<dialog zt_add_packer <esc>>\n", ""},
+      {"trussaddpart-cancel", "none", "trussaddpart\n<dialog zt_add_part <esc>>\n", ""},
+      {"trussaddscrew-cancel", "none", "trussaddscrew\n<dialog zt_add_screw <esc>>\n", ""},
+      {"trusseditvalley-cancel", "none", "trusseditvalley\n<dialog zt_add_valley <esc>>\n", ""},
+      {"trussrestore-cancel", "none", "trussrestore\n<dialog zt_restore <esc>>\n", ""},
+      {"tsa-cancel", "none", "tsa\n<dialog zt_alias <esc>>\n", ""},
+      {"tvc-cancel", "none", "tvc\n<dialog zt_layers <esc>>\n", ""},
+      {"lch-cancel", "none", "lch\n<dialog zt_lcset <esc>>\n", ""},
   };
   for (const auto& c : cases) {
     const std::string in = make_drawing(c.name, c.marks);
     cadhost_run r = run(c.name, c.script, in);
     EXPECT_EQ(r.exit_code, 1) << c.name << "\n" << r.transcript;
-    EXPECT_NE(r.log.find("reported that c:"), std::string::npos) << c.name << "\n" << r.log;
+    // The module failed the command, not the host a script left unanswered.
+    EXPECT_NE(r.log.find("reported that "), std::string::npos) << c.name << "\n" << r.log;
+    EXPECT_EQ(r.log.find("no answer in the script"), std::string::npos) << c.name << "\n" << r.log;
+    EXPECT_EQ(r.log.find("unknown command"), std::string::npos) << c.name << "\n" << r.log;
     if (*c.said) EXPECT_NE(r.transcript.find(c.said), std::string::npos) << c.name << "\n" << r.transcript;
   }
 }

@@ -47,10 +47,11 @@ class Sheets : public temp_folder_test {
     r.drawing = in;
     r.options = std::move(options);
     last = run_cadhost(r);
-    EXPECT_EQ(last.exit_code, 0) << last.transcript << last.log;
+    EXPECT_EQ(last.exit_code, exit_code) << last.transcript << last.log;
     return MV_TEST_PYTHON("read_detail_sheets.py", "'" + last.saved + "'");
   }
   cadhost_run last;
+  int exit_code = 0;  // the run's, which a cancelled command fails
 };
 
 std::string line_of(const std::string& sheet, const std::string& start) {
@@ -241,6 +242,7 @@ TEST_F(Sheets, BuildTrussHandsOverTheTruss) {
   EXPECT_NE(v->AsText().find(" 22.5 22.5 "), std::string::npos) << v->AsText();
   EXPECT_TRUE(std::filesystem::exists(images + "/zt_build_truss-1.png"));
 
+  exit_code = 1;  // cancelled: the run fails
   const std::string cancelled =
       run("btx-cancel", "sheets=1 system=WEB extra=1", "(btx)\n<dialog zt_build_truss 2>\n", {"--setvar", "USERI5=7"});
   EXPECT_TRUE(holds(cancelled, "LINE 100,100 200,100")) << cancelled;

@@ -182,8 +182,9 @@ TEST_F(TrussMain, SteppingWrapsAndTheWheelZooms) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
-// 3 flags per truss, 4 trusses and flag 17 "every load case" of 6: 72 sheets, no question; 150 no
-// question, 151 asks and "No" prints nothing.
+// The count asked about is the count printed: the sheet, materials usage and design summary once
+// a truss, each diagram and table once a load case (every case with flag 17). Of 150 sheets
+// nothing is asked; 151 asks and "No" prints nothing.
 TEST_F(TrussMain, PrintSheetsAndTheQuestionOfMany) {
   plan({7000, 7000, 7000, 7000});
   const std::string pdf = library_ + "printed.pdf";
@@ -191,24 +192,37 @@ TEST_F(TrussMain, PrintSheetsAndTheQuestionOfMany) {
   truss_main d;
   run(d, [&](gui::TFormDriver& u, truss_main& m) {
     u.Click(truss_main::kSelectAll);
-    m.record.load_case_count = 6;
-    EXPECT_EQ(m.count_print_sheets("111000000000000001 EOL"), 72);
+    const int cases = m.record.load_case_count;
+    ASSERT_GT(cases, 1);
+    EXPECT_EQ(m.count_print_sheets("111000000000000001 EOL"), 12);  // once a truss, whatever the cases
     EXPECT_EQ(m.count_print_sheets("100000000000000000 EOL"), 4);
-    // One truss selected: the load case count makes the sheets.
+    EXPECT_EQ(m.count_print_sheets("000100000000000000 EOL"), 4);  // the load case shown
+    EXPECT_EQ(m.count_print_sheets("000100000010000001 EOL"), 4 * 2 * cases);
+    // One truss: the sheet, summary, bending diagram and compliance table of every case, on paper.
     u.SelectItems("1076", {0});
-    write_setting("Zelttruss", "print_options", "100000000000000001 EOL");
+    const std::string options = "101000100000000011 EOL";
+    write_setting("Zelttruss", "print_options", options);
     driver_.OnModal("truss_poptions", [](gui::TFormDriver& o) { o.Click(1); });
-    m.record.load_case_count = 150;
     driver_.AnswerPrint(1);
     u.Click(truss_main::kPrint);
     gui::SetBackend(&driver_);
-    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(pdf_page_sizes(pdf).size(), static_cast<std::size_t>(m.count_print_sheets(options)));
+    EXPECT_EQ(m.count_print_sheets(options), 2 + 2 * cases);
     std::filesystem::remove(pdf);
+    // 150 sheets: no question before the print dialog (cancelled here).
+    m.record.load_case_count = 150;
+    write_setting("Zelttruss", "print_options", "000100000000000001 EOL");
+    driver_.OnModal("truss_poptions", [](gui::TFormDriver& o) { o.Click(1); });
+    driver_.AnswerPrint(std::nullopt);
+    u.Click(truss_main::kPrint);
+    gui::SetBackend(&driver_);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
     m.record.load_case_count = 151;
     driver_.OnModal("truss_poptions", [](gui::TFormDriver& o) { o.Click(1); });
     driver_.AnswerMessage("You have elected to print out 151 sheets... Do you wish to continue...", gui::mrNo);
     u.Click(truss_main::kPrint);
     EXPECT_FALSE(std::filesystem::exists(pdf));
+    m.record.load_case_count = cases;
     // "Cancel" in the print options prints nothing either.
     driver_.OnModal("truss_poptions", [](gui::TFormDriver& o) { o.Click(2); });
     u.Click(truss_main::kPrint);
@@ -409,6 +423,15 @@ TEST_F(TrussPrint, SheetsMaterialsSummariesAndTablesInOneJob) {
       EXPECT_NE(summary.find("Design Summary for Truss T" + std::to_string(p - 5)), std::string::npos) << summary;
       EXPECT_NE(summary.find("Sheet " + std::to_string(p - 5) + " of 3"), std::string::npos) << summary;
       EXPECT_NE(summary.find("Reactions shown are the maximum of all load cases"), std::string::npos);
+      // The status's percentage is one the page prints: the members', the load cases', or the
+      // deflection or joint ratio that fails a truss whatever its members read.
+      EXPECT_NE(summary.find("Deflection Ratio:"), std::string::npos) << summary;
+      EXPECT_NE(summary.find("Joint Failure Ratio:"), std::string::npos) << summary;
+      std::smatch status;
+      ASSERT_TRUE(std::regex_search(summary, status, std::regex(R"(Engineering Status = \w+ (\d+%))"))) << summary;
+      EXPECT_NE(summary.find(status[1].str(), static_cast<std::size_t>(status.position(0) + status.length(0))),
+                std::string::npos)
+          << summary;
     }
     for (int p = 9; p < 15; ++p) EXPECT_EQ(sizes[static_cast<std::size_t>(p)], "595x842") << p;
     picture(1, "sheet");

@@ -52,7 +52,7 @@ class Edits : public private_registry_test {
     r.drawing = in;
     r.options = std::move(options);
     last = run_cadhost(r);
-    EXPECT_EQ(last.exit_code, 0) << last.transcript << last.log;
+    EXPECT_EQ(last.exit_code, exit_code) << last.transcript << last.log;
     return python("read_edits.py", "'" + last.saved + "'");
   }
   std::string stored(const std::string& name) {
@@ -60,6 +60,7 @@ class Edits : public private_registry_test {
     return v ? v->AsText() : std::string();
   }
   cadhost_run last;
+  int exit_code = 0;  // the run's, which a cancelled command fails
 };
 
 const char* const kFailed = "TEXT 0 1 'Engineering Status = Failed' at -500,5500 h100 rot0 j0/0 [engineer data=F]";
@@ -276,7 +277,8 @@ TEST_F(Edits, WebHolesAreResetInEveryChordCrossed) {
   }
   const std::string pitched = edit("twh-10", "truss g5=10", "twh\n\n");
   EXPECT_EQ(count_of(pitched, {"CIRCLE Truss_part 256 1500,1854.48 r6"}), 1u) << pitched;
-  // Escape at the selection resets nothing.
+  // Escape at the selection resets nothing, and the run fails.
+  exit_code = 1;
   const std::string cancelled = edit("twh-cancel", "truss", "twh\n<esc>\n");
   EXPECT_EQ(count_of(cancelled, {"CIRCLE"}), 2u);
 }

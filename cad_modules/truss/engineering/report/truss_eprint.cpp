@@ -343,7 +343,8 @@ void truss_eprint::print_member_ratios(drawing& d) {
     double largest = 0;
     for (int c = 0; c < d.t.load_case_count; ++c) largest = std::max(largest, d.ratio(i, c));
     const truss_point m = mid_point_2d(d.start(i), d.end(i));
-    d.text(percent(largest), {m.x, m.y + 0.5 * h}, "TC");
+    // 500 % is the most a ratio reads, as in the status.
+    d.text(percent(std::min(largest, 500.0)), {m.x, m.y + 0.5 * h}, "TC");
   }
 }
 
@@ -358,7 +359,7 @@ void truss_eprint::print_load_case_list(drawing& d) {
   double y = y0;
   for (int n = 1; n <= count; ++n) {
     d.text("Load Case " + format_integer(n, 2, 0) + " (" + list_entry(d.t.case_names, n) + ")", {x, y}, "BL");
-    d.text(percent(d.case_maximum(n - 1)), {x + w2, y}, "BL");
+    d.text(percent(std::min(d.case_maximum(n - 1), 500.0)), {x + w2, y}, "BL");
     y -= h;
     if (n % rows == 0) x += step, y = y0;
   }
@@ -401,10 +402,17 @@ void truss_eprint::print_loads_block(drawing& d) {
   const std::string load = list_entry(d.t.load_records, d.index);
   auto value = [&](double kpa) { return pressure_to_text(d.mode(), kpa) + unit; };
   auto field = [&](int n) { return value(text_to_real(get_record_field(load, n))); };
+  // The deflection and joint ratios fail a truss whatever its members' ratios are: they are on the
+  // page, so that the status's percentage is one of the ratios printed (500 % the most either reads).
   const std::pair<std::string, std::string> rows[] = {
-      {"Top Chord Live Load:", field(2)},         {"Top Chord Dead Load:", field(4)},
-      {"Bottom Chord Live Load:", field(3)},      {"Bottom Chord Dead Load:", field(6)},
-      {"Bottom Chord Services Load:", field(12)}, {"Top Chord Snow Load:", value(d.t.snow_load)}};
+      {"Top Chord Live Load:", field(2)},
+      {"Top Chord Dead Load:", field(4)},
+      {"Bottom Chord Live Load:", field(3)},
+      {"Bottom Chord Dead Load:", field(6)},
+      {"Bottom Chord Services Load:", field(12)},
+      {"Top Chord Snow Load:", value(d.t.snow_load)},
+      {"Deflection Ratio:", percent(std::min(d.t.deflection_ratio, 500.0))},
+      {"Joint Failure Ratio:", percent(std::min(d.t.joint_ratio, 500.0))}};
   double y = d.a().top - 3.5 * h;
   for (const auto& [label, v] : rows) {
     d.text(v, {x, y}, "TR");

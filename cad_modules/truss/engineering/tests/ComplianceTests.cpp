@@ -41,17 +41,18 @@ TEST(Compliance, StrengthRatiosOfAMember) {
   } rows[] = {
       // 100 (0.8^2 + 0.6^2): the other formula is for fractions above 70 and 50.
       {"shear 80 % with section bending 60 %", {.start = 6e5, .shear = 800}, {{14, 80}, {18, 60}, {20, 100}}},
-      {"compression", {.axial = -500}, {{15, 0}, {16, 50}, {17, 25}, {23, 25}, {24, 25}}},
+      {"compression", {.axial = -500}, {{15, 0}, {16, 50}, {17, 25}, {23, 50}, {24, 25}}},
       {"tension", {.axial = 300}, {{15, 30}, {16, 0}, {17, 0}}},
       // A top chord's positive moment is checked against Msu and Mbu.
       {"a top chord bending upwards", {.middle = 5e5, .group = 1}, {{18, 25}, {19, 50}}},
       {"a bottom chord bending downwards", {.middle = 5e5}, {{18, 50}, {19, 100}}},
       // Equal magnitudes at the start and the end: the start's (negative) moment governs.
       {"equal end moments", {.start = -5e5, .end = 5e5}, {{18, 25}, {19, 50}}},
-      // 0.85 x 100 + 25 in both bending and compression columns; the sum is the governing ratio.
+      // Against the section: 500 / 1000 + 100 %; against the member: 0.85 x 100 + 500 / 2000. The
+      // section's sum governs.
       {"bending and compression",
        {.axial = -500, .middle = 5e5},
-       {{17, 25}, {19, 100}, {21, 50}, {23, 110}, {24, 110}, {26, 110}}},
+       {{17, 25}, {19, 100}, {21, 50}, {23, 150}, {24, 110}, {26, 150}}},
   };
   for (const row& r : rows) {
     const std::vector<double> ratios = ratios_of(r.f);

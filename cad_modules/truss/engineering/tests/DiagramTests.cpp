@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "EngineeringTestSupport.h"
 #include "common/data_records.h"
@@ -123,7 +124,8 @@ TEST_F(Diagrams, EngineeringTables) {
   EXPECT_EQ(list.ListColumns()[12].Caption, "Deflection");
   for (const gui::TItem& row : list.Items()) {
     EXPECT_EQ(row.SubItems[8], "0.0");             // "Mb.Nt": no check writes it
-    EXPECT_EQ(row.SubItems[9], row.SubItems[10]);  // "Mb.Ns" and "Mb.Nc"
+    // "Mb.Ns" is its own sum, Ns + Mb (to the rounding of the three texts), not a copy of "Mb.Nc".
+    EXPECT_NEAR(std::stod(row.SubItems[9]), std::stod(row.SubItems[2]) + std::stod(row.SubItems[5]), 0.1501);
   }
   // Member inputs: the marked ends of member lines negative; a doubled member's two names.
   set_record_field(t.bottom_chord_segments.name[0], "D", 17);

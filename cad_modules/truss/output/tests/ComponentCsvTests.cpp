@@ -48,9 +48,8 @@ TEST_F(ComponentCsv, TeskFilesPerProfileAndSteppedLipCuts) {
 
 TEST_F(ComponentCsv, RabeckHeaderMarksAndQuantities) {
   zt_rabeck empty;
-  empty.run(0);  // no sheets: the header only
-  EXPECT_EQ(crlf_lines(bytes(cnc("job12.csv"))),
-            (std::vector<std::string>{"UNIT,MILLIMETRE", "PROFILE,S7510,Standard Profile", "FRAMESET,TRUSS"}));
+  empty.run(0);  // no sheets: no member, no file
+  EXPECT_FALSE(std::filesystem::exists(cnc("job12.csv")));
   view(1, -500, -600, 3500, 1000);
   label_text(3000, 900, truss_record("T1", "3"));
   trace(0, 0, 3000, 0, 90, cnc_member("bottom_chord", "B1"));

@@ -229,17 +229,27 @@ TEST_F(JobWriter, AccessoriesWallMembersAndReferences) {
                                                "\"REF\",\"Major\",\"A\",100 201", "\"REF\",\"Minor\",\"b1\",100 201"}));
 }
 
-// The whole run with no truss to take off: the files of an earlier take-off are not read, the
-// client's path characters name no other folder, and the old files of this drawing go first.
+// The whole run with no truss to take off, one accessory only: the files of an earlier take-off
+// are not read, the client's path characters name no other folder, and the old files of this
+// drawing go first. Without the accessory there is nothing to make: no file, and the run fails.
 TEST_F(JobWriter, RunUsesOnlyThisTakeOffAndKeepsToTheOutputFolder) {
   temp_file("zelttruss_data.txt", {takeoff_line({{4, "GABLE"}, {5, "9000"}, {7, "OLD"}})});
   set_layer_text("vd_client", "../../Oak \"dale\", Ltd");
   std::ofstream(cnc("job12t.x1j")) << "earlier\n";
+  const std::string stem = "....Oak 'dale' Ltdt";
+  {
+    cnc_vandrel v;
+    v.run();
+  }
+  EXPECT_FALSE(std::filesystem::exists(cnc(stem + ".x1j")));
+  EXPECT_FALSE(std::filesystem::exists(cnc("job12t.x1p")));
+  EXPECT_NE(said().find("Nothing was taken off to make"), std::string::npos) << said();
+  EXPECT_EQ(said().find("CNC in Now Complete..."), std::string::npos);
+  text(0, 0, {{"toa data", "x N1 Bracket 100 5"}});
   cnc_vandrel v;
   v.run();
-  const std::string stem = "....Oak 'dale' Ltdt";
   const std::vector<std::string> job = crlf_lines(bytes(cnc(stem + ".x1j")));
-  ASSERT_EQ(job.size(), 4u) << said();
+  ASSERT_EQ(job.size(), 5u) << said();
   EXPECT_EQ(job[0].rfind("\"J\",\"../../Oak 'dale'; Ltd\",\"SA\",", 0), 0u) << job[0];
   EXPECT_FALSE(std::filesystem::exists(cnc("job12t.x1j")));
   EXPECT_EQ(crlf_lines(bytes(cnc("job12t.x1p"))),

@@ -2,11 +2,13 @@
 // (data/make_output.py); the machine output folder c:\zeltwall\cnc\ lies under --root.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/tests/cadhost_runner.h"
 #include "common/tests/module_test_fixture.h"
@@ -24,15 +26,15 @@ class TrussOutputHost : public private_registry_test {
  protected:
   TrussOutputHost() : private_registry_test(dir(), "config-") {}
   // Writes the drawing `name`.dxf for the system and runs c:tcnc on it.
-  std::string run(const std::string& name, const std::string& system, const std::string& args = "",
-                  int exit_code = 0) {
+  std::string run(const std::string& name, const std::string& system, const std::string& args = "", int exit_code = 0,
+                  const std::string& script = "tcnc\n") {
     std::filesystem::create_directories(dir() + "/c/zeltwall");
     const std::string in = dir() + "/" + name + ".dxf";
     EXPECT_EQ(MV_TEST_PYTHON("make_output.py", "'" + in + "' '" + system + "' " + args), "");
     cadhost_request r;
     r.folder = dir();
     r.name = name + "-run";
-    r.script = "tcnc\n";
+    r.script = script;
     r.modules = {MODULE_PATH};
     r.drawing = in;
     r.save = false;
@@ -56,7 +58,7 @@ TEST_F(TrussOutputHost, TheXmlImportFileOfAnMvpDrawing) {
   EXPECT_EQ(std::count(xml.begin(), xml.end(), '\n'), std::count(xml.begin(), xml.end(), '\r'));
   EXPECT_NE(xml.find("<STICK Name=\"B1\" Type=\"Plate\">"), std::string::npos);
   // One decimal also in a drawing that suppresses trailing zeros (ezdxf's DIMZIN 8).
-  EXPECT_NE(xml.find("   <VERTEX>0.0,0,0.0 </VERTEX>\r\n   <VERTEX>2000.0,0,0.0 </VERTEX>\r\n"), std::string::npos)
+  EXPECT_NE(xml.find("   <VERTEX>0.0,0,0.0 </VERTEX>\r\n   <VERTEX>4500.0,0,0.0 </VERTEX>\r\n"), std::string::npos)
       << xml;
   EXPECT_NE(xml.find("   <END>4500.0,0.0,0.0 </END>"), std::string::npos);
   EXPECT_EQ(testing_support::CommandOutput("xmllint --noout '" + cnc("plan.a-T.xml") + "' 2>&1; echo rc=$?"), "rc=0\n");
@@ -69,16 +71,38 @@ TEST_F(TrussOutputHost, ANameNoRowClaimsWritesTheGenericCsv) {
   EXPECT_NE(said.find("CNC in Now Complete"), std::string::npos) << said;
 }
 
-TEST_F(TrussOutputHost, BmooreWithoutSheetsWritesTheCountLineOnly) {
-  const std::string said = run("bnone", "BMOORE", "--no-sheet");
-  EXPECT_EQ(read_file_text(cnc("bnoneT.mas")), "0000\r\n") << said;
-  EXPECT_NE(said.find("CNC in Now Complete"), std::string::npos) << said;
+// A drawing whose system picks the writer but that holds no truss member: every writer says so,
+// writes no file (not even a header alone) and fails the run.
+TEST_F(TrussOutputHost, EveryWriterRefusesADrawingOfNoMember) {
+  const struct {
+    const char* system;
+    const char* script;
+  } writers[] = {{"VANDREL", "tcnc\n"},    {"WENDO-DOLV", "tcnc\n"}, {"WENDO-U", "tcnc\n"},    {"MVP", "tcnc\n"},
+                 {"BTORN", "tcnc\n\n"},    {"GELLOW", "tcnc\n"},     {"TESK", "tcnc\n"},       {"BRX", "tcnc\n"},
+                 {"GORSENS-75", "tcnc\n"}, {"GORSENS", "tcnc\n"},    {"LRVANE", "tcnc\n"},     {"PLW", "tcnc\n"},
+                 {"TAVISH", "tcnc\n"},     {"CALVERBAY", "tcnc\n"},  {"MELKO", "tcnc\n"},      {"FINTROW", "tcnc\n"},
+                 {"BMOORE", "tcnc\n"},     {"OSTERMAY", "tcnc\n"},   {"PELMORN-75", "tcnc\n"}, {"acme 9", "tcnc\n"}};
+  int n = 0;
+  for (const auto& w : writers) {
+    const std::string stem = "empty" + std::to_string(++n) + "x";
+    const std::string said = run(stem, w.system, "--no-member", 1, w.script);
+    std::vector<std::string> written;
+    for (const auto& f : std::filesystem::directory_iterator(dir() + "/c/zeltwall/cnc")) {
+      std::string name = f.path().filename().string();
+      std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+      if (name.find(stem) != std::string::npos) written.push_back(name);
+    }
+    EXPECT_TRUE(written.empty()) << w.system << ": " << written.front() << "\n" << said;
+    EXPECT_EQ(said.find("Complete..."), std::string::npos) << w.system << "\n" << said;
+  }
 }
 
 TEST_F(TrussOutputHost, WendoWithoutAConverterKeepsItsFile) {
   std::filesystem::remove(dir() + "/c/zeltwall/exe/Wendo_Utility.exe");
-  const std::string said = run("wnone", "WENDO-U", "--no-sheet", 1);
-  EXPECT_EQ(read_file_text(cnc("wnone-T.out")), "Filename: c:\\zeltwall\\cnc\\wnone-T.out\r\n[START]\r\n[END]\r\n0\r\n")
+  const std::string said = run("wnone", "WENDO-U", "", 1);
+  EXPECT_EQ(
+      read_file_text(cnc("wnone-T.out")).rfind("Filename: c:\\zeltwall\\cnc\\wnone-T.out\r\n[START]\r\n+++T1\r\n", 0),
+      0u)
       << said;
   EXPECT_NE(said.find("could not be started"), std::string::npos) << said;
   EXPECT_EQ(said.find("CNC in Now Complete"), std::string::npos) << said;

@@ -131,15 +131,24 @@ TEST_F(QuantityFiles, BmooreCodesByKindAndBoxingScrewsShapesAndLeftOutMembers) {
       << said();
 }
 
-TEST_F(QuantityFiles, BmooreWithoutSheetsWritesTheCountOnlyAndReportsAFileItCannotWrite) {
-  cnc_bmoore writer;
-  writer.run();
-  EXPECT_EQ(bytes(cnc("job12T.mas")), "0000\r\n");
+// No sheet: no member, so no file (not the count line alone), and the run fails; a file that
+// cannot be written is reported, not completed.
+TEST_F(QuantityFiles, BmooreWithoutSheetsWritesNothingAndReportsAFileItCannotWrite) {
+  {
+    cnc_bmoore writer;
+    writer.run();
+  }
+  EXPECT_FALSE(std::filesystem::exists(cnc("job12T.mas")));
+  EXPECT_NE(said().find("No truss members were found"), std::string::npos) << said();
+  EXPECT_EQ(said().find("CNC in Now Complete"), std::string::npos);
+  view(1, -500, -500, 5000, 3000);
+  label_text(100, 2500, truss_record("T1", "1"));
+  trace(0, 0, 4500, 0, 90, member("bottom_chord", "B1"));
   std::filesystem::remove_all(folder_ + "cnc");
   cnc_bmoore again;
   again.run();
-  EXPECT_NE(said().find("Could not write"), std::string::npos);
-  EXPECT_EQ(said().find("CNC in Now Complete"), said().rfind("CNC in Now Complete"));  // only the first run
+  EXPECT_NE(said().find("Could not write"), std::string::npos) << said();
+  EXPECT_EQ(said().find("CNC in Now Complete"), std::string::npos);
 }
 
 // Corners as given: every position is measured from group 10.

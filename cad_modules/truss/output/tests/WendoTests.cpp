@@ -113,13 +113,24 @@ TEST_F(Wendo, OperationsByKindAndCodeSortedByPositionThenText) {
   EXPECT_EQ(line_beginning("job12-T.out", "$TCRD_"), "$TCRD_75_1.0_01,SH-00500,X-01200,L-05400,");
 }
 
-TEST_F(Wendo, WithoutSheetsAndWithoutAConverterTheFileStays) {
+// No sheet: no member, no file and no converter. With one, and no converter, the file stays.
+TEST_F(Wendo, WithoutSheetsNothingAndWithoutAConverterTheFileStays) {
   RecordingLauncher failing(ENOENT);
   sys::SetLauncher(&failing);
+  const std::string path = cnc("job12-T.out");
+  {
+    cnc_wendo empty;
+    empty.run();
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_TRUE(failing.started.empty());
+  EXPECT_NE(said().find("No truss members were found"), std::string::npos) << said();
+  view(1, -500, -500, 5000, 3000);
+  label_text(100, 2500, truss_record("T1", "1"));
+  trace(0, 0, 4500, 0, 90, member("bottom_chord", "CNCC", "B1"));
   cnc_wendo writer;
   writer.run();
-  const std::string path = cnc("job12-T.out");
-  EXPECT_EQ(bytes(path), "Filename: " + path + "\r\n[START]\r\n[END]\r\n0\r\n");
+  EXPECT_EQ(bytes(path).rfind("Filename: " + path + "\r\n[START]\r\n+++T1\r\n", 0), 0u) << bytes(path);
   EXPECT_EQ(failing.started.size(), 1u);
   EXPECT_NE(said().find("could not be started"), std::string::npos) << said();
   EXPECT_NE(said().find(path + " is kept"), std::string::npos) << said();

@@ -75,17 +75,20 @@ TEST_F(XmlImport, FramesPerCopyWithSticksBeforeToolActions) {
   ASSERT_LT(first, second);
   ASSERT_LT(second, third);
   ASSERT_LT(third, lines.size());
+  // No placement record: the default line 2000 long, grown to the 4500 chord it must hold.
   const std::vector<std::string> envelope = {"<SECTION> 89,41 </SECTION>",
                                              "",
                                              " <ENVELOPE>",
                                              "   <VERTEX>0.0,0,0.0 </VERTEX>",
-                                             "   <VERTEX>2000.0,0,0.0 </VERTEX>",
-                                             "   <VERTEX>2000.0,3000,0.0 </VERTEX>",
+                                             "   <VERTEX>4500.0,0,0.0 </VERTEX>",
+                                             "   <VERTEX>4500.0,3000,0.0 </VERTEX>",
                                              "   <VERTEX>0.0,3000,0.0 </VERTEX>",
                                              " </ENVELOPE>",
                                              ""};
   EXPECT_EQ(std::vector<std::string>(lines.begin() + first + 1, lines.begin() + first + 10), envelope);
   EXPECT_EQ(std::vector<std::string>(lines.begin() + second + 1, lines.begin() + second + 10), envelope);
+  // T2's chord of 2000 fits the default line as it is.
+  EXPECT_EQ(lines[third + 5], "   <VERTEX>2000.0,0,0.0 </VERTEX>");
 
   // Frame T1-1: the bottom chord's stick, then the web's; the top chord is not written.
   const std::vector<std::string> frame(lines.begin() + first, lines.begin() + second);
