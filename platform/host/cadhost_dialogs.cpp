@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "AnswerProvider.h"
 #include "Host.h"
@@ -125,6 +126,17 @@ std::string set_value(TControl& c, const std::string& value) {
         return {};
       }
       return "has no entry " + value;
+    }
+    case TControlKind::ListView: {
+      // The row shown so: a list with check boxes has it ticked, as a click on its box does;
+      // another list view chooses it. Each row ticked is named in an answer of its own.
+      int i = c.IndexOfItem(value);
+      if (i < 0) return "has no row " + value;
+      if (c.CheckBoxes())
+        c.InputItemChecked(i, true);
+      else
+        c.InputItemIndex(i);
+      return {};
     }
     case TControlKind::TreeView: {
       // The node whose text is the value, the first found from the top down.
@@ -351,7 +363,9 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
   void RunModal(TForm& form) override {
     Record({"modal", form.Caption(), form.Name(), 0});
     if (qt_) return show_window(form);
-    if (!images_.empty()) render_pages(form);
+    // A dialog that a page choice closed was ended as a person's click on that tab ends it: the
+    // script's answer is kept for the dialog it is meant for.
+    if (!images_.empty() && !render_pages(form)) return;
     answer_form(form);
   }
   gui::IPrinters& Printers() override { return qt_ ? qt_->Printers() : printers_; }
@@ -399,10 +413,13 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
   }
   // The form as shown to "<name>-<n>.png", then every other page of each tab or page control shown
   // to "<name>-<n>-<tab caption>.png", chosen as a person clicks a tab; the tab shown is chosen again
-  // after.
-  void render_pages(TForm& form) {
+  // after. A tab whose choice closes the dialog (it opens another in its place) ends the rendering
+  // with false, and that dialog's pages are not chosen again in this run: two dialogs whose tabs
+  // open each other would otherwise be rendered without end.
+  bool render_pages(TForm& form) {
     const std::string first = image_path(form.Name());
     render(form, first);
+    if (closes_on_page_.count(host::lower(form.Name()))) return true;
     const std::string stem = first.substr(0, first.size() - 4);
     for (TControl* c : form.AllControls()) {
       const bool pages = c->Kind() == TControlKind::PageControl, tabs = c->Kind() == TControlKind::TabControl;
@@ -412,13 +429,20 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
       const int count = pages ? c->PageCount() : c->ItemCount();
       for (int i = 0; i < count; ++i) {
         if (i == shown || (pages && !c->Page(i).TabVisible())) continue;
+        const std::string caption =
+            pages ? c->Page(i).Caption() : c->Items()[static_cast<std::size_t>(i)].Caption;
         choose_page(*c, i);
-        render(form, stem + "-" +
-                         file_stem(pages ? c->Page(i).Caption() : c->Items()[static_cast<std::size_t>(i)].Caption) +
-                         ".png");
+        if (form.ModalResult() != gui::mrNone) {
+          closes_on_page_.insert(host::lower(form.Name()));
+          host::Host::instance().log("dialog " + form.Name() + " closes when its page " + caption +
+                                     " is chosen: its pages are not rendered further");
+          return false;
+        }
+        render(form, stem + "-" + file_stem(caption) + ".png");
       }
       choose_page(*c, shown);
     }
+    return true;
   }
   static void choose_page(TControl& c, int i) {
     if (c.Kind() == TControlKind::TabControl)
@@ -444,6 +468,7 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
   gui::IBackend* qt_ = nullptr;
   std::map<TForm*, PairedView*> views_;
   std::map<std::string, int> shown_;
+  std::set<std::string> closes_on_page_;  // lower-cased names of dialogs a page choice closed
   gui::IBackend* previous_ = nullptr;
 };
 
