@@ -157,7 +157,8 @@ std::string set_value(TControl& c, const std::string& value) {
   }
 }
 
-// Plays the script's answer on a modal form: "NAME key=value;...;button". "<esc>" presses the
+// Plays the script's answer on a modal form: "NAME key=value;...;button" (a list view's value is the
+// row to choose, or to tick when it has check boxes). "<esc>" presses the
 // Escape key in the form, which ends it as a dialog ends on Escape when no Cancel button takes the
 // key; "<close>" closes it with the window's close box. A form without an answer, or with one that
 // does not fit, is cancelled and the run fails.
