@@ -430,8 +430,7 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
       const int count = pages ? c->PageCount() : c->ItemCount();
       for (int i = 0; i < count; ++i) {
         if (i == shown || (pages && !c->Page(i).TabVisible())) continue;
-        const std::string caption =
-            pages ? c->Page(i).Caption() : c->Items()[static_cast<std::size_t>(i)].Caption;
+        const std::string caption = pages ? c->Page(i).Caption() : c->Items()[static_cast<std::size_t>(i)].Caption;
         choose_page(*c, i);
         if (form.ModalResult() != gui::mrNone) {
           closes_on_page_.insert(host::lower(form.Name()));

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -280,15 +281,21 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
     if (auto a = closed.find(c); a != closed.end()) script += a->second;
   }
   HostRun r = cadhost("all-commands", script);
-  // Machine files asked for without a panel sheet fail, and the run with them; so do the two wall
-  // tracings, escaped at their first prompt. No other command fails.
+  // Machine files asked for without a panel sheet fail, and the run with them; so does every command
+  // escaped at its first prompt, as a cut does. No other command fails.
   ASSERT_EQ(r.exit_code, 1) << r.transcript;
-  std::string reported;
+  std::string reported, escaped;
   for (std::size_t at = r.transcript.find("reported that "); at != std::string::npos;
        at = r.transcript.find("reported that ", at + 1))
     reported += r.transcript.substr(at, r.transcript.find('\n', at) - at) + "\n";
-  EXPECT_EQ(reported, "reported that c:pcnc failed\nreported that c:tf failed\nreported that c:ptf failed\n")
-      << r.transcript;
+  for (const char* c : kCommands) {
+    auto a = answers.find(c);
+    auto d = closed.find(c);
+    if (std::string(c) == "pcnc" || (a != answers.end() && a->second == "<esc>\n") ||
+        (d != closed.end() && d->second == "<esc>\n"))
+      escaped += std::string("reported that c:") + c + " failed\n";
+  }
+  EXPECT_EQ(reported, escaped) << r.transcript;
   // Every row has its handler: none is left saying it comes later.
   EXPECT_EQ(r.transcript.find(" is not built yet...\n"), std::string::npos) << r.transcript;
   // Each runs inside its undo group and hands the snaps back; aliases ("pr1", "r1") alike.
@@ -334,11 +341,12 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   }
   // No other command failed.
   std::string others = r.log;
-  for (const char* c : {"pcnc", "tf", "ptf"}) {
+  for (std::size_t at = escaped.find("c:"); at != std::string::npos; at = escaped.find("c:", at + 1)) {
+    const std::string c = escaped.substr(at + 2, escaped.find(' ', at) - at - 2);
     const std::string line = std::string("failed c:") + c + ": zeltseries.so reported that c:" + c + " failed\n";
-    const std::size_t at = others.find(line);
-    ASSERT_NE(at, std::string::npos) << c << "\n" << r.log;
-    others.erase(at, line.size());
+    const std::size_t found = others.find(line);
+    ASSERT_NE(found, std::string::npos) << c << "\n" << r.log;
+    others.erase(found, line.size());
   }
   EXPECT_EQ(others.find("failed"), std::string::npos) << r.log;
 }
@@ -731,6 +739,29 @@ TEST_F(WallLayout, EscapeAtATracingPromptFailsTheCommand) {
     EXPECT_EQ(r.exit_code, 1) << script << r.transcript;
     EXPECT_NE(r.transcript.find("reported that c:tf failed"), std::string::npos) << r.transcript;
     EXPECT_EQ(lines_starting(read_layout(r.saved), "TRACE"), "") << script;
+  }
+}
+
+// Escape at a later prompt fails a command that has done nothing yet (the opening commands, which
+// place until Escape, end well once an opening is placed: FirstJob.EveryFailureEndsTheRunWithStatusOne).
+TEST_F(WallLayout, EscapeFailsACommandOnlyBeforeItsWorkIsDone) {
+  for (const char* script : {
+           "uw\n1200\n<esc>\n",                // windows: at the width
+           "uw\n1200\n1800\n1000,0\n<esc>\n",  // ... at the finish point
+           "nr\n1000,0\n<esc>\n",              // robes: at the finish point
+           "pdc\n0,0\n<esc>\n",                // ceiling: at the length
+           "pdp\n0,0\n3000,0\n<esc>\n",        // posts: at the side
+           "pbi\n0,0\n<esc>\n",                // bath: at the other corner
+           "dhh\n0,0\n<esc>\n",                // dimensions: at the panels
+       }) {
+    HostRun r = cadhost("later-escape", std::string("tf\n0,0\n5000,0\n5000,100\n") + script,
+                        make_drawing("later-escape", "none"));
+    EXPECT_EQ(r.exit_code, 1) << script << r.transcript;
+    // Each answer went to the command asked: none was left over to run as a command.
+    const std::string command(script, std::strchr(script, '\n'));
+    EXPECT_NE(r.transcript.find("reported that c:" + command + " failed"), std::string::npos) << script;
+    EXPECT_EQ(r.transcript.find("Unknown command"), std::string::npos) << script << r.transcript;
+    EXPECT_EQ(r.transcript.find("reported that c:tf failed"), std::string::npos) << script;
   }
 }
 

@@ -147,11 +147,13 @@ TEST_F(ZelttoolsModule, DeadLoadCalculatorListsTheShippedMaterials) {
   std::string total, name;
   std::getline(rows, total);
   while (std::getline(rows, name)) all += "1030=" + name + ";";
-  const cadhost_run run = cadhost("cdl-shipped",
-                                  "cdl\n" + all + "1>\n!Dead_load\n"
-                                  "cdl\n<dialog zf_loads 1035=Roof;1030=Concrete Roof Tiles;1030=Roof Battens Steel;1>\n"
-                                  "!Dead_load\n",
-                                  {MODULE_PATH}, {"--dialog-images", folder() + "/images"});
+  const cadhost_run run =
+      cadhost("cdl-shipped",
+              "cdl\n" + all +
+                  "1>\n!Dead_load\n"
+                  "cdl\n<dialog zf_loads 1035=Roof;1030=Concrete Roof Tiles;1030=Roof Battens Steel;1>\n"
+                  "!Dead_load\n",
+              {MODULE_PATH}, {"--dialog-images", folder() + "/images"});
   ASSERT_EQ(run.exit_code, 0) << run.transcript;
   EXPECT_NE(run.transcript.find("Started the data folder c:\\zeltwall\\data\\ with the shipped vd_0003.da1..."),
             std::string::npos)
@@ -160,8 +162,8 @@ TEST_F(ZelttoolsModule, DeadLoadCalculatorListsTheShippedMaterials) {
   EXPECT_NE(run.transcript.find("\n" + total + "\n"), std::string::npos) << total << "\n" << run.transcript;
   EXPECT_NE(run.transcript.find("\n0.56\n"), std::string::npos) << run.transcript;  // 0.53 + 0.03 kPa
   // A tab lists only its own: the roof tiles are no wall material.
-  const cadhost_run walls = cadhost("cdl-walls", "cdl\n<dialog zf_loads 1035=Walls;1030=Concrete Roof Tiles;1>\n",
-                                    {MODULE_PATH});
+  const cadhost_run walls =
+      cadhost("cdl-walls", "cdl\n<dialog zf_loads 1035=Walls;1030=Concrete Roof Tiles;1>\n", {MODULE_PATH});
   EXPECT_EQ(walls.exit_code, 1);
   EXPECT_NE(walls.transcript.find("control 1030 has no row Concrete Roof Tiles"), std::string::npos)
       << walls.transcript;

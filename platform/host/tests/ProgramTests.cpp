@@ -227,11 +227,9 @@ TEST_F(Program, PrintDialogIsAnsweredFromTheScript) {
     int status;
     const char* seen;
   } cases[] = {
-      {"<print 3>", 0, "1 3"},
-      {"<print job.pdf>", 0, "1 1"},  // the pages go to that file
-      {"<print>", 0, "0 1"},          // cancelled by the script
-      {"<print many>", 1, nullptr},
-      {nullptr, 1, "the print dialog \"print\" has no answer"},
+      {"<print 3>", 0, "1 3"},      {"<print job.pdf>", 0, "1 1"},  // the pages go to that file
+      {"<print>", 0, "0 1"},                                        // cancelled by the script
+      {"<print many>", 1, nullptr}, {nullptr, 1, "the print dialog \"print\" has no answer"},
   };
   for (const auto& c : cases) {
     std::string script = "probeprint\n";

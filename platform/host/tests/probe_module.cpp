@@ -151,7 +151,6 @@ void call_from_thread() {
   sds_relrb(out);
 }
 
-
 }  // namespace
 
 extern "C" void SDS_EntryPoint() {
