@@ -83,8 +83,8 @@ ZC_API int VdProp(const char *shape, const char *section_dimensions, VdText *sec
  * ri t fy fu): fewer give VD_SHORT_RECORD. An unsound section (non-positive
  * or non-finite thickness, flats the radius and thickness leave negative), a
  * yield stress or tensile strength not positive or above 1e5 MPa, negative,
- * non-finite or nonzero effective lengths shorter than 0.001 mm, or Cb not
- * positive give VD_INVALID_INPUT, as a capacity that comes out negative or
+ * non-finite or nonzero effective lengths shorter than 0.001 mm, or Cb outside
+ * the codes' range of 1 to 3 give VD_INVALID_INPUT, as a capacity that comes out negative or
  * not finite does (see VD_OK). An effective length of 0 is a member braced
  * throughout; lengths beyond 1e9 mm are checked at 1e9 mm. A shape the code
  * does not check gives VD_NO_MEMBER_CHECK. */

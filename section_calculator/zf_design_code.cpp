@@ -76,6 +76,14 @@ namespace {
 
 constexpr double shortest_length = 1.0e-3;  // mm
 
+// The moment gradient factor Cb of the codes: 1 under uniform moment, the
+// least any moment diagram gets, up to 2.3 for end moments bending the
+// member in double curvature (the AS/NZS 4600:1996 formula's cap, and about
+// what the 12.5·Mmax formula of AS/NZS 4600:2005 and AISI S100 gives it and
+// fixed ends); 3 is the cap the 12.5·Mmax formula is given where it is
+// capped. Beyond that no code's diagram reaches.
+constexpr double least_cb = 1.0, greatest_cb = 3.0;
+
 // The member words part of member_inputs_sound; `read`, when given, is what
 // zf_number_list::read read of them without brackets as quotes.
 bool member_words_sound(std::string_view member, const zf_number_list *read = nullptr)
@@ -89,7 +97,7 @@ bool member_words_sound(std::string_view member, const zf_number_list *read = nu
     const zf_number_list &values = *read;
     for (std::size_t i = 0; i < 3; ++i) {
         const double value = values.or_zero(i);
-        if (!std::isfinite(value) || value < 0.0 || (i == 2 && value == 0.0))
+        if (!std::isfinite(value) || value < 0.0 || (i == 2 && !(value >= least_cb && value <= greatest_cb)))
             return false;
         // A length of 0 is a member braced throughout; one that is not 0 but
         // shorter than a micrometre overflows the buckling stresses.

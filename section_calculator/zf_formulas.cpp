@@ -63,12 +63,15 @@ double raised_yield(double fraction, double fyc, double fy, double fu)
 }
 
 void cold_work_yield(double fy, double fu, double r, double t, double a, double n, double m, double *fya_section,
-                     double *fya_flange)
+                     double *fya_flange, double sheets)
 {
     const double ratio = fu / fy;
     const double bc = 3.69 * ratio - 0.819 * ratio * ratio - 1.79;
     const double me = 0.192 * ratio - 0.068;
-    const double fyc = bc * fy / std::pow((r - t / 2.0) / t, me);
+    // The bend's inside radius over the thickness of the sheet bent (of one
+    // sheet where sheets are nested: each is bent on its own).
+    const double sheet = t / sheets;
+    const double fyc = bc * fy / std::pow((r - sheet / 2.0) / sheet, me);
     // Corner fractions: the area of n (m) quarter-circle corners of
     // centre-line radius r over the section's (a half section's) area.
     const double corner = zf_pi / 2.0 * r * t;
@@ -225,15 +228,15 @@ double calc_effective_width_ansi(double k, double f, double b, double t)
 }
 
 void calc_cold_work_yield(double fy, double fu, double r, double t, double a, double n, double m, double *fya_section,
-                          double *fya_flange)
+                          double *fya_flange, double sheets)
 {
-    cold_work_yield(fy, fu, r, t, a, n, m, fya_section, fya_flange);
+    cold_work_yield(fy, fu, r, t, a, n, m, fya_section, fya_flange, sheets);
 }
 
 void calc_cold_work_yield_ansi(double fy, double fu, double r, double t, double a, double n, double m,
-                               double *fya_section, double *fya_flange)
+                               double *fya_section, double *fya_flange, double sheets)
 {
-    cold_work_yield(fy, fu, r, t, a, n, m, fya_section, fya_flange);
+    cold_work_yield(fy, fu, r, t, a, n, m, fya_section, fya_flange, sheets);
 }
 
 double cube_as_pow(double x)

@@ -53,11 +53,12 @@ double calc_effective_width_ansi(double k, double f, double b, double t);
 
 // Yield stresses raised by cold work of the corners: of the whole section
 // (n corners) and of the compression flange (m corners); r is the
-// centre-line corner radius.
+// centre-line corner radius. `sheets` nested sheets make up t, each bent on
+// its own radius: the radius ratio is that of one sheet.
 void calc_cold_work_yield(double fy, double fu, double r, double t, double a, double n, double m, double *fya_section,
-                          double *fya_flange);
+                          double *fya_flange, double sheets = 1.0);
 void calc_cold_work_yield_ansi(double fy, double fu, double r, double t, double a, double n, double m,
-                               double *fya_section, double *fya_flange);
+                               double *fya_section, double *fya_flange, double sheets = 1.0);
 
 // x³ as std::pow(x, 3.0) gives it, bit for bit, mostly without calling it:
 // the exact cube from error-free products, rounded once, where it lies

@@ -99,26 +99,45 @@ void TLayer::SetLocked(bool Value) {
 
 void TLayer::SetUserDefined(bool Value) { State = Value ? (State | lsUserDefined) : (State & ~lsUserDefined); }
 
-void TLayer::LoadFromIni(const TUtf8Ini& Ini) {
-  const std::string value = Ini.ReadString(LayersSection, LayerNameToIniKey(FName), "");
+void TLayer::LoadFromIni(const TUtf8Ini& Ini, std::vector<std::string>* Warnings) {
+  const std::string key = LayerNameToIniKey(FName);
+  const std::string value = Ini.ReadString(LayersSection, key, "");
   if (value.empty()) return;
   std::vector<std::string> pieces;
   Parse(value, ",", pieces);
   if (pieces.size() <= 3) return;
-  PenColor = ColorFromText(pieces[0]);
-  // A style name that is not known keeps the style the layer had.
-  if (auto ps = gui::StringToPenStyle(pieces[1])) PenStyle = *ps;
-  BrushColor = ColorFromText(pieces[2]);
-  if (auto bs = gui::StringToBrushStyle(pieces[3])) BrushStyle = *bs;
-  if (pieces.size() == 6) {
-    int n = 0;
-    if (!IniTextToInt(pieces[4], n)) ConversionError(pieces[4], "integer");
-    State = (n >= 0 && n <= 254) ? TLayerStateSet(n) : TLayerStateSet(lsVisible);
-    Selectable = BoolFromText(pieces[5]) || FName == "DXFImport";
-  } else {
-    State = lsVisible;
-    Selectable = true;
+  // The whole line is read before the layer takes any of it: a value that does not convert (a
+  // damaged settings file) leaves the layer as it was, with a warning naming file and key.
+  TLayer read(FName, PenColor, PenStyle, BrushColor, BrushStyle, false, Selectable);
+  try {
+    read.PenColor = ColorFromText(pieces[0]);
+    // A style name that is not known keeps the style the layer had.
+    if (auto ps = gui::StringToPenStyle(pieces[1])) read.PenStyle = *ps;
+    read.BrushColor = ColorFromText(pieces[2]);
+    if (auto bs = gui::StringToBrushStyle(pieces[3])) read.BrushStyle = *bs;
+    if (pieces.size() == 6) {
+      int n = 0;
+      if (!IniTextToInt(pieces[4], n)) ConversionError(pieces[4], "integer");
+      read.State = (n >= 0 && n <= 254) ? TLayerStateSet(n) : TLayerStateSet(lsVisible);
+      read.Selectable = BoolFromText(pieces[5]) || FName == "DXFImport";
+    } else {
+      read.State = lsVisible;
+      read.Selectable = true;
+    }
+  } catch (const EMorvantaException& e) {
+    // Collected, not shown here: a message box would let the program paint layers half loaded.
+    if (Warnings)
+      Warnings->push_back(FormatText(
+          "%s: the value of [%s] \"%s\" is not valid (%s); the layer keeps its default.",
+          {Ini.FileName().empty() ? std::string("settings") : Ini.FileName(), LayersSection, key, e.what()}));
+    return;
   }
+  PenColor = read.PenColor;
+  PenStyle = read.PenStyle;
+  BrushColor = read.BrushColor;
+  BrushStyle = read.BrushStyle;
+  State = read.State;
+  Selectable = read.Selectable;
   IsDefault = true;
 }
 
@@ -390,7 +409,7 @@ void TLayers::Store(TDStream& S) const {
   }
 }
 
-void TLayers::LoadDefaults(const TUtf8Ini& Ini, bool OverwriteAll) {
+void TLayers::LoadDefaults(const TUtf8Ini& Ini, bool OverwriteAll, std::vector<std::string>* Warnings) {
   std::vector<std::string> keys;
   Ini.ReadSection(LayersSection, keys);
   for (const std::string& key : keys) {
@@ -399,13 +418,13 @@ void TLayers::LoadDefaults(const TUtf8Ini& Ini, bool OverwriteAll) {
     if (i < 0) {
       auto layer = std::make_unique<TLayer>(name, gui::clBlack, gui::TPenStyle::psSolid, gui::clBlack,
                                             gui::TBrushStyle::bsClear, false, true);
-      layer->LoadFromIni(Ini);
+      layer->LoadFromIni(Ini, Warnings);
       AddLayer(std::move(layer));
     } else if (OverwriteAll) {
       auto& e = FItems[size_t(i)];
       e.first = name;
       e.second->FName = name;
-      e.second->LoadFromIni(Ini);
+      e.second->LoadFromIni(Ini, Warnings);
       e.second->IsDefault = true;
     }
   }

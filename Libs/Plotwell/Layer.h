@@ -74,8 +74,9 @@ class TLayer : public TObject {
   void SetLocked(bool Value);
   void SetUserDefined(bool Value);
 
-  // The layer's line in section "Layers" of the settings file.
-  void LoadFromIni(const TUtf8Ini& Ini);
+  // The layer's line in section "Layers" of the settings file. A line that does not convert leaves
+  // the layer as it was; the warning, naming file and key, is added to Warnings when given.
+  void LoadFromIni(const TUtf8Ini& Ini, std::vector<std::string>* Warnings = nullptr);
   void SaveToIni(TUtf8Ini& Ini);
   std::string IniValue() const;
 
@@ -155,7 +156,8 @@ class TLayers {
 
   void Load(TDStream& S);
   void Store(TDStream& S) const;
-  void LoadDefaults(const TUtf8Ini& Ini, bool OverwriteAll);
+  // The layers' lines of the settings file (see TLayer::LoadFromIni for Warnings).
+  void LoadDefaults(const TUtf8Ini& Ini, bool OverwriteAll, std::vector<std::string>* Warnings = nullptr);
   void SaveDefaults(TUtf8Ini& Ini) const;
   void UpdateToReflect(const TLayers& Other);
 

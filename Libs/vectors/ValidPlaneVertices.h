@@ -8,3 +8,4 @@
 
 // At most three points; fewer when all vertices coincide or lie on one line.
 std::vector<TVec3f> GetValidPlaneVertices(const std::vector<TVec3f>& E);
+std::vector<TVec3d> GetValidPlaneVertices(const std::vector<TVec3d>& E);

@@ -1,4 +1,4 @@
-// Single-precision vectors and 4 x 4 matrices for row vectors: a point is transformed as v x M,
+// Single-precision vectors (and a double one) and 4 x 4 matrices for row vectors: a point is transformed as v x M,
 // and the product M1 x M2 applies M1 first. Angles are in radians.
 #pragma once
 
@@ -8,6 +8,10 @@ struct TVec3f {
   float x = 0, y = 0, z = 0;
 };
 using TVector3f = TVec3f;
+// Double precision, for coordinates far from the datum (a float keeps 1/128 mm at 100 m).
+struct TVec3d {
+  double x = 0, y = 0, z = 0;
+};
 
 // Rows X, Y, Z, W; the translation is in row W.
 using TMatrix4f = std::array<std::array<float, 4>, 4>;

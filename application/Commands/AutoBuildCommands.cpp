@@ -2,7 +2,9 @@
 
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Entities.h"
+#include "framing/Frame.h"
 #include "framing/FrameDisplay.h"
+#include "framing/Script.h"
 #include "gui/Actions.h"
 #include "gui/Translation.h"
 #include "parser/MorvantaTypes.h"
@@ -10,6 +12,7 @@
 #include "scripting/ApplicationState.h"
 #include "scripting/ScriptManager.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -77,14 +80,27 @@ void TAutoBuildCommand::BuildSelected() {
     }
   } finish{*this, progress};
   if (progress) progress->Start(int(selected.size()));
+  // A frame whose sticks came in through automation (an XML import) has no builder script to
+  // run: it keeps its sticks, and the user learns why and how to build it.
+  std::vector<std::string> imported;
   for (std::size_t i = 0; i < selected.size(); ++i) {
     TFrame* frame = FrameOf(selected[i]);
     if (!frame) continue;
+    if (frame->Script && frame->Script->Name == "Auto") {
+      imported.push_back(frame->FullName());
+      continue;
+    }
     if (progress) progress->Step(FormatText("%s - %s", {gui::Translate("Building"), frame->FullName()}), int(i));
     frame->Build();
     frame->SetStatus(TBuildStatus::bsPreProcessed);
   }
   if (AppState().ScriptManager) AppState().ScriptManager->CloseScript();
+  if (imported.empty()) return;
+  std::string text =
+      WrapText(gui::Translate("These frames keep the sticks they were imported with: no builder script "
+                              "made them. To build one, choose its Frame Script in its properties."));
+  for (const std::string& name : imported) text += "\r\n   " + name;
+  ShowUserMessage(text, TMessageKind::Information);
 }
 
 void TAutoBuildCommand::Cancel() { EndCommand(); }

@@ -31,14 +31,21 @@ TAppState& State() {
   return state;
 }
 
+// Kept over ResetAppSettings: the folder that holds the program's configuration folders.
+std::string& ConfigRoot() {
+  static std::string root;
+  return root;
+}
+
 // The folders that do not depend on the settings file.
 TFolders BaseFolders() {
   TFolders f;
   f.App = sys::ProgramDir();
   f.UserData = sys::UserConfigHome() + "Morvanta/Plandry/Version " + std::to_string(TVersionEx().Major()) + "/";
-  f.TemplateMachines = f.App + "Configurations/Template Machines/";
-  f.ToolActions = f.App + "Configurations/Tool Actions/";
-  f.OldConfig = f.App + "Old Configurations/";
+  const std::string root = ConfigRoot().empty() ? f.App : ConfigRoot();
+  f.TemplateMachines = root + "Configurations/Template Machines/";
+  f.ToolActions = root + "Configurations/Tool Actions/";
+  f.OldConfig = root + "Old Configurations/";
   f.BackedUpOldConfig = f.UserData + "BackedUp_OldConfigs/";
   f.ScriptDefaults = f.UserData + "Script Defaults/";
   return f;
@@ -80,6 +87,11 @@ TUtf8Ini& SystemIni() {
 void CloseSystemIni() { State().Ini.reset(); }
 
 const std::string& AppDir() { return Folders().App; }
+void SetProgramConfigRoot(const std::string& Dir) {
+  ConfigRoot() = Dir.empty() ? std::string() : sys::IncludeTrailingPathDelimiter(Dir);
+  State().Folders.reset();
+}
+const std::string& ProgramConfigRoot() { return ConfigRoot().empty() ? AppDir() : ConfigRoot(); }
 const std::string& UserDataDir() { return Folders().UserData; }
 const std::string& TemplateMachinesDir() { return Folders().TemplateMachines; }
 const std::string& ToolActionsDir() { return Folders().ToolActions; }

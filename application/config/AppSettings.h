@@ -4,11 +4,11 @@
 // Folders are computed once, on first use, and end in "/":
 //   AppDir                the program file's folder
 //   UserDataDir           <per-user settings folder>/Morvanta/Plandry/Version <major>/
-//   TemplateMachinesDir   AppDir + Configurations/Template Machines/
-//   ToolActionsDir        AppDir + Configurations/Tool Actions/
+//   TemplateMachinesDir   ProgramConfigRoot + Configurations/Template Machines/
+//   ToolActionsDir        ProgramConfigRoot + Configurations/Tool Actions/
 //   UserConfigDir         the setting Directories/UserDefinedConfigurations
 //                         (default UserDataDir + User Defined Configurations)
-//   OldConfigDir          AppDir + Old Configurations/
+//   OldConfigDir          ProgramConfigRoot + Old Configurations/
 //   BackedUpOldConfigDir  UserDataDir + BackedUp_OldConfigs/
 //   ScriptDefaultsDir     UserDataDir + Script Defaults/
 //   ProgramScriptsDir     AppDir + ScriptsX/
@@ -28,6 +28,12 @@ TUtf8Ini& SystemIni();
 void CloseSystemIni();
 
 const std::string& AppDir();
+// The folder whose "Configurations" and "Old Configurations" the program reads: AppDir unless
+// set. Tests set a scratch folder of their own, so that they never change the shipped files
+// beside the program while other programs run from it; an empty Dir goes back to AppDir. The
+// choice outlasts ResetAppSettings.
+void SetProgramConfigRoot(const std::string& Dir);
+const std::string& ProgramConfigRoot();
 const std::string& UserDataDir();
 const std::string& TemplateMachinesDir();
 const std::string& ToolActionsDir();

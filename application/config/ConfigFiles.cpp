@@ -66,14 +66,14 @@ std::string JoinLines(const std::vector<std::string>& Lines) {
 
 std::unique_ptr<TMultiSectionUtf8Ini> ReadEncipheredIni(const std::string& FileName, const std::string& FailureText) {
   const auto Lines = FileDecrypt(FileName, ConfigurationKey());
-  if (!Lines) throw std::runtime_error(FailureText);
+  if (!Lines) throw std::runtime_error(FailureText + " \"" + ExtractFileName(FileName) + "\"");
   return std::make_unique<TMultiSectionUtf8Ini>(TUtf8Ini::TFromText{JoinLines(*Lines)});
 }
 
 std::string ReadWholeEncipheredText(const std::string& FileName, const std::string& FailureText) {
   const auto Text = FileDecryptText(FileName, ConfigurationKey());
-  if (!Text) throw std::runtime_error(FailureText);
   const std::string Name = ExtractFileName(FileName);
+  if (!Text) throw std::runtime_error(FailureText + " \"" + Name + "\"");
   if (Text->empty()) throw std::runtime_error(FormatText(gui::Translate("The file \"%s\" is empty"), {Name}));
   if (Text->back() != '\n' && Text->back() != '\r')
     throw std::runtime_error(FormatText(gui::Translate("The file \"%s\" is not whole: it ends inside a line"), {Name}));
@@ -275,7 +275,7 @@ void TConfiguration::ReadOldFile(const TMultiSectionUtf8Ini& Ini) {
   ReadOldTools(Ini);
   FDefaultToolActions = false;
   FCurrentToolActions = "Old tooling";
-  ReadActionRows(Ini);
+  ActionDefs = ReadActionRows(Ini);
   BuildFastenerArray(Ini);
   FrameMode = "Stud";
 }

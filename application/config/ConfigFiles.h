@@ -39,13 +39,13 @@ std::string ToolActionFileName(const std::string& Name);
 // Lines joined with line ends, as an ini reads them.
 std::string JoinLines(const std::vector<std::string>& Lines);
 // Deciphers a configuration or tool action file with the configuration key and parses it in
-// memory. Raises std::runtime_error with FailureText when nothing comes back, EFOpenError when
-// the file cannot be read.
+// memory. Raises std::runtime_error with FailureText and the file's name when nothing comes back,
+// EFOpenError when the file cannot be read.
 std::unique_ptr<TMultiSectionUtf8Ini> ReadEncipheredIni(const std::string& FileName, const std::string& FailureText);
 // The deciphered text of a configuration or tool action file that is to be used whole. Raises
-// std::runtime_error with FailureText when nothing comes back, and, naming the file, when it is
-// empty or ends inside a line: its writer ends every line, so such a file was cut short or is
-// not a configuration at all (the cipher carries no check value of its own).
+// std::runtime_error with FailureText and the file's name when nothing comes back, and, naming
+// the file, when it is empty or ends inside a line: its writer ends every line, so such a file
+// was cut short or is not a configuration at all (the cipher carries no check value of its own).
 std::string ReadWholeEncipheredText(const std::string& FileName, const std::string& FailureText);
 // Enciphers the ini's text with the configuration key and writes it to FileName whole (never
 // half-written).
@@ -74,7 +74,8 @@ void ClearMachineSeries();
 
 // Both given: adds one configuration. Otherwise rebuilds both lists from the saved
 // configurations of UserConfigDir and the project configurations; a saved file that cannot be
-// deciphered raises "Unable to unencrypt configuration file" and ends the rebuild there.
+// deciphered raises "Unable to unencrypt configuration file" with its name and ends the rebuild
+// there.
 void UpdateMachineFiles(const std::string& aSeries = "", const std::string& aName = "");
 
 // ---- reading old configurations while a project is read ----
@@ -85,5 +86,8 @@ void UpdateMachineFiles(const std::string& aSeries = "", const std::string& aNam
 struct TOldConfigReading {
   std::vector<std::string>* MissingOldConfigs = nullptr;
   std::function<void()> MakeDirtyOnActivate;
+  // While a project is read: the warnings about stored machines that cannot be used, each once
+  // (every frame keeps a copy of its machine); without a list each is shown at once.
+  std::vector<std::string>* UnusableMachines = nullptr;
 };
 TOldConfigReading& OldConfigReading();

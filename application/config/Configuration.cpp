@@ -65,6 +65,16 @@ void WriteList(TUtf8Ini& Ini, const std::string& Section, const std::vector<std:
   for (std::size_t I = 0; I < List.size(); ++I) Ini.WriteString(Section, std::to_string(I + 1), List[I]);
 }
 
+// Every frame of a project keeps a copy of its machine: while a project is read, each warning is
+// collected once.
+void WarnOfUnusableMachine(const std::string& Text) {
+  if (std::vector<std::string>* Warnings = OldConfigReading().UnusableMachines) {
+    if (std::find(Warnings->begin(), Warnings->end(), Text) == Warnings->end()) Warnings->push_back(Text);
+  } else {
+    ShowUserMessage(Text, TMessageKind::Warning);
+  }
+}
+
 std::int32_t StoredCount(std::size_t Count) {
   if (Count > 0x7FFFFFFF) throw EGetPutError("A list of the configuration is too large to be stored");
   return std::int32_t(Count);
@@ -174,9 +184,17 @@ void TConfiguration::Initialise(const std::string& aName, TConfigType aConfigTyp
     MakeAsDefault(ConfigType == TConfigType::ctTemplate ? "" : FName);
     return;
   }
-  const TMultiSectionUtf8Ini Ini(
-      TUtf8Ini::TFromText{ReadWholeEncipheredText(File, "Unable to unencrypt configuration file")});
-  ReadFile(Ini, PlateSectionID, StudSectionID);
+  const std::string Shown = ExtractFileName(File);
+  try {
+    const TMultiSectionUtf8Ini Ini(
+        TUtf8Ini::TFromText{ReadWholeEncipheredText(File, "Unable to unencrypt configuration file")});
+    ReadFile(Ini, PlateSectionID, StudSectionID);
+  } catch (const std::exception& E) {
+    // A machine that cannot be used is refused under the name of its file.
+    if (std::string_view(E.what()).find(Shown) != std::string_view::npos) throw;
+    throw std::runtime_error(
+        FormatText(gui::Translate("The machine file \"%s\" cannot be used: %s"), {Shown, E.what()}));
+  }
 }
 
 void TConfiguration::ReadGeneral(const TMultiSectionUtf8Ini& Ini) {
@@ -524,7 +542,7 @@ void TConfiguration::LoadBody(TDStream& S, const TVersionEx& FileVersion) {
     S.ReadValue<std::uint8_t>();
   }
   FlangeHoleHeight = S.ReadValue<double>();
-  if (!FOldConfigFile) SetCurrentToolActions(FCurrentToolActions);
+  if (!FOldConfigFile) LoadToolActions();
   if (FileVersion.GreaterThan_Equal("4.8.2.0")) {
     const auto Count = S.ReadValue<std::int32_t>();
     S.CheckCount(Count, MinMappingBytes);
@@ -542,6 +560,22 @@ void TConfiguration::LoadBody(TDStream& S, const TVersionEx& FileVersion) {
     }
   } else {
     ChamferDetail = DefaultChamfer();
+  }
+}
+
+// The action sets of a stored machine come from its tool action file as it is today. A project
+// saved with a machine whose tools or tool action file are damaged still opens: the machine keeps
+// blank sets, so nothing is punched and the export refuses it until the machine is replaced.
+void TConfiguration::LoadToolActions() {
+  try {
+    SetCurrentToolActions(FCurrentToolActions);
+  } catch (const std::exception& E) {
+    const std::string Text = FormatText(gui::Translate("%s. The project's frames on \"%s\" get no tool actions "
+                                                       "until another machine is chosen for them."),
+                                        {E.what(), FName});
+    WarnOfUnusableMachine(Text);
+    const std::string Name = FCurrentToolActions;
+    MakeDefaultToolActions(Name);
   }
 }
 
@@ -584,8 +618,20 @@ void TConfiguration::RelinkFasteners() {
 void TConfiguration::LoadTemplate(TDStream& S) {
   const auto PlateSectionID = S.ReadValue<std::int32_t>();
   const auto StudSectionID = S.ReadValue<std::int32_t>();
-  Initialise(FName, TConfigType::ctTemplate, PlateSectionID, StudSectionID);
-  SetCurrentToolActions(S.ReadUnicodeStr());
+  const std::string Actions = S.ReadUnicodeStr();
+  // The template is read again from its file: one that is damaged today leaves the project
+  // openable on the built-in default under the template's name.
+  try {
+    Initialise(FName, TConfigType::ctTemplate, PlateSectionID, StudSectionID);
+    SetCurrentToolActions(Actions);
+  } catch (const std::exception& E) {
+    WarnOfUnusableMachine(FormatText(gui::Translate("%s. The project's frames on \"%s\" use the default machine "
+                                                    "until another machine is chosen for them."),
+                                     {E.what(), FName}));
+    const std::string Name = FName;
+    CreateCollections();
+    MakeAsDefault(Name);
+  }
   Plate->BaseMetal.Load(S);
   Plate->Strength.Load(S);
   Stud->BaseMetal.Load(S);

@@ -64,7 +64,9 @@ class TConfiguration : public TObject {
   // Tools, action sets and fasteners.
   void SetCurrentToolActions(const std::string& Value);
   void BuildToolArray(const TMultiSectionUtf8Ini& IFile);
-  // An empty name takes the first tool action file of the configuration.
+  // An empty name takes the first tool action file of the configuration. A file that is damaged,
+  // or that names tools the machine cannot punch nor mark "Bad" (EMachineLacksTools), is refused
+  // and the configuration keeps the sets it has.
   void BuildActions(const std::string& ToolingActions = "");
   void BuildFastenerArray(const TUtf8Ini& IFile);
   void MakeDefaultToolActions(const std::string& aName = "");
@@ -165,11 +167,13 @@ class TConfiguration : public TObject {
  private:
   TConfiguration();
   void CreateCollections();
-  void ReadActionRows(const TUtf8Ini& IFile);
+  // The rows of TOOL_ACTIONS against the tools in use (see TToolActions for Missing).
+  std::vector<TActionRow> ReadActionRows(const TUtf8Ini& IFile, std::vector<std::string>* Missing = nullptr) const;
   void ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t PlateSectionID, std::int32_t StudSectionID);
   void ReadGeneral(const TMultiSectionUtf8Ini& Ini);
   void ReadLists(const TMultiSectionUtf8Ini& Ini);
   void LoadBody(TDStream& S, const TVersionEx& FileVersion);
+  void LoadToolActions();
   void LoadOldActionSets(TDStream& S, const TVersionEx& FileVersion);
   void ResolveOldToolNames(const std::vector<std::string>& OldNames);
   void LoadTemplate(TDStream& S);

@@ -33,13 +33,17 @@ constexpr std::int64_t MinActionBytes = 4 + 2 + 2;
 // A tool ID as the files give it: 0 to 255, anything else (the default -1 included) is 255.
 std::uint8_t ToolID(int Value) { return Value >= 0 && Value <= 255 ? std::uint8_t(Value) : 255; }
 
-std::string ToolOfAction(const std::string& Text, const TToolList& Tools) {
+// A tool the machine does not have in use is punched as "Bad", which marks the joint; a machine
+// without "Bad" cannot stand in for it either, and the name goes to Missing.
+std::string ToolOfAction(const std::string& Text, const TToolList& Tools, std::vector<std::string>* Missing) {
   std::string Name = Text;
   if (SameText(Name, "Lip"))
     Name = "LipNotch";
   else if (SameText(Name, "Notch"))
     Name = "WebNotch";
-  return Tools.Contains(Name) ? Name : "Bad";
+  if (Tools.Contains(Name)) return Name;
+  if (Missing && !Tools.Contains("Bad") && IndexOfText(*Missing, Name) < 0) Missing->push_back(Name);
+  return "Bad";
 }
 
 [[noreturn]] void BadAction(int ID, const std::string& Definition) {
@@ -47,19 +51,21 @@ std::string ToolOfAction(const std::string& Text, const TToolList& Tools) {
                                       {std::to_string(ID), Definition});
 }
 
-RAction ParseAction(const std::string& Text, int ID, const std::string& Definition, const TToolList& Tools) {
+RAction ParseAction(const std::string& Text, int ID, const std::string& Definition, const TToolList& Tools,
+                    std::vector<std::string>* Missing) {
   const auto At = Text.find('@');
   if (At == std::string::npos) BadAction(ID, Definition);
   const auto Dash = Text.find('-', At + 1);
   if (Dash == std::string::npos) BadAction(ID, Definition);
   RAction A;
-  A.Action = ToolOfAction(Text.substr(0, At), Tools);
+  A.Action = ToolOfAction(Text.substr(0, At), Tools, Missing);
   A.Ref1 = IntersectionTypeFromName(std::string_view(Text).substr(At + 1, Dash - At - 1));
   A.Ref2 = IntersectionTypeFromName(std::string_view(Text).substr(Dash + 1));
   return A;
 }
 
-RActionRecs ParseRecord(const std::string& Record, int ID, const std::string& Definition, const TToolList& Tools) {
+RActionRecs ParseRecord(const std::string& Record, int ID, const std::string& Definition, const TToolList& Tools,
+                        std::vector<std::string>* Missing) {
   RActionRecs R;
   std::string ActionList = Record;
   if (const auto Colon = Record.find(':'); Colon != std::string::npos) {
@@ -71,7 +77,7 @@ RActionRecs ParseRecord(const std::string& Record, int ID, const std::string& De
   }
   std::vector<std::string> Actions;
   Parse(ActionList, ",", Actions);
-  for (const std::string& Text : Actions) R.Actions.push_back(ParseAction(Text, ID, Definition, Tools));
+  for (const std::string& Text : Actions) R.Actions.push_back(ParseAction(Text, ID, Definition, Tools, Missing));
   return R;
 }
 
@@ -172,17 +178,19 @@ std::vector<std::string> TToolList::Names() const {
 
 // ---- TToolActions -----------------------------------------------------------------------------
 
-std::vector<RActionRecs> TToolActions::ParseDefinition(const std::string& Definition, int ID, const TToolList& Tools) {
+std::vector<RActionRecs> TToolActions::ParseDefinition(const std::string& Definition, int ID, const TToolList& Tools,
+                                                       std::vector<std::string>* Missing) {
   std::vector<RActionRecs> Result;
   if (Definition.empty()) return Result;
   std::vector<std::string> Records;
   Parse(Definition, "|", Records);
-  for (const std::string& Record : Records) Result.push_back(ParseRecord(Record, ID, Definition, Tools));
+  for (const std::string& Record : Records) Result.push_back(ParseRecord(Record, ID, Definition, Tools, Missing));
   return Result;
 }
 
-TToolActions::TToolActions(const TUtf8Ini& IFile, const std::string& aName, int ID, const TToolList& Tools)
-    : ActionArray(ParseDefinition(IFile.ReadString(aName, std::to_string(ID), ""), ID, Tools)) {}
+TToolActions::TToolActions(const TUtf8Ini& IFile, const std::string& aName, int ID, const TToolList& Tools,
+                           std::vector<std::string>* Missing)
+    : ActionArray(ParseDefinition(IFile.ReadString(aName, std::to_string(ID), ""), ID, Tools, Missing)) {}
 
 std::unique_ptr<TToolActions> TToolActions::CreateBlank() { return std::unique_ptr<TToolActions>(new TToolActions()); }
 
@@ -325,17 +333,17 @@ void CheckActionSections(const TUtf8Ini& Ini, const std::string& FileName) {
 
 }  // namespace
 
-void TConfiguration::ReadActionRows(const TUtf8Ini& IFile) {
-  ActionDefs.clear();
+std::vector<TActionRow> TConfiguration::ReadActionRows(const TUtf8Ini& IFile, std::vector<std::string>* Missing) const {
   std::vector<std::string> Keys;
   IFile.ReadSection("TOOL_ACTIONS", Keys);
-  ActionDefs.resize(Keys.size());
+  std::vector<TActionRow> Rows(Keys.size());
   for (std::size_t I = 0; I < Keys.size(); ++I) {
     const std::string Section = IFile.ReadString("TOOL_ACTIONS", Keys[I], "");
     if (Section.empty()) continue;  // an absent row
     for (int ID = 0; ID < 16; ++ID)
-      ActionDefs[I][std::size_t(ID)] = std::make_unique<TToolActions>(IFile, Section, ID, ToolList_Active);
+      Rows[I][std::size_t(ID)] = std::make_unique<TToolActions>(IFile, Section, ID, ToolList_Active, Missing);
   }
+  return Rows;
 }
 
 void TConfiguration::BuildActions(const std::string& ToolingActions) {
@@ -360,11 +368,27 @@ void TConfiguration::BuildActions(const std::string& ToolingActions) {
   // not whole is refused before the configuration lets go of the sets it has.
   const TUtf8Ini Ini(TUtf8Ini::TFromText{ReadWholeEncipheredText(File, "Unable to unencrypt tooling file")});
   CheckActionSections(Ini, ExtractFileName(File));
+  std::vector<std::string> Missing;
+  std::vector<TActionRow> Rows;
+  try {
+    Rows = ReadActionRows(Ini, &Missing);
+  } catch (const EMorvantaException& E) {
+    throw std::runtime_error(FormatText(gui::Translate("The tool action file \"%s\" cannot be used: %s"),
+                                        {ExtractFileName(File), E.what()}));
+  }
+  // Every joint those tools punch would fail the tooling of every frame built on the machine.
+  if (!Missing.empty()) {
+    std::string Names;
+    for (const std::string& M : Missing) Names += (Names.empty() ? "\"" : ", \"") + M + "\"";
+    throw EMachineLacksTools(FormatText(
+        gui::Translate("The machine \"%s\" cannot be used: its tool action file \"%s\" names tools it does not "
+                       "have (%s), and it has no tool \"Bad\" to mark them"),
+        {FileName(false), ExtractFileName(File), Names}));
+  }
   FDefaultToolActions = false;
   FCurrentToolActions = Name;
-  ActionDefs.clear();
   FFrameOrientation = static_cast<TFrameOrientation>(Ini.ReadInteger("GENERAL", "Orientation", 0));
-  ReadActionRows(Ini);
+  ActionDefs = std::move(Rows);
 }
 
 void TConfiguration::BuildFastenerArray(const TUtf8Ini& IFile) {

@@ -95,6 +95,13 @@ class EDuplicateToolError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Raised when a machine's tool actions name tools that the machine neither has nor can mark as
+// "Bad" (its tool list is damaged): no joint that needs them could be tooled.
+class EMachineLacksTools : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Tool name to tool, names compared without letter case, in the order they were added. A name
 // may be present before its tool is made.
 class TToolList {
@@ -145,7 +152,10 @@ class TToolActions : public TObject {
   // Parses the definition under key ID of section aName against the tools in use. Empty text is
   // a blank set; an action without "@" or without "-" after it raises EMorvantaException
   // "Bad action definition in configuration file <ID>-<definition>".
-  TToolActions(const TUtf8Ini& IFile, const std::string& aName, int ID, const TToolList& Tools);
+  // A tool that Tools lacks is "Bad"; when Tools lacks "Bad" as well, its name is added to
+  // Missing (once).
+  TToolActions(const TUtf8Ini& IFile, const std::string& aName, int ID, const TToolList& Tools,
+               std::vector<std::string>* Missing = nullptr);
   static std::unique_ptr<TToolActions> CreateBlank();
   static std::unique_ptr<TToolActions> Clone(const TToolActions& aClonee);
   // Data of a project file of the given version: before 4.8.2.2 each action names its tool by
@@ -156,7 +166,8 @@ class TToolActions : public TObject {
   void Store(TDStream& S) const;
 
   // The records of one definition text (see the grammar above).
-  static std::vector<RActionRecs> ParseDefinition(const std::string& Definition, int ID, const TToolList& Tools);
+  static std::vector<RActionRecs> ParseDefinition(const std::string& Definition, int ID, const TToolList& Tools,
+                                                  std::vector<std::string>* Missing = nullptr);
 
  private:
   TToolActions() = default;

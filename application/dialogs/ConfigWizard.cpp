@@ -37,6 +37,9 @@ std::string GuidePath() { return AppDir() + "Manuals/" + GuideFile; }
 
 void ShowError(const std::string& Text) { MessageDlg(WrapText(Text), TMsgDlgType::mtError, mbOK); }
 
+// A path is shown whole, on its own line below the wrapped text.
+std::string WithPath(const std::string& Text, const std::string& Path) { return WrapText(Text) + "\r\n" + Path; }
+
 // Runs a user action; a failure (a configuration file that cannot be read...) is shown to the
 // user instead of escaping into the window system.
 void Guarded(const std::function<void()>& Action) {
@@ -490,7 +493,7 @@ void TdlgConfigWizard::HandleNewConfig(std::unique_ptr<TConfiguration> Config) {
 void TdlgConfigWizard::GuideClick() {
   const std::string Path = GuidePath();
   if (!sys::FileExists(Path)) {
-    ShowError(FormatText(Translate("Unable to find \"%s\""), {Path}));
+    MessageDlg(WithPath(Translate("Unable to find the Configuration Guide:"), Path), TMsgDlgType::mtError, mbOK);
     return;
   }
   sys::ProcessRequest Request;
@@ -503,12 +506,17 @@ void TdlgConfigWizard::GuideClick() {
   Watch.KeepWaiting = [Until] { return std::chrono::steady_clock::now() < Until; };
   const sys::ProcessResult Result = sys::RunProcess(Request, Watch);
   // Without a desktop program to show it, the user still learns where the guide is.
-  if (Result.Error != 0 || (!Result.Stopped && Result.ExitCode != 0)) {
-    const std::filesystem::path File(Path);
-    ShowError(FormatText(Translate("No program could be started to show the Configuration Guide (xdg-open). "
-                                   "The guide is the file \"%s\" in the folder \"%s\"."),
-                         {File.filename().string(), File.parent_path().string()}));
-  }
+  if (Result.Error != 0 || (!Result.Stopped && Result.ExitCode != 0))
+    MessageDlg(GuideNotShownMessage(Path), TMsgDlgType::mtError, mbOK);
+}
+
+std::string GuideNotShownMessage(const std::string& Path) {
+  // The file and its folder on lines of their own, each short enough for the message box to keep.
+  const std::filesystem::path File(Path);
+  return WithPath(Translate("No program could be started to show the Configuration Guide (xdg-open). The guide is "
+                            "the file:"),
+                  File.filename().string()) +
+         "\r\n" + WithPath(Translate("in the folder:"), File.parent_path().string());
 }
 
 // ---- closing -----------------------------------------------------------------------------------

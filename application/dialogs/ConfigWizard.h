@@ -15,6 +15,11 @@
 class TConfiguration;
 class TMachineConfigViewer;
 
+// What "Configuration Guide" says where no program could show the guide: the text wrapped as
+// every message is, with the guide's file name and its folder each whole on a line of its own (a
+// folder named with blanks or hyphens is not broken inside a name).
+std::string GuideNotShownMessage(const std::string& Path);
+
 // Picks the template a new configuration starts from.
 class TdlgSelectConfigTemplate : public TInternationalForm {
  public:

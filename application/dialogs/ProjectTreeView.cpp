@@ -80,7 +80,10 @@ void TProjectTreeView::Added(TProject_Object& Object, TProject_Object* Parent) {
   } else if (auto* frame = dynamic_cast<TFrame*>(&Object)) {
     node.ImageIndex = node.SelectedIndex = FrameImage(frame->Owner() ? frame->Owner()->PlanKind() : 0);
     node.StateIndex = StateImage(frame->Status());
-    FTree.AlphaSort();
+    // Its siblings are in order already: sorting the whole tree for each frame made reading a
+    // project's frames grow with their number squared.
+    FTree.SortIntoPlace(node);
+    return;
   }
   FTree.TreeChanged();
 }
@@ -98,13 +101,16 @@ void TProjectTreeView::Removed(TProject_Object& Object) {
   // The selection moves off the node first: to its parent, unless that is the root.
   if (Below(FTree.Selected(), node)) FTree.SetSelected(parent && parent->Parent() ? parent : nullptr);
   if (parent) parent->Delete(std::size_t(node->Index()));
-  FTree.TreeChanged();
+  FTree.NodesChanged();
 }
 
 void TProjectTreeView::Renamed(TProject_Object& Object) {
   gui::TTreeNode* node = NodeOf(&Object);
   if (!node) return;
   node->Text = Object.TreeText();
+  // A renamed frame moves among its siblings alone: a frame named as it joins its plan sorted
+  // the whole tree once for each frame.
+  if (dynamic_cast<TFrame*>(&Object)) return FTree.SortIntoPlace(*node);
   // A project that was built or read shows its plans collapsed.
   if (!node->Parent() || !node->Parent()->Parent())
     for (std::size_t i = 0; i < node->Count(); ++i) node->Child(i).Expanded = false;
@@ -117,7 +123,8 @@ void TProjectTreeView::StateChanged(TProject_Object& Object) {
   if (auto* frame = dynamic_cast<TFrame*>(&Object)) node->StateIndex = StateImage(frame->Status());
   MarkSelectedFrame(*node);
   for (std::size_t i = 0; i < node->Count(); ++i) MarkSelectedFrame(node->Child(i));
-  FTree.TreeChanged();
+  // The build status is no part of the order: a frame placing its sticks sorts nothing.
+  FTree.NodesChanged();
 }
 
 void TProjectTreeView::SelectRequested(TProject_Object& Object) {
@@ -126,5 +133,5 @@ void TProjectTreeView::SelectRequested(TProject_Object& Object) {
   // A frame is brought forward only while its plan shows its frames.
   if (dynamic_cast<TFrame*>(&Object) && !(node->Parent() && node->Parent()->Expanded)) return;
   FTree.SetSelected(node);
-  FTree.TreeChanged();
+  FTree.NodesChanged();
 }

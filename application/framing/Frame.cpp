@@ -69,6 +69,7 @@ TFrame::TFrame(TDStream& S) {
   FKind = S.ReadValue<std::uint8_t>();
   Pitch = S.ReadValue<double>();
   CloneID = S.ReadValue<std::int32_t>();
+  CloneLinkChanged();
   Elevation = S.ReadValue<double>();
   FDrawing = S.GetOwnedAs<TFrameEntities>();
   if (!FDrawing) throw EGetPutError("A frame without its drawing");
@@ -124,6 +125,7 @@ std::unique_ptr<TFrame> TFrame::LoadStored(TDStream& S, std::uint8_t aPlanKind) 
     f->FKind = 0;
   if (v.GreaterThan_Equal("1.5.?.?")) f->Pitch = ReadReal(S);
   f->CloneID = v.GreaterThan_Equal("1.6.?.?") ? S.ReadValue<std::int32_t>() : -1;
+  CloneLinkChanged();
   if (v.GreaterThan_Equal("2.3.?.?")) f->Elevation = S.ReadValue<double>();
   f->FDrawing = S.GetOwnedAs<TFrameEntities>();
   if (!f->FDrawing) throw EGetPutError("A frame without its drawing");
@@ -273,6 +275,7 @@ void TFrame::RestoreFrom(TDStream& S) {
   FKind = saved.FKind;
   Pitch = saved.Pitch;
   CloneID = saved.CloneID;
+  CloneLinkChanged();
   Elevation = saved.Elevation;
   FDrawing = std::move(saved.FDrawing);
   FDrawing->OwnerFrame = this;
@@ -342,6 +345,7 @@ TFrame* TFrame::GetCloner() {
   for (TFrame* f : FOwner->PlanFrames())
     if (f != this && f->ID == CloneID) {
       FCloner = f;
+      CloneLinkChanged();
       break;
     }
   return FCloner;
@@ -349,6 +353,7 @@ TFrame* TFrame::GetCloner() {
 
 void TFrame::SetCloner(TFrame* Value) {
   FCloner = Value;
+  CloneLinkChanged();
   if (Value) {
     CloneID = Value->ID;
     FStatus = Value->FStatus;
@@ -358,7 +363,10 @@ void TFrame::SetCloner(TFrame* Value) {
 }
 
 void TFrame::FindCloner(TFrame& aFrame) {
-  if (aFrame.ID == CloneID && &aFrame != this) FCloner = &aFrame;
+  if (aFrame.ID == CloneID && &aFrame != this) {
+    FCloner = &aFrame;
+    CloneLinkChanged();
+  }
 }
 
 void TFrame::ResetClone(TFrame& Item) {
@@ -381,6 +389,7 @@ std::unique_ptr<TFrame> TFrame::Clone(TObject2D* newEntity) const {
   f->Quantity = Quantity;
   f->FKind = FKind;
   f->CloneID = CloneID;
+  CloneLinkChanged();
   f->Text = Text;
   f->FStatus = FStatus;
   f->Script = Script->Clone();
@@ -399,8 +408,16 @@ void TFrame::SetStatus(TBuildStatus Value) {
   UpdateClonees();
 }
 
+bool IFrameOwner::AnyMayBeCloneOf(const TFrame& Source) {
+  for (TFrame* f : PlanFrames())
+    if (f->MayBeCloneOf(Source)) return true;
+  return false;
+}
+
 void TFrame::UpdateClonees() {
-  if (!FOwner) return;
+  // Nearly always no frame is a clone: the plan says so without a list of its frames made for
+  // each stick a frame is given.
+  if (!FOwner || !FOwner->AnyMayBeCloneOf(*this)) return;
   for (TFrame* f : FOwner->PlanFrames())
     if (f != this && f->GetCloner() == this) f->SetStatus(FStatus);
 }

@@ -36,6 +36,8 @@ class IFrameOwner {
   // The plan's elevation, mm (the 3D model places frames on it).
   virtual double PlanElevation() { return 0; }
   virtual std::vector<TFrame*> PlanFrames() = 0;
+  // Whether one of the plan's frames may be a clone of Source (TFrame::MayBeCloneOf).
+  virtual bool AnyMayBeCloneOf(const TFrame& Source);
   // The per-user default builder script for frames of an entity class ("Manual" when none).
   virtual std::string ReadDefaultScript(const std::string& aClassName) = 0;
   // The plan's storage (which holds the frame streams), the project tree and the plan's node;
@@ -140,6 +142,16 @@ class TFrame : public TProject_Object, public IFrame, public IFrameData {
   }
   std::unique_ptr<TFrame> Clone(TObject2D* newEntity) const;
   TBuildStatus Status() const { return FStatus; }
+  // False when this frame is surely no clone of Source (GetCloner cannot give it); cheap.
+  bool MayBeCloneOf(const TFrame& Source) const {
+    return &Source != this && (FCloner ? FCloner == &Source : CloneID >= 0);
+  }
+  // Whether the frame may be a clone of any frame.
+  bool MayBeClone() const { return FCloner || CloneID >= 0; }
+  // Counts what may have made a frame a clone (read, restored, copied, linked, or joining a plan):
+  // a plan that held no clone holds none while this stays the same.
+  static std::uint64_t CloneLinkChanges() { return FCloneLinkChanges; }
+  static void CloneLinkChanged() { ++FCloneLinkChanges; }
   void SetStatus(TBuildStatus Value);
   void SetRebuildFrameStatus();
   bool GetSuppressID() const;
@@ -191,6 +203,7 @@ class TFrame : public TProject_Object, public IFrame, public IFrameData {
   void UpdateStateImage() { NotifyStateChanged(); }
 
   TFrame* FCloner = nullptr;
+  static inline std::uint64_t FCloneLinkChanges = 0;
   std::unique_ptr<TConfiguration> FConfiguration;
   std::unique_ptr<TFrameEntities> FDrawing;
   TObject2D* FEntity = nullptr;

@@ -15,6 +15,7 @@
 #include "parser/FlagManager.h"
 #include "parser/MorvantaTypes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -50,6 +51,36 @@ bool InTriangle(const RPoint2D& P, const RPoint2D& A, const RPoint2D& B, const R
 }
 
 bool IsWall(const TObject* O) { return O && typeid(*O) == typeid(TWallObject); }
+
+// The box around a wall's corners grown by Slack on every side.
+struct RCornerBox {
+  double X0, Y0, X1, Y1;
+};
+
+RCornerBox CornerBox(const TStick& W, double Slack) {
+  RCornerBox b{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+  for (int i = 0; i < W.PointCount(); ++i) {
+    const TCoord2D& p = *W.Point(i);
+    b = {std::min(b.X0, p.X), std::min(b.Y0, p.Y), std::max(b.X1, p.X), std::max(b.Y1, p.Y)};
+  }
+  return {b.X0 - Slack, b.Y0 - Slack, b.X1 + Slack, b.Y1 + Slack};
+}
+
+// The same from the extent the wall keeps of its points (and snap lines, which only grow it):
+// no walk through the corners of every other wall for each wall placed.
+RCornerBox ExtentBox(const TStick& W, double Slack) {
+  const TBox& e = W.Extent();
+  const RCornerBox b{e.Left - Slack, e.Bottom - Slack, e.Right + Slack, e.Top + Slack};
+  return b;
+}
+
+bool BoxesMeet(const RCornerBox& A, const RCornerBox& B) {
+  return A.X0 <= B.X1 && B.X0 <= A.X1 && A.Y0 <= B.Y1 && B.Y0 <= A.Y1;
+}
+
+// Walls whose grown outlines lie apart cannot touch: the outline grows a corner by the distance
+// along the wall and across it, and the slack covers the tests' tolerances many times over.
+double NeighbourSlack(double aDist) { return 2 * std::abs(aDist) + 10; }
 
 }  // namespace
 
@@ -204,7 +235,8 @@ bool TWallObject::TrimExtend(const TLine2D& Axis, const TCoord2D* P, bool Ray, T
 }
 
 void TWallObject::UpdateCloneLengths() {
-  if (!FFrame || !FFrame->Owner()) return;
+  // Nearly always no frame of the plan is a clone: nothing to look through for each wall trimmed.
+  if (!FFrame || !FFrame->Owner() || !FFrame->Owner()->AnyMayBeCloneOf(*FFrame)) return;
   for (TFrame* f : FFrame->Owner()->PlanFrames())
     if (f != FFrame.get() && f->GetCloner() == FFrame.get())
       if (auto* w = dynamic_cast<TStick*>(f->Entity())) w->SetNewLength(Length());
@@ -232,9 +264,13 @@ std::unique_ptr<TWallExtendData> TWallObject::GetWallExtendData(double aDist) {
   if (!FOwner) return nullptr;
   std::unique_ptr<TWallExtendData> data;
   auto mine = GetGrownPolygon(aDist);
+  // Only the walls near this one are looked at closely: each one's outline for each wall placed
+  // made an import grow with the number of walls squared.
+  const RCornerBox near = CornerBox(*this, NeighbourSlack(aDist));
   for (TObject* o : *FOwner) {
     if (o == this || !IsWall(o)) continue;
     auto* other = static_cast<TWallObject*>(o);
+    if (!BoxesMeet(near, ExtentBox(*other, NeighbourSlack(aDist)))) continue;
     auto theirs = other->GetGrownPolygon(aDist);
     const bool a = other->End1()->InObject(*mine), b = other->End2()->InObject(*mine);
     const bool c = End1()->InObject(*theirs), d = End2()->InObject(*theirs);

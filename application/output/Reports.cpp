@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 
 #include "Plotwell/CADDraw.h"
@@ -157,13 +158,16 @@ void Paint(TLayout& L, IPrintJob& Job, int& Page, int& Pages) {
 }
 
 // Lays the bands out on pages and paints them on the device: the preview window for "Screen",
-// a print job for "Printer".
-void Render(TLayout& L, const std::string& Title, int& Page, int& Pages, const std::string& Dev) {
+// a print job for "Printer". The preview saves its PDF into the project's folder by default.
+void Render(TLayout& L, const std::string& Title, int& Page, int& Pages, const std::string& Dev,
+            const TReportProjectInfo& Info) {
   if (Dev == "Screen") {
-    gui::ShowPrintPreview({Title, 215.9, 279.4, [&](gui::IPageTarget& Target) {
+    gui::ShowPrintPreview({Title, 215.9, 279.4,
+                           [&](gui::IPageTarget& Target) {
                              TTargetJob job(Target);
                              Paint(L, job, Page, Pages);
-                           }});
+                           },
+                           ReportFolder(Info)});
     return;
   }
   if (!PrintJobFactory()) return;
@@ -173,6 +177,11 @@ void Render(TLayout& L, const std::string& Title, int& Page, int& Pages, const s
 }
 
 }  // namespace
+
+std::string ReportFolder(const TReportProjectInfo& Info) {
+  const std::filesystem::path file(Info.Filename);
+  return file.is_absolute() ? file.parent_path().string() : std::string();
+}
 
 std::string ReportLength(double Millimetres) {
   return UseImperial() ? MMToImpStr(Millimetres) : Format("%.3f m", Millimetres / 1000);
@@ -235,10 +244,30 @@ std::string TdmReports::MaterialField(int k, const std::string& FieldName) {
   }
   if (FieldName == "PlateLipped" || FieldName == "StudLipped")
     return dynamic_cast<const TCSection*>(section) ? "Yes" : "No";
-  if (FieldName == "PlateTotal" || FieldName == "StudTotal")
-    return ReportLength(Project->TallyMaterial(static_cast<std::uint8_t>(k), plate));
-  if (FieldName == "FasteningsTotal") return std::to_string(Project->TallyFasteners(static_cast<std::uint8_t>(k)));
+  // The totals count the frames that Export Data writes; the others are listed under the totals.
+  const std::uint8_t kind = static_cast<std::uint8_t>(k);
+  double material = 0;
+  int fasteners = 0;
+  for (TPlan* p : Project->Plans()) {
+    if (!Project->MatchesKind(*p, kind)) continue;
+    for (TFrame* f : p->PlanFrames()) {
+      if (!FrameIsBuilt(*f)) continue;
+      material += f->TallyMaterial(kind, plate);
+      fasteners += f->TallyFasteners(kind);
+    }
+  }
+  if (FieldName == "PlateTotal" || FieldName == "StudTotal") return ReportLength(material);
+  if (FieldName == "FasteningsTotal") return std::to_string(fasteners);
   return {};
+}
+
+std::vector<std::string> TdmReports::FramesNotBuilt() const {
+  std::vector<std::string> names;
+  if (Project)
+    for (TPlan* p : Project->Plans())
+      for (TFrame* f : p->PlanFrames())
+        if (!FrameIsBuilt(*f)) names.push_back(p->Text + "-" + f->FullName());
+  return names;
 }
 
 // ---- printing -----------------------------------------------------------------------------------------
@@ -313,7 +342,7 @@ void TdmReports::DrawThumbnails(const std::string& Title) {
                          p.Text(0, Top + 0.3, f->FullName(), {"Times New Roman", 11, 0});
                          DrawThumbnail(p.Canvas(), p.Box(0.5, Top + 5.6, 195.3, 38.4), *f, p.Px(25.4 / 96 * 20));
                        }});
-  Render(L, Title, page, pages, Device);
+  Render(L, Title, page, pages, Device, Info);
 }
 
 void TdmReports::DrawThumbnail(gui::TCanvas& Canvas, const gui::TRect& Box, TFrame& F, int Inset) {
@@ -390,7 +419,16 @@ void TdmReports::DrawProjectReport(const std::string& Title) {
            p.Text(29.4, Top + 28.0, MaterialField(k, "FasteningsTotal"), cell);
            p.Line(0, Top + 34.4, 197.4, 1.5);
          }});
-  Render(L, Title, page, pages, Device);
+  // As Export Data says in its closing message: what is not built is not in the totals.
+  const std::vector<std::string> notBuilt = FramesNotBuilt();
+  if (!notBuilt.empty())
+    L.Bands.push_back({9.0, [](TPainter& p, double Top) {
+                         p.Text(2.9, Top + 2.0, "These frames are not built and are not counted:",
+                                {"Times New Roman", 11, gui::fsBold});
+                       }});
+  for (const std::string& name : notBuilt)
+    L.Bands.push_back({4.5, [name](TPainter& p, double Top) { p.Text(10.3, Top, name, {"Times New Roman", 10, 0}); }});
+  Render(L, Title, page, pages, Device, Info);
 }
 
 void TdmReports::DrawPlanReport(const std::string& Title) {
@@ -447,12 +485,21 @@ void TdmReports::DrawPlanReport(const std::string& Title) {
                            p.Line(0, Top + 13.5, 134.2, 0.75);
                          }});
     }
+    const std::string name = GetFieldString("FrameName");
+    // A frame to be built or rebuilt has no sticks to count yet (Export Data leaves it out too):
+    // its row says so and the totals go without it.
+    if (!FrameIsBuilt(*f)) {
+      L.Bands.push_back({4.5, [=](TPainter& p, double Top) {
+                           p.Text(columns[0], Top, name, value);
+                           p.Text(columns[1], Top, "not built", value);
+                         }});
+      continue;
+    }
     const double plate = f->TallyMaterial(f->Kind(), true), stud = f->TallyMaterial(f->Kind(), false);
     const int count = f->TallyFasteners(f->Kind());
     plates += plate;
     studs += stud;
     fasteners += count;
-    const std::string name = GetFieldString("FrameName");
     L.Bands.push_back({4.5, [=](TPainter& p, double Top) {
                          p.Text(columns[0], Top, name, value);
                          p.Text(columns[1], Top, ReportLength(plate), value);
@@ -461,5 +508,5 @@ void TdmReports::DrawPlanReport(const std::string& Title) {
                        }});
   }
   if (!FrameList.empty()) closeGroup();
-  Render(L, Title, page, pages, Device);
+  Render(L, Title, page, pages, Device, Info);
 }

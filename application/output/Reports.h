@@ -1,6 +1,8 @@
 // The program's reports: the project report (project data and the material usage of each frame
 // kind), the plan report (the plan's frames grouped by use with their material and totals) and
-// the plan thumbnails. The layouts are built in; pages are Letter size, positions in millimetres.
+// the plan thumbnails. Material is counted for the frames Export Data writes (FrameIsBuilt);
+// the others are named as not built. The layouts are built in; pages are Letter size, positions
+// in millimetres.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,9 @@ inline constexpr const char* kUsageKindNames[5] = {"External Walls", "Internal W
                                                    "Miscellaneous"};
 
 std::string ReportLength(double Millimetres);
+// The folder a report's PDF is saved into by default: the project file's, or none (the home
+// folder) while the project has no file of its own.
+std::string ReportFolder(const TReportProjectInfo& Info);
 // A date (days since 30 December 1899) as "December 17, 2026", with the time "December 17, 2026
 // 11:05:09 pm" when WithTime.
 std::string ReportDate(double Days, bool WithTime);
@@ -41,8 +46,11 @@ class TdmReports {
 
   // The text fields shared by the report layouts.
   std::string GetFieldString(const std::string& FieldName);
-  // The material block of frame kind k (0 to 4) of the project report.
+  // The material block of frame kind k (0 to 4) of the project report; its totals count the
+  // built frames only (those Export Data writes).
   std::string MaterialField(int k, const std::string& FieldName);
+  // The project's frames that are not built, as "<plan>-<frame>" in plan and frame order.
+  std::vector<std::string> FramesNotBuilt() const;
 
   // Each prints on the device named Dev, "Printer" or "Screen" (the preview window; other devices
   // are not drawn), unless the run's report printer dialog was cancelled; the printer dialog is

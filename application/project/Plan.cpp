@@ -85,6 +85,7 @@ std::unique_ptr<TPlan> TPlan::Load(IPlanProject* aProject, TDStream& Info, std::
       p->FUnlinked.push_back(std::move(f));
     }
     p->FItems.push_back({name, raw});
+    TFrame::CloneLinkChanged();
   }
   std::stable_sort(p->FItems.begin(), p->FItems.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   p->FItems.push_back({"Info", nullptr});
@@ -272,6 +273,7 @@ void TPlan::AddFrame(TObject2D& Sender) {
   f->SetSuppressID(GetSuppressID());
   display->SetOnSelect([this](TObject2D&) { StickSelect(); });
   AddItem(std::to_string(f->ID), f);
+  TFrame::CloneLinkChanged();  // the frame joining may be a clone
   f->UpdateNodeText();
 }
 
@@ -282,6 +284,7 @@ void TPlan::DeleteFrame(TObject2D& Sender, int anID) {
     auto* f = static_cast<TFrame*>(FItems[i].second);
     if (f->ID != anID) continue;
     FItems.erase(FItems.begin() + std::ptrdiff_t(i));
+    Departed();
     for (TFrame* other : PlanFrames()) f->ResetClone(*other);
     f->SetOwner(nullptr);
     break;
@@ -294,6 +297,20 @@ std::vector<TFrame*> TPlan::PlanFrames() {
   std::vector<TFrame*> r;
   for (std::size_t i = 0; i + 1 < FItems.size(); ++i) r.push_back(static_cast<TFrame*>(FItems[i].second));
   return r;
+}
+
+bool TPlan::AnyMayBeCloneOf(const TFrame& Source) {
+  // A plan seen without clones has none until a frame may have become one: looking at every frame
+  // for each stick placed made an import grow with the number of frames squared.
+  if (FNoClonesAt && *FNoClonesAt == TFrame::CloneLinkChanges()) return false;
+  bool clones = false;
+  for (std::size_t i = 0; i + 1 < FItems.size(); ++i) {
+    const auto* f = static_cast<const TFrame*>(FItems[i].second);
+    if (f->MayBeCloneOf(Source)) return true;
+    clones = clones || f->MayBeClone();
+  }
+  if (!clones) FNoClonesAt = TFrame::CloneLinkChanges();
+  return false;
 }
 
 void TPlan::ForEachFrame(const std::function<void(TFrame&)>& Proc) {
@@ -460,6 +477,8 @@ void TPlan::SetSuppressID(bool Value) {
   else
     FDrawing->Flags &= std::uint8_t(~flgSuppressID);
   for (TFrame* f : PlanFrames()) f->SetSuppressID(Value);
+  // Every frame's place in the order may have changed at once: the views sort the plan anew.
+  NotifyRenamed();
 }
 
 bool TPlan::ObjectOnLayer(int aLayerIndex, bool IncludeFrameSearch) {
@@ -676,13 +695,18 @@ std::string ExportFolderName(const std::string& PlanName, std::vector<std::strin
   return FreeName(SafeFileName(PlanName), "", Taken);
 }
 
+bool FrameIsBuilt(TFrame& Frame) {
+  TFrame* source = Frame.Cloned() ? Frame.GetCloner() : &Frame;
+  const TBuildStatus status = source->Status();
+  return status == TBuildStatus::bsBuilt || status == TBuildStatus::bsPreProcessed;
+}
+
 void TPlan::Export(const std::string& Folder, RExportReport& Report) {
   std::filesystem::create_directories(Folder);
   std::vector<std::string> taken;
   for (TFrame* f : PlanFrames()) {
     TFrame* source = f->Cloned() ? f->GetCloner() : f;
-    const TBuildStatus status = source->Status();
-    if (status != TBuildStatus::bsBuilt && status != TBuildStatus::bsPreProcessed) {
+    if (!FrameIsBuilt(*f)) {
       Report.NotBuilt.push_back(Text + "-" + f->FullName());
       continue;
     }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ struct RExportReport {
   std::vector<std::string> Files;
   std::vector<std::string> NotBuilt;
 };
+
+// A frame that "Export Data" writes: built or pre-processed (a clone as its source is). Frames
+// to be built or rebuilt are left out of the export and of the reports' counts alike.
+bool FrameIsBuilt(TFrame& Frame);
 
 // The folder name of a plan's export under the project's folder: the plan name made safe, with
 // " (2)", " (3)", ... when Taken holds it already (letter case ignored); the name is added to Taken.
@@ -97,6 +102,7 @@ class TPlan : public TProject_Object, public IFrameOwner, public IPlanData {
   // ---- frames --------------------------------------------------------------------------------------
   // The frames in item order (the trailing entry is not a frame).
   std::vector<TFrame*> PlanFrames() override;
+  bool AnyMayBeCloneOf(const TFrame& Source) override;
   void ForEachFrame(const std::function<void(TFrame&)>& Proc);
   // The external-wall frames first, each group by full name; numExternal gets the first group's size.
   std::vector<TFrame*> SortedFrames(int& numExternal);
@@ -221,6 +227,7 @@ class TPlan : public TProject_Object, public IFrameOwner, public IPlanData {
   std::uint8_t FKind = 0;
   // The item list holds the frames (not owned: their entities own them), then "NULL" or "Info".
   std::vector<std::unique_ptr<TFrame>> FUnlinked;  // loaded frames without their entity
+  std::optional<std::uint64_t> FNoClonesAt;        // the clone-link count when no frame was a clone
   std::unique_ptr<TStorage> FOwnStorage;
   TPlanScripts FScripts;
   bool FScriptsListed = false;

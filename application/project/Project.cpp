@@ -90,9 +90,29 @@ class TOldConfigReport {
     OldConfigReading().MissingOldConfigs = &Missing;
     OldConfigReading().MakeDirtyOnActivate = [&MakeDirty] { MakeDirty = true; };
   }
-  ~TOldConfigReport() { OldConfigReading() = {}; }
+  ~TOldConfigReport() {
+    OldConfigReading().MissingOldConfigs = nullptr;
+    OldConfigReading().MakeDirtyOnActivate = nullptr;
+  }
   TOldConfigReport(const TOldConfigReport&) = delete;
   TOldConfigReport& operator=(const TOldConfigReport&) = delete;
+};
+
+// The stored machines that cannot be used, collected while a project is read and shown once each.
+class TUnusableMachinesReport {
+ public:
+  TUnusableMachinesReport() { OldConfigReading().UnusableMachines = &FWarnings; }
+  ~TUnusableMachinesReport() { OldConfigReading().UnusableMachines = nullptr; }
+  TUnusableMachinesReport(const TUnusableMachinesReport&) = delete;
+  TUnusableMachinesReport& operator=(const TUnusableMachinesReport&) = delete;
+  void Show() {
+    OldConfigReading().UnusableMachines = nullptr;
+    for (const std::string& w : FWarnings) ShowUserMessage(w, TMessageKind::Warning);
+    FWarnings.clear();
+  }
+
+ private:
+  std::vector<std::string> FWarnings;
 };
 
 }  // namespace
@@ -179,6 +199,7 @@ void TProject::ReadInfo(TDStream& S, const TVersionEx& v) {
   const std::int32_t count = S.ReadValue<std::int32_t>();
   S.CheckCount(count, 4);
   std::vector<std::string> missing;
+  TUnusableMachinesReport unusable;
   {
     const TOldConfigReport report(missing, MakeDirtyOnActivate);
     ProjectConfigs().Clear();
@@ -196,7 +217,10 @@ void TProject::ReadInfo(TDStream& S, const TVersionEx& v) {
       text += FormatText("   %d :  %s\r\n", {std::to_string(i), missing[i] + ".cfg"});
     ShowUserMessage(text, TMessageKind::Plain);
   }
-  if (!v.GreaterThan_Equal("4.8.0.0")) return;
+  if (!v.GreaterThan_Equal("4.8.0.0")) {
+    unusable.Show();
+    return;
+  }
   // The stored project configurations come first; those that the configurations and plans just
   // read added follow.
   std::vector<std::pair<std::string, std::unique_ptr<TConfiguration>>> added;
@@ -208,6 +232,7 @@ void TProject::ReadInfo(TDStream& S, const TVersionEx& v) {
   for (const std::string& n : names) configs.Add(n, std::make_unique<TConfiguration>(S, v));
   for (auto& [n, c] : added)
     if (configs.IndexOf(n) < 0) configs.Add(n, std::move(c));
+  unusable.Show();
 }
 
 void TProject::ReadConfigurations(TDStream& S, const TVersionEx& v, std::int32_t Count) {
@@ -267,10 +292,18 @@ void TProject::Save() {
 void TProject::SaveAll(const std::string& Dest) {
   Save();
   // A transacted root leaves a file of that name as it was until the commit writes the whole
-  // new file in one step.
-  TRootStorage dest(Dest, amReadWrite, smExclusive, tmTransacted, true);
-  FWorking->CopyTo(dest);
-  dest.Commit();
+  // new file in one step. A new file that could not be written whole (a full disk) is removed:
+  // it would not open.
+  std::error_code ec;
+  const bool existed = std::filesystem::exists(Dest, ec);
+  try {
+    TRootStorage dest(Dest, amReadWrite, smExclusive, tmTransacted, true);
+    FWorking->CopyTo(dest);
+    dest.Commit();
+  } catch (...) {
+    if (!existed) std::filesystem::remove(Dest, ec);
+    throw;
+  }
 }
 
 // ---- activation ------------------------------------------------------------------------------------------
@@ -334,9 +367,16 @@ void TProject::ReloadConfigurations() {
     if (c) {
       TConfigType type = c->ConfigType;
       if (type == TConfigType::ctDefault && c->Name() != "Unassigned") type = TConfigType::ctSaved;
-      auto n = std::make_unique<TConfiguration>(c->Name(), type, c->Plate ? c->Plate->SectionID() : -1,
-                                                c->Stud ? c->Stud->SectionID() : -1);
-      if (!c->CurrentToolActions().empty()) n->SetCurrentToolActions(c->CurrentToolActions());
+      std::unique_ptr<TConfiguration> n;
+      // A machine file that cannot be used now leaves the project's copy as it is.
+      try {
+        n = std::make_unique<TConfiguration>(c->Name(), type, c->Plate ? c->Plate->SectionID() : -1,
+                                             c->Stud ? c->Stud->SectionID() : -1);
+        if (!c->CurrentToolActions().empty()) n->SetCurrentToolActions(c->CurrentToolActions());
+      } catch (const std::exception& e) {
+        ShowUserMessage(e.what(), TMessageKind::Warning);
+        continue;
+      }
       SetLabels(*n, c->Stud ? c->Stud->BaseMetal.FaLabel : "", c->Plate ? c->Plate->BaseMetal.FaLabel : "",
                 c->Stud ? c->Stud->Strength.FaLabel : "", c->Plate ? c->Plate->Strength.FaLabel : "");
       c = std::move(n);
@@ -345,8 +385,15 @@ void TProject::ReloadConfigurations() {
     const std::string file = At(d.ConfigFiles, i);
     const std::string ext = Lower(ExtractFileExt(file));
     const TConfigType type = ext == ".tmcfgx" || ext == ".tmcfg" ? TConfigType::ctTemplate : TConfigType::ctSaved;
-    c = std::make_unique<TConfiguration>(file, type, At(d.PlateSectionIDs, i), At(d.StudSectionIDs, i));
-    if (const std::string actions = At(d.ToolActionFiles, i); !actions.empty()) c->SetCurrentToolActions(actions);
+    // A default machine that cannot be used is not built with: the plans start on the built-in
+    // default, which the export refuses, until a sound machine is chosen.
+    try {
+      c = std::make_unique<TConfiguration>(file, type, At(d.PlateSectionIDs, i), At(d.StudSectionIDs, i));
+      if (const std::string actions = At(d.ToolActionFiles, i); !actions.empty()) c->SetCurrentToolActions(actions);
+    } catch (const std::exception& e) {
+      ShowUserMessage(e.what(), TMessageKind::Warning);
+      c = std::make_unique<TConfiguration>("Unassigned", TConfigType::ctDefault);
+    }
     SetLabels(*c, At(d.StudBMT, i), At(d.PlateBMT, i), At(d.StudStrength, i), At(d.PlateStrength, i));
   }
 }

@@ -94,6 +94,9 @@ class TProject : public TProject_Object, public IPlanProject, public IProject {
   std::string ProjectName() override { return Text; }
   TConfiguration* ProjectConfiguration(int Kind) override;
   TProject_Object* ProjectObject() override { return this; }
+  // The plans whose frames the tallies of aKind count: those of that kind, and for external
+  // walls (pkWallExt) the wall plans too.
+  bool MatchesKind(const TPlan& P, std::uint8_t aKind) const;
 
  private:
   void NewProject();
@@ -102,7 +105,6 @@ class TProject : public TProject_Object, public IPlanProject, public IProject {
   void ReadConfigurations(TDStream& S, const TVersionEx& Version, std::int32_t Count);
   void ReadPlans();
   void FreePlans();
-  bool MatchesKind(const TPlan& P, std::uint8_t aKind) const;
 
   TProject_Object* FCurrentPlan = nullptr;
   bool FUsingOldConfigs = false;

@@ -32,7 +32,10 @@ std::string PlanKindToStr(std::uint8_t aKind) {
   }
 }
 
-TProject_Object::~TProject_Object() { DeleteNode(); }
+TProject_Object::~TProject_Object() {
+  Departed();
+  DeleteNode();
+}
 
 void TProject_Object::Changed() {
   Dirty = true;
@@ -47,7 +50,9 @@ void TProject_Object::AddItem(std::string Name, TProject_Object* Object) {
 
 void TProject_Object::RemoveItem(const TProject_Object* Object) {
   auto it = std::find_if(FItems.begin(), FItems.end(), [&](const TItem& i) { return i.second == Object; });
-  if (it != FItems.end()) FItems.erase(it);
+  if (it == FItems.end()) return;
+  FItems.erase(it);
+  Departed();
 }
 
 void TProject_Object::SortItems() {

@@ -107,7 +107,12 @@ class TProject_Object : public TObject {
   void NotifyStateChanged();
   void NotifySelectRequested();
 
+  // How often an object left its owner's items or was destroyed: an object found in the open
+  // project is still there while this stays the same.
+  static std::uint64_t Departures() { return FDepartures; }
+
  protected:
+  static void Departed() { ++FDepartures; }
   // Inserts after the entries of the same or a smaller name (duplicates accepted).
   void AddItem(std::string Name, TProject_Object* Object);
   void RemoveItem(const TProject_Object* Object);
@@ -120,4 +125,7 @@ class TProject_Object : public TObject {
   TStorage* FStorage = nullptr;
   IProjectTreeObserver* FTree = nullptr;  // not owned
   bool FInTree = false;
+
+ private:
+  static inline std::uint64_t FDepartures = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 
 #include "AutomationState.h"
 #include "CmdCADInterface.h"
@@ -122,13 +124,22 @@ void StopAutomationCore() {
   if (!core) return;
   TfrmMain* main = ServingWindow();
   ServingWindow() = nullptr;
-  if (main) main->Close();
+  // Settings that cannot be written (a full disk) do not stop the shut-down; each failure was told
+  // as it happened.
+  bool settingsFailed = false;
+  if (main) {
+    main->Close();
+    settingsFailed = !main->SettingsError().empty();
+  }
+  if (!core->Startup->Stop()) settingsFailed = true;
   core->Startup.reset();
   // After the main window, whose menus hold the plug-ins' handlers.
   PluginManager().FreePlugins();
   ForgetAutomationProject();
   AppState().Reset();
   gui::SetBackend(core->Previous);
+  // Once the core is down: the program that hosted it ends with its failure.
+  if (settingsFailed) throw std::runtime_error("Morvanta: the settings were not all saved");
 }
 
 bool AnswerServerSwitches(const TProgramArguments& Arguments, std::ostream& Out) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 #include "framing/Frame.h"
 #include "framing/FrameEntities.h"
@@ -21,7 +22,13 @@ struct TShared {
   // The object of each handle, kept by address only: it is looked up among the open project's
   // plans and frames before it is used, never dereferenced from here.
   std::map<std::uint32_t, const void*> Handles;
+  std::unordered_map<const void*, std::uint32_t> HandleOf;  // the other way round
   std::uint32_t LastHandle = 0;
+  // The frame found last in the open project: while no object leaves a project it is still
+  // there, without a search through every frame for each stick placed.
+  const void* FoundFrame = nullptr;
+  const TProject* FoundIn = nullptr;
+  std::uint64_t FoundAtDepartures = 0;
 };
 
 TShared& Shared() {
@@ -38,12 +45,27 @@ TPlan* PlanAt(const void* Address) {
 }
 
 // The open project's frame at that address, or null.
-TFrame* FrameAt(const void* Address) {
+TFrame* SearchFrameAt(const void* Address) {
   if (const TProject* p = AutomationProject())
     for (TPlan* plan : p->Plans())
       for (TFrame* frame : plan->PlanFrames())
         if (static_cast<const void*>(frame) == Address) return frame;
   return nullptr;
+}
+
+TFrame* FrameAt(const void* Address) {
+  TShared& s = Shared();
+  const TProject* project = AutomationProject();
+  if (Address && Address == s.FoundFrame && project == s.FoundIn &&
+      s.FoundAtDepartures == TProject_Object::Departures())
+    return static_cast<TFrame*>(const_cast<void*>(Address));
+  TFrame* frame = SearchFrameAt(Address);
+  if (frame) {
+    s.FoundFrame = frame;
+    s.FoundIn = project;
+    s.FoundAtDepartures = TProject_Object::Departures();
+  }
+  return frame;
 }
 
 bool PlanInOpenProject(const TPlan* Plan) { return Plan && PlanAt(Plan); }
@@ -105,15 +127,16 @@ void ClearAutomationState() {
 void ForgetAutomationProject() {
   ClearAutomationState();
   Shared().Handles.clear();
+  Shared().HandleOf.clear();
 }
 
 namespace {
 
 std::uint32_t HandleOfAddress(const void* Address) {
   TShared& s = Shared();
-  for (const auto& [handle, object] : s.Handles)
-    if (object == Address) return handle;
+  if (const auto it = s.HandleOf.find(Address); it != s.HandleOf.end()) return it->second;
   s.Handles[++s.LastHandle] = Address;
+  s.HandleOf[Address] = s.LastHandle;
   return s.LastHandle;
 }
 

@@ -65,8 +65,11 @@ bool TFileManager::CheckDirectory() const {
 bool TFileManager::Save(bool Ask) {
   if (!FDirty) return true;
   if (Ask) {
+    // Cancel (or closing the box) keeps the file open as it is: the caller stops, as at Exit.
     const std::string q = FormatText(gui::Translate("Save file \"%s\"?"), {WithoutFolder(FFileName)});
-    if (gui::MessageDlg(q, gui::TMsgDlgType::mtConfirmation, gui::mbYesNo) != gui::mrYes) return true;
+    const int answer = gui::MessageDlg(q, gui::TMsgDlgType::mtConfirmation, gui::mbYesNoCancel);
+    if (answer == gui::mrNo) return true;
+    if (answer != gui::mrYes) return false;
   }
   // A file whose folder has gone is saved elsewhere rather than not at all.
   if (Untitled() || !CheckDirectory()) return SaveAs();

@@ -43,9 +43,10 @@ class TFileManager {
   void Command(int aCmd);
   // True when the file name has no folder part or its folder exists.
   bool CheckDirectory() const;
-  // Saves a changed file (with Ask, after the question "Save file ...?"); a file still under the
-  // new name, or whose folder has gone, goes through Save As. False only when the user chose to save and then cancelled
-  // the save dialog: the changes are still unsaved and the caller stops.
+  // Saves a changed file (with Ask, after the question "Save file ...?" with Yes, No and Cancel);
+  // a file still under the new name, or whose folder has gone, goes through Save As. False when
+  // the user cancelled the question, or chose to save and then cancelled the save dialog: the
+  // changes are still unsaved and the caller stops.
   bool Save(bool Ask);
   // The save dialog, then OnSave with the chosen name; false when cancelled.
   bool SaveAs();

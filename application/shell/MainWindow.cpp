@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "Branding.h"
@@ -549,8 +550,11 @@ void TfrmMain::RestoreSettings() {
   FDDPolygonTag = ini.ReadString("frmMain", "ddPolygonTag", "0");
   FDDDistanceTag = ini.ReadString("frmMain", "ddDistanceTag", "0");
   LoadExcelTemplateSetting(ini);
-  for (int i = 1; i <= 8; ++i)
-    if (TAction* a = SnapAction(i); a && ini.ReadBool("frmMain", SnapSwitches[i - 1].Key, false)) a->Execute();
+  for (int i = 1; i <= 8; ++i) {
+    TAction* a = SnapAction(i);
+    if (a && ini.ReadBool("frmMain", SnapSwitches[i - 1].Key, false)) a->Execute();
+    FSnapStart[std::size_t(i - 1)] = a && a->Checked();
+  }
   // A window that was minimised at the last stop comes back maximised.
   if (ini.ReadInteger(kWindowSection, "State", 2) == 1) ini.WriteInteger(kWindowSection, "State", 2);
   try {
@@ -582,6 +586,11 @@ void TfrmMain::FormShow() {
   FFiles->FirstShow();
   SetCaption();
   LoadAutoExtendSetting(SystemIni());
+  // The switch starts on unless the user turned it off; its action shows it as it is.
+  if (TAction* a = SnapAction(1)) {
+    a->SetChecked(AutoExtendEnabled());
+    FSnapStart[0] = a->Checked();
+  }
   TdlgPrintSelect::Load(SystemIni());
   CAD->CommandLine().ClearAllHistory();
   CloseSystemIni();
@@ -676,7 +685,14 @@ void TfrmMain::FormClose() {
   FFiles->CloseProject();
   ReleaseCAD();
   HidePropertyForm();
-  SaveSettings();
+  try {
+    SaveSettings();
+  } catch (const std::exception& e) {
+    FSettingsError = e.what();
+    std::fprintf(stderr, "Morvanta: the settings were not all saved: %s\n", e.what());
+    if (!FCloseWithoutQuestions)
+      MessageDlg(FormatText(Translate("The settings were not all saved: %s"), {e.what()}), TMsgDlgType::mtError, mbOK);
+  }
 }
 
 void TfrmMain::SaveSettings() {
@@ -688,7 +704,8 @@ void TfrmMain::SaveSettings() {
     ini.WriteInteger("Windows", "FramePropertiesWidth", FFramePropertiesWidth);
     ini.WriteInteger("Windows", "FramePropertiesHeight", FFramePropertiesHeight);
     for (int i = 1; i <= 8; ++i)
-      if (const TAction* a = SnapAction(i)) ini.WriteBool("frmMain", SnapSwitches[i - 1].Key, a->Checked());
+      if (const TAction* a = SnapAction(i); a && a->Checked() != FSnapStart[std::size_t(i - 1)])
+        ini.WriteBool("frmMain", SnapSwitches[i - 1].Key, a->Checked());
     ini.WriteString("frmMain", "ddPolygonTag", FDDPolygonTag);
     ini.WriteString("frmMain", "ddDistanceTag", FDDDistanceTag);
   } catch (...) {
@@ -865,6 +882,12 @@ void TfrmMain::ProjectOpened(TProject& Project) {
   EnableExports(!FFiles->ProjectManager().Untitled());
   Find("tvProject").SetSelected(FTree->View().NodeOf(&Project));
   FTree->SetCurrentPlan(&Project);
+}
+
+void TfrmMain::SetLoading(bool Value) {
+  // The project tree is shown once the project is read, not again for each of its frames.
+  if (Value != FLoading) Value ? Find("tvProject").BeginTreeUpdate() : Find("tvProject").EndTreeUpdate();
+  FLoading = Value;
 }
 
 void TfrmMain::EnableSave(bool Enabled) { Action("acSave").SetEnabled(Enabled); }

@@ -10,6 +10,8 @@
 // window, docked in place of the CAD view.
 #pragma once
 
+#include <array>
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -51,6 +53,10 @@ class TfrmMain : public TInternationalForm,
   TfrmMain();
   ~TfrmMain() override;
 
+  // Why the settings could not all be written when the window closed (a full disk); empty when
+  // they were. The window closes all the same.
+  const std::string& SettingsError() const { return FSettingsError; }
+
   // ---- IMainWindowServices
   void ShowProjectProperties(const TProject& Project) override;
   void HideProjectProperties() override;
@@ -72,7 +78,7 @@ class TfrmMain : public TInternationalForm,
   void ProjectOpened(TProject& Project) override;
   void EnableSave(bool Enabled) override;
   void EnableExports(bool Enabled) override;
-  void SetLoading(bool Value) override { FLoading = Value; }
+  void SetLoading(bool Value) override;
   // Title: application name, version, project file name.
   void SetCaption() override;
 
@@ -155,6 +161,9 @@ class TfrmMain : public TInternationalForm,
   int FIdleHandler = 0;
   int FFramePropertiesWidth = 276, FFramePropertiesHeight = 445;
   std::string FDDPolygonTag = "0", FDDDistanceTag = "0";
+  // Each snap and aid switch as the settings left it: one is stored only when the user changed it.
+  std::array<bool, 8> FSnapStart{};
+  std::string FSettingsError;
   struct TPosted {
     std::uint32_t Msg;
     std::intptr_t WParam, LParam;

@@ -13,6 +13,7 @@
 #include "utf8ini/Utf8Ini.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -26,12 +27,27 @@ std::string MenuKey(std::string_view Caption) {
 
 // Replaces an item of the same caption under Parent with a new one for R, so that the repeated
 // initialisation (once per project) leaves one item per command.
+// A plug-in's command may make a whole project (an import does, frame by frame and stick by
+// stick): the project tree reaches its view once, when the command ends.
+void RunHoldingProjectTree(const std::function<void()>& Command) {
+  IPluginHost* host = PluginManager().Host();
+  gui::TControl* tree = host ? &host->PluginProjectTree() : nullptr;
+  if (tree) tree->BeginTreeUpdate();
+  try {
+    Command();
+  } catch (...) {
+    if (tree) tree->EndTreeUpdate();
+    throw;
+  }
+  if (tree) tree->EndTreeUpdate();
+}
+
 void PlaceItem(gui::TControl& Parent, const TAddMenuData& R) {
   const std::string caption = gui::Translate(R.Text);
   if (gui::TControl* old = FindMenuItem(Parent, caption)) Parent.Remove(*old);
   auto& item = Parent.Add(gui::TControlKind::MenuItem).SetCaption(caption);
   item.SetHint(gui::Translate(R.Hint));
-  if (R.Handler) item.OnClick = [h = R.Handler](gui::TControl& Sender) { h(&Sender); };
+  if (R.Handler) item.OnClick = [h = R.Handler](gui::TControl& Sender) { RunHoldingProjectTree([&] { h(&Sender); }); };
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 #include "config/DefaultConfigs.h"
 #include "gui/Cursors.h"
 #include "gui/Dialogs.h"
+#include "gui/Translation.h"
+#include "parser/MorvantaTypes.h"
 #include "project/Project.h"
 #include "system/Folders.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <exception>
 #include <filesystem>
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -41,6 +44,11 @@ void TakeDefaultConfigsForNewProjects() {
 }
 
 }  // namespace
+
+std::string DamagedProjectMessage(const std::string& FileName) {
+  return FormatText(gui::Translate("The project \"%s\" cannot be opened: the file is damaged or is not a project."),
+                    {FileName});
+}
 
 TProjectFiles::TProjectFiles(IProjectFilesWindow& Window) : FWindow(Window) {
   FProject.SetDefaultExt("mvp");
@@ -219,10 +227,16 @@ void TProjectFiles::OpenProject(const std::string& FileName) {
     FWindow.ProjectOpened(*FOpen);
     FRecent.AddOnTop(FileName);
   } catch (...) {
-    // The readers' errors name the stream or record at fault; the message names the file too.
+    // The readers' errors name the stream or record at fault; the message names the file too. A
+    // damaged file can also trip the standard library (a position or size past the data read):
+    // its own words mean nothing to the user, who learns that the file is damaged.
     std::exception_ptr error = std::current_exception();
     try {
       throw;
+    } catch (const std::logic_error&) {
+      error = std::make_exception_ptr(std::runtime_error(DamagedProjectMessage(FileName)));
+    } catch (const std::bad_alloc&) {
+      error = std::make_exception_ptr(std::runtime_error(DamagedProjectMessage(FileName)));
     } catch (const std::exception& e) {
       error = std::make_exception_ptr(std::runtime_error(FileName + ": " + e.what()));
     } catch (...) {
@@ -237,6 +251,8 @@ void TProjectFiles::OpenProject(const std::string& FileName) {
     gui::HandleException(error);
     FProject.SetFileName(FProject.NewName());
     NewProject();
+    // The blank project in its place holds nothing of the user's: nothing to ask to save.
+    FProject.SetDirty(false);
     DirtyToProject();
   }
   SetLoading(wasLoading);

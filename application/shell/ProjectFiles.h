@@ -37,6 +37,10 @@ class IProjectFilesWindow {
   ~IProjectFilesWindow() = default;
 };
 
+// What opening a file that is not a readable project says when the reading stopped without a
+// reason of its own (the file ends early, a size or position lies past its data).
+std::string DamagedProjectMessage(const std::string& FileName);
+
 class TProjectFiles {
  public:
   explicit TProjectFiles(IProjectFilesWindow& Window);

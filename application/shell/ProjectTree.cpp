@@ -204,14 +204,17 @@ void TProjectTree::PreparePopup() {
   TFrame* frame = FrameOf(node);
   if (level > 1 && !frame) return;
   gui::TAction& del = Action("acDeleteSelected");
-  del.SetVisible(level > 0).SetEnabled(level > 0);
+  del.SetEnabled(level > 0);
   if (level == 1) del.SetHint("Delete selected Plan");
   if (frame) {
     PickFrameNode(*frame);
     del.SetHint("Delete selected Frames");
   }
+  // The menu shows what fits the node; the tree's tool bar shares these actions and keeps its
+  // buttons whatever node the menu was last shown for.
+  PopupItemVisible("acDeleteSelected", level > 0);
   for (const char* n : {"acNewPlanFloor", "acNewPlanRoof", "acNewPlanSubFloor", "acNewPlanMiscellaneous"})
-    Action(n).SetVisible(level == 0).SetEnabled(level == 0);
+    PopupItemVisible(n, level == 0);
   Action("acProperties").SetVisible(true);
   Action("acBuildPlan").SetVisible(frame != nullptr);
   if (!frame) Action("acBuildPlan").SetEnabled(false);
@@ -225,8 +228,15 @@ void TProjectTree::AttachPopup(gui::TControl& Menu) {
       Menu.Add(gui::TControlKind::MenuItem, std::string("pu") + (n + 2)).SetAction(&Action(n));
     Menu.SetImages(&FActionImages);
   }
+  FPopup = &Menu;
   FTree.SetPopupMenu(&Menu);
   Menu.OnPopup = [this](gui::TControl&) { PreparePopup(); };
+}
+
+void TProjectTree::PopupItemVisible(std::string_view ActionName, bool Visible) {
+  if (!FPopup) return;
+  for (std::size_t i = 0; i < FPopup->ChildCount(); ++i)
+    if (FPopup->Child(i).Action() == &Action(ActionName)) FPopup->Child(i).SetVisible(Visible);
 }
 
 // ---- routines ----------------------------------------------------------------------------------------------

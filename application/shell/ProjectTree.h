@@ -117,6 +117,8 @@ class TProjectTree {
   // The right button on a node selects it (its pop-up is then the node's own); a node among
   // several selected keeps the selection.
   void SelectNodeUnderPointer();
+  // Shows or hides the pop-up's item of an action, leaving the action (and its tool button) be.
+  void PopupItemVisible(std::string_view ActionName, bool Visible);
 
   gui::TControl& FTree;
   IProjectTreeWindow& FWindow;
@@ -127,4 +129,5 @@ class TProjectTree {
   gui::TImageList FTreeImages;  // node and state pictures
   TProject_Object* FCurrentPlan = nullptr;
   const gui::TTreeNode* FPointed = nullptr;  // under the pointer; compared with the nodes, never followed
+  gui::TControl* FPopup = nullptr;           // the tree's pop-up menu, once attached
 };

@@ -2,10 +2,15 @@
 
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "Branding.h"
 #include "Commands/FrameFactory.h"
 #include "Plotwell/Layer.h"
+#include "Plotwell/Object2D.h"
 #include "Roof/Panel.h"
 #include "Splash.h"
 #include "config/AppSettings.h"
@@ -37,11 +42,53 @@ void WritePanelFrameNames(TUtf8Ini& Ini) {
   Ini.WriteString("FrameNames", "FloorPanel", n.FloorPanel);
 }
 
+// Warnings of the settings read before the main window can show them: told on standard error at
+// once and shown when the window is made.
+std::vector<std::string>& StartupWarnings() {
+  static std::vector<std::string> warnings;
+  return warnings;
+}
+
+class TCollectStartupWarnings {
+ public:
+  TCollectStartupWarnings() : FCollect(!ModelServices().ShowMessage) {
+    if (FCollect)
+      ModelServices().ShowMessage = [](std::string_view Text, TMessageKind) {
+        std::fprintf(stderr, "Morvanta: %.*s\n", int(Text.size()), Text.data());
+        StartupWarnings().emplace_back(Text);
+      };
+  }
+  ~TCollectStartupWarnings() {
+    if (FCollect) ModelServices().ShowMessage = nullptr;
+  }
+  TCollectStartupWarnings(const TCollectStartupWarnings&) = delete;
+  TCollectStartupWarnings& operator=(const TCollectStartupWarnings&) = delete;
+
+ private:
+  bool FCollect;
+};
+
+// The program writes every line of its settings whole: a file that ends inside a line was cut short
+// (an interrupted copy, a full disk), and its last value may be only part of what was saved.
+void WarnWhenCutShort(const std::string& File) {
+  std::ifstream in(File, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (text.empty() || text.back() == '\n' || text.back() == '\r') return;
+  std::string last = text.substr(text.find_last_of("\r\n") == std::string::npos ? 0 : text.find_last_of("\r\n") + 1);
+  if (last.size() > 60) last = last.substr(0, 60) + "...";
+  ShowUserMessage(FormatText(gui::Translate("The settings file \"%s\" ends inside a line (\"%s\"): it may have "
+                                            "been cut short, and that setting may not be what was saved."),
+                             {File, last}),
+                  TMessageKind::Warning);
+}
+
 }  // namespace
 
 void InitialiseSettings() {
   SetApplicationName(DefaultApplicationName);
+  const TCollectStartupWarnings collect;
   TUtf8Ini& ini = SystemIni();
+  WarnWhenCutShort(ini.FileName());
   UserScriptsDir();  // made when missing
   // A new user's machine folder, where the first start's wizard saves the first machine. A folder
   // the user chose elsewhere is left alone: it may be a drive that is not there today.
@@ -55,7 +102,9 @@ void InitialiseSettings() {
   SetApplicationFontName(ProgramSettings().ApplicationFont);
   TLayers& layers = Layers();
   layers.Init([]() -> TUtf8Ini& { return SystemIni(); });
-  layers.LoadDefaults(ini, true);
+  std::vector<std::string> layerWarnings;
+  layers.LoadDefaults(ini, true, &layerWarnings);
+  for (const std::string& warning : layerWarnings) ShowUserMessage(warning, TMessageKind::Warning);
   layers.UseCurrentLayer = ini.ReadBool("LayerManagement", "UseCurrent", false);
   layers.SaveDefaults(ini);
   try {
@@ -97,11 +146,17 @@ TStartup::TStartup(TProgramArguments CommandLine) {
   InitialiseSettings();
 }
 
-TStartup::~TStartup() {
+TStartup::~TStartup() { Stop(); }
+
+bool TStartup::Stop() {
+  if (FStopped) return true;
+  FStopped = true;
   if (FIdleHandler) gui::RemoveIdleHandler(FIdleHandler);
+  FIdleHandler = 0;
   FMainWindow.reset();
-  FinaliseSettings();
+  const bool written = FinaliseSettings();
   CurrentCommandLine() = TProgramArguments();
+  return written;
 }
 
 const TProgramArguments& TStartup::CommandLine() const { return CurrentCommandLine(); }
@@ -113,6 +168,10 @@ gui::TForm& TStartup::Start(const TMainWindowFactory& CreateMainWindow) {
   // The model and its commands ask their questions through these; without them every question
   // would silently take its default answer.
   InstallGuiModelServices();
+  // Told on standard error already; a start that asks no questions shows no boxes either.
+  if (!CommandLine().CloseWhenIdle)
+    for (const std::string& warning : StartupWarnings()) ShowUserMessage(warning, TMessageKind::Warning);
+  StartupWarnings().clear();
   FMainWindow = CreateMainWindow();
   SetNoLabels(CommandLine().NoLabels);
   if (CommandLine().Automation) {

@@ -33,8 +33,10 @@ class TStartup {
 
   // Initialises the settings.
   explicit TStartup(TProgramArguments CommandLine);
-  // Frees the main window, then finalises the settings.
+  // Stop, unless it ran.
   ~TStartup();
+  // Frees the main window, then finalises the settings; false when they were not all written.
+  bool Stop();
   TStartup(const TStartup&) = delete;
   TStartup& operator=(const TStartup&) = delete;
 
@@ -57,4 +59,5 @@ class TStartup {
   void ShowSplash();
   std::unique_ptr<gui::TForm> FMainWindow;
   int FIdleHandler = 0;
+  bool FStopped = false;
 };

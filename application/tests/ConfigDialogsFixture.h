@@ -47,6 +47,7 @@ inline const char* const OptionsMachineText =
     "Dimple1=1\n"
     "Service=2\n"
     "Chamfer=3\n"
+    "Bad=255\n"
     "[TOOLS_OPTIONAL_ON]\n"
     "Dimple2=4\n"
     "Swage=5\n"
@@ -77,7 +78,8 @@ inline const char* const OtherMachineText =
     "1=Standard\n"
     "[TOOLS]\n"
     "Dimple1=1\n"
-    "Service=2\n";
+    "Service=2\n"
+    "Bad=255\n";
 
 class ConfigDialogTest : public ConfigTest {
  protected:

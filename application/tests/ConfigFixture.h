@@ -1,6 +1,6 @@
 // A clean world for machine configuration tests: private per-user folders, a small section list,
-// the headless GUI driver answering message boxes, and the program's configuration folders
-// (which live beside the test program) held by one test at a time.
+// the headless GUI driver answering message boxes, and program configuration folders of the
+// test's own (the shipped ones beside the test program are never changed).
 #pragma once
 
 #include "RecorderServices.h"
@@ -17,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/file.h>
-#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,26 +26,17 @@ namespace fs = std::filesystem;
 class ConfigTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The program's folders are shared by every test process of this program.
-    lockFd = ::open((sys::ProgramDir() + "config-tests.lock").c_str(), O_CREAT | O_RDWR, 0600);
-    ASSERT_GE(lockFd, 0);
-    ASSERT_EQ(::flock(lockFd, LOCK_EX), 0);
     std::string t = (fs::temp_directory_path() / "configtest-XXXXXX").string();
     ASSERT_NE(mkdtemp(t.data()), nullptr);
     dir = t;
     if (const char* old = std::getenv("XDG_CONFIG_HOME")) oldConfig = old;
     setenv("XDG_CONFIG_HOME", (dir / "home").c_str(), 1);
+    // The program's configuration folders are the test's own: the shipped ones beside the program
+    // stay as they are for every other program run from the build meanwhile.
+    SetProgramConfigRoot((dir / "program").string());
     ResetAppSettings();
-    SetStarterDataAside();
-    // Folders beside the program that these tests did not make are never touched.
-    for (const std::string& d : ProgramFolders())
-      ASSERT_TRUE(!fs::exists(d) || fs::exists(d + Marker)) << d << " exists: these tests would replace it";
-    RemoveProgramFolders();
-    for (const std::string& d : ProgramFolders()) {
-      fs::create_directories(d);
-      WritePlain(d + Marker, "");
-    }
-    for (const std::string& d : {TemplateMachinesDir(), ToolActionsDir(), BackedUpOldConfigDir(), UserConfigDir()})
+    for (const std::string& d :
+         {TemplateMachinesDir(), ToolActionsDir(), OldConfigDir(), BackedUpOldConfigDir(), UserConfigDir()})
       fs::create_directories(d);
     WriteSections();
     ProjectConfigs().Clear();
@@ -61,34 +50,14 @@ class ConfigTest : public ::testing::Test {
     ProjectConfigs().Clear();
     ClearMachineSeries();
     OldConfigReading() = {};
-    RemoveProgramFolders();
-    PutStarterDataBack();
+    SetProgramConfigRoot("");
     ResetAppSettings();
     oldConfig.empty() ? unsetenv("XDG_CONFIG_HOME") : setenv("XDG_CONFIG_HOME", oldConfig.c_str(), 1);
     fs::remove_all(dir);
-    ::flock(lockFd, LOCK_UN);
-    ::close(lockFd);
   }
 
-  static constexpr const char* Marker = "made-by-config-tests";
-  static std::vector<std::string> ProgramFolders() { return {AppDir() + "Configurations/", OldConfigDir()}; }
-  static void RemoveProgramFolders() {
-    for (const std::string& d : ProgramFolders())
-      if (fs::exists(d + Marker)) fs::remove_all(d);
-  }
-  // The build writes the starter data's configuration folder beside the program: a test moves it
-  // aside (under the lock) and puts it back afterwards.
-  static std::string StarterAside() { return AppDir() + "Configurations.starter-set-aside"; }
-  static void SetStarterDataAside() {
-    const std::string d = AppDir() + "Configurations/";
-    if (!fs::exists(d) || fs::exists(d + Marker)) return;
-    fs::remove_all(StarterAside());
-    fs::rename(AppDir() + "Configurations", StarterAside());
-  }
-  static void PutStarterDataBack() {
-    if (fs::exists(StarterAside()) && !fs::exists(AppDir() + "Configurations"))
-      fs::rename(StarterAside(), AppDir() + "Configurations");
-  }
+  // The starter data the build writes beside the program, only read.
+  static std::string ShippedConfigurations() { return AppDir() + "Configurations"; }
 
   // Sections 5 to 8 beside the default section 0.
   void WriteSections() {
@@ -170,6 +139,7 @@ inline const char* const MachineText =
     "[TOOLS]\n"
     "Dimple1=1\n"
     "Service=2\n"
+    "Bad=255\n"
     "[TOOLS_OPTIONAL_ON]\n"
     "WebNotch=3\n"
     "LipNotch=4\n"

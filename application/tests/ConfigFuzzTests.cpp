@@ -12,35 +12,47 @@ namespace ts = testing_support;
 
 namespace {
 
-// Refusals whose texts are fixed (tests, callers and translations match them) and do not name the
-// file they were raised from.
-bool FixedText(const std::string& Message) {
-  for (const char* t : {"Invalid intersection in fastener actions.", "Duplicates not allowed: the tool",
-                        "Bad action definition in configuration file"})
-    if (Message.rfind(t, 0) == 0) return true;
-  return false;
-}
-
 bool Unended(const std::string& Text) { return Text.empty() || (Text.back() != '\n' && Text.back() != '\r'); }
 
 void ExpectRefusalNamesFile(const std::string& Message, const std::string& File) {
   EXPECT_STRNE(Message.c_str(), "");
-  if (!FixedText(Message)) ts::ExpectNamesFile(Message, File);
+  ts::ExpectNamesFile(Message, File);
+}
+
+// Section names are read without regard to letter case: a text that holds the name in no case
+// at all cannot hold the section.
+bool MentionsSection(const std::string& Text, const std::string& Name) {
+  const auto lower = [](std::string t) {
+    for (char& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+  };
+  return lower(Text).find(lower(Name)) != std::string::npos;
+}
+
+// A machine that was read can tool every joint its action sets name: each tool is one it has.
+void ExpectUsable(const TConfiguration& c) {
+  for (const TActionRow& row : c.ActionDefs)
+    for (const auto& set : row)
+      if (set)
+        for (const RActionRecs& r : set->ActionArray)
+          for (const RAction& a : r.Actions)
+            EXPECT_NE(c.ToolList_Active.Find(a.Action), nullptr)
+                << "a machine read names the tool " << a.Action << ", which it lacks";
 }
 
 class ConfigFuzz : public ConfigTest {
  protected:
-  // The starter template beside the program (set aside by the fixture while it runs) and the
+  // The starter template beside the program and the
   // fixture's configuration that has every section the reader knows.
   std::vector<ts::FuzzSeed> MachineSeeds() {
     std::vector<ts::FuzzSeed> s{{"Machine.mcfgx", MachineText}};
-    const std::string starter = StarterAside() + "/Template Machines/Standard 89.tmcfgx";
+    const std::string starter = ShippedConfigurations() + "/Template Machines/Standard 89.tmcfgx";
     if (fs::exists(starter)) s.push_back({"Standard 89.tmcfgx", Deciphered(starter)});
     return s;
   }
   std::vector<ts::FuzzSeed> ActionSeeds() {
     std::vector<ts::FuzzSeed> s{{"Fixture.tax", TaxText}};
-    const std::string starter = StarterAside() + "/Tool Actions/Standard.tax";
+    const std::string starter = ShippedConfigurations() + "/Tool Actions/Standard.tax";
     if (fs::exists(starter)) s.push_back({"Standard.tax", Deciphered(starter)});
     return s;
   }
@@ -57,6 +69,7 @@ class ConfigFuzz : public ConfigTest {
     try {
       TConfiguration c(fs::path(File).stem().string(), TConfigType::ctSaved);
       EXPECT_EQ(ts::ReadFuzzFile(UserConfigDir() + File), Bytes) << "the configuration file was changed";
+      ExpectUsable(c);
       return ts::FuzzOutcome::Read;
     } catch (const std::exception& e) {
       ExpectRefusalNamesFile(e.what(), File);
@@ -72,6 +85,9 @@ TEST_F(ConfigFuzz, DamagedMachineConfigurationsAreReadOrRefused) {
   gui::IBackend* previous = gui::SetBackend(&desk);
   services.AcceptAll = true;  // a damaged file may make the reader warn: every message is taken
   ts::FuzzPlan plan;
+  // The starter tool actions, so that a machine's tools are checked against what they must punch.
+  const std::string actions = ShippedConfigurations() + "/Tool Actions/Standard.tax";
+  if (fs::exists(actions)) fs::copy_file(actions, ToolActionsDir() + "Standard.tax");
   plan.Reader = "machine_configuration";
   plan.Seeds = MachineSeeds();
   plan.Kept = ts::FuzzFilesOf(fs::path(MV_TEST_DATA_DIR) / "fuzz" / "machine_configuration");
@@ -126,6 +142,7 @@ TEST_F(ConfigFuzz, DamagedToolActionFilesAreReadOrRefused) {
     try {
       TConfiguration c("Machine", TConfigType::ctSaved);
       c.BuildActions("Standard");
+      ExpectUsable(c);
     } catch (const std::exception& e) {
       ExpectRefusalNamesFile(e.what(), "Standard.tax");
       o = ts::FuzzOutcome::Refused;
@@ -134,7 +151,7 @@ TEST_F(ConfigFuzz, DamagedToolActionFilesAreReadOrRefused) {
     if (Unended(text)) {
       EXPECT_EQ(o, ts::FuzzOutcome::Refused) << "a tool action file that ends inside a line was read";
     }
-    if (text.find("TOOL_ACTIONS") == std::string::npos) {
+    if (!MentionsSection(text, "TOOL_ACTIONS")) {
       EXPECT_EQ(o, ts::FuzzOutcome::Refused) << "a tool action file without its list of rows was read";
     }
     return o;

@@ -285,15 +285,17 @@ TEST_F(ConfigWizardTest, ConfigurationGuideIsShippedAndOpensWithTheDesktop) {
   EXPECT_EQ(Launcher.Started[0].Program, "xdg-open");
   EXPECT_EQ(Launcher.Started[0].Arguments, std::vector<std::string>{Guide});
 
-  // No xdg-open, or no program it could show the file with: the message says where the guide is.
+  // No xdg-open, or no program it could show the file with: the message says where the guide is,
+  // its file name and folder whole on lines of their own wherever the build is.
   for (const auto& [error, exitCode] : {std::pair{ENOENT, 0}, std::pair{0, 3}}) {
     Launcher.Error = error;
     Launcher.ExitCode = exitCode;
     sys::SetLauncher(&Launcher);
     gui.OnModal("dlgConfigWizard", [&](TFormDriver& u) {
-      gui.AnswerMessage("The guide is the file \"Plandry Configurations - Quick Start Guide.pdf\" in the folder \"" +
-                            fs::path(Guide).parent_path().string() + "\"",
-                        mrOk);
+      gui.AnswerMessage(
+          "The guide is\r\nthe file:\r\nPlandry Configurations - Quick Start Guide.pdf\r\nin the folder:\r\n" +
+              fs::path(Guide).parent_path().string(),
+          mrOk);
       u.Click("btnGuide");
       u.Key(VK_ESCAPE);
     });
@@ -301,4 +303,28 @@ TEST_F(ConfigWizardTest, ConfigurationGuideIsShippedAndOpensWithTheDesktop) {
     sys::SetLauncher(nullptr);
   }
   EXPECT_EQ(Launcher.Started.size(), 3u);
+}
+
+// A guide in a folder whose names hold blanks and hyphens (a release build in "my-build", say):
+// the message's own words are wrapped, the file name and the folder are never broken.
+TEST(ConfigurationGuideMessage, KeepsTheFileAndFolderWholeOnLinesOfTheirOwn) {
+  const struct {
+    std::string File, Folder;
+  } cases[] = {{"Plandry Configurations - Quick Start Guide.pdf", "/home/pat/morvanta-release-build/bin/Manuals"},
+               {"x.pdf", "/a-b-c-d-e-f-g-h-i-j-k-l-m-n-o-p-q-r-s-t-u-v-w-x-y-z"},
+               {"g.pdf", "/srv/a b"}};
+  for (const auto& c : cases) {
+    const std::string Text = GuideNotShownMessage(c.Folder + "/" + c.File);
+    std::vector<std::string> Lines;
+    for (std::size_t Start = 0, End; Start <= Text.size(); Start = End + 2) {
+      End = std::min(Text.find("\r\n", Start), Text.size());
+      Lines.push_back(Text.substr(Start, End - Start));
+    }
+    ASSERT_GE(Lines.size(), 4u) << Text;
+    EXPECT_EQ(Lines[Lines.size() - 4], "the file:") << Text;
+    EXPECT_EQ(Lines[Lines.size() - 3], c.File) << Text;
+    EXPECT_EQ(Lines[Lines.size() - 2], "in the folder:") << Text;
+    EXPECT_EQ(Lines.back(), c.Folder) << Text;
+    for (std::size_t I = 0; I + 3 < Lines.size(); ++I) EXPECT_LE(Lines[I].size(), 45u) << Text;
+  }
 }

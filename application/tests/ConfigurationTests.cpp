@@ -113,9 +113,10 @@ TEST_F(ConfigurationTest, ReadsEveryPartOfTheFile) {
   EXPECT_FALSE(c.Lipped(TSectionType::stStud));
 
   // Tools.
-  EXPECT_EQ(c.ToolList_Fixed, (std::vector<std::string>{"Dimple1", "Service"}));
-  EXPECT_EQ(c.ToolList_Active.Names(), (std::vector<std::string>{"Dimple1", "Service", "WebNotch", "LipNotch"}));
-  EXPECT_EQ(c.ToolList_All.Names(), (std::vector<std::string>{"Bolt", "Dimple1", "Service", "WebNotch", "LipNotch"}));
+  EXPECT_EQ(c.ToolList_Fixed, (std::vector<std::string>{"Dimple1", "Service", "Bad"}));
+  EXPECT_EQ(c.ToolList_Active.Names(), (std::vector<std::string>{"Dimple1", "Service", "Bad", "WebNotch", "LipNotch"}));
+  EXPECT_EQ(c.ToolList_All.Names(),
+            (std::vector<std::string>{"Bolt", "Dimple1", "Service", "Bad", "WebNotch", "LipNotch"}));
   EXPECT_NE(c.ToolList_All.Find("Dimple1"), c.ToolList_Active.Find("Dimple1"));  // separate copies
   EXPECT_EQ(c.ToolList_Active.Find("webnotch")->Length, 42.5);
   EXPECT_EQ(c.ToolList_Active.Find("Dimple1")->DrawStyle, TToolDrawStyle::dsDimpleHole);
@@ -216,6 +217,10 @@ TEST_F(ConfigurationTest, FilesCutShortAreRefused) {
       {tax.substr(0, tax.find("[RowA]")), "The tool action file \"Standard.tax\" lacks the section [RowA]"},
       {tax.substr(0, tax.find("[TOOL_ACTIONS]")),
        "The tool action file \"Standard.tax\" lacks the section [TOOL_ACTIONS]"},
+      // A damaged action: the refusal names the file it is in.
+      {tax + "3=Service\n",
+       "The tool action file \"Standard.tax\" cannot be used: Bad action definition in configuration "
+       "file\r\n3-Service"},
   };
   ASSERT_FALSE(machine.ActionDefs.empty());
   const auto* before = machine.ActionDefs[0][0].get();
@@ -232,13 +237,33 @@ TEST_F(ConfigurationTest, FilesCutShortAreRefused) {
     ASSERT_FALSE(machine.ActionDefs.empty());
     EXPECT_EQ(machine.ActionDefs[0][0].get(), before);
   }
+  // Tools the machine neither has nor can mark "Bad" (as when its tool list is damaged).
+  machine.ToolList_Active.Remove("Bad");
+  WriteScrambled(ToolActionsDir() + "Standard.tax", tax + "4=Swage@ww-ww,Strap@ww-ww\n");
+  try {
+    machine.BuildActions("Standard");
+    ADD_FAILURE() << "read";
+  } catch (const EMachineLacksTools& e) {
+    EXPECT_STREQ(e.what(),
+                 "The machine \"Machine.mcfgx\" cannot be used: its tool action file \"Standard.tax\" names tools it "
+                 "does not have (\"Chamfer\", \"Swage\", \"Strap\"), and it has no tool \"Bad\" to mark them");
+  }
+  EXPECT_EQ(machine.ActionDefs[0][0].get(), before);
 }
 
 TEST_F(ConfigurationTest, ReadFailures) {
   std::string text = MachineText;
   text += "[TOOLS_OPTIONAL_ON]\nService=7\n";
   WriteMachine("Twice", text);
-  EXPECT_THROW(TConfiguration("Twice", CT::ctSaved), EDuplicateToolError);
+  // Each refusal names the machine file.
+  try {
+    TConfiguration("Twice", CT::ctSaved);
+    ADD_FAILURE();
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(),
+                 "The machine file \"Twice.mcfgx\" cannot be used: Duplicates not allowed: the tool \"Service\" is "
+                 "listed twice");
+  }
 
   text = MachineText;
   text += "[FASTENER_ACTIONS]\nnowhere=Dimple1\n";
@@ -246,8 +271,9 @@ TEST_F(ConfigurationTest, ReadFailures) {
   try {
     TConfiguration("BadKind", CT::ctSaved);
     ADD_FAILURE();
-  } catch (const EMorvantaException& e) {
-    EXPECT_STREQ(e.what(), "Invalid intersection in fastener actions.");
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(),
+                 "The machine file \"BadKind.mcfgx\" cannot be used: Invalid intersection in fastener actions.");
   }
   // The same key on a tool the machine lacks is skipped without error.
   text = MachineText;
@@ -339,7 +365,7 @@ TEST_F(ConfigurationTest, ChoosingToolActionFiles) {
   c.SetCurrentToolActions("Elsewhere");
   EXPECT_EQ(c.CurrentToolActions(), "other");
   // A name from a project that would lead out of the folder counts as missing.
-  fs::copy_file(ToolActionsDir() + "Standard.tax", AppDir() + "Configurations/Escape.tax");
+  fs::copy_file(ToolActionsDir() + "Standard.tax", ProgramConfigRoot() + "Configurations/Escape.tax");
   c.ToolActionFiles.push_back("../Escape");
   c.SetCurrentToolActions("../Escape");
   EXPECT_TRUE(c.DefaultToolActions());
@@ -534,6 +560,18 @@ TEST_F(ConfigurationTest, TemplateAndDefaultStreams) {
   EXPECT_EQ(back->Kerf, 2.5);  // read again from the template file
   EXPECT_NE(ProjectConfigs().Find("Tmpl - Template"), nullptr);
 
+  // The template file damaged since (its tools lost): the project's configuration still loads, on
+  // the built-in default, with a warning naming the file.
+  std::string damaged = MachineText;
+  damaged.erase(damaged.find("[TOOLS]"), damaged.find("[TOOL_LENGTHS]") - damaged.find("[TOOLS]"));
+  WriteScrambled(TemplateMachinesDir() + "Tmpl.tmcfgx", damaged);
+  services.Expect("\"Tmpl.tmcfgx\"");
+  std::unique_ptr<TConfiguration> kept;
+  ASSERT_NO_THROW(kept = Loaded(bytes, TVersionEx()));
+  EXPECT_EQ(kept->ConfigType, CT::ctProject);
+  EXPECT_TRUE(kept->DefaultToolActions());
+  EXPECT_EQ(kept->Stud->BaseMetal.FaLabel, "1.15mm");
+
   const TConfiguration d("Gone", CT::ctSaved);
   const auto db = Stored(d);
   EXPECT_EQ(db.size(), 4u + 4u + 2u * 4u + 1u);
@@ -562,4 +600,14 @@ TEST_F(ConfigurationTest, DamagedStreamsFailClearly) {
   EXPECT_THROW(TConfiguration(typeIn, TVersionEx()), EGetPutError);
   TDStream oldIn(std::make_unique<TMemoryStream>(OldBody({4, 8, 2, 1}, 2)), false);
   EXPECT_THROW(TConfiguration(oldIn, {4, 8, 2, 1}), EGetPutError);
+}
+
+// The tests work on configuration folders of their own: the starter data the build ships beside
+// the program stays there for every other program run from the build meanwhile.
+TEST_F(ConfigurationTest, TheShippedConfigurationsStayBesideTheProgram) {
+  EXPECT_NE(ProgramConfigRoot(), AppDir());
+  EXPECT_EQ(TemplateMachinesDir(), ProgramConfigRoot() + "Configurations/Template Machines/");
+  EXPECT_EQ(ToolActionsDir(), ProgramConfigRoot() + "Configurations/Tool Actions/");
+  EXPECT_TRUE(fs::is_regular_file(AppDir() + "Configurations/Template Machines/Standard 89.tmcfgx"));
+  EXPECT_TRUE(fs::is_regular_file(AppDir() + "Configurations/Tool Actions/Standard.tax"));
 }

@@ -12,6 +12,7 @@
 #include "ScratchSettings.h"
 #include "compound/CompDoc.h"
 #include "config/AppSettings.h"
+#include "config/ConfigFiles.h"
 #include "dialogs/ProjectProperties.h"
 #include "dialogs/ProjectTreeView.h"
 #include "framing/Frame.h"
@@ -26,6 +27,11 @@
 #include "testing/RunCommand.h"
 #include "version/Version.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -349,6 +355,93 @@ TEST_F(ProjectTest, SavedProjectReopensTheSameAndSavesTheSameBytes) {
                          "'Info']\n");
 }
 
+// A plan of many walls framed one by one, then read back: the tree shows the frames in order, and
+// the comparisons its sorting needs grow with the walls' number times its logarithm, not with its
+// square (each frame added, and each status change of a frame, sorted the whole tree).
+TEST_F(ProjectTest, ManyFramesJoinTheTreeInOrderWithoutSortingItForEach) {
+  constexpr int Walls = 600;
+  // A frame placed by halving its siblings, once as it joins and once as it is named (sorting the
+  // whole tree for each frame took thousands of times as many).
+  const long long Bound = 8LL * Walls * std::llround(std::log2(Walls));
+  std::vector<std::string> names;
+  for (int k = 0; k < Walls; ++k) names.push_back("W" + std::to_string((k * 397) % Walls));  // shuffled
+  long long compared = 0;
+  auto counting = [&](gui::TControl& Tree) {
+    Tree.OnCompare = [&compared, inner = Tree.OnCompare](const gui::TTreeNode& a, const gui::TTreeNode& b) {
+      ++compared;
+      return inner(a, b);
+    };
+  };
+  auto order = [](gui::TControl& Tree) {
+    std::vector<std::string> shown;
+    const gui::TTreeNode& plan = Tree.Root().Child(0).Child(0);
+    for (std::size_t i = 0; i < plan.Count(); ++i)
+      shown.emplace_back(static_cast<TFrame*>(TProjectTreeView::ObjectOf(&plan.Child(i)))->Entity()->Name());
+    return shown;
+  };
+  std::vector<std::string> expected = names;
+  std::sort(expected.begin(), expected.end());
+  const fs::path file = Dir / "walls.mvp";
+  {
+    gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+    tree.SetSortType(gui::TSortType::stText);  // as the main window's tree
+    auto p = NewProject(tree);
+    for (auto& c : p->Configurations) c = TConfiguration::Clone(*Config);
+    counting(tree);
+    TPlan* plan = p->AddPlan(pkWallExt);
+    for (int k = 0; k < Walls; ++k) {
+      TFrame& f = *Wall(*plan, {0, 3000.0 * k}, {6000, 3000.0 * k}, names[std::size_t(k)].c_str())->GetFrame();
+      for (int stick = 0; stick < 5; ++stick) f.SetStatus(TBuildStatus::bsBuilt);  // as each stick placed does
+    }
+    EXPECT_EQ(order(tree), expected);
+    EXPECT_LT(compared, Bound) << "comparisons while framing";
+    p->SaveAll(file.string());
+  }
+  gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+  tree.SetSortType(gui::TSortType::stText);
+  compared = 0;
+  auto p = std::make_unique<TProject>();
+  TProjectTreeView& view = NewView(tree);
+  counting(tree);
+  {
+    TRootStorage source(file.string(), amRead, smExclusive, tmDirect, false);
+    p->Build(&source, &view);
+  }
+  EXPECT_EQ(order(tree), expected);
+  EXPECT_LT(compared, Bound) << "comparisons while reading";
+}
+
+// A plan that held no clone learns of one made later, and of one read from a file: the source's
+// status reaches its clones.
+TEST_F(ProjectTest, ClonesMadeOrReadLaterFollowTheirSource) {
+  const fs::path file = Dir / "clones.mvp";
+  {
+    gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+    auto p = NewProject(tree);
+    for (auto& c : p->Configurations) c = TConfiguration::Clone(*Config);
+    TPlan* plan = p->AddPlan(pkWallExt);
+    TFrame& source = *Wall(*plan, {0, 0}, {6000, 0}, "A")->GetFrame();
+    TFrame& clone = *Wall(*plan, {0, 3000}, {6000, 3000}, "B")->GetFrame();
+    source.SetStatus(TBuildStatus::bsBuilt);  // no clone yet
+    EXPECT_EQ(clone.Status(), TBuildStatus::bsUnbuilt);
+    clone.SetCloner(&source);
+    source.SetStatus(TBuildStatus::bsRebuild);
+    EXPECT_EQ(clone.Status(), TBuildStatus::bsRebuild);
+    source.SetStatus(TBuildStatus::bsBuilt);
+    EXPECT_EQ(clone.Status(), TBuildStatus::bsBuilt);
+    p->SaveAll(file.string());
+  }
+  gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+  auto p = Open(file, tree);
+  std::vector<TFrame*> frames = p->Plans()[0]->PlanFrames();
+  ASSERT_EQ(frames.size(), 2u);
+  TFrame* source = frames[0]->Cloned() ? frames[1] : frames[0];
+  TFrame* clone = frames[0]->Cloned() ? frames[0] : frames[1];
+  ASSERT_EQ(clone->GetCloner(), source);
+  source->SetStatus(TBuildStatus::bsRebuild);
+  EXPECT_EQ(clone->Status(), TBuildStatus::bsRebuild);
+}
+
 TEST_F(ProjectTest, FileVersionsOfTheInformationStream) {
   auto read = [](std::vector<std::uint8_t> Bytes, std::int64_t& Position) {
     TDStream s(std::make_unique<TMemoryStream>(std::move(Bytes)), false);
@@ -531,6 +624,118 @@ TEST_F(ProjectTest, RefusedAndDamagedFilesLeaveNothingBehind) {
 
 // Random damage anywhere in the streams of a saved project is either read or refused with an
 // exception: never a crash, a hang or memory trouble (the sanitizers watch).
+// A machine whose tool list lost the tools its tool action file names (and "Bad", which would
+// mark them): projects that an older program saved with it open, whether the machine file is
+// still damaged or mended meanwhile, and their sticks are tooled without failing.
+TEST_F(ProjectTest, AProjectSavedWithADamagedMachineReopens) {
+  SetProgramConfigRoot((Dir / "program").string());
+  fs::create_directories(ToolActionsDir());
+  fs::create_directories(UserConfigDir());
+  std::string actions = "[GENERAL]\nOrientation=0\n[TOOL_ACTIONS]\nPP=A\nPS=A\nSP=A\nSS=A\n[A]\n";
+  for (int c = 0; c < 16; ++c) actions += std::to_string(c) + "=Swage@ww-ww\n";
+  WriteEncipheredText(ToolActionsDir() + "Standard.tax", actions);
+  // The machine as an older reader kept it: its actions already point at "Bad", which it lacks.
+  const auto Damaged = [&] {
+    auto c = TConfiguration::Clone(*Config);
+    c->FName = "Shop";
+    c->ConfigType = TConfigType::ctSaved;
+    c->ToolActionFiles = {"Standard"};
+    c->FCurrentToolActions = "Standard";
+    c->FDefaultToolActions = false;
+    for (TToolList* list : {&c->ToolList_Active, &c->ToolList_All})
+      list->Add("Dimple1", std::make_unique<TToolData>("Dimple1", 1, 0, TToolDrawStyle::dsDimpleHole));
+    c->ActionDefs.resize(4);
+    for (auto& row : c->ActionDefs)
+      for (auto& set : row) set = TToolActions::CreateBlank();
+    for (auto& row : c->ActionDefs)
+      for (int k = 0; k < 16; ++k)
+        row[std::size_t(k)]->ActionArray = TToolActions::ParseDefinition("Swage@ww-ww", k, c->ToolList_Active);
+    return c;
+  };
+  {
+    gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+    auto p = NewProject(tree);
+    TPlan* plan = p->AddPlan(pkWallExt);
+    TFrame& f = *Wall(*plan, {0, 0}, {3000, 0}, "EW")->GetFrame();
+    f.SetConfiguration(Damaged());
+    TConfiguration* c = f.GetConfiguration();
+    InsertEntity(f.Drawing(), std::make_unique<TPlate>("P", RPoint2D{0, 0}, RPoint2D{3000, 0}, nullptr, c));
+    InsertEntity(f.Drawing(), std::make_unique<TStud>("S", RPoint2D{600, -300}, RPoint2D{600, 2400}, nullptr, c));
+    f.SetStatus(TBuildStatus::bsBuilt);
+    // What made such projects fail to open: the joint cannot be tooled.
+    services.Expect("Bad tool action. Check configuration files.");
+    EXPECT_ANY_THROW(f.Drawing().GenerateOperations());
+    p->SaveAll((Dir / "shop.mvp").string());
+  }
+  // The machine file itself is refused by name, before anything is built with it.
+  WriteEncipheredText(UserConfigDir() + "Shop.mcfgx", Damaged()->FileText());
+  try {
+    TConfiguration("Shop", TConfigType::ctSaved);
+    ADD_FAILURE() << "the damaged machine was read";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("\"Shop.mcfgx\""), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("\"Swage\""), std::string::npos) << e.what();
+  }
+  for (const bool mended : {false, true}) {
+    SCOPED_TRACE(mended ? "machine mended" : "machine still damaged");
+    if (mended) {
+      auto intact = Damaged();
+      for (const char* tool : {"Swage", "Bad"})
+        for (TToolList* list : {&intact->ToolList_Active, &intact->ToolList_All})
+          list->Add(tool, std::make_unique<TToolData>(tool, 255, 0, TToolDrawStyle::dsUnknown));
+      WriteEncipheredText(UserConfigDir() + "Shop.mcfgx", intact->FileText());
+      EXPECT_NO_THROW(TConfiguration("Shop", TConfigType::ctSaved));
+    }
+    services.Expect("names tools it does not have (\"Swage\")");
+    gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+    std::unique_ptr<TProject> p;
+    ASSERT_NO_THROW(p = Open(Dir / "shop.mvp", tree));
+    TFrame& f = *p->Plans().at(0)->PlanFrames().at(0);
+    ASSERT_EQ(f.Drawing().Count(), 2);
+    EXPECT_NO_THROW(f.Drawing().GenerateOperations());
+    EXPECT_TRUE(f.GetConfiguration()->DefaultToolActions()) << "tooled with actions the machine cannot punch";
+    EXPECT_NO_THROW(p->SaveAll((Dir / "again.mvp").string()));
+  }
+  SetProgramConfigRoot("");
+}
+
+// Saving to a new name on a full disk fails and leaves no file under that name; a file saved
+// over stays whole.
+TEST_F(ProjectTest, ASaveThatCannotBeWrittenLeavesNoNewFile) {
+  gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
+  auto p = NewProject(tree);
+  for (auto& c : p->Configurations) c = TConfiguration::Clone(*Config);
+  Populate(*p);
+  AddRoofPlan(*p);
+  p->SaveAll((Dir / "old.mvp").string());
+  const auto before = FileBytes(Dir / "old.mvp");
+  ASSERT_GT(before.size(), 8192u);
+  // Files of this process may not grow beyond 4 KB: as a disk that fills up after the header.
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool newFailed = false, overFailed = false;
+  try {
+    p->SaveAll((Dir / "new.mvp").string());
+  } catch (const std::exception&) {
+    newFailed = true;
+  }
+  try {
+    p->SaveAll((Dir / "old.mvp").string());
+  } catch (const std::exception&) {
+    overFailed = true;
+  }
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_TRUE(newFailed);
+  EXPECT_TRUE(overFailed);
+  EXPECT_FALSE(fs::exists(Dir / "new.mvp"));
+  EXPECT_EQ(FileBytes(Dir / "old.mvp"), before);
+}
+
 TEST_F(ProjectTest, DamagedStreamsAreReadOrRefused) {
   {
     gui::TControl tree(gui::TControlKind::TreeView, "tvProject");

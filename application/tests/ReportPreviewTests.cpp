@@ -8,6 +8,7 @@
 
 #include "dialogs/PrinterSettings.h"
 #include "framing/Frame.h"
+#include "framing/PlatesStuds.h"
 #include "framing/WallObject.h"
 #include "gui/PrintDialogs.h"
 #include "gui/canvas/Canvas.h"
@@ -18,6 +19,7 @@
 #include "project/Project.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -127,6 +129,98 @@ TEST_F(ReportPreviewTest, EachReportPreviewsOnScreenWithoutAPrinter) {
   EXPECT_EQ(Titles, (std::vector<std::string>{"Job - Project Report", "Ground - Plan Report", "Ground - Thumbnails"}));
   EXPECT_EQ(PrintJobs, 0);
   EXPECT_EQ(PrinterQuestions, 0);
+}
+
+// A wall lengthened after its build is to be rebuilt: its old sticks are no longer what would be
+// made, Export Data leaves it out, and so do the reports' counts, which say so.
+TEST_F(ReportPreviewTest, FramesNotBuiltAreMarkedAndLeftOutOfTheTotals) {
+  NewProjectDefaults().Clear();
+  NewProjectDefaults().ConfigFiles.assign(5, "Unassigned");
+  TProject project;
+  project.Build(nullptr, nullptr);
+  for (auto& c : project.Configurations) c = TConfiguration::Clone(*Config);
+  project.Text = "Job";
+  TPlan* ground = project.AddPlan(pkWallExt);
+  ground->SetText("Ground");
+  // Each wall framed alike: two 3996 mm plates and one 2400 mm stud.
+  auto framed = [&](const char* Name, double Y, TBuildStatus Status) {
+    auto* w = static_cast<TWallObject*>(
+        InsertEntity(ground->Drawing(),
+                     std::make_unique<TWallObject>(Name, 0, Config.get(), nullptr, RPoint2D{4000, Y}, RPoint2D{0, Y})));
+    TFrame& f = *w->GetFrame();
+    for (double y : {0.0, 2400.0})
+      InsertEntity(f.Drawing(),
+                   std::make_unique<TPlate>("P", RPoint2D{2, y}, RPoint2D{3998, y}, nullptr, Config.get()));
+    InsertEntity(f.Drawing(),
+                 std::make_unique<TStud>("S", RPoint2D{600, 0}, RPoint2D{600, 2400}, nullptr, Config.get()));
+    f.SetStatus(Status);
+    return f.FullName();
+  };
+  const std::string kept = framed("A", 0, TBuildStatus::bsBuilt);
+  const std::string longer = framed("B", 3000, TBuildStatus::bsRebuild);
+  const std::string pre = framed("C", 6000, TBuildStatus::bsPreProcessed);
+  const std::string fresh = framed("D", 9000, TBuildStatus::bsUnbuilt);
+  Info.Filename = "untitled.mvp";
+
+  // The plan report: the built rows count 2 x 3.996 m of plate, the others say "not built".
+  const std::string plan = Previewed("report_not_built_plan", [&] { TdmReports::PrintPlan(*ground, Info, "Screen"); });
+  for (const std::string& f : {kept, pre}) {
+    const std::size_t row = plan.find(f);
+    ASSERT_NE(row, std::string::npos) << f << "\n" << plan;
+    const std::string line = plan.substr(row, plan.find('\n', row) - row);
+    EXPECT_NE(line.find("7.992 m"), std::string::npos) << line;
+    EXPECT_NE(line.find("2.400 m"), std::string::npos) << line;
+  }
+  for (const std::string& f : {longer, fresh}) {
+    const std::size_t row = plan.find(f);
+    ASSERT_NE(row, std::string::npos) << f << "\n" << plan;
+    const std::string line = plan.substr(row, plan.find('\n', row) - row);
+    EXPECT_NE(line.find("not built"), std::string::npos) << line;
+    EXPECT_EQ(line.find(" m"), std::string::npos) << line;
+  }
+  const std::size_t totals = plan.find("Totals");
+  ASSERT_NE(totals, std::string::npos) << plan;
+  const std::string totalsLine = plan.substr(totals, plan.find('\n', totals) - totals);
+  EXPECT_NE(totalsLine.find("15.984 m"), std::string::npos) << totalsLine;  // 2 frames x 2 x 3996 mm
+  EXPECT_NE(totalsLine.find("4.800 m"), std::string::npos) << totalsLine;   // 2 frames x 2400 mm
+
+  // The project report: the totals of the built frames, then the frames left out.
+  const std::string report =
+      Previewed("report_not_built_project", [&] { TdmReports::PrintProject(project, Info, "Screen"); });
+  const std::size_t external = report.find("External Walls");
+  ASSERT_NE(external, std::string::npos) << report;
+  const std::size_t plate = report.find("Plate", external);
+  ASSERT_NE(plate, std::string::npos) << report;
+  const std::string plateLine = report.substr(plate, report.find('\n', plate) - plate);
+  EXPECT_NE(plateLine.find("15.984 m"), std::string::npos) << plateLine;
+  const std::size_t listed = report.find("These frames are not built and are not counted:");
+  ASSERT_NE(listed, std::string::npos) << report;
+  const std::size_t b = report.find("Ground-" + longer, listed), d = report.find("Ground-" + fresh, listed);
+  EXPECT_NE(b, std::string::npos) << report;
+  EXPECT_NE(d, std::string::npos) << report;
+  EXPECT_EQ(report.find("Ground-" + kept, listed), std::string::npos) << report;
+  NewProjectDefaults().Clear();
+}
+
+// "Save as PDF..." offers the report's name in the project's folder, or in the home folder while
+// the project has no file yet; never the folder the program was started from.
+TEST_F(ReportPreviewTest, SaveAsPdfStartsInTheProjectsFolderOrHome) {
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "/";
+  const std::string projectDir = (Scratch->Dir() / "jobs").string();
+  std::filesystem::create_directories(projectDir);
+  const struct {
+    std::string File, Offered;
+  } cases[] = {{projectDir + "/job.mvp", projectDir + "/Ground - Plan Report.pdf"},
+               {"untitled.mvp", home + "/Ground - Plan Report.pdf"},
+               {Scratch->Dir().string() + "/gone/job.mvp", home + "/Ground - Plan Report.pdf"}};
+  for (const auto& c : cases) {
+    Info.Filename = c.File;
+    std::string offered;
+    gui::SetPrintPreviewRoutine([&](const gui::TPreviewRequest& r) { offered = gui::qt::PdfSuggestion(r); });
+    TdmReports::PrintPlan(*Plan, Info, "Screen");
+    EXPECT_EQ(std::filesystem::path(offered).lexically_normal(), std::filesystem::path(c.Offered).lexically_normal())
+        << c.File;
+  }
 }
 
 TEST_F(ReportPreviewTest, LongPlanReportFlowsOverNumberedPages) {

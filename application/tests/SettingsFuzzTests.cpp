@@ -1,6 +1,10 @@
-// A damaged settings file: the program starts from what it can read, and a setting it writes
+// A damaged settings file: the program starts from what it can read (a value that does not convert
+// gives its default with a warning, a file cut inside a line is noticed), and a setting it writes
 // afterwards loses none of the others.
+#include "Plotwell/Layer.h"
+#include "Plotwell/Object2D.h"
 #include "config/AppSettings.h"
+#include "shell/Startup.h"
 #include "system/Folders.h"
 #include "testing/Fuzz.h"
 #include "utf8ini/Utf8Ini.h"
@@ -8,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -45,11 +50,42 @@ TEST(SettingsFuzz, DamagedSettingsAreReadAndKeptWhenOneIsWritten) {
   plan.Seeds = ts::FuzzFilesOf(fs::path(MV_TEST_DATA_DIR) / "settings");
   plan.Kept = ts::FuzzFilesOf(fs::path(MV_TEST_DATA_DIR) / "fuzz" / "settings");
   plan.Text = true;
-  plan.Words = {"[", "]", "=", "[Units]\r\n", "[Directories]\r\n", "Imperial=", "ConfigurationKey=", ";", "\r\n"};
+  plan.Words = {"[",
+                "]",
+                "=",
+                "[Units]\r\n",
+                "[Directories]\r\n",
+                "Imperial=",
+                "ConfigurationKey=",
+                ";",
+                "\r\n",
+                "[Layers]\r\n",
+                "ZoomWindow=",
+                ",",
+                "$01",
+                "-",
+                "clRed"};
   plan.Cases = 500;
   ts::RunFuzz(plan, [&](const std::string&, const ts::FuzzBytes& bytes, bool) {
     ResetAppSettings();
     fs::create_directories(UserDataDir());
+    std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    // As the program starts on it.
+    std::vector<std::string> warned;
+    ModelServices().ShowMessage = [&](std::string_view Text, TMessageKind) { warned.emplace_back(Text); };
+    try {
+      InitialiseSettings();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "the program would not start: " << e.what();
+    }
+    ModelServices().ShowMessage = nullptr;
+    TLayers::ReleaseInstance();
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') {
+      EXPECT_TRUE(std::any_of(warned.begin(), warned.end(), [](const std::string& w) {
+        return w.find("ends inside a line") != std::string::npos;
+      })) << "a settings file cut inside a line was read without a word";
+    }
+    ResetAppSettings();
     std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
     LoadStartupSettings();
     UserScriptsDir();

@@ -166,7 +166,7 @@ const command_entry kRows[] = {
     {"c:tct", code_as_truss::run_ct},                      // 96
     {"c:tl", zt_truss_label::run_tl},                      // 97
     {"c:tla", zt_truss_label::run_tl},                     // 98
-    {"c:tset", zt_truss_set::run_tset},                    // 99
+    {"c:tset", zt_truss_set::run_tset_command},            // 99
     {"c:tli", zelttruss::run_tli},                         // 100
     {"c:tft", zt_find_truss::run},                         // 101
     {"c:tes", zt_summary::run},                            // 102

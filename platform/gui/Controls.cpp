@@ -673,11 +673,11 @@ void TControl::SetSelected(TTreeNode* node) {
   if (node) node->Selected = true;
   FAnchorNode = node;
   if (node == FSelectedNode) {
-    if (others) Notify(TProp::Selection);
+    if (others) NotifyTreeSelection();
     return;
   }
   FSelectedNode = node;
-  Notify(TProp::Selection);
+  NotifyTreeSelection();
   if (OnNodeChanged && node) OnNodeChanged(*this, *node);
 }
 
@@ -720,17 +720,17 @@ void TControl::ExtendNodeSelection(TTreeNode& node, TShiftState shift) {
   }
   if (focus != FSelectedNode) {
     FSelectedNode = focus;
-    Notify(TProp::Selection);
+    NotifyTreeSelection();
     if (OnNodeChanged) OnNodeChanged(*this, *focus);
   } else {
-    Notify(TProp::Selection);
+    NotifyTreeSelection();
   }
 }
 
 void TControl::TreeChanged() {
   FHoverNode = nullptr;  // the node may have gone
   if (FSortType != TSortType::stNone) SortNodes(*FRoot);
-  Notify(TProp::Tree);
+  NotifyTree();
 }
 
 void TControl::SetSortType(TSortType s) {
@@ -738,18 +738,64 @@ void TControl::SetSortType(TSortType s) {
   TreeChanged();
 }
 
+bool TControl::NodeLess(const TTreeNode& a, const TTreeNode& b) const {
+  if (OnCompare) return OnCompare(a, b) < 0;
+  return a.Text < b.Text;
+}
+
 void TControl::SortNodes(TTreeNode& n) {
   auto less = [this](const std::unique_ptr<TTreeNode>& a, const std::unique_ptr<TTreeNode>& b) {
-    if (OnCompare) return OnCompare(*a, *b) < 0;
-    return a->Text < b->Text;
+    return NodeLess(*a, *b);
   };
   std::stable_sort(n.FChildren.begin(), n.FChildren.end(), less);
   for (auto& c : n.FChildren) SortNodes(*c);
 }
 
+void TControl::NodesChanged() {
+  FHoverNode = nullptr;  // the node may have gone
+  NotifyTree();
+}
+
+void TControl::NotifyTree() {
+  if (FTreeUpdates == 0) return Notify(TProp::Tree);
+  // The view lets go of the nodes at the first change, which may remove some of them.
+  if (!FTreeHeld) Notify(TProp::TreeHeld);
+  FTreeHeld = true;
+}
+
+void TControl::NotifyTreeSelection() {
+  if (FTreeUpdates == 0) return Notify(TProp::Selection);
+  NotifyTree();  // the tree shown at the end shows its selection
+}
+
+void TControl::BeginTreeUpdate() { ++FTreeUpdates; }
+
+void TControl::EndTreeUpdate() {
+  if (FTreeUpdates == 0 || --FTreeUpdates > 0 || !FTreeHeld) return;
+  FTreeHeld = false;
+  Notify(TProp::Tree);
+}
+
+void TControl::SortIntoPlace(TTreeNode& node) {
+  TTreeNode* parent = node.Parent();
+  if (parent) {
+    auto& kids = parent->FChildren;
+    const std::size_t was = std::size_t(node.Index());
+    std::unique_ptr<TTreeNode> moved = std::move(kids[was]);
+    kids.erase(kids.begin() + std::ptrdiff_t(was));
+    // Among the siblings that compare equal the node keeps its place, as a stable sort keeps it.
+    const auto lower =
+        std::partition_point(kids.begin(), kids.end(), [&](const auto& k) { return NodeLess(*k, node); });
+    const auto upper = std::partition_point(lower, kids.end(), [&](const auto& k) { return !NodeLess(node, *k); });
+    const std::size_t to = std::clamp(was, std::size_t(lower - kids.begin()), std::size_t(upper - kids.begin()));
+    kids.insert(kids.begin() + std::ptrdiff_t(to), std::move(moved));
+  }
+  NodesChanged();
+}
+
 void TControl::AlphaSort() {
   SortNodes(*FRoot);
-  Notify(TProp::Tree);
+  NotifyTree();
 }
 
 // ---------------------------------------------------------------- grids

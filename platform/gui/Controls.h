@@ -241,7 +241,8 @@ enum class TProp : std::uint8_t {
   Style,
   Action,
   Cursor,
-  Scroll  // a list's top entry or horizontal scroll range
+  Scroll,   // a list's top entry or horizontal scroll range
+  TreeHeld  // a tree's nodes change until EndTreeUpdate: the view lets go of them meanwhile
 };
 
 using TNotifyEvent = std::function<void(TControl& sender)>;
@@ -550,6 +551,17 @@ class TControl {
   // the last node chosen without Shift (InputNodeClick).
   std::vector<TTreeNode*> SelectedNodes() const;
   void TreeChanged();  // tell the view that nodes were added, removed or changed
+  // Tells the view that nodes' texts, images or selection changed, or nodes went, but no node's
+  // place in the order: nothing is sorted again.
+  void NodesChanged();
+  // Moves the node among its siblings, which are in order, to where sorting them would put it
+  // (with OnCompare, text order when none; equal nodes keep their order), and tells the view: a
+  // node added or renamed goes into place without the whole tree being sorted again.
+  void SortIntoPlace(TTreeNode& node);
+  // Between these (pairs may nest) the tree's changes reach the view once, at the end: a view
+  // that shows the tree anew for each change of a thousand made reading a project slow.
+  void BeginTreeUpdate();
+  void EndTreeUpdate();
   TSortType SortType() const { return FSortType; }
   void SetSortType(TSortType s);
   void AlphaSort();  // sorts every level with OnCompare (text order when none)
@@ -723,6 +735,11 @@ class TControl {
   bool KeyDown(int key, TShiftState shift);
   void AfterInput();
   void SortNodes(TTreeNode& n);
+  bool NodeLess(const TTreeNode& a, const TTreeNode& b) const;
+  void NotifyTree();
+  void NotifyTreeSelection();
+  int FTreeUpdates = 0;
+  bool FTreeHeld = false;
   void ExtendNodeSelection(TTreeNode& node, TShiftState shift);
   void Forget(TControl& c);
 

@@ -47,6 +47,8 @@ struct TPreviewRequest {
   std::string Title;
   double PageWidthMm = 215.9, PageHeightMm = 279.4;  // Letter
   std::function<void(IPageTarget&)> Paint;
+  // Where "Save as PDF..." starts: this folder when it exists, else the user's home folder.
+  std::string Folder;
 };
 
 // Shows the preview window modally, maximized and zoomed to the page width; it offers printing

@@ -35,9 +35,13 @@ bool save_drawing(const Drawing& d, const std::string& path, cadfiles::DxfVersio
                   bool as_saved = true);
 
 // The entities that R12 has no type for (and viewports without the view list R12 readers need)
-// and that an R12 save therefore leaves out, counted by
+// and that an R12 save therefore leaves out (besides those of the layouts below), counted by
 // type ("1 ELLIPSE, 2 HATCH"); "" when the drawing has none.
 std::string left_out_of_r12(const Drawing& d);
+// The paper-space layouts after the first, which R12 (one paper space) cannot hold and an R12
+// save therefore leaves out with their entities, named with their counts
+// ("\"Second\" (2 entities), \"Third\" (1 entity)"); "" when the drawing has none.
+std::string layouts_left_out_of_r12(const Drawing& d);
 
 // True when an R2000 save writes the drawing as R2007 (UTF-8) instead: a text holds what no code
 // page file keeps (a character beyond U+FFFF, a literal "\U+XXXX").

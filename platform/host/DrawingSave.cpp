@@ -184,6 +184,13 @@ bool r12_entity(const DbObject& o) {
   return false;
 }
 
+// R12 holds one paper space: the blocks of the later paper-space layouts ("*Paper_Space0", ...)
+// would stand in an R12 file as blocks that nothing inserts and that readers delete as orphans.
+bool later_paper_space(const BlockDef& def) {
+  constexpr std::string_view kPaper = "*Paper_Space";
+  return def.name.size() > kPaper.size() && iequals(std::string_view(def.name).substr(0, kPaper.size()), kPaper);
+}
+
 // R12's own groups, by record: later versions added groups that R12 readers do not know.
 using GroupFilter = bool (*)(int code);
 
@@ -761,7 +768,7 @@ class Writer {
   void blocks() {
     for (std::size_t b = 0; b < d_.blocks.size(); ++b) {
       const BlockDef& def = d_.blocks[b];
-      if (d_.obj(def.begin).erased) continue;
+      if (d_.obj(def.begin).erased || (r12_ && later_paper_space(def))) continue;
       if (r12_ && def.name.size() > 1 && def.name[0] == '*' &&
           (iequals(def.name, "*Model_Space") || iequals(def.name, "*Paper_Space"))) {
         // R12 names the two layout blocks with a dollar sign.
@@ -1010,9 +1017,33 @@ std::string left_out_of_r12(const Drawing& d) {
   };
   visit(d.entities);
   for (const BlockDef& def : d.blocks)
-    if (!d.obj(def.begin).erased) visit(def.entities);
+    if (!d.obj(def.begin).erased && !later_paper_space(def)) visit(def.entities);
   std::string out;
   for (const auto& [type, n] : count) out += (out.empty() ? "" : ", ") + std::to_string(n) + " " + type;
+  return out;
+}
+
+std::string layouts_left_out_of_r12(const Drawing& d) {
+  std::string out;
+  for (const BlockDef& def : d.blocks) {
+    if (d.obj(def.begin).erased || !later_paper_space(def)) continue;
+    std::size_t n = 0;
+    for (std::uint32_t id : def.entities)
+      if (!d.obj(id).erased) ++n;
+    // The layout's name (group 1 of its AcDbLayout part, the plot settings part having a group 1
+    // of its own), through the block record's link to its LAYOUT; the block's name where there is none.
+    std::string name = def.name;
+    if (const std::uint32_t rec = d.find_record("BLOCK_RECORD", def.name); rec != kNoObject)
+      if (const Group* to = d.obj(rec).get(340); to && to->kind == VKind::Handle)
+        if (const std::uint32_t lay = d.by_handle(to->hnd()); lay != kNoObject && d.obj(lay).type == "LAYOUT") {
+          bool in_layout = false;
+          for (const Group& g : d.obj(lay).groups) {
+            if (g.code == 100) in_layout = g.kind == VKind::Str && g.s == "AcDbLayout";
+            if (in_layout && g.code == 1 && g.kind == VKind::Str && !g.s.empty()) name = std::string(g.s.view());
+          }
+        }
+    out += (out.empty() ? "\"" : ", \"") + name + "\" (" + std::to_string(n) + (n == 1 ? " entity)" : " entities)");
+  }
   return out;
 }
 

@@ -294,9 +294,7 @@ std::optional<Polygon> outer_region(const Drawing& d, const std::vector<std::uin
 
 std::optional<std::vector<PatternLine>> load_pattern(Host& h, const std::string& name, double scale, double angle,
                                                      const Point3& origin, std::string& error) {
-  std::vector<std::string> folders = h.support_path;
-  folders.push_back(current_folder());
-  auto file = find_file("icad.pat", folders);
+  auto file = find_file("icad.pat", search_folders(h));
   if (!file) {
     error = "the pattern file icad.pat was not found";
     return std::nullopt;

@@ -169,4 +169,9 @@ class Host {
   std::int64_t autosave_from_ = -1;
 };
 
+// The folders a file named without one is looked for in, in order: the drawing's, the current
+// folder, the support path, the folders of the loaded modules. sds_findfile and the hatch
+// patterns search the same, so that a file a module finds is the file the host reads.
+std::vector<std::string> search_folders(Host& h);
+
 }  // namespace host

@@ -105,7 +105,9 @@ bool is_directory(const std::string& path) {
 std::string user_temp_folder() {
   const char* t = std::getenv("TMPDIR");
   std::string dir = std::string(t && *t ? t : "/tmp") + "/cadhost-" + std::to_string(::getuid());
-  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return "/tmp/";
+  // A folder that cannot be made is still the one named: files written there fail and name it,
+  // rather than landing in the system's shared temporary folder.
+  ::mkdir(dir.c_str(), 0700);
   return dir + "/";
 }
 

@@ -24,7 +24,8 @@ bool file_exists(const std::string& path);
 bool is_directory(const std::string& path);
 
 // A per-user folder for temporary files (TMPDIR or /tmp, then "cadhost-<uid>"), created with
-// access for its owner only. Ends with "/".
+// access for its owner only. Ends with "/". One that cannot be made (TMPDIR names a missing
+// folder) is still the folder named, so that what is written there fails and names it.
 std::string user_temp_folder();
 std::string current_folder();  // ends with "/"
 

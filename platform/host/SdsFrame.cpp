@@ -20,11 +20,7 @@
 
 using namespace host;
 
-namespace {
-
-char g_main_window;  // stands for the host's main window: a stable, non-null handle
-
-std::vector<std::string> search_folders(Host& h) {
+std::vector<std::string> host::search_folders(Host& h) {
   std::vector<std::string> f{folder_of(h.drawing().path), current_folder()};
   f.insert(f.end(), h.support_path.begin(), h.support_path.end());
   for (const auto& m : h.modules().modules())
@@ -34,6 +30,10 @@ std::vector<std::string> search_folders(Host& h) {
       f.push_back(folder_of(m->path));
   return f;
 }
+
+namespace {
+
+char g_main_window;  // stands for the host's main window: a stable, non-null handle
 
 // The colour dialog: answered with a colour number from the script, or Escape.
 int colour_dialog(Host& h, const GroupList& args, sds_resbuf** result) {

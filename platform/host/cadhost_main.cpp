@@ -247,6 +247,10 @@ int main(int argc, char** argv) {
       const std::string lost = o.r12 ? host::left_out_of_r12(h.drawing()) : std::string();
       if (!lost.empty())
         std::cerr << "cadhost: R12 has no such entities, left out of " << o.save << ": " << lost << "\n";
+      const std::string layouts = o.r12 ? host::layouts_left_out_of_r12(h.drawing()) : std::string();
+      if (!layouts.empty())
+        std::cerr << "cadhost: R12 holds one paper-space layout; left out of " << o.save
+                  << " with their entities: " << layouts << "\n";
     } catch (const std::exception& e) {
       std::cerr << "cadhost: " << e.what() << "\n";
       status = 1;

@@ -1,5 +1,7 @@
 #include "CfbFile.h"
 
+#include "CfbDirectory.h"
+
 #include "system/AtomicFile.h"
 
 #include <gsf/gsf.h>
@@ -147,6 +149,21 @@ Status WriteTree(const Node& root, GsfOutput* sink) {
   return s;
 }
 
+// The bytes of a file being written, through its descriptor.
+class TDescriptorBytes : public TFileBytes {
+ public:
+  explicit TDescriptorBytes(int Fd) : FFd(Fd) {}
+  bool Read(std::uint64_t At, void* To, std::size_t Count) override {
+    return ::pread(FFd, To, Count, off_t(At)) == ssize_t(Count);
+  }
+  bool Write(std::uint64_t At, const void* From, std::size_t Count) override {
+    return ::pwrite(FFd, From, Count, off_t(At)) == ssize_t(Count);
+  }
+
+ private:
+  int FFd;
+};
+
 // The status of a sink that failed: the file writer records the errno value of a failed step.
 Status SinkFailure(GsfOutput* sink) {
   const GError* e = gsf_output_error(sink);
@@ -214,7 +231,7 @@ Status SerializeCompoundFile(const Node& root, std::vector<std::uint8_t>& bytes)
   const gsf_off_t size = gsf_output_size(mem.p);
   if (!data || size <= 0) return E_WriteFault;
   bytes.assign(data, data + size);
-  return S_Ok;
+  return BalanceDirectory(bytes);
 }
 
 Status SaveCompoundFile(const std::string& path, const Node& root) {
@@ -241,6 +258,14 @@ Status SaveCompoundFile(const std::string& path, const Node& root) {
         // The compound-file writer closes its sink when it finishes.
         if (s == S_Ok && !gsf_output_is_closed(sink.p) && !gsf_output_close(sink.p)) s = E_WriteFault;
         if (s != S_Ok && gsf_output_error(sink.p)) s = SinkFailure(sink.p);
+      }
+    }
+    if (s == S_Ok) {
+      if (std::fflush(file) != 0) {
+        s = StatusFromErrno(errno, E_WriteFault);
+      } else {
+        TDescriptorBytes written(::fileno(file));
+        s = BalanceDirectory(written);
       }
     }
     const int closed = std::fclose(file) == 0 ? 0 : errno;

@@ -115,6 +115,8 @@ void createObject(BuiltinContext& context, std::span<Variant> args, Variant& res
     object = newRegExp(context.runtime);
   }
   if (!object) object = registry.create(id.view());
+  // What holds the script's values is emptied when the run ends, references among them included.
+  if (HeldValues* held = heldValuesOf(object.get())) context.runtime.heldValues().add(*held);
   result = Variant(object.get());
 }
 

@@ -138,10 +138,13 @@ class EntryList {
   std::size_t size_ = 0;
 };
 
-class Dictionary final : public automation::NativeObject {
+class Dictionary final : public automation::NativeObject, public HeldValues {
  public:
   Dictionary() : NativeObject(cls()) {}
   ~Dictionary() override { automation::releaseMemory(charged_); }
+
+  automation::Dispatch& holder() noexcept override { return *this; }
+  void dropValues() noexcept override { clear(); }
 
   // For Each walks the keys as they were when the loop began.
   std::unique_ptr<automation::Enumerator> enumerate() override {
@@ -368,12 +371,14 @@ class Dictionary final : public automation::NativeObject {
     charged_ -= bytes;
   }
 
-  void clear() {
+  // The entries go after the dictionary is empty: a value's terminator may look at it.
+  void clear() noexcept {
     EntryList gone;
     gone.swap(entries_);
     slots_.clear();
     ++version_;
     used_ = live_ = 0;
+    cache_ = LookupCache{};
     automation::releaseMemory(charged_);
     charged_ = 0;
   }

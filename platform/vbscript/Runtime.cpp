@@ -163,6 +163,7 @@ void Runtime::close() {
   for (uint32_t i = count; i < globalCount_; ++i) global(i).clear();
   // What is left lives in cycles: break them without running terminators.
   closing_ = true;
+  heldValues_.dropAll();
   for (;;) {
     ScriptObject* o = objects_;
     while (o && o->refCount() == 0) o = o->next;

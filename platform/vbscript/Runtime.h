@@ -14,6 +14,7 @@
 #include "Compiler.h"
 #include "Program.h"
 #include "ScriptError.h"
+#include "ScriptRuntimeObjects.h"
 #include "automation/Dispatch.h"
 
 namespace automation {
@@ -148,12 +149,15 @@ class Runtime final : public GlobalScope {
 
   // ---- lifetime ----
   // Releases globals (Class_Terminate runs for objects they held), then breaks
-  // reference cycles between script objects without running their terminators.
+  // reference cycles between script objects and the dictionaries the script made
+  // without running their terminators.
   void close();
   bool closed() const noexcept { return closed_; }
   bool terminatorsEnabled() const noexcept { return !closing_; }
   void track(ScriptObject* object) noexcept;
   void untrack(ScriptObject* object) noexcept;
+  // The runtime objects holding values that this script made (emptied at close).
+  HeldValuesList& heldValues() noexcept { return heldValues_; }
   const EngineLimits& limits() const noexcept { return limits_; }
 
  private:
@@ -263,6 +267,7 @@ class Runtime final : public GlobalScope {
 
   // objects alive, for breaking cycles at close
   ScriptObject* objects_ = nullptr;
+  HeldValuesList heldValues_;
   bool closing_ = false;
   bool closed_ = false;
 };

@@ -1,4 +1,4 @@
-// Float vectors and matrices of the frame geometry.
+// Vectors and matrices of the frame geometry.
 #include "FrameGeometry.h"
 
 #include <cmath>
@@ -21,7 +21,7 @@ TMatrix operator*(const TMatrix& a, const TMatrix& b) {
   TMatrix r;
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) {
-      float s = 0;
+      double s = 0;
       for (int k = 0; k < 4; ++k) s += a.m[i][k] * b.m[k][j];
       r.m[i][j] = s;
     }
@@ -29,16 +29,16 @@ TMatrix operator*(const TMatrix& a, const TMatrix& b) {
 }
 
 TVector Transform(const TVector& v, const TMatrix& m) {
-  const float in[4] = {v.x, v.y, v.z, 1};
-  float out[3];
+  const double in[4] = {v.x, v.y, v.z, 1};
+  double out[3];
   for (int j = 0; j < 3; ++j) out[j] = in[0] * m.m[0][j] + in[1] * m.m[1][j] + in[2] * m.m[2][j] + in[3] * m.m[3][j];
   return {out[0], out[1], out[2]};
 }
 
 namespace {
 // The determinant of the 3x3 minor that leaves out row r and column c.
-float Minor(const TMatrix& a, int r, int c) {
-  float s[3][3];
+double Minor(const TMatrix& a, int r, int c) {
+  double s[3][3];
   for (int i = 0, ii = 0; i < 4; ++i) {
     if (i == r) continue;
     for (int j = 0, jj = 0; j < 4; ++j) {
@@ -53,12 +53,12 @@ float Minor(const TMatrix& a, int r, int c) {
 }  // namespace
 
 TMatrix Inverse(const TMatrix& a) {
-  float det = 0;
-  for (int j = 0; j < 4; ++j) det += ((j % 2) ? -1.0f : 1.0f) * a.m[0][j] * Minor(a, 0, j);
-  if (std::fabs(det) < 1e-40f) return TMatrix::Identity();
+  double det = 0;
+  for (int j = 0; j < 4; ++j) det += ((j % 2) ? -1.0 : 1.0) * a.m[0][j] * Minor(a, 0, j);
+  if (std::fabs(det) < 1e-40) return TMatrix::Identity();
   TMatrix r;
   for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) r.m[j][i] = (((i + j) % 2) ? -1.0f : 1.0f) * Minor(a, i, j) / det;
+    for (int j = 0; j < 4; ++j) r.m[j][i] = (((i + j) % 2) ? -1.0 : 1.0) * Minor(a, i, j) / det;
   return r;
 }
 
@@ -67,7 +67,7 @@ TVector Cross(const TVector& a, const TVector& b) {
 }
 
 TVector Normalised(const TVector& v) {
-  const float len = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  const double len = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
   if (len == 0) return v;
   return {v.x / len, v.y / len, v.z / len};
 }

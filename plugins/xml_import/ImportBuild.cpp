@@ -15,19 +15,19 @@ constexpr double Pi = std::numbers::pi;
 
 TPointArray PlanPoints(const std::vector<TVector>& pts) {  // (x, z)
   TPointArray out;
-  for (const auto& p : pts) out.push_back({p.x, p.z});
+  for (const auto& p : pts) out.push_back({float(p.x), float(p.z)});
   return out;
 }
 
 TPointArray ElevationPoints(const std::vector<TVector>& pts) {  // (x, y)
   TPointArray out;
-  for (const auto& p : pts) out.push_back({p.x, p.y});
+  for (const auto& p : pts) out.push_back({float(p.x), float(p.y)});
   return out;
 }
 
 // The rotation by an angle about a unit axis, for row vectors.
 TMatrix AxisRotation(const TVector& a, double angle) {
-  const float c = float(std::cos(angle)), s = float(std::sin(angle)), t = 1 - c;
+  const double c = std::cos(angle), s = std::sin(angle), t = 1 - c;
   TMatrix r = TMatrix::Identity();
   r.m[0] = {t * a.x * a.x + c, t * a.x * a.y - a.z * s, t * a.z * a.x + a.y * s, 0};
   r.m[1] = {t * a.x * a.y + a.z * s, t * a.y * a.y + c, t * a.y * a.z - a.x * s, 0};
@@ -39,8 +39,8 @@ TMatrix AxisRotation(const TVector& a, double angle) {
 
 namespace ImportObjects {
 
-float TFrame::AbsVectorAngle(const TVector& V, int Axis) {
-  float u, w;
+double TFrame::AbsVectorAngle(const TVector& V, int Axis) {
+  double u, w;
   switch (Axis) {
     case 0:
       u = V.y;
@@ -57,14 +57,14 @@ float TFrame::AbsVectorAngle(const TVector& V, int Axis) {
     default: return 0;
   }
   if (u == 0 && w == 0) return 0;
-  if (u == 0) return float(w > 0 ? Pi / 2 : 3 * Pi / 2);
-  if (w == 0) return float(u >= 0 ? 0 : Pi);
-  double a = std::atan(double(w) / double(u));
+  if (u == 0) return w > 0 ? Pi / 2 : 3 * Pi / 2;
+  if (w == 0) return u >= 0 ? 0 : Pi;
+  double a = std::atan(w / u);
   if (u < 0)
     a += Pi;
   else if (w < 0)
     a += 2 * Pi;
-  return float(a);
+  return a;
 }
 
 void TFrame::Normalise() {
@@ -80,12 +80,11 @@ void TFrame::Normalise() {
   const TMatrix T = TMatrix::Translation({-Envelope[0].x, -Envelope[0].y, -Envelope[0].z});
   const TVector N = Normalised(
       Cross({V[1].x - V[0].x, V[1].y - V[0].y, V[1].z - V[0].z}, {V[2].x - V[0].x, V[2].y - V[0].y, V[2].z - V[0].z}));
-  Pitch = std::acos(double(N.y)) * 180 / Pi - 90;
+  Pitch = std::acos(N.y) * 180 / Pi - 90;
   const TVector p = Transform(Envelope[1], T);
-  const float degrees = float(AbsVectorAngle(p, 1) * 180 / Pi);
-  const double theta = double(degrees) * Pi / 180;
+  const double theta = AbsVectorAngle(p, 1);
   TMatrix R1 = TMatrix::Identity();
-  const float c = float(std::cos(theta)), s = float(std::sin(theta));
+  const double c = std::cos(theta), s = std::sin(theta);
   R1.m[0] = {c, 0, -s, 0};
   R1.m[2] = {s, 0, c, 0};
   const TMatrix M = T * R1;

@@ -74,7 +74,7 @@ TVector TImportObject::ReadImportPoint(const std::string& Text) const {
   for (int i = 0; i < 3; ++i) v[i] = NumberOrThrow(items[i]);
   if (FR.Units() == unDecimalInches)
     for (double& c : v) c *= 25.4;
-  return {float(v[0]), float(v[1]), float(v[2])};
+  return {v[0], v[1], v[2]};
 }
 
 void TImportObject::ReadSectionPair(const std::string& Text, double& A, double& B) {

@@ -78,7 +78,7 @@ class TFrame : public TImportObject {
   // Finds the pitch, the base line and the transform from file to elevation coordinates.
   void Normalise();
   // The angle of the vector's pair on one coordinate plane, in [0, 2*pi).
-  static float AbsVectorAngle(const TVector& V, int Axis);
+  static double AbsVectorAngle(const TVector& V, int Axis);
 
   TImportObjects FrameEntities;
   TFrameKind FrameKind = fkExternalWall;

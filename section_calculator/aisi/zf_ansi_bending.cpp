@@ -50,7 +50,11 @@ double buckling_moment(const zf_ansi_state &s, zf_ansi_shape sh)
 {
     switch (sh) {
         case zf_ansi_shape::lb:
-        case zf_ansi_shape::lo: return zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x);
+        case zf_ansi_shape::lo:
+            // The closed-section moment keeps the box's shape; the strip
+            // model's lets a deep narrow box rack as it buckles.
+            return zf_strip::lower(zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x),
+                                   zf_strip::box_moment(s));
         case zf_ansi_shape::zb:
         case zf_ansi_shape::zd:
             // The flat web stands for the depth.
@@ -107,7 +111,10 @@ void zf_ansi_bending(zf_ansi_state &s, zf_ansi_shape sh)
     // The shapes that take the raised stress when fully effective are those
     // whose record modulus is the gross one of the compressed face.
     const bool raised = takes_raised_flange_yield(sh);
-    const auto held = [&](double z) { return raised ? zf_within_gross(z, s.Zx) : z; };
+    // The boxed lipped pair and the lipped channel closed by a plain one are
+    // symmetric about their bending axis too, without the raise.
+    const bool within_gross = raised || sh == zf_ansi_shape::lb || sh == zf_ansi_shape::lo;
+    const auto held = [&](double z) { return within_gross ? zf_within_gross(z, s.Zx) : z; };
     if (raised && s.Zex_pos == s.Zx)
         s.fy = s.fya_flange;
     s.Zex_pos = held(s.Zex_pos);

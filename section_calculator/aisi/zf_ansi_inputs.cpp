@@ -68,6 +68,7 @@ void zf_ansi_read_dimensions(zf_ansi_state &s, zf_ansi_shape sh)
         s.gap_t = zf_dimension(s, 7) + s.t;
     if (sh == zf_ansi_shape::lb || sh == zf_ansi_shape::lo)
         s.A = zf_property(s, prop_area);
+    s.box = sh == zf_ansi_shape::lo ? 'O' : 'B';
     s.E = zf_e_modulus_ansi;
     s.G = zf_g_modulus_ansi;
     // The top hat and the boxed plain pair on its side take their lengths

@@ -62,7 +62,8 @@ bool zf_ansi_unstiffened_crippling(zf_ansi_shape sh)
 void zf_ansi_material(zf_ansi_state &s, zf_ansi_shape sh)
 {
     const ansi_material_row row = ansi_material_row_of(sh);
-    calc_cold_work_yield_ansi(s.fy, s.fu, s.rm, s.t, s.A, row.corners, row.flange_corners, &s.fya, &s.fya_flange);
+    calc_cold_work_yield_ansi(s.fy, s.fu, s.rm, s.t, s.A, row.corners, row.flange_corners, &s.fya, &s.fya_flange,
+                              sh == zf_ansi_shape::zb ? 2.0 : 1.0);
 
     const double yielding = s.fya * s.A;
     const double fracture = 0.83 * (s.A - row.hole_width * s.t) * s.fu;
@@ -71,8 +72,9 @@ void zf_ansi_material(zf_ansi_state &s, zf_ansi_shape sh)
     s.Vv = calc_web_shear_ansi(width_of(s, row.shear), s.t, s.fy, row.webs);
 
     const double bearing = width_of(s, row.bearing);
-    // Web crippling takes the inside bend radius.
-    const double inside = s.rm - s.t / 2.0;
+    // Web crippling takes the inside bend radius, that of the inner sheet
+    // of the nested pair (whose t is both sheets').
+    const double inside = sh == zf_ansi_shape::zb ? s.rm - s.t / 4.0 : s.rm - s.t / 2.0;
     if (zf_ansi_unstiffened_crippling(sh)) {
         s.Rb1 = calc_web_crippling_ansi_case3(s.t, inside, bearing, s.fy, row.webs);
         s.Rb2 = calc_web_crippling_ansi_case4(s.t, inside, bearing, s.fy, row.webs);

@@ -144,7 +144,10 @@ double oe_positive(zf_ansi_state &s, double f)
 double oe_negative(zf_ansi_state &s, double f)
 {
     const double yc = zf_property(s, prop_yc), rm = s.rm;
-    const double tip_stress = f * (yc - rm) / (s.w_b + rm - yc);
+    // A web deep against its flanges puts the axis between the web and the
+    // flanges' flats, which are then compressed all along: their width is
+    // taken at the tips' stress f, the most they carry.
+    const double tip_stress = yc > rm ? f * (yc - rm) / (s.w_b + rm - yc) : f;
     const double b = calc_effective_width_ansi(0.43, tip_stress, s.w_b, s.t);
     // The flanges keep at least their tensile length.
     const double flange = yc - rm >= b ? yc - rm : b;

@@ -50,7 +50,11 @@ double lateral_moment(const zf_member_state &s, zf_shape96 shape, zf_family96 fa
             if (brit)
                 break;
             return zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x);
-        case zf_shape96::lb: return zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x);
+        case zf_shape96::lb:
+            // The closed-section moment keeps the box's shape; the strip
+            // model's lets a deep narrow box rack as it buckles.
+            return zf_strip::lower(zf_lateral_moment_closed(s.cb, s.G, s.E, s.J, s.Iy, s.le_x),
+                                   zf_strip::box_moment(s));
         case zf_shape96::le: {
             // The flanges turn about the web's corners as it buckles, the
             // lips swinging out.
@@ -121,7 +125,11 @@ void zf96_bending(zf_member_state &s, zf_shape96 shape, zf_family96 family)
     // The shapes that take the raised stress when fully effective are those
     // whose record modulus is the gross one of the compressed face.
     const bool raised = takes_raised_yield(shape);
-    const auto held = [&](double z) { return raised ? zf_within_gross(z, s.Zx) : z; };
+    // The upright boxed lipped pair (and the lipped channel closed by a
+    // plain one, which BS 5950 checks as it) is symmetric about its bending
+    // axis too, without the raise.
+    const bool within_gross = raised || shape == zf_shape96::lb;
+    const auto held = [&](double z) { return within_gross ? zf_within_gross(z, s.Zx) : z; };
     if (raised && s.Zex_pos == s.Zx)
         s.fy = s.fya_flange;
     s.Zex_pos = held(s.Zex_pos);

@@ -51,7 +51,8 @@ double corner_factor(double kr, double low, double high)
 void zf96_aust_material(zf_member_state &s, zf_shape96 shape)
 {
     const aust96_material_row row = aust96_material_row_of(shape);
-    calc_cold_work_yield(s.fy, s.fu, s.rm, s.t, s.A, row.bends, row.flange_bends, &s.fya, &s.fya_flange);
+    calc_cold_work_yield(s.fy, s.fu, s.rm, s.t, s.A, row.bends, row.flange_bends, &s.fya, &s.fya_flange,
+                         shape == zf_shape96::zb ? 2.0 : 1.0);
     const double gross = s.A * s.fya;
     const double net = 0.7225 * (s.A - row.hole * s.t) * s.fu;  // 0.85 x 0.85 on the net section
     s.Nt = net <= gross ? net : gross;

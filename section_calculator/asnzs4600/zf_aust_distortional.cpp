@@ -46,24 +46,31 @@ double strut_stress(const flange_strut &s, double b, double lambda, double k_phi
 
 // The web restrains one flange (column: both flanges turn together) or the
 // compression flange alone (beam: the tension flange holds the web's far
-// end), its stiffness reduced by the compression it carries itself.
+// end), its stiffness reduced by the compression it carries itself. Where
+// that reduction takes the stiffness below zero (a deep thin web under a
+// stiff flange: the web's own compression taken at the unrestrained
+// flange's stress), both editions of the standard work it out again with
+// that stress taken as zero, the web's bending stiffness alone.
 double work_out_distortional_stress(const lipped_outline &o, bool beam)
 {
     const flange_strut s = strut_of(o);
     const double e = zf_e_modulus, t = o.t, bw = o.web, b = o.flange;
     const double lambda = 4.80 * std::pow(s.ix * b * b * bw / ((beam ? 2.0 : 1.0) * t * t * t), 0.25);
     const double unrestrained = strut_stress(s, b, lambda, 0.0);
-    double k_phi;
+    double web_stiffness, reduction;
     if (beam) {
         const double web =
             bw * bw * bw * bw * lambda * lambda /
             (12.56 * lambda * lambda * lambda * lambda + 2.192 * bw * bw * bw * bw + 13.39 * lambda * lambda * bw * bw);
-        k_phi = 2.0 * e * t * t * t / (5.46 * (bw + 0.06 * lambda)) * (1.0 - 1.11 * unrestrained / (e * t * t) * web);
+        web_stiffness = 2.0 * e * t * t * t / (5.46 * (bw + 0.06 * lambda));
+        reduction = 1.0 - 1.11 * unrestrained / (e * t * t) * web;
     } else {
         const double web = bw * bw * lambda / (bw * bw + lambda * lambda);
-        k_phi = e * t * t * t / (5.46 * (bw + 0.06 * lambda)) * (1.0 - 1.11 * unrestrained / (e * t * t) * web * web);
+        web_stiffness = e * t * t * t / (5.46 * (bw + 0.06 * lambda));
+        reduction = 1.0 - 1.11 * unrestrained / (e * t * t) * web * web;
     }
-    return strut_stress(s, b, lambda, k_phi);
+    const double k_phi = web_stiffness * reduction;
+    return strut_stress(s, b, lambda, k_phi < 0.0 ? web_stiffness : k_phi);
 }
 
 struct distortional_stresses;  // which of the thread's kept results

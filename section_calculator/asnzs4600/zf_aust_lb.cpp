@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kernels/zf_strip_buckling.h"
 #include "kernels/zf_turned_pair.h"
 #include "zf_formulas.h"
 
@@ -77,8 +78,13 @@ void zf_aust_lb::bending()
         member_check::bending();
         return;
     }
-    const double mo = cb_ * zf_pi / lex_ * std::sqrt(zf_g_modulus * zf_e_modulus * j_ * iy_);
-    positive_ = bend(zf_aust::sense::positive, mo, false);
+    // The closed-section moment keeps the box's shape; the strip model's lets
+    // a deep narrow box rack as it buckles.
+    const double mo = zf_strip::lower(cb_ * zf_pi / lex_ * std::sqrt(zf_g_modulus * zf_e_modulus * j_ * iy_),
+                                      zf_strip::box_moment('B', records_.dim(0), records_.dim(1), records_.dim(2),
+                                                           records_.dim(3), t_, lex_, zf_e_modulus, cb_));
+    // Symmetric about its bending axis: losing width never adds modulus.
+    positive_ = bend(zf_aust::sense::positive, mo, false, true);
     negative_ = positive_;
 }
 

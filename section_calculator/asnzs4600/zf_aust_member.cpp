@@ -48,9 +48,9 @@ void member_check::read_common_properties()
     zf_ = records_.prop(14);
 }
 
-void member_check::raise_for_cold_work(double n, double m)
+void member_check::raise_for_cold_work(double n, double m, double sheets)
 {
-    calc_cold_work_yield(fy_, fu_, rm_, t_, area_, n, m, &fya_c_, &fya_b_);
+    calc_cold_work_yield(fy_, fu_, rm_, t_, area_, n, m, &fya_c_, &fya_b_, sheets);
 }
 
 void member_check::web_capacities(double web, double webs, bearing cases)
@@ -157,14 +157,14 @@ void member_check::bending()
     negative_ = positive_;
 }
 
-moment_capacity member_check::bend(sense s, double mo, bool raised) const
+moment_capacity member_check::bend(sense s, double mo, bool raised, bool within_gross) const
 {
     moment_capacity m;
     double f = fy_;
     const zf_shared_value slot = s == sense::positive ? zf_shared_value::modulus : zf_shared_value::modulus_negative;
     // The shapes that take the raised stress when fully effective are those
     // whose record modulus is the gross one of the compressed face.
-    const auto held = [&](double z) { return raised ? zf_within_gross(z, zf_) : z; };
+    const auto held = [&](double z) { return raised || within_gross ? zf_within_gross(z, zf_) : z; };
     const double ze = shared(slot, f, [&] { return effective_modulus(f, s); });
     if (raised && ze == zf_)
         f = fya_b_;
@@ -191,8 +191,7 @@ void member_check::check_distortion(const lipped_outline &o, bool beam)
     // The shapes checked so are symmetric about their bending axis: the
     // gross modulus of either face holds the effective one.
     const double zc = zf_within_gross(
-        shared(zf_shared_value::distortional_modulus, fc, [&] { return effective_modulus(fc, sense::positive); }),
-        zf_);
+        shared(zf_shared_value::distortional_modulus, fc, [&] { return effective_modulus(fc, sense::positive); }), zf_);
     if (lowers(zc * fc, positive_.mb))
         positive_ = {positive_.ms, zc * fc, zc, fc};
     negative_ = positive_;

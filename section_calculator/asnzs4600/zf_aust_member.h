@@ -58,7 +58,7 @@ protected:
     virtual double effective_modulus(double stress, sense s) const = 0;
 
     // Raised yield stresses, n and m the corner counts of the rule.
-    void raise_for_cold_work(double n, double m);
+    void raise_for_cold_work(double n, double m, double sheets = 1.0);
     // Shear and web bearing of `webs` webs of flat `web`.
     void web_capacities(double web, double webs, bearing cases);
     // fox, foy and foz; exchanged, lex pairs with ry and ley with rx.
@@ -90,8 +90,10 @@ protected:
     void check_wall_distortion(char shape, bool column = true);
     // Section and member moment capacities in sense s for the elastic
     // buckling moment mo; `raised` takes the raised yield stress when the
-    // section is fully effective.
-    moment_capacity bend(sense s, double mo, bool raised) const;
+    // section is fully effective. The effective moduli of those shapes, and
+    // with `within_gross` of any other shape symmetric about its bending
+    // axis, are held to the gross one.
+    moment_capacity bend(sense s, double mo, bool raised, bool within_gross = false) const;
     // Lowers the column capacity, and with `beam` the member moment capacity
     // of a shape checked in one sense, to the distortional ones of the lipped
     // flanges of outline o where those are lower (or not numbers).

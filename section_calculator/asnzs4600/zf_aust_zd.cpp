@@ -22,7 +22,7 @@ void zf_aust_zd::read_properties()
 
 void zf_aust_zd::section_capacities()
 {
-    raise_for_cold_work(4.0, 2.0);
+    raise_for_cold_work(4.0, 2.0, nested_ ? 2.0 : 1.0);
     nt_ = zf_aust::lesser(area_ * fya_c_, 0.7225 * fu_ * (area_ - 12.0 * t_));
     web_capacities(bw_, nested_ ? 2.0 : 1.0, zf_aust::bearing::cases_1_2);
     buckling_stresses();

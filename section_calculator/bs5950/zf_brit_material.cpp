@@ -51,7 +51,8 @@ void zf96_brit_material(zf_member_state &s, zf_shape96 shape)
 {
     const brit_material_row row = brit_material_row_of(shape);
     const double t = s.t, d = s.w_web;
-    calc_cold_work_yield(s.fy, s.fu, s.rm, t, s.A, row.bends, row.flange_bends, &s.fya, &s.fya_flange);
+    calc_cold_work_yield(s.fy, s.fu, s.rm, t, s.A, row.bends, row.flange_bends, &s.fya, &s.fya_flange,
+                         shape == zf_shape96::zb ? 2.0 : 1.0);
 
     const double shear_yield = 0.6 * s.fy * d * t;
     const double shear_buckling = 1.0e6 * t * t * t / d;

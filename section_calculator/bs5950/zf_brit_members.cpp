@@ -6,6 +6,7 @@ void zf_brit_member::run(std::string_view dimensions, std::string_view member, c
                          std::string &result)
 {
     s_ = zf_start_member(dimensions, member, properties);
+    s_.box = box_;
     constexpr zf_family96 family = zf_family96::brit;
     zf96_read_dimensions(s_, shape_, family);
     zf96_read_section_properties(s_, shape_, family);

@@ -1,5 +1,5 @@
 // The member checks of the BS 5950 family, one class per section shape
-// ("LO" runs the LB member). Each run reads the dimension, member and
+// ("LO" runs the LB member, with its own closed box). Each run reads the dimension, member and
 // property texts, computes the capacities step by step and replaces the
 // result text with its capacity_result (no capacity factors). Words absent
 // from a text read as 0; capacities that come out negative or not finite
@@ -16,19 +16,21 @@ public:
     void run(std::string_view dimensions, std::string_view member, const std::string &properties, std::string &result);
 
 protected:
-    zf_brit_member(zf_shape96 shape, std::string_view code) : shape_(shape), code_(code) {}
+    zf_brit_member(zf_shape96 shape, std::string_view code, char box = 'B') : shape_(shape), code_(code), box_(box) {}
 
 private:
     void write_result(std::string &result) const;
 
     zf_shape96 shape_;
     std::string_view code_;
+    char box_;  // the closed box of the boxed shapes' strip model
     zf_member_state s_;
 };
 
 // clang-format off
 class zf_brit_bx : public zf_brit_member { public: zf_brit_bx() : zf_brit_member(zf_shape96::bx, "BX") {} };
 class zf_brit_lb : public zf_brit_member { public: zf_brit_lb() : zf_brit_member(zf_shape96::lb, "LB") {} };
+class zf_brit_lo : public zf_brit_member { public: zf_brit_lo() : zf_brit_member(zf_shape96::lb, "LB", 'O') {} };
 class zf_brit_lc : public zf_brit_member { public: zf_brit_lc() : zf_brit_member(zf_shape96::lc, "LC") {} };
 class zf_brit_ld : public zf_brit_member { public: zf_brit_ld() : zf_brit_member(zf_shape96::ld, "LD") {} };
 class zf_brit_le : public zf_brit_member { public: zf_brit_le() : zf_brit_member(zf_shape96::le, "LE") {} };

@@ -7,7 +7,7 @@ namespace {
 
 // Shape codes in the order they are compared, with the member check of each.
 constexpr zf_member_entry brit1998_members[] = {
-    {"LC", &run_member<zf_brit_lc>}, {"LB", &run_member<zf_brit_lb>}, {"LO", &run_member<zf_brit_lb>},
+    {"LC", &run_member<zf_brit_lc>}, {"LB", &run_member<zf_brit_lb>}, {"LO", &run_member<zf_brit_lo>},
     {"OC", &run_member<zf_brit_oc>}, {"OE", &run_member<zf_brit_oe>}, {"BX", &run_member<zf_brit_bx>},
     {"LD", &run_member<zf_brit_ld>}, {"LE", &run_member<zf_brit_le>}, {"LF", &run_member<zf_brit_lf>},
     {"LH", &run_member<zf_brit_lh>}, {"OH", &run_member<zf_brit_oh>}, {"OB", &run_member<zf_brit_ob>},

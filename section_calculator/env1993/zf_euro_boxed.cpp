@@ -7,6 +7,7 @@
 // and section rules.
 #include "kernels/zf_line_section.h"
 #include "kernels/zf_member_buckling.h"
+#include "kernels/zf_strip_buckling.h"
 #include "kernels/zf_turned_pair.h"
 #include "zf_euro_lipped_rules.h"
 #include "zf_euro_members.h"
@@ -74,7 +75,11 @@ void zf_euro_boxed::check_compression()
 void zf_euro_boxed::check_bending()
 {
     if (lb_)
-        bend(zf_lateral_moment_closed(s_.cb, s_.G, s_.E, s_.J, s_.Iy, s_.le_x), false);
+        // The closed-section moment keeps the box's shape; the strip model's
+        // lets a deep narrow box rack as it buckles.
+        bend(zf_strip::lower(zf_lateral_moment_closed(s_.cb, s_.G, s_.E, s_.J, s_.Iy, s_.le_x),
+                             zf_strip::box_moment(s_)),
+             false, true);
     else
         zf_euro_member::check_bending();
 }

@@ -51,14 +51,14 @@ void zf_euro_member::compress(double fe, bool squash_raised)
     s_.Nc = s_.Ae * fn;
 }
 
-void zf_euro_member::bend(double mo, bool raised)
+void zf_euro_member::bend(double mo, bool raised, bool within_gross)
 {
     double f = euro_yield_stress(s_);
     s_.Zex_pos =
         zf_section_value(s_, section_kind(), zf_shared_value::modulus, f, [&] { return effective_modulus(f); });
     // The shapes that take the raised stress when fully effective are those
     // whose record modulus is the gross one of the compressed face.
-    const auto held = [&](double z) { return raised ? zf_within_gross(z, s_.Zx) : z; };
+    const auto held = [&](double z) { return raised || within_gross ? zf_within_gross(z, s_.Zx) : z; };
     if (raised && s_.Zex_pos == s_.Zx)
         f = s_.fya_flange;
     s_.Zex_pos = held(s_.Zex_pos);

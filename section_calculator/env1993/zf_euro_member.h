@@ -45,8 +45,10 @@ protected:
     void compress(double fe, bool squash_raised = true);
     // Section and member moment capacities of a positive moment for the
     // elastic buckling moment mo; `raised` takes the raised flange yield
-    // stress when the section is fully effective.
-    void bend(double mo, bool raised);
+    // stress when the section is fully effective. The effective moduli of
+    // those shapes, and with `within_gross` of any other shape symmetric
+    // about its bending axis, are held to the gross one.
+    void bend(double mo, bool raised, bool within_gross = false);
     // The same for a negative moment, at the plain yield stress.
     void bend_negative(double mo);
 

@@ -29,9 +29,9 @@ double euro_yield_stress(const zf_member_state &s)
     return zf_dimension(s, 5);
 }
 
-void euro_cold_work(zf_member_state &s, double corners, double flange_corners)
+void euro_cold_work(zf_member_state &s, double corners, double flange_corners, double sheets)
 {
-    calc_cold_work_yield(s.fy, s.fu, s.rm, s.t, s.A, corners, flange_corners, &s.fya, &s.fya_flange);
+    calc_cold_work_yield(s.fy, s.fu, s.rm, s.t, s.A, corners, flange_corners, &s.fya, &s.fya_flange, sheets);
 }
 
 double euro_tension(const zf_member_state &s, double deduction)

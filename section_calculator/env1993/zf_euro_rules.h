@@ -24,7 +24,7 @@ void euro_read_lengths(zf_member_state &s, bool exchanged);
 double euro_yield_stress(const zf_member_state &s);
 
 // fya (whole section, `corners`) and fya_flange (`flange_corners`).
-void euro_cold_work(zf_member_state &s, double corners, double flange_corners);
+void euro_cold_work(zf_member_state &s, double corners, double flange_corners, double sheets = 1.0);
 // Tension capacity: the gross area at the raised yield stress, or 0.85 x
 // 0.85 of the net area (A less `deduction`) at fu, whichever is less.
 double euro_tension(const zf_member_state &s, double deduction);

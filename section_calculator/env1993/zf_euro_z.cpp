@@ -29,7 +29,7 @@ void zf_euro_z::read_section_properties()
 void zf_euro_z::check_section()
 {
     const double t = s_.t, n = nested_ ? 2.0 : 1.0;
-    euro_cold_work(s_, 4.0, 2.0);
+    euro_cold_work(s_, 4.0, 2.0, n);
     s_.Nt = euro_tension(s_, 12.0 * t);
     s_.Vv = calc_web_shear(s_.w_web, t, s_.fy, n);
     s_.Rb1 = calc_web_crippling_case1(t, s_.rm, s_.w_web, s_.fy, n);

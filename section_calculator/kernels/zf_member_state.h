@@ -18,6 +18,9 @@ struct zf_member_state {
     // elements acting as webs and flanges in bending about x, lip flat and
     // lip depth, the gap of a pair (and gap plus thickness).
     double t = 0, rm = 0, w_web = 0, w_flange = 0, w_lip = 0, L = 0, gap = 0, gap_t = 0;
+    // The closed box a member of two channels is (the strip model's shape):
+    // 'B' the boxed lipped pair, 'O' the lipped channel closed by a plain one.
+    char box = 'B';
     // Material and member data.
     double fy = 0, fu = 0, E = 0, G = 0;
     double le_x = 0, le_y = 0, cb = 0;

@@ -35,19 +35,24 @@ struct mesh {
     std::vector<point> nodes;  // along the wall, each strip joining node i and i + 1
     std::vector<double> stress;
     double t = 0;
+    std::vector<double> sheets;  // of each strip
+    bool mirrored = false;
 };
 
 mesh cut(const outline &o)
 {
     mesh m;
     m.t = o.t;
+    m.mirrored = o.mirrored;
     m.nodes.push_back(o.corners.front());
     for (std::size_t i = 1; i < o.corners.size(); ++i) {
         const point a = o.corners[i - 1], b = o.corners[i];
         const int strips = i - 1 < o.bend.size() && o.bend[i - 1] ? 1 : strips_per_flat;
+        const double sheets = i - 1 < o.sheets.size() ? o.sheets[i - 1] : 1.0;
         for (int k = 1; k <= strips; ++k) {
             const double f = static_cast<double>(k) / strips;
             m.nodes.push_back({a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)});
+            m.sheets.push_back(sheets);
         }
     }
     return m;
@@ -82,10 +87,11 @@ void assemble(const mesh &m, const std::vector<double> *stress, stiffness *k, st
     }
     if (g)
         g->assign(n * width, 0.0);
-    const double t = m.t;
-    const double dm = e_modulus * t / (1 - poisson * poisson);
-    const double db = e_modulus * t * t * t / (12 * (1 - poisson * poisson));
     for (std::size_t s = 0; s + 1 < m.nodes.size(); ++s) {
+        // Sheets on each other stretch together and bend each on its own.
+        const double sheets = m.sheets[s], t = m.t * sheets;
+        const double dm = e_modulus * t / (1 - poisson * poisson);
+        const double db = e_modulus * m.t * m.t * m.t / (12 * (1 - poisson * poisson)) * sheets;
         const point p = m.nodes[s], q = m.nodes[s + 1];
         const double b = std::hypot(q.x - p.x, q.y - p.y), c = (q.x - p.x) / b, sn = (q.y - p.y) / b;
         // Local order per end: u across, v along, w out of plane, θ. One
@@ -158,6 +164,27 @@ void assemble(const mesh &m, const std::vector<double> *stress, stiffness *k, st
                 }
         }
     }
+    if (!m.mirrored)
+        return;
+    // On the plane of symmetry: no displacement along y or the member. The
+    // rows and columns of those freedoms are cleared, the stiffness's
+    // diagonal made 1 and the stress's 0, so that they carry no mode.
+    for (const std::size_t node : {std::size_t{0}, m.nodes.size() - 1})
+        for (const std::size_t d : {std::size_t{1}, std::size_t{2}}) {
+            const std::size_t r = dofs * node + d;
+            std::vector<double> *targets[5] = {k ? &k->k0 : nullptr, k ? &k->k1 : nullptr, k ? &k->k2 : nullptr,
+                                               k ? &k->k4 : nullptr, g};
+            for (std::vector<double> *v : targets) {
+                if (!v)
+                    continue;
+                for (std::size_t c = r; c < std::min(n, r + band + 1); ++c)
+                    (*v)[at(r, c)] = 0;
+                for (std::size_t c = r >= band ? r - band : 0; c < r; ++c)
+                    (*v)[at(c, r)] = 0;
+            }
+            if (k)
+                k->k0[at(r, r)] = 1;
+        }
 }
 
 // K and G at one wave number, and the work space of the searches.
@@ -509,6 +536,28 @@ outline lipped_channel_on_side(double depth, double width, double lip, double ri
     return with_bends({{-x + l, h}, {-x, h}, {-x, 0}, {x, 0}, {x, h}, {x - l, h}}, {r, r, r, r}, t);
 }
 
+outline boxed_pair_half(char shape, double depth, double width, double lip, double ri, double t)
+{
+    const bool lipped_pair = shape == 'B';
+    const double y = lipped_pair ? (depth - 2 * t) / 2 : depth / 2, x = lipped_pair ? (width - t) / 2 : width / 2;
+    const double r = ri + t / 2;
+    // The boxed lipped pair's webs each have the other channel's lips on
+    // them, from the flanges to the lips' tips.
+    const double lap = lipped_pair ? lip - t : 0;
+    const bool lapped = lap > r && 2 * lap < 2 * y;
+    outline o = lapped ? with_bends({{0, y}, {x, y}, {x, y - lap}, {x, lap - y}, {x, -y}, {0, -y}}, {r, 0, 0, r}, t)
+                       : with_bends({{0, y}, {x, y}, {x, -y}, {0, -y}}, {r, r}, t);
+    o.mirrored = true;
+    // The flats along the flanges are both channels' flanges on each other,
+    // and so are the webs' flats along the lips.
+    for (std::size_t i = 0; i + 1 < o.corners.size(); ++i) {
+        const point a = o.corners[i], b = o.corners[i + 1];
+        const bool flange = a.y == b.y, on_lip = lapped && a.x == b.x && std::fabs(a.y + b.y) / 2 > y - lap;
+        o.sheets.push_back(!o.bend[i] && (flange || on_lip) ? 2.0 : 1.0);
+    }
+    return o;
+}
+
 outline hemmed_u(double depth, double width, double fold, double ri, double t)
 {
     // The walls run from the web's centre line to the folds' tops; each
@@ -553,8 +602,10 @@ section_model model_of(const outline &o)
     for (std::size_t i = 0; i + 1 < m.nodes.size(); ++i) {
         const double l = std::hypot(m.nodes[i + 1].x - m.nodes[i].x, m.nodes[i + 1].y - m.nodes[i].y);
         const double y0 = m.nodes[i].y - yc, y1 = m.nodes[i + 1].y - yc;
-        second += o.t * l * (y0 * y0 + y0 * y1 + y1 * y1) / 3;
+        second += m.t * m.sheets[i] * l * (y0 * y0 + y0 * y1 + y1 * y1) / 3;
     }
+    if (o.mirrored)
+        second *= 2;  // the moments are the whole section's
     // Stress 1 MPa at the most compressed centre line, compression positive.
     for (const int l : {1, 2}) {
         const double sign = l == 2 ? 1.0 : -1.0;
@@ -606,6 +657,8 @@ outline outline_of(char shape, double depth, double width, double edge, double r
         return lipped_top_hat(depth, width, edge, ri, t);
     if (shape == 'E')
         return lipped_channel_on_side(depth, width, edge, ri, t);
+    if (shape == 'B' || shape == 'O')
+        return boxed_pair_half(shape, depth, width, edge, ri, t);
     return hemmed_u(depth, width, edge, ri, t);
 }
 
@@ -627,8 +680,8 @@ struct section_curves {
     section_model model;
     double first = 0;  // the first half-wavelength
     double load[3][curve_points] = {};
-    int known[3] = {};                // points of each curve worked out
-    std::vector<double> start[3];     // the mode a curve's next point starts from
+    int known[3] = {};             // points of each curve worked out
+    std::vector<double> start[3];  // the mode a curve's next point starts from
     // The distortional minimum of each loading: found (or known to be none)
     // once `settled`; before, none lies among the first `searched` points.
     bool settled[3] = {};
@@ -840,6 +893,34 @@ member_loads loads(char shape, double depth, double width, double edge, double r
         value = {got[0], got[1], got[2]};
     });
     return {l.column * e / e_modulus, l.near * e / e_modulus, l.far * e / e_modulus};
+}
+
+double box_moment(char box, double depth, double width, double lip, double ri, double t, double length, double e,
+                  double cb)
+{
+    thread_local zf_recent<std::array<double, 7>, double> kept_moments;
+    const std::array<double, 7> key = {static_cast<double>(box), depth, width, lip, ri, t, length};
+    const double &m = kept_moments.find(key, [&](double &value) {
+        value = 0;
+        if (!(length > 0 && std::isfinite(length) && t > 0))
+            return;
+        const int near = static_cast<int>(loading::near);
+        section_curves *c = curves(box, depth, width, lip, ri, t);
+        value = c ? read_curve(*c, near, length) : 0;
+        if (!(value > 0)) {
+            // Off the curve: the strips solved at the member's length.
+            const section_model s = model_of(outline_of(box, depth, width, lip, ri, t));
+            pencil p;
+            value = load_at(s, loading::near, length, 0, p);
+        }
+    });
+    return m * e / e_modulus * cb;
+}
+
+double box_moment(const zf_member_state &s)
+{
+    return box_moment(s.box, zf_dimension(s, 0), zf_dimension(s, 1), zf_dimension(s, 2), zf_dimension(s, 3), s.t,
+                      s.le_x, s.E, s.cb);
 }
 
 member_loads loads(const zf_member_state &s, char shape)

@@ -29,10 +29,20 @@ struct point {
 };
 
 // One wall of uniform thickness along a polyline of centre-line corners.
+// A piece may be made of sheets lying on each other (`sheets`, one each
+// where empty), which stretch together and bend each on its own. A wall
+// that is one half of a section symmetric about the plane x = 0 ends on
+// that plane at both ends (`mirrored`): its modes are those of the section
+// that the plane turns into themselves with the lateral displacement kept
+// (lateral and torsional buckling, the walls' distortion): there the
+// displacement along y and along the member are none. Its moments are the
+// whole section's.
 struct outline {
     std::vector<point> corners;
     std::vector<bool> bend;  // each piece between corners: a bend's chord (one strip) or a flat
     double t = 0;
+    std::vector<double> sheets;
+    bool mirrored = false;
 };
 
 // The top hat, the lipped top hat and the hemmed U (D B L ri t) on their
@@ -41,6 +51,15 @@ struct outline {
 outline top_hat(double depth, double width, double brim, double ri, double t);
 outline lipped_top_hat(double depth, double width, double brim, double ri, double t);
 outline hemmed_u(double depth, double width, double fold, double ri, double t);
+// The closed boxes of two channels whose flanges lie on each other (D B L ri
+// t): the boxed lipped pair ('B': two lipped channels toe to toe, the box D −
+// 2t deep between the double flanges' centres and B − t wide between the
+// webs') and the lipped channel closed by a plain one ('O': D deep between
+// them, B wide), as the half on one side of the plane between the webs,
+// from the top flange's middle round to the bottom's. The pair's lips lap
+// the webs (the closed channel's, on its plain web, are left out: they only
+// stiffen it).
+outline boxed_pair_half(char shape, double depth, double width, double lip, double ri, double t);
 // The lipped channel on its side (D B L ri t): the web along y = 0, y
 // towards the lips.
 outline lipped_channel_on_side(double depth, double width, double lip, double ri, double t);
@@ -55,7 +74,8 @@ double column_stress(const outline &o, double length);
 double beam_moment(const outline &o, double length, bool far_side_compressed);
 
 // The elastic loads of a top hat ('T'), lipped top hat ('M'), hemmed U
-// ('U') or lipped channel on its side ('E') member of depth, width, brim,
+// ('U'), lipped channel on its side ('E'), boxed lipped pair ('B') or lipped
+// channel closed by a plain one ('O') member of depth, width, brim,
 // fold or lip depth, inside radius and thickness (the dimension words) at the half-wavelength `length`, for the
 // modulus e: the column stress and the moments compressing the top
 // plate or web (`near`) and the brims, folds or lips (`far`). Each is 0 where the
@@ -70,6 +90,21 @@ member_loads loads(char shape, double depth, double width, double edge, double r
 // The loads of the member of a shared member state (dimension words 0 to 3,
 // t, E) at the length of its foy, the moments times its Cb.
 member_loads loads(const zf_member_state &s, char shape);
+
+// The elastic lateral buckling moment of a member of the closed box `box`
+// ('B' or 'O', dimension words D B L ri and one sheet's t) of half-wavelength
+// `length`, times cb: the section turning and its walls distorting as the
+// member buckles (0 where the member has no length or none is found). The
+// closed-section formula π·√(G·J·E·Iy)/L keeps the section's shape; a deep
+// narrow box racks, its flanges moving apart sideways as its webs bend, at a
+// fraction of it (down to about 0.75 of it at 8 m, 0.85 at 12 m, for a box
+// seven times as deep as wide).
+double box_moment(char box, double depth, double width, double lip, double ri, double t, double length, double e,
+                  double cb);
+// The same of the member of a shared member state (its box, dimension words
+// 0 to 3, t, E, Cb) over its length le_x, which the closed-section formula
+// takes.
+double box_moment(const zf_member_state &s);
 
 // The distortional mode of the section: at half-wavelengths above the
 // longest flat's 1.5 times (local buckling of the flats lies below), the

@@ -354,7 +354,7 @@ TEST(Capacities, DegenerateSectionsAreMarkedInvalid)
 }
 
 // Member data of no real member: a negative or non-finite effective length,
-// or Cb not positive, is refused alike in every family, for the section
+// or Cb outside the codes' range, is refused alike in every family, for the section
 // calculators' own properties and for properties the caller holds.
 // The largest utilisation is never below 0: no actions, and actions whose
 // every ratio comes out negative, both answer 0.
@@ -376,8 +376,10 @@ TEST(Capacities, MemberDataOfNoRealMemberIsRefusedInEveryFamily)
 {
     const char *const codes[] = {"AS/NZS 4600:2005", "AS/NZS 4600:1996", "BS5950",
                                  "AISI S100-07",     "CSA S136-2007",    "ENV 1993-1-3:2006"};
-    const char *const refused[] = {"-3000 1500 1", "3000 -1500 1", "3000 1500 0",  "3000 1500 -1",
-                                   "inf 1500 1",   "3000 nan 1",   "3000 1500 inf"};
+    // Cb outside the codes' range of 1 to 3 as well.
+    const char *const refused[] = {"-3000 1500 1",   "3000 -1500 1",  "3000 1500 0",   "3000 1500 -1",
+                                   "inf 1500 1",     "3000 nan 1",    "3000 1500 inf", "3000 1500 3000",
+                                   "3000 1500 3.01", "3000 1500 0.99"};
     const char *dims = "150 64 15.5 1.5 1.5 450 480";
     for (const char *code : codes) {
         Text props, good;
@@ -393,9 +395,12 @@ TEST(Capacities, MemberDataOfNoRealMemberIsRefusedInEveryFamily)
                 EXPECT_EQ(w[i], "invalid") << code << " " << member << ": " << caps.str();
             EXPECT_EQ(held.str(), caps.str());
         }
-        // Zero lengths (a member braced throughout) are a real member.
-        Text p, caps;
-        EXPECT_EQ(VdCode(code, "LC", dims, "0 0 1", p.out(), caps.out()), VD_OK) << code;
+        // Zero lengths (a member braced throughout) are a real member, and
+        // the ends of the range of Cb are in it.
+        for (const char *member : {"0 0 1", "3000 1500 3", "3000 1500 2.3"}) {
+            Text p, caps;
+            EXPECT_EQ(VdCode(code, "LC", dims, member, p.out(), caps.out()), VD_OK) << code << " " << member;
+        }
     }
 }
 
@@ -618,8 +623,8 @@ TEST(Statuses, OneRuleInEveryFamily)
 // its section capacities, and VdComply checks it as any other.
 TEST(Statuses, BracedAndEndlessMembersAnswerNumbers)
 {
-    const char *const codes[] = {"AS/NZS 4600:2005",  "AS/NZS 4600:1996", "BS5950", "AISI S100-07 LRFD",
-                                 "ENV 1993-1-3:2006", "CSA S136-2007"};
+    const char *const codes[] = {"AS/NZS 4600:2005",  "AS/NZS 4600:1996",  "BS5950",
+                                 "AISI S100-07 LRFD", "ENV 1993-1-3:2006", "CSA S136-2007"};
     const char *const shapes[] = {"LC", "OC", "BX", "ZD", "ZB", "LE", "OE", "LB", "OB", "OD",
                                   "OH", "LH", "LD", "LF", "OF", "LN", "LO", "UC", "TH", "TM"};
     const char *const members[] = {"0 0 1", "3000 0 1", "0 3000 1", "1e308 1e308 1", "1e308 0 1"};
@@ -642,16 +647,16 @@ TEST(Statuses, BracedAndEndlessMembersAnswerNumbers)
                 if (std::string(member).find("1e308") != std::string::npos)
                     continue;
                 Text ratios, governing;
-                EXPECT_NE(VdComply(code, caps.str().c_str(), "D", "10 10 -10 10 10 10 10 10", ratios.out(),
-                                   governing.out()),
-                          VD_FAILED)
+                EXPECT_NE(
+                    VdComply(code, caps.str().c_str(), "D", "10 10 -10 10 10 10 10 10", ratios.out(), governing.out()),
+                    VD_FAILED)
                     << caps.str();
             }
     Text props, caps;
     ASSERT_EQ(VdCode("AS/NZS 4600:2005", "BX", "100 50 0 2 1 450 480", "0 0 1", props.out(), caps.out()), VD_OK);
     const std::vector<std::string> w = words(caps.str());
     ASSERT_EQ(w.size(), 14u);
-    EXPECT_EQ(w[4], w[3]);  // φNc = φNs, both 0.85
+    EXPECT_EQ(w[4], w[3]);                                            // φNc = φNs, both 0.85
     EXPECT_NEAR(std::stod(w[6]) / 0.9, std::stod(w[5]) / 0.95, 1.5);  // Mb = Ms
 }
 

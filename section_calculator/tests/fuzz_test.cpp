@@ -1,8 +1,12 @@
 // Bounded, seeded mutation of valid records through every export: nothing
-// may crash, and every answer keeps the shape of its record.
+// may crash, and every answer keeps the shape of its record. MV_FUZZ_CASES
+// (rounds) and MV_FUZZ_SEED (the mutator's seed) give a longer or other run,
+// as for the other readers' fuzz tests.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +19,14 @@ namespace {
 using zeltcodes_test::Text;
 
 using zeltcodes_test::words;
+
+// A whole number from the environment, as the readers' fuzz harness reads
+// its budget (this folder includes nothing of the rest of the system).
+int env_int(const char *name, int fallback)
+{
+    const char *value = std::getenv(name);
+    return value && *value ? std::atoi(value) : fallback;
+}
 
 class Mutator {
 public:
@@ -70,7 +82,10 @@ void expect_capacity_shape(const std::string &caps)
 
 TEST(Fuzz, ExportsSurviveMutatedRecords)
 {
-    Mutator mutate(20240614);
+    const int rounds = env_int("MV_FUZZ_CASES", 20000);
+    const int seed = env_int("MV_FUZZ_SEED", 20240614);
+    Mutator mutate(static_cast<unsigned>(seed));
+    std::printf("zeltcodes fuzz: %d rounds from seed %d\n", rounds, seed);
     const char *const shapes[] = {"LC", "LC", "LC", "lc", "XX", "", "LCC"};
     const char *const codes[] = {
         "", "AS/NZS 4600:2005", "BS5950", "AISI S100-07", "ENV 1993-1-3:2006", "AS/NZS 4600:1996"};
@@ -82,7 +97,7 @@ TEST(Fuzz, ExportsSurviveMutatedRecords)
         "AS-LC 20388 134432 89716 60377 7242685 6365420 7242685 6365420 7500 15274 301 17274 17274 ";
     const std::string actions = "1000 -2000 -15000 100000 -250000 300000 0 -5";
 
-    for (int round = 0; round < 20000; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const std::string shape = shapes[round % std::size(shapes)];
         const std::string code = codes[round % std::size(codes)];
         const std::string d = mutate(dims), m = mutate(member), p = mutate(base_props.str());

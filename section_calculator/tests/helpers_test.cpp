@@ -416,6 +416,44 @@ TEST(Formulas, ColdWorkCornerFractionTakesTheThickness)
     }
 }
 
+// Nested sheets (the nested Z pair: t is both sheets') are each bent on
+// their own radius: the ratio is one sheet's inside radius over its
+// thickness. Hand values, fu/fy 450/350, ri 0.5 under sheets of 1.5 (r 1.25,
+// t 3), A 1000, 8 corners: ri/t 1/3, Fyc 681.775, C 0.047124, Fya 365.635.
+// Taken on both sheets' thickness the ratio was (1.25 − 1.5)/3, below zero,
+// and the raised stress no number.
+TEST(Formulas, ColdWorkOfNestedSheetsTakesOneSheetsRadiusRatio)
+{
+    double section = 0, flange = 0;
+    calc_cold_work_yield(350, 450, 1.25, 3, 1000, 8, 4, &section, &flange, 2);
+    EXPECT_NEAR(section, 365.634515, 1e-5);
+    EXPECT_NEAR(flange, 365.634515, 1e-5);
+    calc_cold_work_yield_ansi(350, 450, 1.25, 3, 1000, 8, 4, &section, &flange, 2);
+    EXPECT_NEAR(section, 365.634515, 1e-5);
+}
+
+// The elastic distortional stress of a deep thin web under a stiff flange
+// and lip: the web's rotational stiffness, reduced by its own compression at
+// the unrestrained flange's stress f'od, comes out negative, and both
+// editions of the standard work it out again with f'od taken as zero. Worked
+// by hand from the standard's equations (centre lines, E 200000):
+// - LC 262.3 38.5 15.7 t 1.74, column: half-wavelength 480.30, f'od 256.34,
+//   kφ −3070.5 (fod −760.8 as it stood), again with f'od 0: kφ 666.84,
+//   fod 454.92. The beam's kφ 125.42 is positive and stands: fod 351.76.
+// - 250 40 10 t 1.2, column: f'od 135.03, kφ −1174.9, again 230.65, fod
+//   236.60; beam kφ 1.163, fod 170.18.
+TEST(Formulas, DistortionalStressOfAWebWhoseStiffnessComesOutNegative)
+{
+    const struct {
+        double d, b, l, t, column, beam;
+    } cases[] = {{262.3, 38.5, 15.7, 1.74, 454.919, 351.762}, {250, 40, 10, 1.2, 236.599, 170.179}};
+    for (const auto &c : cases) {
+        const zf_aust::lipped_outline o = zf_aust::centre_lines(c.d, c.b, c.l, c.t);
+        EXPECT_NEAR(zf_aust::distortional_stress_column(o), c.column, 0.001) << c.d << " " << c.b;
+        EXPECT_NEAR(zf_aust::distortional_stress_beam(o), c.beam, 0.001) << c.d << " " << c.b;
+    }
+}
+
 TEST(Formulas, BucklingStressesUseTheShorterLengthForTorsion)
 {
     double fox = 0, foy = 0, foz = 0;

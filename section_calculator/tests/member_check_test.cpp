@@ -718,5 +718,158 @@ TEST(MemberCheck, TurnedBoxedPairAndAngleMomentsStayUnderTheStripsAndTheYieldMom
     }
 }
 
+// The boxed lipped pair and the lipped channel closed by a plain one over
+// many sections, from square to nine times as deep as wide, members of 1.5
+// to 12 m, fu = fy (no raise for cold work): every nominal moment at most
+// the yield moment Zx·fy, and at most the strips' elastic moment within
+// 10 %. The closed-section formula π·√(G·J·E·Iy)/L keeps the box's shape
+// (and takes J of the outside dimensions): a deep narrow box racks as it
+// buckles, and that formula lay up to 1.3 times above the strips at 8 m,
+// 1.2 at 12 m, the member moments of the pairs 1.1 to 1.24 times. The
+// library's strip model of the box (one half of it, the flanges two sheets,
+// the pair's webs lapped by the lips) lies 0.86 to 1.05 times the strips
+// with E 200000 (AISI S100 and CSA S136 take 203395, ENV 1993-1-3 210000).
+TEST(MemberCheck, BoxedPairMomentsStayUnderTheStripsAndTheYieldMoment)
+{
+    std::mt19937 random(4142);
+    const auto in = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    const bool show = std::getenv("ZC_SHOW_CHECK") != nullptr;
+    const limits lim{1.10, 1.0 + 1e-6};
+    struct found {
+        const char *shape;
+        dims d;
+        double length;
+    };
+    // The sections the mend was found on: 1.17 to 1.21 (LB), 1.10 to 1.12
+    // (LO) times the strips before.
+    const found table[] = {
+        {"LB", {246.5, 33.6, 9.4, 1.5, 1.5, 450, 450}, 7981},
+        {"LB", {250, 35, 10, 1.5, 1.5, 450, 450}, 12000},
+        {"LO", {294.6, 33.9, 11.6, 1.63, 1.63, 450, 450}, 7244},
+    };
+    for (const checked_shape &c : checked_shapes()) {
+        if (std::string(c.shape) != "LB" && std::string(c.shape) != "LO")
+            continue;
+        std::map<std::string, std::array<double, 3>> worst;
+        for (const found &f : table)
+            if (std::string(f.shape) == c.shape)
+                check_member(c, f.d, f.length, worst, lim);
+        for (int round = 0; round < 40; ++round) {
+            const double t = in(0.75, 3), ri = in(0.5, 2.5) * t, corner = ri + t;
+            const double fy = std::round(in(250, 550) * 10) / 10;
+            const double width = in(std::max(2 * corner + 8 * t, 25.0), 120);
+            const double lip = in(corner + 3 * t, std::min(width / 2, corner + 25 * t));
+            const dims d{std::clamp(width * in(1, 9), 2 * corner + 8 * t, 400.0), width, lip, ri, t, fy, fy};
+            check_member(c, d, in(1500, 12000), worst, lim);
+        }
+        if (show)
+            for (const auto &[code, w] : worst)
+                std::printf("%s %-18s worst Mb+ %.3f  Mb- %.3f of the limits\n", c.shape, code.c_str(), w[1], w[2]);
+    }
+}
+
+// Sections of every shape, real and sound, under every family: each answers
+// with its capacities (a real section is never refused), and the effective
+// moduli of the shapes symmetric about their bending axis stay at most the
+// gross one; with fu = fy (no raise for cold work) their section and member
+// moments stay at most the yield moment Zx·fy. Thicknesses 0.4 to 3.2 mm,
+// inside radii 0 to 3 t, flats of 12 to the codes' 200 thicknesses, members
+// braced throughout or 0.3 to 12 m long; first the sections found refused
+// or above the gross modulus before: deep thin lipped C and Z sections
+// (their web's rotational stiffness in the distortional stress below zero),
+// nested Z's of an inside radius below half a sheet, plain channels on their
+// side whose deep web puts the axis before the flanges' flats, and the
+// boxed lipped pair and the closed lipped channel above their gross modulus.
+// Capacities that do not exist stay refused, and the flats are drawn so as
+// to have them: BS 5950's tension takes a 12 t hole out of each connected
+// flat (none is left of a narrower one), and the web crippling of AS/NZS
+// 4600:1996 and BS 5950 falls to nothing at some 550 thicknesses deep.
+TEST(MemberCheck, RealSectionsGetTheirCapacitiesInEveryFamily)
+{
+    struct given {
+        const char *shape, *dims;
+    };
+    const given table[] = {
+        {"LC", "250 40 10 1.2 1.2 450 450"},
+        {"ZD", "250 40 10 1.2 1.2 450 450"},
+        {"LC", "200 40 10 1 1 450 450"},
+        {"ZD", "200 40 10 1 1 450 450"},
+        {"LC", "300 50 15 1.5 1.5 450 450"},
+        {"ZD", "300 50 15 1.5 1.5 450 450"},
+        {"LC", "250 50 15 1 1 450 450"},
+        {"ZD", "250 50 15 1 1 450 450"},
+        {"LC", "262.3 38.5 15.7 1.74 1.74 450 450"},
+        {"LD", "250 40 10 1.2 1.2 450 450 12"},
+        {"LE", "250 40 10 1.2 1.2 450 450"},
+        {"ZB", "250 40 10 1.2 1.2 450 450"},
+        {"ZB", "200 75 20 0.5 1.5 450 450"},
+        {"ZB", "238.9776 89.1865 17.5287 0.1544 2.2671 423.7 423.7"},
+        {"OE", "394.4502 29.2582 35.5635 7.707 3.0498 315.5 315.5"},
+        {"OE", "283.6822 24.8031 8.778 4.1696 1.8202 430 430"},
+        {"LB", "250 35 10 1.5 1.5 450 450"},
+        {"LO", "156.1 48.1 21 2.18 2.18 450 450"},
+        {"LB", "250 35 10 1.5 3 450 450"},
+    };
+    const char *const shapes[] = {"LC", "OC", "ZD", "ZB", "BX", "LE", "OE", "LN", "UC", "TH",
+                                  "TM", "LD", "OD", "LH", "OH", "OB", "OF", "LB", "LF", "LO"};
+    const auto symmetric = [](const std::string &shape) {
+        for (const char *s : {"LC", "OC", "ZD", "ZB", "BX", "LD", "OD", "LH", "OH", "OB", "OF", "LB", "LF", "LO"})
+            if (shape == s)
+                return true;
+        return false;
+    };
+    std::mt19937 random(4141);
+    const auto in = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    std::vector<given> cases(std::begin(table), std::end(table));
+    std::vector<std::string> texts;
+    texts.reserve(20 * 40);
+    for (const char *shape : shapes)
+        for (int k = 0; k < 40; ++k) {
+            const double t = in(0.4, 3.2), ri = in(0, 3) * t, corner = ri + t;
+            const double fy = std::round(in(250, 550) * 10) / 10;
+            const double depth = in(2 * corner + 14 * t, std::min(400.0, 200 * t + 2 * corner));
+            const double width = in(2 * corner + 14 * t, std::min({150.0, 200 * t + 2 * corner, depth}));
+            const double lip = in(corner + 2 * t, std::min(40.0, 60 * t + corner));
+            char text[160];
+            int used = std::snprintf(text, sizeof text, "%.4f %.4f %.4f %.4f %.4f %.1f %.1f", depth, width, lip, ri, t,
+                                     fy, fy);
+            if (shape[0] != 'Z' && (shape[1] == 'D' || shape[1] == 'H'))
+                std::snprintf(text + used, sizeof text - used, " %.4f", in(2 * t, 40));  // the gap
+            texts.push_back(text);
+            cases.push_back({shape, texts.back().c_str()});
+        }
+    int checked = 0;
+    for (const given &g : cases) {
+        Text props;
+        if (VdProp(g.shape, g.dims, &props.t) != VD_OK)
+            continue;  // not a sound section
+        const std::vector<std::string> pw = zeltcodes_test::words(props.str());
+        const double zx = std::strtod(pw[14].c_str(), nullptr);
+        const std::vector<std::string> dw = zeltcodes_test::words(g.dims);
+        const double fy = std::strtod(dw[5].c_str(), nullptr), fu = std::strtod(dw[6].c_str(), nullptr);
+        for (const double length : {0.0, in(300, 12000)}) {
+            for (const family &f : families) {
+                int status = VD_OK;
+                const std::vector<double> cap = capacities(f.code, g.shape, g.dims, length, &status);
+                if (status == VD_NO_MEMBER_CHECK)
+                    continue;
+                ++checked;
+                EXPECT_EQ(status, VD_OK) << f.code << " " << g.shape << " [" << g.dims << "] at " << length;
+                if (status != VD_OK || !symmetric(g.shape))
+                    continue;
+                for (int word : {12, 13})
+                    EXPECT_LE(cap[word], zx + 0.5) << f.code << " " << g.shape << " [" << g.dims << "] word " << word;
+                if (fu != fy)
+                    continue;
+                // Word 5 and 6 factored: at most φ 1 on the yield moment.
+                for (int word : {5, 6, 7, 8})
+                    EXPECT_LE(cap[word], zx * fy + 0.5)
+                        << f.code << " " << g.shape << " [" << g.dims << "] at " << length << " word " << word;
+            }
+        }
+    }
+    EXPECT_GT(checked, 3000);
+}
+
 }  // namespace
 }  // namespace member_checks

@@ -1162,6 +1162,16 @@ async function main(argv) {
   // (a file cut short, whose sections lie beyond its end) is no drawing, not an empty one.
   if (raw.blockRecords === 0) fail(`is damaged or cut short: none of its block records could be read (reader error ${read.error})`);
   const db = lib.convertEx(read.data).database;
+  // Every drawing holds its model space: where none of the block records read is the model
+  // space's, or the objects hold entities of which the typed reading, noting faults, gives none,
+  // the entities cannot be read and the drawing would open empty in place of being refused.
+  const records = db.tables.BLOCK_RECORD?.entries ?? [];
+  if (!records.some((b) => /^\*MODEL_SPACE$/i.test(b.name ?? '')))
+    fail(`is damaged: its model space could not be read (reader error ${read.error})`);
+  const held = [...raw.kinds.values()].reduce((sum, n) => sum + n, 0);
+  const typed = records.reduce((sum, b) => sum + (b.entities?.length ?? 0), 0) + (db.entities?.length ?? 0);
+  if (read.error && held > 0 && typed === 0)
+    fail(`is damaged: none of its ${held} entities could be read (reader error ${read.error})`);
   const codepage = codepageName(lib.dwg_get_codepage(read.data));
 
   utf8Texts = tag >= 'AC1021';

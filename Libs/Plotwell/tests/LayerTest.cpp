@@ -94,8 +94,16 @@ TEST_F(Layers_, SettingsLineIsRead) {
   EXPECT_EQ(f.PenColor, 0x00804020);
   EXPECT_EQ(f.PenStyle, TPenStyle::psSolid);  // an unknown style name keeps the style
   EXPECT_EQ(f.BrushStyle, TBrushStyle::bsCross);
+  // A value that does not convert leaves the layer as it was, with a warning naming file and key.
+  std::vector<std::string> shown;
   TLayer g = Fresh("G");
-  EXPECT_THROW(g.LoadFromIni(ini), EMorvantaException);
+  EXPECT_NO_THROW(g.LoadFromIni(ini, &shown));
+  EXPECT_EQ(g.PenColor, gui::clBlack);
+  EXPECT_FALSE(g.IsDefault);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find(IniPath()), std::string::npos) << shown[0];
+  EXPECT_NE(shown[0].find("[Layers] \"G\""), std::string::npos) << shown[0];
+  EXPECT_NE(shown[0].find("'x' is not a valid integer value"), std::string::npos) << shown[0];
 }
 
 TEST_F(Layers_, SettingsLineIsWritten) {

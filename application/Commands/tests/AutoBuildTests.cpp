@@ -156,3 +156,30 @@ TEST_F(AutoBuildTest, AFailingBuildStillClosesTheWindowAndEndsTheCommand) {
   EXPECT_EQ(Progress.Lines.back(), "close");
   EXPECT_EQ(View->ActiveCommand(), nullptr);
 }
+
+// Sticks placed through automation (an XML import) leave the frame's script "Auto": there is no
+// builder script to run, so the frame keeps its sticks and the user is told, while the others build.
+TEST_F(AutoBuildTest, ImportedFramesKeepTheirSticksAndTheUserLearnsWhy) {
+  Plan->WriteDefaultScript("Wall", "TWallObject");
+  TWallObject* imported = Wall({100, 100}, {700, 100}, "I");
+  TFrame& frame = *imported->GetFrame();
+  frame.Script = std::make_unique<TScript>("Auto");
+  InsertEntity(frame.Drawing(),
+               std::make_unique<TPlate>("Pl1", RPoint2D{0, 0}, RPoint2D{600, 0}, nullptr, frame.GetConfiguration()));
+  frame.SetStatus(TBuildStatus::bsBuilt);
+  TWallObject* drawn = Wall({100, 400}, {700, 400}, "D");
+  auto& build = Register<TAutoBuildCommand>(*View);
+  services.Expect("These frames keep the sticks they were");
+  RunOn(build, {imported, drawn});
+  ASSERT_EQ(services.Shown.size(), 1u);
+  EXPECT_EQ(services.Shown[0].Kind, TMessageKind::Information);
+  const std::string& said = services.Shown[0].Text;
+  EXPECT_NE(said.find("To build one, choose its Frame Script"), std::string::npos) << said;
+  EXPECT_EQ(said.substr(said.size() - frame.FullName().size() - 5), "\r\n   " + frame.FullName()) << said;
+  EXPECT_EQ(frame.Script->Name, "Auto");
+  EXPECT_EQ(frame.Status(), TBuildStatus::bsBuilt);
+  EXPECT_EQ(Sticks(frame), 1);
+  EXPECT_EQ(drawn->GetFrame()->Status(), TBuildStatus::bsPreProcessed);
+  EXPECT_GT(Sticks(*drawn->GetFrame()), 2);
+  EXPECT_EQ(Progress.Lines.back(), "close");
+}

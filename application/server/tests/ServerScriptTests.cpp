@@ -510,3 +510,23 @@ WScript.Echo "export " & m.ExportRFD("rfd")
   EXPECT_EQ(r.output.find("plugin"), std::string::npos) << r.output;
   EXPECT_TRUE(fs::is_empty(Dir / "rfd"));
 }
+
+// Settings that cannot be written when the core shuts down (here the settings folder has become a
+// file, as a full disk refuses them): the run ends with the reason and status 1, not an abort.
+TEST_F(ServerScriptTest, SettingsThatCannotBeWrittenAtTheEndFailTheRunWithTheReason) {
+  std::string folder = UserDataDir();
+  folder.pop_back();
+  const auto r = Run(Job + R"(
+Set fso = CreateObject("Scripting.FileSystemObject")
+fso.DeleteFolder ")" +
+                     folder + R"(", True
+fso.CreateTextFile(")" +
+                     folder + R"(").Close
+WScript.Echo "done"
+)");
+  EXPECT_EQ(r.exit_code, 1) << r.output;
+  EXPECT_NE(r.output.find("done\n"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("the settings were not all saved"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("terminate"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("AddressSanitizer"), std::string::npos) << r.output;
+}

@@ -189,8 +189,11 @@ TEST_F(MainWindowTest, ADamagedProjectThatFailsAsItShowsLeavesANewProject) {
   }
   Driver.AnswerMessage("", mrOk);
   M->Files().LoadJob(file);
+  // The property page trips over the damaged length inside the standard library: the message
+  // names the file as damaged, in the program's words, not the library's.
   ASSERT_EQ(Driver.Messages().size(), 1u);
-  EXPECT_EQ(Driver.Messages()[0].rfind(file + ": ", 0), 0u) << Driver.Messages()[0];  // names the file
+  EXPECT_EQ(Driver.Messages()[0], DamagedProjectMessage(file));
+  EXPECT_EQ(Driver.Messages()[0].find("basic_string"), std::string::npos) << Driver.Messages()[0];
   ASSERT_NE(M->Files().Project(), nullptr);
   TProject& fresh = *M->Files().Project();
   EXPECT_TRUE(fresh.Plans().empty());

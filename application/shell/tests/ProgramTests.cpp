@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BuildFixture.h"
 #include "config/AppSettings.h"
+#include "config/EnvironmentOptions.h"
+#include "framing/FrameObject.h"
 #include "project/Project.h"
 #include "tests/ScratchSettings.h"
 #include "utf8ini/Utf8Ini.h"
@@ -84,4 +87,48 @@ TEST(Program, ClosesWhenIdleLeavingItsSettings) {
   EXPECT_TRUE(Back.ValueExists("Windows", "Treeview"));
   EXPECT_TRUE(Back.ValueExists("Environment Options", "TabToTabDist"));
   EXPECT_FALSE(Back.ValueExists("Environment Options", "Boxed_End_Length"));
+}
+
+// Two sessions of the program on one user folder, each closed as the user leaves it: what they
+// leave in the settings frames a wall as before the first session. (A switch the user never
+// touched is not written: the next session would read it as the user's choice.)
+class SessionsTest : public BuildTest {
+ protected:
+  // The lengths of the sticks of a 3000 wall framed by the shipped wall script, with the
+  // auto-extend switch as a session of the program starts it from the settings.
+  std::vector<double> FramedWall() {
+    CloseSystemIni();
+    LoadAutoExtendSetting(SystemIni());
+    CloseSystemIni();
+    TFrame& f = AddWall("W", 3000);
+    f.Build();
+    std::vector<double> lengths;
+    for (int i = 0; i < f.Drawing().Count(); ++i)
+      if (auto* s = dynamic_cast<TFrameObject*>(f.Drawing().Entity(i))) lengths.push_back(s->Length());
+    std::sort(lengths.begin(), lengths.end());
+    return lengths;
+  }
+};
+
+TEST_F(SessionsTest, EverySessionFramesAWallAsTheFirst) {
+  const std::vector<double> before = FramedWall();
+  ASSERT_FALSE(before.empty());
+  {
+    // The switch stored off would frame the wall otherwise: the test can see it.
+    TUtf8Ini settings(UserDataDir() + "Settings.ini");
+    settings.WriteBool("frmMain", "Auto Extend", false);
+  }
+  EXPECT_NE(FramedWall(), before);
+  fs::remove(UserDataDir() + "Settings.ini");
+  for (int session = 1; session <= 2; ++session) {
+    SCOPED_TRACE("after session " + std::to_string(session));
+    std::string out;
+    ASSERT_EQ(RunProgram(Scratch, "-NoSplash -NoWhatsNew -CloseWhenIdle", &out), 0) << out;
+    const TUtf8Ini settings(UserDataDir() + "Settings.ini");
+    ASSERT_TRUE(settings.ValueExists("Main Window", "State")) << "the session did not close as a user closes it";
+    for (const char* key : {"Auto Extend", "45 Aid", "Ortho Aid", "Snap Grid", "Snap Nearest", "Snap Middle",
+                            "Snap Intersection", "Snap End"})
+      EXPECT_FALSE(settings.ValueExists("frmMain", key)) << key << " written although nobody touched it";
+    EXPECT_EQ(FramedWall(), before);
+  }
 }

@@ -7,6 +7,7 @@
 #include "utf8ini/Utf8Ini.h"
 
 #include <fstream>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -123,13 +124,53 @@ TEST_F(ProjectFilesTest, OpenFailuresAndTheFoldersRemembered) {
   EXPECT_EQ(Files->RecentFiles().Items(), std::vector<std::string>{house});
   EXPECT_EQ(Calls, (std::vector<std::string>{"closing", "closing", "opened"}));
 
-  // The new project that took its place counts as unsaved. Opening through the dialog keeps the
-  // folder for the next time.
-  gui.AnswerMessage("Save file \"untitled.mvp\"?", gui::mrNo).AnswerFile(house);
+  // The blank project that took its place holds nothing to save: the next open asks nothing.
+  // Opening through the dialog keeps the folder for the next time.
+  EXPECT_FALSE(Files->Dirty());
+  gui.AnswerFile(house);
   Files->FileAction(TFileManager::cmdOpen);
   EXPECT_EQ(Job().Plans().size(), 1u);
   EXPECT_EQ(SystemIni().ReadString("Directories", "PrevOpenDir", ""), Dir.string() + "/");
   EXPECT_EQ(Files->ProjectManager().OpenDialog().InitialDir, Dir.string() + "/");
+}
+
+// Reading can stop inside the standard library (a position or size past the data): the user is
+// told which file is damaged, not the library's words; the blank project left is not to be saved.
+TEST_F(ProjectFilesTest, ADamagedProjectSaysSoInItsOwnWordsAndLeavesNothingToSave) {
+  const std::string house = SavedHouse();
+  Files->FileAction(TFileManager::cmdNew);
+  OnOpened = [] { throw std::out_of_range("basic_string::replace: __pos (which is 9) > this->size() (which is 3)"); };
+  gui.AnswerMessage("Save file \"untitled.mvp\"?", gui::mrNo);
+  gui.AnswerMessage("The project \"" + house + "\" cannot be opened: the file is damaged or is not a project.",
+                    gui::mrOk);
+  Files->LoadJob(house);
+  for (const auto& shown : gui.Shown()) EXPECT_EQ(shown.Text.find("basic_string"), std::string::npos) << shown.Text;
+  EXPECT_TRUE(Job().Plans().empty());
+  EXPECT_EQ(Files->FileName(), "untitled.mvp");
+  EXPECT_FALSE(Files->Dirty());
+  // The next reopen asks no question and opens the file.
+  Files->LoadJob(house);
+  EXPECT_EQ(Job().Plans().size(), 1u);
+}
+
+// Reopen asks to save changes with Yes, No and Cancel, as Exit does: Cancel keeps the project
+// open as it is, changes and all.
+TEST_F(ProjectFilesTest, ReopenCanBeCancelledAtTheSaveQuestion) {
+  const std::string house = SavedHouse();
+  Files->FileAction(TFileManager::cmdNew);
+  TProject* before = Files->Project();
+  ASSERT_TRUE(Files->Dirty());
+  gui.AnswerMessage("Save file \"untitled.mvp\"?", gui::mrCancel);
+  Files->LoadJob(house);
+  EXPECT_EQ(Files->Project(), before);
+  EXPECT_EQ(Files->FileName(), "untitled.mvp");
+  EXPECT_TRUE(Files->Dirty());
+  EXPECT_EQ(gui.Report(), "");
+  // No goes on without saving.
+  gui.AnswerMessage("Save file \"untitled.mvp\"?", gui::mrNo);
+  Files->LoadJob(house);
+  EXPECT_EQ(Files->FileName(), house);
+  EXPECT_EQ(Job().Plans().size(), 1u);
 }
 
 TEST_F(ProjectFilesTest, RecentFilesMenuDroppedFilesAndMissingFiles) {

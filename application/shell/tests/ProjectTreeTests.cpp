@@ -158,8 +158,8 @@ TEST_F(ProjectTreeTest, BuildFrameOpensTheBuildWindowOrTheFramePropertiesFirst) 
 
   User().SelectNode("tvProject", Job().Text);
   Routes->PreparePopup();
-  EXPECT_FALSE(Act("acDeleteSelected").Visible());
-  EXPECT_TRUE(Act("acNewPlanFloor").Visible());
+  EXPECT_FALSE(Popup->Child(7).Visible());  // Delete
+  EXPECT_TRUE(Popup->Child(0).Visible());   // Floor Plan
   EXPECT_FALSE(Act("acBuildPlan").Visible());
 }
 
@@ -178,6 +178,15 @@ TEST_F(ProjectTreeTest, RightClickShowsThePopupOfTheSelectedNode) {
   FrameAt(0).Script->Name = "Wall";
   User().SelectNode("tvProject", Path(FrameAt(0))).Mouse("tvProject", gui::TMouseButton::mbRight, true, 20, 40);
   EXPECT_EQ(shown(), (std::vector<std::string>{"Build Frame", "Elevation View", "Properties", "Delete"}));
+  // The tree's tool bar shares the actions: its Floor Plan, Roof Plan and Delete buttons stay
+  // whatever node the menu was shown for.
+  for (const char* a : {"acNewPlanFloor", "acNewPlanRoof", "acNewPlanSubFloor", "acNewPlanMiscellaneous"}) {
+    EXPECT_TRUE(Act(a).Visible()) << a;
+    EXPECT_TRUE(Act(a).Enabled()) << a;
+  }
+  User().SelectNode("tvProject", Job().Text).Mouse("tvProject", gui::TMouseButton::mbRight, true, 20, 8);
+  EXPECT_TRUE(Act("acDeleteSelected").Visible());
+  EXPECT_FALSE(Act("acDeleteSelected").Enabled());  // nothing to delete with the project selected
 }
 
 // The right button acts on the node under the pointer, whatever was selected before: it becomes

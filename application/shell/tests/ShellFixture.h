@@ -22,7 +22,9 @@
 #include "tests/ScratchSettings.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ShellTest : public FramingTest,
@@ -82,6 +84,7 @@ class ShellTest : public FramingTest,
     Calls.push_back("opened");
     Tree->SetSelected(Routes->View().NodeOf(&P));
     Routes->SetCurrentPlan(&P);
+    if (auto showing = std::exchange(OnOpened, nullptr)) showing();  // once: what showing the project may raise
   }
   void EnableSave(bool E) override { SaveEnabled = E; }
   void EnableExports(bool E) override { ExportsEnabled = E; }
@@ -174,4 +177,5 @@ class ShellTest : public FramingTest,
   int NodeLevel = -1, Changes = 0;
   RFrameDialogResult FrameAnswer;
   std::function<void(TObject2D&)> FrameEdit;
+  std::function<void()> OnOpened;
 };

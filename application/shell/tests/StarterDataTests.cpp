@@ -14,9 +14,9 @@ namespace {
 class StarterData : public ConfigTest {};
 
 TEST_F(StarterData, WrittenFilesReadBackThroughTheProgramsReaders) {
-  WriteStarterData(AppDir());
-  WriteStarterData(AppDir());  // again over the first: each file is replaced whole
-  LoadSectionCollection(AppDir());
+  WriteStarterData(ProgramConfigRoot());
+  WriteStarterData(ProgramConfigRoot());  // again over the first: each file is replaced whole
+  LoadSectionCollection(ProgramConfigRoot());
   std::vector<std::string> Captions;
   for (TObject* S : *SectionCollection()) Captions.push_back(static_cast<TSection*>(S)->Caption());
   ASSERT_EQ(Captions.size(), 5u);  // the default section first
@@ -63,18 +63,15 @@ TEST_F(StarterData, WrittenFilesReadBackThroughTheProgramsReaders) {
   const std::string Cmd =
       "/usr/bin/python3 -c \"import olefile,sys; o=olefile.OleFileIO(sys.argv[1]); "
       "print(o.listdir(), o.get_size('Info') > 0)\" '" +
-      AppDir() + "Sections.mvs'";
+      ProgramConfigRoot() + "Sections.mvs'";
   const testing_support::CommandResult R = testing_support::RunCommand(Cmd);
   const std::string& Listing = R.output;
   ASSERT_EQ(R.exit_code, 0) << Listing;
   EXPECT_EQ(Listing, "[['Info']] True\n");
 }
 
-// The build's own copy, beside the program: nothing moved aside here, under the same lock.
+// The build's own copy, beside the program (no test moves it).
 TEST(StarterDataBesideTheProgram, BuildWroteEveryFile) {
-  const int Lock = ::open((sys::ProgramDir() + "config-tests.lock").c_str(), O_CREAT | O_RDWR, 0600);
-  ASSERT_GE(Lock, 0);
-  ASSERT_EQ(::flock(Lock, LOCK_EX), 0);
   const std::string Dir = sys::ProgramDir();
   for (const std::string& File : {Dir + "Sections.mvs", Dir + "Configurations/Template Machines/Standard 89.tmcfgx",
                                   Dir + "Configurations/Tool Actions/Standard.tax"})
@@ -83,8 +80,6 @@ TEST(StarterDataBesideTheProgram, BuildWroteEveryFile) {
   ASSERT_TRUE(Text);
   EXPECT_EQ(Text->at(0), "[GENERAL]");
   EXPECT_TRUE(fs::is_regular_file(Dir + "ScriptsX/Wall.vbs"));
-  ::flock(Lock, LOCK_UN);
-  ::close(Lock);
 }
 
 }  // namespace

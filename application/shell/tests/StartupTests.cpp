@@ -121,6 +121,49 @@ TEST_F(StartupTest, HandEditedValuesAreReadAndTheBoxedEndLengthIsNeverWritten) {
   EXPECT_EQ(Back.ReadString("Directories", "Scripts", ""), UserDataDir() + "UserDefinedScripts/");
 }
 
+// A damaged settings file starts the program all the same: a value that does not convert gives its
+// default with a warning naming file and key, and a file cut inside its last line is noticed.
+TEST_F(StartupTest, DamagedValuesFallBackToTheirDefaultsWithAWarning) {
+  struct {
+    const char* Name;
+    std::string Text;
+    std::vector<std::string> Warned;  // the parts of the one warning expected
+  } cases[] = {
+      {"a layer's switch",
+       "[Layers]\r\nConstruction=clRed,psSolid,clWhite,bsClear,$01,-\r\n",
+       {"[Layers] \"Construction\"", "'-' is not a valid Boolean value"}},
+      {"a layer's colour",
+       "[Layers]\r\nConstruction=no colour,psSolid,clWhite,bsClear,$01,-1\r\n",
+       {"[Layers] \"Construction\"", "colour"}},
+      {"cut inside its last line",
+       "[Units]\r\nImperial=0\r\n[Windows]\r\nTreeview=2",
+       {"ends inside a line", "Treeview=2"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    WriteFile(SettingsPath(), c.Text);
+    std::vector<std::string> shown;
+    ModelServices().ShowMessage = [&](std::string_view Text, TMessageKind) { shown.emplace_back(Text); };
+    {
+      std::unique_ptr<TStartup> start;
+      ASSERT_NO_THROW(start = std::make_unique<TStartup>(TProgramArguments{}));
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_NE(shown[0].find(SettingsPath()), std::string::npos) << shown[0];
+      for (const std::string& part : c.Warned) EXPECT_NE(shown[0].find(part), std::string::npos) << shown[0];
+      // The layer keeps its standard look.
+      const TLayer* construction = Layers().LayerByName("Construction");
+      ASSERT_NE(construction, nullptr);
+      EXPECT_EQ(construction->PenColor, gui::clBlack);
+    }
+    ModelServices().ShowMessage = nullptr;
+    TLayers::ReleaseInstance();
+    Layers().OnLoadingDefaults = [](TLayers& L) {
+      L.AddStandardLayer("Construction", gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear,
+                         true);
+    };
+  }
+}
+
 TEST_F(StartupTest, AnotherScriptsFolderIsMadeAndKept) {
   const std::string Mine = (Scratch.Dir() / "my scripts").string();
   WriteFile(SettingsPath(), "[Directories]\r\nScripts=" + Mine + "\r\n");

@@ -3,11 +3,13 @@
 
 #include <cstdlib>
 
+#include "common/files/module_files.h"
 #include "common/files/report_line_files.h"
 #include "common/module_frame.h"
 #include "common/output/machine_file.h"
 #include "common/registry_key.h"
 #include "gui/DialogUnits.h"
+#include "host/HostPaths.h"
 #include "host/sds.h"
 
 using gui::TControlKind;
@@ -71,16 +73,26 @@ std::string text_report_dialog::ask_report_file(const char* extension) {
   make_cnc_folder();  // the folder the dialog offers
   sds_resbuf answer{};
   std::string path;
+  // The file dialog answers RTERROR when it is cancelled: nothing is written, and the command that
+  // opened the report has not done its work.
   if (sds_getfiled(get_dialog_title().c_str(), get_cnc_path().c_str(), extension, 1, &answer) == RTNORM &&
       answer.restype == RTSTR && answer.resval.rstring)
     path = answer.resval.rstring;
+  else
+    fail_command();
   if (answer.restype == RTSTR) std::free(answer.resval.rstring);
   return path;
 }
 
 bool text_report_dialog::save_report_file(const std::string& path, const std::vector<std::string>& lines) {
   if (write_report_lines(path, lines)) return true;
-  prompt_write_failure(path);
+  const std::string folder = host::folder_of(path);
+  if (!folder.empty() && !host::is_directory(host::map_path(folder)))
+    // As the user typed it, in the drawing's own drive form: the folder is what needs making.
+    sds_prompt(("\nCould not write " + drive_form(path) + ": the folder " + drive_form(folder) + " does not exist...\n")
+                   .c_str());
+  else
+    prompt_write_failure(path);
   fail_command();  // the command that opened the report did not do all of its work
   return false;
 }

@@ -41,6 +41,17 @@ bool matches(const char* pattern, const char* name) {
 
 std::string module_file_path(const std::string& path) { return host::map_path(path); }
 
+std::string drive_form(const std::string& path) {
+  const std::string root = host::windows_root() + "/";
+  if (path.compare(0, root.size(), root) != 0 || path.size() < root.size() + 1) return path;
+  const std::string rest = path.substr(root.size());
+  if (!std::isalpha(static_cast<unsigned char>(rest[0])) || (rest.size() > 1 && rest[1] != '/')) return path;
+  std::string out = std::string(1, rest[0]) + ":" + (rest.size() > 1 ? rest.substr(1) : "\\");
+  for (char& c : out)
+    if (c == '/') c = '\\';
+  return out;
+}
+
 bool read_module_lines(const std::string& path, std::vector<std::string>& lines) {
   std::vector<std::uint8_t> bytes;
   if (!read_bytes(path, bytes)) return false;

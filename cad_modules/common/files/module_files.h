@@ -10,6 +10,9 @@
 constexpr std::size_t kModuleLineLength = 1509;
 
 std::string module_file_path(const std::string& path);
+// A path in the drive form the drawing's user types (c:\jobs\floor.txt): a host path under the
+// root of the drives mapped back; any other path as it is.
+std::string drive_form(const std::string& path);
 // The lines of a text file (LF, CR LF or CR ends), each cut to kModuleLineLength; false when the
 // file cannot be read.
 bool read_module_lines(const std::string& path, std::vector<std::string>& lines);

@@ -27,6 +27,30 @@
 
 namespace {
 
+// What is wrong with a MEMBER record the layout draws from, or empty. Its numbers go into the
+// members' outlines, lengths and weights, so a field that is missing or no number (which would
+// read as 0) or a size of 0 is refused, naming the file, line and field.
+std::string member_record_refusal(const library_record& record) {
+  std::string error;
+  if (!has_fields(record, member_field::end_word + 1, error)) return error;
+  // Sizes in millimetres: less than 1 is no section; more than 100 m is no floor member.
+  const number_range positive{1, 1e5}, clearance{0, 1e5}, weight{0, 1e4};
+  const std::pair<int, number_range> numbers[] = {{member_field::drafting_width, positive},
+                                                  {member_field::max_length, positive},
+                                                  {5, clearance},
+                                                  {6, clearance},
+                                                  {7, clearance},
+                                                  {8, clearance},
+                                                  {member_field::height, positive},
+                                                  {member_field::weight, weight},
+                                                  {member_field::actual_width, positive}};
+  for (const auto& [n, range] : numbers) {
+    double value = 0;
+    if (!record_number(record, n, value, error, range)) return error;
+  }
+  return {};
+}
+
 using floor_layout::kPi;
 constexpr double kQuarter = kPi / 2;
 using floor_members::kSnapEndIntersection;
@@ -277,20 +301,32 @@ void zj_detail::load_settings() {
 
 bool zj_detail::read_floor_system() {
   const floor_file_lines file = read_floor_system_file(settings_);
+  if (!file.opened) {
+    sds_printf("\nCannot read the floor system file %s: no floor was laid out...\n",
+               floor_system_path(settings_).c_str());
+    return false;
+  }
+  if (!file.refusal.empty()) {
+    sds_printf("\n%s: no floor was laid out...\n", file.refusal.c_str());
+    return false;
+  }
   const std::string end = field(floor_field::end_bearer), side = field(floor_field::side_bearer),
                     internal = field(floor_field::internal_bearer), joist = field(floor_field::joist);
-  for (const std::string& l : file.lines) {
+  std::string refusal;
+  for (std::size_t i = 0; i < file.lines.size(); ++i) {
+    const std::string& l = file.lines[i];
     if (l.compare(0, 6, "MEMBER") != 0) continue;
     const std::string name = get_record_field(l, member_field::name);
+    const bool used = name == end || name == side || name == internal || name == joist;
+    if (used && refusal.empty()) refusal = member_record_refusal({file.path, i + 1, l});
     if (name == end) end_record_ = l;
     if (name == side) side_record_ = l;
     if (name == internal) internal_record_ = l;
     if (name == joist) joist_record_ = l;
   }
   webbed_lines_ = webbed_data_lines(file.lines);
-  if (!file.opened) {
-    sds_printf("\nCannot read the floor system file %s: no floor was laid out...\n",
-               floor_system_path(settings_).c_str());
+  if (!refusal.empty()) {
+    sds_printf("\n%s: no floor was laid out...\n", refusal.c_str());
     return false;
   }
   // Every member kind the floor draws needs its section; members 0 wide would pass unnoticed.

@@ -2,7 +2,6 @@
 #include "floor_system_file.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "common/data_records.h"
 #include "common/files/module_files.h"
@@ -10,12 +9,8 @@
 #include "common/registry_key.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
-#include "system/AtomicFile.h"
 
 namespace {
-
-// Library files are small; anything larger is no floor system file.
-constexpr std::uint64_t kLargestFile = std::uint64_t(64) << 20;
 
 std::string system_of(const std::string& settings) { return get_record_field(settings, 1); }
 
@@ -48,37 +43,22 @@ floor_file_lines read_floor_system_file(const std::string& settings) { return re
 
 floor_file_lines read_system_file(const std::string& system) {
   floor_file_lines file;
-  std::string path, error;
-  if (!record_file_path(floor_file_kind(), system, path, error)) return file;
-  std::vector<std::uint8_t> bytes;
-  if (sys::ReadWholeFile(module_file_path(path), bytes, kLargestFile) != 0) return file;
+  std::string error;
+  if (!record_file_path(floor_file_kind(), system, file.path, error)) return file;
+  const record_file_text text = read_library_file(file.path);
+  if (!text.opened) return file;
   file.opened = true;
-  std::string line;
-  auto keep = [&] {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > kModuleLineLength) {
-      line.resize(kModuleLineLength);
-      file.whole = false;
-    }
-    file.lines.push_back(line);
-    line.clear();
-  };
-  for (std::uint8_t c : bytes) {
-    if (c == '\n') {
-      keep();
-      if (!file.whole) return file;
-    } else {
-      line += static_cast<char>(c);
-    }
-  }
-  keep();
+  file.lines = text.lines;
+  file.refusal = text.refusal();
+  // An empty file is whole (an editor may add to it) but holds nothing a reader can use.
+  file.whole = text.whole;
+  if (file.whole) file.lines.emplace_back();  // the final line break
   return file;
 }
 
 bool write_floor_system_file(const std::string& settings, const floor_file_lines& file, bool drop_short_lines) {
   if (!file.whole) {
-    sds_printf("\nSorry...the floor system file \"%s\" has a line too long to keep; it is not rewritten...\n",
-               system_of(settings).c_str());
+    sds_printf("\nSorry...the floor system file %s; it is not rewritten...\n", file.refusal.c_str());
     fail_command();
     return false;
   }

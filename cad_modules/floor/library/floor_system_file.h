@@ -17,14 +17,18 @@ std::string floor_system_path(const std::string& settings);
 // The systems of the library folder: the "*.da7" files without their extension.
 std::vector<std::string> list_floor_systems();
 
-// The lines of a system's file. A file that ends with a line break reads with one empty entry
-// after its last line; an empty file reads as one empty entry. A file that cannot be opened
-// gives no entries; one with a line longer than a record may be is cut after that line and marked
-// as not read whole, so that it is never written back.
+// The lines of a system's file, read under the library files' common rule (a byte order mark
+// dropped, CR LF, LF or CR ending a line). A file read whole reads with one empty entry after its
+// last line, for its final line break. A file that cannot be opened gives no entries. A damaged
+// one (empty, binary, a line longer than a record may be, a last line without its line end) gives
+// what was read up to the damage, is marked as not read whole, so that it is never written back,
+// and `refusal` names the file and what is wrong with it.
 struct floor_file_lines {
   std::vector<std::string> lines;
   bool opened = false;
   bool whole = true;
+  std::string path;
+  std::string refusal;
 };
 floor_file_lines read_floor_system_file(const std::string& settings);
 // The same for a system named on its own (a built joist or a member names its system).

@@ -39,6 +39,8 @@ enum : int {
   colour = 10,
   height = 11,
   usages = 12,
+  part_number = 14,
+  weight = 15,
   actual_width = 16,
   end_word = 19,
 };

@@ -25,6 +25,11 @@ void cnc_bmoore::run() {
     write_members("zf_web", "S", false);
   }
   end_walk();
+  if (refuse_nothing_to_make(blocks_.blocks.empty())) {
+    members.release();
+    circles_.release();
+    return;
+  }
   std::vector<std::string> lines = {count_field(static_cast<int>(blocks_.blocks.size()), "member blocks")};
   for (std::size_t i = 0; i < blocks_.blocks.size(); ++i) {
     std::vector<std::string> block = blocks_.blocks[i];

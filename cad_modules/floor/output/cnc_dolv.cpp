@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/output/position_helpers.h"
 #include "common/text/text_functions.h"
 
@@ -21,6 +22,14 @@ void cnc_dolv::run() {
   }
   members.release();
   end_walk();
+  // A file of the frame alone would hand the converter nothing to make.
+  if (file_lines.size() <= 2) {
+    sds_prompt(
+        "\nNo machine-made bearers or joists (a MEMBER part number of CNCP or CNCS) to make: no machine file was "
+        "written...\n");
+    fail_command();
+    return;
+  }
   finish(close_and_convert(system_name_), "\nCNC Takeoff Now Complete...\n");
 }
 

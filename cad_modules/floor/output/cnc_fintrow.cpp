@@ -49,6 +49,10 @@ void cnc_fintrow::run() {
     write_chords("zf_tchord", "Top Chord", "TCHORD");
     write_webs();
   });
+  if (refuse_nothing_to_make(details_.size() <= 2)) {
+    members.release();
+    return;
+  }
   bool written = write_lines(output_path(stem, ".csv"), details_);
   const std::vector<part> parts = split_machine_lines(machine_lines());
   for (std::size_t n = 0; n < parts.size() && written; ++n) {

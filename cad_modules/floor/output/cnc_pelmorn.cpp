@@ -49,17 +49,18 @@ std::string cnc_pelmorn::convert_profile(const std::string& section) {
 void cnc_pelmorn::run() {
   sds_prompt("\nCNC Takeoff in Progress...Please Wait...\n");
   read_stem();
-  bool written = true;
-  if (members.select("X", "trace", "zf_web,zf_tchord,zf_bchord") == RTNORM) {
-    collect_pieces();
-    std::vector<std::string> lines;
-    write_cutting_list(lines);
-    lines.insert(lines.end(), {"", "", "", "Start Plate Data"});
-    write_chords(lines);
-    lines.push_back("End Plate Data");
-    report_uncut();
-    written = write_lines(output_path(stem, "-J.csv"), lines);
+  if (refuse_nothing_to_make(members.select("X", "trace", "zf_web,zf_tchord,zf_bchord") != RTNORM)) {
+    members.release();
+    return;
   }
+  collect_pieces();
+  std::vector<std::string> lines;
+  write_cutting_list(lines);
+  lines.insert(lines.end(), {"", "", "", "Start Plate Data"});
+  write_chords(lines);
+  lines.push_back("End Plate Data");
+  report_uncut();
+  const bool written = write_lines(output_path(stem, "-J.csv"), lines);
   members.release();
   finish(written, "\nCNC Takeoff Complete...\n");
 }

@@ -9,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/output/converter_launch.h"
 #include "common/output/position_helpers.h"
 #include "common/registry_key.h"
@@ -80,6 +81,12 @@ void cnc_wendo::run() {
   circles_.release();
   detail_marks_.release();
   end_walk();
+  // A file of joist frames without a member would hand the converter nothing to make.
+  if (members_written_ == 0) {
+    sds_prompt("\nNo webbed joists with machine-made chords or webs to make: no machine file was written...\n");
+    fail_command();
+    return;
+  }
   finish(close_and_convert(system_name_));
 }
 
@@ -123,6 +130,7 @@ void cnc_wendo::write_members(const char* app, const char* tag, bool chord, bool
                              pad_field(marker.substr(1), 2) + ",";
     for (const auto& [mark_app, prefix] : kDetailMarks) add_detail_mark_tokens(mark_app, prefix);
     block_lines_.push_back(head + finish_member_tokens());
+    ++members_written_;
   }
 }
 

@@ -49,6 +49,7 @@ class cnc_wendo : public wendo_frame {
 
   owned_selection circles_, detail_marks_;
   std::vector<std::string> block_lines_, tokens_;
+  int members_written_ = 0;  // member lines, over every block
   std::string joist_number_, system_name_;
   double quantity_ = 1, member_length_ = 0;
   sds_point c1_ = {0, 0, 0}, c2_ = {0, 0, 0}, c3_ = {0, 0, 0}, c4_ = {0, 0, 0}, m1_ = {0, 0, 0}, m2_ = {0, 0, 0};

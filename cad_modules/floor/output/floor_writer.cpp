@@ -87,6 +87,13 @@ bool floor_writer::write_profile_files(const std::vector<std::string>& profiles,
   return written;
 }
 
+bool floor_writer::refuse_nothing_to_make(bool nothing) {
+  if (!nothing) return false;
+  sds_prompt("\nNo machine-made joist members to make: no machine file was written...\n");
+  fail_command();
+  return true;
+}
+
 void floor_writer::finish(bool written, const char* complete) {
   sds_prompt(written ? complete : "\nCNC NOT Complete...\n");
   if (!written) fail_command();

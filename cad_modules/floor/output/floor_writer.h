@@ -55,6 +55,8 @@ class floor_writer : public machine_file {
                            const std::vector<std::pair<std::string, std::string>>& profile_lines);
 
   // Ends a run: `complete` when everything was written, else "CNC NOT Complete".
+  // A run that found no member to make says so and fails, writing nothing: true when it did.
+  static bool refuse_nothing_to_make(bool nothing);
   static void finish(bool written, const char* complete = "\nCNC in Now Complete...\n");
 
   std::string stem;

@@ -33,6 +33,10 @@ void joist_line_writer::run() {
     write_members("zf_web", {"S"}, v_.web_label, false);
     copy_joist_lines();
   });
+  if (refuse_nothing_to_make(plate_lines_.size() <= 1 && stud_lines_.size() <= 1)) {
+    members.release();
+    return;
+  }
   std::vector<std::string> lines = plate_lines_;
   lines.insert(lines.end(), stud_lines_.begin(), stud_lines_.end());
   const bool written = write_lines(output_path(name, v_.suffix), lines);

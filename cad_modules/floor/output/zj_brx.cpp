@@ -55,6 +55,10 @@ void zj_brx::run() {
     add_webs();
   }
   end_walk();
+  if (refuse_nothing_to_make(records_.empty())) {
+    members.release();
+    return;
+  }
   std::vector<std::string> lines = {count_field(record_count_, "member records")};
   lines.insert(lines.end(), records_.begin(), records_.end());
   sds_prompt("\nCNC Takeoff Complete...\n");

@@ -24,6 +24,10 @@ void zj_csv_one::run() {
     add_members("zf_tchord", true, true);
     add_members("zf_web", false, false);
   });
+  if (refuse_nothing_to_make(profiles_.empty())) {
+    members.release();
+    return;
+  }
   const bool written = write_files();
   members.release();
   sds_redraw(nullptr, 1);

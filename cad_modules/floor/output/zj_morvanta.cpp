@@ -42,6 +42,7 @@ void zj_morvanta::run() {
   sds_prompt("\nCNC in Progress...08-03-2007...Please Wait...\n");
   read_stem();
   lines_ = xml_import_header(stem, "Subfloor");
+  const std::size_t header = lines_.size();
   for_each_view("trace", "zj_cnc_marker,zf_bdata", [this] {
     if (!find_joist_quantity()) return;
     // Detail marks carry only their own application and may be lines.
@@ -60,8 +61,13 @@ void zj_morvanta::run() {
       actions_.clear();
     }
   });
-  lines_.insert(lines_.end(), {"</PLAN>", "</MORVANTA_IMPORT>"});
   end_walk();
+  if (refuse_nothing_to_make(lines_.size() == header)) {
+    members.release();
+    detail_marks_.release();
+    return;
+  }
+  lines_.insert(lines_.end(), {"</PLAN>", "</MORVANTA_IMPORT>"});
   const bool written = write_lines(output_path(stem, "-J.xml"), lines_);
   finish(written);
   members.release();

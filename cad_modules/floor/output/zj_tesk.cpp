@@ -27,6 +27,10 @@ void zj_tesk::run(int mode) {
     write_members("zf_web", false, false);
   });
   end_walk();
+  if (refuse_nothing_to_make(profiles_.empty())) {
+    members.release();
+    return;
+  }
   const bool written = write_profile_files(profiles_, lines_);
   members.release();
   sds_redraw(nullptr, 1);

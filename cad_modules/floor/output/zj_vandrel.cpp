@@ -5,6 +5,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/output/position_helpers.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
@@ -33,30 +34,33 @@ std::string zj_vandrel::quoted(const std::string& text) {
 
 void zj_vandrel::run() {
   sds_prompt("\nCNC Takeoff in Progress...Please Wait...\n");
-  bool written = true;
-  if (members.select("x", "trace", "zf_member") == RTNORM) {
-    const std::string details = build_job_details();
-    read_stem();
-    const std::string state = find_state(details) + "FLOOR";
-    const std::string client = trimmed(get_record_field(details, 1));
-    std::vector<std::string> job = {
-        quoted("J") + "," + quoted(client) + "," + quoted(trimmed(get_record_field(details, 0))) + "," + quoted(state) +
-            "," + quoted(state) + ",0," + quoted("Address") + "," + quoted("Address") + "," + quoted(" ") + ",#" +
-            trimmed(get_record_field(details, 4)) + "#," + quoted("10X16Screw") + "," + quoted("14X20Screw") + "," +
-            quoted("Steel") + ",23,1200,33,#FALSE#,600," + quoted("Brick Veneer") +
-            ",85.700,110,3,40,54,2000,600,600,182,#FALSE#,0,0,",
-        quoted("F") + "," + quoted(state) + ","};
-    add_floor_members(job);
-    add_piers_and_posts(job);
-    add_reference_points(job);
-    const std::vector<std::string> project = {" " + quoted("P") + "," + quoted(stem + "f") + "," + quoted(""),
-                                              " " + quoted("J") + "," + quoted(client + "f")};
-    // The job file is named after the client: a name that would leave the cnc folder is refused.
-    const std::string refusal_reason = file_name_refusal(client + "f.x1j");
-    if (!refusal_reason.empty()) refusal = "The client \"" + client + "\" cannot name the job file: " + refusal_reason;
-    written = write_lines(output_path(stem, "f.x1p"), project);
-    written = written && write_lines(output_path(client, "f.x1j"), job);
+  if (members.select("x", "trace", "zf_member") != RTNORM) {
+    members.release();
+    sds_prompt("\nNo floor members (traces carrying their MEMBER record) to write: no job file was written...\n");
+    fail_command();
+    return;
   }
+  const std::string details = build_job_details();
+  read_stem();
+  const std::string state = find_state(details) + "FLOOR";
+  const std::string client = trimmed(get_record_field(details, 1));
+  std::vector<std::string> job = {
+      quoted("J") + "," + quoted(client) + "," + quoted(trimmed(get_record_field(details, 0))) + "," + quoted(state) +
+          "," + quoted(state) + ",0," + quoted("Address") + "," + quoted("Address") + "," + quoted(" ") + ",#" +
+          trimmed(get_record_field(details, 4)) + "#," + quoted("10X16Screw") + "," + quoted("14X20Screw") + "," +
+          quoted("Steel") + ",23,1200,33,#FALSE#,600," + quoted("Brick Veneer") +
+          ",85.700,110,3,40,54,2000,600,600,182,#FALSE#,0,0,",
+      quoted("F") + "," + quoted(state) + ","};
+  add_floor_members(job);
+  add_piers_and_posts(job);
+  add_reference_points(job);
+  const std::vector<std::string> project = {" " + quoted("P") + "," + quoted(stem + "f") + "," + quoted(""),
+                                            " " + quoted("J") + "," + quoted(client + "f")};
+  // The job file is named after the client: a name that would leave the cnc folder is refused.
+  const std::string refusal_reason = file_name_refusal(client + "f.x1j");
+  if (!refusal_reason.empty()) refusal = "The client \"" + client + "\" cannot name the job file: " + refusal_reason;
+  bool written = write_lines(output_path(stem, "f.x1p"), project);
+  written = written && write_lines(output_path(client, "f.x1j"), job);
   members.release();
   finish(written, "\nCNC Takeoff Complete...\n");
 }

@@ -99,6 +99,12 @@ void zf_bkts::run() {
     return fail_selection(status, "\nNo floor members or piers were found: no brackets were worked out...\n");
   owns_members = true;
   calculate();
+  // Brackets worked out from part of a file would be a summary short of its fixings.
+  if (!system_refusal.empty()) {
+    sds_printf("\n%s: no brackets were worked out...\n", system_refusal.c_str());
+    fail_command();
+    return;
+  }
   draw_table();
 }
 
@@ -146,7 +152,9 @@ void zf_bkts::sort_members_by_kind() {
 }
 
 void zf_bkts::read_system_records() {
-  for (const std::string& line : read_system_file(system_name).lines) {
+  const floor_file_lines file = read_system_file(system_name);
+  system_refusal = file.opened ? file.refusal : std::string();
+  for (const std::string& line : file.lines) {
     if (line.compare(0, 6, "EXBCON") == 0) exbcon_records.push_back(line);
     if (line.compare(0, 6, "SIBCON") == 0) sibcon_records.push_back(line);
     if (line.compare(0, 6, "FIXING") == 0) fixing_records.push_back(line);

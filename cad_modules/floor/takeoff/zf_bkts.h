@@ -46,6 +46,9 @@ class zf_bkts {
   std::vector<std::string> exbcon_records, sibcon_records, fixing_records;
   std::vector<std::string> reference_pairs;
   std::string system_name;
+  // Why the floor system file's connection and fixing records cannot be trusted (a damaged file,
+  // named with its damage); empty when they can. c:job then draws no summary.
+  std::string system_refusal;
   int widest_description = 0;
 
   // A member as the rules read it.

@@ -44,6 +44,7 @@ class FirstFloorJob : public new_user_test {
 // at 90 degrees from the corner, every member labelled and taken off, a pier at the corner, the
 // member summary right of the floor and the framing report written as text.
 const char* const kJob =
+    "jset\n<dialog zj_jset 1001=Vandrel;1>\n"
     "addhatch\n"
     "jdf\nall\n\n0,0\n90\n"
     "jd\nall\n\n0,0\n90\n"
@@ -51,7 +52,8 @@ const char* const kJob =
     "jto\n\n"
     "usi\n0,0\n\n"
     "jos\n\nR\n12000,0\n"
-    "jlr\n\n<dialog zj_report 32802;32785>\nc:\\jobs\\floor.txt\n";
+    "jlr\n\n<dialog zj_report 32802;32785>\nc:\\jobs\\floor.txt\n"
+    "jcnc\n";
 
 }  // namespace
 
@@ -82,20 +84,70 @@ TEST_F(FirstFloorJob, FromTheShippedFloorSystemToTheReports) {
             "takeoff J3 C20015 5850 x19\n"
             "takeoff S2 C20019 5850 x2\n");
   const std::string report = read_file_text(work_ + "/c/jobs/floor.txt");
-  for (const char* line : {"J3      C20015           NA           19      5850      mm",
-                           "C20015                   NA           21    129150      mm",
-                           "C20019                   NA            4     29700      mm",
+  for (const char* line : {"J3      C20015           CNCS         19      5850      mm",
+                           "C20015                   CNCS         21    129150      mm",
+                           "C20019                   CNCP          4     29700      mm",
                            "Total Weight                                   740      kg",
                            "22mm Red Tounge Sheet    NA           17             sheet"})
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
 
-  // The plain floor has no webbed joists, the only members the shipped system's machine makes:
-  // the machine output says so, writes nothing and fails.
-  const cadhost_run cnc = cadhost("cnc", "jcnc\n", r.saved);
-  EXPECT_EQ(cnc.exit_code, 1);
-  EXPECT_NE(cnc.transcript.find("No webbed joists to make: no machine file was written..."), std::string::npos)
-      << cnc.transcript;
-  EXPECT_FALSE(std::filesystem::exists(work_ + "/c/zeltwall/cnc/plan.csv"));
+  // The Vandrel system's name chooses the plain-joist job file: a line for each of the 25
+  // members, read back against the traces of the saved drawing (label, section, length, corners
+  // at the section's actual width), and the pier.
+  const std::string cnc = work_ + "/c/zeltwall/cnc/";
+  EXPECT_NE(r.transcript.find("CNC Takeoff Complete..."), std::string::npos) << r.transcript;
+  EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_floor_job_file.py '" + r.saved + "' '" + cnc +
+                     "planf.x1p' '" + cnc + "Client Namef.x1j'"),
+            "project P,planf, | J,Client Namef\n"
+            "job J SAFLOOR F SAFLOOR\n"
+            "CNCP E1-C20019 9000 x2\n"
+            "CNCP S2-C20019 5850 x2\n"
+            "CNCS I4-C20015 9000 x2\n"
+            "CNCS J3-C20015 5850 x19\n"
+            "unmatched 0\n"
+            "missing 0\n"
+            "pier SQT2.09090DG 0,0\n");
+
+  // A report into a folder that does not exist names it as the user typed it, and fails.
+  const cadhost_run no_folder =
+      cadhost("no-folder", "jlr\n\n<dialog zj_report 32802;32785>\nc:\\nowhere\\floor.txt\n", r.saved);
+  EXPECT_EQ(no_folder.exit_code, 1);
+  EXPECT_NE(
+      no_folder.transcript.find("Could not write c:\\nowhere\\floor.txt: the folder c:\\nowhere\\ does not exist..."),
+      std::string::npos)
+      << no_folder.transcript;
+
+  // Without the user's temporary folder the take-off writes nothing elsewhere: it names the file
+  // it could not write there and fails.
+  std::filesystem::remove_all(work_ + "/tmp");
+  const cadhost_run no_temp = cadhost("no-temp", "jto\n\n", r.saved);
+  EXPECT_EQ(no_temp.exit_code, 1);
+  EXPECT_NE(no_temp.transcript.find("Could not write " + work_ + "/tmp/cadhost-" + std::to_string(::getuid()) +
+                                    "/zeltfloor_data.txt"),
+            std::string::npos)
+      << no_temp.transcript;
+  EXPECT_EQ(no_temp.transcript.find("Takeoff Complete"), std::string::npos) << no_temp.transcript;
+  std::filesystem::create_directories(work_ + "/tmp");
+
+  // The Wendo system's name chooses the Dolv file of the same members, which its converter (not
+  // installed here) would take on: the file is kept, the missing converter named and the run fails.
+  const cadhost_run dolv =
+      cadhost("dolv", "jset\n<dialog zj_jset 1001=Wendo;1>\njd\nall\n\n0,0\n90\njla\n\n\njcnc\n", plan_);
+  EXPECT_EQ(dolv.exit_code, 1);
+  EXPECT_NE(dolv.transcript.find("Wendo_Utility.exe could not be started"), std::string::npos) << dolv.transcript;
+  EXPECT_EQ(
+      run_text("/usr/bin/python3 -c \"import re,sys\nlines = open(sys.argv[1], newline='').read().split('\\r\\n')\n"
+               "print(lines[1], lines[-3], lines[-2])\n"
+               "for l in lines[2:-3]: print(re.sub(r'P-[0-9]+,', '', l), len(re.findall('P-', l)))\" '" +
+               work_ + "/c/zeltwall/cnc/plan-J.out' | sort | uniq -c"),
+      // Each line less its crossings, and their count: the end bearers are crossed by the 19
+      // joists and both side bearers, the doubled internal bearers too; a joist or side
+      // bearer, which stops at the end bearers, by the two internal bearers.
+      "      2 +++BRE1$BEAR_C20019_1.9_01,L-9000---BRE1 21\n"
+      "      2 +++BRI4$BEAR_C20015_1.5_01,L-9000---BRI4 21\n"
+      "      2 +++BRS2$BEAR_C20019_1.9_01,L-5850---BRS2 2\n"
+      "     19 +++JTJ3$JOST_C20015_1.5_01,L-5850---JTJ3 2\n"
+      "      1 [START] [END] 0\n");
 
   // The webbed beam form's defaults name the shipped RA2515 type: its sheet is built on a new
   // drawing once the form takes the floor system of the settings.
@@ -106,4 +158,41 @@ TEST_F(FirstFloorJob, FromTheShippedFloorSystemToTheReports) {
                      "print(len(d.modelspace().query('TRACE[layer==\\\"zf_chord\\\"]')) > 0, "
                      "'Beam Type RA2515' in texts, 'Mark as J1' in texts)\""),
             "True True True\n");
+}
+
+// The webbed route: the shipped RA2515 member as the joist type, a page made with the host's
+// "view" command (a window saved as the named view "1"), the take-off's joist detailed on it
+// and the generic machine file made of it, read back copy by copy against the layout.
+TEST_F(FirstFloorJob, WebbedJoistsToTheMachineFile) {
+  const cadhost_run r = cadhost("webbed",
+                                "jset\n<dialog zj_jset 1005=RA2515;1>\n"
+                                "jd\nall\n\n0,0\n90\n"
+                                "jla\n\n\n"
+                                "jto\n\n"
+                                "view\nW\n1\n20000,0\n34000,10000\n"
+                                "jjd\n"
+                                "jcnc\n",
+                                plan_);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(
+      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_webbed_machine_file.py '" + r.saved + "' '" + work_ +
+               "/c/zeltwall/cnc/plan.csv'"),
+      // The 19 joists of 5850 between the end bearers, each a copy of its chords of 5850, end
+      // webs upright at both ends and over the internal bearer 250 deep less the set-out of 20
+      // top and bottom (210), and the inclined webs between them, five a side.
+      "layout J3 x19 5850\n"
+      "copies J3 19 of 19\n"
+      "J3: B1 C7540 Bottom Chord 5850 x1 | T1 C7540 Top Chord 5850 x1 | W1 E50 Web 210 x3 | W2 W40 Web 575.8 x5 | "
+      "W2 W40 Web 576 x5\n");
+}
+
+// The sheet patterns go into the first "icad.pat" the module finds, and the host's hatch reads the
+// first it finds: one search, so with a copy beside the drawing as well as on the support path the
+// sheeting finds the patterns just added.
+TEST_F(FirstFloorJob, ThePatternsAddedAreThePatternsTheSheetingFinds) {
+  std::filesystem::copy_file(work_ + "/support/icad.pat", work_ + "/icad.pat");
+  const cadhost_run r = cadhost("patterns", "addhatch\njdf\nall\n\n0,0\n90\n", plan_);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(read_file_text(work_ + "/icad.pat").find("*FSHEET1"), std::string::npos);
+  EXPECT_EQ(read_file_text(work_ + "/support/icad.pat").find("*FSHEET1"), std::string::npos);
 }

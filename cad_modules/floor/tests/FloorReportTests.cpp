@@ -109,6 +109,16 @@ TEST_F(FloorReports, TheFloorFramingReportIsSavedPrintedAndViewed) {
   EXPECT_EQ(registry("Report Type"), "010000");
 }
 
+// Escape at the report's file prompt writes no file and the command fails.
+TEST_F(FloorReports, EscapeAtTheReportFilePromptFails) {
+  library_file("Generic", kReportSystem);
+  const std::string in = make_drawing("floor_reports.py", "jlr", "jlr");
+  const cadhost_run r = run("jlr-escape", "jlr\n\n<dialog zj_report 32802;32785>\n<esc>\n", in);
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_NE(r.transcript.find("*Cancel*"), std::string::npos) << r.transcript;
+  EXPECT_TRUE(std::filesystem::is_empty(root_ + "/c/zeltwall/cnc"));
+}
+
 // c:jos over the whole drawing at "R" (h 50): the table of (W + 18) h, W the widest name (15 at
 // least), lying left of the picked point; "Angle Double" counts 2 but weighs once (1 m x 3 kg/m),
 // an unlabelled member counts as "?1" and shows no label; the total weight under the last row;

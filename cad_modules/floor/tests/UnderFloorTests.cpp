@@ -61,6 +61,21 @@ TEST_F(UnderFloor, RunsAndSinglesWithTheDefaultSettings) {
             "zf_engaged_pier 230 3 2954,11747 3092,11931 2866,11813 3004,11997\n");
 }
 
+// Escape cancels: at the first prompt it opens no settings form (Return does), at the turn it
+// draws nothing (Return turns by nothing); either way the command fails and the drawing is as it
+// was.
+TEST_F(UnderFloor, EscapeAtAPierPromptDrawsNothingAndFails) {
+  const std::string in = make_drawing("make_floor_plan.py", "plain", "");
+  for (const char* script : {"usi\n<esc>\n", "usi\n0,0\n<esc>\n", "usp\n1000,1000\n<esc>\n", "use\n<esc>\n"}) {
+    SCOPED_TRACE(script);
+    const cadhost_run r = run("escape", script, in);
+    EXPECT_EQ(r.exit_code, 1) << r.transcript;
+    EXPECT_EQ(r.transcript.find("[dialog"), std::string::npos) << r.transcript;
+    EXPECT_EQ(r.transcript.find("no answer"), std::string::npos) << r.transcript;
+    EXPECT_EQ(piers(r), "") << r.transcript;
+  }
+}
+
 // A guide line crossing a 6000 isolated run at 2500: 0 and 2385 (centred on 2500) in the first
 // piece, then 4077.5 and 5770, the second piece's first pier left out as a duplicate. A single
 // engaged pier is an engaged pier, 230 along by 110 across, carrying its width.

@@ -31,7 +31,9 @@ double field_of(const std::string& record, int field) { return text_to_real(get_
 
 // A point given at the first question, else the settings form and the question again.
 int ask_with_setup(const char* first, const char* again, sds_point out) {
-  if (cancel_fails(sds_getpoint(nullptr, first, out)) == RTNORM) return RTNORM;
+  const int rc = cancel_fails(sds_getpoint(nullptr, first, out));
+  // Return opens the settings; Escape cancels the command.
+  if (rc != RTNONE) return rc;
   zj_ufloor::run_uset();
   return cancel_fails(sds_getpoint(nullptr, again, out));
 }
@@ -125,8 +127,15 @@ void zj_pier::single_command() {
   sds_point at = {0, 0, 0};
   double angle = 0;
   set_osmode(kSnapEndIntersectionNearest);
-  const int rc = ask_with_setup(kind_.single_first, kind_.single_again, at);
-  if (rc == RTNORM && cancel_fails(sds_getorient(at, kind_.single_orient, &angle)) != RTNORM) angle = 0;
+  int rc = ask_with_setup(kind_.single_first, kind_.single_again, at);
+  if (rc == RTNORM) {
+    // Return turns the item by nothing; Escape cancels it, nothing is drawn.
+    const int turned = cancel_fails(sds_getorient(at, kind_.single_orient, &angle));
+    if (turned == RTNONE)
+      angle = 0;
+    else if (turned != RTNORM)
+      rc = turned;
+  }
   set_osmode(0);
   if (rc == RTNORM) {
     const std::string record = read_under_floor_settings();

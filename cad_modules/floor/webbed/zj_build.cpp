@@ -96,6 +96,10 @@ bool zj_build::prepare(const std::string& webbed_beam) {
     refusal = "the floor system file \"" + system + ".da7\" cannot be read";
     return false;
   }
+  if (!file.refusal.empty()) {
+    refusal = file.refusal;
+    return false;
+  }
   const std::string type = find_webbed_beam_type(file.lines, beam_name);
   if (type.empty()) {
     refusal = "the beam type \"" + beam_name + "\" is not in the floor system \"" + system + "\"";

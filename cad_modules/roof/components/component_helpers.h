@@ -26,6 +26,7 @@ inline void refuse(const std::string& why) {
 // named with its file, or the file that could not be read at all.
 inline std::string not_in_system(const zr_roof_settings& s, const std::string& what, const std::string& name) {
   const std::string file = get_library_path() + s.system + ".da10";
+  if (!roof_settings_refusal().empty()) return roof_settings_refusal();
   if (roof_settings_lines().empty()) return "Cannot read the roof system file " + file;
   return what + " \"" + name + "\" is not in the roof system " + s.system + " (" + file + ")";
 }

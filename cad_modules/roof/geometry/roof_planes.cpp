@@ -180,8 +180,10 @@ void zr_r3d::run_r3d() {
   set_osmode(33);
   std::vector<point3> corners;
   sds_point p;
+  auto end = [&] { set_osmode(osmode); };
+  // Return opens the setup; Escape (RTCAN) cancels the command and draws nothing.
   int rc = cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select Points for Roof Plane...", p));
-  if (rc != RTNORM) {
+  if (rc == RTNONE) {
     zr_r3d dialog;
     dialog.rl = length_text(s.rl, s.lunits, s.luprec);
     dialog.pitch = format_real(s.pitch, 2, 3);
@@ -198,21 +200,24 @@ void zr_r3d::run_r3d() {
     s.load();
     rc = cancel_fails(sds_getpoint(nullptr, "\nSelect Points for Roof Plane...", p));
   }
-  if (rc == RTNORM) {
-    corners.push_back({p[0], p[1], 0});
-    sds_point next;
-    while (cancel_fails(sds_getpoint(p, "\nSelect Points for Roof Plane...", next)) == RTNORM) {
-      corners.push_back({next[0], next[1], 0});
-      p[0] = next[0];
-      p[1] = next[1];
-      p[2] = next[2];
-    }
+  if (rc != RTNORM) return end();
+  corners.push_back({p[0], p[1], 0});
+  sds_point next;
+  // Return ends the corners; Escape cancels the plane.
+  while ((rc = cancel_fails(sds_getpoint(p, "\nSelect Points for Roof Plane...", next))) == RTNORM) {
+    corners.push_back({next[0], next[1], 0});
+    p[0] = next[0];
+    p[1] = next[1];
+    p[2] = next[2];
   }
-  auto end = [&] { set_osmode(osmode); };
-  if (corners.size() < 2) return end();
+  if (rc != RTNONE || corners.size() < 2) return end();
   sds_point a, b;
-  if (cancel_fails(sds_getpoint(nullptr, "\nSelect First Point for Pitching Axis...", a)) == RTNORM) {
+  // Return takes the first two corners as the axis; Escape cancels.
+  rc = cancel_fails(sds_getpoint(nullptr, "\nSelect First Point for Pitching Axis...", a));
+  if (rc == RTNORM) {
     if (cancel_fails(sds_getpoint(a, "\nSelect Next Point for Pitching Axis...", b)) != RTNORM) return end();
+  } else if (rc != RTNONE) {
+    return end();
   } else {
     a[0] = corners[0].x, a[1] = corners[0].y, a[2] = 0;
     b[0] = corners[1].x, b[1] = corners[1].y, b[2] = 0;
@@ -228,6 +233,15 @@ void zr_r3d::run_r3d() {
   set_sysvar_integer("ORTHOMODE", ortho);
   set_sysvar_real("SNAPANG", 0);
   if (got != RTNORM || corners.size() < 3) return end();
+  // A rise point on the axis gives the plane no side to rise to: its slope would be a guess.
+  const double axis = sds_distance(a, b);
+  const double off_axis =
+      axis > 0 ? std::fabs((b[0] - a[0]) * (rise[1] - a[1]) - (b[1] - a[1]) * (rise[0] - a[0])) / axis : 0;
+  if (!(off_axis > 1e-6 * std::max(1.0, axis))) {
+    sds_alert("Sorry...the Direction for Roof Rise lies on the Pitching Axis: no roof plane was drawn...");
+    fail_command();
+    return end();
+  }
   // A pitch of 90 degrees or more has no finite rise.
   if (!(s.pitch < 90 && s.pitch > -90)) {
     sds_alert("Sorry...Roof Pitch is Incorrect...");

@@ -1,11 +1,10 @@
 #include "roof_settings.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "common/data_records.h"
 #include "common/files/module_files.h"
+#include "common/files/record_file.h"
 #include "common/registry_key.h"
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
@@ -41,7 +40,6 @@ const material_box kMaterialBoxes[20] = {{1000, "RS", 0, kRoofSheeting, "Roof Sh
 
 namespace {
 
-constexpr std::size_t kSettingsLineLength = 1509;
 constexpr int kSoffitBox = 19;
 
 const char* const kNumberMessages[6] = {
@@ -64,26 +62,19 @@ int box_index(int id) {
   return -1;
 }
 
-// The file's lines as the module reads them: the line end is not kept, a final line break gives
-// one empty last entry, and a line longer than the readers take ends the reading with its first
-// characters.
-std::vector<std::string> split_settings_lines(const std::string& data) {
-  std::vector<std::string> lines;
-  std::size_t pos = 0;
-  for (;;) {
-    std::size_t nl = data.find('\n', pos);
-    std::string line = data.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > kSettingsLineLength) {
-      line.resize(kSettingsLineLength);
-      lines.push_back(line);
-      break;
+// Why the SDD record of the file cannot be used, or empty: its six numbers (pitches, radii and
+// spacings) are read as typed, so a text that is no number would be a pitch or spacing of 0.
+std::string sdd_refusal(const record_file_text& file) {
+  for (const library_record& r : library_records(file, {"SDD", true})) {
+    std::string error;
+    if (!has_fields(r, 7, error)) return error;
+    const number_range pitch{0, 89.99}, length{1, 1e6};
+    for (int n = 1; n <= 6; ++n) {
+      double value = 0;
+      if (!record_number(r, n, value, error, n <= 2 ? pitch : length)) return error;
     }
-    lines.push_back(line);
-    if (nl == std::string::npos) break;
-    pos = nl + 1;
   }
-  return lines;
+  return {};
 }
 
 }  // namespace
@@ -91,6 +82,16 @@ std::vector<std::string> split_settings_lines(const std::string& data) {
 std::vector<std::string>& roof_settings_lines() {
   static std::vector<std::string> lines;
   return lines;
+}
+
+std::string& roof_settings_path() {
+  static std::string path;
+  return path;
+}
+
+std::string& roof_settings_refusal() {
+  static std::string refusal;
+  return refusal;
 }
 
 std::string material_word(const std::string& fascia) {
@@ -177,13 +178,20 @@ void zr_roof_settings::read_roof_system() {
 void zr_roof_settings::load_settings_file() {
   std::vector<std::string>& lines = roof_settings_lines();
   lines.clear();
+  roof_settings_refusal().clear();
   // The name comes from the drawing: one that could lead out of the library folder reads nothing.
-  const std::string file = system + kSystemFileExtension;
-  if (!file_name_refusal(system).empty()) return;
-  std::ifstream in(module_file_path(get_library_path() + file), std::ios::binary);
-  if (!in) return;
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  lines = split_settings_lines(data);
+  std::string path, error;
+  if (!library_file_path(system, std::string(kSystemFileExtension).substr(1), path, error)) {
+    roof_settings_path() = get_library_path() + system + kSystemFileExtension;
+    roof_settings_refusal() = "The roof system \"" + system + "\" cannot name a file: " + error;
+    return;
+  }
+  roof_settings_path() = path;
+  const record_file_text file = read_library_file(path);
+  roof_settings_refusal() = file.sound() ? sdd_refusal(file) : file.refusal();
+  if (!roof_settings_refusal().empty()) return;
+  lines = file.lines;
+  lines.emplace_back();  // the final line break, as the lookups have always seen it
 }
 
 void zr_roof_settings::read_main(int which) {
@@ -240,9 +248,7 @@ void zr_roof_settings::run() {
   load_settings_file();
   // Without its file the system offers no products: the user is told which file, and may still
   // choose another system in the dialog.
-  if (roof_settings_lines().empty())
-    sds_printf("\nCannot read the roof system file %s%s.da10: its lists are empty...\n", get_library_path().c_str(),
-               system.c_str());
+  if (!roof_settings_refusal().empty()) sds_printf("\n%s: its lists are empty...\n", roof_settings_refusal().c_str());
   for (int i = 0; i < 4; ++i) read_main(i);
   show_settings_dialog();
 }

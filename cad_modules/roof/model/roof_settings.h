@@ -15,6 +15,11 @@ namespace zeltroof {
 // The lines of the roof system file loaded last, in file order: one list for the whole module,
 // replaced by every load and read by every lookup. Empty until the first load.
 std::vector<std::string>& roof_settings_lines();
+// The file of the last load, and why it was refused (empty when it was read): missing, damaged
+// (empty, binary, cut short, a line too long) or an SDD record whose numbers cannot be used. A
+// refused file leaves no lines.
+std::string& roof_settings_path();
+std::string& roof_settings_refusal();
 
 class zr_roof_settings : public module_dialog {
  public:

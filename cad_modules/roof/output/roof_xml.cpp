@@ -1,10 +1,15 @@
 #include "roof/output/roof_xml.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
+#include <tuple>
+#include <utility>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -122,16 +127,98 @@ std::vector<std::string> read_edge_texts(const std::vector<std::string>& lines) 
   return edges;
 }
 
+namespace {
+
+// Coordinates beyond this (100 km in millimetres) are no roof: 1e300 would draw a line no view holds.
+constexpr double kLargestCoordinate = 1e8;
+
+// Why the lines are no well-formed XML document, naming the line, or empty: every element closed
+// in the order it opened, one root element, no text outside it, and every Block holding an edge.
+// A file whose elements are still open at its end was cut short.
+std::string markup_damage(const std::vector<std::string>& lines) {
+  std::vector<std::string> open;
+  std::vector<int> block_edges;  // the edges of each open Block, innermost last
+  int roots = 0;
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  auto line_at = [&](std::size_t pos) {
+    return "line " + std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<long>(pos), '\n'));
+  };
+  const std::string cut = "the file ends at line " + std::to_string(lines.size()) + " before its roof planes do";
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c != '<') {
+      if (!std::isspace(static_cast<unsigned char>(c)) && open.empty())
+        return line_at(i) + " holds text outside the file's root element: the file is not well formed";
+      ++i;
+      continue;
+    }
+    if (text.compare(i, 4, "<!--") == 0) {
+      const std::size_t e = text.find("-->", i + 4);
+      if (e == std::string::npos) return cut;
+      i = e + 3;
+      continue;
+    }
+    if (text.compare(i, 2, "<?") == 0 || text.compare(i, 2, "<!") == 0) {
+      const std::size_t e = text.find('>', i);
+      if (e == std::string::npos) return cut;
+      i = e + 1;
+      continue;
+    }
+    // The tag's end: the first '>' outside a quoted value.
+    std::size_t e = i + 1;
+    char quote = 0;
+    for (; e < text.size(); ++e) {
+      if (quote) {
+        if (text[e] == quote) quote = 0;
+      } else if (text[e] == '"' || text[e] == '\'') {
+        quote = text[e];
+      } else if (text[e] == '>' || text[e] == '<') {
+        break;
+      }
+    }
+    if (e >= text.size()) return cut;
+    if (text[e] == '<') return line_at(i) + " holds a tag that does not end: the file is not well formed";
+    const bool closing = text[i + 1] == '/', empty = text[e - 1] == '/';
+    std::size_t n = i + (closing ? 2 : 1), m = n;
+    while (m < e && !std::isspace(static_cast<unsigned char>(text[m])) && text[m] != '/') ++m;
+    const std::string name = text.substr(n, m - n);
+    if (name.empty()) return line_at(i) + " holds a tag without a name: the file is not well formed";
+    if (closing) {
+      if (open.empty() || open.back() != name)
+        return line_at(i) + " closes <" + name + "> where " + (open.empty() ? "nothing" : "<" + open.back() + ">") +
+               " is open: the file is not well formed";
+      open.pop_back();
+      if (name == "Block") {
+        if (block_edges.back() == 0) return line_at(i) + " closes a Block that holds no edges";
+        block_edges.pop_back();
+      }
+    } else {
+      if (open.empty() && ++roots > 1)
+        return line_at(i) + " opens a second root element <" + name + ">: the file is not well formed";
+      if (name == "Edge" && !block_edges.empty()) ++block_edges.back();
+      if (!empty) {
+        open.push_back(name);
+        if (name == "Block") block_edges.push_back(0);
+      } else if (name == "Block") {
+        return line_at(i) + " closes a Block that holds no edges";
+      }
+    }
+    i = e + 1;
+  }
+  if (!open.empty()) return cut;
+  return {};
+}
+
+}  // namespace
+
 std::string edge_file_damage(const std::vector<std::string>& lines) {
-  bool opened = false, closed = false;
   std::size_t edges = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string at = "line " + std::to_string(i + 1);
     if (lines[i].size() > kModuleLineLength)
       return at + " is longer than " + std::to_string(kModuleLineLength) + " characters";
     const std::string line = trimmed(lines[i]);
-    if (line.compare(0, 18, "<ZELTSERIES_IMPORT") == 0) opened = true;
-    if (line.compare(0, 20, "</ZELTSERIES_IMPORT>") == 0) closed = true;
     if (line.compare(0, 5, "<Edge") != 0) continue;
     if (line.size() < 2 || line.compare(line.size() - 2, 2, "/>") != 0) return at + " holds an edge cut short";
     const std::string edge = read_edge_texts({line}).front();
@@ -144,10 +231,13 @@ std::string edge_file_damage(const std::vector<std::string>& lines) {
       if (value.empty() || end != value.c_str() + value.size() || !std::isfinite(v) ||
           value.find_first_not_of("0123456789+-.eE") != std::string::npos)
         return at + " holds an edge whose value " + std::to_string(k + 1) + " (\"" + value + "\") is no number";
+      if (std::fabs(v) > kLargestCoordinate)
+        return at + " holds an edge whose value " + std::to_string(k + 1) + " (\"" + value + "\") lies beyond 100 km";
     }
     ++edges;
   }
-  if (opened && !closed) return "the file ends at line " + std::to_string(lines.size()) + " before its roof planes do";
+  const std::string markup = markup_damage(lines);
+  if (!markup.empty()) return markup;
   if (edges == 0) return "it holds no edges";
   return {};
 }
@@ -278,16 +368,95 @@ void zr_3out::run_rout() {
   sds_printf("\nRoof Planes to XML Complete...\n");
 }
 
-void zr_rxmlin::draw_edges(const std::vector<std::string>& edges) {
-  for (const std::string& edge : edges) {
-    sds_point a = {0, 0, 0}, b = {0, 0, 0};
-    edge_ends(edge, a[0], a[1], b[0], b[1]);
-    sds_resbuf* line = sds_buildlist(RTDXF0, "LINE", 8, kRoofLineLayer, 6, "DOT", 62, 4, 10, a, 11, b, 0);
+namespace {
+
+struct read_edge {
+  double x1, y1, z1, x2, y2, z2;
+  std::size_t plane;
+};
+
+// The edges of the lines with the plane (Block) each belongs to, in file order.
+std::vector<read_edge> edges_by_plane(const std::vector<std::string>& lines) {
+  std::vector<read_edge> edges;
+  std::size_t plane = 0;
+  for (const std::string& raw : lines) {
+    const std::string line = trimmed(raw);
+    if (line.compare(0, 6, "<Block") == 0) ++plane;
+    if (line.compare(0, 5, "<Edge") != 0) continue;
+    const std::string e = read_edge_texts({line}).front();
+    auto v = [&](int k) { return text_to_real(get_record_field(e, k)); };
+    edges.push_back({v(0), v(1), v(2), v(3), v(4), v(5), plane});
+  }
+  return edges;
+}
+
+// An edge's plan ends, the same whichever way round it runs.
+std::pair<std::pair<long long, long long>, std::pair<long long, long long>> edge_key(const read_edge& e) {
+  auto at = [](double x, double y) { return std::pair{std::llround(x * 1000), std::llround(y * 1000)}; };
+  return std::minmax(at(e.x1, e.y1), at(e.x2, e.y2));
+}
+
+// The kind of roof line an edge is, from the planes that hold it: shared by two planes it is a
+// ridge (level) or a hip (sloping) when they fall away from it, a valley when they rise from it;
+// held by one plane a sloping edge is a barge, a level one (an eave) has no kind.
+const char* edge_kind(const read_edge& e, bool shared, const std::vector<read_edge>& all) {
+  const bool level = std::fabs(e.z1 - e.z2) <= 1;
+  if (!shared) return level ? nullptr : "BARGE";
+  const double dx = e.x2 - e.x1, dy = e.y2 - e.y1, length2 = dx * dx + dy * dy;
+  if (!(length2 > 0)) return nullptr;
+  for (const read_edge& o : all) {
+    if (o.plane != e.plane) continue;
+    for (const auto& [x, y, z] : {std::tuple{o.x1, o.y1, o.z1}, std::tuple{o.x2, o.y2, o.z2}}) {
+      // A corner of the plane off the edge's line: is it below the edge (the plane falls away)?
+      const double across = std::fabs(dx * (y - e.y1) - dy * (x - e.x1)) / std::sqrt(length2);
+      if (across < 1) continue;
+      const double t = (dx * (x - e.x1) + dy * (y - e.y1)) / length2;
+      const bool falls = z < e.z1 + t * (e.z2 - e.z1);
+      return falls ? (level ? "RIDGE" : "HIP") : "VALLEY";
+    }
+  }
+  return nullptr;
+}
+
+// The dotted linetype of the roof lines, loaded from the host's linetype file when the drawing
+// lacks it; false when it cannot be had.
+bool have_linetype(const char* name) {
+  auto held = [&] {
+    sds_resbuf* record = sds_tblsearch("LTYPE", name, 0);
+    if (!record) return false;
+    sds_relrb(record);
+    return true;
+  };
+  if (held()) return true;
+  sds_command(RTSTR, "linetype", RTSTR, "load", RTSTR, name, RTSTR, "icad.lin", RTSTR, "", 0);
+  return held();
+}
+
+}  // namespace
+
+void zr_rxmlin::draw_edges(const std::vector<std::string>& lines) {
+  const std::vector<read_edge> edges = edges_by_plane(lines);
+  std::map<decltype(edge_key(edges.front())), std::vector<std::size_t>> planes_of_edge;
+  for (const read_edge& e : edges) {
+    std::vector<std::size_t>& planes = planes_of_edge[edge_key(e)];
+    if (std::find(planes.begin(), planes.end(), e.plane) == planes.end()) planes.push_back(e.plane);
+  }
+  const bool dotted = have_linetype("DOT");
+  if (!dotted) sds_printf("\nThe linetype DOT could not be loaded: the roof lines take their layer's...\n");
+  std::set<decltype(edge_key(edges.front()))> drawn;
+  for (const read_edge& e : edges) {
+    // An edge two planes share is one roof line.
+    const auto key = edge_key(e);
+    if (!drawn.insert(key).second) continue;
+    sds_point a = {e.x1, e.y1, 0}, b = {e.x2, e.y2, 0};
+    sds_resbuf* line = dotted ? sds_buildlist(RTDXF0, "LINE", 8, kRoofLineLayer, 6, "DOT", 62, 4, 10, a, 11, b, 0)
+                              : sds_buildlist(RTDXF0, "LINE", 8, kRoofLineLayer, 62, 4, 10, a, 11, b, 0);
     const int made = sds_entmake(line);
     sds_relrb(line);
     if (made != RTNORM) continue;
     set_xdata_on_last_entity(kRoofLineApp, "1");
     set_xdata_on_last_entity(kTrussApp, "roof_line");
+    if (const char* kind = edge_kind(e, planes_of_edge[key].size() > 1, edges)) set_xdata_on_last_entity(kind, "1");
   }
 }
 
@@ -302,7 +471,7 @@ void zr_rxmlin::run_rxmlin() {
     if (!path.empty() && read_whole_lines(path, lines)) {
       const std::string damage = edge_file_damage(lines);
       if (damage.empty()) {
-        draw_edges(read_edge_texts(lines));
+        draw_edges(lines);
       } else {
         sds_printf("\nCannot read roof lines from %s: %s; nothing was drawn...\n", path.c_str(), damage.c_str());
         fail_command();

@@ -52,7 +52,9 @@ class zr_3out {
 class zr_rxmlin {
  public:
   static void run_rxmlin();
-  static void draw_edges(const std::vector<std::string>& edges);
+  // One roof line per distinct edge of the file's lines (an edge two planes share is drawn once),
+  // dotted, marked with the kind its planes give it (RIDGE, HIP, VALLEY, BARGE).
+  static void draw_edges(const std::vector<std::string>& lines);
 };
 
 }  // namespace zeltroof

@@ -5,6 +5,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"
@@ -305,10 +306,22 @@ void zr_reports::run_take_off(int mode) {
   set_sysvar_integer("cmdecho", 0);
   load_report_settings();
   mode_ = mode;
+  // The fixings and parts of every component come from the roof system file: without it the
+  // summary would leave them out.
+  if (!roof_settings_refusal().empty()) {
+    sds_printf("\n%s: no roofing summary was made...\n", roof_settings_refusal().c_str());
+    fail_command();
+    return;
+  }
   if (select_components() != 1) return;
   if (ask_table_point() == RTNORM) {
     load_colour_table();
-    collect_take_off_rows();
+    try {
+      collect_take_off_rows();
+    } catch (const record_error&) {
+      sds_ssfree(selection_);  // the refusal is told by the module frame
+      throw;
+    }
     merged = merge_rows(rows);
     round_quantities(merged);
     if (mode_ == kTotals) merged = total_by_name(merged);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
 #include "roof/model/roof_settings.h"
@@ -99,12 +100,26 @@ void add_parts_list_rows(const takeoff_component& c, const std::string& settings
     rows.push_back(part_row(line, per_line_quantity ? text_to_real(field(line, 3)) * count : count, c.colours));
 }
 
+namespace {
+
+// The fixings of sheets, battens and cappings come from the lines their product names: a key the
+// file does not hold (its SFS line lost) would leave the screws out of a summary that looks whole.
+void require_fixing_lines(const std::string& code, const std::string& name, const std::string& product_line,
+                          int key_field) {
+  const std::string key = field(product_line, key_field);
+  if (product_line.empty() || key.empty() || key == "NONE" || !collect_setting_lines(key).empty()) return;
+  throw record_error(roof_settings_path() + ": no " + key + " line for the fixings of " + code + " \"" + name + "\"");
+}
+
+}  // namespace
+
 void add_sheet_fixing_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
   const std::string line = find_setting_line(field(record, 7), field(record, 1));
   const double runs = text_to_real(c.runs);
   const double per_sheet = 2 * text_to_real(field(line, 5)) + std::max(runs - 2, 0.0) * text_to_real(field(line, 6));
-  add_parts_list_rows(c, line, key_by_construction(field(c.basics, 9) == "Timber", 8, 7), kReportRoofFixings,
-                      text_to_real(field(record, 5)) * per_sheet, rows);
+  const int key = key_by_construction(field(c.basics, 9) == "Timber", 8, 7);
+  if (report_on(c.settings, kReportRoofFixings)) require_fixing_lines(field(record, 7), field(record, 1), line, key);
+  add_parts_list_rows(c, line, key, kReportRoofFixings, text_to_real(field(record, 5)) * per_sheet, rows);
 }
 
 void add_roof_batten_fixing_rows(const takeoff_component& c, const std::string& record,
@@ -112,13 +127,16 @@ void add_roof_batten_fixing_rows(const takeoff_component& c, const std::string& 
   double count = 0;
   if (!batten_crossings(c, record, count)) return;
   const std::string line = find_setting_line(field(record, 7), field(record, 1));
-  add_parts_list_rows(c, line, key_by_construction(field(c.basics, 6) == "Steel", 7, 8), kReportBattenFixings, count,
-                      rows);
+  const int key = key_by_construction(field(c.basics, 6) == "Steel", 7, 8);
+  if (report_on(c.settings, kReportBattenFixings)) require_fixing_lines(field(record, 7), field(record, 1), line, key);
+  add_parts_list_rows(c, line, key, kReportBattenFixings, count, rows);
 }
 
 void add_capping_fixing_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
   const std::string line = find_setting_line(field(record, 7), field(record, 1));
-  add_parts_list_rows(c, line, key_by_construction(field(c.basics, 10) == "Steel", 4, 5), kReportCappingFixings,
+  const int key = key_by_construction(field(c.basics, 10) == "Steel", 4, 5);
+  if (report_on(c.settings, kReportCappingFixings)) require_fixing_lines(field(record, 7), field(record, 1), line, key);
+  add_parts_list_rows(c, line, key, kReportCappingFixings,
                       text_to_real(field(record, 5)) * text_to_real(field(record, 6)) * 0.001, rows);
 }
 

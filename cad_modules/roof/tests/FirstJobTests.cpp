@@ -47,8 +47,8 @@ const char* const kJob =
     "rcl\n0,0\n0,6000\n10000,6000\nG\nG\n"
     "rsa\n0,0\n10000,0\n10000,3000\n"
     "rsa\n0,6000\n10000,6000\n10000,3000\n"
-    "r3d\n\n<dialog zr_r3d 1>\n0,0\n10000,0\n10000,3000\n0,3000\n\n0,0\n10000,0\n5000,3000\n"
-    "r3d\n\n<dialog zr_r3d 1>\n0,6000\n10000,6000\n10000,3000\n0,3000\n\n0,6000\n10000,6000\n5000,3000\n"
+    "r3d\n\n<dialog zr_r3d 1001=22.5;1>\n0,0\n10000,0\n10000,3000\n0,3000\n\n0,0\n10000,0\n5000,3000\n"
+    "r3d\n\n<dialog zr_r3d 1001=22.5;1>\n0,6000\n10000,6000\n10000,3000\n0,3000\n\n0,6000\n10000,6000\n5000,3000\n"
     "ros\n\n20000,0\n"
     "rxmlout\nall\n\n"
     "rout\n";
@@ -80,18 +80,31 @@ TEST_F(FirstRoofJob, FromTheShippedRoofSystemToTheXmlFiles) {
             "row Corrugated 0.42 | 28 | 3310\n"
             "row Roofing Screw 12-14x35 | 448\n"
             "row Sisalation 415 | 2\n");
-  // The module's own file: well formed, the two planes' four edges each.
+  // The module's own file: well formed, the two planes' four edges each, at the sheets' pitch: the
+  // ridge 3000 in from the eaves at RL 2400 stands 2400 + 3000 tan 22.5 = 3642.6 high.
   EXPECT_EQ(run_text("xmllint --xpath 'count(//Block/Envelope/Edge)' '" + cnc("plan.xml") + "'"), "8\n");
+  EXPECT_EQ(run_text("xmllint --xpath 'concat(//Block[1]/Pitch/@Angle, \" \", //Block[2]/Pitch/@Angle, \" \", "
+                     "count(//Edge[@Z1=\"3642.6\"]))' '" +
+                     cnc("plan.xml") + "'"),
+            "22.5 22.5 4\n");
   // The importer's file, valid against its document type.
   fs::copy_file(PROJECT_DIR "/plugins/xml_import/Morvanta Import.dtd", cnc("Morvanta%20Import.dtd"));
   EXPECT_EQ(run_text("xmllint --noout --valid '" + cnc("plan-R.xml") + "'; echo rc=$?"), "rc=0\n");
 
-  // Read back on a new drawing, the roof-plane file gives the planes' eight edges as roof lines.
+  // Read back on a new drawing, the roof-plane file gives the planes' edges as dotted roof lines
+  // (the linetype loaded: ezdxf's audit finds nothing to mend), the ridge the planes share once and
+  // marked as the ridge, the sloping gable edges as barges, the eaves unmarked.
   const cadhost_run back = cadhost("back", "rxmlin\nc:\\zeltwall\\cnc\\plan.xml\n", "");
   ASSERT_EQ(back.exit_code, 0) << back.transcript;
-  EXPECT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.readfile('" + back.saved +
-                     "')\nprint(len(d.modelspace().query('LINE[layer==\\\"roof_line\\\"]')))\""),
-            "8\n");
+  EXPECT_EQ(run_text("/usr/bin/python3 " ROOF_DATA_DIR "/read_first_roof.py '" + back.saved + "' | sort"),
+            "audit 0\n"
+            "roof line 0,0-10000,0 \n"
+            "roof line 0,3000-0,0 BARGE\n"
+            "roof line 0,3000-0,6000 BARGE\n"
+            "roof line 0,6000-10000,6000 \n"
+            "roof line 10000,0-10000,3000 BARGE\n"
+            "roof line 10000,3000-0,3000 RIDGE\n"
+            "roof line 10000,6000-10000,3000 BARGE\n");
   // A copy cut short after its first plane is refused, naming the file and where it ends, and
   // draws nothing.
   {

@@ -247,8 +247,7 @@ TEST_F(RoofModelCommands, ASheetWithoutItsProductLineIsRefused) {
             "");
   cadhost_run none = run_cadhost({root_, "no-system", "rsa\n0,0\n10000,0\n10000,5000\n", {MODULE_PATH}, other});
   EXPECT_EQ(none.exit_code, 1);
-  EXPECT_NE(none.transcript.find("Sorry...Cannot read the roof system file c:\\zeltwall\\library\\Nosuch.da10..."),
-            std::string::npos)
+  EXPECT_NE(none.transcript.find("Sorry...c:\\zeltwall\\library\\Nosuch.da10 cannot be read..."), std::string::npos)
       << none.transcript;
 }
 
@@ -451,6 +450,74 @@ TEST_F(RoofModelCommands, RoofPlanesInThreeDimensionsAndTheirCornerViews) {
             "INSERT 3Dtopleft 1\n3Dtopleft 3Dtopright 3Dbottomleft 3Dbottomright\n");
   for (const char* image : {"zr_r3d-1", "zr_insert_3d-1"})
     EXPECT_TRUE(fs::exists(root_ + "/images/" + image + ".png")) << image;
+}
+
+// Escape at any prompt of c:r3d draws no plane and fails: at the first prompt it opens no setup
+// form (Return does), among the corners it ends no list, at the axis it takes no corners for it.
+// A rise point on the pitching axis names no side to rise to: refused, nothing drawn.
+TEST_F(RoofModelCommands, EscapeOrARiseOnTheAxisDrawsNoRoofPlane) {
+  for (const char* script :
+       {"r3d\n<esc>\n", "r3d\n0,0\n10000,0\n<esc>\n", "r3d\n0,0\n10000,0\n10000,3000\n\n<esc>\n",
+        "r3d\n0,0\n10000,0\n10000,3000\n\n0,0\n<esc>\n", "r3d\n0,0\n10000,0\n10000,3000\n\n0,0\n10000,0\n5000,0\n"}) {
+    SCOPED_TRACE(script);
+    cadhost_run r = run("r3d-escape", script);
+    EXPECT_EQ(r.exit_code, 1) << r.transcript;
+    EXPECT_EQ(r.transcript.find("[dialog"), std::string::npos) << r.transcript;
+    EXPECT_EQ(r.transcript.find("no answer"), std::string::npos) << r.transcript;
+    EXPECT_EQ(testing_support::CommandOutput("/usr/bin/python3 -c \"import ezdxf\nprint(len(ezdxf.readfile('" +
+                                             r.saved + "').modelspace().query('POLYLINE')))\""),
+              "0\n");
+  }
+}
+
+// c:rxmlin on a hip roof of 10000 x 6000 (ridge 3000 to 7000 at 3000) and, beside it, two planes
+// meeting in a valley that rises from 20000,0 to 23000,3000: each shared edge one roof line, the
+// four hips and the ridge, where the planes fall away, and the valley, where they rise from it;
+// the eaves and the valley planes' outer edges, held by one plane each, unmarked or barges.
+TEST_F(RoofModelCommands, RoofPlanesReadBackKeepTheirRidgeHipAndValleyKinds) {
+  const double h = 1242.6;
+  struct corner {
+    double x, y, z;
+  };
+  const std::vector<std::vector<corner>> planes = {{{0, 0, 0}, {10000, 0, 0}, {7000, 3000, h}, {3000, 3000, h}},
+                                                   {{10000, 6000, 0}, {0, 6000, 0}, {3000, 3000, h}, {7000, 3000, h}},
+                                                   {{0, 6000, 0}, {0, 0, 0}, {3000, 3000, h}},
+                                                   {{10000, 0, 0}, {10000, 6000, 0}, {7000, 3000, h}},
+                                                   {{20000, 0, 0}, {23000, 3000, h}, {20000, 3000, h}},
+                                                   {{20000, 0, 0}, {23000, 0, h}, {23000, 3000, h}}};
+  std::string xml = "<?xml version=\"1.0\"?>\r\n<ZELTSERIES_IMPORT Name=\"hip\">\r\n<PLAN Name=\"Roof Layout\">\r\n";
+  char edge[200];
+  for (std::size_t i = 0; i < planes.size(); ++i) {
+    xml += "<Block Name=\"" + std::to_string(i) + "\">\r\n <Envelope>\r\n";
+    for (std::size_t k = 0; k < planes[i].size(); ++k) {
+      const corner a = planes[i][k], b = planes[i][(k + 1) % planes[i].size()];
+      std::snprintf(edge, sizeof edge,
+                    "   <Edge X1=\"%.3f\" Y1=\"%.1f\" Z1=\"%.1f\" X2=\"%.1f\" Y2=\"%.1f\" Z2=\"%.1f\"/>\r\n", a.x, a.y,
+                    a.z, b.x, b.y, b.z);
+      xml += edge;
+    }
+    xml += " </Envelope>\r\n</Block>\r\n";
+  }
+  fs::create_directories(root_ + "/c/zeltwall/cnc");
+  write("cnc/hip.xml", xml + "</PLAN>\r\n</ZELTSERIES_IMPORT>\r\n");
+  cadhost_run r = run("hip", "rxmlin\nc:\\zeltwall\\cnc\\hip.xml\n");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(testing_support::CommandOutput("/usr/bin/python3 " ROOF_DATA_DIR "/read_first_roof.py '" + r.saved +
+                                           "' | grep 'roof line' | sort"),
+            "roof line 0,0-10000,0 \n"
+            "roof line 0,6000-0,0 \n"
+            "roof line 0,6000-3000,3000 HIP\n"
+            "roof line 10000,0-10000,6000 \n"
+            "roof line 10000,0-7000,3000 HIP\n"
+            "roof line 10000,6000-0,6000 \n"
+            "roof line 20000,0-23000,0 BARGE\n"
+            "roof line 20000,0-23000,3000 VALLEY\n"
+            "roof line 20000,3000-20000,0 BARGE\n"
+            "roof line 23000,0-23000,3000 \n"
+            "roof line 23000,3000-20000,3000 \n"
+            "roof line 3000,3000-0,0 HIP\n"
+            "roof line 7000,3000-10000,6000 HIP\n"
+            "roof line 7000,3000-3000,3000 RIDGE\n");
 }
 
 // With "by entity" set in the roof settings, c:rfb details each selected line: a fascia tagged on

@@ -85,6 +85,41 @@ TEST_F(TakeoffCommands, ItemisedSummaryInTheBorderCorner) {
             "groups [22]\n");
 }
 
+// The fixings and parts come from the roof system file: a summary without them would look whole.
+// A file missing, cut inside a line, or without the SFS line the sheets name for their screws is
+// named, no table is drawn and the command fails.
+TEST_F(TakeoffCommands, ASummaryWithoutItsSystemFileOrFixingLineIsRefused) {
+  const std::string file = root_ + "/c/zeltwall/library/Generic.da10", whole = read(file);
+  std::string no_sfs = whole;
+  no_sfs.erase(no_sfs.find("SFS \"Tek"), no_sfs.find("\r\n", no_sfs.find("SFS \"Tek")) + 2 - no_sfs.find("SFS \"Tek"));
+  const struct {
+    std::string bytes;  // empty: no file
+    const char* said;
+  } cases[] = {
+      {whole.substr(0, whole.size() / 2),
+       "c:\\zeltwall\\library\\Generic.da10: the last line (line 4) has no line end: the file was cut short: no "
+       "roofing summary was made..."},
+      {no_sfs, "c:\\zeltwall\\library\\Generic.da10: no SFS line for the fixings of RS \"Corro\"..."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    fs::remove(file);
+    if (!c.bytes.empty()) write("library/Generic.da10", c.bytes);
+    cadhost_run r = run("refused", "ros\n\n100,28564\n");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.transcript.find(c.said), std::string::npos) << r.transcript;
+    EXPECT_EQ(python("read_report.py", "'" + r.saved + "'").find("Materials Summary"), std::string::npos);
+  }
+  // A system the library does not hold (the starter library gives only Generic back).
+  python("make_takeoff.py", "'" + root_ + "/nosuch.dxf' 'Nosuch' 'Jones'");
+  cadhost_run r = run("missing", "ros\n\n100,28564\n", "nosuch.dxf");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.transcript.find("c:\\zeltwall\\library\\Nosuch.da10 cannot be read: no roofing summary was made..."),
+            std::string::npos)
+      << r.transcript;
+  EXPECT_EQ(python("read_report.py", "'" + r.saved + "'").find("Materials Summary"), std::string::npos);
+}
+
 // Totals by name (size times quantity), no data on the names, one column divider; a pick away
 // from any border keeps its point.
 TEST_F(TakeoffCommands, TotalsSummaryAtThePickedPoint) {
@@ -245,6 +280,7 @@ TEST_F(TakeoffCommands, AnOrderFromTwoMaterialsTablesIsRefused) {
 // A client that would lead the job file out of the cnc folder is refused and nothing is written.
 TEST_F(TakeoffCommands, AClientThatLeavesTheFolderIsRefused) {
   python("make_takeoff.py", "'" + root_ + "/evil.dxf' 'ZELTROOF' '../evil'");
+  fs::copy_file(root_ + "/c/zeltwall/library/Generic.da10", root_ + "/c/zeltwall/library/ZELTROOF.da10");
   cadhost_run r = run("evil", "ros\n\n50000,0\nrcnc\n", "evil.dxf");
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_NE(r.transcript.find("cannot name the job file"), std::string::npos) << r.transcript;

@@ -9,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/drawing/owned_selection.h"
 #include "common/files/report_line_files.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
@@ -178,6 +179,13 @@ void zt_analysis::analyse(int mode) {
   analysis_status = "Failed";
   sds_point corner[2];
   bool ready = find_border_corners(corner[0], corner[1]) == 1;
+  if (!ready) {
+    // Nothing to analyse: a truss is analysed on its sheet, the one in view.
+    sds_prompt("\nSorry...No truss sheet was found in view: a truss is analysed on its sheet...\n");
+    fail_command();
+    release_selections();
+    return;
+  }
   if (ready)
     for (int i = 0; i < 2; ++i) sheet_window[i] = {corner[i][0], corner[i][1], corner[i][2]};
   ready = ready && collect_truss_entities() == 1 && load_loading_set() == 1;

@@ -9,6 +9,7 @@
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -48,6 +49,7 @@ void zt_batten_holddown::run() {
                      pick_location() == RTNORM;
   if (!ready) {
     sds_alert(kInsufficient);
+    fail_command();  // no hold-down designed, or the user ended the pick of its place
     return;
   }
   draw_table();

@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "common/dialogs/list_dialog.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -113,6 +114,7 @@ int zt_roof_batten_check::read_batten_settings() {
   batten_settings = zelttruss::find_job_record("zt_batten_" + loading_set_name());
   if (!batten_settings.empty()) return 1;
   sds_alert(kNoBattenSettings);
+  fail_command();  // nothing to check the battens with
   return 0;
 }
 

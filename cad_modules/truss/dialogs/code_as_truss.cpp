@@ -10,6 +10,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/records/member_vocabulary.h"
 #include "common/registry_key.h"
@@ -150,7 +151,10 @@ void code_as_truss::run_ct() {
     dialog->shown_mm_ = command->shown_mm_;
     dialog->DoModal();
     const next_step step = dialog->next_;
-    if (step == next_step::none) break;
+    if (step == next_step::none) {
+      fail_command();  // closed without coding a line: the user ended the command
+      break;
+    }
     dialog->save_defaults();
     if (step == next_step::code) {
       dialog->code_lines();

@@ -168,7 +168,11 @@ bool truss_main::OnInitDialog() {
   SetCaption(get_dialog_title());
   zoom = 1;
   if (!load_trusses()) {
-    sds_printf("%s\n", kNoTrussDetails);
+    // A system file that cannot be used is named with the line that cannot be read.
+    if (!file.refusal.empty())
+      sds_printf("\n%s...\n", file.refusal.c_str());
+    else
+      sds_printf("%s\n", kNoTrussDetails);
     fail_command();
     EndDialog(kCancel);
     return true;
@@ -195,6 +199,13 @@ bool truss_main::OnInitDialog() {
 
 bool truss_main::load_trusses() {
   if (takeoff.take_off(record) != 1) return false;
+  // Nothing taken off and no truss built before: there is no truss to build.
+  if (takeoff.took_built_in) {
+    file.refusal =
+        "Sorry...No take-off was found: lay the trusses out, code their supports (ts), label them (tl) and take them "
+        "off (tto)";
+    return false;
+  }
   // Records read back from a drawn truss come with their own data records.
   if (record.build_mode == 3) return !record.takeoff_records.empty();
   return file.load_truss_data(record) == 1;

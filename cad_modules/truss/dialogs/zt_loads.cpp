@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
@@ -140,7 +141,8 @@ void zt_loads::run_load_settings() {
   const loads_lookup found = read_loads_record(dialog->system, split_load_spec(field(settings, 6)).roof_load);
   dialog->record = found.record;
   dialog->source = found.source;
-  dialog->DoModal();
+  // Closed without saving: the user ended the command.
+  if (dialog->DoModal() != kOk) fail_command();
 }
 
 bool zt_loads::OnInitDialog() {

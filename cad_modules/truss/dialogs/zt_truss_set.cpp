@@ -8,6 +8,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -239,14 +240,19 @@ void zt_truss_set::build() {
   on_user(kShowLess, notification::clicked, [this] { set_form(!long_form_); });
 }
 
-void zt_truss_set::run_tset() {
+bool zt_truss_set::run_tset() {
   auto loader = gui::CreateForm<zt_truss_set>();
   loader->settings.load_job_settings();
   loader->settings.load_verandah_settings();
   auto dialog = gui::CreateForm<zt_truss_set>();
   dialog->loadings_confirmed = 1;
   dialog->settings = loader->settings;
-  dialog->DoModal();
+  return dialog->DoModal() == kOk;
+}
+
+void zt_truss_set::run_tset_command() {
+  // Cancel ends c:tset without its settings: the user ended the command.
+  if (!run_tset()) fail_command();
 }
 
 bool zt_truss_set::OnInitDialog() {

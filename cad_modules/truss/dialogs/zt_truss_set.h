@@ -33,7 +33,9 @@ class zt_truss_set : public module_dialog {
   zt_truss_set();
 
   // c:tset: the job's records looked up, then the dialog over the host's window.
-  static void run_tset();
+  // The settings form; true when the user saved. run_tset_command is c:tset, which Cancel fails.
+  static bool run_tset();
+  static void run_tset_command();
 
   bool OnInitDialog() override;
   void DoDataExchange(bool save) override;

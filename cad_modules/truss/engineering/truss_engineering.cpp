@@ -12,6 +12,7 @@
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
 #include "truss/engineering/truss_columns.h"
+#include "truss/support/material_records.h"
 #include "truss/support/support_routines.h"
 
 using namespace truss_columns;
@@ -311,7 +312,9 @@ void truss_engineering::fill_element_table(truss_globals& t) {
       const std::vector<std::string> f = fields_of(s.get_name(i) + " 0 0 0 0 0");
       if (f.size() < 18)
         throw record_error("member text of " + std::to_string(f.size()) + " fields, 18 needed: " + s.get_name(i));
-      const std::string shape = f[17] == "D" ? f[10] : f[4], dimensions = f[13];
+      // The shape as the member lies, its section's height in the truss plane: its second moment
+      // and its capacities are those about the axis it bends about in that plane.
+      const std::string shape = in_plane_shape(f[17] == "D" ? f[10] : f[4]), dimensions = f[13];
       const std::string key = shape + " " + dimensions;
       if (key != props_key) {
         VdText answer = VD_TEXT_INIT;
@@ -322,7 +325,8 @@ void truss_engineering::fill_element_table(truss_globals& t) {
       const std::vector<std::string> p = fields_of(props);
       if (p.size() < 7)
         throw record_error("section properties of " + std::to_string(p.size()) + " fields, 7 needed for " + key);
-      const double area = text_to_real(p[1]), inertia = text_to_real(p[6]);
+      const double area = text_to_real(p[1]);
+      const double inertia = text_to_real(p[static_cast<std::size_t>(in_plane_inertia_word(shape))]);
       truss_point a, b;
       s.get_line(i, a, b);
       const double member_length = distance_2d(a, b);
@@ -426,6 +430,17 @@ void chord_load(case_kind kind, const load_case& lc, const load_values& v, bool 
   }
 }
 
+// The factor of the dead load in a case: 1 in the dead case, the combination's in the others that
+// hold dead load, none in the live and the wind-alone cases.
+double dead_load_factor(const load_case& lc) {
+  switch (lc.kind) {
+    case case_kind::dead: return 1;
+    case case_kind::live:
+    case case_kind::wind_normal: return 0;
+    default: return lc.g;
+  }
+}
+
 }  // namespace
 
 void truss_engineering::apply_loads(truss_globals& t) {
@@ -451,7 +466,11 @@ void truss_engineering::apply_loads(truss_globals& t) {
   if (set.has_wind_down(t.load_name)) cases.push_back({set.wind_down, case_kind::wind_down, set.g_down, set.w_down});
   cases.push_back({set.wind_up, case_kind::wind_up, set.g_up, set.w_up});
   for (int i = 0; i < point_load_case_count; ++i) cases.push_back({set.point, case_kind::point, set.g_point});
-  for (const load_case& c : cases) t.case_names.push_back(c.name);
+  pframe.dead_factors.clear();
+  for (const load_case& c : cases) {
+    t.case_names.push_back(c.name);
+    pframe.dead_factors.push_back(dead_load_factor(c));
+  }
 
   // Each node inside a chord or web that nothing holds carries a point load of its own case.
   int point = 0;

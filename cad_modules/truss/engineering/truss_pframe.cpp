@@ -128,7 +128,8 @@ void truss_pframe::fix_shared_released_ends(const truss_globals& t) {
     f.e = kModulus;
     f.area = r.at(kArea);
     f.inertia = r.at(kInertia);
-    f.transverse = r.at(kSelfWeight);
+    // The self weight is a dead load: applied vertically, case by case, with the case's factor.
+    f.transverse = 0;
     f.end_code = end_codes.at(static_cast<std::size_t>(i));
   }
   pair_released_ends(frame_);
@@ -157,11 +158,12 @@ void truss_pframe::solve_load_cases(truss_globals& t) {
       f.load_y = r.at(kForceY);
       f.moment = r.at(kMoment);
     }
+    const double dead = dead_factor(c);
     for (int i = 1; i <= t.element_count; ++i) {
       const std::vector<double>& r = row(t.element_cases, c * t.element_count + i);
       frame_member& f = frame_.members[static_cast<std::size_t>(i)];
       f.load_x = r.at(kLoadX);
-      f.load_y = r.at(kLoadY);
+      f.load_y = r.at(kLoadY) + dead * row(t.element_cases, i).at(kSelfWeight);
     }
     apply_node_loads(frame_);
     apply_member_loads(frame_);
@@ -184,7 +186,7 @@ void truss_pframe::solve_load_cases(truss_globals& t) {
 
 void truss_pframe::end_moments(std::vector<double>& r, double w, double length, const std::string& code, bool loaded) {
   double big_w = w * length * length;
-  // A member without a spread load of its own is taken to carry no bending.
+  // A member that is taken to carry no bending (a web or rail without a spread load of its own).
   if (!loaded) big_w = r.at(kMomentStart) = r.at(kMomentEnd) = 0;
   if (code == "FF") {
     r.at(kMomentStart) -= big_w / 12;
@@ -215,11 +217,12 @@ void truss_pframe::member_forces(truss_globals& t, int c) {
     const double length = f.length;
     double dx = 0, dy = 0;
     projection(f, dx, dy);
-    const double x = r.at(kLoadX), y = r.at(kLoadY);
-    const double w = f.transverse - x * dy / length + y * dx / length;
+    // The spread load with the member's factored self weight, as the frame was solved with it.
+    const double w = f.transverse - f.load_x * dy / length + f.load_y * dx / length;
     r.at(kAxial) = q.at(1);
-    // The supports take the member's true end forces; what is reported and checked leaves a
-    // member without a spread load of its own unbent.
+    // The supports take the member's true end forces; what is reported and checked leaves a web
+    // or rail without a spread load of its own unbent. A chord runs on through its panel points
+    // and bends with the frame whether a load of its own lies on it or not.
     std::vector<double> actual = r;
     actual.at(kMomentStart) = q.at(2);
     actual.at(kMomentEnd) = q.at(3);
@@ -228,7 +231,8 @@ void truss_pframe::member_forces(truss_globals& t, int c) {
     add_reactions(t, c, i, actual);
     r.at(kMomentStart) = q.at(2);
     r.at(kMomentEnd) = q.at(3);
-    end_moments(r, w, length, f.end_code, x != 0 || y != 0);
+    const bool chord = row(t.element_cases, i).at(kGroup) <= 2;
+    end_moments(r, w, length, f.end_code, chord || r.at(kLoadX) != 0 || r.at(kLoadY) != 0);
     end_shears(r, w, length);
     add_joint_loads(t, c, i);
     for (int end = 0; end < 2; ++end) {
@@ -259,7 +263,7 @@ void truss_pframe::add_reactions(truss_globals& t, int c, int i, const std::vect
   projection(f, dx, dy);
   const double cx = dx / f.length, cy = dy / f.length;
   const double n = r.at(kAxial), va = r.at(kShearStart), vb = r.at(kShearEnd);
-  const double half_along = 0.5 * (r.at(kLoadX) * dx + r.at(kLoadY) * dy);
+  const double half_along = 0.5 * (f.load_x * dx + f.load_y * dy);
   const double na = n + half_along, nb = -n + half_along;
   const struct {
     int node;
@@ -304,6 +308,10 @@ void truss_pframe::joint_load_envelope(truss_globals& t) const {
       double& envelope = row(t.node_cases, n).at(kJointEnvelope);
       envelope = std::max(envelope, std::fabs(row(t.node_cases, c * t.node_count + n).at(kJointLoad)));
     }
+}
+
+double truss_pframe::dead_factor(int c) const {
+  return c >= 0 && static_cast<std::size_t>(c) < dead_factors.size() ? dead_factors[static_cast<std::size_t>(c)] : 0;
 }
 
 void truss_pframe::release_work_arrays() {

@@ -33,7 +33,10 @@ class truss_pframe {
   bool calculation_error = false;
   std::string load_record;             // word 16: the deflection mode
   std::vector<std::string> end_codes;  // [0] empty; "F" fixed or "R" released, start then end
-  int capacity_requests = 0;           // section calculator calls of the last analysis
+  // The factor of the dead load in each load case (from 0): the members' self weight is applied
+  // with it, vertically; a case without dead load, or beyond the list, carries none.
+  std::vector<double> dead_factors;
+  int capacity_requests = 0;  // section calculator calls of the last analysis
   truss_comply compliance;
   truss_joint joints;
 
@@ -57,6 +60,7 @@ class truss_pframe {
   void add_joint_loads(truss_globals& t, int c, int i) const;
   void check_member(truss_globals& t, int c, int i);
   void projection(const frame_member& f, double& dx, double& dy) const;
+  double dead_factor(int c) const;
 
   plane_frame_model frame_;
   real_matrix flexibility_, displacements_, end_forces_;

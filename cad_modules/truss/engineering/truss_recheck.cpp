@@ -77,6 +77,10 @@ void truss_recheck::recheck(truss_globals& t) {
     return;
   }
   t.clear_members();
+  // The construction lines the reading draws (each member's analysis line, on layer "temp") show
+  // while it works; they are no part of the drawing and go when it is done.
+  sds_name before = {0, 0};
+  const bool had_entities = sds_entlast(before) == RTNORM;
   mark_status_unknown();
   get_drawing_units(t.drawing_unit_factor, t.lunits, t.luprec);
   load_truss_records(t);
@@ -87,11 +91,28 @@ void truss_recheck::recheck(truss_globals& t) {
   if (t.build_mode == 3) read_dimensions(t);
 
   engineering.analyse_truss(t, 0);
+  erase_construction_lines(had_entities ? before : nullptr);
   zt_onpage_list::run_tus();
   write_engineering_status(t);
   release_selection();
   sds_printf("\nTruss %s rechecked: Engineering Status = %s\n", get_record_field(details.takeoff, 2).c_str(),
              t.status_text.c_str());
+}
+
+void truss_recheck::erase_construction_lines(const sds_name after) {
+  sds_name e;
+  if ((after ? sds_entnext(after, e) : sds_entnext(nullptr, e)) != RTNORM) return;
+  std::vector<std::array<long, 2>> made;
+  do {
+    std::string type, layer;
+    if (get_entity_string(e, type, 0) == RTNORM && type == "LINE" && get_entity_string(e, layer, 8) == RTNORM &&
+        (layer == "temp" || layer == "TEMP"))
+      made.push_back({e[0], e[1]});
+  } while (sds_entnext(e, e) == RTNORM);
+  for (const auto& m : made) {
+    sds_name line = {m[0], m[1]};
+    sds_entdel(line);
+  }
 }
 
 int truss_recheck::select_truss_entities() {
@@ -243,12 +264,23 @@ bool truss_recheck::add_web_line(const sds_point (&c)[4], const std::string& rec
   sds_point a, b;
   mid(c[0], c[1], a);
   mid(c[2], c[3], b);
+  // A web's end is cut square across it where it meets the chord's face, so the middle of that
+  // cut may stand short of the face by up to half the web's width times the slope: the centre
+  // line is looked along for a chord face a web's width beyond each end.
+  const double length = sds_distance(a, b), reach = sds_distance(c[0], c[1]);
+  if (!(length > 0)) return false;
+  sds_point from, to;
+  for (int k = 0; k < 3; ++k) {
+    const double u = (b[k] - a[k]) / length;
+    from[k] = a[k] - reach * u;
+    to[k] = b[k] + reach * u;
+  }
   const auto meet = [&](const char* app, const sds_point end, bool upper_edge, sds_point out) {
     for (long i = 0; i < selection_length_; ++i) {
       sds_name chord;
       sds_point k[4], at;
       if (sds_ssname(selection_, i, chord) != RTNORM || !has_xdata(chord, app) || !corners_of(chord, k)) continue;
-      if (!segments_cross(a, b, k[0], k[2], at) && !segments_cross(a, b, k[1], k[3], at)) continue;
+      if (!segments_cross(from, to, k[0], k[2], at) && !segments_cross(from, to, k[1], k[3], at)) continue;
       const sds_point above = {end[0], end[1] + 5, end[2]}, below = {end[0], end[1] - 5, end[2]};
       return lines_cross(above, below, upper_edge ? k[1] : k[0], upper_edge ? k[3] : k[2], out);
     }

@@ -31,6 +31,7 @@ class truss_recheck {
 
  private:
   int select_truss_entities();
+  void erase_construction_lines(const sds_name after);
   void mark_status_unknown() const;
   void load_truss_records(truss_globals& t) const;
   void read_all_members(truss_globals& t);

@@ -4,6 +4,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/output/position_helpers.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
@@ -18,21 +19,22 @@ using namespace zelttruss;
 
 bool zt_layout_state::pick_roof_block(int later_osmode) {
   set_osmode(33);
-  int status = sds_getpoint(nullptr, "\nReturn for Setup or Select First Point of Roof Block...", roof_corner_a);
+  int status =
+      cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select First Point of Roof Block...", roof_corner_a));
   if (status == RTNONE) {
     if (open_truss_settings) open_truss_settings();
     job_settings = read_job_truss_settings();
     set_osmode(33);
-    status = sds_getpoint(nullptr, "\nSelect First Point of Roof Block...", roof_corner_a);
+    status = cancel_fails(sds_getpoint(nullptr, "\nSelect First Point of Roof Block...", roof_corner_a));
   }
   if (status == RTNORM) {
     set_osmode(later_osmode);
-    status = sds_getpoint(roof_corner_a, "\nSelect Second Point of Roof Block...", roof_corner_b);
+    status = cancel_fails(sds_getpoint(roof_corner_a, "\nSelect Second Point of Roof Block...", roof_corner_b));
   }
   if (status == RTNORM) {
     sds_point middle;
     mid_point(roof_corner_a, roof_corner_b, middle);
-    status = sds_getpoint(middle, "\nSelect Other End of Roof Block...", other_end_point_);
+    status = cancel_fails(sds_getpoint(middle, "\nSelect Other End of Roof Block...", other_end_point_));
   }
   set_osmode(0);
   return status == RTNORM;
@@ -94,7 +96,7 @@ void zt_layout_state::ask_dutch_setback(const sds_point p, const sds_point q) {
   const std::string prompt = "\nEnter the Dutch Gable Truss Setback...< " +
                              format_real(dutch_setback, linear_units, linear_decimals) + " >...";
   double answer = 0;
-  if (sds_getdist(middle, prompt.c_str(), &answer) == RTNORM) dutch_setback = answer;
+  if (cancel_fails(sds_getdist(middle, prompt.c_str(), &answer)) == RTNORM) dutch_setback = answer;
   set_osmode(0);
   sds_redraw(nullptr, 1);
   write_setting(kSettingsSection, "last dutch", format_real(dutch_setback / units_per_mm, 2, 0));
@@ -103,8 +105,8 @@ void zt_layout_state::ask_dutch_setback(const sds_point p, const sds_point q) {
 bool zt_layout_state::ask_boomerang_corner(sds_point kb, sds_point ka) {
   sds_point p1, p2;
   set_osmode(1);
-  int status = sds_getpoint(roof_corner_b, "\nSelect First Point of Boomerang Corner...", p1);
-  if (status == RTNORM) status = sds_getpoint(p1, "\nSelect Second Point of Boomerang Corner...", p2);
+  int status = cancel_fails(sds_getpoint(roof_corner_b, "\nSelect First Point of Boomerang Corner...", p1));
+  if (status == RTNORM) status = cancel_fails(sds_getpoint(p1, "\nSelect Second Point of Boomerang Corner...", p2));
   set_osmode(0);
   return status == RTNORM && machine_output::lines_cross(p1, p2, roof_corner_b, roof_corner_c, kb) &&
          machine_output::lines_cross(p1, p2, roof_corner_a, roof_corner_d, ka);

@@ -10,6 +10,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/output/position_helpers.h"
 #include "common/text/text_functions.h"
 #include "truss/layout/zt_full_detail.h"
@@ -397,7 +398,7 @@ void zt_full_detail::unequal_radial_handler() {
   set_osmode(33);
   int status = RTNORM;
   for (int i = 0; i < 5 && status == RTNORM; ++i)
-    status = sds_getpoint(i == 0 ? nullptr : picked[i - 1], prompts[i], picked[i]);
+    status = cancel_fails(sds_getpoint(i == 0 ? nullptr : picked[i - 1], prompts[i], picked[i]));
   set_osmode(0);
   if (status != RTNORM) return;
   const double* apex = picked[4];

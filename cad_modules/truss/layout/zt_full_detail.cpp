@@ -9,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
@@ -87,7 +88,7 @@ bool ask_end_code(const char* keywords, const std::vector<std::string>& names, c
                   std::string& code) {
   char answer[512] = "";
   sds_initget(0, keywords);
-  const int status = sds_getkword(kTypePrompt, answer);
+  const int status = cancel_fails(sds_getkword(kTypePrompt, answer));
   if (status == RTCAN || (status != RTNORM && status != RTNONE)) return false;
   code = status == RTNORM ? answer : "";
   if (code != "M") return true;
@@ -180,7 +181,7 @@ double zt_full_detail::ask_end_pitch(const sds_point p, const sds_point q) {
     // A pitch of 0 would put the end's apex at no finite distance.
     sds_initget(SDS_RSG_OTHER | SDS_RSG_NOZERO | SDS_RSG_NONEG, "M");
     double value = 0;
-    const int status = sds_getreal(prompt.c_str(), &value);
+    const int status = cancel_fails(sds_getreal(prompt.c_str(), &value));
     if (status == RTNORM) {
       entered_pitch = value;
       break;
@@ -196,11 +197,11 @@ double zt_full_detail::ask_end_pitch(const sds_point p, const sds_point q) {
 int zt_full_detail::measure_end_pitch() {
   sds_point r, p, q;
   set_osmode(33);
-  int status = sds_getpoint(nullptr, "\nSelect Reference Point for Pitch Measurement...", r);
+  int status = cancel_fails(sds_getpoint(nullptr, "\nSelect Reference Point for Pitch Measurement...", r));
   if (status == RTNORM) {
     set_osmode(128);
-    status = sds_getpoint(r, "\nSelect Point for Main Pitch...", p);
-    if (status == RTNORM) status = sds_getpoint(r, "\nSelect Point for End Pitch...", q);
+    status = cancel_fails(sds_getpoint(r, "\nSelect Point for Main Pitch...", p));
+    if (status == RTNORM) status = cancel_fails(sds_getpoint(r, "\nSelect Point for End Pitch...", q));
   }
   set_osmode(0);
   if (status != RTNORM) return status;
@@ -219,7 +220,7 @@ void zt_full_detail::ask_drop_off() {
   const std::string prompt =
       "\nEnter Drop-Off for Dropped Saddle < " + format_real(d, linear_units, linear_decimals) + " >...";
   double answer = 0;
-  if (sds_getreal(prompt.c_str(), &answer) == RTNORM) {
+  if (cancel_fails(sds_getreal(prompt.c_str(), &answer)) == RTNORM) {
     d = answer;
     write_setting_real(kSettingsSection, "Zt_dropped", answer / units_per_mm);
   }

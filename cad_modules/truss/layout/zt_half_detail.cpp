@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
 #include "truss/layout/zt_half_detail.h"
@@ -36,7 +37,7 @@ namespace {
 bool ask_half_end(const char* keywords, const char* prompt, std::string& code) {
   char answer[512] = "";
   sds_initget(0, keywords);
-  const int status = sds_getkword(prompt, answer);
+  const int status = cancel_fails(sds_getkword(prompt, answer));
   if (status != RTNORM && status != RTNONE) return false;
   code = status == RTNORM ? answer : "";
   return true;

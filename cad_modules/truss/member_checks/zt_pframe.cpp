@@ -11,6 +11,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/text/text_functions.h"
 #include "truss/member_checks/zt_pjoint.h"
+#include "truss/support/material_records.h"
 
 namespace {
 
@@ -47,7 +48,9 @@ void zt_pframe::section_capacities() {
   bool refused = false;
   for (int m = 1; m <= member_count; ++m) {
     const std::string& record = member_records.at(static_cast<std::size_t>(m));
-    const std::string shape = get_record_field(record, get_record_field(record, 0) == "2" ? 11 : 5);
+    // The shape as the member lies, its height in the truss plane: the second moment and the
+    // capacities are those about the axis it bends about in that plane.
+    const std::string shape = in_plane_shape(get_record_field(record, get_record_field(record, 0) == "2" ? 11 : 5));
     const std::string dimensions = get_record_field(record, 14);
     std::vector<double>& row = member_row(0, m);
     const double lx = row[23];
@@ -69,7 +72,7 @@ void zt_pframe::section_capacities() {
     const std::string& tag = tags.at(static_cast<std::size_t>(m));
     property_texts.push_back(properties + " " + tag);
     capacity_texts.push_back(capacities);
-    row[3] = word_of(properties, 6);
+    row[3] = word_of(properties, in_plane_inertia_word(shape));
     row[4] = word_of(properties, 1);
     row[5] = -word_of(properties, 1) * 0.00007698;
     if (mode == 1)
@@ -242,7 +245,9 @@ void zt_pframe::solve_combination(int c) {
     row[12] = p[1], row[13] = p[2], row[14] = p[3];
     const double l = f.length, w = transverse[m];
     double load = l * l * w;
-    if (row[10] == 0 && row[11] == 0) row[13] = row[14] = load = 0;
+    // A web without a spread load of its own is taken to carry no bending; a chord runs on
+    // through its panel points and bends with the frame whether a load of its own lies on it.
+    if (row[10] == 0 && row[11] == 0 && tags.at(static_cast<std::size_t>(m)) == "WC") row[13] = row[14] = load = 0;
     const std::string& code = end_codes[m];
     if (code == "FF") {
       row[13] -= load / 12;

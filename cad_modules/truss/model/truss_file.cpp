@@ -39,6 +39,7 @@ bool truss_system_path(const std::string& system, std::string& path, std::string
 }
 
 int truss_file::load_truss_data(truss_globals& t) {
+  refusal.clear();
   t.material_library.clear();
   t.fixing_library.clear();
   if (t.build_mode < 3) {
@@ -58,8 +59,8 @@ int truss_file::load_truss_data(truss_globals& t) {
   }
   t.job_details = build_job_details();
   const std::size_t n = t.takeoff_records.size();
-  return n > 0 && t.shape_records.size() == n && t.geometry_records.size() == n && t.load_records.size() == n &&
-                 t.engineer_records.size() == n && t.batten_records.size() == n
+  return refusal.empty() && n > 0 && t.shape_records.size() == n && t.geometry_records.size() == n &&
+                 t.load_records.size() == n && t.engineer_records.size() == n && t.batten_records.size() == n
              ? 1
              : 0;
 }
@@ -73,12 +74,28 @@ void truss_file::read_system_file(truss_globals& t, const std::string& system) {
     system_name.clear();
     return;
   }
-  if (!read_module_lines(path, line_cache))
-    sds_prompt(("\nThe system data file " + path + " cannot be read...\n").c_str());
-  for (const std::string& line : line_cache) {
-    if (begins(line, "MATERIAL_"))
+  // A file cut short, garbled or empty is refused whole: what it holds cannot be trusted.
+  file_ = read_library_file(path);
+  if (!file_.sound()) {
+    if (refusal.empty())
+      refusal =
+          file_.opened ? "The system data file " + file_.refusal() : "The system data file " + path + " cannot be read";
+    file_ = {};
+    system_name.clear();
+    return;
+  }
+  line_cache = file_.lines;
+  for (std::size_t i = 0; i < line_cache.size(); ++i) {
+    const std::string& line = line_cache[i];
+    if (begins(line, "MATERIAL_")) {
+      if (!check_material(library_record_at(file_, i))) {
+        file_ = {};
+        line_cache.clear();
+        system_name.clear();
+        return;
+      }
       t.material_library.push_back(line);
-    else if (begins(line, "FIXING_"))
+    } else if (begins(line, "FIXING_"))
       t.fixing_library.push_back(line);
     else if (begins(line, "AVAILABLE_LOAD") || begins(line, "AVAILABLE_WIND") || begins(line, "BATTEN_DEFAULT"))
       t.load_library.push_back(line);
@@ -86,13 +103,75 @@ void truss_file::read_system_file(truss_globals& t, const std::string& system) {
   system_name = system;
 }
 
+// A material of the newer layouts ("2006", "2007") has its 17 fields, and its section dimensions
+// (field 13: height, width, lip, radius, thickness, yield and tensile strength) are numbers, the
+// height, width, thickness and strengths above 0: a thickness that is no number would be read as 0
+// and leave every member of the section without a capacity.
+bool truss_file::check_material(const library_record& record) {
+  const std::string layout = get_record_field(record.text, 16);
+  if (layout != "2006" && layout != "2007") return true;
+  std::string error;
+  if (!has_fields(record, 17, error)) {
+    refusal = error;
+    return false;
+  }
+  const std::string dimensions = get_record_field(record.text, 13);
+  const library_record words{record.path, record.line, get_record_field(record.text, 0) + " " + dimensions};
+  static const char* const kNames[] = {"height",         "width",           "lip", "inside radius", "thickness",
+                                       "yield strength", "tensile strength"};
+  for (int k = 0; k < 7; ++k) {
+    const bool positive = k != 2 && k != 3;
+    double value = 0;
+    if (record_number(words, k + 1, value, error, {positive ? 1e-6 : 0, 1e5})) continue;
+    const std::string word = get_record_field(dimensions, k);
+    refusal = record.path + ", line " + std::to_string(record.line) + ": the " + kNames[k] + " of the " +
+              get_record_field(record.text, 0) + " record's section dimensions (field 13, \"" + dimensions + "\") is " +
+              (word.empty() ? std::string("missing")
+                            : "\"" + word + "\", " + (positive ? "not a number above 0" : "not a number of 0 or more"));
+    return false;
+  }
+  return true;
+}
+
+// A shape has its 25 fields, and the lengths and spacings its trusses are built with are numbers in
+// a sane range: the greatest panel (field 10), the web length beyond which a web is doubled (11),
+// the greatest spacing of rails (12, 0 for none), the box fixings' end distance and greatest
+// spacing (23, 24, 0 for none). A spacing of a few millimetres would build thousands of members.
+bool truss_file::check_shape(const library_record& record) {
+  std::string error;
+  double value = 0;
+  const struct {
+    int field;
+    number_range range;
+    bool zero_allowed;
+  } kChecks[] = {{10, {100, 20000}, false},
+                 {11, {0, 100000}, false},
+                 {12, {100, 20000}, true},
+                 {23, {0, 1000}, false},
+                 {24, {10, 20000}, true}};
+  if (!has_fields(record, 25, error)) {
+    refusal = error;
+    return false;
+  }
+  for (const auto& c : kChecks) {
+    if (c.zero_allowed && record_number(record, c.field, value, error, {0, 0})) continue;
+    if (!record_number(record, c.field, value, error, c.range)) {
+      refusal = error + (c.zero_allowed ? " (0 for none)" : "");
+      return false;
+    }
+  }
+  return true;
+}
+
 void truss_file::read_shapes(truss_globals& t, const std::string& shape) {
   // A right-hand shape uses the record of its left-hand form.
   std::string name = shape;
   for (std::size_t at; (at = name.find("RH")) != std::string::npos;) name.erase(at, 2);
   const std::string key = "SHAPE_" + name;
-  for (const std::string& cached : line_cache) {
+  for (std::size_t i = 0; i < line_cache.size(); ++i) {
+    const std::string& cached = line_cache[i];
     if (!begins(cached, key)) continue;
+    if (!check_shape(library_record_at(file_, i))) return;
     std::string line = cached;
     if (begins(line, "SHAPE_GABLE_FRAME")) set_record_field(line, "N", 17);
     t.shape_records.push_back(line);
@@ -104,9 +183,14 @@ void truss_file::read_shapes(truss_globals& t, const std::string& shape) {
 
 void truss_file::read_geometry(truss_globals& t, const std::string& geometry) {
   const std::string key = "GEOMETRY_" + geometry;
-  for (const std::string& line : line_cache)
-    if (get_record_field(line, 0) == key) {
-      t.geometry_records.push_back(line);
+  for (std::size_t i = 0; i < line_cache.size(); ++i)
+    if (get_record_field(line_cache[i], 0) == key) {
+      std::string error;
+      if (!has_fields(library_record_at(file_, i), 17, error)) {
+        refusal = error;
+        return;
+      }
+      t.geometry_records.push_back(line_cache[i]);
       return;
     }
 }

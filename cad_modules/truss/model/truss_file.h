@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/files/record_file.h"
 #include "truss/model/truss_globals.h"
 
 // The file of a system: false, with the reason, for a name that cannot name a file of the library
@@ -29,4 +30,14 @@ class truss_file {
 
   std::vector<std::string> line_cache;
   std::string system_name, set_name, loads_record, battens_record;
+  // Why the last system file read cannot be used, naming the file and the line: a file cut short,
+  // garbled or empty, a MATERIAL_, SHAPE_ or GEOMETRY_ record short of fields, a section dimension
+  // or a shape's spacing or length that is no number or lies outside its sane range. Empty when
+  // every file read so far is sound; load_truss_data then answers 0.
+  std::string refusal;
+
+ private:
+  bool check_material(const library_record& record);
+  bool check_shape(const library_record& record);
+  record_file_text file_;  // the last system file read
 };

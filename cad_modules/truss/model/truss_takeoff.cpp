@@ -127,6 +127,7 @@ std::string truss_takeoff::label_key(const std::string& label) {
 
 int truss_takeoff::take_off(truss_globals& t) {
   t.material_selection = layer_zero_record("Material Selection");
+  took_built_in = false;
   girder_on_girder = 0;
   unique_lines.clear();
   line_counts.clear();
@@ -168,6 +169,7 @@ int truss_takeoff::take_off(truss_globals& t) {
       // job names.
       record = kDefaultRecord;
       set_record_field(record, get_record_field(zelttruss::read_job_truss_settings(), 1), 1);
+      took_built_in = true;
     }
     t.build_mode = 2;
     t.takeoff_records.push_back(record);

@@ -30,6 +30,9 @@ class truss_takeoff {
   // build mode: 1 plan take-off, 2 last truss or default, 3 and 4 drawn trusses, 9 nothing found.
   // Answers 1 with records, 0 without (build mode 9). The lists are expected empty.
   int take_off(truss_globals& t);
+  // Whether the last take_off found no take-off, no drawn truss and no last truss, and gave the
+  // built-in record: the builder refuses to open on it.
+  bool took_built_in = false;
 
   // The built-in record, and the letter a type takes in the sort key.
   static const char* const kDefaultRecord;

@@ -10,6 +10,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/output/position_helpers.h"
 #include "common/output/xml_text.h"
 #include "common/text/text_functions.h"
@@ -41,6 +42,7 @@ void zt_morvanta::run() {
   sds_prompt("\nMorvanta CNC in Progress...Please Wait...\n");
   const std::string base = drawing_base_name();
   write_header(base);
+  frames_written = 0;
   for_each_sheet([this] {
     // The sheet window is the selection's; the placement line takes p1 and p2 over afterwards.
     if (select_sheet_members("trace,line", "ZT_CNC_MARK,detail *") != RTNORM || !read_truss_type()) {
@@ -56,6 +58,12 @@ void zt_morvanta::run() {
       close_frame();
     }
   });
+  if (frames_written == 0) {
+    // As every writer: no sheet holds a member, so there is nothing to import and no file.
+    sds_prompt("\nSorry...No truss sheet holds a member: no XML import file was written...\n");
+    fail_command();
+    return;
+  }
   lines.push_back("</PLAN>");
   lines.push_back("</MORVANTA_IMPORT>");
   if (finish(output_path(base, "-T.xml"), "\nCNC in Now Complete...\n")) sds_prompt("\nMorvanta CNC Now Complete...\n");
@@ -99,6 +107,7 @@ void zt_morvanta::place_copy(const std::string& frame_name) {
 }
 
 void zt_morvanta::write_frame_start(const std::string& frame_name) {
+  ++frames_written;
   lines.push_back("<FRAME Name=" + quoted(frame_name) + " Type=\"Roof\">");
   lines.push_back("<SECTION> 89,41 </SECTION>");
   lines.push_back("");

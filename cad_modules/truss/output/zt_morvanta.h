@@ -42,6 +42,7 @@ class zt_morvanta : public truss_output::truss_output_writer {
   // per member outline (chords as plates, rails and webs as studs) and the bottom chords' web
   // lines.
   void write_builder_sheet();
+  int frames_written = 0;  // of this run: none, and no file is written
   void add_tool(const std::string& name, const sds_point s, const sds_point e);
   void add_across(const std::string& name, const sds_point a, const sds_point b, double along);
   void add_dimples(const sds_name member);

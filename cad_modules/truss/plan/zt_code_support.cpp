@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "truss/plan/plan_helpers.h"
 #include "truss/settings/job_records.h"
 
@@ -58,7 +59,11 @@ void zt_code_support::run(int kind) {
   get_sysvar_real("dimtxt", text_height);
   sds_prompt("\nSelect lines to code as support lines...\n");
   owned_selection picked;
-  if (picked.select(nullptr, "*line*,arc", "") != RTNORM) return;
+  // Escape ends the command, and a selection with no line in it codes nothing: both fail it.
+  if (const int status = picked.select(nullptr, "*line*,arc", ""); status != RTNORM) {
+    fail_selection(status, "\nNo line was selected to code as a support line...\n");
+    return;
+  }
   for (long i = 0; i < picked.count(); ++i) {
     sds_name ent;
     std::string type;

@@ -11,6 +11,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
@@ -73,16 +74,16 @@ void zt_rooflines::run() {
 
 int zt_rooflines::pick_outline() {
   set_osmode(33);
-  int status = sds_getpoint(nullptr, "\nReturn for Setup or Select First Point for Roof Lines...", p1);
+  int status = cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select First Point for Roof Lines...", p1));
   if (status == RTNONE) {
     if (open_truss_settings) open_truss_settings();
-    status = sds_getpoint(nullptr, "\nSelect First Point for Roof Lines...", p1);
+    status = cancel_fails(sds_getpoint(nullptr, "\nSelect First Point for Roof Lines...", p1));
   }
-  if (status == RTNORM) status = sds_getpoint(p1, "\nSelect Second Point for Roof Lines...", p2);
+  if (status == RTNORM) status = cancel_fails(sds_getpoint(p1, "\nSelect Second Point for Roof Lines...", p2));
   if (status == RTNORM) {
     sds_point middle;
     mid_point(p1, p2, middle);
-    status = sds_getpoint(middle, "\nSelect Third Point for Roof Lines...", p3);
+    status = cancel_fails(sds_getpoint(middle, "\nSelect Third Point for Roof Lines...", p3));
   }
   set_osmode(0);
   return status;
@@ -102,7 +103,7 @@ bool zt_rooflines::pick_end_types() {
   char answer[512] = "";
   mark_point(r1, 3);
   sds_initget(0, kFirstKeywords);
-  int status = sds_getkword(kTypePrompt, answer);
+  int status = cancel_fails(sds_getkword(kTypePrompt, answer));
   if (status != RTNORM && status != RTNONE) return false;
   first_type = status == RTNORM ? answer : "";
   std::string last = first_type;

@@ -7,6 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "truss/plan/takeoff_record.h"
 #include "truss/plan/zt_take_offs.h"
@@ -63,9 +64,16 @@ void zt_truss_label::run() {
   sds_prompt("\nSelect Trusses to Individually Label or Enter for Global Selection...");
   owned_selection picked;
   const int status = picked.select(nullptr, "", "ZT_PI,ZT_LABEL");
-  if (status == RTCAN) return;
+  if (status == RTCAN) {
+    fail_command();  // the host has said "*Cancel*"
+    return;
+  }
   const bool individual = status == RTNORM;
-  if (!individual && picked.select("X", "", "ZT_PI,ZT_LABEL") != RTNORM) return;
+  if (!individual && picked.select("X", "", "ZT_PI,ZT_LABEL") != RTNORM) {
+    sds_prompt("\nSorry...No plan truss was found to label...\n");
+    fail_command();
+    return;
+  }
   // Old label texts go; the rest are the trusses.
   owned_selection trusses;
   sds_name e;

@@ -58,11 +58,15 @@ bool clamp_record(std::string& record, const std::string& limits) {
 
 std::string system_file_path(const std::string& system) { return get_library_path() + system + ".lch"; }
 
-std::vector<std::string> system_file_lines(const std::string& system) {
-  std::vector<std::string> lines;
+record_file_text system_file(const std::string& system) {
   // A name that could lead out of the library folder names no system.
-  if (!file_name_refusal(system).empty() || !read_module_lines(system_file_path(system), lines)) return {};
-  return lines;
+  if (!file_name_refusal(system).empty()) return {};
+  return read_library_file(system_file_path(system));
+}
+
+std::vector<std::string> system_file_lines(const std::string& system) {
+  record_file_text file = system_file(system);
+  return file.sound() ? std::move(file.lines) : std::vector<std::string>();
 }
 
 std::string first_line_of(const std::vector<std::string>& lines, const std::string& tag) {

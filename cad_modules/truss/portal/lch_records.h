@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "common/files/record_file.h"
+
 namespace lch {
 
 // No blank between the cladding's closing quote and the wind field: the record reader skips the
@@ -41,8 +43,11 @@ std::string limit_max_text(const std::string& limits, int field);
 // field changed.
 bool clamp_record(std::string& record, const std::string& limits);
 
-// "<library folder><name>.lch", and the lines of that file (none when it cannot be read).
+// "<library folder><name>.lch", the file as read under the library files' rule (a name that could
+// lead out of the library folder names no file), and the lines of that file: none when it cannot
+// be read or is damaged (cut short, binary, empty), so that nothing is taken from it.
 std::string system_file_path(const std::string& system);
+record_file_text system_file(const std::string& system);
 std::vector<std::string> system_file_lines(const std::string& system);
 // The first line whose first characters are the tag; empty when there is none.
 std::string first_line_of(const std::vector<std::string>& lines, const std::string& tag);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "common/data_records.h"
@@ -119,26 +120,44 @@ zt_lc3d& zt_lc3d::instance() {
   return one;
 }
 
-int zt_lc3d::read_system_file() {
+std::string zt_lc3d::read_system_file(const record_file_text& file) {
   portal_record.clear();
   roof_record.clear();
   batten_record.clear();
   ridge_record.clear();
   const std::string cladding = get_record_field(settings, 2);
-  for (const std::string& line : lch::system_file_lines(get_record_field(settings, 1))) {
-    const std::string tag0 = get_record_field(line, 0), name = get_record_field(line, 1);
+  // The fields each record must hold, and its numbers: the lengths the roof is divided by are at
+  // least 1 mm (a smaller one would draw a sheet line or capping piece per fraction of a mm).
+  auto take = [](const library_record& r, int fields, std::initializer_list<int> numbers,
+                 std::initializer_list<int> lengths, std::string& why) {
+    double v = 0;
+    if (!has_fields(r, fields, why)) return false;
+    for (int n : numbers)
+      if (!record_number(r, n, v, why)) return false;
+    for (int n : lengths)
+      if (!record_number(r, n, v, why, {1, std::numeric_limits<double>::max()})) return false;
+    return true;
+  };
+  std::string why;
+  for (std::size_t i = 0; i < file.lines.size(); ++i) {
+    const library_record r = library_record_at(file, i);
+    const std::string tag0 = get_record_field(r.text, 0), name = get_record_field(r.text, 1);
     if (tag0 == "LCH_PORTAL") {
-      portal_record = line;
+      if (!take(r, 8, {6}, {}, why)) return why;
+      portal_record = r.text;
     } else if (tag0 == "LCH_ROOF" && name == cladding) {
-      roof_record = line;
+      if (!take(r, 13, {3, 5, 6, 7, 10, 11}, {2, 8}, why)) return why;
+      roof_record = r.text;
     } else if (tag0 == "LCH_BATTEN" && name == get_record_field(roof_record, 4)) {
-      batten_record = line;
+      if (!take(r, 8, {}, {}, why)) return why;
+      batten_record = r.text;
     } else if (tag0 == "LCH_RIDGE" && name == get_record_field(roof_record, 12)) {
-      ridge_record = line;
-      return RTNORM;
+      if (!take(r, 3, {}, {2}, why)) return why;
+      ridge_record = r.text;
+      return {};
     }
   }
-  return 0;
+  return "the system file " + file.path + " has no portal, cladding and ridge records for this cladding";
 }
 
 void zt_lc3d::read_numbers() {
@@ -213,15 +232,12 @@ bool zt_lc3d::draw_building(std::string record) {
   settings = std::move(record);
   std::string why;
   const std::string system = get_record_field(settings, 1);
-  if (lch::system_file_lines(system).empty())
-    why = "the system file " + lch::system_file_path(system) + " cannot be read";
-  else if (read_system_file() != RTNORM)
-    why = "the system file " + lch::system_file_path(system) +
-          " has no portal, cladding and ridge records for this cladding";
-  else if (portal_record.empty())
-    why = "the system file has no LCH_PORTAL record";
+  const record_file_text file = lch::system_file(system);
+  if (!file.sound())
+    why = "the system file " + (file.path.empty() ? lch::system_file_path(system) + " cannot be read" : file.refusal());
   else
-    why = fit_grid();
+    why = read_system_file(file);
+  if (why.empty()) why = portal_record.empty() ? "the system file has no LCH_PORTAL record" : fit_grid();
   if (!why.empty()) {
     sds_printf("\nThe building cannot be drawn: %s...\n", why.c_str());
     return false;

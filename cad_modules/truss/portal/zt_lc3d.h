@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "common/files/record_file.h"
+
 class zt_lc3d {
  public:
   struct point {
@@ -24,8 +26,10 @@ class zt_lc3d {
   // The whole build. The system file is read and the settings checked before anything is erased:
   // a build that cannot be drawn says why and leaves the drawing as it was (false).
   bool draw_building(std::string record);
-  // The portal, roof, batten and ridge records of the system: 5100 once the ridge record was found.
-  int read_system_file();
+  // The portal, roof, batten and ridge records of the system file: empty once the ridge record was
+  // found with every record taken holding the fields the build reads, else why not (a record short
+  // of fields, a field that is no number, a length under 1 mm, no ridge record for the cladding).
+  std::string read_system_file(const record_file_text& file);
   // Works out the plan grid from the numbers; empty when the settings cannot be drawn, else why not.
   std::string fit_grid();
 

@@ -65,3 +65,14 @@ void build_section_spec(std::string& record, const std::string& first, const std
   for (const std::string& e : elements) spec += e + " ";
   record = spec + "XXX 12 XXX";
 }
+
+std::string in_plane_shape(const std::string& shape) {
+  static const struct {
+    const char *turned, *upright;
+  } kTurned[] = {{"LE", "LC"}, {"OE", "OC"}, {"LF", "LB"}, {"OF", "OB"}};
+  for (const auto& t : kTurned)
+    if (shape == t.turned) return t.upright;
+  return shape;
+}
+
+int in_plane_inertia_word(const std::string& shape) { return is_one_of(shape, {"LH", "OH"}) ? 6 : 5; }

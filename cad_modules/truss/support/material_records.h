@@ -12,3 +12,14 @@ bool material_shape_test(const std::string& material);
 // the member's first and second records; a second record of five characters or fewer stands for
 // a member of one record, and its values are read as 0.
 void build_section_spec(std::string& record, const std::string& first, const std::string& second);
+
+// The section calculator's shape of a member as it lies in a truss: with the height of its section
+// (field 1 of its material record) in the truss plane, as the drawing, the heels and the machine
+// files place it. The shapes whose x axis the calculator takes parallel to the channels' webs
+// ("LE", "OE", "LF", "OF") are then the upright channel or box ("LC", "OC", "LB", "OB"), whose x
+// axis is the one the member bends about in the plane; every other shape is its own.
+std::string in_plane_shape(const std::string& shape);
+// The word of the calculator's section-property record (5 Ix, 6 Iy) that is the second moment
+// about that axis, for a shape in_plane_shape gave: 6 for the toe-to-toe pairs "LH" and "OH",
+// whose webs lie parallel to x and which have no upright form, 5 for every other shape.
+int in_plane_inertia_word(const std::string& shape);

@@ -51,7 +51,8 @@ struct report_tables {
 report_tables read_report(const std::string& text, const std::string& truss) {
   report_tables out;
   static const std::regex kTitle(
-      R"(^(Member Inputs|Material Inputs|Member Capacities|Member Complience) for Load Case (\d+))");
+      R"(^(Node Inputs|Member Inputs|Material Inputs|Node Results|Member Results|Member Capacities|Member Complience) )"
+      R"(for Load Case (\d+))");
   static const std::regex kStatus(R"(Engineering Status:\s+(.*\S))"), kCode(R"(Design Code\s+(\S.*\S))");
   std::istringstream in(text);
   std::string current_truss, table;
@@ -312,6 +313,15 @@ TEST_F(FirstTrussJob, TheXmlImportFileOfTheDrawnTrusses) {
   EXPECT_EQ(run_text("xmllint --xpath 'concat(" + chord + "/START, \"|\", " + chord + "/END)' '" + xml + "'"),
             "0.0,0.0,0.0 |8000.0,0.0,0.0 \n");
   EXPECT_EQ(count("/MORVANTA_IMPORT/PLAN/FRAME[@Name=\"N1-1\"]/TOOL_ACTION[@Name=\"Web\"]"), "3");
+
+  // Before the builder has drawn a sheet there is no member to import: as every writer, no file
+  // is written and the command fails.
+  std::filesystem::remove(xml);
+  const std::string undrawn = std::string(kXmlJob).substr(0, std::string(kXmlJob).find("ttd\n")) + "tcnc\n";
+  const cadhost_run none = run_cadhost({root, "xml-undrawn", undrawn, {MODULE_PATH}, outline});
+  EXPECT_EQ(none.exit_code, 1) << none.transcript;
+  EXPECT_NE(none.transcript.find("No truss sheet holds a member"), std::string::npos) << none.transcript;
+  EXPECT_FALSE(std::filesystem::exists(xml));
 }
 
 // A first portal-frame building on the shipped portal system: the library, the names file and the
@@ -362,4 +372,102 @@ TEST_F(FirstTrussJob, APortalFrameBuildingFromTheShippedSystem) {
   EXPECT_NE(facts.find("roofline record LCH_SET \"Wide\" \"Corrugated Zincalume 0.32mm\" 35 15000 12000 "),
             std::string::npos)
       << facts.substr(0, 400);
+}
+
+// The analysis of the builder against calculix-ccx: the starter truss N1 and an 11.4 m truss at
+// 15 degrees and 1200 centres, each rebuilt from its printed engineering report alone (nodes,
+// supports, members with their released ends, spread and point loads of every load case, and the
+// sections of the material table), with B31 chords and pinned T3D2 webs
+// (data/report_ccx.py). The printed axial forces and chord moments agree within 2 %, and in every
+// load case the reactions carry the case's loads and the self weight its dead load factor gives.
+TEST_F(FirstTrussJob, TheAnalysisAgreesWithCalculix) {
+  // The node and member inputs, the material table, the node and member results, every load case.
+  set_registry("Zelttruss", "print_options", "000000000011111111 EOL");
+  const struct {
+    const char* name;
+    int span;
+    const char* spacing;
+    const char* pitch;
+    std::string confirm;  // the answer to the question of how many sheets are printed
+  } jobs[] = {{"n1", 8000, "600", "22.5", "<msgbox Yes>\n"}, {"span11400", 11400, "1200", "15", "<msgbox Yes>\n"}};
+  for (const auto& job : jobs) {
+    const std::string root = dir() + "/" + job.name, span = std::to_string(job.span);
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root + "/c/jobs");
+    const std::string outline = root + "/outline.dxf";
+    ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "' " + span), "");
+    const std::string script = std::string("tset\n<dialog zt_truss_set 1031=") + job.spacing + ";1007=" + job.pitch +
+                               ";1>\ntdt\n0,0\n" + span + ",0\n" + span + ",12000\nG\nG\nts\n0,6300\n" + span +
+                               ",6300\n\ntl\n\ntto\n\nttd\n<dialog truss_main 1010;2>\n<dialog truss_poptions 1>\n" +
+                               job.confirm + "<print c:\\jobs\\report.pdf>\n";
+    const cadhost_run r = run_cadhost({root, job.name, script, {MODULE_PATH}, outline});
+    ASSERT_EQ(r.exit_code, 0) << r.transcript;
+    const std::string text = root + "/report.txt";
+    ASSERT_EQ(run_text("pdftotext -layout '" + root + "/c/jobs/report.pdf' '" + text + "'"), "");
+    // The printed sections' area and second moment about the channel's x axis, the one it bends
+    // about with its web in the truss plane, from the section calculator.
+    const report_tables report = read_report(read_file_text(text), "N1");
+    std::set<std::string> printed;
+    for (const auto& [c, rows] : report.rows.at("Material Inputs"))
+      for (const auto& [id, cells] : rows) {
+        ASSERT_EQ(cells.size(), 9u) << id;
+        EXPECT_EQ(cells[1], "LC") << id;
+        std::string section = cells[1];
+        for (std::size_t k = 2; k < cells.size(); ++k) section += " " + cells[k];
+        printed.insert(section);
+      }
+    std::ofstream sections(root + "/sections.txt");
+    for (const std::string& section : printed) {
+      const std::string dimensions = section.substr(3);
+      VdText answer = VD_TEXT_INIT;
+      VdProp("LC", dimensions.c_str(), &answer);
+      const std::vector<std::string> p = words_of(answer.text ? answer.text : "");
+      VdTextFree(&answer);
+      ASSERT_GT(p.size(), 6u) << section;
+      sections << section << " " << p[1] << " " << p[5] << "\n";
+    }
+    sections.close();
+    const std::string check = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/report_ccx.py '" + root + "/ccx' '" +
+                                       text + "' N1 '" + root + "/sections.txt'");
+    EXPECT_NE(check.find("\nagree\n"), std::string::npos) << job.name << "\n" << check;
+  }
+}
+
+// The recheck analyses the drawn truss as the builder did, for every chord section the shipped
+// system holds: the status the builder drew on the sheet is the one c:tan writes back.
+TEST_F(FirstTrussJob, TheRecheckAgreesWithTheBuilderForEveryChordSection) {
+  const std::string shipped =
+      read_file_text(std::filesystem::path(MODULE_PATH).parent_path().string() + "/zelttruss/library/Generic.da6");
+  const std::string job =
+      std::string(kJob).substr(0, std::string(kJob).find("ttd\n")) + "ttd\n<dialog truss_main 1001;1>\n";
+  for (const char* chord : {"C7510", "C7512", "C8910", "C8912"}) {
+    const std::string root = dir() + "/recheck-" + chord;
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root + "/c/zeltwall/library");
+    // The standard truss's chords of the section.
+    std::ofstream(root + "/c/zeltwall/library/Generic.da6", std::ios::binary) << std::regex_replace(
+        shipped, std::regex("SHAPE_STD 1 1 STD C8912 C8912"), std::string("SHAPE_STD 1 1 STD ") + chord + " " + chord);
+    const std::string outline = root + "/outline.dxf";
+    ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "'"), "");
+    // The builder's sheets, then c:tan on the sheet in view of the same drawing.
+    const cadhost_run built = run_cadhost({root, "built", job, {MODULE_PATH}, outline});
+    ASSERT_EQ(built.exit_code, 0) << chord << built.transcript;
+    const cadhost_run r = run_cadhost({root, "recheck", "tan\n", {MODULE_PATH}, built.saved});
+    ASSERT_EQ(r.exit_code, 0) << chord << r.transcript;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.transcript, m, std::regex(R"(Truss (\S+) rechecked: (Engineering Status = .*))")))
+        << r.transcript;
+    const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_job.py '" + built.saved + "'");
+    std::smatch sheet;
+    ASSERT_TRUE(std::regex_search(
+        read, sheet, std::regex("sheet " + std::string(m[1]) + R"( quantity \d+ members \d+ status '([^']*)')")))
+        << read;
+    EXPECT_EQ(sheet[1], std::string(m[2])) << chord;
+    // The construction lines the recheck draws while it reads the truss are gone when it is done.
+    EXPECT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
+                       "print(len([e for e in d.modelspace().query('LINE') if e.dxf.layer.lower()=='temp']))\" '" +
+                       r.saved + "'"),
+              "0\n")
+        << chord;
+  }
 }

@@ -231,7 +231,7 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
                                                     "c:txl", "c:toa", "c:tod", "c:tlr", "c:tli"};
   // And the rows that find nothing to work on in an empty drawing, which say so and fail
   // (RowsWithNothingToWorkOnSayWhyAndFail).
-  static const std::set<std::string> kRefusingRows = {"c:tcnc", "c:tes", "c:tan", "c:tal"};
+  static const std::set<std::string> kRefusingRows = {"c:tcnc", "c:tes", "c:tan", "c:tal", "c:tar", "c:tanb"};
   std::string in = make_drawing("all", "none");
   std::string script;
   for (const char* c : kCommands) {
@@ -313,19 +313,20 @@ TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
     int status = 0;  // the run's: a command that found nothing to work on fails it
   } cases[] = {
       {"zt_2010", "tan", "\nSorry...No existing truss details were found...", "", "", 1},
-      {"zt_2010", "tar", "[dialog truss_main -> truss_main 2]", "<dialog truss_main 2>\n"},
-      {"zt_2010", "tanb", "[dialog truss_main -> truss_main 2]", "<dialog truss_main 2>\n"},
-      {"zt_2010", "(btx)", "[dialog truss_main -> truss_main 2]", "<dialog truss_main 2>\n"},
+      // The builder of the current model refuses a drawing with nothing taken off.
+      {"zt_2010", "tar", "\nSorry...No take-off was found", "", "", 1},
+      {"zt_2010", "tanb", "\nSorry...No take-off was found", "", "", 1},
+      {"zt_2010", "(btx)", "\nSorry...No take-off was found", "", "", 1},
       {"none", "(btx)", "[dialog zt_build_truss -> zt_build_truss 2]", "<dialog zt_build_truss 2>\n", kCurrentBranch},
       {"zt_2010", "twh", "\nSorry...No existing truss details were found..."},
       {"none", "twh", "\nSelect Webs to Reset Holes or Return for Global Selection...\n", "<esc>\n"},
-      // The older model's analysis runs (here on no truss, silently) and ends with the on-page
-      // lists, which find no sheet: nothing of the current model's branch is said.
-      {"none", "tan", "", "", kCurrentBranch},
-      {"none", "tar", "", "", kCurrentBranch},
-      {"none", "tanb", "", "", kCurrentBranch},
-      {"zt_2007", "tal", "", "", kCurrentBranch},
-      {"none", "tal", "", "", kCurrentBranch},
+      // The older model's analysis finds no truss sheet in view, says so and fails: nothing of
+      // the current model's branch is said.
+      {"none", "tan", "No truss sheet was found in view", "", kCurrentBranch, 1},
+      {"none", "tar", "No truss sheet was found in view", "", kCurrentBranch, 1},
+      {"none", "tanb", "No truss sheet was found in view", "", kCurrentBranch, 1},
+      {"zt_2007", "tal", "No truss sheet was found in view", "", kCurrentBranch, 1},
+      {"none", "tal", "No truss sheet was found in view", "", kCurrentBranch, 1},
   };
   for (const Case& c : cases) {
     const std::string command = c.command;
@@ -346,7 +347,8 @@ TEST_F(Zelttruss, TheDrawingModelMarkChoosesTheBranch) {
 TEST_F(Zelttruss, TalWithoutATrussOpensNoWindow) {
   std::string in = make_drawing("tal-none", "none");
   cadhost_run none = run("tal-none", "tal\n", in);
-  ASSERT_EQ(none.exit_code, 0) << none.transcript;
+  // The analysis of c:tan before it finds no truss sheet: it says so and fails the run.
+  ASSERT_EQ(none.exit_code, 1) << none.transcript;
   EXPECT_NE(none.log.find("alert Sorry...That was a Non Engineered Truss..."), std::string::npos) << none.log;
 }
 
@@ -356,7 +358,7 @@ TEST_F(Zelttruss, TalWithoutATrussOpensNoWindow) {
 TEST_F(Zelttruss, TsetKeepsTheJobSettingsOnTheJobRecord) {
   std::string in = make_drawing("tset", "none");
   cadhost_run r = run("tset", "tset\n<dialog zt_truss_set 2>\ntset\n<dialog zt_truss_set 1031=900;1>\n", in);
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  ASSERT_EQ(r.exit_code, 1) << r.transcript;  // the first, cancelled, fails the run
   const std::size_t first = r.transcript.find("\nDefaults Used..\n");
   ASSERT_NE(first, std::string::npos) << r.transcript;
   EXPECT_EQ(r.transcript.find("Defaults Used", first + 5), std::string::npos) << r.transcript;
@@ -371,7 +373,7 @@ TEST_F(Zelttruss, TsetKeepsTheJobSettingsOnTheJobRecord) {
 TEST_F(Zelttruss, TsetCancelledLeavesTheLookedUpDefaultOnly) {
   std::string in = make_drawing("tset-cancel", "none");
   cadhost_run r = run("tset-cancel", "tset\n<dialog zt_truss_set 2>\n", in);
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  ASSERT_EQ(r.exit_code, 1) << r.transcript;  // cancelled: the run fails
   EXPECT_EQ(read_drawing(r.saved),
             "xdata zt_main TRUSS_SET Generic 1500 1500 1500 1500 W35N-SHEET 25000 000 200 3 200 1600 1 0 2440 0 0 0 0 "
             "0 0 0\n"
@@ -437,4 +439,42 @@ TEST_F(Zelttruss, TpaPrintsTheStoredReportPicked) {
   EXPECT_EQ(text.find("T2 check"), std::string::npos) << text;
   EXPECT_NE(r.transcript.find("1 Engineering Reports Printed..."), std::string::npos) << r.transcript;
   EXPECT_NE(r.transcript.find("No Engineering Reports Printed..."), std::string::npos) << r.transcript;
+}
+
+// A command that cannot do its work says why and fails the run, and so does one whose user ends it
+// with Escape at a prompt or Cancel in a form: cadhost ends with status 1.
+TEST_F(Zelttruss, CancelledOrUnworkableCommandsFailTheRun) {
+  const struct {
+    const char* name;
+    const char* marks;
+    const char* script;
+    const char* said;  // on the command line, when the command says why; "" when the user ended it
+  } cases[] = {
+      {"tan-empty-2010", "zt_2010", "tan\n", "No existing truss details"},
+      {"tan-empty", "none", "tan\n", "No truss sheet was found in view"},
+      {"tdt-esc", "none", "tdt\n<esc>\n", ""},
+      {"tht-esc", "none", "tht\n<esc>\n", ""},
+      {"tset-cancel", "none", "tset\n<dialog zt_truss_set 2>\n", ""},
+      {"tlset-cancel", "none", "tlset\n<dialog zt_loads 2>\n", ""},
+      {"ts-esc", "none", "ts\n<esc>\n", ""},
+      {"ttd-no-takeoff", "none", "ttd\n", "take-off"},
+      {"tl-esc", "none", "tl\n<esc>\n", ""},
+      {"tto-esc", "none", "tto\n<esc>\n", ""},
+      {"tur-esc", "none", "tur\n<esc>\n", ""},
+      {"txl-esc", "none", "txl\n<esc>\n", ""},
+      {"tes-none", "none", "tes\n", "No labelled truss"},
+      {"tcnc-none", "none", "tcnc\n", "No truss of a roll-forming system"},
+      {"ct-cancel", "none", "ct\n<dialog code_as_truss 2>\n", ""},
+      {"tdt-esc-type", "none", "tdt\n0,0\n8000,0\n8000,12000\n<esc>\n", ""},
+      {"crl-esc", "none", "crl\n<esc>\n", ""},
+      {"tbe-no-battens", "none", "tbe\n", "Batten Spacings Don't Appear to be Set"},
+      {"tbh-no-loads", "none", "tbh\n", "Insufficient Data in Data File"},
+  };
+  for (const auto& c : cases) {
+    const std::string in = make_drawing(c.name, c.marks);
+    cadhost_run r = run(c.name, c.script, in);
+    EXPECT_EQ(r.exit_code, 1) << c.name << "\n" << r.transcript;
+    EXPECT_NE(r.log.find("reported that c:"), std::string::npos) << c.name << "\n" << r.log;
+    if (*c.said) EXPECT_NE(r.transcript.find(c.said), std::string::npos) << c.name << "\n" << r.transcript;
+  }
 }

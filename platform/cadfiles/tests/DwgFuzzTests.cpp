@@ -1,10 +1,16 @@
 // What the DWG converter hands back, damaged: the drawing it wrote and the lines it said. A stand-in
 // converter gives back the case as its drawing and the case's last lines as its messages; the
-// reader opens the drawing or refuses it with a message that starts with the DWG's name.
+// reader opens the drawing or refuses it with a message that starts with the DWG's name. And the
+// shared DWG drawings damaged, through the real converter: each opens with entities or is refused
+// naming it; none opens empty with no more than a warning of minor faults.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "cadfiles/DwgReader.h"
@@ -55,6 +61,84 @@ TEST(DwgFuzz, DamagedConverterOutputIsReadOrRefusedNamingTheDrawing) {
           << "the message does not start with the drawing: " << e.what();
       return ts::FuzzOutcome::Refused;
     }
+    return ts::FuzzOutcome::Read;
+  });
+  fs::remove_all(folder);
+}
+
+// A kept case: the edits of a .edits file applied to the shared drawing it names (the shared
+// drawings may not be copied into the repository, nor therefore a damaged copy of one).
+ts::FuzzSeed EditedDrawing(const fs::path& edits) {
+  std::ifstream in(edits);
+  ts::FuzzBytes bytes;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string op, hex;
+    std::size_t at = 0;
+    words >> op;
+    if (op.empty() || op[0] == '#') continue;
+    if (op == "drawing") {
+      words >> hex;
+      bytes = ts::ReadFuzzFile(fs::path(MV_DWG_DATA_DIR) / hex);
+      continue;
+    }
+    words >> at >> hex;
+    EXPECT_LE(at, bytes.size()) << edits << ": " << line;
+    if (at > bytes.size()) break;
+    std::string data;
+    for (std::size_t i = 0; op != "delete" && i + 1 < hex.size(); i += 2)
+      data += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+    if (op == "insert")
+      bytes.insert(at, data);
+    else if (op == "set")
+      bytes.replace(at, data.size(), data);
+    else if (op == "delete")
+      bytes.erase(at, std::stoul(hex));
+    else
+      ADD_FAILURE() << edits << ": no such edit: " << line;
+  }
+  return {edits.filename().string(), bytes};
+}
+
+// The entities a DWG opened with: those of the ENTITIES section and of every block.
+std::size_t EntityCount(const cadfiles::DxfFile& file) {
+  std::size_t n = 0;
+  for (const char* name : {"ENTITIES", "BLOCKS"})
+    if (const cadfiles::DxfSection* s = file.section(name))
+      for (const cadfiles::DxfRecord& r : s->records)
+        if (r.type() != "BLOCK" && r.type() != "ENDBLK") ++n;
+  return n;
+}
+
+TEST(DwgFuzz, DamagedDrawingsOpenWithTheirEntitiesOrAreRefusedNamingThem) {
+  if (!fs::is_directory(MV_DWG_DATA_DIR)) {
+    if (std::getenv("CI")) ADD_FAILURE() << "the shared DWG drawings are missing: " << MV_DWG_DATA_DIR;
+    GTEST_SKIP() << "no shared DWG drawings at " MV_DWG_DATA_DIR;
+  }
+  const fs::path folder = fs::path(::testing::TempDir()) / ("dwgreaderfuzz-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  ts::FuzzPlan plan;
+  plan.Reader = "dwg_reader";
+  plan.Seeds = ts::FuzzFilesOf(MV_DWG_DATA_DIR, {".dwg"});
+  for (const ts::FuzzSeed& edits : ts::FuzzFilesOf(std::string(MV_TEST_DATA_DIR) + "/fuzz/dwg_reader", {".edits"}))
+    plan.Kept.push_back(EditedDrawing(fs::path(MV_TEST_DATA_DIR) / "fuzz/dwg_reader" / edits.Name));
+  // Each case is a run of the converter under Node (about a second).
+  plan.Cases = 16;
+  plan.SecondsPerCase = 90;
+  const std::string dwg = (folder / "case.dwg").string();
+  ts::RunFuzz(plan, [&](const std::string&, const ts::FuzzBytes& bytes, bool) {
+    std::ofstream(dwg, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+    cadfiles::DxfFile file;
+    try {
+      file = cadfiles::read_dwg(dwg);
+    } catch (const cadfiles::DxfError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(dwg + ": ", 0), 0u)
+          << "the message does not start with the drawing: " << e.what();
+      return ts::FuzzOutcome::Refused;
+    }
+    const bool faults = std::any_of(file.warnings.begin(), file.warnings.end(),
+                                    [](const std::string& w) { return w.find("minor faults") != std::string::npos; });
+    EXPECT_FALSE(faults && EntityCount(file) == 0) << "a damaged drawing opened empty with only a warning";
     return ts::FuzzOutcome::Read;
   });
   fs::remove_all(folder);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -209,6 +210,17 @@ TEST_F(Dwg, DamagedAndFalseDrawingsAreRefusedAndTheDrawingShownStays) {
   std::string half(size2007 / 2, '\0');
   std::ifstream(Shared("example_2007.dwg"), std::ios::binary).read(half.data(), std::streamsize(half.size()));
   std::ofstream(Path("half_2007.dwg"), std::ios::binary) << half;
+  // Shared drawings with a few bytes changed (the kept fuzz cases of data/fuzz/dwg_reader): a
+  // minor fault is noted only, but the entities cannot be read, and the drawing opened empty.
+  auto edited = [&](const char* shared, const char* file, std::size_t at, const std::string& bytes, bool insert) {
+    std::ifstream in(Shared(shared), std::ios::binary);
+    std::string dwg{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    insert ? void(dwg.insert(at, bytes)) : void(dwg.replace(at, bytes.size(), bytes));
+    std::ofstream(Path(file), std::ios::binary) << dwg;
+  };
+  edited("example_r14.dwg", "model_space_lost.dwg", 305720, std::string(6, '\x82'), true);
+  edited("2018_Spline.dwg", "model_space_unnamed.dwg", 4020, "\xFF", false);
+  edited("2013_Polygon.dwg", "entities_unread.dwg", 13730, "p", false);
   std::ofstream(Path("notes.dwg")) << "This is a text file, not a drawing.\n";
   std::ofstream(Path("old.dwg"), std::ios::binary) << "AC1009" << std::string(400, '\0');
   std::ofstream(Path("empty.dwg"), std::ios::binary);
@@ -218,6 +230,9 @@ TEST_F(Dwg, DamagedAndFalseDrawingsAreRefusedAndTheDrawingShownStays) {
   } cases[] = {
       {"truncated.dwg", "is damaged or not a complete R2010 drawing"},
       {"half_2007.dwg", "is damaged or cut short: none of its block records could be read (reader error 64)"},
+      {"model_space_lost.dwg", "is damaged: its model space could not be read (reader error 64)"},
+      {"model_space_unnamed.dwg", "is damaged: its model space could not be read (reader error 1)"},
+      {"entities_unread.dwg", "is damaged: none of its 2 entities could be read (reader error 87)"},
       {"notes.dwg", "is not a DWG drawing"},
       {"empty.dwg", "is not a DWG drawing"},
       {"old.dwg", "is a DWG of version R11/R12, which is not read (R14 to R2018 are)"},

@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -20,12 +21,14 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QStyle>
 #include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 #include <QToolTip>
 #include <QTransform>
+#include <QTreeView>
 
 #include <algorithm>
 #include <charconv>
@@ -69,6 +72,27 @@ QString DefaultDialogFolder(const std::string& filter) {
   return QDir::homePath();
 }
 
+}  // namespace
+
+void FitFileDialog(QFileDialog& d) {
+  // Room for the name, size, type and date of a file, as far as the screen goes; the columns other
+  // than the name take what their texts need, the name the rest.
+  QScreen* screen =
+      QApplication::activeWindow() ? QApplication::activeWindow()->screen() : QGuiApplication::primaryScreen();
+  const QSize room = screen ? screen->availableGeometry().size() * 9 / 10 : QSize(1000, 700);
+  d.resize(QSize(900, 540).boundedTo(room));
+  if (auto* view = d.findChild<QTreeView*>("treeView")) {
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
+  if (auto* splitter = d.findChild<QSplitter*>("splitter"); splitter && splitter->count() == 2)
+    splitter->setSizes({160, d.width() - 160});
+}
+
+namespace {
+
 // The open or save dialog as the request asks for it.
 void SetUpFileDialog(QFileDialog& d, const TFileRequest& r) {
   d.setWindowTitle(Q(r.Title));
@@ -85,6 +109,7 @@ void SetUpFileDialog(QFileDialog& d, const TFileRequest& r) {
   if (!r.FileName.empty()) d.selectFile(Q(r.FileName));
   const QStringList filters = d.nameFilters();
   if (r.FilterIndex >= 1 && r.FilterIndex <= filters.size()) d.selectNameFilter(filters[r.FilterIndex - 1]);
+  FitFileDialog(d);
 }
 
 QString MimeOf(const std::string& format) {

@@ -5,6 +5,8 @@
 
 #include "gui/canvas/Canvas.h"
 
+class QFileDialog;
+
 namespace gui {
 class IFormView;
 class TForm;
@@ -37,6 +39,9 @@ bool SaveToolTipImage(const TControl& control, const std::string& pngPath);
 // The open or save dialog of the request rendered offscreen as it would be shown, written as a PNG
 // file (Initialise first); false when it cannot be written.
 bool SaveFileDialogImage(const TFileRequest& request, const std::string& pngPath);
+// Sizes an open or save dialog so that its file list shows each file's name, size, type and date
+// uncut (as far as the screen allows); every file dialog of the back-end is fitted so.
+void FitFileDialog(QFileDialog& dialog);
 
 // For a host that shows forms through a back-end of its own and makes a Qt view of a form beside
 // it (Backend().CreateView while the Qt back-end is current): the view's window rendered offscreen

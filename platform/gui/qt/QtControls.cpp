@@ -429,6 +429,7 @@ void TQtFormView::Apply(TControl& c, TProp p, bool all) {
   }
   QWidget* w = entry->second.Widget;
   QLabel* label = entry->second.Label;
+  if (p == TProp::TreeHeld) return HoldTree(w);
   if (all || p == TProp::Enabled) {
     SetWidgetEnabled(*w, c.Enabled());
     if (label) label->setEnabled(c.Enabled());
@@ -698,6 +699,11 @@ void TQtFormView::ApplyTree(TControl& c, QWidget* w) {
   if (c.MultiSelect())
     for (QTreeWidgetItemIterator it(t); *it; ++it)
       if (TTreeNode* n = NodeOf(*it); n && n->Selected) (*it)->setSelected(true);
+}
+
+void TQtFormView::HoldTree(QWidget* w) {
+  // Its items point at nodes that may go before the tree is shown again.
+  if (auto* t = qobject_cast<QTreeWidget*>(w)) t->clear();
 }
 
 void TQtFormView::ApplyCells(TControl& c, QWidget* w) {

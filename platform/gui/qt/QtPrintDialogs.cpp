@@ -204,8 +204,16 @@ class TPreviewWindow {
     }
   }
   void SavePdf() {
-    QString path = QFileDialog::getSaveFileName(FDialog.get(), Q(Translate("Save as PDF")), Q(FRequest.Title + ".pdf"),
-                                                "PDF (*.pdf)", nullptr, QFileDialog::DontUseNativeDialog);
+    QFileDialog d(FDialog.get(), Q(Translate("Save as PDF")));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setNameFilter("PDF (*.pdf)");
+    const QFileInfo offered(Q(PdfSuggestion(FRequest)));
+    d.setDirectory(offered.absolutePath());
+    d.selectFile(offered.fileName());
+    FitFileDialog(d);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+    QString path = d.selectedFiles().front();
     if (path.isEmpty()) return;
     if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
     if (!SavePreviewPdf(FRequest, path.toStdString()))
@@ -310,6 +318,15 @@ bool SavePreviewPdf(const TPreviewRequest& request, const std::string& pdfPath) 
   TPdfTarget target(pdfPath, request);
   request.Paint(target);
   return target.Finish();
+}
+
+std::string PdfSuggestion(const TPreviewRequest& request) {
+  // Never the folder the program happened to be started in.
+  const QString folder =
+      !request.Folder.empty() && QDir(Q(request.Folder)).exists() ? Q(request.Folder) : QDir::homePath();
+  QString name = Q(request.Title + ".pdf");
+  name.replace('/', '_');
+  return QDir(folder).filePath(name).toStdString();
 }
 
 }  // namespace gui::qt

@@ -19,5 +19,8 @@ bool SavePrintPreviewImage(const TPreviewRequest& request, const std::string& pn
                            int height = 800);
 // The request's document written as a PDF file (temporary file, then renamed); false on failure.
 bool SavePreviewPdf(const TPreviewRequest& request, const std::string& pdfPath);
+// The file the preview's "Save as PDF..." offers: the title's name (a "/" in it made "_") in the
+// request's folder when that exists, else in the user's home folder.
+std::string PdfSuggestion(const TPreviewRequest& request);
 
 }  // namespace gui::qt

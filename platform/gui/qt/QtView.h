@@ -90,6 +90,7 @@ class TQtFormView final : public IFormView, public QObject {
   void ApplyText(TControl& c, QWidget* w);
   void ApplyItems(TControl& c, QWidget* w, bool all);
   void ApplyTree(TControl& c, QWidget* w);
+  static void HoldTree(QWidget* w);
   void ApplyCells(TControl& c, QWidget* w);
   void ApplyPages(TControl& c, QWidget* w);
   void ApplyScroll(TControl& c, QWidget* w);

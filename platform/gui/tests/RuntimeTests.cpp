@@ -133,6 +133,46 @@ TEST(Tree, SortsWithTheCallbackAndKeepsPaths) {
   EXPECT_EQ(plans.Child(2).Level(), 1);
 }
 
+// A node added last or renamed goes where sorting the whole tree would put it, equal nodes keeping
+// their order, without the other nodes being sorted again.
+TEST(Tree, ANodeGoesIntoPlaceAsSortingTheTreePutsIt) {
+  const TTreeCompare shorterFirst = [](const TTreeNode& a, const TTreeNode& b) {
+    return static_cast<int>(a.Text.size()) - static_cast<int>(b.Text.size());
+  };
+  struct Case {
+    std::vector<std::string> Sorted;  // the siblings, in order
+    std::size_t Moved;                // the node given a new text (the last: one just added)
+    std::string Text;
+  } cases[] = {
+      {{"a", "bb", "ccc"}, 2, "dd"},              // added between
+      {{"a", "bb", "ccc"}, 2, "dddd"},            // added last
+      {{"aa", "bb", "cc", "x"}, 3, "dd"},         // after its equals, as a stable sort leaves it
+      {{"a", "bb", "cc", "dd"}, 0, "ee"},         // renamed: before the equals that followed it
+      {{"a", "bb", "cc", "dd"}, 3, "e"},          // renamed: after the equals before it
+      {{"a", "bb", "cc", "dd", "eee"}, 2, "ff"},  // equal to its neighbours: it stays
+      {{"x"}, 0, "y"},                            // alone
+  };
+  for (const Case& c : cases) {
+    TForm f("frm");
+    auto& sorted = f.Add(TControlKind::TreeView, "sorted");
+    auto& whole = f.Add(TControlKind::TreeView, "whole");
+    for (TControl* tv : {&sorted, &whole}) {
+      tv->OnCompare = shorterFirst;
+      TTreeNode& plan = tv->Root().Add("plan");
+      for (const std::string& t : c.Sorted) plan.Add(t);
+      plan.Child(c.Moved).Text = c.Text;
+    }
+    sorted.SortIntoPlace(sorted.Root().Child(0).Child(c.Moved));
+    whole.AlphaSort();
+    std::string got, want;
+    for (std::size_t i = 0; i < c.Sorted.size(); ++i) {
+      got += sorted.Root().Child(0).Child(i).Text + " ";
+      want += whole.Root().Child(0).Child(i).Text + " ";
+    }
+    EXPECT_EQ(got, want) << c.Text;
+  }
+}
+
 // Ctrl and Shift clicks of a multi-selection tree: siblings only, the focus on the node clicked.
 TEST(Tree, MultiSelectionAmongSiblings) {
   THeadlessDriver d;

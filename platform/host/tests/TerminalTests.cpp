@@ -52,6 +52,34 @@ TEST(CadhostTerminal, SavingAsR12NamesWhatItLeavesOut) {
   EXPECT_EQ(r.output, "");
 }
 
+// R12 holds one paper space: the entities of a second paper-space layout would stand in an R12
+// file as a block nothing inserts ("*Paper_Space0"), which ezdxf's audit deletes. The save names
+// the layout and leaves it out, and the file needs no mending; the first paper space is kept.
+TEST(CadhostTerminal, SavingAsR12NamesTheLayoutsItLeavesOut) {
+  const std::string in = temp("layouts.dxf"), out = temp("layouts-r12.dxf");
+  ASSERT_EQ(python("import ezdxf\n"
+                   "d = ezdxf.new(\"R2000\"); d.modelspace().add_line((0, 0), (10, 0))\n"
+                   "d.layouts.get(\"Layout1\").add_circle((5, 5), 2)\n"
+                   "s = d.layouts.new(\"Second\"); s.add_line((1, 1), (4, 4)); s.add_text(\"two\")\n"
+                   "d.layouts.new(\"Third\").add_point((1, 1))\n"
+                   "d.saveas(\"" +
+                   in + "\")"),
+            "");
+  const testing_support::CommandResult r = testing_support::RunCommand(
+      std::string(CADHOST_PATH) + " '" + in + "' --r12 --save '" + out + "' --quiet </dev/null 2>&1 >/dev/null");
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.output, "cadhost: R12 holds one paper-space layout; left out of " + out +
+                          " with their entities: \"Second\" (2 entities), \"Third\" (1 entity)\n");
+  EXPECT_EQ(python("import ezdxf\n"
+                   "d = ezdxf.readfile(\"" +
+                   out +
+                   "\")\n"
+                   "a = d.audit()\n"
+                   "print(d.dxfversion, len(a.errors), len(a.fixes), sorted(b.name for b in d.blocks),\n"
+                   "      [e.dxftype() for e in d.modelspace()], [e.dxftype() for e in d.layout()])"),
+            "AC1009 0 0 ['*Model_Space', '*Paper_Space'] ['LINE'] ['CIRCLE']\n");
+}
+
 // A literal "\U+00FC" in a name and carets that start no control character are kept as read:
 // a code-page file cannot hold the first, so the save is R2007 (UTF-8), and says so.
 TEST(CadhostTerminal, TextsAreWrittenAsRead) {

@@ -191,6 +191,72 @@ TEST_F(StorageTest, ReadsFileWrittenByAnotherWriter) {
   EXPECT_EQ(Get(*sub, "big"), big);
 }
 
+// A storage of ten thousand elements, as a project of as many frames holds, is opened by an
+// independent reader at its default settings: every storage's elements form a red-black tree in
+// the format's order. Storages of none to three elements are the small trees' edge cases.
+TEST_F(StorageTest, ADirectoryOfTenThousandElementsIsABalancedTree) {
+  NodePtr root = NewStorageNode("Root Entry");
+  NodePtr plan = NewStorageNode("1");
+  for (int i = 1; i <= 10000; ++i) {
+    NodePtr n = NewStreamNode(std::to_string(i));
+    n->data.Assign(Pattern(std::size_t(i % 5) * 40, unsigned(i)));
+    InsertChild(*plan, n);
+  }
+  InsertChild(*root, plan);
+  for (int k = 0; k < 4; ++k) {
+    NodePtr s = NewStorageNode("small" + std::to_string(k));
+    for (int j = 0; j < k; ++j) InsertChild(*s, NewStreamNode("e" + std::to_string(j)));
+    InsertChild(*root, s);
+  }
+  ASSERT_EQ(SaveCompoundFile(File("big.mvp"), *root), S_Ok);
+  Bytes image;
+  ASSERT_EQ(SerializeCompoundFile(*root, image), S_Ok);
+  std::ifstream in(File("big.mvp"), std::ios::binary);
+  EXPECT_TRUE(Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()) == image);
+
+  const std::string tree = RunCommand("/usr/bin/python3 " MV_TEST_DATA_DIR "/oletree.py '" + File("big.mvp") + "'");
+  EXPECT_EQ(tree.rfind("elements 10011 deepest ", 0), 0u) << tree;
+  // Some of its streams as that reader reads them (all of them took it seconds).
+  std::string expected = "10011\n";
+  for (int i : {1, 4, 777, 9999, 10000})
+    expected += std::to_string(i) + " " + Hex(Pattern(std::size_t(i % 5) * 40, unsigned(i))) + "\n";
+  EXPECT_EQ(RunCommand("/usr/bin/python3 -c 'import olefile, sys; o = olefile.OleFileIO(sys.argv[1]); "
+                       "print(len(o.listdir(streams=True, storages=True))); "
+                       "[print(n, o.openstream(\"1/\" + n).read().hex()) for n in sys.argv[2:]]' '" +
+                       File("big.mvp") + "' 1 4 777 9999 10000"),
+            expected);
+
+  // Our own reader reads it back in enumeration order.
+  StoragePtr back = Open("big.mvp");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(Names(*back), (std::vector<std::string>{"+1", "+small0", "+small1", "+small2", "+small3"}));
+  StoragePtr frames;
+  ASSERT_EQ(back->OpenStorage("1", Access::Read, false, frames), S_Ok);
+  const std::vector<std::string> names = Names(*frames);
+  ASSERT_EQ(names.size(), 10000u);
+  EXPECT_EQ(names[0], "1");
+  EXPECT_EQ(names[9], "10");
+  EXPECT_EQ(names[9999], "10000");
+  EXPECT_EQ(Get(*frames, "9999"), Pattern(4 * 40, 9999));
+}
+
+// Files saved before, and other writers, link a storage's elements as one long chain of right
+// siblings: our reader still reads them.
+TEST_F(StorageTest, ReadsAStorageWhoseElementsAreOneLongChain) {
+  fs::create_directories(dir / "chain/1");
+  for (int i = 1; i <= 3000; ++i) std::ofstream(dir / "chain/1" / std::to_string(i), std::ios::binary) << i;
+  RunCommand("cd '" + (dir / "chain").string() + "' && gsf createole '" + File("chain.ole") + "' 1 >/dev/null 2>&1");
+  const auto check =
+      testing_support::RunCommand("/usr/bin/python3 " MV_TEST_DATA_DIR "/oletree.py '" + File("chain.ole") + "' 2>&1");
+  EXPECT_NE(check.exit_code, 0) << "not a chain: " << check.output;
+  StoragePtr root = Open("chain.ole");
+  ASSERT_TRUE(root);
+  StoragePtr frames;
+  ASSERT_EQ(root->OpenStorage("1", Access::Read, false, frames), S_Ok);
+  EXPECT_EQ(Names(*frames).size(), 3000u);
+  EXPECT_EQ(Get(*frames, "2999"), (Bytes{'2', '9', '9', '9'}));
+}
+
 TEST_F(StorageTest, TransactedRootWritesOnlyOnCommit) {
   {
     StoragePtr r = Create("t.mvp", true);

@@ -11,6 +11,7 @@
 #include "TestHost.h"
 #include "automation/AutomationError.h"
 #include "automation/ClassRegistry.h"
+#include "automation/MemoryBudget.h"
 #include "automation/NativeObject.h"
 #include "automation/VariantConvert.h"
 #include "automation/VariantOps.h"
@@ -219,6 +220,25 @@ TEST(Engine, ClosingReleasesGlobalsAndRefusesFurtherWork) {
   EXPECT_FALSE(e.run(u"WScript.Echo 1"));
   EXPECT_THROW(automation::getProperty(*held.object(), u"V"), automation::AutomationError);
   held.clear();
+}
+
+// Dictionaries the script made that hold themselves, each other or a script object holding them
+// are freed when the engine closes (LeakSanitizer would name what is left).
+TEST(Engine, ClosingFreesDictionariesInCycles) {
+  const std::size_t before = automation::memoryInUse();
+  {
+    Engine e;
+    ASSERT_TRUE(
+        e.run(u"Class T\nPublic D\nEnd Class\n"
+              u"Set d = CreateObject(\"Scripting.Dictionary\") : d.Add \"self\", d\n"
+              u"Set a = CreateObject(\"Scripting.Dictionary\") : Set b = CreateObject(\"Scripting.Dictionary\")\n"
+              u"a.Add 1, b : Set b(2) = a\n"
+              u"Set t = New T : Set t.D = CreateObject(\"Scripting.Dictionary\") : t.D.Add \"owner\", t\n"
+              u"Sub Local_ : Set x = CreateObject(\"Scripting.Dictionary\") : x.Add \"x\", x : End Sub\nLocal_"));
+    EXPECT_GT(automation::memoryInUse(), before);
+    e.engine.close();
+  }
+  EXPECT_EQ(automation::memoryInUse(), before) << "the cycles were not freed";
 }
 
 TEST(Engine, CheckFindsCompileErrorsWithoutRunning) {

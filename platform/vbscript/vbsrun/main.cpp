@@ -124,8 +124,18 @@ int main(int argc, char** argv) {
       failed = true;
     }
   }
-  // The servers of the objects the script made stop now that the objects are gone.
-  automation::ClassRegistry::instance().shutdown();
+  // The servers of the objects the script made stop now that the objects are gone. One that cannot
+  // stop cleanly (its settings not written on a full disk) says why; the others still stop.
+  for (;;) {
+    try {
+      automation::ClassRegistry::instance().shutdown();
+      break;
+    } catch (const std::exception& e) {
+      std::cout.flush();
+      std::cerr << "vbsrun: " << e.what() << '\n';
+      failed = true;
+    }
+  }
   std::cout.flush();
   if (state.quitting) return state.exitCode;
   return failed ? 1 : 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "TestFiles.h"
@@ -109,6 +110,62 @@ TEST_F(Geometry, FrameWithoutSticksGetsTemplateOutlineAndClipDeltaFirst) {
       "PlaceLabelEx(X, 10, 20, 40, 90, , false)",
   };
   EXPECT_EQ(tail, expected);
+}
+
+// Identical walls anywhere on a site give identical sticks: a wall 3000 mm long with a plate from
+// 2 to 2998 mm along its base lands in its elevation at 2 and 2998, whether it stands at the datum
+// or 150 m from it, along x, along z or across. The frame's base line goes back to where the file
+// put it.
+TEST_F(Geometry, WallsFarFromTheDatumKeepTheirSticksExact) {
+  const std::pair<double, double> directions[] = {{1, 0}, {0, 1}, {0.6, 0.8}, {-0.8, 0.6}};
+  for (const double offset : {0.0, 75000.0, 98000.0, 101500.0, 150000.0, 163840.25})
+    for (const auto& [dx, dz] : directions) {
+      SCOPED_TRACE("offset " + std::to_string(offset) + " direction " + std::to_string(dx) + "," + std::to_string(dz));
+      const double x0 = offset, z0 = offset / 3;
+      auto at = [&](double along, double y) { return Vertex(x0 + along * dx, y, z0 + along * dz); };
+      auto point = [&](double along, double y) {
+        return standin::Num(x0 + along * dx) + "," + standin::Num(y) + "," + standin::Num(z0 + along * dz);
+      };
+      ASSERT_TRUE(Imp.ImportFile(Write(
+          "far.xml", FrameDoc(at(0, 0) + at(3000, 0) + at(3000, 2400) + at(0, 2400),
+                              "<STICK Name=\"P1\" Type=\"Plate\">\n<START>" + point(2, 0) + "</START>\n<END>" +
+                                  point(2998, 0) + "</END>\n</STICK>\n<STICK Name=\"S1\" Type=\"Stud\">\n<START>" +
+                                  point(600, 0) + "</START>\n<END>" + point(600, 2400) + "</END>\n</STICK>\n"))));
+      Plugin.CAD->Log.clear();
+      BuildPlan();
+      const auto numbers = [&](const std::string& Call) {
+        const std::vector<std::string> calls = Plugin.CAD->Calls(Call);
+        std::vector<double> v;
+        if (calls.size() != 1) return v;
+        std::string args = calls[0].substr(calls[0].find('(') + 1);
+        args = args.substr(0, args.rfind(')'));
+        std::size_t start = 0;
+        for (std::size_t comma; start <= args.size(); start = comma + 2) {
+          comma = std::min(args.find(", ", start), args.size());
+          const std::string word = args.substr(start, comma - start);
+          char* end = nullptr;
+          const double d = std::strtod(word.c_str(), &end);
+          if (end && *end == '\0' && !word.empty()) v.push_back(d);
+        }
+        return v;
+      };
+      const std::vector<double> plate = numbers("PlacePlate"), stud = numbers("PlaceStud");
+      ASSERT_EQ(plate.size(), 4u) << Plugin.CAD->Calls("PlacePlate").size();
+      ASSERT_EQ(stud.size(), 4u);
+      const double expectedPlate[] = {2, 0, 2998, 0}, expectedStud[] = {600, 0, 600, 2400};
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(plate[std::size_t(i)], expectedPlate[i], 1e-6) << Plugin.CAD->Calls("PlacePlate")[0];
+        EXPECT_NEAR(stud[std::size_t(i)], expectedStud[i], 1e-6) << Plugin.CAD->Calls("PlaceStud")[0];
+      }
+      const std::vector<std::string> frames = Plugin.CAD->Calls("NewFrame");
+      ASSERT_EQ(frames.size(), 1u);
+      const std::vector<double> frame = numbers("NewFrame");  // kind, x1, z1, x2, z2, pitch, elevation
+      ASSERT_GE(frame.size(), 5u) << frames[0];
+      EXPECT_NEAR(frame[1], x0, 1e-6) << frames[0];
+      EXPECT_NEAR(frame[2], z0, 1e-6) << frames[0];
+      EXPECT_NEAR(frame[3], x0 + 3000 * dx, 1e-6) << frames[0];
+      EXPECT_NEAR(frame[4], z0 + 3000 * dz, 1e-6) << frames[0];
+    }
 }
 
 }  // namespace

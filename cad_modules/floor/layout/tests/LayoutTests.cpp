@@ -244,6 +244,60 @@ TEST_F(FloorLayout, AMissingSectionOrAnOpenOutlineStopsBeforeDrawing) {
   EXPECT_EQ(count("LINE"), 4u);
 }
 
+// A damaged floor system file, or a member record the floor would draw from whose number is
+// missing, no number or 0, is refused naming the file and what is wrong, and nothing is drawn: a
+// weight of "abc" read as 0 made the member summary light, a width of 0 drew joists of no width.
+TEST_F(FloorLayout, ADamagedSystemFileOrMemberRecordIsNamedAndNothingIsDrawn) {
+  std::ifstream in(MV_TEST_DATA_DIR "/Layout.da7", std::ios::binary);
+  std::ostringstream read;
+  read << in.rdbuf();
+  const std::string good = read.str();
+  const std::string j75 = "MEMBER \"J75\" \"Lipped Cee\" 75 10000 0 0 0 0 0 2 200 ESIJ 0000 \"NA\" 4.44 75 1 x ENDMV";
+  ASSERT_NE(good.find(j75), std::string::npos);
+  auto with_j75 = [&](const std::string& record) {
+    std::string bytes = good;
+    return bytes.replace(bytes.find(j75), j75.size(), record);
+  };
+  struct Case {
+    std::string bytes;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {with_j75("MEMBER \"J75\" \"Lipped Cee\" 75 10000 0 0 0 0 0 2 200 ESIJ 0000 \"NA\" abc 75 1 x ENDMV"),
+       "Layout.da7, line 2: field 15 of the MEMBER record"},
+      {with_j75("MEMBER \"J75\" \"Lipped Cee\" 0 10000 0 0 0 0 0 2 200 ESIJ 0000 \"NA\" 4.44 75 1 x ENDMV"),
+       "Layout.da7, line 2: field 3 of the MEMBER record (\"0\") is less than 1"},
+      {with_j75("MEMBER \"J75\" \"Lipped Cee\" 75 10000 0 0 0 0 0 2 200 ESIJ 0000 \"NA\" 4.44"),
+       "Layout.da7, line 2: the MEMBER record has 16 fields; it needs 20"},
+      {good.substr(0, good.size() - 2), "Layout.da7: the last line"},
+      {"", "Layout.da7: the file is empty"},
+      {"\x7f"
+       "ELF\x02\x01\x01" +
+           good,
+       "Layout.da7: line 1 holds the control character"},
+      {good.substr(0, 20) + std::string(2000, 'x') + good.substr(20),
+       "Layout.da7: line 2 is longer than 1509 characters"},
+  };
+  outline({{0, 0}, {9000, 0}, {9000, 3600}, {0, 3600}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    write_file("Layout", c.bytes);
+    lay_out();
+    const std::string said = transcript();
+    EXPECT_NE(said.find(c.refusal), std::string::npos) << said;
+    EXPECT_NE(said.find(": no floor was laid out...\n", said.find(c.refusal)), std::string::npos) << said;
+    EXPECT_EQ(count("TRACE") + count("CIRCLE") + count("HATCH"), 0u);
+    EXPECT_EQ(count("LINE"), 4u);
+  }
+  // A byte order mark and bare CR line ends are no damage: the floor is laid out.
+  std::string cr = good;
+  for (std::size_t at = cr.find("\r\n"); at != std::string::npos; at = cr.find("\r\n", at + 1)) cr.erase(at + 1, 1);
+  write_file("Layout", "\xEF\xBB\xBF" + cr);
+  lay_out();
+  EXPECT_GT(members("zf_joist").size(), 0u) << transcript();
+  for (const Member& m : members("zf_joist")) EXPECT_EQ(m.record.find('\r'), std::string::npos) << m.record;
+}
+
 TEST_F(FloorLayout, AnOpenOutlineIsReportedAndNothingIsDrawn) {
   for (auto [x0, y0, x1, y1] : {std::array<double, 4>{0, 0, 9000, 0}, {9000, 0, 9000, 3600}, {9000, 3600, 0, 3600}}) {
     sds_point a = {x0, y0, 0}, b = {x1, y1, 0};

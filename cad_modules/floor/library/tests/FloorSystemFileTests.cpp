@@ -57,21 +57,44 @@ TEST_F(FloorLibrary, RecordsSplitIntoFieldsByTheGrammar) {
 }
 
 TEST_F(FloorLibrary, TheFinalLineBreakReadsAsAnEmptyEntry) {
+  // Every line end a library file may come with (it may come from Windows, or an old Mac), a byte
+  // order mark, and the damage that must not be read as a whole file: each named with its file.
   struct Case {
     const char* bytes;
     std::vector<std::string> lines;
+    bool whole;
+    const char* refusal;
   };
   const Case cases[] = {
-      {"a\r\nb\r\nc\r\n", {"a", "b", "c", ""}},
-      {"a\r\nb\r\nc", {"a", "b", "c"}},
-      {"a\nb\r\nc\n", {"a", "b", "c", ""}},  // a bare LF ends a line too
-      {"", {""}},
+      {"a\r\nb\r\nc\r\n", {"a", "b", "c", ""}, true, ""},
+      {"a\nb\r\nc\n", {"a", "b", "c", ""}, true, ""},  // a bare LF ends a line too
+      {"a\rb\rc\r", {"a", "b", "c", ""}, true, ""},    // and a bare CR: no CR is left in a line
+      {"\xEF\xBB\xBF"
+       "a\r\nb\r\n",
+       {"a", "b", ""},
+       true,
+       ""},
+      {"a\r\nb\r\nc",
+       {"a", "b", "c"},
+       false,
+       "Lines.da7: the last line (line 3) has no line end: the file was cut short"},
+      {"", {""}, true, "Lines.da7: the file is empty"},
+      {"a\r\nb\x01\x02\r\nc\r\n",
+       {"a", "b\x01\x02"},
+       false,
+       "Lines.da7: line 2 holds the control character 0x01: the file is binary or damaged"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
     write_file("Lines", c.bytes);
     const floor_file_lines file = read_floor_system_file(settings_of("Lines"));
-    EXPECT_TRUE(file.opened && file.whole);
-    EXPECT_EQ(file.lines, c.lines) << c.bytes;
+    EXPECT_TRUE(file.opened);
+    EXPECT_EQ(file.whole, c.whole);
+    EXPECT_EQ(file.lines, c.lines);
+    if (*c.refusal)
+      EXPECT_NE(file.refusal.find(c.refusal), std::string::npos) << file.refusal;
+    else
+      EXPECT_EQ(file.refusal, "");
   }
   const floor_file_lines missing = read_floor_system_file(settings_of("Nowhere"));
   EXPECT_FALSE(missing.opened);
@@ -163,7 +186,9 @@ TEST_F(FloorLibrary, AFileNotReadWholeOrNotWritableIsLeftAsItWas) {
   replace_library_record(file.lines, kMemberRecords, kMember);
   EXPECT_FALSE(write_floor_system_file(settings_of("Long"), file, true));
   EXPECT_EQ(file_bytes("Long"), bytes);
-  EXPECT_NE(transcript().find("has a line too long to keep"), std::string::npos);
+  EXPECT_NE(transcript().find("Long.da7: line 2 is longer than 1509 characters; it is not rewritten"),
+            std::string::npos)
+      << transcript();
 
   // A write that fails says so and answers false.
   std::filesystem::create_directories(library_ + "Folder.da7");

@@ -29,6 +29,15 @@ TEST_F(WriterFailures, AFileThatCannotBeWrittenIsNamedAndTheRunEndsNotComplete) 
     // The cnc folder's parent is missing: c:jcnc makes only its last level.
     write_setting("Zeltseries", "cnc path", folder_ + "gone/cnc/");
     small_joist(1, 0, "ANY", "J1", "1", "P7510", "CNC", "S7510", "CNC");
+    // Chords of the part codes the Brackmoore and take-off writers make, so that each has a file to write.
+    bottom_chord(0, 1000, 0, 41,
+                 {{"zf_bchord", section("P7510", "P7510")},
+                  {"zf_bdata", build_data("ANY", "J1", "1")},
+                  {"zj_cnc_marker", "B2"}});
+    bottom_chord(0, 1000, 0, 41,
+                 {{"zf_bchord", section("C15015", "1023")},
+                  {"zf_bdata", build_data("ANY", "J1", "1")},
+                  {"zj_cnc_marker", "B3"}});
     floor_member(1000, 4000, "B1", "zf_ebearer");
     launcher_.started.clear();
     reset_writer_registry();
@@ -99,6 +108,73 @@ TEST_F(WriterFailures, AValueTooWideForItsFieldRefusesTheRun) {
     run_writer(r.writer, "");
     EXPECT_NE(said().find(r.refusal), std::string::npos) << said();
     EXPECT_NE(said().find("CNC NOT Complete"), std::string::npos);
+    EXPECT_TRUE(cnc_files().empty());
+    EXPECT_TRUE(launcher_.started.empty());
+  }
+}
+
+// A writer that finds nothing of its kind to write says so and writes nothing, rather than a file of
+// its frame alone (the Dolv file went to the converter holding only [START] and [END]).
+TEST_F(WriterFailures, AWriterWithNoMemberToWriteSaysSoAndWritesNothing) {
+  struct row {
+    const char* writer;
+    void (*draw)();
+    const char* message;
+  };
+  const row rows[] = {
+      {"cnc_dolv",
+       [] {
+         // Bearer and joist of a part number, not a machine code.
+         member(0, 0, 4000, 0, 75,
+                {{"zf_member",
+                  "MEMBER \"C20019\" \"Lipped Cee\" 75 12000 0 0 0 0 0 255 200 ESIJ 0000 NA 5.62 75 1 x ENDMV"},
+                 {"zf_label", "E1"},
+                 {"zf_ebearer", "1"}});
+         member(100, -500, 100, 500, 75,
+                {{"zf_member",
+                  "MEMBER \"C20015\" \"Lipped Cee\" 75 10000 0 0 0 0 0 255 200 ESIJ 0000 CNC 4.44 75 1 x ENDMV"},
+                 {"zf_label", "J1"},
+                 {"zf_joist", "1"}});
+       },
+       "No machine-made bearers or joists (a MEMBER part number of CNCP or CNCS) to make: no machine file was written"},
+      // A joist whose chords and web are of a part number, not a machine code.
+      {"cnc_wendo", [] { small_joist(1, 0, "WENDO", "J1", "1", "P7510", "NA", "S7510", "NA"); },
+       "No webbed joists with machine-made chords or webs to make: no machine file was written"},
+      {"zj_vandrel", [] { small_joist(1, 0, "VANDREL", "J1", "1", "P7510", "CNC", "S7510", "CNC"); },
+       "No floor members (traces carrying their MEMBER record) to write: no job file was written"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.writer);
+    host::Host::reset();
+    h().drawing().path = folder_ + "Job7.dwg";
+    std::filesystem::remove_all(folder_ + "cnc");
+    std::filesystem::create_directories(folder_ + "cnc");
+    r.draw();
+    launcher_.started.clear();
+    run_writer(r.writer, "");
+    EXPECT_NE(said().find(r.message), std::string::npos) << said();
+    EXPECT_EQ(said().find("Complete..."), std::string::npos) << said();
+    EXPECT_TRUE(cnc_files().empty());
+    EXPECT_TRUE(launcher_.started.empty());
+  }
+}
+
+// Every joist writer on a drawing whose view holds no member to make: said, nothing written, no
+// converter started (a file of headers alone went to the machine, or "Complete" was said over
+// nothing).
+TEST_F(WriterFailures, AJoistWriterWithAnEmptyViewSaysSoAndWritesNothing) {
+  for (const char* writer : {"cnc_fintrow", "zj_tesk", "zj_csv_one", "cnc_bmoore", "zj_morvanta", "cnc_wendo",
+                             "cnc_dmr", "gorsen_cnc", "cnc_kelmarsh", "zj_brx", "cnc_pelmorn", "zj_zeltseries_cnc"}) {
+    SCOPED_TRACE(writer);
+    host::Host::reset();
+    h().drawing().path = folder_ + "Job7.dwg";
+    std::filesystem::remove_all(folder_ + "cnc");
+    std::filesystem::create_directories(folder_ + "cnc");
+    view(1, -100, -100, 1100, 400);
+    launcher_.started.clear();
+    run_writer(writer, "");
+    EXPECT_NE(said().find("to make: no machine file was written..."), std::string::npos) << said();
+    EXPECT_EQ(said().find("Complete..."), std::string::npos) << said();
     EXPECT_TRUE(cnc_files().empty());
     EXPECT_TRUE(launcher_.started.empty());
   }

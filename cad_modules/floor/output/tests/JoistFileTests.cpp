@@ -17,9 +17,13 @@ class JoistFiles : public LauncherSession {
 };
 
 TEST_F(JoistFiles, WendoFrameAndTheConverterStartedOnTheFile) {
-  // No view "1": the frame alone, the factor "0" without a floor system file.
+  // One joist of machine-made chords and web in the frame, the factor "0" without a floor system
+  // file (a drawing without one is refused: AWriterWithNoMemberToWriteSaysSoAndWritesNothing).
+  small_joist(1, 0, "WENDO", "J1", "1", "P7510", "CNC", "S7510", "CNC");
   run_writer("cnc_wendo", "WENDO");
-  EXPECT_EQ(bytes(cnc("Job7-J.out")), crlf({"Filename: " + cnc("Job7-J.out"), "[START]", "[END]", "0"}));
+  const std::string file = bytes(cnc("Job7-J.out"));
+  EXPECT_EQ(file.rfind(crlf({"Filename: " + cnc("Job7-J.out"), "[START]", "+++JW01"}), 0), 0u) << file;
+  EXPECT_EQ(file.substr(file.size() - crlf({"---JW01", "[END]", "0"}).size()), crlf({"---JW01", "[END]", "0"})) << file;
   ASSERT_EQ(launcher_.started.size(), 1u);
   EXPECT_EQ(launcher_.started[0].Program, folder_ + "exe/Wendo_Utility.exe");
   EXPECT_EQ(launcher_.started[0].Arguments, std::vector<std::string>{cnc("Job7-J.out")});

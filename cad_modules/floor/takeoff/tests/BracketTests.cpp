@@ -124,6 +124,23 @@ TEST_F(Brackets, EndsTakeTheRecordOfTheirOwnName) {
   EXPECT_EQ(mark(0, "zj_bkt_b"), "A15");
 }
 
+// A floor system file cut short (its last line without its line end, as an interrupted copy
+// leaves it) is named: its connection and fixing records are not trusted for a summary.
+TEST_F(Brackets, ADamagedSystemFileIsNamed) {
+  system_file({connection("SIBCON", "C15", {{2, "JH1"}, {3, "2"}, {4, "A15"}}), kHanger});
+  member("zf_joist", 0, 0, 3000, 0, "C15");
+  zf_bkts whole;
+  calculate(whole);
+  EXPECT_EQ(whole.system_refusal, "");
+  const std::string path = temp_ + "/library/Generic.da7";
+  std::filesystem::resize_file(path, std::filesystem::file_size(path) - 2);
+  zf_bkts cut;
+  calculate(cut);
+  EXPECT_NE(cut.system_refusal.find("Generic.da7: the last line (line 2) has no line end: the file was cut short"),
+            std::string::npos)
+      << cut.system_refusal;
+}
+
 // R5: joists meeting end to end at one level splice when their ends lie less than 2.0 apart: both
 // take the fixing (2 x 3 = 6) and the mark at the meeting ends; 2.0 apart, neither; at another
 // level, neither.

@@ -17,6 +17,7 @@
 namespace fs = std::filesystem;
 using gui::TFormDriver;
 using zeltroof::roof_settings_lines;
+using zeltroof::roof_settings_refusal;
 using zeltroof::zr_roof_settings;
 using zeltroof::zr_tolerance;
 
@@ -89,21 +90,55 @@ TEST_F(RoofSettings, TheSystemFallsBackToGenericAndIsWrittenToTheDrawing) {
   EXPECT_EQ(r.system, "Third");
 }
 
-TEST_F(RoofSettings, FileLinesKeepTheirEmptyEntriesAndStopAtAnOverlongLine) {
-  write_file("Ends.da10", "A\r\nB\r\n");
-  write_file("Open.da10", "A\r\nB");
-  write_file("Empty.da10", "");
-  write_file("Long.da10", "A\n" + std::string(1600, 'x') + "\nC\n");
-  EXPECT_EQ(load("Ends"), (std::vector<std::string>{"A", "B", ""}));
-  EXPECT_EQ(load("Open"), (std::vector<std::string>{"A", "B"}));
-  EXPECT_EQ(load("Empty"), (std::vector<std::string>{""}));
+TEST_F(RoofSettings, FileLinesKeepTheirEmptyEntriesAndADamagedFileIsRefusedByName) {
+  // Every line end, and a byte order mark, read as the same lines; a file cut short, empty,
+  // binary or with a line too long gives no lines and says what is wrong with it, as does an SDD
+  // record whose pitch or spacing is no number or out of range.
+  const std::string sdd = "SDD \"22.5\" \"15\" \"6000\" \"400\" \"900\" \"1200\" \"Steel\"";
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"A\r\nB\r\n", {"A", "B", ""}, ""},
+      {"A\nB\n", {"A", "B", ""}, ""},
+      {"A\rB\r", {"A", "B", ""}, ""},
+      {"\xEF\xBB\xBF"
+       "A\r\n" +
+           sdd + "\r\n",
+       {"A", sdd, ""},
+       ""},
+      {"A\r\nB", {}, "Sys.da10: the last line (line 2) has no line end: the file was cut short"},
+      {"", {}, "Sys.da10: the file is empty"},
+      {"A\n" + std::string(1600, 'x') + "\nC\n", {}, "Sys.da10: line 2 is longer than 1509 characters"},
+      {"A\r\n\x01\x02\r\n", {}, "Sys.da10: line 2 holds the control character 0x01"},
+      {"SDD \"abc\" \"15\" \"6000\" \"400\" \"900\" \"1200\" \"Steel\"\r\n",
+       {},
+       "Sys.da10, line 1: field 1 of the SDD record (\"abc\") is no number"},
+      {"SDD \"90\" \"15\" \"6000\" \"400\" \"900\" \"1200\" \"Steel\"\r\n",
+       {},
+       "Sys.da10, line 1: field 1 of the SDD record (\"90\") is more than 89.99"},
+      {"SDD \"22.5\" \"15\" \"6000\" \"400\" \"0\" \"1200\" \"Steel\"\r\n",
+       {},
+       "Sys.da10, line 1: field 5 of the SDD record (\"0\") is less than 1"},
+      {"SDD \"22.5\" \"15\"\r\n", {}, "Sys.da10, line 1: the SDD record has 3 fields; it needs 7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes.substr(0, 40));
+    write_file("Sys.da10", c.bytes);
+    EXPECT_EQ(load("Sys"), c.lines);
+    if (*c.refusal)
+      EXPECT_NE(roof_settings_refusal().find(c.refusal), std::string::npos) << roof_settings_refusal();
+    else
+      EXPECT_EQ(roof_settings_refusal(), "");
+  }
   EXPECT_EQ(load("Missing"), (std::vector<std::string>{}));
-  std::vector<std::string> lines = load("Long");
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[1].size(), 1509u);
+  EXPECT_NE(roof_settings_refusal().find("Missing.da10 cannot be read"), std::string::npos) << roof_settings_refusal();
   // A system name that would leave the library folder reads nothing.
   write_file("../Escape.da10", "SDA x\n");
   EXPECT_TRUE(load("../Escape").empty());
+  EXPECT_NE(roof_settings_refusal().find("cannot name a file"), std::string::npos) << roof_settings_refusal();
   fs::remove(library_ + "../Escape.da10");
 }
 

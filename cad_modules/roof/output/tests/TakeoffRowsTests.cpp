@@ -483,6 +483,38 @@ TEST(RoofXml, ADamagedRoofPlaneFileIsNamedByItsLine) {
       {{"<note>no roof here</note>"}, "it holds no edges"},
   };
   for (const auto& c : cases) EXPECT_EQ(edge_file_damage(c.file), c.why);
+
+  // What is not a well-formed file of roof planes: a value no roof has, two files run together, a
+  // plane without edges, and a second plane whose last edge and envelope end are lost (which
+  // would draw 7 lines for 8).
+  const std::vector<std::string> two = roof_plane_xml("job", "J1", "Smith", {p, p});
+  std::vector<std::string> joined = whole;
+  joined.insert(joined.end(), whole.begin(), whole.end());
+  std::vector<std::string> no_edges = whole;
+  std::erase_if(no_edges, [](const std::string& l) { return l.find("<Edge") != std::string::npos; });
+  no_edges.insert(no_edges.begin() + 8, "<Edge X1=\"1\" Y1=\"2\" Z1=\"0\" X2=\"3\" Y2=\"4\" Z2=\"0\"/>");
+  std::vector<std::string> lost = two;
+  const std::size_t envelope_end = std::find(lost.rbegin(), lost.rend(), " </Envelope>").base() - lost.begin() - 1;
+  lost.erase(lost.begin() + static_cast<long>(envelope_end) - 1, lost.begin() + static_cast<long>(envelope_end) + 1);
+  const struct {
+    std::vector<std::string> file;
+    std::string why;
+  } unformed[] = {
+      {changed(first_edge, "<Edge X1=\"1e300\" Y1=\"0.0\" Z1=\"0.0\" X2=\"4000.0\" Y2=\"0.0\" Z2=\"0.0\"/>"),
+       at + " holds an edge whose value 1 (\"1e300\") lies beyond 100 km"},
+      {joined, "line " + std::to_string(whole.size() + 2) +
+                   " opens a second root element <ZELTSERIES_IMPORT>: the file is not well formed"},
+      {no_edges, "line 14 closes a Block that holds no edges"},  // the edge before it is outside any Block
+      {lost, "line " + std::to_string(envelope_end) +
+                 " closes <Block> where <Envelope> is open: the file is not well "
+                 "formed"},
+      {changed(first_edge - 1, " <Envelope"),
+       "line " + std::to_string(first_edge) + " holds a tag that does not end: the file is not well formed"},
+      {changed(1, "Roof <ZELTSERIES_IMPORT Name=\"job\">"),
+       "line 2 holds text outside the file's root element: the file is not well formed"},
+  };
+  for (const auto& c : unformed) EXPECT_EQ(edge_file_damage(c.file), c.why);
+  EXPECT_EQ(edge_file_damage(two), "");
   // Lines of edges alone, without the file's root, are read as they are.
   EXPECT_EQ(edge_file_damage({"<Edge X1=\"1\" Y1=\"2\" Z1=\"0\" X2=\"3\" Y2=\"4\" Z2=\"0\"/>"}), "");
 }

@@ -63,7 +63,7 @@ TEST_F(Holddown, TheTableLeftOfThePointWithR) {
 
 TEST_F(Holddown, ACodeOfNoKnownFamilyDrawsNothing) {
   const cadhost_run r = run("tbh-csa", "CSA S136-2007", "tbh\n");
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  ASSERT_EQ(r.exit_code, 1) << r.transcript;  // no hold-down designed: said, and the run fails
   EXPECT_NE(r.log.find("alert Sorry...No Batten Holddown Rule for the Design Code"), std::string::npos) << r.log;
   EXPECT_NE(r.log.find("alert Sorry...Insufficient Data in Data File"), std::string::npos) << r.log;
   EXPECT_EQ(python("read '" + r.saved + "'"), "");

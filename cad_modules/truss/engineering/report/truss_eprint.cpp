@@ -378,8 +378,10 @@ void truss_eprint::print_job_block(drawing& d) {
       {"Roof Type:", d.t.roof_type},
       {"Design Wind Speed:", wind},
       {"Truss Spacing:", length(d.t.spacing)},
-      {"Top Chord Restraints:", length(text_to_real(get_record_field(list_entry(d.t.load_records, d.index), 7)))},
-      {"Bottom Chord Restraints:", length(text_to_real(get_record_field(list_entry(d.t.batten_records, d.index), 7)))}};
+      // The top chord is held by its battens (the batten record's spacing), the bottom chord by its
+      // ceiling (the load record's), as the analysis takes their restraint lengths.
+      {"Top Chord Restraints:", length(text_to_real(get_record_field(list_entry(d.t.batten_records, d.index), 7)))},
+      {"Bottom Chord Restraints:", length(text_to_real(get_record_field(list_entry(d.t.load_records, d.index), 7)))}};
   // The values end past the longest label and its value, whatever the system's name.
   for (const auto& [label, value] : rows)
     w = std::max(w, static_cast<double>(std::abs(d.dc.GetTextExtent(label + "  " + value).cx)));

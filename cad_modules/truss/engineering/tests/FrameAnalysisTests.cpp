@@ -93,8 +93,17 @@ TEST_F(FrameAnalysis, PinJointedTrussOfRealSectionsMatchesTheMethodOfJoints) {
   expect_joints(nodes, members, 200000);
 }
 
+// The factor a case's name gives the dead load G ("1.2G + 1.5Q": 1.2); none without a G.
+double dead_factor_of(const std::string& name) {
+  const std::size_t g = name.find('G');
+  if (g == std::string::npos) return 0;
+  const std::size_t start = name.find_last_of(" +", g);
+  return std::stod(name.substr(start == std::string::npos ? 0 : start + 1, g));
+}
+
 // Every load case of a generated truss: what the truss puts on its supports is all it carries,
-// its node loads, the spread loads of its chords and its own weight, in both directions.
+// its node loads, the spread loads of its chords and its own weight, vertical and factored as the
+// case's dead load, in both directions.
 TEST_F(FrameAnalysis, ReactionsOfEveryLoadCaseBalanceItsLoads) {
   std::vector<std::string> f = e_takeoff();
   f[3] = "C2-SHEET@0.3";  // wind and snow in every direction the cases load
@@ -102,7 +111,10 @@ TEST_F(FrameAnalysis, ReactionsOfEveryLoadCaseBalanceItsLoads) {
   ASSERT_EQ(build(), 1);
   ASSERT_GT(t.load_case_count, 7);
   ASSERT_FALSE(builder.engineering.pframe.calculation_error) << t.status_text;
+  int without_dead_load = 0;
   for (int c = 0; c < t.load_case_count; ++c) {
+    const double dead = dead_factor_of(t.case_names[c + 1]);
+    if (dead == 0) ++without_dead_load;
     double load_x = 0, load_y = 0, support_x = 0, support_y = 0;
     for (int n = 1; n <= t.node_count; ++n) {
       const std::vector<double>& r = t.node_cases[c * t.node_count + n];
@@ -115,13 +127,14 @@ TEST_F(FrameAnalysis, ReactionsOfEveryLoadCaseBalanceItsLoads) {
       const std::vector<double>&a = t.node_cases[std::abs(static_cast<int>(base[1]))],
             &b = t.node_cases[std::abs(static_cast<int>(base[2]))];
       const double dx = b[1] - a[1], dy = b[2] - a[2], length = std::hypot(dx, dy);
-      load_x += r[10] * length - base[5] * dy;  // the self weight acts across the element
-      load_y += r[11] * length + base[5] * dx;
+      load_x += r[10] * length;
+      load_y += r[11] * length - dead * base[4] * 7.698e-5 * length;  // 7850 kg/m3 of steel
     }
     const double scale = std::max(1.0, std::hypot(load_x, load_y));
     EXPECT_NEAR(support_x, load_x, 1e-6 * scale) << "case " << c << " " << t.case_names[c + 1];
     EXPECT_NEAR(support_y, load_y, 1e-6 * scale) << "case " << c << " " << t.case_names[c + 1];
   }
+  EXPECT_EQ(without_dead_load, 2);  // 1.0Q and 0.6W
 }
 
 // One section and one pair of design lengths cost one section calculator call; members of

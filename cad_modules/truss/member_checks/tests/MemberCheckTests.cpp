@@ -144,10 +144,11 @@ TEST_F(MemberChecks, DeflectionFailsInServiceAndKeepsTheStrengthName) {
     double load;  // N/mm, downwards
     const char* status;
     bool deflection_mark;
-  } cases[] = {{-0.1, "Passed", false}, {-0.5, "Failed", true}, {-3, "Failed", false}};
+  } cases[] = {{-0.05, "Passed", false}, {-0.2, "Failed", true}, {-3, "Failed", false}};
   for (const outcome& c : cases) {
+    // 2000 long, bending about the channel's x axis as it lies in the truss.
     zt_pframe& f = module_pframe();
-    load_model(f, {{{0, 0, "FFF"}, {1000, 0, "RRR"}}, {{1, 2, kChannel, "TC"}}});
+    load_model(f, {{{0, 0, "FFF"}, {2000, 0, "RRR"}}, {{1, 2, kChannel, "TC"}}});
     f.member_row(0, 1)[11] = c.load;
     label();
     f.truss_label[0] = label_[0], f.truss_label[1] = label_[1];
@@ -161,11 +162,22 @@ TEST_F(MemberChecks, DeflectionFailsInServiceAndKeepsTheStrengthName) {
       EXPECT_TRUE(!mark.empty() && mark != "Deflection Failure") << mark;
     else
       EXPECT_EQ(mark, "");
+    // The channel bends about its x axis, its web in the truss plane: the second moment is the
+    // calculator's Ix (word 5), the strong axis, not Iy (word 6).
+    VdText props = VD_TEXT_INIT;
+    VdProp("LC", kChannel, &props);
+    std::istringstream words(props.text ? props.text : "");
+    VdTextFree(&props);
+    std::vector<double> p;
+    for (double v; words >> v;) p.push_back(v);
+    ASSERT_GT(p.size(), 6u);
+    EXPECT_DOUBLE_EQ(f.member_row(0, 1)[3], p[5]);
+    EXPECT_GT(p[5], 2 * p[6]);
     // The self weight adds its own spread load: 7.698e-5 x A N/mm.
     const double w = c.load - f.member_row(0, 1)[4] * 0.00007698, ei = 200000 * f.member_row(0, 1)[3];
-    const double tip = std::fabs(w) * 1e12 / (8 * ei);
+    const double tip = std::fabs(w) * 16e12 / (8 * ei);
     EXPECT_NEAR(std::fabs(f.node_row(0, 2)[7]), tip, tip * 1e-6) << c.load;
-    EXPECT_NEAR(f.compliance_rows[1][10], tip * 100 / (2 * 1000.0 / 300), 0.5) << c.load;
+    EXPECT_NEAR(f.compliance_rows[1][10], tip * 100 / (2 * 2000.0 / 300), 0.5) << c.load;
   }
 }
 

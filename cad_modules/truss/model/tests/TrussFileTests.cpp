@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "TrussTestSupport.h"
 #include "common/data_records.h"
@@ -163,4 +165,62 @@ TEST(TrussDump, PrintsALoadedTrussAsText) {
   EXPECT_NE(testing_support::CommandOutput(std::string(TRUSS_DUMP_PATH) + " " MV_TEST_DATA_DIR " 'x NOSUCH' 2>&1")
                 .find("do not hold every truss"),
             std::string::npos);
+}
+
+// A system file that cannot be used is refused, naming the file, the line and what is wrong with
+// it, and the builder gets no truss to build: a file cut inside a line (as an interrupted copy
+// leaves it), emptied or garbled, a record short of fields (the rest of a shape would shift by
+// one), a section dimension that is no number, and a spacing or length that would build without
+// end. The intact file loads.
+TEST_F(TrussFile, ADamagedSystemFileIsRefusedNamingFileAndLine) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(library_ + "A.da6", std::ios::binary).rdbuf();
+  const std::string intact = bytes.str();
+  ASSERT_FALSE(intact.empty());
+  const auto replaced = [&](const std::string& from, const std::string& to) {
+    const std::size_t at = intact.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? intact : intact.substr(0, at) + to + intact.substr(at + from.size());
+  };
+  const std::string standard = "SHAPE_STANDARD 1 3 STD C9010 C9010 C7510 C7510 1 1 1200 2400 0 ";
+  const struct {
+    const char* what;
+    std::string text;
+    const char* said;  // after the file's path
+  } cases[] = {
+      {"intact", intact, ""},
+      {"cut inside its last line", intact.substr(0, intact.size() - 5), "cut short"},
+      {"emptied", "", ": the file is empty"},
+      {"garbled", intact.substr(0, 200) + std::string("\0\x01\x02", 3) + intact.substr(200),
+       ": line 3 holds the control character"},
+      {"a shape missing a field", replaced(standard, "SHAPE_STANDARD 1 3 STD C9010 C9010 C7510 C7510 1 1200 2400 0 "),
+       ", line 11: the SHAPE_STANDARD record has 24 fields"},
+      {"rails 4 mm apart", replaced(standard, "SHAPE_STANDARD 1 3 STD C9010 C9010 C7510 C7510 1 1 1200 2400 4 "),
+       ", line 11: field 12 of the SHAPE_STANDARD record (\"4\") is less than 100"},
+      {"panels of no length", replaced(standard, "SHAPE_STANDARD 1 3 STD C9010 C9010 C7510 C7510 1 1 x 2400 0 "),
+       ", line 11: field 10 of the SHAPE_STANDARD record (\"x\") is no number"},
+      {"a thickness that is no number", replaced("\"9.1 8.2 7.3 6.4 5.5 4.6 3.7\"", "\"9.1 8.2 7.3 6.4 abc 4.6 3.7\""),
+       ", line 2: the thickness of the MATERIAL_C9010 record's section dimensions"},
+      {"a geometry short of fields",
+       replaced("GEOMETRY_STD 0 0 0 10 12 14 0 5 0 0 0 0 0 0 0 150 0 0 \"50 20\" 10 0 0 0 01 0 0 0 0 000001",
+                "GEOMETRY_STD 0 0 0 10 12 14 0 5 0 0 0"),
+       ": the GEOMETRY_STD record has 12 fields"},
+  };
+  for (const auto& c : cases) {
+    {
+      std::ofstream out(library_ + "D.da6", std::ios::binary | std::ios::trunc);
+      out << c.text;
+    }
+    truss_globals t;
+    t.takeoff_records = {takeoff("D")};
+    truss_file file;
+    const bool intact_case = std::string(c.said).empty();
+    EXPECT_EQ(file.load_truss_data(t), intact_case ? 1 : 0) << c.what << ": " << file.refusal;
+    if (intact_case) {
+      EXPECT_EQ(file.refusal, "") << c.what;
+      continue;
+    }
+    EXPECT_NE(file.refusal.find(library_ + "D.da6"), std::string::npos) << c.what << ": " << file.refusal;
+    EXPECT_NE(file.refusal.find(c.said), std::string::npos) << c.what << ": " << file.refusal;
+  }
 }

@@ -140,6 +140,9 @@ TEST_F(XmlImport, RightHandTrussesTakeTheirPlacementSwappedAndShifted) {
 
 TEST_F(XmlImport, AFileThatCannotBeWrittenIsReportedNotCompleted) {
   write_setting("Zeltseries", "cnc path", folder_ + "missing/");
+  view(1, -500, -500, 5000, 3000);
+  label_text(100, 2500, truss_record("T1", "1"));
+  trace(0, 0, 4500, 0, 90, member("bottom_chord", "C7510", "B1"));
   zt_morvanta writer;
   writer.run();
   EXPECT_NE(said().find("Could not write"), std::string::npos) << said();

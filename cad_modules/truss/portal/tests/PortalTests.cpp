@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
@@ -152,6 +154,46 @@ TEST_F(Portal, UnbuildableSettingsAreRefusedBeforeTheDrawingIsErased) {
   sds_resbuf* still = sds_entget(line);
   ASSERT_NE(still, nullptr);
   sds_relrb(still);
+}
+
+// The system file is read under the library files' rule: a copy cut 3 bytes short (the ridge
+// capping "240" long for 2400, which would order ten times the pieces) is refused naming the file,
+// and so are a record short of a field the build reads, a field that is no number and a length
+// under 1 mm; the file as shipped is taken.
+TEST_F(Portal, ADamagedSystemFileIsRefusedNamingFileAndLine) {
+  std::ifstream in(library_ + "Generic.lch", std::ios::binary);
+  const std::string intact{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_EQ(intact.substr(intact.size() - 6), "2400\r\n");
+  zt_lc3d d;
+  d.settings = lch::kDefaultRecord;
+  EXPECT_EQ(d.read_system_file(lch::system_file("Generic")), "");
+  EXPECT_EQ(get_record_field(d.ridge_record, 2), "2400");
+  const std::string path = library_ + "Generic.lch";
+  const std::size_t ridge_line = std::size_t(std::count(intact.begin(), intact.end(), '\n'));
+  const std::string at = path + ", line ";
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = intact;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const struct {
+    std::string text, why;
+  } cases[] = {
+      {intact.substr(0, intact.size() - 3),
+       path + ": the last line (line " + std::to_string(ridge_line) + ") has no line end: the file was cut short"},
+      {replaced("\"Ridge Capping\" 2400", "\"Ridge Capping\""),
+       at + std::to_string(ridge_line) + ": the LCH_RIDGE record has 2 fields; it needs 3"},
+      {replaced("\"Ridge Capping\" 2400", "\"Ridge Capping\" 0.001"),
+       at + std::to_string(ridge_line) + ": field 2 of the LCH_RIDGE record (\"0.001\") is less than 1"},
+      {replaced("0.32mm\" 762", "0.32mm\" 7x2"), "field 2 of the LCH_ROOF record (\"7x2\") is no number"},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(path, std::ios::binary) << c.text;
+    h().transcript.clear();
+    EXPECT_FALSE(d.draw_building(lch::kDefaultRecord)) << c.why;
+    EXPECT_NE(h().transcript.text().find(c.why), std::string::npos) << c.why << "\n" << h().transcript.text();
+    EXPECT_TRUE(lch::system_file_lines("Generic").empty() == (c.text.back() != '\n')) << c.why;
+  }
 }
 
 // A new drawing shows the built-in record and stores it in the drawing and the registry; a value

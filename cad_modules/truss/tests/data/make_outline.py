@@ -1,15 +1,16 @@
 #!/usr/bin/python3
 """The outline of a first job: four walls of a 12 x 8 m building on layer "walls", its long walls
-along y (x = 0 and x = 8000), nothing else set up.
+along y (x = 0 and x = 8000), nothing else set up; a span given makes the short walls that long.
 
-usage: make_outline.py out.dxf"""
+usage: make_outline.py out.dxf [span]"""
 import sys
 
 import ezdxf
 
 doc = ezdxf.new("R2010", setup=["linetypes"])
 msp = doc.modelspace()
-corners = [(0, 0), (8000, 0), (8000, 12000), (0, 12000)]
+span = float(sys.argv[2]) if len(sys.argv) > 2 else 8000
+corners = [(0, 0), (span, 0), (span, 12000), (0, 12000)]
 for a, b in zip(corners, corners[1:] + corners[:1]):
     msp.add_line(a, b, dxfattribs={"layer": "walls"})
 doc.saveas(sys.argv[1])

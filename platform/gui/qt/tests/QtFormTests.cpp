@@ -21,10 +21,12 @@
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QSplitter>
+#include <QStyle>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -842,6 +844,53 @@ TEST_F(QtForms, FileDialogWithoutAStartFolder) {
   std::ofstream(here / "job.mvp") << "x";
   EXPECT_EQ(startFolder(), QDir(QString::fromStdString(here.string())).absolutePath());
   std::filesystem::current_path(before);
+  std::filesystem::remove_all(here);
+}
+
+// The open dialog's file list shows every column whole: a file's name, size, type and date each
+// fit their column, with nothing scrolled off to the right.
+TEST_F(QtForms, FileDialogColumnsShowTheirTextsWhole) {
+  const std::filesystem::path here =
+      std::filesystem::temp_directory_path() / ("filecolumns-" + std::to_string(getpid()));
+  std::filesystem::create_directories(here);
+  std::ofstream(here / "house extension job-17.mvp") << std::string(4321, 'x');
+  std::ofstream(here / "b.mvp") << "x";
+  bool checked = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    auto* view = d->findChild<QTreeView*>("treeView");
+    ASSERT_NE(view, nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    while (view->model()->rowCount(view->rootIndex()) < 2 && waited.elapsed() < 5000) QApplication::processEvents();
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    ASSERT_EQ(view->model()->rowCount(view->rootIndex()), 2);
+    QHeaderView* header = view->header();
+    int used = 0;
+    for (int c = 0; c < header->count(); ++c) {
+      if (header->isSectionHidden(c)) continue;
+      used += header->sectionSize(c);
+      // The caption, and each row's text (after its icon in the name column) with a margin.
+      int needed = header->sectionSizeHint(c);
+      for (int r = 0; r < 2; ++r) {
+        const QString text = view->model()->index(r, c, view->rootIndex()).data().toString();
+        const int icon = c == 0 ? view->style()->pixelMetric(QStyle::PM_SmallIconSize) + 4 : 0;
+        needed = std::max(needed, view->fontMetrics().horizontalAdvance(text) + icon + 4);
+      }
+      EXPECT_GE(header->sectionSize(c), needed)
+          << "column " << c << " (" << header->model()->headerData(c, Qt::Horizontal).toString().toStdString()
+          << ") is cut";
+    }
+    EXPECT_LE(used, view->viewport()->width()) << "the columns run off the list";
+    checked = true;
+    d->reject();
+  });
+  TFileRequest r;
+  r.Filter = "Morvanta Project(*.mvp)|*.mvp";
+  r.InitialDir = here.string();
+  EXPECT_FALSE(ExecuteFileDialog(r));
+  EXPECT_TRUE(checked);
   std::filesystem::remove_all(here);
 }
 

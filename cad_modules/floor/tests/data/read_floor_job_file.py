@@ -1,0 +1,70 @@
+# Reads a floor's Vandrel job file against the drawing it was made from, one item a line:
+#   project <fields> | <fields>          the project file's two records, fields unquoted
+#   job <record kind> <state>            the job and floor records
+#   <code> <label>-<section> <length> x<count>   the member lines, grouped
+#   unmatched <n>                        member lines that no member of the drawing gives, and
+#   missing <n>                          members of the drawing that no member line gives
+#   pier <x>,<y>                         the pier and post lines by their centre
+# A member line is expected for every TRACE carrying a MEMBER record (zf_member): its part
+# number or code, label and section, its length between the middles of its ends, and its corners
+# 10, 12 with 11 and 13 brought to the section's actual width along the trace's ends.
+import csv
+import math
+import shlex
+import sys
+from collections import Counter
+
+import ezdxf
+
+drawing, project_path, job_path = sys.argv[1:4]
+
+
+def rows(path):
+    with open(path, newline="") as f:
+        text = f.read()
+    assert text.endswith("\r\n") and "\n" not in text.replace("\r\n", ""), path + " is not CR LF throughout"
+    return list(csv.reader(text.split("\r\n")[:-1]))
+
+
+def text_of(e, app):
+    tags = e.get_xdata(app) if e.has_xdata(app) else []
+    return next((v for code, v in tags if code == 1000), "")
+
+
+def whole(v):
+    return str(int(math.floor(v + 0.5)))
+
+
+expected = Counter()
+for e in ezdxf.readfile(drawing).modelspace().query("TRACE"):
+    record = text_of(e, "zf_member")
+    if not record:
+        continue
+    fields = shlex.split(record)
+    width = float(fields[16])
+    c = [e.dxf.get(n) for n in ("vtx0", "vtx1", "vtx2", "vtx3")]
+    c11 = c[0] + (c[1] - c[0]).normalize(width)
+    c13 = c[2] + (c[3] - c[2]).normalize(width)
+    length = ((c[0] + c[1]) / 2).distance((c[2] + c[3]) / 2)
+    points = []
+    for p in (c[0], c11, c[2], c13):
+        points += [whole(p.x), whole(p.y)]
+    expected[tuple(["EF", fields[14], text_of(e, "zf_label") + "-" + fields[1], "lm", "1", whole(length),
+                    "#FALSE#", "#FALSE#"] + points)] += 1
+
+# The project file's records each begin with a blank, which the csv reader would keep in the field.
+print("project", " | ".join(",".join(next(csv.reader([",".join(r).strip()]))) for r in rows(project_path)))
+job = rows(job_path)
+print("job", job[0][0], job[0][3], job[1][0], job[1][1])
+written = Counter(tuple(r) for r in job[2:] if r[0] == "EF")
+groups = Counter()
+for r, n in written.items():
+    groups[(r[1], r[2], r[5])] += n
+for (code, name, length), n in sorted(groups.items()):
+    print(code, name, length, "x%d" % n)
+print("unmatched", sum((written - expected).values()))
+print("missing", sum((expected - written).values()))
+for r in job[2:]:
+    if r[0] == "C":
+        xs, ys = [float(v) for v in r[2::2]], [float(v) for v in r[3::2]]
+        print("pier", r[1], "%g,%g" % (round(sum(xs) / 4), round(sum(ys) / 4)))
