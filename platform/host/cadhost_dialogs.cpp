@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 
 #include "AnswerProvider.h"
 #include "Host.h"
@@ -364,9 +363,7 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
   void RunModal(TForm& form) override {
     Record({"modal", form.Caption(), form.Name(), 0});
     if (qt_) return show_window(form);
-    // A dialog that a page choice closed was ended as a person's click on that tab ends it: the
-    // script's answer is kept for the dialog it is meant for.
-    if (!images_.empty() && !render_pages(form)) return;
+    if (!images_.empty()) render_pages(form);
     answer_form(form);
   }
   gui::IPrinters& Printers() override { return qt_ ? qt_->Printers() : printers_; }
@@ -414,13 +411,12 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
   }
   // The form as shown to "<name>-<n>.png", then every other page of each tab or page control shown
   // to "<name>-<n>-<tab caption>.png", chosen as a person clicks a tab; the tab shown is chosen again
-  // after. A tab whose choice closes the dialog (it opens another in its place) ends the rendering
-  // with false, and that dialog's pages are not chosen again in this run: two dialogs whose tabs
-  // open each other would otherwise be rendered without end.
-  bool render_pages(TForm& form) {
+  // after. Rendering only looks: a tab whose choice would close the dialog (it opens another in its
+  // place) is taken back before the dialog closes and is not rendered, so the dialog stays open for
+  // the script's answer and the run goes on as it does without images.
+  void render_pages(TForm& form) {
     const std::string first = image_path(form.Name());
     render(form, first);
-    if (closes_on_page_.count(host::lower(form.Name()))) return true;
     const std::string stem = first.substr(0, first.size() - 4);
     for (TControl* c : form.AllControls()) {
       const bool pages = c->Kind() == TControlKind::PageControl, tabs = c->Kind() == TControlKind::TabControl;
@@ -431,18 +427,24 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
       for (int i = 0; i < count; ++i) {
         if (i == shown || (pages && !c->Page(i).TabVisible())) continue;
         const std::string caption = pages ? c->Page(i).Caption() : c->Items()[static_cast<std::size_t>(i)].Caption;
+        // Held inside one input, a close the choice asks for waits until it is taken back.
+        form.BeginInput();
         choose_page(*c, i);
-        if (form.ModalResult() != gui::mrNone) {
-          closes_on_page_.insert(host::lower(form.Name()));
+        const bool closes = form.ModalResult() != gui::mrNone;
+        if (closes) {
+          form.SetModalResult(gui::mrNone);
+          choose_page(*c, shown);
+        }
+        form.EndInput();
+        if (closes) {
           host::Host::instance().log("dialog " + form.Name() + " closes when its page " + caption +
-                                     " is chosen: its pages are not rendered further");
-          return false;
+                                     " is chosen: the page is not rendered");
+          continue;
         }
         render(form, stem + "-" + file_stem(caption) + ".png");
       }
       choose_page(*c, shown);
     }
-    return true;
   }
   static void choose_page(TControl& c, int i) {
     if (c.Kind() == TControlKind::TabControl)
@@ -468,7 +470,6 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
   gui::IBackend* qt_ = nullptr;
   std::map<TForm*, PairedView*> views_;
   std::map<std::string, int> shown_;
-  std::set<std::string> closes_on_page_;  // lower-cased names of dialogs a page choice closed
   gui::IBackend* previous_ = nullptr;
 };
 

@@ -44,7 +44,7 @@ const char* kUsage =
     "  --clock \"YYYY-MM-DD HH:MM:SS\"  a fixed date and time for CDATE and DATE\n"
     "  --dialog-images DIR  render each dialog shown to DIR/<dialog>-<n>.png, and each of\n"
     "                       its other tab pages to DIR/<dialog>-<n>-<tab>.png (a tab that\n"
-    "                       closes the dialog ends its rendering, once per dialog name)\n"
+    "                       would close the dialog is left unchosen and not rendered)\n"
     "  --spool DIR          folder for print jobs (a DXF file per job)\n"
     "  --autosave-now       write the automatic save (SAVEFILEPATH) at once\n"
     "  --setvar NAME=VALUE  set a system variable before the commands run; read-only ones\n"

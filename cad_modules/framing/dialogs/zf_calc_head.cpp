@@ -11,7 +11,6 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
-#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
@@ -205,7 +204,8 @@ void zf_calc_head::on_insert() {
   char found[SDS_MAX_PATH] = "";
   sds_point at = {0, 0, 0};
   if (name.size() > kLongestPath || sds_findfile(name.c_str(), found) != RTNORM) return;
-  if (cancel_fails(sds_getpoint(nullptr, "\nSelect Loaction for Calculation...", at)) != RTNORM) return;
+  // A pick cancelled here goes back to the calculator, which the designer closes as they choose.
+  if (sds_getpoint(nullptr, "\nSelect Loaction for Calculation...", at) != RTNORM) return;
   int attreq = 1;
   get_sysvar_integer("attreq", attreq);
   set_sysvar_integer("attreq", 1);

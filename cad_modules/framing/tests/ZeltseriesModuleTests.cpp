@@ -352,11 +352,11 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
 }
 
 // c:bcnc was the last row still pending; on a drawing without beams it writes no file and its
-// special outputs, escaped, leave the drawing as it was.
+// special outputs, escaped, leave the drawing as it was, and the command fails.
 TEST_F(Zeltseries, ABeamRunWithoutBeamsChangesNothing) {
   std::string in = make_drawing("stub", "0");
   HostRun r = cadhost("stub", "bcnc\n<esc>\n", in);
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  ASSERT_EQ(r.exit_code, 1) << r.transcript;
   EXPECT_EQ(read_drawing(r.saved), read_drawing(in));
 }
 
@@ -1037,14 +1037,14 @@ TEST_F(Zeltseries, TrialLippedChannelPrintsItsRecordsAndDrawsItsEffectiveOutline
 namespace {
 
 // c:ms in cadhost on a detailed panel: with the selection escaped it still rewrites the panel's
-// dimension texts, which ezdxf finds in the saved drawing.
+// dimension texts, which ezdxf finds in the saved drawing; the escaped command fails.
 TEST_F(Zeltseries, MirrorStudsRedrawsThePanelDimensions) {
   const std::string layout_data = MV_TEST_DATA_DIR "/../../layout/tests/data/";
   const std::string in = dir() + "/ms-panel.dxf";
   ASSERT_EQ(
       testing_support::CommandOutput("/usr/bin/python3 " + layout_data + "make_detail_panel.py '" + in + "' 2>&1"), "");
   HostRun r = cadhost("ms", "setvar\nluprec\n0\nms\n<esc>\n", in);
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  ASSERT_EQ(r.exit_code, 1) << r.transcript;
   const std::string dims =
       testing_support::CommandOutput("/usr/bin/python3 " + layout_data + "read_dims.py '" + r.saved + "' 2>&1");
   EXPECT_NE(dims.find("errors 0\n"), std::string::npos) << dims;

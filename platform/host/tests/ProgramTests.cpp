@@ -93,16 +93,16 @@ TEST_F(Program, ModuleDialogIsAnsweredFromTheScriptAndRendered) {
   EXPECT_EQ(wrong.status, 1);
 }
 
-// A tab whose choice closes the dialog and opens another (which does the same back) is rendered once
-// as the dialog it opens; the dialog met again is rendered as shown and answered, so the run ends.
-TEST_F(Program, RenderingATabThatOpensAnotherDialogEnds) {
+// A tab whose choice would close the dialog and open another (which does the same back) is taken
+// back unrendered: the dialog stays open for the script's answer and no other dialog opens, as in a
+// run without images.
+TEST_F(Program, RenderingATabThatOpensAnotherDialogLeavesItOpen) {
   Outcome r = run("probelink\n<dialog dlgProbeLink btnOK>\n!probe_link\n", "--dialog-images images");
   EXPECT_EQ(r.status, 0) << r.transcript;
-  EXPECT_NE(r.transcript.find("\"3 1\""), std::string::npos) << r.transcript;
-  for (const char* image : {"dlgProbeLink-1.png", "dlgProbeBack-1.png", "dlgProbeLink-2.png"})
-    EXPECT_TRUE(fs::exists(dir_ / "images" / image)) << image;
+  EXPECT_NE(r.transcript.find("\"1 1\""), std::string::npos) << r.transcript;
+  EXPECT_TRUE(fs::exists(dir_ / "images" / "dlgProbeLink-1.png"));
   EXPECT_FALSE(fs::exists(dir_ / "images" / "dlgProbeLink-1-Other.png"));
-  EXPECT_FALSE(fs::exists(dir_ / "images" / "dlgProbeLink-2-Other.png"));
+  EXPECT_FALSE(fs::exists(dir_ / "images" / "dlgProbeBack-1.png"));
   EXPECT_NE(r.log.find("dialog dlgProbeLink closes when its page Other is chosen"), std::string::npos) << r.log;
 }
 

@@ -78,8 +78,9 @@ class ProbeLink : public gui::TForm {
     tabs.AddItem("Other");
     tabs.SetActivePageIndex(0);
     tabs.OnSelect = [this, &switch_over](gui::TControl& c) {
-      if (c.ActivePageIndex() != 1) return;
-      switch_over = true;
+      // Its own tab chosen again takes the switch back.
+      switch_over = c.ActivePageIndex() == 1;
+      if (!switch_over) return;
       SetModalResult(gui::mrCancel);
     };
     auto& row = Add(gui::TControlKind::ButtonRow, "pnlButtons");
