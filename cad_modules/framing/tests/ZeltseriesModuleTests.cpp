@@ -605,6 +605,27 @@ TEST_F(Zeltseries, SavingCodeAsYouGoOpensTheCodeFrameDefaults) {
   EXPECT_NE(r.transcript.find("\nSettings Saved as Required...\n"), std::string::npos) << r.transcript;
 }
 
+// The coding defaults answered in the settings sheet code the next wall traced, with the dialogs
+// rendered for images or not: choosing the code frame's "Code Beam" tab to render it must not close
+// the dialog before its answer.
+TEST_F(Zeltseries, CodingDefaultsSavedInTheSettingsSheetCodeTheNextWall) {
+  for (const bool images : {false, true}) {
+    const std::string name = images ? "qset-height-images" : "qset-height";
+    // Each run starts from the built-in coding defaults, not from the one before it.
+    set_registry("Zeltwall", "panel code", "");
+    std::vector<std::string> options;
+    if (images) options = {"--dialog-images", dir() + "/" + name + "-images"};
+    HostRun r = cadhost(name,
+                        "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1008=150;1>\n"
+                        "tf\n0,0\n10000,0\n5000,100\n",
+                        make_drawing(name, "none"), MODULE_PATH, options);
+    ASSERT_EQ(r.exit_code, 0) << r.transcript;
+    const std::string seen = python("read_first_job.py", "plan '" + r.saved + "'");
+    EXPECT_NE(seen.find("wall 0,0-10000,75 len 10000 code 150 2700 2700 2700 E "), std::string::npos)
+        << images << "\n" << seen << r.transcript;
+  }
+}
+
 // A New Zealand design code answered from the script: 4 and 0.18, and a typed 0.1 saved as 0.13.
 TEST_F(Zeltseries, SettingsSheetSavesTheNewZealandEarthquakeValues) {
   std::string library = dir() + "/qset-library/";

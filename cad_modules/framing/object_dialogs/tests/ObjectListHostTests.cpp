@@ -42,7 +42,7 @@ class ObjectListInTheHost : public object_dialogs_host::HostTest {
 TEST_F(ObjectListInTheHost, BathRailsAmendedForAll) {
   const std::string transcript =
       run("setvar\nsortents\n96\ncf\n<handle " + handles_[0] + ">\n<handle " + handles_[1] + ">\n<handle " +
-          handles_[2] + ">\n\n<dialog zf_list_bath 1000=950;1>\nA\ncf\n<esc>\nsetvar\nsortents\n\n",
+              handles_[2] + ">\n\n<dialog zf_list_bath 1000=950;1>\nA\ncf\n<esc>\nsetvar\nsortents\n\n",
           1);
   EXPECT_EQ(python("print([t.get_xdata(\"panel bath\")[0].value for t in m.query(\"TRACE\")])"),
             "['950 EOL', '950 EOL', '950 EOL']\n");
