@@ -622,7 +622,8 @@ TEST_F(Zeltseries, CodingDefaultsSavedInTheSettingsSheetCodeTheNextWall) {
     ASSERT_EQ(r.exit_code, 0) << r.transcript;
     const std::string seen = python("read_first_job.py", "plan '" + r.saved + "'");
     EXPECT_NE(seen.find("wall 0,0-10000,75 len 10000 code 150 2700 2700 2700 E "), std::string::npos)
-        << images << "\n" << seen << r.transcript;
+        << images << "\n"
+        << seen << r.transcript;
   }
 }
 
