@@ -90,7 +90,9 @@ void zu_extend::run(const char* boundary_prompt, const char* trace_prompt) {
     if (end == end_choice::finish) adjust_raked_finish(trace, factor);
   }
   // Escaped before anything moved, the panels' status stays as it was.
-  if (cancelled && moved == 0) fail_command();
-  else reset_panel_status();
+  if (cancelled && moved == 0)
+    fail_command();
+  else
+    reset_panel_status();
   sds_redraw(nullptr, 1);
 }

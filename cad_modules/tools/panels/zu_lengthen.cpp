@@ -88,7 +88,9 @@ void zu_lengthen::run_pl() {
     if (type == "LINE" || type == "TRACE") ++lengthened;
   }
   // Escaped before anything was lengthened, the panels' status stays as it was.
-  if (l.cancelled_ && lengthened == 0) fail_command();
-  else reset_panel_status();
+  if (l.cancelled_ && lengthened == 0)
+    fail_command();
+  else
+    reset_panel_status();
   sds_redraw(nullptr, 1);
 }

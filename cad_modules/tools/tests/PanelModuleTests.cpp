@@ -152,8 +152,8 @@ TEST(PanelTools, ToolsFailWhenTheyChangeNothing) {
 // Escape once a panel has moved ends the command well.
 TEST(PanelTools, EscapeAfterTheWorkEndsWell) {
   for (const char* script : {"pe\n1000,200\n450,45\n<esc>\n", "pl\n50,45\n<esc>\n"}) {
-    const panel_run r = cadhost("escaped-after", std::string(script).rfind("pe", 0) == 0 ? "extend" : "lengthen",
-                                script);
+    const panel_run r =
+        cadhost("escaped-after", std::string(script).rfind("pe", 0) == 0 ? "extend" : "lengthen", script);
     EXPECT_TRUE(has(r.run.transcript, "*Cancel*")) << script << r.run.transcript;
   }
 }
