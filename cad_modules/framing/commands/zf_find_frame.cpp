@@ -26,7 +26,7 @@ bool label_is(const sds_name ent, const char* app, int field, int prefix_field, 
 void zf_find_frame::run_pff() {
   char answer[512] = "";
   if (cancel_fails(sds_getstring(0, "\nEnter Wall Number to Find...", answer)) != RTNORM || answer[0] == '\0') return;
-  find_label(answer);
+  if (!find_label(answer)) fail_command();  // said: "No Panel Found..."
 }
 
 // Labels are compared without letter case, so a label stored in lower case is found too.

@@ -99,7 +99,7 @@ int zf_awindow::lookup_opening_code() {
   double height = 0, width = 0;
   if (!da2_find_code(da2_kind_sections(library, data(kind_).suffix), code_, height, width)) {
     sds_alert("Sorry Opening Code Not Found or Incorrect...");
-    return RTCAN;
+    return asked(RTCAN);  // ends the placing as Escape does: a failure if nothing was placed
   }
   const int side = data(kind_).top_field + 2;
   library_height_ = height * factor_;

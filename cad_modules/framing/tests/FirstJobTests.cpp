@@ -156,6 +156,9 @@ TEST_F(FirstJob, EveryFailureEndsTheRunWithStatusOne) {
       // Escape before an opening is placed.
       {"uw\n1200\n1800\n6000,0\n<esc>\n", "c:uw failed"},
       {"ud\n<esc>\n", "c:ud failed"},
+      // An opening code the library does not hold; a wall label no panel has.
+      {"aw\nZZZ\n", "Sorry Opening Code Not Found or Incorrect..."},
+      {"pff\nL99\n", "No Panel Found..."},
   };
   for (const Case& c : cases) {
     cadhost_run r = cadhost(c.script, plan, out);
