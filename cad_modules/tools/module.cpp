@@ -26,6 +26,7 @@
 #include "tools/panels/zu_square.h"
 #include "tools/panels/zu_temp.h"
 #include "tools/printing/spool_print.h"
+#include "tools/shell/starter_data.h"
 
 namespace {
 
@@ -111,6 +112,6 @@ static_assert(kRows[65].handler == kRows[64].handler && kRows[66].handler == kRo
 
 const module_definition& this_module() {
   static const module_definition d{kRows, sizeof kRows / sizeof kRows[0], " Tools Module Loaded...\n",
-                                   frame_variant::tools, nullptr};
+                                   frame_variant::tools, start_tools_data};
   return d;
 }

@@ -126,6 +126,17 @@ std::string set_value(TControl& c, const std::string& value) {
       }
       return "has no entry " + value;
     }
+    case TControlKind::ListView: {
+      // The row shown so: a list with check boxes has it ticked, as a click on its box does;
+      // another list view chooses it. Each row ticked is named in an answer of its own.
+      int i = c.IndexOfItem(value);
+      if (i < 0) return "has no row " + value;
+      if (c.CheckBoxes())
+        c.InputItemChecked(i, true);
+      else
+        c.InputItemIndex(i);
+      return {};
+    }
     case TControlKind::TreeView: {
       // The node whose text is the value, the first found from the top down.
       std::function<gui::TTreeNode*(gui::TTreeNode&)> find = [&](gui::TTreeNode& n) -> gui::TTreeNode* {
@@ -145,7 +156,8 @@ std::string set_value(TControl& c, const std::string& value) {
   }
 }
 
-// Plays the script's answer on a modal form: "NAME key=value;...;button". "<esc>" presses the
+// Plays the script's answer on a modal form: "NAME key=value;...;button" (a list view's value is the
+// row to choose, or to tick when it has check boxes). "<esc>" presses the
 // Escape key in the form, which ends it as a dialog ends on Escape when no Cancel button takes the
 // key; "<close>" closes it with the window's close box. A form without an answer, or with one that
 // does not fit, is cancelled and the run fails.
@@ -399,7 +411,9 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
   }
   // The form as shown to "<name>-<n>.png", then every other page of each tab or page control shown
   // to "<name>-<n>-<tab caption>.png", chosen as a person clicks a tab; the tab shown is chosen again
-  // after.
+  // after. Rendering only looks: a tab whose choice would close the dialog (it opens another in its
+  // place) is taken back before the dialog closes and is not rendered, so the dialog stays open for
+  // the script's answer and the run goes on as it does without images.
   void render_pages(TForm& form) {
     const std::string first = image_path(form.Name());
     render(form, first);
@@ -412,10 +426,22 @@ class ScriptedBackend : public gui::THeadlessBackend, public DialogBackend {
       const int count = pages ? c->PageCount() : c->ItemCount();
       for (int i = 0; i < count; ++i) {
         if (i == shown || (pages && !c->Page(i).TabVisible())) continue;
+        const std::string caption = pages ? c->Page(i).Caption() : c->Items()[static_cast<std::size_t>(i)].Caption;
+        // Held inside one input, a close the choice asks for waits until it is taken back.
+        form.BeginInput();
         choose_page(*c, i);
-        render(form, stem + "-" +
-                         file_stem(pages ? c->Page(i).Caption() : c->Items()[static_cast<std::size_t>(i)].Caption) +
-                         ".png");
+        const bool closes = form.ModalResult() != gui::mrNone;
+        if (closes) {
+          form.SetModalResult(gui::mrNone);
+          choose_page(*c, shown);
+        }
+        form.EndInput();
+        if (closes) {
+          host::Host::instance().log("dialog " + form.Name() + " closes when its page " + caption +
+                                     " is chosen: the page is not rendered");
+          continue;
+        }
+        render(form, stem + "-" + file_stem(caption) + ".png");
       }
       choose_page(*c, shown);
     }

@@ -9,6 +9,7 @@
 #include "common/files/module_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/views/reference_views.h"
@@ -42,7 +43,7 @@ brace_plan_sheet::brace_plan_sheet(std::string layer, std::string title)
 
 bool brace_plan_sheet::start() {
   sds_command(RTSTR, "zoom", RTSTR, "e", 0);
-  if (sds_getpoint(nullptr, "\nSelect a Point Within Target Border...", pick_) != RTNORM) return false;
+  if (cancel_fails(sds_getpoint(nullptr, "\nSelect a Point Within Target Border...", pick_)) != RTNORM) return false;
   if (get_view_extents(source_view, source_ll_, source_ur_) != RTNORM) return false;
   std::vector<std::string> names;
   fill_view_names(names);

@@ -11,6 +11,7 @@
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -154,6 +155,8 @@ bool zf_brace_draw::pick() {
     set_osmode(0);
     rc = sds_getpoint(nullptr, ("\nSelect Location for " + type_name_ + " Bracing....").c_str(), p_);
   }
+  // Escape ends the placing: after the first pick the command has done its work; before, it fails.
+  if (rc == RTCAN && pick_count_ == 0) fail_command();
   ++pick_count_;
   return rc == RTNORM;
 }

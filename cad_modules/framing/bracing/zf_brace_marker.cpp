@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ int zf_brace_marker::insert(int mode) {
   sds_point p;
   const char* prompt =
       wind ? "\nSelect Location for Wind Force Marker..." : "\nSelect Location for Racking Resistance Marker...";
-  if (sds_getpoint(nullptr, prompt, p) != RTNORM) return -5002;
+  if (cancel_fails(sds_getpoint(nullptr, prompt, p)) != RTNORM) return -5002;
   sds_name set = {0, 0};
   draw_symbol(p, set);
   sds_point at;

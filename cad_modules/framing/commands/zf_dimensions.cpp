@@ -6,6 +6,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "host/sds.h"
 #include "selection.h"
 
@@ -16,16 +17,16 @@ void zf_dimensions::run_dvv() { zf_dimensions(1).run(); }
 void zf_dimensions::run() {
   sds_point location = {0, 0, 0};
   set_osmode(33);
-  int rc = sds_getpoint(nullptr, "\nReturn for Setup or Select Location for Dimensions...", location);
+  int rc = cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select Location for Dimensions...", location));
   if (rc != RTNORM && rc != RTCAN) {
     sds_command(RTSTR, "setdim", 0);
-    rc = sds_getpoint(nullptr, "\nSelect Location for Dimensions...", location);
+    rc = cancel_fails(sds_getpoint(nullptr, "\nSelect Location for Dimensions...", location));
   }
   set_osmode(0);
   if (rc != RTNORM) return;
   sds_prompt("\nSelect Panels to Dimension...\n");
   owned_selection panels;
-  if (panels.select(nullptr, "trace", "panel trace,panel beam") != RTNORM) return;
+  if (cancel_fails(panels.select(nullptr, "trace", "panel trace,panel beam")) != RTNORM) return;
   std::vector<double> positions;
   sds_point c1, c2, c3 = {0, 0, 0}, c4;
   for (long i = 0; i < panels.count(); ++i) {

@@ -1,4 +1,5 @@
 #include "zf_find_frame.h"
+#include "common/module_frame.h"
 #include "common/text/text_helpers.h"
 
 #include <algorithm>
@@ -24,8 +25,8 @@ bool label_is(const sds_name ent, const char* app, int field, int prefix_field, 
 
 void zf_find_frame::run_pff() {
   char answer[512] = "";
-  if (sds_getstring(0, "\nEnter Wall Number to Find...", answer) != RTNORM || answer[0] == '\0') return;
-  find_label(answer);
+  if (cancel_fails(sds_getstring(0, "\nEnter Wall Number to Find...", answer)) != RTNORM || answer[0] == '\0') return;
+  if (!find_label(answer)) fail_command();  // said: "No Panel Found..."
 }
 
 // Labels are compared without letter case, so a label stored in lower case is found too.

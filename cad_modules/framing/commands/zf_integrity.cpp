@@ -9,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
@@ -64,7 +65,7 @@ void zf_integrity::read_integrity_settings() {
 bool zf_integrity::ask_options() {
   char answer[512] = "";
   sds_initget(0, "S");
-  int rc = sds_getkword("\nPress 'S' for Options or Enter for Integrity Check...", answer);
+  int rc = cancel_fails(sds_getkword("\nPress 'S' for Options or Enter for Integrity Check...", answer));
   if (rc == RTCAN) return false;
   if (rc == RTNORM && std::string(answer) == "S") {
     zf_qset::show_page(4);

@@ -9,6 +9,7 @@
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
@@ -88,7 +89,7 @@ bool zf_labels::select_entities(int interactive) {
   mode_ = "I";
   if (interactive) {
     sds_prompt("\nSelect Panels to Label or Return for Global Selection...\n");
-    int rc = selection_.select(nullptr, types, apps);
+    int rc = cancel_fails(selection_.select(nullptr, types, apps));
     if (rc == RTCAN) return false;
     if (rc == RTNORM) return true;
   }
@@ -112,7 +113,7 @@ bool zf_labels::ask_start_number() {
   next_number_ = next_free_number();
   int answer = 0;
   std::string prompt = "\nEnter Number to Start Labelling at...< " + format_integer(next_number_, 2, 0) + " >...";
-  int rc = sds_getint(prompt.c_str(), &answer);
+  int rc = cancel_fails(sds_getint(prompt.c_str(), &answer));
   if (rc == RTCAN) return false;
   if (rc == RTNORM) next_number_ = answer;
   return true;

@@ -10,6 +10,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
@@ -52,14 +53,17 @@ void zf_lap::run_plb() {
   sds_redraw(nullptr, 1);
 }
 
+// Escape ends the picking: after a beam is lapped the command has done its work; before, it fails.
 void zf_lap::lap_beams() {
   read_lap_settings();
-  while (pick_beam() == RTNORM) {
+  int rc = RTNORM, lapped = 0;
+  for (; (rc = pick_beam()) == RTNORM; ++lapped) {
     choose_lap_end();
     toggle_lap();
     if (find_supporting_panel() == RTNORM) check_beam_level();
   }
   clear_job_status_flags("3");
+  if (rc == RTCAN && lapped == 0) fail_command();  // the host has said "*Cancel*"
 }
 
 void zf_lap::read_lap_settings() {

@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
@@ -39,11 +40,11 @@ void zf_mirror::mirror_panels() {
 
 int zf_mirror::select_panels() {
   sds_prompt("\nSelect Panels to Mirror...\n");
-  return selection_.select(nullptr, "", "");
+  return cancel_fails(selection_.select(nullptr, "", ""));
 }
 
 int zf_mirror::pick_mirror_line() {
-  int rc = sds_getpoint(nullptr, "\nSelect Start of Mirror Line...\n", p1_);
+  int rc = cancel_fails(sds_getpoint(nullptr, "\nSelect Start of Mirror Line...\n", p1_));
   if (rc == RTNORM) sds_polar(p1_, std::numbers::pi / 2, 1000, p2_);
   return rc;
 }

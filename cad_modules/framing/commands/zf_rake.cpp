@@ -8,6 +8,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -42,16 +43,21 @@ void zf_rake::run_prh() {
   rake.rake_by_height_loop();
 }
 
+// Escape ends the picking: after a panel is raked the command has done its work; before, it fails.
 void zf_rake::rake_by_angle_loop() {
   read_rake_settings();
-  while (pick_by_angle() == RTNORM) rake_by_angle();
+  int rc = RTNORM, raked = 0;
+  for (; (rc = pick_by_angle()) == RTNORM; ++raked) rake_by_angle();
   clear_job_status_flags("2");
+  if (rc == RTCAN && raked == 0) fail_command();  // the host has said "*Cancel*"
 }
 
 void zf_rake::rake_by_height_loop() {
   read_rake_settings();
-  while (pick_by_height() == RTNORM) rake_by_height();
+  int rc = RTNORM, raked = 0;
+  for (; (rc = pick_by_height()) == RTNORM; ++raked) rake_by_height();
   clear_job_status_flags("2");
+  if (rc == RTCAN && raked == 0) fail_command();
 }
 
 void zf_rake::read_rake_settings() {

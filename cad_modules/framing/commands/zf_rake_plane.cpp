@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
@@ -54,7 +55,7 @@ void zf_rake_plane::read_last_rake() {
 
 int zf_rake_plane::select_walls() {
   sds_prompt("\nSelect Walls to Rake to a Plane...\n");
-  return walls_.select(nullptr, "trace", pr::kCode);
+  return cancel_fails(walls_.select(nullptr, "trace", pr::kCode));
 }
 
 // The user's ORTHOMODE comes back once the direction is given; the snaps come back through the
@@ -78,18 +79,19 @@ int zf_rake_plane::pick_plane() {
 }
 
 int zf_rake_plane::read_plane_points() {
-  int rc = sds_getpoint(nullptr, "\nSelect First Point for Raking Plane...\n", p1_);
-  if (rc == RTNORM) rc = sds_getpoint(p1_, "\nSelect Second Point for Raking Plane...\n", p2_);
+  int rc = cancel_fails(sds_getpoint(nullptr, "\nSelect First Point for Raking Plane...\n", p1_));
+  if (rc == RTNORM) rc = cancel_fails(sds_getpoint(p1_, "\nSelect Second Point for Raking Plane...\n", p2_));
   if (rc != RTNORM) return rc;
   set_sysvar_integer("ORTHOMODE", 1);
   mid_point(p1_, p2_, foot_);
   set_osmode(0);
-  return sds_getpoint(foot_, "\nSelect Direction for Rake...", direction_);
+  return cancel_fails(sds_getpoint(foot_, "\nSelect Direction for Rake...", direction_));
 }
 
 int zf_rake_plane::ask_rake_angle() {
   double typed = 0;
-  int rc = sds_getreal(("\nEnter Required Raking Angle...< " + format_real(angle_, 2, 3) + " >...").c_str(), &typed);
+  int rc = cancel_fails(
+      sds_getreal(("\nEnter Required Raking Angle...< " + format_real(angle_, 2, 3) + " >...").c_str(), &typed));
   if (rc == RTNORM) {
     angle_ = typed;
     write_setting_real(pr::kRegistrySection, kLastRake, angle_);

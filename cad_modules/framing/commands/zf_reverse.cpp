@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
 #include "framing/settings/panel_records.h"
@@ -70,7 +71,7 @@ int zf_reverse::check_job_unlocked() const {
 
 int zf_reverse::select_panels() {
   sds_prompt("\nSelect Panels to Reverse Labels...\n");
-  return selection_.select(nullptr, "trace", std::string(pr::kCode) + "," + pr::kBeam);
+  return cancel_fails(selection_.select(nullptr, "trace", std::string(pr::kCode) + "," + pr::kBeam));
 }
 
 // Every record is checked before anything moves, so that the outline and its records never

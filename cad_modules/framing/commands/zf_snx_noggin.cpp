@@ -5,6 +5,7 @@
 #include "common/files/module_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
@@ -175,7 +176,7 @@ int zf_special_noggin::pick_location() {
   get_sysvar_integer("osmode", osmode);
   set_sysvar_integer("osmode", 512);
   int rc = 0;
-  if (sds_getpoint(nullptr, "\nSelect Location for Special Noggin...", picked) == RTNORM) {
+  if (cancel_fails(sds_getpoint(nullptr, "\nSelect Location for Special Noggin...", picked)) == RTNORM) {
     owned_selection at_point;
     rc = at_point.select(nullptr, "trace", "", picked);
     if (rc == RTNORM) at_point.at(0, wall);

@@ -7,6 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 
@@ -53,7 +54,7 @@ void zf_stack::stack_panels() {
   get_sysvar_real("dimtxt", text_height_);
   load_stacking_options();
   if (select_panels() != RTNORM) return;
-  if (sds_getpoint(nullptr, "\nSelect Location Point for Stack Drawing...", base) != RTNORM) return;
+  if (cancel_fails(sds_getpoint(nullptr, "\nSelect Location Point for Stack Drawing...", base)) != RTNORM) return;
   collect_panel_keys();
   build_packs();
   order_packs();
@@ -79,12 +80,12 @@ double zf_stack::number_of(int field) const { return text_to_real(get_record_fie
 
 int zf_stack::select_panels() {
   sds_prompt("\nReturn for Settings or Select Entities for Stacking Order...\n");
-  int rc = selection_.select(nullptr, "trace", "panel code");
+  int rc = cancel_fails(selection_.select(nullptr, "trace", "panel code"));
   if (rc == RTNORM || rc == RTCAN) return rc;
   show_options_dialog();
   load_stacking_options();
   sds_prompt("\nSelect Entities for Stacking Order...\n");
-  return selection_.select(nullptr, "trace", "panel code");
+  return cancel_fails(selection_.select(nullptr, "trace", "panel code"));
 }
 
 // Keys are kept whole: a length of a million millimetres or a number of 10,000 keep their digits.

@@ -42,8 +42,9 @@ code_dialog::code_dialog(std::string name, int own_tab, int width, int height) :
   tabs.AddItem("Code Beam");
   tabs.SetActivePageIndex(own_tab);
   on_user(kTabs, notification::clicked, [this, own_tab] {
-    if (control(kTabs).ActivePageIndex() == own_tab) return;
-    switch_ = true;
+    // Its own tab chosen again before the dialog has closed takes the switch back.
+    switch_ = control(kTabs).ActivePageIndex() != own_tab;
+    if (!switch_) return;
     EndDialog(kCancel);
   });
   control(kTabs).OnChange = [this](TControl&) { notify(kTabs, notification::clicked); };

@@ -204,6 +204,7 @@ void zf_calc_head::on_insert() {
   char found[SDS_MAX_PATH] = "";
   sds_point at = {0, 0, 0};
   if (name.size() > kLongestPath || sds_findfile(name.c_str(), found) != RTNORM) return;
+  // A pick cancelled here goes back to the calculator, which the designer closes as they choose.
   if (sds_getpoint(nullptr, "\nSelect Loaction for Calculation...", at) != RTNORM) return;
   int attreq = 1;
   get_sysvar_integer("attreq", attreq);

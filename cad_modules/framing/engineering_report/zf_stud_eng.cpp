@@ -7,6 +7,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "framing/regeneration/zf_update_mat.h"
 #include "framing/regeneration/zf_update_stud.h"
@@ -84,7 +85,7 @@ int zf_stud_eng::select_panels() {
   const std::string apps =
       std::string("panel code,panel beam,zt_ty,zeltfloor,zt_pi,zt_eave,") + "vd_ref_*,panel brace,panel opening";
   resbuf_owner filter(sds_buildlist(RTDXF0, "lwpolyline,trace,line", -3, 1001, apps.c_str(), 0), sds_relrb);
-  int status = sds_ssget(nullptr, nullptr, nullptr, filter.get(), selection_);
+  int status = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter.get(), selection_));
   if (status != RTNORM && status != RTCAN) status = sds_ssget("X", nullptr, nullptr, filter.get(), selection_);
   selection_made_ = status == RTNORM;
   return status;

@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 
 namespace {
 
@@ -36,8 +37,10 @@ int layout_selection::select(const char* mode, const std::string& types, const s
     rc = sds_ssget(mode, points[0], points[1], filter.get(), ss_);
   else if (m == "CP" || m == "WP" || m == "F")
     rc = sds_ssget(mode, list.get(), nullptr, filter.get(), ss_);
-  else
+  else if (mode)
     rc = sds_ssget(mode, nullptr, nullptr, filter.get(), ss_);
+  else  // the user picks: Escape there fails the command
+    rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter.get(), ss_));
   held_ = rc == RTNORM;
   if (!held_) ss_[0] = ss_[1] = 0;
   return rc;

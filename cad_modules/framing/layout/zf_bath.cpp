@@ -6,6 +6,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "framing/settings/panel_records.h"
@@ -67,21 +68,22 @@ void zf_bath::store_height() const {
 
 int zf_bath::pick_first_corner() {
   sds_initget(128, nullptr);
-  int rc =
-      sds_getpoint(nullptr, ("\nEnter New Height or Select First Corner...< " + shown_height() + " >...").c_str(), p1_);
+  int rc = cancel_fails(sds_getpoint(
+      nullptr, ("\nEnter New Height or Select First Corner...< " + shown_height() + " >...").c_str(), p1_));
   if (rc != RTKWORD) return rc;
   char typed[SDS_MAX_INPUT] = "";
   sds_getinput(typed);
   double distance = 0;
   if (sds_distof(typed, lunits_, &distance) == RTNORM) height_ = distance / factor_;
   store_height();
-  return sds_getpoint(nullptr, ("\nSelect First Corner...< " + shown_height() + " >...").c_str(), p1_);
+  return cancel_fails(sds_getpoint(nullptr, ("\nSelect First Corner...< " + shown_height() + " >...").c_str(), p1_));
 }
 
 int zf_bath::pick_other_corner() {
   set_osmode(512);
   sds_initget(128, "s");
-  int rc = sds_getcorner(p1_, "\nS for Second Edge for Bath Rail or Select Other Corner for Bath Rail...", p4_);
+  int rc = cancel_fails(
+      sds_getcorner(p1_, "\nS for Second Edge for Bath Rail or Select Other Corner for Bath Rail...", p4_));
   if (rc == RTNORM) {
     p2_[0] = p4_[0], p2_[1] = p1_[1], p2_[2] = p1_[2];
     p3_[0] = p1_[0], p3_[1] = p4_[1], p3_[2] = p1_[2];
@@ -93,8 +95,8 @@ int zf_bath::pick_other_corner() {
 }
 
 int zf_bath::pick_second_edge() {
-  int rc = sds_getpoint(p1_, "\nSelect Second Point for Length...", p2_);
-  if (rc == RTNORM) rc = sds_getpoint(p1_, "\nSelect Second Point for Width...", p3_);
+  int rc = cancel_fails(sds_getpoint(p1_, "\nSelect Second Point for Length...", p2_));
+  if (rc == RTNORM) rc = cancel_fails(sds_getpoint(p1_, "\nSelect Second Point for Width...", p3_));
   if (rc == RTNORM) sds_polar(p2_, sds_angle(p1_, p3_), sds_distance(p1_, p3_), p4_);
   return rc;
 }

@@ -9,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/settings/settings_store.h"
 #include "common/text/text_functions.h"
@@ -77,23 +78,23 @@ void zf_ceiling::read_ceiling_record() {
 
 int zf_ceiling::pick_start_point() {
   set_osmode(33);
-  int rc = sds_getpoint(nullptr, "\nReturn for Setup or Select Start Point for Ceiling Panel...", p1_);
+  int rc = cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select Start Point for Ceiling Panel...", p1_));
   if (rc == RTNORM || rc == RTCAN) return rc;
   zf_qset::show_page(kCeilingSettingsPage);
   read_ceiling_record();
-  return sds_getpoint(nullptr, "\nSelect Start Point for Ceiling Panel...", p1_);
+  return cancel_fails(sds_getpoint(nullptr, "\nSelect Start Point for Ceiling Panel...", p1_));
 }
 
 int zf_ceiling::pick_extent() {
   int ortho = 0;
   get_sysvar_integer("ORTHOMODE", ortho);
   set_sysvar_integer("ORTHOMODE", 1);
-  int rc = sds_getpoint(p1_, "\nSelect Finishing Point for Length of Ceiling Panel...", p2_);
+  int rc = cancel_fails(sds_getpoint(p1_, "\nSelect Finishing Point for Length of Ceiling Panel...", p2_));
   if (rc == RTNORM) {
     set_sysvar_integer("ORTHOMODE", 0);
     sds_point middle;
     mid_point(p1_, p2_, middle);
-    rc = sds_getpoint(middle, "\nSelect Point for Height of Ceiling Panel...", p3_);
+    rc = cancel_fails(sds_getpoint(middle, "\nSelect Point for Height of Ceiling Panel...", p3_));
   }
   set_osmode(0);
   set_sysvar_integer("ORTHOMODE", ortho);
@@ -160,7 +161,7 @@ void zf_ceiling::preview_stud_direction() const {
 int zf_ceiling::ask_stud_direction() {
   sds_initget(128, "N");
   char answer[SDS_MAX_INPUT] = "";
-  int rc = sds_getkword("\nIs This Desired Stud Direction...Y or N...< Y >...", answer);
+  int rc = cancel_fails(sds_getkword("\nIs This Desired Stud Direction...Y or N...< Y >...", answer));
   if (rc == RTCAN) return RTCAN;
   if (rc == RTNORM && (std::string(answer) == "N" || std::string(answer) == "n")) {
     sds_point p1, p2, p3, p4;

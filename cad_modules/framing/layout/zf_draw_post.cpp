@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/settings/settings_store.h"
 #include "framing/settings/zf_qset.h"
 #include "framing/settings/zf_qset5.h"
@@ -56,13 +57,13 @@ int zf_draw_post::pick_run() {
   int ortho = 0;
   get_sysvar_integer("ORTHOMODE", ortho);
   set_sysvar_integer("ORTHOMODE", 1);
-  int rc = sds_getpoint(nullptr, "\nReturn for Setup or Select Starting Point for Posts...", start_);
+  int rc = cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select Starting Point for Posts...", start_));
   if (rc != RTNORM && rc != RTCAN) {
     zf_qset::show_page(kPostPage);
-    rc = sds_getpoint(nullptr, "\nSelect Starting Point for Posts...", start_);
+    rc = cancel_fails(sds_getpoint(nullptr, "\nSelect Starting Point for Posts...", start_));
     read_post_settings();
   }
-  if (rc == RTNORM) rc = sds_getpoint(start_, "\nSelect Ending Point for Posts...", end_);
+  if (rc == RTNORM) rc = cancel_fails(sds_getpoint(start_, "\nSelect Ending Point for Posts...", end_));
   set_sysvar_integer("ORTHOMODE", 0);
   set_osmode(0);
   if (rc == RTNORM) {
@@ -70,7 +71,7 @@ int zf_draw_post::pick_run() {
     mid_point(start_, end_, side_);
     sds_point base;
     copy_point(side_, base);
-    side_status_ = sds_getpoint(base, "\nSelect Side to Offset or Return for Centre Line...", side_);
+    side_status_ = cancel_fails(sds_getpoint(base, "\nSelect Side to Offset or Return for Centre Line...", side_));
   }
   set_sysvar_integer("ORTHOMODE", ortho);
   return rc;
@@ -88,7 +89,7 @@ int zf_draw_post::ask_post_required(const sds_point at, int colour, std::string&
   mark_point(at, colour);
   sds_initget(0, "N Y");
   char word[SDS_MAX_INPUT] = "";
-  int rc = sds_getkword("\nIs This Post Required...< Y >...", word);
+  int rc = cancel_fails(sds_getkword("\nIs This Post Required...< Y >...", word));
   sds_redraw(nullptr, 1);
   if (rc == RTNORM) answer = word;
   return rc == RTCAN ? RTCAN : RTNORM;

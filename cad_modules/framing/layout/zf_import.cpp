@@ -1,4 +1,5 @@
 #include "zf_import.h"
+#include "common/module_frame.h"
 #include "common/text/text_helpers.h"
 
 #include <algorithm>
@@ -130,7 +131,7 @@ bool zf_import::read_build_settings() {
 }
 
 int zf_import::pick_insertion_point() {
-  return sds_getpoint(nullptr, "\nSelect Location for Location of Import...", insertion_);
+  return cancel_fails(sds_getpoint(nullptr, "\nSelect Location for Location of Import...", insertion_));
 }
 
 template <class Draw>

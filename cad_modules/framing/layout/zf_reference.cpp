@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
 
@@ -56,10 +57,10 @@ void zf_reference::scan_marks() {
 int zf_reference::pick_point() {
   set_osmode(33);
   sds_initget(0, "S P");
-  int r = sds_getpoint(nullptr,
-                       kind_ == "a" ? "\n'S' for Secondary or Select Primary Reference Point..."
-                                    : "\n'P' for Primary or Select Secondary Reference Point...",
-                       point_);
+  int r = cancel_fails(sds_getpoint(nullptr,
+                                    kind_ == "a" ? "\n'S' for Secondary or Select Primary Reference Point..."
+                                                 : "\n'P' for Primary or Select Secondary Reference Point...",
+                                    point_));
   if (r == RTKWORD) {
     char word[64] = "";
     sds_getinput(word);
@@ -70,9 +71,9 @@ int zf_reference::pick_point() {
       kind_ = "b";
     }
     sds_initget(0, "S P");
-    r = sds_getpoint(nullptr,
-                     kind_ == "a" ? "\nSelect Primary Reference Point..." : "\nSelect Secondary Reference Point...",
-                     point_);
+    r = cancel_fails(sds_getpoint(
+        nullptr, kind_ == "a" ? "\nSelect Primary Reference Point..." : "\nSelect Secondary Reference Point...",
+        point_));
   }
   set_osmode(0);
   return r;

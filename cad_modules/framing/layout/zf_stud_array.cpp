@@ -9,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/views/view_helpers.h"
 #include "framing/regeneration/zf_update_mat.h"
@@ -98,7 +99,7 @@ int zf_stud_array::insert_on_walls() {
   if (rc == RTCAN) return rc;
   if (rc != RTNORM) return RTNONE;
   set_osmode(33);
-  rc = sds_getpoint(nullptr, "\nSelect Setout Point for Stud Array...", setout_);
+  rc = cancel_fails(sds_getpoint(nullptr, "\nSelect Setout Point for Stud Array...", setout_));
   set_osmode(0);
   if (rc != RTNORM || spacing_refused()) return RTNORM;
   for (long i = 0; walls_.at(i, wall_); ++i) {
@@ -146,13 +147,13 @@ int zf_stud_array::insert_between_points() {
   if (osmode == 0) set_osmode(33);
   get_sysvar_integer("ORTHOMODE", ortho);
   set_sysvar_integer("ORTHOMODE", 1);
-  int rc = sds_getpoint(nullptr, "\nReturn for Setup or Selects First Point for Stud Array...", a_);
+  int rc = cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Selects First Point for Stud Array...", a_));
   set_sysvar_integer("ORTHOMODE", ortho);
   if (rc == RTNONE) return RTNONE;
   if (rc != RTNORM) return RTNORM;
   copy_point(a_, setout_);
   mark_point(a_, 1);
-  rc = sds_getpoint(a_, "\nSelect Ending Point for Stud Array...", b_);
+  rc = cancel_fails(sds_getpoint(a_, "\nSelect Ending Point for Stud Array...", b_));
   set_osmode(0);
   if (rc != RTNORM || spacing_refused()) return RTNORM;
   sds_point q;
@@ -182,7 +183,7 @@ int zf_stud_array::insert_single_stud() {
   get_sysvar_integer("OSMODE", osmode);
   if (osmode == 0) set_osmode(33);
   sds_point pick;
-  int rc = sds_getpoint(nullptr, "\nReturn for Setup or Select Point for Single Stud Insertion...", pick);
+  int rc = cancel_fails(sds_getpoint(nullptr, "\nReturn for Setup or Select Point for Single Stud Insertion...", pick));
   if (rc == RTNONE) return RTNONE;
   if (rc != RTNORM) return RTNORM;
   if (first_crossing(pick, 0.0278 * text_height_, "TRACE", pr::kLoad, wall_) != RTNORM) return RTNORM;

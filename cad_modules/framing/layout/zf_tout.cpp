@@ -7,6 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "placement_helpers.h"
 
@@ -58,7 +59,7 @@ void zf_tout::trim_out() {
 int zf_tout::pick_continuous_item() {
   set_osmode(512);
   sds_point at;
-  if (sds_getpoint(nullptr, "\nSelect the Continuous Item...", at) != RTNORM) return RTERROR;
+  if (cancel_fails(sds_getpoint(nullptr, "\nSelect the Continuous Item...", at)) != RTNORM) return RTERROR;
   resbuf_owner filter = trace_filter();
   sds_name picked;
   if (sds_ssget(nullptr, at, nullptr, filter.get(), picked) != RTNORM) return RTERROR;
@@ -72,7 +73,7 @@ int zf_tout::pick_continuous_item() {
 int zf_tout::select_items() {
   sds_prompt("\nSelect Items to Trim Out...\n");
   resbuf_owner filter = trace_filter();
-  const int r = sds_ssget(nullptr, nullptr, nullptr, filter.get(), items_);
+  const int r = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter.get(), items_));
   have_items_ = r == RTNORM;
   return r;
 }

@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "framing/dialogs/zf_code_frame.h"
 #include "object_dialog_hooks.h"
 #include "zf_edit_ref.h"
@@ -54,7 +55,7 @@ void zf_list::list_objects() {
 
 int zf_list::pick_objects() {
   sds_prompt("\nReturn for Options or Select a Framing Entity to List...\n");
-  return select_by_apps(nullptr, kPickFilter, selection_);
+  return cancel_fails(select_by_apps(nullptr, kPickFilter, selection_));
 }
 
 int zf_list::select_all_members() { return select_by_apps("X", "detail material", selection_); }

@@ -537,7 +537,8 @@ void zf_list_frame::wire_editing() {
   on_user(kLockStuds, notification::clicked, [this] { toggle_stud_lock(); });
   // The other page ends this dialog without saving and opens on the same panels.
   on_user(kTabs, notification::selection_changed, [this] {
-    if (control(kTabs).ActivePageIndex() != 1) return;
+    // Its own tab chosen again before the dialog has closed takes the other page back.
+    if (control(kTabs).ActivePageIndex() != 1) return set_follow_up(nullptr);
     const long* picked = selection();
     sds_name pick = {picked[0], picked[1]};
     close_for([pick] { open_detailing_options(pick); }, false);

@@ -196,7 +196,8 @@ zf_list_frame1::zf_list_frame1() : zf_object_dialog("zf_list_frame1", 760, 560) 
   });
   // The other page ends this dialog without saving and opens on the same panels.
   on_user(kTabs, notification::selection_changed, [this] {
-    if (control(kTabs).ActivePageIndex() != 0) return;
+    // Its own tab chosen again before the dialog has closed takes the other page back.
+    if (control(kTabs).ActivePageIndex() != 0) return set_follow_up(nullptr);
     const long* picked = selection();
     sds_name pick = {picked[0], picked[1]};
     close_for([pick] { zf_list_frame::run(pick); }, false);

@@ -73,12 +73,13 @@ int leaf_door::ask_leaf_width() {
   const std::string shown = format_length_text(leaf_, lunits_, luprec_);
   const std::string tail = std::string(kind_.kind_text) + "...< " + shown + " >...";
   char answer[SDS_MAX_INPUT] = "";
-  if (sds_getstring(0, ("\n'S' for Setup or Enter Leaf Width for " + tail).c_str(), answer) == RTCAN) return RTCAN;
+  if (asked(sds_getstring(0, ("\n'S' for Setup or Enter Leaf Width for " + tail).c_str(), answer)) == RTCAN)
+    return RTCAN;
   if (is_setup(answer)) {
     zf_qset::show_page(family_.settings_page);
     load_opening_settings();
     answer[0] = '\0';
-    if (sds_getstring(0, ("\nEnter Leaf Width for " + tail).c_str(), answer) == RTCAN) return RTCAN;
+    if (asked(sds_getstring(0, ("\nEnter Leaf Width for " + tail).c_str(), answer)) == RTCAN) return RTCAN;
   }
   const std::string typed = answer;
   if (text_to_real(typed) > 0 && typed.size() > 1) {

@@ -10,6 +10,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
@@ -162,8 +163,14 @@ void opening_drawer::read_drawing_units() { get_drawing_units(factor_, lunits_, 
 
 opening_placement::opening_placement(const opening_policy& policy) : policy_(policy) {}
 
+int opening_placement::asked(int status) {
+  if (status == RTCAN) cancelled_ = true;
+  return status;
+}
+
 void opening_placement::run_opening_command() {
   load_opening_settings();
+  int passes = 0;
   while (load_prompt_defaults() == RTNORM) {
     if (ask_size() != RTNORM) break;
     if (ask_first_point() != RTNORM || ask_second_point() != RTNORM) break;
@@ -172,8 +179,10 @@ void opening_placement::run_opening_command() {
     place_multiple();
     place_centred();
     place_side();
+    ++passes;
   }
   clear_job_status_flags("3 4");
+  if (cancelled_ && passes == 0) fail_command();  // the host has said "*Cancel*"
 }
 
 int opening_placement::load_prompt_defaults() {
@@ -196,14 +205,14 @@ std::string opening_placement::point_prompt() const {
 int opening_placement::ask_first_point() {
   set_osmode(alignment_ == "A" ? kSnapNearest : kSnapEndIntersection);
   sds_initget(128, "C S M A");
-  int rc = sds_getpoint(nullptr, ("\nA_uto, C_entred, M_ultiple or S_ide or " + point_prompt()).c_str(), start_);
+  int rc = asked(sds_getpoint(nullptr, ("\nA_uto, C_entred, M_ultiple or S_ide or " + point_prompt()).c_str(), start_));
   if (rc == RTKWORD) {
     char typed[SDS_MAX_INPUT] = "";
     sds_getinput(typed);
     alignment_ = typed;
     store_alignment();
     set_osmode(alignment_ == "A" ? kSnapNearest : kSnapEndIntersection);
-    rc = sds_getpoint(nullptr, ("\n" + point_prompt()).c_str(), start_);
+    rc = asked(sds_getpoint(nullptr, ("\n" + point_prompt()).c_str(), start_));
   }
   set_osmode(0);
   return rc;
@@ -223,9 +232,9 @@ int opening_placement::ask_second_point() {
   if (alignment_ == "A") return RTNORM;
   const bool side = alignment_ == "S";
   set_osmode(side ? kSnapNearest : kSnapEndIntersection);
-  const int rc = sds_getpoint(
+  const int rc = asked(sds_getpoint(
       start_, side ? "\nSelect Direction for Opening Insertion..." : "\nSelect Finish Point for Opening Insertion...",
-      finish_);
+      finish_));
   set_osmode(0);
   return rc;
 }
@@ -235,7 +244,7 @@ int opening_placement::ask_quantity() {
   for (;;) {
     double answer = 0;
     const int rc =
-        sds_getreal(("\nEnter Quantity Required < " + format_real(quantity_, 2, 0) + " >...").c_str(), &answer);
+        asked(sds_getreal(("\nEnter Quantity Required < " + format_real(quantity_, 2, 0) + " >...").c_str(), &answer));
     if (rc != RTNORM) return rc;
     if (is_whole_quantity(answer)) {
       quantity_ = answer;
@@ -258,9 +267,9 @@ int opening_placement::ask_offset() {
   if (alignment_ != "S") return RTNORM;
   set_osmode(kSnapNearest);
   double answer = 0;
-  const int rc = sds_getdist(
+  const int rc = asked(sds_getdist(
       start_, ("\nEnter Distance for Offset < " + metric_to_unit_text(offset_mm_, lunits_, luprec_) + " >...").c_str(),
-      &answer);
+      &answer));
   if (rc == RTNORM) {
     offset_mm_ = answer / factor_;
     write_setting(panel_records::kRegistrySection, policy_.offset_key,

@@ -73,7 +73,8 @@ class opening_placement : public opening_drawer {
  public:
   explicit opening_placement(const opening_policy& policy);
 
-  // The command: passes until a step ends it, then the job status flags "3 4" are cleared.
+  // The command: passes until a step ends it, then the job status flags "3 4" are cleared. Escape
+  // ends the placing: after an opening is placed the command has done its work; before, it fails.
   void run_opening_command();
 
  protected:
@@ -102,6 +103,8 @@ class opening_placement : public opening_drawer {
   void place_side();
 
   void place(const sds_point a, const sds_point b);
+  // A prompt's status, passed on; an answer the user cancelled is noted for the command's end.
+  int asked(int status);
 
   const opening_policy& policy_;
   std::string settings_;
@@ -112,6 +115,7 @@ class opening_placement : public opening_drawer {
   sds_point start_ = {0, 0, 0}, finish_ = {0, 0, 0};
 
  private:
+  bool cancelled_ = false;
   std::string point_prompt() const;
   // The free stretch of the panel around the start point, as distances along its centre line
   // from e1: the nearest wall crossing or opening end below (lo) and above (hi) the pick (s).

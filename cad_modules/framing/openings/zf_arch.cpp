@@ -51,9 +51,9 @@ int zf_arch::ask_size() {
 int zf_arch::ask_arch_width() {
   set_osmode(33);
   double answer = 0;
-  const int rc = sds_getdist(
+  const int rc = asked(sds_getdist(
       nullptr, ("\nEnter Opening Width...< " + metric_to_unit_text(width_mm_, lunits_, luprec_) + " >...").c_str(),
-      &answer);
+      &answer));
   set_osmode(0);
   if (rc == RTNORM) {
     width_mm_ = answer / factor_;

@@ -68,13 +68,13 @@ int zf_awindow::ask_size() {
 
 int zf_awindow::ask_opening_code() {
   char answer[SDS_MAX_INPUT] = "";
-  int rc =
-      sds_getstring(0, ("\n'S' to Setup, 'L' to List or Enter Opening Code...< " + code_ + " >...").c_str(), answer);
+  int rc = asked(
+      sds_getstring(0, ("\n'S' to Setup, 'L' to List or Enter Opening Code...< " + code_ + " >...").c_str(), answer));
   if (rc != RTCAN && first_upper(answer) == 'S') {
     zf_qset::show_page(opening_settings::kWindowPage);
     load_opening_settings();
     answer[0] = '\0';
-    rc = sds_getstring(0, ("\nEnter Opening Code...< " + code_ + " >...").c_str(), answer);
+    rc = asked(sds_getstring(0, ("\nEnter Opening Code...< " + code_ + " >...").c_str(), answer));
   }
   if (rc != RTCAN && first_upper(answer) == 'L') browse_opening_library();
   if (rc != RTCAN && std::string(answer).size() > 2) {
@@ -99,7 +99,7 @@ int zf_awindow::lookup_opening_code() {
   double height = 0, width = 0;
   if (!da2_find_code(da2_kind_sections(library, data(kind_).suffix), code_, height, width)) {
     sds_alert("Sorry Opening Code Not Found or Incorrect...");
-    return RTCAN;
+    return asked(RTCAN);  // ends the placing as Escape does: a failure if nothing was placed
   }
   const int side = data(kind_).top_field + 2;
   library_height_ = height * factor_;

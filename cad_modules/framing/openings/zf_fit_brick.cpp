@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
 #include "framing/settings/zf_qset.h"
@@ -63,12 +64,12 @@ void zf_fit_brick::load_brick_settings() {
 int zf_fit_brick::select_openings_to_fit() {
   resbuf_owner filter(sds_buildlist(RTDXF0, "TRACE", -3, 1001, opening_record::kApp, 0), sds_relrb);
   sds_prompt("\nReturn for Setup or Select Openings to Fit Brick...\n");
-  int rc = sds_ssget(nullptr, nullptr, nullptr, filter.get(), openings_);
+  int rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter.get(), openings_));
   if (rc != RTNORM && rc != RTCAN) {
     zf_qset::show_page(kBrickPage);
     load_brick_settings();
     sds_prompt("\nSelect Openings to Fit Brick...\n");
-    rc = sds_ssget(nullptr, nullptr, nullptr, filter.get(), openings_);
+    rc = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter.get(), openings_));
   }
   selected_ = rc == RTNORM;
   return rc;
@@ -76,8 +77,8 @@ int zf_fit_brick::select_openings_to_fit() {
 
 int zf_fit_brick::ask_setout_point(const std::string& corner_text) {
   set_osmode(33);
-  const int rc =
-      sds_getpoint(nullptr, ("\nSelect Setout Point for " + corner_text + " Fit To Brick...").c_str(), setout_);
+  const int rc = cancel_fails(
+      sds_getpoint(nullptr, ("\nSelect Setout Point for " + corner_text + " Fit To Brick...").c_str(), setout_));
   set_osmode(0);
   return rc;
 }

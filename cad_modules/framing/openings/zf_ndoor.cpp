@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
 #include "framing/settings/zf_qset.h"
@@ -34,18 +35,18 @@ void zf_ndoor::load_opening_settings() {
 int zf_ndoor::ask_robe_start() {
   set_osmode(33);
   sds_initget(128, "S");
-  int rc = sds_getpoint(nullptr, "\n'S' for Setup or Select Start Point for Nibbed Robes...", start_);
+  int rc = cancel_fails(sds_getpoint(nullptr, "\n'S' for Setup or Select Start Point for Nibbed Robes...", start_));
   if (rc == RTKWORD) {
     zf_qset::show_page(kRobePage);
     load_opening_settings();
-    rc = sds_getpoint(nullptr, "\nSelect Start Point for Nibbed Robes...", start_);
+    rc = cancel_fails(sds_getpoint(nullptr, "\nSelect Start Point for Nibbed Robes...", start_));
   }
   return rc;
 }
 
 int zf_ndoor::ask_robe_finish() {
   set_osmode(33);
-  const int rc = sds_getpoint(start_, "\nSelect Finish Point for Nibbed Robes...", finish_);
+  const int rc = cancel_fails(sds_getpoint(start_, "\nSelect Finish Point for Nibbed Robes...", finish_));
   set_osmode(0);
   return rc;
 }

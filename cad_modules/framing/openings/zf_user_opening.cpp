@@ -71,12 +71,12 @@ int user_opening::ask_height() {
   const std::string shown = format_real(height_ * factor_, lunits_, luprec_);
   char answer[SDS_MAX_INPUT] = "";
   const std::string setup = window_ ? "\n'S' for Setup or Enter Opening Height...< " : "\nEnter Opening Height...< ";
-  int rc = sds_getstring(0, (setup + shown + " >...").c_str(), answer);
+  int rc = asked(sds_getstring(0, (setup + shown + " >...").c_str(), answer));
   if (window_ && rc != RTCAN && upper(answer) == "S") {
     zf_qset::show_page(opening_settings::kWindowPage);
     load_opening_settings();
     answer[0] = '\0';
-    rc = sds_getstring(0, ("\nEnter Opening Height...< " + shown + " >...").c_str(), answer);
+    rc = asked(sds_getstring(0, ("\nEnter Opening Height...< " + shown + " >...").c_str(), answer));
   }
   double distance = 0;
   if (rc != RTCAN && answer[0] && text_to_real(answer) > 0 && sds_distof(answer, lunits_, &distance) == RTNORM &&
@@ -95,7 +95,7 @@ int user_opening::ask_width() {
   for (;;) {
     set_osmode(33);
     double answer = 0;
-    rc = sds_getdist(nullptr, prompt.c_str(), &answer);
+    rc = asked(sds_getdist(nullptr, prompt.c_str(), &answer));
     set_osmode(0);
     if (rc != RTNORM || in_range(answer / factor_)) {
       if (rc == RTNORM) width_mm_ = answer / factor_;

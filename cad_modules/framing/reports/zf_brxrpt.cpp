@@ -9,6 +9,7 @@
 #include "common/drawing/owned_selection.h"
 #include "common/files/report_line_files.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
 #include "report_helpers.h"
@@ -114,7 +115,7 @@ void zf_brxrpt::clear_files() {
 bool zf_brxrpt::pick_entities() {
   sds_prompt("\nSelect Items for Report or Return For Global Selection...\n");
   resbuf_owner filter(sds_buildlist(RTDXF0, "TRACE,LINE", -3, 1001, kFilter, 0), sds_relrb);
-  int status = sds_ssget(nullptr, nullptr, nullptr, filter.get(), picked_);
+  int status = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter.get(), picked_));
   if (status != RTNORM && status != RTCAN) status = sds_ssget("X", nullptr, nullptr, filter.get(), picked_);
   pick_count_ = 0;
   if (status != RTNORM) return false;

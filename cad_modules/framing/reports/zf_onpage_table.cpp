@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/views/view_helpers.h"
 #include "report_helpers.h"
@@ -77,14 +78,14 @@ int zf_onpage_table::pick_location(prompt_group group) {
   read_setting("Zeltwall", s.key, align_);
   sds_initget(0, s.keywords);
   snap_for(align_);
-  int rc = sds_getpoint(nullptr, (s.prompt + align_ + " >...").c_str(), pick_);
+  int rc = cancel_fails(sds_getpoint(nullptr, (s.prompt + align_ + " >...").c_str(), pick_));
   if (rc == RTKWORD) {
     char keyword[512] = {0};
     sds_getinput(keyword);
     align_ = keyword;
     snap_for(align_);
     if (!summary) write_setting("Zeltwall", s.key, align_);
-    rc = sds_getpoint(nullptr, ("Select Location for Report...< " + align_ + " >...").c_str(), pick_);
+    rc = cancel_fails(sds_getpoint(nullptr, ("Select Location for Report...< " + align_ + " >...").c_str(), pick_));
   }
   set_osmode(0);
   if (summary) write_setting("Zeltwall", s.key, align_);

@@ -154,11 +154,24 @@ TEST_F(FirstJob, EveryFailureEndsTheRunWithStatusOne) {
       {"pcnc\n", "Sorry...No Detailed Frames Found...No Machine Files Written..."},
       {"par\n<dialog zf_engineering_report 1>\n\n<dialog zf_stud_eng 32776;32785>\n",
        "the print dialog \"print\" has no answer"},
+      // Escape before an opening is placed.
+      {"uw\n1200\n1800\n6000,0\n<esc>\n", "c:uw failed"},
+      {"ud\n<esc>\n", "c:ud failed"},
+      // An opening code the library does not hold; a wall label no panel has.
+      {"aw\nZZZ\n", "Sorry Opening Code Not Found or Incorrect..."},
+      {"pff\nL99\n", "No Panel Found..."},
   };
   for (const Case& c : cases) {
     cadhost_run r = cadhost(c.script, plan, out);
     EXPECT_EQ(r.exit_code, 1) << c.script << r.transcript;
     EXPECT_NE(r.transcript.find(c.said), std::string::npos) << c.script << r.transcript;
+  }
+  // Escape ends the opening commands well once an opening is placed, at any prompt of the next.
+  for (const char* script : {"uw\n1200\n1800\n6000,0\n7000,0\n<esc>\n", "uw\n1200\n1800\n6000,0\n7000,0\n900\n<esc>\n",
+                             "ud\n2100\n820\n4000,3500\n4000,4320\n2100\n820\n4000,4600\n<esc>\n"}) {
+    cadhost_run r = cadhost(script, plan, out);
+    EXPECT_EQ(r.exit_code, 0) << script << r.transcript;
+    EXPECT_NE(r.transcript.find("*Cancel*"), std::string::npos) << script << r.transcript;
   }
   // The stud report printed into a folder that is not there, or below a file: said, and no file.
   std::ofstream(work_ + "/c/plain", std::ios::binary) << "a file, not a folder";

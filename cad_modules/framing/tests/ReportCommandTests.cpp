@@ -55,8 +55,8 @@ TEST_F(ReportCommand, StudDesignAsksForPanelsAndReturnSelectsThemAll) {
   EXPECT_TRUE(image("zf_stud_eng"));
 }
 
-TEST_F(ReportCommand, EscapeAtThePanelPromptShowsNoReport) {
-  EXPECT_EQ(par("<dialog zf_engineering_report 1>\n<esc>\n"), 0) << said_;
+TEST_F(ReportCommand, EscapeAtThePanelPromptShowsNoReportAndFails) {
+  EXPECT_EQ(par("<dialog zf_engineering_report 1>\n<esc>\n"), 1) << said_;
   EXPECT_EQ(said_.find("Updating Stud Spacings..."), std::string::npos) << said_;
   EXPECT_FALSE(image("zf_stud_eng"));
 }

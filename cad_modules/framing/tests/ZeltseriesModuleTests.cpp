@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -280,15 +281,21 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
     if (auto a = closed.find(c); a != closed.end()) script += a->second;
   }
   HostRun r = cadhost("all-commands", script);
-  // Machine files asked for without a panel sheet fail, and the run with them; so do the two wall
-  // tracings, escaped at their first prompt. No other command fails.
+  // Machine files asked for without a panel sheet fail, and the run with them; so does every command
+  // escaped at its first prompt, as a cut does. No other command fails.
   ASSERT_EQ(r.exit_code, 1) << r.transcript;
-  std::string reported;
+  std::string reported, escaped;
   for (std::size_t at = r.transcript.find("reported that "); at != std::string::npos;
        at = r.transcript.find("reported that ", at + 1))
     reported += r.transcript.substr(at, r.transcript.find('\n', at) - at) + "\n";
-  EXPECT_EQ(reported, "reported that c:pcnc failed\nreported that c:tf failed\nreported that c:ptf failed\n")
-      << r.transcript;
+  for (const char* c : kCommands) {
+    auto a = answers.find(c);
+    auto d = closed.find(c);
+    if (std::string(c) == "pcnc" || (a != answers.end() && a->second == "<esc>\n") ||
+        (d != closed.end() && d->second == "<esc>\n"))
+      escaped += std::string("reported that c:") + c + " failed\n";
+  }
+  EXPECT_EQ(reported, escaped) << r.transcript;
   // Every row has its handler: none is left saying it comes later.
   EXPECT_EQ(r.transcript.find(" is not built yet...\n"), std::string::npos) << r.transcript;
   // Each runs inside its undo group and hands the snaps back; aliases ("pr1", "r1") alike.
@@ -334,21 +341,22 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   }
   // No other command failed.
   std::string others = r.log;
-  for (const char* c : {"pcnc", "tf", "ptf"}) {
+  for (std::size_t at = escaped.find("c:"); at != std::string::npos; at = escaped.find("c:", at + 1)) {
+    const std::string c = escaped.substr(at + 2, escaped.find(' ', at) - at - 2);
     const std::string line = std::string("failed c:") + c + ": zeltseries.so reported that c:" + c + " failed\n";
-    const std::size_t at = others.find(line);
-    ASSERT_NE(at, std::string::npos) << c << "\n" << r.log;
-    others.erase(at, line.size());
+    const std::size_t found = others.find(line);
+    ASSERT_NE(found, std::string::npos) << c << "\n" << r.log;
+    others.erase(found, line.size());
   }
   EXPECT_EQ(others.find("failed"), std::string::npos) << r.log;
 }
 
 // c:bcnc was the last row still pending; on a drawing without beams it writes no file and its
-// special outputs, escaped, leave the drawing as it was.
+// special outputs, escaped, leave the drawing as it was, and the command fails.
 TEST_F(Zeltseries, ABeamRunWithoutBeamsChangesNothing) {
   std::string in = make_drawing("stub", "0");
   HostRun r = cadhost("stub", "bcnc\n<esc>\n", in);
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  ASSERT_EQ(r.exit_code, 1) << r.transcript;
   EXPECT_EQ(read_drawing(r.saved), read_drawing(in));
 }
 
@@ -597,6 +605,28 @@ TEST_F(Zeltseries, SavingCodeAsYouGoOpensTheCodeFrameDefaults) {
   EXPECT_NE(r.transcript.find("\nSettings Saved as Required...\n"), std::string::npos) << r.transcript;
 }
 
+// The coding defaults answered in the settings sheet code the next wall traced, with the dialogs
+// rendered for images or not: choosing the code frame's "Code Beam" tab to render it must not close
+// the dialog before its answer.
+TEST_F(Zeltseries, CodingDefaultsSavedInTheSettingsSheetCodeTheNextWall) {
+  for (const bool images : {false, true}) {
+    const std::string name = images ? "qset-height-images" : "qset-height";
+    // Each run starts from the built-in coding defaults, not from the one before it.
+    set_registry("Zeltwall", "panel code", "");
+    std::vector<std::string> options;
+    if (images) options = {"--dialog-images", dir() + "/" + name + "-images"};
+    HostRun r = cadhost(name,
+                        "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1008=150;1>\n"
+                        "tf\n0,0\n10000,0\n5000,100\n",
+                        make_drawing(name, "none"), MODULE_PATH, options);
+    ASSERT_EQ(r.exit_code, 0) << r.transcript;
+    const std::string seen = python("read_first_job.py", "plan '" + r.saved + "'");
+    EXPECT_NE(seen.find("wall 0,0-10000,75 len 10000 code 150 2700 2700 2700 E "), std::string::npos)
+        << images << "\n"
+        << seen << r.transcript;
+  }
+}
+
 // A New Zealand design code answered from the script: 4 and 0.18, and a typed 0.1 saved as 0.13.
 TEST_F(Zeltseries, SettingsSheetSavesTheNewZealandEarthquakeValues) {
   std::string library = dir() + "/qset-library/";
@@ -731,6 +761,29 @@ TEST_F(WallLayout, EscapeAtATracingPromptFailsTheCommand) {
     EXPECT_EQ(r.exit_code, 1) << script << r.transcript;
     EXPECT_NE(r.transcript.find("reported that c:tf failed"), std::string::npos) << r.transcript;
     EXPECT_EQ(lines_starting(read_layout(r.saved), "TRACE"), "") << script;
+  }
+}
+
+// Escape at a later prompt fails a command that has done nothing yet (the opening commands, which
+// place until Escape, end well once an opening is placed: FirstJob.EveryFailureEndsTheRunWithStatusOne).
+TEST_F(WallLayout, EscapeFailsACommandOnlyBeforeItsWorkIsDone) {
+  for (const char* script : {
+           "uw\n1200\n<esc>\n",                // windows: at the width
+           "uw\n1200\n1800\n1000,0\n<esc>\n",  // ... at the finish point
+           "nr\n1000,0\n<esc>\n",              // robes: at the finish point
+           "pdc\n0,0\n<esc>\n",                // ceiling: at the length
+           "pdp\n0,0\n3000,0\n<esc>\n",        // posts: at the side
+           "pbi\n0,0\n<esc>\n",                // bath: at the other corner
+           "dhh\n0,0\n<esc>\n",                // dimensions: at the panels
+       }) {
+    HostRun r = cadhost("later-escape", std::string("tf\n0,0\n5000,0\n5000,100\n") + script,
+                        make_drawing("later-escape", "none"));
+    EXPECT_EQ(r.exit_code, 1) << script << r.transcript;
+    // Each answer went to the command asked: none was left over to run as a command.
+    const std::string command(script, std::strchr(script, '\n'));
+    EXPECT_NE(r.transcript.find("reported that c:" + command + " failed"), std::string::npos) << script;
+    EXPECT_EQ(r.transcript.find("Unknown command"), std::string::npos) << script << r.transcript;
+    EXPECT_EQ(r.transcript.find("reported that c:tf failed"), std::string::npos) << script;
   }
 }
 
@@ -1006,14 +1059,14 @@ TEST_F(Zeltseries, TrialLippedChannelPrintsItsRecordsAndDrawsItsEffectiveOutline
 namespace {
 
 // c:ms in cadhost on a detailed panel: with the selection escaped it still rewrites the panel's
-// dimension texts, which ezdxf finds in the saved drawing.
+// dimension texts, which ezdxf finds in the saved drawing; the escaped command fails.
 TEST_F(Zeltseries, MirrorStudsRedrawsThePanelDimensions) {
   const std::string layout_data = MV_TEST_DATA_DIR "/../../layout/tests/data/";
   const std::string in = dir() + "/ms-panel.dxf";
   ASSERT_EQ(
       testing_support::CommandOutput("/usr/bin/python3 " + layout_data + "make_detail_panel.py '" + in + "' 2>&1"), "");
   HostRun r = cadhost("ms", "setvar\nluprec\n0\nms\n<esc>\n", in);
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  ASSERT_EQ(r.exit_code, 1) << r.transcript;
   const std::string dims =
       testing_support::CommandOutput("/usr/bin/python3 " + layout_data + "read_dims.py '" + r.saved + "' 2>&1");
   EXPECT_NE(dims.find("errors 0\n"), std::string::npos) << dims;

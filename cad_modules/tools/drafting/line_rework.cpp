@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "drafting_helpers.h"
 
 namespace {
@@ -137,13 +138,13 @@ void zu_inherit::run_ip() {
   set_sysvar_integer("copymode", 1);
   sds_name source, targets;
   sds_point pick;
-  if (sds_entsel("\nSelect Entity to Read Properties...", source, pick) != RTNORM) return;
+  if (cancel_fails(sds_entsel("\nSelect Entity to Read Properties...", source, pick)) != RTNORM) return;
   sds_redraw(source, 3);
   sds_printf("\nSelect Entity(s) to Inherit Properties...\n");
   std::string type;
   get_entity_string(source, type, 0);
   sds_resbuf* filter = sds_buildlist(RTDXF0, type.c_str(), 0);
-  const int status = sds_ssget(nullptr, nullptr, nullptr, filter, targets);
+  const int status = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter, targets));
   sds_relrb(filter);
   if (status != RTNORM) return;
   sds_point s[4];

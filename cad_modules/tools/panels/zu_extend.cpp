@@ -1,17 +1,21 @@
 #include "zu_extend.h"
 
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 
 using namespace panels;
 
 namespace {
 
 // A point on a trace picked with the nearest-point snap; false without a point or a trace there.
-bool pick(const char* prompt, sds_name trace, sds_point at) {
+// cancelled says whether the user pressed Escape.
+bool pick(const char* prompt, sds_name trace, sds_point at, bool& cancelled) {
   int saved = 0;
   get_sysvar_integer("osmode", saved);
   set_osmode(512);
-  const bool found = sds_getpoint(nullptr, prompt, at) == RTNORM && trace_at(at, trace);
+  const int status = sds_getpoint(nullptr, prompt, at);
+  cancelled = status == RTCAN;
+  const bool found = status == RTNORM && trace_at(at, trace);
   set_osmode(saved);
   return found;
 }
@@ -63,21 +67,32 @@ void zu_extend::move_end(const sds_name trace, const corners& c, end_choice end,
 void zu_extend::run(const char* boundary_prompt, const char* trace_prompt) {
   sds_name boundary, trace;
   sds_point p;
-  if (!pick(boundary_prompt, boundary, p)) return;
+  bool cancelled = false;
+  if (!pick(boundary_prompt, boundary, p, cancelled)) {
+    if (cancelled) fail_command();  // the host has said "*Cancel*"
+    return;
+  }
   sds_redraw(boundary, 3);
   const double factor = unit_factor();
   corners b;
   read_corners(boundary, b);
-  while (pick(trace_prompt, trace, p)) {
+  // Escape ends the picking: after a trace is moved the command has done its work; before, it fails.
+  int moved = 0;
+  while (pick(trace_prompt, trace, p, cancelled)) {
     side near_side, far_side;
     choose_near_side(b, p, near_side, far_side);
     corners c;
     if (!read_corners(trace, c)) continue;
     const end_choice end = choose_end(c, near_side, far_side, p);
     move_end(trace, c, end, near_side, p);
+    ++moved;
     if (end == end_choice::start) adjust_raked_start(trace, factor);
     if (end == end_choice::finish) adjust_raked_finish(trace, factor);
   }
-  reset_panel_status();
+  // Escaped before anything moved, the panels' status stays as it was.
+  if (cancelled && moved == 0)
+    fail_command();
+  else
+    reset_panel_status();
   sds_redraw(nullptr, 1);
 }

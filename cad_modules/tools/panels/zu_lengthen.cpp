@@ -1,6 +1,7 @@
 #include "zu_lengthen.h"
 
 #include "common/drawing/entity_helpers.h"
+#include "common/module_frame.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
 #include "tools/calculators/tools_settings.h"
@@ -67,6 +68,7 @@ bool zu_lengthen::pick_item() {
     }
     status = sds_entsel(("\nSelect Item to Lengthen < " + distance_text()).c_str(), item_, pick_);
   }
+  cancelled_ = status == RTCAN;
   return status == RTNORM;
 }
 
@@ -76,12 +78,19 @@ void zu_lengthen::run_pl() {
   double mm = 600;
   read_setting_real(tools_settings::kSection, tools_settings::kLengthen.name, mm);
   l.distance_ = mm * l.factor_;
+  // Escape ends the picking: after an item is lengthened the command has done its work; before, it fails.
+  int lengthened = 0;
   while (l.pick_item()) {
     std::string type;
     get_entity_string(l.item_, type, 0);
     if (type == "LINE") lengthen_line(l.item_, l.pick_, l.distance_);
     if (type == "TRACE") lengthen_trace(l.item_, l.pick_, l.distance_, l.factor_);
+    if (type == "LINE" || type == "TRACE") ++lengthened;
   }
-  reset_panel_status();
+  // Escaped before anything was lengthened, the panels' status stays as it was.
+  if (l.cancelled_ && lengthened == 0)
+    fail_command();
+  else
+    reset_panel_status();
   sds_redraw(nullptr, 1);
 }

@@ -20,6 +20,7 @@ class zu_lengthen {
   sds_name item_ = {0, 0};
   sds_point pick_ = {0, 0, 0};
   double distance_ = 600;  // drawing units
+  bool cancelled_ = false;  // the last pick was escaped
   double factor_ = 1;
   int lunits_ = 2, luprec_ = 4;
 };

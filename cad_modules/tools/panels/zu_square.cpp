@@ -5,6 +5,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "tools/panels/panel_trace.h"
 
 using namespace panels;
@@ -50,7 +51,7 @@ void zu_square::square_member(const sds_name trace, double width) {
 void zu_square::run_ps() {
   sds_printf("\nSelect Members to Re-square...\n");
   sds_name ss;
-  if (sds_ssget(nullptr, nullptr, nullptr, nullptr, ss) != RTNORM) return;
+  if (cancel_fails(sds_ssget(nullptr, nullptr, nullptr, nullptr, ss)) != RTNORM) return;
   double factor = 1;
   int lunits = 2, luprec = 4;
   get_drawing_units(factor, lunits, luprec);

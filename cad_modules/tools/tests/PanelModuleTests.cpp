@@ -115,7 +115,7 @@ TEST(PanelTools, ACutAtThePanelsStartEndLeavesOneWholePanel) {
   EXPECT_TRUE(has(old.drawing, "status 1 1 1 0 1 1 1 EOL\n")) << old.drawing;
 }
 
-TEST(PanelTools, CutFilletAndMitreFailWhenTheyChangeNothing) {
+TEST(PanelTools, ToolsFailWhenTheyChangeNothing) {
   struct TCase {
     const char* kind;
     const char* script;
@@ -132,11 +132,29 @@ TEST(PanelTools, CutFilletAndMitreFailWhenTheyChangeNothing) {
       // A 0..1000 and B 1500..3000 lie on one line: no corner between them.
       {"join", "pf\n500,45\n2000,45\n", "Sorry...The Panels Are Parallel or of No Length...Nothing to Fillet..."},
       {"join", "pm\n500,45\n2000,45\n", "Sorry...The Panels Are Parallel or of No Length...Nothing to Mitre..."},
+      // Escape before anything moved, at each prompt of extend, trim, lengthen, re-square, inherit.
+      {"extend", "pe\n<esc>\n", "*Cancel*"},
+      {"extend", "pe\n1000,200\n<esc>\n", "*Cancel*"},
+      {"trim", "pt\n1000,200\n<esc>\n", "*Cancel*"},
+      {"lengthen", "pl\n<esc>\n", "*Cancel*"},
+      {"lengthen", "pl\n300\n<esc>\n", "*Cancel*"},
+      {"join", "ps\n<esc>\n", "*Cancel*"},
+      {"join", "ip\n<esc>\n", "*Cancel*"},
+      {"join", "ip\n500,45\n<esc>\n", "*Cancel*"},
   };
   for (const TCase& c : cases) {
     const panel_run r = cadhost("unchanged", c.kind, c.script, {}, 1);
     EXPECT_TRUE(has(r.run.transcript, c.said)) << c.script << r.run.transcript;
     EXPECT_TRUE(has(r.drawing, "status 1 1 1 1 1 1 1 EOL\n")) << c.script << r.drawing;
+  }
+}
+
+// Escape once a panel has moved ends the command well.
+TEST(PanelTools, EscapeAfterTheWorkEndsWell) {
+  for (const char* script : {"pe\n1000,200\n450,45\n<esc>\n", "pl\n50,45\n<esc>\n"}) {
+    const panel_run r =
+        cadhost("escaped-after", std::string(script).rfind("pe", 0) == 0 ? "extend" : "lengthen", script);
+    EXPECT_TRUE(has(r.run.transcript, "*Cancel*")) << script << r.run.transcript;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "common/tests/CommonTestSupport.h"
 #include "common/tests/cadhost_runner.h"
@@ -65,6 +66,16 @@ cadhost_run cadhost(const std::string& name, const std::string& script, std::vec
 
 class ZelttoolsModule : public HostSession {
  protected:
+  // The module lays out its starter data on loading: the drives of an in-process host are the
+  // test's own.
+  void SetUp() override {
+    HostSession::SetUp();
+    setenv("CADHOST_ROOT", (folder() + "/drives").c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("CADHOST_ROOT");
+    HostSession::TearDown();
+  }
   const host::ModuleFunction* function(const std::string& name) { return h().modules().find(name); }
 };
 
@@ -121,6 +132,41 @@ TEST_F(ZelttoolsModule, DeadLoadRunByAnotherModuleIsOneUndoGroup) {
   // The caller's own group closes after the tools module's: one "be" and two "e" from here.
   EXPECT_EQ(count("command undo \"be\""), 1);
   EXPECT_EQ(count("command undo \"e\""), 2);
+}
+
+// The load materials ship with the module and are laid into the data folder on its first load: the
+// calculator lists each of them ("All" ticks every row the file holds, whose loads are summed here
+// from the file), a tab lists its own, and the ticked rows' sum is the dead load handed back.
+TEST_F(ZelttoolsModule, DeadLoadCalculatorListsTheShippedMaterials) {
+  std::filesystem::remove_all(folder() + "/c/zeltwall/data");
+  const std::string shipped =
+      (std::filesystem::path(MODULE_PATH).parent_path() / "zelttools" / "data" / "vd_0003.da1").string();
+  const std::string sum = python("sum_dead_loads.py", "'" + shipped + "'");
+  std::string all = "<dialog zf_loads ";
+  std::istringstream rows(sum);
+  std::string total, name;
+  std::getline(rows, total);
+  while (std::getline(rows, name)) all += "1030=" + name + ";";
+  const cadhost_run run =
+      cadhost("cdl-shipped",
+              "cdl\n" + all +
+                  "1>\n!Dead_load\n"
+                  "cdl\n<dialog zf_loads 1035=Roof;1030=Concrete Roof Tiles;1030=Roof Battens Steel;1>\n"
+                  "!Dead_load\n",
+              {MODULE_PATH}, {"--dialog-images", folder() + "/images"});
+  ASSERT_EQ(run.exit_code, 0) << run.transcript;
+  EXPECT_NE(run.transcript.find("Started the data folder c:\\zeltwall\\data\\ with the shipped vd_0003.da1..."),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_TRUE(std::filesystem::exists(folder() + "/c/zeltwall/data/vd_0003.da1"));
+  EXPECT_NE(run.transcript.find("\n" + total + "\n"), std::string::npos) << total << "\n" << run.transcript;
+  EXPECT_NE(run.transcript.find("\n0.56\n"), std::string::npos) << run.transcript;  // 0.53 + 0.03 kPa
+  // A tab lists only its own: the roof tiles are no wall material.
+  const cadhost_run walls =
+      cadhost("cdl-walls", "cdl\n<dialog zf_loads 1035=Walls;1030=Concrete Roof Tiles;1>\n", {MODULE_PATH});
+  EXPECT_EQ(walls.exit_code, 1);
+  EXPECT_NE(walls.transcript.find("control 1030 has no row Concrete Roof Tiles"), std::string::npos)
+      << walls.transcript;
 }
 
 TEST_F(ZelttoolsModule, WindReportBoxAtThePointOrToItsLeft) {

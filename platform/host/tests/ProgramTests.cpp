@@ -93,6 +93,19 @@ TEST_F(Program, ModuleDialogIsAnsweredFromTheScriptAndRendered) {
   EXPECT_EQ(wrong.status, 1);
 }
 
+// A tab whose choice would close the dialog and open another (which does the same back) is taken
+// back unrendered: the dialog stays open for the script's answer and no other dialog opens, as in a
+// run without images.
+TEST_F(Program, RenderingATabThatOpensAnotherDialogLeavesItOpen) {
+  Outcome r = run("probelink\n<dialog dlgProbeLink btnOK>\n!probe_link\n", "--dialog-images images");
+  EXPECT_EQ(r.status, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("\"1 1\""), std::string::npos) << r.transcript;
+  EXPECT_TRUE(fs::exists(dir_ / "images" / "dlgProbeLink-1.png"));
+  EXPECT_FALSE(fs::exists(dir_ / "images" / "dlgProbeLink-1-Other.png"));
+  EXPECT_FALSE(fs::exists(dir_ / "images" / "dlgProbeBack-1.png"));
+  EXPECT_NE(r.log.find("dialog dlgProbeLink closes when its page Other is chosen"), std::string::npos) << r.log;
+}
+
 TEST_F(Program, FileDialogIsAnsweredFromTheScriptAndRendered) {
   fs::create_directories(dir_ / "c" / "probe");
   Outcome r = run("probefile\n<file /data/plan>\n!probe_file\nprobefile\n<file>\n!probe_file\n",
@@ -214,11 +227,9 @@ TEST_F(Program, PrintDialogIsAnsweredFromTheScript) {
     int status;
     const char* seen;
   } cases[] = {
-      {"<print 3>", 0, "1 3"},
-      {"<print job.pdf>", 0, "1 1"},  // the pages go to that file
-      {"<print>", 0, "0 1"},          // cancelled by the script
-      {"<print many>", 1, nullptr},
-      {nullptr, 1, "the print dialog \"print\" has no answer"},
+      {"<print 3>", 0, "1 3"},      {"<print job.pdf>", 0, "1 1"},  // the pages go to that file
+      {"<print>", 0, "0 1"},                                        // cancelled by the script
+      {"<print many>", 1, nullptr}, {nullptr, 1, "the print dialog \"print\" has no answer"},
   };
   for (const auto& c : cases) {
     std::string script = "probeprint\n";

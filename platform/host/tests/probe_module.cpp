@@ -67,6 +67,43 @@ void show_dialog() {
   sds_relrb(out);
 }
 
+// Two dialogs whose second tab is no page of their own: choosing it closes the dialog and opens the
+// other one, as the object list's tabs do. The symbol "probe_link" gets "<shown> <result>": how many
+// dialogs were shown and the last one's result. The probe stops at 20 dialogs.
+class ProbeLink : public gui::TForm {
+ public:
+  ProbeLink(const char* name, bool& switch_over) : TForm(name, "Probe Link") {
+    auto& tabs = Add(gui::TControlKind::TabControl, "tabKinds", 1001);
+    tabs.AddItem("Own");
+    tabs.AddItem("Other");
+    tabs.SetActivePageIndex(0);
+    tabs.OnSelect = [this, &switch_over](gui::TControl& c) {
+      // Its own tab chosen again takes the switch back.
+      switch_over = c.ActivePageIndex() == 1;
+      if (!switch_over) return;
+      SetModalResult(gui::mrCancel);
+    };
+    auto& row = Add(gui::TControlKind::ButtonRow, "pnlButtons");
+    row.Add(gui::TControlKind::Button, "btnOK", 1).SetCaption("OK").SetModalResult(gui::mrOk).SetDefault();
+  }
+};
+
+void show_linked_dialogs() {
+  int shown = 0, result = 0;
+  bool switch_over = true, second = true;
+  while (switch_over && shown < 20) {
+    switch_over = false;
+    second = !second;
+    ProbeLink d(second ? "dlgProbeBack" : "dlgProbeLink", switch_over);
+    result = d.ShowModal();
+    ++shown;
+  }
+  std::string seen = std::to_string(shown) + " " + std::to_string(result);
+  sds_resbuf* out = sds_buildlist(RTSTR, seen.c_str(), 0);
+  sds_putsym("probe_link", out);
+  sds_relrb(out);
+}
+
 // The open dialog's answer goes to the symbol "probe_file": "<confirmed> <path>".
 void choose_file() {
   gui::TFileRequest request;
@@ -115,7 +152,6 @@ void call_from_thread() {
   sds_relrb(out);
 }
 
-
 }  // namespace
 
 extern "C" void SDS_EntryPoint() {
@@ -127,6 +163,7 @@ extern "C" void SDS_EntryPoint() {
       sds_defun("c:probefile", 4);
       sds_defun("c:probeprint", 5);
       sds_defun("c:probefolder", 6);
+      sds_defun("c:probelink", 7);
     } else if (request == SDS_RQSUBR) {
       switch (sds_getfuncode()) {
         case 1: read_symbols(); break;
@@ -135,6 +172,7 @@ extern "C" void SDS_EntryPoint() {
         case 4: choose_file(); break;
         case 5: print_dialog(); break;
         case 6: choose_folder(); break;
+        case 7: show_linked_dialogs(); break;
       }
     }
   }

@@ -25,14 +25,16 @@ class HostTest : public ::testing::Test {
   void TearDown() override {
     if (!HasFailure()) std::filesystem::remove_all(dir_);
   }
-  // Runs the script on the drawing and saves it as saved; answers the transcript.
-  std::string run_in_host(const std::string& drawing, const std::string& script, const std::string& saved) {
+  // Runs the script on the drawing and saves it as saved; answers the transcript. The run ends with
+  // the status given.
+  std::string run_in_host(const std::string& drawing, const std::string& script, const std::string& saved,
+                          int status = 0) {
     cadhost_request request{dir_, "run", script, {MODULE_PATH}, drawing};
     request.save = false;
     request.options = {"--save", saved};
     const cadhost_run r = run_cadhost(request);
     EXPECT_NE(r.exit_code, -1);
-    EXPECT_EQ(r.exit_code, 0) << r.transcript << r.log;
+    EXPECT_EQ(r.exit_code, status) << r.transcript << r.log;
     return r.transcript;
   }
 

@@ -28,7 +28,7 @@ class ObjectListInTheHost : public object_dialogs_host::HostTest {
   std::string in() const { return dir_ + "/objects.dxf"; }
   std::string out() const { return dir_ + "/saved.dxf"; }
   // Runs the script on the drawing and saves it; answers the transcript.
-  std::string run(const std::string& script) { return run_in_host(in(), script, out()); }
+  std::string run(const std::string& script, int status = 0) { return run_in_host(in(), script, out(), status); }
 
   std::string python(const std::string& code) {
     return testing_support::CommandOutput("/usr/bin/python3 -c 'import ezdxf; d = ezdxf.readfile(\"" + out() +
@@ -38,14 +38,16 @@ class ObjectListInTheHost : public object_dialogs_host::HostTest {
 };
 
 // Three rails 900, 900 and 1000: 950 and "A" at the first question writes all three; "Sortents"
-// is back at its value after the command, and after a cancelled pick.
+// is back at its value after the command, and after a cancelled pick, which fails that command.
 TEST_F(ObjectListInTheHost, BathRailsAmendedForAll) {
   const std::string transcript =
       run("setvar\nsortents\n96\ncf\n<handle " + handles_[0] + ">\n<handle " + handles_[1] + ">\n<handle " +
-          handles_[2] + ">\n\n<dialog zf_list_bath 1000=950;1>\nA\ncf\n<esc>\nsetvar\nsortents\n\n");
+              handles_[2] + ">\n\n<dialog zf_list_bath 1000=950;1>\nA\ncf\n<esc>\nsetvar\nsortents\n\n",
+          1);
   EXPECT_EQ(python("print([t.get_xdata(\"panel bath\")[0].value for t in m.query(\"TRACE\")])"),
             "['950 EOL', '950 EOL', '950 EOL']\n");
   EXPECT_NE(transcript.find("Marked Item Amended..."), std::string::npos) << transcript;
+  EXPECT_EQ(transcript.find("reported that c:cf failed"), transcript.rfind("reported that c:cf failed")) << transcript;
   EXPECT_NE(transcript.find("New value for SORTENTS <96>: \n"), std::string::npos) << transcript;
   EXPECT_EQ(transcript.find("New value for SORTENTS <0>"), std::string::npos) << transcript;
 }
