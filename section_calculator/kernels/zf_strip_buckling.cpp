@@ -198,6 +198,14 @@ void assemble(const mesh &m, const std::vector<double> *stress, stiffness *k, st
 struct pencil {
     std::size_t n = 0;
     std::vector<double> k, g, work, factor, inverse, x, y, z;
+    std::vector<double> spare_work, spare_factor, spare_inverse;
+    // The elimination in place exchanged with the spare one.
+    void swap_factors()
+    {
+        work.swap(spare_work);
+        factor.swap(spare_factor);
+        inverse.swap(spare_inverse);
+    }
     // The mode of the last load found along a curve, which the next point's
     // iteration starts from (empty: none to start from).
     std::vector<double> start;
@@ -486,10 +494,13 @@ double load_factor(pencil &p, double guess)
         if (moves < 6 && it > 0 && change <= 1e-2 * rho && rho > shift) {
             ++moves;
             const double closer = std::max(shift, rho - 4 * change - 1e-7 * rho);
+            // Tried in the spare buffers: where it is not definite the
+            // elimination at the shift is still there, not worked out again.
+            p.swap_factors();
             if (eliminate(p, closer, false))
                 shift = closer;
-            else if (!eliminate(p, shift, false))
-                break;
+            else
+                p.swap_factors();
         }
     }
     if (settled && rho > 0 && !has_negative_pivot(p, rho * (1 - 1e-6)))
