@@ -60,14 +60,13 @@ public:
     const std::string *find(const key &k, int *status)
     {
         ++clock_;
+        // The same call again (a job asking one member over and over) is
+        // answered by the last record found or kept, before any hashing.
+        if (last_ && matches(*last_, k))
+            return found(*last_, status);
         for (entry &e : set_of(k)) {
-            if (e.valid && e.member == k.member && e.dimensions == k.dimensions && e.shape == k.shape &&
-                e.code == k.code && e.sound == k.sound && e.through_code == k.through_code &&
-                e.properties == k.properties) {
-                e.last_used = clock_;
-                *status = e.status;
-                return &e.result;
-            }
+            if (matches(e, k))
+                return found(e, status);
         }
         return nullptr;
     }
@@ -97,6 +96,7 @@ public:
         slot->status = status;
         slot->last_used = clock_;
         slot->valid = true;
+        last_ = slot;
     }
 
 private:
@@ -107,6 +107,21 @@ private:
         std::uint64_t last_used = 0;
     };
     static constexpr std::size_t sets = 16, ways = 4;
+
+    static bool matches(const entry &e, const key &k)
+    {
+        return e.valid && e.member == k.member && e.dimensions == k.dimensions && e.shape == k.shape &&
+               e.code == k.code && e.sound == k.sound && e.through_code == k.through_code &&
+               e.properties == k.properties;
+    }
+
+    const std::string *found(entry &e, int *status)
+    {
+        e.last_used = clock_;
+        last_ = &e;
+        *status = e.status;
+        return &e.result;
+    }
 
     // Each text's length and its first and last eight bytes (where members
     // and sections differ: lengths, depths, thickness and steel), multiplied
@@ -119,14 +134,20 @@ private:
             h = (h ^ v) * 0xff51afd7ed558ccdull;
             h ^= h >> 29;
         };
+        // Eight bytes at a time where the text has them: a copy of a length
+        // known only at run time is a call or a loop of its own.
         const auto ends = [](std::string_view text) {
             std::uint64_t head = 0, tail = 0;
-            const std::size_t n = text.size() < 8 ? text.size() : 8;
-            if (n > 0) {
-                std::memcpy(&head, text.data(), n);
-                std::memcpy(&tail, text.data() + text.size() - n, n);
+            const std::size_t n = text.size();
+            if (n >= 8) {
+                std::memcpy(&head, text.data(), 8);
+                std::memcpy(&tail, text.data() + n - 8, 8);
+            } else {
+                for (std::size_t i = 0; i < n; ++i)
+                    head |= std::uint64_t(static_cast<unsigned char>(text[i])) << (8 * i);
+                tail = head;
             }
-            return head ^ (tail * 0x9e3779b97f4a7c15ull) ^ text.size();
+            return head ^ (tail * 0x9e3779b97f4a7c15ull) ^ n;
         };
         mix(ends(k.code) ^ (ends(k.shape) << 1));
         mix(ends(k.dimensions));
@@ -135,6 +156,7 @@ private:
     }
 
     std::array<std::array<entry, ways>, sets> entries_{};
+    entry *last_ = nullptr;  // the record last found or kept
     std::uint64_t clock_ = 0;
 };
 

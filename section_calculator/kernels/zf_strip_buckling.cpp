@@ -75,6 +75,13 @@ inline std::size_t at(std::size_t r, std::size_t c)
     return r * width + (c - r);
 }
 
+// How far right of the diagonal row r's entries can be other than 0: to the
+// last freedom of the next node (a strip joins a node to the next alone).
+inline std::size_t reach_of(std::size_t r)
+{
+    return band - r % dofs;
+}
+
 // The strips' stiffness, and with `stress` (one value a node) the work G2
 // of that stress; `g` untouched without one.
 void assemble(const mesh &m, const std::vector<double> *stress, stiffness *k, std::vector<double> *g)
@@ -191,6 +198,14 @@ void assemble(const mesh &m, const std::vector<double> *stress, stiffness *k, st
 struct pencil {
     std::size_t n = 0;
     std::vector<double> k, g, work, factor, inverse, x, y, z;
+    std::vector<double> spare_work, spare_factor, spare_inverse;
+    // The elimination in place exchanged with the spare one.
+    void swap_factors()
+    {
+        work.swap(spare_work);
+        factor.swap(spare_factor);
+        inverse.swap(spare_inverse);
+    }
     // The mode of the last load found along a curve, which the next point's
     // iteration starts from (empty: none to start from).
     std::vector<double> start;
@@ -205,6 +220,27 @@ void set_wave(const stiffness &s, const std::vector<double> &g2, double km, penc
     for (std::size_t i = 0; i < s.k0.size(); ++i) {
         p.k[i] = s.k0[i] + km * s.k1[i] + k2 * s.k2[i] + k4 * s.k4[i];
         p.g[i] = k2 * g2[i];
+    }
+}
+
+// The rows under a pivot row that reaches `reach` columns right of its
+// diagonal, with a whole band under it: its multipliers into `factor` (0
+// beyond the reach), each row less its multiple of the pivot row. Loops of
+// fixed length, one kind of pivot row each.
+template <std::size_t reach>
+inline void update_rows(const double *row, double inverse, double *factor, double *rows)
+{
+#pragma GCC unroll 8
+    for (std::size_t i = reach + 1; i < width; ++i)
+        factor[i] = row[i] * inverse;
+#pragma GCC unroll 8
+    for (std::size_t i = 1; i <= reach; ++i) {
+        const double f = row[i] * inverse;
+        factor[i] = f;
+        double *const under = rows + i * width;
+#pragma GCC unroll 8
+        for (std::size_t j = 0; j <= reach - i; ++j)
+            under[j] -= f * row[i + j];
     }
 }
 
@@ -228,6 +264,7 @@ bool eliminate(pencil &p, double lambda, bool whole, int *negative = nullptr)
     double *const factor = p.factor.data();
     const double *const k = p.k.data(), *const g = p.g.data();
     const auto form = [&](std::size_t r) {
+#pragma GCC unroll 8
         for (std::size_t j = 0; j < w; ++j)
             a[r * w + j] = k[r * w + j] - lambda * g[r * w + j];
     };
@@ -252,14 +289,14 @@ bool eliminate(pencil &p, double lambda, bool whole, int *negative = nullptr)
         const double inverse = 1.0 / d;
         p.inverse[q] = inverse;
         if (q + w <= n) {
-            for (std::size_t i = 1; i < w; ++i) {
-                const double f = row[i] * inverse;
-                factor[q * w + i] = f;
-                if (f == 0)
-                    continue;
-                double *const under = a + (q + i) * w;
-                for (std::size_t j = 0; j < w - i; ++j)
-                    under[j] -= f * row[i + j];
+            // The row reaches no further than its node's neighbour: the
+            // entries beyond are 0 and stay 0 (none of the rows above reaches
+            // them either), so they are left out of the updates.
+            switch (reach_of(q)) {
+                case band: update_rows<band>(row, inverse, factor + q * w, a + q * w); break;
+                case band - 1: update_rows<band - 1>(row, inverse, factor + q * w, a + q * w); break;
+                case band - 2: update_rows<band - 2>(row, inverse, factor + q * w, a + q * w); break;
+                default: update_rows<band - 3>(row, inverse, factor + q * w, a + q * w); break;
             }
             continue;
         }
@@ -294,6 +331,7 @@ void solve(const pencil &p, std::vector<double> &b)
         const double bq = x[q];
         const double *const f = factor + q * w;
         if (q + w <= n) {
+#pragma GCC unroll 8
             for (std::size_t i = 1; i < w; ++i)
                 x[q + i] -= f[i] * bq;
         } else {
@@ -305,6 +343,7 @@ void solve(const pencil &p, std::vector<double> &b)
         const double *const row = a + q * w;
         double sum = x[q];
         if (q + w <= n) {
+#pragma GCC unroll 8
             for (std::size_t j = 1; j < w; ++j)
                 sum -= row[j] * x[q + j];
         } else {
@@ -326,6 +365,7 @@ void multiply(const std::vector<double> &m, std::size_t n, const std::vector<dou
         const double *const row = a + r * width;
         y[r] += row[0] * x[r];
         if (r + width <= n) {
+#pragma GCC unroll 8
             for (std::size_t c = 1; c < width; ++c) {
                 y[r] += row[c] * x[r + c];
                 y[r + c] += row[c] * x[r];
@@ -454,10 +494,13 @@ double load_factor(pencil &p, double guess)
         if (moves < 6 && it > 0 && change <= 1e-2 * rho && rho > shift) {
             ++moves;
             const double closer = std::max(shift, rho - 4 * change - 1e-7 * rho);
+            // Tried in the spare buffers: where it is not definite the
+            // elimination at the shift is still there, not worked out again.
+            p.swap_factors();
             if (eliminate(p, closer, false))
                 shift = closer;
-            else if (!eliminate(p, shift, false))
-                break;
+            else
+                p.swap_factors();
         }
     }
     if (settled && rho > 0 && !has_negative_pivot(p, rho * (1 - 1e-6)))

@@ -597,6 +597,8 @@ void check_member(const checked_shape &c, const dims &d, double length,
         const std::vector<double> cap = capacities(f.code, c.shape, text, length, &status);
         if (status == VD_NO_MEMBER_CHECK)
             continue;
+        // A refused record's words read as zeros: every bound would hold.
+        EXPECT_EQ(status, VD_OK) << f.code << " " << c.shape << " [" << text << "] at " << length;
         ASSERT_EQ(cap.size(), 14u) << f.code << " " << c.shape << " " << text;
         // Losing width never adds modulus: the effective moduli (words 12
         // and 13, whole numbers) of a section symmetric about its bending
