@@ -8,10 +8,10 @@
 
 #include "brace_helpers.h"
 #include "common/data_records.h"
-#include "common/record_error.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "common/data_records.h"
-#include "common/record_error.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/record_error.h"
 #include "common/text/text_functions.h"
 #include "framing/regeneration/zf_update_mat.h"
 #include "framing/regeneration/zf_update_stud.h"

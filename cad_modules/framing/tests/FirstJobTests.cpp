@@ -300,7 +300,8 @@ TEST_F(FirstJob, CommandsReadingADamagedWallSystemStopAndLeaveThePlan) {
     bool reads_fields;
   } commands[] = {
       {"pcw\n<dialog zf_brace_calc 1050=Nominal Brick;1>\n5000,-2000\n", true},
-      {"par\n<dialog zf_engineering_report 1>\n\n<dialog zf_stud_eng 32776;32785>\n<print c:\\jobs\\again.pdf>\n", true},
+      {"par\n<dialog zf_engineering_report 1>\n\n<dialog zf_stud_eng 32776;32785>\n<print c:\\jobs\\again.pdf>\n",
+       true},
       // The settings with coding as you go open the code dialog's defaults.
       {"qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1>\n", false},
   };
@@ -314,7 +315,8 @@ TEST_F(FirstJob, CommandsReadingADamagedWallSystemStopAndLeaveThePlan) {
       cadhost_run r = cadhost(command.script, plan, saved, 60000);
       EXPECT_EQ(r.exit_code, 1) << command.script << c.said << "\n" << r.transcript;
       EXPECT_NE(r.transcript.find(std::string("c:\\zeltwall\\library\\Generic.wal") + c.said), std::string::npos)
-          << command.script << "\n" << r.transcript;
+          << command.script << "\n"
+          << r.transcript;
       EXPECT_EQ(reader("plan", saved), coded) << command.script << c.said;
     }
   }
