@@ -254,7 +254,10 @@ TEST_F(FirstJob, ADamagedWallSystemIsRefusedNamingFileAndLineAndNothingIsMade) {
     // A file cut short is refused as soon as the tracing codes the first wall; a record short of
     // its fields or out of range, by the engineering and the build.
     const bool cut = std::string(c.said).find("cut short") != std::string::npos;
-    if (cut) EXPECT_NE(r.transcript.find("c:tf failed"), std::string::npos) << r.transcript;
+    if (cut) {  // and before any wall is drawn
+      EXPECT_NE(r.transcript.find("c:tf failed"), std::string::npos) << r.transcript;
+      EXPECT_EQ(reader("plan", work_ + "/c/jobs/plan.dxf").find("wall "), std::string::npos);
+    }
     for (const char* said : {"Nothing was updated...", "c:pue failed", "Nothing was built...", "c:ppd failed"})
       if (!cut) EXPECT_NE(r.transcript.find(said), std::string::npos) << said << "\n" << r.transcript;
     EXPECT_EQ(r.transcript.find("Building Panels Now Complete"), std::string::npos) << r.transcript;
