@@ -11,6 +11,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
@@ -60,6 +61,8 @@ void zf_brace_area::run() {
     view_name.clear();
     whole_drawing_view();
   }
+  // A wall system that may not be used stops the bracing before anything is drawn from it.
+  if (const std::string refusal = wall_systems_refusal(selection_); !refusal.empty()) throw record_error(refusal);
   {
     zf_update_eng engineering;
     engineering.update_panels(selection_);
@@ -172,7 +175,7 @@ void zf_brace_area::collect_spans() {
 
 void zf_brace_area::check_building_height() {
   maximum_height = 11000;
-  for (const std::string& line : read_lines(system_name).lines) {
+  for (const std::string& line : wall_system_records(system_name)) {
     if (line.compare(0, 14, "BUILD_SETTINGS") != 0) continue;
     build_settings = line;
     maximum_height = field(line, 23);

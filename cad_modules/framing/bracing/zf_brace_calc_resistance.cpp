@@ -65,7 +65,7 @@ void zf_brace_calc::read_brace_library() {
   brace_library = {"BRACE_OPTIONS PLABOARD 300 500 1200 3500 3500 3500 \"Nominal Plasterboard\" EOL",
                    "BRACE_OPTIONS OSBBOARD 4000 6000 1200 3500 3500 3500 \"12mm OSB Board\" EOL",
                    "BRACE_CLAD \"Nominal Brick\" 500 1200 3500 3500 3500 EOL"};
-  for (const std::string& line : read_lines(system_name).lines)
+  for (const std::string& line : wall_system_records(system_name))
     if (line.compare(0, 13, "BRACE_OPTIONS") == 0 || line.compare(0, 10, "BRACE_CLAD") == 0)
       brace_library.push_back(line);
 }

@@ -219,9 +219,9 @@ void zf_brace_draw::collect_obstacles() {
 }
 
 bool zf_brace_draw::read_brace_material() {
-  const wall_system_text file = read_lines(get_record_field(trace_, panel_records::trace::kSystem));
+  const std::vector<std::string> lines = wall_system_records(get_record_field(trace_, panel_records::trace::kSystem));
   const std::string own = "BRACE_MATERIAL " + wall_type_ + " " + kind_, any = "BRACE_MATERIAL XXXX " + kind_;
-  for (const std::string& line : file.lines)
+  for (const std::string& line : lines)
     if (starts_with(line, own) || starts_with(line, any)) {
       material_ = line;
       return true;

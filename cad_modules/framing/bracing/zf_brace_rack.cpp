@@ -201,7 +201,7 @@ bool zf_brace_rack::panel_qualifies(const sds_name ent, const std::string& recor
 void zf_brace_rack::load_materials(const std::string& system) {
   if (system == loaded_system_ && !material_lines_.empty()) return;
   loaded_system_ = system;
-  for (const std::string& line : read_lines(system).lines)
+  for (const std::string& line : wall_system_records(system))
     if (line.compare(0, 8, "MATERIAL") == 0) material_lines_.push_back(line.substr(0, 1509));
 }
 

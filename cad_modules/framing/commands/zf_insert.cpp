@@ -44,4 +44,4 @@ void zf_insert::run_pid() {
   }
 }
 
-void zf_insert::load_detail_drawings(const std::string& system) { load_detail_records(read_lines(system).lines); }
+void zf_insert::load_detail_drawings(const std::string& system) { load_detail_records(wall_system_records(system)); }

@@ -82,7 +82,7 @@ void zf_special_noggin::load_noggin_library() {
   gui::TControl& list = control(kList);
   list.ClearItems();
   lines.clear();
-  for (const std::string& line : read_lines(system).lines)
+  for (const std::string& line : wall_system_records(system))
     if (line.compare(0, 3, "SNX") == 0 && get_record_field(line, 6) == "EOL") {
       list.AddItem(get_record_field(line, 1));
       lines.push_back(line);

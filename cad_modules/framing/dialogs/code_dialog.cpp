@@ -26,7 +26,7 @@ int row_top(int row) { return kTop + row * kRowHeight; }
 
 std::string model_name(const std::string& system, const std::string& code) {
   if (code.empty() || code[0] != 'M') return "Default";
-  for (const std::string& line : model_lines(read_lines(system).lines))
+  for (const std::string& line : model_lines(wall_system_records(system)))
     if (get_record_field(line, 0) == "MODEL-" + code) return get_record_field(line, 1);
   return "Default";
 }

@@ -22,7 +22,7 @@ std::string note_or_none(const std::string& note) { return note.size() < 2 ? "No
 // The last MODEL line of the system whose field 1 is the model's name.
 std::string model_record(const std::string& system, const std::string& name) {
   std::string found;
-  for (const std::string& line : model_lines(read_lines(system).lines))
+  for (const std::string& line : model_lines(wall_system_records(system)))
     if (get_record_field(line, 1) == name) found = line;
   return found;
 }
@@ -145,7 +145,7 @@ void zf_code_beam::fill_from_loaded() {
 
 void zf_code_beam::read_beam_list() {
   beams_.clear();
-  for (const std::string& line : matching_records(read_lines(system).lines, {"BEAM "}))
+  for (const std::string& line : matching_records(wall_system_records(system), {"BEAM "}))
     beams_.push_back(line.substr(5));
 }
 
@@ -154,7 +154,7 @@ void zf_code_beam::fill_lists() {
   for (const std::string& beam : beams_) names.push_back(get_record_field(beam, 0));
   fill_list(kSystem, list_systems(), system);
   fill_list(kBeamType, names, beam_type);
-  fill_list(kModel, model_names(model_lines(read_lines(system).lines)), model);
+  fill_list(kModel, model_names(model_lines(wall_system_records(system))), model);
 }
 
 void zf_code_beam::apply_profile_rule() {
@@ -202,7 +202,7 @@ void zf_code_beam::take_model_width() {
 std::string zf_code_beam::model_code() const {
   if (model.size() <= 5) return model;
   std::string code = model;
-  for (const std::string& line : model_lines(read_lines(system).lines))
+  for (const std::string& line : model_lines(wall_system_records(system)))
     if (get_record_field(line, 1) == model) code = get_record_field(line, 0).substr(6);
   return code.empty() || code[0] != 'M' ? "X" : code;
 }

@@ -294,7 +294,7 @@ void zf_code_frame::set_labels() {
 }
 
 void zf_code_frame::fill_lists() {
-  const std::vector<std::string> lines = read_lines(system).lines;
+  const std::vector<std::string> lines = wall_system_records(system);
   std::vector<std::string> winds = available_values(lines, "AVAILABLE_WIND");
   if (!metric())
     for (std::string& w : winds) w = wind_text_to_imperial(w, lunits_);
@@ -307,7 +307,7 @@ void zf_code_frame::fill_lists() {
   fill_list(kFloorType, names_of(kFloorTypes), floor_type);
   // The models of the system the dialog opened with.
   const std::string opened = get_record_field(trace, pr::trace::kSystem);
-  fill_list(kModel, model_names(model_lines(opened == system ? lines : read_lines(opened).lines)), model);
+  fill_list(kModel, model_names(model_lines(opened == system ? lines : wall_system_records(opened))), model);
 }
 
 void zf_code_frame::take_dead_load(int id, std::string& mass) {
@@ -333,7 +333,7 @@ void zf_code_frame::run_fset() {
 
 bool zf_code_frame::wind_listed() {
   const std::string speed = wind_text_to_metric(wind, lunits_);
-  for (const std::string& line : read_lines(system).lines)
+  for (const std::string& line : wall_system_records(system))
     if (get_record_field(line, 0) == "AVAILABLE_WIND" && line.find(speed) != std::string::npos) return true;
   sds_alert("Sorry...Wind Load Incorrect...");
   return false;
@@ -393,7 +393,7 @@ void zf_code_frame::apply() {
   store_load();
   if (defaults_) return;
   if (model_changed_)
-    set_record_field(trace, model_code_of_name(model_lines(read_lines(system).lines), model), pr::trace::kModel);
+    set_record_field(trace, model_code_of_name(model_lines(wall_system_records(system)), model), pr::trace::kModel);
   set_record_field(trace, building_options, pr::trace::kBuildOptions);
   code_picked_panels(selection(), {trace, code, load});
 }

@@ -306,7 +306,7 @@ void zf_draw_stud::read_system_file() {
     post2_text_.clear(), post3_text_.clear(), post4_text_.clear(), post5_text_.clear();
     loaded_system_ = system_name_;
     loaded_wind_class_ = wind_class;
-    for (const std::string& line : read_lines(system_name_).lines) {
+    for (const std::string& line : wall_system_records(system_name_)) {
       if (line.compare(0, 14, "BUILD_SETTINGS") == 0) build_settings_ = line;
       if (line.compare(0, 3, "MAT") == 0) {
         read_junction_and_posts(line);

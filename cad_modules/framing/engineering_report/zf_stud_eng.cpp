@@ -8,9 +8,11 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/module_frame.h"
+#include "common/record_error.h"
 #include "common/text/text_functions.h"
 #include "framing/regeneration/zf_update_mat.h"
 #include "framing/regeneration/zf_update_stud.h"
+#include "framing/settings/wall_system_file.h"
 #include "gui/Cursors.h"
 
 namespace {
@@ -72,6 +74,13 @@ void zf_stud_eng::run_stud_report() {
 
 void zf_stud_eng::select_and_show() {
   if (select_panels() == RTNORM) {
+    // The panels' materials and studs are updated from their systems before the report: a system
+    // that may not be used stops it first, naming file and line, and nothing is changed.
+    if (const std::string refusal = wall_systems_refusal(selection_); !refusal.empty()) {
+      if (selection_made_) sds_ssfree(selection_);
+      selection_made_ = false;
+      throw record_error(refusal);
+    }
     auto dialog = gui::CreateForm<zf_stud_eng>();
     dialog->set_selection(selection_);
     dialog->DoModal();

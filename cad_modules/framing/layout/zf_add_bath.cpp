@@ -134,7 +134,7 @@ int zf_add_bath::snap_bottom_plate() {
 
 int zf_add_bath::find_bath_record() {
   const std::string key = get_record_field(material_, 11);
-  for (const std::string& line : read_lines(get_record_field(title_, 0)).lines) {
+  for (const std::string& line : wall_system_records(get_record_field(title_, 0))) {
     if (get_record_field(line, 0) != "BATH" || line.find(key) == std::string::npos) continue;
     material_ = line.substr(line.find("BATH"));
     return RTNORM;

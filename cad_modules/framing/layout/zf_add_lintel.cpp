@@ -75,7 +75,7 @@ void zf_add_lintel::on_dropdown_material() {
   gui::TControl& list = control(kMaterial);
   list.ClearItems();
   lines_.clear();
-  for (const std::string& line : read_lines(get_record_field(panel_options, 0)).lines)
+  for (const std::string& line : wall_system_records(get_record_field(panel_options, 0)))
     if (line.compare(0, 6, "LINTEL") == 0) {
       list.AddItem(get_record_field(line, 7));
       lines_.push_back(line);

@@ -181,7 +181,7 @@ int zf_ceiling::ask_stud_direction() {
 
 void zf_ceiling::read_system_data() {
   std::string noggins, studs;
-  for (const std::string& line : read_lines(system_).lines) {
+  for (const std::string& line : wall_system_records(system_)) {
     if (line.compare(0, 14, "NOGGIN_SETTING") == 0) noggins = line;
     if (line.compare(0, 24, "STUD_DATA XXXX XXXX XXXX") == 0) studs = line;
   }

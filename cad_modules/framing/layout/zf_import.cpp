@@ -126,7 +126,7 @@ bool zf_import::read_build_settings() {
   const std::string system = get_record_field(options_, panel_records::trace::kSystem);
   std::string path, error;
   if (!wall_system_path(system, path, error)) return false;
-  build_settings_ = first_record(read_library_file(path).lines, {"BUILD_SETTINGS", false});
+  build_settings_ = first_record(wall_system_records(system), {"BUILD_SETTINGS", false});
   return !build_settings_.empty();
 }
 

@@ -213,7 +213,7 @@ bool zf_stud_array::find_stud_material(const sds_name wall) {
   if (materials.size() <= 30) return false;
   const std::string stud = get_record_field(materials, 6);
   set_record_field(record_, stud, kMaterialField);
-  for (const std::string& line : read_lines(get_record_field(trace, pr::trace::kSystem)).lines) {
+  for (const std::string& line : wall_system_records(get_record_field(trace, pr::trace::kSystem))) {
     if (!starts_with(line, "MATERIAL") || get_record_field(line, 2) != "STUD" || get_record_field(line, 9) != stud)
       continue;
     material_ = line.substr(line.find("STUD"));

@@ -40,20 +40,6 @@ inline std::string entity_record(const sds_name ent, const char* app) {
   return text;
 }
 
-// The lines of a wall system's file that the dialogs fill their lists from: none when the name
-// cannot name a file or the file is not there; none either when the file is cut short or damaged,
-// and the user is told the file and the line (a record cut short would be offered as whole).
-inline std::vector<std::string> wall_system_lines(const std::string& system) {
-  if (!file_name_refusal(system).empty()) return {};
-  const wall_system_text file = read_lines(system);
-  if (!file.opened) return {};
-  if (!file.sound()) {
-    sds_prompt(("\n" + file.refusal() + "...\n").c_str());
-    return {};
-  }
-  return file.lines;
-}
-
 // A panel's materials record: its two parts joined.
 inline std::string materials_of(const sds_name ent) {
   return entity_record(ent, panel_records::kMaterial) + entity_record(ent, panel_records::kMaterialB);

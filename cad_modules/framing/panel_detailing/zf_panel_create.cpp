@@ -199,7 +199,7 @@ int zf_panel_create::read_wall_system(const std::string& name) {
     fail_command();
     throw frame_refusal("the wall system file \"" + path + "\" is missing or cannot be read");
   }
-  for (const std::string& line : text.lines) {
+  for (const std::string& line : wall_system_records(name)) {
     if (starts_with(line, "MATERIAL") || starts_with(line, "PHEAD") || starts_with(line, "LINTEL"))
       system_lines.push_back(line);
     else if (starts_with(line, "NOGGIN_SETTING"))

@@ -120,7 +120,7 @@ int zf_update_head::read_wall_system(const std::string& name) {
     context_.lines.clear();
     // Each system has its own settings: a file without the line never borrows the last system's.
     context_.settings.clear();
-    for (const std::string& line : read_lines(name).lines) {
+    for (const std::string& line : wall_system_records(name)) {
       if (line.compare(0, 9, "MATERIAL ") == 0 || line.compare(0, 7, "LINTEL ") == 0 ||
           line.compare(0, 6, "PHEAD ") == 0)
         context_.lines.push_back(line);

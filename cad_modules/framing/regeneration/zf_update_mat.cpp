@@ -119,7 +119,7 @@ int zf_update_mat::read_wall_system(const std::string& name) {
     head_code_.clear();
     const wall_system_text text = read_lines(name);
     if (!text.opened) report_unreadable_wall_system(name);
-    for (const std::string& line : text.lines) {
+    for (const std::string& line : wall_system_records(name)) {
       if (line.compare(0, 9, "MATERIAL ") == 0) material_lines_.push_back(line);
       if (line.compare(0, 14, "HEAD_SETTINGS ") == 0) head_code_ = get_record_field(line, 1);
     }

@@ -122,7 +122,7 @@ bool zf_update_stud::read_wall_system(const std::string& name) {
     system_read_ = true;
     lines_.clear();
     stud_material_.clear();  // a stud of one system never stands in for another's
-    for (const std::string& line : read_lines(name).lines)
+    for (const std::string& line : wall_system_records(name))
       if (line.compare(0, 8, "MATERIAL") == 0 || line.compare(0, 9, "STUD_DATA") == 0) lines_.push_back(line);
   }
   return !lines_.empty();

@@ -56,10 +56,10 @@ void zf_brx::write_output(const std::string& system_key) {
   sds_redraw(nullptr, 1);
 }
 
-// The system key names the ".wal" file; read_lines refuses a key that could leave the library.
+// The system key names the ".wal" file; a key that could leave the library names no file.
 void zf_brx::read_service_holes(const std::string& system_key) {
   service_holes = "600 -600";
-  for (const std::string& line : read_lines(system_key).lines)
+  for (const std::string& line : wall_system_records(system_key))
     if (line.compare(0, 12, "SERVICE_HOLE") == 0) {
       service_holes = line.size() > 13 ? line.substr(13) : "";
       return;

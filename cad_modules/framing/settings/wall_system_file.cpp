@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/data_records.h"
+#include "common/files/module_files.h"
 #include "common/module_frame.h"
 #include "host/sds.h"
 
@@ -118,6 +119,20 @@ bool field_ok(const library_record& record, const field_rule& rule, std::string&
   return true;
 }
 
+// Why a file that was opened may not be read (its damage, or a record of the rules short of fields
+// or out of range); empty when it may.
+std::string records_refusal(const wall_system_text& file) {
+  if (!file.sound()) return file.refusal();
+  std::string error;
+  for (const record_rule& rule : record_rules())
+    for (const library_record& record : library_records(file, {rule.keyword, true})) {
+      if (!has_fields(record, rule.fields, error)) return error;
+      for (const field_rule& f : rule.numbers)
+        if (!field_ok(record, f, error)) return error;
+    }
+  return {};
+}
+
 }  // namespace
 
 std::string wall_system_refusal(const std::string& system) {
@@ -126,13 +141,8 @@ std::string wall_system_refusal(const std::string& system) {
   const wall_system_text file = read_lines(system);
   // A file that is not there is told by each reader that needs it (report_unreadable_wall_system).
   if (!file.opened) return {};
-  if (!file.sound()) return file.refusal();
-  for (const record_rule& rule : record_rules())
-    for (const library_record& record : library_records(file, {rule.keyword, true})) {
-      if (!has_fields(record, rule.fields, error)) return error;
-      for (const field_rule& f : rule.numbers)
-        if (!field_ok(record, f, error)) return error;
-    }
+  error = records_refusal(file);
+  if (!error.empty()) return error;
   // Every frame has studs: a file without a stud material (cut short at a line's end, after the
   // plates it lists first) would make frames of two plates and nothing else.
   bool studs = false;
@@ -140,6 +150,25 @@ std::string wall_system_refusal(const std::string& system) {
     studs = studs || get_record_field(record.text, 2) == "STUD";
   if (!studs) return path + ": there is no MATERIAL record of the STUD kind; the file may have been cut short";
   return {};
+}
+
+std::vector<std::string> wall_system_records(const std::string& system) {
+  // A refused name has no file: read_lines has told the user and gives no lines.
+  wall_system_text file = read_lines(system);
+  if (!file.opened) return {};
+  require_sound(file);
+  return std::move(file.lines);
+}
+
+std::vector<std::string> wall_system_lines(const std::string& system) {
+  if (!file_name_refusal(system).empty()) return {};
+  wall_system_text file = read_lines(system);
+  if (!file.opened) return {};
+  if (!file.sound()) {
+    sds_prompt(("\n" + file.refusal() + "...\n").c_str());
+    return {};
+  }
+  return std::move(file.lines);
 }
 
 std::string wall_record_refusal(const std::string& system, const std::string& keyword) {
@@ -188,11 +217,11 @@ bool append_line(const std::string& system, const std::string& line) {
 }
 
 std::string first_record(const std::string& system, const record_reader& reader) {
-  return first_record(read_lines(system).lines, reader);
+  return first_record(wall_system_records(system), reader);
 }
 
 std::string last_record(const std::string& system, const record_reader& reader) {
-  return last_record(read_lines(system).lines, reader);
+  return last_record(wall_system_records(system), reader);
 }
 
 bool store_record(const std::string& system, const record_editor& editor, const std::string& name,

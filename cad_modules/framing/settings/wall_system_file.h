@@ -37,6 +37,15 @@ void report_unreadable_wall_system(const std::string& system);
 // spacing, length or count lies outside what a wall may have (a noggin or hold-down spacing of
 // 0.001 mm would set out rows and bolts without end).
 std::string wall_system_refusal(const std::string& system);
+// The lines of the system's file for a reader that takes records from it, under the rule of every
+// library file: none when there is no such file (the reader tells that, or does without it, as it
+// always has); a file cut short, binary or empty stops the command (record_error with the refusal
+// naming the file and the line: the module frame tells the user and fails the command). The
+// records' fields are checked by wall_system_refusal, which the engineering and the build run first.
+std::vector<std::string> wall_system_records(const std::string& system);
+// The same lines for a dialog that fills its lists from them and lets the user choose another
+// system: a file that may not be read is told on the command line and gives no lines.
+std::vector<std::string> wall_system_lines(const std::string& system);
 // The same checks for the records of one keyword alone (for a reader that needs only those).
 std::string wall_record_refusal(const std::string& system, const std::string& keyword);
 // The refusal of the first system the selection's walls, beams and ceilings name that may not be
@@ -50,7 +59,8 @@ bool write_lines(const std::string& system, const std::vector<std::string>& line
 // exists could not be read whole or the write fails.
 bool append_line(const std::string& system, const std::string& line);
 
-// The first or the last record of the system's file the reader matches; empty when none does.
+// The first or the last record of the system's file the reader matches; empty when none does. A
+// file that may not be read stops the command, as wall_system_records does.
 std::string first_record(const std::string& system, const record_reader& reader);
 std::string last_record(const std::string& system, const record_reader& reader);
 

@@ -237,7 +237,7 @@ void zf_qset0::load_page() {
   bay_limit = std::to_string(stored_bay_limit(get_record_field(brace.text, 2)));
 
   const std::string code = model;
-  lines_ = read_lines(system_name).lines;
+  lines_ = wall_system_lines(system_name);
   models_ = model_lines(lines_);
   model = model_name_of_code(models_, code);
   int cag = 0;
@@ -346,7 +346,7 @@ void zf_qset0::choose_system() {
   read_values();
   // Text typed into the box names a system only once it is one of the library's.
   if (control(kSystem).IndexOfItem(system_name) < 0) return;
-  lines_ = read_lines(system_name).lines;
+  lines_ = wall_system_lines(system_name);
   const std::string code = model_code_of_name(models_, model);
   models_ = model_lines(lines_);
   model = model_name_of_code(models_, code);

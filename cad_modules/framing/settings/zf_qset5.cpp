@@ -204,7 +204,7 @@ void zf_qset5::show_post_record(const std::string& record) {
 
 void zf_qset5::read_post_library() {
   library_.clear();
-  for (const std::string& line : read_lines(system_name).lines)
+  for (const std::string& line : wall_system_lines(system_name))
     if (line.compare(0, 5, "POST ") == 0) library_.push_back(line.substr(5));
   std::vector<std::string> names;
   for (const std::string& post : library_) names.push_back(get_record_field(post, 4));

@@ -197,7 +197,7 @@ void zf_qset6::load_page() {
   show_values();
 }
 
-std::vector<std::string> zf_qset6::ceiling_models() const { return model_lines(read_lines(ceiling_system).lines); }
+std::vector<std::string> zf_qset6::ceiling_models() const { return model_lines(wall_system_lines(ceiling_system)); }
 
 void zf_qset6::show_ceiling_record(const std::string& record) {
   auto length = [&](int field) { return format_length_text(get_record_field(record, field), lunits_, luprec_); };
@@ -243,7 +243,7 @@ void zf_qset6::read_system_lists() {
   std::vector<std::string> materials{"Auto"};
   std::vector<std::string> from_file;
   build_settings_.clear();
-  for (const std::string& line : read_lines(system_name).lines) {
+  for (const std::string& line : wall_system_lines(system_name)) {
     if (line.compare(0, 14, "BUILD_SETTINGS") == 0) build_settings_ = line;
     if (line.compare(0, 8, "MATERIAL") != 0 || get_record_field(line, 2) != "STUD") continue;
     std::string name = get_record_field(line, 9);

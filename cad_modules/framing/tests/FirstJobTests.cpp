@@ -264,14 +264,76 @@ TEST_F(FirstJob, ADamagedWallSystemIsRefusedNamingFileAndLineAndNothingIsMade) {
         << c.said << "\n"
         << r.transcript;
     EXPECT_NE(r.transcript.find(c.said), std::string::npos) << c.said << "\n" << r.transcript;
+    // A file cut short is refused as soon as the tracing codes the first wall; a record short of
+    // its fields or out of range, by the engineering and the build.
+    const bool cut = std::string(c.said).find("cut short") != std::string::npos;
+    if (cut) {  // and before any wall is drawn
+      EXPECT_NE(r.transcript.find("c:tf failed"), std::string::npos) << r.transcript;
+      EXPECT_EQ(reader("plan", work_ + "/c/jobs/plan.dxf").find("wall "), std::string::npos);
+    }
     for (const char* said : {"Nothing was updated...", "c:pue failed", "Nothing was built...", "c:ppd failed"})
-      EXPECT_NE(r.transcript.find(said), std::string::npos) << said << "\n" << r.transcript;
+      if (!cut) EXPECT_NE(r.transcript.find(said), std::string::npos) << said << "\n" << r.transcript;
     EXPECT_EQ(r.transcript.find("Building Panels Now Complete"), std::string::npos) << r.transcript;
     EXPECT_EQ(r.transcript.find("Generic CNC in Now Complete"), std::string::npos) << r.transcript;
     EXPECT_TRUE(run_text("ls '" + work_ + "/c/zeltwall/cnc' 2>/dev/null").empty()) << c.said;
+    if (cut) continue;  // no wall was coded: there are no studs to place
     // The stud positions on their own refuse it as well.
     cadhost_run studs = cadhost("pbs\n", work_ + "/c/jobs/plan.dxf", work_ + "/studs.dxf");
     EXPECT_EQ(studs.exit_code, 1) << studs.transcript;
     EXPECT_NE(studs.transcript.find("No Stud Positions Updated..."), std::string::npos) << studs.transcript;
+  }
+}
+
+// Every command that reads the wall system refuses a damaged one, naming the file and the line,
+// fails, and leaves the plan as it was: the bracing, the engineering reports and the settings with
+// the code dialog, on the plan the job traced and coded from the intact file.
+TEST_F(FirstJob, CommandsReadingADamagedWallSystemStopAndLeaveThePlan) {
+  const std::string library = work_ + "/c/zeltwall/library/Generic.wal";
+  const std::string job = kJob, plan = work_ + "/c/jobs/plan.dxf";
+  ASSERT_EQ(cadhost(job.substr(0, job.find("ppd\n")), plan_, work_ + "/first.dxf").exit_code, 0);
+  const std::string shipped = read_file_text(library), coded = reader("plan", plan);
+  ASSERT_NE(coded.find("wall 0,0-10000,75"), std::string::npos) << coded;
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = shipped;
+    const std::size_t at = text.find(from);
+    return at == std::string::npos ? std::string() : text.replace(at, from.size(), to);
+  };
+  const std::size_t hdown = shipped.find("HDOWN");
+  struct Case {
+    std::string text;
+    const char* said;
+    bool whole;  // the file is whole: only the readers of the records' fields refuse it
+  } cases[] = {
+      {shipped.substr(0, hdown + 20),  // inside the hold-down line
+       ": the last line (line 25) has no line end: the file was cut short", false},
+      {replaced("HDOWN XXXX 0 1200 1200 1200 1200 1200 100 500 600 EOL", "HDOWN XXXX 0 1200 1200"),
+       ", line 25: the HDOWN record has 5 fields; it needs 11", true},
+      {replaced("MATERIAL XXXX STUD 1 41 ", "MATERIAL XXXX STUD 1 forty-one "),
+       ", line 17: field 4 of the MATERIAL record (\"forty-one\") is no number", true},
+  };
+  struct Command {
+    const char* script;
+    bool reads_fields;
+  } commands[] = {
+      {"pcw\n<dialog zf_brace_calc 1050=Nominal Brick;1>\n5000,-2000\n", true},
+      {"par\n<dialog zf_engineering_report 1>\n\n<dialog zf_stud_eng 32776;32785>\n<print c:\\jobs\\again.pdf>\n",
+       true},
+      // The settings with coding as you go open the code dialog's defaults.
+      {"qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1>\n", false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_FALSE(c.text.empty()) << c.said;
+    std::ofstream(library, std::ios::binary | std::ios::trunc) << c.text;
+    for (const Command& command : commands) {
+      if (c.whole && !command.reads_fields) continue;
+      const std::string saved = work_ + "/damaged.dxf";
+      std::filesystem::remove(saved);
+      cadhost_run r = cadhost(command.script, plan, saved, 60000);
+      EXPECT_EQ(r.exit_code, 1) << command.script << c.said << "\n" << r.transcript;
+      EXPECT_NE(r.transcript.find(std::string("c:\\zeltwall\\library\\Generic.wal") + c.said), std::string::npos)
+          << command.script << "\n"
+          << r.transcript;
+      EXPECT_EQ(reader("plan", saved), coded) << command.script << c.said;
+    }
   }
 }

@@ -93,7 +93,10 @@ TEST_F(BraceCalc, AreaChainWithoutASavedViewMeasuresTheWholeDrawing) {
 }
 
 TEST_F(BraceCalc, BuildingTallerThanTheSystemAllowsIsWarnedOnce) {
-  system_lines("BUILD_SETTINGS 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 2000 EOL\r\n");
+  // A system the bracing may use has a stud material.
+  system_lines(
+      "MATERIAL XXXX STUD 1 41 0 0 CNCS D ST75 X 0.75 LC \"75 41 11 1 0.75 550 550\" EOL\r\n"
+      "BUILD_SETTINGS 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 2000 EOL\r\n");
   storey();
   gui::THeadlessDriver driver;
   driver.AnswerMessage("The building height exceeds your systems capacity", gui::mrOk);

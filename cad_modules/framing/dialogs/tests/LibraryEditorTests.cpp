@@ -382,6 +382,8 @@ TEST_F(LibraryEditor, MemberLibraryRefusalsAndDamagedFiles) {
       {"one", "89", "4", "\nSorry...Data Incomplete...", nullptr},
       {"blank", "3 1/2\"", "41", "\nSorry...Sizes and weight must be written without blanks...", nullptr},
       {"long", "89", "41", "cannot be rewritten", nullptr},
+      // Cut inside its record: the editor says so on opening and lists nothing from it.
+      {"cut", "89", "41", "cut.wal: the last line (line 2) has no line end", nullptr},
       {"two", "89", "41", "",
        "[AVAILABLE MATERIALS]\r\nAVAILABLE_MATERIAL 89 41 \"None\" A \"Stud\" 9 1\r\n"
        "[AVAILABLE MATERIALS]\r\n"},
@@ -390,6 +392,7 @@ TEST_F(LibraryEditor, MemberLibraryRefusalsAndDamagedFiles) {
     const std::string name = c.file;
     const std::string before = name == "long"  ? header + stud + std::string(2000, 'x') + "\r\n"
                                : name == "two" ? header + stud + header
+                               : name == "cut" ? header + stud.substr(0, 20)
                                                : header + stud;
     write_setting("Zeltwall", "zf_frame", name);
     write_file(name, before);

@@ -365,7 +365,8 @@ TEST_F(StudPositions, HoldDownsAreWrittenWheneverOnePassesAndAZeroSpacingIsRefus
   };
   for (const row& r : rows) {
     host::Host::reset();
-    write_file("Studs", std::string(kSystem).replace(std::string(kSystem).find("HDOWN"), std::string::npos, r.hdown));
+    write_file("Studs", std::string(kSystem).replace(std::string(kSystem).find("HDOWN"), std::string::npos,
+                                                     std::string(r.hdown) + "\r\n"));
     panel_spec spec;
     spec.length = r.length;
     add_panel(spec, panel_);

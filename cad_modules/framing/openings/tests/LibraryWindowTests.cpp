@@ -1,6 +1,9 @@
 // The opening library file, library windows and doors, and user-sized windows and doors.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "OpeningsTestSupport.h"
 #include "common/registry_key.h"
 #include "framing/openings/da2_library.h"
@@ -37,6 +40,23 @@ TEST_F(LibraryWindows, LibraryCodesAreFoundInTheirKindsSectionsOnly) {
   }
   EXPECT_FALSE(read_da2_library("../BORAL").opened);
   EXPECT_FALSE(read_da2_library("NONE").opened);
+}
+
+// A library cut inside its last entry ("06 610" left as "06 6": a width of 6 mm) is refused naming
+// the file and the line; a line too long still ends the file, its entries before it kept.
+TEST_F(LibraryWindows, ALibraryCutShortIsRefusedNamingItsFileAndLine) {
+  std::ifstream in(library_ + "BORAL.da2", std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(whole.substr(whole.size() - 7), "06 610\n");
+  std::ofstream(library_ + "CUT.da2", std::ios::binary) << whole.substr(0, whole.size() - 3);
+  const da2_library cut = read_da2_library("CUT");
+  EXPECT_FALSE(cut.opened);
+  EXPECT_TRUE(da2_kind_sections(cut, "TW").widths.empty());
+  EXPECT_NE(said().find(library_ + "CUT.da2: the last line"), std::string::npos) << said();
+  std::ofstream(library_ + "LONG.da2", std::ios::binary) << "H_AW\n12 1200\n" + std::string(3000, '1') + "\n";
+  const da2_library long_line = read_da2_library("LONG");
+  EXPECT_TRUE(long_line.opened);
+  EXPECT_EQ(da2_kind_sections(long_line, "AW").heights, std::vector<std::string>{"12 1200"});
 }
 
 TEST_F(LibraryWindows, WindowAndDoorSizesFromTheLibraryAndTheReveals) {
