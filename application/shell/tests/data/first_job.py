@@ -445,21 +445,41 @@ def exported_sticks(s, vbsrun, project):
                 continue
             out = subprocess.run([sys.executable, reader, os.path.join(folder, plan, name)], capture_output=True,
                                  text=True, check=True).stdout.splitlines()
-            frames[plan + "/" + name] = sorted((line.split()[0], float(line.split()[2]))
-                                               for line in out[1:])
+            frames[plan + "/" + name] = sorted(stick_line(line) for line in out[1:])
     return frames
 
 
+def stick_line(line):
+    """(name, length) of the reader's line "NAME QUANTITY LENGTH PUNCHES...": a name may hold
+    blanks ("Top Plate1"), the numbers after it none."""
+    words = line.split()
+    first = next(i for i in range(len(words)) if all(is_number(w) for w in words[i:]))
+    return " ".join(words[:first]), float(words[first + 1])
+
+
+def is_number(word):
+    try:
+        float(word)
+        return True
+    except ValueError:
+        return False
+
+
 def compare_sessions(s, first, second):
-    """Both sessions framed the four walls alike, with the 2 mm clearance at each end of a stud of
-    the 2400 mm wall height."""
+    """Both sessions framed the four walls alike, each stick with its 2 mm clearance at both ends:
+    studs 2396 long in the 2400 mm wall height; plates 4 mm shorter than their wall as the corners
+    frame it: 6000 or 4000 mm, or either less or more the 89 mm stud at a corner."""
     s.expect(len(first) == 4, "the first session exported %d frames, not 4: %s" % (len(first), sorted(first)))
     s.expect(first == second, "the second session framed the walls otherwise:\n  first  %s\n  second %s" %
              (first, second))
     for frame, sticks in sorted(first.items()):
-        lengths = sorted({length for _, length in sticks})
-        s.expect(2396 in lengths and 2400 not in lengths,
-                 "%s: the studs are not cut 2396 long (the stick lengths are %s)" % (frame, lengths))
+        studs = {length for name, length in sticks if "Plate" not in name}
+        plates = {length for name, length in sticks if "Plate" in name}
+        s.expect(studs == {2396}, "%s: the studs are cut %s long, not 2396" % (frame, sorted(studs)))
+        framed = {wall + corner - 4 for wall in (6000, 4000) for corner in (-89, 0, 89)}
+        s.expect(len(plates) == 1 and plates <= framed,
+                 "%s: the plates are cut %s long, not 4 mm short of a wall (%s)" % (frame, sorted(plates),
+                                                                                  sorted(framed)))
 
 
 def exit_program(s, main, what):
