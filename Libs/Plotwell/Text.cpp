@@ -86,7 +86,10 @@ std::unique_ptr<TObject2D> TText::CreateClone() const {
 void TText::SetText(std::string_view Value) {
   FText = Value;
   GotTextLength = false;
-  GetTextLen();
+  // A text with its box is measured once, as it is laid out: measuring (the font's glyphs) is the
+  // dear part of a label, and every stick of a plan has one.
+  const bool laidOut = !FFixedPixelSize && FBounds && FBounds->PointCount() >= 4 && PointCount() >= 1;
+  if (!laidOut) GetTextLen();
   CalculateParameters();
 }
 

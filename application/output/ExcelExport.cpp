@@ -120,6 +120,10 @@ TReportCell TdmExcelExport::FrameField(const std::string& Field) {
   // A frame has one kind: its material over all kinds is its material for its own kind.
   const std::uint8_t kind = FFrame->ExternalWall() ? 0 : FFrame->Kind();
   if (Field == "Name") return TReportCell::Str(FFrame->FullName());
+  // A frame to be built or rebuilt keeps sticks that are no longer what it would be made of; Export
+  // Data leaves it out, and its counts say so instead of giving the old sticks.
+  if ((Field == "PlateUsage" || Field == "StudUsage" || Field == "Fasteners") && !FrameIsBuilt(*FFrame))
+    return TReportCell::Str("not built");
   if (Field == "PlateUsage" || Field == "StudUsage")
     return TReportCell::Num(FFrame->TallyMaterial(kind, Field == "PlateUsage") / 1000.0);
   if (Field == "Fasteners") return TReportCell::Num(FFrame->TallyFasteners(kind));
@@ -155,9 +159,9 @@ TReportCell TdmExcelExport::PlanTypeField(const std::string& Field) {
     return TReportCell::Str(Format1(s->Web()) + " x " + Format1(s->Flange()));
   }
   if (Field == "PlateUsage" || Field == "StudUsage") {
-    const double mm = FProject.TallyMaterial(std::uint8_t(k), Field == "PlateUsage");
+    const double mm = BuiltMaterial(FProject, std::uint8_t(k), Field == "PlateUsage");
     return UseImperial() ? TReportCell::Str(MMToImpStr(mm)) : TReportCell::Num(Round3(mm / 1000.0));
   }
-  if (Field == "Fasteners") return TReportCell::Num(FProject.TallyFasteners(std::uint8_t(k)));
+  if (Field == "Fasteners") return TReportCell::Num(BuiltFasteners(FProject, std::uint8_t(k)));
   return {};
 }

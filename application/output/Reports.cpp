@@ -183,6 +183,24 @@ std::string ReportFolder(const TReportProjectInfo& Info) {
   return file.is_absolute() ? file.parent_path().string() : std::string();
 }
 
+double BuiltMaterial(TProject& Project, std::uint8_t Kind, bool Plate) {
+  double material = 0;
+  for (TPlan* p : Project.Plans())
+    if (Project.MatchesKind(*p, Kind))
+      for (TFrame* f : p->PlanFrames())
+        if (FrameIsBuilt(*f)) material += f->TallyMaterial(Kind, Plate);
+  return material;
+}
+
+int BuiltFasteners(TProject& Project, std::uint8_t Kind) {
+  int fasteners = 0;
+  for (TPlan* p : Project.Plans())
+    if (Project.MatchesKind(*p, Kind))
+      for (TFrame* f : p->PlanFrames())
+        if (FrameIsBuilt(*f)) fasteners += f->TallyFasteners(Kind);
+  return fasteners;
+}
+
 std::string ReportLength(double Millimetres) {
   return UseImperial() ? MMToImpStr(Millimetres) : Format("%.3f m", Millimetres / 1000);
 }
@@ -246,18 +264,8 @@ std::string TdmReports::MaterialField(int k, const std::string& FieldName) {
     return dynamic_cast<const TCSection*>(section) ? "Yes" : "No";
   // The totals count the frames that Export Data writes; the others are listed under the totals.
   const std::uint8_t kind = static_cast<std::uint8_t>(k);
-  double material = 0;
-  int fasteners = 0;
-  for (TPlan* p : Project->Plans()) {
-    if (!Project->MatchesKind(*p, kind)) continue;
-    for (TFrame* f : p->PlanFrames()) {
-      if (!FrameIsBuilt(*f)) continue;
-      material += f->TallyMaterial(kind, plate);
-      fasteners += f->TallyFasteners(kind);
-    }
-  }
-  if (FieldName == "PlateTotal" || FieldName == "StudTotal") return ReportLength(material);
-  if (FieldName == "FasteningsTotal") return std::to_string(fasteners);
+  if (FieldName == "PlateTotal" || FieldName == "StudTotal") return ReportLength(BuiltMaterial(*Project, kind, plate));
+  if (FieldName == "FasteningsTotal") return std::to_string(BuiltFasteners(*Project, kind));
   return {};
 }
 

@@ -32,6 +32,11 @@ std::string ReportFolder(const TReportProjectInfo& Info);
 // 11:05:09 pm" when WithTime.
 std::string ReportDate(double Days, bool WithTime);
 
+// The plate (or stud) length and the fasteners of the project's frames of kind k (0 to 4) that
+// Export Data writes (FrameIsBuilt): what the reports and the spreadsheet export total.
+double BuiltMaterial(TProject& Project, std::uint8_t Kind, bool Plate);
+int BuiltFasteners(TProject& Project, std::uint8_t Kind);
+
 class TdmReports {
  public:
   TProject* Project = nullptr;  // not owned

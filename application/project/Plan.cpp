@@ -273,7 +273,12 @@ void TPlan::AddFrame(TObject2D& Sender) {
   f->SetSuppressID(GetSuppressID());
   display->SetOnSelect([this](TObject2D&) { StickSelect(); });
   AddItem(std::to_string(f->ID), f);
-  TFrame::CloneLinkChanged();  // the frame joining may be a clone
+  // The frame joining may be a clone. A plan seen without clones stays so when it is none: a
+  // clone link is a frame's own, so looking through the plan again for each wall of an import
+  // would make it grow with the walls squared.
+  const bool noClones = FNoClonesAt && *FNoClonesAt == TFrame::CloneLinkChanges();
+  TFrame::CloneLinkChanged();
+  if (noClones && !f->MayBeClone()) FNoClonesAt = TFrame::CloneLinkChanges();
   f->UpdateNodeText();
 }
 

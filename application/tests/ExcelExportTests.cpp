@@ -306,8 +306,26 @@ TEST_F(ExcelExportTest, MetricWorkbookHasTheValuesPlansFramesAndKinds) {
   EXPECT_EQ(Cell(b, 'L', ew), "n:-20.5");
   EXPECT_EQ(Cell(b, 'M', ew), "n:0");
   EXPECT_EQ(Cell(b, 'N', ew), "n:3000");
-  EXPECT_EQ(Cell(b, 'D', ground + 2), "n:0");  // the unframed wall
+  for (char c : {'D', 'E', 'F'}) EXPECT_EQ(Cell(b, c, ground + 2), "s:not built") << c;  // the unframed wall
   for (const auto& [ref, value] : b.Cells) EXPECT_EQ(value.find("<#"), std::string::npos) << ref;
+}
+
+// A framed wall lengthened since (to be rebuilt) still holds its old sticks; Export Data leaves it
+// out, and the workbook neither counts them in the frame's row nor in its kind's totals.
+TEST_F(ExcelExportTest, AWallToBeRebuiltIsMarkedAndLeftOutOfTheKindTotals) {
+  Populate();
+  TFrame* ew = nullptr;
+  for (TFrame* f : Project->Plans()[0]->PlanFrames())
+    if (f->FullName().starts_with("EW")) ew = f;
+  ASSERT_NE(ew, nullptr);
+  ew->SetStatus(TBuildStatus::bsRebuild);
+  TdmExcelExport::Execute(*Project, Dest.string(), Sample);
+  const TBook b = ReadBook(Dest);
+  const int row = RowOf(b, "s:Ground") + 1;
+  ASSERT_TRUE(Cell(b, 'B', row).starts_with("s:EW")) << Cell(b, 'B', row);
+  for (char c : {'D', 'E', 'F'}) EXPECT_EQ(Cell(b, c, row), "s:not built") << c;
+  EXPECT_EQ(Cell(b, 'D', 9), "n:0");
+  EXPECT_EQ(Cell(b, 'E', 9), "n:0");
 }
 
 TEST_F(ExcelExportTest, ImperialGivesTextsForKindLengthsAndExtentsButNumbersForFrames) {

@@ -7,7 +7,13 @@ its report previewed (File > Print > Reports, Preview) in a window with room for
 program is left with Exit, as the README's first job tells it. A screenshot of each step is kept in
 the output folder and checked for what a person would see there.
 
-usage: first_job.py PROGRAM OUTPUT_FOLDER"""
+The second session builds the four walls again and saves them beside the first: what the first
+session left in the user's settings must not change how a wall is framed. With VBSRUN given, both
+projects' frames are written out as machine files (vbsrun opens the projects and exports the
+sticks they hold, building nothing) and read by an outside reader: the same sticks, each cut
+with its end clearances.
+
+usage: first_job.py PROGRAM OUTPUT_FOLDER [VBSRUN]"""
 import fcntl
 import os
 import shutil
@@ -400,6 +406,82 @@ def save(s, main, path):
     return saved
 
 
+def build_again(s, main):
+    """The plan's four walls framed again by Auto Build in this session, the drawing zoomed as the
+    first session had it."""
+    main.click(*TOOL_ZOOM_ALL)
+    walls = xscreen.ink_box(s.shot("plan-to-rebuild"), offset(main, DRAWING))
+    if not walls:
+        raise Failure("the reopened plan shows no walls to build again")
+    picks = wall_picks(s, walls)
+    s.key("Escape")
+    main.click(*TOOL_AUTO_BUILD)
+    for point in picks:
+        pick(s, point)
+    s.key("Return")
+    s.settle(6)
+    s.shot("built-again")
+
+
+def exported_sticks(s, vbsrun, project):
+    """{frame file: sorted (stick, length)} of the project's machine files, written by vbsrun from
+    the sticks the project holds and read by the outside reader."""
+    folder = project + ".export"
+    script = os.path.join(s.home, "export.vbs")
+    with open(script, "w") as f:
+        f.write('Set m = CreateObject("Morvanta.Morvanta_")\n'
+                "m.OpenProject WScript.Arguments(0)\n"
+                "m.Export WScript.Arguments(1)\n")
+    env = dict(s.env, QT_QPA_PLATFORM="offscreen")
+    r = subprocess.run([vbsrun, script, project, folder], cwd=s.home, env=env, capture_output=True, text=True,
+                       timeout=300)
+    if r.returncode != 0:
+        raise Failure("vbsrun could not export %s: %s" % (project, (r.stdout + r.stderr).strip()[-400:]))
+    reader = os.path.join(os.path.dirname(os.path.abspath(__file__)), "read_machine_output.py")
+    frames = {}
+    for plan in sorted(os.listdir(folder)):
+        for name in sorted(os.listdir(os.path.join(folder, plan))):
+            if not name.endswith(".rfm"):
+                continue
+            out = subprocess.run([sys.executable, reader, os.path.join(folder, plan, name)], capture_output=True,
+                                 text=True, check=True).stdout.splitlines()
+            frames[plan + "/" + name] = sorted(stick_line(line) for line in out[1:])
+    return frames
+
+
+def stick_line(line):
+    """(name, length) of the reader's line "NAME QUANTITY LENGTH PUNCHES...": a name may hold
+    blanks ("Top Plate1"), the numbers after it none."""
+    words = line.split()
+    first = next(i for i in range(len(words)) if all(is_number(w) for w in words[i:]))
+    return " ".join(words[:first]), float(words[first + 1])
+
+
+def is_number(word):
+    try:
+        float(word)
+        return True
+    except ValueError:
+        return False
+
+
+def compare_sessions(s, first, second):
+    """Both sessions framed the four walls alike, each stick with its 2 mm clearance at both ends:
+    studs 2396 long in the 2400 mm wall height; plates 4 mm shorter than their wall as the corners
+    frame it: 6000 or 4000 mm, or either less or more the 89 mm stud at a corner."""
+    s.expect(len(first) == 4, "the first session exported %d frames, not 4: %s" % (len(first), sorted(first)))
+    s.expect(first == second, "the second session framed the walls otherwise:\n  first  %s\n  second %s" %
+             (first, second))
+    for frame, sticks in sorted(first.items()):
+        studs = {length for name, length in sticks if "Plate" not in name}
+        plates = {length for name, length in sticks if "Plate" in name}
+        s.expect(studs == {2396}, "%s: the studs are cut %s long, not 2396" % (frame, sorted(studs)))
+        framed = {wall + corner - 4 for wall in (6000, 4000) for corner in (-89, 0, 89)}
+        s.expect(len(plates) == 1 and plates <= framed,
+                 "%s: the plates are cut %s long, not 4 mm short of a wall (%s)" % (frame, sorted(plates),
+                                                                                  sorted(framed)))
+
+
 def exit_program(s, main, what):
     main.click(*MAIN_EXIT)
     s.window("Morvanta Plandry")
@@ -415,6 +497,7 @@ def exit_program(s, main, what):
 
 def main():
     program, out = sys.argv[1], sys.argv[2]
+    vbsrun = sys.argv[3] if len(sys.argv) > 3 else None
     # The configuration tests set the starter data beside the program aside for a while, holding
     # this lock exclusively; the wizard must find its templates for the whole run (kept to exit).
     lock = open(os.path.join(os.path.dirname(os.path.abspath(program)), "config-tests.lock"), "a")
@@ -443,7 +526,12 @@ def main():
         s.expect(walls is not None and 1.2 < (walls[2] - walls[0]) / max(1, walls[3] - walls[1]) < 1.9,
                  "the reopened plan does not show its four walls: %s" % (walls,))
         report_preview(s, reopened)
-        exit_program(s, reopened, "the reopened project")
+        build_again(s, reopened)
+        again = os.path.join(s.home, "second session.mvp")
+        reopened = save(s, reopened, again)
+        exit_program(s, reopened, "the second session")
+        if vbsrun:
+            compare_sessions(s, exported_sticks(s, vbsrun, job), exported_sticks(s, vbsrun, again))
     except Failure as e:
         s.failures.append("step %d: %s" % (s.step, e))
         try:
