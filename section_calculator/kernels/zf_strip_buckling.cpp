@@ -230,9 +230,14 @@ void set_wave(const stiffness &s, const std::vector<double> &g2, double km, penc
     p.n = s.n;
     p.k.resize(s.k0.size());
     p.g.resize(s.k0.size());
-    for (std::size_t i = 0; i < s.k0.size(); ++i) {
-        p.k[i] = s.k0[i] + km * s.k1[i] + k2 * s.k2[i] + k4 * s.k4[i];
-        p.g[i] = k2 * g2[i];
+    // Each row up to its reach: the entries beyond are 0, and no step reads
+    // them.
+    for (std::size_t r = 0; r < s.n; ++r) {
+        const std::size_t end = r * width + reach_of(r) + 1;
+        for (std::size_t i = r * width; i < end; ++i) {
+            p.k[i] = s.k0[i] + km * s.k1[i] + k2 * s.k2[i] + k4 * s.k4[i];
+            p.g[i] = k2 * g2[i];
+        }
     }
 }
 
@@ -607,7 +612,13 @@ double load_factor(pencil &p, double guess)
         solve(p, p.y);
         const double across = dot(p.y, p.z);
         multiply_stress(p.g, n, p.y, p.z);
-        const double den = dot(p.y, p.z), scale = 1.0 / std::sqrt(dot(p.y, p.y));
+        // yᵀ·G·y and yᵀ·y in one pass, each summed in order.
+        double den = 0, squares = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            den += p.y[i] * p.z[i];
+            squares += p.y[i] * p.y[i];
+        }
+        const double scale = 1.0 / std::sqrt(squares);
         for (std::size_t i = 0; i < n; ++i)
             p.z[i] *= scale;
         if (!(den > 0))
