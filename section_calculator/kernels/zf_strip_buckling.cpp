@@ -598,9 +598,12 @@ double load_factor(pencil &p, double guess)
     if (warm) {
         p.x = p.start;
     } else {
-        p.x.resize(n);
-        for (std::size_t i = 0; i < n; ++i)
-            p.x[i] = 1.0 + 0.5 * std::sin(0.7 * static_cast<double>(i));
+        // The same vector every time: worked out once a thread, as long as
+        // the longest asked for.
+        thread_local std::vector<double> cold;
+        for (std::size_t i = cold.size(); i < n; ++i)
+            cold.push_back(1.0 + 0.5 * std::sin(0.7 * static_cast<double>(i)));
+        p.x.assign(cold.begin(), cold.begin() + static_cast<std::ptrdiff_t>(n));
     }
     multiply_stress(p.g, n, p.x, p.z);  // z = G·x
     double rho = 0, previous = 0;
