@@ -115,6 +115,19 @@ void assemble(const mesh &m, const std::vector<double> *stress, stiffness *k, st
                                    (6 * xi - 2) / b};
             const double sigma = stress ? (*stress)[s] * (1 - xi) + (*stress)[s + 1] * xi : 0.0;
             const int um[2] = {0, 4}, vm[2] = {1, 5}, wb[4] = {2, 3, 6, 7};
+            // Without a stiffness to assemble (another loading's stress on
+            // the same strips), the stress's work alone.
+            if (!k) {
+                for (int a = 0; a < 2; ++a)
+                    for (int d = 0; d < 2; ++d) {
+                        kl[4][um[a]][um[d]] += w * sigma * t * nn[a] * nn[d];
+                        kl[4][vm[a]][vm[d]] += w * sigma * t * nn[a] * nn[d];
+                    }
+                for (int a = 0; a < 4; ++a)
+                    for (int d = 0; d < 4; ++d)
+                        kl[4][wb[a]][wb[d]] += w * sigma * t * h[a] * h[d];
+                continue;
+            }
             for (int a = 0; a < 2; ++a)
                 for (int d = 0; d < 2; ++d) {
                     kl[0][um[a]][um[d]] += w * dm * dn[a] * dn[d];
@@ -217,22 +230,25 @@ void set_wave(const stiffness &s, const std::vector<double> &g2, double km, penc
     p.n = s.n;
     p.k.resize(s.k0.size());
     p.g.resize(s.k0.size());
-    for (std::size_t i = 0; i < s.k0.size(); ++i) {
-        p.k[i] = s.k0[i] + km * s.k1[i] + k2 * s.k2[i] + k4 * s.k4[i];
-        p.g[i] = k2 * g2[i];
+    // Each row up to its reach: the entries beyond are 0, and no step reads
+    // them.
+    for (std::size_t r = 0; r < s.n; ++r) {
+        const std::size_t end = r * width + reach_of(r) + 1;
+        for (std::size_t i = r * width; i < end; ++i) {
+            p.k[i] = s.k0[i] + km * s.k1[i] + k2 * s.k2[i] + k4 * s.k4[i];
+            p.g[i] = k2 * g2[i];
+        }
     }
 }
 
 // The rows under a pivot row that reaches `reach` columns right of its
-// diagonal, with a whole band under it: its multipliers into `factor` (0
-// beyond the reach), each row less its multiple of the pivot row. Loops of
-// fixed length, one kind of pivot row each.
+// diagonal, with a whole band under it: its multipliers into `factor` (those
+// beyond the reach would be 0: they are neither written nor read), each row
+// less its multiple of the pivot row. Loops of fixed length, one kind of
+// pivot row each.
 template <std::size_t reach>
 inline void update_rows(const double *row, double inverse, double *factor, double *rows)
 {
-#pragma GCC unroll 8
-    for (std::size_t i = reach + 1; i < width; ++i)
-        factor[i] = row[i] * inverse;
 #pragma GCC unroll 8
     for (std::size_t i = 1; i <= reach; ++i) {
         const double f = row[i] * inverse;
@@ -242,6 +258,15 @@ inline void update_rows(const double *row, double inverse, double *factor, doubl
         for (std::size_t j = 0; j <= reach - i; ++j)
             under[j] -= f * row[i + j];
     }
+}
+
+// A row of K − λ·G up to its reach.
+template <std::size_t reach>
+inline void form_row(const double *__restrict k, const double *__restrict g, double lambda, double *__restrict a)
+{
+#pragma GCC unroll 8
+    for (std::size_t j = 0; j <= reach; ++j)
+        a[j] = k[j] - lambda * g[j];
 }
 
 // K − λ·G eliminated in place into p.work (upper band, pivots on the
@@ -263,17 +288,20 @@ bool eliminate(pencil &p, double lambda, bool whole, int *negative = nullptr)
     double *const a = p.work.data();
     double *const factor = p.factor.data();
     const double *const k = p.k.data(), *const g = p.g.data();
+    // Only the entries up to the row's reach: those beyond are 0 in K and G,
+    // and no step reads them.
     const auto form = [&](std::size_t r) {
-#pragma GCC unroll 8
-        for (std::size_t j = 0; j < w; ++j)
-            a[r * w + j] = k[r * w + j] - lambda * g[r * w + j];
+        switch (reach_of(r)) {
+            case band: form_row<band>(k + r * w, g + r * w, lambda, a + r * w); break;
+            case band - 1: form_row<band - 1>(k + r * w, g + r * w, lambda, a + r * w); break;
+            case band - 2: form_row<band - 2>(k + r * w, g + r * w, lambda, a + r * w); break;
+            default: form_row<band - 3>(k + r * w, g + r * w, lambda, a + r * w); break;
+        }
     };
-    for (std::size_t r = 0; r < std::min(n, w - 1); ++r)
-        form(r);
     int count = 0;
-    for (std::size_t q = 0; q < n; ++q) {
-        if (q + w - 1 < n)
-            form(q + w - 1);
+    // Row q's pivot (its reciprocal into `inverse`): false where the search
+    // stops at it.
+    const auto pivot = [&](std::size_t q, double &inverse) {
         double *const row = a + q * w;
         double d = row[0];
         if (std::fabs(d) < 1e-300)
@@ -286,8 +314,46 @@ bool eliminate(pencil &p, double lambda, bool whole, int *negative = nullptr)
                 return false;
             }
         }
-        const double inverse = 1.0 / d;
+        inverse = 1.0 / d;
         p.inverse[q] = inverse;
+        return true;
+    };
+    for (std::size_t r = 0; r < std::min(n, w - 1); ++r)
+        form(r);
+    std::size_t q = 0;
+    // A node at a time while each of its rows has a whole band under it: the
+    // rows that its four pivots reach formed (as one row at a time would
+    // form them, each the last its pivot reaches), then its pivots, each with
+    // the loops of its kind of row.
+    const auto form_at = [&]<std::size_t reach>(std::size_t r) {
+        form_row<reach>(k + r * w, g + r * w, lambda, a + r * w);
+    };
+    for (; q + dofs - 1 + w <= n; q += dofs) {
+        form_at.operator()<band - 3>(q + w - 1);
+        form_at.operator()<band>(q + w);
+        form_at.operator()<band - 1>(q + w + 1);
+        form_at.operator()<band - 2>(q + w + 2);
+        double inverse;
+        if (!pivot(q, inverse))
+            return false;
+        update_rows<band>(a + q * w, inverse, factor + q * w, a + q * w);
+        if (!pivot(q + 1, inverse))
+            return false;
+        update_rows<band - 1>(a + (q + 1) * w, inverse, factor + (q + 1) * w, a + (q + 1) * w);
+        if (!pivot(q + 2, inverse))
+            return false;
+        update_rows<band - 2>(a + (q + 2) * w, inverse, factor + (q + 2) * w, a + (q + 2) * w);
+        if (!pivot(q + 3, inverse))
+            return false;
+        update_rows<band - 3>(a + (q + 3) * w, inverse, factor + (q + 3) * w, a + (q + 3) * w);
+    }
+    for (; q < n; ++q) {
+        if (q + w - 1 < n)
+            form(q + w - 1);
+        double *const row = a + q * w;
+        double inverse;
+        if (!pivot(q, inverse))
+            return false;
         if (q + w <= n) {
             // The row reaches no further than its node's neighbour: the
             // entries beyond are 0 and stay 0 (none of the rows above reaches
@@ -320,58 +386,130 @@ bool has_negative_pivot(pencil &p, double lambda)
     return !eliminate(p, lambda, false);
 }
 
-// y = A⁻¹·b with A as eliminate() left it in p.work and p.factor.
+// The steps of solve() for a row of `reach`: the multiples of x[q] off the
+// rows under it, and x[q] less the row's products with those solved.
+template <std::size_t reach>
+inline void forward_row(const double *__restrict f, double *__restrict x)
+{
+    const double bq = x[0];
+#pragma GCC unroll 8
+    for (std::size_t i = 1; i <= reach; ++i)
+        x[i] -= f[i] * bq;
+}
+
+template <std::size_t reach>
+inline double backward_row(const double *__restrict row, const double *__restrict x)
+{
+    double sum = x[0];
+#pragma GCC unroll 8
+    for (std::size_t j = 1; j <= reach; ++j)
+        sum -= row[j] * x[j];
+    return sum;
+}
+
+// y = A⁻¹·b with A as eliminate() left it in p.work and p.factor. A row's
+// entries and multipliers beyond its reach are 0 and left out.
 void solve(const pencil &p, std::vector<double> &b)
 {
     const std::size_t n = p.n;
     constexpr std::size_t w = width;
     const double *const a = p.work.data(), *const factor = p.factor.data();
     double *const x = b.data();
-    for (std::size_t q = 0; q < n; ++q) {
-        const double bq = x[q];
+    // A node at a time while each of its rows has a whole band under it.
+    std::size_t nodes_end = 0;
+    for (; nodes_end + dofs - 1 + w <= n; nodes_end += dofs) {
+        const std::size_t q = nodes_end;
+        forward_row<band>(factor + q * w, x + q);
+        forward_row<band - 1>(factor + (q + 1) * w, x + q + 1);
+        forward_row<band - 2>(factor + (q + 2) * w, x + q + 2);
+        forward_row<band - 3>(factor + (q + 3) * w, x + q + 3);
+    }
+    for (std::size_t q = nodes_end; q < n; ++q) {
         const double *const f = factor + q * w;
         if (q + w <= n) {
-#pragma GCC unroll 8
-            for (std::size_t i = 1; i < w; ++i)
-                x[q + i] -= f[i] * bq;
+            switch (reach_of(q)) {
+                case band: forward_row<band>(f, x + q); break;
+                case band - 1: forward_row<band - 1>(f, x + q); break;
+                case band - 2: forward_row<band - 2>(f, x + q); break;
+                default: forward_row<band - 3>(f, x + q); break;
+            }
         } else {
+            const double bq = x[q];
             for (std::size_t i = q + 1; i < n; ++i)
                 x[i] -= f[i - q] * bq;
         }
     }
-    for (std::size_t q = n; q-- > 0;) {
+    for (std::size_t q = n; q-- > nodes_end;) {
         const double *const row = a + q * w;
-        double sum = x[q];
+        double sum;
         if (q + w <= n) {
-#pragma GCC unroll 8
-            for (std::size_t j = 1; j < w; ++j)
-                sum -= row[j] * x[q + j];
+            switch (reach_of(q)) {
+                case band: sum = backward_row<band>(row, x + q); break;
+                case band - 1: sum = backward_row<band - 1>(row, x + q); break;
+                case band - 2: sum = backward_row<band - 2>(row, x + q); break;
+                default: sum = backward_row<band - 3>(row, x + q); break;
+            }
         } else {
+            sum = x[q];
             for (std::size_t j = q + 1; j < n; ++j)
                 sum -= row[j - q] * x[j];
         }
         x[q] = sum * p.inverse[q];
     }
+    const double *const inverse = p.inverse.data();
+    for (std::size_t q = nodes_end; q > 0;) {
+        q -= dofs;
+        x[q + 3] = backward_row<band - 3>(a + (q + 3) * w, x + q + 3) * inverse[q + 3];
+        x[q + 2] = backward_row<band - 2>(a + (q + 2) * w, x + q + 2) * inverse[q + 2];
+        x[q + 1] = backward_row<band - 1>(a + (q + 1) * w, x + q + 1) * inverse[q + 1];
+        x[q] = backward_row<band>(a + q * w, x + q) * inverse[q];
+    }
 }
 
-// out = M·v for a symmetric band matrix M.
-void multiply(const std::vector<double> &m, std::size_t n, const std::vector<double> &v, std::vector<double> &out)
+// One row's part of G·v: its diagonal and the columns `c` right of it, the
+// row's sum kept in a register (the same sums in the same order).
+template <std::size_t... c>
+inline void stress_row(const double *__restrict row, const double *__restrict x, double *__restrict y)
+{
+    double sum = y[0] + row[0] * x[0];
+    ((sum += row[c] * x[c], y[c] += row[c] * x[0]), ...);
+    y[0] = sum;
+}
+
+// out = G·v for the work of a stress G (a symmetric band matrix). The stress
+// works on the displacements across and out of each strip and its turning,
+// and on those along the member alone, so the freedom along a node's member
+// axis is coupled to that of its neighbours only: of the columns right of
+// the diagonal, a row across (x) holds 1, 3, 4, 5, 7, one along y 2, 3, 4, 6,
+// one along the member 4 and one of rotation 1, 2, 4 (the others are 0 and
+// are left out).
+void multiply_stress(const std::vector<double> &m, std::size_t n, const std::vector<double> &v,
+                     std::vector<double> &out)
 {
     out.resize(n);
     std::fill(out.begin(), out.end(), 0.0);
     const double *const a = m.data(), *const x = v.data();
     double *const y = out.data();
-    for (std::size_t r = 0; r < n; ++r) {
+    std::size_t r = 0;
+    // A node at a time while each of its rows has a whole band under it.
+    for (; r + dofs - 1 + width <= n; r += dofs) {
+        stress_row<1, 3, 4, 5, 7>(a + r * width, x + r, y + r);
+        stress_row<2, 3, 4, 6>(a + (r + 1) * width, x + r + 1, y + r + 1);
+        stress_row<4>(a + (r + 2) * width, x + r + 2, y + r + 2);
+        stress_row<1, 2, 4>(a + (r + 3) * width, x + r + 3, y + r + 3);
+    }
+    for (; r < n; ++r) {
         const double *const row = a + r * width;
-        y[r] += row[0] * x[r];
         if (r + width <= n) {
-#pragma GCC unroll 8
-            for (std::size_t c = 1; c < width; ++c) {
-                y[r] += row[c] * x[r + c];
-                y[r + c] += row[c] * x[r];
+            switch (r % dofs) {
+                case 0: stress_row<1, 3, 4, 5, 7>(row, x + r, y + r); break;
+                case 1: stress_row<2, 3, 4, 6>(row, x + r, y + r); break;
+                case 2: stress_row<4>(row, x + r, y + r); break;
+                default: stress_row<1, 2, 4>(row, x + r, y + r); break;
             }
             continue;
         }
+        y[r] += row[0] * x[r];
         for (std::size_t c = r + 1; c < n; ++c) {
             const double e = row[c - r];
             y[r] += e * x[c];
@@ -460,11 +598,14 @@ double load_factor(pencil &p, double guess)
     if (warm) {
         p.x = p.start;
     } else {
-        p.x.resize(n);
-        for (std::size_t i = 0; i < n; ++i)
-            p.x[i] = 1.0 + 0.5 * std::sin(0.7 * static_cast<double>(i));
+        // The same vector every time: worked out once a thread, as long as
+        // the longest asked for.
+        thread_local std::vector<double> cold;
+        for (std::size_t i = cold.size(); i < n; ++i)
+            cold.push_back(1.0 + 0.5 * std::sin(0.7 * static_cast<double>(i)));
+        p.x.assign(cold.begin(), cold.begin() + static_cast<std::ptrdiff_t>(n));
     }
-    multiply(p.g, n, p.x, p.z);  // z = G·x
+    multiply_stress(p.g, n, p.x, p.z);  // z = G·x
     double rho = 0, previous = 0;
     int moves = 0;
     bool settled = false;
@@ -473,8 +614,14 @@ double load_factor(pencil &p, double guess)
         p.y = p.z;
         solve(p, p.y);
         const double across = dot(p.y, p.z);
-        multiply(p.g, n, p.y, p.z);
-        const double den = dot(p.y, p.z), scale = 1.0 / std::sqrt(dot(p.y, p.y));
+        multiply_stress(p.g, n, p.y, p.z);
+        // yᵀ·G·y and yᵀ·y in one pass, each summed in order.
+        double den = 0, squares = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            den += p.y[i] * p.z[i];
+            squares += p.y[i] * p.y[i];
+        }
+        const double scale = 1.0 / std::sqrt(squares);
         for (std::size_t i = 0; i < n; ++i)
             p.z[i] *= scale;
         if (!(den > 0))
