@@ -13,40 +13,17 @@
 # with its operations.
 import math
 import re
-import struct
 import subprocess
 import sys
-import tempfile
 
 import ezdxf
+
+from chain_files import database_sticks, fields, xdata_text
 
 # The application's end clearance (its "End_Clearance" setting, 2 mm unless changed).
 END_CLEARANCE = 2.0
 
 STICK_KINDS = ("T_PLATE", "B_PLATE", "HEAD", "SILL", "N_NOGGIN", "S_NOGGIN", "STUD", "BLOCK", "WEB", "KBRACE")
-
-
-def xdata_text(entity, app):
-    if not entity.has_xdata(app):
-        return None
-    return "".join(value for code, value in entity.get_xdata(app) if code == 1000)
-
-
-def fields(record):
-    # Blank-separated fields; a double-quoted field may hold blanks.
-    out, field, quoted = [], "", False
-    for ch in record:
-        if ch == '"':
-            quoted = not quoted
-        elif ch == " " and not quoted:
-            if field:
-                out.append(field)
-            field = ""
-        else:
-            field += ch
-    if field:
-        out.append(field)
-    return out
 
 
 def corners(trace):
@@ -148,32 +125,12 @@ def xml_frames(path):
     return frames
 
 
-def isql(database, sql):
-    with tempfile.NamedTemporaryFile("w", suffix=".sql") as script:
-        script.write("SET HEADING OFF;\nSET LIST OFF;\n" + sql + "\n")
-        script.flush()
-        r = subprocess.run(["isql-fb", "-q", "-user", "SYSDBA", "-i", script.name, database],
-                           capture_output=True, text=True)
-    if r.returncode != 0 or "Statement failed" in r.stdout + r.stderr:
-        sys.exit(f"isql-fb could not read {database}: {r.stdout.strip()} {r.stderr.strip()}")
-    return r.stdout
-
-
 def database_frames(database):
     # Per frame row: the outline of its sticks' corners (the first 64 bytes of each DWG_DATA, four
     # little-endian points), the number of stick rows and of their operations ("punch@position;").
-    rows = isql(database,
-                "SELECT '#', F.NAME, S.NAME, S.SECTION, CAST(SUBSTRING(S.DWG_DATA FROM 1 FOR 64) AS VARCHAR(64) CHARACTER SET "
-                "OCTETS), '|' || CAST(S.TOOLS AS VARCHAR(8000)) || '|' FROM STICKS S JOIN FRAMES F ON S.FK_ID = F.PK_ID "
-                "ORDER BY F.BUILD_ORDER, S.BUILD_ORDER;")
     frames = {}
-    for line in rows.splitlines():
-        parts = line.split()
-        if len(parts) < 5 or parts[0] != "#":
-            continue
-        frame, stick, blob, tools = parts[1], (parts[2], parts[3]), parts[4], line[line.index("|"):]
-        data = bytes.fromhex(blob)
-        points = [struct.unpack_from("<dd", data, 16 * k) for k in range(4)]
+    for frame, name, section, points, tools in database_sticks(database):
+        stick = (name, section)
         entry = frames.setdefault(frame, {"points": [], "sticks": [], "operations": 0, "bare": 0, "lengths": []})
         entry["points"] += points
         entry["lengths"].append(math.dist(points[0], points[1]))

@@ -16,15 +16,13 @@
 # - the frame as high as the plan codes its wall.
 # In the CSV, per panel: the studs cover both ends of the bottom plate, no two members of one
 # panel overlap in the panel's elevation, and every number column is a number.
-import math
 import shlex
-import struct
-import subprocess
 import sys
-import tempfile
 
 import ezdxf
 from shapely.geometry import Polygon
+
+from chain_files import database_sticks, fields, xdata_text
 
 BOLT_HOLE_TO_END = 20.0
 # The stud beside a wall that butts in stands off that wall's face by a small gap: half the
@@ -33,28 +31,6 @@ JUNCTION_REACH = 60.0
 # The database's coordinates are kept to 0.1 mm in the chain's reports; a place shared by less
 # than this area (mm2) is two faces touching.
 TOUCH = 1.0
-
-
-def xdata_text(entity, app):
-    if not entity.has_xdata(app):
-        return None
-    return "".join(value for code, value in entity.get_xdata(app) if code == 1000)
-
-
-def fields(record):
-    out, field, quoted = [], "", False
-    for ch in record:
-        if ch == '"':
-            quoted = not quoted
-        elif ch == " " and not quoted:
-            if field:
-                out.append(field)
-            field = ""
-        else:
-            field += ch
-    if field:
-        out.append(field)
-    return out
 
 
 def plan_walls(path):
@@ -75,35 +51,15 @@ def plan_walls(path):
     return walls
 
 
-def isql(database, sql):
-    with tempfile.NamedTemporaryFile("w", suffix=".sql") as script:
-        script.write("SET HEADING OFF;\nSET LIST OFF;\n" + sql + "\n")
-        script.flush()
-        r = subprocess.run(["isql-fb", "-q", "-user", "SYSDBA", "-i", script.name, database],
-                           capture_output=True, text=True)
-    if r.returncode != 0 or "Statement failed" in r.stdout + r.stderr:
-        sys.exit(f"isql-fb could not read {database}: {r.stdout.strip()} {r.stderr.strip()}")
-    return r.stdout
-
-
 def database_frames(database):
     # Per frame: its sticks, each with its name, section, outline (the first four points of its
     # drawing data) and operations (tool, position along the stick from its first point).
-    rows = isql(database,
-                "SELECT '#', F.NAME, S.NAME, S.SECTION, CAST(SUBSTRING(S.DWG_DATA FROM 1 FOR 64) AS VARCHAR(64) CHARACTER SET "
-                "OCTETS), '|' || CAST(S.TOOLS AS VARCHAR(8000)) || '|' FROM STICKS S JOIN FRAMES F ON S.FK_ID = F.PK_ID "
-                "ORDER BY F.BUILD_ORDER, S.BUILD_ORDER;")
     frames = {}
-    for line in rows.splitlines():
-        parts = line.split()
-        if len(parts) < 5 or parts[0] != "#":
-            continue
-        data = bytes.fromhex(parts[4])
-        points = [struct.unpack_from("<dd", data, 16 * k) for k in range(4)]
-        tools = line[line.index("|") + 1:line.rindex("|")].strip()
+    for frame, name, section, points, tools in database_sticks(database):
+        tools = tools.strip()
         operations = [(int(t.split("@")[0]), float(t.split("@")[1])) for t in tools.split(";") if "@" in t]
-        frames.setdefault(parts[1], []).append({"name": parts[2], "section": parts[3], "points": points,
-                                                "operations": operations})
+        frames.setdefault(frame, []).append({"name": name, "section": section, "points": points,
+                                             "operations": operations})
     return frames
 
 
