@@ -561,6 +561,17 @@ void normalise_line(const sds_name l, sds_point s, sds_point e) {
 
 }  // namespace
 
+bool zj_detail::make_centred_trace(const char* layer, int colour, const sds_point s, const sds_point e,
+                                   double width) const {
+  const double a = angle_of(s, e);
+  sds_point s1, e1, s2, e2;
+  polar(s, a - kQuarter, width / 2, s1);
+  polar(e, a - kQuarter, width / 2, e1);
+  polar(s1, a + kQuarter, width, s2);
+  polar(e1, a + kQuarter, width, e2);
+  return make_trace(layer, colour, s1, e1, s2, e2);
+}
+
 bool zj_detail::make_trace(const char* layer, int colour, const sds_point c10, const sds_point c12, const sds_point c11,
                            const sds_point c13) const {
   sds_point p10, p11, p12, p13;
@@ -604,13 +615,7 @@ void zj_detail::place_joists() {
     if (distance(s, e) <= 199 * unit_) continue;
     trim_joist_end(s, e);
     trim_joist_end(e, s);
-    const double a = angle_of(s, e);
-    sds_point s1, e1, s2, e2;
-    polar(s, a - kQuarter, jw / 2, s1);
-    polar(e, a - kQuarter, jw / 2, e1);
-    polar(s1, a + kQuarter, jw, s2);
-    polar(e1, a + kQuarter, jw, e2);
-    if (!make_trace("zf_joist", colour, s1, e1, s2, e2)) continue;
+    if (!make_centred_trace("zf_joist", colour, s, e, jw)) continue;
     write_member_data("zf_joist", joist_record_, level);
     set_xdata_on_last_entity("zj_wdata", webbed);
   }
@@ -707,13 +712,7 @@ void zj_detail::place_internal_bearers() {
       double* s = p.s;
       double* e = p.e;
       fit_bearer_ends(s, e);
-      const double a = angle_of(s, e);
-      sds_point s1, e1, s2, e2;
-      polar(s, a - kQuarter, ibw / 2, s1);
-      polar(e, a - kQuarter, ibw / 2, e1);
-      polar(s1, a + kQuarter, ibw, s2);
-      polar(e1, a + kQuarter, ibw, e2);
-      if (!make_trace("zf_ibearer", colour, s1, e1, s2, e2)) continue;
+      if (!make_centred_trace("zf_ibearer", colour, s, e, ibw)) continue;
       write_member_data("zf_ibearer", internal_record_, level);
       set_xdata_on_last_entity("zj_wdata", webbed);
     }

@@ -81,6 +81,8 @@ class zj_detail {
   void write_member_data(const char* layer, const std::string& record, double level) const;
   bool make_trace(const char* layer, int colour, const sds_point c10, const sds_point c12, const sds_point c11,
                   const sds_point c13) const;
+  // A member `width` wide centred on the line from s to e, its trace's first edge on the right.
+  bool make_centred_trace(const char* layer, int colour, const sds_point s, const sds_point e, double width) const;
   std::string field(int n) const;
   bool none(int settings_field) const;
   double width_of(const std::string& record) const;
