@@ -329,13 +329,18 @@ def build_frames(s, main, picks):
     frame.click(*FRAME_MAKE_DEFAULT)
     frame.click(*FRAME_OK)
     s.gone("Frame Properties - .*")
+    auto_build(s, main, picks, "auto-build")
+
+
+def auto_build(s, main, picks, shot):
+    """Auto Build on the walls at the picked points, then a screenshot named `shot`."""
     s.key("Escape")
     main.click(*TOOL_AUTO_BUILD)
     for point in picks:
         pick(s, point)
     s.key("Return")
     s.settle(6)
-    s.shot("auto-build")
+    s.shot(shot)
 
 
 def check_frame_shown(s, main, picture):
@@ -414,13 +419,7 @@ def build_again(s, main):
     if not walls:
         raise Failure("the reopened plan shows no walls to build again")
     picks = wall_picks(s, walls)
-    s.key("Escape")
-    main.click(*TOOL_AUTO_BUILD)
-    for point in picks:
-        pick(s, point)
-    s.key("Return")
-    s.settle(6)
-    s.shot("built-again")
+    auto_build(s, main, picks, "built-again")
 
 
 def exported_sticks(s, vbsrun, project):

@@ -16,6 +16,17 @@ class WriterFailures : public LauncherSession {
             {usage, "1"},
             {"zeltfloor", "FLOOR_DEFAULT \"WENDO_F\" x ENDDV"}});
   }
+
+  // Runs `writer` on a fresh drawing `draw` makes, with an empty cnc folder and no converter started yet.
+  void run_on_fresh_drawing(const char* writer, void (*draw)()) {
+    host::Host::reset();
+    h().drawing().path = folder_ + "Job7.dwg";
+    std::filesystem::remove_all(folder_ + "cnc");
+    std::filesystem::create_directories(folder_ + "cnc");
+    draw();
+    launcher_.started.clear();
+    run_writer(writer, "");
+  }
 };
 
 TEST_F(WriterFailures, AFileThatCannotBeWrittenIsNamedAndTheRunEndsNotComplete) {
@@ -99,13 +110,7 @@ TEST_F(WriterFailures, AValueTooWideForItsFieldRefusesTheRun) {
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.writer);
-    host::Host::reset();
-    h().drawing().path = folder_ + "Job7.dwg";
-    std::filesystem::remove_all(folder_ + "cnc");
-    std::filesystem::create_directories(folder_ + "cnc");
-    r.draw();
-    launcher_.started.clear();
-    run_writer(r.writer, "");
+    run_on_fresh_drawing(r.writer, r.draw);
     EXPECT_NE(said().find(r.refusal), std::string::npos) << said();
     EXPECT_NE(said().find("CNC NOT Complete"), std::string::npos);
     EXPECT_TRUE(cnc_files().empty());
@@ -145,13 +150,7 @@ TEST_F(WriterFailures, AWriterWithNoMemberToWriteSaysSoAndWritesNothing) {
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.writer);
-    host::Host::reset();
-    h().drawing().path = folder_ + "Job7.dwg";
-    std::filesystem::remove_all(folder_ + "cnc");
-    std::filesystem::create_directories(folder_ + "cnc");
-    r.draw();
-    launcher_.started.clear();
-    run_writer(r.writer, "");
+    run_on_fresh_drawing(r.writer, r.draw);
     EXPECT_NE(said().find(r.message), std::string::npos) << said();
     EXPECT_EQ(said().find("Complete..."), std::string::npos) << said();
     EXPECT_TRUE(cnc_files().empty());

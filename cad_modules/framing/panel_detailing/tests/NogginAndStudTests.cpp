@@ -122,6 +122,10 @@ class Studs : public DetailSession {
   void c_stud(double x, const std::string& record) {
     const double web = std::abs(x), flange = std::signbit(x) ? web - 41 : web + 41;
     const double outline[6][2] = {{flange, 10}, {flange, 0}, {web, 0}, {web, 90}, {flange, 90}, {flange, 80}};
+    stud_outline(outline, record);
+  }
+  // A stud drawn as the six-point outline given.
+  void stud_outline(const double (&outline)[6][2], const std::string& record) {
     sds_point v[6];
     for (int i = 0; i < 6; ++i) v[i][0] = outline[i][0], v[i][1] = outline[i][1], v[i][2] = 0;
     sds_resbuf* l =
@@ -185,15 +189,7 @@ TEST_F(Studs, EndStudsStandAtTheFrameEndsTheEndClearancesLeave) {
   c_stud(3100, stud_record("OTHER", "E"));
   // The corner wall's own end stud stands in the corner, its web along this wall's inner face.
   const double turned[6][2] = {{79, 49}, {90, 49}, {90, 90}, {0, 90}, {0, 49}, {11, 49}};
-  sds_point v[6];
-  for (int i = 0; i < 6; ++i) v[i][0] = turned[i][0], v[i][1] = turned[i][1], v[i][2] = 0;
-  sds_resbuf* l =
-      sds_buildlist(RTDXF0, "LWPOLYLINE", 90, 6, 10, v[0], 10, v[1], 10, v[2], 10, v[3], 10, v[4], 10, v[5], 0);
-  ASSERT_EQ(sds_entmake(l), RTNORM);
-  sds_relrb(l);
-  sds_name last;
-  sds_entlast(last);
-  set_xdata_text(last, "panel stud", stud_record("X", "E"));
+  stud_outline(turned, stud_record("X", "E"));
   select_all();
   panel.add_studs();
   // End studs over 0-41 and 2859-2900, opening into the frame; the stud beside the corner wall

@@ -25,6 +25,13 @@ int caption_room(const gui::TControl& c) {
   return c.Kind() == gui::TControlKind::CheckBox ? room + 20 : room;
 }
 
+// A field showing a folder holds the user's path, of whatever length it has (here the test's own
+// temporary folder): only the fixed captions must fit.
+bool shows_folder(const gui::TControl& c) {
+  const std::string& text = c.Caption();
+  return c.Kind() == gui::TControlKind::Label && !text.empty() && (text.back() == '\\' || text.back() == '/');
+}
+
 void expect_children(const gui::TControl& parent, const std::string& page) {
   const gui::TRect outer = on_screen(parent);
   for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
@@ -35,7 +42,7 @@ void expect_children(const gui::TControl& parent, const std::string& page) {
     for (std::size_t j = i + 1; j < parent.ChildCount(); ++j)
       EXPECT_TRUE(r.Intersect(on_screen(parent.Child(j))).IsEmpty())
           << what << " overlaps " << parent.Child(j).Name() << parent.Child(j).Caption();
-    if (c.Kind() == gui::TControlKind::Label || c.Kind() == gui::TControlKind::CheckBox) {
+    if ((c.Kind() == gui::TControlKind::Label || c.Kind() == gui::TControlKind::CheckBox) && !shows_folder(c)) {
       EXPECT_LE(caption_room(c), r.Width()) << what << " cuts its caption";
     }
     if (c.Kind() == gui::TControlKind::GroupBox) expect_children(c, page);
