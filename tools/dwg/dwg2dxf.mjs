@@ -1088,13 +1088,20 @@ function hexHandle(v) {
 // Per handle: a spline's closed, periodic and rational bits (the typed flag is another field), an
 // attribute definition's default value (missing there), a 2-line angular dimension's points
 // (two of them missing there); per polyline handle its vertices (the typed reading loses the last
-// one of an R14 3D polyline); every entity kind with its count, and the number of block records.
+// one of an R14 3D polyline); every entity kind with its count, the number of block records, and
+// the entities the block records say they own (R2004 on keeps that count; the entities' objects
+// may be lost from a damaged file while their owner's count still stands).
 function readRaw(lib, data) {
-  const raw = { fields: new Map(), vertices: new Map(), kinds: new Map(), blockRecords: 0 };
+  const raw = { fields: new Map(), vertices: new Map(), kinds: new Map(), blockRecords: 0, owned: 0 };
   const n = lib.dwg_get_num_objects(data);
   for (let i = 0; i < n; ++i) {
     const obj = lib.dwg_get_object(data, i);
-    if (obj && lib.dwg_object_get_dxfname(obj) === 'BLOCK_HEADER') ++raw.blockRecords;
+    if (obj && lib.dwg_object_get_dxfname(obj) === 'BLOCK_HEADER') {
+      ++raw.blockRecords;
+      const tio = lib.dwg_object_to_object_tio(obj);
+      const owned = tio ? Number(lib.dwg_dynapi_entity_data(tio, 'num_owned')) : 0;
+      if (Number.isFinite(owned) && owned > 0) raw.owned += owned;
+    }
     if (!obj || lib.dwg_object_get_supertype(obj) !== 0) continue;  // entities only
     let name = lib.dwg_object_get_dxfname(obj);
     if (name.startsWith('DIMENSION_')) name = name === 'DIMENSION_ANG2LN' ? name : 'DIMENSION';
@@ -1163,12 +1170,13 @@ async function main(argv) {
   if (raw.blockRecords === 0) fail(`is damaged or cut short: none of its block records could be read (reader error ${read.error})`);
   const db = lib.convertEx(read.data).database;
   // Every drawing holds its model space: where none of the block records read is the model
-  // space's, or the objects hold entities of which the typed reading, noting faults, gives none,
-  // the entities cannot be read and the drawing would open empty in place of being refused.
+  // space's, or the objects or their block records hold entities of which the typed reading,
+  // noting faults, gives none, the entities cannot be read and the drawing would open empty in
+  // place of being refused.
   const records = db.tables.BLOCK_RECORD?.entries ?? [];
   if (!records.some((b) => /^\*MODEL_SPACE$/i.test(b.name ?? '')))
     fail(`is damaged: its model space could not be read (reader error ${read.error})`);
-  const held = [...raw.kinds.values()].reduce((sum, n) => sum + n, 0);
+  const held = Math.max([...raw.kinds.values()].reduce((sum, n) => sum + n, 0), raw.owned);
   const typed = records.reduce((sum, b) => sum + (b.entities?.length ?? 0), 0) + (db.entities?.length ?? 0);
   if (read.error && held > 0 && typed === 0)
     fail(`is damaged: none of its ${held} entities could be read (reader error ${read.error})`);
