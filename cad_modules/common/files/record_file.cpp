@@ -179,6 +179,12 @@ void require_sound(const record_file_text& file) {
   if (!file.sound()) throw record_error(file.refusal());
 }
 
+bool tell_unsound(const record_file_text& file) {
+  if (file.sound()) return false;
+  sds_prompt(("\n" + file.refusal() + "...\n").c_str());
+  return true;
+}
+
 library_record library_record_at(const record_file_text& file, std::size_t index) {
   return {file.path, index + 1, index < file.lines.size() ? file.lines[index] : std::string()};
 }

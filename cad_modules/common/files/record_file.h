@@ -68,6 +68,9 @@ record_file_text read_record_file(const record_file_kind& kind, const std::strin
 record_file_text read_library_file(const std::string& path);
 // Throws record_error with the refusal when the file is not sound.
 void require_sound(const record_file_text& file);
+// For a reader that does without a file it may not read: tells the user the refusal on the
+// command line when the file is not sound; true when it was told.
+bool tell_unsound(const record_file_text& file);
 
 // One record of a library file with where it stands, so that a refusal names the file, the line
 // and the record's keyword (field 0), as in

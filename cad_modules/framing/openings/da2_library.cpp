@@ -3,7 +3,6 @@
 
 #include "common/data_records.h"
 #include "framing/settings/wall_system_file.h"
-#include "host/sds.h"
 
 namespace {
 
@@ -24,10 +23,7 @@ da2_library read_da2_library(const std::string& name) {
   // A file cut short or garbled is told, naming the file and the line, and gives no entries: an
   // entry cut inside its size would place an opening of another size. A line too long still ends
   // the file, as it always has.
-  if (!text.sound() && !text.over_long) {
-    sds_prompt(("\n" + text.refusal() + "...\n").c_str());
-    return library;
-  }
+  if (!text.over_long && tell_unsound(text)) return library;
   if (!text.whole) text.lines.pop_back();  // the over-long line is no entry to trust
   library.opened = true;
   library.lines = std::move(text.lines);

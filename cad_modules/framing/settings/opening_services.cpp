@@ -30,10 +30,7 @@ bool opening_library_default(const std::string& library, std::string& line) {
   if (!library_path(library, path)) return false;
   const wall_system_text text = read_library_file(path);
   // A file cut short or garbled is told, naming the file and the line: its default is not taken.
-  if (text.opened && !text.sound() && !text.over_long) {
-    sds_prompt(("\n" + text.refusal() + "...\n").c_str());
-    return false;
-  }
+  if (text.opened && !text.over_long && tell_unsound(text)) return false;
   for (std::size_t i = 0; i < text.lines.size(); ++i) {
     if (!text.whole && i + 1 == text.lines.size()) break;  // the line that ended the reading
     if (text.lines[i].compare(0, 7, "DEFAULT") == 0) {

@@ -163,11 +163,7 @@ std::vector<std::string> wall_system_records(const std::string& system) {
 std::vector<std::string> wall_system_lines(const std::string& system) {
   if (!file_name_refusal(system).empty()) return {};
   wall_system_text file = read_lines(system);
-  if (!file.opened) return {};
-  if (!file.sound()) {
-    sds_prompt(("\n" + file.refusal() + "...\n").c_str());
-    return {};
-  }
+  if (!file.opened || tell_unsound(file)) return {};
   return std::move(file.lines);
 }
 

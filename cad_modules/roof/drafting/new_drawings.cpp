@@ -57,11 +57,7 @@ void load_detail_list(const std::string& system, std::vector<std::string>& names
     return;
   }
   const record_file_text file = read_library_file(path);
-  if (!file.opened) return;
-  if (!file.sound()) {
-    sds_prompt(("\n" + file.refusal() + "...\n").c_str());
-    return;
-  }
+  if (!file.opened || tell_unsound(file)) return;
   for (library_record record : library_records(file, {"DD"})) {
     if (record.text.size() > 509) record.text.resize(509);
     if (!has_fields(record, 3, error)) {

@@ -70,11 +70,7 @@ int truss_web::read_web_material() {
   // A file cut short or damaged, or a width that is missing or no length, draws no web of it: the
   // user is told the file, the line and the record.
   const record_file_text file = read_library_file(path);
-  if (!file.opened) return RTCAN;
-  if (!file.sound()) {
-    sds_prompt(("\n" + file.refusal() + "...\n").c_str());
-    return RTCAN;
-  }
+  if (!file.opened || tell_unsound(file)) return RTCAN;
   for (const library_record& record : library_records(file, {key})) {
     double width = 0;
     if (!record_number(record, 1, width, error, {1e-6, 1e5})) {
