@@ -2,9 +2,8 @@
 
 #include <charconv>
 
+#include "ZeltCodes.h"
 #include "common/geometry/vd_section.h"
-#include "framing/engineering/sections/vd_as4600.h"
-#include "framing/engineering/sections/vd_bs5950.h"
 
 namespace {
 
@@ -27,15 +26,17 @@ std::string member_record(const member_data& m) {
   return number_text(m.lex) + " " + number_text(m.ley) + " " + number_text(m.cb) + " " + number_text(m.ctf);
 }
 
+// The code's capacities of the member from the section calculator; a member it cannot check (or
+// an unsound one) has no capacity, so nothing is designed on it.
 capacity_result design_code_capacity(const section_text& section, const member_data& member,
-                                     const section_properties& properties, const std::string& code) {
-  const std::string s = section_record(section), m = member_record(member), p = properties.text();
-  if (code.compare(0, 2, "BS") == 0) return capacity_result::read(vd_bs5950().run(s, m, p));
-  vd_as4600 as4600;
-  as4600.run(s, m, p);
-  capacity_result c = as4600.result();
-  // Moments of an effective section that did not settle cannot be trusted: no bending capacity.
-  if (!as4600.converged()) c.section_moment = c.member_moment = c.section_moment_neg = c.member_moment_neg = 0;
+                                     const section_properties&, const std::string& code) {
+  const std::string s = section_record(section), m = member_record(member);
+  const std::string shape = s.substr(0, s.find(' ')), dimensions = s.substr(s.find(' ') + 1);
+  VdText properties = VD_TEXT_INIT, capacities = VD_TEXT_INIT;
+  const int status = VdCode(code.c_str(), shape.c_str(), dimensions.c_str(), m.c_str(), &properties, &capacities);
+  capacity_result c = status == VD_OK && capacities.text ? capacity_result::read(capacities.text) : capacity_result{"None"};
+  VdTextFree(&properties);
+  VdTextFree(&capacities);
   return c;
 }
 
@@ -58,3 +59,17 @@ capacity_result member_capacity_sources::capacities_of(const std::string& descri
 }
 
 member_capacity_sources design_code_sources() { return {properties_of_section, design_code_capacity}; }
+
+compliance section_compliance(const std::string& code, const std::string& capacities, const std::string& actions) {
+  VdText ratios = VD_TEXT_INIT, governing = VD_TEXT_INIT;
+  compliance c;
+  const double largest =
+      VdComply(code.c_str(), capacities.c_str(), "", actions.c_str(), &ratios, &governing);
+  c.passed_to_end = largest != VD_FAILED;
+  c.utilisation = c.passed_to_end ? largest : 0;
+  c.ratios = ratios.text ? ratios.text : "";
+  c.governing = governing.text ? governing.text : "";
+  VdTextFree(&ratios);
+  VdTextFree(&governing);
+  return c;
+}

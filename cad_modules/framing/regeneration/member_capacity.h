@@ -26,6 +26,16 @@ struct member_capacity_sources {
                                 const section_properties& properties, const std::string& code) const;
 };
 
-// The module's own sources: section properties from the section calculator, capacities from the
-// design-code class the code name selects (its first two letters "BS": BS 5950, else AS/NZS 4600).
+// The module's own sources: section properties and the design capacities of the code both from the
+// section calculator (VdProp and VdCode, which chooses the code's family by the name).
 member_capacity_sources design_code_sources();
+
+// The section calculator's compliance check (VdComply) of a member's actions against its capacity
+// record: the largest utilisation in percent, the nine ratios and the governing failing check.
+// passed_to_end is false when a check had no usable capacity (the utilisation then means nothing).
+struct compliance {
+  double utilisation = 0;
+  std::string ratios, governing;
+  bool passed_to_end = false;
+};
+compliance section_compliance(const std::string& code, const std::string& capacities, const std::string& actions);

@@ -1,12 +1,15 @@
-// The combination tables and the five kinds of combination: axial load, point load, wind with
-// bending (downward and uplift, each a search in 25 mm steps) and the two deflection limits.
+// The combination tables and the kinds of combination: axial load, point load, wind with bending
+// (downward and uplift, each the largest spacing the compliance check passes at) and the two
+// serviceability checks.
 #include "stud_design.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
+#include "member_capacity.h"
 
 namespace {
 
@@ -32,7 +35,6 @@ struct combination_table {
   const char* labels[8];
   const char* label5_n;  // row 5's label for a code name ending in "N"
 };
-
 const combination_table kAs = {"AS/NZS",
                                200000,
                                1.2,
@@ -191,67 +193,139 @@ bool n_variant(const std::string& code) { return !code.empty() && code.back() ==
 // A capacity over a load, capped at the limit (a load of 0 gives the limit).
 double capped_spacing(double capacity, double load) { return capacity / std::max(load, capacity / kLimit); }
 
-class stud_check {
- public:
-  explicit stud_check(const stud_inputs& in) : in_(in), lever_(sqr_(0.8 * in.height)) {}
+std::string number(double v) { return format_real(v, 2, 3); }
 
-  // Downward wind: the axial load L with the bending of the pressure Pw, from the smaller of
-  // the axial and bending spacings down in 25 mm steps until the interaction is at most 1.
-  double downward(double load, double pressure, bool& ok) const {
-    double start = std::min(capped_spacing(in_.compression_larger, load), bending_spacing(pressure)) + kStep;
-    return search(start, load, pressure, false, ok);
+// The check of the compliance ratios (shear, tension, compression of the section and the member,
+// bending of the section and the member, and the three combined checks) that is used most.
+std::string largest_check(const std::string& ratios) {
+  static const char* const kChecks[] = {"Shear",   "Tension",           "Compression",         "Compression",
+                                        "Bending", "Bending",           "Bending and Shear",   "Bending and Tension",
+                                        "Bending and Compression"};
+  int largest = 0;
+  for (int k = 1; k < 9; ++k)
+    if (text_to_real(get_record_field(ratios, k)) > text_to_real(get_record_field(ratios, largest))) largest = k;
+  return kChecks[largest];
+}
+
+// The wind combinations of one stud: its actions at a spacing, checked by the section calculator.
+class wind_checks {
+ public:
+  wind_checks(const stud_inputs& in, double modulus) : in_(in), caps_(in.capacities.text()) {
+    const double h = in.height;
+    buckling_load_ = std::numbers::pi * std::numbers::pi * modulus * in.second_moment / (h * h);
   }
-  // Uplift: the net load may pull the stud; the search then carries no axial load, and the
-  // first spacing tested is 25 mm below the smaller spacing.
-  double uplift(double net, double pressure, bool& ok) const {
-    double start = std::min(capped_spacing(in_.compression_larger, std::max(net, 0.0)), bending_spacing(pressure));
-    return search(start, net, pressure, true, ok);
+  double buckling_load() const { return buckling_load_; }
+
+  // The stud at spacing s under the line load `load` (kN/m, compression positive) and the
+  // pressure on the studs `pressure` (kPa). Pressure and suction both act: the sense of the
+  // moment that the section resists least governs.
+  stud_wind_check at(double s, double load, double pressure) const {
+    stud_wind_check c;
+    c.spacing = s;
+    c.axial = load * s;
+    const double w = pressure * 0.001 * s, h = in_.height;  // N per mm of stud
+    c.moment = w * h * h / 8;
+    c.shear = w * h / 2;
+    if (c.axial > 0) c.amplification = 1 - c.axial / buckling_load_;
+    c.utilisation = -1;
+    for (double sense : {1.0, -1.0}) {
+      const double m = sense * c.moment;
+      // End shears, the axial force (tension positive), the moments at the ends and quarter
+      // points of the parabola, the buckling load about the bending axis and Cm.
+      const std::string actions = number(c.shear) + " " + number(c.shear) + " " + number(-c.axial) + " 0 " +
+                                  number(0.75 * m) + " " + number(m) + " " + number(0.75 * m) + " 0 " +
+                                  number(buckling_load_) + " " + number(in_.moment_coefficient);
+      const compliance r = section_compliance(in_.code, caps_, actions);
+      const double u = r.passed_to_end ? r.utilisation : HUGE_VAL;
+      if (u > c.utilisation) {
+        c.utilisation = u;
+        c.check = r.passed_to_end ? largest_check(r.ratios) : "no usable capacity";
+      }
+    }
+    return c;
+  }
+
+  // The largest spacing, in whole millimetres up to the limit, at which the check holds; 0 when
+  // none does. The utilisation grows with the spacing (the actions do, and the amplification),
+  // so the spacing is closed in on by halving.
+  double largest_spacing(double load, double pressure) const {
+    if (passes(kLimit, load, pressure)) return kLimit;
+    double lo = 0, hi = kLimit;
+    while (hi - lo > 0.01) {
+      const double mid = (lo + hi) / 2;
+      (passes(mid, load, pressure) ? lo : hi) = mid;
+    }
+    double whole = std::floor(lo);
+    if (passes(whole + 1, load, pressure)) whole += 1;  // a root on a whole millimetre
+    return whole >= 1 && passes(whole, load, pressure) ? whole : 0;
   }
 
  private:
-  static double sqr_(double x) { return x * x; }
-  double bending_spacing(double pressure) const {
-    return 8000 * in_.moment_capacity / (lever_ * pressure);  // no pressure: no bending limit (+inf)
-  }
-  // With positive capacities every ratio is at most 0 once the spacing reaches 0, so the search
-  // ends within start / 25 + 1 steps; a start that is not a number fails at once.
-  double search(double start, double load, double pressure, bool tension_free, bool& ok) const {
-    if (!std::isfinite(start)) {
-      ok = false;
-      return 0;
-    }
-    const double cmax = in_.compression_larger, cmin = in_.compression_smaller;
-    const long bound = static_cast<long>(std::max(start, 0.0) / kStep) + 2;
-    double spacing = start, ratio = 0;
-    long steps = 0;
-    do {
-      spacing -= kStep;
-      double axial = load * spacing;
-      if (tension_free) axial = std::max(axial, 0.0);
-      double moment = pressure * spacing * lever_ / 8000 / in_.moment_capacity;
-      ratio = (axial / cmax <= 0.15 ? axial / cmax : axial / cmin) + moment;
-    } while (ratio > 1 && ++steps <= bound);
-    if (!(ratio <= 1)) ok = false;
-    return std::min(spacing, kLimit);
-  }
+  bool passes(double s, double load, double pressure) const { return at(s, load, pressure).utilisation <= 100; }
 
   const stud_inputs& in_;
-  double lever_;
+  std::string caps_;
+  double buckling_load_ = 0;
 };
 
 bool usable(const stud_inputs& in) {
-  const double numbers[] = {in.dead,         in.roof_live,           in.floor_live,         in.snow,
-                            in.wind_up,      in.wind_down,           in.wind_pressure,      in.dynamic_pressure,
-                            in.height,       in.compression_smaller, in.compression_larger, in.moment_capacity,
-                            in.second_moment};
+  const capacity_result& c = in.capacities;
+  const double numbers[] = {in.dead,          in.roof_live, in.floor_live,    in.snow,          in.wind_up,
+                            in.wind_down,     in.wind_pressure, in.height,    in.second_moment, c.section_compression,
+                            c.member_compression, c.section_moment, c.member_moment, in.minimum_spacing};
   for (double x : numbers)
     if (!std::isfinite(x)) return false;
-  return in.compression_smaller > 0 && in.compression_larger > 0 && in.moment_capacity > 0 && in.height > 0;
+  return c.section_compression > 0 && c.member_compression > 0 && c.section_moment > 0 && c.member_moment > 0 &&
+         in.height > 0 && in.second_moment > 0;
 }
+
+// What the downward and uplift combinations of a table put on the studs.
+struct wind_loads {
+  double down_load, down_pressure, up_load, up_pressure;
+};
+wind_loads wind_loads_of(const combination_table& t, const stud_inputs& in) {
+  const double wd = n_variant(in.code) ? t.down_wind_n : t.down_wind;
+  return {t.down_dead * in.dead + t.down_floor * in.floor_live + wd * in.wind_down, t.down_pressure * in.wind_pressure,
+          t.uplift.a * in.dead - t.uplift.b * in.wind_up, t.uplift.c * in.wind_pressure};
+}
+
+// Midspan deflection of the pinned stud under a uniform line load w (N/mm): 5 w H^4 / (384 E I).
+double uniform_deflection(double w, double h, double e, double i) { return 5 * w * h * h * h * h / (384 * e * i); }
 
 }  // namespace
 
 const char* stud_table_name(const std::string& code) { return table_of(code).name; }
+
+double stud_moment_factor(const std::vector<double>& restraints, double h) {
+  std::vector<double> at = restraints;
+  at.push_back(0);
+  at.push_back(h);
+  std::sort(at.begin(), at.end());
+  auto moment = [h](double x) { return x * (h - x); };  // the parabola's shape; its scale cancels
+  double smallest = 3;
+  for (std::size_t i = 1; i < at.size(); ++i) {
+    const double a = std::clamp(at[i - 1], 0.0, h), b = std::clamp(at[i], 0.0, h);
+    if (b - a <= 0) continue;
+    const double peak = moment(std::clamp(h / 2, a, b)), q = (b - a) / 4;
+    if (peak <= 0) continue;
+    const double cb = 12.5 * peak / (2.5 * peak + 3 * moment(a + q) + 4 * moment(a + 2 * q) + 3 * moment(a + 3 * q));
+    smallest = std::min(smallest, cb);
+  }
+  return std::max(smallest, 1.0);
+}
+
+stud_checks check_stud_at(const stud_inputs& in, double spacing) {
+  const combination_table& t = table_of(in.code);
+  stud_checks r;
+  if (!usable(in)) return r;
+  const wind_checks wind(in, t.modulus);
+  const wind_loads l = wind_loads_of(t, in);
+  r.downward = wind.at(spacing, l.down_load, l.down_pressure);
+  r.uplift = wind.at(spacing, l.up_load, l.up_pressure);
+  r.wind_deflection =
+      uniform_deflection(t.wind_deflection * in.wind_pressure * 0.001 * spacing, in.height, t.modulus, in.second_moment);
+  return r;
+}
 
 stud_design_result design_stud(const stud_inputs& in) {
   stud_design_result r;
@@ -260,38 +334,68 @@ stud_design_result design_stud(const stud_inputs& in) {
   r.labels.push_back(in.code);
   for (int k = 0; k < 8; ++k) r.labels.push_back(k == 4 && t.label5_n && n_variant(in.code) ? t.label5_n : t.labels[k]);
   if (!usable(in)) return r;
+  r.designed = true;
 
   const double g = in.dead, q2 = in.roof_live, q3 = in.floor_live, s = in.snow, h = in.height;
   const double q1 = t.imposed_total ? q2 + q3 : std::max(q2, q3);
-  const double cmin = in.compression_smaller;
-  stud_check check(in);
-  bool ok = true;
+  // The stud's axial capacity: the member's, as it buckles between its restraints.
+  const double nc = std::min(in.capacities.section_compression, in.capacities.member_compression);
   auto& v = r.values;
-  v[0] = capped_spacing(cmin, t.imposed_dead * g + t.imposed_live * q1);
-  v[1] = capped_spacing(cmin, t.roof.a * g + t.roof.b * q2 + t.roof.c * s);
-  v[2] = capped_spacing(cmin, t.floor.a * g + t.floor.b * q3 + t.floor.c * s);
-  v[3] = capped_spacing(cmin - t.point_load, t.point_dead * g);
-  const double wd = n_variant(in.code) ? t.down_wind_n : t.down_wind;
-  v[4] =
-      check.downward(t.down_dead * g + t.down_floor * q3 + wd * in.wind_down, t.down_pressure * in.wind_pressure, ok);
-  v[5] = check.uplift(t.uplift.a * g - t.uplift.b * in.wind_up, t.uplift.c * in.wind_pressure, ok);
-  const double span = 0.9 * h, allowed = std::min(span / 150, 20.0);
-  v[6] = std::min(allowed * 76800 * t.modulus * in.second_moment /
-                      (in.dynamic_pressure * t.wind_deflection * span * span * span * span),
-                  kLimit);
-  const double point_allowed = std::min(h / 200, 12.0);
-  v[7] = point_allowed * in.second_moment * t.modulus / (t.point_deflection * 0.02083 * h * h * h);
+  v[0] = capped_spacing(nc, t.imposed_dead * g + t.imposed_live * q1);
+  v[1] = capped_spacing(nc, t.roof.a * g + t.roof.b * q2 + t.roof.c * s);
+  v[2] = capped_spacing(nc, t.floor.a * g + t.floor.b * q3 + t.floor.c * s);
+  // The point load stands on one stud whatever the spacing: a stud that cannot carry it fails.
+  v[3] = nc > t.point_load ? capped_spacing(nc - t.point_load, t.point_dead * g) : 0;
+  const wind_checks wind(in, t.modulus);
+  r.buckling_load = wind.buckling_load();
+  const wind_loads l = wind_loads_of(t, in);
+  v[4] = wind.largest_spacing(l.down_load, l.down_pressure);
+  v[5] = wind.largest_spacing(l.up_load, l.up_pressure);
+  // Serviceability: the wind deflection over the full height under the load the label names.
+  r.wind_deflection_limit = std::min(h / 150, 20.0);
+  r.service_pressure = t.wind_deflection * in.wind_pressure;
+  const double unit_deflection = uniform_deflection(t.wind_deflection * in.wind_pressure * 0.001, h, t.modulus,
+                                                    in.second_moment);  // per mm of spacing
+  v[6] = unit_deflection > 0 ? std::min(r.wind_deflection_limit / unit_deflection, kLimit) : kLimit;
+  // The impact load (the table's, in kN) on one stud at mid-height: the stud passes at any
+  // spacing or at none.
+  r.impact_deflection_limit = std::min(h / 200, 12.0);
+  r.impact_deflection = t.point_deflection * 1000 * h * h * h / (48 * t.modulus * in.second_moment);
+  v[7] = r.impact_deflection <= r.impact_deflection_limit ? kLimit : 0;
 
   double smallest = kLimit;
+  int governs = 0;
   std::string list;
-  for (double value : v) {
-    if (!std::isfinite(value)) ok = false;
-    const std::string written = format_real(std::isfinite(value) ? value : 0, 2, 0);
-    list += written + " ";
-    smallest = std::min(smallest, text_to_real(written));
+  for (int k = 0; k < 8; ++k) {
+    const double value = std::isfinite(v[k]) ? std::max(v[k], 0.0) : 0;
+    v[k] = value;
+    const double written = std::floor(value);
+    list += format_real(written, 2, 0) + " ";
+    if (written < smallest) {
+      smallest = written;
+      governs = k;
+    }
   }
-  r.governing = std::ceil(smallest / 25) * 25 + 0.0;
+  // Down to a multiple of 25: the studs never stand wider apart than every combination allows.
+  r.governing = std::floor(smallest / kStep) * kStep + 0.0;
   r.spacing_list = format_real(r.governing, 2, 0) + " " + list;
-  r.designed = ok && r.governing > 0;
+  const std::string combination = "LC" + std::to_string(governs + 1) + " " + r.labels[governs + 1];
+  if (v[7] <= 0) {
+    r.failure = "LC8 " + r.labels[8] + ": the impact load deflects the stud " + format_real(r.impact_deflection, 2, 1) +
+                " mm, beyond its limit of " + format_real(r.impact_deflection_limit, 2, 1) + " mm";
+  } else if (v[3] <= 0) {
+    r.failure = "LC4 " + r.labels[4] + ": the stud's axial capacity " + format_real(nc, 2, 0) +
+                " N does not carry the point load of " + format_real(t.point_load, 2, 0) + " N";
+  } else if (r.governing <= 0 || r.governing < in.minimum_spacing) {
+    // A wind combination names the check that the next wider spacing fails.
+    std::string check;
+    if (governs == 4 || governs == 5) {
+      const bool down = governs == 4;
+      check = " (" + wind.at(v[governs] + 1, down ? l.down_load : l.up_load, down ? l.down_pressure : l.up_pressure).check +
+              ")";
+    }
+    r.failure = combination + check + ": the studs would have to stand " + format_real(std::max(r.governing, 0.0), 2, 0) +
+                " mm apart, closer than the smallest spacing of " + format_real(in.minimum_spacing, 2, 0) + " mm";
+  }
   return r;
 }

@@ -8,6 +8,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/module_frame.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_status.h"
@@ -25,7 +26,10 @@ namespace {
 
 // STUD_DATA fields.
 constexpr int kSetField = 1, kWindField = 2, kMaxSpacingField = 4, kTypeField = 5, kTypeLimitField = 6,
-              kSmallTypeField = 7, kDataFieldA = 8, kDataFieldB = 9, kDataGroupField = 17;
+              kSmallTypeField = 7, kDataFieldA = 8, kDataFieldB = 9, kMinSpacingField = 10, kDataGroupField = 17;
+// Without a smallest spacing of its own the system builds no studs closer than this: closer, the
+// linings and noggins between them cannot be fixed.
+constexpr double kDefaultMinimumSpacing = 300;
 // Stud entry fields (the MATERIAL line from its member kind on).
 constexpr int kEntryName = 7, kEntryShape = 10, kEntryDimensions = 11;
 constexpr const char* kDefaultStudData = "1 0 0 0 1 0 75";
@@ -55,6 +59,7 @@ void zf_update_stud::update_stud_spacings(sds_name selection, int report_mode) {
   report_mode_ = report_mode;
   get_drawing_unit_factor(unit_factor_);
   skipped_.clear();
+  failed_.clear();
   order_selection(selection);
   long count = 0;
   if (sds_sslength(selection, &count) != RTNORM) count = 0;
@@ -63,10 +68,12 @@ void zf_update_stud::update_stud_spacings(sds_name selection, int report_mode) {
     if (sds_ssname(selection, i, ent) != RTNORM || !has_xdata(ent, pr::kLoad)) continue;
     if (!design_panel(ent)) skipped_.push_back(panel_name(ent));
   }
-  if (skipped_.empty())
-    set_job_status_flags("2");
-  else
-    prompt_not_updated("Stud Spacings", skipped_);
+  if (!skipped_.empty()) prompt_not_updated("Stud Spacings", skipped_);
+  // A wall whose studs cannot carry its loads is never left looking designed: each is named with
+  // the combination and check it fails, and the command fails.
+  for (const std::string& f : failed_) sds_prompt(("\nStud Design Failed for Panel " + f + "...\n").c_str());
+  if (!failed_.empty()) fail_command();
+  if (skipped_.empty() && failed_.empty()) set_job_status_flags("2");
 }
 
 // By panel number, panels without one last; equal keys by handle.
@@ -174,7 +181,8 @@ double zf_update_stud::unbraced_length(const std::string& noggins) const {
 }
 
 void zf_update_stud::derive_inputs(const panel& p) {
-  unbraced_ = unbraced_length(get_record_field(p.load, pr::load::kNoggins));
+  const std::string noggins = get_record_field(p.load, pr::load::kNoggins);
+  unbraced_ = unbraced_length(noggins);
   const bool internal_wall = get_record_field(p.code, pr::code::kLocation) == "I";
   wind_ = wind_on_studs(get_record_field(p.load, pr::load::kWind), code_, internal_wall,
                         get_record_field(loading_set_, 15) == "1");
@@ -182,9 +190,25 @@ void zf_update_stud::derive_inputs(const panel& p) {
   section_ = stud_material_.empty() ? ""
                                     : get_record_field(stud_material_, kEntryShape) + " " +
                                           get_record_field(stud_material_, kEntryDimensions);
-  const std::string lengths = whole_number(height_) + " " + whole_number(unbraced_) + " 1.32 1";
+  // The stud buckles about its major axis over its height and between its noggins about the
+  // other; the wind's moment factor is taken on the segment it is least for. The BS 5950 family
+  // reads no such factor: 1 leaves its member moment as the code gives it.
+  std::vector<double> rows;
+  if (upper(noggins) != "NONE")
+    for (int n = 0;; ++n) {
+      const std::string f = get_record_field(noggins, n);
+      if (f.empty()) break;
+      rows.push_back(text_to_real(f));
+    }
+  const double cb = code_.compare(0, 2, "BS") == 0 ? 1.0 : stud_moment_factor(rows, height_);
+  member_text_ = whole_number(height_) + " " + whole_number(unbraced_) + " " + format_real(cb, 2, 3) + " 1";
   properties_ = sources_.properties_of(section_);
-  capacities_ = sources_.capacities_of(section_, lengths, properties_, code_);
+  capacities_ = sources_.capacities_of(section_, member_text_, properties_, code_);
+}
+
+double zf_update_stud::minimum_spacing() const {
+  const double m = record_value(stud_data_, kMinSpacingField);
+  return m > 0 ? m : kDefaultMinimumSpacing;
 }
 
 bool zf_update_stud::design_panel(const sds_name ent) {
@@ -202,22 +226,28 @@ bool zf_update_stud::design_panel(const sds_name ent) {
   derive_inputs(p);
 
   const std::string group = get_record_field(p.load, pr::load::kLoadGroup);
-  inputs_ = {code_,
-             record_value(group, 3),
-             record_value(group, 4),
-             record_value(group, 10),
-             record_value(group, 7),
-             record_value(group, 5),
-             record_value(group, 6),
-             wind_.studs,
-             wind_.dynamic,
-             height_,
-             std::min(capacities_.section_compression, capacities_.member_compression),
-             std::max(capacities_.section_compression, capacities_.member_compression),
-             capacities_.section_moment,
-             properties_.ix};
+  inputs_ = {};
+  inputs_.code = code_;
+  inputs_.dead = record_value(group, 3);
+  inputs_.roof_live = record_value(group, 4);
+  inputs_.floor_live = record_value(group, 10);
+  inputs_.snow = record_value(group, 7);
+  inputs_.wind_up = record_value(group, 5);
+  inputs_.wind_down = record_value(group, 6);
+  inputs_.wind_pressure = wind_.studs;
+  inputs_.height = height_;
+  inputs_.capacities = capacities_;
+  inputs_.second_moment = properties_.ix;
+  inputs_.minimum_spacing = minimum_spacing();
   evaluate_combinations();
-  if (!design_.designed || !write_back(ent, p)) return false;
+  if (!design_.designed) return false;
+  choose_spacing();
+  if (!design_.failure.empty()) {
+    failed_.push_back(panel_name(ent) + ": " + design_.failure);
+    if (report_mode_ == 1) add_report_lines(ent, p, "Failed");
+  } else if (!write_back(ent, p)) {
+    return false;
+  }
   previous_key_ = key;
   return true;
 }
@@ -227,11 +257,15 @@ void zf_update_stud::evaluate_combinations() {
   if (report_.labels.empty()) report_.labels = design_.labels;
 }
 
-bool zf_update_stud::write_back(const sds_name ent, panel& p) {
+void zf_update_stud::choose_spacing() {
   const double governing = design_.governing;
   spacing_ = std::min(record_value(stud_data_, kMaxSpacingField), governing);
   type_ = record_value(stud_data_, kTypeLimitField) > governing ? get_record_field(stud_data_, kSmallTypeField)
                                                                 : get_record_field(stud_data_, kTypeField);
+}
+
+bool zf_update_stud::write_back(const sds_name ent, panel& p) {
+  const double governing = design_.governing;
   const bool unlocked = get_record_field(p.load, pr::load::kStudLock) == "0";
   if (unlocked) {
     set_record_field(p.load, whole_number(spacing_), pr::load::kStudSpacing);
@@ -255,7 +289,7 @@ bool zf_update_stud::write_back(const sds_name ent, panel& p) {
 void zf_update_stud::add_report_lines(const sds_name ent, const panel& p, const std::string& locked) {
   const double governing = design_.governing;
   const double length = get_member_length(ent) / unit_factor_;
-  const double studs = std::max(std::ceil(length / governing) + 1, 2.0);
+  const double studs = governing > 0 ? std::max(std::ceil(length / governing) + 1, 2.0) : 0;
   const std::string key = get_record_field(p.code, pr::code::kLabel) + get_record_field(p.code, pr::code::kLabelNumber);
   report_.results.push_back(key + " \"" + material_name_ + "\" " + stud_kind(type_) + " " + whole_number(height_) +
                             " " + whole_number(unbraced_) + " " + whole_number(governing) + " " +
@@ -267,7 +301,23 @@ void zf_update_stud::add_report_lines(const sds_name ent, const panel& p, const 
   const stud_inputs& in = inputs_;
   std::string loads;
   for (double v :
-       {in.dead, in.roof_live + in.floor_live, in.snow, in.wind_up, in.wind_down, wind_.studs, 0.6 * wind_.dynamic})
+       {in.dead, in.roof_live + in.floor_live, in.snow, in.wind_up, in.wind_down, wind_.studs, design_.service_pressure})
     loads += format_real(v, 2, 3) + " ";
   report_.loads.push_back(loads + format_real(wind_.speed, 2, 1) + " ");
+  // What the studs were checked with, and at the spacing they stand at (the smallest the system
+  // builds when they fail): the lengths and moment factor, Ne, the capacities, both wind
+  // combinations and the two deflections.
+  const double at = design_.failure.empty() ? spacing_ : std::max(spacing_, in.minimum_spacing);
+  const stud_checks c = check_stud_at(in, at);
+  auto n = [](double v, int places) { return format_real(std::isfinite(v) ? v : 0, 2, places) + " "; };
+  std::string line = key + " " + member_text_.substr(0, member_text_.rfind(' ')) + " " + n(design_.buckling_load, 0);
+  for (double cap : {capacities_.section_compression, capacities_.member_compression, capacities_.section_moment,
+                     capacities_.member_moment})
+    line += n(cap, 0);
+  line += n(at, 0);
+  for (const stud_wind_check* w : {&c.downward, &c.uplift})
+    line += n(w->axial, 0) + n(w->moment, 0) + n(w->amplification, 3) + n(w->utilisation, 1) + "\"" + w->check + "\" ";
+  line += n(c.wind_deflection, 1) + n(design_.wind_deflection_limit, 1) + n(design_.impact_deflection, 1) +
+          n(design_.impact_deflection_limit, 1);
+  report_.checks.push_back(line + "\"" + (design_.failure.empty() ? "Pass" : "Fails " + design_.failure) + "\"");
 }

@@ -22,13 +22,17 @@ class zf_update_stud {
   // the others are named on the command line. report_mode 1 fills the report lists.
   void update_stud_spacings(sds_name selection, int report_mode);
 
-  // Filled in report mode, one entry per designed panel; the labels once per run.
+  // Filled in report mode, one entry per designed panel; the labels once per run. A check line
+  // holds what the stud was checked with and how it came out (see add_report_lines).
   struct report_lists {
-    std::vector<std::string> properties, capacities, loads, labels, results, sections;
+    std::vector<std::string> properties, capacities, loads, labels, results, sections, checks;
   };
   const report_lists& report() const { return report_; }
   // Panels that carry a load record but could not be given their stud spacing (labels or handles).
   const std::vector<std::string>& skipped() const { return skipped_; }
+  // Panels whose studs cannot meet a combination, each "<panel>: <combination and check>". Their
+  // records are left as they were; the command that ran the update fails.
+  const std::vector<std::string>& failed() const { return failed_; }
 
   // The wind on the studs of one panel: dynamic pressure q and pressure p (kPa).
   struct wind_pressures {
@@ -52,8 +56,10 @@ class zf_update_stud {
   void derive_inputs(const panel& p);
   // Runs the design code's combinations on the panel's inputs (design_ holds the result).
   void evaluate_combinations();
+  void choose_spacing();
   bool write_back(const sds_name ent, panel& p);
   void add_report_lines(const sds_name ent, const panel& p, const std::string& locked);
+  double minimum_spacing() const;
 
   member_capacity_sources sources_;
   int report_mode_ = 0;
@@ -74,5 +80,6 @@ class zf_update_stud {
   stud_inputs inputs_;
   stud_design_result design_;
   report_lists report_;
-  std::vector<std::string> skipped_;
+  std::vector<std::string> skipped_, failed_;
+  std::string member_text_;  // the stud's effective lengths and moment factor given to the section calculator
 };

@@ -1,6 +1,11 @@
 // The stud load combinations, the wind on the studs and the window head actions, against numbers
-// worked by hand (the arithmetic is written out beside each case).
+// worked by hand from the clauses (the arithmetic is written out beside each case). The wind
+// combinations are checked by the section calculator's compliance check, with the capacities the
+// tests give.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
 
 #include "common/tests/CommonTestSupport.h"
 #include "framing/regeneration/head_actions.h"
@@ -11,19 +16,55 @@ using StudDesign = HostSession;  // numbers are written by the host's formatter
 
 namespace {
 
-// A stud that nothing but the first combination limits: huge capacities elsewhere, no wind.
-stud_inputs axial_only(double cmin, double dead, double live) {
+capacity_result capacities(double ns, double nc, double ms, double mb) {
+  capacity_result c{"AS-LC"};
+  c.shear = 5133;
+  c.tension = 43356;
+  c.section_compression = ns;
+  c.member_compression = nc;
+  c.section_moment = c.section_moment_neg = ms;
+  c.member_moment = c.member_moment_neg = mb;
+  return c;
+}
+
+// A stud that nothing but the axial combinations limits: huge bending capacity and stiffness, no wind.
+stud_inputs axial_only(double nc, double dead, double live) {
   stud_inputs in;
   in.code = "AS/NZS 4600:2005-S";
   in.dead = dead;
   in.roof_live = live;
-  in.dynamic_pressure = 1;
   in.height = 2400;
-  in.compression_smaller = cmin;
-  in.compression_larger = cmin;
-  in.moment_capacity = 1e12;
+  in.capacities = capacities(nc, nc, 1e12, 1e12);
   in.second_moment = 1e9;
   return in;
+}
+
+// ST75 (LC 75 41 11 1 0.75 G550) in a 2700 wall with noggins at 900 and 1800, as the section
+// calculator gives it at Lex 2700, Ley 900: phi Ns 29843, phi Nc 13347, phi Ms 1193304, phi Mb
+// 635589 N mm; Ix 122609. The loads of an 8 m truss span in N4: G 3.67 kN/m, Wh 2.23 kPa.
+stud_inputs st75_2700() {
+  stud_inputs in;
+  in.code = "AS/NZS 4600:2005-S";
+  in.dead = 3.67;
+  in.roof_live = 2.0;
+  in.wind_up = 10.49;
+  in.wind_pressure = 2.23;
+  in.height = 2700;
+  in.capacities = capacities(29843, 13347, 1193304, 635589);
+  in.second_moment = 122609.164628;
+  in.minimum_spacing = 150;
+  return in;
+}
+
+// The clause, worked on its own: AS/NZS 4600 combined bending and compression for a stud pinned
+// at its plates under the wind (Cm 1), the moment over the full height.
+double combined_ratio(const stud_inputs& in, double line_load, double s) {
+  const double h = in.height, n = line_load * s, m = in.wind_pressure * 1e-3 * s * h * h / 8;
+  const double ne = std::numbers::pi * std::numbers::pi * 200000 * in.second_moment / (h * h);
+  const capacity_result& c = in.capacities;
+  if (n / c.member_compression <= 0.15) return n / c.member_compression + m / c.member_moment;
+  return std::max(n / c.member_compression + m / (c.member_moment * (1 - n / ne)),
+                  n / c.section_compression + m / c.section_moment);
 }
 
 }  // namespace
@@ -42,94 +83,148 @@ TEST_F(StudDesign, TheCodeNameChoosesTheTable) {
   for (const auto& [code, table] : cases) EXPECT_STREQ(stud_table_name(code), table) << code;
 }
 
-TEST_F(StudDesign, AxialCombinationIsWrittenWholeAndTheSmallestGovernsInStepsOf25) {
-  // 1.2 x 2 + 1.5 x 3 = 6.9 kN/m; 20000 / 6.9 = 2898.55, written 2899, governing 2900.
+TEST_F(StudDesign, AxialCombinationIsWrittenWholeAndTheSmallestGovernsDownInStepsOf25) {
+  // 1.2 x 2 + 1.5 x 3 = 6.9 kN/m; 20000 / 6.9 = 2898.55, written 2898, governing 2875: the studs
+  // never stand wider apart than a combination allows.
   stud_design_result r = design_stud(axial_only(20000, 2, 3));
   ASSERT_TRUE(r.designed);
   EXPECT_NEAR(r.values[0], 2898.55, 0.005);
-  EXPECT_EQ(r.spacing_list.substr(0, 10), "2900 2899 ");
-  EXPECT_EQ(r.governing, 2900);
-  // 437 x 6.9 = 3015.3 gives 437, governing 450; 450 x 6.9 gives 450, which stays.
-  EXPECT_EQ(design_stud(axial_only(3015.3, 2, 3)).governing, 450);
+  EXPECT_EQ(r.spacing_list.substr(0, 10), "2875 2898 ");
+  EXPECT_EQ(r.governing, 2875);
+  EXPECT_EQ(r.failure, "");
+  // 3015.3 / 6.9 = 437 gives 425; 450 x 6.9 = 3105 gives 450, which stays.
+  EXPECT_EQ(design_stud(axial_only(3015.3, 2, 3)).governing, 425);
   EXPECT_EQ(design_stud(axial_only(3105, 2, 3)).governing, 450);
-  // No load: the first three and the point load (20000 > 1650) are all capped at 9000; the
-  // uplift search tests 25 below its cap first, and 8975 governs.
+  // No load at all: every combination is capped at 9000.
   r = design_stud(axial_only(20000, 0, 0));
-  EXPECT_EQ(r.spacing_list.substr(0, 35), "8975 9000 9000 9000 9000 9000 8975 ");
-  EXPECT_EQ(r.governing, 8975);
+  EXPECT_EQ(r.spacing_list, "9000 9000 9000 9000 9000 9000 9000 9000 9000 ");
 }
 
-TEST_F(StudDesign, WindSearchesStepDownUntilTheInteractionHolds) {
-  // M 1e6, H 2500: (0.8 H)^2 = 4e6; p 1 kPa: bending spacing 8000 x 1e6 / 4e6 = 2000.
-  stud_inputs in = axial_only(10000, 0, 0);
-  in.moment_capacity = 1e6;
-  in.height = 2500;
-  in.wind_pressure = 1;
-  stud_design_result r = design_stud(in);
-  // No axial load: the downward search tests 2000 first (m = 1.0 passes); the uplift search
-  // starts 25 below it.
-  EXPECT_EQ(r.values[4], 2000);
-  EXPECT_EQ(r.values[5], 1975);
-  // G 1: 1.2 s / 10000 (N/Cmax 0.24 > 0.15, so over Cmin) + s / 2000 <= 1 holds from s = 1612.9:
-  // 1625 gives 0.195 + 0.8125 = 1.0075, 1600 gives 0.192 + 0.8 = 0.992.
-  in.dead = 1;
-  r = design_stud(in);
-  EXPECT_EQ(r.values[4], 1600);
-  // Uplift, 0.9 G - Wu = 0.9: N/Cmax = 0.9 s / 10000 <= 0.15 up to 1666; 0.00009 s + s / 2000
-  // <= 1 from s = 1694.9, but over 1666 the ratio is taken on Cmin (the same here): 1675.
-  EXPECT_EQ(r.values[5], 1675);
+TEST_F(StudDesign, TheWindBendsTheStudOverItsHeightAndTheMemberCheckIsAmplified) {
+  // At 600: N* = 1.2 x 3.67 x 600 = 2642.4 N, M* = 2.23e-3 x 600 x 2700^2 / 8 = 1.2193e6 N mm,
+  // Ne = pi^2 x 200000 x 122609 / 2700^2 = 33199 N, alpha_n = 1 - 2642.4 / 33199 = 0.920;
+  // N*/Nc = 0.198 > 0.15: member 0.198 + 1.2193e6 / (635589 x 0.920) = 2.282, section
+  // 2642.4 / 29843 + 1.2193e6 / 1193304 = 1.110.
+  const stud_inputs in = st75_2700();
+  const stud_checks at600 = check_stud_at(in, 600);
+  EXPECT_NEAR(at600.downward.axial, 2642.4, 0.05);
+  EXPECT_NEAR(at600.downward.moment, 1.2193e6, 100);
+  EXPECT_NEAR(at600.downward.amplification, 0.9204, 0.0001);
+  EXPECT_NEAR(at600.downward.utilisation, 228.2, 0.1);
+  EXPECT_EQ(at600.downward.check, "Bending and Compression");
+  // The largest spacing the clause passes: 283.5 mm (N*/Nc = 0.093 there, so N*/Nc + M*/Mb = 1),
+  // written 283; the uplift 0.9 G - Wu = -7.187 kN/m pulls the stud, and the bending against Mb
+  // alone gives 8 x 635589 / (2.23e-3 x 2700^2) = 312.8, written 312.
+  const stud_design_result r = design_stud(in);
+  ASSERT_TRUE(r.designed);
+  EXPECT_NEAR(r.buckling_load, 33199.0, 0.5);
+  EXPECT_EQ(r.values[4], 283);
+  EXPECT_LE(combined_ratio(in, 1.2 * 3.67, 283), 1.0);
+  EXPECT_GT(combined_ratio(in, 1.2 * 3.67, 284), 1.0);
+  EXPECT_EQ(r.values[5], 312);
+  EXPECT_EQ(r.governing, 275);
+  EXPECT_EQ(r.failure, "");
+  // Above the smallest spacing the system builds: the studs fail at their combination and check.
+  stud_inputs tight = in;
+  tight.minimum_spacing = 300;
+  EXPECT_EQ(design_stud(tight).failure,
+            "LC5 1.2G + 0.4Q3 + Wh (Bending and Compression): the studs would have to stand 275 mm apart, closer "
+            "than the smallest spacing of 300 mm");
 }
 
-TEST_F(StudDesign, DeflectionLimitsAndLabels) {
-  // H 2500: span 2250, d = min(15, 20) = 15; q 1, I 1e5, E 200000, k 0.6:
-  // 15 x 76800 x 2e5 x 1e5 / (0.6 x 2250^4) = 2.304e16 / 1.537734375e13 = 1498.3.
-  // Point: d = min(12.5, 12) = 12; 12 x 1e5 x 2e5 / (0.7 x 0.02083 x 2500^3) = 2.4e11 / 2.278281e8 = 1053.4.
+TEST_F(StudDesign, SpacingsFallSteadilyAsTheLoadRisesAcrossTheCombinedChecksBranches) {
+  // G from 1 to 12 kN/m crosses N*/Nc = 0.15 at the allowed spacing; the spacing only ever falls,
+  // each value passes the clause and the next millimetre fails it (to the actions' written
+  // precision).
+  stud_inputs in = st75_2700();
+  double last = 1e9;
+  for (double g = 1; g <= 12; g += 0.25) {
+    in.dead = g;
+    const double s = design_stud(in).values[4];
+    EXPECT_LE(s, last) << g;
+    EXPECT_LE(combined_ratio(in, 1.2 * g, s), 1.0) << g;
+    EXPECT_GT(combined_ratio(in, 1.2 * g, s + 1), 1.0 - 1e-4) << g;
+    last = s;
+  }
+}
+
+TEST_F(StudDesign, DeflectionsOverTheFullHeightAndTheImpactCheckPassesOrFailsWhateverTheSpacing) {
+  // H 2500, Ws = 0.6 x Wh = 0.6 kPa, I 1e5: 5 x 0.6e-3 x 2500^4 / (384 x 2e5 x 1e5) = 0.0152588 mm
+  // per mm of spacing; the limit min(2500 / 150, 20) = 16.667 mm allows 1092.3.
   stud_inputs in = axial_only(20000, 0, 0);
   in.height = 2500;
   in.second_moment = 1e5;
+  in.wind_pressure = 1;
+  in.capacities = capacities(20000, 20000, 1e12, 1e12);
   stud_design_result r = design_stud(in);
-  EXPECT_NEAR(r.values[6], 1498.3, 0.05);
-  EXPECT_NEAR(r.values[7], 1053.4, 0.05);
-  EXPECT_EQ(r.governing, 1075);
+  EXPECT_NEAR(r.service_pressure, 0.6, 1e-12);
+  EXPECT_NEAR(r.values[6], 1092.3, 0.05);
+  EXPECT_NEAR(check_stud_at(in, 600).wind_deflection, 600 * 0.0152588, 1e-4);
+  // The 0.7 kN impact at mid-height: 700 x 2500^3 / (48 x 2e5 x 1e5) = 11.39 mm, within
+  // min(2500 / 200, 12) = 12: no limit on the spacing.
+  EXPECT_NEAR(r.impact_deflection, 11.393, 0.001);
+  EXPECT_EQ(r.impact_deflection_limit, 12);
+  EXPECT_EQ(r.values[7], 9000);
+  EXPECT_EQ(r.failure, "");
+  // A 3000 ST75 stud: 700 x 3000^3 / (48 x 2e5 x 122609) = 16.06 mm against 12: it fails at any
+  // spacing, and says so.
+  in.height = 3000;
+  in.second_moment = 122609.164628;
+  r = design_stud(in);
+  EXPECT_NEAR(r.impact_deflection, 16.06, 0.01);
+  EXPECT_EQ(r.values[7], 0);
+  EXPECT_EQ(r.governing, 0);
+  EXPECT_EQ(r.failure, "LC8 P2: the impact load deflects the stud 16.1 mm, beyond its limit of 12.0 mm");
   EXPECT_EQ(r.labels, (std::vector<std::string>{"AS/NZS 4600:2005-S", "1.2G + 1.5Q1", "1.2G + 0.4Q2 + 1.5S",
                                                 "1.2G + 1.5Q3 + 1.5S", "1.2G + 1.5P1", "1.2G + 0.4Q3 + Wh",
                                                 "0.9G + Wu + Wh", "0.6Wh", "P2"}));
-  // A code name ending in "N" takes the downward wind on the studs: Wd 10 kN/m with p 0 gives
-  // 20000 / (1.2 x 0 + 10) = 2000 there, and the variant's label.
+  // LRFD works the deflection under the full Wh; BS takes E 205000.
+  in.height = 2500;
+  in.second_moment = 1e5;
+  in.code = "AISI S100-2007 LRFD";
+  EXPECT_NEAR(design_stud(in).values[6], 1092.3 * 0.6, 0.05);
+  in.code = "BS5950";
+  EXPECT_NEAR(design_stud(in).values[6], 1092.3 * 1.025, 0.05);
+}
+
+TEST_F(StudDesign, ANVariantTakesTheDownwardWindAndAWeakStudFailsThePointLoad) {
+  // "...-N" puts Wd on the studs: 10 kN/m with no pressure gives 20000 / 10 = 2000 (the section
+  // calculator's compression check alone).
+  stud_inputs in = axial_only(20000, 0, 0);
   in.code = "AS/NZS 4600:2005-N";
   in.wind_down = 10;
-  r = design_stud(in);
+  stud_design_result r = design_stud(in);
   EXPECT_EQ(r.labels[5], "1.2G + 0.4Q3 + Wd + Wh");
   EXPECT_EQ(r.values[4], 2000);
   in.code = "AS/NZS 4600:2005-S";
   EXPECT_EQ(design_stud(in).values[4], 9000);
-  // BS: E 205000 raises the deflection values by 205/200.
-  in.code = "BS5950";
-  EXPECT_NEAR(design_stud(in).values[7], 1053.4 * 1.025, 0.05);
+  // A stud weaker than the 1650 N point load fails it at any spacing.
+  r = design_stud(axial_only(1000, 1, 0));
+  EXPECT_EQ(r.values[3], 0);
+  EXPECT_EQ(r.failure, "LC4 1.2G + 1.5P1: the stud's axial capacity 1000 N does not carry the point load of 1650 N");
 }
 
-TEST_F(StudDesign, AStudThatCannotBeDesignedIsReportedFailedAndTheSearchEnds) {
-  struct Case {
-    const char* what;
-    double cmin, cmax, moment, height;
-  };
-  const Case cases[] = {{"no axial capacity, no load (0/0)", 0, 0, 1e6, 2400},
-                        {"no bending capacity", 10000, 10000, 0, 2400},
-                        {"negative bending capacity", 10000, 10000, -5, 2400},
-                        {"no height", 10000, 10000, 1e6, 0}};
-  for (const Case& c : cases) {
-    stud_inputs in = axial_only(c.cmin, 0, 0);
-    in.compression_larger = c.cmax;
-    in.moment_capacity = c.moment;
-    in.height = c.height;
-    in.wind_pressure = 1;
-    EXPECT_FALSE(design_stud(in).designed) << c.what;
+TEST_F(StudDesign, AStudWithoutCapacitiesOrHeightIsNotDesigned) {
+  const capacity_result none[] = {capacities(0, 0, 1e6, 1e6), capacities(10000, 10000, 0, 0),
+                                  capacities(10000, 10000, -5, -5)};
+  for (const capacity_result& c : none) {
+    stud_inputs in = axial_only(1, 0, 0);
+    in.capacities = c;
+    EXPECT_FALSE(design_stud(in).designed) << c.text();
   }
-  // A stud weaker than the point load: (1000 - 1650) / (1.2 x 1) = -541.7 governs, no spacing.
-  stud_inputs weak = axial_only(1000, 1, 0);
-  stud_design_result r = design_stud(weak);
-  EXPECT_EQ(r.values[3], (1000 - 1650) / 1.2);
-  EXPECT_FALSE(r.designed);
+  stud_inputs flat = axial_only(10000, 0, 0);
+  flat.height = 0;
+  EXPECT_FALSE(design_stud(flat).designed);
+}
+
+TEST_F(StudDesign, TheMomentFactorOfTheSegmentThatBucklesFirst) {
+  // No noggin: 12.5 / (2.5 + 3 x 0.75 + 4 + 3 x 0.75) = 1.136; one at mid-height: each half
+  // 12.5 / (2.5 + 3 x 0.4375 + 4 x 0.75 + 3 x 0.9375) = 1.299; rows at thirds: the middle third
+  // 12.5 / (2.5 + 3 x 0.9722 + 4 + 3 x 0.9722) = 1.0135; a short end segment never goes below 1.
+  EXPECT_NEAR(stud_moment_factor({}, 2400), 12.5 / 11, 1e-9);
+  EXPECT_NEAR(stud_moment_factor({1200}, 2400), 12.5 / 9.625, 1e-9);
+  EXPECT_NEAR(stud_moment_factor({900, 1800}, 2700), 12.5 / (6.5 + 6 * 35.0 / 36), 1e-9);
+  EXPECT_GE(stud_moment_factor({1199, 1201}, 2400), 1.0);
 }
 
 TEST_F(StudDesign, WindOnTheStuds) {

@@ -40,11 +40,16 @@ struct capacity_double {
   }
 };
 
-capacity_result capacities(double section_compression, double member_compression, double moment) {
-  capacity_result c{"None"};
-  c.section_compression = section_compression;
-  c.member_compression = member_compression;
-  c.section_moment = moment;
+// What the section calculator gives ST75 at 2400 / 1200: shear, tension, phi Ns, phi Nc, phi Ms,
+// phi Mb (both senses).
+capacity_result st75_capacities(double ns, double nc, double ms, double mb) {
+  capacity_result c{"AS-LC"};
+  c.shear = 5133;
+  c.tension = 43356;
+  c.section_compression = ns;
+  c.member_compression = nc;
+  c.section_moment = c.section_moment_neg = ms;
+  c.member_moment = c.member_moment_neg = mb;
   return c;
 }
 
@@ -60,7 +65,7 @@ class StudUpdate : public LibrarySession {
     std::filesystem::copy_file(MV_TEST_DATA_DIR "/Stud.wal", library_ + "Stud.wal");
     set_layer_zero_text("panel Status", "1 1 0 1 1 1 1 EOL");
     set_layer_zero_text("zt_load_SHEET", "\"AS/NZS 4600:2005-S\" SHEET 0.5 0 0.7 0 0 2000 20 20 1 1 0 1 1 0 0 1 EOL");
-    doubles_.by_section[kStud75] = capacities(20000, 25000, 1e6);
+    doubles_.by_section[kStud75] = st75_capacities(29843, 11411, 1193304, 635589);
     sds_ssadd(nullptr, nullptr, set_);
   }
   void TearDown() override {
@@ -114,13 +119,14 @@ class StudUpdate : public LibrarySession {
   sds_name set_ = {0, 0};
 };
 
-// G 2, Q2 1, N2 (q = p = 0.96 kPa), H 2400, Cmin 20000, Cmax 25000, M 1e6, I 140759.39 (fixture):
-// 20000/3.9 = 5128, 20000/2.8 = 7143, 20000/2.4 = 8333, 18350/2.4 = 7646; the downward wind
-// search from the bending spacing 8e9 / (1920^2 x 0.96) = 2260.56 meets
-// s (2.4/20000 + 0.96 x 1920^2 / 8e9) <= 1 at 1760.56; the uplift search (0.9 G = 1.8, N/Cmax <= 0.15
-// below 2083) at 1935.56; 0.6Wh: 14.4 x 76800 x 2e5 x I / (0.96 x 0.6 x 2160^4) = 2483.1; P2:
-// 12 x I x 2e5 / (0.7 x 0.02083 x 2400^3) = 1676.0, which governs as 1700.
-const char* const kSpacingList = "1700 5128 7143 8333 7646 1761 1936 2483 1676 ";
+// G 2, Q2 1, N2 (q = p = 0.96 kPa), H 2400, phi Nc 11411, I 140759.39 (fixture), Ne = pi^2 x 2e5 x
+// I / 2400^2 = 48237: 11411 / 3.9 = 2925.9, / 2.8 = 4075.4, / 2.4 = 4754.6, (11411 - 1650) / 2.4 =
+// 4067.1; the wind moment over the full height, w s 2400^2 / 8: downward (1.2 G = 2.4 kN/m) the
+// amplified member check 2.4 s / 11411 + 0.96e-3 s 2400^2 / 8 / (635589 (1 - 2.4 s / 48237)) = 1 at
+// 746.4, uplift (0.9 G = 1.8, N*/Nc <= 0.15) 1.8 s / 11411 + 0.96e-3 s 2400^2 / 8 / 635589 = 1 at
+// 803.1; 0.6Wh over the full height: 16 / (5 x 0.576e-3 x 2400^4 / (384 x 2e5 x I)) = 1810.2; P2:
+// 700 x 2400^3 / (48 x 2e5 x I) = 7.16 mm within 12, no limit. 746 governs as 725.
+const char* const kSpacingList = "725 2925 4075 4754 4067 746 803 1810 9000 ";
 
 }  // namespace
 
@@ -128,17 +134,25 @@ TEST_F(StudUpdate, WritesStudDataSpacingTypeAndGoverningSpacingAndTheReport) {
   const std::string panel = add_wall({});
   zf_update_stud update = run(1);
   // The stud "C15" is found by its name field although "C15010" comes first in the file.
-  EXPECT_EQ(stud_fields(panel), "1 2 3 4 5 6 7 8 A B|600|1|1700");
+  EXPECT_EQ(stud_fields(panel), "1 2 3 4 5 6 7 8 A B|600|1|725");
   ASSERT_EQ(doubles_.calls.size(), 1u);
-  EXPECT_EQ(doubles_.calls[0], std::string(kStud75) + "|2400 2400 1.32 1|AS/NZS 4600:2005-S");
+  // Lex the height, Ley the noggin spacing (none: the height), Cb 12.5 / 11 of the wind's parabola.
+  EXPECT_EQ(doubles_.calls[0], std::string(kStud75) + "|2400 2400 1.136 1|AS/NZS 4600:2005-S");
   EXPECT_EQ(status(), "1 1 1 1 1 1 1 EOL");
   const zf_update_stud::report_lists& r = update.report();
   EXPECT_EQ(r.results,
-            (std::vector<std::string>{std::string("L3 \"C15\" Single 2400 2400 1700 600 2 No ") + kSpacingList}));
+            (std::vector<std::string>{std::string("L3 \"C15\" Single 2400 2400 725 600 3 No ") + kSpacingList}));
   EXPECT_EQ(r.loads, (std::vector<std::string>{"2.000 1.000 0.000 0.000 0.000 0.960 0.576 40.0 "}));
+  // At 600: N* = 1440, N*/Nc = 0.126 <= 0.15, M* = 0.96e-3 x 600 x 2400^2 / 8 = 414720: 0.126 +
+  // 414720 / 635589 = 0.779 (alpha_n 1 - 1440 / 48237 = 0.970, not applied); the uplift 1080:
+  // 0.0946 + 0.6525 = 0.747; deflection 600 / 1810.18 x 16 = 5.30 mm.
+  ASSERT_EQ(r.checks.size(), 1u);
+  EXPECT_EQ(r.checks[0],
+            "L3 2400 2400 1.136 48237 29843 11411 1193304 635589 600 1440 414720 0.970 77.9 \"Bending and "
+            "Compression\" 1080 414720 0.978 74.7 \"Bending and Compression\" 5.3 16.0 7.2 12.0 \"Pass\"");
   EXPECT_EQ(r.sections, (std::vector<std::string>{kStud75}));
   EXPECT_EQ(r.properties[0], sections_.text(kStud75));
-  EXPECT_EQ(get_record_field(r.capacities[0], 3), "20000");
+  EXPECT_EQ(get_record_field(r.capacities[0], 3), "29843");
   EXPECT_EQ(r.labels.size(), 9u);
   EXPECT_NE(h().transcript.text().find("\nUpdating Stud Spacings...\n"), std::string::npos);
 }
@@ -171,12 +185,12 @@ TEST_F(StudUpdate, TheStudDataLineIsChosenByLoadingSetWindAndWallKind) {
   };
   // File order: "abc" (any wind), SHEET with N2, TILE (any wind, short data group), NLB.
   const Case cases[] = {
-      {"ABC", "N2", "L", "9 9 9 9 9 9 9 LC MS|400|2|1700"},    // the file's "abc" upper-cased; 400 < 1700
-      {"abc", "N2", "L", ""},                                  // the panel's set is not upper-cased
-      {"SHEET", "N1", "L", ""},                                // the SHEET line is for N2 only
-      {"TILE", "N2", "L", "1 0 0 0 1 0 75 C D|600|5|1700"},    // short group: default; 1700 < 2000: type 5
-      {"SHEET", "N2", "N", "1 2 3 4 5 6 7 8 A B|600|1|1700"},  // a set match before the NLB line wins
-      {"OTHER", "N2", "N", "4 4 4 4 4 4 4 E F|900|1|1700"},
+      {"ABC", "N2", "L", "9 9 9 9 9 9 9 LC MS|400|2|725"},    // the file's "abc" upper-cased; 400 < 725
+      {"abc", "N2", "L", ""},                                 // the panel's set is not upper-cased
+      {"SHEET", "N1", "L", ""},                               // the SHEET line is for N2 only
+      {"TILE", "N2", "L", "1 0 0 0 1 0 75 C D|600|5|725"},    // short group: default; 725 < 2000: type 5
+      {"SHEET", "N2", "N", "1 2 3 4 5 6 7 8 A B|600|1|725"},  // a set match before the NLB line wins
+      {"OTHER", "N2", "N", "4 4 4 4 4 4 4 E F|725|1|725"},
   };
   for (const Case& c : cases) {
     wall w;
@@ -200,11 +214,12 @@ TEST_F(StudUpdate, StudHeightCapAndNogginRowsGiveTheMemberLengths) {
     const char* noggins;
     const char* lengths;
   };
-  const Case cases[] = {{"2700", "2400", "NONE", "2400 2400"},
-                        {"2700", "100", "NONE", "2700 2700"},
-                        {"2700", "0", "1200", "2700 1500"},
-                        {"2700", "0", "800 1900", "2700 1100"},
-                        {"2700", "3000", "NONE", "2700 2700"}};
+  // Cb: 12.5 / 11 without noggins; with rows the least of the segments' (worked in StudDesign).
+  const Case cases[] = {{"2700", "2400", "NONE", "2400 2400 1.136"},
+                        {"2700", "100", "NONE", "2700 2700 1.136"},
+                        {"2700", "0", "1200", "2700 1500 1.242"},
+                        {"2700", "0", "800 1900", "2700 1100 1.02"},
+                        {"2700", "3000", "NONE", "2700 2700 1.136"}};
   for (const Case& c : cases) {
     doubles_.calls.clear();
     wall w;
@@ -214,7 +229,7 @@ TEST_F(StudUpdate, StudHeightCapAndNogginRowsGiveTheMemberLengths) {
     const std::string h = add_wall(w);
     run();
     ASSERT_EQ(doubles_.calls.size(), 1u);
-    EXPECT_EQ(doubles_.calls[0], std::string(kStud75) + "|" + c.lengths + " 1.32 1|AS/NZS 4600:2005-S")
+    EXPECT_EQ(doubles_.calls[0], std::string(kStud75) + "|" + c.lengths + " 1|AS/NZS 4600:2005-S")
         << c.height << " " << c.cap << " " << c.noggins;
     sds_name ent;
     sds_handent(h.c_str(), ent);
@@ -248,7 +263,7 @@ TEST_F(StudUpdate, PanelsThatCannotBeWrittenAreNamedAndTheStepStaysOutstanding) 
   add_wall(nowhere);
   const std::string b = add_wall(broken);
   zf_update_stud update = run();
-  EXPECT_EQ(stud_fields(good), "1 2 3 4 5 6 7 8 A B|600|1|1700");
+  EXPECT_EQ(stud_fields(good), "1 2 3 4 5 6 7 8 A B|600|1|725");
   EXPECT_EQ(stud_fields(w), "X|450|X|450");
   EXPECT_EQ(load_of(b), "SHEET L N2 0 \"0 0 0 2 1 0 0 0 0 0 0 0 0 0 0 0\" X 450 X 450 \"NONE\" X 0.11 0.22 0 X EOL");
   EXPECT_EQ(update.skipped(), (std::vector<std::string>{"L4", "L5", "L6"}));
@@ -260,4 +275,26 @@ TEST_F(StudUpdate, PanelsThatCannotBeWrittenAreNamedAndTheStepStaysOutstanding) 
 TEST_F(StudUpdate, AnEmptySelectionStillMarksTheStepDone) {
   run();
   EXPECT_EQ(status(), "1 1 1 1 1 1 1 EOL");
+}
+
+// A 3000 stud of C15 deflects 700 x 3000^3 / (48 x 2e5 x 140759) = 14.0 mm under the impact load,
+// beyond min(3000 / 200, 12): no spacing helps. The panel is named with the combination, its
+// record keeps its old spacings, the report still lists it (marked "Failed") and the step stays
+// outstanding.
+TEST_F(StudUpdate, AWallWhoseStudsCannotCarryItsLoadsIsNamedAndLeftAsItWas) {
+  wall tall;
+  tall.height = "3000";
+  const std::string panel = add_wall(tall);
+  zf_update_stud update = run(1);
+  EXPECT_EQ(update.skipped().size(), 0u);
+  ASSERT_EQ(update.failed().size(), 1u);
+  EXPECT_EQ(update.failed()[0], "L3: LC8 P2: the impact load deflects the stud 14.0 mm, beyond its limit of 12.0 mm");
+  EXPECT_EQ(stud_fields(panel), "X|450|X|450");
+  EXPECT_NE(h().transcript.text().find("\nStud Design Failed for Panel L3: LC8 P2: the impact load deflects"),
+            std::string::npos);
+  EXPECT_EQ(status(), "1 1 0 1 1 1 1 EOL");
+  ASSERT_EQ(update.report().results.size(), 1u);
+  EXPECT_EQ(get_record_field(update.report().results[0], 8), "Failed");
+  EXPECT_EQ(get_record_field(update.report().checks[0], 24),
+            "Fails LC8 P2: the impact load deflects the stud 14.0 mm, beyond its limit of 12.0 mm");
 }
