@@ -12,6 +12,7 @@
 #include "zf_section_lf.h"
 #include "zf_section_lh.h"
 #include "zf_section_ln.h"
+#include "zf_section_lp.h"
 #include "zf_section_lo.h"
 #include "zf_section_ob.h"
 #include "zf_section_oc.h"
@@ -48,7 +49,7 @@ constexpr zf_section_entry section_table[] = {
     {"OD", &run_section<zf_section_od>}, {"OH", &run_section<zf_section_oh>}, {"LH", &run_section<zf_section_lh>},
     {"LD", &run_section<zf_section_ld>}, {"LF", &run_section<zf_section_lf>}, {"OF", &run_section<zf_section_of>},
     {"LN", &run_section<zf_section_ln>}, {"LO", &run_section<zf_section_lo>}, {"UC", &run_section<zf_section_uc>},
-    {"TH", &run_section<zf_section_th>}, {"TM", &run_section<section_tm>},
+    {"TH", &run_section<zf_section_th>}, {"TM", &run_section<section_tm>}, {"LP", &run_section<zf_section_lp>},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "zf_aust_lf.h"
 #include "zf_aust_lh.h"
 #include "zf_aust_ln.h"
+#include "zf_aust_lp.h"
 #include "zf_aust_ob.h"
 #include "zf_aust_oc.h"
 #include "zf_aust_od.h"
@@ -38,7 +39,7 @@ constexpr zf_member_entry aust2005_members[] = {
     {"UC", &run_aust<zf_aust_uc>}, {"OB", &run_aust<zf_aust_ob>}, {"OF", &run_aust<zf_aust_of>},
     {"OD", &run_aust<zf_aust_od>}, {"OH", &run_aust<zf_aust_oh>}, {"ZD", &run_aust<zf_aust_zd>},
     {"ZB", &run_aust<zf_aust_zb>}, {"TH", &run_aust<zf_aust_th>}, {"TM", &run_aust<zf_aust_tm>},
-    {"LN", &run_aust<zf_aust_ln>},
+    {"LN", &run_aust<zf_aust_ln>}, {"LP", &run_aust<zf_aust_lp>},
 };
 
 }  // namespace

@@ -559,3 +559,31 @@ TEST(Aus2005Records, FullyEffectiveBoxedPairsSquashDifferently)
 }
 
 }  // namespace
+
+// A flat plate lintel, 200 x 1 G450, on its edge. Properties: A 200, Ix = 200^3 / 12 = 666667,
+// Zx 6667, Iy 16.67, J = 200 / 3 = 66.67. Gravity compresses the top edge, which the plate above
+// holds: an unstiffened element compressed at its supported edge with psi = -1 counts whole
+// ((1 - 0.22 / lambda)(1 + psi) / lambda - psi = 1), Ms = 0.9 x 6666.7 x 450 = 2700000. Uplift
+// compresses the free edge: k = 0.57 + 0.21 + 0.07 = 0.85, lambda = 1.052 / sqrt(0.85) x 200 x
+// sqrt(450 / 200000) = 10.826, rho = 2 (1 - 0.44 / 10.826) / 10.826 = 0.17723, the plate counts
+// 100 + 17.72 = 117.72 down from the top: Ms = 0.9 x 117.72^2 / 6 x 450 = 935470. Laterally
+// unbraced over 1800 it buckles elastically: foy = pi^2 E / (1800 / 0.288675)^2 = 0.050770,
+// foz = G J / (A r01^2) (1 + pi^2 E Iw / (G J 1800^2)) = 8.0 x 1.006346 = 8.0508, Mo = Cb A r01
+// sqrt(foy foz) = 1.136 x 200 x 57.736 x 0.63932 = 8386, Mb = 0.9 x 8386 = 7548.
+TEST(Aus2005Worked, APlateLintelOnItsEdge)
+{
+    Text props, braced, unbraced;
+    ASSERT_EQ(VdCode(code, "LP", "200 0 0 0 1 450 450", "1800 0 1", &props.t, &braced.t), VD_OK);
+    const std::vector<std::string> p = words(props.str());
+    EXPECT_NEAR(std::atof(p[1].c_str()), 200, 1e-9);
+    EXPECT_NEAR(std::atof(p[5].c_str()), 666666.667, 1e-3);
+    EXPECT_NEAR(std::atof(p[14].c_str()), 6666.667, 1e-3);
+    const std::vector<std::string> b = words(braced.str());
+    EXPECT_EQ(b[0], "AS-LP");
+    EXPECT_NEAR(std::atof(b[5].c_str()), 2700000, 1);
+    EXPECT_EQ(b[6], b[5]);  // braced throughout: the member moment is the section's
+    EXPECT_NEAR(std::atof(b[7].c_str()), 935470, 100);
+    EXPECT_EQ(b[8], b[7]);
+    ASSERT_EQ(VdCode(code, "LP", "200 0 0 0 1 450 450", "1800 1800 1.136", &props.t, &unbraced.t), VD_OK);
+    EXPECT_NEAR(std::atof(words(unbraced.str())[6].c_str()), 7548, 2);
+}
