@@ -71,6 +71,8 @@ void zf_brace_area::run() {
   collect_spans();
   roof_area_x = roof_elevation_area(tops_x_, roof_rise, roof_pitch);
   roof_area_y = roof_elevation_area(tops_y_, roof_rise, roof_pitch);
+  plan_length_x = plan_extent(tops_x_);
+  plan_length_y = plan_extent(tops_y_);
   split_spans(tops_x_, bases_x_);
   split_spans(tops_y_, bases_y_);
   prune_base_spans(bases_x_);
@@ -205,6 +207,15 @@ void zf_brace_area::merge_span(brace_span_list& list, const brace_span& span) {
     widened = true;
   }
   if (!widened) list.push_back(span);
+}
+
+double zf_brace_area::plan_extent(const brace_span_list& tops) {
+  double low = 0, high = 0;
+  for (std::size_t i = 0; i < tops.size(); ++i) {
+    low = i == 0 ? tops[i].a : std::min(low, tops[i].a);
+    high = i == 0 ? tops[i].b : std::max(high, tops[i].b);
+  }
+  return high - low;
 }
 
 double zf_brace_area::roof_elevation_area(const brace_span_list& tops, double rise, double pitch_degrees) {

@@ -48,6 +48,9 @@ class zf_brace_area {
 
   // Results (read by the calculation dialog).
   double wall_area_x = 0, wall_area_y = 0, roof_area_x = 0, roof_area_y = 0;
+  // The extent of the walls in plan along X and along Y (mm; 0 without walls): the wind's depth
+  // and breadth.
+  double plan_length_x = 0, plan_length_y = 0;
   double unit_factor = 1, roof_pitch = 20, roof_rise = 500;
   double z_min = 100000, z_max = -100000, z_view = 99;
   double weight_g = 0, weight_q = 0, weight_s = 0;
@@ -62,6 +65,7 @@ class zf_brace_area {
   static bool runs_in_x(const sds_point p1, const sds_point p2);  // |cos| >= 0.707
   static void merge_span(brace_span_list& list, const brace_span& span);
   static double roof_elevation_area(const brace_span_list& tops, double rise, double pitch_degrees);
+  static double plan_extent(const brace_span_list& tops);
   static void split_spans(brace_span_list& tops, brace_span_list& bases);
   static void prune_base_spans(brace_span_list& bases);
   static double wall_area(const brace_span_list& bases, const brace_span_list& tops);

@@ -107,6 +107,8 @@ bool zf_brace_calc::calculate() {
   d.wall_area_y = area.wall_area_y;
   d.roof_area_x = area.roof_area_x;
   d.roof_area_y = area.roof_area_y;
+  d.plan_length_x = area.plan_length_x;
+  d.plan_length_y = area.plan_length_y;
   d.unit_factor = area.unit_factor;
   d.view_name = area.view_name;
   d.build_settings = area.build_settings;
@@ -309,7 +311,8 @@ std::string zf_brace_calc::compose_options() const {
 
 void zf_brace_calc::compute_values() {
   double wx = 0, wy = 0;
-  wind_forces(wind_class, wall_area_x, wall_area_y, roof_area_x, roof_area_y, design_code, wx, wy);
+  wind_forces(wind_class, wall_area_x, wall_area_y, roof_area_x, roof_area_y, design_code, wx, wy, plan_length_x,
+              plan_length_y);
   values.fill({});
   values[0] = f3(wx * force_factor);
   values[1] = f3(wy * force_factor);

@@ -32,10 +32,17 @@ class zf_brace_calc : public zf_dialog {
   static bool calculate();
 
   // ---- wind (kN; the class text in m/s or a class name)
-  static double pressure_factor(double ratio);
-  static void wind_pressure_factors(double wall_x, double wall_y, double roof_x, double roof_y, double& a, double& b);
+  // The net pressure factor of the elevation facing the wind, by the building's depth along the
+  // wind over its breadth across it: 0.8 (0.7 + |Cpe|), the windward wall's 0.7 and the leeward
+  // wall's suction, 0.5 up to d/b 1, 0.3 at 2 and 0.2 from 4, straight between.
+  static double pressure_factor(double depth_over_breadth);
+  // a for the wind in Y (on the walls running in X), b for the wind in X. The plan's extents
+  // along X and Y give d/b; without them (0) the elevation areas stand in for them.
+  static void wind_pressure_factors(double wall_x, double wall_y, double roof_x, double roof_y, double& a, double& b,
+                                    double plan_x = 0, double plan_y = 0);
   static void wind_forces(const std::string& wind_class, double wall_x, double wall_y, double roof_x, double roof_y,
-                          const std::string& design_code, double& force_x, double& force_y);
+                          const std::string& design_code, double& force_x, double& force_y, double plan_x = 0,
+                          double plan_y = 0);
 
   // ---- resistance of the view (entries of the 30-entry table, kN times f)
   void read_brace_library();
@@ -68,6 +75,7 @@ class zf_brace_calc : public zf_dialog {
   std::string view_name, system_name, options_record, design_code, earthquake_record, build_settings;
   std::string density_record;
   double wall_area_x = 0, wall_area_y = 0, roof_area_x = 0, roof_area_y = 0;
+  double plan_length_x = 0, plan_length_y = 0;  // the walls' extents in plan, mm
   double unit_factor = 1, force_factor = 1, density_x = 0, density_y = 0;
   std::string cladding_name = "None";
   std::array<bool, 11> options{};

@@ -32,25 +32,32 @@ bool inside_outline(const sds_point c[4], const sds_point p) {
 // ---- wind
 
 double zf_brace_calc::pressure_factor(double r) {
-  if (r <= 1) return 0.96;
-  if (r <= 2) return 0.88;
-  if (r <= 3) return 0.8;
-  if (r >= 4) return 0.72;
-  return 0.8;  // between 3 and 4, and a ratio that is not a number
+  if (!(r >= 0)) return 0.8;  // no elevation to measure: the middle of the range
+  double suction = 0.5;
+  if (r >= 4)
+    suction = 0.2;
+  else if (r > 2)
+    suction = 0.3 - 0.1 * (r - 2) / 2;
+  else if (r > 1)
+    suction = 0.5 - 0.2 * (r - 1);
+  return 0.8 * (0.7 + suction);
 }
 
 void zf_brace_calc::wind_pressure_factors(double wall_x, double wall_y, double roof_x, double roof_y, double& a,
-                                          double& b) {
-  const double x = wall_x + roof_x, y = wall_y + roof_y;
-  a = pressure_factor(x / y);
-  b = pressure_factor(y / x);
+                                          double& b, double plan_x, double plan_y) {
+  double x = wall_x + roof_x, y = wall_y + roof_y;
+  if (plan_x > 0 && plan_y > 0) x = plan_x, y = plan_y;
+  // The wind along Y meets the walls running in X: its depth is the plan's extent in Y.
+  a = pressure_factor(y / x);
+  b = pressure_factor(x / y);
 }
 
 void zf_brace_calc::wind_forces(const std::string& wind_class, double wall_x, double wall_y, double roof_x,
-                                double roof_y, const std::string& design_code, double& force_x, double& force_y) {
+                                double roof_y, const std::string& design_code, double& force_x, double& force_y,
+                                double plan_x, double plan_y) {
   const double v = wind_speed_of_class(wind_class), q = 0.0006 * v * v;
   double a, b;
-  wind_pressure_factors(wall_x, wall_y, roof_x, roof_y, a, b);
+  wind_pressure_factors(wall_x, wall_y, roof_x, roof_y, a, b, plan_x, plan_y);
   if (design_code.size() >= 4 && design_code.compare(design_code.size() - 4, 4, "LRFD") == 0) {
     a *= 1.6;
     b *= 1.6;

@@ -84,12 +84,16 @@ TEST_F(BraceCalc, AreaChainWithoutASavedViewMeasuresTheWholeDrawing) {
   // Roofs: 8000 x 500 less 500^2 / tan 20 deg = 686,869 mm2 of end triangles; 6000 x 500 likewise.
   EXPECT_NEAR(area.roof_area_x, 3.313131, 1e-6);
   EXPECT_NEAR(area.roof_area_y, 2.313131, 1e-6);
+  // The plan is 8 m along X and 6 m along Y.
+  EXPECT_EQ(area.plan_length_x, 8000);
+  EXPECT_EQ(area.plan_length_y, 6000);
   double x = 0, y = 0;
   zf_brace_calc::wind_forces(area.wind_class, area.wall_area_x, area.wall_area_y, area.roof_area_x, area.roof_area_y,
-                             "AS1170", x, y);
-  // W41: q = 0.0006 x 41^2 = 1.0086 kPa; 12.913 / 9.513 = 1.357 takes 0.88, its inverse 0.96.
-  EXPECT_NEAR(x, 0.96 * 1.0086 * 9.513131, 1e-4);   // 9.211 kN
-  EXPECT_NEAR(y, 0.88 * 1.0086 * 12.913131, 1e-4);  // 11.461 kN
+                             "AS1170", x, y, area.plan_length_x, area.plan_length_y);
+  // W41: q = 0.0006 x 41^2 = 1.0086 kPa. The wind in X: d/b = 8 / 6 = 1.333, |Cpe| = 0.5 - 0.2 x
+  // 0.333 = 0.4333, factor 0.8 x 1.1333 = 0.9067 on the Y elevations; in Y d/b = 0.75 takes 0.96.
+  EXPECT_NEAR(x, 0.8 * (0.7 + 0.5 - 0.2 / 3) * 1.0086 * 9.513131, 1e-4);  // 8.699 kN
+  EXPECT_NEAR(y, 0.96 * 1.0086 * 12.913131, 1e-4);                       // 12.503 kN
 }
 
 TEST_F(BraceCalc, BuildingTallerThanTheSystemAllowsIsWarnedOnce) {
@@ -170,11 +174,11 @@ TEST_F(BraceCalc, NoBracesNoLiningsShowTheWholeWindAsShortageInRed) {
   });
   EXPECT_TRUE(zf_brace_calc::calculate());
   EXPECT_EQ(driver.Report(), "");
-  const std::vector<std::string> golden_values = {"Wind Force 'X' Direction|9.211",
-                                                  "Wind Force 'Y' Direction|11.461",
+  const std::vector<std::string> golden_values = {"Wind Force 'X' Direction|8.699",
+                                                  "Wind Force 'Y' Direction|12.503",
                                                   "Earthquake Force|",
-                                                  "Shortage 'X' Direction|9.211",
-                                                  "Shortage 'Y' Direction|11.461",
+                                                  "Shortage 'X' Direction|8.699",
+                                                  "Shortage 'Y' Direction|12.503",
                                                   "Total Resistance 'X' Direction|0.000",
                                                   "Total Resistance 'Y' Direction|0.000",
                                                   "Brace Resistance 'X' Direction|0.000",
@@ -258,12 +262,12 @@ TEST_F(BraceCalc, SaveStoresEveryOptionAndStartsTheOutputs) {
   brace_outputs().insert_markers = [&](const brace_marker_request& r) {
     marker_modes.push_back(r.mode);
     EXPECT_EQ(r.force_unit, "kN");
-    EXPECT_EQ(r.wind_force_x, "9.211");
+    EXPECT_EQ(r.wind_force_x, "8.699");
   };
   brace_outputs().bracing_plan = [&](const brace_plan_request& r) {
     ++plans;
     EXPECT_EQ(r.view_name, "A");
-    EXPECT_EQ(r.values[0], "9.211");
+    EXPECT_EQ(r.values[0], "8.699");
   };
   gui::THeadlessDriver driver;
   driver.OnModal("zf_brace_calc", [&](gui::TFormDriver& u) {
@@ -311,9 +315,10 @@ TEST_F(BraceCalc, InchDrawingShowsKipAndSquareFeet) {
   });
   zf_brace_calc::calculate();
   EXPECT_EQ(caption, "All Forces Shown in kip");
-  // The forces worked in kN and shown once in kip; the areas in square feet.
-  EXPECT_EQ(values[0], "Wind Force 'X' Direction|2.071");
-  EXPECT_EQ(values[1], "Wind Force 'Y' Direction|2.577");
+  // The forces worked in kN and shown once in kip (8.699 x 0.224809 = 1.956, 12.503 x 0.224809 =
+  // 2.811); the areas in square feet.
+  EXPECT_EQ(values[0], "Wind Force 'X' Direction|1.956");
+  EXPECT_EQ(values[1], "Wind Force 'Y' Direction|2.811");
   EXPECT_EQ(facts[2].substr(0, 18), "Wind Speed (mph)|W");
   EXPECT_EQ(facts[3], "Wall Area 'X' (sq ft)|103.333");
 }

@@ -19,26 +19,36 @@ quake_wall storey_wall(double base) { return {"0 0 20 2 0 0 0 0 0.5 0 0", 10, ba
 TEST(BraceWind, WorkedExampleAndLrfd) {
   double x = 0, y = 0;
   zf_brace_calc::wind_forces("W41", 30, 20, 5, 4, "AS/NZS 4600:2005-S", x, y);
-  // q = 0.0006 x 41^2 = 1.0086; r1 = 35/24 gives a = 0.88, r2 = 24/35 gives b = 0.96.
-  EXPECT_NEAR(x, 0.96 * 1.0086 * 24, 1e-9);
-  EXPECT_NEAR(x, 23.238, 5e-4);
-  EXPECT_NEAR(y, 31.065, 5e-4);
+  // q = 0.0006 x 41^2 = 1.0086. The wind in X meets the Y elevations (24 m2) over a depth along X:
+  // d/b = 35 / 24 = 1.458, |Cpe| = 0.5 - 0.2 x 0.458 = 0.4083, factor 0.8 x 1.1083 = 0.8867;
+  // in Y d/b = 24 / 35 = 0.686 takes 0.96 on the X elevations (35 m2).
+  EXPECT_NEAR(x, 0.8 * (0.7 + 0.5 - 0.2 * (35.0 / 24 - 1)) * 1.0086 * 24, 1e-9);
+  EXPECT_NEAR(x, 21.463, 5e-4);
+  EXPECT_NEAR(y, 0.96 * 1.0086 * 35, 1e-9);
   zf_brace_calc::wind_forces("W41", 30, 20, 5, 4, "AISI LRFD", x, y);
-  EXPECT_NEAR(x, 23.238 * 1.6, 1e-3);
-  EXPECT_NEAR(y, 31.065 * 1.6, 1e-3);
+  EXPECT_NEAR(x, 21.463 * 1.6, 1e-3);
+  EXPECT_NEAR(y, 33.889 * 1.6, 1e-3);
+  // The plan's own extents give d/b when known: a 12 x 8 m house, wind in Y on its long face:
+  // d/b = 8 / 12 takes 0.96, in X 12 / 8 = 1.5 takes 0.88.
+  zf_brace_calc::wind_forces("W41", 30, 20, 5, 4, "AS/NZS 4600:2005-S", x, y, 12000, 8000);
+  EXPECT_NEAR(y, 0.96 * 1.0086 * 35, 1e-9);
+  EXPECT_NEAR(x, 0.88 * 1.0086 * 24, 1e-9);
   // No elevation at all: no force, whatever the factors.
   zf_brace_calc::wind_forces("W41", 0, 0, 0, 0, "AS", x, y);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 0);
 }
 
+// The windward 0.7 and the leeward suction of the depth over the breadth, times 0.8: the table's
+// rows at d/b 1, 2 and 4, and straight between them, so the force never jumps.
 TEST(BraceWind, PressureFactorRows) {
   const struct {
     double ratio, factor;
-  } cases[] = {{0.5, 0.96}, {1, 0.96}, {1.0001, 0.88},
-               {2, 0.88},   {3, 0.8},  {3.5, 0.8},
-               {4, 0.72},   {9, 0.72}, {std::numeric_limits<double>::quiet_NaN(), 0.8}};
-  for (const auto& c : cases) EXPECT_EQ(zf_brace_calc::pressure_factor(c.ratio), c.factor) << c.ratio;
+  } cases[] = {{0.5, 0.96}, {1, 0.96}, {1.5, 0.88}, {2, 0.8},  {3, 0.76},
+               {3.5, 0.74}, {4, 0.72}, {9, 0.72},   {std::numeric_limits<double>::quiet_NaN(), 0.8}};
+  for (const auto& c : cases) EXPECT_NEAR(zf_brace_calc::pressure_factor(c.ratio), c.factor, 1e-12) << c.ratio;
+  for (double r = 0.5; r < 6; r += 0.001)
+    EXPECT_LT(std::fabs(zf_brace_calc::pressure_factor(r + 0.001) - zf_brace_calc::pressure_factor(r)), 2e-4) << r;
 }
 
 TEST(BraceEarthquake, AsWorkedExampleIsCappedAndSharedByHeight) {
