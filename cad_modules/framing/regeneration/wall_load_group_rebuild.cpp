@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "common/data_records.h"
+#include "common/registry_key.h"
 #include "common/records/job_data.h"
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
@@ -41,22 +42,30 @@ void roof_wind_pressures(const std::string& panel_load, const std::string& loadi
   down = (0.4 / c + cd) * q;
 }
 
-void roof_loads_from_span(const std::string& panel_load, std::string& group, std::string& loading_set) {
+void roof_loads_from_span(const std::string& panel_load, std::string& group, std::string& loading_set, double eave) {
   if (record_value(group, 0) <= 0 || field(panel_load, load::kSupportType) == "N") return;
   loading_set = get_truss_loading_set(field(panel_load, load::kVerticalLoad));
-  const double a = record_value(group, 0) * 0.0005;
+  const double a = record_value(group, 0) * 0.0005;  // half the span, m
+  const double roof = a + std::max(eave, 0.0) * 0.001;
   const double pitch = record_value(group, 2);
   const double radians = pitch * std::numbers::pi / 180.0;
   const double c = std::cos(radians);
-  const double dead =
-      record_value(loading_set, 4) / c + record_value(loading_set, 6) + record_value(loading_set, 12) + 0.06;
-  const double live = record_value(loading_set, 2) + record_value(loading_set, 3);
+  const double dead = (record_value(loading_set, 4) / c + 0.06) * roof +
+                      (record_value(loading_set, 6) + record_value(loading_set, 12)) * a;
+  const double live = record_value(loading_set, 2) * roof + record_value(loading_set, 3) * a;
   const double snow = record_value(panel_load, load::kSnow);
   double up = 0, down = 0;
   roof_wind_pressures(panel_load, loading_set, pitch, up, down);
   const std::string rise = format_real(record_value(group, 0) * 0.5 * std::tan(radians), 2, 0) + " ";
-  group = kept_value(group, 0) + rise + kept_value(group, 2) + six_decimals(dead * a) + six_decimals(live * a) +
-          six_decimals(up * a) + six_decimals(down * a) + six_decimals(snow * a) + kept_values(group, 8, 14);
+  group = kept_value(group, 0) + rise + kept_value(group, 2) + six_decimals(dead) + six_decimals(live) +
+          six_decimals(up * roof) + six_decimals(down * roof) + six_decimals(snow * roof) + kept_values(group, 8, 14);
+}
+
+double job_eave_width() {
+  std::string stored;
+  if (read_setting("Zeltroof", "zr_eave_width", stored) != 1) return 600;
+  const double e = text_to_real(stored);
+  return e >= 0 ? e : 600;
 }
 
 void floor_loads_from_span(const std::string& panel_load, std::string& group, const std::string& floor_settings) {
@@ -72,7 +81,8 @@ void floor_loads_from_span(const std::string& panel_load, std::string& group, co
 }
 
 void rebuild_wall_load_groups(std::vector<std::string>& panel_loads, const std::vector<std::string>& panel_codes,
-                              const std::vector<std::pair<double, double>>& levels, std::string& loading_set) {
+                              const std::vector<std::pair<double, double>>& levels, std::string& loading_set,
+                              double eave) {
   std::string floor_settings;  // read once, and only when a wall has a joist span
   for (std::size_t i = 0; i < panel_loads.size(); ++i) {
     std::string& text = panel_loads[i];
@@ -82,7 +92,7 @@ void rebuild_wall_load_groups(std::vector<std::string>& panel_loads, const std::
     // An empty old value is written as 0: left empty, the values after it would move up a place.
     std::string group = kept_values(old, 0, 2) + "0 0 0 0 0 " + wall_mass(text, code, level.first, level.second) + " " +
                         kept_value(old, 9) + "0 0 0 0 9";
-    roof_loads_from_span(text, group, loading_set);
+    roof_loads_from_span(text, group, loading_set, eave);
     if (record_value(group, 9) > 0 && floor_settings.empty()) floor_settings = read_floor_settings();
     floor_loads_from_span(text, group, floor_settings);
     set_record_field(text, group, load::kLoadGroup);

@@ -47,7 +47,8 @@ void zf_update_load::update_loads() {
   data_ = load_update_data();
   assign_reference_offsets();
   collect_loads(data_, selection_);
-  rebuild_wall_load_groups(data_.panel_loads, data_.panel_codes, data_.wall_levels, data_.loading_set);
+  rebuild_wall_load_groups(data_.panel_loads, data_.panel_codes, data_.wall_levels, data_.loading_set,
+                           job_eave_width());
   build_opening_load_records(data_.opening_handles, data_.panel_handles, data_.wall_levels, data_.panel_loads,
                              data_.opening_records, data_.opening_levels);
   prepare_truss_lines(data_);

@@ -60,9 +60,9 @@ class LoadUpdate : public ::testing::Test {
 
 }  // namespace
 
-// L1 (built-in loading set, half span 3 m): G1 rise 3000 tan 22.5 = 1243, G3 (0.7 / cos 22.5 +
-// 0.1 + 0.06) 3 = 2.753024, G4 0.5 x 3 = 1.5, G8 (0.3 + 0.04) 2.4 = 0.816, G11 0.0006 x 35^2 =
-// 0.735; its window starts from G3 .. G7 and G10. N2: G8 (0.22 + 0.04) 2.4 = 0.624. The window in
+// L1 (built-in loading set, half span 3 m and the 600 eave of a job with no eave setting): G1 rise
+// 3000 tan 22.5 = 1243, G3 (0.7 / cos 22.5 + 0.06) 3.6 + 0.1 x 3 = 3.243628, G4 0.5 x 3.6 = 1.8, G8
+// (0.3 + 0.04) 2.4 = 0.816, G11 0.0006 x 35^2 = 0.735; its window starts from G3 .. G7 and G10. N2: G8 (0.22 + 0.04) 2.4 = 0.624. The window in
 // no wall: six zeros and no factored loads. Job status flag 1 set, version of Release.txt.
 TEST_F(LoadUpdate, WallsWithoutTrussesOrFloorsAreWrittenBackAndStampedAndASecondRunChangesNothing) {
   const std::string first = run_pul("walls", "walls");
@@ -84,8 +84,8 @@ TEST_F(LoadUpdate, ADrawingWithNothingToUpdateIsLeftAlone) {
 // 1.0 x 3.14 + 0.06 = 3.2) gives G3 its maximum, the lighter one (1.06) nothing. E1: the truss
 // ends 0.5 short of the eave and is lengthened by its length, 999.5, to 1879.5: 0.31325.
 // F1: the jack is cut back at the truncated truss (1200 long), which becomes its support, so
-// the wall carries 900 of it: 0.15. G1 keeps the loads of its entered spans (G3 2.753024 +
-// floor dead 0.31 x 2 = 3.373024, G10 1.5 x 2 = 3.0); its window takes 1.2 more on O0 and keeps
+// the wall carries 900 of it: 0.15. G1 keeps the loads of its entered spans (G3 3.243628 +
+// floor dead 0.31 x 2 = 3.863628, G10 1.5 x 2 = 3.0); its window takes 1.2 more on O0 and keeps
 // O5 3.0.
 TEST_F(LoadUpdate, RoofLoadsReachTheWallsAndOpeningsUnderTheTrusses) {
   EXPECT_EQ(dump(run_pul("roof", "roof")), golden("loads-roof.golden"));

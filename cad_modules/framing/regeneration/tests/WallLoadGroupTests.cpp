@@ -67,6 +67,18 @@ TEST_F(WallLoadGroups, TrussSpanLoadsFromTheBuiltInLoadingSetAndASecondRunGivesT
   EXPECT_EQ(get_record_field(loads[0], 4), first);
 }
 
+// The trusses overhang the wall by a 600 eave: the roof, the trusses, the live load, the wind and
+// the snow over 3 + 0.6 m, the ceiling (0.1) over the half span alone. Dead (0.7 x 1.0823922 +
+// 0.06) x 3.6 + 0.1 x 3 = 3.2436283; live 0.5 x 3.6 = 1.8; up 1.1741530 x 0.735 x 3.6 = 3.1068089;
+// down 0.7329569 x 0.735 x 3.6 = 1.9394040.
+TEST_F(WallLoadGroups, ATypedTrussSpanCarriesTheEave) {
+  std::string set;
+  std::vector<std::string> loads{tile_panel_load("L", "6000 0 22.5 9 9 9 9 9 9 0 9 9 9 9 9")};
+  rebuild_wall_load_groups(loads, {panel_code("E")}, {{0, 2400}}, set, 600);
+  EXPECT_EQ(get_record_field(loads[0], 4),
+            "6000 1243 22.5 3.243628 1.800000 3.106809 1.939404 0.000000 0.816000 0 0 0 0 0 9 ");
+}
+
 TEST_F(WallLoadGroups, SpansApplyOnlyToWallsThatCarryThem) {
   const struct {
     const char* kind;
