@@ -58,7 +58,8 @@ class evaluator {
   // Deflection limit W / ratio, never more than 10 mm.
   double limit(double ratio) const { return std::min(w_ / ratio, 10.0); }
   void raise_by_line_load(double w) {
-    out_.moment = std::max(out_.moment, std::fabs(w * w_ * w_) / 8);
+    double& moment = w >= 0 ? out_.moment : out_.moment_up;
+    moment = std::max(moment, std::fabs(w * w_ * w_) / 8);
     out_.shear = std::max(out_.shear, std::fabs(w * w_) / 2);
   }
   const opening_loads& l_;

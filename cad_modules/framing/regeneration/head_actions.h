@@ -17,11 +17,13 @@ struct opening_loads {
 
 struct head_actions {
   double modulus = 0;        // E, MPa
-  double moment = 0;         // M*, N mm
+  double moment = 0;         // M* sagging (the loads down), N mm
+  double moment_up = 0;      // M* hogging (a net uplift), N mm; the head's other face is compressed
   double shear = 0;          // V*, N
   double second_moment = 0;  // I needed for the deflection limits, mm4
 };
 
 // The nine evaluations in order: the first moment/shear and the first stiffness evaluation set
-// their values, the later ones only raise them.
+// their values, the later ones only raise them. A combination whose net line load acts upwards
+// bends the head the other way, so it raises the hogging moment, not the sagging one.
 head_actions compute_design_actions(const std::string& code, const opening_loads& loads, double width);

@@ -22,6 +22,9 @@ constexpr const char* kWebbedHead = "Webbed Head";
 constexpr const char* kPurlinCode = "AS/NZS 4600";
 constexpr const char* kPurlinLengths = "2400 1200 1 1";
 constexpr const char* kNoShearLimit = "1000000";
+// A lintel held laterally throughout by the plate it is screwed to: its member capacities are its
+// section capacities.
+constexpr const char* kLintelLengths = "0 0 1 1";
 
 std::string key_text(double value) { return pad_with_zeros(whole_number(value), 8); }
 
@@ -80,29 +83,29 @@ std::string head_candidates::lintel_description(const std::string& lintel) const
 void head_candidates::add_lintel_candidates(const std::string& lintel) {
   const std::string l = lintel_description(lintel), t = description(context_->top_plate, 10),
                     h = description(context_->head_member, 10), hs = set_in(h);
+  const capacity_result piece = sources_.capacities_of(l, kLintelLengths, sources_.properties_of(l), context_->code);
   zf_lintel_property lp;
-  add_lintel_record(lp.compute_properties(l, t, "", "", ""), lintel, "Lintel Type 1", "1", 0);
-  add_lintel_record(lp.compute_properties(l, t, "", l, ""), lintel, "Lintel Type 2", "2", 0);
+  add_lintel_record(lp.compute_properties(l, t, "", "", ""), lintel, "Lintel Type 1", "1", 0, piece);
+  add_lintel_record(lp.compute_properties(l, t, "", l, ""), lintel, "Lintel Type 2", "2", 0, piece);
   if (get_record_field(context_->settings, 2) == "1") {
-    add_lintel_record(lp.compute_properties(l, t, h, "", ""), lintel, "Lintel Type 3", "1", 0);
-    add_lintel_record(lp.compute_properties(l, t, h, l, ""), lintel, "Lintel Type 4", "2", 0);
+    add_lintel_record(lp.compute_properties(l, t, h, "", ""), lintel, "Lintel Type 3", "1", 0, piece);
+    add_lintel_record(lp.compute_properties(l, t, h, l, ""), lintel, "Lintel Type 4", "2", 0, piece);
   }
   if (get_record_field(context_->settings, 3) == "1" && context_->web.size() > 5) {
-    add_lintel_record(lp.compute_properties(l, t, "", "", hs), lintel, "Lintel Type 5", "1", 2000);
-    add_lintel_record(lp.compute_properties(l, t, "", l, hs), lintel, "Lintel Type 6", "2", 2000);
+    add_lintel_record(lp.compute_properties(l, t, "", "", hs), lintel, "Lintel Type 5", "1", 2000, piece);
+    add_lintel_record(lp.compute_properties(l, t, "", l, hs), lintel, "Lintel Type 6", "2", 2000, piece);
   }
 }
 
 void head_candidates::add_lintel_record(const std::string& properties, const std::string& lintel, const char* type,
-                                        const char* pieces, double key_addition) {
+                                        const char* pieces, double key_addition, const capacity_result& piece) {
   const section_properties p = section_properties::read(properties);
-  const double fibre = std::max(p.centroid_y, p.far_fibre_y);
-  // A build-up without depth has no bending capacity (and no division by zero).
-  double moment = fibre > 0 ? p.ix / fibre * yield_stress(lintel_description(lintel)) : 0;
-  if (australian(context_->code)) moment *= 0.9;
+  const double n = text_to_real(pieces);
+  const double down = n * std::min(piece.section_moment, piece.member_moment);
+  const double up = n * std::min(piece.section_moment_neg, piece.member_moment_neg);
   records_.push_back(key_text(p.area + key_addition) + " \"" + type + "\" " + pieces + " \"" +
-                     get_record_field(lintel, 7) + "\" " + whole_number(p.ix) + " " + whole_number(moment) + " " +
-                     whole_number(record_value(lintel, 2)) + " " + kNoShearLimit);
+                     get_record_field(lintel, 7) + "\" " + whole_number(p.ix) + " " + whole_number(down) + " " +
+                     whole_number(record_value(lintel, 2)) + " " + kNoShearLimit + " " + whole_number(up));
 }
 
 void head_candidates::add_beamed_candidate(const std::string& purlin) {
@@ -116,7 +119,8 @@ void head_candidates::add_beamed_candidate(const std::string& purlin) {
   records_.push_back(key_text(record_value(purlin, 9)) + " Purlin 1 \"" + get_record_field(purlin, 7) + "\" " +
                      whole_number(pp.ix) + " " + whole_number(std::min(pc.section_moment, pc.member_moment)) + " " +
                      get_record_field(purlin, 2) + " " + whole_number(tc.shear + hc.shear) + " " +
-                     get_record_field(purlin, 1) + " ");
+                     get_record_field(purlin, 1) + " " +
+                     whole_number(std::min(pc.section_moment_neg, pc.member_moment_neg)) + " ");
 }
 
 // Without a lintel: Web Type 1 only, on the top plate and head member; with one: Types 2 and 3.
@@ -146,7 +150,7 @@ void head_candidates::add_webbed_record(const std::string& properties, const std
   const std::string piece_code = text_to_real(pieces) < 1 ? "X" : pieces;
   records_.push_back(key_text(p.area + yield) + " \"" + type + "\" " + piece_code + " \"" +
                      (name.empty() ? "X" : name) + "\" " + whole_number(p.ix) + " " + whole_number(moment) + " " +
-                     whole_number(depth) + " " + whole_number(shear));
+                     whole_number(depth) + " " + whole_number(shear) + " " + whole_number(moment));
 }
 
 // The weakest joint of the head fastener into the top plate, head member, stud and web.
@@ -162,10 +166,39 @@ double head_candidates::webbed_joint_capacity() const {
   return smallest;
 }
 
-std::string head_candidates::choose_head(double head_space, double second_moment, double moment, double shear) const {
+double head_candidates::moment_up_capacity(const std::string& record) {
+  return record_value(record, get_record_field(record, 1) == "Purlin" ? 9 : 8);
+}
+
+std::string head_candidates::choose_head(double head_space, double second_moment, double moment, double moment_up,
+                                         double shear) const {
   for (const std::string& r : records_)
     if (record_value(r, 6) <= head_space && record_value(r, 4) >= second_moment && record_value(r, 5) >= moment &&
-        record_value(r, 7) >= shear)
+        moment_up_capacity(r) >= moment_up && record_value(r, 7) >= shear)
       return r;
   return "";
+}
+
+std::string head_candidates::shortfall(double head_space, double second_moment, double moment, double moment_up,
+                                       double shear) const {
+  double best_i = 0, best_down = 0, best_up = 0, best_shear = 0;
+  bool fits = false;
+  for (const std::string& r : records_) {
+    if (record_value(r, 6) > head_space) continue;
+    fits = true;
+    best_i = std::max(best_i, record_value(r, 4));
+    best_down = std::max(best_down, record_value(r, 5));
+    best_up = std::max(best_up, moment_up_capacity(r));
+    best_shear = std::max(best_shear, record_value(r, 7));
+  }
+  auto kn_m = [](double v) { return format_real(v / 1e6, 2, 2) + " kNm"; };
+  if (!fits) return "no head of the system fits the " + whole_number(head_space) + " mm above the opening";
+  if (best_down < moment) return "the bending down needs " + kn_m(moment) + ", the strongest head carries " + kn_m(best_down);
+  if (best_up < moment_up)
+    return "the uplift bends it " + kn_m(moment_up) + ", the strongest head carries " + kn_m(best_up) + " that way";
+  if (best_i < second_moment)
+    return "its deflection needs I = " + whole_number(second_moment) + " mm4, the stiffest head has " +
+           whole_number(best_i);
+  if (best_shear < shear) return "the shear needs " + whole_number(shear) + " N, the strongest head carries " + whole_number(best_shear);
+  return "no one head meets every demand at once";
 }

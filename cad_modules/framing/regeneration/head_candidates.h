@@ -1,7 +1,14 @@
 // The candidate heads of a panel's head type, lightest first: lintel build-ups for a "Lintel
 // Head" panel, purlins for a "Beamed Head" panel and webbed build-ups for a "Webbed Head" panel,
 // each one record text of its sort key, type, piece code, name, second moment of area, moment
-// capacity, the depth it needs above the opening and its shear value.
+// capacity (sagging), the depth it needs above the opening and its shear value, then the moment
+// capacity hogging (under uplift): field 8 of a lintel or webbed record, field 9 of a purlin's,
+// whose field 8 is its PHEAD field 1.
+//
+// A lintel's capacities are the section calculator's for its lintel section, once for each
+// lintel piece of the build-up (the pieces share the load; the plate and members they are screwed
+// to are not counted on): the lintel is screwed along its top to the plate above the opening,
+// which holds it laterally throughout.
 #pragma once
 
 #include <string>
@@ -30,8 +37,15 @@ class head_candidates {
   const std::string& type() const { return type_; }
   const std::vector<std::string>& records() const { return records_; }
 
-  // The first candidate that fits the head space and meets the three demands; empty when none.
-  std::string choose_head(double head_space, double second_moment, double moment, double shear) const;
+  // The first candidate that fits the head space and meets the four demands; empty when none.
+  std::string choose_head(double head_space, double second_moment, double moment, double moment_up,
+                          double shear) const;
+  // Why no candidate meets the demands: the first of them that no candidate fitting the space
+  // meets, with the most a fitting candidate gives (N, N mm, mm4), or that none fits at all.
+  std::string shortfall(double head_space, double second_moment, double moment, double moment_up,
+                        double shear) const;
+  // The hogging moment capacity of a candidate record.
+  static double moment_up_capacity(const std::string& record);
 
  private:
   // Each builder rebuilds the list for its own head type only; see bring_up_to_date.
@@ -41,7 +55,7 @@ class head_candidates {
   int keep_list(const char* own_type, const std::string& panel_type, bool buildable);
   void add_lintel_candidates(const std::string& lintel);
   void add_lintel_record(const std::string& properties, const std::string& lintel, const char* type, const char* pieces,
-                         double key_addition);
+                         double key_addition, const capacity_result& piece);
   void add_beamed_candidate(const std::string& purlin);
   void add_webbed_candidates(const std::string& lintel);
   void add_webbed_record(const std::string& properties, const std::string& lintel, const char* type, const char* pieces,

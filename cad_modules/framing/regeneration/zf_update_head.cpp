@@ -7,6 +7,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/module_frame.h"
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
@@ -53,12 +54,15 @@ void zf_update_head::update_heads(const sds_name selection) {
   if (sds_sslength(selection_, &count_) != RTNORM) count_ = 0;
   context_.code = read_design_code();
   skipped_.clear();
+  failed_.clear();
+  report_.clear();
   reset_openings();
   design_panels();
-  if (skipped_.empty())
-    set_job_status_flags("4");
-  else
-    prompt_not_updated("Window Heads", skipped_);
+  if (!skipped_.empty()) prompt_not_updated("Window Heads", skipped_);
+  // An opening without a head that carries it fails the command, the panel and opening named.
+  for (const std::string& f : failed_) sds_prompt(("\nHead Failed for Panel " + f + "...\n").c_str());
+  if (!failed_.empty()) fail_command();
+  if (skipped_.empty() && failed_.empty()) set_job_status_flags("4");
 }
 
 // Every opening starts the run without a head. An opening whose record cannot be written keeps
@@ -109,6 +113,7 @@ bool zf_update_head::design_panel(const sds_name ent) {
   // another type would give them heads their panel cannot take.
   if (candidates_.type() != type) return false;
   stud_spacing_ = record_value(load, pr::load::kStudSpacing);
+  panel_label_ = panel_name(ent);
   design_openings(code, c);  // an opening record that cannot be written is named by itself
   return true;
 }
@@ -167,17 +172,35 @@ void zf_update_head::design_opening(const sds_name opening, const std::string& c
   const std::string group = get_record_field(record, kLoads);
   const opening_loads loads = {record_value(group, 0), record_value(group, 1), record_value(group, 2),
                                record_value(group, 3), record_value(group, 4), record_value(group, 5)};
-  actions_ = compute_design_actions(context_.code, loads, width);
+  // The head bears on the jamb studs beside the opening: it spans from the middle of one to the
+  // middle of the other, the opening's width and a stud's.
+  const double span = width + record_value(context_.stud, 2);
+  actions_ = compute_design_actions(context_.code, loads, span);
   sds_point start;
   mid_point(c.c1, c.c2, start);
   const double space = compute_head_space(
       record_value(code_record, pr::code::kStartHeight), record_value(code_record, pr::code::kRakeAngle),
       sds_distance(a, start) / unit_factor_, sds_distance(b, start) / unit_factor_, record_value(record, kHeadHeight));
-  const std::string chosen = candidates_.choose_head(space, actions_.second_moment, actions_.moment, actions_.shear);
+  const head_actions& d = actions_;
+  const std::string chosen = candidates_.choose_head(space, d.second_moment, d.moment, d.moment_up, d.shear);
+  const std::string why =
+      chosen.size() > 5 ? "" : candidates_.shortfall(space, d.second_moment, d.moment, d.moment_up, d.shear);
+  std::string line = panel_label_ + " " + whole_number(width) + " " + whole_number(span) + " " + whole_number(d.moment) +
+                     " " + whole_number(d.moment_up) + " " + whole_number(d.shear) + " " +
+                     whole_number(d.second_moment) + " ";
   if (chosen.size() > 5)
-    write_head(opening, record, chosen);
+    line += "\"" + get_record_field(chosen, 1) + " " + get_record_field(chosen, 3) + "\" " +
+            get_record_field(chosen, 5) + " " + whole_number(head_candidates::moment_up_capacity(chosen)) + " " +
+            get_record_field(chosen, 4) + " \"Pass\"";
   else
+    line += "X 0 0 0 \"Fails " + why + "\"";
+  report_.push_back(line);
+  if (chosen.size() > 5) {
+    write_head(opening, record, chosen);
+  } else {
+    failed_.push_back(panel_label_ + ", opening " + whole_number(width) + " wide: " + why);
     mark_head_failed(opening, record);
+  }
 }
 
 // The fastener goes into field 13; a record of 14 fields first gains its last one.

@@ -22,6 +22,14 @@ class zf_update_head {
   void update_heads(const sds_name selection);
 
   const std::vector<std::string>& skipped() const { return skipped_; }
+  // Openings no head of the system can span, each "<panel>, opening <width> wide: <why>"; the
+  // command that ran the update fails.
+  const std::vector<std::string>& failed() const { return failed_; }
+  // One line per designed opening, for the report: the panel, the opening's width and the span
+  // the head bridges (mm), the demands M* down, M* up (N mm), V* (N) and I (mm4), the head chosen
+  // (type and name, quoted; "X" when none) with its capacities down and up and its I, and the
+  // result, quoted: "Pass" or "Fails " and why.
+  const std::vector<std::string>& report() const { return report_; }
 
   // The room above an opening from a along the wall to b, under a top that starts at the start
   // height and rises at the rake (degrees): the lower end governs.
@@ -53,5 +61,6 @@ class zf_update_head {
   head_context context_;
   double stud_spacing_ = 0;
   head_actions actions_;
-  std::vector<std::string> skipped_;
+  std::vector<std::string> skipped_, failed_, report_;
+  std::string panel_label_;
 };

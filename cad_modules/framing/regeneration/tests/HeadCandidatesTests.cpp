@@ -40,21 +40,25 @@ std::vector<std::string> field_of(const std::vector<std::string>& records, int n
 }  // namespace
 
 TEST_F(HeadCandidates, LintelBuildUpsOfPlates) {
-  member_capacity_sources none;
-  head_candidates list(none);
+  const member_capacity_sources calculator = design_code_sources();
+  head_candidates list(calculator);
   head_context c = context("HEAD_SETTINGS 20 0 0 X X X SC12 EOL");
   c.lines = {kPlateLintel};
   ASSERT_EQ(list.bring_up_to_date("Lintel Head", c), RTNORM);
-  // One plate: area 200, I = 200^3 / 12 = 666666.67, Z = I / 100 = 6666.67, x 450 x 0.9 = 2700000.
-  // Two plates: twice each.
-  EXPECT_EQ(list.records(),
-            (std::vector<std::string>{"00000200 \"Lintel Type 1\" 1 \"Plate Lintel\" 666667 2700000 200 1000000",
-                                      "00000400 \"Lintel Type 2\" 2 \"Plate Lintel\" 1333333 5400000 200 1000000"}));
-  // Not an AS code: no 0.9. The same head type keeps its list until the type changes.
+  // One plate: area 200, I = 200^3 / 12 = 666666.67; the section calculator's capacities of the
+  // plate held along its top (worked by hand in its own tests): 0.9 x 6666.7 x 450 = 2700000 down,
+  // 935525 up (the free edge compressed). Two plates: twice each.
+  EXPECT_EQ(list.records(), (std::vector<std::string>{
+                                "00000200 \"Lintel Type 1\" 1 \"Plate Lintel\" 666667 2700000 200 1000000 935525",
+                                "00000400 \"Lintel Type 2\" 2 \"Plate Lintel\" 1333333 5400000 200 1000000 1871050"}));
+  // The calculator has no BS 5950 check of a plate: such lintels carry nothing and are never
+  // chosen. The same head type keeps its list until the type changes.
   c.code = "BS5950";
-  head_candidates bs(none);
+  head_candidates bs(calculator);
   bs.bring_up_to_date("Lintel Head", c);
-  EXPECT_EQ(field_of(bs.records(), 5), (std::vector<std::string>{"3000000", "6000000"}));
+  EXPECT_EQ(field_of(bs.records(), 5), (std::vector<std::string>{"0", "0"}));
+  EXPECT_EQ(bs.choose_head(1000, 0, 1, 0, 0), "");
+  EXPECT_EQ(bs.shortfall(1000, 0, 1e6, 0, 0), "the bending down needs 1.00 kNm, the strongest head carries 0.00 kNm");
   // Two lintels merge by key, not file order; the head member and webbed build-ups join by setting.
   c.lines = {kPlateLintel, kSmallLintel};
   c.settings = "HEAD_SETTINGS 20 1 1 X X X SC12 EOL";
@@ -100,8 +104,8 @@ TEST_F(HeadCandidates, WebbedHeadsWithoutLintelsTakeTheJointCapacity) {
 }
 
 TEST_F(HeadCandidates, PurlinsAndTheChoiceOfTheFirstThatMeetsEveryDemand) {
-  // Sections by their depth: purlin P1 I 1000, P2 I 5000; moment capacities 100/200 and 500/600;
-  // top plate and head member shear 6 and 4.
+  // Sections by their depth: purlin P1 I 1000, P2 I 5000; moment capacities 100/200 and 500/600
+  // sagging, 70/70 and 470/350 hogging; top plate and head member shear 6 and 4.
   std::map<std::string, double> second_moment = {{"LC 100", 1000}, {"LC 200", 5000}};
   member_capacity_sources sources{
       [&](const std::string& d) {
@@ -115,6 +119,7 @@ TEST_F(HeadCandidates, PurlinsAndTheChoiceOfTheFirstThatMeetsEveryDemand) {
         capacity_result c{"None"};
         c.section_moment = s.dimensions.depth == 100 ? 100 : 500;
         c.member_moment = c.section_moment + 100;
+        c.section_moment_neg = c.section_moment - 30, c.member_moment_neg = 0.7 * c.section_moment;
         c.shear = s.dimensions.depth == 75 ? 6 : 4;
         return c;
       }};
@@ -124,11 +129,12 @@ TEST_F(HeadCandidates, PurlinsAndTheChoiceOfTheFirstThatMeetsEveryDemand) {
   c.lines = {"PHEAD b 200 X X X X \"P2\" X 2 LC \"200 50 15 2 1.5 450 450\" EOL",
              "PHEAD a 150 X X X X \"P1\" X 1 LC \"100 50 15 2 1.5 450 450\" EOL"};
   ASSERT_EQ(list.bring_up_to_date("Beamed Head", c), RTNORM);
-  EXPECT_EQ(list.records(), (std::vector<std::string>{"00000001 Purlin 1 \"P1\" 1000 100 150 10 a ",
-                                                      "00000002 Purlin 1 \"P2\" 5000 500 200 10 b "}));
-  EXPECT_EQ(get_record_field(list.choose_head(150, 1000, 100, 10), 3), "P1");  // equal to every demand
-  EXPECT_EQ(list.choose_head(150, 1001, 100, 10), "");                         // 1 mm4 short; P2 too deep
-  EXPECT_EQ(get_record_field(list.choose_head(200, 999, 100, 10), 3), "P1");   // first, though P2 is stiffer
-  EXPECT_EQ(get_record_field(list.choose_head(200, 1001, 100, 10), 3), "P2");
-  EXPECT_EQ(list.choose_head(200, 0, 0, 11), "");
+  EXPECT_EQ(list.records(), (std::vector<std::string>{"00000001 Purlin 1 \"P1\" 1000 100 150 10 a 70 ",
+                                                      "00000002 Purlin 1 \"P2\" 5000 500 200 10 b 350 "}));
+  EXPECT_EQ(get_record_field(list.choose_head(150, 1000, 100, 70, 10), 3), "P1");  // equal to every demand
+  EXPECT_EQ(list.choose_head(150, 1001, 100, 0, 10), "");                          // 1 mm4 short; P2 too deep
+  EXPECT_EQ(get_record_field(list.choose_head(200, 999, 100, 0, 10), 3), "P1");    // first, though P2 is stiffer
+  EXPECT_EQ(get_record_field(list.choose_head(200, 1001, 100, 0, 10), 3), "P2");
+  EXPECT_EQ(get_record_field(list.choose_head(200, 0, 0, 71, 0), 3), "P2");  // the uplift needs P2's other face
+  EXPECT_EQ(list.choose_head(200, 0, 0, 0, 11), "");
 }

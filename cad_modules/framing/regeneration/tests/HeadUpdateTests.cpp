@@ -81,11 +81,17 @@ class HeadUpdate : public LibrarySession {
     update.update_heads(set_);
     return update;
   }
-  // The purlin's capacities, and shear in the top plate "TP" only.
+  // The purlin's capacities, shear in the top plate "TP" only, and the plate lintel's as the
+  // section calculator gives them: 2700000 N mm with its held top edge compressed, 935525 with its
+  // free edge compressed.
   member_capacity_sources sources() {
     return {[this](const std::string& d) { return sections_.calculate(d); },
             [](const section_text& s, const member_data&, const section_properties&, const std::string&) {
               capacity_result c{"None"};
+              if (s.shape == "LP" && s.dimensions.depth == 200) {
+                c.section_moment = c.member_moment = 2700000;
+                c.section_moment_neg = c.member_moment_neg = 935525;
+              }
               if (s.shape == "LC" && s.dimensions.depth == 150) {
                 c.section_moment = 5e6;
                 c.member_moment = 4e6;
@@ -123,7 +129,8 @@ TEST_F(HeadUpdate, OpeningsGetTheFirstHeadThatFitsOrAreMarkedFailed) {
   const std::string short_record = add_opening(3000, 3800, opening_record("2100", "EOL"));
   const std::string outside = add_opening(100, 800, opening_record("2100"), 500, 600);
   zf_update_head update = run();
-  // M* 430500, V* 341.25 and I 22965 over 700: one plate (I 666667, 2700000 N mm) is enough.
+  // Over the span 700 + 2 (the jamb studs' width): M* 431837, V* 342 and I 23360: one plate
+  // (I 666667, 2700000 N mm) is enough.
   EXPECT_EQ(head_of(wide), "Plate Lintel|1|Lintel Type 1|SC12|70|");
   EXPECT_EQ(head_of(narrow), "X|X|X|X|-1|");
   EXPECT_EQ(head_of(low), "X|X|X|SC12|1|Head Failed...");
@@ -131,10 +138,38 @@ TEST_F(HeadUpdate, OpeningsGetTheFirstHeadThatFitsOrAreMarkedFailed) {
   EXPECT_EQ(get_record_field(opening(short_record), 14), "EOL");
   EXPECT_EQ(head_of(outside), "X|X|X|X|-1|");
   EXPECT_TRUE(update.skipped().empty());
-  EXPECT_EQ(status(), "1 1 1 1 1 1 1 EOL");
+  // The low opening fails the step and says which panel, which opening and why.
+  EXPECT_EQ(update.failed(), (std::vector<std::string>{"L1, opening 700 wide: no head of the system fits the 100 mm "
+                                                       "above the opening"}));
+  EXPECT_EQ(status(), "1 1 1 1 0 1 1 EOL");
   const std::string said = h().transcript.text();
   EXPECT_NE(said.find("\nUpdating Window Heads...\n"), std::string::npos);
   EXPECT_NE(said.find("\nWARNING...Head Failed... No Solution Found...\n"), std::string::npos);
+  EXPECT_NE(said.find("\nHead Failed for Panel L1, opening 700 wide: no head"), std::string::npos);
+}
+
+// Uplift bends a head the other way and compresses the plate's free bottom edge: G 0.5, Q 0.25 and
+// Wu 5 kN/m over 1700 + 2: 0.9 x 0.5 - 5 = -4.55 kN/m, M* up = 4.55 x 1702^2 / 8 = 1647557 N mm
+// beyond one plate's 935525 that way: two plates (1871050) carry it; M* down is the point load's
+// 1.2 x 0.5 x 1702^2 / 8 + 1.5 x 375 x 1702 = 1174635; V* 4.55 x 851 = 3872; I for the wind
+// 0.64 x 5 x 1702^4 / (1702 / 200) / 2e5 / 76.8 = 205432. At Wu 6, 5.55 x 1702^2 / 8 = 2009658 is
+// beyond them too: the head fails, the report line says so.
+TEST_F(HeadUpdate, UpliftIsCarriedByTheHeadsCapacityTheOtherWay) {
+  add_panel("Lintel Head");
+  const std::string lifted = add_opening(100, 1800, "0 0 2100 1200 0 0 0 X \"0.5 0.25 5 0 0 0\" X X X 0 X EOL");
+  const std::string torn = add_opening(2000, 3700, "0 0 2100 1200 0 0 0 X \"0.5 0.25 6 0 0 0\" X X X 0 X EOL");
+  zf_update_head update = run();
+  EXPECT_EQ(head_of(lifted), "Plate Lintel|2|Lintel Type 2|SC12|70|");
+  EXPECT_EQ(head_of(torn), "X|X|X|SC12|1|Head Failed...");
+  ASSERT_EQ(update.report().size(), 2u);
+  EXPECT_EQ(update.report()[0],
+            "L1 1700 1702 1174635 1647557 3872 205432 \"Lintel Type 2 Plate Lintel\" 5400000 1871050 1333333 "
+            "\"Pass\"");
+  EXPECT_EQ(update.failed(), (std::vector<std::string>{"L1, opening 1700 wide: the uplift bends it 2.01 kNm, the "
+                                                       "strongest head carries 1.87 kNm that way"}));
+  EXPECT_EQ(get_record_field(update.report()[1], 7), "X");
+  EXPECT_EQ(get_record_field(update.report()[1], 11),
+            "Fails the uplift bends it 2.01 kNm, the strongest head carries 1.87 kNm that way");
 }
 
 TEST_F(HeadUpdate, ARecordThatCannotBeWrittenKeepsItsColourAndMarkAndIsNamed) {

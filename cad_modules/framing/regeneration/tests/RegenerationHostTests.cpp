@@ -38,11 +38,16 @@ TEST(RegenerationInTheHost, HeadsAndStudSpacingsOfAPlanMadeByEzdxf) {
   const cadhost_run run = run_cadhost({dir, "run", "zfhead\nzfstud\n", {PROBE_PATH}, in});
   unsetenv("XDG_CONFIG_HOME");
   ASSERT_NE(run.exit_code, -1);
-  ASSERT_EQ(run.exit_code, 0) << run.transcript;
+  // Openings no head carries fail the head update, and so the run.
+  ASSERT_EQ(run.exit_code, 1) << run.transcript;
   EXPECT_EQ(python("read_regeneration.py", "'" + run.saved + "'"),
             read_file_text(MV_TEST_DATA_DIR "/regeneration.golden"));
   const std::string& said = run.transcript;
   EXPECT_NE(said.find("\nStud Spacings Not Updated for 1 Panels: L4...\n"), std::string::npos) << said;
   EXPECT_NE(said.find("\nWARNING...Head Failed... No Solution Found...\n"), std::string::npos) << said;
+  EXPECT_NE(said.find("\nHead Failed for Panel L1, opening 1400 wide: no head of the system fits the 150 mm above "
+                      "the opening...\n"),
+            std::string::npos)
+      << said;
   std::filesystem::remove_all(dir);
 }

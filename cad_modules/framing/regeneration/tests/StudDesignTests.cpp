@@ -274,10 +274,12 @@ TEST(HeadActions, FloorLiveUpliftAndTheDeflectionCap) {
   // A floor live load above the live load replaces it in the first evaluation only:
   // w = 1.2 x 0 + 1.5 x 2 = 3 kN/m over 1000: V* = 1500.
   EXPECT_NEAR(compute_design_actions("AS", {0, 0, 0, 0, 0, 2}, 1000).shear, 1500, 1e-9);
-  // Uplift governs: w = 0.9 x 0.1 - 1.0 x 5 = -4.91 over 1000: M* = 4.91e6 / 8, V* = 2455.
+  // Uplift: w = 0.9 x 0.1 - 1.0 x 5 = -4.91 over 1000 bends the head the other way: M* up =
+  // 4.91e6 / 8, V* = 2455; the sagging moment stays the point load's 0.12 x 1e6 / 8 + 1.5 x 375 x 1000.
   head_actions a = compute_design_actions("AS", {0.1, 0, 5, 0, 0, 0}, 1000);
   EXPECT_NEAR(a.shear, 2455, 1e-9);
-  EXPECT_NEAR(a.moment, std::max(4.91e6 / 8, 0.12 * 1e6 / 8 + 1.5 * 375 * 1000), 1e-6);
+  EXPECT_NEAR(a.moment_up, 4.91e6 / 8, 1e-6);
+  EXPECT_NEAR(a.moment, 0.12 * 1e6 / 8 + 1.5 * 375 * 1000, 1e-6);
   // 3000 wide: delta 10 in the gravity and point checks; G 1: 1 x 3000^4 / 10 / 2e5 / 76.8 =
   // 527343.75 against 1.5 x 3000^3 x 20.83 / 2e5 / 10 = 421807.5.
   EXPECT_NEAR(compute_design_actions("AS", {1, 0, 0, 0, 0, 0}, 3000).second_moment, 527343.75, 1e-6);

@@ -18,11 +18,18 @@ member_capacity_sources probe_sources() {
             // Compression on half and six tenths of the squash load, bending on 0.9 of first yield.
             capacity_result c{"None"};
             const double fy = s.dimensions.steel.fy;
-            c.section_compression = 0.6 * p.area * fy;
-            c.member_compression = 0.5 * p.area * fy;
-            c.section_moment = 0.9 * p.zx * fy;
-            c.member_moment = 0.8 * p.zx * fy;
-            c.shear = 40 * p.area;
+            // A plate lintel's own: the fixture holds no plates.
+            const section_dimensions& d = s.dimensions;
+            section_properties plate;
+            plate.area = d.depth * d.thickness;
+            plate.zx = d.thickness * d.depth * d.depth / 6;
+            const section_properties& q = s.shape == "LP" ? plate : p;
+            c.section_compression = 0.6 * q.area * fy;
+            c.member_compression = 0.5 * q.area * fy;
+            c.section_moment = c.section_moment_neg = 0.9 * q.zx * fy;
+            c.member_moment = c.member_moment_neg = 0.8 * q.zx * fy;
+            c.shear = 40 * q.area;
+            c.tension = 0.9 * q.area * fy;
             return c;
           }};
 }
