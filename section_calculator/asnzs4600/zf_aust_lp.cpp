@@ -2,6 +2,12 @@
 
 #include "zf_formulas.h"
 
+namespace {
+
+constexpr double phi_t_write = zf_aust::phi_t;
+
+}  // namespace
+
 void zf_aust_lp::read_inputs()
 {
     depth_ = records_.dim(0);
@@ -10,7 +16,9 @@ void zf_aust_lp::read_inputs()
 void zf_aust_lp::section_capacities()
 {
     fya_c_ = fya_b_ = fy_;  // no yield stress raised for cold work
-    nt_ = zf_aust::lesser(area_ * fy_, 0.7225 * fu_ * area_);
+    // A plate in tension (a strap): the lesser of yielding, 0.9 Ag fy, and fracture, 0.75 x 0.85
+    // An fu, the plate given being the section it breaks through (phi t is applied on writing).
+    nt_ = zf_aust::lesser(area_ * fy_, 0.75 / phi_t_write * 0.85 * fu_ * area_);
     web_capacities(depth_, 1.0, zf_aust::bearing::cases_1_2);
     buckling_stresses();
 }

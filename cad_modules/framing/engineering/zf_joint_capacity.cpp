@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "ZeltCodes.h"
 #include "common/data_records.h"
+#include "common/text/text_functions.h"
 #include "member_records.h"
 
 const zf_joint_capacity::fastener_size* zf_joint_capacity::find_size(const std::string& code, const char* family) {
@@ -50,7 +52,7 @@ void zf_joint_capacity::apply_as_rules() {
   if (starts_with(fastener_text_, "RS")) return rs_rule();
   if (starts_with(fastener_text_, "HR")) return hr_rule();
   if (const fastener_size* s = find_size(fastener_text_, "SJ"))
-    return screw_rule_as(false, s->diameter, s->shear_capacity);
+    return screw_rule_as(true, s->diameter, s->shear_capacity);
   if (const fastener_size* s = find_size(fastener_text_, "SC"))
     return screw_rule_as(true, s->diameter, s->shear_capacity);
   if (const fastener_size* s = find_size(fastener_text_, "RV"))
@@ -70,15 +72,16 @@ void zf_joint_capacity::apply_bs_rules() {
   if (fastener_text_ == "WELD") weld_rule();
 }
 
-// Screwed connection, capacity factor 0.5: bearing of the sheet, and tilting of the screw in a
-// thin sheet for self-drilling screws.
+// Screwed connection: the section calculator's capacity of one screw in the sheet (bearing, and
+// the tilting a thin sheet lets a screw do), never above the screw's own; a rivet bears alone.
 void zf_joint_capacity::screw_rule_as(bool tilting, double d, double vf) {
   const double t = thickness_, fu = tensile_strength_;
-  double bearing = 0.5 * 2.7 * t * d * fu;
-  double tilt = 0.5 * 4.2 * std::sqrt(t * t * t * d) * fu;
-  double least = std::min(bearing, vf);
-  if (tilting) least = std::min(least, tilt);
-  capacity_ = fastener_count_ * least;
+  double least = std::min(0.5 * 2.7 * t * d * fu, vf);
+  if (tilting)
+    least = std::min(VdScrew(code_text_.c_str(), format_real(d, 2, 3).c_str(), format_real(t, 2, 4).c_str(),
+                             format_real(fu, 2, 3).c_str()),
+                     vf);
+  capacity_ = fastener_count_ * std::max(least, 0.0);
 }
 
 void zf_joint_capacity::screw_rule_bs(double d, double vf) {

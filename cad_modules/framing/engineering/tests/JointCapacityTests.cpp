@@ -18,7 +18,8 @@ const std::string kThick = material("75 35 10 1 3 550 550");    // 3 mm: the fas
 }  // namespace
 
 // Hand-worked values of the screw and rivet rules. AS/NZS: bearing 0.5 x 2.7 t d fu, tilting
-// 0.5 x 4.2 sqrt(t^3 d) fu; BS: min(2.1 t d fu, 3.2 sqrt(t^3 d) fu, 0.8 Vf).
+// 0.5 x 4.2 sqrt(t^3 d) fu for every screw, the rivets bearing alone; BS: min(2.1 t d fu,
+// 3.2 sqrt(t^3 d) fu, 0.8 Vf).
 TEST(JointCapacity, ScrewsAndRivetsUnderBothCodes) {
   // t^3 d for 5.5 mm screws in 0.75 mm steel: 0.421875 x 5.5 = 2.3203125, root 1.5232571...
   const double root = 1.52325;
@@ -28,7 +29,7 @@ TEST(JointCapacity, ScrewsAndRivetsUnderBothCodes) {
     double want, tolerance;
   } cases[] = {
       {"AS/NZS 4600:2005", "SC12", &kThin, 1759.4, 0.05},     // tilting 1155 x root
-      {"AS/NZS 4600:2005", "SJ12", &kThin, 3062.8125, 1e-9},  // bearing 0.5 x 2.7 x 0.75 x 5.5 x 550
+      {"AS/NZS 4600:2005", "SJ12", &kThin, 1759.4, 0.05},     // tilts too: 1155 x root, below the bearing 3062.8
       {"AS/NZS 4600:2005", "SC12-3", &kThin, 3 * 1759.4, 0.15},
       {"AS/NZS 4600:2005", "SC12-0", &kThin, 1759.4, 0.05},
       {"AS/NZS 4600:2005", "SC12-2.5", &kThin, 2.5 * 1759.4, 0.15},
@@ -37,8 +38,11 @@ TEST(JointCapacity, ScrewsAndRivetsUnderBothCodes) {
       {"BS5950", "SJ10", &kThin, 3.2 * 550 * std::sqrt(0.421875 * 4.8), 1e-6},
       {"AS/NZS 4600:2005", "RV48", &kThin, 2673, 1e-9},  // 0.5 x 2.7 x 0.75 x 4.8 x 550
       {"BS5950", "RV48", &kThin, 2673, 1e-9},
-      {"AS/NZS 4600:2005", "SJ14", &kThin, 0.5 * 2.7 * 0.75 * 6.2 * 550, 1e-9},
-      {"AS/NZS 4600:2005", "SJ10", &kG450, 3240, 1e-9},  // 0.5 x 2.7 x 1 x 4.8 x fu 500
+      {"AS/NZS 4600:2005", "SJ14", &kThin, 0.5 * 4.2 * std::sqrt(0.421875 * 6.2) * 550, 0.05},  // 1868.0
+      {"AS/NZS 4600:2005", "SJ10", &kG450, 2.1 * std::sqrt(4.8) * 500, 0.05},  // tilting 2300.4 < bearing 3240
+      // The strap brace's fixing into a 0.75 plate: 2.1 x sqrt(0.421875 x 4.8) x 550 = 1643.5 a
+      // screw, where bearing alone gave 2673.
+      {"AS/NZS 4600:2005", "SJ10-4", &kThin, 4 * 1643.5, 0.5},
       // Bearing 0.5 x 2.7 x 3 x 5.5 x 550 = 12251.25 is above the screw's own 8800 N.
       {"AS/NZS 4600:2005", "SJ12", &kThick, 8800, 1e-9},
       {"BS5950", "SJ12", &kThick, 7040, 1e-9},
