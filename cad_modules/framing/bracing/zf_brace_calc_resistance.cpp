@@ -129,6 +129,10 @@ void zf_brace_calc::compute_resistance() {
     plasterboard_resistance(code, plaster, h, nx, ny);
     cladding_resistance(code, cladding, h, nx, ny);
   }
+  // A strap works in tension only: each sense of each direction counts only the straps that
+  // sense pulls, and the weaker sense is what the direction has.
+  resistance[18] += std::min(resistance[14], resistance[15]);
+  resistance[19] += std::min(resistance[16], resistance[17]);
 }
 
 void zf_brace_calc::brace_resistance(const sds_point c[4], double& bx, double& by, std::vector<std::string>& counted) {
@@ -152,8 +156,23 @@ void zf_brace_calc::brace_resistance(const sds_point c[4], double& bx, double& b
     bx += dx;
     by += dy;
     const double lb = get_member_length(brace) / unit_factor;
-    const double r = std::max(0.0, field(bdata, 0) * 0.001 * force_factor * field(bdata, 1));
-    if (lb > 0) {
+    const double one = std::max(0.0, 0.001 * force_factor * field(bdata, 1));
+    const double n = field(bdata, 0);
+    std::string record;
+    get_xdata_text(brace, record, 1000, "panel brace");
+    if (lb > 0 && get_record_field(record, 2) == "STRAP") {
+      // A strap rises from its start to its end: it is pulled by the racking that moves the wall's
+      // top towards its end. A pair (quantity 2 or more) crosses, half of it each way.
+      sds_point a = {0, 0, 0}, e = {0, 0, 0};
+      get_member_end_points(brace, a, e);
+      const double own = std::max(0.0, n - std::floor(n / 2)) * one, other = std::max(0.0, std::floor(n / 2)) * one;
+      const bool forward_x = e[0] >= a[0], forward_y = e[1] >= a[1];
+      resistance[forward_x ? 14 : 15] += own * dx / lb;
+      resistance[forward_x ? 15 : 14] += other * dx / lb;
+      resistance[forward_y ? 16 : 17] += own * dy / lb;
+      resistance[forward_y ? 17 : 16] += other * dy / lb;
+    } else if (lb > 0) {
+      const double r = std::max(0.0, n * one);
       resistance[18] += r * dx / lb;
       resistance[19] += r * dy / lb;
     }

@@ -111,7 +111,9 @@ void zf_brace_draw::run() {
       if (!fit_to_studs() || !place()) sds_printf("\nSorry...Both Studs Were Not Found...");
     }
   }
-  clear_job_status_flags("5 6");
+  // A new brace wants studs at its ends and hold-downs beside them: the stud positions are out of
+  // date until the next engineering update places them.
+  clear_job_status_flags(placed_any_ ? "3 5 6" : "5 6");
   if (have_studs_) sds_ssfree(studs_);
   have_studs_ = false;
 }
@@ -480,6 +482,7 @@ void zf_brace_draw::draw_brace() {
                     -3, 1001, kBraceApp, 1000, material_.c_str(), 1001, kDataApp, 1000, data.c_str(), 0),
       sds_relrb);
   if (sds_entmake(list.get()) != RTNORM) return;
+  placed_any_ = true;
   sds_name brace, panels = {0, 0}, braces = {0, 0};
   sds_entlast(brace);
   sds_ssadd(panel_, nullptr, panels);

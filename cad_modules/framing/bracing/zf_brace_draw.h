@@ -72,6 +72,7 @@ class zf_brace_draw {
   sds_name panel_ = {0, 0};
   sds_name studs_ = {0, 0};
   bool have_studs_ = false;
+  bool placed_any_ = false;  // a brace was drawn in this run
   std::vector<double> positions_;
   double height_ = 0, minimum_ = 0, maximum_ = 0, u_ = 1, width_ = 0;
   std::string options_, wall_type_, material_, kind_, trace_, load_, code_, type_name_;

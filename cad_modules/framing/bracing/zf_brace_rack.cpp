@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ZeltCodes.h"
 #include "brace_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -12,11 +13,15 @@
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
+#include "framing/engineering/member_records.h"
+#include "framing/engineering/wall_uplift.h"
 #include "framing/settings/wall_system_file.h"
 
 namespace {
 
 using brace_helpers::field;
+
+constexpr double kStrapHole = 5.5;  // the hole a strap's screw leaves, mm
 
 constexpr const char* kBrace = "panel brace";
 constexpr const char* kBdata = "panel bdata";
@@ -38,11 +43,12 @@ bool zf_brace_rack::belongs_to(const std::string& kind, family f) {
   return false;
 }
 
-double zf_brace_rack::dead_load(const std::string& code, const std::string& load, double h) {
+double zf_brace_rack::net_hold_down_load(const std::string& code, const std::string& load, double h,
+                                         const std::string& design_code) {
   const std::string group = get_record_field(load, 4);
   const double wall = field(load, get_record_field(code, 7) == "I" ? 12 : 11);
-  const double t = ((wall + 0.06) * h * field(load, 6) * 0.000001 + field(group, 3)) * 0.9 - field(group, 5);
-  return t < 0 ? 0 : t;
+  const double dead = field(group, 3) + (wall + 0.06) * h * 0.001;
+  return wall_hold_down_load(design_code, dead, field(group, 5));
 }
 
 double zf_brace_rack::lining_value(const std::string& brace_record, const std::string& code) {
@@ -52,9 +58,30 @@ double zf_brace_rack::lining_value(const std::string& brace_record, const std::s
 
 double zf_brace_rack::strap_capacity(const std::string& material, const std::string& design_code) {
   if (get_record_field(material, 10) != "LP") return 0;
-  const std::string s = get_record_field(material, 11);
-  const double capacity = field(s, 6) * (field(s, 0) - 5.5) * field(s, 4);
-  return design_code.rfind("AS", 0) == 0 ? capacity * 0.9 : capacity;
+  const section_dimensions d = section_dimensions::read(get_record_field(material, 11));
+  // The strap breaks through its screw hole: the plate that is left.
+  const double net = d.depth - kStrapHole;
+  if (!(net > 0)) return 0;
+  const std::string dims = format_real(net, 2, 3) + " 0 0 0 " + format_real(d.thickness, 2, 4) + " " +
+                           format_real(d.steel.fy, 2, 1) + " " + format_real(d.steel.fu, 2, 1);
+  VdText properties = VD_TEXT_INIT, capacities = VD_TEXT_INIT;
+  const int status = VdCode(design_code.c_str(), "LP", dims.c_str(), "0 0 1", &properties, &capacities);
+  const double nt = status == VD_OK && capacities.text ? capacity_result::read(capacities.text).tension : 0;
+  VdTextFree(&properties);
+  VdTextFree(&capacities);
+  return nt;
+}
+
+bool zf_brace_rack::held_down(const std::string& hold_downs, double a, double b, double reach) {
+  bool at_a = false, at_b = false;
+  for (int i = 0;; ++i) {
+    const std::string f = get_record_field(hold_downs, i);
+    if (f.empty()) break;
+    const double p = text_to_real(f);
+    at_a = at_a || std::fabs(p - a) <= reach;
+    at_b = at_b || std::fabs(p - b) <= reach;
+  }
+  return at_a && at_b;
 }
 
 double zf_brace_rack::largest_noggin_gap(const std::string& load, double h) {
@@ -111,12 +138,23 @@ void zf_brace_rack::rack_brace(const sds_name brace, const std::string& record, 
   panel_values panel;
   const double l = get_member_length(brace) / unit_factor_;
   // A panel of no height or a brace of no length would give an infinite or undefined limit: the
-  // brace keeps its record and the user is told which one it is.
+  // brace keeps its record and the user is told which one it is, and why.
+  refusal_.clear();
   if (!find_panel(brace, record, f, panel) || panel.h <= 0 || l <= 0) {
-    sds_prompt(("\nBrace " + handle_of(brace) + " lies in no wall panel with a height...\n").c_str());
+    const std::string why = !refusal_.empty() ? refusal_ : l <= 0 ? "it has no length" : "it lies in no wall panel";
+    sds_prompt(("\nBrace " + handle_of(brace) + " is not rated: " + why + "...\n").c_str());
     return;
   }
-  const double hold = holding_force(dead_load(panel.code, panel.load, panel.h), lining_value(record, panel.code));
+  // The hold-down value counts where the panel has hold-downs at both ends of the brace.
+  sds_point e1, e2, f1, f2;
+  get_trace_end_midpoints(brace, e1, e2);
+  perpendicular_foot(e1, panel.start, panel.side_end, f1);
+  perpendicular_foot(e2, panel.start, panel.side_end, f2);
+  const double a = sds_distance(panel.start, f1) / unit_factor_, b = sds_distance(panel.start, f2) / unit_factor_;
+  const double reach = std::max(field(panel.load, 6), 150.0);
+  const double vn = held_down(panel.hold_downs, a, b, reach) ? lining_value(record, panel.code) : 0;
+  const double hold =
+      std::max(0.0, holding_force(net_hold_down_load(panel.code, panel.load, panel.h, design_code_), vn, l));
   limits result;
   if (f == family::strap) {
     result = strap_limits(joint_capacity_, strap_capacity_, hold, panel.h, l);
@@ -173,6 +211,10 @@ bool zf_brace_rack::panel_qualifies(const sds_name ent, const std::string& recor
       !get_xdata_text(ent, material, 1000, "panel material") ||
       !get_xdata_text(ent, material_b, 1000, "panel material b") || !get_xdata_text(ent, v.trace, 1000, "panel trace"))
     return false;
+  v.hold_downs.clear();
+  get_xdata_text(ent, v.hold_downs, 1000, "panel hdown");
+  sds_point c2, c4;
+  get_entity_corners(ent, v.start, c2, v.side_end, c4);
   v.materials = material + material_b;
   if (f == family::sheet) {
     v.h = (field(v.code, 1) + field(v.code, 2)) / 2;
@@ -190,10 +232,19 @@ bool zf_brace_rack::panel_qualifies(const sds_name ent, const std::string& recor
     look_up("SBRACE", get_record_field(v.materials, 8), brace_material_);
   if (f == family::strap) {
     strap_capacity_ = strap_capacity(brace_material_, design_code_);
-    if (strap_capacity_ <= 0) return false;
+    if (strap_capacity_ <= 0) {
+      refusal_ = "its strap " + get_record_field(brace_material_, 7) + " (" + get_record_field(brace_material_, 10) +
+                 " " + get_record_field(brace_material_, 11) + ") is no flat plate the section calculator rates in " +
+                 "tension";
+      return false;
+    }
   }
   joint_capacity_ = joint_capacity_for(record, brace_kind_);
-  if (joint_capacity_ <= 0 || v.h == 0) return false;
+  if (joint_capacity_ <= 0) {
+    refusal_ = "its fixing " + get_record_field(record, 8) + " has no rule for " + design_code_;
+    return false;
+  }
+  if (v.h == 0) return false;
   if (f == family::rigid) return largest_noggin_gap(v.load, v.h) != 0 && field(v.load, 6) != 0;
   return true;
 }

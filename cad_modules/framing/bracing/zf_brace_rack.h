@@ -25,27 +25,38 @@ class zf_brace_rack {
     double brace = 0, hold_down = 0;
     double resistance() const { return brace < hold_down ? brace : hold_down; }
   };
-  // The dead load holding the panel down, kN: T of the panel code and panel load records at
-  // height h (never negative).
-  static double dead_load(const std::string& code, const std::string& load, double h);
-  // The lining value Vn of the brace record for the panel code's lining letter.
+  // The net line load holding the panel down under the wind, kN/m (N/mm): the dead load of the
+  // panel load's group and the wall's own weight over its height h, factored against the wind's
+  // uplift as the design code combines them (negative: the wall is lifted).
+  static double net_hold_down_load(const std::string& code, const std::string& load, double h,
+                                   const std::string& design_code);
+  // The hold-down value Vn of the brace record for the panel code's lining letter.
   static double lining_value(const std::string& brace_record, const std::string& code);
-  // Tension capacity of a strap's "LP" material text (0 for another shape), N.
+  // Tension capacity of a strap's flat plate "LP" material text (0 for another shape), N: the
+  // section calculator's, through the net section the strap's screw hole leaves.
   static double strap_capacity(const std::string& material, const std::string& design_code);
+  // Whether the panel's "panel hdown" positions (mm from its start) hold a hold-down within
+  // `reach` of both brace ends a and b.
+  static bool held_down(const std::string& hold_downs, double a, double b, double reach);
   // The largest gap between noggin rows (field 9 of the panel load) from 0 up to h, mm.
   static double largest_noggin_gap(const std::string& load, double h);
   static limits strap_limits(double joint, double strap, double hold, double h, double l);
   static limits rigid_limits(double joint, double gap, double spacing, double hold, double h, double l);
   static limits sheet_limits(double sheet_value, double hold, double h, double l);
-  // "(1000 T + Vn)" of the hold-down limit, N.
-  static double holding_force(double dead_load_kn, double lining) { return 1000 * dead_load_kn + lining; }
+  // What holds the brace's end down against its overturning, N: the hold-down there and the net
+  // load on the braced bay (n N/mm over length l, half of it at each end; a net uplift takes from
+  // the hold-down).
+  static double holding_force(double net_load, double hold_down, double l) { return hold_down + net_load * l / 2; }
   static bool belongs_to(const std::string& kind, family f);
 
  private:
   struct panel_values {
-    std::string code, load, trace, materials;
+    std::string code, load, trace, materials, hold_downs;
     double h = 0;
+    sds_point start = {0, 0, 0}, side_end = {0, 0, 0};  // the side line the hold-downs are measured on
   };
+  // Why the last brace's panel did not qualify (empty: no panel under it).
+  std::string refusal_;
   void family_pass(family f);
   void rack_brace(const sds_name brace, const std::string& brace_record, family f);
   bool find_panel(const sds_name brace, const std::string& brace_record, family f, panel_values& panel);

@@ -7,22 +7,18 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
+#include "framing/engineering/wall_uplift.h"
+#include "zf_brace_rack.h"
 
 namespace {
 
 using brace_helpers::copy;
 using brace_helpers::set_length;
 
-// The segment a-b shortened by d at each end.
-void shortened(const sds_point a, const sds_point b, double d, sds_point from, sds_point to) {
-  const double angle = sds_angle(a, b);
-  sds_polar(a, angle, d, from);
-  sds_polar(b, angle, -d, to);
-}
-
-bool segments_cross(const sds_point a, const sds_point b, const sds_point c, const sds_point d) {
-  sds_point hit;
-  return sds_inters(a, b, c, d, 1, hit) == RTNORM;
+bool inside(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4, const sds_point p) {
+  sds_point q[4], t;
+  copy(c1, q[0]), copy(c2, q[1]), copy(c4, q[2]), copy(c3, q[3]), copy(p, t);
+  return is_point_inside_quad(q[0], q[1], q[2], q[3], t) == 1;
 }
 
 bool starts_with_any(const std::string& text, std::initializer_list<const char*> heads) {
@@ -45,6 +41,11 @@ double zf_brace_uplift::opening_uplift(const std::string& load_group, double wid
   return starts_with_any(design_code, {"BS", "AN", "CA"}) ? 1.4 * wind - dead : wind - 0.9 * dead;
 }
 
+double zf_brace_uplift::brace_end_uplift(double resistance, double h, double l, double net_load) {
+  if (!(l > 0)) return 0;
+  return (resistance * h / l - net_load * l / 2) / 1000;
+}
+
 int zf_brace_uplift::run() {
   if (!start()) {
     finish();
@@ -61,8 +62,11 @@ int zf_brace_uplift::run() {
     sds_point c1, c2, c3, c4;
     get_entity_corners(panel, c1, c2, c3, c4);
     copy_entity(panel);
-    draw_braces_of(c1, c2, c3, c4);
-    draw_openings_of(c1, c2, c3, c4, code, load, height);
+    const double net = zf_brace_rack::net_hold_down_load(code, load, height, design_code);
+    std::string hold_downs;
+    get_xdata_text(panel, hold_downs, 1000, "panel hdown");
+    draw_braces_of(c1, c2, c3, c4, height, net);
+    draw_openings_of(c1, c2, c3, c4, code, load, height, net, hold_downs);
   }
   draw_legend();
   write_title();
@@ -70,21 +74,23 @@ int zf_brace_uplift::run() {
   return RTNORM;
 }
 
-void zf_brace_uplift::draw_braces_of(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4) {
-  const double d = sds_distance(c1, c2) / 2;
-  sds_point a, c, b, e;
-  shortened(c1, c3, d, a, c);
-  shortened(c2, c4, d, b, e);
+void zf_brace_uplift::draw_braces_of(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4,
+                                     double height, double net_load) {
   for (long i = 0, n = set_length(braces); i < n; ++i) {
     sds_name brace;
     std::string bdata;
-    sds_point b1, b2, b3, b4;
+    sds_point b1, b2, b3, b4, m1, m2;
     if (sds_ssname(braces, i, brace) != RTNORM || !get_xdata_text(brace, bdata, 1000, "panel bdata") ||
         get_entity_corners(brace, b1, b2, b3, b4) != RTNORM)
       continue;
-    if (!segments_cross(b1, b4, a, c) && !segments_cross(b1, b4, b, e)) continue;
+    // A brace belongs to the panel its long sides lie in, as on the bracing plan.
+    mid_point(b1, b3, m1);
+    mid_point(b2, b4, m2);
+    if (!inside(c1, c2, c3, c4, m1) && !inside(c1, c2, c3, c4, m2)) continue;
     copy_entity(brace);
-    double value = text_to_real(get_record_field(bdata, 4)) / 1000;
+    const double resistance = text_to_real(get_record_field(bdata, 0)) * text_to_real(get_record_field(bdata, 1));
+    double value = brace_end_uplift(resistance, height, get_member_length(brace) / unit_factor(), net_load);
+    if (value <= 0) continue;
     if (!decimal_units()) value *= kKipPerKilonewton;
     sds_point at;
     double degrees = 0;
@@ -94,8 +100,17 @@ void zf_brace_uplift::draw_braces_of(const sds_point c1, const sds_point c2, con
 }
 
 void zf_brace_uplift::draw_openings_of(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4,
-                                       const std::string& code, const std::string& load, double height) {
+                                       const std::string& code, const std::string& load, double height,
+                                       double net_load, const std::string& hold_downs) {
   const double wall_mass = text_to_real(get_record_field(load, get_record_field(code, 7) == "I" ? 12 : 11));
+  std::vector<double> positions;
+  for (int k = 0;; ++k) {
+    const std::string f = get_record_field(hold_downs, k);
+    if (f.empty()) break;
+    positions.push_back(text_to_real(f));
+  }
+  const double length = sds_distance(c1, c3) / unit_factor();
+  const std::vector<double> forces = tie_down_forces(positions, length, -net_load);
   for (long i = 0, n = set_length(openings); i < n; ++i) {
     sds_name opening;
     std::string record;
@@ -108,8 +123,25 @@ void zf_brace_uplift::draw_openings_of(const sds_point c1, const sds_point c2, c
     copy(c1, q[0]), copy(c2, q[1]), copy(c4, q[2]), copy(c3, q[3]);
     if (is_point_inside_quad(q[0], q[1], q[2], q[3], centre) != 1) continue;
     copy_entity(opening);
+    // The tie-downs nearest to the opening's two sides carry it; without tie-downs, its own share.
     double uplift = opening_uplift(get_record_field(record, 8), sds_distance(o1, o3) / unit_factor(), wall_mass, height,
                                    design_code);
+    if (!positions.empty()) {
+      sds_point f1, f3, s1, s3;
+      copy(c1, s1), copy(c3, s3);
+      perpendicular_foot(o1, s1, s3, f1);
+      perpendicular_foot(o3, s1, s3, f3);
+      const double a = std::min(sds_distance(c1, f1), sds_distance(c1, f3)) / unit_factor(),
+                   b = std::max(sds_distance(c1, f1), sds_distance(c1, f3)) / unit_factor();
+      int before = -1, after = -1;
+      for (std::size_t k = 0; k < positions.size(); ++k) {
+        if (positions[k] <= a && (before < 0 || positions[k] > positions[before])) before = static_cast<int>(k);
+        if (positions[k] >= b && (after < 0 || positions[k] < positions[after])) after = static_cast<int>(k);
+      }
+      uplift = 0;
+      for (int k : {before, after})
+        if (k >= 0) uplift = std::max(uplift, forces[static_cast<std::size_t>(k)] / 1000);
+    }
     if (!decimal_units()) uplift *= kKipPerKilonewton;
     if (uplift <= 0) continue;
     sds_point at;

@@ -1,6 +1,9 @@
 // The uplift reaction plan: the wall panels, braces and openings of the calculated view copied
-// into a target view, with the uplift force at each braced bay (the brace's hold-down limit) and
-// at each opening written beside its wall, a three-line legend and the title "Uplift Reaction Plan".
+// into a target view, with the uplift force at each end of each brace (what its hold-down carries
+// when the brace takes its rated racking force, less the net load on the braced bay) and beside
+// each opening (the larger force of the tie-downs at its two sides, each carrying the wall's net
+// uplift from halfway to its neighbours) written beside its wall, a three-line legend and the title
+// "Uplift Reaction Plan".
 #pragma once
 
 #include <string>
@@ -28,10 +31,16 @@ class zf_brace_uplift : public brace_plan_sheet {
   // up) of the load group are line loads in kN/m; wall_mass in kPa and height in mm.
   static double opening_uplift(const std::string& load_group, double width, double wall_mass, double height,
                                const std::string& design_code);
+  // The uplift at the hold-down of a brace's end, kN: its racking resistance (N, quantity
+  // included) over its length l turned by the panel height h, less half the bay's net load n
+  // (N/mm, negative when the wall is lifted).
+  static double brace_end_uplift(double resistance, double h, double l, double net_load);
 
  private:
-  void draw_braces_of(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4);
+  void draw_braces_of(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4, double height,
+                      double net_load);
   void draw_openings_of(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4,
-                        const std::string& code, const std::string& load, double height);
+                        const std::string& code, const std::string& load, double height, double net_load,
+                        const std::string& hold_downs);
   void draw_legend() const;
 };

@@ -99,10 +99,14 @@ void zf_draw_stud::process_panels() {
   }
   delete_old_studs();
   load_reference_views();
+  tie_down_failures_.clear();
   for (index_ = 0; index_ < count_; ++index_) {
     if (begin_panel() != RTNORM) continue;
     place_panel_studs();
   }
+  // A wall its tie-downs cannot hold down is said to be short, and the command fails.
+  for (const std::string& f : tie_down_failures_) sds_prompt(("\nTie-Downs Short: " + f + "...\n").c_str());
+  if (!tie_down_failures_.empty()) fail_command();
 }
 
 int zf_draw_stud::begin_panel() {

@@ -152,6 +152,8 @@ class zf_draw_stud {
   void place_hold_downs();
   void write_hold_downs();
   double hold_down_field(int n) const;
+  // The panel's net uplift under the wind, N/mm (kN/m); 0 or less where the dead load holds it.
+  double tie_down_uplift() const;
 
   // Top plate and point loads.
   void check_top_plate(std::string line);
@@ -214,5 +216,7 @@ class zf_draw_stud {
   // line (the two material names are read back from the member texts themselves).
   std::string loaded_system_, loaded_wind_class_;
   bool spacing_alerted_ = false;
+  // Panels whose tie-downs cannot carry their uplift, each said with its worst tie-down.
+  std::vector<std::string> tie_down_failures_;
   section_code_call section_code_;  // VdCode unless a test hands in another
 };

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstring>
 
+#include <algorithm>
+
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
+#include "wall_uplift.h"
 #include "zf_draw_stud.h"
 
 double zf_draw_stud::hold_down_field(int n) const { return text_to_real(get_record_field(hold_down_line_, n)); }
@@ -36,11 +39,22 @@ void zf_draw_stud::hold_down_spacing(double& spacing) const {
   spacing = g < 10 ? g * stud_spacing_ : mm(g);
 }
 
+double zf_draw_stud::tie_down_uplift() const {
+  const std::string group = get_record_field(load_record_, 4);
+  double height = 0;
+  average_three_fields(code_record_, height);
+  const double wall = text_to_real(get_record_field(load_record_, get_record_field(code_record_, 7) == "I" ? 12 : 11));
+  const double dead = text_to_real(get_record_field(group, 3)) + (wall + 0.06) * height * 0.001;
+  return -wall_hold_down_load(design_code_, dead, text_to_real(get_record_field(group, 5)));
+}
+
 // A spacing that is not positive cannot be divided into: the infill is refused and the user told
-// once per run.
+// once per run. Under a net uplift the tie-downs stand no wider apart than their capacity carries.
 void zf_draw_stud::fill_hold_downs(double a, double b, double c) {
   double spacing = 0;
   hold_down_spacing(spacing);
+  const double capacity = hold_down_field(2), uplift = tie_down_uplift();
+  if (capacity > 0 && uplift > 0) spacing = std::min(spacing, mm(capacity / uplift));
   if (!(spacing > 0)) {
     if (!spacing_alerted_)
       sds_alert(("Hold Down Spacing Missing or Zero in System " + system_name_ +
@@ -93,12 +107,30 @@ void zf_draw_stud::place_hold_downs() {
   write_hold_downs();
 }
 
-// Every position that passes is written, a lone one near the end of a short panel included.
+// Every position that passes is written, a lone one near the end of a short panel included. Each
+// tie-down carries the wall's net uplift from halfway to its neighbours: one that carries more than
+// the HDOWN line's capacity (field 2, N), or any at all where the line gives none, is named.
 void zf_draw_stud::write_hold_downs() {
   if (hold_down_line_.empty()) return;
   const double x = mm(hold_down_field(8)), tolerance = 1e-6;
   std::string text;
+  std::vector<double> written;
   for (double g : hold_downs_)
-    if (g >= x - tolerance && g <= panel_length_ - x + tolerance) text += " " + format_real(g / units_per_mm_, 2, 0);
+    if (g >= x - tolerance && g <= panel_length_ - x + tolerance) {
+      text += " " + format_real(g / units_per_mm_, 2, 0);
+      written.push_back(g / units_per_mm_);
+    }
   if (!text.empty()) set_xdata_text(panel_, "panel hdown", text);
+  const double capacity = hold_down_field(2), uplift = tie_down_uplift();
+  if (!(uplift > 0) || written.empty()) return;
+  const std::vector<double> forces = tie_down_forces(written, panel_length_ / units_per_mm_, uplift);
+  const auto worst = std::max_element(forces.begin(), forces.end());
+  if (*worst <= capacity) return;
+  const double at = written[static_cast<std::size_t>(worst - forces.begin())];
+  std::string label = get_record_field(code_record_, 5) + get_record_field(code_record_, 6);
+  tie_down_failures_.push_back(
+      "Panel " + label + ": the tie-down at " + format_real(at, 2, 0) + " mm carries " + format_real(*worst / 1000, 2, 2) +
+      " kN of uplift (" + format_real(uplift, 2, 2) + " kN/m), " +
+      (capacity > 0 ? "beyond its capacity of " + format_real(capacity / 1000, 2, 2) + " kN"
+                    : "and the system's HDOWN line gives the tie-downs no capacity"));
 }

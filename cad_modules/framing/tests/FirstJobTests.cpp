@@ -237,7 +237,7 @@ TEST_F(FirstJob, ADamagedWallSystemIsRefusedNamingFileAndLineAndNothingIsMade) {
       // Cut after the plate materials, at a line's end.
       {lines_up_to("MATERIAL XXXX T_PLATE"), ": there is no MATERIAL record of the STUD kind"},
       // Cut inside the hold-down line.
-      {lines_up_to("BRACE_MATERIAL") + "HDOWN XXXX 0 1200 12",
+      {lines_up_to("BRACE_MATERIAL") + "HDOWN XXXX 10000 1200 12",
        ": the last line (line 25) has no line end: the file was cut short"},
       {replaced("MATERIAL XXXX STUD 1 41 ", "MATERIAL XXXX STUD 1 forty-one "),
        ", line 17: field 4 of the MATERIAL record (\"forty-one\") is no number"},
@@ -245,9 +245,9 @@ TEST_F(FirstJob, ADamagedWallSystemIsRefusedNamingFileAndLineAndNothingIsMade) {
        ", line 6: field 4 of the NOGGIN_SETTING record (\"0.001\") is a spacing of less than 100 mm"},
       {replaced("NOGGIN_SETTING 1 X X 1200 ", "NOGGIN_SETTING 1 X X 1e-320 "),
        ", line 6: field 4 of the NOGGIN_SETTING record (\"1e-320\") is a spacing of less than 100 mm"},
-      {replaced("HDOWN XXXX 0 1200 ", "HDOWN XXXX 0 1e-320 "),
+      {replaced("HDOWN XXXX 10000 1200 ", "HDOWN XXXX 10000 1e-320 "),
        ", line 25: field 3 of the HDOWN record (\"1e-320\") is less than half a stud spacing"},
-      {replaced("HDOWN XXXX 0 1200 1200 1200 1200 1200 100 500 600 EOL", "HDOWN XXXX 0 1200 1200"),
+      {replaced("HDOWN XXXX 10000 1200 1200 1200 1200 1200 100 500 600 EOL", "HDOWN XXXX 10000 1200 1200"),
        ", line 25: the HDOWN record has 5 fields; it needs 11"},
   };
   for (const Case& c : cases) {
@@ -306,7 +306,7 @@ TEST_F(FirstJob, CommandsReadingADamagedWallSystemStopAndLeaveThePlan) {
   } cases[] = {
       {shipped.substr(0, hdown + 20),  // inside the hold-down line
        ": the last line (line 25) has no line end: the file was cut short", false},
-      {replaced("HDOWN XXXX 0 1200 1200 1200 1200 1200 100 500 600 EOL", "HDOWN XXXX 0 1200 1200"),
+      {replaced("HDOWN XXXX 10000 1200 1200 1200 1200 1200 100 500 600 EOL", "HDOWN XXXX 10000 1200 1200"),
        ", line 25: the HDOWN record has 5 fields; it needs 11", true},
       {replaced("MATERIAL XXXX STUD 1 41 ", "MATERIAL XXXX STUD 1 forty-one "),
        ", line 17: field 4 of the MATERIAL record (\"forty-one\") is no number", true},

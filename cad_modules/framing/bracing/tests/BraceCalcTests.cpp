@@ -148,7 +148,7 @@ TEST_F(BraceCalc, BraceInTwoWallsCountsOnceSplitByDirection) {
   // Two walls at 45 degrees drawn over one another, and a brace of 2 kN 1200 long inside both.
   wall(1000, 1000, 5242.64, 5242.64, a);
   wall(1000, 1000, 3121.32, 3121.32, c);
-  brace(2000, 2000, 2848.53, 2848.53, "B1 1 STRAP 0 0 0 0 0 SC 1000 0 0 EOL", "1 2000 0 0 0 EOL", b);
+  brace(2000, 2000, 2848.53, 2848.53, "B1 1 ABRACE 0 0 0 0 0 SC 1000 0 0 EOL", "1 2000 0 0 0 EOL", b);
   zf_brace_calc calc;
   holder(calc, {a, c}, {b});
   calc.compute_resistance();
@@ -157,6 +157,31 @@ TEST_F(BraceCalc, BraceInTwoWallsCountsOnceSplitByDirection) {
   // Each wall's lined length is its extent along each axis, less the brace's in the first wall.
   EXPECT_NEAR(calc.resistance[0], 1750 * (4242.64 - 848.53 + 2121.32) * 1e-6, 1e-4);
   EXPECT_NEAR(calc.resistance[7], calc.resistance[0], 1e-9);
+}
+
+// A strap pulls only when the wall's top moves towards the end it rises to, so each sense of a
+// direction has the straps that sense pulls, and the direction has its weaker sense: two straps of
+// 6.6 kN rising the same way give X nothing, rising opposite ways 6.6 each way; a pair (quantity 2)
+// crosses and works both ways.
+TEST_F(BraceCalc, TensionOnlyStrapsCountTheWayTheyArePulled) {
+  struct Case {
+    double from2, to2;
+    const char* second;
+    double x;
+  } cases[] = {{5000, 6200, "1 6600 0 0 0 EOL", 0}, {6200, 5000, "1 6600 0 0 0 EOL", 6.6},
+               {5000, 6200, "2 6600 0 0 0 EOL", 6.6}};
+  for (const Case& k : cases) {
+    sds_name w, s1, s2;
+    wall(1000, 1000, 7000, 1000, w);
+    brace(1500, 1000, 2700, 1000, "B1 1 STRAP 0 0 0 0 0 SC 1000 0 0 EOL", "1 6600 0 0 0 EOL", s1);
+    brace(k.from2, 1000, k.to2, 1000, "B2 1 STRAP 0 0 0 0 0 SC 1000 0 0 EOL", k.second, s2);
+    zf_brace_calc calc;
+    holder(calc, {w}, {s1, s2}, {});
+    calc.compute_resistance();
+    EXPECT_NEAR(calc.resistance[18], k.x, 1e-9) << k.from2 << " " << k.second;
+    EXPECT_EQ(calc.resistance[19], 0);
+    for (sds_name* e : {&w, &s1, &s2}) sds_entdel(*e);
+  }
 }
 
 TEST_F(BraceCalc, NoBracesNoLiningsShowTheWholeWindAsShortageInRed) {

@@ -98,7 +98,8 @@ TEST_F(BraceDraw, KBraceSpansTheAllowedBaysAndTurnsTheFarStud) {
         << seen;
     EXPECT_EQ(std::count(seen.begin(), seen.end(), '\n'), 7 + 1) << seen;  // seven studs and the audit line
     EXPECT_EQ(racked, std::vector<std::string>{std::string("1 1 ") + kCode + " TRACE"});
-    EXPECT_EQ(fields_of(layer_zero_text("panel Status")), "1 1 1 1 1 0 0 EOL");
+    // The new brace wants its end studs and hold-downs: the stud positions (flag 3) are stale.
+    EXPECT_EQ(fields_of(layer_zero_text("panel Status")), "1 1 1 0 1 0 0 EOL");
   }
 }
 

@@ -225,27 +225,32 @@ TEST_F(BracePlan, TitleFollowsTheLastLayoutLineOfTheCompanyFile) {
                         "style Title simplex\n"));
 }
 
-// Uplift at O1 (800 wide, H 2400, wall mass 0.5 kPa, dead 1.5 and wind up 4.0 kN/m):
-// D = (1.5 + 0.5 x 2.4 + 0.06 x 2.4) x 0.4 = 1.1376, Wu = 4.0 x 0.4 = 1.6 kN;
-// "AS": 1.6 - 0.9 x 1.1376 = 0.576; "BS": 1.4 x 1.6 - 1.1376 = 1.1024. O2 gives less than nothing
-// and is copied unlabelled. Only the brace crossing P1's shortened sides is labelled, with its
-// hold-down limit (6500 N); the straps along the centre line are not copied.
-TEST_F(BracePlan, UpliftLabelsUseTheCodesCombination) {
+// P1 (3000 long, H 2400, wall mass 0.5 kPa) carries G 1.5 and Wu 4.0 kN/m: the net load on it is
+// 0.9 x (1.5 + 0.56 x 2.4) - 4.0 = -1.4404 kN/m under "AS", 2.844 - 1.4 x 4.0 = -2.756 under "BS".
+// Its tie-downs at 300 and 2700 each carry half the wall: 1.4404 x 1500 = 2160.6 N, the larger of
+// the two beside O1, its label; under "BS" 4134 N. A brace's label is what its hold-down carries
+// when it takes its rated force, R H / L less half the bay's net load: B1 5000 x 2400 / 1200 +
+// 1.4404 x 600 = 10864 N, B2 (two of 4000) 8000 x 2400 / 500 + 1.4404 x 250 = 38760, B3 (drawn
+// across, 200 long) 3000 x 2400 / 200 + 1.4404 x 100 = 36144. B1 lies in P1 and in P1b (no load
+// of its own: 0.9 x 1.344 holds it down), each labels it; the brace without data is not copied.
+TEST_F(BracePlan, UpliftLabelsAreTheTieDownAndHoldDownForces) {
   struct Case {
-    const char* code;
-    const char* uplift;
+    const char *code, *opening, *b1, *b2, *b3;
   };
-  for (const Case& c : {Case{"AS/NZS 4600:2005-S", "0.58"}, Case{"BS 5950", "1.10"}}) {
+  for (const Case& c : {Case{"AS/NZS 4600:2005-S", "2.16", "10.86", "38.76", "36.14"},
+                        Case{"BS 5950", "4.13", "11.65", "39.09", "36.28"}}) {
     TearDown();
     SetUp();
+    sds_name p1;
+    ASSERT_EQ(sds_ssname(panels, 0, p1), RTNORM);
+    set_xdata_text(p1, "panel load", "0 L W41 0 \"0 0 0 1.5 0 4.0 \" X 600 X 600 (1200) X 0.5 0.3 0 EOL");
     script("25500,5000\n");
     zf_brace_uplift plan;
     fill(plan, c.code);
     ASSERT_EQ(plan.run(), RTNORM);
     const std::string seen = saved("Uplift_Plan");
-    EXPECT_TRUE(has_lines(seen, std::string("TEXT Uplift_Plan 41 '") + c.uplift +
+    EXPECT_TRUE(has_lines(seen, std::string("TEXT Uplift_Plan 41 '") + c.opening +
                                     "' at 22900,855 h 80 rot 0 align 4 0\n"
-                                    "TEXT Uplift_Plan 41 '6.50' at 21300,855 h 80 rot 90 align 4 0\n"
                                     "TRACE Uplift_Plan 5 23320,1045 23320,955 23390,1045 23390,955\n"
                                     "TEXT Uplift_Plan 41 'Values shown represent the uplift force' at 25000,9800 "
                                     "h 125 rot 0 align 4 0\n"
@@ -254,12 +259,12 @@ TEST_F(BracePlan, UpliftLabelsUseTheCodesCombination) {
                                     "TEXT Uplift_Plan 41 'All values are measured in kN.' at 25000,9383.5 h 125 "
                                     "rot 0 align 4 0\n"
                                     "errors 0\n"))
-        << c.code;
-    // The crossing brace lies in P1 and in P1b: each panel labels it (only the bracing plan
-    // keeps a list of braces already labelled).
-    EXPECT_EQ(count_of(seen, "TEXT Uplift_Plan 41 '6.50'"), 2) << seen;
-    EXPECT_EQ(count_of(seen, "TEXT Uplift_Plan 41 '"), 6) << seen;
-    EXPECT_EQ(count_of(seen, "TRACE Uplift_Plan"), 7) << seen;
+        << c.code << "\n"
+        << seen;
+    EXPECT_EQ(count_of(seen, std::string("TEXT Uplift_Plan 41 '") + c.b1 + "' at 21800,855"), 1) << seen;
+    EXPECT_EQ(count_of(seen, std::string("TEXT Uplift_Plan 41 '") + c.b2 + "' at 23650,855"), 1) << seen;
+    EXPECT_EQ(count_of(seen, std::string("TEXT Uplift_Plan 41 '") + c.b3 + "' at 21300,855 h 80 rot 90"), 1) << seen;
+    EXPECT_EQ(count_of(seen, "TRACE Uplift_Plan 50 21200,1007"), 2) << seen;  // B1 copied by each panel
   }
 }
 
@@ -284,20 +289,29 @@ TEST(BraceUpliftRule, ReadsDeadLoadAndWindUpOfTheOpeningLoadGroup) {
         << c.group << " " << c.code;
 }
 
-// In an inch drawing lengths are inches and the values kip: O1 is 800 inches wide, so
-// half = 10160 mm, D = 2.844 x 10.16, Wu = 40.64 kN, U = (40.64 - 0.9 D) x 0.22482014 = 3.29 kip.
+// In an inch drawing lengths are inches and the values kip. P1 (G 1.5, Wu 4.0: -1.4404 kN/m) is
+// 3000 inches = 76200 mm long; its tie-downs stand at 300 and 2700 mm, so the one at 2700 carries
+// (76200 - 1500) x 1.4404 = 107598 N beside O1 (which starts 38100 mm along): 24.19 kip. B1 is
+// 30480 mm long: 5000 x 2400 / 30480 + 1.4404 x 15240 = 22345 N, 5.02 kip; B3, 5080 long: 3000 x
+// 2400 / 5080 + 1.4404 x 2540 = 5076 N, 1.14 kip.
 TEST_F(BracePlan, InchDrawingWritesKip) {
   set_sysvar_integer("LUNITS", 4);
+  sds_name p1;
+  ASSERT_EQ(sds_ssname(panels, 0, p1), RTNORM);
+  set_xdata_text(p1, "panel load", "0 L W41 0 \"0 0 0 1.5 0 4.0 \" X 600 X 600 (1200) X 0.5 0.3 0 EOL");
   script("25500,5000\n");
   zf_brace_uplift plan;
   fill(plan, "AS/NZS 4600");
   ASSERT_EQ(plan.units, "kip");
   ASSERT_EQ(plan.run(), RTNORM);
-  EXPECT_TRUE(has_lines(saved("Uplift_Plan"),
-                        "TEXT Uplift_Plan 41 '3.29' at 22900,855 h 80 rot 0 align 4 0\n"
-                        "TEXT Uplift_Plan 41 '1.46' at 21300,855 h 80 rot 90 align 4 0\n"
+  const std::string seen = saved("Uplift_Plan");
+  EXPECT_TRUE(has_lines(seen,
+                        "TEXT Uplift_Plan 41 '24.19' at 22900,855 h 80 rot 0 align 4 0\n"
                         "TEXT Uplift_Plan 41 'All values are measured in kip.' at "
-                        "25000,9383.5 h 125 rot 0 align 4 0\n"));
+                        "25000,9383.5 h 125 rot 0 align 4 0\n"))
+      << seen;
+  EXPECT_EQ(count_of(seen, "TEXT Uplift_Plan 41 '5.02' at 21800,855"), 1) << seen;
+  EXPECT_EQ(count_of(seen, "TEXT Uplift_Plan 41 '1.14' at 21300,855 h 80 rot 90"), 1) << seen;
 }
 
 }  // namespace

@@ -9,24 +9,38 @@
 #include "common/text/text_functions.h"
 #include "framing/bracing/zf_brace_rack.h"
 
-TEST(BraceRackRules, DeadLoadHoldingThePanelDown) {
+TEST(BraceRackRules, NetLoadHoldingThePanelDown) {
   const std::string code = wall_code(0, 2400, 2400), load = wall_load();
-  // ((0.2 + 0.06) x 2400 x 600 x 1e-6 + 2) x 0.9 - 0.5
-  EXPECT_NEAR(zf_brace_rack::dead_load(code, load, 2400), 1.63696, 1e-9);
-  // An internal-mass panel ("I") takes 0.3 kN/m.
-  EXPECT_NEAR(zf_brace_rack::dead_load(wall_code(0, 2400, 2400, "I"), load, 2400), 1.76656, 1e-9);
-  // More uplift than dead load: no holding weight at all.
+  // G 2 kN/m and the wall's own (0.2 + 0.06) x 2.4 = 0.624 against Wu 0.5: 0.9 x 2.624 - 0.5.
+  EXPECT_NEAR(zf_brace_rack::net_hold_down_load(code, load, 2400, "AS/NZS 4600:2005-S"), 1.8616, 1e-9);
+  // An internal-mass panel ("I") weighs 0.3 kPa: 0.9 x (2 + 0.36 x 2.4) - 0.5.
+  EXPECT_NEAR(zf_brace_rack::net_hold_down_load(wall_code(0, 2400, 2400, "I"), load, 2400, "AS"), 2.0776, 1e-9);
+  // BS: the unfactored wind against the whole dead load, 2.624 - 1.4 x 0.5.
+  EXPECT_NEAR(zf_brace_rack::net_hold_down_load(code, load, 2400, "BS5950"), 1.924, 1e-9);
+  // More uplift than dead load: the wall is lifted, and the uplift is kept, not thrown away.
   std::string lifted = load;
   set_record_field(lifted, "0 500 20 2 0 5 0 0 0.5 0 0", 4);
-  EXPECT_EQ(zf_brace_rack::dead_load(code, lifted, 2400), 0);
+  EXPECT_NEAR(zf_brace_rack::net_hold_down_load(code, lifted, 2400, "AS"), 0.9 * 2.624 - 5, 1e-9);
+  // Over a 1200 bay, half of the net load stands at each end beside the hold-down's 4000 N.
+  EXPECT_NEAR(zf_brace_rack::holding_force(0.9 * 2.624 - 5, 4000, 1200), 4000 - 2.6384 * 600, 1e-9);
 }
 
-TEST(BraceRackRules, StrapCapacityOfLippedSection) {
-  // 450 MPa x (32 - 5.5) mm x 1.0 mm, times 0.9 under an AS code only.
-  const std::string strap = "SBRACE 1 2 3 4 5 6 7 8 9 LP \"32 0 0 0 1.0 0 450\"";
-  EXPECT_NEAR(zf_brace_rack::strap_capacity(strap, "AS/NZS 4600:2005-S"), 0.9 * 11925, 1e-9);
-  EXPECT_NEAR(zf_brace_rack::strap_capacity(strap, "BS 5950"), 11925, 1e-9);
-  EXPECT_EQ(zf_brace_rack::strap_capacity("SBRACE 1 2 3 4 5 6 7 8 9 C \"32 0 0 0 1.0 0 450\"", "AS"), 0);
+TEST(BraceRackRules, StrapCapacityThroughItsScrewHole) {
+  // A 30 x 0.8 G550 strap, 24.5 mm left at its 5.5 hole: yielding 0.9 x 19.6 x 550 = 9702, fracture
+  // 0.75 x 0.85 x 19.6 x 550 = 6872 governs.
+  const std::string strap = "SBRACE 1 2 3 4 5 6 SB30 8 9 LP \"30 0 0 0 0.8 550 550\"";
+  EXPECT_NEAR(zf_brace_rack::strap_capacity(strap, "AS/NZS 4600:2005-S"), 6872, 1);
+  // 32 x 1.0, fy 300, fu 450: 26.5 mm left; yielding 0.9 x 26.5 x 300 = 7155 below fracture 7602.
+  EXPECT_NEAR(zf_brace_rack::strap_capacity("SBRACE 1 2 3 4 5 6 7 8 9 LP \"32 0 0 0 1.0 300 450\"", "AS"), 7155, 1);
+  // No flat plate, or a code whose section calculator family rates no plate: nothing.
+  EXPECT_EQ(zf_brace_rack::strap_capacity("SBRACE 1 2 3 4 5 6 7 8 9 FL \"30 0 0 0 0.8 550 550\"", "AS"), 0);
+  EXPECT_EQ(zf_brace_rack::strap_capacity(strap, "BS5950"), 0);
+}
+
+TEST(BraceRackRules, HoldDownsAtBothEndsOfTheBrace) {
+  EXPECT_TRUE(zf_brace_rack::held_down(" 400 1800 3000", 500, 1700, 150));
+  EXPECT_FALSE(zf_brace_rack::held_down(" 400 3000", 500, 1700, 150));
+  EXPECT_FALSE(zf_brace_rack::held_down("", 500, 1700, 150));
 }
 
 TEST(BraceRackRules, LargestNogginGap) {
@@ -66,13 +80,20 @@ TEST_F(BraceRack, SheetBraceGetsItsLimitsAndABadRecordIsLeftAlone) {
   make_set(panels, {panel});
   make_set(braces, {good, bad});
   zf_brace_rack().run(panels, braces);
-  // H 2400, L 1200: brace 6000 x 1000 / 1200 = 5000; hold-down 1200 x (1636.96 + 1000) / 2400 = 1318.48.
-  const std::string bdata = text_of(good, "panel bdata");
-  EXPECT_EQ(get_record_field(bdata, 1), "1318");
+  // H 2400, L 1200: brace 6000 x 1000 / 1200 = 5000. No hold-down stands at its ends: only the net
+  // load on the bay holds it, 1.8616 x 1200 / 2 = 1116.96 N, and 1116.96 x 1200 / 2400 = 558.
+  std::string bdata = text_of(good, "panel bdata");
+  EXPECT_EQ(get_record_field(bdata, 1), "558");
   EXPECT_EQ(get_record_field(bdata, 3), "5000");
-  EXPECT_EQ(get_record_field(bdata, 4), "1318");
+  EXPECT_EQ(get_record_field(bdata, 4), "558");
   EXPECT_EQ(get_record_field(bdata, 0), "1");
   EXPECT_EQ(text_of(bad, "panel bdata"), "1 0 0 0 0 XX");
+  // With hold-downs beside both ends (the brace spans 500 to 1700 along the panel), its 1000 N
+  // counts: (1000 + 1116.96) x 1200 / 2400 = 1058.
+  set_xdata_text(panel, "panel hdown", " 100 400 1800 3900");
+  zf_brace_rack().run(panels, braces);
+  bdata = text_of(good, "panel bdata");
+  EXPECT_EQ(get_record_field(bdata, 4), "1058");
   EXPECT_NE(said().find("Error In Brace Data..."), std::string::npos);
   sds_ssfree(panels);
   sds_ssfree(braces);
@@ -86,7 +107,7 @@ TEST_F(BraceRack, BraceInAPanelOfNoHeightIsNamedNotDivided) {
   make_set(braces, {loose});
   zf_brace_rack().run(panels, braces);
   EXPECT_EQ(text_of(loose, "panel bdata"), "1 0 0 0 0 EOL");
-  EXPECT_NE(said().find("lies in no wall panel with a height"), std::string::npos);
+  EXPECT_NE(said().find(" is not rated: it lies in no wall panel..."), std::string::npos);
   sds_ssfree(panels);
   sds_ssfree(braces);
 }
@@ -94,7 +115,7 @@ TEST_F(BraceRack, BraceInAPanelOfNoHeightIsNamedNotDivided) {
 // A strap in a wall of the system "BR": its plates and strap section come from the system's
 // MATERIAL lines (the material text starts at the member key, so the shape is the line's field
 // 12 and the dimensions its field 13); the joint is the weakest of the fixing into the plates and
-// the strap; the brace limit is min(joint, strap) along the wall, the hold-down (1000 T + Vn) L / H.
+// the strap; the brace limit is min(joint, strap) along the wall, the hold-down (Vn + n L / 2) L / H.
 TEST_F(BraceRack, StrapReadsItsSystemsMaterials) {
   system_lines(
       "MATERIAL M1 B_PLATE 3 4 5 6 7 8 BP 10 11 C \"92 35 0 1 1.15 550 550\" EOL\r\n"
@@ -116,12 +137,13 @@ TEST_F(BraceRack, StrapReadsItsSystemsMaterials) {
   const double weakest = std::min(
       plate, joint.compute_capacity(code, "SC12-4", "SBRACE 3 4 5 6 7 8 SB 10 11 LP \"32 0 0 0 1.0 300 450\" EOL"));
   ASSERT_GT(weakest, 0);
-  // The first SB line: 0.9 x 450 x (32 - 5.5) x 1.0 = 10732.5 N; H = L = 2400 gives cos 45.
-  const double brace_limit = std::min(weakest, 10732.5) / std::sqrt(2.0);
+  // The first SB line: yielding 0.9 x 300 x 26.5 = 7155 N below fracture 0.6375 x 450 x 26.5 =
+  // 7602; H = L = 2400 gives cos 45.
+  const double brace_limit = std::min(weakest, 7155.0) / std::sqrt(2.0);
   const std::string bdata = text_of(strap, "panel bdata");
   EXPECT_EQ(get_record_field(bdata, 3), format_real(brace_limit, 2, 0));
-  EXPECT_EQ(get_record_field(bdata, 4), "2637");  // (1636.96 + 1000) x 2400 / 2400
-  EXPECT_EQ(get_record_field(bdata, 1), format_real(std::min(brace_limit, 2636.96), 2, 0));
+  EXPECT_EQ(get_record_field(bdata, 4), "2234");  // no hold-down: 1.8616 x 2400 / 2 x 2400 / 2400
+  EXPECT_EQ(get_record_field(bdata, 1), format_real(std::min(brace_limit, 2233.92), 2, 0));
   sds_ssfree(panels);
   sds_ssfree(braces);
 }
