@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/data_records.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -121,7 +122,31 @@ bool zf_brace_calc::calculate() {
   d.DoModal();
   // The bracing results count as current only once a calculation's choices were stored.
   if (d.saved) set_job_status_flags("5 6");
+  d.report_shortfall();
   return true;
+}
+
+// A storey whose bracing falls short of the force on it, in either direction, or whose braced
+// lines stand too far apart, is said to be short, with the figures, and the command fails.
+void zf_brace_calc::report_shortfall() const {
+  const auto shown = [this](int row) { return text_to_real(values[static_cast<std::size_t>(row)]); };
+  const std::string unit = force_factor == 1 ? " kN" : " kip";
+  bool short_of_any = false;
+  for (int d = 0; d < 2; ++d) {
+    const double shortage = shown(3 + d);
+    if (!(shortage > 0)) continue;
+    short_of_any = true;
+    const double force = std::max(shown(d), shown(2));
+    sds_prompt(("\nBracing Short in the '" + std::string(d == 0 ? "X" : "Y") + "' Direction" +
+                (view_name.empty() ? "" : " of View " + view_name) + ": the force " + f3(force) + unit +
+                " against the resistance " + f3(shown(5 + d)) + unit + ", short by " + f3(shortage) + unit + "...\n")
+                   .c_str());
+  }
+  if (get_record_field(density_record, 3) == "1") {
+    short_of_any = true;
+    sds_prompt("\nBracing Density Too Low: braced lines stand farther apart than the wall system allows...\n");
+  }
+  if (short_of_any) fail_command();
 }
 
 zf_brace_calc::~zf_brace_calc() {

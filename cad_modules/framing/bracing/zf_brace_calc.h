@@ -30,6 +30,8 @@ class zf_brace_calc : public zf_dialog {
   static void run_pcw();  // c:pcw
   // The command: areas and forces, the sets, the dialog. True when the dialog was shown.
   static bool calculate();
+  // Says on the command line where the bracing last computed falls short and fails the command.
+  void report_shortfall() const;
 
   // ---- wind (kN; the class text in m/s or a class name)
   // The net pressure factor of the elevation facing the wind, by the building's depth along the

@@ -10,8 +10,14 @@
 #include "common/module_frame.h"
 #include "common/record_error.h"
 #include "common/text/text_functions.h"
+#include "common/geometry/geometry_arithmetic.h"
+#include "common/geometry/member_geometry.h"
+#include "common/records/job_status.h"
+#include "framing/engineering/wall_uplift.h"
+#include "framing/regeneration/zf_update_head.h"
 #include "framing/regeneration/zf_update_mat.h"
 #include "framing/regeneration/zf_update_stud.h"
+#include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
 #include "gui/Cursors.h"
 
@@ -126,6 +132,56 @@ void zf_stud_eng::gather_design_data() {
   combinations = lists.labels;
   design_results = lists.results;
   section_data = lists.sections;
+  stud_checks = lists.checks;
+  // The heads the openings get, as the engineering update designs them.
+  zf_update_head heads(capacity_sources());
+  heads.update_heads(selection_);
+  lintels = heads.report();
+  gather_tie_downs();
+}
+
+// Each panel's tie-downs as they stand ("panel hdown"), under the net uplift of its loads, against
+// the capacity its wall system's HDOWN line gives.
+void zf_stud_eng::gather_tie_downs() {
+  tie_downs.clear();
+  long count = 0;
+  if (sds_sslength(selection_, &count) != RTNORM) return;
+  for (long i = 0; i < count; ++i) {
+    sds_name ent;
+    std::string code, load, trace, hold_downs;
+    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, code, 1000, panel_records::kCode) ||
+        !get_xdata_text(ent, load, 1000, panel_records::kLoad) ||
+        !get_xdata_text(ent, trace, 1000, panel_records::kTrace) ||
+        !get_xdata_text(ent, hold_downs, 1000, "panel hdown"))
+      continue;
+    std::string hdown;
+    for (const std::string& line : wall_system_records(get_record_field(trace, 0)))
+      if (line.compare(0, 6, "HDOWN ") == 0 &&
+          (get_record_field(line, 1) == "XXXX" || get_record_field(line, 1) == get_record_field(load, 2))) {
+        hdown = line;
+        break;
+      }
+    double height = 0;
+    average_three_fields(code, height);
+    const std::string group = get_record_field(load, 4);
+    const double wall = text_to_real(get_record_field(load, get_record_field(code, 7) == "I" ? 12 : 11));
+    const double dead = text_to_real(get_record_field(group, 3)) + (wall + 0.06) * height * 0.001;
+    std::string set = get_record_field(load, 0);
+    const double uplift = -wall_hold_down_load(read_load_settings_field(set), dead, text_to_real(get_record_field(group, 5)));
+    std::vector<double> positions;
+    for (int k = 0;; ++k) {
+      const std::string f = get_record_field(hold_downs, k);
+      if (f.empty()) break;
+      positions.push_back(text_to_real(f));
+    }
+    const std::vector<double> forces = tie_down_forces(positions, get_member_length(ent) / length_factor, uplift);
+    const double largest = forces.empty() ? 0 : *std::max_element(forces.begin(), forces.end());
+    const double capacity = text_to_real(get_record_field(hdown, 2));
+    const bool holds = largest <= 0 || largest <= capacity;
+    tie_downs.push_back(get_record_field(code, 5) + get_record_field(code, 6) + " " + format_real(std::max(uplift, 0.0), 2, 2) +
+                        " " + std::to_string(positions.size()) + " " + format_real(largest, 2, 0) + " " +
+                        format_real(capacity, 2, 0) + " \"" + (holds ? "Pass" : "Fails") + "\"");
+  }
 }
 
 // ---------------------------------------------------------------- cell formats

@@ -47,6 +47,11 @@ class zf_stud_eng : public report_list_dialog {
 
   // The stud design's lists, element i of each per-panel list belonging to the same panel.
   std::vector<std::string> properties, capacities, applied_loads, combinations, design_results, section_data;
+  // What the studs were checked with and how they came out (zf_update_stud's check lines), the
+  // window heads' design lines (zf_update_head's report) and one tie-down line per panel: the
+  // panel, its net uplift (kN/m), the number of tie-downs, the largest force one carries (N), the
+  // tie-down capacity (N) and the result, quoted.
+  std::vector<std::string> stud_checks, lintels, tie_downs;
   std::vector<std::string> distinct_sections;
   std::string job_details;
   int drawing_units = 2, drawing_places = 4;
@@ -77,6 +82,12 @@ class zf_stud_eng : public report_list_dialog {
   void print_section_table(bool dimensions);
   void print_sheet_a();
   void print_sheet(char sheet);
+  // Sheet E: the capacities the studs were checked with and the checks at the spacing they stand
+  // at, the window heads and the tie-downs, each table over as many pages as it needs.
+  void print_checks_sheet();
+  void print_table(const std::string& title, const std::vector<std::string>& headers,
+                   const std::vector<std::vector<std::string>>& rows, const std::vector<std::string>& notes);
+  void gather_tie_downs();
   void print_jamb_sheet();
 
   sds_name selection_ = {0, 0};
@@ -85,4 +96,5 @@ class zf_stud_eng : public report_list_dialog {
   int title_font_ = -1, heading_font_ = -1, text_font_ = -1, table_font_ = -1;
   double rows_per_page_ = 0;
   int page_count_ = 0;
+  int sheet_e_pages_ = 0;
 };

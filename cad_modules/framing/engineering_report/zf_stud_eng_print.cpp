@@ -54,6 +54,7 @@ void zf_stud_eng::print_report(int mode) {
   if (mode == 0 || mode == 1) {
     print_sheet_a();
     print_sheet('B');
+    print_checks_sheet();
   }
   if (mode == 1) {
     print_sheet('C');
@@ -284,6 +285,113 @@ void zf_stud_eng::print_jamb_sheet() {
   dc.LineTo(b.right, b.top + pages_.u(250));
   dc.MoveTo(b.left + d + pages_.u(100), b.top);
   dc.LineTo(b.left + d + pages_.u(100), b.bottom);
+  pages_.disclaimer(text_font_);
+  pages_.end_page();
+}
+
+namespace {
+
+std::string kilo(const std::string& text, int places) { return format_real(text_to_real(text) / 1000, 2, places); }
+std::string mega(const std::string& text, int places) { return format_real(text_to_real(text) / 1e6, 2, places); }
+
+}  // namespace
+
+void zf_stud_eng::print_table(const std::string& title, const std::vector<std::string>& headers,
+                              const std::vector<std::vector<std::string>>& rows, const std::vector<std::string>& notes) {
+  const int total = static_cast<int>(rows.size() + notes.size());
+  // The tables follow one another down the page; one that no longer fits goes on over the next.
+  const int foot = pages_.page_height() - pages_.u(800);
+  int first = 0;
+  bool continued = false;
+  do {
+    if (!pages_.in_page() || pages_.box.bottom + pages_.u(200 + 300 + 100) > foot) {
+      if (pages_.in_page()) {
+        pages_.disclaimer(text_font_);
+        pages_.end_page();
+      }
+      pages_.start_page();
+      pages_.title_banner(std::string("Common Stud Design Sheet E") + (sheet_e_pages_++ > 0 ? " cont." : ""),
+                          title_font_);
+    }
+    const int room = std::max(1, (foot - pages_.box.bottom - pages_.u(200 + 300)) / pages_.u(100));
+    const int end = std::min(total, first + room);
+    draw_box(std::max(end - first, 1) * pages_.u(100) + pages_.u(300));
+    print_heading(title + (continued ? " cont." : ""));
+    const page_box& b = pages_.box;
+    const int x0 = b.left + pages_.u(50), span = b.right - b.left - pages_.u(100);
+    // Columns share the width by their weights; the first is left-aligned, the others end at their
+    // right edge, a text column (marked "*", weight 3) starts at its left edge.
+    std::vector<int> weights;
+    int sum = 0;
+    for (const std::string& h : headers) {
+      const int w = h.rfind("*", 0) == 0 ? 3 : h == "ID" ? 1 : 2;
+      weights.push_back(w);
+      sum += w;
+    }
+    std::vector<int> left(headers.size()), right(headers.size());
+    for (std::size_t j = 0, at = 0; j < headers.size(); at += static_cast<std::size_t>(weights[j]), ++j) {
+      left[j] = x0 + static_cast<int>(span * static_cast<double>(at) / sum);
+      right[j] = x0 + static_cast<int>(span * static_cast<double>(at + static_cast<std::size_t>(weights[j])) / sum);
+    }
+    auto cell = [&](std::size_t j, int y, const std::string& t) {
+      const bool text_column = j == 0 || weights[j] >= 3;
+      pages_.text(text_column ? left[j] : right[j] - pages_.u(25), y, t, text_column ? kLeft : kRight);
+    };
+    pages_.select_font(text_font_);
+    for (std::size_t j = 0; j < headers.size(); ++j)
+      cell(j, b.top + pages_.u(25), headers[j].rfind("*", 0) == 0 ? headers[j].substr(1) : headers[j]);
+    pages_.select_font(table_font_);
+    if (total == 0) pages_.text(x0, b.top + pages_.u(200), "None");
+    for (int r = first; r < end; ++r) {
+      const int y = b.top + pages_.u(200) + (r - first) * pages_.u(100);
+      if (r < static_cast<int>(rows.size())) {
+        const std::vector<std::string>& row = rows[static_cast<std::size_t>(r)];
+        for (std::size_t j = 0; j < row.size() && j < headers.size(); ++j) cell(j, y, row[j]);
+      } else {
+        pages_.text(x0, y, notes[static_cast<std::size_t>(r) - rows.size()]);
+      }
+    }
+    first = end;
+    continued = true;
+  } while (first < total);
+}
+
+// The capacities in kN and kNm as the section calculator gave them for the lengths shown, the
+// checks at the spacing the studs stand at (percent of the capacity), the heads and the tie-downs;
+// what fails is written out under its table.
+void zf_stud_eng::print_checks_sheet() {
+  sheet_e_pages_ = 0;
+  if (pages_.in_page()) pages_.end_page();
+  auto f = [](const std::string& line, int n) { return get_record_field(line, n); };
+  std::vector<std::vector<std::string>> caps, checks, heads, ties;
+  std::vector<std::string> stud_notes, head_notes, tie_notes;
+  for (const std::string& l : stud_checks) {
+    caps.push_back({f(l, 0), f(l, 1), f(l, 2), f(l, 3), kilo(f(l, 5), 2), kilo(f(l, 6), 2), mega(f(l, 7), 3),
+                    mega(f(l, 8), 3), kilo(f(l, 4), 2)});
+    const std::string result = f(l, 24);
+    checks.push_back({f(l, 0), f(l, 9), kilo(f(l, 10), 2), mega(f(l, 11), 3), f(l, 12), f(l, 13), f(l, 18),
+                      f(l, 20) + "/" + f(l, 21), f(l, 22) + "/" + f(l, 23), result == "Pass" ? "Pass" : "Fails"});
+    if (result != "Pass") stud_notes.push_back(f(l, 0) + ": " + result);
+  }
+  for (const std::string& l : lintels) {
+    const std::string result = f(l, 11);
+    heads.push_back({f(l, 0), f(l, 1), f(l, 2), mega(f(l, 3), 2), mega(f(l, 4), 2), f(l, 7) == "X" ? "None" : f(l, 7),
+                     mega(f(l, 8), 2), mega(f(l, 9), 2), result == "Pass" ? "Pass" : "Fails"});
+    if (result != "Pass") head_notes.push_back(f(l, 0) + ", opening " + f(l, 1) + " wide: " + result);
+  }
+  for (const std::string& l : tie_downs) {
+    ties.push_back({f(l, 0), f(l, 1), f(l, 2), kilo(f(l, 3), 2), kilo(f(l, 4), 2), f(l, 5)});
+    if (f(l, 5) != "Pass")
+      tie_notes.push_back(f(l, 0) + ": a tie-down carries " + kilo(f(l, 3), 2) + " kN against its " + kilo(f(l, 4), 2) +
+                          " kN");
+  }
+  print_table("Stud Capacities (kN, kNm)", {"ID", "Lex", "Ley", "Cb", "phiNs", "phiNc", "phiMs", "phiMb", "Ne"}, caps, {});
+  print_table("Stud Checks at the Spacing Built: N* kN, M* kNm, LC5 and LC6 % of capacity, deflections mm / limit",
+              {"ID", "Spacing", "N*", "M*", "alpha n", "LC5", "LC6", "Wind", "Impact", "Result"},
+              checks, stud_notes);
+  print_table("Window Heads (mm, kNm)",
+              {"ID", "Width", "Span", "M* Down", "M* Up", "*Head", "phiM Down", "phiM Up", "Result"}, heads, head_notes);
+  print_table("Tie-Downs (kN/m, kN)", {"ID", "Uplift", "Count", "Largest", "Capacity", "Result"}, ties, tie_notes);
   pages_.disclaimer(text_font_);
   pages_.end_page();
 }

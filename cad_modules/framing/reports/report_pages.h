@@ -64,6 +64,7 @@ class report_pages {
   void start_page();
   void end_page();
   int pages_printed() const { return pages_; }
+  bool in_page() const { return in_page_; }
 
   // A point font of the report face, in tenths of a point; the slot to select it by.
   int add_font(int tenths_of_point);

@@ -40,10 +40,14 @@ class DesignedReport : public LibrarySession {
   member_capacity_sources sources() {
     return {[this](const std::string& d) { return sections_.calculate(d); },
             [](const section_text&, const member_data&, const section_properties&, const std::string&) {
-              capacity_result c{"None"};
-              c.section_compression = 20000;
-              c.member_compression = 25000;
-              c.section_moment = 1e6;
+              // The section calculator's for ST75 at 2400 / 1200.
+              capacity_result c{"AS-LC"};
+              c.shear = 5133;
+              c.tension = 43356;
+              c.section_compression = 29843;
+              c.member_compression = 11411;
+              c.section_moment = c.section_moment_neg = 1193304;
+              c.member_moment = c.member_moment_neg = 635589;
               return c;
             }};
   }
@@ -58,8 +62,8 @@ class DesignedReport : public LibrarySession {
 
 }  // namespace
 
-// The design's spacings (worked by hand in the stud design's own tests): 1700 governs, combinations
-// 5128 7143 8333 7646 1761 1936 2483 1676; the wind 0.96 kPa over the 2400 wall, 0.6 of it for
+// The design's spacings (worked by hand in the stud update's own tests): 725 governs, combinations
+// 2925 4075 4754 4067 746 803 1810 9000; the wind 0.96 kPa over the 2400 wall, 0.6 of it for
 // serviceability, at 40 m/s.
 TEST_F(DesignedReport, EveryTabShowsTheDesignsOwnNumbers) {
   add_wall();
@@ -73,12 +77,15 @@ TEST_F(DesignedReport, EveryTabShowsTheDesignsOwnNumbers) {
     report.control(zf_stud_eng::kTabs).SetActivePageIndex(i);
     return row(list, 0);
   };
-  EXPECT_EQ(tab(0), (std::vector<std::string>{"L3", "C15", "Single", "2400", "2400", "1700", "600", "2", "No"}));
+  EXPECT_EQ(tab(0), (std::vector<std::string>{"L3", "C15", "Single", "2400", "2400", "725", "600", "3", "No"}));
   EXPECT_EQ(tab(1), (std::vector<std::string>{"L3", "2.00", "1.00", "0.00", "0.00", "0.00", "0.96", "0.58", "40.00"}));
   EXPECT_EQ(tab(2), (std::vector<std::string>{"L3", "C15", "Lipped Cee", "75", "35", "10", "2.0", "1.00", "550"}));
   EXPECT_EQ(tab(3)[2], reformat_number(get_record_field(sections_.text(kStud75), 1), 2, 1));
-  EXPECT_EQ(tab(4)[4], "20000");
-  EXPECT_EQ(tab(5), (std::vector<std::string>{"L3", "5128", "7143", "8333", "7646", "1761", "1936", "2483", "1676"}));
+  EXPECT_EQ(tab(4)[4], "29843");
+  EXPECT_EQ(tab(5), (std::vector<std::string>{"L3", "2925", "4075", "4754", "4067", "746", "803", "1810", "9000"}));
+  // What sheet E prints: the check line of the stud at 600.
+  ASSERT_EQ(report.stud_checks.size(), 1u);
+  EXPECT_EQ(get_record_field(report.stud_checks[0], 24), "Pass");
   EXPECT_EQ(list.ListColumns().size(), 9u);
   EXPECT_EQ(tab(6)[3], "AS/NZS 4600:2005-S");
   EXPECT_EQ(driver_.Report(), "");

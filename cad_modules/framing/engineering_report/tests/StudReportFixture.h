@@ -33,6 +33,16 @@ class StudReport : public HostSession {
           "0 176.00000000 0 0 0 0 1500000.00000000 250000.00000000 0 0 0 0 0 58.66666667 "
           "250000000.00000000 0 0 40000.00000000 0 9000.00000000 0 0 0 0 0");
       r->capacities.push_back("None 20000 80000 60000 40000 3000000 2500000 0 0 0 0 150.5 35000.25");
+      r->stud_checks.push_back(label +
+                               " 2400 1200 1.299 42018 29843 11411 1193304 635589 450 1984 238464 0.953 "
+                               "39.2 \"Bending and Compression\" 1488 238464 0.965 37.5 \"Bending\" 3.5 16.0 8.2 "
+                               "12.0 " +
+                               (i == 1 ? "\"Fails LC8 P2: the impact load deflects the stud 12.5 mm\"" : "\"Pass\""));
+    }
+    if (panels > 0) {
+      r->lintels = {"W1 1800 1841 1035600 0 690 15520 \"Lintel Type 1 Plate Lintel\" 2700000 935525 666667 \"Pass\"",
+                    "W2 2400 2441 3100000 2500000 4000 90000 X 0 0 0 \"Fails the uplift bends it 2.50 kNm\""};
+      r->tie_downs = {"W1 6.35 9 7620 10000 \"Pass\"", "W2 11.23 12 17550 10000 \"Fails\""};
     }
     if (panels > 0) r->combinations = kAsCombinations;
     return r;

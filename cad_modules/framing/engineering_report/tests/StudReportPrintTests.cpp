@@ -76,7 +76,8 @@ TEST_F(StudSheets, BriefPrintsSheetAAndThePagesOfSheetB) {
   auto r = report(60);  // 60 rows over 49 a page: two pages of sheet B
   r->OnInitDialog();
   const std::string text = print(*r, 0);
-  EXPECT_EQ(pdf_pages(path_), 3);
+  EXPECT_EQ(pdf_pages(path_), 6);  // A, B over two pages, and E over three (60 studs in two tables)
+  EXPECT_NE(text.find("Common Stud Design Sheet E cont."), std::string::npos);
   EXPECT_NE(text.find("Common Stud Design Sheet A"), std::string::npos) << text;
   EXPECT_NE(text.find("Common Stud Design Sheet B cont."), std::string::npos);
   EXPECT_NE(text.find("Design Results cont."), std::string::npos);
@@ -105,11 +106,35 @@ TEST_F(StudSheets, FullPrintsEverySheetAndTheJambChart) {
   auto r = report(3);
   r->OnInitDialog();
   const std::string text = print(*r, 1);
-  EXPECT_EQ(pdf_pages(path_), 5);  // A, B, C, D and the jamb chart
-  for (const char* title : {"Sheet A", "Sheet B", "Sheet C", "Sheet D", "Jamb Stud Design Sheet", "Load Case Results",
-                            "Case 8", "Wind Design"})
+  EXPECT_EQ(pdf_pages(path_), 6);  // A, B, E, C, D and the jamb chart
+  for (const char* title : {"Sheet A", "Sheet B", "Sheet C", "Sheet D", "Sheet E", "Jamb Stud Design Sheet",
+                            "Load Case Results", "Case 8", "Wind Design"})
     EXPECT_NE(text.find(title), std::string::npos) << title;
   EXPECT_EQ(text.find("cont."), std::string::npos);
+}
+
+// Sheet E prints what the studs were checked with (kN and kNm of the capacities, Ne) and the checks
+// at the spacing built, the heads with their demands and capacities, and the tie-downs; whatever
+// fails is written out under its table.
+TEST_F(StudSheets, SheetEPrintsTheCapacitiesAndChecksAndNamesWhatFails) {
+  auto r = report(2);
+  r->OnInitDialog();
+  const std::string text = print(*r, 0);
+  const std::string e = text.substr(text.find("Common Stud Design Sheet E"));
+  EXPECT_EQ(line_starting(e, "W1"), (std::vector<std::string>{"W1", "2400", "1200", "1.299", "29.84", "11.41", "1.193",
+                                                               "0.636", "42.02"}));
+  // (pdftotext reads "fl" as its ligature)
+  EXPECT_NE(e.find("W2: Fails LC8 P2: the impact load de"), std::string::npos) << e;
+  EXPECT_NE(e.find("W2, opening 2400 wide: Fails the uplift bends it 2.50 kNm"), std::string::npos) << e;
+  EXPECT_NE(e.find("W2: a tie-down carries 17.55 kN against its 10.00 kN"), std::string::npos) << e;
+  std::istringstream lines(e);
+  int passes = 0, fails = 0;
+  for (std::string line; std::getline(lines, line);) {
+    passes += line.find(" Pass") != std::string::npos;
+    fails += line.size() > 4 && line.compare(line.size() - 5, 5, "Fails") == 0;
+  }
+  EXPECT_EQ(passes, 3);  // W1's stud, head and tie-downs
+  EXPECT_EQ(fails, 3);
 }
 
 TEST_F(StudSheets, JambChartCellsAreTheStudsEachSideOfAnOpening) {
