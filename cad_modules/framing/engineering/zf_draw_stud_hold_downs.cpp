@@ -67,10 +67,17 @@ void zf_draw_stud::fill_hold_downs(double a, double b, double c) {
   for (int k = 1; k < n; ++k) add_hold_down(a + k * step + c);
 }
 
+// A hold-down the panel cannot have (closer than X to its end, where none is written) would still
+// keep the panel's own end hold-down away: a brace near an end takes its hold-down on the inside.
 void zf_draw_stud::add_brace_hold_downs(double d1, double d2) {
-  const double x = mm(hold_down_field(8));
-  if (add_hold_down(d1 - x) != RTNORM) add_hold_down(d1 + x);
-  if (add_hold_down(d2 + x) != RTNORM) add_hold_down(d2 - x);
+  const double x = mm(hold_down_field(8)), lo = x, hi = panel_length_ - x, tolerance = 1e-6;
+  auto add_either = [&](double first, double second) {
+    const bool first_fits = first >= lo - tolerance && first <= hi + tolerance;
+    if (first_fits && add_hold_down(first) == RTNORM) return;
+    if (second >= lo - tolerance && second <= hi + tolerance) add_hold_down(second);
+  };
+  add_either(d1 - x, d1 + x);
+  add_either(d2 + x, d2 - x);
 }
 
 void zf_draw_stud::place_brace_studs() {

@@ -50,9 +50,12 @@ class BracingHost : public ::testing::Test {
 
 TEST_F(BracingHost, SaveStoresTheViewsOptionsAndMarksTheResultsCurrent) {
   // Save/Insert with the stored options places the wind force marker where the user picks.
+  // The storey has no braces and its linings fall short: the calculation is stored, the shortfall
+  // said, and the command fails.
   HostRun r = cadhost("pcw\n<dialog zf_brace_calc 1050=Nominal Brick;1>\n1000,1000\n", storey("walls"));
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  ASSERT_EQ(r.exit_code, 1) << r.transcript;
   EXPECT_NE(r.transcript.find("Calculating Bracing Requirements..."), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("\nBracing Short in the '"), std::string::npos) << r.transcript;
   EXPECT_EQ(python("read_brace_results.py", "'" + r.saved + "'"),
             "errors 0\n"
             "boptions|00001101 \"Nominal Brick\" EOL\n"
@@ -62,7 +65,7 @@ TEST_F(BracingHost, SaveStoresTheViewsOptionsAndMarksTheResultsCurrent) {
 
 TEST_F(BracingHost, CloseStoresNothing) {
   HostRun r = cadhost("pcw\n<dialog zf_brace_calc 2>\n", storey("walls"));
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  ASSERT_EQ(r.exit_code, 1) << r.transcript;  // short all the same
   EXPECT_EQ(python("read_brace_results.py", "'" + r.saved + "'"), "errors 0\nboptions|-\nstatus|1 1 1 1 1 0 0 EOL\n");
 }
 

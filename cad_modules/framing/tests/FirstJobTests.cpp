@@ -72,6 +72,10 @@ const char* const kJob =
     "ud\n2100\n820\n4000,2000\n4000,2820\n<esc>\n"  // a door in the internal wall
     "gn\n\n"
     "pue\n"
+    // Strap braces: a pair rising opposite ways in the bottom wall, in each end wall, and one in
+    // the internal wall; the second update gives them their end studs and hold-downs.
+    "ib\n5000,40\n9500,40\n10000,500\n10000,5500\n40,500\n40,5500\n4000,4500\n<esc>\n"
+    "pue\n"
     "pcw\n<dialog zf_brace_calc 1050=Nominal Brick;1>\n5000,-2000\n"  // the wind force marker below
     "par\n<dialog zf_engineering_report 1>\n\n<dialog zf_stud_eng 32776;32785>\n<print c:\\jobs\\studs.pdf>\n"
     "save\nc:\\jobs\\plan\n"
@@ -92,23 +96,27 @@ TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
   EXPECT_TRUE(std::filesystem::exists(work_ + "/c/zeltwall/library/Generic.wal"));
 
   // Five panels coded as traced (the internal wall, traced on its centre line, is internal), both
-  // openings, the labels, and the stud design: 600 spacing of type 1, governed by 1475.
+  // openings, the labels, and the stud design: 600 spacing of type 1. The wind bends the studs
+  // over their height: W35, q = 0.735 kPa, ST75's phi Mb 635589 N mm (Ley 1200): 8 x 635589 /
+  // (0.735e-3 x 2400^2) = 1201 governs, down to 1200; the internal wall takes 0.3 q: 4003, 4000.
   EXPECT_EQ(reader("plan", work_ + "/c/jobs/plan.dxf"),
             "errors 0\n"
-            "wall 0,0-10000,75 len 10000 code 0 2400 2400 2400 E load Sheet L W35 600 1 1475\n"
-            "wall 0,0-75,6000 len 6000 code 0 2400 2400 2400 E load Sheet L W35 600 1 1475\n"
-            "wall 0,5925-10000,6000 len 10000 code 0 2400 2400 2400 E load Sheet L W35 600 1 1475\n"
-            "wall 3962,75-4038,5925 len 5850 code 0 2400 2400 2400 I load Sheet L W35 600 1 1475\n"
-            "wall 9925,0-10000,6000 len 6000 code 0 2400 2400 2400 E load Sheet L W35 600 1 1475\n"
+            "wall 0,0-10000,75 len 10000 code 0 2400 2400 2400 E load Sheet L W35 600 1 1200\n"
+            "wall 0,0-75,6000 len 6000 code 0 2400 2400 2400 E load Sheet L W35 600 1 1200\n"
+            "wall 0,5925-10000,6000 len 10000 code 0 2400 2400 2400 E load Sheet L W35 600 1 1200\n"
+            "wall 3962,75-4038,5925 len 5850 code 0 2400 2400 2400 I load Sheet L W35 600 1 4000\n"
+            "wall 9925,0-10000,6000 len 6000 code 0 2400 2400 2400 E load Sheet L W35 600 1 1200\n"
             "opening 1200x1800\n"
             "opening 2100x820\n"
             "labels L1 L2 L3 L4 L5\n"
             // Worked by hand: tops at 2400, bases at mid-height 1200 (one storey); roof rise 500 at
             // the coded pitch of 23 degrees takes 500^2 / tan 23 = 588,963 mm2 of end triangles.
             // X walls 10 m: 12 + (5,000,000 - 588,963) / 1e6 = 16.411 m2; Y walls 6 m: 7.2 + 2.411
-            // = 9.611 m2. W35: q = 0.0006 x 35^2 = 0.735 kPa; 16.411 / 9.611 = 1.708 takes 0.88,
-            // 0.586 takes 0.96. X: 0.96 x 0.735 x 9.611 = 6.782 kN; Y: 0.88 x 0.735 x 16.411 = 10.615.
-            "marker 10.615kN | 6.782kN | %%uApplied Wind Force\n");
+            // = 9.611 m2. W35: q = 0.0006 x 35^2 = 0.735 kPa. The plan is 10 m along X, 6 m along
+            // Y: the wind in X has d/b 1.667, |Cpe| 0.5 - 0.2 x 0.667 = 0.367, factor 0.8 x 1.067
+            // = 0.853: 0.853 x 0.735 x 9.611 = 6.028 kN; in Y d/b 0.6 takes 0.96: 0.96 x 0.735 x
+            // 16.411 = 11.580.
+            "marker 11.58kN | 6.028kN | %%uApplied Wind Force\n");
 
   // The stud report printed to the file the print dialog was answered with.
   const std::string report = run_text("pdftotext -layout '" + work_ + "/c/jobs/studs.pdf' -");
