@@ -50,6 +50,7 @@ struct stud_probe : zf_draw_stud {
   using zf_draw_stud::top_plate_positive_;
   using zf_draw_stud::trace_record_;
   using zf_draw_stud::warn_girder_on_opening;
+  using zf_draw_stud::add_brace_hold_downs;
   using zf_draw_stud::write_panel_build;
   ~stud_probe() {
     if (selection_[0] || selection_[1]) sds_ssfree(selection_);
@@ -376,6 +377,52 @@ TEST_F(StudPositions, HoldDownsAreWrittenWheneverOnePassesAndAZeroSpacingIsRefus
     p.place_hold_downs();
     EXPECT_EQ(text_of(panel_, "panel hdown"), r.record) << r.hdown;
     EXPECT_EQ(h().transcript.text().find("Hold Down Spacing Missing") != std::string::npos, r.alert) << r.hdown;
+  }
+}
+
+// A brace ending 50 from the panel's end: its hold-down goes inside it (5850), where the panel
+// can have one, and the panel's own end hold-down (5900) gives way to it; a hold-down outside
+// (6050) would have kept the end one away and been dropped, leaving the brace's end unheld.
+TEST_F(StudPositions, ABraceNearTheEndTakesItsHoldDownInside) {
+  panel_spec spec;
+  spec.length = 6000;
+  add_panel(spec, panel_);
+  stud_probe p;
+  ASSERT_TRUE(p.load_first_panel());
+  p.add_brace_hold_downs(3000, 5950);
+  p.place_hold_downs();
+  EXPECT_EQ(text_of(panel_, "panel hdown"), " 100 2900 5850 1033 1967 3883 4867");
+}
+
+// Under a net uplift the tie-downs stand no wider apart than their capacity carries it: G 1 and the
+// wall (0.1 + 0.06) x 2.4 against Wu 6 leave 6 - 0.9 x 1.384 = 4.7544 kN/m; a 4000 N tie-down
+// every 4000 / 4.7544 = 841 at most: the 5800 between the ends in 7 of 828.6, each carrying
+// 828.6 x 4.7544 = 3939 N. At 2500 N they would have to stand 526 apart, closer than the 600
+// the system allows: every other one is refused, each carries 966.7 x 4.7544 = 4596 N, and the
+// wall is named short.
+TEST_F(StudPositions, TieDownsAreSpacedByTheirCapacityAndAShortWallIsNamed) {
+  struct Case {
+    const char* capacity;
+    const char* record;
+    bool short_of;
+  } cases[] = {{"4000", " 100 5900 929 1757 2586 3414 4243 5071", false},
+               {"2500", " 100 5900 1067 2033 3000 3967 4933", true}};
+  for (const Case& c : cases) {
+    host::Host::reset();
+    write_file("Studs", std::string(kSystem).replace(std::string(kSystem).find("HDOWN XXXX 0"), 12,
+                                                     std::string("HDOWN XXXX ") + c.capacity));
+    panel_spec spec;
+    spec.length = 6000;
+    spec.loads = "0 0 0 1 0 6 0 0 0 0 0";
+    add_panel(spec, panel_);
+    zf_draw_stud update;
+    update.update_drawing();
+    EXPECT_EQ(text_of(panel_, "panel hdown"), c.record) << c.capacity;
+    const std::string said = h().transcript.text();
+    EXPECT_EQ(said.find("\nTie-Downs Short: Panel W1: the tie-down at 3967 mm carries 4.60 kN of uplift (4.75 "
+                        "kN/m), beyond its capacity of 2.50 kN...") != std::string::npos,
+              c.short_of)
+        << said;
   }
 }
 
