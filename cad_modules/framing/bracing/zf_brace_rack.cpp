@@ -72,6 +72,27 @@ double zf_brace_rack::strap_capacity(const std::string& material, const std::str
   return nt;
 }
 
+double zf_brace_rack::end_tributary(const std::string& hold_downs, double a, double b, double panel_length) {
+  std::vector<double> at;
+  for (int i = 0;; ++i) {
+    const std::string f = get_record_field(hold_downs, i);
+    if (f.empty()) break;
+    at.push_back(text_to_real(f));
+  }
+  std::sort(at.begin(), at.end());
+  double largest = 0;
+  for (double end : {a, b}) {
+    std::size_t k = 0;
+    for (std::size_t i = 1; i < at.size(); ++i)
+      if (std::fabs(at[i] - end) < std::fabs(at[k] - end)) k = i;
+    if (at.empty()) break;
+    const double from = k == 0 ? 0 : (at[k - 1] + at[k]) / 2;
+    const double to = k + 1 == at.size() ? std::max(panel_length, at[k]) : (at[k] + at[k + 1]) / 2;
+    largest = std::max(largest, to - from);
+  }
+  return largest;
+}
+
 bool zf_brace_rack::held_down(const std::string& hold_downs, double a, double b, double reach) {
   bool at_a = false, at_b = false;
   for (int i = 0;; ++i) {
@@ -152,9 +173,12 @@ void zf_brace_rack::rack_brace(const sds_name brace, const std::string& record, 
   perpendicular_foot(e2, panel.start, panel.side_end, f2);
   const double a = sds_distance(panel.start, f1) / unit_factor_, b = sds_distance(panel.start, f2) / unit_factor_;
   const double reach = std::max(field(panel.load, 6), 150.0);
-  const double vn = held_down(panel.hold_downs, a, b, reach) ? lining_value(record, panel.code) : 0;
-  const double hold =
-      std::max(0.0, holding_force(net_hold_down_load(panel.code, panel.load, panel.h, design_code_), vn, l));
+  const bool held = held_down(panel.hold_downs, a, b, reach);
+  const double vn = held ? lining_value(record, panel.code) : 0;
+  const double tributary =
+      held ? end_tributary(panel.hold_downs, a, b, sds_distance(panel.start, panel.side_end) / unit_factor_) : l / 2;
+  const double hold = std::max(
+      0.0, holding_force(net_hold_down_load(panel.code, panel.load, panel.h, design_code_), vn, l, tributary));
   limits result;
   if (f == family::strap) {
     result = strap_limits(joint_capacity_, strap_capacity_, hold, panel.h, l);

@@ -44,9 +44,16 @@ class zf_brace_rack {
   static limits rigid_limits(double joint, double gap, double spacing, double hold, double h, double l);
   static limits sheet_limits(double sheet_value, double hold, double h, double l);
   // What holds the brace's end down against its overturning, N: the hold-down there and the net
-  // load on the braced bay (n N/mm over length l, half of it at each end; a net uplift takes from
-  // the hold-down).
-  static double holding_force(double net_load, double hold_down, double l) { return hold_down + net_load * l / 2; }
+  // load on the braced bay, n N/mm over length l, half of it at each end. A net uplift is carried
+  // by the tie-downs along the wall, the end's hold-down its own share of it, over `tributary`
+  // (from halfway to its neighbours; l / 2 where the bay has no hold-downs): that much of the
+  // hold-down is taken.
+  static double holding_force(double net_load, double hold_down, double l, double tributary) {
+    return hold_down + net_load * (net_load >= 0 ? l / 2 : tributary);
+  }
+  // The larger share of the wall the hold-downs nearest to the brace ends a and b carry (mm: from
+  // halfway to the neighbour on either side, to the panel's ends beyond the last).
+  static double end_tributary(const std::string& hold_downs, double a, double b, double panel_length);
   static bool belongs_to(const std::string& kind, family f);
 
  private:

@@ -41,9 +41,9 @@ double zf_brace_uplift::opening_uplift(const std::string& load_group, double wid
   return starts_with_any(design_code, {"BS", "AN", "CA"}) ? 1.4 * wind - dead : wind - 0.9 * dead;
 }
 
-double zf_brace_uplift::brace_end_uplift(double resistance, double h, double l, double net_load) {
+double zf_brace_uplift::brace_end_uplift(double resistance, double h, double l, double net_load, double tributary) {
   if (!(l > 0)) return 0;
-  return (resistance * h / l - net_load * l / 2) / 1000;
+  return (resistance * h / l - zf_brace_rack::holding_force(net_load, 0, l, tributary)) / 1000;
 }
 
 int zf_brace_uplift::run() {
@@ -65,7 +65,7 @@ int zf_brace_uplift::run() {
     const double net = zf_brace_rack::net_hold_down_load(code, load, height, design_code);
     std::string hold_downs;
     get_xdata_text(panel, hold_downs, 1000, "panel hdown");
-    draw_braces_of(c1, c2, c3, c4, height, net);
+    draw_braces_of(c1, c2, c3, c4, height, net, hold_downs);
     draw_openings_of(c1, c2, c3, c4, code, load, height, net, hold_downs);
   }
   draw_legend();
@@ -75,7 +75,10 @@ int zf_brace_uplift::run() {
 }
 
 void zf_brace_uplift::draw_braces_of(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4,
-                                     double height, double net_load) {
+                                     double height, double net_load, const std::string& hold_downs) {
+  sds_point s1, s3;
+  copy(c1, s1), copy(c3, s3);
+  const double length = sds_distance(c1, c3) / unit_factor();
   for (long i = 0, n = set_length(braces); i < n; ++i) {
     sds_name brace;
     std::string bdata;
@@ -89,7 +92,16 @@ void zf_brace_uplift::draw_braces_of(const sds_point c1, const sds_point c2, con
     if (!inside(c1, c2, c3, c4, m1) && !inside(c1, c2, c3, c4, m2)) continue;
     copy_entity(brace);
     const double resistance = text_to_real(get_record_field(bdata, 0)) * text_to_real(get_record_field(bdata, 1));
-    double value = brace_end_uplift(resistance, height, get_member_length(brace) / unit_factor(), net_load);
+    const double l = get_member_length(brace) / unit_factor();
+    sds_point e1, e2, f1, f2;
+    get_trace_end_midpoints(brace, e1, e2);
+    perpendicular_foot(e1, s1, s3, f1);
+    perpendicular_foot(e2, s1, s3, f2);
+    const double tributary =
+        hold_downs.empty() ? l / 2
+                           : zf_brace_rack::end_tributary(hold_downs, sds_distance(s1, f1) / unit_factor(),
+                                                          sds_distance(s1, f2) / unit_factor(), length);
+    double value = brace_end_uplift(resistance, height, l, net_load, tributary);
     if (value <= 0) continue;
     if (!decimal_units()) value *= kKipPerKilonewton;
     sds_point at;

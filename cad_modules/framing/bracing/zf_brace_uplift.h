@@ -32,13 +32,14 @@ class zf_brace_uplift : public brace_plan_sheet {
   static double opening_uplift(const std::string& load_group, double width, double wall_mass, double height,
                                const std::string& design_code);
   // The uplift at the hold-down of a brace's end, kN: its racking resistance (N, quantity
-  // included) over its length l turned by the panel height h, less half the bay's net load n
-  // (N/mm, negative when the wall is lifted).
-  static double brace_end_uplift(double resistance, double h, double l, double net_load);
+  // included) over its length l turned by the panel height h, less what the net load n (N/mm)
+  // puts on that end (zf_brace_rack::holding_force: half the bay, or under a net uplift the
+  // hold-down's own share of the wall, `tributary` mm).
+  static double brace_end_uplift(double resistance, double h, double l, double net_load, double tributary);
 
  private:
   void draw_braces_of(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4, double height,
-                      double net_load);
+                      double net_load, const std::string& hold_downs);
   void draw_openings_of(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4,
                         const std::string& code, const std::string& load, double height, double net_load,
                         const std::string& hold_downs);

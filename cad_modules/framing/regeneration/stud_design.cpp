@@ -391,8 +391,7 @@ stud_design_result design_stud(const stud_inputs& in) {
     std::string check;
     if (governs == 4 || governs == 5) {
       const bool down = governs == 4;
-      check = " (" + wind.at(v[governs] + 1, down ? l.down_load : l.up_load, down ? l.down_pressure : l.up_pressure).check +
-              ")";
+      check = ", " + wind.at(v[governs] + 1, down ? l.down_load : l.up_load, down ? l.down_pressure : l.up_pressure).check;
     }
     r.failure = combination + check + ": the studs would have to stand " + format_real(std::max(r.governing, 0.0), 2, 0) +
                 " mm apart, closer than the smallest spacing of " + format_real(in.minimum_spacing, 2, 0) + " mm";

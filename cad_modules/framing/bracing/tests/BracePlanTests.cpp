@@ -229,16 +229,17 @@ TEST_F(BracePlan, TitleFollowsTheLastLayoutLineOfTheCompanyFile) {
 // 0.9 x (1.5 + 0.56 x 2.4) - 4.0 = -1.4404 kN/m under "AS", 2.844 - 1.4 x 4.0 = -2.756 under "BS".
 // Its tie-downs at 300 and 2700 each carry half the wall: 1.4404 x 1500 = 2160.6 N, the larger of
 // the two beside O1, its label; under "BS" 4134 N. A brace's label is what its hold-down carries
-// when it takes its rated force, R H / L less half the bay's net load: B1 5000 x 2400 / 1200 +
-// 1.4404 x 600 = 10864 N, B2 (two of 4000) 8000 x 2400 / 500 + 1.4404 x 250 = 38760, B3 (drawn
-// across, 200 long) 3000 x 2400 / 200 + 1.4404 x 100 = 36144. B1 lies in P1 and in P1b (no load
-// of its own: 0.9 x 1.344 holds it down), each labels it; the brace without data is not copied.
+// when it takes its rated force, R H / L, and the uplift on its hold-down's share of the wall (the
+// tie-down nearest each end carries 1500): B1 5000 x 2400 / 1200 + 1.4404 x 1500 = 12161 N, B2
+// (two of 4000) 8000 x 2400 / 500 + 2161 = 40561, B3 (drawn across, 200 long) 3000 x 2400 / 200 +
+// 2161 = 38161. B1 lies in P1 and in P1b (no load of its own: 0.9 x 1.344 holds it down), each
+// labels it; the brace without data is not copied.
 TEST_F(BracePlan, UpliftLabelsAreTheTieDownAndHoldDownForces) {
   struct Case {
     const char *code, *opening, *b1, *b2, *b3;
   };
-  for (const Case& c : {Case{"AS/NZS 4600:2005-S", "2.16", "10.86", "38.76", "36.14"},
-                        Case{"BS 5950", "4.13", "11.65", "39.09", "36.28"}}) {
+  for (const Case& c : {Case{"AS/NZS 4600:2005-S", "2.16", "12.16", "40.56", "38.16"},
+                        Case{"BS 5950", "4.13", "14.13", "42.53", "40.13"}}) {
     TearDown();
     SetUp();
     sds_name p1;
@@ -292,8 +293,8 @@ TEST(BraceUpliftRule, ReadsDeadLoadAndWindUpOfTheOpeningLoadGroup) {
 // In an inch drawing lengths are inches and the values kip. P1 (G 1.5, Wu 4.0: -1.4404 kN/m) is
 // 3000 inches = 76200 mm long; its tie-downs stand at 300 and 2700 mm, so the one at 2700 carries
 // (76200 - 1500) x 1.4404 = 107598 N beside O1 (which starts 38100 mm along): 24.19 kip. B1 is
-// 30480 mm long: 5000 x 2400 / 30480 + 1.4404 x 15240 = 22345 N, 5.02 kip; B3, 5080 long: 3000 x
-// 2400 / 5080 + 1.4404 x 2540 = 5076 N, 1.14 kip.
+// 30480 mm long, the tie-down at 2700 nearest its start: 5000 x 2400 / 30480 + 107598 = 107992 N,
+// 24.28 kip; B3, 5080 long: 3000 x 2400 / 5080 + 107598 = 109015 N, 24.51 kip.
 TEST_F(BracePlan, InchDrawingWritesKip) {
   set_sysvar_integer("LUNITS", 4);
   sds_name p1;
@@ -310,8 +311,8 @@ TEST_F(BracePlan, InchDrawingWritesKip) {
                         "TEXT Uplift_Plan 41 'All values are measured in kip.' at "
                         "25000,9383.5 h 125 rot 0 align 4 0\n"))
       << seen;
-  EXPECT_EQ(count_of(seen, "TEXT Uplift_Plan 41 '5.02' at 21800,855"), 1) << seen;
-  EXPECT_EQ(count_of(seen, "TEXT Uplift_Plan 41 '1.14' at 21300,855 h 80 rot 90"), 1) << seen;
+  EXPECT_EQ(count_of(seen, "TEXT Uplift_Plan 41 '24.28' at 21800,855"), 1) << seen;
+  EXPECT_EQ(count_of(seen, "TEXT Uplift_Plan 41 '24.51' at 21300,855 h 80 rot 90"), 1) << seen;
 }
 
 }  // namespace

@@ -21,8 +21,10 @@ TEST(BraceRackRules, NetLoadHoldingThePanelDown) {
   std::string lifted = load;
   set_record_field(lifted, "0 500 20 2 0 5 0 0 0.5 0 0", 4);
   EXPECT_NEAR(zf_brace_rack::net_hold_down_load(code, lifted, 2400, "AS"), 0.9 * 2.624 - 5, 1e-9);
-  // Over a 1200 bay, half of the net load stands at each end beside the hold-down's 4000 N.
-  EXPECT_NEAR(zf_brace_rack::holding_force(0.9 * 2.624 - 5, 4000, 1200), 4000 - 2.6384 * 600, 1e-9);
+  // Over a 1200 bay a net load down holds each end with half of it beside the hold-down's 4000 N; a
+  // net uplift takes the hold-down's own share of the wall (800 mm here) from it.
+  EXPECT_NEAR(zf_brace_rack::holding_force(1.8616, 4000, 1200, 800), 4000 + 1.8616 * 600, 1e-9);
+  EXPECT_NEAR(zf_brace_rack::holding_force(0.9 * 2.624 - 5, 4000, 1200, 800), 4000 - 2.6384 * 800, 1e-9);
 }
 
 TEST(BraceRackRules, StrapCapacityThroughItsScrewHole) {
@@ -38,6 +40,9 @@ TEST(BraceRackRules, StrapCapacityThroughItsScrewHole) {
 }
 
 TEST(BraceRackRules, HoldDownsAtBothEndsOfTheBrace) {
+  // The hold-down at 1800 carries from 1100 to 2400 of the 4000 wall, the one at 400 from 0 to 1100.
+  EXPECT_EQ(zf_brace_rack::end_tributary(" 400 1800 3000", 500, 1700, 4000), 1300);
+  EXPECT_EQ(zf_brace_rack::end_tributary(" 400 3000", 500, 1700, 4000), 1700);
   EXPECT_TRUE(zf_brace_rack::held_down(" 400 1800 3000", 500, 1700, 150));
   EXPECT_FALSE(zf_brace_rack::held_down(" 400 3000", 500, 1700, 150));
   EXPECT_FALSE(zf_brace_rack::held_down("", 500, 1700, 150));

@@ -128,7 +128,7 @@ TEST_F(StudDesign, TheWindBendsTheStudOverItsHeightAndTheMemberCheckIsAmplified)
   stud_inputs tight = in;
   tight.minimum_spacing = 300;
   EXPECT_EQ(design_stud(tight).failure,
-            "LC5 1.2G + 0.4Q3 + Wh (Bending and Compression): the studs would have to stand 275 mm apart, closer "
+            "LC5 1.2G + 0.4Q3 + Wh, Bending and Compression: the studs would have to stand 275 mm apart, closer "
             "than the smallest spacing of 300 mm");
 }
 

@@ -1,0 +1,306 @@
+// The wall engineering of whole houses, as the engineer who signs it checks it: cadhost traces and
+// codes a house on a plan made by ezdxf, runs the engineering update and prints the stud report;
+// the report is read by pdftotext, the drawing by ezdxf, and the studs, straps and tie-downs are
+// worked again by hand from the printed loads, with the section calculator's capacities
+// (VdCode) for the lengths the report prints and the clauses of AS/NZS 4600 written out here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <numbers>
+#include <optional>
+#include <sstream>
+
+#include "ZeltCodes.h"
+#include "common/tests/cadhost_runner.h"
+#include "testing/RunCommand.h"
+
+namespace {
+
+std::string run_text(const std::string& command) { return testing_support::CommandOutput(command + " 2>&1"); }
+
+using words = std::vector<std::string>;
+
+words split(const std::string& line) {
+  std::istringstream in(line);
+  words w;
+  for (std::string s; in >> s;) w.push_back(s);
+  return w;
+}
+
+// The words of the first line starting with `first` after the first occurrence of `after`.
+words line_after(const std::string& text, const std::string& after, const std::string& first) {
+  const std::size_t at = text.find(after);
+  if (at == std::string::npos) return {};
+  std::istringstream lines(text.substr(at));
+  for (std::string line; std::getline(lines, line);) {
+    words w = split(line);
+    if (!w.empty() && w[0] == first) return w;
+  }
+  return {};
+}
+
+double number(const words& w, std::size_t i) { return i < w.size() ? std::atof(w[i].c_str()) : NAN; }
+
+// The section calculator's answer for a stud of ST75 over the lengths the report prints.
+struct stud_capacities {
+  double ns = 0, nc = 0, ms = 0, mb = 0, ix = 0;
+};
+stud_capacities code_capacities(const std::string& code, const std::string& member) {
+  VdText p = VD_TEXT_INIT, c = VD_TEXT_INIT;
+  EXPECT_EQ(VdCode(code.c_str(), "LC", "75 41 11 1 0.75 550 550", member.c_str(), &p, &c), VD_OK) << member;
+  const words pw = split(p.text ? p.text : ""), cw = split(c.text ? c.text : "");
+  VdTextFree(&p);
+  VdTextFree(&c);
+  return {number(cw, 3), number(cw, 4), number(cw, 5), number(cw, 6), number(pw, 5)};
+}
+
+// AS/NZS 4600 bending with compression of a stud pinned at its plates under a uniform wind, Cm 1:
+// the larger of N/Nc + M/(Mb an) and N/Ns + M/Ms, an = 1 - N/Ne; N/Nc + M/Mb when N/Nc <= 0.15.
+double combined(const stud_capacities& c, double ne, double n, double m) {
+  if (n / c.nc <= 0.15) return n / c.nc + m / c.mb;
+  return std::max(n / c.nc + m / (c.mb * (1 - n / ne)), n / c.ns + m / c.ms);
+}
+
+class WallEngineering : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The runner's own folders are put back for the tests after this one.
+    for (auto& [name, value] : kept_) {
+      const char* v = std::getenv(name);
+      value = v ? std::optional<std::string>(v) : std::nullopt;
+    }
+    work_ = ::testing::TempDir() + "/zeltseries-wall-engineering-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(work_);
+    for (const char* d : {"/config", "/tmp", "/c/jobs"}) std::filesystem::create_directories(work_ + d);
+    setenv("XDG_CONFIG_HOME", (work_ + "/config").c_str(), 1);
+    setenv("TMPDIR", (work_ + "/tmp").c_str(), 1);
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : kept_) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+  }
+  std::pair<const char*, std::optional<std::string>> kept_[2] = {{"XDG_CONFIG_HOME", {}}, {"TMPDIR", {}}};
+  std::string plan(const char* maker) {
+    const std::string path = work_ + "/" + maker + ".dxf";
+    EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + std::string(maker) + ".py '" + path + "'"), "");
+    return path;
+  }
+  cadhost_run cadhost(const std::string& script, const std::string& drawing) {
+    return run_cadhost({work_, "run", script, {MODULE_PATH}, drawing, true, {}, 0});
+  }
+  std::string report() { return run_text("pdftotext -layout '" + work_ + "/c/jobs/studs.pdf' -"); }
+  std::string drawing() { return run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_engineering.py '" + work_ + "/c/jobs/plan.dxf'"); }
+
+  // The stud check of panel `id` rebuilt from the report: the loads of sheet D, the lengths and
+  // capacities of sheet E against the section calculator's, N*, M* and LC5 at the spacing built,
+  // the LC5 and LC7 spacings of sheet C, and the governing spacing of sheet B.
+  void rebuild_stud(const std::string& text, const std::string& id, double height) {
+    const words loads = line_after(text, "Applied Loads", id), caps = line_after(text, "Stud Capacities", id),
+                checks = line_after(text, "Stud Checks at", id), cases = line_after(text, "Load Case Results", id),
+                design = line_after(text, "Design Results", id);
+    ASSERT_EQ(loads.size(), 9u) << text;
+    ASSERT_EQ(caps.size(), 9u) << text;
+    ASSERT_EQ(checks.size(), 10u) << text;
+    ASSERT_EQ(cases.size(), 9u) << text;
+    const double g = number(loads, 1), wh = number(loads, 6), ws = number(loads, 7);
+    EXPECT_NEAR(ws, 0.6 * wh, 0.006) << "the serviceability load is 0.6 Wh";
+    EXPECT_EQ(number(caps, 1), height);
+    const std::string member = caps[1] + " " + caps[2] + " " + caps[3] + " 1";
+    const stud_capacities c = code_capacities("AS/NZS 4600:2005-S", member);
+    EXPECT_NEAR(number(caps, 4), c.ns / 1000, 0.006);
+    EXPECT_NEAR(number(caps, 5), c.nc / 1000, 0.006);
+    EXPECT_NEAR(number(caps, 6), c.ms / 1e6, 0.0006);
+    EXPECT_NEAR(number(caps, 7), c.mb / 1e6, 0.0006);
+    const double ne = std::numbers::pi * std::numbers::pi * 200000 * c.ix / (height * height);
+    EXPECT_NEAR(number(caps, 8), ne / 1000, 0.006);
+    // At the spacing the studs stand at: N* = 1.2 G s, M* = Wh s H^2 / 8 over the full height.
+    const double s = number(checks, 1), n = 1.2 * g * s, m = wh * 1e-3 * s * height * height / 8;
+    EXPECT_NEAR(number(checks, 2), n / 1000, 0.01 + 0.006 * n / 1000);
+    EXPECT_NEAR(number(checks, 3), m / 1e6, 0.0006 + 0.006 * m / 1e6);
+    EXPECT_NEAR(number(checks, 5), 100 * combined(c, ne, n, m), 0.6 + 0.005 * 100 * combined(c, ne, n, m));
+    EXPECT_EQ(checks[9], "Pass");
+    // The largest spacing the clause passes (the printed loads are rounded to 2 places).
+    double lo = 0, hi = 9000;
+    for (int i = 0; i < 60; ++i) {
+      const double mid = (lo + hi) / 2;
+      const bool ok = combined(c, ne, 1.2 * g * mid, wh * 1e-3 * mid * height * height / 8) <= 1;
+      (ok ? lo : hi) = mid;
+    }
+    EXPECT_NEAR(number(cases, 5), std::min(lo, 9000.0), 0.01 * lo + 1) << "LC5";
+    // LC7: the wind deflection 5 Ws s H^4 / (384 E I) within min(H / 150, 20).
+    const double lc7 = std::min(height / 150, 20.0) * 384 * 200000 * c.ix / (5 * ws * 1e-3 * std::pow(height, 4));
+    // (Ws is printed to 2 places: 0.13 for the internal wall's 0.1323.)
+    EXPECT_NEAR(number(cases, 7), std::min(lc7, 9000.0), (0.005 / ws + 0.005) * lc7 + 1) << "LC7";
+    double smallest = 9000;
+    for (std::size_t k = 1; k <= 8; ++k) smallest = std::min(smallest, number(cases, k));
+    EXPECT_EQ(number(design, 5), std::floor(smallest / 25) * 25) << "governing, down to 25";
+    EXPECT_EQ(number(design, 6), std::min(600.0, std::floor(smallest / 25) * 25)) << "spacing";
+  }
+
+  std::string work_;
+};
+
+// The first job's house: 10 x 6 m, W35, no roof, and its strap braces.
+const char* const kFirstHouse =
+    "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1>\n"
+    "tf\n0,0\n10000,0\n5000,100\n"
+    "tf\n10000,0\n10000,6000\n9900,3000\n"
+    "tf\n10000,6000\n0,6000\n5000,5900\n"
+    "tf\n0,6000\n0,0\n100,3000\n"
+    "tf\n4000,75\n4000,5925\n\n"
+    "uw\n1200\n1800\n2000,0\n3800,0\n<esc>\n"
+    "ud\n2100\n820\n4000,2000\n4000,2820\n<esc>\n"
+    "gn\n\n"
+    "pue\n"
+    "ib\n5000,40\n9500,40\n10000,500\n10000,5500\n40,500\n40,5500\n4000,4500\n<esc>\n"
+    "pue\n"
+    "pcw\n<dialog zf_brace_calc 1050=Nominal Brick;1>\n5000,-2000\n";
+
+const char* const kReport =
+    "par\n<dialog zf_engineering_report 1>\n\n<dialog zf_stud_eng 32776;32785>\n<print c:\\jobs\\studs.pdf>\n"
+    "save\nc:\\jobs\\plan\n";
+
+// A 12 x 8 m house, 2700 high walls under an 8000 truss span typed on them, tile roof at 22.5
+// degrees, one 1200 window; the wind class given.
+std::string high_wind_house(const std::string& wind) {
+  return "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1000=8000;1001=22.5;1051=" + wind +
+         ";1052=Tile;1>\n"
+         "tf\n0,0\n12000,0\n6000,100\n"
+         "tf\n12000,0\n12000,8000\n11900,4000\n"
+         "tf\n12000,8000\n0,8000\n6000,7900\n"
+         "tf\n0,8000\n0,0\n100,4000\n"
+         "uw\n1200\n1200\n3000,0\n4200,0\n<esc>\n"
+         "gn\n\npue\n";
+}
+
+}  // namespace
+
+// Both houses' studs, rebuilt by hand from what the report prints: the first job's (W35, its
+// studs at 600 use half their capacity: 8 x 635589 / (0.735e-3 x 2400^2) = 1201 governs) and a
+// 2700 house in N3 under a tile roof (boxed studs where the single stud needs them closer than 450).
+TEST_F(WallEngineering, TheStudChecksOfTwoHousesRebuiltByHand) {
+  cadhost_run first = cadhost(std::string(kFirstHouse) + kReport, plan("make_first_plan"));
+  ASSERT_EQ(first.exit_code, 0) << first.transcript;
+  std::string text = report();
+  rebuild_stud(text, "L1", 2400);
+  EXPECT_EQ(number(line_after(text, "Stud Checks at", "L1"), 5), 50);  // 0.318 / 0.636
+  rebuild_stud(text, "L3", 2400);                                     // the internal wall, 0.3 q
+
+  cadhost_run high = cadhost(high_wind_house("N3") + kReport, plan("make_engineering_house"));
+  ASSERT_EQ(high.exit_code, 0) << high.transcript;
+  text = report();
+  for (const char* id : {"L1", "L2", "L3", "L4"}) rebuild_stud(text, id, 2700);
+  const words design = line_after(text, "Design Results", "L1");
+  ASSERT_GE(design.size(), 9u);
+  EXPECT_EQ(design[2], "Boxed") << text;
+  EXPECT_LT(number(design, 6), 450);
+}
+
+// Raised from N3 to N4, the ST75 studs of the 2700 house would have to stand 275 apart, closer
+// than the 300 the wall system builds: each wall is named with its combination and check, the
+// report says so, and the update and the report fail.
+TEST_F(WallEngineering, StudsThatCannotCarryTheWindFailAndSaySo) {
+  cadhost_run r = cadhost(high_wind_house("N4") + kReport, plan("make_engineering_house"));
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  for (const char* id : {"L1", "L2", "L3", "L4"})
+    EXPECT_NE(r.transcript.find(std::string("\nStud Design Failed for Panel ") + id +
+                                ": LC5 1.2G + 0.4Q3 + Wh, Bending and Compression: the studs would have to stand 275 "
+                                "mm apart, closer than the smallest spacing of 300 mm...\n"),
+              std::string::npos)
+        << r.transcript;
+  EXPECT_NE(r.transcript.find("c:pue failed"), std::string::npos);
+  EXPECT_NE(r.transcript.find("c:par failed"), std::string::npos);
+  const std::string text = report();
+  const words checks = line_after(text, "Stud Checks at", "L1");
+  ASSERT_EQ(checks.size(), 10u) << text;
+  EXPECT_EQ(checks[9], "Fails");
+  EXPECT_GT(number(checks, 5), 100);  // LC5 at the smallest spacing, 300
+  EXPECT_EQ(line_after(text, "Design Results", "L1").back(), "Failed");
+  EXPECT_NE(text.find("L1: Fails LC5 1.2G + 0.4Q3 + Wh, Bending and Compression"), std::string::npos) << text;
+}
+
+// The N3 house braced with strap pairs: each strap's rating rebuilt from the printed loads, the
+// tie-downs' largest force from the printed uplift and the positions the drawing holds, and the
+// bracing, short of the wind, said to be short.
+TEST_F(WallEngineering, StrapBracesAndTieDownsOfAHighWindHouseRebuiltByHand) {
+  const std::string script = high_wind_house("N3") +
+                             "ib\n6000,40\n11500,40\n12000,500\n12000,7500\n40,500\n40,7500\n<esc>\npue\n"
+                             "pcw\n<dialog zf_brace_calc 1050=Nominal Brick;1>\n6000,-2000\n" +
+                             kReport;
+  cadhost_run r = cadhost(script, plan("make_engineering_house"));
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_NE(r.transcript.find("\nBracing Short in the 'Y' Direction: the force "), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("c:pcw failed"), std::string::npos);
+  const std::string text = report(), seen = drawing();
+  ASSERT_NE(seen.find("errors 0\n"), std::string::npos) << seen;
+  // The wall along y 0, with the window and two straps.
+  std::string bottom;
+  {
+    std::istringstream lines(seen);
+    for (std::string line; std::getline(lines, line);) {
+      const words w = split(line);
+      if (w.size() > 6 && w[0] == "panel" && w[2] == "y" && number(w, 3) == 0 && number(w, 5) == 12000) bottom = w[1];
+    }
+  }
+  ASSERT_FALSE(bottom.empty()) << seen;
+  // Its printed loads: G and Wu in kN/m.
+  const words loads = line_after(text, "Applied Loads", bottom);
+  ASSERT_EQ(loads.size(), 9u) << text;
+  const double g = number(loads, 1), wu = number(loads, 4), h = 2700;
+  // The net load holding the wall down: 0.9 (G + (0.11 + 0.06) x 2.7) - Wu, the code frame's wall
+  // mass 0.11 kPa and 0.06 for the frame.
+  const double net = 0.9 * (g + 0.17 * h / 1000) - wu;
+  ASSERT_LT(net, 0) << "the house is lifted";
+  // Tie-downs: each carries the uplift from halfway to its neighbours; the report's largest.
+  const words ties = line_after(text, "Tie-Downs", bottom);
+  ASSERT_EQ(ties.size(), 6u) << text;
+  EXPECT_NEAR(number(ties, 1), -net, 0.006 + 0.005 * -net);
+  std::istringstream lines(seen);
+  int straps = 0;
+  std::vector<double> at;  // the bottom wall's hold-downs, mm along it
+  for (std::string line; std::getline(lines, line);) {
+    const words w = split(line);
+    if (w.size() > 8 && w[0] == "panel" && w[1] == bottom) {
+      for (std::size_t i = 9; i < w.size(); ++i) at.push_back(std::atof(w[i].c_str()));
+      std::sort(at.begin(), at.end());
+      double largest = 0;
+      for (std::size_t i = 0; i < at.size(); ++i) {
+        const double from = i == 0 ? 0 : (at[i - 1] + at[i]) / 2, to = i + 1 == at.size() ? 12000 : (at[i] + at[i + 1]) / 2;
+        largest = std::max(largest, -net * (to - from));
+      }
+      EXPECT_NEAR(number(ties, 3), largest / 1000, 0.01 + 0.005 * largest / 1000) << line;
+      EXPECT_LE(largest, 10000) << "within the HDOWN line's 10 kN";
+    }
+    // A strap in that wall: 30 x 0.8 G550 through its 5.5 hole, 0.75 x 0.85 x 24.5 x 0.8 x 550 =
+    // 6872 N; four SJ10 screws, each tilting in the 0.75 plates: 0.5 x 4.2 x sqrt(0.75^3 x 4.8) x
+    // 550 = 1643.6 N; along the wall cos(atan(H / L)). Held down by the 4000 N hold-downs at its
+    // ends, from which the uplift on the wall each of them carries (from halfway to its
+    // neighbours, the larger end's) is taken: (4000 + net t) L / H. The panel line comes first.
+    if (w.size() == 8 && w[0] == "brace") {
+      const double y = std::atof(w[1].substr(w[1].find(',') + 1).c_str());
+      if (y > 100) continue;
+      const double x1 = std::atof(w[1].c_str()), x2 = std::atof(w[2].c_str()), l = std::fabs(x2 - x1);
+      const double screws = 4 * 0.5 * 4.2 * std::sqrt(0.75 * 0.75 * 0.75 * 4.8) * 550;
+      const double brace = std::min(screws, 0.75 * 0.85 * 24.5 * 0.8 * 550) * std::cos(std::atan(h / l));
+      double t = 0;
+      for (double end : {x1, x2}) {
+        std::size_t k = 0;
+        for (std::size_t i = 1; i < at.size(); ++i)
+          if (std::fabs(at[i] - end) < std::fabs(at[k] - end)) k = i;
+        ASSERT_FALSE(at.empty());
+        EXPECT_LE(std::fabs(at[k] - end), 600) << "a hold-down beside each end of the strap";
+        const double from = k == 0 ? 0 : (at[k - 1] + at[k]) / 2, to = k + 1 == at.size() ? 12000 : (at[k] + at[k + 1]) / 2;
+        t = std::max(t, to - from);
+      }
+      const double hold = std::max(0.0, (4000 + net * t) * l / h);
+      EXPECT_NEAR(std::atof(w[6].c_str()), brace, 1.5) << line;
+      EXPECT_NEAR(std::atof(w[7].c_str()), hold, 0.005 * hold + 1) << line;
+      EXPECT_NEAR(std::atof(w[5].c_str()), std::min(brace, hold), 0.005 * hold + 1.5) << line;
+      ++straps;
+    }
+  }
+  EXPECT_EQ(straps, 2) << seen;
+}
