@@ -76,9 +76,14 @@ void zu_bolt::run_x01() {
   dialog->DoModal();
 }
 
-// The stored capacity and edge distance show as they are until the first edit.
+// The stored capacity and edge distance show as they are until the first edit; the bolt's shear,
+// which the record does not hold, and the note beside them are worked out at once.
 bool zu_bolt::OnInitDialog() {
   fields = connection_capacity::bolt_from_record(tools_settings::read_text(tools_settings::kLastBolt));
+  connection_capacity::bolt_fields worked = fields;
+  connection_capacity::bolt_capacity(worked);
+  fields.bolt_shear = worked.bolt_shear;
+  fields.note = worked.note;
   zf_dialog::OnInitDialog();
   return true;
 }

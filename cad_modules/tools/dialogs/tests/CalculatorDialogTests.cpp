@@ -200,7 +200,7 @@ TEST_F(CalculatorDialogs, AngleConversionStoresOnlyAnEditedAngle) {
 
 TEST_F(CalculatorDialogs, BoltCalculatorStartsFromTheRecordAgain) {
   driver_.OnModal("zu_bolt", [](TFormDriver& u) {
-    EXPECT_EQ(u["1009"].Text() + " " + u["1010"].Text(), "12600 18");
+    EXPECT_EQ(u["1009"].Text() + " " + u["1010"].Text() + " " + u["1011"].Text(), "12600 18 15118");
     u.Type("1005", "4");
     EXPECT_EQ(u["1005"].Text() + " " + u["1009"].Text() + " " + u["1011"].Text(), "3.0 12600 15118");
     // The sheets bear 0.6 x 3 x 500 x 10 x 1.2 = 10800; an M10 of grade 4.6 shears at
