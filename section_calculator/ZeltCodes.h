@@ -124,8 +124,8 @@ ZC_API double VdScrew(const char *design_code, const char *diameter, const char 
  * pull-out and pull-over capacities (N), each with 6 decimals and a blank.
  * In shear the limit of equal sheets holds up to t2/t1 = 1.0, the bearing
  * limit from 2.5, linearly by t2/t1 between. Fewer than six words give
- * VD_SHORT_RECORD (an empty text); a negative or non-finite word gives
- * VD_INVALID_INPUT, every capacity word "invalid". */
+ * VD_SHORT_RECORD (an empty text); a negative or non-finite word, or a result
+ * that comes out not finite, gives VD_INVALID_INPUT, every word "invalid". */
 ZC_API int VdScrewJoint(const char *design_code, const char *joint, VdText *capacities);
 
 /* A single bolt in a lap joint of two steel sheets to AS/NZS 4600. joint:

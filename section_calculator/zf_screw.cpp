@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <new>
 #include <string>
 
@@ -148,6 +149,18 @@ int finish(VdText *out, const std::string &text, int status)
     return zf_assign_text(out, text) ? status : VD_OUT_OF_MEMORY;
 }
 
+// The values as result words; false when one is not finite (sound inputs so
+// large that their products overflow), which no capacity may be.
+bool append_results(std::string &text, std::initializer_list<double> values)
+{
+    for (double value : values) {
+        if (!sound(value))
+            return false;
+        append_value(text, 6, value + 0.0);
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -162,8 +175,8 @@ int VdScrewJoint(const char *design_code, const char *joint, VdText *capacities)
         const zf_screw_joint j{w.at(0), w.at(1), w.at(2), w.at(3), w.at(4), w.at(5)};
         const zf_screw_joint_capacities c = zf_screw_joint_design(zf_input(design_code).starts_with("BS"), j);
         std::string text;
-        for (double value : {c.edge, c.spacing, c.shear, c.pull_out, c.pull_over})
-            append_value(text, 6, value);
+        if (!append_results(text, {c.edge, c.spacing, c.shear, c.pull_out, c.pull_over}))
+            return finish(capacities, invalid_words(5), VD_INVALID_INPUT);
         return finish(capacities, text, VD_OK);
     } catch (const std::bad_alloc &) {
         return VD_OUT_OF_MEMORY;
@@ -180,19 +193,19 @@ int VdBoltJoint(const char *joint, VdText *capacities)
         const zf_bolt_joint j{w.at(0), w.at(1), w.at(2), w.at(3), w.at(4), w.at(5), w.at(6)};
         const zf_bolt_joint_capacities c = zf_bolt_joint_design(j);
         std::string text;
-        append_value(text, 6, c.edge);
-        append_value(text, 6, c.tear_out);
-        append_value(text, 6, c.bearing);
+        bool finite = append_results(text, {c.edge, c.tear_out, c.bearing});
         if (c.known_bolt) {
-            append_value(text, 6, c.bolt_shear);
-            append_value(text, 6, c.joint);
+            if (!finite || !append_results(text, {c.bolt_shear, c.joint}))
+                return finish(capacities, invalid_words(5), VD_INVALID_INPUT);
             return finish(capacities, text, VD_OK);
         }
         text.append(invalid_capacity_word).append(" ");
         if (c.known_joint)
-            append_value(text, 6, c.joint);
+            finite = finite && append_results(text, {c.joint});
         else
             text.append(invalid_capacity_word).append(" ");
+        if (!finite)
+            return finish(capacities, invalid_words(5), VD_INVALID_INPUT);
         return finish(capacities, text, VD_NO_MEMBER_CHECK);
     } catch (const std::bad_alloc &) {
         return VD_OUT_OF_MEMORY;

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZeltCodes.h"
@@ -120,7 +122,9 @@ TEST(ScrewJoint, ShortAndUnsoundRecords)
     EXPECT_EQ(VdScrewJoint(kAs, "4.8 1 1 550 550", &out.t), VD_SHORT_RECORD);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(VdScrewJoint(kAs, nullptr, &out.t), VD_SHORT_RECORD);
-    for (const char *record : {"4.8 -1 1 550 550 1", "4.8 1 1 550 nan 1", "4.8 1 1 inf 550 1", "4.8 1 1 550 550 -2"}) {
+    // Sound words whose products overflow are no joint either.
+    for (const char *record : {"4.8 -1 1 550 550 1", "4.8 1 1 550 nan 1", "4.8 1 1 inf 550 1", "4.8 1 1 550 550 -2",
+                               "1e200 1e200 1e200 550 550 1"}) {
         EXPECT_EQ(VdScrewJoint(kBs, record, &out.t), VD_INVALID_INPUT) << record;
         EXPECT_EQ(out.str(), "invalid invalid invalid invalid invalid ") << record;
     }
@@ -162,6 +166,40 @@ TEST(BoltJoint, CapacitiesWorkedByHand)
             else
                 EXPECT_NEAR(std::strtod(got[i].c_str(), nullptr), std::strtod(want[i].c_str(), nullptr), 1e-6)
                     << c.record << " word " << i;
+        }
+    }
+}
+
+// Records of odd words (seeded, so a failure repeats): every answer has its five words, each a
+// finite capacity not below 0 or the invalid word, under one of the documented statuses.
+TEST(Fuzz, ConnectionRecordsAnswerCapacitiesOrTheInvalidWord)
+{
+    const char *pieces[] = {"", "0", "4.8", "12", "1.2", "550", "-1", "nan", "inf", "1e308", "1e-320", "abc",
+                            "(", "\"", "2.5", "300", "6", "-0", "0x10", "   "};
+    std::mt19937 random(149);
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(pieces)) - 1), count(0, 8);
+    for (int round = 0; round < 3000; ++round) {
+        std::string record;
+        for (int i = count(random); i > 0; --i)
+            record += std::string(pieces[pick(random)]) + " ";
+        Text screw, bolt;
+        const int s = VdScrewJoint(round % 2 ? kBs : kAs, record.c_str(), &screw.t);
+        const int b = VdBoltJoint(record.c_str(), &bolt.t);
+        ASSERT_TRUE(s == VD_OK || s == VD_SHORT_RECORD || s == VD_INVALID_INPUT) << record;
+        ASSERT_TRUE(b == VD_OK || b == VD_SHORT_RECORD || b == VD_INVALID_INPUT || b == VD_NO_MEMBER_CHECK) << record;
+        for (const auto &[status, text] : {std::pair{s, screw.str()}, std::pair{b, bolt.str()}}) {
+            if (status == VD_SHORT_RECORD) {
+                EXPECT_EQ(text, "") << record;
+                continue;
+            }
+            const std::vector<std::string> w = words(text);
+            ASSERT_EQ(w.size(), 5u) << record << " -> " << text;
+            for (const std::string &word : w) {
+                if (word == "invalid")
+                    continue;
+                const double value = std::strtod(word.c_str(), nullptr);
+                EXPECT_TRUE(std::isfinite(value) && value >= 0) << record << " -> " << text;
+            }
         }
     }
 }
