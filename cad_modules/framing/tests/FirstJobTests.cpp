@@ -362,3 +362,35 @@ TEST_F(FirstJob, CommandsReadingADamagedWallSystemStopAndLeaveThePlan) {
     }
   }
 }
+
+// Openings near frame ends, on walls of the shipped system: a 900 window 100 mm from an outer
+// corner is framed to its width (its wall runs to the corner, so its jamb stands beside the end
+// stud); a door hard against the face of the wall its own wall butts into, and a door ending at
+// a free end, have no room for both their jamb and the end stud: those frames are refused, naming
+// the frame and the opening, and the command fails.
+TEST_F(FirstJob, AnOpeningWithNoRoomBesideAnEndStudIsRefusedByName) {
+  const char* const job =
+      "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1>\n"
+      "tf\n0,0\n6000,0\n3000,100\n"      // along the bottom, on its outer face
+      "tf\n6000,0\n6000,4000\n5900,2000\n"  // up the right, an L corner at (6000, 0)
+      "tf\n3000,75\n3000,3000\n\n"       // butting into the first from its inside face, a free end
+      "tf\n5925,2000\n4000,2000\n\n"     // butting into the second, a free end at x 4000
+      "uw\n1200\n900\n6000,100\n6000,1000\n<esc>\n"
+      "ud\n2100\n820\n3000,75\n3000,895\n<esc>\n"
+      "ud\n2100\n820\n4820,2000\n4000,2000\n<esc>\n"
+      "gn\n\npue\nsave\nc:\\jobs\\plan\nppd\n<dialog zf_panel_build 1001;1>\n";
+  const std::string sheet = work_ + "/sheet.dxf";
+  cadhost_run r = cadhost(job, plan_, sheet);
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_NE(r.transcript.find("Building Panels NOT Complete...2 Panel(s) Not Built..."), std::string::npos)
+      << r.transcript;
+  for (const char* end : {"start", "end"}) {
+    const std::string said = std::string("the opening 2100x820UD stands 0 mm from the frame's ") + end +
+                             ", where its jamb and the end stud cannot both stand: move it to 41 mm (the end stud "
+                             "its jamb) or 82 mm or more from that end";
+    EXPECT_NE(r.transcript.find(said), std::string::npos) << said << "\n" << r.transcript;
+  }
+  EXPECT_EQ(r.transcript.find("the opening 1200x900"), std::string::npos) << r.transcript;
+  EXPECT_EQ(reader("sheet", sheet).find("view 3 "), std::string::npos) << reader("sheet", sheet);
+  EXPECT_NE(reader("sheet", sheet).find("view 2 "), std::string::npos) << reader("sheet", sheet);
+}
