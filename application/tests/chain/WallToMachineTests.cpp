@@ -133,8 +133,8 @@ class WallToMachine : public FramingModelTest {
 // share plan area, none leaves wall unframed or stands outside the walls, every opening is framed
 // to its coded width and no frame is longer than its wall system allows.
 testing_support::CommandResult PlanFit(const fs::path& Dir) {
-  return RunCommand("FIREBIRD_LOCK='" + (Dir / "tmp/firebird").string() + "' /usr/bin/python3 '" CHAIN_DATA_DIR
-                    "/plan_fit_checks.py' '" +
+  return RunCommand("FIREBIRD_LOCK='" + (Dir / "tmp/firebird").string() +
+                    "' /usr/bin/python3 '" CHAIN_DATA_DIR "/plan_fit_checks.py' '" +
                     (Dir / "drives/c/house/plan.dxf").string() + "' '" + (Dir / "house-W.xml").string() + "' '" +
                     (Dir / "house.rfd").string() + "' 2>&1");
 }
@@ -190,8 +190,8 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
     }
   }
   const std::map<std::string, std::pair<int, int>> expected = {{"L1", {11, 5}}, {"L2", {15, 6}}, {"L3", {13, 6}},
-                                                                {"L4", {18, 7}}, {"L5", {22, 5}}, {"L6", {13, 6}},
-                                                                {"L7", {15, 6}}};
+                                                               {"L4", {18, 7}}, {"L5", {22, 5}}, {"L6", {13, 6}},
+                                                               {"L7", {15, 6}}};
   EXPECT_EQ(frames, expected);
   EXPECT_EQ(tools, (std::map<std::string, int>{{"BoltHole BoltHole", 41}}));
   // The bolts reach the machine: punches of the bolt hole tool in the sticks' operations.
@@ -332,8 +332,8 @@ TEST_F(WallToMachine, AUShapedHouseTracedOnItsFacesIsFramedWithoutClashOrGap) {
 // frame runs half a wall past its trace to the outer corner and the other stops half a wall short;
 // the stub, drawn from the wall's centre line, stops at that wall's face.
 TEST_F(WallToMachine, AnLShapedHouseTracedOnCentreLinesIsFramedWithoutClashOrGap) {
-  const auto run = Chain("--plan '" CHAIN_DATA_DIR "/l_house/make_plan.py' --job '" CHAIN_DATA_DIR
-                         "/l_house/centre_line_job.scr'");
+  const auto run =
+      Chain("--plan '" CHAIN_DATA_DIR "/l_house/make_plan.py' --job '" CHAIN_DATA_DIR "/l_house/centre_line_job.scr'");
   std::cout << run.output;
   ASSERT_EQ(run.exit_code, 0) << run.output;
   const std::string report = ReadText(Dir / "report.txt");

@@ -101,7 +101,8 @@ bool zf_auto_break::break_over_length_panels() {
     if (over_length_.at(i, panel)) mark_entity(panel, 1);
   }
   if (broken > 0)
-    sds_prompt(("\n" + format_integer(static_cast<int>(broken), 2, 0) + " Over Length Panel Break(s) Made...\n").c_str());
+    sds_prompt(
+        ("\n" + format_integer(static_cast<int>(broken), 2, 0) + " Over Length Panel Break(s) Made...\n").c_str());
   long over = over_length_.count();
   if (over > 0)
     sds_prompt(("Please Note...A Total of " + format_integer(static_cast<int>(over), 2, 0) + " Remain Over Length...\n")

@@ -1,7 +1,7 @@
 // Automatic breaking of over-length wall panels: every wall panel of the current sheet view (of
-// the whole drawing when it has no sheet views, as a plan just traced) longer than its maximum length is split at the farthest wall junction within that length, or
-// else at a place between openings that keeps clear of them, until every piece fits; panels that
-// cannot be split are marked and counted.
+// the whole drawing when it has no sheet views, as a plan just traced) longer than its maximum length is split at the
+// farthest wall junction within that length, or else at a place between openings that keeps clear of them, until every
+// piece fits; panels that cannot be split are marked and counted.
 #pragma once
 
 #include <vector>

@@ -80,7 +80,8 @@ meet meet_at(const wall& pw, bool at_start, const wall& qw, double within) {
   const bool diagonal = std::fabs(overlap) <= reach && std::fabs(m.lo_drawn) <= reach;
   if (!across_end && !diagonal) return m;
   m.found = true;
-  const bool start_in = from - reach <= 0 && 0 <= to + reach, end_in = from - reach <= q.length && q.length <= to + reach;
+  const bool start_in = from - reach <= 0 && 0 <= to + reach,
+             end_in = from - reach <= q.length && q.length <= to + reach;
   if (start_in && end_in)
     m.other_end = std::fabs(0 - (from + to) / 2) <= std::fabs(q.length - (from + to) / 2) ? 0 : 1;
   else if (start_in || end_in)
@@ -116,10 +117,10 @@ bool runs(const wall& p, bool p_start, const meet& mp, const wall& q, bool q_sta
   const double dp = depth(mp), dq = depth(mq);
   if (std::fabs(dp - dq) > 0.25) return dp > dq;
   const double tolerance = reach / 20;
-  const bool p_runs_fits = openings_fit(p, p_start, -mp.hi, stud, tolerance) &&
-                           openings_fit(q, q_start, -mq.lo, stud, tolerance);
-  const bool q_runs_fits = openings_fit(p, p_start, -mp.lo, stud, tolerance) &&
-                           openings_fit(q, q_start, -mq.hi, stud, tolerance);
+  const bool p_runs_fits =
+      openings_fit(p, p_start, -mp.hi, stud, tolerance) && openings_fit(q, q_start, -mq.lo, stud, tolerance);
+  const bool q_runs_fits =
+      openings_fit(p, p_start, -mp.lo, stud, tolerance) && openings_fit(q, q_start, -mq.hi, stud, tolerance);
   if (p_runs_fits != q_runs_fits) return p_runs_fits;
   const line lp(p), lq(q);
   if (std::fabs(lp.length - lq.length) > reach) return lp.length > lq.length;

@@ -25,11 +25,11 @@ struct point {
 };
 
 struct wall {
-  point start, end;      // the centre line
-  double drafted = 0;    // the trace's width
-  double actual = 0;     // the width whose faces other frames meet; the drafted width when 0 or less
+  point start, end;    // the centre line
+  double drafted = 0;  // the trace's width
+  double actual = 0;   // the width whose faces other frames meet; the drafted width when 0 or less
   std::vector<std::pair<double, double>> openings;  // along the centre line from its start
-  std::string key;       // the entity's handle: the last word on a tie
+  std::string key;                                  // the entity's handle: the last word on a tie
 };
 
 enum class meeting { free, butts, corner_runs, corner_stops, abuts };

@@ -67,8 +67,7 @@ void zf_panel_create::refuse_opening_near_ends(const std::string& record, double
   const double lo = std::min(x1, x2), hi = std::max(x1, x2);
   const std::string name = "the opening " + get_record_field(record, 1);
   for (const auto& [gap, end] : {std::pair{lo, "start"}, std::pair{length - hi, "end"}}) {
-    if (gap < -kJambTolerance)
-      refuse(name + " reaches " + format_real(-gap, 2, 0) + " mm past the frame's " + end);
+    if (gap < -kJambTolerance) refuse(name + " reaches " + format_real(-gap, 2, 0) + " mm past the frame's " + end);
     if (!wall_ends::opening_fits_beside_end_stud(gap, w, kJambTolerance))
       refuse(name + " stands " + format_real(gap, 2, 0) + " mm from the frame's " + end +
              ", where its jamb and the end stud cannot both stand: move it to " + format_real(w, 2, 0) +

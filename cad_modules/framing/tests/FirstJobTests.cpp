@@ -371,10 +371,10 @@ TEST_F(FirstJob, CommandsReadingADamagedWallSystemStopAndLeaveThePlan) {
 TEST_F(FirstJob, AnOpeningWithNoRoomBesideAnEndStudIsRefusedByName) {
   const char* const job =
       "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1>\n"
-      "tf\n0,0\n6000,0\n3000,100\n"      // along the bottom, on its outer face
+      "tf\n0,0\n6000,0\n3000,100\n"         // along the bottom, on its outer face
       "tf\n6000,0\n6000,4000\n5900,2000\n"  // up the right, an L corner at (6000, 0)
-      "tf\n3000,75\n3000,3000\n\n"       // butting into the first from its inside face, a free end
-      "tf\n5925,2000\n4000,2000\n\n"     // butting into the second, a free end at x 4000
+      "tf\n3000,75\n3000,3000\n\n"          // butting into the first from its inside face, a free end
+      "tf\n5925,2000\n4000,2000\n\n"        // butting into the second, a free end at x 4000
       "uw\n1200\n900\n6000,100\n6000,1000\n<esc>\n"
       "ud\n2100\n820\n3000,75\n3000,895\n<esc>\n"
       "ud\n2100\n820\n4820,2000\n4000,2000\n<esc>\n"

@@ -558,7 +558,8 @@ void add_wall(const sds_point c10, const sds_point c11, const sds_point c12, con
   sds_entlast(out);
   set_xdata_text(out, "panel trace", "Studs X 90 90 7500 0 1 0 1 1 1 10 20 9999 9999 EOL");
   set_xdata_text(out, "panel code", "0 2400 2400 2400 0 W 1 E C X X 0 0 1 X X 20 EOL");
-  set_xdata_text(out, "panel load", "Sheet L W33 0 \"0 0 0 1 0 0 0 0 0 0 0\" \"0 0 0 0 0 0 0 0 0 X\" 600 9 600 1200 1 0.1 0.2 0 EOL");
+  set_xdata_text(out, "panel load",
+                 "Sheet L W33 0 \"0 0 0 1 0 0 0 0 0 0 0\" \"0 0 0 0 0 0 0 0 0 X\" 600 9 600 1200 1 0.1 0.2 0 EOL");
   set_xdata_text(out, "panel material", kMaterial);
   set_xdata_text(out, "panel material b", "     X");
 }

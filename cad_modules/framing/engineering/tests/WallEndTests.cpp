@@ -138,18 +138,25 @@ TEST(WallEnds, ButtingWallsStopAtTheFaceAndSplitPiecesAbut) {
   } rows[] = {
       {"T on the face", {w(4000, 75, 4000, 5925), w(0, 37.5, 10000, 37.5)}, true, 0, meeting::butts},
       {"T on the centre line", {w(4000, 0, 4000, 6000), w(0, 0, 10000, 0)}, true, 37.5, meeting::butts},
-      {"T, the crossing wall 90 in fact", {w(4000, 0, 4000, 6000), [] {
-                                              auto c = w(0, 0, 10000, 0);
-                                              c.actual = 90;
-                                              return c;
-                                            }()},
-       true, 45, meeting::butts},
+      {"T, the crossing wall 90 in fact",
+       {w(4000, 0, 4000, 6000),
+        [] {
+          auto c = w(0, 0, 10000, 0);
+          c.actual = 90;
+          return c;
+        }()},
+       true,
+       45,
+       meeting::butts},
       {"split", {w(0, 0, 5400, 0), w(5400, 0, 10800, 0)}, false, 0, meeting::abuts},
       {"split, the second piece drawn back", {w(0, 0, 5400, 0), w(10800, 0, 5400, 0)}, false, 0, meeting::abuts},
       {"free end", {w(0, 0, 550, 0), w(0, 1000, 550, 1000)}, false, 0, meeting::free},
       // Broken at the butting wall's far face, the wall's first piece has that wall beside its
       // end, not at it: the piece abuts the second one.
-      {"split at a T", {w(0, 37.5, 4037.5, 37.5), w(4037.5, 37.5, 10000, 37.5), w(4000, 75, 4000, 5925)}, false, 0,
+      {"split at a T",
+       {w(0, 37.5, 4037.5, 37.5), w(4037.5, 37.5, 10000, 37.5), w(4000, 75, 4000, 5925)},
+       false,
+       0,
        meeting::abuts},
   };
   for (const row& r : rows) {
@@ -182,7 +189,7 @@ TEST(WallEnds, AnOpeningBesideAnEndStudNeedsTwoStudWidthsOrExactlyOne) {
   const struct {
     double gap;
     bool fits;
-  } rows[] = {{-1, false}, {0, false}, {40, false}, {40.6, true}, {41, true}, {41.5, true}, {41.6, false},
-              {60, false}, {81.4, false}, {81.6, true}, {500, true}};
+  } rows[] = {{-1, false},   {0, false},  {40, false},   {40.6, true}, {41, true}, {41.5, true},
+              {41.6, false}, {60, false}, {81.4, false}, {81.6, true}, {500, true}};
   for (const auto& r : rows) EXPECT_EQ(wall_ends::opening_fits_beside_end_stud(r.gap, 41, 0.5), r.fits) << r.gap;
 }
