@@ -129,21 +129,37 @@ class WallToMachine : public FramingModelTest {
   fs::path Dir;
 };
 
+// The frames of the chain's database laid on its traced plan (data/plan_fit_checks.py): no two
+// share plan area, none leaves wall unframed or stands outside the walls, every opening is framed
+// to its coded width and no frame is longer than its wall system allows.
+testing_support::CommandResult PlanFit(const fs::path& Dir) {
+  return RunCommand("FIREBIRD_LOCK='" + (Dir / "tmp/firebird").string() +
+                    "' /usr/bin/python3 '" CHAIN_DATA_DIR "/plan_fit_checks.py' '" +
+                    (Dir / "drives/c/house/plan.dxf").string() + "' '" + (Dir / "house-W.xml").string() + "' '" +
+                    (Dir / "house.rfd").string() + "' 2>&1");
+}
+
 }  // namespace
 
 TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProjectAndTheDatabase) {
   const auto run = Chain();
   std::cout << run.output;
   ASSERT_EQ(run.exit_code, 0) << run.output;
-  // Four outer walls and the internal one; the window's wall (L4) and the door's (L3) carry their
-  // heads, sill and short studs as sticks, their lintels stay in the drawing.
+  // The two 10 m walls are longer than the 7500 the wall system allows: broken at the internal
+  // wall's far face. The 6 m walls run to the outer corners, the pieces of the long ones stop at
+  // their inside faces, and the internal wall, traced between the outer walls' faces, reaches them.
+  // The window's wall (L5) and the door's (L4) carry their heads, sill and short studs as sticks,
+  // their lintels stay in the drawing.
   const std::string report = ReadText(Dir / "report.txt");
   EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
   for (const char* line :
-       {"panel L1 10000 x 2400, frame 9900.0 x 2400.0, sticks 23, tool actions 10,",
-        "panel L2 6000 x 2400, frame 5900.0 x 2400.0, sticks 15,", "panel L5 6000 x 2400, frame 5900.0 x 2400.0,",
-        "panel L3 5850 x 2400, frame 5750.0 x 2400.0, sticks 18, tool actions 7,", "; not sticks: LINTEL 1\n",
-        "panel L4 10000 x 2400, frame 9900.0 x 2400.0, sticks 34, tool actions 11,", "panels 5 frames 5 sticks 105 "})
+       {"panel L1 4038 x 2400, frame 3962.5 x 2400.0, sticks 11, tool actions 5,",
+        "panel L2 6000 x 2400, frame 6000.0 x 2400.0, sticks 15, tool actions 6,",
+        "panel L3 5962 x 2400, frame 5887.5 x 2400.0, sticks 13, tool actions 6,",
+        "panel L4 5850 x 2400, frame 5850.0 x 2400.0, sticks 18, tool actions 7,", "; not sticks: LINTEL 1\n",
+        "panel L5 4038 x 2400, frame 3962.5 x 2400.0, sticks 22, tool actions 5,",
+        "panel L6 5962 x 2400, frame 5887.5 x 2400.0, sticks 13, tool actions 6,",
+        "panel L7 6000 x 2400, frame 6000.0 x 2400.0, sticks 15, tool actions 6,", "panels 7 frames 7 sticks 107 "})
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
   // What the program showed on the way: the import and selection dialogs, the file and folder
   // choices and the one question, whether to keep the empty project it replaced.
@@ -173,10 +189,11 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
       }
     }
   }
-  const std::map<std::string, std::pair<int, int>> expected = {
-      {"L1", {23, 10}}, {"L2", {15, 6}}, {"L3", {18, 7}}, {"L4", {34, 11}}, {"L5", {15, 6}}};
+  const std::map<std::string, std::pair<int, int>> expected = {{"L1", {11, 5}}, {"L2", {15, 6}}, {"L3", {13, 6}},
+                                                               {"L4", {18, 7}}, {"L5", {22, 5}}, {"L6", {13, 6}},
+                                                               {"L7", {15, 6}}};
   EXPECT_EQ(frames, expected);
-  EXPECT_EQ(tools, (std::map<std::string, int>{{"BoltHole BoltHole", 40}}));
+  EXPECT_EQ(tools, (std::map<std::string, int>{{"BoltHole BoltHole", 41}}));
   // The bolts reach the machine: punches of the bolt hole tool in the sticks' operations.
   ASSERT_NE(bolt_hole, -1);
   const auto rows = RunCommand("printf 'SET HEADING OFF;\\nSELECT CAST(TOOLS AS VARCHAR(8000)) FROM STICKS;\\n' | "
@@ -187,17 +204,21 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
   int bolts = 0;
   for (std::size_t at = rows.output.find(punch); at != std::string::npos; at = rows.output.find(punch, at + 1))
     bolts += at == 0 || rows.output[at - 1] == ';' || std::isspace(static_cast<unsigned char>(rows.output[at - 1]));
-  EXPECT_EQ(bolts, 40) << rows.output;
+  EXPECT_EQ(bolts, 41) << rows.output;
   // What the roll-former is sent, against the plan: end studs, bolt holes, sticks apart, heights.
   const auto checks = FrameChecks(bolt_hole);
   EXPECT_EQ(checks.exit_code, 0) << checks.output;
-  EXPECT_EQ(checks.output, "frames 5 sticks 105 bolt holes 40\n");
+  EXPECT_EQ(checks.output, "frames 7 sticks 107 bolt holes 41\n");
+  // And the frames together, on the plan.
+  const auto fit = PlanFit(Dir);
+  EXPECT_EQ(fit.exit_code, 0) << fit.output;
+  EXPECT_EQ(fit.output, "frames 7 openings 2 framed to their width 2\n");
 }
 
-// A house of one's own: an L-shaped plan (12 x 8 m), four openings in one wall with a window 150 mm
-// from its corner, a 500 mm stub wall butting into a wall, every wall coded 2700 high on a 150 base
-// through the settings, and the wall module's machine CSV written before the sheet goes to the
-// XML import file.
+// A house of one's own: an L-shaped plan (12 x 8 m) traced on its outer faces, four openings in one
+// wall with a window 150 mm from its corner, a 500 mm stub wall butting into a wall, every wall
+// coded 2700 high on a 150 base through the settings, and the wall module's machine CSV written
+// before the sheet goes to the XML import file.
 TEST_F(WallToMachine, AnLShapedHouseReachesTheMachineWithEndStudsBoltHolesInPlaceAndNoSticksSharingAPlace) {
   const auto run =
       Chain("--plan '" CHAIN_DATA_DIR "/l_house/make_plan.py' --job '" CHAIN_DATA_DIR "/l_house/wall_job.scr'");
@@ -205,13 +226,15 @@ TEST_F(WallToMachine, AnLShapedHouseReachesTheMachineWithEndStudsBoltHolesInPlac
   ASSERT_EQ(run.exit_code, 0) << run.output;
   const std::string report = ReadText(Dir / "report.txt");
   EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
-  // Seven frames 2700 high; the stub wall is its plates and its two end studs; the wall with the
-  // four openings keeps their lintels in the drawing.
+  // Nine frames 2700 high: the 12 m wall broken between its openings, the stub wall as long as it
+  // was traced (its plates and its two end studs); the pieces of the wall with the four openings
+  // keep their lintels in the drawing.
   for (const char* line :
-       {"panel L3 500 x 2700, frame 400.0 x 2700.0, sticks 4, tool actions 1,",
-        "panel L5 12000 x 2700, frame 11900.0 x 2700.0, sticks 59,", "; not sticks: LINTEL 4\n", "panels 7 frames 7 "})
+       {"panel L3 500 x 2700, frame 500.0 x 2700.0, sticks 4, tool actions 1,",
+        "panel L6 7350 x 2700, frame 7350.0 x 2700.0, sticks 41,", "; not sticks: LINTEL 3\n",
+        "panel L8 4650 x 2700, frame 4650.0 x 2700.0, sticks 21,", "; not sticks: LINTEL 1\n", "panels 9 frames 9 "})
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
-  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 8) << report;
+  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 10) << report;
   for (std::size_t at = report.find("panel "); at != std::string::npos; at = report.find("\npanel ", at + 1))
     EXPECT_NE(report.substr(at, report.find('\n', at + 1) - at).find(" x 2700, frame "), std::string::npos) << report;
   int bolt_hole = -1;
@@ -221,7 +244,11 @@ TEST_F(WallToMachine, AnLShapedHouseReachesTheMachineWithEndStudsBoltHolesInPlac
   ASSERT_NE(bolt_hole, -1);
   const auto checks = FrameChecks(bolt_hole, Dir / "house.csv");
   EXPECT_EQ(checks.exit_code, 0) << checks.output;
-  EXPECT_EQ(checks.output.rfind("frames 7 sticks ", 0), 0u) << checks.output;
+  EXPECT_EQ(checks.output.rfind("frames 9 sticks ", 0), 0u) << checks.output;
+  // The window 150 from the outer corner is framed to its width: its wall runs to the corner.
+  const auto fit = PlanFit(Dir);
+  EXPECT_EQ(fit.exit_code, 0) << fit.output;
+  EXPECT_EQ(fit.output, "frames 9 openings 4 framed to their width 4\n");
 }
 
 TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
@@ -234,7 +261,7 @@ TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
   EXPECT_EQ(run.exit_code, 1) << run.output;
   const std::string report = ReadText(Dir / "report.txt");
   // The plate on top and the studs' tops went up by 300, the plan and the sticks' number did not.
-  for (const char* line : {"panel L2 6000 x 2400, frame 5900.0 x 2700.0, sticks 15,",
+  for (const char* line : {"panel L2 6000 x 2400, frame 6000.0 x 2700.0, sticks 15,",
                            "difference: L2 height, plan and import file: 2400.000 and 2700.000\n",
                            "difference: L2 height, sheet and database: 2400.000 and 2700.000\n",
                            "difference: L2 stick length, sheet and database: 2400.0 and 2696.0\n"})
@@ -267,4 +294,61 @@ TEST_F(WallToMachine, AFileWithABrokenStickIsRefusedAndTheEarlierProjectAndDatab
   EXPECT_NE(run.output.find("The FRAME L1: its STICK St3 has no END."), std::string::npos) << run.output;
   EXPECT_EQ(ReadText(Dir / "house.mvp"), project);
   EXPECT_EQ(ReadText(Dir / "house.rfd"), database);
+}
+
+// A U-shaped house of one's own (16 x 9 m, coded 3000 high), traced on its outer faces: two
+// re-entrant corners whose traces only touch at a point, a window 100 mm from an outer corner, an
+// internal wall butting in at both ends, a 550 mm stub, the 16 m wall cut in three with the tools
+// module's pc and the 9 m walls broken by pab. Laid on the plan, the frames make the house.
+TEST_F(WallToMachine, AUShapedHouseTracedOnItsFacesIsFramedWithoutClashOrGap) {
+  const auto run =
+      Chain("--plan '" CHAIN_DATA_DIR "/u_house/make_plan.py' --job '" CHAIN_DATA_DIR "/u_house/wall_job.scr'");
+  std::cout << run.output;
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string report = ReadText(Dir / "report.txt");
+  EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
+  // The pieces of the 16 m wall: the left one stops at the corner wall's inside face, the middle
+  // one abuts both, the right one runs to the outer corner; the notch's wall reaches across both
+  // re-entrant corners; the stub keeps its length and the internal wall runs face to face.
+  for (const char* line :
+       {"panel L6 5500 x 3000, frame 5425.0 x 3000.0,", "panel L11 5500 x 3000, frame 5500.0 x 3000.0,",
+        "panel L13 5000 x 3000, frame 5000.0 x 3000.0,", "panel L7 6000 x 3000, frame 6150.0 x 3000.0,",
+        "panel L3 550 x 3000, frame 550.0 x 3000.0,", "panel L10 3850 x 3000, frame 3850.0 x 3000.0,",
+        "panels 14 frames 14 "})
+    EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+  int bolt_hole = -1;
+  const std::unique_ptr<TProject> project = Project();
+  for (TFrame* f : project->Plans()[0]->PlanFrames())
+    if (const TToolData* t = f->GetConfiguration()->ToolList_Active.Find("BoltHole")) bolt_hole = t->ID;
+  ASSERT_NE(bolt_hole, -1);
+  const auto checks = FrameChecks(bolt_hole);
+  EXPECT_EQ(checks.exit_code, 0) << checks.output;
+  const auto fit = PlanFit(Dir);
+  EXPECT_EQ(fit.exit_code, 0) << fit.output;
+  EXPECT_EQ(fit.output, "frames 14 openings 3 framed to their width 3\n");
+}
+
+// The L-shaped house traced on its centre lines (Return at the side prompt): at each corner one
+// frame runs half a wall past its trace to the outer corner and the other stops half a wall short;
+// the stub, drawn from the wall's centre line, stops at that wall's face.
+TEST_F(WallToMachine, AnLShapedHouseTracedOnCentreLinesIsFramedWithoutClashOrGap) {
+  const auto run =
+      Chain("--plan '" CHAIN_DATA_DIR "/l_house/make_plan.py' --job '" CHAIN_DATA_DIR "/l_house/centre_line_job.scr'");
+  std::cout << run.output;
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string report = ReadText(Dir / "report.txt");
+  EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
+  for (const char* line : {"panel L1 6000 x 2700, frame 6075.0 x 2700.0,", "panel L3 550 x 2700, frame 512.5 x 2700.0,",
+                           "panel L5 4000 x 2700, frame 3925.0 x 2700.0,", "panels 9 frames 9 "})
+    EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+  int bolt_hole = -1;
+  const std::unique_ptr<TProject> project = Project();
+  for (TFrame* f : project->Plans()[0]->PlanFrames())
+    if (const TToolData* t = f->GetConfiguration()->ToolList_Active.Find("BoltHole")) bolt_hole = t->ID;
+  ASSERT_NE(bolt_hole, -1);
+  const auto checks = FrameChecks(bolt_hole);
+  EXPECT_EQ(checks.exit_code, 0) << checks.output;
+  const auto fit = PlanFit(Dir);
+  EXPECT_EQ(fit.exit_code, 0) << fit.output;
+  EXPECT_EQ(fit.output, "frames 9 openings 4 framed to their width 4\n");
 }

@@ -17,6 +17,7 @@
 
 #include "common/geometry/segment_list.h"
 #include "common/views/reference_views.h"
+#include "framing/engineering/wall_ends.h"
 #include "host/sds.h"
 
 struct VdText;  // a text result of ZeltCodes
@@ -89,6 +90,13 @@ class zf_draw_stud {
   // Fitting and drawing studs.
   int try_place_stud(const std::string& member, const std::string& kind, double x);
   void draw_stud(const std::string& kind, const std::string& member, double x);
+  // A stud with its web at `edge` (which may lie before the wall's start, where the frame runs
+  // out past it) and its flanges towards the wall's end, or towards its start when `backward`.
+  int try_place_stud_at(const std::string& member, const std::string& kind, double edge, bool backward);
+  void draw_stud_at(const std::string& kind, const std::string& member, double edge, bool backward);
+  // The frame's ends along the wall, where the end clearances put them.
+  double frame_start() const { return mm(start_clearance_); }
+  double frame_end() const { return panel_length_ - mm(end_clearance_); }
   void make_stud_entity(const sds_point v[6], int visibility, const std::string& member, const std::string& kind);
   void record_stud_zone(double x, double w);
   bool clashes(double lo, double hi) const;
@@ -106,6 +114,7 @@ class zf_draw_stud {
   void place_meeting_wall_studs();
   void place_partition_studs(const std::string& mode, double from, double to);
   void record_meeting_wall(const sds_name wall, double a, double b);
+  void read_plan_walls();
   void find_end_clearances();
   void find_end_junctions();
   void write_panel_build();
@@ -214,5 +223,9 @@ class zf_draw_stud {
   // line (the two material names are read back from the member texts themselves).
   std::string loaded_system_, loaded_wind_class_;
   bool spacing_alerted_ = false;
+  // The walls of the selection in plan, read once a run for the end clearances, and their entities.
+  std::vector<wall_ends::wall> plan_walls_;
+  std::vector<std::pair<long, long>> plan_wall_names_;
+  bool plan_walls_read_ = false;
   section_code_call section_code_;  // VdCode unless a test hands in another
 };

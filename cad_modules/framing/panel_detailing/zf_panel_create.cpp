@@ -269,6 +269,15 @@ void zf_panel_create::wall_outline() {
   moved_towards(c[3], c[1], u * b1, frame_outline.p[3]);
 }
 
+// A frame longer than the wall system's longest panel (field 4 of the wall's trace record; none
+// when 0) cannot be made: the wall is to be broken first (c:pab, or a cut).
+void zf_panel_create::refuse_over_length() {
+  const double longest = field_real(trace_record, 4);
+  if (longest > 0 && length > longest + 0.5)
+    refuse("the frame is " + format_real(length, 2, 0) + " mm long, longer than the " + format_real(longest, 2, 0) +
+           " mm its wall system allows: break the wall (pab) first");
+}
+
 void zf_panel_create::beam_outline() {
   double w = field_real(code_record, 4);
   b0 = b1 = 0.5 * w;
@@ -324,6 +333,7 @@ bool zf_panel_create::create_wall_frame() {
   read_wall_system(get_record_field(trace_record, 0));
   resolve_materials();
   wall_outline();
+  refuse_over_length();
   local_outline_from_heights();
   collect_openings();
   add_bottom_plate();

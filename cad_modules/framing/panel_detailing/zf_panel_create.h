@@ -112,6 +112,7 @@ class zf_panel_create {
   void resolve_member_material(const std::string& kind, std::size_t field);
   void set_member_material(const std::string& kind, const std::string& name, std::size_t slot);
   void wall_outline();
+  void refuse_over_length();
   void beam_outline();
   void ceiling_outline();
   void local_outline_from_heights();
@@ -263,6 +264,7 @@ class zf_panel_create {
   int find_system_record(const std::string& key, const std::string& name, std::size_t slot);
   void add_opening_label(const std::string& record, double x1, double x2);
   void widen_opening_to_studs(double& x1, const std::string& record, double& x2);
+  void refuse_opening_near_ends(const std::string& record, double x1, double x2);
   void add_jamb_packing(const std::string& record, int d, const std::string& face, double s, double g);
   void add_single_jamb_packer(int d, double s, double t, double head, double sill);
   void add_split_jamb_packers(int d, double s, double t, double head, double sill);

@@ -58,7 +58,9 @@ std::vector<std::string> zf_panel_create::collect_top_steps() const {
   }
   entries.push_back("00000000 " + get_record_field(code_record, 1));
   sort_string_array(entries);
-  entries.push_back(format_real(length, 2, 0) + " " + get_record_field(code_record, 2));
+  // The last entry is the frame's end, which need not be a whole millimetre (a wall broken at the
+  // face of a wall traced on its centre line): rounded, the top plate would overshoot the frame.
+  entries.push_back(format_real(length, 2, 3) + " " + get_record_field(code_record, 2));
   return entries;
 }
 
