@@ -93,6 +93,12 @@ void WarnWhenCutShort(const std::string& File) {
 void WarnOfLinesThatAreNoSettings(TUtf8Ini& Ini) {
   const std::vector<std::string> dropped = Ini.RemoveLinesThatAreNoValues();
   if (dropped.empty()) return;
+  // At once: the file is read afresh after each batch of writes, and would bring them back.
+  try {
+    Ini.UpdateFile();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Morvanta: %s\n", e.what());
+  }
   std::string lines;
   for (std::size_t i = 0; i < dropped.size() && i < 5; ++i) {
     std::string line;
