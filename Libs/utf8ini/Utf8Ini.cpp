@@ -336,9 +336,9 @@ std::vector<std::string> TUtf8Ini::RemoveLinesThatAreNoValues() {
     s.Lines.erase(std::remove_if(s.Lines.begin(), s.Lines.end(), noValue), s.Lines.end());
     if (garbled && s.Lines.empty()) removed.push_back("[" + s.Name + "]");
   }
-  FSections.erase(std::remove_if(FSections.begin(), FSections.end(),
-                                 [&](const TSection& s) { return control(s.Name); }),
-                  FSections.end());
+  FSections.erase(
+      std::remove_if(FSections.begin(), FSections.end(), [&](const TSection& s) { return control(s.Name); }),
+      FSections.end());
   return removed;
 }
 

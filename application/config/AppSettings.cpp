@@ -1,13 +1,13 @@
 #include "AppSettings.h"
 
+#include "Plotwell/Object2D.h"
 #include "cipher/EZCrypt.h"
+#include "gui/Translation.h"
 #include "gui/canvas/Graphics.h"
+#include "parser/MorvantaTypes.h"
 #include "sections/Sections.h"
 #include "system/Folders.h"
 #include "utf8ini/Utf8Ini.h"
-#include "Plotwell/Object2D.h"
-#include "gui/Translation.h"
-#include "parser/MorvantaTypes.h"
 #include "version/Version.h"
 
 #include <memory>
@@ -97,8 +97,8 @@ std::string ShownValue(std::string_view Text) {
   return Text.size() > 60 ? out + "..." : out;
 }
 
-void WarnOfBadSetting(const std::string& File, std::string_view Section, std::string_view Ident,
-                      std::string_view Value, const char* Type) {
+void WarnOfBadSetting(const std::string& File, std::string_view Section, std::string_view Ident, std::string_view Value,
+                      const char* Type) {
   if (!WarnedSettings().emplace(std::string(Section), std::string(Ident)).second) return;
   ShowUserMessage(FormatText(gui::Translate("%s: the value of [%s] \"%s\" is not valid (\"%s\" is no %s); the default "
                                             "is used."),
@@ -119,10 +119,9 @@ TUtf8Ini& SystemIni() {
     const std::string dir = s.Folders ? s.Folders->UserData : BaseFolders().UserData;
     sys::ForceDirectories(dir);
     s.Ini = std::make_unique<TUtf8Ini>(dir + "Settings.ini");
-    s.Ini->SetBadValueHandler([File = s.Ini->FileName()](std::string_view Section, std::string_view Ident,
-                                                         std::string_view Value, const char* Type) {
-      WarnOfBadSetting(File, Section, Ident, Value, Type);
-    });
+    s.Ini->SetBadValueHandler(
+        [File = s.Ini->FileName()](std::string_view Section, std::string_view Ident, std::string_view Value,
+                                   const char* Type) { WarnOfBadSetting(File, Section, Ident, Value, Type); });
   }
   return *s.Ini;
 }

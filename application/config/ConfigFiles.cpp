@@ -141,10 +141,8 @@ std::string_view Trimmed(std::string_view S) {
   return S;
 }
 
-[[noreturn]] void BadValue(std::string_view Section, std::string_view Key, const std::string& Value,
-                           const char* What) {
-  throw std::runtime_error(
-      FormatText(gui::Translate(What), {Shown(Value), Shown(Key), Shown(Section)}));
+[[noreturn]] void BadValue(std::string_view Section, std::string_view Key, const std::string& Value, const char* What) {
+  throw std::runtime_error(FormatText(gui::Translate(What), {Shown(Value), Shown(Key), Shown(Section)}));
 }
 
 // The value of the key in the section, or none when the key is not there.
@@ -219,9 +217,9 @@ int ConfigInteger(const TUtf8Ini& Ini, std::string_view Section, std::string_vie
   if (!IniTextToInt(Trimmed(Text), Value))
     BadValue(Section, Key, Text, "the value \"%s\" of \"%s\" in [%s] is not a whole number");
   if (Value < Least || Value > Most)
-    throw std::runtime_error(FormatText(gui::Translate("the value \"%s\" of \"%s\" in [%s] is not one of %s to %s"),
-                                        {Shown(Text), Shown(Key), Shown(Section), std::to_string(Least),
-                                         std::to_string(Most)}));
+    throw std::runtime_error(
+        FormatText(gui::Translate("the value \"%s\" of \"%s\" in [%s] is not one of %s to %s"),
+                   {Shown(Text), Shown(Key), Shown(Section), std::to_string(Least), std::to_string(Most)}));
   return Value;
 }
 

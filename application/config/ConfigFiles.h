@@ -70,8 +70,7 @@ double ConfigFloat(const TMultiSectionUtf8Ini& Ini, const std::vector<std::strin
 int ConfigInteger(const TUtf8Ini& Ini, std::string_view Section, std::string_view Key, int Default,
                   int Least = std::numeric_limits<int>::min(), int Most = std::numeric_limits<int>::max());
 int ConfigInteger(const TMultiSectionUtf8Ini& Ini, const std::vector<std::string>& Sections, std::string_view Key,
-                  int Default, int Least = std::numeric_limits<int>::min(),
-                  int Most = std::numeric_limits<int>::max());
+                  int Default, int Least = std::numeric_limits<int>::min(), int Most = std::numeric_limits<int>::max());
 bool ConfigBool(const TUtf8Ini& Ini, std::string_view Section, std::string_view Key, bool Default);
 bool ConfigBool(const TMultiSectionUtf8Ini& Ini, const std::vector<std::string>& Sections, std::string_view Key,
                 bool Default);

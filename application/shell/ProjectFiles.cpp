@@ -252,10 +252,11 @@ void TProjectFiles::OpenProject(const std::string& FileName) {
       const bool damaged = !reaching || what.find("is corrupt") != std::string::npos ||
                            what.find("header is not valid") != std::string::npos;
       if (damaged) std::fprintf(stderr, "Morvanta: %s: %s\n", FileName.c_str(), e.what());
-      error = std::make_exception_ptr(
-          std::runtime_error(damaged ? DamagedProjectMessage(FileName)
-                                     : FormatText(gui::Translate("The project \"%s\" cannot be opened: %s"),
-                                                  {FileName, what.find(": ") == std::string::npos ? what : what.substr(what.find(": ") + 2)})));
+      error = std::make_exception_ptr(std::runtime_error(
+          damaged ? DamagedProjectMessage(FileName)
+                  : FormatText(
+                        gui::Translate("The project \"%s\" cannot be opened: %s"),
+                        {FileName, what.find(": ") == std::string::npos ? what : what.substr(what.find(": ") + 2)})));
     } catch (const std::exception& e) {
       error = std::make_exception_ptr(std::runtime_error(FileName + ": " + e.what()));
     } catch (...) {

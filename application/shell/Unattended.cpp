@@ -9,7 +9,8 @@ TUnattendedBackend::TUnattendedBackend(gui::IBackend& Over, std::ostream* Log) :
 
 int TUnattendedBackend::MessageBox(const gui::TMessageRequest& request) {
   std::ostream& log = FLog ? *FLog : std::cerr;
-  log << "Morvanta: " << (request.Caption.empty() ? std::string() : request.Caption + ": ") << request.Text << std::endl;
+  log << "Morvanta: " << (request.Caption.empty() ? std::string() : request.Caption + ": ") << request.Text
+      << std::endl;
   if (request.Type == gui::TMsgDlgType::mtError) FFailed = true;
   return gui::TSilentBackend::DefaultAnswer(request);
 }

@@ -70,13 +70,15 @@ bool GeneralValueIsNoNumber(const std::string& Text) {
     if (eq == std::string::npos || section.empty()) continue;
     first[section].emplace(Lower(Bare(l.substr(0, eq))), Bare(l.substr(eq + 1)));
   }
-  for (const char* key : {"tripleholespacing", "kerf", "boxingoffset", "tabheight", "bolt_web2center", "flangeholeheight"})
+  for (const char* key :
+       {"tripleholespacing", "kerf", "boxingoffset", "tabheight", "bolt_web2center", "flangeholeheight"})
     for (const char* sec : {"general", "general_optional"})
       if (auto it = first[sec].find(key); it != first[sec].end()) {
         const std::string& v = it->second;
         char* end = nullptr;
         const double d = v.empty() ? 0 : std::strtod(v.c_str(), &end);
-        if (v.empty() || end != v.c_str() + v.size() || !std::isfinite(d) || v.find_first_of("xXpP") != std::string::npos)
+        if (v.empty() || end != v.c_str() + v.size() || !std::isfinite(d) ||
+            v.find_first_of("xXpP") != std::string::npos)
           return true;
         break;
       }
@@ -161,20 +163,10 @@ TEST_F(ConfigFuzz, DamagedMachineConfigurationsAreReadOrRefused) {
   plan.Seeds = MachineSeeds();
   plan.Kept = ts::FuzzFilesOf(fs::path(MV_TEST_DATA_DIR) / "fuzz" / "machine_configuration");
   plan.Text = true;
-  plan.Words = {"[GENERAL]\n",
-                "[TOOLS]\n",
-                "[FASTENER_ACTIONS]\n",
-                "[TOOL_ACTION_FILES]\n",
-                "[CHAMFER]\n",
-                "=",
-                "Frame_Mode=",
-                "Kerf=",
-                "Dimple1=",
-                "30,5",
-                std::string(1, '\0'),
-                "dsBoltLine",
-                "\n[",
-                "]\n"};
+  plan.Words = {"[GENERAL]\n", "[TOOLS]\n", "[FASTENER_ACTIONS]\n", "[TOOL_ACTION_FILES]\n",
+                "[CHAMFER]\n", "=",         "Frame_Mode=",          "Kerf=",
+                "Dimple1=",    "30,5",      std::string(1, '\0'),   "dsBoltLine",
+                "\n[",         "]\n"};
   plan.Cases = 600;
   ts::RunFuzz(plan, [&](const std::string&, const ts::FuzzBytes& text, bool) {
     const ts::FuzzOutcome o = ReadMachine("Case.mcfgx", Scrambled(text));
@@ -210,8 +202,19 @@ TEST_F(ConfigFuzz, DamagedToolActionFilesAreReadOrRefused) {
   plan.Seeds = ActionSeeds();
   plan.Kept = ts::FuzzFilesOf(fs::path(MV_TEST_DATA_DIR) / "fuzz" / "tool_actions");
   plan.Text = true;
-  plan.Words = {"[GENERAL]\n", "[TOOL_ACTIONS]\n", "Orientation=", "&", ":", "@", "|", "-", ",", "d1d1", "ww-wl",
-                std::string(1, '\0'), std::string(MaxConfigLineLength + 1, 'x')};
+  plan.Words = {"[GENERAL]\n",
+                "[TOOL_ACTIONS]\n",
+                "Orientation=",
+                "&",
+                ":",
+                "@",
+                "|",
+                "-",
+                ",",
+                "d1d1",
+                "ww-wl",
+                std::string(1, '\0'),
+                std::string(MaxConfigLineLength + 1, 'x')};
   plan.Cases = 600;
   ts::RunFuzz(plan, [&](const std::string&, const ts::FuzzBytes& text, bool) {
     const std::string file = ToolActionsDir() + "Standard.tax";

@@ -314,10 +314,19 @@ TEST_F(ConfigurationTest, DamagedValuesAndTextAreRefusedNamingTheMachineTheSecti
       // that is neither header nor key, a line longer than any a writer writes.
       {changed("Dimple1=15\n", std::string("Dim\0ple1=15\n", 12)),
        "line 16 ([STUD] \"Dim\\x00ple1\") holds a control character"},
-      {changed("Dimple1=15\n", "Dimple1=1\x01" "5\n"), "line 16 ([STUD] \"Dimple1\") holds a control character"},
-      {"\xEF\xBB\xBF" + changed("Boxable=1\n", "Box\xFF" "able=1\n"),
-       "line 11 ([PLATE] \"Box\xEF\xBF\xBD" "able\") holds bytes that are no UTF-8 text"},
-      {changed("Boxable=1\n", "Box\x81" "able=1\n"), "line 11 ([PLATE] \"Box\\x81able\") holds a control character"},
+      {changed("Dimple1=15\n",
+               "Dimple1=1\x01"
+               "5\n"),
+       "line 16 ([STUD] \"Dimple1\") holds a control character"},
+      {"\xEF\xBB\xBF" + changed("Boxable=1\n",
+                                "Box\xFF"
+                                "able=1\n"),
+       "line 11 ([PLATE] \"Box\xEF\xBF\xBD"
+       "able\") holds bytes that are no UTF-8 text"},
+      {changed("Boxable=1\n",
+               "Box\x81"
+               "able=1\n"),
+       "line 11 ([PLATE] \"Box\\x81able\") holds a control character"},
       {changed("[STUD]\n", "[STUD]\ngarbage\n"),
        "line 15 ([STUD]) is neither a section header nor a key=value line: \"garbage\""},
       {changed("Dimple1=15\n", "Dimple1=15\nx=" + std::string(5000, '1') + "\n"),
@@ -372,7 +381,8 @@ TEST_F(ConfigurationTest, DamagedToolActionFilesAreRefusedNamingTheFileTheSectio
   } cases[] = {
       {changed("Orientation=2", "Orientation=two"),
        "the value \"two\" of \"Orientation\" in [GENERAL] is not a whole number"},
-      {changed("Orientation=2", "Orientation=3"), "the value \"3\" of \"Orientation\" in [GENERAL] is not one of 0 to 2"},
+      {changed("Orientation=2", "Orientation=3"),
+       "the value \"3\" of \"Orientation\" in [GENERAL] is not one of 0 to 2"},
       {changed("Service@sh-sh", std::string("Serv\0ice@sh-sh", 14)), "line 7 ([RowA] \"0\") holds a control character"},
       {tax + "3=" + std::string(64 * 1024, 'x') + "@ww-wl\n", "line 10 ([RowA] \"3\") is longer than 4096 characters"},
   };

@@ -260,8 +260,9 @@ TEST_F(MainWindowTest, ASwitchThatIsNoNumberIsToldAndTakesItsDefault) {
   ModelServices().ShowMessage = nullptr;
   EXPECT_EQ(M->Find("pnlTreeview").Width(), 200);
   ASSERT_EQ(warned.size(), 2u);
-  EXPECT_NE(warned[0].find(SettingsPath() + ": the value of [Windows] \"Treeview\" is not valid (\"wide\" is no integer)"),
-            std::string::npos)
+  EXPECT_NE(
+      warned[0].find(SettingsPath() + ": the value of [Windows] \"Treeview\" is not valid (\"wide\" is no integer)"),
+      std::string::npos)
       << warned[0];
   EXPECT_NE(warned[1].find("[frmMain] \"Snap Grid\" is not valid (\"abc\" is no Boolean)"), std::string::npos)
       << warned[1];

@@ -142,7 +142,8 @@ TEST_F(StartupTest, DamagedValuesFallBackToTheirDefaultsWithAWarning) {
       // Values outside [Layers] are told as the layers' are.
       {"a Boolean", "[Units]\r\nImperial=abc\r\n", {"[Units] \"Imperial\"", "\"abc\" is no Boolean"}},
       {"an integer", "[FontSizes]\r\nFrame=$inf\r\n", {"[FontSizes] \"Frame\"", "\"$inf\" is no integer"}},
-      {"a distance", "[Environment Options]\r\nTool_Clearance=1,5\r\n",
+      {"a distance",
+       "[Environment Options]\r\nTool_Clearance=1,5\r\n",
        {"[Environment Options] \"Tool_Clearance\"", "\"1,5\" is no number"}},
       {"a colour", "[Colors]\r\nCAD Background=no colour\r\n", {"[Colors] \"CAD Background\"", "is no colour"}},
       {"lines that are no settings",

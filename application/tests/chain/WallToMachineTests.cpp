@@ -276,11 +276,12 @@ TEST_F(WallToMachine, AFileWithABrokenStickIsRefusedAndTheEarlierProjectAndDatab
 // stay as they were. Sticks of a machine read with defaults in place of its values would differ
 // from what the user set up.
 TEST_F(WallToMachine, AUserMachineDamagedInOneValueIsRefusedByNameAndTheEarlierDatabaseKept) {
-  const auto starter = FileDecryptText(CHAIN_BIN_DIR "/Configurations/Template Machines/Standard 89.tmcfgx",
-                                       ConfigurationKey());
+  const auto starter =
+      FileDecryptText(CHAIN_BIN_DIR "/Configurations/Template Machines/Standard 89.tmcfgx", ConfigurationKey());
   ASSERT_TRUE(starter);
   std::string own = *starter;
-  for (const auto& [from, to] : {std::pair{"Kerf=3\r\n", "Kerf=5\r\n"}, std::pair{"Dimple1=20.5\r\n", "Dimple1=30.5\r\n"}})
+  for (const auto& [from, to] :
+       {std::pair{"Kerf=3\r\n", "Kerf=5\r\n"}, std::pair{"Dimple1=20.5\r\n", "Dimple1=30.5\r\n"}})
     for (std::size_t at = own.find(from); at != std::string::npos; at = own.find(from, at + 1))
       own.replace(at, std::string(from).size(), to);
   ASSERT_NE(own.find("Dimple1=30.5"), std::string::npos) << own;
@@ -302,10 +303,14 @@ TEST_F(WallToMachine, AUserMachineDamagedInOneValueIsRefusedByNameAndTheEarlierD
   const std::string project = ReadText(Dir / "house.mvp"), database = ReadText(Dir / "house.rfd");
   ASSERT_FALSE(database.empty());
   // The user's values reach the roll-former: its kerf and dimples differ from the starter's.
-  const auto rows = RunCommand("printf 'SET HEADING OFF;\\nSELECT CAST(TOOLS AS VARCHAR(8000)) FROM STICKS;\\n' | "
-                               "FIREBIRD_LOCK='" + (Dir / "tmp/firebird").string() + "' isql-fb -q -user SYSDBA '" +
-                               (Dir / "house.rfd").string() + "' 2>&1");
+  const auto rows = RunCommand(
+      "printf 'SET HEADING OFF;\\nSELECT CAST(TOOLS AS VARCHAR(8000)) FROM STICKS;\\n' | "
+      "FIREBIRD_LOCK='" +
+      (Dir / "tmp/firebird").string() + "' isql-fb -q -user SYSDBA '" + (Dir / "house.rfd").string() + "' 2>&1");
   ASSERT_EQ(rows.exit_code, 0) << rows.output;
+  // The first dimple of a stud stands 10 mm further in than the starter's 20.5 would put it.
+  EXPECT_NE(rows.output.find("1@28.50;"), std::string::npos) << rows.output;
+  EXPECT_EQ(rows.output.find("1@18.50;"), std::string::npos) << rows.output;
 
   std::string scrambled = save(own);
   const std::size_t plate = own.find("[PLATE]");
@@ -321,7 +326,8 @@ TEST_F(WallToMachine, AUserMachineDamagedInOneValueIsRefusedByNameAndTheEarlierD
     const char* Told;
   } cases[] = {
       {"a decimal comma", value("Dimple1=30,5"), "the value \"30,5\" of \"Dimple1\" in [PLATE] is not a number"},
-      {"a text after the number", value("Dimple1=30.5x"), "the value \"30.5x\" of \"Dimple1\" in [PLATE] is not a number"},
+      {"a text after the number", value("Dimple1=30.5x"),
+       "the value \"30.5x\" of \"Dimple1\" in [PLATE] is not a number"},
       {"one enciphered byte changed", scrambled, "line "},
   };
   for (const auto& c : cases) {

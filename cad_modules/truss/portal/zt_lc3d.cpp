@@ -158,9 +158,9 @@ std::string zt_lc3d::read_system_file(const record_file_text& file) {
     const std::string word = get_record_field(group, k);
     why = r.path + ", line " + std::to_string(r.line) + ": the " + name + " of the " + get_record_field(r.text, 0) +
           " record (field " + std::to_string(field) + ", \"" + group + "\") is " +
-          (word.empty() ? std::string("missing")
-                        : "\"" + word + "\", not a number from " + number_text(range.least) + " to " +
-                              number_text(range.most));
+          (word.empty()
+               ? std::string("missing")
+               : "\"" + word + "\", not a number from " + number_text(range.least) + " to " + number_text(range.most));
     return false;
   };
   constexpr double kLongest = 100000;
@@ -172,14 +172,20 @@ std::string zt_lc3d::read_system_file(const record_file_text& file) {
     if (tag0 == "LCH_PORTAL") {
       // The mass per metre (for the material report), the longest member in metres, and the
       // section: depth, flange, lip and thickness.
-      if (!take(r, 8, {{5, {0.01, 500}}, {6, {0.1, 100}}}, why) ||
-          !take_part(r, 7, 0, "depth", {1, 2000}, why) || !take_part(r, 7, 1, "flange width", {1, 1000}, why) ||
-          !take_part(r, 7, 2, "lip", {0, 500}, why) || !take_part(r, 7, 4, "thickness", {0.1, 50}, why))
+      if (!take(r, 8, {{5, {0.01, 500}}, {6, {0.1, 100}}}, why) || !take_part(r, 7, 0, "depth", {1, 2000}, why) ||
+          !take_part(r, 7, 1, "flange width", {1, 1000}, why) || !take_part(r, 7, 2, "lip", {0, 500}, why) ||
+          !take_part(r, 7, 4, "thickness", {0.1, 50}, why))
         return why;
       portal_record = r.text;
     } else if (tag0 == "LCH_ROOF" && name == cladding) {
       if (!take(r, 13,
-                {{2, piece}, {3, distance}, {5, distance}, {6, distance}, {7, distance}, {8, piece}, {10, screws},
+                {{2, piece},
+                 {3, distance},
+                 {5, distance},
+                 {6, distance},
+                 {7, distance},
+                 {8, piece},
+                 {10, screws},
                  {11, screws}},
                 why))
         return why;

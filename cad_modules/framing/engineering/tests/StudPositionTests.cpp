@@ -384,7 +384,8 @@ TEST_F(StudPositions, HoldDownsAreWrittenWheneverOnePassesAndAZeroSpacingIsRefus
 // it may, and says which file lacks which record, once for all its panels.
 TEST_F(StudPositions, ASystemWithoutAHoldDownRecordForTheWindClassSaysSo) {
   const std::string system = kSystem;
-  for (const std::string& hdown : {std::string(), std::string("HDOWN N1 0 1200 1200 1200 1200 1200 100 500 600 EOL\r\n")}) {
+  for (const std::string& hdown :
+       {std::string(), std::string("HDOWN N1 0 1200 1200 1200 1200 1200 100 500 600 EOL\r\n")}) {
     SCOPED_TRACE(hdown);
     host::Host::reset();
     write_file("Studs", system.substr(0, system.find("HDOWN")) + hdown);

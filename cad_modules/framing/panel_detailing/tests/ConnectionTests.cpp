@@ -72,7 +72,8 @@ TEST_F(Connections, AComponentTheSystemLacksIsToldOnce) {
   panel.add_plate_connections(points);
   EXPECT_EQ(points.count(), 0u);
   const std::string told = h().transcript.text();
-  const std::string said = "Generic.wal: there is no COMPONENT record \"TEK\"; the fixings that name it get no part record";
+  const std::string said =
+      "Generic.wal: there is no COMPONENT record \"TEK\"; the fixings that name it get no part record";
   const std::size_t at = told.find(said);
   ASSERT_NE(at, std::string::npos) << told;
   EXPECT_EQ(told.find(said, at + 1), std::string::npos) << told;
