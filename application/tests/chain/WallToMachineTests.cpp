@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 
+#include "cipher/EZCrypt.h"
 #include "compound/CompDoc.h"
 #include "config/AppSettings.h"
 #include "config/Configuration.h"
@@ -351,4 +352,77 @@ TEST_F(WallToMachine, AnLShapedHouseTracedOnCentreLinesIsFramedWithoutClashOrGap
   const auto fit = PlanFit(Dir);
   EXPECT_EQ(fit.exit_code, 0) << fit.output;
   EXPECT_EQ(fit.output, "frames 9 openings 4 framed to their width 4\n");
+}
+
+// The starter machine saved as the user's own with other dimples and kerf, then damaged in one
+// value (a decimal comma, a text after the number) or in one byte of the enciphered file: each
+// time the run refuses the machine by name, and the project and the database of the run before
+// stay as they were. Sticks of a machine read with defaults in place of its values would differ
+// from what the user set up.
+TEST_F(WallToMachine, AUserMachineDamagedInOneValueIsRefusedByNameAndTheEarlierDatabaseKept) {
+  const auto starter =
+      FileDecryptText(CHAIN_BIN_DIR "/Configurations/Template Machines/Standard 89.tmcfgx", ConfigurationKey());
+  ASSERT_TRUE(starter);
+  std::string own = *starter;
+  for (const auto& [from, to] :
+       {std::pair{"Kerf=3\r\n", "Kerf=5\r\n"}, std::pair{"Dimple1=20.5\r\n", "Dimple1=30.5\r\n"}})
+    for (std::size_t at = own.find(from); at != std::string::npos; at = own.find(from, at + 1))
+      own.replace(at, std::string(from).size(), to);
+  ASSERT_NE(own.find("Dimple1=30.5"), std::string::npos) << own;
+  ASSERT_NE(own.find("Kerf=5"), std::string::npos) << own;
+  const auto save = [&](const std::string& text) {
+    std::string out(text.size(), '\0');
+    EXPECT_TRUE(MemoryEncrypt(text.data(), text.size(), out.data(), ConfigurationKey(), out.size()));
+    return out;
+  };
+  const fs::path machine = Dir / "Line 1.mcfgx";
+  const auto write = [&](const std::string& bytes) {
+    fs::create_directories(Dir);
+    std::ofstream(machine, std::ios::binary) << bytes;
+  };
+  write(save(own));
+  const std::string options = "--machine '" + machine.string() + "'";
+  const auto first = Chain(options);
+  ASSERT_EQ(first.exit_code, 0) << first.output;
+  const std::string project = ReadText(Dir / "house.mvp"), database = ReadText(Dir / "house.rfd");
+  ASSERT_FALSE(database.empty());
+  // The user's values reach the roll-former: its kerf and dimples differ from the starter's.
+  const auto rows = RunCommand(
+      "printf 'SET HEADING OFF;\\nSELECT CAST(TOOLS AS VARCHAR(8000)) FROM STICKS;\\n' | "
+      "FIREBIRD_LOCK='" +
+      (Dir / "tmp/firebird").string() + "' isql-fb -q -user SYSDBA '" + (Dir / "house.rfd").string() + "' 2>&1");
+  ASSERT_EQ(rows.exit_code, 0) << rows.output;
+  // The first dimple of a stud stands 10 mm further in than the starter's 20.5 would put it.
+  EXPECT_NE(rows.output.find("1@28.50;"), std::string::npos) << rows.output;
+  EXPECT_EQ(rows.output.find("1@18.50;"), std::string::npos) << rows.output;
+
+  std::string scrambled = save(own);
+  const std::size_t plate = own.find("[PLATE]");
+  ASSERT_NE(plate, std::string::npos);
+  scrambled[plate + 9] = char(scrambled[plate + 9] ^ 0x41);
+  const auto value = [&](const std::string& to) {
+    std::string t = own;
+    return save(t.replace(t.find("Dimple1=30.5"), 12, to));
+  };
+  const struct {
+    const char* Name;
+    std::string Bytes;
+    const char* Told;
+  } cases[] = {
+      {"a decimal comma", value("Dimple1=30,5"), "the value \"30,5\" of \"Dimple1\" in [PLATE] is not a number"},
+      {"a text after the number", value("Dimple1=30.5x"),
+       "the value \"30.5x\" of \"Dimple1\" in [PLATE] is not a number"},
+      {"one enciphered byte changed", scrambled, "line "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    write(c.Bytes);
+    const auto run = Chain(options);
+    std::cout << run.output;
+    EXPECT_EQ(run.exit_code, 1) << run.output;
+    EXPECT_NE(run.output.find("The machine file \"Line 1.mcfgx\" cannot be used: "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(c.Told), std::string::npos) << run.output;
+    EXPECT_EQ(ReadText(Dir / "house.mvp"), project);
+    EXPECT_EQ(ReadText(Dir / "house.rfd"), database);
+  }
 }

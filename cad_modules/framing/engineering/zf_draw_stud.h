@@ -12,6 +12,7 @@
 // point loads and the load combinations). The command c:pbs lives with the module's commands.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,7 @@ class zf_draw_stud {
 
   // Hold-downs and braces.
   void read_hold_down_line(const std::string& line);
+  void tell_without_hold_downs();
   int add_hold_down(double x);
   void fill_hold_downs(double a, double b, double c);
   void hold_down_spacing(double& spacing) const;
@@ -227,5 +229,7 @@ class zf_draw_stud {
   std::vector<wall_ends::wall> plan_walls_;
   std::vector<std::pair<long, long>> plan_wall_names_;
   bool plan_walls_read_ = false;
+  // The systems and wind classes whose missing HDOWN record was told in this run, each once.
+  std::set<std::string> told_without_hold_downs_;
   section_code_call section_code_;  // VdCode unless a test hands in another
 };

@@ -247,6 +247,15 @@ std::string zf_panel_create::lookup_component(const std::string& text) {
     component_cache.clear();
     for (const std::string& line : component_lines)
       if (get_record_field(line, 1) == key) component_cache = line;
+    // A part the system does not list leaves its connections without part records, as the
+    // detailing may; the user learns which file lacks which record, once.
+    if (component_cache.empty() && key.size() >= 3 && !cached_system.empty() &&
+        told_components.insert(cached_system + "\n" + key).second) {
+      std::string path, error;
+      if (!wall_system_path(cached_system, path, error)) path = cached_system;
+      sds_printf("\n%s: there is no COMPONENT record \"%s\"; the fixings that name it get no part record...\n",
+                 path.c_str(), key.c_str());
+    }
   }
   return component_cache;
 }

@@ -7,6 +7,7 @@
 // lists after each run; `dump` writes them all as text.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,8 @@ class zf_panel_create {
   bool system_read = false;            // a system file has been read into the held lines
   std::vector<std::string> materials;  // member material entries, kMaterialSlots texts
   std::string cached_material;
-  std::string component_cache;  // the component line last looked up
+  std::string component_cache;            // the component line last looked up
+  std::set<std::string> told_components;  // system and component names told missing in this run
 
   // ---- Webbed joist data (set by the owner before `layout_webbed_joist`) ----
   std::string joist_record;  // "zj_wdata"

@@ -179,6 +179,8 @@ void truss_file::read_shapes(truss_globals& t, const std::string& shape) {
     read_geometry(t, get_record_field(line, 3));
     return;
   }
+  // A truss whose shape the system does not hold cannot be built: the file and the record are told.
+  if (refusal.empty() && !file_.path.empty()) refusal = file_.path + ": there is no " + key + " record";
 }
 
 void truss_file::read_geometry(truss_globals& t, const std::string& geometry) {
@@ -193,6 +195,7 @@ void truss_file::read_geometry(truss_globals& t, const std::string& geometry) {
       t.geometry_records.push_back(line_cache[i]);
       return;
     }
+  if (refusal.empty() && !file_.path.empty()) refusal = file_.path + ": there is no " + key + " record";
 }
 
 void truss_file::read_job_loads(truss_globals& t, const std::string& text) {

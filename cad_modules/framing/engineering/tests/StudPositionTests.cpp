@@ -379,6 +379,34 @@ TEST_F(StudPositions, HoldDownsAreWrittenWheneverOnePassesAndAZeroSpacingIsRefus
   }
 }
 
+// A system without an HDOWN record for the panel's wind class (none at all, as a file cut at a
+// line's end leaves it, or only one of another class) builds the panels without hold-downs, as
+// it may, and says which file lacks which record, once for all its panels.
+TEST_F(StudPositions, ASystemWithoutAHoldDownRecordForTheWindClassSaysSo) {
+  const std::string system = kSystem;
+  for (const std::string& hdown :
+       {std::string(), std::string("HDOWN N1 0 1200 1200 1200 1200 1200 100 500 600 EOL\r\n")}) {
+    SCOPED_TRACE(hdown);
+    host::Host::reset();
+    write_file("Studs", system.substr(0, system.find("HDOWN")) + hdown);
+    panel_spec second;
+    second.y = 5000;
+    sds_name other;
+    add_panel({}, panel_);
+    add_panel(second, other);
+    zf_draw_stud update;
+    update.update_drawing();
+    EXPECT_EQ(text_of(panel_, "panel hdown"), "");
+    const std::string told = h().transcript.text();
+    const std::string said = ": there is no HDOWN record for the wind class W33 or XXXX; its panels get no hold-downs";
+    const std::size_t at = told.find(said);
+    ASSERT_NE(at, std::string::npos) << told;
+    EXPECT_NE(told.rfind("Studs.wal", at), std::string::npos) << told;
+    EXPECT_EQ(told.find(said, at + 1), std::string::npos) << "told for each panel\n" << told;
+    EXPECT_EQ(studs().size(), 12u);  // the studs stand all the same
+  }
+}
+
 TEST_F(StudPositions, EachSystemFileIsReadForItsOwnPanels) {
   write_file("Other", std::string(kSystem).replace(std::string(kSystem).find("HDOWN"), std::string::npos,
                                                    "HDOWN XXXX 0 1200 1200 1200 1200 1200 300 500 600 EOL\r\n"));

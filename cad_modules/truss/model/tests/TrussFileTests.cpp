@@ -205,6 +205,9 @@ TEST_F(TrussFile, ADamagedSystemFileIsRefusedNamingFileAndLine) {
        replaced("GEOMETRY_STD 0 0 0 10 12 14 0 5 0 0 0 0 0 0 0 150 0 0 \"50 20\" 10 0 0 0 01 0 0 0 0 000001",
                 "GEOMETRY_STD 0 0 0 10 12 14 0 5 0 0 0"),
        ": the GEOMETRY_STD record has 12 fields"},
+      // A file that holds none of the records the truss needs, or not its geometry.
+      {"one line of garbage", "garbage\n", ": there is no SHAPE_STANDARD record"},
+      {"no geometry", replaced("GEOMETRY_STD ", "GEOMETRY_OTHER "), ": there is no GEOMETRY_STD record"},
   };
   for (const auto& c : cases) {
     {

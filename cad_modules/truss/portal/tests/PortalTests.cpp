@@ -186,6 +186,22 @@ TEST_F(Portal, ADamagedSystemFileIsRefusedNamingFileAndLine) {
       {replaced("\"Ridge Capping\" 2400", "\"Ridge Capping\" 0.001"),
        at + std::to_string(ridge_line) + ": field 2 of the LCH_RIDGE record (\"0.001\") is less than 1"},
       {replaced("0.32mm\" 762", "0.32mm\" 7x2"), "field 2 of the LCH_ROOF record (\"7x2\") is no number"},
+      // Values beyond any building.
+      {replaced("\"Ridge Capping\" 2400", "\"Ridge Capping\" 1e308"),
+       at + std::to_string(ridge_line) + ": field 2 of the LCH_RIDGE record (\"1e308\") is more than 100000"},
+      {replaced("0.32mm\" 762 50 \"TS40\" 50 100 50 900", "0.32mm\" 762 50 \"TS40\" 50 100 50 9e9"),
+       "field 8 of the LCH_ROOF record (\"9e9\") is more than 100000"},
+      {replaced("\"Roof Screw 12x45\" 6 4 \"Ridge Capping\"\r\nLCH_ROOF \"Trimdek",
+                "\"Roof Screw 12x45\" 6 -4 \"Ridge Capping\"\r\nLCH_ROOF \"Trimdek"),
+       "field 11 of the LCH_ROOF record (\"-4\") is less than 0"},
+      {replaced("x x 1.235 6.0", "x x 0 6.0"), "field 5 of the LCH_PORTAL record (\"0\") is less than 0.01"},
+      {replaced("x x 1.235 6.0", "x x -2.63 6.0"), "field 5 of the LCH_PORTAL record (\"-2.63\") is less than 0.01"},
+      {replaced("x x 1.235 6.0", "x x 1e308 6.0"), "field 5 of the LCH_PORTAL record (\"1e308\") is more than 500"},
+      {replaced("x x 1.235 6.0", "x x 1.235 6e6"), "field 6 of the LCH_PORTAL record (\"6e6\") is more than 100"},
+      {replaced("\"75 40 10 0 0.75\"", "\"75 40 10 0 75\""),
+       "the thickness of the LCH_PORTAL record (field 7, \"75 40 10 0 75\") is \"75\", not a number from 0.1 to 50"},
+      {replaced("\"75 40 10 0 0.75\"", "\"75e9 40 10 0 0.75\""), "the depth of the LCH_PORTAL record"},
+      {replaced("x x x x x \"0 40\"", "x x x x x \"0 forty\""), "the batten depth of the LCH_BATTEN record"},
   };
   for (const auto& c : cases) {
     std::ofstream(path, std::ios::binary) << c.text;
