@@ -26,6 +26,7 @@
 #include "config/AppSettings.h"
 #include "config/Configuration.h"
 #include "config/SectionInfo.h"
+#include "sections/Sections.h"
 #include "framing/Frame.h"
 #include "framing/FrameObject.h"
 #include "framing/Routes.h"
@@ -126,6 +127,34 @@ class WallToMachine : public FramingModelTest {
                       std::to_string(BoltTool) + (Csv.empty() ? "" : " '" + Csv.string() + "'") + " 2>&1");
   }
 
+  // The independent checks of every joint of the database (joint_checks.py): the machine's tools
+  // and sections by their numbers, as the project's machine of the walls and the sections file
+  // have them.
+  testing_support::CommandResult JointChecks(TProject& Project) {
+    TConfiguration* machine = Project.Plans()[0]->PlanFrames()[0]->GetConfiguration();
+    std::string tools;
+    for (const auto& [role, name] : {std::pair{"bolt", "BoltHole"}, {"swage", "Swage"}, {"notch", "WebNotch"}}) {
+      const TToolData* t = machine->ToolList_Active.Find(name);
+      if (!t) return {1, std::string("the machine has no tool ") + name};
+      tools += std::string(tools.empty() ? "" : ",") + role + "=" + std::to_string(t->ID) + ":" +
+               std::to_string(t->Length);
+    }
+    // The sections file beside the programs, and the default section that stands in for a
+    // section number the file does not have.
+    const TCSection standIn;
+    std::string sections = "0=" + std::to_string(standIn.Web()) + "," + std::to_string(standIn.Flange());
+    const std::unique_ptr<TDCollection> file = ReadSectionsFile(CHAIN_BIN_DIR "/Sections.mvs");
+    for (TObject* o : *file) {
+      const auto* u = static_cast<const TUSection*>(o);
+      sections += ";" + std::to_string(u->ID()) + "=" + std::to_string(u->Web()) + "," + std::to_string(u->Flange());
+    }
+    return RunCommand("FIREBIRD_LOCK='" + (Dir / "tmp/firebird").string() +
+                      "' /usr/bin/python3 '" CHAIN_DATA_DIR "/joint_checks.py' '" +
+                      (Dir / "drives/c/house/plan.dxf").string() + "' '" +
+                      (Dir / "drives/c/house/house.dxf").string() + "' '" + (Dir / "house.rfd").string() + "' '" +
+                      tools + "' '" + sections + "' 2>&1");
+  }
+
   fs::path Dir;
 };
 
@@ -135,15 +164,17 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
   const auto run = Chain();
   std::cout << run.output;
   ASSERT_EQ(run.exit_code, 0) << run.output;
-  // Four outer walls and the internal one; the window's wall (L4) and the door's (L3) carry their
-  // heads, sill and short studs as sticks, their lintels stay in the drawing.
+  // Four outer walls and the internal one, each with its noggin row; the window's wall (L4) and
+  // the door's (L3) carry their heads, sill and short studs as sticks, their lintels stay in the
+  // drawing. The tool actions: the hold-downs' bolts, the service holes at 600 in the studs and
+  // beside the door's jambs in the noggins, and the door's two notches.
   const std::string report = ReadText(Dir / "report.txt");
   EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
   for (const char* line :
-       {"panel L1 10000 x 2400, frame 9900.0 x 2400.0, sticks 23, tool actions 10,",
-        "panel L2 6000 x 2400, frame 5900.0 x 2400.0, sticks 15,", "panel L5 6000 x 2400, frame 5900.0 x 2400.0,",
-        "panel L3 5850 x 2400, frame 5750.0 x 2400.0, sticks 18, tool actions 7,", "; not sticks: LINTEL 1\n",
-        "panel L4 10000 x 2400, frame 9900.0 x 2400.0, sticks 34, tool actions 11,", "panels 5 frames 5 sticks 105 "})
+       {"panel L1 10000 x 2400, frame 9900.0 x 2400.0, sticks 24, tool actions 31,",
+        "panel L2 6000 x 2400, frame 5900.0 x 2400.0, sticks 16,", "panel L5 6000 x 2400, frame 5900.0 x 2400.0,",
+        "panel L3 5850 x 2400, frame 5750.0 x 2400.0, sticks 20, tool actions 21,", "; not sticks: LINTEL 1\n",
+        "panel L4 10000 x 2400, frame 9900.0 x 2400.0, sticks 36, tool actions 38,", "panels 5 frames 5 sticks 112 "})
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
   // What the program showed on the way: the import and selection dialogs, the file and folder
   // choices and the one question, whether to keep the empty project it replaced.
@@ -155,7 +186,7 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
       << ReadText(Dir / "morvanta.txt");
 
   // The project: one floor plan whose frames carry the import file's sticks and its tool actions
-  // as explicit tools, the bolts mapped onto the starter machine's bolt hole tool.
+  // as explicit tools, each mapped onto the starter machine's tool of its kind.
   const std::unique_ptr<TProject> project = Project();
   ASSERT_EQ(project->Plans().size(), 1u);
   EXPECT_EQ(project->Plans()[0]->Text, "Floor Layout");
@@ -174,9 +205,10 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
     }
   }
   const std::map<std::string, std::pair<int, int>> expected = {
-      {"L1", {23, 10}}, {"L2", {15, 6}}, {"L3", {18, 7}}, {"L4", {34, 11}}, {"L5", {15, 6}}};
+      {"L1", {24, 31}}, {"L2", {16, 19}}, {"L3", {20, 21}}, {"L4", {36, 38}}, {"L5", {16, 19}}};
   EXPECT_EQ(frames, expected);
-  EXPECT_EQ(tools, (std::map<std::string, int>{{"BoltHole BoltHole", 40}}));
+  EXPECT_EQ(tools,
+            (std::map<std::string, int>{{"BoltHole BoltHole", 40}, {"Service Service", 86}, {"WebNotch WebNotch", 2}}));
   // The bolts reach the machine: punches of the bolt hole tool in the sticks' operations.
   ASSERT_NE(bolt_hole, -1);
   const auto rows = RunCommand("printf 'SET HEADING OFF;\\nSELECT CAST(TOOLS AS VARCHAR(8000)) FROM STICKS;\\n' | "
@@ -191,7 +223,12 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
   // What the roll-former is sent, against the plan: end studs, bolt holes, sticks apart, heights.
   const auto checks = FrameChecks(bolt_hole);
   EXPECT_EQ(checks.exit_code, 0) << checks.output;
-  EXPECT_EQ(checks.output, "frames 5 sticks 105 bolt holes 40\n");
+  EXPECT_EQ(checks.output, "frames 5 sticks 112 bolt holes 40\n");
+  // Every joint, from the sticks' outlines: 184 stud ends in plates, 79 studs at the noggin row.
+  const auto joints = JointChecks(*project);
+  EXPECT_EQ(joints.exit_code, 0) << joints.output;
+  EXPECT_EQ(joints.output,
+            "frames 5 sticks 112 section [(75.0, 41.0)] stud ends 184 bolt holes 40 braced studs 79 doorways 1\n");
 }
 
 // A house of one's own: an L-shaped plan (12 x 8 m), four openings in one wall with a window 150 mm
@@ -205,11 +242,11 @@ TEST_F(WallToMachine, AnLShapedHouseReachesTheMachineWithEndStudsBoltHolesInPlac
   ASSERT_EQ(run.exit_code, 0) << run.output;
   const std::string report = ReadText(Dir / "report.txt");
   EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
-  // Seven frames 2700 high; the stub wall is its plates and its two end studs; the wall with the
-  // four openings keeps their lintels in the drawing.
+  // Seven frames 2700 high; the stub wall is its plates, its two end studs and its noggins at 900
+  // and 1800; the wall with the four openings keeps their lintels in the drawing.
   for (const char* line :
-       {"panel L3 500 x 2700, frame 400.0 x 2700.0, sticks 4, tool actions 1,",
-        "panel L5 12000 x 2700, frame 11900.0 x 2700.0, sticks 59,", "; not sticks: LINTEL 4\n", "panels 7 frames 7 "})
+       {"panel L3 500 x 2700, frame 400.0 x 2700.0, sticks 6, tool actions 3,",
+        "panel L5 12000 x 2700, frame 11900.0 x 2700.0, sticks 68,", "; not sticks: LINTEL 4\n", "panels 7 frames 7 "})
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
   EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 8) << report;
   for (std::size_t at = report.find("panel "); at != std::string::npos; at = report.find("\npanel ", at + 1))
@@ -222,6 +259,10 @@ TEST_F(WallToMachine, AnLShapedHouseReachesTheMachineWithEndStudsBoltHolesInPlac
   const auto checks = FrameChecks(bolt_hole, Dir / "house.csv");
   EXPECT_EQ(checks.exit_code, 0) << checks.output;
   EXPECT_EQ(checks.output.rfind("frames 7 sticks ", 0), 0u) << checks.output;
+  const auto joints = JointChecks(*project);
+  EXPECT_EQ(joints.exit_code, 0) << joints.output;
+  EXPECT_EQ(joints.output,
+            "frames 7 sticks 156 section [(75.0, 41.0)] stud ends 228 bolt holes 44 braced studs 170 doorways 1\n");
 }
 
 TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
@@ -234,7 +275,7 @@ TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
   EXPECT_EQ(run.exit_code, 1) << run.output;
   const std::string report = ReadText(Dir / "report.txt");
   // The plate on top and the studs' tops went up by 300, the plan and the sticks' number did not.
-  for (const char* line : {"panel L2 6000 x 2400, frame 5900.0 x 2700.0, sticks 15,",
+  for (const char* line : {"panel L2 6000 x 2400, frame 5900.0 x 2700.0, sticks 16,",
                            "difference: L2 height, plan and import file: 2400.000 and 2700.000\n",
                            "difference: L2 height, sheet and database: 2400.000 and 2700.000\n",
                            "difference: L2 stick length, sheet and database: 2400.0 and 2696.0\n"})
@@ -265,6 +306,27 @@ TEST_F(WallToMachine, AFileWithABrokenStickIsRefusedAndTheEarlierProjectAndDatab
   const auto run = Chain("--from-xml '" + (Dir / "broken-W.xml").string() + "'");
   EXPECT_EQ(run.exit_code, 1) << run.output;
   EXPECT_NE(run.output.find("The FRAME L1: its STICK St3 has no END."), std::string::npos) << run.output;
+  EXPECT_EQ(ReadText(Dir / "house.mvp"), project);
+  EXPECT_EQ(ReadText(Dir / "house.rfd"), database);
+}
+
+// The import file names the section its frames are designed in; a machine that rolls another is
+// refused, naming the frame, the section and the machine, and the earlier project and database
+// stay as they were.
+TEST_F(WallToMachine, AFrameInASectionTheMachineDoesNotRollIsRefused) {
+  ASSERT_EQ(Chain().exit_code, 0);
+  const std::string project = ReadText(Dir / "house.mvp"), database = ReadText(Dir / "house.rfd");
+  std::string xml = ReadText(Dir / "house-W.xml");
+  const std::size_t section = xml.find("<SECTION> 75,41 </SECTION>");
+  ASSERT_NE(section, std::string::npos) << xml.substr(0, 2000);
+  xml.replace(section, 26, "<SECTION> 89,41 </SECTION>");
+  std::ofstream(Dir / "deeper-W.xml", std::ios::binary) << xml;
+  const auto run = Chain("--from-xml '" + (Dir / "deeper-W.xml").string() + "'");
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_NE(run.output.find("The FRAME L1 is designed in the section 89 x 41, which the machine \"Line 1\" does not "
+                            "roll: its studs are 75 x 41 and its plates 75 x 41."),
+            std::string::npos)
+      << run.output;
   EXPECT_EQ(ReadText(Dir / "house.mvp"), project);
   EXPECT_EQ(ReadText(Dir / "house.rfd"), database);
 }

@@ -9,6 +9,7 @@
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
 #include "detail_helpers.h"
+#include "framing/panel_detailing/zf_panel_build.h"
 #include "framing/panel_detailing/zf_panel_create.h"
 
 namespace {
@@ -179,5 +180,67 @@ void zf_panel_create::add_hold_down_records() {
     const std::string field = get_record_field(record, k);
     if (field.empty()) break;
     notes.push_back(format_real(hold_down_position(text_to_real(field)), 2, 0) + " 0 C 0 H");
+  }
+}
+
+std::string zf_panel_create::hold_down_line() const {
+  const std::string wind = get_record_field(load_record, 2);
+  for (const std::string& line : hold_down_lines) {
+    const std::string applies = get_record_field(line, 1);
+    if (applies == "XXXX" || applies == wind) return line;
+  }
+  return {};
+}
+
+void zf_panel_create::clear_hold_downs_of_studs() {
+  // Where the studs stand on the bottom plate, as x ranges widened by the bolt's room.
+  std::vector<std::pair<double, double>> covered;
+  const double plate_top = material_field(kBottomPlate, 2);
+  for (std::size_t i = 0; i < members.count(); ++i) {
+    sds_point s, e;
+    std::string material, angle;
+    members.get_member_texts(i, s, e, material, angle);
+    if (!is_stud_kind(get_record_field(material, 0))) continue;
+    const std::array<panel_xy, 4> outline = member_outline(s, e, material, angle);
+    double lo = outline[0].x, hi = lo, bottom = outline[0].y;
+    for (const panel_xy& p : outline) lo = std::min(lo, p.x), hi = std::max(hi, p.x), bottom = std::min(bottom, p.y);
+    if (bottom < plate_top) covered.emplace_back(lo - kBoltClearOfStud, hi + kBoltClearOfStud);
+  }
+  auto under_a_stud = [&covered](double x) {
+    return std::any_of(covered.begin(), covered.end(), [x](const auto& c) { return x > c.first && x < c.second; });
+  };
+  std::vector<std::size_t> holes;
+  for (std::size_t i = 0; i < notes.size(); ++i)
+    if (get_record_field(notes[i], 4) == "H") holes.push_back(i);
+  std::vector<double> at;
+  for (std::size_t i : holes) at.push_back(text_to_real(get_record_field(notes[i], 0)));
+  const std::string line = hold_down_line();
+  // The engineering sets a hold-down its edge distance off a frame end, a brace end or an
+  // opening's side: within that distance of where it was set it stays on the same side of them.
+  const double reach = text_to_real(get_record_field(line, 8)), least = text_to_real(get_record_field(line, 10));
+  const std::vector<double> set = at;
+  for (std::size_t k = 0; k < holes.size(); ++k) {
+    if (!under_a_stud(at[k])) continue;
+    // The clear places nearest the hole are the faces of the stud room, whole millimetres out.
+    double best = 0, best_move = 0;
+    bool found = false;
+    for (const auto& [from, to] : covered) {
+      for (const double x : {std::floor(from), std::ceil(to)}) {
+        const double move = std::fabs(x - set[k]);
+        if (under_a_stud(x) || move > reach || x < kBoltHoleToEnd || x > length - kBoltHoleToEnd) continue;
+        bool spaced = true;
+        for (std::size_t j = 0; j < at.size(); ++j)
+          if (j != k && std::fabs(x - at[j]) < std::min(least, std::fabs(set[k] - set[j]))) spaced = false;
+        if (spaced && (!found || move < best_move)) best = x, best_move = move, found = true;
+      }
+    }
+    if (!found)
+      refuse("the bolt hole " + std::to_string(k + 1) + " at " + format_real(set[k], 2, 0) +
+             " mm along the bottom plate lies under a stud, and no place clear of the studs (" +
+             format_real(kBoltClearOfStud, 2, 0) + " mm from their faces) lies within " + format_real(reach, 2, 0) +
+             " mm of it, " + format_real(kBoltHoleToEnd, 2, 0) + " mm from the frame's ends and " +
+             format_real(least, 2, 0) + " mm from the other holes");
+    at[k] = best;
+    notes[holes[k]] = format_real(best, 2, 0) + " 0 C 0 H";
   }
 }
