@@ -611,8 +611,8 @@ class StarterMachineTooling : public FramingModelTest {
 // noggin crossing the stud swages it over the noggin's width and is notched in its web and its
 // lips over the stud's.
 TEST_F(StarterMachineTooling, EveryStudEndInAPlateThatFacesItIsSwagedAtThePlate) {
-  TPlate* bottom = PlateWithWeb(20.5, 0, 1000, 0, "B");      // 0 to 41, web below
-  TPlate* top = PlateWithWeb(2379.5, 0, 1000, 2400, "T");    // 2359 to 2400, web above
+  TPlate* bottom = PlateWithWeb(20.5, 0, 1000, 0, "B");       // 0 to 41, web below
+  TPlate* top = PlateWithWeb(2379.5, 0, 1000, 2400, "T");     // 2359 to 2400, web above
   TPlate* noggin = PlateWithWeb(1220.5, 0, 1000, 1200, "N");  // 1200 to 1241
   TStud* stud = Stud({500, 2}, {500, 2398});
   TStud* cripple = Stud({800, 2}, {800, 1000});  // under a sill turned lips up: its web faces it

@@ -76,9 +76,9 @@ void TPlan::CheckMachines(IPluginInterface& Plugin) const {
     if (SameSection(f->SectionWeb, f->SectionFlange, m.StudWeb, m.StudFlange) &&
         SameSection(f->SectionWeb, f->SectionFlange, m.PlateWeb, m.PlateFlange))
       continue;
-    const std::string pattern =
-        gui::Translate("The FRAME %s is designed in the section %s, which the machine \"%s\" does not roll: its "
-                       "studs are %s and its plates %s.");
+    const std::string pattern = gui::Translate(
+        "The FRAME %s is designed in the section %s, which the machine \"%s\" does not roll: its "
+        "studs are %s and its plates %s.");
     const std::string args[] = {f->Name, SectionText(f->SectionWeb, f->SectionFlange), m.Name,
                                 SectionText(m.StudWeb, m.StudFlange), SectionText(m.PlateWeb, m.PlateFlange)};
     // Each "%s" of the pattern takes the next text; a name holding "%s" stays as it is.

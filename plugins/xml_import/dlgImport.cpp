@@ -1,8 +1,8 @@
 // The import dialog of the XML import.
 #include "dlgImport.h"
 
-#include "Main_XML_Meridian.h"
 #include "ImportObjects.h"
+#include "Main_XML_Meridian.h"
 #include "SetupDlg.h"
 #include "gui/Controls.h"
 #include "gui/Dialogs.h"

@@ -58,15 +58,17 @@ TEST_F(StarterData, WrittenFilesReadBackThroughTheProgramsReaders) {
     EXPECT_EQ(Set.size(), 1u) << Row << " " << Column;
     return Set.at(0).Actions.at(0);
   };
-  for (const auto& [Column, Ref1, Ref2] :
-       {std::tuple{10, TIntersectionType::wl, TIntersectionType::wend}, {2, TIntersectionType::wl, TIntersectionType::wend},
-        {8, TIntersectionType::ll, TIntersectionType::lend}, {15, TIntersectionType::ww, TIntersectionType::wl}}) {
+  for (const auto& [Column, Ref1, Ref2] : {std::tuple{10, TIntersectionType::wl, TIntersectionType::wend},
+                                           {2, TIntersectionType::wl, TIntersectionType::wend},
+                                           {8, TIntersectionType::ll, TIntersectionType::lend},
+                                           {15, TIntersectionType::ww, TIntersectionType::wl}}) {
     EXPECT_EQ(only(2, Column).Action, "Swage") << Column;
     EXPECT_EQ(only(2, Column).Ref1, Ref1) << Column;
     EXPECT_EQ(only(2, Column).Ref2, Ref2) << Column;
   }
   // A stud that butts the back of a plate's web sits in no plate.
-  for (int Column : {1, 5, 9, 13}) EXPECT_TRUE(Machine.ActionDefs[2][std::size_t(Column)]->ActionArray.empty()) << Column;
+  for (int Column : {1, 5, 9, 13})
+    EXPECT_TRUE(Machine.ActionDefs[2][std::size_t(Column)]->ActionArray.empty()) << Column;
   const auto& Crossed = Machine.ActionDefs[1][15]->ActionArray.at(0).Actions;
   ASSERT_EQ(Crossed.size(), 2u);
   EXPECT_EQ(Crossed[0].Action, "WebNotch");

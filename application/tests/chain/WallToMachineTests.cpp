@@ -26,12 +26,12 @@
 #include "config/AppSettings.h"
 #include "config/Configuration.h"
 #include "config/SectionInfo.h"
-#include "sections/Sections.h"
 #include "framing/Frame.h"
 #include "framing/FrameObject.h"
 #include "framing/Routes.h"
 #include "project/Plan.h"
 #include "project/Project.h"
+#include "sections/Sections.h"
 #include "testing/RunCommand.h"
 #include "tests/FramingFixture.h"
 
@@ -136,8 +136,8 @@ class WallToMachine : public FramingModelTest {
     for (const auto& [role, name] : {std::pair{"bolt", "BoltHole"}, {"swage", "Swage"}, {"notch", "WebNotch"}}) {
       const TToolData* t = machine->ToolList_Active.Find(name);
       if (!t) return {1, std::string("the machine has no tool ") + name};
-      tools += std::string(tools.empty() ? "" : ",") + role + "=" + std::to_string(t->ID) + ":" +
-               std::to_string(t->Length);
+      tools +=
+          std::string(tools.empty() ? "" : ",") + role + "=" + std::to_string(t->ID) + ":" + std::to_string(t->Length);
     }
     // The sections file beside the programs, and the default section that stands in for a
     // section number the file does not have.
@@ -150,9 +150,8 @@ class WallToMachine : public FramingModelTest {
     }
     return RunCommand("FIREBIRD_LOCK='" + (Dir / "tmp/firebird").string() +
                       "' /usr/bin/python3 '" CHAIN_DATA_DIR "/joint_checks.py' '" +
-                      (Dir / "drives/c/house/plan.dxf").string() + "' '" +
-                      (Dir / "drives/c/house/house.dxf").string() + "' '" + (Dir / "house.rfd").string() + "' '" +
-                      tools + "' '" + sections + "' 2>&1");
+                      (Dir / "drives/c/house/plan.dxf").string() + "' '" + (Dir / "drives/c/house/house.dxf").string() +
+                      "' '" + (Dir / "house.rfd").string() + "' '" + tools + "' '" + sections + "' 2>&1");
   }
 
   fs::path Dir;

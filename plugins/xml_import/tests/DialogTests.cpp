@@ -172,13 +172,14 @@ TEST_F(Shell, FailedProjectBuildRestoresAutoExtendAndFreesTheObjects) {
 TEST_F(Shell, AFrameInASectionItsMachineDoesNotRollIsRefusedBeforeAnyPlanIsBuilt) {
   struct Case {
     RMachineData External, Internal;
-    int Option;         // 0 a new project, 1 the checked plans into the open one
+    int Option;           // 0 a new project, 1 the checked plans into the open one
     const char* Refused;  // the message, or "" when the plan is built
   };
   const RMachineData rolls89{"Line 2", 89, 41, 89, 41}, rolls75{"Line 1", 75, 41, 75, 41},
       plates92{"Line 3", 92, 41, 89, 41};
-  const char* refusal = "The FRAME W1 is designed in the section 89 x 41, which the machine \"Line 1\" does not "
-                        "roll: its studs are 75 x 41 and its plates 75 x 41.";
+  const char* refusal =
+      "The FRAME W1 is designed in the section 89 x 41, which the machine \"Line 1\" does not "
+      "roll: its studs are 75 x 41 and its plates 75 x 41.";
   const Case cases[] = {
       {rolls89, rolls75, 0, ""},
       {rolls75, rolls89, 0, refusal},

@@ -26,6 +26,7 @@
 import math
 import os
 import shlex
+import struct
 import sys
 
 import ezdxf
@@ -48,7 +49,6 @@ def database_frames(database):
                 "CAST(SUBSTRING(S.DWG_DATA FROM 1 FOR 64) AS VARCHAR(64) CHARACTER SET OCTETS), "
                 "'|' || CAST(S.TOOLS AS VARCHAR(8000)) || '|' FROM STICKS S JOIN FRAMES F ON S.FK_ID = F.PK_ID "
                 "JOIN PROFILE P ON S.PROFILE_ID = P.PK_ID ORDER BY F.BUILD_ORDER, S.BUILD_ORDER;")
-    import struct
     frames = {}
     for line in rows.splitlines():
         parts = line.split()
@@ -235,8 +235,7 @@ def check_frame(label, sticks, wall, tools, sections, designed, library, faults,
         for tool, at in plate["operations"]:
             if tool != bolt[0]:
                 continue
-            x, y = origin[0] + u[0] * at, origin[1] + u[1] * at
-            hole = Point(x, (min(q[1] for q in plate["points"]) + max(q[1] for q in plate["points"])) / 2)
+            x = origin[0] + u[0] * at  # the plate lies along the frame
             found.append(x - x0)
             for stud in studs:
                 if stud["polygon"].intersection(plate["polygon"]).area > TOUCH and \

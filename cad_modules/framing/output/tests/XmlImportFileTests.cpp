@@ -185,7 +185,8 @@ TEST_F(XmlImportFile, TheFrameCarriesTheSectionItsSticksAreDesignedIn) {
       trace(0, y, 1000, y, 41, {{"detail material", member(kind, "41", "0", "CNC", "C7510", c.stud_section)}});
     trace(300, 0, 300, 2400, 41, {{"detail material", member("STUD", "41", "0", "CNC", "C7510", c.stud_section)}});
     if (*c.other_section)
-      trace(700, 0, 700, 2400, 41, {{"detail material", member("STUD", "41", "0", c.other_tool, "C7512", c.other_section)}});
+      trace(700, 0, 700, 2400, 41,
+            {{"detail material", member("STUD", "41", "0", c.other_tool, "C7512", c.other_section)}});
     panel("W", "1", "GWN");
     wall_cnc::run_pcnc();
     if (std::string(c.want).rfind("<SECTION>", 0) == 0) {

@@ -124,7 +124,10 @@ TEST_F(Plates, ABoltHoleUnderAStudMovesToTheNearestClearPlaceOrRefusesThePanel) 
       {"kept apart from the next hole", {940, 1000}, {1031}, 100, {"940 0 C 0 H", "1056 0 C 0 H"}},
       // A stud that stands on a head, not on the plate, covers nothing.
       {"a short stud above an opening", {1000}, {}, 100, {"1000 0 C 0 H"}},
-      {"no clear place within reach", {5000, 1000}, {1021}, 40,
+      {"no clear place within reach",
+       {5000, 1000},
+       {1021},
+       40,
        {"the bolt hole 2 at 1000 mm along the bottom plate lies under a stud, and no place clear of the studs (25 "
         "mm from their faces) lies within 40 mm of it, 20 mm from the frame's ends and 600 mm from the other holes"}},
   };
