@@ -239,12 +239,13 @@ class zf_panel_create {
   static constexpr double kBoltClearOfStud = 25.0;
   // Once every member is laid out, each hold-down's bolt hole that a stud standing on the bottom
   // plate covers moves to the nearest place clear of the studs that keeps within the edge
-  // distance of the wall's HDOWN line of where the hold-down was set, 20 mm from the frame ends
-  // and the line's least spacing from the other holes; a hole with no such place refuses the
-  // panel, naming the hole.
+  // distance of the wall's HDOWN line of where the hold-down was set, 20 mm from the frame ends,
+  // the line's least spacing from the other holes and its greatest from the holes beside it; a
+  // hole with no such place refuses the panel, naming the hole.
   void clear_hold_downs_of_studs();
   // The HDOWN line the stud update took for the panel: the first for its wind class or "XXXX".
   std::string hold_down_line() const;
+  double hold_down_spacing(const std::string& line) const;  // the line's greatest spacing, mm
 
   // Noggin rows.
   void add_noggin_rows(const std::string& heights);

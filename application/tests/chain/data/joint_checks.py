@@ -18,8 +18,9 @@
 # - the swages of every such stud end cover the stretch of the stud inside the plate and reach no
 #   further than SWAGE_REACH beyond it;
 # - no bolt hole lies under a stud standing on the bottom plate (its hole's circle clear of the
-#   stud), and each lies within the wall system's hold-down edge distance of where the plan sets
-#   its hold-down;
+#   stud), each lies within the wall system's hold-down edge distance of where the plan sets its
+#   hold-down, and no two beside each other stand further apart than the system's greatest
+#   hold-down spacing (or than the plan sets them);
 # - at every noggin row the plan's stud design counts on, a noggin meets every stud of the wall's
 #   height;
 # - the bottom plate is notched inside each doorway beside both of its sides.
@@ -157,7 +158,8 @@ def plan_walls(path):
             doors.append((along[0], along[-1]))
         walls[c[5] + c[6]] = {"start": float(b[0]), "rows": rows, "system": fields(wall_trace)[0],
                               "holds": sorted(float(x) for x in (xdata_text(trace, "panel hdown") or "").split()),
-                              "doors": doors, "wind": fields(load)[2]}
+                              "doors": doors, "wind": fields(load)[2], "kind": fields(load)[1], "floor": c[8],
+                              "stud spacing": float(fields(load)[6] or 300)}
     return walls
 
 
@@ -173,15 +175,20 @@ def opening_points(entity):
     return []
 
 
-def hold_down_reach(library, system, wind):
-    # The edge distance (field 8) of the wall system's HDOWN line for the wind class.
-    with open(os.path.join(library, system + ".wal"), encoding="latin-1") as f:
+def hold_down_limits(library, wall):
+    # The wall system's HDOWN line for the wall's wind class: its edge distance (field 8) and its
+    # greatest spacing (fields 3 to 7 by the wall's floor letter and load kind; under 10 it counts
+    # stud spaces).
+    with open(os.path.join(library, wall["system"] + ".wal"), encoding="latin-1") as f:
         for line in f:
             if line.startswith("HDOWN "):
                 f_ = fields(line.strip())
-                if f_[1] in ("XXXX", wind):
-                    return float(f_[8])
-    return 0.0
+                if f_[1] in ("XXXX", wall["wind"]):
+                    nlb = wall["kind"] == "N"
+                    column = {"T": 7 if nlb else 6, "S": 6 if nlb else 5}.get(wall["floor"], 4 if nlb else 3)
+                    g = float(f_[column])
+                    return float(f_[8]), g * wall["stud spacing"] if g < 10 else g
+    return 0.0, 0.0
 
 
 def designed_sections(path):
@@ -228,7 +235,7 @@ def check_frame(label, sticks, wall, tools, sections, designed, library, faults,
     # Bolt holes: clear of the studs standing on the plate, near where the plan sets them.
     bottom = [p for p in plates if lies_along(p) and min(q[1] for q in p["points"]) <= min(q[1] for s in sticks
                                                                                             for q in s["points"]) + 0.1]
-    reach = hold_down_reach(library, wall["system"], wall["wind"])
+    reach, widest = hold_down_limits(library, wall)
     found = []
     for plate in bottom:
         origin, u, _ = axis(plate)
@@ -245,9 +252,14 @@ def check_frame(label, sticks, wall, tools, sections, designed, library, faults,
                                   f"{max(q[0] for q in stud['points']) - x0:.1f})")
     counts["bolt holes"] += len(found)
     expected = [h - wall["start"] for h in wall["holds"]]
-    for x, e in zip(sorted(found), expected):
+    found.sort()
+    for x, e in zip(found, expected):
         if abs(x - e) > reach + 0.6 and abs(x - min(max(e, 20), max(xs) - x0 - 20)) > reach + 0.6:
             faults.append(f"{label}: the bolt hole at {x:.1f} is more than {reach:.0f} from the plan's hold-down at {e:.1f}")
+    if len(found) == len(expected):
+        for (a, b), (pa, pb) in zip(zip(found, found[1:]), zip(expected, expected[1:])):
+            if b - a > max(widest, pb - pa) + 0.6:
+                faults.append(f"{label}: the bolt holes at {a:.1f} and {b:.1f} stand further apart than {widest:.0f}")
     # Noggins at the rows the stud design counts on.
     y0 = min(p[1] for s in sticks for p in s["points"])
     nogs = [p for p in plates if lies_along(p) and p not in bottom and
