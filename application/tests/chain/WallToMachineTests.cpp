@@ -32,6 +32,7 @@
 #include "framing/Routes.h"
 #include "project/Plan.h"
 #include "project/Project.h"
+#include "sections/Sections.h"
 #include "testing/RunCommand.h"
 #include "tests/FramingFixture.h"
 
@@ -127,6 +128,33 @@ class WallToMachine : public FramingModelTest {
                       std::to_string(BoltTool) + (Csv.empty() ? "" : " '" + Csv.string() + "'") + " 2>&1");
   }
 
+  // The independent checks of every joint of the database (joint_checks.py): the machine's tools
+  // and sections by their numbers, as the project's machine of the walls and the sections file
+  // have them.
+  testing_support::CommandResult JointChecks(TProject& Project) {
+    TConfiguration* machine = Project.Plans()[0]->PlanFrames()[0]->GetConfiguration();
+    std::string tools;
+    for (const auto& [role, name] : {std::pair{"bolt", "BoltHole"}, {"swage", "Swage"}, {"notch", "WebNotch"}}) {
+      const TToolData* t = machine->ToolList_Active.Find(name);
+      if (!t) return {1, std::string("the machine has no tool ") + name};
+      tools +=
+          std::string(tools.empty() ? "" : ",") + role + "=" + std::to_string(t->ID) + ":" + std::to_string(t->Length);
+    }
+    // The sections file beside the programs, and the default section that stands in for a
+    // section number the file does not have.
+    const TCSection standIn;
+    std::string sections = "0=" + std::to_string(standIn.Web()) + "," + std::to_string(standIn.Flange());
+    const std::unique_ptr<TDCollection> file = ReadSectionsFile(CHAIN_BIN_DIR "/Sections.mvs");
+    for (TObject* o : *file) {
+      const auto* u = static_cast<const TUSection*>(o);
+      sections += ";" + std::to_string(u->ID()) + "=" + std::to_string(u->Web()) + "," + std::to_string(u->Flange());
+    }
+    return RunCommand("FIREBIRD_LOCK='" + (Dir / "tmp/firebird").string() +
+                      "' /usr/bin/python3 '" CHAIN_DATA_DIR "/joint_checks.py' '" +
+                      (Dir / "drives/c/house/plan.dxf").string() + "' '" + (Dir / "drives/c/house/house.dxf").string() +
+                      "' '" + (Dir / "house.rfd").string() + "' '" + tools + "' '" + sections + "' 2>&1");
+  }
+
   fs::path Dir;
 };
 
@@ -149,18 +177,20 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
   // The two 10 m walls are longer than the 7500 the wall system allows: broken at the internal
   // wall's far face. The 6 m walls run to the outer corners, the pieces of the long ones stop at
   // their inside faces, and the internal wall, traced between the outer walls' faces, reaches them.
-  // The window's wall (L5) and the door's (L4) carry their heads, sill and short studs as sticks,
-  // their lintels stay in the drawing.
+  // Each wall has its noggin row; the window's wall (L5) and the door's (L4) carry their heads,
+  // sill and short studs as sticks, their lintels stay in the drawing. The tool actions: the
+  // hold-downs' bolts, the service holes at 600 in the studs and beside the door's jambs in the
+  // noggins, and the door's two notches.
   const std::string report = ReadText(Dir / "report.txt");
   EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
   for (const char* line :
-       {"panel L1 4038 x 2400, frame 3962.5 x 2400.0, sticks 11, tool actions 5,",
-        "panel L2 6000 x 2400, frame 6000.0 x 2400.0, sticks 15, tool actions 6,",
-        "panel L3 5962 x 2400, frame 5887.5 x 2400.0, sticks 13, tool actions 6,",
-        "panel L4 5850 x 2400, frame 5850.0 x 2400.0, sticks 18, tool actions 7,", "; not sticks: LINTEL 1\n",
-        "panel L5 4038 x 2400, frame 3962.5 x 2400.0, sticks 22, tool actions 5,",
-        "panel L6 5962 x 2400, frame 5887.5 x 2400.0, sticks 13, tool actions 6,",
-        "panel L7 6000 x 2400, frame 6000.0 x 2400.0, sticks 15, tool actions 6,", "panels 7 frames 7 sticks 107 "})
+       {"panel L1 4038 x 2400, frame 3962.5 x 2400.0, sticks 12, tool actions 14,",
+        "panel L2 6000 x 2400, frame 6000.0 x 2400.0, sticks 16, tool actions 19,",
+        "panel L3 5962 x 2400, frame 5887.5 x 2400.0, sticks 14, tool actions 17,",
+        "panel L4 5850 x 2400, frame 5850.0 x 2400.0, sticks 20, tool actions 21,", "; not sticks: LINTEL 1\n",
+        "panel L5 4038 x 2400, frame 3962.5 x 2400.0, sticks 24, tool actions 20,",
+        "panel L6 5962 x 2400, frame 5887.5 x 2400.0, sticks 14, tool actions 17,",
+        "panel L7 6000 x 2400, frame 6000.0 x 2400.0, sticks 16, tool actions 19,", "panels 7 frames 7 sticks 116 "})
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
   // What the program showed on the way: the import and selection dialogs, the file and folder
   // choices and the one question, whether to keep the empty project it replaced.
@@ -172,7 +202,7 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
       << ReadText(Dir / "morvanta.txt");
 
   // The project: one floor plan whose frames carry the import file's sticks and its tool actions
-  // as explicit tools, the bolts mapped onto the starter machine's bolt hole tool.
+  // as explicit tools, each mapped onto the starter machine's tool of its kind.
   const std::unique_ptr<TProject> project = Project();
   ASSERT_EQ(project->Plans().size(), 1u);
   EXPECT_EQ(project->Plans()[0]->Text, "Floor Layout");
@@ -190,11 +220,12 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
       }
     }
   }
-  const std::map<std::string, std::pair<int, int>> expected = {{"L1", {11, 5}}, {"L2", {15, 6}}, {"L3", {13, 6}},
-                                                               {"L4", {18, 7}}, {"L5", {22, 5}}, {"L6", {13, 6}},
-                                                               {"L7", {15, 6}}};
+  const std::map<std::string, std::pair<int, int>> expected = {{"L1", {12, 14}}, {"L2", {16, 19}}, {"L3", {14, 17}},
+                                                               {"L4", {20, 21}}, {"L5", {24, 20}}, {"L6", {14, 17}},
+                                                               {"L7", {16, 19}}};
   EXPECT_EQ(frames, expected);
-  EXPECT_EQ(tools, (std::map<std::string, int>{{"BoltHole BoltHole", 41}}));
+  EXPECT_EQ(tools,
+            (std::map<std::string, int>{{"BoltHole BoltHole", 41}, {"Service Service", 84}, {"WebNotch WebNotch", 2}}));
   // The bolts reach the machine: punches of the bolt hole tool in the sticks' operations.
   ASSERT_NE(bolt_hole, -1);
   const auto rows = RunCommand("printf 'SET HEADING OFF;\\nSELECT CAST(TOOLS AS VARCHAR(8000)) FROM STICKS;\\n' | "
@@ -209,11 +240,16 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
   // What the roll-former is sent, against the plan: end studs, bolt holes, sticks apart, heights.
   const auto checks = FrameChecks(bolt_hole);
   EXPECT_EQ(checks.exit_code, 0) << checks.output;
-  EXPECT_EQ(checks.output, "frames 7 sticks 107 bolt holes 41\n");
+  EXPECT_EQ(checks.output, "frames 7 sticks 116 bolt holes 41\n");
   // And the frames together, on the plan.
   const auto fit = PlanFit(Dir);
   EXPECT_EQ(fit.exit_code, 0) << fit.output;
   EXPECT_EQ(fit.output, "frames 7 openings 2 framed to their width 2\n");
+  // Every joint, from the sticks' outlines: every stud end in a plate, the studs at the noggin row.
+  const auto joints = JointChecks(*project);
+  EXPECT_EQ(joints.exit_code, 0) << joints.output;
+  EXPECT_EQ(joints.output,
+            "frames 7 sticks 116 section [(75.0, 41.0)] stud ends 180 bolt holes 41 braced studs 77 doorways 1\n");
 }
 
 // A house of one's own: an L-shaped plan (12 x 8 m) traced on its outer faces, four openings in one
@@ -231,9 +267,9 @@ TEST_F(WallToMachine, AnLShapedHouseReachesTheMachineWithEndStudsBoltHolesInPlac
   // was traced (its plates and its two end studs); the pieces of the wall with the four openings
   // keep their lintels in the drawing.
   for (const char* line :
-       {"panel L3 500 x 2700, frame 500.0 x 2700.0, sticks 4, tool actions 1,",
-        "panel L6 7350 x 2700, frame 7350.0 x 2700.0, sticks 41,", "; not sticks: LINTEL 3\n",
-        "panel L8 4650 x 2700, frame 4650.0 x 2700.0, sticks 21,", "; not sticks: LINTEL 1\n", "panels 9 frames 9 "})
+       {"panel L3 500 x 2700, frame 500.0 x 2700.0, sticks 6, tool actions 3,",
+        "panel L6 7350 x 2700, frame 7350.0 x 2700.0, sticks 49,", "; not sticks: LINTEL 3\n",
+        "panel L8 4650 x 2700, frame 4650.0 x 2700.0, sticks 24,", "; not sticks: LINTEL 1\n", "panels 9 frames 9 "})
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
   EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 10) << report;
   for (std::size_t at = report.find("panel "); at != std::string::npos; at = report.find("\npanel ", at + 1))
@@ -250,6 +286,10 @@ TEST_F(WallToMachine, AnLShapedHouseReachesTheMachineWithEndStudsBoltHolesInPlac
   const auto fit = PlanFit(Dir);
   EXPECT_EQ(fit.exit_code, 0) << fit.output;
   EXPECT_EQ(fit.output, "frames 9 openings 4 framed to their width 4\n");
+  const auto joints = JointChecks(*project);
+  EXPECT_EQ(joints.exit_code, 0) << joints.output;
+  EXPECT_EQ(joints.output,
+            "frames 9 sticks 161 section [(75.0, 41.0)] stud ends 222 bolt holes 46 braced studs 164 doorways 1\n");
 }
 
 TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
@@ -262,7 +302,7 @@ TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
   EXPECT_EQ(run.exit_code, 1) << run.output;
   const std::string report = ReadText(Dir / "report.txt");
   // The plate on top and the studs' tops went up by 300, the plan and the sticks' number did not.
-  for (const char* line : {"panel L2 6000 x 2400, frame 6000.0 x 2700.0, sticks 15,",
+  for (const char* line : {"panel L2 6000 x 2400, frame 6000.0 x 2700.0, sticks 16,",
                            "difference: L2 height, plan and import file: 2400.000 and 2700.000\n",
                            "difference: L2 height, sheet and database: 2400.000 and 2700.000\n",
                            "difference: L2 stick length, sheet and database: 2400.0 and 2696.0\n"})
@@ -327,6 +367,8 @@ TEST_F(WallToMachine, AUShapedHouseTracedOnItsFacesIsFramedWithoutClashOrGap) {
   const auto fit = PlanFit(Dir);
   EXPECT_EQ(fit.exit_code, 0) << fit.output;
   EXPECT_EQ(fit.output, "frames 14 openings 3 framed to their width 3\n");
+  const auto joints = JointChecks(*project);
+  EXPECT_EQ(joints.exit_code, 0) << joints.output;
 }
 
 // The L-shaped house traced on its centre lines (Return at the side prompt): at each corner one
@@ -352,6 +394,8 @@ TEST_F(WallToMachine, AnLShapedHouseTracedOnCentreLinesIsFramedWithoutClashOrGap
   const auto fit = PlanFit(Dir);
   EXPECT_EQ(fit.exit_code, 0) << fit.output;
   EXPECT_EQ(fit.output, "frames 9 openings 4 framed to their width 4\n");
+  const auto joints = JointChecks(*project);
+  EXPECT_EQ(joints.exit_code, 0) << joints.output;
 }
 
 // The starter machine saved as the user's own with other dimples and kerf, then damaged in one
@@ -425,4 +469,25 @@ TEST_F(WallToMachine, AUserMachineDamagedInOneValueIsRefusedByNameAndTheEarlierD
     EXPECT_EQ(ReadText(Dir / "house.mvp"), project);
     EXPECT_EQ(ReadText(Dir / "house.rfd"), database);
   }
+}
+
+// The import file names the section its frames are designed in; a machine that rolls another is
+// refused, naming the frame, the section and the machine, and the earlier project and database
+// stay as they were.
+TEST_F(WallToMachine, AFrameInASectionTheMachineDoesNotRollIsRefused) {
+  ASSERT_EQ(Chain().exit_code, 0);
+  const std::string project = ReadText(Dir / "house.mvp"), database = ReadText(Dir / "house.rfd");
+  std::string xml = ReadText(Dir / "house-W.xml");
+  const std::size_t section = xml.find("<SECTION> 75,41 </SECTION>");
+  ASSERT_NE(section, std::string::npos) << xml.substr(0, 2000);
+  xml.replace(section, 26, "<SECTION> 89,41 </SECTION>");
+  std::ofstream(Dir / "deeper-W.xml", std::ios::binary) << xml;
+  const auto run = Chain("--from-xml '" + (Dir / "deeper-W.xml").string() + "'");
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_NE(run.output.find("The FRAME L1 is designed in the section 89 x 41, which the machine \"Line 1\" does not "
+                            "roll: its studs are 75 x 41 and its plates 75 x 41."),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(ReadText(Dir / "house.mvp"), project);
+  EXPECT_EQ(ReadText(Dir / "house.rfd"), database);
 }

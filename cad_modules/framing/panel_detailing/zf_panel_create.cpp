@@ -185,6 +185,7 @@ int zf_panel_create::read_wall_system(const std::string& name) {
   if (system_read && name == cached_system && system_lines.size() >= 2) return RTNORM;
   system_lines.clear();
   component_lines.clear();
+  hold_down_lines.clear();
   // The setting lines belong to the file read: a system without them has none.
   noggin_setting.clear();
   build_setting.clear();
@@ -208,6 +209,8 @@ int zf_panel_create::read_wall_system(const std::string& name) {
       build_setting = line;
     else if (starts_with(line, "COMPONENT"))
       component_lines.push_back(line);
+    else if (starts_with(line, "HDOWN "))
+      hold_down_lines.push_back(line);
   }
   cached_system = name;
   system_read = true;
@@ -354,6 +357,7 @@ bool zf_panel_create::create_wall_frame() {
   add_braces();
   add_listed_noggins();
   add_special_noggins();
+  clear_hold_downs_of_studs();
   left_join = get_record_field(build_record, 6);
   right_join = get_record_field(build_record, 7);
   return true;

@@ -91,6 +91,7 @@ class zf_panel_create {
   // ---- Wall system data kept from run to run ----
   std::vector<std::string> system_lines;     // MATERIAL, PHEAD and LINTEL lines in file order
   std::vector<std::string> component_lines;  // COMPONENT lines in file order
+  std::vector<std::string> hold_down_lines;  // HDOWN lines in file order
   std::string noggin_setting, build_setting;
   std::string cached_system;
   bool system_read = false;            // a system file has been read into the held lines
@@ -236,6 +237,18 @@ class zf_panel_create {
   // The nearest a bolt hole may stand to a frame end (the roll-former's BoltHoleToEnd default).
   static constexpr double kBoltHoleToEnd = 20.0;
   double hold_down_position(double along_wall) const;
+  // A bolt through the bottom plate needs room for its nut and washer on the plate's web: its
+  // hole keeps this far from the face of every stud that stands on the plate.
+  static constexpr double kBoltClearOfStud = 25.0;
+  // Once every member is laid out, each hold-down's bolt hole that a stud standing on the bottom
+  // plate covers moves to the nearest place clear of the studs that keeps within the edge
+  // distance of the wall's HDOWN line of where the hold-down was set, 20 mm from the frame ends,
+  // the line's least spacing from the other holes and its greatest from the holes beside it; a
+  // hole with no such place refuses the panel, naming the hole.
+  void clear_hold_downs_of_studs();
+  // The HDOWN line the stud update took for the panel: the first for its wind class or "XXXX".
+  std::string hold_down_line() const;
+  double hold_down_spacing(const std::string& line) const;  // the line's greatest spacing, mm
 
   // Noggin rows.
   void add_noggin_rows(const std::string& heights);

@@ -119,15 +119,16 @@ TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
   EXPECT_NE(report.find("Stud Design Sheet A"), std::string::npos) << report;
   EXPECT_NE(report.find("ST75"), std::string::npos) << report;
 
-  // The panel sheet: the first panel, L1, the wall's piece at the upper left, with its 11 members:
+  // The panel sheet: the first panel, L1, the wall's piece at the upper left, with its 12 members:
   // its end studs stand at both ends of the frame, which stops at the inside face of the wall at
-  // the corner (L2 runs to the outer corner) and at the piece it was broken from.
-  EXPECT_EQ(reader("sheet", sheet), "errors 0\nview 1 members 11\nlabels Wall L1\n");
+  // the corner (L2 runs to the outer corner) and at the piece it was broken from, and the noggin
+  // row at 1200 that the stud design counts on runs through its studs.
+  EXPECT_EQ(reader("sheet", sheet), "errors 0\nview 1 members 12\nlabels Wall L1\n");
   // The machine file holds every member of the frame, and the bill of materials too, where the
   // command line says it is.
   const std::string csv = read_file_text(work_ + "/c/zeltwall/cnc/Drawing3.csv");
   EXPECT_EQ(csv.rfind("VERSION 16.0.0\r\n", 0), 0u) << csv;
-  EXPECT_EQ(count_of(csv, "\r\nCOMPONENT,L1-"), 11) << csv;
+  EXPECT_EQ(count_of(csv, "\r\nCOMPONENT,L1-"), 12) << csv;
   // The bottom plate, 4037.5 - 75 long, runs from x 785.4 on the sheet; the end studs' centre lines
   // stand half a stud (41 / 2) inside its two ends.
   EXPECT_NE(csv.find("COMPONENT,L1-Bp1,BP75,Bottom Plate,RIGHT,1,0,3962.5,785.4,"), std::string::npos) << csv;
@@ -137,7 +138,8 @@ TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
       work_ + "/tmp/" + run_text("ls '" + work_ + "/tmp' | grep cadhost | tr -d '\\n'") + "/bom_panels.tmp";
   EXPECT_NE(r.transcript.find("Bill of materials written to " + bom_path), std::string::npos) << r.transcript;
   const std::string bom = read_file_text(bom_path);
-  EXPECT_EQ(count_of(bom, "PANEL MEMBER,"), 11) << bom;
+  EXPECT_EQ(count_of(bom, "PANEL MEMBER,"), 12) << bom;
+  EXPECT_EQ(count_of(bom, "PANEL MEMBER,N_NOGGIN,NG75,3963,1,"), 1) << bom;
   EXPECT_EQ(count_of(bom, "PANEL MEMBER,ESTUD,ST75,2400,1,"), 2) << bom;
   EXPECT_NE(bom.find("PANEL MEMBER,B_PLATE,BP75,3963,1,"), std::string::npos) << bom;
   // Every tab page of the dialogs shown was rendered.
@@ -246,9 +248,9 @@ TEST_F(FirstJob, ADamagedWallSystemIsRefusedNamingFileAndLineAndNothingIsMade) {
        ": the last line (line 25) has no line end: the file was cut short"},
       {replaced("MATERIAL XXXX STUD 1 41 ", "MATERIAL XXXX STUD 1 forty-one "),
        ", line 17: field 4 of the MATERIAL record (\"forty-one\") is no number"},
-      {replaced("NOGGIN_SETTING 1 X X 1200 ", "NOGGIN_SETTING 1 X X 0.001 "),
+      {replaced("NOGGIN_SETTING 1 X 3 1200 ", "NOGGIN_SETTING 1 X 3 0.001 "),
        ", line 6: field 4 of the NOGGIN_SETTING record (\"0.001\") is a spacing of less than 100 mm"},
-      {replaced("NOGGIN_SETTING 1 X X 1200 ", "NOGGIN_SETTING 1 X X 1e-320 "),
+      {replaced("NOGGIN_SETTING 1 X 3 1200 ", "NOGGIN_SETTING 1 X 3 1e-320 "),
        ", line 6: field 4 of the NOGGIN_SETTING record (\"1e-320\") is a spacing of less than 100 mm"},
       {replaced("HDOWN XXXX 0 1200 ", "HDOWN XXXX 0 1e-320 "),
        ", line 25: field 3 of the HDOWN record (\"1e-320\") is less than half a stud spacing"},
