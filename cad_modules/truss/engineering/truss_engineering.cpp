@@ -12,6 +12,7 @@
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
 #include "truss/engineering/truss_columns.h"
+#include "truss/member_checks/combined_check.h"
 #include "truss/support/material_records.h"
 #include "truss/support/support_routines.h"
 
@@ -355,6 +356,12 @@ void truss_engineering::fill_element_table(truss_globals& t) {
           return n.kind == 2 && support_code_number(n.release_code) == 111;
         };
         r.at(kEffectiveLength) = up_to_200(length * (loose(start) || loose(end) ? 2 : 1));
+        // The panel the element lies in runs on through the nodes nothing holds to the panel
+        // points; it is pinned where it reaches an end of its member line.
+        std::size_t from = k, to = k + 1;
+        while (from > 0 && loose(nodes[from])) --from;
+        while (to + 1 < values.size() && loose(nodes[to])) ++to;
+        r.at(kMomentCoefficient) = combined_check::moment_coefficient(from == 0, to + 1 == values.size());
         r.at(kGroup) = g;
         // From the left end; a vertical element from its end to its start.
         r.at(kAngle) = p1.x < p2.x ? line_angle(p1, p2) : line_angle(p2, p1);

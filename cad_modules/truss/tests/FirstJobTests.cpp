@@ -380,6 +380,8 @@ TEST_F(FirstTrussJob, APortalFrameBuildingFromTheShippedSystem) {
 // sections of the material table), with B31 chords and pinned T3D2 webs
 // (data/report_ccx.py). The printed axial forces and chord moments agree within 2 %, and in every
 // load case the reactions carry the case's loads and the self weight its dead load factor gives.
+// Every printed bending and compression ratio is worked again by hand from the same report
+// (data/report_combined.py).
 TEST_F(FirstTrussJob, TheAnalysisAgreesWithCalculix) {
   // The node and member inputs, the material table, the node and member results, every load case.
   set_registry("Zelttruss", "print_options", "000000000011111111 EOL");
@@ -430,6 +432,11 @@ TEST_F(FirstTrussJob, TheAnalysisAgreesWithCalculix) {
     const std::string check = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/report_ccx.py '" + root + "/ccx' '" +
                                        text + "' N1 '" + root + "/sections.txt'");
     EXPECT_NE(check.find("\nagree\n"), std::string::npos) << job.name << "\n" << check;
+    // Every printed bending and compression ratio, worked by hand from the printed forces,
+    // capacities and design lengths with the moment amplified as AS/NZS 4600 amplifies it.
+    const std::string combined = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/report_combined.py '" + text +
+                                          "' N1 '" + root + "/sections.txt'");
+    EXPECT_NE(combined.find("\nagree\n"), std::string::npos) << job.name << "\n" << combined;
   }
 }
 

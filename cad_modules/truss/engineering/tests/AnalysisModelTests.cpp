@@ -184,7 +184,7 @@ TEST_F(AnalysisModel, WhichTrussesAreAnalysedAndWhatTheyRead) {
   const struct {
     const char* before;
     const char *status, *record;
-  } rows[] = {{"W 1", "Passed 48%", "P 48"}, {"S", "Support Failure", "S"}, {"N", "Non Structural", "N"}};
+  } rows[] = {{"W 1", "Passed 49%", "P 49"}, {"S", "Support Failure", "S"}, {"N", "Non Structural", "N"}};
   for (const auto& r : rows) {
     load(e_takeoff());
     t.engineer_records[0] = r.before;
