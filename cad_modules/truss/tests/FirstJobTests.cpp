@@ -374,6 +374,32 @@ TEST_F(FirstTrussJob, APortalFrameBuildingFromTheShippedSystem) {
       << facts.substr(0, 400);
 }
 
+// Every joint's screw holds the web and the chord it joins: on a roof with hip ends, the standard
+// truss N1, the hip truss LH1 and the truncated girder T1 drawn by the builder, each screw's whole
+// circle stands inside the outlines of both members, clear of their edges (data/joint_screws.py,
+// ezdxf and shapely).
+TEST_F(FirstTrussJob, EveryJointScrewHoldsBothMembersItJoins) {
+  const std::string root = dir() + "/screws";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root);
+  const std::string outline = root + "/outline.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "'"), "");
+  const char* const hips =
+      "tset\n<dialog zt_truss_set 1031=600;1007=22.5;1>\n"
+      "tdt\n0,0\n8000,0\n8000,12000\nH\nH\n"  // hip ends
+      "ts\n0,6300\n8000,6300\n\n"
+      "tl\n\n"
+      "tto\n\n"
+      "ttd\n<dialog truss_main 1001;1>\n";
+  const cadhost_run r = run_cadhost({root, "screws", hips, {MODULE_PATH}, outline});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string check =
+      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joint_screws.py '" + r.saved + "' N1 LH1 T1");
+  for (const char* sheet : {"N1", "LH1", "T1"})
+    EXPECT_TRUE(std::regex_search(check, std::regex(std::string("sheet ") + sheet + " screws [1-9]"))) << check;
+  EXPECT_NE(check.find("\nok\n"), std::string::npos) << check;
+}
+
 // The analysis of the builder against calculix-ccx: the starter truss N1 and an 11.4 m truss at
 // 15 degrees and 1200 centres, each rebuilt from its printed engineering report alone (nodes,
 // supports, members with their released ends, spread and point loads of every load case, and the
