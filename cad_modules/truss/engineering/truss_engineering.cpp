@@ -121,6 +121,58 @@ std::string truss_engineering::status_word(double u) {
   return "Passed " + rounded + "%";
 }
 
+namespace {
+
+const char* const kGroupNames[] = {"Bottom Chord", "Top Chord", "Horizontal Chord", "Web", "Rail"};
+
+std::string percent_text(double ratio) { return format_real(std::min(ratio, 500.0), 2, 0) + "%"; }
+
+}  // namespace
+
+// The strength ratio of largest value over every element and case names the element, its case and
+// its check; a deflection or joint ratio above 100 % that stands above it names its own.
+std::string truss_engineering::governing_check(const truss_globals& t) {
+  if (t.load_case_count < 1 || t.element_count < 1 || t.element_results.empty()) return "";
+  const auto results = [&t](int c, int i) -> const std::vector<double>& {
+    return row(t.element_results, c * t.element_count + i);
+  };
+  int element = 0, load_case = 0, deflected = 0, deflection_case = 0;
+  double strength = -1, deflection = -1;
+  for (int c = 0; c < t.load_case_count; ++c)
+    for (int i = 1; i <= t.element_count; ++i) {
+      if (results(c, i).at(kGoverning) > strength) strength = results(c, i).at(kGoverning), element = i, load_case = c;
+      if (c <= 2 && results(c, i).at(kDeflection) > deflection)
+        deflection = results(c, i).at(kDeflection), deflected = i, deflection_case = c;
+    }
+  const auto member = [&t](int i, int c) {
+    const int group = static_cast<int>(row(t.element_cases, i).at(kGroup));
+    return "Member " + std::to_string(i) + " (" + (group >= 0 && group <= 4 ? kGroupNames[group] : "Member") +
+           "), Load Case " + std::to_string(c + 1) + " (" + string_list_get(t.case_names, c + 1) + ")";
+  };
+  if (t.joint_ratio > 100 && t.joint_ratio >= strength && t.joint_ratio >= deflection && t.failed_joint_node > 0)
+    return "Joint at Node " + std::to_string(t.failed_joint_node) + ": its fasteners " + percent_text(t.joint_ratio);
+  if (deflection > 100 && deflection >= strength)
+    return member(deflected, deflection_case) + ": Deflection " + percent_text(deflection);
+  static const struct {
+    int column;
+    const char* name;
+  } kChecks[] = {{kShear, "Shear"},
+                 {kTension, "Tension"},
+                 {kCompressionNs, "Compression"},
+                 {kCompressionNc, "Compression"},
+                 {kBendingMs, "Bending"},
+                 {kBendingMb, "Bending"},
+                 {kBendingShear, "Bending and Shear"},
+                 {kBendingTension, "Bending and Tension"},
+                 {kBendingCompression2, "Bending and Compression"}};
+  const std::vector<double>& r = results(load_case, element);
+  const char* check = kChecks[0].name;
+  double largest = r.at(kChecks[0].column);
+  for (const auto& k : kChecks)
+    if (r.at(k.column) > largest) largest = r.at(k.column), check = k.name;
+  return member(element, load_case) + ": " + check + " " + percent_text(strength);
+}
+
 std::string truss_engineering::engineer_record_of(const std::string& status) {
   if (starts_with(status, "Calculation Error")) return "E";
   const std::string percentage = get_record_field(status, 1);
@@ -501,10 +553,12 @@ void truss_engineering::set_status(truss_globals& t, int index) {
   std::string& engineer = t.engineer_records.at(static_cast<std::size_t>(index));
   const std::string code = get_record_field(engineer, 0);
   t.deflection_ratio = t.joint_ratio = 0;
+  t.failed_joint_node = 0;
   if (starts_with(code, "N") || starts_with(code, "S") || starts_with(code, "T")) return;
   if (pframe.analyse(t) != 1) return;
   t.deflection_ratio = pframe.max_deflection_ratio;
   t.joint_ratio = pframe.joints.failed_ratio;
+  t.failed_joint_node = pframe.joints.worst_failed_joint;
   t.status_text = status_of(pframe);
   engineer = engineer_record_of(t.status_text);
 }

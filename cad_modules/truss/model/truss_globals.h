@@ -102,6 +102,7 @@ class truss_globals {
   // no fasteners hold against its first fastener (%; 0 when none), which fail a truss whatever its
   // members' ratios: the engineering diagram shows them beside the members' ratios.
   double deflection_ratio = 0, joint_ratio = 0;
+  int failed_joint_node = 0;  // the analysis node of joint_ratio (0: no joint fails)
   // The status of a truss whose span is too short for its generator to build it (engineer code
   // "T"): it has nothing to stand on or to engineer, whatever its supports.
   static constexpr const char* kSpanTooShort = "Span Too Short";

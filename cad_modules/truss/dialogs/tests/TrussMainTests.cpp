@@ -432,6 +432,14 @@ TEST_F(TrussPrint, SheetsMaterialsSummariesAndTablesInOneJob) {
       EXPECT_NE(summary.find(status[1].str(), static_cast<std::size_t>(status.position(0) + status.length(0))),
                 std::string::npos)
           << summary;
+      // It names the member, the load case and the check whose ratio that percentage is.
+      std::smatch governing;
+      ASSERT_TRUE(std::regex_search(
+          summary, governing,
+          std::regex(
+              R"(Governed by Member \d+ \((?:(?:Top|Bottom|Horizontal) Chord|Web|Rail)\), Load Case \d+ \([^)]*\): [A-Za-z ]+ (\d+%))")))
+          << summary;
+      EXPECT_EQ(governing[1].str(), status[1].str()) << summary;
     }
     for (int p = 9; p < 15; ++p) EXPECT_EQ(sizes[static_cast<std::size_t>(p)], "595x842") << p;
     picture(1, "sheet");

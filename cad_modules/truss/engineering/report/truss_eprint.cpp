@@ -11,6 +11,7 @@
 #include "truss/engineering/report/print_options.h"
 #include "truss/engineering/report/report_cells.h"
 #include "truss/engineering/truss_columns.h"
+#include "truss/engineering/truss_engineering.h"
 #include "truss/model/truss_geometry.h"
 #include "truss/model/truss_text_output.h"
 
@@ -357,6 +358,9 @@ void truss_eprint::print_load_case_list(drawing& d) {
   double x = d.a().left + 125;
   const double y0 = d.a().bottom + 2.5 * h + rows * h;
   double y = y0;
+  // Above the list: the member, the load case and the check the status's percentage is.
+  const std::string governing = truss_engineering::governing_check(d.t);
+  if (!governing.empty()) d.text("Governed by " + governing, {x, y0 + 1.5 * h}, "BL");
   for (int n = 1; n <= count; ++n) {
     d.text("Load Case " + format_integer(n, 2, 0) + " (" + list_entry(d.t.case_names, n) + ")", {x, y}, "BL");
     d.text(percent(std::min(d.case_maximum(n - 1), 500.0)), {x + w2, y}, "BL");
