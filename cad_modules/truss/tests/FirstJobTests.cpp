@@ -230,6 +230,9 @@ TEST_F(FirstTrussJob, FromAnOutlineToTheMachineFile) {
   const std::string text = run_text("pdftotext -layout '" + dir() + "/c/jobs/report.pdf' -");
   report_tables report = read_report(text, "N1");
   ASSERT_FALSE(report.rows["Member Complience"].empty()) << text.substr(0, 3000);
+  // The members' spread loads are loads per length.
+  EXPECT_NE(text.find("Y Force (kN/m)"), std::string::npos);
+  EXPECT_EQ(text.find("Force (kPa)"), std::string::npos);
   EXPECT_EQ(report.rows["Member Complience"].size(), report.rows["Member Capacities"].size());
   EXPECT_EQ("Engineering Status = " + report.status, sheets["N1"]);
   double worst = 0;

@@ -291,14 +291,15 @@ truss_ereport::table truss_ereport::node_inputs(const truss_globals& t) const {
 }
 
 truss_ereport::table truss_ereport::member_inputs(const truss_globals& t) const {
-  const std::string l = unit(t, " (mm)", " (in)"), p = unit(t, " (kPa)", " (psf)");
+  // The spread loads are loads along the member, per length.
+  const std::string l = unit(t, " (mm)", " (in)"), p = unit(t, " (kN/m)", " (lb/ft)");
   table out{{"ID", "Node Start", "Node End", "Design lx" + l, "Design ly" + l, "X Force" + p, "Y Force" + p}, {}};
   const int m = mode_of(t);
   for (int i = 1; i <= t.element_count; ++i) {
     const auto &base = table_row(t.element_cases, i), &r = table_row(t.element_cases, load_case * t.element_count + i);
     out.rows.push_back({format_real(base[kStart], 2, 0), format_real(base[kEnd], 2, 0), length_to_text(m, base[kLx], 0),
-                        length_to_text(m, base[kLy], 0), pressure_to_text(m, r[kLoadX]),
-                        pressure_to_text(m, r[kLoadY])});
+                        length_to_text(m, base[kLy], 0), line_load_to_text(m, r[kLoadX]),
+                        line_load_to_text(m, r[kLoadY])});
   }
   return out;
 }

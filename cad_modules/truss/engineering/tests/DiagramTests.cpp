@@ -134,6 +134,16 @@ TEST_F(Diagrams, EngineeringTables) {
   tables.show_table(t, 0, "Load Case 1 - Member Input", list, 9);
   ASSERT_EQ(list.ListColumns().size(), 7u);
   EXPECT_EQ(list.Items()[0].SubItems[0].rfind('-', 0), 0u) << list.Items()[0].SubItems[0];
+  // The spread loads are per length: the bottom chord's ceiling dead load in the dead load case,
+  // 0.14 kPa over the trusses' 600 mm spacing, is 0.084 kN/m (5.756 lb/ft).
+  EXPECT_EQ(list.ListColumns()[5].Caption, "X Force (kN/m)");
+  EXPECT_EQ(list.ListColumns()[6].Caption, "Y Force (kN/m)");
+  EXPECT_EQ(list.Items()[0].SubItems[5], "-0.084");
+  t.lunits = 4;
+  tables.show_table(t, 0, "Load Case 1 - Member Input", list, 9);
+  EXPECT_EQ(list.ListColumns()[6].Caption, "Y Force (lb/ft)");
+  EXPECT_EQ(list.Items()[0].SubItems[5], "-5.756");
+  t.lunits = 2;
   tables.show_table(t, 0, "Load Case 1 - Material Input", list, 10);
   EXPECT_EQ(list.Items()[0].SubItems[0], "C9010 + C9010");
   EXPECT_EQ(list.Items()[0].SubItems[1], "LC");
