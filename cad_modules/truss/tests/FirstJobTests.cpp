@@ -433,6 +433,12 @@ TEST_F(FirstTrussJob, TheAnalysisAgreesWithCalculix) {
                                job.confirm + "<print c:\\jobs\\report.pdf>\n";
     const cadhost_run r = run_cadhost({root, job.name, script, {MODULE_PATH}, outline});
     ASSERT_EQ(r.exit_code, 0) << r.transcript;
+    // The question before the print counts the pages it prints, the tables that run over a page
+    // as the pages they take.
+    std::smatch asked;
+    ASSERT_TRUE(std::regex_search(r.transcript, asked, std::regex(R"(print out (\d+) sheets)"))) << r.transcript;
+    EXPECT_EQ(run_text("pdfinfo '" + root + "/c/jobs/report.pdf' | sed -n 's/^Pages: *//p'"), asked[1].str() + "\n")
+        << job.name;
     const std::string text = root + "/report.txt";
     ASSERT_EQ(run_text("pdftotext -layout '" + root + "/c/jobs/report.pdf' '" + text + "'"), "");
     // The printed sections' area and second moment about the channel's x axis, the one it bends

@@ -64,24 +64,39 @@ int truss_eprint::text_height(gui::TDeviceContext& dc, int size) {
   return label_height;
 }
 
-void truss_eprint::prepare_load_cases(const truss_globals& t, const std::vector<int>& trusses,
-                                      const std::string& options) {
+// The load cases printed of the truss built last: all of its own with flag 17, else the one the
+// dialog shows.
+void truss_eprint::prepare_load_cases(const truss_globals& t, const std::string& options) {
   load_cases.clear();
   if (print_flag(options, 17))
     for (int c = 0; c < t.load_case_count; ++c) load_cases.push_back(c);
   else
     load_cases.push_back(load_case);
+}
+
+// The pages are numbered through all trusses: with every load case each truss brings as many as
+// it has, so each is built to count them.
+void truss_eprint::count_pages(truss_globals& t, const std::vector<int>& trusses, const std::string& options) {
   int diagrams = 0;
   for (int f = 3; f <= 9; ++f) diagrams += print_flag(options, f) ? 1 : 0;
   const int summary = print_flag(options, 2) ? 1 : 0;
-  page.sheet_count = (static_cast<int>(load_cases.size()) * diagrams + summary) * static_cast<int>(trusses.size());
+  page.sheet_count = 0;
+  for (int i : trusses) {
+    int cases = 1;
+    if (diagrams > 0 && print_flag(options, 17)) {
+      generator.build_truss(t, i);
+      cases = t.load_case_count;
+    }
+    page.sheet_count += cases * diagrams + summary;
+  }
 }
 
 void truss_eprint::print_report(truss_globals& t, print_surface& surface, const std::vector<int>& trusses,
                                 const std::string& options, int current_load_case) {
   load_case = current_load_case - 1;
+  const int shown = load_case;
   page.sheet_number = 1;
-  prepare_load_cases(t, trusses, options);
+  count_pages(t, trusses, options);
   const struct {
     int flag;
     const char* title;
@@ -130,6 +145,8 @@ void truss_eprint::print_report(truss_globals& t, print_surface& surface, const 
                                       &truss_eprint::print_loads_block};
   for (int i : trusses) {
     generator.build_truss(t, i);
+    load_case = shown;
+    prepare_load_cases(t, options);
     if (print_flag(options, 2)) print_page(t, surface, i, "Design Summary", summary);
     for (int c : load_cases) {
       load_case = c;
