@@ -377,6 +377,35 @@ TEST_F(FirstTrussJob, APortalFrameBuildingFromTheShippedSystem) {
       << facts.substr(0, 400);
 }
 
+// A system file whose MATERIAL_C8912 record is cut to 6 fields is refused once, by the builder
+// before its dialog shows, naming the file, the line and the fields missing: nothing is printed or
+// drawn, and the run fails.
+TEST_F(FirstTrussJob, AMaterialCutShortIsRefusedBeforeTheBuilderOpens) {
+  const std::string root = dir() + "/cut-material";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root + "/c/zeltwall/library");
+  std::filesystem::create_directories(root + "/c/jobs");
+  const std::string shipped =
+      read_file_text(std::filesystem::path(MODULE_PATH).parent_path().string() + "/zelttruss/library/Generic.da6");
+  const std::string cut = std::regex_replace(shipped, std::regex(R"(MATERIAL_C8912 89 "C8912" "C8912" LC 6 [^\r\n]*)"),
+                                             "MATERIAL_C8912 89 \"C8912\" \"C8912\" LC 6");
+  ASSERT_NE(cut, shipped);
+  std::ofstream(root + "/c/zeltwall/library/Generic.da6", std::ios::binary) << cut;
+  const std::string outline = root + "/outline.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "'"), "");
+  const std::string job = std::string(kJob).substr(0, std::string(kJob).find("tan\n"));
+  const cadhost_run r = run_cadhost({root, "cut", job, {MODULE_PATH}, outline});
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  const std::string said =
+      "Generic.da6, line 17: the MATERIAL_C8912 record has 6 fields; it needs 17 (fields 6 to 16 are missing)";
+  const std::size_t first = r.transcript.find(said);
+  ASSERT_NE(first, std::string::npos) << r.transcript;
+  EXPECT_EQ(r.transcript.find(said, first + 1), std::string::npos) << r.transcript;
+  EXPECT_EQ(r.transcript.find("fields, 18 needed"), std::string::npos) << r.transcript;
+  EXPECT_EQ(r.transcript.find("To Cad"), std::string::npos) << r.transcript;
+  EXPECT_FALSE(std::filesystem::exists(root + "/c/jobs/report.pdf"));
+}
+
 // Every joint's screw holds the web and the chord it joins: on a roof with hip ends, the standard
 // truss N1, the hip truss LH1 and the truncated girder T1 drawn by the builder, each screw's whole
 // circle stands inside the outlines of both members, clear of their edges (data/joint_screws.py,
