@@ -132,6 +132,10 @@ std::string percent_text(double ratio) { return format_real(std::min(ratio, 500.
 // The strength ratio of largest value over every element and case names the element, its case and
 // its check; a deflection or joint ratio above 100 % that stands above it names its own.
 std::string truss_engineering::governing_check(const truss_globals& t) {
+  // Only an analysed truss's status has a percentage: a calculation error, a truss too short or not
+  // structural, or a support failure has none, and its tables may be another truss's.
+  const std::string& s = t.status_text;
+  if (!starts_with(s, "Passed") && !starts_with(s, "Failed") && !starts_with(s, "Suspect")) return "";
   if (t.load_case_count < 1 || t.element_count < 1 || t.element_results.empty()) return "";
   const auto results = [&t](int c, int i) -> const std::vector<double>& {
     return row(t.element_results, c * t.element_count + i);

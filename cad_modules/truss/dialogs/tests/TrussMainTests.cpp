@@ -386,12 +386,11 @@ class TrussPrint : public TrussMain {
   }
   // Prints the selected trusses with the options; the record holds `cases` load cases when the
   // print begins (0: as built).
-  void print(gui::TFormDriver& u, truss_main& m, const std::string& options, int cases = 0, bool asks = true) {
+  void print(gui::TFormDriver& u, truss_main&, const std::string& options, bool asks = true) {
     std::filesystem::remove(pdf_);
     write_setting("Zelttruss", "print_options", options);
     driver_.OnModal("truss_poptions", [](gui::TFormDriver& o) { o.Click(1); });
     if (asks) driver_.AnswerPrint(1);
-    if (cases > 0) m.record.load_case_count = cases;
     u.Click(truss_main::kPrint);
     gui::SetBackend(&driver_);
   }
@@ -489,23 +488,27 @@ TEST_F(TrussPrint, SheetsMaterialsSummariesAndTablesInOneJob) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
-// Two trusses, the summary and the node and member diagrams of every one of three load cases:
-// 14 landscape pages numbered 1 to 14 of 14, each truss its summary first, then load case 1, 2, 3.
+// Two trusses, the summary and the node and member diagrams of every one of their load cases:
+// landscape pages numbered 1 to their total, each truss its summary first, then load case 1, 2, ...
+// of its own cases.
 TEST_F(TrussPrint, DiagramsOfEveryLoadCase) {
   plan({7000, 7000});
   truss_main d;
   run(d, [&](gui::TFormDriver& u, truss_main& m) {
     u.Click(truss_main::kSelectAll);
-    print(u, m, "001110000000000001 EOL", 3);
-    ASSERT_EQ(page_sizes(), std::vector<std::string>(14, "842x595")) << all_text();
+    const int cases = m.record.load_case_count;
+    ASSERT_GT(cases, 1);
+    const int per_truss = 1 + 2 * cases, total = 2 * per_truss;
+    print(u, m, "001110000000000001 EOL");
+    ASSERT_EQ(page_sizes(), std::vector<std::string>(static_cast<std::size_t>(total), "842x595")) << all_text();
     picture(2, "node_diagram");
-    const char* titles[] = {"Design Summary", "Node Diagram", "Member Diagram", "Node Diagram",
-                            "Member Diagram", "Node Diagram", "Member Diagram"};
-    for (int p = 1; p <= 14; ++p) {
+    for (int p = 1; p <= total; ++p) {
       const std::string page = page_text(p);
-      const int k = (p - 1) % 7;
-      EXPECT_NE(page.find("Sheet " + std::to_string(p) + " of 14"), std::string::npos) << p << page;
-      EXPECT_NE(page.find(std::string(titles[k]) + " for Truss T" + std::to_string(p <= 7 ? 1 : 2)), std::string::npos)
+      const int k = (p - 1) % per_truss;
+      const std::string title = k == 0 ? "Design Summary" : k % 2 == 1 ? "Node Diagram" : "Member Diagram";
+      EXPECT_NE(page.find("Sheet " + std::to_string(p) + " of " + std::to_string(total)), std::string::npos)
+          << p << page;
+      EXPECT_NE(page.find(title + " for Truss T" + std::to_string(p <= per_truss ? 1 : 2)), std::string::npos)
           << p << page;
       if (k > 0) {
         EXPECT_NE(page.find("Load Case " + std::to_string((k + 1) / 2) + " ("), std::string::npos) << page;
@@ -520,7 +523,7 @@ TEST_F(TrussPrint, DiagramsOfEveryLoadCase) {
     print(u, m, "000000110000000000 EOL");
     picture(1, "bending");
     picture(2, "shear");
-    print(u, m, "000000000000000000 EOL", 0, false);
+    print(u, m, "000000000000000000 EOL", false);
     EXPECT_FALSE(std::filesystem::exists(pdf_));
     u.Click(2);
   });

@@ -223,12 +223,18 @@ TEST_F(AnalysisModel, DeflectionBeyondItsLimitFailsTheTruss) {
   // The report names what fails it: the first chord element to reach the largest deflection, in
   // its case; a joint no fasteners hold, when it fails the truss further, names its node.
   t.case_names = {"", "1.0G"};
-  const std::string percentage = get_record_field(truss_engineering::status_of(frame), 1);
+  t.status_text = truss_engineering::status_of(frame);
+  const std::string percentage = get_record_field(t.status_text, 1);
   EXPECT_EQ(truss_engineering::governing_check(t),
             "Member 1 (Bottom Chord), Load Case 1 (1.0G): Deflection " + percentage);
   for (int e = 1; e <= 2; ++e) t.element_results[static_cast<std::size_t>(e)][25] = 80;
   t.joint_ratio = 250, t.failed_joint_node = 2;
   EXPECT_EQ(truss_engineering::governing_check(t), "Joint at Node 2: its fasteners 250%");
+  // A status without a percentage names nothing.
+  for (const char* status : {"Calculation Error", "Non Structural", "Support Failure", "Span Too Short"}) {
+    t.status_text = status;
+    EXPECT_EQ(truss_engineering::governing_check(t), "") << status;
+  }
 }
 
 // The report names the member, the load case and the check whose ratio the status's percentage
