@@ -257,11 +257,10 @@ int VdCapacity(const char *design_code, const char *shape, const char *section_d
 double VdComply(const char *design_code, const char *capacity_result, const char *orientation,
                 const char *member_actions, VdText *compliance_ratios, VdText *governing_check)
 {
-    (void)design_code;
     try {
         std::string ratios, governing;
-        const double largest = zf_check_code().run(zf_input(capacity_result), zf_input(orientation),
-                                                   zf_input(member_actions), ratios, governing);
+        const double largest = zf_check_code().run(zf_input(design_code), zf_input(capacity_result),
+                                                   zf_input(orientation), zf_input(member_actions), ratios, governing);
         // A check without a usable capacity (zero, negative, not finite, the
         // invalid word) has no utilisation: its ratio is the invalid word and
         // the call fails, naming the check, rather than answering infinity.

@@ -98,12 +98,39 @@ ZC_API int VdCapacity(const char *design_code, const char *shape, const char *se
                       const char *member_data, const char *section_properties, VdText *capacity_result);
 
 /* Utilisations (percent) of a member's actions against a capacity_result:
- * writes the compliance_ratios record and the name of the governing failing
- * check (empty when every check passes); returns the largest utilisation,
- * never below 0 and never infinite or NaN: when a check has no usable
- * capacity (zero, negative, not finite or "invalid"), its ratio is written as
- * "invalid", the governing check names it and VdComply returns VD_FAILED.
- * The design code name is not used. */
+ * writes the compliance_ratios record (nine words) and the name of the
+ * governing failing check (empty when every check passes); returns the
+ * largest utilisation, never below 0 and never infinite or NaN: when a check
+ * has no usable capacity (zero, negative, not finite or "invalid"), its ratio
+ * is written as "invalid", the governing check names it and VdComply returns
+ * VD_FAILED.
+ *
+ * The actions: words 0 and 1 the end shears (N), 2 the axial force (N,
+ * tension positive), 3 to 7 the moments at five points (N mm). Optional word
+ * 8 is Ne, the member's elastic flexural buckling load about the axis it
+ * bends about (N, for its effective length about that axis); optional word 9
+ * the moment coefficient Cm for that axis (0 < Cm <= 1; 1 when absent).
+ * Without word 8 every ratio is worked as it always was ("Bending and
+ * Compression" the compression against the section plus 0.85 of the bending
+ * against the member) and the design code name is not used. With it, that
+ * ratio is the standard's combined check, its family chosen by the code
+ * name's leading characters as VdCode chooses it:
+ *   AS/NZS 4600 (both editions): N/Nc + Cm M/(Mb an) and N/Ns + M/Ms, the
+ *     larger; N/Nc + M/Mb when N/Nc <= 0.15; an = 1 - N/Ne.
+ *   BS 5950: the local capacity check N/Ns + M/Ms and the overall buckling
+ *     check N/Nc + Cm M/(Mb (1 - N/Ne)), the larger.
+ *   AISI S100-07, CSA S136-2007: as AS/NZS 4600 with Mb in the section check
+ *     too; "AISI S100-07 ASD" amplifies with an = 1 - 1.8 N/Ne.
+ *   ENV 1993-1-3: N/Nc + kx M/Ms (kx = 1 - mu N/(chi_x Aeff fyb) <= 1.5,
+ *     mu = lambda_x (2 betaM - 4) <= 0.9, chi_x on curve b from Ne, betaM the
+ *     equivalent uniform moment factor 1.8 - 0.7 psi of Cm = 0.6 + 0.4 psi),
+ *     N/Nc + M/Mb (lateral buckling, kLT at its bound 1) and N/Ns + M/Ms, the
+ *     largest.
+ * N and M are magnitudes; Ns and Nc are capacity words 3 and 4, Ms and Mb
+ * words 5 and 6 (7 and 8 for a moment of the negative sense). A
+ * member in tension is checked as one without axial force. Compression that
+ * reaches the buckling load (an <= 0), or a Cm outside (0, 1], fails the
+ * check: its ratio is "invalid" and VdComply returns VD_FAILED. */
 ZC_API double VdComply(const char *design_code, const char *capacity_result, const char *orientation,
                        const char *member_actions, VdText *compliance_ratios, VdText *governing_check);
 

@@ -1,5 +1,6 @@
 #include "zf_check_code.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,12 +11,48 @@ namespace {
 
 constexpr double infinite = std::numeric_limits<double>::infinity();
 
+// How the standard of a design code combines bending with compression. The
+// family is chosen by the same leading characters of the code name as the
+// capacities' family; every other name is AS/NZS 4600:2005.
+enum class combined_rule { as_nzs, bs5950, aisi, aisi_asd, env1993 };
+
+combined_rule rule_of(std::string_view code)
+{
+    if (code.starts_with("AS/NZS 4600:1996"))
+        return combined_rule::as_nzs;
+    if (code.starts_with("BS5950"))
+        return combined_rule::bs5950;
+    if (code.starts_with("AISI S100-07"))
+        return code.starts_with("AISI S100-07 ASD") ? combined_rule::aisi_asd : combined_rule::aisi;
+    if (code.starts_with("CSA S136-2007"))
+        return combined_rule::aisi;
+    if (code.starts_with("ENV 1993-1-3:1996") || code.starts_with("ENV 1993-1-3:2006"))
+        return combined_rule::env1993;
+    return combined_rule::as_nzs;
+}
+
+// The safety factor in compression of the allowable strength design: its
+// capacities are Pn / Ωc, its amplification 1 − Ωc·P/PE.
+constexpr double asd_omega_c = 1.80;
+
+// The ENV family writes its capacities with 1/γM1 = 0.91; the clause's
+// interaction factor reads the resistances without it.
+constexpr double env_capacity_factor = 0.91;
+
+// Imperfection factor of the buckling curve of cold-formed channels (curve b).
+constexpr double env_imperfection = 0.34;
+
+// Words of the actions beyond the eight every check reads.
+constexpr std::size_t action_buckling_load = 8;
+constexpr std::size_t action_moment_coefficient = 9;
+
 // One run of the checks; the caller's texts are written only when every
 // check has run.
 class check_run {
 public:
-    check_run(std::string_view capacities, std::string_view orientation, std::string_view actions)
-        : reversed_(orientation == "U")
+    check_run(std::string_view capacities, std::string_view orientation, std::string_view actions,
+              combined_rule rule = combined_rule::as_nzs)
+        : reversed_(orientation == "U"), rule_(rule)
     {
         split_parameter_list(capacities, caps_);
         split_parameter_list(actions, actions_);
@@ -36,11 +73,15 @@ private:
     double capacity(std::size_t word) const;
     static double valid(double ratio);
     void record(const char *name, std::initializer_list<double> values);
+    double amplified_compression() const;
 
     zf_word_list caps_, actions_;
     bool reversed_;
+    combined_rule rule_;
     double ratio_[compliance_ratio_count] = {};
     std::size_t count_ = 0;
+    double moment_ = 0.0;                                // the governing moment, signed as checked
+    double section_moment_ = 0.0, member_moment_ = 0.0;  // its capacities
 };
 
 // A capacity read for a check; the library's mark of an invalid capacity
@@ -126,6 +167,9 @@ void check_run::bending()
     const bool positive = m >= 0.0;
     const double section = capacity(positive ? cap_section_moment_pos : cap_section_moment_neg);
     const double member = capacity(positive ? cap_member_moment_pos : cap_member_moment_neg);
+    moment_ = m;
+    section_moment_ = section;
+    member_moment_ = member;
     auto ratio = [m](double cap) { return usable(cap) ? valid(std::fabs(m * 100.0 / cap)) : infinite; };
     record("Bending", {ratio(section), ratio(member)});
 }
@@ -139,7 +183,84 @@ void check_run::combined()
     record("Bending and Shear", {valid(shear)});
     const double less = ratio_[5] - ratio_[1], more = ratio_[1] + ratio_[4];
     record("Bending and Tension", {valid(more > less ? more : less)});
-    record("Bending and Compression", {valid(ratio_[2] + 0.85 * ratio_[5])});
+    // Without the buckling load the check stays the plain sum with the
+    // moment reduced for its end moments, as callers of old rely on.
+    const double compression =
+        actions_.size() > action_buckling_load ? amplified_compression() : ratio_[2] + 0.85 * ratio_[5];
+    record("Bending and Compression", {valid(compression)});
+}
+
+// Bending with compression as the standard combines them, in percent. The
+// member's moment is amplified for the axial force it carries through its
+// deflection: 1/αn with αn = 1 − N/Ne, Ne the elastic buckling load about the
+// axis it bends about (ASD: 1 − Ωc·N/Ne), times the moment coefficient Cm. A
+// member in tension carries no amplification; the terms are those at no
+// compression. A member whose compression reaches its buckling load, or whose
+// moment coefficient is none of (0, 1], cannot pass.
+double check_run::amplified_compression() const
+{
+    const double axial = list_number(actions_, 2);
+    const double n = axial < 0.0 ? -axial : 0.0;
+    const double ne = list_number(actions_, action_buckling_load);
+    const double cm =
+        actions_.size() > action_moment_coefficient ? list_number(actions_, action_moment_coefficient) : 1.0;
+    if (!(cm > 0.0 && cm <= 1.0))
+        return infinite;
+    const double ns = capacity(cap_section_compression), nc = capacity(cap_member_compression);
+    const double ms = section_moment_, mb = member_moment_;
+    if (!usable(ns) || !usable(nc) || !usable(ms) || !usable(mb))
+        return infinite;
+    const double omega = rule_ == combined_rule::aisi_asd ? asd_omega_c : 1.0;
+    double alpha = 1.0;
+    if (n > 0.0) {
+        // A buckling load that is no positive number beyond the compression
+        // leaves no stiffness against the moment.
+        if (!(ne > omega * n))
+            return infinite;
+        alpha = 1.0 - omega * n / ne;
+    }
+    const double m = std::fabs(moment_);
+    auto part = [](double action, double cap) { return action == 0.0 ? 0.0 : action / cap; };
+    const double n_section = part(n, ns), n_member = part(n, nc);
+    const double m_section = part(m, ms), m_member = part(m, mb);
+    double ratio = 0.0;
+    switch (rule_) {
+        case combined_rule::as_nzs:
+        case combined_rule::aisi:
+        case combined_rule::aisi_asd: {
+            // AISI reads the flexural strength with lateral buckling (Mn) in
+            // the section check too; AS/NZS 4600 the section capacity Ms.
+            const double section = n_section + (rule_ == combined_rule::as_nzs ? m_section : m_member);
+            const double member = n_member + cm * part(m, mb * alpha);
+            // A light compression leaves the moment unamplified.
+            ratio = n_member <= 0.15 ? n_member + m_member : std::max(member, section);
+            break;
+        }
+        case combined_rule::bs5950:
+            // The local capacity check and the overall buckling check.
+            ratio = std::max(n_section + m_section, n_member + cm * part(m, mb * alpha));
+            break;
+        case combined_rule::env1993: {
+            // Flexural buckling about the bending axis with the interaction
+            // factor kx, lateral buckling (kLT at its bound of 1), and the
+            // section's own resistance.
+            double kx = 1.0;
+            if (n > 0.0) {
+                const double resistance = ns / env_capacity_factor;  // Aeff·fyb
+                const double slenderness = std::sqrt(resistance / ne);
+                const double phi = 0.5 * (1.0 + env_imperfection * (slenderness - 0.2) + slenderness * slenderness);
+                const double chi = std::min(1.0, 1.0 / (phi + std::sqrt(phi * phi - slenderness * slenderness)));
+                // The equivalent uniform moment factor of the moment shape whose
+                // coefficient is Cm = 0.6 + 0.4ψ: βM = 1.8 − 0.7ψ.
+                const double beta = 1.8 - 0.7 * (cm - 0.6) / 0.4;
+                const double mu = std::min(slenderness * (2.0 * beta - 4.0), 0.9);
+                kx = std::min(1.0 - mu * n / (chi * resistance), 1.5);
+            }
+            ratio = std::max({n_member + kx * m_section, n_member + m_member, n_section + m_section});
+            break;
+        }
+    }
+    return valid(ratio * 100.0);
 }
 
 }  // namespace
@@ -147,7 +268,13 @@ void check_run::combined()
 double zf_check_code::run(std::string_view capacities, std::string_view orientation, std::string_view actions,
                           std::string &ratios, std::string &governing)
 {
-    check_run checks(capacities, orientation, actions);
+    return run({}, capacities, orientation, actions, ratios, governing);
+}
+
+double zf_check_code::run(std::string_view design_code, std::string_view capacities, std::string_view orientation,
+                          std::string_view actions, std::string &ratios, std::string &governing)
+{
+    check_run checks(capacities, orientation, actions, rule_of(design_code));
     checks.shear();
     checks.tension();
     checks.compression();

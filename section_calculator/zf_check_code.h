@@ -14,4 +14,10 @@ public:
     // a check reads.
     double run(std::string_view capacities, std::string_view orientation, std::string_view actions, std::string &ratios,
                std::string &governing);
+    // The same, the bending and compression check worked to the family the
+    // design code name chooses (as the capacities were) when the actions
+    // carry the member's elastic buckling load (word 8) and the moment
+    // coefficient (word 9).
+    double run(std::string_view design_code, std::string_view capacities, std::string_view orientation,
+               std::string_view actions, std::string &ratios, std::string &governing);
 };

@@ -512,6 +512,162 @@ TEST(Comply, ShortRecordsWriteNothing)
     }
 }
 
+// Capacities of a slender member: shear 50 kN, tension 100 kN, compression
+// 80 kN on the section and 50 kN on the member, bending 4.0/3.0 kNm positive
+// and 5.0/3.5 kNm negative.
+const char *const slender_caps = "AS-LC 50000 100000 80000 50000 4000000 3000000 5000000 3500000 1 1 1 1 1 ";
+// A stocky one: compression 80/78 kN, bending 4.0/3.0 kNm.
+const char *const stocky_caps = "AS-LC 50000 100000 80000 78000 4000000 3000000 4000000 3000000 1 1 1 1 1 ";
+
+struct Combined {
+    double largest;
+    std::string word8, governing;
+};
+
+Combined combined(const char *code, const char *caps, const std::string &actions)
+{
+    Text ratios, governing;
+    Combined c;
+    c.largest = VdComply(code, caps, "D", actions.c_str(), ratios.out(), governing.out());
+    const std::vector<std::string> w = words(ratios.str());
+    EXPECT_EQ(w.size(), 9u) << ratios.str();
+    c.word8 = w.size() == 9 ? w[8] : "";
+    c.governing = governing.str();
+    return c;
+}
+
+// The combined check of bending with compression, worked by hand from each
+// standard's clause (αn = 1 − N/Ne, Cm on the member term; the section
+// check against Ns and Ms; the light-compression branch of AS/NZS 4600 and
+// AISI; ASD's Ωc = 1.8 in the amplification; ENV's kx from curve b).
+TEST(Comply, AmplifiedBendingAndCompressionByStandard)
+{
+    struct Case {
+        const char *code, *caps, *actions;
+        double expected;  // percent
+        const char *word8;
+    };
+    const Case cases[] = {
+        // N/Nc = 0.4, αn = 1 − 20/100 = 0.8: 0.4 + 0.85 x 0.2 / 0.8 = 0.6125; the
+        // section 0.25 + 0.15 = 0.40.
+        {"AS/NZS 4600:2005", slender_caps, "0 0 -20000 0 0 600000 0 0 100000 0.85", 61.25, "61"},
+        {"", slender_caps, "0 0 -20000 0 0 600000 0 0 100000 0.85", 61.25, "61"},
+        {"AS/NZS 4600:1996", slender_caps, "0 0 -20000 0 0 600000 0 0 100000 0.85", 61.25, "61"},
+        // No word 9: Cm = 1, 0.4 + 0.2 / 0.8 = 0.65.
+        {"AS/NZS 4600:2005", slender_caps, "0 0 -20000 0 0 600000 0 0 100000", 65.0, "65"},
+        // N/Nc = 0.1 <= 0.15: 0.1 + 2.4/3.0 = 0.9, not amplified.
+        {"AS/NZS 4600:2005", slender_caps, "0 0 -5000 0 0 2400000 0 0 100000 0.85", 90.0, "90"},
+        // The section governs: 30/80 + 2.1/4.0 = 0.9 over 30/78 + 0.6 x 0.7 / 0.97.
+        {"AS/NZS 4600:2005", stocky_caps, "0 0 -30000 0 0 2100000 0 0 1000000 0.6", 90.0, "90"},
+        // A negative moment reads the negative capacities: 0.4 + 0.85 x (1.4/3.5) / 0.8.
+        {"AS/NZS 4600:2005", slender_caps, "0 0 -20000 0 0 -1400000 0 0 100000 0.85", 82.5, "82"},
+        // Tension: the terms at no compression, M/Mb = 0.2.
+        {"AS/NZS 4600:2005", slender_caps, "0 0 2000 0 0 600000 0 0 100000 0.85", 20.0, "20"},
+        // BS 5950: local 0.0625 + 0.6; overall 0.1 + 0.85 x 0.8 / 0.95 = 0.815789.
+        {"BS5950-5:1998", slender_caps, "0 0 -5000 0 0 2400000 0 0 100000 0.85", 81.5789474, "82"},
+        {"BS5950-5:1998", slender_caps, "0 0 -20000 0 0 600000 0 0 100000 0.85", 61.25, "61"},
+        {"BS5950-5:1998", stocky_caps, "0 0 -30000 0 0 2100000 0 0 1000000 0.6", 90.0, "90"},
+        // AISI: the light branch as AS/NZS; the section check with Mn = Mb:
+        // 30/80 + 2.1/3.0 = 1.075.
+        {"AISI S100-07 LRFD", slender_caps, "0 0 -5000 0 0 2400000 0 0 100000 0.85", 90.0, "90"},
+        {"AISI S100-07 LRFD", stocky_caps, "0 0 -30000 0 0 2100000 0 0 1000000 0.6", 107.5, "108"},
+        {"CSA S136-2007", slender_caps, "0 0 -20000 0 0 600000 0 0 100000 0.85", 61.25, "61"},
+        {"AISI S100-07 LSD", slender_caps, "0 0 -20000 0 0 600000 0 0 100000 0.85", 61.25, "61"},
+        // ASD: αn = 1 − 1.8 x 0.2 = 0.64: 0.4 + 0.85 x 0.2 / 0.64 = 0.665625.
+        {"AISI S100-07 ASD", slender_caps, "0 0 -20000 0 0 600000 0 0 100000 0.85", 66.5625, "67"},
+        // ENV: Aeff fyb = 80000 / 0.91, lambda = 0.937614, chi = 0.636968,
+        // betaM = 1.3625, mu = -1.195458, kx = 1.426971: 0.4 + kx x 0.15.
+        {"ENV 1993-1-3:2006", slender_caps, "0 0 -20000 0 0 600000 0 0 100000 0.85", 61.40457, "61"},
+        {"ENV 1993-1-3:1996", slender_caps, "0 0 -20000 0 0 600000 0 0 100000 0.85", 61.40457, "61"},
+        // Lateral buckling governs the ENV check at a light force: 0.1 + 0.8.
+        {"ENV 1993-1-3:2006", slender_caps, "0 0 -5000 0 0 2400000 0 0 100000 0.85", 90.0, "90"},
+    };
+    for (const Case &c : cases) {
+        const Combined r = combined(c.code, c.caps, c.actions);
+        EXPECT_NEAR(r.largest, c.expected, 1e-4) << c.code << " / " << c.actions;
+        EXPECT_EQ(r.word8, c.word8) << c.code << " / " << c.actions;
+        EXPECT_EQ(r.governing, c.expected > 100 ? "Bending and Compression" : "") << c.code << " / " << c.actions;
+    }
+}
+
+// Compression that reaches the buckling load leaves no stiffness to carry the
+// moment, and a moment coefficient outside (0, 1] is no coefficient: the check
+// fails. The eight words of old callers keep their ratios.
+TEST(Comply, BucklingLoadReachedOrNoCoefficientFails)
+{
+    struct Case {
+        const char *code, *actions;
+    };
+    const Case failing[] = {
+        {"AS/NZS 4600:2005", "0 0 -20000 0 0 600000 0 0 20000 0.85"},
+        {"AS/NZS 4600:2005", "0 0 -5000 0 0 0 0 0 4000"},  // in the light branch too
+        {"AS/NZS 4600:2005", "0 0 -20000 0 0 600000 0 0 0"},
+        {"AS/NZS 4600:2005", "0 0 -20000 0 0 600000 0 0 nan"},
+        {"AS/NZS 4600:2005", "0 0 -20000 0 0 600000 0 0 -100000"},
+        {"BS5950", "0 0 -20000 0 0 600000 0 0 -100000"},
+        {"BS5950", "0 0 -20000 0 0 600000 0 0 19999"},
+        {"ENV 1993-1-3:2006", "0 0 -20000 0 0 600000 0 0 20000"},
+        // 1.8 x 60 kN exceeds 100 kN.
+        {"AISI S100-07 ASD", "0 0 -6000 0 0 60000 0 0 10000 1"},
+        {"AS/NZS 4600:2005", "0 0 -20000 0 0 600000 0 0 100000 0"},
+        {"AS/NZS 4600:2005", "0 0 -20000 0 0 600000 0 0 100000 1.2"},
+        {"AS/NZS 4600:2005", "0 0 -20000 0 0 600000 0 0 100000 -0.85"},
+    };
+    for (const Case &c : failing) {
+        Text ratios, governing;
+        EXPECT_EQ(VdComply(c.code, slender_caps, "D", c.actions, ratios.out(), governing.out()), VD_FAILED)
+            << c.code << " / " << c.actions;
+        EXPECT_EQ(governing.str(), "Bending and Compression") << c.actions;
+        const std::vector<std::string> w = words(ratios.str());
+        ASSERT_EQ(w.size(), 9u) << ratios.str();
+        EXPECT_EQ(w[8], "invalid") << ratios.str();
+    }
+    // Without compression the buckling load does not matter.
+    EXPECT_NEAR(combined("AS/NZS 4600:2005", slender_caps, "0 0 1000 0 0 600000 0 0 0 0.85").largest, 20.0, 1e-9);
+    // Eight words: 20/80 + 0.85 x 600/3000 whatever the code.
+    for (const char *code : {"AS/NZS 4600:2005", "BS5950", "AISI S100-07 ASD", "ENV 1993-1-3:2006"})
+        EXPECT_EQ(combined(code, slender_caps, "0 0 -20000 0 0 600000 0 0").word8, "42") << code;
+}
+
+// Moving the compression a little moves the check a little, through every
+// branch up to near the buckling load; the one step of the light-compression
+// branch (AS/NZS 4600 and AISI at N/Nc = 0.15, N = 7.5 kN) jumps by no more
+// than that branch's own difference there: with M/Mb = 0.5, the amplified
+// 0.15 + Cm x 0.5 / αn against the plain 0.15 + 0.5.
+TEST(Comply, CombinedCheckHasNoJumpsBeyondTheLightBranch)
+{
+    const double ne = 200000, step = 50;  // N: 0.1 % of Nc
+    for (const std::string code :
+         {"AS/NZS 4600:2005", "BS5950", "AISI S100-07 LRFD", "AISI S100-07 ASD", "ENV 1993-1-3:2006"})
+        for (double cm : {0.3, 0.85, 1.0}) {
+            const bool asd = code.ends_with("ASD");
+            const bool light_branch = code.starts_with("AS/NZS") || code.starts_with("AISI");
+            const double alpha = 1 - (asd ? 1.8 : 1.0) * 7500 / ne;
+            const double branch = std::fabs((0.15 + cm * 0.5 / alpha) - 0.65) * 100;
+            double previous = -1, previous_word = -1, largest_step = 0;
+            const double last = asd ? 0.5 * ne / 1.8 : 0.9 * ne;
+            for (double n = 0; n <= last; n += step) {
+                char actions[160];
+                std::snprintf(actions, sizeof actions, "0 0 %.1f 0 0 1500000 0 0 %.1f %.2f", -n, ne, cm);
+                const Combined r = combined(code.c_str(), slender_caps, actions);
+                const double word = std::atof(r.word8.c_str());
+                ASSERT_GE(r.largest, 0) << code << " " << actions;
+                if (previous >= 0) {
+                    const double jump = std::max(std::fabs(r.largest - previous), std::fabs(word - previous_word) - 1);
+                    if (light_branch && n - step <= 7500 && n > 7500)
+                        EXPECT_LE(jump, branch + 1.0) << code << " Cm " << cm << " at " << n;
+                    else
+                        largest_step = std::max(largest_step, jump);
+                }
+                previous = r.largest;
+                previous_word = word;
+            }
+            // Near the buckling load the amplification grows fast; a step of
+            // 0.1 % of Nc still moves the check by a few percent at most.
+            EXPECT_LT(largest_step, 3.0) << code << " Cm " << cm;
+        }
+}
+
 // A locale whose decimal separator is the comma: an installed one, or one
 // made for the test in a private folder.
 bool switch_to_comma_locale()
