@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <memory>
 
 #include "DXFViewer.h"
 #include "Plotwell/Layer.h"
@@ -19,6 +20,7 @@
 #include "shell/MainWindow.h"
 #include "shell/PluginManager.h"
 #include "shell/Startup.h"
+#include "shell/Unattended.h"
 #include "system/Process.h"
 
 namespace {
@@ -75,6 +77,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Morvanta: unknown switch %s ignored (Morvanta -help lists the switches)\n", s.c_str());
   if (Args.Offscreen) sys::SetEnvironmentVariable("QT_QPA_PLATFORM", "offscreen");
   gui::qt::Initialise(argc, argv);
+  // Without a display the back-end draws offscreen too: a window nobody sees has no place to keep.
+  if (sys::GetEnvironmentVariable("QT_QPA_PLATFORM") == "offscreen") Args.Offscreen = true;
+  // A run that closes once started has nobody to answer its message boxes.
+  std::unique_ptr<TUnattendedBackend> Unattended;
+  if (Args.CloseWhenIdle && !Args.Automation) Unattended = std::make_unique<TUnattendedBackend>(gui::Backend());
+  struct TPutOver {
+    gui::IBackend* Previous;
+    ~TPutOver() {
+      if (Previous) gui::SetBackend(Previous);
+    }
+  } PutOver{Unattended ? gui::SetBackend(Unattended.get()) : nullptr};
+  const auto Status = [&](int Run) { return Unattended && Unattended->Failed() ? 1 : Run; };
   SetPrintJobFactory(
       [](const std::string& Title) -> std::unique_ptr<IPrintJob> { return std::make_unique<TPrinterJob>(Title); });
   SetReportPrinterQuestion([] {
@@ -103,7 +117,7 @@ int main(int argc, char** argv) {
     const int status = gui::qt::Run();
     RemoveDrawingImport();
     SetAutomationMainWindow(nullptr);
-    return status;
+    return Status(status);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Morvanta: %s\n", e.what());
     return 1;

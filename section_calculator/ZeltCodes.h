@@ -134,10 +134,39 @@ ZC_API int VdCapacity(const char *design_code, const char *shape, const char *se
 ZC_API double VdComply(const char *design_code, const char *capacity_result, const char *orientation,
                        const char *member_actions, VdText *compliance_ratios, VdText *governing_check);
 
-/* Design shear capacity (N) of one screw: diameter d (mm), sheet thickness
- * t (mm), sheet tensile strength fu (MPa), each given as text. */
+/* Design shear capacity (N) of one screw joining two sheets of the same
+ * thickness: diameter d (mm), sheet thickness t (mm), sheet tensile strength
+ * fu (MPa), each given as text; BS 5950-5 when the code name starts with
+ * "BS", AS/NZS 4600 (capacity factor 0.5) otherwise. The lesser of tilting
+ * and bearing; 0 for dimensions no screw has (negative, not finite). The
+ * same as the shear of VdScrewJoint for t1 = t2 = t, fu1 = fu2 = fu, n = 1. */
 ZC_API double VdScrew(const char *design_code, const char *diameter, const char *thickness,
                       const char *tensile_strength);
+
+/* A lap joint of two steel sheets fastened by a group of self-drilling
+ * screws; the code chosen as for VdScrew. joint: "d t1 t2 fu1 fu2 n" (mm,
+ * MPa, number of screws; t1 the sheet under the head, t2 the sheet the screw
+ * threads into). capacities becomes "edge spacing shear pull_out pull_over":
+ * the least edge distance and spacing (mm) and the group's design shear,
+ * pull-out and pull-over capacities (N), each with 6 decimals and a blank.
+ * In shear the limit of equal sheets holds up to t2/t1 = 1.0, the bearing
+ * limit from 2.5, linearly by t2/t1 between. Fewer than six words give
+ * VD_SHORT_RECORD (an empty text); a negative or non-finite word, or a result
+ * that comes out not finite, gives VD_INVALID_INPUT, every word "invalid". */
+ZC_API int VdScrewJoint(const char *design_code, const char *joint, VdText *capacities);
+
+/* A single bolt in a lap joint of two steel sheets to AS/NZS 4600. joint:
+ * "d e t1 t2 fy fu fuf" (bolt diameter, edge distance, sheets, the sheets'
+ * yield and tensile strengths, the bolt's tensile strength; mm, MPa).
+ * capacities becomes "edge tear_out bearing bolt_shear joint": the least edge
+ * distance (mm), the tear-out and bearing of the thinner sheet, the bolt's
+ * shear with its threads in the shear plane, and the joint's, the least of
+ * the three (N), each with 6 decimals and a blank. The net section of the
+ * sheets is not checked (it needs their width). A diameter that is no ISO
+ * metric coarse size M5 to M36 (first choice) gives VD_NO_MEMBER_CHECK with
+ * the bolt's and the joint's words "invalid" (the joint 0 where the sheets
+ * carry nothing); short or unsound records as for VdScrewJoint. */
+ZC_API int VdBoltJoint(const char *joint, VdText *capacities);
 
 /* Continuous-beam analysis of the caller's records; returns the largest
  * utilisation in percent and writes a one-line summary. The results file goes

@@ -1,7 +1,14 @@
 #include "zf_screw.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <new>
+#include <string>
 
+#include "ZeltCodes.h"
+#include "zf_export_util.h"
+#include "zf_records.h"
 #include "zf_text.h"
 
 double zf_screw::run(std::string_view code, std::string_view diameter, std::string_view thickness,
@@ -26,3 +33,183 @@ double zf_screw::run(std::string_view code, std::string_view diameter, std::stri
         return 0.0;
     return capacity + 0.0;
 }
+
+namespace {
+
+// The shear of one screw between the limit of equal sheets (a, up to t2/t1 =
+// 1.0) and that of a thick lower sheet (b, from 2.5): a straight line in
+// t2/t1 between, so the capacity follows the thickness without a step.
+double interpolated_shear(double t1, double t2, double a, double b)
+{
+    const double r = t1 != 0 ? t2 / t1 : 0;
+    if (r <= 1.0)
+        return a;
+    if (r >= 2.5)
+        return b;
+    return a + (b - a) * (r - 1.0) / 1.5;
+}
+
+}  // namespace
+
+zf_screw_joint_capacities zf_screw_joint_design(bool bs5950, const zf_screw_joint &j)
+{
+    zf_screw_joint_capacities c;
+    const double d = j.d, t1 = j.t1, t2 = j.t2, fu1 = j.fu1, fu2 = j.fu2, n = j.n;
+    c.spacing = 3.0 * d;
+    if (bs5950) {
+        // No capacity factor: the coefficients are the design values. The
+        // tilting limit is that of the sheet under the head.
+        const double tilting = 3.2 * std::sqrt(t1 * t1 * t1 * d) * fu1, bearing = 2.1 * t1 * d * fu1;
+        const double dw = std::min(2.25 * d, 225.0);
+        c.edge = std::min(1.5 * d, 10.0);
+        c.shear = n * interpolated_shear(t1, t2, std::min(tilting, bearing), bearing);
+        c.pull_out = n * 0.65 * t2 * d * fu2;
+        c.pull_over = n * 1.1 * t1 * dw * fu1;
+        return c;
+    }
+    // Capacity factor 0.5 in shear and in tension alike; the head (or washer)
+    // bears on the sheet over 2.25 d, at most 12.5 mm across.
+    constexpr double phi = 0.5;
+    const double tilting = 4.2 * std::sqrt(t2 * t2 * t2 * d) * fu2;
+    const double bearing = std::min(2.7 * t1 * d * fu1, 2.7 * t2 * d * fu2);
+    const double dw = std::min(2.25 * d, 12.5);
+    c.edge = 1.5 * d;
+    c.shear = n * phi * interpolated_shear(t1, t2, std::min(tilting, bearing), bearing);
+    c.pull_out = n * phi * 0.85 * t2 * d * fu2;
+    c.pull_over = n * phi * 1.5 * t1 * dw * fu1;
+    return c;
+}
+
+double zf_bolt_core_area(double d)
+{
+    // Minor diameter areas of the coarse threads as the bolt tables give them.
+    static constexpr struct {
+        double d, area;
+    } sizes[] = {{5, 12.7}, {6, 17.9}, {8, 32.8}, {10, 52.3}, {12, 76.2},
+                 {16, 144}, {20, 225}, {24, 324}, {30, 519}, {36, 759}};
+    for (const auto &s : sizes)
+        if (std::fabs(d - s.d) < 1e-9)
+            return s.area;
+    return 0.0;
+}
+
+zf_bolt_joint_capacities zf_bolt_joint_design(const zf_bolt_joint &j)
+{
+    zf_bolt_joint_capacities c;
+    const double t = std::min(j.t1, j.t2);
+    c.edge = 1.5 * j.d;
+    // Tear-out at the edge: the factor is higher for steels that harden
+    // well past yield.
+    const double tear_out_phi = j.fy != 0 && j.fu / j.fy >= 1.08 ? 0.70 : 0.60;
+    c.tear_out = tear_out_phi * j.e * t * j.fu;
+    c.bearing = 0.60 * 3.0 * j.fu * j.d * t;
+    const double core = zf_bolt_core_area(j.d);
+    c.known_bolt = core > 0;
+    const double sheets = std::min(c.tear_out, c.bearing);
+    if (c.known_bolt)
+        c.bolt_shear = 0.8 * 0.62 * j.fuf * core;
+    c.known_joint = c.known_bolt || sheets <= 0;
+    c.joint = c.known_bolt ? std::min(sheets, c.bolt_shear) : 0.0;
+    return c;
+}
+
+namespace {
+
+bool sound(double value) { return std::isfinite(value) && value >= 0; }
+
+// The words of a joint record, or false (and the failure status) when it is
+// short or describes no real joint.
+bool read_joint(const char *record, std::size_t words, zf_number_list &list, int *status)
+{
+    list.read(zf_input(record));
+    if (list.size() < words) {
+        *status = VD_SHORT_RECORD;
+        return false;
+    }
+    for (std::size_t i = 0; i < words; ++i)
+        if (!sound(list.at(i))) {
+            *status = VD_INVALID_INPUT;
+            return false;
+        }
+    return true;
+}
+
+std::string invalid_words(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text.append(invalid_capacity_word);
+        text += ' ';
+    }
+    return text;
+}
+
+int finish(VdText *out, const std::string &text, int status)
+{
+    return zf_assign_text(out, text) ? status : VD_OUT_OF_MEMORY;
+}
+
+// The values as result words; false when one is not finite (sound inputs so
+// large that their products overflow), which no capacity may be.
+bool append_results(std::string &text, std::initializer_list<double> values)
+{
+    for (double value : values) {
+        if (!sound(value))
+            return false;
+        append_value(text, 6, value + 0.0);
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+int VdScrewJoint(const char *design_code, const char *joint, VdText *capacities)
+{
+    try {
+        zf_number_list w;
+        int status = VD_OK;
+        if (!read_joint(joint, 6, w, &status))
+            return finish(capacities, status == VD_SHORT_RECORD ? std::string() : invalid_words(5), status);
+        const zf_screw_joint j{w.at(0), w.at(1), w.at(2), w.at(3), w.at(4), w.at(5)};
+        const zf_screw_joint_capacities c = zf_screw_joint_design(zf_input(design_code).starts_with("BS"), j);
+        std::string text;
+        if (!append_results(text, {c.edge, c.spacing, c.shear, c.pull_out, c.pull_over}))
+            return finish(capacities, invalid_words(5), VD_INVALID_INPUT);
+        return finish(capacities, text, VD_OK);
+    } catch (const std::bad_alloc &) {
+        return VD_OUT_OF_MEMORY;
+    }
+}
+
+int VdBoltJoint(const char *joint, VdText *capacities)
+{
+    try {
+        zf_number_list w;
+        int status = VD_OK;
+        if (!read_joint(joint, 7, w, &status))
+            return finish(capacities, status == VD_SHORT_RECORD ? std::string() : invalid_words(5), status);
+        const zf_bolt_joint j{w.at(0), w.at(1), w.at(2), w.at(3), w.at(4), w.at(5), w.at(6)};
+        const zf_bolt_joint_capacities c = zf_bolt_joint_design(j);
+        std::string text;
+        bool finite = append_results(text, {c.edge, c.tear_out, c.bearing});
+        if (c.known_bolt) {
+            if (!finite || !append_results(text, {c.bolt_shear, c.joint}))
+                return finish(capacities, invalid_words(5), VD_INVALID_INPUT);
+            return finish(capacities, text, VD_OK);
+        }
+        text.append(invalid_capacity_word).append(" ");
+        if (c.known_joint)
+            finite = finite && append_results(text, {c.joint});
+        else
+            text.append(invalid_capacity_word).append(" ");
+        if (!finite)
+            return finish(capacities, invalid_words(5), VD_INVALID_INPUT);
+        return finish(capacities, text, VD_NO_MEMBER_CHECK);
+    } catch (const std::bad_alloc &) {
+        return VD_OUT_OF_MEMORY;
+    }
+}
+
+}  // extern "C"

@@ -1,4 +1,4 @@
-// Design shear capacity of a screwed connection in a steel sheet.
+// Design capacities of screwed and bolted lap joints of thin steel sheets.
 #pragma once
 
 #include <string_view>
@@ -11,3 +11,46 @@ public:
     double run(std::string_view code, std::string_view diameter, std::string_view thickness,
                std::string_view tensile_strength);
 };
+
+// A lap joint of two sheets fastened by n self-drilling screws of diameter d:
+// t1 the sheet under the head, t2 the sheet the screw threads into, fu1 and
+// fu2 their tensile strengths (mm, MPa).
+struct zf_screw_joint {
+    double d = 0, t1 = 0, t2 = 0, fu1 = 0, fu2 = 0, n = 0;
+};
+
+// The least edge distance and spacing (mm) and the capacities (N) of the
+// group: shear, pull-out and pull-over.
+struct zf_screw_joint_capacities {
+    double edge = 0, spacing = 0, shear = 0, pull_out = 0, pull_over = 0;
+};
+
+// BS 5950-5 when `bs5950`, else AS/NZS 4600 (capacity factors applied). In
+// shear, the tilting and bearing limit of equal sheets holds up to t2/t1 =
+// 1.0 and the bearing limit from 2.5, linearly by t2/t1 between them.
+zf_screw_joint_capacities zf_screw_joint_design(bool bs5950, const zf_screw_joint &joint);
+
+// A single bolt in a lap joint of two sheets to AS/NZS 4600: diameter d, edge
+// distance e, sheets t1 and t2, the sheets' yield and tensile strengths fy
+// and fu, the bolt's tensile strength fuf (mm, MPa). The bolt shears with its
+// threads in the shear plane (its core area).
+struct zf_bolt_joint {
+    double d = 0, e = 0, t1 = 0, t2 = 0, fy = 0, fu = 0, fuf = 0;
+};
+
+struct zf_bolt_joint_capacities {
+    double edge = 0;                      // least edge distance (mm)
+    double tear_out = 0, bearing = 0;     // of the thinner sheet (N)
+    double bolt_shear = 0;                // 0 when !known_bolt
+    double joint = 0;                     // the least of the three
+    bool known_bolt = false;              // d is an ISO metric coarse size the table holds
+    // Without a known bolt the joint is known only where the sheets carry
+    // nothing (an empty diameter, thickness, edge distance or strength).
+    bool known_joint = false;
+};
+
+zf_bolt_joint_capacities zf_bolt_joint_design(const zf_bolt_joint &joint);
+
+// The core (minor diameter) area in mm2 of the ISO metric coarse bolt of
+// nominal diameter d, M5 to M36 in the first-choice sizes; 0 for any other d.
+double zf_bolt_core_area(double d);

@@ -234,18 +234,24 @@ std::string TUtf8Ini::ReadString(std::string_view Section, std::string_view Iden
   return i < 0 ? std::string(Default) : std::string(ValueOf(s->Lines[i]));
 }
 
+bool TUtf8Ini::BadValue(std::string_view Section, std::string_view Ident, const char* Type) const {
+  if (FBadValue && ValueExists(Section, Ident)) FBadValue(Section, Ident, ReadString(Section, Ident, ""), Type);
+  return false;
+}
+
 int TUtf8Ini::ReadInteger(std::string_view Section, std::string_view Ident, int Default) const {
   int v = 0;
-  return IniTextToInt(ReadString(Section, Ident, ""), v) ? v : Default;
+  return IniTextToInt(ReadString(Section, Ident, ""), v) || BadValue(Section, Ident, "integer") ? v : Default;
 }
 
 bool TUtf8Ini::ReadBool(std::string_view Section, std::string_view Ident, bool Default) const {
-  return ReadInteger(Section, Ident, Default ? 1 : 0) != 0;
+  int v = 0;
+  return IniTextToInt(ReadString(Section, Ident, ""), v) || BadValue(Section, Ident, "Boolean") ? v != 0 : Default;
 }
 
 double TUtf8Ini::ReadFloat(std::string_view Section, std::string_view Ident, double Default) const {
   double v = 0;
-  return IniTextToFloat(ReadString(Section, Ident, ""), v) ? v : Default;
+  return IniTextToFloat(ReadString(Section, Ident, ""), v) || BadValue(Section, Ident, "number") ? v : Default;
 }
 
 void TUtf8Ini::WriteString(std::string_view Section, std::string_view Ident, std::string_view Value) {
@@ -312,6 +318,28 @@ void TUtf8Ini::EraseSection(std::string_view Section) {
 void TUtf8Ini::DeleteKey(std::string_view Section, std::string_view Ident) {
   if (TSection* s = SectionByName(Section))
     if (const int i = IndexOfName(*s, Ident); i >= 0) s->Lines.erase(s->Lines.begin() + i);
+}
+
+std::vector<std::string> TUtf8Ini::RemoveLinesThatAreNoValues() {
+  const auto control = [](const std::string& t) {
+    return std::any_of(t.begin(), t.end(),
+                       [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F'; });
+  };
+  std::vector<std::string> removed;
+  for (TSection& s : FSections) {
+    const bool garbled = control(s.Name);
+    const auto noValue = [&](const std::string& l) {
+      if (!garbled && HasName(l) && !NameOf(l).empty() && !control(l)) return false;
+      removed.push_back("[" + s.Name + "] " + l);
+      return true;
+    };
+    s.Lines.erase(std::remove_if(s.Lines.begin(), s.Lines.end(), noValue), s.Lines.end());
+    if (garbled && s.Lines.empty()) removed.push_back("[" + s.Name + "]");
+  }
+  FSections.erase(
+      std::remove_if(FSections.begin(), FSections.end(), [&](const TSection& s) { return control(s.Name); }),
+      FSections.end());
+  return removed;
 }
 
 void TUtf8Ini::UpdateFile() {

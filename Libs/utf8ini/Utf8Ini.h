@@ -6,6 +6,7 @@
 // Section and key names compare without letter case.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,18 @@ class TUtf8Ini {
 
   void UpdateFile();
 
+  // Told by the typed reads when a key is there but its value does not convert to the type
+  // ("integer", "Boolean" or "number"); the read gives its default all the same. A settings file
+  // warns of such values, where a default taken in silence would hide the damage.
+  using TBadValueHandler =
+      std::function<void(std::string_view Section, std::string_view Ident, std::string_view Value, const char* Type)>;
+  void SetBadValueHandler(TBadValueHandler Handler) { FBadValue = std::move(Handler); }
+
+  // Drops every line of a section that is not of the form "key=value" (the reader keeps them,
+  // and the next write would write them back) and every line holding a control character other
+  // than a tab; returns them with their sections, "[section] line", in file order.
+  std::vector<std::string> RemoveLinesThatAreNoValues();
+
  protected:
   // Appends the key names of one section to the list.
   void AppendKeys(std::string_view Section, std::vector<std::string>& Strings) const;
@@ -73,9 +86,12 @@ class TUtf8Ini {
   TSection* SectionByName(std::string_view Section);
   static int IndexOfName(const TSection& Section, std::string_view Ident);
 
+  bool BadValue(std::string_view Section, std::string_view Ident, const char* Type) const;
+
   std::string FFileName;
   bool FInMemory = false;
   std::vector<TSection> FSections;
+  TBadValueHandler FBadValue;
 };
 
 // Reads a key from the first section of an ordered list (most specific first) that holds it.

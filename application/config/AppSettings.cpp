@@ -1,7 +1,10 @@
 #include "AppSettings.h"
 
+#include "Plotwell/Object2D.h"
 #include "cipher/EZCrypt.h"
+#include "gui/Translation.h"
 #include "gui/canvas/Graphics.h"
+#include "parser/MorvantaTypes.h"
 #include "sections/Sections.h"
 #include "system/Folders.h"
 #include "utf8ini/Utf8Ini.h"
@@ -9,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -24,6 +28,9 @@ struct TAppState {
   TSectionTypeLists TypeLists;
   std::string ApplicationName = DefaultApplicationName;
   TProgramSettings Program;
+  // The values as read at start: a value the run did not change is not written back over what
+  // another writer (the file dialogs keep their folders at once) stored meanwhile.
+  TProgramSettings ProgramAsRead;
 };
 
 TAppState& State() {
@@ -67,6 +74,38 @@ const TFolders& Folders() {
   return *s.Folders;
 }
 
+// The settings values already warned of in this run, each once: windows read the same keys again.
+std::set<std::pair<std::string, std::string>>& WarnedSettings() {
+  static std::set<std::pair<std::string, std::string>> warned;
+  return warned;
+}
+
+// A value as a message shows it: control characters as \xNN, cut to a message line.
+std::string ShownValue(std::string_view Text) {
+  static const char Hex[] = "0123456789ABCDEF";
+  std::string out;
+  for (char c : Text.substr(0, 60)) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) {
+      out += "\\x";
+      out += Hex[b >> 4];
+      out += Hex[b & 15];
+    } else {
+      out += c;
+    }
+  }
+  return Text.size() > 60 ? out + "..." : out;
+}
+
+void WarnOfBadSetting(const std::string& File, std::string_view Section, std::string_view Ident, std::string_view Value,
+                      const char* Type) {
+  if (!WarnedSettings().emplace(std::string(Section), std::string(Ident)).second) return;
+  ShowUserMessage(FormatText(gui::Translate("%s: the value of [%s] \"%s\" is not valid (\"%s\" is no %s); the default "
+                                            "is used."),
+                             {File, ShownValue(Section), ShownValue(Ident), ShownValue(Value), gui::Translate(Type)}),
+                  TMessageKind::Warning);
+}
+
 void ReadKey(TUtf8Ini& ini, const char* ident, void (*set)(const TEZKey&)) {
   TEZKey key{};
   if (TextToEZKey(ini.ReadString("EZCrypt", ident, ""), key)) set(key);
@@ -80,6 +119,9 @@ TUtf8Ini& SystemIni() {
     const std::string dir = s.Folders ? s.Folders->UserData : BaseFolders().UserData;
     sys::ForceDirectories(dir);
     s.Ini = std::make_unique<TUtf8Ini>(dir + "Settings.ini");
+    s.Ini->SetBadValueHandler(
+        [File = s.Ini->FileName()](std::string_view Section, std::string_view Ident, std::string_view Value,
+                                   const char* Type) { WarnOfBadSetting(File, Section, Ident, Value, Type); });
   }
   return *s.Ini;
 }
@@ -155,14 +197,27 @@ void ReadProgramSettings(const TUtf8Ini& Ini) {
   d.ExcelTemplate = AppDir() + "Excel Templates/Sample.xlsx";
   TProgramSettings& p = ProgramSettings();
   for (const TTextKey& k : TextKeys) p.*k.Field = Ini.ReadString(k.Section, k.Ident, d.*k.Field);
-  for (auto Color : {&TProgramSettings::CADBackground, &TProgramSettings::VRMLBackground})
-    if (!gui::StringToColor(p.*Color)) p.*Color = d.*Color;
+  State().ProgramAsRead = p;
+  for (const auto& [Ident, Color] : {std::pair{"CAD Background", &TProgramSettings::CADBackground},
+                                     std::pair{"VRML Background", &TProgramSettings::VRMLBackground}})
+    if (!gui::StringToColor(p.*Color)) {
+      WarnOfBadSetting(Ini.FileName(), "Colors", Ident, p.*Color, "colour");
+      p.*Color = d.*Color;
+    }
   p.UsingInternalWalls = Ini.ReadBool("Misc", "Using Internal Walls", d.UsingInternalWalls);
 }
 
 void WriteProgramSettings(TUtf8Ini& Ini) {
   const TProgramSettings& p = ProgramSettings();
-  for (const TTextKey& k : TextKeys) Ini.WriteString(k.Section, k.Ident, p.*k.Field);
+  const TProgramSettings& read = State().ProgramAsRead;
+  for (const TTextKey& k : TextKeys) {
+    if (p.*k.Field == read.*k.Field) {
+      if (Ini.ValueExists(k.Section, k.Ident)) continue;
+      // A folder never chosen gets no default written in its place.
+      if (std::string_view(k.Section) == "Directories") continue;
+    }
+    Ini.WriteString(k.Section, k.Ident, p.*k.Field);
+  }
   Ini.WriteBool("Misc", "Using Internal Walls", p.UsingInternalWalls);
   Ini.WriteBool("Units", "Imperial", UseImperial());
   Ini.WriteString("Directories", "Scripts", UserScriptsDir());
@@ -204,7 +259,9 @@ void ResetAppSettings() {
   s.Ini.reset();
   s.Folders.reset();
   s.UseImperial = false;
+  WarnedSettings().clear();
   s.ApplicationName = DefaultApplicationName;
   s.Program = TProgramSettings();
+  s.ProgramAsRead = TProgramSettings();
   ResetEZKeys();
 }

@@ -12,6 +12,7 @@
 #include "utf8ini/Utf8Ini.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -86,6 +87,171 @@ std::string ReadWholeEncipheredText(const std::string& FileName, const std::stri
       Lines += '\n';
   }
   return Lines;
+}
+
+namespace {
+
+bool IsControl(unsigned char C) { return (C < 0x20 && C != '\t') || C == 0x7F; }
+
+// The length of the UTF-8 sequence at I, or 0 when it is no sequence (a stray continuation byte,
+// a sequence cut short, an overlong form, a surrogate or beyond U+10FFFF).
+std::size_t Utf8Length(std::string_view S, std::size_t I) {
+  const auto B = static_cast<unsigned char>(S[I]);
+  if (B < 0x80) return 1;
+  const std::size_t N = (B & 0xE0) == 0xC0 ? 2 : (B & 0xF0) == 0xE0 ? 3 : (B & 0xF8) == 0xF0 ? 4 : 0;
+  if (N == 0 || I + N > S.size()) return 0;
+  char32_t C = B & (0x7F >> N);
+  for (std::size_t K = 1; K < N; ++K) {
+    const auto Next = static_cast<unsigned char>(S[I + K]);
+    if ((Next & 0xC0) != 0x80) return 0;
+    C = (C << 6) | (Next & 0x3F);
+  }
+  static constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (C < Least[N] || C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF)) return 0;
+  return N;
+}
+
+// A text of the file as a message may show it: control bytes and bytes that are no UTF-8 written
+// as \xNN, and no longer than a message line.
+std::string Shown(std::string_view Text) {
+  static const char Hex[] = "0123456789ABCDEF";
+  std::string Out;
+  for (std::size_t I = 0; I < Text.size() && Out.size() < 40;) {
+    const std::size_t N = Utf8Length(Text, I);
+    auto B = static_cast<unsigned char>(Text[I]);
+    const bool C1 = N == 2 && B == 0xC2 && static_cast<unsigned char>(Text[I + 1]) < 0xA0;
+    if (C1) B = static_cast<unsigned char>(Text[I + 1]);
+    if (N == 0 || IsControl(B) || C1) {
+      Out += "\\x";
+      Out += Hex[B >> 4];
+      Out += Hex[B & 15];
+      I += C1 ? 2 : 1;
+    } else {
+      Out.append(Text.substr(I, N));
+      I += N;
+    }
+  }
+  if (Out.size() >= 40) Out += "...";
+  return Out;
+}
+
+std::string_view Trimmed(std::string_view S) {
+  while (!S.empty() && static_cast<unsigned char>(S.front()) <= ' ') S.remove_prefix(1);
+  while (!S.empty() && static_cast<unsigned char>(S.back()) <= ' ') S.remove_suffix(1);
+  return S;
+}
+
+[[noreturn]] void BadValue(std::string_view Section, std::string_view Key, const std::string& Value, const char* What) {
+  throw std::runtime_error(FormatText(gui::Translate(What), {Shown(Value), Shown(Key), Shown(Section)}));
+}
+
+// The value of the key in the section, or none when the key is not there.
+bool ValueText(const TUtf8Ini& Ini, std::string_view Section, std::string_view Key, std::string& Value) {
+  if (!Ini.ValueExists(Section, Key)) return false;
+  Value = Ini.ReadString(Section, Key, "");
+  return true;
+}
+
+}  // namespace
+
+void CheckConfigurationText(std::string_view Text) {
+  if (Text.substr(0, 3) == "\xEF\xBB\xBF") Text.remove_prefix(3);
+  std::string Section;
+  bool InSection = false;
+  std::size_t Number = 0;
+  for (std::size_t Start = 0; Start < Text.size();) {
+    std::size_t End = Text.find('\n', Start);
+    if (End == std::string_view::npos) End = Text.size();
+    const std::string_view Line = Text.substr(Start, End - Start);
+    Start = End + 1;
+    ++Number;
+    const std::string_view Bare = Trimmed(Line);
+    const bool Header = Bare.size() >= 2 && Bare.front() == '[' && Bare.back() == ']';
+    const auto Eq = Line.find('=');
+    // Where the line stands: its number, and the section and key it would give.
+    const auto Where = [&] {
+      std::string W = FormatText(gui::Translate("line %s"), {std::to_string(Number)});
+      if (Header || !InSection) return W;
+      if (Eq == std::string_view::npos) return W + " ([" + Shown(Section) + "])";
+      return W + " ([" + Shown(Section) + "] \"" + Shown(Trimmed(Line.substr(0, Eq))) + "\")";
+    };
+    if (Line.size() > MaxConfigLineLength)
+      throw std::runtime_error(FormatText(gui::Translate("%s is longer than %s characters"),
+                                          {Where(), std::to_string(MaxConfigLineLength)}));
+    for (std::size_t I = 0; I < Line.size();) {
+      const std::size_t N = Utf8Length(Line, I);
+      // The text is decoded before it comes here: bytes that were no UTF-8 come as U+FFFD.
+      if (N == 0 || Line.substr(I, N) == "\xEF\xBF\xBD")
+        throw std::runtime_error(FormatText(gui::Translate("%s holds bytes that are no UTF-8 text"), {Where()}));
+      // C0 and C1 control characters, DEL among them.
+      const auto B = static_cast<unsigned char>(Line[I]);
+      if (IsControl(B) || (B == 0xC2 && static_cast<unsigned char>(Line[I + 1]) < 0xA0))
+        throw std::runtime_error(FormatText(gui::Translate("%s holds a control character"), {Where()}));
+      I += N;
+    }
+    if (Bare.empty() || Bare.front() == ';') continue;
+    if (Header) {
+      Section = std::string(Trimmed(Bare.substr(1, Bare.size() - 2)));
+      InSection = true;
+    } else if (Eq == std::string_view::npos) {
+      throw std::runtime_error(FormatText(gui::Translate("%s is neither a section header nor a key=value line: \"%s\""),
+                                          {Where(), Shown(Bare)}));
+    }
+  }
+}
+
+double ConfigFloat(const TUtf8Ini& Ini, std::string_view Section, std::string_view Key, double Default) {
+  std::string Text;
+  if (!ValueText(Ini, Section, Key, Text)) return Default;
+  double Value = 0;
+  if (!IniTextToFloat(Text, Value) || !std::isfinite(Value))
+    BadValue(Section, Key, Text, "the value \"%s\" of \"%s\" in [%s] is not a number");
+  return Value;
+}
+
+int ConfigInteger(const TUtf8Ini& Ini, std::string_view Section, std::string_view Key, int Default, int Least,
+                  int Most) {
+  std::string Text;
+  if (!ValueText(Ini, Section, Key, Text)) return Default;
+  int Value = 0;
+  if (!IniTextToInt(Trimmed(Text), Value))
+    BadValue(Section, Key, Text, "the value \"%s\" of \"%s\" in [%s] is not a whole number");
+  if (Value < Least || Value > Most)
+    throw std::runtime_error(
+        FormatText(gui::Translate("the value \"%s\" of \"%s\" in [%s] is not one of %s to %s"),
+                   {Shown(Text), Shown(Key), Shown(Section), std::to_string(Least), std::to_string(Most)}));
+  return Value;
+}
+
+bool ConfigBool(const TUtf8Ini& Ini, std::string_view Section, std::string_view Key, bool Default) {
+  return ConfigInteger(Ini, Section, Key, Default ? 1 : 0) != 0;
+}
+
+namespace {
+
+// The first section of the list that holds the key, or the first of the list (which then lacks it).
+std::string_view SectionOf(const TMultiSectionUtf8Ini& Ini, const std::vector<std::string>& Sections,
+                           std::string_view Key) {
+  for (const std::string& S : Sections)
+    if (Ini.ValueExists(S, Key)) return S;
+  return Sections.empty() ? std::string_view() : std::string_view(Sections.front());
+}
+
+}  // namespace
+
+double ConfigFloat(const TMultiSectionUtf8Ini& Ini, const std::vector<std::string>& Sections, std::string_view Key,
+                   double Default) {
+  return ConfigFloat(Ini, SectionOf(Ini, Sections, Key), Key, Default);
+}
+
+int ConfigInteger(const TMultiSectionUtf8Ini& Ini, const std::vector<std::string>& Sections, std::string_view Key,
+                  int Default, int Least, int Most) {
+  return ConfigInteger(Ini, SectionOf(Ini, Sections, Key), Key, Default, Least, Most);
+}
+
+bool ConfigBool(const TMultiSectionUtf8Ini& Ini, const std::vector<std::string>& Sections, std::string_view Key,
+                bool Default) {
+  return ConfigBool(Ini, SectionOf(Ini, Sections, Key), Key, Default);
 }
 
 void WriteEncipheredText(const std::string& FileName, const std::string& Text) {

@@ -12,12 +12,15 @@
 // a file that does not exist.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class TUtf8Ini;
 class TMultiSectionUtf8Ini;
 
 // A name without "/" or "\" (and without a NUL), which stays inside any folder it is joined to.
@@ -47,6 +50,30 @@ std::unique_ptr<TMultiSectionUtf8Ini> ReadEncipheredIni(const std::string& FileN
 // the file, when it is empty or ends inside a line: its writer ends every line, so such a file
 // was cut short or is not a configuration at all (the cipher carries no check value of its own).
 std::string ReadWholeEncipheredText(const std::string& FileName, const std::string& FailureText);
+// The longest line a machine or tool action file may hold; a longer one is no line a writer made.
+constexpr std::size_t MaxConfigLineLength = 4096;
+// What a machine or tool action file's deciphered text must be before anything is read from it:
+// UTF-8 text without control characters (a tab aside), each line no longer than
+// MaxConfigLineLength and a section header, a "key=value" line, a comment or empty. A changed byte
+// of an enciphered file garbles the text after it, and such a line must stop the reading rather
+// than lose a key and let its default stand in. Raises std::runtime_error naming the line and
+// the section and key it stands in (the caller adds the file).
+void CheckConfigurationText(std::string_view Text);
+
+// Typed values of a machine or tool action file. A missing key gives the default; a key that is
+// there holds a number as a whole (finite, "." as the decimal point) and, for an integer, one
+// within Least to Most, or std::runtime_error names the section, the key and the value. A
+// Boolean is an integer, any but 0 true. The list forms read the first section that holds the key.
+double ConfigFloat(const TUtf8Ini& Ini, std::string_view Section, std::string_view Key, double Default);
+double ConfigFloat(const TMultiSectionUtf8Ini& Ini, const std::vector<std::string>& Sections, std::string_view Key,
+                   double Default);
+int ConfigInteger(const TUtf8Ini& Ini, std::string_view Section, std::string_view Key, int Default,
+                  int Least = std::numeric_limits<int>::min(), int Most = std::numeric_limits<int>::max());
+int ConfigInteger(const TMultiSectionUtf8Ini& Ini, const std::vector<std::string>& Sections, std::string_view Key,
+                  int Default, int Least = std::numeric_limits<int>::min(), int Most = std::numeric_limits<int>::max());
+bool ConfigBool(const TUtf8Ini& Ini, std::string_view Section, std::string_view Key, bool Default);
+bool ConfigBool(const TMultiSectionUtf8Ini& Ini, const std::vector<std::string>& Sections, std::string_view Key,
+                bool Default);
 // Enciphers the ini's text with the configuration key and writes it to FileName whole (never
 // half-written).
 void WriteEncipheredText(const std::string& FileName, const std::string& Text);

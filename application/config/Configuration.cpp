@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -40,13 +41,16 @@ bool PointPart(std::string_view Text, double& Value) {
   return !Text.empty() && Text.back() != ' ' && Text.back() != '\t' && IniTextToFloat(Text, Value);
 }
 
-// "x,y"; a part that does not convert leaves it and the parts after it 0.
-RPoint2D ChamferPoint(const std::string& Text) {
+// "x,y" (a point without its ",y" lies on the x axis); a part that is no number refuses the file,
+// since the chamfer it would leave out shapes the end of every stick.
+RPoint2D ChamferPoint(const std::string& Key, const std::string& Text) {
   RPoint2D P;
   const auto Comma = Text.find(',');
   const std::string_view V(Text);
-  if (!PointPart(V.substr(0, Comma), P.X)) return {};
-  if (Comma == std::string::npos || !PointPart(V.substr(Comma + 1), P.Y)) P.Y = 0;
+  if (!PointPart(V.substr(0, Comma), P.X) || !std::isfinite(P.X) ||
+      (Comma != std::string::npos && (!PointPart(V.substr(Comma + 1), P.Y) || !std::isfinite(P.Y))))
+    throw std::runtime_error(FormatText(gui::Translate("the value \"%s\" of \"%s\" in [CHAMFER] is not a point x, y"),
+                                        {Text.substr(0, 40), Key.substr(0, 40)}));
   return P;
 }
 
@@ -186,8 +190,9 @@ void TConfiguration::Initialise(const std::string& aName, TConfigType aConfigTyp
   }
   const std::string Shown = ExtractFileName(File);
   try {
-    const TMultiSectionUtf8Ini Ini(
-        TUtf8Ini::TFromText{ReadWholeEncipheredText(File, "Unable to unencrypt configuration file")});
+    const std::string Text = ReadWholeEncipheredText(File, "Unable to unencrypt configuration file");
+    CheckConfigurationText(Text);
+    const TMultiSectionUtf8Ini Ini(TUtf8Ini::TFromText{Text});
     ReadFile(Ini, PlateSectionID, StudSectionID);
   } catch (const std::exception& E) {
     // A machine that cannot be used is refused under the name of its file.
@@ -198,16 +203,16 @@ void TConfiguration::Initialise(const std::string& aName, TConfigType aConfigTyp
 }
 
 void TConfiguration::ReadGeneral(const TMultiSectionUtf8Ini& Ini) {
-  OnFlySwage = Ini.ReadBool(GeneralSections, "OnFlySwage", false);
-  DualSection = Ini.ReadBool("GENERAL", "DualSection", false);
-  TripleHoleSpacing = Ini.ReadFloat(GeneralSections, "TripleHoleSpacing", 24.5);
-  Kerf = Ini.ReadFloat(GeneralSections, "Kerf", 3);
-  TripleWebHoleWithBolt = Ini.ReadBool(GeneralSections, "TripleWebHoleWithBolt", false);
-  Boxing_Offset = Ini.ReadFloat(GeneralSections, "BoxingOffset", 2);
-  ExtraChamfers = Ini.ReadBool("GENERAL_OPTIONAL", "ExtraChamfers", false);
-  TabHeight = Ini.ReadFloat(GeneralSections, "TabHeight", 50);
-  Bolt_Web2Center = Ini.ReadFloat(GeneralSections, "Bolt_Web2Center", 22.175);
-  FlangeHoleHeight = Ini.ReadFloat(GeneralSections, "FlangeHoleHeight", 29.5);
+  OnFlySwage = ConfigBool(Ini, GeneralSections, "OnFlySwage", false);
+  DualSection = ConfigBool(Ini, "GENERAL", "DualSection", false);
+  TripleHoleSpacing = ConfigFloat(Ini, GeneralSections, "TripleHoleSpacing", 24.5);
+  Kerf = ConfigFloat(Ini, GeneralSections, "Kerf", 3);
+  TripleWebHoleWithBolt = ConfigBool(Ini, GeneralSections, "TripleWebHoleWithBolt", false);
+  Boxing_Offset = ConfigFloat(Ini, GeneralSections, "BoxingOffset", 2);
+  ExtraChamfers = ConfigBool(Ini, "GENERAL_OPTIONAL", "ExtraChamfers", false);
+  TabHeight = ConfigFloat(Ini, GeneralSections, "TabHeight", 50);
+  Bolt_Web2Center = ConfigFloat(Ini, GeneralSections, "Bolt_Web2Center", 22.175);
+  FlangeHoleHeight = ConfigFloat(Ini, GeneralSections, "FlangeHoleHeight", 29.5);
   FMachineSeries = Ini.ReadString("GENERAL", "MachineSeries", "Unassigned");
 }
 
@@ -233,7 +238,7 @@ void TConfiguration::ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t Plat
   for (const std::string& Key : Keys)
     ExplicitToolMapping[Key] = Ini.ReadString("EXPLICIT_TOOL_MAPPING", Key, "Unmapped");
   Ini.ReadSection("CHAMFER", Keys);
-  for (const std::string& Key : Keys) ChamferDetail.push_back(ChamferPoint(Ini.ReadString("CHAMFER", Key, "0,0")));
+  for (const std::string& Key : Keys) ChamferDetail.push_back(ChamferPoint(Key, Ini.ReadString("CHAMFER", Key, "0,0")));
   if (ChamferDetail.empty()) ChamferDetail = DefaultChamfer();
 
   if (ToolActionFiles.empty()) {

@@ -1,6 +1,7 @@
 #include "SectionInfo.h"
 
 #include "AppSettings.h"
+#include "ConfigFiles.h"
 #include "Configuration.h"
 #include "parser/MorvantaTypes.h"
 #include "sections/Sections.h"
@@ -157,13 +158,13 @@ std::int32_t TSectionInfo::SectionID() const { return SectionProfile ? std::int3
 void TSectionInfo::ReadIniData(const TMultiSectionUtf8Ini& IFile, const std::string& Section,
                                const std::string& OptionalSection) {
   const std::vector<std::string> Sections = {Section, OptionalSection};
-  BoxingPieceType = static_cast<TBoxingPieceType>(IFile.ReadInteger(Sections, kSectionInfoKeys[0], 0));
-  Boxable = IFile.ReadBool(Sections, kSectionInfoKeys[1], false);
-  UseCruciform = IFile.ReadBool(Sections, kSectionInfoKeys[2], false);
-  DoubleDimples = IFile.ReadBool(Sections, kSectionInfoKeys[3], false);
-  UseChamfer = IFile.ReadBool(Sections, kSectionInfoKeys[4], false);
-  Fastener1 = IFile.ReadFloat(Sections, kSectionInfoKeys[5], 20.5);
-  Fastener2 = IFile.ReadFloat(Sections, kSectionInfoKeys[6], 20.5);
+  BoxingPieceType = static_cast<TBoxingPieceType>(ConfigInteger(IFile, Sections, kSectionInfoKeys[0], 0, 0, 2));
+  Boxable = ConfigBool(IFile, Sections, kSectionInfoKeys[1], false);
+  UseCruciform = ConfigBool(IFile, Sections, kSectionInfoKeys[2], false);
+  DoubleDimples = ConfigBool(IFile, Sections, kSectionInfoKeys[3], false);
+  UseChamfer = ConfigBool(IFile, Sections, kSectionInfoKeys[4], false);
+  Fastener1 = ConfigFloat(IFile, Sections, kSectionInfoKeys[5], 20.5);
+  Fastener2 = ConfigFloat(IFile, Sections, kSectionInfoKeys[6], 20.5);
 }
 
 // ---- the configuration's section informations -------------------------------------------------

@@ -11,7 +11,8 @@
 
 namespace {
 
-// Lipped C sections of 89, 70 and 150 mm webs and a track for the 89 mm walls.
+// Lipped C sections of 89, 70, 150 and 75 mm webs and a track for the 89 mm walls; the 75 is the
+// section the wall module's starter system designs its walls in.
 void WriteSections(const std::string& FileName) {
   RegisterSectionTypes();
   TDCollection Sections(10, 10);
@@ -19,6 +20,7 @@ void WriteSections(const std::string& FileName) {
   Sections.Insert(std::make_unique<TCSection>(41, 41, 70, 10, 2, false));   // "70 S 41"
   Sections.Insert(std::make_unique<TCSection>(41, 41, 150, 15, 3, false));  // "150 S 41"
   Sections.Insert(std::make_unique<TUSection>(41, 41, 92, 4, false));       // "92 U 41"
+  Sections.Insert(std::make_unique<TCSection>(41, 41, 75, 11, 5, false));   // "75 S 41"
   WriteSectionsFile(FileName, Sections);
 }
 
@@ -71,26 +73,31 @@ std::string TemplateText() {
 
 // Rows by the sticks that meet (the one tooled first): plate on plate, plate on stud, stud on
 // plate, stud on stud; columns by the sides that cross (web/web 1, web/lip 2, lip/web 4,
-// lip/lip 8). A stud's end is swaged where it runs into a plate; a stud crossing a stud fully
-// gets a lip notch.
+// lip/lip 8). A stud's end that sits in a plate crosses the plate's lip side only (the plate
+// faces it): it is swaged from there to its end, so that it slides into the plate. A stud that
+// crosses a plate (a noggin) is swaged over the plate's width, and the plate is notched where the
+// stud passes, its web and its lips; a stud crossing a stud fully gets a lip notch.
 std::string ToolActionsText() {
-  std::string Text =
-      "[GENERAL]\n"
-      "Orientation=0\n"
-      "[TOOL_ACTIONS]\n"
-      "PlatePlate=PlateOnPlate\n"
-      "PlateStud=PlateOnStud\n"
-      "StudPlate=StudOnPlate\n"
-      "StudStud=StudOnStud\n"
-      "[PlateOnPlate]\n"
-      "[PlateOnStud]\n"
-      "[StudOnPlate]\n";
-  for (int Column = 1; Column < 16; Column += 2)
-    Text += std::to_string(Column) + ((Column & 2) ? "=Swage@ww-wl\n" : "=Swage@ww-ww\n");
-  Text +=
-      "[StudOnStud]\n"
-      "15=LipNotch@ww-wl\n";
-  return Text;
+  return "[GENERAL]\n"
+         "Orientation=0\n"
+         "[TOOL_ACTIONS]\n"
+         "PlatePlate=PlateOnPlate\n"
+         "PlateStud=PlateOnStud\n"
+         "StudPlate=StudOnPlate\n"
+         "StudStud=StudOnStud\n"
+         "[PlateOnPlate]\n"
+         "[PlateOnStud]\n"
+         "15=WebNotch@ww-wl,LipNotch@lw-ll\n"
+         "[StudOnPlate]\n"
+         "2=Swage@wl-wend\n"
+         "3=Swage@ww-wl\n"
+         "7=Swage@ww-wl\n"
+         "8=Swage@ll-lend\n"
+         "10=Swage@wl-wend\n"
+         "11=Swage@ww-wl\n"
+         "15=Swage@ww-wl\n"
+         "[StudOnStud]\n"
+         "15=LipNotch@ww-wl\n";
 }
 
 }  // namespace

@@ -101,11 +101,11 @@ TToolData::TToolData(const TUtf8Ini& IFile, const std::string& aName) {
   int Value = -1;
   for (const char* Section : {"TOOLS", "TOOLS_OPTIONAL_ON", "TOOLS_OPTIONAL_OFF"})
     if (IFile.ValueExists(Section, aName)) {
-      Value = IFile.ReadInteger(Section, aName, -1);
+      Value = ConfigInteger(IFile, Section, aName, -1);
       break;
     }
   ID = ToolID(Value);
-  Length = IFile.ReadFloat("TOOL_LENGTHS", aName, 0);
+  Length = ConfigFloat(IFile, "TOOL_LENGTHS", aName, 0);
   DrawStyle = ToolDrawStyleFromName(IFile.ReadString("TOOL_DRAW_STYLE", aName, "dsUnknown"));
 }
 
@@ -366,13 +366,20 @@ void TConfiguration::BuildActions(const std::string& ToolingActions) {
   }
   // The deciphered text is read from memory: its plain form never reaches the disk. A file that is
   // not whole is refused before the configuration lets go of the sets it has.
-  const TUtf8Ini Ini(TUtf8Ini::TFromText{ReadWholeEncipheredText(File, "Unable to unencrypt tooling file")});
-  CheckActionSections(Ini, ExtractFileName(File));
+  const std::string Text = ReadWholeEncipheredText(File, "Unable to unencrypt tooling file");
+  const TUtf8Ini Ini(TUtf8Ini::TFromText{Text});
   std::vector<std::string> Missing;
   std::vector<TActionRow> Rows;
+  TFrameOrientation Orientation = TFrameOrientation::foOnFlat;
   try {
+    CheckConfigurationText(Text);
+    CheckActionSections(Ini, ExtractFileName(File));
     Rows = ReadActionRows(Ini, &Missing);
-  } catch (const EMorvantaException& E) {
+    Orientation = static_cast<TFrameOrientation>(
+        ConfigInteger(Ini, "GENERAL", "Orientation", 0, 0, static_cast<int>(TFrameOrientation::foBackToBack)));
+  } catch (const std::exception& E) {
+    // Refused under the file's name, once.
+    if (std::string_view(E.what()).find(ExtractFileName(File)) != std::string_view::npos) throw;
     throw std::runtime_error(FormatText(gui::Translate("The tool action file \"%s\" cannot be used: %s"),
                                         {ExtractFileName(File), E.what()}));
   }
@@ -387,7 +394,7 @@ void TConfiguration::BuildActions(const std::string& ToolingActions) {
   }
   FDefaultToolActions = false;
   FCurrentToolActions = Name;
-  FFrameOrientation = static_cast<TFrameOrientation>(Ini.ReadInteger("GENERAL", "Orientation", 0));
+  FFrameOrientation = Orientation;
   ActionDefs = std::move(Rows);
 }
 

@@ -1,5 +1,7 @@
 #include "SelectDlg.h"
 
+#include <cstdio>
+
 #include "ProjectTreeView.h"
 #include "config/AppSettings.h"
 #include "framing/Frame.h"
@@ -72,7 +74,13 @@ void TSelectDlg::BuildControls() {
     gui::SetScreenCursor(gui::crDefault);
   };
   OnClose = [this](gui::TForm&, gui::TCloseAction&) {
-    SystemIni().WriteInteger(Section, OrderKey, std::max(0, Find("rgExportOrder").ItemIndex()));
+    // The order is kept for the next export; a settings file that cannot take it (a full disk)
+    // must not fail the export the dialog has done.
+    try {
+      SystemIni().WriteInteger(Section, OrderKey, std::max(0, Find("rgExportOrder").ItemIndex()));
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "Morvanta: the export order was not kept in the settings: %s\n", e.what());
+    }
     CloseSystemIni();
   };
 }

@@ -361,6 +361,13 @@ std::vector<TPlan*> TProject::Plans() const {
 
 void TProject::ReloadConfigurations() {
   const TNewProjectDefaults& d = NewProjectDefaults();
+  // One machine may serve every kind of plan: a machine that cannot be used is told once.
+  std::vector<std::string> told;
+  const auto Warn = [&](const std::string& Text) {
+    if (std::find(told.begin(), told.end(), Text) != told.end()) return;
+    told.push_back(Text);
+    ShowUserMessage(Text, TMessageKind::Warning);
+  };
   for (std::size_t i = 0; i < Configurations.size(); ++i) {
     std::unique_ptr<TConfiguration>& c = Configurations[i];
     if (c && c->ConfigType == TConfigType::ctProject) continue;
@@ -374,7 +381,7 @@ void TProject::ReloadConfigurations() {
                                              c->Stud ? c->Stud->SectionID() : -1);
         if (!c->CurrentToolActions().empty()) n->SetCurrentToolActions(c->CurrentToolActions());
       } catch (const std::exception& e) {
-        ShowUserMessage(e.what(), TMessageKind::Warning);
+        Warn(e.what());
         continue;
       }
       SetLabels(*n, c->Stud ? c->Stud->BaseMetal.FaLabel : "", c->Plate ? c->Plate->BaseMetal.FaLabel : "",
@@ -391,7 +398,7 @@ void TProject::ReloadConfigurations() {
       c = std::make_unique<TConfiguration>(file, type, At(d.PlateSectionIDs, i), At(d.StudSectionIDs, i));
       if (const std::string actions = At(d.ToolActionFiles, i); !actions.empty()) c->SetCurrentToolActions(actions);
     } catch (const std::exception& e) {
-      ShowUserMessage(e.what(), TMessageKind::Warning);
+      Warn(e.what());
       c = std::make_unique<TConfiguration>("Unassigned", TConfigType::ctDefault);
     }
     SetLabels(*c, At(d.StudBMT, i), At(d.PlateBMT, i), At(d.StudStrength, i), At(d.PlateStrength, i));

@@ -18,7 +18,8 @@ constexpr TSwitch Switches[] = {
     {"NoWhatsNew", &TProgramArguments::NoWhatsNew, "show no release notes after an upgrade"},
     {"Offscreen", &TProgramArguments::Offscreen, "show nothing: draw on Qt's offscreen platform"},
     {"CloseWhenIdle", &TProgramArguments::CloseWhenIdle,
-     "cancel start-up dialogs and close without questions once started (tests, screenshots)"},
+     "cancel start-up dialogs and close without questions once started (tests, screenshots); message "
+     "boxes go to standard error, and after an error the run ends with status 1"},
     {"Automation", &TProgramArguments::Automation, "started for automation: the main window stays hidden"},
     {"Embedding", &TProgramArguments::Automation, "the same as -Automation"},
     {"RegServer", &TProgramArguments::RegServer, "register the automation server and end (nothing to do here)"},

@@ -555,8 +555,10 @@ void TfrmMain::RestoreSettings() {
     if (a && ini.ReadBool("frmMain", SnapSwitches[i - 1].Key, false)) a->Execute();
     FSnapStart[std::size_t(i - 1)] = a && a->Checked();
   }
-  // A window that was minimised at the last stop comes back maximised.
-  if (ini.ReadInteger(kWindowSection, "State", 2) == 1) ini.WriteInteger(kWindowSection, "State", 2);
+  // A window that was minimised at the last stop comes back maximised. A window nobody sees
+  // (offscreen) leaves the placement as it found it, for the next real start.
+  if (!StartupCommandLine().Offscreen && ini.ReadInteger(kWindowSection, "State", 2) == 1)
+    ini.WriteInteger(kWindowSection, "State", 2);
   try {
     RestoreWindowFromIni(*this, ini, kWindowSection);
   } catch (...) {
@@ -698,7 +700,7 @@ void TfrmMain::FormClose() {
 void TfrmMain::SaveSettings() {
   try {
     TUtf8Ini& ini = SystemIni();
-    SaveWindowToIni(*this, ini, kWindowSection);
+    if (!StartupCommandLine().Offscreen) SaveWindowToIni(*this, ini, kWindowSection);
     FFiles->StoreSettings();
     ini.WriteInteger("Windows", "Treeview", Find("pnlTreeview").Width());
     ini.WriteInteger("Windows", "FramePropertiesWidth", FFramePropertiesWidth);

@@ -5,11 +5,13 @@
 #include "Plotwell/Commands/CmdCADView.h"
 #include "PluginManager.h"
 #include "config/AppSettings.h"
+#include "config/Configuration.h"
 #include "dialogs/SelectDlg.h"
 #include "gui/Controls.h"
 #include "gui/Forms.h"
 #include "gui/Translation.h"
 #include "project/Project.h"
+#include "sections/Sections.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <algorithm>
@@ -120,6 +122,21 @@ std::shared_ptr<IMorvanta> TPluginInterface::GetCADInterface() {
 std::string TPluginInterface::GetCurrentLanguage() { return gui::Language(); }
 
 IProject* TPluginInterface::GetProjectInterface() { return FProject; }
+
+RMachineData TPluginInterface::FrameMachine(int Category) {
+  RMachineData r;
+  const TConfiguration* c = FProject ? FProject->ProjectConfiguration(Category) : nullptr;
+  if (!c || !c->Plate || !c->Stud || !c->Plate->SectionProfile || !c->Stud->SectionProfile) {
+    r.Fail = true;
+    return r;
+  }
+  r.Name = c->Name();
+  r.PlateWeb = c->Plate->SectionProfile->Web();
+  r.PlateFlange = c->Plate->SectionProfile->Flange();
+  r.StudWeb = c->Stud->SectionProfile->Web();
+  r.StudFlange = c->Stud->SectionProfile->Flange();
+  return r;
+}
 
 std::shared_ptr<gui::TForm> TPluginInterface::GetSelectDlg(TSelectionTreeInterfaceCallbackProc anEnumProc,
                                                            TValidSelection aValidSelection, bool EnumAncestors,

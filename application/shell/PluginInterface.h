@@ -29,6 +29,7 @@ class TPluginInterface : public IPluginInterface {
                                            bool DisplayExportOrder) override;
   void GetSelectDlgProgressData(TProgressData& Data) override;
   bool UsingEncryptedTooling() override { return false; }
+  RMachineData FrameMachine(int Category) override;
   void UpdateBuildFormDrawing() override;
   void ZoomPlanExtents() override;
   ICADAddons* GetCADAddOns() override;

@@ -1,6 +1,7 @@
 #include "ProjectFiles.h"
 
 #include "Plotwell/Layer.h"
+#include "collections/Collections.h"
 #include "compound/CompDoc.h"
 #include "config/AppSettings.h"
 #include "config/DefaultConfigs.h"
@@ -12,6 +13,7 @@
 #include "system/Folders.h"
 #include "utf8ini/Utf8Ini.h"
 
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <new>
@@ -237,6 +239,24 @@ void TProjectFiles::OpenProject(const std::string& FileName) {
       error = std::make_exception_ptr(std::runtime_error(DamagedProjectMessage(FileName)));
     } catch (const std::bad_alloc&) {
       error = std::make_exception_ptr(std::runtime_error(DamagedProjectMessage(FileName)));
+    } catch (const EGetPutError& e) {
+      // The objects' reader ran past what the stream holds or met a record it does not know: the
+      // file is damaged, whatever the reader's words for it.
+      std::fprintf(stderr, "Morvanta: %s: %s\n", FileName.c_str(), e.what());
+      error = std::make_exception_ptr(std::runtime_error(DamagedProjectMessage(FileName)));
+    } catch (const ECompDocError& e) {
+      // The compound file's own words: damage is told as damage; a file that cannot be reached at
+      // all (locked, not allowed) by its cause.
+      const std::string what = e.what();
+      const bool reaching = what.rfind("root storage open failed", 0) == 0;
+      const bool damaged = !reaching || what.find("is corrupt") != std::string::npos ||
+                           what.find("header is not valid") != std::string::npos;
+      if (damaged) std::fprintf(stderr, "Morvanta: %s: %s\n", FileName.c_str(), e.what());
+      error = std::make_exception_ptr(std::runtime_error(
+          damaged ? DamagedProjectMessage(FileName)
+                  : FormatText(
+                        gui::Translate("The project \"%s\" cannot be opened: %s"),
+                        {FileName, what.find(": ") == std::string::npos ? what : what.substr(what.find(": ") + 2)})));
     } catch (const std::exception& e) {
       error = std::make_exception_ptr(std::runtime_error(FileName + ": " + e.what()));
     } catch (...) {

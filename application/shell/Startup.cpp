@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -49,23 +50,28 @@ std::vector<std::string>& StartupWarnings() {
   return warnings;
 }
 
+// While the settings are read (and while the main window reads its own), a message box would
+// show a window half made: the warnings are collected. Without Always, only where nobody shows
+// messages yet (tests install their own).
 class TCollectStartupWarnings {
  public:
-  TCollectStartupWarnings() : FCollect(!ModelServices().ShowMessage) {
-    if (FCollect)
-      ModelServices().ShowMessage = [](std::string_view Text, TMessageKind) {
-        std::fprintf(stderr, "Morvanta: %.*s\n", int(Text.size()), Text.data());
-        StartupWarnings().emplace_back(Text);
-      };
+  explicit TCollectStartupWarnings(bool Always = false) : FCollect(Always || !ModelServices().ShowMessage) {
+    if (!FCollect) return;
+    FPrevious = std::move(ModelServices().ShowMessage);
+    ModelServices().ShowMessage = [](std::string_view Text, TMessageKind) {
+      std::fprintf(stderr, "Morvanta: %.*s\n", int(Text.size()), Text.data());
+      StartupWarnings().emplace_back(Text);
+    };
   }
   ~TCollectStartupWarnings() {
-    if (FCollect) ModelServices().ShowMessage = nullptr;
+    if (FCollect) ModelServices().ShowMessage = std::move(FPrevious);
   }
   TCollectStartupWarnings(const TCollectStartupWarnings&) = delete;
   TCollectStartupWarnings& operator=(const TCollectStartupWarnings&) = delete;
 
  private:
   bool FCollect;
+  std::function<void(std::string_view, TMessageKind)> FPrevious;
 };
 
 // The program writes every line of its settings whole: a file that ends inside a line was cut short
@@ -82,13 +88,39 @@ void WarnWhenCutShort(const std::string& File) {
                   TMessageKind::Warning);
 }
 
+// Lines that are no "key=value" line (or hold control characters) are no setting any reader takes;
+// they are left out, so that the program's next write leaves a file of settings only.
+void WarnOfLinesThatAreNoSettings(TUtf8Ini& Ini) {
+  const std::vector<std::string> dropped = Ini.RemoveLinesThatAreNoValues();
+  if (dropped.empty()) return;
+  // At once: the file is read afresh after each batch of writes, and would bring them back.
+  try {
+    Ini.UpdateFile();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Morvanta: %s\n", e.what());
+  }
+  std::string lines;
+  for (std::size_t i = 0; i < dropped.size() && i < 5; ++i) {
+    std::string line;
+    for (char c : dropped[i].substr(0, 60)) line += (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') ? '?' : c;
+    lines += "\n   " + line;
+  }
+  if (dropped.size() > 5) lines += "\n   ...";
+  ShowUserMessage(FormatText(gui::Translate("The settings file \"%s\" holds lines that are no settings; they are left "
+                                            "out and not written back:%s"),
+                             {Ini.FileName(), lines}),
+                  TMessageKind::Warning);
+}
+
 }  // namespace
 
 void InitialiseSettings() {
   SetApplicationName(DefaultApplicationName);
+  StartupWarnings().clear();
   const TCollectStartupWarnings collect;
   TUtf8Ini& ini = SystemIni();
   WarnWhenCutShort(ini.FileName());
+  WarnOfLinesThatAreNoSettings(ini);
   UserScriptsDir();  // made when missing
   // A new user's machine folder, where the first start's wizard saves the first machine. A folder
   // the user chose elsewhere is left alone: it may be a drive that is not there today.
@@ -168,11 +200,14 @@ gui::TForm& TStartup::Start(const TMainWindowFactory& CreateMainWindow) {
   // The model and its commands ask their questions through these; without them every question
   // would silently take its default answer.
   InstallGuiModelServices();
+  {
+    const TCollectStartupWarnings collect(true);
+    FMainWindow = CreateMainWindow();
+  }
   // Told on standard error already; a start that asks no questions shows no boxes either.
   if (!CommandLine().CloseWhenIdle)
     for (const std::string& warning : StartupWarnings()) ShowUserMessage(warning, TMessageKind::Warning);
   StartupWarnings().clear();
-  FMainWindow = CreateMainWindow();
   SetNoLabels(CommandLine().NoLabels);
   if (CommandLine().Automation) {
     FMainWindow->EnsureView();

@@ -159,4 +159,4 @@ inline const char* const MachineText =
     "Anchor=Service\n"
     "[CHAMFER]\n"
     "1=12, 0\n"
-    "2= 0.5,x\n";
+    "2= 0.5,0\n";

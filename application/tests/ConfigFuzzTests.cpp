@@ -6,6 +6,9 @@
 #include "gui/SilentBackend.h"
 #include "testing/Fuzz.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <map>
 #include <sstream>
 
 namespace ts = testing_support;
@@ -13,6 +16,74 @@ namespace ts = testing_support;
 namespace {
 
 bool Unended(const std::string& Text) { return Text.empty() || (Text.back() != '\n' && Text.back() != '\r'); }
+
+std::vector<std::string> LinesOf(const std::string& Text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < Text.size(); ++i) {
+    if (Text[i] != '\r' && Text[i] != '\n') {
+      line += Text[i];
+      continue;
+    }
+    if (Text[i] == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
+    lines.push_back(line);
+    line.clear();
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// The rule of the library files, told independently: a line holding a control character (a tab
+// aside) or longer than any line a writer makes cannot be read as what was written.
+bool Garbled(const std::string& Text) {
+  for (const std::string& l : LinesOf(Text)) {
+    if (l.size() > MaxConfigLineLength) return true;
+    for (char c : l)
+      if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F') return true;
+  }
+  return false;
+}
+
+std::string Bare(std::string t) {
+  while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.erase(0, 1);
+  while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.pop_back();
+  return t;
+}
+
+std::string Lower(std::string t) {
+  for (char& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return t;
+}
+
+// A general value of the machine that its reader takes (from [GENERAL] before
+// [GENERAL_OPTIONAL], the first line of a key) and that is no number as a whole.
+bool GeneralValueIsNoNumber(const std::string& Text) {
+  std::map<std::string, std::map<std::string, std::string>> first;  // section, key: value
+  std::string section;
+  for (const std::string& raw : LinesOf(Text)) {
+    const std::string l = Bare(raw);
+    if (l.size() >= 2 && l.front() == '[' && l.back() == ']') {
+      section = Lower(Bare(l.substr(1, l.size() - 2)));
+      continue;
+    }
+    const auto eq = l.find('=');
+    if (eq == std::string::npos || section.empty()) continue;
+    first[section].emplace(Lower(Bare(l.substr(0, eq))), Bare(l.substr(eq + 1)));
+  }
+  for (const char* key :
+       {"tripleholespacing", "kerf", "boxingoffset", "tabheight", "bolt_web2center", "flangeholeheight"})
+    for (const char* sec : {"general", "general_optional"})
+      if (auto it = first[sec].find(key); it != first[sec].end()) {
+        const std::string& v = it->second;
+        char* end = nullptr;
+        const double d = v.empty() ? 0 : std::strtod(v.c_str(), &end);
+        if (v.empty() || end != v.c_str() + v.size() || !std::isfinite(d) ||
+            v.find_first_of("xXpP") != std::string::npos)
+          return true;
+        break;
+      }
+  return false;
+}
 
 void ExpectRefusalNamesFile(const std::string& Message, const std::string& File) {
   EXPECT_STRNE(Message.c_str(), "");
@@ -92,23 +163,22 @@ TEST_F(ConfigFuzz, DamagedMachineConfigurationsAreReadOrRefused) {
   plan.Seeds = MachineSeeds();
   plan.Kept = ts::FuzzFilesOf(fs::path(MV_TEST_DATA_DIR) / "fuzz" / "machine_configuration");
   plan.Text = true;
-  plan.Words = {"[GENERAL]\n",
-                "[TOOLS]\n",
-                "[FASTENER_ACTIONS]\n",
-                "[TOOL_ACTION_FILES]\n",
-                "[CHAMFER]\n",
-                "=",
-                "Frame_Mode=",
-                "Kerf=",
-                "dsBoltLine",
-                "\n[",
-                "]\n"};
+  plan.Words = {"[GENERAL]\n", "[TOOLS]\n", "[FASTENER_ACTIONS]\n", "[TOOL_ACTION_FILES]\n",
+                "[CHAMFER]\n", "=",         "Frame_Mode=",          "Kerf=",
+                "Dimple1=",    "30,5",      std::string(1, '\0'),   "dsBoltLine",
+                "\n[",         "]\n"};
   plan.Cases = 600;
   ts::RunFuzz(plan, [&](const std::string&, const ts::FuzzBytes& text, bool) {
     const ts::FuzzOutcome o = ReadMachine("Case.mcfgx", Scrambled(text));
     // A text that is empty or ends inside its last line cannot be all there.
     if (Unended(text)) {
       EXPECT_EQ(o, ts::FuzzOutcome::Refused) << "a configuration that ends inside a line was read";
+    }
+    if (Garbled(text)) {
+      EXPECT_EQ(o, ts::FuzzOutcome::Refused) << "a configuration with a garbled line was read";
+    }
+    if (GeneralValueIsNoNumber(text)) {
+      EXPECT_EQ(o, ts::FuzzOutcome::Refused) << "a configuration with a general value that is no number was read";
     }
     return o;
   });
@@ -132,7 +202,19 @@ TEST_F(ConfigFuzz, DamagedToolActionFilesAreReadOrRefused) {
   plan.Seeds = ActionSeeds();
   plan.Kept = ts::FuzzFilesOf(fs::path(MV_TEST_DATA_DIR) / "fuzz" / "tool_actions");
   plan.Text = true;
-  plan.Words = {"[GENERAL]\n", "[TOOL_ACTIONS]\n", "Orientation=", "&", ":", "@", "|", "-", ",", "d1d1", "ww-wl"};
+  plan.Words = {"[GENERAL]\n",
+                "[TOOL_ACTIONS]\n",
+                "Orientation=",
+                "&",
+                ":",
+                "@",
+                "|",
+                "-",
+                ",",
+                "d1d1",
+                "ww-wl",
+                std::string(1, '\0'),
+                std::string(MaxConfigLineLength + 1, 'x')};
   plan.Cases = 600;
   ts::RunFuzz(plan, [&](const std::string&, const ts::FuzzBytes& text, bool) {
     const std::string file = ToolActionsDir() + "Standard.tax";
@@ -150,6 +232,9 @@ TEST_F(ConfigFuzz, DamagedToolActionFilesAreReadOrRefused) {
     EXPECT_EQ(ts::ReadFuzzFile(file), bytes) << "the tool action file was changed";
     if (Unended(text)) {
       EXPECT_EQ(o, ts::FuzzOutcome::Refused) << "a tool action file that ends inside a line was read";
+    }
+    if (Garbled(text)) {
+      EXPECT_EQ(o, ts::FuzzOutcome::Refused) << "a tool action file with a garbled line was read";
     }
     if (!MentionsSection(text, "TOOL_ACTIONS")) {
       EXPECT_EQ(o, ts::FuzzOutcome::Refused) << "a tool action file without its list of rows was read";

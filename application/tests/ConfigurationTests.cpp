@@ -282,6 +282,124 @@ TEST_F(ConfigurationTest, ReadFailures) {
   EXPECT_EQ(TConfiguration("Skipped", CT::ctSaved).Fasteners.size(), 2u);
 }
 
+// A machine file damaged in one value, one key or one stretch of its text is refused before any
+// of it is used, naming the machine, the section and the key: a default taken in its place would
+// send other sticks to the roll-former.
+TEST_F(ConfigurationTest, DamagedValuesAndTextAreRefusedNamingTheMachineTheSectionAndTheKey) {
+  WriteScrambled(ToolActionsDir() + "Standard.tax", TaxText);
+  const std::string text = MachineText;
+  const auto changed = [&](const std::string& from, const std::string& to) {
+    std::string t = text;
+    const auto at = t.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? t : t.replace(at, from.size(), to);
+  };
+  const std::string prefix = "The machine file \"Damaged.mcfgx\" cannot be used: ";
+  const struct {
+    std::string Text;
+    const char* Message;
+  } cases[] = {
+      {changed("Dimple1=15\n", "Dimple1=15,5\n"), "the value \"15,5\" of \"Dimple1\" in [STUD] is not a number"},
+      {changed("Dimple1=15\n", "Dimple1=15.5x\n"), "the value \"15.5x\" of \"Dimple1\" in [STUD] is not a number"},
+      {changed("Dimple1=15\n", "Dimple1=\n"), "the value \"\" of \"Dimple1\" in [STUD] is not a number"},
+      {changed("Kerf=2.5\n", "Kerf=inf\n"), "the value \"inf\" of \"Kerf\" in [GENERAL] is not a number"},
+      {changed("Boxable=1\n", "Boxable=yes\n"), "the value \"yes\" of \"Boxable\" in [PLATE] is not a whole number"},
+      {changed("Boxable=1\n", "Boxable=1\nBoxingPieceType=7\n"),
+       "the value \"7\" of \"BoxingPieceType\" in [PLATE] is not one of 0 to 2"},
+      {changed("Service=2\n", "Service=two\n"), "the value \"two\" of \"Service\" in [TOOLS] is not a whole number"},
+      {changed("WebNotch=42.5\n", "WebNotch=42.5mm\n"),
+       "the value \"42.5mm\" of \"WebNotch\" in [TOOL_LENGTHS] is not a number"},
+      {changed("2= 0.5,0\n", "2= 0.5,x\n"), "the value \"0.5,x\" of \"2\" in [CHAMFER] is not a point x, y"},
+      // Keys and lines that no writer makes: a control character, bytes that are no UTF-8, a line
+      // that is neither header nor key, a line longer than any a writer writes.
+      {changed("Dimple1=15\n", std::string("Dim\0ple1=15\n", 12)),
+       "line 16 ([STUD] \"Dim\\x00ple1\") holds a control character"},
+      {changed("Dimple1=15\n",
+               "Dimple1=1\x01"
+               "5\n"),
+       "line 16 ([STUD] \"Dimple1\") holds a control character"},
+      {"\xEF\xBB\xBF" + changed("Boxable=1\n",
+                                "Box\xFF"
+                                "able=1\n"),
+       "line 11 ([PLATE] \"Box\xEF\xBF\xBD"
+       "able\") holds bytes that are no UTF-8 text"},
+      {changed("Boxable=1\n",
+               "Box\x81"
+               "able=1\n"),
+       "line 11 ([PLATE] \"Box\\x81able\") holds a control character"},
+      {changed("[STUD]\n", "[STUD]\ngarbage\n"),
+       "line 15 ([STUD]) is neither a section header nor a key=value line: \"garbage\""},
+      {changed("Dimple1=15\n", "Dimple1=15\nx=" + std::string(5000, '1') + "\n"),
+       "line 17 ([STUD] \"x\") is longer than 4096 characters"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Message);
+    WriteScrambled(UserConfigDir() + "Damaged.mcfgx", c.Text);
+    try {
+      TConfiguration("Damaged", CT::ctSaved);
+      ADD_FAILURE() << "read";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(e.what(), prefix + c.Message);
+    }
+  }
+  // One byte of the enciphered file changed: the text after it deciphers to garbage until the
+  // running key falls in step again, and the file is refused, whichever byte it was.
+  std::string scrambled(text.size(), '\0');
+  ASSERT_TRUE(MemoryEncrypt(text.data(), text.size(), scrambled.data(), ConfigurationKey(), scrambled.size()));
+  for (const char* at : {"[PLATE]", "Dimple1=15", "[TOOLS]"}) {
+    SCOPED_TRACE(at);
+    std::string damaged = scrambled;
+    damaged[text.find(at) + 2] ^= 0x5A;
+    std::ofstream(UserConfigDir() + "Damaged.mcfgx", std::ios::binary) << damaged;
+    try {
+      TConfiguration("Damaged", CT::ctSaved);
+      ADD_FAILURE() << "read";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(prefix, 0), 0u) << e.what();
+    }
+  }
+  // Values as the writer writes them, with blanks, signs and exponents, still read.
+  WriteScrambled(UserConfigDir() + "Sound.mcfgx", changed("Kerf=2.5\n", "Kerf= +2.5e0 \n"));
+  EXPECT_EQ(TConfiguration("Sound", CT::ctSaved).Kerf, 2.5);
+}
+
+// A tool action file damaged in its orientation, an action name or the length of a line is
+// refused naming the file, the section and the key; the machine keeps the sets it had.
+TEST_F(ConfigurationTest, DamagedToolActionFilesAreRefusedNamingTheFileTheSectionAndTheKey) {
+  WriteMachine("Machine");
+  TConfiguration machine("Machine", CT::ctSaved);
+  const auto* before = machine.ActionDefs.at(0)[0].get();
+  const std::string tax = TaxText;
+  const auto changed = [&](const std::string& from, const std::string& to) {
+    std::string t = tax;
+    return t.replace(t.find(from), from.size(), to);
+  };
+  const std::string prefix = "The tool action file \"Standard.tax\" cannot be used: ";
+  const struct {
+    std::string Text;
+    const char* Message;
+  } cases[] = {
+      {changed("Orientation=2", "Orientation=two"),
+       "the value \"two\" of \"Orientation\" in [GENERAL] is not a whole number"},
+      {changed("Orientation=2", "Orientation=3"),
+       "the value \"3\" of \"Orientation\" in [GENERAL] is not one of 0 to 2"},
+      {changed("Service@sh-sh", std::string("Serv\0ice@sh-sh", 14)), "line 7 ([RowA] \"0\") holds a control character"},
+      {tax + "3=" + std::string(64 * 1024, 'x') + "@ww-wl\n", "line 10 ([RowA] \"3\") is longer than 4096 characters"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Message);
+    WriteScrambled(ToolActionsDir() + "Standard.tax", c.Text);
+    try {
+      machine.BuildActions("Standard");
+      ADD_FAILURE() << "read";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(e.what(), prefix + c.Message);
+    }
+    EXPECT_EQ(machine.ActionDefs.at(0)[0].get(), before);
+    EXPECT_TRUE(machine.BackToBack());
+  }
+}
+
 TEST_F(ConfigurationTest, WrittenFileReadsBackTheSame) {
   WriteMachine();
   TConfiguration c("Machine A", CT::ctSaved, 5, 7);

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 namespace fs = std::filesystem;
@@ -70,7 +72,11 @@ TEST(SettingsFuzz, DamagedSettingsAreReadAndKeptWhenOneIsWritten) {
     ResetAppSettings();
     fs::create_directories(UserDataDir());
     std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-    // As the program starts on it.
+    // As the program starts on it, with a standard layer, whose defaults the start writes at once.
+    Layers().OnLoadingDefaults = [](TLayers& L) {
+      L.AddStandardLayer("Construction", gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear,
+                         true);
+    };
     std::vector<std::string> warned;
     ModelServices().ShowMessage = [&](std::string_view Text, TMessageKind) { warned.emplace_back(Text); };
     try {
@@ -80,6 +86,28 @@ TEST(SettingsFuzz, DamagedSettingsAreReadAndKeptWhenOneIsWritten) {
     }
     ModelServices().ShowMessage = nullptr;
     TLayers::ReleaseInstance();
+    Layers().OnLoadingDefaults = nullptr;
+    // What the start wrote back, when it wrote, is settings only: headers and key=value lines,
+    // no control characters.
+    std::ifstream in(file, std::ios::binary);
+    const std::string back{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (back != bytes) {
+      std::string line;
+      for (std::size_t i = 0; i <= back.size(); ++i) {
+        if (i < back.size() && back[i] != '\r' && back[i] != '\n') {
+          line += back[i];
+          continue;
+        }
+        if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+        const bool header = line.size() >= 2 && line.front() == '[' && line.back() == ']';
+        const bool control = std::any_of(line.begin(), line.end(), [](char c) {
+          return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F';
+        });
+        EXPECT_TRUE(line.empty() || ((header || line.find('=') != std::string::npos) && !control))
+            << "a line that is no setting was written back: " << line;
+        line.clear();
+      }
+    }
     if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') {
       EXPECT_TRUE(std::any_of(warned.begin(), warned.end(), [](const std::string& w) {
         return w.find("ends inside a line") != std::string::npos;

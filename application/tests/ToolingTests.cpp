@@ -2,13 +2,18 @@
 // operations and punch positions out.
 #include "FramingFixture.h"
 
+#include "config/StarterData.h"
+#include "output/RFMObject.h"
+
 #include "Plotwell/PolyLine.h"
 #include "gui/Controls.h"
 #include "parser/MorvantaTypes.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -554,3 +559,87 @@ TEST_F(OnEdgeTest, MissingReferenceMakesNoTrussHole) {
 }
 
 }  // namespace
+
+// The starter machine "Standard 89" with its shipped tool actions, written into a program folder
+// of the test's own.
+class StarterMachineTooling : public FramingModelTest {
+ protected:
+  void SetUp() override {
+    FramingModelTest::SetUp();
+    std::string t = (std::filesystem::temp_directory_path() / "starter-tooling-XXXXXX").string();
+    ASSERT_NE(mkdtemp(t.data()), nullptr);
+    Dir = t;
+    if (const char* old = std::getenv("XDG_CONFIG_HOME")) OldHome = old;
+    setenv("XDG_CONFIG_HOME", (Dir / "home").c_str(), 1);
+    SetProgramConfigRoot((Dir / "program").string());
+    ResetAppSettings();
+    WriteStarterData(ProgramConfigRoot());
+    // The machine keeps the default section (web 89, flange 41) of the fixture's list.
+    LoadSectionCollection(std::filesystem::temp_directory_path().string() + "/no-sections-here/");
+    Config = std::make_unique<TConfiguration>(StarterTemplateName, TConfigType::ctTemplate, -1, -1);
+    Frame.Config = Config.get();
+  }
+  void TearDown() override {
+    FramingModelTest::TearDown();
+    SetProgramConfigRoot("");
+    OldHome.empty() ? unsetenv("XDG_CONFIG_HOME") : setenv("XDG_CONFIG_HOME", OldHome.c_str(), 1);
+    ResetAppSettings();
+    std::filesystem::remove_all(Dir);
+  }
+  // A plate along y = Y, its web on the side of the given height.
+  TPlate* PlateWithWeb(double Y, double X0, double X1, double WebY, const char* Name) {
+    TPlate* p = Plate({X0, Y}, {X1, Y}, Name);
+    if (std::fabs(p->WebSideWith(Config.get())->StartPoint()->CoordToPoint().Y - WebY) > 1e-9) p->Flip();
+    return p;
+  }
+  // The stick's operations of a tool, as their stretches along it from its start.
+  std::vector<std::pair<double, double>> Stretches(const TFrameObject& S, const char* Tool) const {
+    std::vector<std::pair<double, double>> r;
+    const int id = Config->ToolList_Active.Find(Tool)->ID;
+    for (const TOperation* o : Ops(S))
+      if (o->Punch == id) r.emplace_back(o->StartOffset, o->EndOffset);
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  std::filesystem::path Dir;
+  std::string OldHome;
+};
+
+// Studs stand 2 mm off the plates' webs, as the application's end clearance leaves them. A stud's
+// end sits in a plate that faces it (its lips toward the stud) and is swaged from the plate's lip
+// side to its end; a plate turned the other way has no room for the stud and gives no swage. A
+// noggin crossing the stud swages it over the noggin's width and is notched in its web and its
+// lips over the stud's.
+TEST_F(StarterMachineTooling, EveryStudEndInAPlateThatFacesItIsSwagedAtThePlate) {
+  TPlate* bottom = PlateWithWeb(20.5, 0, 1000, 0, "B");       // 0 to 41, web below
+  TPlate* top = PlateWithWeb(2379.5, 0, 1000, 2400, "T");     // 2359 to 2400, web above
+  TPlate* noggin = PlateWithWeb(1220.5, 0, 1000, 1200, "N");  // 1200 to 1241
+  TStud* stud = Stud({500, 2}, {500, 2398});
+  TStud* cripple = Stud({800, 2}, {800, 1000});  // under a sill turned lips up: its web faces it
+  PlateWithWeb(1020.5, 700, 900, 1000, "Sill");
+  Drawing->GenerateOperations();
+  const auto expect = [](const std::vector<std::pair<double, double>>& Got,
+                         const std::vector<std::pair<double, double>>& Want, const char* What) {
+    ASSERT_EQ(Got.size(), Want.size()) << What;
+    for (std::size_t i = 0; i < Want.size(); ++i) {
+      EXPECT_NEAR(Got[i].first, Want[i].first, 1e-9) << What << " " << i;
+      EXPECT_NEAR(Got[i].second, Want[i].second, 1e-9) << What << " " << i;
+    }
+  };
+  expect(Stretches(*stud, "Swage"), {{0, 39}, {1198, 1239}, {2357, 2396}}, "stud");
+  expect(Stretches(*cripple, "Swage"), {{0, 39}}, "cripple");
+  expect(Stretches(*noggin, "WebNotch"), {{479.5, 520.5}}, "noggin's web");
+  expect(Stretches(*noggin, "LipNotch"), {{479.5, 520.5}}, "noggin's lips");
+  EXPECT_TRUE(Stretches(*bottom, "Swage").empty());
+  EXPECT_TRUE(Stretches(*top, "WebNotch").empty());
+  // The swage tool (45 long) punches over each stretch without running past the stud's ends.
+  std::vector<double> punches;
+  THoleCollection holes(20, 20);
+  for (const TOperation* o : Ops(*stud))
+    if (o->Punch == Config->ToolList_Active.Find("Swage")->ID) o->MakePunchOPs(*stud, holes);
+  for (TObject* h : holes) punches.push_back(static_cast<TPunchOP*>(h)->Position());
+  ASSERT_EQ(punches.size(), 3u);
+  EXPECT_DOUBLE_EQ(punches[0], 22.5);  // covering 0 to 45
+  EXPECT_GE(punches[2] - 22.5, 2357 - 2.0 - 1e-9);
+  EXPECT_LE(punches[2] + 22.5, stud->Length() + 4);
+}

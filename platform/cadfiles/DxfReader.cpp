@@ -746,6 +746,7 @@ class Parser {
       if (p.code == 999) continue;  // a comment, which other readers skip as well
       if (p.code == 9) {
         no_value(s, p.line);
+        check_variable_name(p);
         DxfHeaderVar& v = s.vars.emplace_back();
         v.name = std::string(p.value);
         continue;
@@ -774,7 +775,16 @@ class Parser {
 
   // Some programs write header variables between sections: each is read with its first value,
   // as if it stood in the HEADER section, where it takes the place of one of the same name.
+  // A variable's name holding a control character (a NUL, a DEL) is no name a program wrote:
+  // written back, other readers refuse the file.
+  static void check_variable_name(const RawPair& p) {
+    if (std::any_of(p.value.begin(), p.value.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }))
+      throw DxfError(p.line, "header variable " + shorten(p.value) + " has a control character in its name");
+  }
+
   void orphan_header_var(const RawPair& name) {
+    check_variable_name(name);
     const std::uint64_t line = name.line;
     DxfHeaderVar v;
     v.name = std::string(name.value);

@@ -565,6 +565,18 @@ class Loader : public cadfiles::DxfReceiver {
     }
   }
 
+  // A table's, a record's or a block's name holding a control character (a NUL, a DEL) is no name
+  // a program wrote: written back, other readers refuse the file or take the name for another
+  // (a model space's block record so named would leave the model space empty).
+  static void check_name(const std::string& name, std::uint64_t line, const std::string& what) {
+    if (std::none_of(name.begin(), name.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }))
+      return;
+    std::string shown;
+    for (char c : name.substr(0, 40)) shown += static_cast<unsigned char>(c) < 0x20 || c == '\x7F' ? '?' : c;
+    throw DxfError(line, what + " \"" + shown + "\" has a control character in its name");
+  }
+
   void read_tables(const cadfiles::DxfSection& s) {
     std::string current;  // the name of the TABLE open ("" when none is)
     for (const DxfRecord& r : s.records) {
@@ -573,6 +585,7 @@ class Loader : public cadfiles::DxfReceiver {
         DbObject head = to_object(r, ObjClass::TableHead);
         std::string name = upper(head.str(2));
         if (name.empty()) throw DxfError(r.line, "TABLE without a name");
+        check_name(name, r.line, "TABLE");
         current = name;
         if (!d_.table(name)) {
           SymbolTable table;
@@ -600,6 +613,7 @@ class Loader : public cadfiles::DxfReceiver {
         const DxfPair* name = r.find(2);
         const bool nameless = !name || name->value.find_first_not_of(' ') == std::string::npos;
         if (nameless && !shape_file_style(r)) throw DxfError(r.line, "table record " + t + " without a name (group 2)");
+        if (name) check_name(name->value, r.line, "table record " + t);
         std::uint32_t id = add(to_object(r, ObjClass::TableRecord, &warnings_), r.line);
         into->records.push_back(id);
         if (!nameless) d_.index_record(*into, id);
@@ -651,6 +665,8 @@ class Loader : public cadfiles::DxfReceiver {
       def.name = d_.obj(def.begin).str(2);
       if (def.name.find_first_not_of(' ') == std::string::npos)
         throw DxfError(r.line, "BLOCK without a name (group 2)");
+      check_name(def.name, r.line, "BLOCK");
+      check_name(d_.obj(def.begin).str(3), r.line, "BLOCK");
       // R12 names the two layout blocks with a dollar sign.
       if (def.name.size() > 1 && def.name[0] == '$' &&
           (iequals(def.name, "$Model_Space") || iequals(def.name, "$Paper_Space"))) {

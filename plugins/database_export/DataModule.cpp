@@ -1,6 +1,8 @@
 // The roll-former database on the embedded Firebird engine (the client library's object API).
 #include "DataModule.h"
 
+#include <cerrno>
+
 #include <firebird/Interface.h>
 
 #include <climits>
@@ -523,7 +525,11 @@ bool TdmSQL::CopyDB() {
   int err = sys::ReadWholeFile(TempDBFile, bytes, std::uint64_t(1) << 40);
   if (err == 0) err = sys::WriteFileAtomic(ExportFile, bytes.data(), bytes.size());
   if (err != 0) {
-    gui::MessageDlg(ExportFile + gui::Translate(" busy - not created") + "\n" + sys::ErrnoText(err),
+    // "Busy" only where another program holds the file; otherwise the system's own cause (a full
+    // disk, a folder that may not be written).
+    const bool busy = err == EBUSY || err == ETXTBSY;
+    gui::MessageDlg(busy ? ExportFile + gui::Translate(" busy - not created") + "\n" + sys::ErrnoText(err)
+                         : ExportFile + gui::Translate(" not created: ") + sys::ErrnoText(err),
                     gui::TMsgDlgType::mtError, gui::mbOK);
     return false;
   }

@@ -1,6 +1,8 @@
 // The roll-former export plug-in's handler.
 #include "Main_Firebird.h"
 
+#include <cstdio>
+
 #include "DataModule.h"
 #include "collections/Collections.h"
 #include "gui/Controls.h"
@@ -43,7 +45,13 @@ std::string THandler::ChooseExportDir() {
   std::string dir = PluginInterface->ReadIniString(Section, "ExportDir", "");
   if (!dir.empty() && sys::DirectoryExists(dir)) return dir;
   if (!gui::SelectFolder(gui::Translate("Folder for roll-former files"), dir) || dir.empty()) return {};
-  PluginInterface->WriteIniString(Section, "ExportDir", dir);
+  // The folder is kept for the next export; settings that cannot take it (a full disk) do not
+  // stop this one.
+  try {
+    PluginInterface->WriteIniString(Section, "ExportDir", dir);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Strata_Export: the export folder was not kept in the settings: %s\n", e.what());
+  }
   return dir;
 }
 

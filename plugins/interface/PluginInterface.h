@@ -162,6 +162,9 @@ class IPluginInterface {
   // stays as passed.
   virtual void GetSelectDlgProgressData(TProgressData& Data) = 0;
   virtual bool UsingEncryptedTooling() = 0;
+  // The machine on which the project makes the frames of a configuration category (0 external
+  // walls, 1 internal walls, 2 roofs, 3 sub-floors, 4 miscellaneous); Fail when it has none.
+  virtual RMachineData FrameMachine(int Category) = 0;
   virtual void UpdateBuildFormDrawing() = 0;
   virtual void ZoomPlanExtents() = 0;
   virtual ICADAddons* GetCADAddOns() = 0;

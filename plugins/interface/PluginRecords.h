@@ -106,6 +106,14 @@ struct RStickData {
   std::int32_t SectionID = 0;
 };
 
+// A machine frames are made on: its name and the sections it rolls for plates and for studs, each
+// its web and flange.
+struct RMachineData {
+  std::string Name;
+  double PlateWeb = 0, PlateFlange = 0, StudWeb = 0, StudFlange = 0;
+  bool Fail = false;
+};
+
 class IProject : public virtual IPluginItem {
  public:
   virtual RProjectData ProjectData() = 0;

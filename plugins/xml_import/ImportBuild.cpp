@@ -1,6 +1,7 @@
 // Frame geometry and the Build operations of the import objects: each drives the automation
 // interface to make its object in the open project.
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <stdexcept>
 
@@ -35,9 +36,59 @@ TMatrix AxisRotation(const TVector& a, double angle) {
   return r;
 }
 
+// The configuration category a frame is made in: external walls in every plan have theirs, any
+// other frame the one of its plan's type.
+int ConfigurationCategory(const std::string& PlanType, TFrameKind Kind) {
+  if (Kind == fkExternalWall) return 0;
+  if (PlanType == "roof") return 2;
+  if (PlanType == "subfloor") return 3;
+  if (PlanType == "misc") return 4;
+  return 1;
+}
+
+// Sections are measured to a tenth of a millimetre.
+bool SameSection(double Web, double Flange, double OtherWeb, double OtherFlange) {
+  return std::fabs(Web - OtherWeb) < 0.05 && std::fabs(Flange - OtherFlange) < 0.05;
+}
+
+std::string SectionText(double Web, double Flange) {
+  auto mm = [](double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", std::round(v * 10) / 10);
+    return std::string(text);
+  };
+  return mm(Web) + " x " + mm(Flange);
+}
+
 }  // namespace
 
 namespace ImportObjects {
+
+void TPlan::CheckMachines(IPluginInterface& Plugin) const {
+  for (const auto& e : Entities) {
+    const auto* f = dynamic_cast<const TFrame*>(e.get());
+    if (!f || !(f->SectionWeb > 0) || !(f->SectionFlange > 0)) continue;
+    bool sticks = false;
+    for (const auto& s : f->FrameEntities) sticks = sticks || dynamic_cast<const TStick*>(s.get());
+    if (!sticks) continue;
+    const RMachineData m = Plugin.FrameMachine(ConfigurationCategory(PlanType, f->FrameKind));
+    if (m.Fail) continue;
+    if (SameSection(f->SectionWeb, f->SectionFlange, m.StudWeb, m.StudFlange) &&
+        SameSection(f->SectionWeb, f->SectionFlange, m.PlateWeb, m.PlateFlange))
+      continue;
+    const std::string pattern = gui::Translate(
+        "The FRAME %s is designed in the section %s, which the machine \"%s\" does not roll: its "
+        "studs are %s and its plates %s.");
+    const std::string args[] = {f->Name, SectionText(f->SectionWeb, f->SectionFlange), m.Name,
+                                SectionText(m.StudWeb, m.StudFlange), SectionText(m.PlateWeb, m.PlateFlange)};
+    // Each "%s" of the pattern takes the next text; a name holding "%s" stays as it is.
+    std::string text;
+    std::size_t from = 0, next = 0;
+    for (std::size_t at; (at = pattern.find("%s", from)) != std::string::npos; from = at + 2)
+      text += pattern.substr(from, at - from) + (next < std::size(args) ? args[next++] : std::string());
+    throw std::runtime_error(text + pattern.substr(from));
+  }
+}
 
 double TFrame::AbsVectorAngle(const TVector& V, int Axis) {
   double u, w;

@@ -66,6 +66,9 @@ class TPlan : public TImportObject {
  public:
   TPlan(TReadContext& R, const TDomNode& Node);
   void Build(IPluginInterface& Plugin, IMorvanta& CAD) override;
+  // Throws, naming the frame, its section and the machine, when a frame with sticks is designed in
+  // a section that the machine the project makes it on does not roll for its studs and plates.
+  void CheckMachines(IPluginInterface& Plugin) const;
   std::string PlanType;
   double Elevation = 0;
   TImportObjects Entities;

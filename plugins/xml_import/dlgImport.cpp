@@ -1,6 +1,7 @@
 // The import dialog of the XML import.
 #include "dlgImport.h"
 
+#include "ImportObjects.h"
 #include "Main_XML_Meridian.h"
 #include "SetupDlg.h"
 #include "gui/Controls.h"
@@ -114,6 +115,14 @@ void TdlgImport::BuildPlans(bool CheckedOnly) {
   }
 }
 
+void TdlgImport::CheckMachines(IPluginInterface& Plugin, bool CheckedOnly) {
+  auto& list = Find("clbPlans");
+  for (int i = 0; i < list.ItemCount(); ++i)
+    if (!CheckedOnly || list.Item(i).Checked)
+      if (const auto* plan = dynamic_cast<const ImportObjects::TPlan*>(static_cast<TImportObject*>(list.Item(i).Data)))
+        plan->CheckMachines(Plugin);
+}
+
 void TdlgImport::Import() {
   // Making the new project starts the plug-in again for it, which hands the handler a new
   // automation object and plug-in interface: the import keeps those it began with alive.
@@ -124,14 +133,16 @@ void TdlgImport::Import() {
   CheckStatus(CAD, CAD.Get_AutoExtend(previous));
   CheckStatus(CAD, CAD.Set_AutoExtend(FHandler.AutoExtend));
   const bool newProject = Find("rgImportOption").ItemIndex() == 0;
-  if (newProject) {
-    try {
-      Project->Build(*plugin, CAD);
-    } catch (...) {
-      CAD.Set_AutoExtend(previous);
-      Discard();
-      throw;
-    }
+  try {
+    if (newProject) Project->Build(*plugin, CAD);
+    // The frames go onto the machines of the project they are built into (the new one's once it
+    // is made): a frame designed in a section its machine does not roll is refused before any
+    // plan is built.
+    CheckMachines(*FHandler.PluginInterface, !newProject);
+  } catch (...) {
+    CAD.Set_AutoExtend(previous);
+    Discard();
+    throw;
   }
   BuildPlans(!newProject);
   CheckStatus(CAD, CAD.Set_AutoExtend(previous));

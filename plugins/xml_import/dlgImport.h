@@ -4,6 +4,7 @@
 
 #include "forms/InternationalForm.h"
 
+class IPluginInterface;
 class THandler;
 class TImporter;
 namespace ImportObjects {
@@ -24,6 +25,8 @@ class TdlgImport : public TInternationalForm {
   void SelectAll();
   void Import();
   void BuildPlans(bool CheckedOnly);
+  // The plans to be built (all, or the checked ones) against the machines of the project.
+  void CheckMachines(IPluginInterface& Plugin, bool CheckedOnly);
   // Frees the objects read and empties the list: nothing is left to import.
   void Discard();
   THandler& FHandler;

@@ -1085,6 +1085,23 @@ function hexHandle(v) {
   return typeof v === 'bigint' || typeof v === 'number' ? v.toString(16).toUpperCase() : '';
 }
 
+// The block record's links to its first and last entity that name a handle but no object read.
+function lostLinks(lib, tio) {
+  let lost = 0;
+  for (const key of ['first_entity', 'last_entity']) {
+    let ref = 0;
+    try {
+      ref = lib.dwg_dynapi_entity_data(tio, key);
+    } catch {
+      continue;  // a version whose block records keep no such link
+    }
+    if (typeof ref !== 'number' || ref === 0) continue;
+    const handle = lib.dwg_ref_get_absref(ref);
+    if (handle && !lib.dwg_ref_get_object(ref)) ++lost;
+  }
+  return lost;
+}
+
 // Per handle: a spline's closed, periodic and rational bits (the typed flag is another field), an
 // attribute definition's default value (missing there), a 2-line angular dimension's points
 // (two of them missing there); per polyline handle its vertices (the typed reading loses the last
@@ -1092,7 +1109,7 @@ function hexHandle(v) {
 // the entities the block records say they own (R2004 on keeps that count; the entities' objects
 // may be lost from a damaged file while their owner's count still stands).
 function readRaw(lib, data) {
-  const raw = { fields: new Map(), vertices: new Map(), kinds: new Map(), blockRecords: 0, owned: 0 };
+  const raw = { fields: new Map(), vertices: new Map(), kinds: new Map(), blockRecords: 0, owned: 0, lost: 0 };
   const n = lib.dwg_get_num_objects(data);
   for (let i = 0; i < n; ++i) {
     const obj = lib.dwg_get_object(data, i);
@@ -1101,6 +1118,9 @@ function readRaw(lib, data) {
       const tio = lib.dwg_object_to_object_tio(obj);
       const owned = tio ? Number(lib.dwg_dynapi_entity_data(tio, 'num_owned')) : 0;
       if (Number.isFinite(owned) && owned > 0) raw.owned += owned;
+      // Up to R2000 a block record links its first and last entity instead of counting them: a
+      // link to an object the reading does not hold is an entity lost from a damaged file.
+      if (tio) raw.lost += lostLinks(lib, tio);
     }
     if (!obj || lib.dwg_object_get_supertype(obj) !== 0) continue;  // entities only
     let name = lib.dwg_object_get_dxfname(obj);
@@ -1176,10 +1196,12 @@ async function main(argv) {
   const records = db.tables.BLOCK_RECORD?.entries ?? [];
   if (!records.some((b) => /^\*MODEL_SPACE$/i.test(b.name ?? '')))
     fail(`is damaged: its model space could not be read (reader error ${read.error})`);
-  const held = Math.max([...raw.kinds.values()].reduce((sum, n) => sum + n, 0), raw.owned);
+  const held = Math.max([...raw.kinds.values()].reduce((sum, n) => sum + n, 0), raw.owned, raw.lost ? 1 : 0);
   const typed = records.reduce((sum, b) => sum + (b.entities?.length ?? 0), 0) + (db.entities?.length ?? 0);
   if (read.error && held > 0 && typed === 0)
-    fail(`is damaged: none of its ${held} entities could be read (reader error ${read.error})`);
+    fail(raw.lost && held === 1
+      ? `is damaged: none of its entities could be read (reader error ${read.error})`
+      : `is damaged: none of its ${held} entities could be read (reader error ${read.error})`);
   const codepage = codepageName(lib.dwg_get_codepage(read.data));
 
   utf8Texts = tag >= 'AC1021';

@@ -250,6 +250,25 @@ TEST_F(MainWindowTest, WindowAndRecentFilesSettingsComeBackAndGoBack) {
   EXPECT_EQ(Driver.Report(), "");
 }
 
+// A switch of the main window that is no number falls back to its default with a warning naming
+// the file, the section and the key, as a layer line does.
+TEST_F(MainWindowTest, ASwitchThatIsNoNumberIsToldAndTakesItsDefault) {
+  Seed("[frmMain]\r\nSnap Grid=abc\r\n[Windows]\r\nTreeview=wide\r\n");
+  std::vector<std::string> warned;
+  ModelServices().ShowMessage = [&](std::string_view Text, TMessageKind) { warned.emplace_back(Text); };
+  auto M = Make();
+  ModelServices().ShowMessage = nullptr;
+  EXPECT_EQ(M->Find("pnlTreeview").Width(), 200);
+  ASSERT_EQ(warned.size(), 2u);
+  EXPECT_NE(
+      warned[0].find(SettingsPath() + ": the value of [Windows] \"Treeview\" is not valid (\"wide\" is no integer)"),
+      std::string::npos)
+      << warned[0];
+  EXPECT_NE(warned[1].find("[frmMain] \"Snap Grid\" is not valid (\"abc\" is no Boolean)"), std::string::npos)
+      << warned[1];
+  EXPECT_EQ(Driver.Report(), "");
+}
+
 TEST_F(MainWindowTest, ModelMessagesMarkTheProjectAndEnableOnlyWiredActions) {
   auto M = Make();
   EXPECT_EQ(MainWindowServices(), M.get());

@@ -74,12 +74,21 @@ TEST(Program, ClosesWhenIdleLeavingItsSettings) {
     TUtf8Ini Ini(Settings);
     Ini.WriteString("MRU", "0", (Scratch.Dir() / "earlier.mvp").string());
   }
+  {
+    // Where the user's window stood, minimised, at the end of the last real session.
+    TUtf8Ini Ini(Settings);
+    for (const auto& [Key, Value] :
+         {std::pair{"State", "1"}, {"Width", "900"}, {"Height", "700"}, {"Left", "40"}, {"Top", "30"}})
+      Ini.WriteString("Main Window", Key, Value);
+  }
   CloseSystemIni();
   std::string Out;
   EXPECT_EQ(RunProgram(Scratch, "-NoSplash -NoWhatsNew -CloseWhenIdle '" + Project.string() + "'", &Out), 0) << Out;
   const TUtf8Ini Back(Settings);
-  for (const char* Key : {"State", "Width", "Height", "Left", "Top"})
-    EXPECT_TRUE(Back.ValueExists("Main Window", Key)) << Key << "\n" << Back.Text();
+  // A window nobody saw leaves the placement as it found it, for the next real start.
+  for (const auto& [Key, Value] :
+       {std::pair{"State", "1"}, {"Width", "900"}, {"Height", "700"}, {"Left", "40"}, {"Top", "30"}})
+    EXPECT_EQ(Back.ReadString("Main Window", Key, ""), Value) << Key << "\n" << Back.Text();
   // The project opened goes on top of the recent files; the earlier one is kept below it.
   EXPECT_EQ(Back.ReadString("MRU", "0", ""), Project.string());
   EXPECT_EQ(Back.ReadString("MRU", "1", ""), (Scratch.Dir() / "earlier.mvp").string());
@@ -87,6 +96,20 @@ TEST(Program, ClosesWhenIdleLeavingItsSettings) {
   EXPECT_TRUE(Back.ValueExists("Windows", "Treeview"));
   EXPECT_TRUE(Back.ValueExists("Environment Options", "TabToTabDist"));
   EXPECT_FALSE(Back.ValueExists("Environment Options", "Boxed_End_Length"));
+}
+
+// A run with nobody to answer ends on a project it cannot open: the message on standard error in
+// the program's words, naming the file, and status 1, rather than waiting for an OK.
+TEST(Program, ADamagedProjectWithNobodyToAnswerEndsWithStatusOne) {
+  TScratchSettings Scratch("program");
+  const fs::path Damaged = Scratch.Dir() / "damaged.mvp";
+  std::ofstream(Damaged, std::ios::binary) << std::string(600, '\x7f');
+  std::string Out;
+  EXPECT_EQ(RunProgram(Scratch, "-NoSplash -NoWhatsNew -CloseWhenIdle '" + Damaged.string() + "'", &Out), 1) << Out;
+  EXPECT_NE(Out.find("Morvanta: The project \"" + Damaged.string() +
+                     "\" cannot be opened: the file is damaged or is not a project."),
+            std::string::npos)
+      << Out;
 }
 
 // Two sessions of the program on one user folder, each closed as the user leaves it: what they
@@ -125,7 +148,7 @@ TEST_F(SessionsTest, EverySessionFramesAWallAsTheFirst) {
     std::string out;
     ASSERT_EQ(RunProgram(Scratch, "-NoSplash -NoWhatsNew -CloseWhenIdle", &out), 0) << out;
     const TUtf8Ini settings(UserDataDir() + "Settings.ini");
-    ASSERT_TRUE(settings.ValueExists("Main Window", "State")) << "the session did not close as a user closes it";
+    ASSERT_TRUE(settings.ValueExists("Windows", "Treeview")) << "the session did not close as a user closes it";
     for (const char* key : {"Auto Extend", "45 Aid", "Ortho Aid", "Snap Grid", "Snap Nearest", "Snap Middle",
                             "Snap Intersection", "Snap End"})
       EXPECT_FALSE(settings.ValueExists("frmMain", key)) << key << " written although nobody touched it";

@@ -3,10 +3,13 @@
 // failures (damaged or missing files, a save that cannot be written).
 #include "ShellFixture.h"
 
+#include "collections/Collections.h"
+#include "compound/CompDoc.h"
 #include "config/AppSettings.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -148,6 +151,34 @@ TEST_F(ProjectFilesTest, ADamagedProjectSaysSoInItsOwnWordsAndLeavesNothingToSav
   EXPECT_TRUE(Job().Plans().empty());
   EXPECT_EQ(Files->FileName(), "untitled.mvp");
   EXPECT_FALSE(Files->Dirty());
+  // The object stream's and the compound file's own words for damage are told the same way; a
+  // file that cannot be reached is told by its cause.
+  const struct {
+    std::function<void()> Fails;
+    std::string Told;
+  } readers[] = {
+      {[] { throw EGetPutError("TDStream - Count or length 7798867 exceeds the data left in the stream"); },
+       "the file is damaged or is not a project."},
+      {[] { throw ECDStorageError("root storage open failed: The compound file is corrupt."); },
+       "the file is damaged or is not a project."},
+      {[] { throw ECDStreamError("Stream \"Plan 1\": The system cannot find the file specified."); },
+       "the file is damaged or is not a project."},
+      {[] {
+         throw ECDStorageError(
+             "root storage open failed: The process cannot access the file because it is being used by another "
+             "process.");
+       },
+       "The process cannot access the file because it is being used by another process."},
+  };
+  for (const auto& r : readers) {
+    SCOPED_TRACE(r.Told);
+    OnOpened = r.Fails;
+    gui.AnswerMessage("The project \"" + house + "\" cannot be opened: " + r.Told, gui::mrOk);
+    Files->LoadJob(house);
+    EXPECT_EQ(gui.Report(), "");
+    EXPECT_TRUE(Job().Plans().empty());
+  }
+  OnOpened = nullptr;
   // The next reopen asks no question and opens the file.
   Files->LoadJob(house);
   EXPECT_EQ(Job().Plans().size(), 1u);

@@ -2,6 +2,7 @@
 // template machine, tool actions) and by another compound-file reader, and present beside the
 // program after the build.
 #include <cstdio>
+#include <tuple>
 
 #include "cipher/EZCrypt.h"
 #include "config/StarterData.h"
@@ -19,9 +20,9 @@ TEST_F(StarterData, WrittenFilesReadBackThroughTheProgramsReaders) {
   LoadSectionCollection(ProgramConfigRoot());
   std::vector<std::string> Captions;
   for (TObject* S : *SectionCollection()) Captions.push_back(static_cast<TSection*>(S)->Caption());
-  ASSERT_EQ(Captions.size(), 5u);  // the default section first
+  ASSERT_EQ(Captions.size(), 6u);  // the default section first
   EXPECT_EQ(std::vector<std::string>(Captions.begin() + 1, Captions.end()),
-            (std::vector<std::string>{"89 S 41", "70 S 41", "150 S 41", "92 U 41"}));
+            (std::vector<std::string>{"89 S 41", "70 S 41", "150 S 41", "92 U 41", "75 S 41"}));
 
   EXPECT_EQ(FindConfigFiles(TemplateMachinesDir(), ".tmcfgx"), (std::vector<std::string>{"Standard 89"}));
   TConfiguration Machine(StarterTemplateName, TConfigType::ctTemplate, 1, 4);
@@ -48,13 +49,30 @@ TEST_F(StarterData, WrittenFilesReadBackThroughTheProgramsReaders) {
   EXPECT_EQ(Machine.ExplicitToolMapping.at("WebNotch"), "WebNotch");
   ASSERT_NE(Machine.FastenerByType(TIntersectionType::d1d1), nullptr);
   EXPECT_EQ(Machine.FastenerByType(TIntersectionType::d1d1)->Action->Name(), "Dimple1");
-  // Rows plate/plate, plate/stud, stud/plate, stud/stud; a stud running into a plate is swaged.
+  // Rows plate/plate, plate/stud, stud/plate, stud/stud. A stud's end in a plate that faces it
+  // crosses only the plate's lip side and is swaged from there to its end; a stud crossing a
+  // plate is swaged over the plate, which is notched in its web and lips where the stud passes.
   ASSERT_EQ(Machine.ActionDefs.size(), 4u);
-  const auto& StudIntoPlate = Machine.ActionDefs[2][3]->ActionArray;
-  ASSERT_EQ(StudIntoPlate.size(), 1u);
-  ASSERT_EQ(StudIntoPlate[0].Actions.size(), 1u);
-  EXPECT_EQ(StudIntoPlate[0].Actions[0].Action, "Swage");
-  EXPECT_EQ(StudIntoPlate[0].Actions[0].Ref2, TIntersectionType::wl);
+  auto only = [&](int Row, int Column) -> const RAction& {
+    const auto& Set = Machine.ActionDefs[std::size_t(Row)][std::size_t(Column)]->ActionArray;
+    EXPECT_EQ(Set.size(), 1u) << Row << " " << Column;
+    return Set.at(0).Actions.at(0);
+  };
+  for (const auto& [Column, Ref1, Ref2] : {std::tuple{10, TIntersectionType::wl, TIntersectionType::wend},
+                                           {2, TIntersectionType::wl, TIntersectionType::wend},
+                                           {8, TIntersectionType::ll, TIntersectionType::lend},
+                                           {15, TIntersectionType::ww, TIntersectionType::wl}}) {
+    EXPECT_EQ(only(2, Column).Action, "Swage") << Column;
+    EXPECT_EQ(only(2, Column).Ref1, Ref1) << Column;
+    EXPECT_EQ(only(2, Column).Ref2, Ref2) << Column;
+  }
+  // A stud that butts the back of a plate's web sits in no plate.
+  for (int Column : {1, 5, 9, 13})
+    EXPECT_TRUE(Machine.ActionDefs[2][std::size_t(Column)]->ActionArray.empty()) << Column;
+  const auto& Crossed = Machine.ActionDefs[1][15]->ActionArray.at(0).Actions;
+  ASSERT_EQ(Crossed.size(), 2u);
+  EXPECT_EQ(Crossed[0].Action, "WebNotch");
+  EXPECT_EQ(Crossed[1].Action, "LipNotch");
   EXPECT_TRUE(Machine.ActionDefs[0][15]->ActionArray.empty());
   EXPECT_EQ(Machine.ActionDefs[3][15]->ActionArray.at(0).Actions.at(0).Action, "LipNotch");
   EXPECT_TRUE(services.Messages().empty());

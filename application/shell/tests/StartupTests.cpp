@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "Plotwell/Layer.h"
 #include "Plotwell/Object2D.h"
@@ -138,6 +139,16 @@ TEST_F(StartupTest, DamagedValuesFallBackToTheirDefaultsWithAWarning) {
       {"cut inside its last line",
        "[Units]\r\nImperial=0\r\n[Windows]\r\nTreeview=2",
        {"ends inside a line", "Treeview=2"}},
+      // Values outside [Layers] are told as the layers' are.
+      {"a Boolean", "[Units]\r\nImperial=abc\r\n", {"[Units] \"Imperial\"", "\"abc\" is no Boolean"}},
+      {"an integer", "[FontSizes]\r\nFrame=$inf\r\n", {"[FontSizes] \"Frame\"", "\"$inf\" is no integer"}},
+      {"a distance",
+       "[Environment Options]\r\nTool_Clearance=1,5\r\n",
+       {"[Environment Options] \"Tool_Clearance\"", "\"1,5\" is no number"}},
+      {"a colour", "[Colors]\r\nCAD Background=no colour\r\n", {"[Colors] \"CAD Background\"", "is no colour"}},
+      {"lines that are no settings",
+       "[Units]\r\nImperial=0\r\ngarbage\r\nbad\x01key=1\r\n",
+       {"holds lines that are no settings", "[Units] garbage", "[Units] bad?key=1"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -155,6 +166,11 @@ TEST_F(StartupTest, DamagedValuesFallBackToTheirDefaultsWithAWarning) {
       ASSERT_NE(construction, nullptr);
       EXPECT_EQ(construction->PenColor, gui::clBlack);
     }
+    // What the program writes back is settings only.
+    std::ifstream back(SettingsPath(), std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(back), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(written.find("garbage"), std::string::npos);
+    EXPECT_EQ(written.find('\x01'), std::string::npos);
     ModelServices().ShowMessage = nullptr;
     TLayers::ReleaseInstance();
     Layers().OnLoadingDefaults = [](TLayers& L) {
@@ -162,6 +178,24 @@ TEST_F(StartupTest, DamagedValuesFallBackToTheirDefaultsWithAWarning) {
                          true);
     };
   }
+}
+
+// The file dialogs keep their folders in the settings as they are chosen: the stop writes back
+// only what the run changed, never the default folder over a folder chosen meanwhile.
+TEST_F(StartupTest, TheStopKeepsTheFoldersTheFileDialogsKept) {
+  WriteFile(SettingsPath(), "[Directories]\r\nPrevOpenDir=/jobs/old/\r\n");
+  {
+    TStartup Start({});
+    SystemIni().WriteString("Directories", "PrevSaveDir", "/jobs/saved/");
+    SystemIni().WriteString("Directories", "PrevOpenDir", "/jobs/opened/");
+    ProgramSettings().VRMLDir = "/jobs/vrml/";  // chosen in this run
+  }
+  const TUtf8Ini Back(SettingsPath());
+  EXPECT_EQ(Back.ReadString("Directories", "PrevSaveDir", ""), "/jobs/saved/");
+  EXPECT_EQ(Back.ReadString("Directories", "PrevOpenDir", ""), "/jobs/opened/");
+  EXPECT_EQ(Back.ReadString("Directories", "VRML", ""), "/jobs/vrml/");
+  for (const char* Key : {"Export", "VRMLView", "DXFViewerDir", "ExcelExportDir"})
+    EXPECT_FALSE(Back.ValueExists("Directories", Key)) << Key << " written although no folder was chosen";
 }
 
 TEST_F(StartupTest, AnotherScriptsFolderIsMadeAndKept) {

@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 
+#include "cipher/EZCrypt.h"
 #include "compound/CompDoc.h"
 #include "config/AppSettings.h"
 #include "config/Configuration.h"
@@ -31,6 +32,7 @@
 #include "framing/Routes.h"
 #include "project/Plan.h"
 #include "project/Project.h"
+#include "sections/Sections.h"
 #include "testing/RunCommand.h"
 #include "tests/FramingFixture.h"
 
@@ -126,8 +128,45 @@ class WallToMachine : public FramingModelTest {
                       std::to_string(BoltTool) + (Csv.empty() ? "" : " '" + Csv.string() + "'") + " 2>&1");
   }
 
+  // The independent checks of every joint of the database (joint_checks.py): the machine's tools
+  // and sections by their numbers, as the project's machine of the walls and the sections file
+  // have them.
+  testing_support::CommandResult JointChecks(TProject& Project) {
+    TConfiguration* machine = Project.Plans()[0]->PlanFrames()[0]->GetConfiguration();
+    std::string tools;
+    for (const auto& [role, name] : {std::pair{"bolt", "BoltHole"}, {"swage", "Swage"}, {"notch", "WebNotch"}}) {
+      const TToolData* t = machine->ToolList_Active.Find(name);
+      if (!t) return {1, std::string("the machine has no tool ") + name};
+      tools +=
+          std::string(tools.empty() ? "" : ",") + role + "=" + std::to_string(t->ID) + ":" + std::to_string(t->Length);
+    }
+    // The sections file beside the programs, and the default section that stands in for a
+    // section number the file does not have.
+    const TCSection standIn;
+    std::string sections = "0=" + std::to_string(standIn.Web()) + "," + std::to_string(standIn.Flange());
+    const std::unique_ptr<TDCollection> file = ReadSectionsFile(CHAIN_BIN_DIR "/Sections.mvs");
+    for (TObject* o : *file) {
+      const auto* u = static_cast<const TUSection*>(o);
+      sections += ";" + std::to_string(u->ID()) + "=" + std::to_string(u->Web()) + "," + std::to_string(u->Flange());
+    }
+    return RunCommand("FIREBIRD_LOCK='" + (Dir / "tmp/firebird").string() +
+                      "' /usr/bin/python3 '" CHAIN_DATA_DIR "/joint_checks.py' '" +
+                      (Dir / "drives/c/house/plan.dxf").string() + "' '" + (Dir / "drives/c/house/house.dxf").string() +
+                      "' '" + (Dir / "house.rfd").string() + "' '" + tools + "' '" + sections + "' 2>&1");
+  }
+
   fs::path Dir;
 };
+
+// The frames of the chain's database laid on its traced plan (data/plan_fit_checks.py): no two
+// share plan area, none leaves wall unframed or stands outside the walls, every opening is framed
+// to its coded width and no frame is longer than its wall system allows.
+testing_support::CommandResult PlanFit(const fs::path& Dir) {
+  return RunCommand("FIREBIRD_LOCK='" + (Dir / "tmp/firebird").string() +
+                    "' /usr/bin/python3 '" CHAIN_DATA_DIR "/plan_fit_checks.py' '" +
+                    (Dir / "drives/c/house/plan.dxf").string() + "' '" + (Dir / "house-W.xml").string() + "' '" +
+                    (Dir / "house.rfd").string() + "' 2>&1");
+}
 
 }  // namespace
 
@@ -135,15 +174,23 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
   const auto run = Chain();
   std::cout << run.output;
   ASSERT_EQ(run.exit_code, 0) << run.output;
-  // Four outer walls and the internal one; the window's wall (L4) and the door's (L3) carry their
-  // heads, sill and short studs as sticks, their lintels stay in the drawing.
+  // The two 10 m walls are longer than the 7500 the wall system allows: broken at the internal
+  // wall's far face. The 6 m walls run to the outer corners, the pieces of the long ones stop at
+  // their inside faces, and the internal wall, traced between the outer walls' faces, reaches them.
+  // Each wall has its noggin row; the window's wall (L5) and the door's (L4) carry their heads,
+  // sill and short studs as sticks, their lintels stay in the drawing. The tool actions: the
+  // hold-downs' bolts, the service holes at 600 in the studs and beside the door's jambs in the
+  // noggins, and the door's two notches.
   const std::string report = ReadText(Dir / "report.txt");
   EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
   for (const char* line :
-       {"panel L1 10000 x 2400, frame 9900.0 x 2400.0, sticks 23, tool actions 10,",
-        "panel L2 6000 x 2400, frame 5900.0 x 2400.0, sticks 15,", "panel L5 6000 x 2400, frame 5900.0 x 2400.0,",
-        "panel L3 5850 x 2400, frame 5750.0 x 2400.0, sticks 18, tool actions 7,", "; not sticks: LINTEL 1\n",
-        "panel L4 10000 x 2400, frame 9900.0 x 2400.0, sticks 34, tool actions 11,", "panels 5 frames 5 sticks 105 "})
+       {"panel L1 4038 x 2400, frame 3962.5 x 2400.0, sticks 12, tool actions 14,",
+        "panel L2 6000 x 2400, frame 6000.0 x 2400.0, sticks 16, tool actions 19,",
+        "panel L3 5962 x 2400, frame 5887.5 x 2400.0, sticks 14, tool actions 17,",
+        "panel L4 5850 x 2400, frame 5850.0 x 2400.0, sticks 20, tool actions 21,", "; not sticks: LINTEL 1\n",
+        "panel L5 4038 x 2400, frame 3962.5 x 2400.0, sticks 24, tool actions 20,",
+        "panel L6 5962 x 2400, frame 5887.5 x 2400.0, sticks 14, tool actions 17,",
+        "panel L7 6000 x 2400, frame 6000.0 x 2400.0, sticks 16, tool actions 19,", "panels 7 frames 7 sticks 116 "})
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
   // What the program showed on the way: the import and selection dialogs, the file and folder
   // choices and the one question, whether to keep the empty project it replaced.
@@ -155,7 +202,7 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
       << ReadText(Dir / "morvanta.txt");
 
   // The project: one floor plan whose frames carry the import file's sticks and its tool actions
-  // as explicit tools, the bolts mapped onto the starter machine's bolt hole tool.
+  // as explicit tools, each mapped onto the starter machine's tool of its kind.
   const std::unique_ptr<TProject> project = Project();
   ASSERT_EQ(project->Plans().size(), 1u);
   EXPECT_EQ(project->Plans()[0]->Text, "Floor Layout");
@@ -173,10 +220,12 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
       }
     }
   }
-  const std::map<std::string, std::pair<int, int>> expected = {
-      {"L1", {23, 10}}, {"L2", {15, 6}}, {"L3", {18, 7}}, {"L4", {34, 11}}, {"L5", {15, 6}}};
+  const std::map<std::string, std::pair<int, int>> expected = {{"L1", {12, 14}}, {"L2", {16, 19}}, {"L3", {14, 17}},
+                                                               {"L4", {20, 21}}, {"L5", {24, 20}}, {"L6", {14, 17}},
+                                                               {"L7", {16, 19}}};
   EXPECT_EQ(frames, expected);
-  EXPECT_EQ(tools, (std::map<std::string, int>{{"BoltHole BoltHole", 40}}));
+  EXPECT_EQ(tools,
+            (std::map<std::string, int>{{"BoltHole BoltHole", 41}, {"Service Service", 84}, {"WebNotch WebNotch", 2}}));
   // The bolts reach the machine: punches of the bolt hole tool in the sticks' operations.
   ASSERT_NE(bolt_hole, -1);
   const auto rows = RunCommand("printf 'SET HEADING OFF;\\nSELECT CAST(TOOLS AS VARCHAR(8000)) FROM STICKS;\\n' | "
@@ -187,17 +236,26 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
   int bolts = 0;
   for (std::size_t at = rows.output.find(punch); at != std::string::npos; at = rows.output.find(punch, at + 1))
     bolts += at == 0 || rows.output[at - 1] == ';' || std::isspace(static_cast<unsigned char>(rows.output[at - 1]));
-  EXPECT_EQ(bolts, 40) << rows.output;
+  EXPECT_EQ(bolts, 41) << rows.output;
   // What the roll-former is sent, against the plan: end studs, bolt holes, sticks apart, heights.
   const auto checks = FrameChecks(bolt_hole);
   EXPECT_EQ(checks.exit_code, 0) << checks.output;
-  EXPECT_EQ(checks.output, "frames 5 sticks 105 bolt holes 40\n");
+  EXPECT_EQ(checks.output, "frames 7 sticks 116 bolt holes 41\n");
+  // And the frames together, on the plan.
+  const auto fit = PlanFit(Dir);
+  EXPECT_EQ(fit.exit_code, 0) << fit.output;
+  EXPECT_EQ(fit.output, "frames 7 openings 2 framed to their width 2\n");
+  // Every joint, from the sticks' outlines: every stud end in a plate, the studs at the noggin row.
+  const auto joints = JointChecks(*project);
+  EXPECT_EQ(joints.exit_code, 0) << joints.output;
+  EXPECT_EQ(joints.output,
+            "frames 7 sticks 116 section [(75.0, 41.0)] stud ends 180 bolt holes 41 braced studs 77 doorways 1\n");
 }
 
-// A house of one's own: an L-shaped plan (12 x 8 m), four openings in one wall with a window 150 mm
-// from its corner, a 500 mm stub wall butting into a wall, every wall coded 2700 high on a 150 base
-// through the settings, and the wall module's machine CSV written before the sheet goes to the
-// XML import file.
+// A house of one's own: an L-shaped plan (12 x 8 m) traced on its outer faces, four openings in one
+// wall with a window 150 mm from its corner, a 500 mm stub wall butting into a wall, every wall
+// coded 2700 high on a 150 base through the settings, and the wall module's machine CSV written
+// before the sheet goes to the XML import file.
 TEST_F(WallToMachine, AnLShapedHouseReachesTheMachineWithEndStudsBoltHolesInPlaceAndNoSticksSharingAPlace) {
   const auto run =
       Chain("--plan '" CHAIN_DATA_DIR "/l_house/make_plan.py' --job '" CHAIN_DATA_DIR "/l_house/wall_job.scr'");
@@ -205,13 +263,15 @@ TEST_F(WallToMachine, AnLShapedHouseReachesTheMachineWithEndStudsBoltHolesInPlac
   ASSERT_EQ(run.exit_code, 0) << run.output;
   const std::string report = ReadText(Dir / "report.txt");
   EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
-  // Seven frames 2700 high; the stub wall is its plates and its two end studs; the wall with the
-  // four openings keeps their lintels in the drawing.
+  // Nine frames 2700 high: the 12 m wall broken between its openings, the stub wall as long as it
+  // was traced (its plates and its two end studs); the pieces of the wall with the four openings
+  // keep their lintels in the drawing.
   for (const char* line :
-       {"panel L3 500 x 2700, frame 400.0 x 2700.0, sticks 4, tool actions 1,",
-        "panel L5 12000 x 2700, frame 11900.0 x 2700.0, sticks 59,", "; not sticks: LINTEL 4\n", "panels 7 frames 7 "})
+       {"panel L3 500 x 2700, frame 500.0 x 2700.0, sticks 6, tool actions 3,",
+        "panel L6 7350 x 2700, frame 7350.0 x 2700.0, sticks 49,", "; not sticks: LINTEL 3\n",
+        "panel L8 4650 x 2700, frame 4650.0 x 2700.0, sticks 24,", "; not sticks: LINTEL 1\n", "panels 9 frames 9 "})
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
-  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 8) << report;
+  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 10) << report;
   for (std::size_t at = report.find("panel "); at != std::string::npos; at = report.find("\npanel ", at + 1))
     EXPECT_NE(report.substr(at, report.find('\n', at + 1) - at).find(" x 2700, frame "), std::string::npos) << report;
   int bolt_hole = -1;
@@ -221,7 +281,15 @@ TEST_F(WallToMachine, AnLShapedHouseReachesTheMachineWithEndStudsBoltHolesInPlac
   ASSERT_NE(bolt_hole, -1);
   const auto checks = FrameChecks(bolt_hole, Dir / "house.csv");
   EXPECT_EQ(checks.exit_code, 0) << checks.output;
-  EXPECT_EQ(checks.output.rfind("frames 7 sticks ", 0), 0u) << checks.output;
+  EXPECT_EQ(checks.output.rfind("frames 9 sticks ", 0), 0u) << checks.output;
+  // The window 150 from the outer corner is framed to its width: its wall runs to the corner.
+  const auto fit = PlanFit(Dir);
+  EXPECT_EQ(fit.exit_code, 0) << fit.output;
+  EXPECT_EQ(fit.output, "frames 9 openings 4 framed to their width 4\n");
+  const auto joints = JointChecks(*project);
+  EXPECT_EQ(joints.exit_code, 0) << joints.output;
+  EXPECT_EQ(joints.output,
+            "frames 9 sticks 161 section [(75.0, 41.0)] stud ends 222 bolt holes 46 braced studs 164 doorways 1\n");
 }
 
 TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
@@ -234,7 +302,7 @@ TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
   EXPECT_EQ(run.exit_code, 1) << run.output;
   const std::string report = ReadText(Dir / "report.txt");
   // The plate on top and the studs' tops went up by 300, the plan and the sticks' number did not.
-  for (const char* line : {"panel L2 6000 x 2400, frame 5900.0 x 2700.0, sticks 15,",
+  for (const char* line : {"panel L2 6000 x 2400, frame 6000.0 x 2700.0, sticks 16,",
                            "difference: L2 height, plan and import file: 2400.000 and 2700.000\n",
                            "difference: L2 height, sheet and database: 2400.000 and 2700.000\n",
                            "difference: L2 stick length, sheet and database: 2400.0 and 2696.0\n"})
@@ -265,6 +333,162 @@ TEST_F(WallToMachine, AFileWithABrokenStickIsRefusedAndTheEarlierProjectAndDatab
   const auto run = Chain("--from-xml '" + (Dir / "broken-W.xml").string() + "'");
   EXPECT_EQ(run.exit_code, 1) << run.output;
   EXPECT_NE(run.output.find("The FRAME L1: its STICK St3 has no END."), std::string::npos) << run.output;
+  EXPECT_EQ(ReadText(Dir / "house.mvp"), project);
+  EXPECT_EQ(ReadText(Dir / "house.rfd"), database);
+}
+
+// A U-shaped house of one's own (16 x 9 m, coded 2700 high: 3000 long, the shipped ST75 studs
+// would deflect beyond the impact check's limit), traced on its outer faces: two re-entrant
+// corners whose traces only touch at a point, a window 100 mm from an outer corner, an internal
+// wall butting in at both ends, a 550 mm stub, the 16 m wall cut in three with the tools module's
+// pc and the 9 m walls broken by pab. Laid on the plan, the frames make the house.
+TEST_F(WallToMachine, AUShapedHouseTracedOnItsFacesIsFramedWithoutClashOrGap) {
+  const auto run =
+      Chain("--plan '" CHAIN_DATA_DIR "/u_house/make_plan.py' --job '" CHAIN_DATA_DIR "/u_house/wall_job.scr'");
+  std::cout << run.output;
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string report = ReadText(Dir / "report.txt");
+  EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
+  // The pieces of the 16 m wall: the left one stops at the corner wall's inside face, the middle
+  // one abuts both, the right one runs to the outer corner; the notch's wall reaches across both
+  // re-entrant corners; the stub keeps its length and the internal wall runs face to face.
+  for (const char* line :
+       {"panel L6 5500 x 2700, frame 5425.0 x 2700.0,", "panel L11 5500 x 2700, frame 5500.0 x 2700.0,",
+        "panel L13 5000 x 2700, frame 5000.0 x 2700.0,", "panel L7 6000 x 2700, frame 6150.0 x 2700.0,",
+        "panel L3 550 x 2700, frame 550.0 x 2700.0,", "panel L10 3850 x 2700, frame 3850.0 x 2700.0,",
+        "panels 14 frames 14 "})
+    EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+  int bolt_hole = -1;
+  const std::unique_ptr<TProject> project = Project();
+  for (TFrame* f : project->Plans()[0]->PlanFrames())
+    if (const TToolData* t = f->GetConfiguration()->ToolList_Active.Find("BoltHole")) bolt_hole = t->ID;
+  ASSERT_NE(bolt_hole, -1);
+  const auto checks = FrameChecks(bolt_hole);
+  EXPECT_EQ(checks.exit_code, 0) << checks.output;
+  const auto fit = PlanFit(Dir);
+  EXPECT_EQ(fit.exit_code, 0) << fit.output;
+  EXPECT_EQ(fit.output, "frames 14 openings 3 framed to their width 3\n");
+  const auto joints = JointChecks(*project);
+  EXPECT_EQ(joints.exit_code, 0) << joints.output;
+}
+
+// The L-shaped house traced on its centre lines (Return at the side prompt): at each corner one
+// frame runs half a wall past its trace to the outer corner and the other stops half a wall short;
+// the stub, drawn from the wall's centre line, stops at that wall's face.
+TEST_F(WallToMachine, AnLShapedHouseTracedOnCentreLinesIsFramedWithoutClashOrGap) {
+  const auto run =
+      Chain("--plan '" CHAIN_DATA_DIR "/l_house/make_plan.py' --job '" CHAIN_DATA_DIR "/l_house/centre_line_job.scr'");
+  std::cout << run.output;
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const std::string report = ReadText(Dir / "report.txt");
+  EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
+  for (const char* line : {"panel L1 6000 x 2700, frame 6075.0 x 2700.0,", "panel L3 550 x 2700, frame 512.5 x 2700.0,",
+                           "panel L5 4000 x 2700, frame 3925.0 x 2700.0,", "panels 9 frames 9 "})
+    EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+  int bolt_hole = -1;
+  const std::unique_ptr<TProject> project = Project();
+  for (TFrame* f : project->Plans()[0]->PlanFrames())
+    if (const TToolData* t = f->GetConfiguration()->ToolList_Active.Find("BoltHole")) bolt_hole = t->ID;
+  ASSERT_NE(bolt_hole, -1);
+  const auto checks = FrameChecks(bolt_hole);
+  EXPECT_EQ(checks.exit_code, 0) << checks.output;
+  const auto fit = PlanFit(Dir);
+  EXPECT_EQ(fit.exit_code, 0) << fit.output;
+  EXPECT_EQ(fit.output, "frames 9 openings 4 framed to their width 4\n");
+  const auto joints = JointChecks(*project);
+  EXPECT_EQ(joints.exit_code, 0) << joints.output;
+}
+
+// The starter machine saved as the user's own with other dimples and kerf, then damaged in one
+// value (a decimal comma, a text after the number) or in one byte of the enciphered file: each
+// time the run refuses the machine by name, and the project and the database of the run before
+// stay as they were. Sticks of a machine read with defaults in place of its values would differ
+// from what the user set up.
+TEST_F(WallToMachine, AUserMachineDamagedInOneValueIsRefusedByNameAndTheEarlierDatabaseKept) {
+  const auto starter =
+      FileDecryptText(CHAIN_BIN_DIR "/Configurations/Template Machines/Standard 89.tmcfgx", ConfigurationKey());
+  ASSERT_TRUE(starter);
+  std::string own = *starter;
+  for (const auto& [from, to] :
+       {std::pair{"Kerf=3\r\n", "Kerf=5\r\n"}, std::pair{"Dimple1=20.5\r\n", "Dimple1=30.5\r\n"}})
+    for (std::size_t at = own.find(from); at != std::string::npos; at = own.find(from, at + 1))
+      own.replace(at, std::string(from).size(), to);
+  ASSERT_NE(own.find("Dimple1=30.5"), std::string::npos) << own;
+  ASSERT_NE(own.find("Kerf=5"), std::string::npos) << own;
+  const auto save = [&](const std::string& text) {
+    std::string out(text.size(), '\0');
+    EXPECT_TRUE(MemoryEncrypt(text.data(), text.size(), out.data(), ConfigurationKey(), out.size()));
+    return out;
+  };
+  const fs::path machine = Dir / "Line 1.mcfgx";
+  const auto write = [&](const std::string& bytes) {
+    fs::create_directories(Dir);
+    std::ofstream(machine, std::ios::binary) << bytes;
+  };
+  write(save(own));
+  const std::string options = "--machine '" + machine.string() + "'";
+  const auto first = Chain(options);
+  ASSERT_EQ(first.exit_code, 0) << first.output;
+  const std::string project = ReadText(Dir / "house.mvp"), database = ReadText(Dir / "house.rfd");
+  ASSERT_FALSE(database.empty());
+  // The user's values reach the roll-former: its kerf and dimples differ from the starter's.
+  const auto rows = RunCommand(
+      "printf 'SET HEADING OFF;\\nSELECT CAST(TOOLS AS VARCHAR(8000)) FROM STICKS;\\n' | "
+      "FIREBIRD_LOCK='" +
+      (Dir / "tmp/firebird").string() + "' isql-fb -q -user SYSDBA '" + (Dir / "house.rfd").string() + "' 2>&1");
+  ASSERT_EQ(rows.exit_code, 0) << rows.output;
+  // The first dimple of a stud stands 10 mm further in than the starter's 20.5 would put it.
+  EXPECT_NE(rows.output.find("1@28.50;"), std::string::npos) << rows.output;
+  EXPECT_EQ(rows.output.find("1@18.50;"), std::string::npos) << rows.output;
+
+  std::string scrambled = save(own);
+  const std::size_t plate = own.find("[PLATE]");
+  ASSERT_NE(plate, std::string::npos);
+  scrambled[plate + 9] = char(scrambled[plate + 9] ^ 0x41);
+  const auto value = [&](const std::string& to) {
+    std::string t = own;
+    return save(t.replace(t.find("Dimple1=30.5"), 12, to));
+  };
+  const struct {
+    const char* Name;
+    std::string Bytes;
+    const char* Told;
+  } cases[] = {
+      {"a decimal comma", value("Dimple1=30,5"), "the value \"30,5\" of \"Dimple1\" in [PLATE] is not a number"},
+      {"a text after the number", value("Dimple1=30.5x"),
+       "the value \"30.5x\" of \"Dimple1\" in [PLATE] is not a number"},
+      {"one enciphered byte changed", scrambled, "line "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    write(c.Bytes);
+    const auto run = Chain(options);
+    std::cout << run.output;
+    EXPECT_EQ(run.exit_code, 1) << run.output;
+    EXPECT_NE(run.output.find("The machine file \"Line 1.mcfgx\" cannot be used: "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(c.Told), std::string::npos) << run.output;
+    EXPECT_EQ(ReadText(Dir / "house.mvp"), project);
+    EXPECT_EQ(ReadText(Dir / "house.rfd"), database);
+  }
+}
+
+// The import file names the section its frames are designed in; a machine that rolls another is
+// refused, naming the frame, the section and the machine, and the earlier project and database
+// stay as they were.
+TEST_F(WallToMachine, AFrameInASectionTheMachineDoesNotRollIsRefused) {
+  ASSERT_EQ(Chain().exit_code, 0);
+  const std::string project = ReadText(Dir / "house.mvp"), database = ReadText(Dir / "house.rfd");
+  std::string xml = ReadText(Dir / "house-W.xml");
+  const std::size_t section = xml.find("<SECTION> 75,41 </SECTION>");
+  ASSERT_NE(section, std::string::npos) << xml.substr(0, 2000);
+  xml.replace(section, 26, "<SECTION> 89,41 </SECTION>");
+  std::ofstream(Dir / "deeper-W.xml", std::ios::binary) << xml;
+  const auto run = Chain("--from-xml '" + (Dir / "deeper-W.xml").string() + "'");
+  EXPECT_EQ(run.exit_code, 1) << run.output;
+  EXPECT_NE(run.output.find("The FRAME L1 is designed in the section 89 x 41, which the machine \"Line 1\" does not "
+                            "roll: its studs are 75 x 41 and its plates 75 x 41."),
+            std::string::npos)
+      << run.output;
   EXPECT_EQ(ReadText(Dir / "house.mvp"), project);
   EXPECT_EQ(ReadText(Dir / "house.rfd"), database);
 }

@@ -2,14 +2,17 @@
 #include "zj_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/settings/module_settings.h"
+#include "common/text/text_helpers.h"
 #include "dialog_layout.h"
 #include "floor/library/floor_settings.h"
 #include "floor/library/floor_system_file.h"
+#include "floor/library/option_records.h"
 #include "floor/members/floor_member.h"
 
 using gui::TControlKind;
@@ -43,8 +46,8 @@ zj_list::zj_list(listed_member listed, member_list_values v)
               {kLive, "Live Load (" + load_unit + ")", &values.live, TControlKind::Edit, false},
               {kCeiling, "Ceiling Load (" + load_unit + ")", &values.ceiling, TControlKind::Edit, false},
               {kSnow, "Snow Load (" + load_unit + ")", &values.snow, TControlKind::Edit, false},
-              {kPoint, "Point Load (kN)", &values.point, TControlKind::Edit, false},
-              {kServices, "Services Load kPa)", &values.services, TControlKind::Edit, false}};
+              {kPoint, lunits == 2 ? "Point Load (kN)" : "Point Load (kip)", &values.point, TControlKind::Edit, false},
+              {kServices, "Services Load (" + load_unit + ")", &values.services, TControlKind::Edit, false}};
   int y = 14;
   for (const row& r : rows) {
     du.Place(add_control(TControlKind::Label, -1, r.label), 14, y + 2, 110, 8);
@@ -52,6 +55,7 @@ zj_list::zj_list(listed_member listed, member_list_values v)
     du.Place(c, 128, y, 120, 12);
     if (r.read_only) c.SetReadOnly(true);
     bind_text(r.id, *r.value);
+    labels_[r.id] = r.label;
     if (r.id == kDead || r.id == kCeiling)
       du.Place(add_control(TControlKind::Button, r.id == kDead ? kDeadCalc : kCeilingCalc, "C"), 252, y, 14, 12);
     y += 13;
@@ -107,6 +111,30 @@ void zj_list::fill_types(bool take_values) {
     }
   std::sort(names.begin(), names.end());
   control(kType).SetItems(names);
+}
+
+// The loads are written on every member taken: each must be a number, and a services load,
+// which no member keeps, is refused rather than dropped. The form stays open with what was typed.
+void zj_list::OnOK() {
+  if (!UpdateData(true)) return;
+  std::string refusal;
+  const std::pair<int, const std::string*> loads[] = {
+      {kDead, &values.dead}, {kLive, &values.live}, {kCeiling, &values.ceiling}, {kSnow, &values.snow},
+      {kPoint, &values.point}};
+  for (const auto& [id, text] : loads) {
+    const std::string why = number_entry_refusal(*text);
+    if (!why.empty()) {
+      refusal = "\"" + labels_[id] + "\" " + why;
+      break;
+    }
+  }
+  if (refusal.empty() && !trimmed(values.services).empty())
+    refusal = "\"" + labels_[kServices] + "\" is kept on no floor member (count it in the dead load): clear it";
+  if (!refusal.empty()) {
+    sds_alert(("\nSorry...The " + refusal + " to amend...").c_str());
+    return;
+  }
+  EndDialog(kOk);
 }
 
 void zj_list::take_load(std::string& field, int id) {

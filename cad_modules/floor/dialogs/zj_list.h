@@ -20,6 +20,8 @@ class zj_list : public module_dialog {
   zj_list(listed_member listed, member_list_values values);
   static void run_jli();
   bool OnInitDialog() override;
+  // Amend: closes only when every load is a number and no services load is typed.
+  void OnOK() override;
 
   member_list_values values;
   std::string chosen;  // the MEMBER line of the type shown
@@ -32,5 +34,6 @@ class zj_list : public module_dialog {
   listed_member listed_;
   std::vector<std::string> lines_;
   std::map<int, std::string> last_shown_;
+  std::map<int, std::string> labels_;
   bool shown_once_ = false;
 };

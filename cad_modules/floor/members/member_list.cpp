@@ -153,6 +153,7 @@ member_list_values list_values_of(const listed_member& m) {
   v.live = load_to_display(number(get_record_field(m.floor, 16)));
   v.ceiling = load_to_display(number(get_record_field(m.floor, 17)));
   v.snow = load_to_display(number(get_record_field(m.floor, 18)));
+  v.point = point_load_to_display(number(get_record_field(m.floor, 19)));
   v.as_line = m.as_line;
   return v;
 }
@@ -190,6 +191,7 @@ bool amend_member(const sds_name member, const listed_member& listed, const memb
   field(16, load_from_display(v.live));
   field(17, load_from_display(v.ceiling));
   field(18, load_from_display(v.snow));
+  field(19, point_load_from_display(v.point));
   if (floor_changed) set_xdata_text(member, "zeltfloor", floor);
 
   // A new section: the chosen MEMBER line whole, the member's own usage layer after it, and the

@@ -14,7 +14,9 @@ struct listed_member {
   bool as_line = false;
 };
 
-// The form's values, as shown: lengths and loads in the drawing's units.
+// The form's values, as shown: lengths and loads in the drawing's units. The point load is the
+// floor record's design point load; a member holds no services load, so that field starts
+// empty and the form refuses a value typed into it.
 struct member_list_values {
   std::string system, type, category, usage, size, length, clearance, rl, label;
   std::string dead, live, ceiling, snow, point, services;

@@ -338,6 +338,38 @@ TEST_F(Zeltfloor, ListedChangesAreAmendedOnTheMembersConfirmed) {
   EXPECT_TRUE(std::filesystem::exists(images + "/zj_list-1.png"));
 }
 
+// c:jli on a floor laid out by c:jd (design point load 4.5 kN), every member listed by Return:
+// the live load 3.0 kPa and point load 9.0 kN typed are written on every member, read back by
+// ezdxf; the services load typed with them, which no member keeps, is refused first and the form
+// stays open until it is cleared.
+TEST_F(Zeltfloor, TheListingWritesEveryLoadItTakesOnEveryMember) {
+  const std::string in = dir() + "/list-floor-in.dxf";
+  ASSERT_EQ(python("make_outlines.py", "'" + in + "' 'poly:0,0 4000,0 4000,3600 0,3600'"), "");
+  const std::string root = dir() + "/list-floor-root";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(library_folder(root));
+  std::ofstream(library_folder(root) + "Generic.da7", std::ios::binary)
+      << "[MEMBER]\r\n"
+         "MEMBER \"C20019\" \"Lipped Cee\" 75 12000 0 0 0 0 0 1 200 ESIJ 1000 \"NA\" 4.44 75 1 x ENDMV\r\n"
+         "MEMBER \"C20015\" \"Lipped Cee\" 75 10000 0 0 0 0 0 2 200 ESIJ 0000 \"NA\" 4.44 75 1 x ENDMV\r\n"
+         "[PARTS]\r\n[SECTIONAL PROPERTIES]\r\n";
+  const std::string script =
+      "jd\n\n<dialog zj_jset 1010=4.5;1>\nw\n-10,-10\n4010,3610\n\n0,0\n0\n"
+      "jli\n\n<dialog zj_list 1011=3.000;1015=9.000;1016=0.750;1;1016=;1>\nA\n";
+  const cadhost_run r = run_cadhost({root, "list-floor", script, {MODULE_PATH}, in});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("Sorry...The \"Services Load (kPa)\" is kept on no floor member"), std::string::npos)
+      << r.transcript;
+  EXPECT_NE(r.transcript.find("\nMembers Now Updated...\n"), std::string::npos);
+  // Dead, live, ceiling and snow loads, then the point load (written as the drawing's DIMZIN
+  // writes numbers): every member of the floor.
+  EXPECT_EQ(python("member_loads.py", "'" + r.saved + "'"),
+            "zf_ebearer 0.2 3 0.11 0 9 x2\n"
+            "zf_ibearer 0.2 3 0.11 0 9 x2\n"
+            "zf_joist 0.2 3 0.11 0 9 x7\n"
+            "zf_sbearer 0.2 3 0.11 0 9 x2\n");
+}
+
 // c:jsv across two joists made by ezdxf: two section profiles on "zf_section", the joists kept.
 TEST_F(Zeltfloor, SectionsAreDrawnAcrossTheJoists) {
   const std::string in = dir() + "/section-in.dxf";

@@ -221,13 +221,24 @@ void zf_brace_draw::collect_obstacles() {
 }
 
 bool zf_brace_draw::read_brace_material() {
-  const std::vector<std::string> lines = wall_system_records(get_record_field(trace_, panel_records::trace::kSystem));
+  const std::string system = get_record_field(trace_, panel_records::trace::kSystem);
+  const std::vector<std::string> lines = wall_system_records(system);
   const std::string own = "BRACE_MATERIAL " + wall_type_ + " " + kind_, any = "BRACE_MATERIAL XXXX " + kind_;
   for (const std::string& line : lines)
     if (starts_with(line, own) || starts_with(line, any)) {
       material_ = line;
       return true;
     }
+  // No brace can be made without its material: the user learns which file lacks which record,
+  // and the command fails.
+  std::string path, error;
+  if (!wall_system_path(system, path, error)) path = system;
+  if (read_lines(system).opened)
+    sds_printf("\nSorry...%s: there is no BRACE_MATERIAL record for the wall type %s or XXXX and the brace kind %s...",
+               path.c_str(), wall_type_.c_str(), kind_.c_str());
+  else
+    sds_printf("\nSorry...The wall system file \"%s\" is missing or cannot be read...", path.c_str());
+  fail_command();
   return false;
 }
 

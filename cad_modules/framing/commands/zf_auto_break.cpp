@@ -8,8 +8,10 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/geometry/segment_list.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
+#include "common/views/reference_views.h"
 #include "common/views/view_helpers.h"
 
 namespace {
@@ -52,22 +54,45 @@ resbuf_owner copy_list(const sds_name panel) {
   return resbuf_owner(list, sds_relrb);
 }
 
-}  // namespace
-
-void zf_auto_break::run_pab() {
-  zf_auto_break breaker;
-  breaker.break_over_length_panels();
+// Whether the drawing has a sheet view (the views "A" to "AZ" the sheets are laid out in).
+bool has_sheet_view() {
+  std::vector<std::string> names;
+  fill_view_names(names);
+  for (const std::string& name : names) {
+    sds_point ll, ur;
+    if (get_view_extents(name, ll, ur) == RTNORM) return true;
+  }
+  return false;
 }
 
-void zf_auto_break::break_over_length_panels() {
+}  // namespace
+
+// A panel left over length cannot be made: the command fails so that the job stops there.
+void zf_auto_break::run_pab() {
+  zf_auto_break breaker;
+  if (!breaker.break_over_length_panels() || breaker.remaining_over_length() > 0) fail_command();
+}
+
+bool zf_auto_break::break_over_length_panels() {
   get_drawing_unit_factor(factor_);
   sds_point ll = {0, 0, 0}, ur = {0, 0, 0};
-  if (find_named_view_at_centre(ll, ur) != RTNORM) return;
-  if (panels_.select("C", "trace", "panel trace", ll, ur) != RTNORM) return;
+  // The walls of the sheet view at the view centre; a traced plan that has no sheet views yet is
+  // broken whole.
+  if (find_named_view_at_centre(ll, ur) == RTNORM) {
+    if (panels_.select("C", "trace", "panel trace", ll, ur) != RTNORM) return true;
+  } else if (has_sheet_view()) {
+    sds_prompt("\nSorry...No Sheet View Holds the View Centre...No Panels Broken...\n");
+    return false;
+  } else if (panels_.select("X", "trace", "panel trace") != RTNORM) {
+    return true;
+  }
   openings_.select("X", "trace", "panel opening");
+  long broken = 0;
   for (long i = 0; i < panels_.count(); ++i) {
     sds_name panel;
+    const long before = panels_.count();
     if (panels_.at(i, panel)) treat_panel(panel);
+    broken += panels_.count() - before;
     candidates_.clear();
   }
   sds_redraw(nullptr, 1);
@@ -75,10 +100,14 @@ void zf_auto_break::break_over_length_panels() {
     sds_name panel;
     if (over_length_.at(i, panel)) mark_entity(panel, 1);
   }
+  if (broken > 0)
+    sds_prompt(
+        ("\n" + format_integer(static_cast<int>(broken), 2, 0) + " Over Length Panel Break(s) Made...\n").c_str());
   long over = over_length_.count();
   if (over > 0)
     sds_prompt(("Please Note...A Total of " + format_integer(static_cast<int>(over), 2, 0) + " Remain Over Length...\n")
                    .c_str());
+  return true;
 }
 
 void zf_auto_break::treat_panel(const sds_name panel) {
@@ -91,9 +120,12 @@ void zf_auto_break::treat_panel(const sds_name panel) {
   s.maximum = text_to_real(get_record_field(record, 4)) * factor_;
   if (s.length <= s.maximum) return;
   add_junction_candidates(panel, s);
+  // The faces of the walls at the panel's own ends are junctions too: a break there would leave a
+  // piece no longer than a wall is thick. A junction serves where it leaves room for the end studs
+  // either side, as a break between openings must.
   double at = 0;
   for (double c : candidates_)
-    if (c <= s.maximum) at = c;
+    if (c <= s.maximum && c > 2 * s.width && c < s.length - 2 * s.width) at = c;
   if (at < 10 * factor_) at = opening_break(panel, s);
   if (at > 10 * factor_ && split_panel(panel, s, at)) return;
   over_length_.add(panel);

@@ -1,7 +1,7 @@
-// Automatic breaking of over-length wall panels: every wall panel of the current sheet view
-// longer than its maximum length is split at the farthest wall junction within that length, or
-// else at a place between openings that keeps clear of them, until every piece fits; panels that
-// cannot be split are marked and counted.
+// Automatic breaking of over-length wall panels: every wall panel of the current sheet view (of
+// the whole drawing when it has no sheet views, as a plan just traced) longer than its maximum length is split at the
+// farthest wall junction within that length, or else at a place between openings that keeps clear of them, until every
+// piece fits; panels that cannot be split are marked and counted.
 #pragma once
 
 #include <vector>
@@ -12,8 +12,9 @@
 class zf_auto_break {
  public:
   static void run_pab();  // c:pab
-  // The body of the command; the wall layout import runs it on the panels it has made.
-  void break_over_length_panels();
+  // The body of the command; the wall layout import runs it on the panels it has made. False when
+  // the drawing has sheet views and none holds the view centre (said on the command line).
+  bool break_over_length_panels();
   long remaining_over_length() const { return over_length_.count(); }
 
  private:

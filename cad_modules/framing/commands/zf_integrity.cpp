@@ -119,8 +119,8 @@ void zf_integrity::read_transport_limit() {
   }
   for (const library_record& record : library_records(file, {"BUILD_SETTING"})) {
     double limit = 0;
-    if (record_number(record, 14, limit, transport_refusal_, {0, std::numeric_limits<double>::max()}))
-      transport_limit_ = limit;
+    // No panel is longer than 100 m: a larger limit is no limit a file of this kind was given.
+    if (record_number(record, 14, limit, transport_refusal_, {0, 100000})) transport_limit_ = limit;
     return;
   }
 }

@@ -100,6 +100,7 @@ void zf_draw_stud::process_panels() {
   delete_old_studs();
   load_reference_views();
   tie_down_failures_.clear();
+  plan_walls_read_ = false;
   for (index_ = 0; index_ < count_; ++index_) {
     if (begin_panel() != RTNORM) continue;
     place_panel_studs();
@@ -121,8 +122,10 @@ int zf_draw_stud::begin_panel() {
 }
 
 // The order decides which of two competing studs wins a place: every stud is fitted against the
-// ones placed before it.
+// ones placed before it. Where the frame ends comes first: no stud may stand outside it, and its
+// end studs stand at its ends.
 void zf_draw_stud::place_panel_studs() {
+  find_end_clearances();
   place_junction_studs();
   place_end_studs();
   place_jamb_studs();
@@ -132,7 +135,6 @@ void zf_draw_stud::place_panel_studs() {
   place_trimmer_studs();
   apply_point_loads();
   place_common_studs();
-  find_end_clearances();
   find_end_junctions();
   write_panel_build();
   place_hold_downs();

@@ -12,11 +12,13 @@
 // point loads and the load combinations). The command c:pbs lives with the module's commands.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "common/geometry/segment_list.h"
 #include "common/views/reference_views.h"
+#include "framing/engineering/wall_ends.h"
 #include "host/sds.h"
 
 struct VdText;  // a text result of ZeltCodes
@@ -89,6 +91,13 @@ class zf_draw_stud {
   // Fitting and drawing studs.
   int try_place_stud(const std::string& member, const std::string& kind, double x);
   void draw_stud(const std::string& kind, const std::string& member, double x);
+  // A stud with its web at `edge` (which may lie before the wall's start, where the frame runs
+  // out past it) and its flanges towards the wall's end, or towards its start when `backward`.
+  int try_place_stud_at(const std::string& member, const std::string& kind, double edge, bool backward);
+  void draw_stud_at(const std::string& kind, const std::string& member, double edge, bool backward);
+  // The frame's ends along the wall, where the end clearances put them.
+  double frame_start() const { return mm(start_clearance_); }
+  double frame_end() const { return panel_length_ - mm(end_clearance_); }
   void make_stud_entity(const sds_point v[6], int visibility, const std::string& member, const std::string& kind);
   void record_stud_zone(double x, double w);
   bool clashes(double lo, double hi) const;
@@ -106,6 +115,7 @@ class zf_draw_stud {
   void place_meeting_wall_studs();
   void place_partition_studs(const std::string& mode, double from, double to);
   void record_meeting_wall(const sds_name wall, double a, double b);
+  void read_plan_walls();
   void find_end_clearances();
   void find_end_junctions();
   void write_panel_build();
@@ -143,6 +153,7 @@ class zf_draw_stud {
 
   // Hold-downs and braces.
   void read_hold_down_line(const std::string& line);
+  void tell_without_hold_downs();
   int add_hold_down(double x);
   void fill_hold_downs(double a, double b, double c);
   void hold_down_spacing(double& spacing) const;
@@ -218,5 +229,11 @@ class zf_draw_stud {
   bool spacing_alerted_ = false;
   // Panels whose tie-downs cannot carry their uplift, each said with its worst tie-down.
   std::vector<std::string> tie_down_failures_;
+  // The walls of the selection in plan, read once a run for the end clearances, and their entities.
+  std::vector<wall_ends::wall> plan_walls_;
+  std::vector<std::pair<long, long>> plan_wall_names_;
+  bool plan_walls_read_ = false;
+  // The systems and wind classes whose missing HDOWN record was told in this run, each once.
+  std::set<std::string> told_without_hold_downs_;
   section_code_call section_code_;  // VdCode unless a test hands in another
 };

@@ -11,6 +11,7 @@
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
 #include "wall_uplift.h"
+#include "framing/settings/wall_system_file.h"
 #include "zf_draw_stud.h"
 
 double zf_draw_stud::hold_down_field(int n) const { return text_to_real(get_record_field(hold_down_line_, n)); }
@@ -101,7 +102,10 @@ void zf_draw_stud::place_brace_studs() {
 }
 
 void zf_draw_stud::place_hold_downs() {
-  if (hold_down_line_.size() < 6) return;
+  if (hold_down_line_.size() < 6) {
+    tell_without_hold_downs();
+    return;
+  }
   const double x = mm(hold_down_field(8));
   add_hold_down(x);
   add_hold_down(sds_distance(line_start_, line_end_) - x);
@@ -112,6 +116,19 @@ void zf_draw_stud::place_hold_downs() {
     if (!opening_covers(middle, middle)) fill_hold_downs(a, b, 0);
   }
   write_hold_downs();
+}
+
+// A system without an HDOWN record for the panel's wind class builds its panels without
+// hold-downs, as it may; the user learns which file lacks which record, once per run.
+void zf_draw_stud::tell_without_hold_downs() {
+  const std::string wind = get_record_field(load_record_, 2);
+  if (!told_without_hold_downs_.insert(system_name_ + "\n" + wind).second) return;
+  std::string path, error;
+  if (!wall_system_path(system_name_, path, error)) path = system_name_;
+  const std::string why = read_lines(system_name_).opened
+                              ? path + ": there is no HDOWN record for the wind class " + wind + " or XXXX"
+                              : "The wall system file \"" + path + "\" is missing or cannot be read";
+  sds_prompt(("\n" + why + "; its panels get no hold-downs...\n").c_str());
 }
 
 // Every position that passes is written, a lone one near the end of a short panel included. Each

@@ -22,8 +22,11 @@ double zf_draw_stud::member_width(const std::string& member) const {
   return mm(text_to_real(get_record_field(member, 2)));
 }
 
+// A stud may stand only within the frame, which the end clearances may have shortened (or, at an
+// outer corner, lengthened) from the wall's ends.
 bool zf_draw_stud::clashes(double lo, double hi) const {
-  if (lo < 0 || hi < 0 || lo > panel_length_ || hi > panel_length_) return true;
+  const double first = frame_start(), last = frame_end();
+  if (lo < first || hi < first || lo > last || hi > last) return true;
   const double mid = (lo + hi) * 0.5;
   for (std::size_t i = 0; i < array_zones_.count(); ++i) {
     const double s = array_zones_.first[i], e = array_zones_.second[i];
@@ -40,6 +43,14 @@ int zf_draw_stud::try_place_stud(const std::string& member, const std::string& k
   order_and_scale_pair(lo, hi, 1);
   if (clashes(lo, hi)) return 1;
   draw_stud(kind, member, x);
+  return 0;
+}
+
+int zf_draw_stud::try_place_stud_at(const std::string& member, const std::string& kind, double edge, bool backward) {
+  if (member.empty()) return 1;
+  const double w = member_width(member);
+  if (backward ? clashes(edge - w, edge) : clashes(edge, edge + w)) return 1;
+  draw_stud_at(kind, member, edge, backward);
   return 0;
 }
 
@@ -70,14 +81,18 @@ void zf_draw_stud::record_stud_zone(double x, double w) {
 // The plan outline of a C section: web across the wall at the reference edge, flanges of the
 // stud width along the wall and lips turned in from the flange ends.
 void zf_draw_stud::draw_stud(const std::string& kind, const std::string& member, double x) {
+  draw_stud_at(kind, member, std::fabs(x), backward(x));
+}
+
+void zf_draw_stud::draw_stud_at(const std::string& kind, const std::string& member, double edge, bool to_start) {
   if (member.empty()) return;
   const double w = member_width(member);
   const double lip = mm(std::max(10.0, text_to_real(get_record_field(get_record_field(member, 11), 2))));
   const double forward = sds_angle(line_start_, line_end_);
-  const double flange = backward(x) ? forward + std::numbers::pi : forward;
+  const double flange = to_start ? forward + std::numbers::pi : forward;
   sds_point a, b, c, d, e, f;
-  sds_polar(corner1_, forward, std::fabs(x), a);
-  sds_polar(corner2_, forward, std::fabs(x), b);
+  sds_polar(corner1_, forward, edge, a);
+  sds_polar(corner2_, forward, edge, b);
   sds_polar(a, flange, w, c);
   sds_polar(b, flange, w, d);
   sds_polar(c, sds_angle(c, d), lip, e);
@@ -87,7 +102,7 @@ void zf_draw_stud::draw_stud(const std::string& kind, const std::string& member,
   for (int i = 0; i < 6; ++i)
     for (int k = 0; k < 3; ++k) outline[i][k] = (*v[i])[k];
   make_stud_entity(outline, kind == "S" ? 1 : 0, member, kind);
-  record_stud_zone(x, w);
+  array_zones_.add_labelled_ordered("", edge, to_start ? edge - w : edge + w);
 }
 
 void zf_draw_stud::make_stud_entity(const sds_point v[6], int visibility, const std::string& member,

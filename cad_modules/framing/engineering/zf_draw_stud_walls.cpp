@@ -2,6 +2,7 @@
 // into the panel, studs beside a meeting wall, the end clearances and junctions, and the
 // "panel build" record that the panel detailing reads.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <numbers>
 
@@ -29,9 +30,10 @@ std::string quoted(std::string text) { return "\"" + text + "\""; }
 
 }  // namespace
 
+// One stud starting at the frame's start and one ending at its end.
 void zf_draw_stud::place_end_studs() {
-  try_place_stud(stud_text_, "E", 0);
-  try_place_stud(stud_text_, "E", -panel_length_);
+  try_place_stud_at(stud_text_, "E", frame_start(), false);
+  try_place_stud_at(stud_text_, "E", frame_end(), true);
 }
 
 // Another wall panel whose centre line, lengthened at both ends by this panel's thickness,
@@ -68,10 +70,11 @@ void zf_draw_stud::place_junction_studs() {
   const double half = member_width(junction_text_) * 0.5;
   std::vector<meeting_wall> walls;
   find_meeting_walls(walls);
+  const double first = frame_start() + half, last = frame_end() - half;
   for (const meeting_wall& m : walls) {
     const double c = (m.near_face + m.far_face) * 0.5;
-    double x = c < half ? half : c;
-    if (panel_length_ - half <= std::max(half, c)) x = panel_length_ - half;
+    double x = c < first ? first : c;
+    if (last <= std::max(first, c)) x = last;
     draw_junction_stud(face_side(m.first_corner), x);
     add_hold_down(x);
   }
@@ -106,7 +109,7 @@ void zf_draw_stud::place_meeting_wall_studs() {
   std::vector<meeting_wall> walls;
   find_meeting_walls(walls);
   for (const meeting_wall& m : walls) {
-    place_partition_studs(mode, std::max(0.0, m.near_face - t), std::min(panel_length_, m.far_face + t));
+    place_partition_studs(mode, std::max(frame_start(), m.near_face - t), std::min(frame_end(), m.far_face + t));
     record_meeting_wall(m.ent, m.near_face, m.far_face);
   }
 }
@@ -133,31 +136,69 @@ void zf_draw_stud::record_meeting_wall(const sds_name wall, double a, double b) 
     junction_positions_ += format_real(e / units_per_mm_, 2, 0) + " ";
 }
 
-void zf_draw_stud::find_end_clearances() {
-  const double minimum = text_to_real(field(build_settings_, 21));
-  const double forward = sds_angle(line_start_, line_end_), w = stud_width_;
-  sds_point s1, s2, e1, e2, hit;
-  sds_polar(line_start_, forward + std::numbers::pi, w, s1);
-  sds_polar(line_start_, forward, w, s2);
-  sds_polar(line_end_, forward + std::numbers::pi, w, e1);
-  sds_polar(line_end_, forward, w, e2);
+// Every wall of the selection in plan (its centre line, drafted and actual widths and handle) with
+// the openings that stand in it, for the end clearances of each panel of the run.
+void zf_draw_stud::read_plan_walls() {
+  plan_walls_.clear();
+  plan_wall_names_.clear();
   for (int i = 0; i < count_; ++i) {
     sds_name ent;
     std::string trace;
-    sds_point c[4];
-    if (!entity_at(i, ent) || (ent[0] == panel_[0] && ent[1] == panel_[1])) continue;
-    if (!get_xdata_text(ent, trace, 1000, "panel trace") || get_entity_corners(ent, c[0], c[1], c[2], c[3]) != RTNORM)
+    sds_point c[4], s, e;
+    if (!entity_at(i, ent) || !get_xdata_text(ent, trace, 1000, "panel trace")) continue;
+    if (get_entity_corners(ent, c[0], c[1], c[2], c[3]) != RTNORM || get_member_end_points(ent, s, e) != RTNORM)
       continue;
-    const double half = (text_to_real(field(trace, 3)) - text_to_real(field(trace, 2))) / 2;
-    auto crosses = [&](const sds_point a, const sds_point b) {
-      return sds_inters(a, b, c[0], c[2], 1, hit) == RTNORM || sds_inters(a, b, c[1], c[3], 1, hit) == RTNORM;
-    };
-    if (crosses(s1, s2)) start_clearance_ = half;
-    if (crosses(e1, e2)) end_clearance_ = half;
+    wall_ends::wall w;
+    w.start = {s[0], s[1]};
+    w.end = {e[0], e[1]};
+    w.drafted = sds_distance(c[0], c[1]);
+    w.actual = mm(text_to_real(field(trace, 3)));
+    if (sds_resbuf* list = sds_entget(ent)) {
+      for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
+        if (rb->restype == 5 && rb->resval.rstring) w.key = rb->resval.rstring;
+      sds_relrb(list);
+    }
+    plan_walls_.push_back(w);
+    plan_wall_names_.emplace_back(ent[0], ent[1]);
   }
-  if (minimum != 0) {
-    start_clearance_ = std::max(start_clearance_, minimum);
-    end_clearance_ = std::max(end_clearance_, minimum);
+  for (int i = 0; i < count_; ++i) {
+    sds_name ent;
+    std::string record;
+    sds_point s, e, middle;
+    if (!entity_at(i, ent) || !get_xdata_text(ent, record, 1000, "panel opening")) continue;
+    if (get_trace_centre_line(ent, s, e, middle) != RTNORM) continue;
+    for (std::size_t k = 0; k < plan_walls_.size(); ++k) {
+      sds_name wall = {plan_wall_names_[k].first, plan_wall_names_[k].second};
+      sds_point c[4], q;
+      if (get_entity_corners(wall, c[0], c[1], c[2], c[3]) != RTNORM) continue;
+      std::memcpy(q, middle, sizeof(sds_point));
+      if (is_point_inside_quad(c[0], c[1], c[3], c[2], q) != 1) continue;
+      wall_ends::wall& w = plan_walls_[k];
+      const double dx = w.end.x - w.start.x, dy = w.end.y - w.start.y, l = std::hypot(dx, dy);
+      if (!(l > 0)) break;
+      auto along = [&](const sds_point p) { return ((p[0] - w.start.x) * dx + (p[1] - w.start.y) * dy) / l; };
+      w.openings.emplace_back(along(s), along(e));
+      break;
+    }
+  }
+  plan_walls_read_ = true;
+}
+
+// Where the frame stands in from the wall's ends: set by the wall met at each end (the face of a
+// wall it butts into, the outer or inner face at a corner, the end of the piece it abuts), which
+// both walls of a corner work out alike so that the two frames neither clash nor gap. The
+// system's least end clearance holds at a free end only: at a wall it would open a gap.
+void zf_draw_stud::find_end_clearances() {
+  const double minimum = text_to_real(field(build_settings_, 21));
+  start_clearance_ = end_clearance_ = 0;
+  if (!plan_walls_read_) read_plan_walls();
+  std::size_t self = plan_walls_.size();
+  for (std::size_t k = 0; k < plan_wall_names_.size(); ++k)
+    if (plan_wall_names_[k].first == panel_[0] && plan_wall_names_[k].second == panel_[1]) self = k;
+  for (auto [at_start, clearance] : {std::pair{true, &start_clearance_}, std::pair{false, &end_clearance_}}) {
+    const wall_ends::end_fit fit = wall_ends::fit_end(plan_walls_, self, at_start, stud_width_, mm(10));
+    *clearance = fit.clearance / units_per_mm_;
+    if (fit.how == wall_ends::meeting::free && minimum != 0) *clearance = std::max(*clearance, minimum);
   }
 }
 

@@ -20,6 +20,27 @@ namespace {
 
 std::string q(const std::string& text) { return "\"" + text + "\""; }
 
+const zf_morvanta::stick_kind kKinds[] = {
+    {"T_PLATE", "Tp", "Plate"},  {"B_PLATE", "Bp", "Plate"},  {"HEAD", "Hd", "Plate"}, {"SILL", "Sl", "Plate"},
+    {"N_NOGGIN", "Ng", "Plate"}, {"S_NOGGIN", "NS", "Plate"}, {"STUD", "St", "Stud"},  {"BLOCK", "Bl", "Stud"},
+    {"WEB", "Wb", "Stud"},       {"KBRACE", "Br", "Stud"}};
+
+// The kind of stick a member's material record makes, or none: its kind word is one of the
+// table's, or one of them behind a letter ("JSTUD" is a stud), and it is made by the machine.
+const zf_morvanta::stick_kind* stick_kind_of(const std::string& record) {
+  const std::string word = field_of(record, 0), code = field_of(record, 5);
+  if (code != "CNC" && code != "GWN") return nullptr;
+  for (const zf_morvanta::stick_kind& k : kKinds)
+    if (word == k.kind || (word.size() > 1 && word.substr(1) == k.kind)) return &k;
+  return nullptr;
+}
+
+// A section's web or flange as the machine file writes it: whole millimetres without decimals.
+std::string section_number(double mm) {
+  const double whole = std::round(mm);
+  return std::fabs(mm - whole) < 1e-6 ? format_real(whole, 2, 0) : format_real(mm, 2, 2);
+}
+
 }  // namespace
 
 void zf_morvanta::write_import_file(const std::string& name) {
@@ -29,10 +50,6 @@ void zf_morvanta::write_import_file(const std::string& name) {
   get_drawing_units(f_, lunits, luprec);
   read_drawing_name();
   lines_ = xml_import_header(drawing_name, "Floor");
-  static const stick_kind kKinds[] = {
-      {"T_PLATE", "Tp", "Plate"},  {"B_PLATE", "Bp", "Plate"},  {"HEAD", "Hd", "Plate"}, {"SILL", "Sl", "Plate"},
-      {"N_NOGGIN", "Ng", "Plate"}, {"S_NOGGIN", "NS", "Plate"}, {"STUD", "St", "Stud"},  {"BLOCK", "Bl", "Stud"},
-      {"WEB", "Wb", "Stud"},       {"KBRACE", "Br", "Stud"}};
   bool has_height = false;
   for (int n = 1; read_view(n, has_height) == RTNORM; ++n) {
     if (!has_height || select_view_members("TRACE,TEXT,LINE", "detail *") != RTNORM) continue;
@@ -122,17 +139,82 @@ void zf_morvanta::write_frame() {
     return "   <VERTEX>" + format_real(at[0] * mm, 2, 3) + "," + format_real(height * mm, 2, 3) + "," +
            format_real(at[1] * mm, 2, 3) + " </VERTEX>";
   };
-  const std::vector<std::string> frame = {"<FRAME Name=" + q(escape_xml_text(name)) + " Type=" + q(type) + ">",
-                                          "<SECTION> 89,41 </SECTION>",
-                                          "",
-                                          " <ENVELOPE>",
-                                          vertex(corner_b_, base_),
-                                          vertex(corner_d_, base_),
-                                          vertex(corner_d_, base_ + height_),
-                                          vertex(corner_b_, base_ + height_),
-                                          " </ENVELOPE>",
-                                          ""};
-  lines_.insert(lines_.end(), frame.begin(), frame.end());
+  lines_.push_back("<FRAME Name=" + q(escape_xml_text(name)) + " Type=" + q(type) + ">");
+  // A frame without a stick for the machine rolls nothing and names no section.
+  if (const std::string section = frame_section(); !section.empty())
+    lines_.push_back("<SECTION> " + section + " </SECTION>");
+  const std::vector<std::string> envelope = {"",
+                                             " <ENVELOPE>",
+                                             vertex(corner_b_, base_),
+                                             vertex(corner_d_, base_),
+                                             vertex(corner_d_, base_ + height_),
+                                             vertex(corner_b_, base_ + height_),
+                                             " </ENVELOPE>",
+                                             ""};
+  lines_.insert(lines_.end(), envelope.begin(), envelope.end());
+}
+
+std::string zf_morvanta::frame_section() {
+  double web = 0, flange = 0;
+  bool any = false;
+  sds_name ent;
+  for (long i = 0; member_at(i, ent); ++i) {
+    std::string record;
+    if (!read_material(ent, record) || !stick_kind_of(record)) continue;
+    // The section field holds the section's depth (its web) and its flange, then the rest.
+    const std::string dims = field_of(record, 11);
+    const double w = text_to_real(get_record_field(dims, 0)), f = text_to_real(get_record_field(dims, 1));
+    const std::string word = field_of(record, 0);
+    if (!(w > 0) || !(f > 0)) {
+      if (refusal.empty())
+        refusal = "Frame " + frame_name + ": its " + word + " member " + field_of(record, 7) +
+                  " has no section (web and flange) in its material record";
+      return {};
+    }
+    if (!any) {
+      web = w, flange = f, any = true;
+    } else if (std::fabs(w - web) > 1e-6 || std::fabs(f - flange) > 1e-6) {
+      if (refusal.empty())
+        refusal = "Frame " + frame_name + ": its sticks are of two sections, " + section_number(web) + " x " +
+                  section_number(flange) + " and " + section_number(w) + " x " + section_number(f) + " (" + word +
+                  "), and the machine rolls a frame from one section";
+      return {};
+    }
+  }
+  return any ? section_number(web) + "," + section_number(flange) : std::string();
+}
+
+bool zf_morvanta::web_on_right(const sds_name plate, bool& known) {
+  known = false;
+  sds_point c1, c2, c3, c4, a, b;
+  if (get_entity_corners(plate, c1, c2, c3, c4) != RTNORM) return false;
+  get_trace_end_midpoints(plate, a, b);
+  const double length = sds_distance(a, b), half = sds_distance(c1, c2) / 2, tolerance = f_;
+  if (!(length > 0)) return false;
+  const double ux = (b[0] - a[0]) / length, uy = (b[1] - a[1]) / length;
+  auto along = [&](const sds_point p) { return (p[0] - a[0]) * ux + (p[1] - a[1]) * uy; };
+  auto left_of = [&](const sds_point p) { return ux * (p[1] - a[1]) - uy * (p[0] - a[0]); };
+  int left = 0, right = 0;
+  sds_name other;
+  for (long i = 0; member_at(i, other); ++i) {
+    std::string record;
+    if (same_entity(other, plate) || !read_material(other, record)) continue;
+    const stick_kind* k = stick_kind_of(record);
+    if (!k || std::string(k->type) != "Stud") continue;
+    sds_point e[2];
+    get_trace_end_midpoints(other, e[0], e[1]);
+    for (int end = 0; end < 2; ++end) {
+      // The stud's end sits in the plate (on its outline included) and its body runs off one side.
+      const double at = along(e[end]), across = left_of(e[end]), body = left_of(e[1 - end]);
+      if (at < -tolerance || at > length + tolerance || std::fabs(across) > half + tolerance) continue;
+      if (std::fabs(body) <= half) continue;
+      ++(body > 0 ? left : right);
+    }
+  }
+  if (left == right) return false;
+  known = true;
+  // Studs on the left take the lips there, so the web lies on the right.
+  return left > right;
 }
 
 void zf_morvanta::write_sticks(const stick_kind& k) {
@@ -141,9 +223,8 @@ void zf_morvanta::write_sticks(const stick_kind& k) {
   sds_name member;
   for (long i = 0; member_at(i, member); ++i) {
     if (!read_material(member, material)) continue;
-    const std::string word = field_of(material, 0), code = field_of(material, 5);
-    if (word != kind && !(word.size() > 1 && word.substr(1) == kind)) continue;
-    if (code != "CNC" && code != "GWN") continue;
+    const std::string word = field_of(material, 0);
+    if (stick_kind_of(material) != &k) continue;
     sds_point c1, c2, c3, c4;
     if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) continue;
     const bool vertical = word.find("STUD") != std::string::npos || word.rfind("KBRACE", 0) == 0;
@@ -160,11 +241,19 @@ void zf_morvanta::write_sticks(const stick_kind& k) {
     sds_point start, end;
     get_trace_end_midpoints(member, start, end);
     const double turn = (c2[0] - c1[0]) * (c4[1] - c1[1]) - (c2[1] - c1[1]) * (c4[0] - c1[0]);
+    // The detailing application puts a flipped stick's web on the right of its direction. A plate
+    // is turned to face the studs that sit in it; one that none sits in keeps its drawn turn.
+    bool flipped = turn < 0;
+    if (std::string(k.type) == "Plate") {
+      bool known = false;
+      const bool right = web_on_right(member, known);
+      if (known) flipped = right;
+    }
     const std::vector<std::string> element = {
         " <STICK Name=" + q(stick) + " Type=" + q(k.type) + ">",
         "   <START>" + model(start, 1) + " </START>",
         "   <END>" + model(end, 1) + " </END>",
-        std::string("   <FLIPPED> ") + (turn < 0 ? "TRUE" : "FALSE") + " </FLIPPED>",
+        std::string("   <FLIPPED> ") + (flipped ? "TRUE" : "FALSE") + " </FLIPPED>",
         " </STICK>",
         ""};
     lines_.insert(lines_.end(), element.begin(), element.end());

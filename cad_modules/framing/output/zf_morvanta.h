@@ -14,15 +14,24 @@ class zf_morvanta : public output_writer {
  public:
   void write_import_file(const std::string& name);
 
- private:
+  // A kind of member, the name code of its sticks and their STICK type.
   struct stick_kind {
     const char* kind;
     const char* code;
     const char* type;
   };
+
+ private:
   bool find_panel_text();
   bool find_origin();
   void write_frame();
+  // The section of the frame's sticks, web and flange in millimetres ("75,41"), from the section
+  // field of their material records. The machine rolls one section per frame: sticks of two
+  // sections, or one without a section, refuse the run.
+  std::string frame_section();
+  // Whether the plate's web lies on the right of its direction (START to END): a plate faces the
+  // studs whose ends sit in it, its lips toward them. False in `known` when no stud ends in it.
+  bool web_on_right(const sds_name plate, bool& known);
   void write_sticks(const stick_kind& k);
   // A point of the elevation as plan x, height, plan y in millimetres, with the decimals.
   std::string model(const sds_point p, int decimals) const;

@@ -33,8 +33,14 @@ detail_label_records label_records(const zf_panel_create& panel, const sds_point
   r.mdata = panel.material_record.substr(0, kMaterialSplit);
   r.mdata_b = panel.material_record.size() > kMaterialSplit ? panel.material_record.substr(kMaterialSplit) : "";
   r.bdata = panel.build_setting;
+  // A wall's frame stands in from (or out past) the wall's ends by its end clearances: the corners
+  // are the frame's, which is what the machine files lay on the plan from corner_b to corner_d.
   sds_point c[4] = {};
-  get_entity_corners(panel.panel_entity, c[0], c[1], c[2], c[3]);
+  if (!panel.build_record.empty())
+    for (int k = 0; k < 4; ++k)
+      for (int i = 0; i < 3; ++i) c[k][i] = panel.frame_outline.p[k][i];
+  else
+    get_entity_corners(panel.panel_entity, c[0], c[1], c[2], c[3]);
   for (int k = 0; k < 4; ++k) {
     r.corners[k][0] = (c[k][0] + displacement[0]) / unit_factor;
     r.corners[k][1] = (c[k][1] + displacement[1]) / unit_factor;

@@ -4,10 +4,12 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/views/reference_views.h"
 #include "framing/engineering_update/zf_update_eng.h"
 #include "framing/panel_detailing/zf_panel_filter.h"
 #include "framing/panel_detailing/zf_panel_print.h"
+#include "framing/settings/wall_system_file.h"
 #include "gui/Backend.h"
 
 using gui::TControlKind;
@@ -262,6 +264,14 @@ void zf_panel_build_dialog::on_to_cad() {
 void zf_panel_build_dialog::run_ppd() {
   zf_panel_build build;
   if (build.select_panels() != RTNORM) return;
+  // A wall system that may not be used stops the command at once, said once: neither the
+  // engineering update nor the build would run on it.
+  if (const std::string refusal = wall_systems_refusal(build.selection); !refusal.empty()) {
+    sds_prompt(("\n" + refusal + "...\nNothing was built...\n").c_str());
+    fail_command();
+    sds_ssfree(build.selection);
+    return;
+  }
   zf_update_eng().update_panels(build.selection);
   sds_sslength(build.selection, &build.selection_length);
   reference_point_list points;

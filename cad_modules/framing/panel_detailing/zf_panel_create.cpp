@@ -185,6 +185,7 @@ int zf_panel_create::read_wall_system(const std::string& name) {
   if (system_read && name == cached_system && system_lines.size() >= 2) return RTNORM;
   system_lines.clear();
   component_lines.clear();
+  hold_down_lines.clear();
   // The setting lines belong to the file read: a system without them has none.
   noggin_setting.clear();
   build_setting.clear();
@@ -208,6 +209,8 @@ int zf_panel_create::read_wall_system(const std::string& name) {
       build_setting = line;
     else if (starts_with(line, "COMPONENT"))
       component_lines.push_back(line);
+    else if (starts_with(line, "HDOWN "))
+      hold_down_lines.push_back(line);
   }
   cached_system = name;
   system_read = true;
@@ -247,6 +250,15 @@ std::string zf_panel_create::lookup_component(const std::string& text) {
     component_cache.clear();
     for (const std::string& line : component_lines)
       if (get_record_field(line, 1) == key) component_cache = line;
+    // A part the system does not list leaves its connections without part records, as the
+    // detailing may; the user learns which file lacks which record, once.
+    if (component_cache.empty() && key.size() >= 3 && !cached_system.empty() &&
+        told_components.insert(cached_system + "\n" + key).second) {
+      std::string path, error;
+      if (!wall_system_path(cached_system, path, error)) path = cached_system;
+      sds_printf("\n%s: there is no COMPONENT record \"%s\"; the fixings that name it get no part record...\n",
+                 path.c_str(), key.c_str());
+    }
   }
   return component_cache;
 }
@@ -267,6 +279,15 @@ void zf_panel_create::wall_outline() {
   moved_towards(c[1], c[3], u * b0, frame_outline.p[1]);
   moved_towards(c[2], c[0], u * b1, frame_outline.p[2]);
   moved_towards(c[3], c[1], u * b1, frame_outline.p[3]);
+}
+
+// A frame longer than the wall system's longest panel (field 4 of the wall's trace record; none
+// when 0) cannot be made: the wall is to be broken first (c:pab, or a cut).
+void zf_panel_create::refuse_over_length() {
+  const double longest = field_real(trace_record, 4);
+  if (longest > 0 && length > longest + 0.5)
+    refuse("the frame is " + format_real(length, 2, 0) + " mm long, longer than the " + format_real(longest, 2, 0) +
+           " mm its wall system allows: break the wall (pab) first");
 }
 
 void zf_panel_create::beam_outline() {
@@ -324,6 +345,7 @@ bool zf_panel_create::create_wall_frame() {
   read_wall_system(get_record_field(trace_record, 0));
   resolve_materials();
   wall_outline();
+  refuse_over_length();
   local_outline_from_heights();
   collect_openings();
   add_bottom_plate();
@@ -335,6 +357,7 @@ bool zf_panel_create::create_wall_frame() {
   add_braces();
   add_listed_noggins();
   add_special_noggins();
+  clear_hold_downs_of_studs();
   left_join = get_record_field(build_record, 6);
   right_join = get_record_field(build_record, 7);
   return true;

@@ -7,6 +7,7 @@
 // lists after each run; `dump` writes them all as text.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -90,12 +91,14 @@ class zf_panel_create {
   // ---- Wall system data kept from run to run ----
   std::vector<std::string> system_lines;     // MATERIAL, PHEAD and LINTEL lines in file order
   std::vector<std::string> component_lines;  // COMPONENT lines in file order
+  std::vector<std::string> hold_down_lines;  // HDOWN lines in file order
   std::string noggin_setting, build_setting;
   std::string cached_system;
   bool system_read = false;            // a system file has been read into the held lines
   std::vector<std::string> materials;  // member material entries, kMaterialSlots texts
   std::string cached_material;
-  std::string component_cache;  // the component line last looked up
+  std::string component_cache;            // the component line last looked up
+  std::set<std::string> told_components;  // system and component names told missing in this run
 
   // ---- Webbed joist data (set by the owner before `layout_webbed_joist`) ----
   std::string joist_record;  // "zj_wdata"
@@ -112,6 +115,7 @@ class zf_panel_create {
   void resolve_member_material(const std::string& kind, std::size_t field);
   void set_member_material(const std::string& kind, const std::string& name, std::size_t slot);
   void wall_outline();
+  void refuse_over_length();
   void beam_outline();
   void ceiling_outline();
   void local_outline_from_heights();
@@ -233,6 +237,18 @@ class zf_panel_create {
   // The nearest a bolt hole may stand to a frame end (the roll-former's BoltHoleToEnd default).
   static constexpr double kBoltHoleToEnd = 20.0;
   double hold_down_position(double along_wall) const;
+  // A bolt through the bottom plate needs room for its nut and washer on the plate's web: its
+  // hole keeps this far from the face of every stud that stands on the plate.
+  static constexpr double kBoltClearOfStud = 25.0;
+  // Once every member is laid out, each hold-down's bolt hole that a stud standing on the bottom
+  // plate covers moves to the nearest place clear of the studs that keeps within the edge
+  // distance of the wall's HDOWN line of where the hold-down was set, 20 mm from the frame ends,
+  // the line's least spacing from the other holes and its greatest from the holes beside it; a
+  // hole with no such place refuses the panel, naming the hole.
+  void clear_hold_downs_of_studs();
+  // The HDOWN line the stud update took for the panel: the first for its wind class or "XXXX".
+  std::string hold_down_line() const;
+  double hold_down_spacing(const std::string& line) const;  // the line's greatest spacing, mm
 
   // Noggin rows.
   void add_noggin_rows(const std::string& heights);
@@ -263,6 +279,7 @@ class zf_panel_create {
   int find_system_record(const std::string& key, const std::string& name, std::size_t slot);
   void add_opening_label(const std::string& record, double x1, double x2);
   void widen_opening_to_studs(double& x1, const std::string& record, double& x2);
+  void refuse_opening_near_ends(const std::string& record, double x1, double x2);
   void add_jamb_packing(const std::string& record, int d, const std::string& face, double s, double g);
   void add_single_jamb_packer(int d, double s, double t, double head, double sill);
   void add_split_jamb_packers(int d, double s, double t, double head, double sill);

@@ -39,12 +39,15 @@ void zf_panel_create::opening_zone(std::size_t i, double& bottom, double& top) c
   bottom = top - text_to_real(get_record_field(record, 3)) - head_clearance - sill_clearance;
 }
 
+// A noggin stands on its line: its band reaches its width above the row's height, and all of the
+// band keeps out of an opening's cleared zone, below a sill as above a head.
 std::vector<double> zf_panel_create::free_spans_at(double y) const {
   std::vector<double> ends = {0, length};
+  const double band = material_field(kNoggin, 2);
   for (std::size_t i = 0; i < openings.count(); ++i) {
     double bottom = 0, top = 0;
     opening_zone(i, bottom, top);
-    if (bottom < y && y < top) {
+    if (bottom < y + band && y < top) {
       ends.push_back(openings.first[i]);
       ends.push_back(openings.second.at(i));
     }
@@ -54,11 +57,12 @@ std::vector<double> zf_panel_create::free_spans_at(double y) const {
 }
 
 int zf_panel_create::is_clear_of_openings(double x, double y) const {
-  const double half = material_field(kStud, 2) / 2;
+  const double half = material_field(kStud, 2) / 2, band = material_field(kNoggin, 2);
   for (std::size_t i = 0; i < openings.count(); ++i) {
     double bottom = 0, top = 0;
     opening_zone(i, bottom, top);
-    if (openings.first[i] < x && x < openings.second.at(i) && x > half && x < length - half && bottom < y && y < top)
+    if (openings.first[i] < x && x < openings.second.at(i) && x > half && x < length - half && bottom < y + band &&
+        y < top)
       return -5002;
   }
   return 5100;

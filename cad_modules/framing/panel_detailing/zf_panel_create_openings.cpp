@@ -11,9 +11,8 @@
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
 #include "detail_helpers.h"
+#include "framing/engineering/wall_ends.h"
 #include "framing/panel_detailing/zf_panel_create.h"
-
-namespace {}  // namespace
 
 void zf_panel_create::add_opening_members() {
   member_segment_list heads;
@@ -50,8 +49,35 @@ void zf_panel_create::add_opening_label(const std::string& record, double x1, do
   notes.push_back(format_real(m, 2, 0) + " " + format_real(head - height / 2, 2, 0) + " M 0 " + label);
 }
 
+namespace {
+
+// How near to its jamb faces an opening counts as framed to its coded width (mm).
+constexpr double kJambTolerance = 0.5;
+
+}  // namespace
+
+// An opening is framed to its coded width between its jambs, which the stud update set at its
+// edges. Beside a frame end the end stud stands where a jamb would: an edge one stud width from
+// the end has the end stud for its jamb, one two stud widths or more away has room for both; any
+// nearer edge leaves the two studs one place, and the opening would be framed narrower than the
+// window or door made for it (or wider than it, with nothing to fix it to). The frame is refused,
+// naming the opening, so that the designer moves it.
+void zf_panel_create::refuse_opening_near_ends(const std::string& record, double x1, double x2) {
+  const double w = material_field(kStud, 2);
+  const double lo = std::min(x1, x2), hi = std::max(x1, x2);
+  const std::string name = "the opening " + get_record_field(record, 1);
+  for (const auto& [gap, end] : {std::pair{lo, "start"}, std::pair{length - hi, "end"}}) {
+    if (gap < -kJambTolerance) refuse(name + " reaches " + format_real(-gap, 2, 0) + " mm past the frame's " + end);
+    if (!wall_ends::opening_fits_beside_end_stud(gap, w, kJambTolerance))
+      refuse(name + " stands " + format_real(gap, 2, 0) + " mm from the frame's " + end +
+             ", where its jamb and the end stud cannot both stand: move it to " + format_real(w, 2, 0) +
+             " mm (the end stud its jamb) or " + format_real(2 * w, 2, 0) + " mm or more from that end");
+  }
+}
+
 void zf_panel_create::widen_opening_to_studs(double& x1, const std::string& record, double& x2) {
   const double w = material_field(kStud, 2);
+  refuse_opening_near_ends(record, x1, x2);
   clamp_span_to_panel(x1, x2);
   x_positions.clear();
   double y1 = 0, y2 = 0;
@@ -61,8 +87,12 @@ void zf_panel_create::widen_opening_to_studs(double& x1, const std::string& reco
   if (x2 < length - w) dimension_texts.add_member_coords(x2, y2 + 100, 90, 90, "l", x2);
   double left = 0, right = 0;
   std::string left_face, right_face;
-  find_stud_left_of(left, left_face, x1 + w);
-  find_stud_right_of(right, right_face, x2 - w);
+  const bool left_found = find_stud_left_of(left, left_face, x1 + w) == RTNORM;
+  const bool right_found = find_stud_right_of(right, right_face, x2 - w) == RTNORM;
+  const double inside = std::max(left_found ? left - x1 : 0.0, right_found ? x2 - right : 0.0);
+  if (inside > kJambTolerance)
+    refuse("the opening " + get_record_field(record, 1) + " has a stud standing " + format_real(inside, 2, 0) +
+           " mm inside it");
   add_jamb_packing(record, 1, left_face, left, x1 - left);
   add_jamb_packing(record, -1, right_face, right, right - x2);
   x1 = left;

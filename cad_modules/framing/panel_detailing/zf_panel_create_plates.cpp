@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
 #include "detail_helpers.h"
+#include "framing/panel_detailing/zf_panel_build.h"
 #include "framing/panel_detailing/zf_panel_create.h"
 
 namespace {
@@ -58,7 +60,9 @@ std::vector<std::string> zf_panel_create::collect_top_steps() const {
   }
   entries.push_back("00000000 " + get_record_field(code_record, 1));
   sort_string_array(entries);
-  entries.push_back(format_real(length, 2, 0) + " " + get_record_field(code_record, 2));
+  // The last entry is the frame's end, which need not be a whole millimetre (a wall broken at the
+  // face of a wall traced on its centre line): rounded, the top plate would overshoot the frame.
+  entries.push_back(format_real(length, 2, 3) + " " + get_record_field(code_record, 2));
   return entries;
 }
 
@@ -180,4 +184,110 @@ void zf_panel_create::add_hold_down_records() {
     if (field.empty()) break;
     notes.push_back(format_real(hold_down_position(text_to_real(field)), 2, 0) + " 0 C 0 H");
   }
+}
+
+std::string zf_panel_create::hold_down_line() const {
+  const std::string wind = get_record_field(load_record, 2);
+  for (const std::string& line : hold_down_lines) {
+    const std::string applies = get_record_field(line, 1);
+    if (applies == "XXXX" || applies == wind) return line;
+  }
+  return {};
+}
+
+// The longest the HDOWN line lets the gap between two hold-downs be, as the stud update sets them
+// out: the column by the wall's floor letter and load kind; a value under 10 counts stud spaces.
+double zf_panel_create::hold_down_spacing(const std::string& line) const {
+  const std::string floor = get_record_field(code_record, 8);
+  const bool non_load_bearing = get_record_field(load_record, 1) == "N";
+  const int column = floor == "T"   ? (non_load_bearing ? 7 : 6)
+                     : floor == "S" ? (non_load_bearing ? 6 : 5)
+                                    : (non_load_bearing ? 4 : 3);
+  const double g = text_to_real(get_record_field(line, column));
+  double studs = text_to_real(get_record_field(load_record, 6));
+  if (!(studs > 0)) studs = 300;
+  return g < 10 ? g * studs : g;
+}
+
+void zf_panel_create::clear_hold_downs_of_studs() {
+  // Where the studs stand on the bottom plate, as x ranges widened by the bolt's room.
+  std::vector<std::pair<double, double>> covered;
+  const double plate_top = material_field(kBottomPlate, 2);
+  for (std::size_t i = 0; i < members.count(); ++i) {
+    sds_point s, e;
+    std::string material, angle;
+    members.get_member_texts(i, s, e, material, angle);
+    if (!is_stud_kind(get_record_field(material, 0))) continue;
+    const std::array<panel_xy, 4> outline = member_outline(s, e, material, angle);
+    double lo = outline[0].x, hi = lo, bottom = outline[0].y;
+    for (const panel_xy& p : outline) lo = std::min(lo, p.x), hi = std::max(hi, p.x), bottom = std::min(bottom, p.y);
+    if (bottom < plate_top) covered.emplace_back(lo - kBoltClearOfStud, hi + kBoltClearOfStud);
+  }
+  auto under_a_stud = [&covered](double x) {
+    return std::any_of(covered.begin(), covered.end(), [x](const auto& c) { return x > c.first && x < c.second; });
+  };
+  std::vector<std::size_t> holes;
+  for (std::size_t i = 0; i < notes.size(); ++i)
+    if (get_record_field(notes[i], 4) == "H") holes.push_back(i);
+  std::vector<double> at;
+  for (std::size_t i : holes) at.push_back(text_to_real(get_record_field(notes[i], 0)));
+  const std::string line = hold_down_line();
+  // The engineering sets a hold-down its edge distance off a frame end, a brace end or an
+  // opening's side: within that distance of where it was set it stays on the same side of them.
+  const double reach = text_to_real(get_record_field(line, 8)), least = text_to_real(get_record_field(line, 10));
+  const double widest = hold_down_spacing(line);
+  const std::vector<double> set = at;
+  // Along the plate from its start. A gap between two holes beside each other may grow no wider
+  // than the line's greatest spacing (or than the engineering left it): a hole that moves away
+  // from its neighbour draws the neighbour after it, as far as that one stays clear of the studs
+  // and within its own reach, and so on along the plate.
+  std::vector<std::size_t> order(holes.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::stable_sort(order.begin(), order.end(), [&set](std::size_t a, std::size_t b) { return set[a] < set[b]; });
+  const auto may_stand = [&](std::size_t k, double x) {
+    return !under_a_stud(x) && std::fabs(x - set[k]) <= reach && x >= kBoltHoleToEnd && x <= length - kBoltHoleToEnd;
+  };
+  // The holes' places once hole order[n] stands at x, or none.
+  const auto placed = [&](std::size_t n, double x) -> std::optional<std::vector<double>> {
+    std::vector<double> p = at;
+    p[order[n]] = x;
+    const long count = static_cast<long>(order.size());
+    for (const long step : {1L, -1L}) {
+      for (long m = static_cast<long>(n); m + step >= 0 && m + step < count; m += step) {
+        const std::size_t near = order[std::size_t(m)], far = order[std::size_t(m + step)];
+        const double limit = std::max(widest, std::fabs(set[far] - set[near]));
+        if (!(widest > 0) || std::fabs(p[far] - p[near]) <= limit) break;
+        // Drawn as near as the gap allows, in whole millimetres.
+        p[far] = step > 0 ? std::floor(p[near] + limit) : std::ceil(p[near] - limit);
+        if (!may_stand(far, p[far])) return std::nullopt;
+      }
+    }
+    for (std::size_t a = 0; a < p.size(); ++a)
+      for (std::size_t b = a + 1; b < p.size(); ++b)
+        if (std::fabs(p[a] - p[b]) < std::min(least, std::fabs(set[a] - set[b]))) return std::nullopt;
+    return p;
+  };
+  for (std::size_t n = 0; n < order.size(); ++n) {
+    const std::size_t k = order[n];
+    if (!under_a_stud(at[k])) continue;
+    // The clear places nearest the hole are the faces of the stud room, whole millimetres out.
+    std::vector<double> candidates;
+    for (const auto& [from, to] : covered)
+      for (const double x : {std::floor(from), std::ceil(to)})
+        if (may_stand(k, x)) candidates.push_back(x);
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [&](double a, double b) { return std::fabs(a - set[k]) < std::fabs(b - set[k]); });
+    std::optional<std::vector<double>> best;
+    for (std::size_t c = 0; c < candidates.size() && !best; ++c) best = placed(n, candidates[c]);
+    if (!best)
+      refuse("the bolt hole " + std::to_string(k + 1) + " at " + format_real(set[k], 2, 0) +
+             " mm along the bottom plate lies under a stud, and no place clear of the studs (" +
+             format_real(kBoltClearOfStud, 2, 0) + " mm from their faces) lies within " + format_real(reach, 2, 0) +
+             " mm of it, " + format_real(kBoltHoleToEnd, 2, 0) + " mm from the frame's ends, " +
+             format_real(least, 2, 0) + " mm from the other holes and " + format_real(widest, 2, 0) +
+             " mm from the holes beside it");
+    at = *best;
+  }
+  for (std::size_t k = 0; k < holes.size(); ++k)
+    if (at[k] != set[k]) notes[holes[k]] = format_real(at[k], 2, 0) + " 0 C 0 H";
 }

@@ -71,17 +71,17 @@ void zf_panel_create::add_studs() {
       const double web_from = signed_along(frame_outline, points[2], u),
                    web_to = signed_along(frame_outline, points[3], u);
       if (std::abs(web_from - web_to) > material_field(kStud, 2) / 2) continue;
-      // The candidates are every stud of the drawing: this wall's own stand within its trace, the
-      // frame and its end clearances.
+      // The candidates are every stud of the drawing: this wall's own stand within its trace and
+      // its frame, which the end clearances shorten or (at an outer corner) lengthen.
       sds_point web_middle = {(points[2][0] + points[3][0]) / 2, (points[2][1] + points[3][1]) / 2, 0};
       const double along = signed_along(frame_outline, web_middle, u),
                    across = signed_across(frame_outline, web_middle, u),
                    thickness = sds_distance(frame_outline.p[0], frame_outline.p[1]) / u;
-      if (along < -b0 - kOnTheWall || along > length + b1 + kOnTheWall || across < -kOnTheWall ||
-          across > thickness + kOnTheWall)
+      if (along < std::min(0.0, -b0) - kOnTheWall || along > std::max(length, length + b1) + kOnTheWall ||
+          across < -kOnTheWall || across > thickness + kOnTheWall)
         continue;
-      // The panel's own end stud: the stud update sets it flush with the wall's end, which the
-      // end clearance may have cut off the frame; it stands at the frame's end instead.
+      // The panel's own end stud: the stud update sets it at the frame's end (a drawing made
+      // before it did stands it flush with the wall's end); it stands at the frame's end.
       if (own_ends.size() < 2 && (web_from < length / 2 ? !end_studs[0] : !end_studs[1])) {
         own_ends.push_back({web_from < length / 2 ? 0.0 : length, 0, record});
         end_studs[web_from < length / 2 ? 0 : 1] = &own_ends.back();

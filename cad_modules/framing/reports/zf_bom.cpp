@@ -2,6 +2,7 @@
 #include "zf_bom.h"
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "common/data_records.h"
@@ -11,6 +12,7 @@
 #include "common/records/job_data.h"
 #include "common/records/member_vocabulary.h"
 #include "common/text/text_functions.h"
+#include "framing/settings/wall_system_file.h"
 #include "report_helpers.h"
 
 namespace {
@@ -98,6 +100,15 @@ void zf_bom::write_layout_bom() {
   if (select("trace,3dface,circle,insert,text,line",
              "vd_ceiling,panel beam,zf_member,panel post,panel code,panel brace,panel opening,panel shs,"
              "fsheet_type,toa data,job_data,zr_report_data,zt_ty")) {
+    // The walls' materials come from their wall systems: a system the engineering refuses gives
+    // no bill of materials either, and none of an earlier run is left to pass for this one's.
+    if (const std::string refusal = wall_systems_refusal(selection_); !refusal.empty()) {
+      sds_prompt(("\n" + refusal + "...\nNo Bill of Materials Written...\n").c_str());
+      std::remove(temp_file_path("bom_layout.tmp").c_str());
+      failed_ = true;
+      free_selection();
+      return;
+    }
     start_file();
     add_header_line();
     add_wall_lines();

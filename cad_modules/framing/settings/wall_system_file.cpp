@@ -73,7 +73,7 @@ bool spacing_ok(const library_record& record, int n, bool in_studs, std::string&
 
 struct field_rule {
   int field;
-  enum { length, count, spacing, spacing_in_studs } kind;
+  enum { length, signed_length, count, spacing, spacing_in_studs } kind;
 };
 
 struct record_rule {
@@ -85,7 +85,10 @@ struct record_rule {
 // The records the engineering and the panel build read their numbers from, and those numbers:
 // MATERIAL count, width, depth and the third size; the noggin spacing; the stud
 // spacing and its type limit; the hold-down spacings, end distance, brace distance and minimum
-// spacing; the plate piece length and the least end clearance of the build settings.
+// spacing; the plate piece length and the least end clearance of the build settings; a lintel's
+// width, depth, end inset and weight; the head type and the two build-up switches of the head
+// settings; and the widths, longest panel, offset, switches, plaster stud increase and location
+// tolerances of the default panel options.
 const std::vector<record_rule>& record_rules() {
   static const std::vector<record_rule> rules = {
       {"MATERIAL",
@@ -104,6 +107,24 @@ const std::vector<record_rule>& record_rules() {
         {9, field_rule::length},
         {10, field_rule::length}}},
       {"BUILD_SETTINGS", 22, {{10, field_rule::length}, {21, field_rule::length}}},
+      {"LINTEL",
+       10,
+       {{1, field_rule::length}, {2, field_rule::length}, {3, field_rule::length}, {9, field_rule::length}}},
+      {"HEAD_SETTINGS", 4, {{1, field_rule::count}, {2, field_rule::count}, {3, field_rule::count}}},
+      {"DEFAULT",
+       16,
+       {{3, field_rule::length},
+        {4, field_rule::length},
+        {5, field_rule::length},
+        {6, field_rule::signed_length},
+        {7, field_rule::count},
+        {8, field_rule::count},
+        {9, field_rule::count},
+        {10, field_rule::count},
+        {11, field_rule::count},
+        {12, field_rule::length},
+        {14, field_rule::length},
+        {15, field_rule::length}}},
   };
   return rules;
 }
@@ -112,6 +133,7 @@ bool field_ok(const library_record& record, const field_rule& rule, std::string&
   double v = 0;
   switch (rule.kind) {
     case field_rule::length: return record_number(record, rule.field, v, error, kLength);
+    case field_rule::signed_length: return record_number(record, rule.field, v, error, {-kLongest, kLongest});
     case field_rule::count: return record_number(record, rule.field, v, error, kCount);
     case field_rule::spacing: return spacing_ok(record, rule.field, false, error);
     case field_rule::spacing_in_studs: return spacing_ok(record, rule.field, true, error);

@@ -70,6 +70,7 @@ const char* const kJob =
     "tf\n4000,75\n4000,5925\n\n"                    // the internal wall on its centre line
     "uw\n1200\n1800\n2000,0\n3800,0\n<esc>\n"       // a window 1200 high, 1800 wide
     "ud\n2100\n820\n4000,2000\n4000,2820\n<esc>\n"  // a door in the internal wall
+    "pab\n"                                         // the 10 m walls broken: the system allows 7.5 m
     "gn\n\n"
     "pue\n"
     // Strap braces: a pair rising opposite ways in the bottom wall, in each end wall, and one in
@@ -95,20 +96,23 @@ TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
       << r.transcript;
   EXPECT_TRUE(std::filesystem::exists(work_ + "/c/zeltwall/library/Generic.wal"));
 
-  // Five panels coded as traced (the internal wall, traced on its centre line, is internal), both
+  // Five walls coded as traced (the internal wall, traced on its centre line, is internal), the two
+  // 10 m ones broken at the internal wall's far face as the wall system allows 7500 at most, both
   // openings, the labels, and the stud design: 600 spacing of type 1. The wind bends the studs
   // over their height: W35, q = 0.735 kPa, ST75's phi Mb 635589 N mm (Ley 1200): 8 x 635589 /
   // (0.735e-3 x 2400^2) = 1201 governs, down to 1200; the internal wall takes 0.3 q: 4003, 4000.
   EXPECT_EQ(reader("plan", work_ + "/c/jobs/plan.dxf"),
             "errors 0\n"
-            "wall 0,0-10000,75 len 10000 code 0 2400 2400 2400 E load Sheet L W35 600 1 1200\n"
+            "wall 0,0-4038,75 len 4038 code 0 2400 2400 2400 E load Sheet L W35 600 1 1200\n"
             "wall 0,0-75,6000 len 6000 code 0 2400 2400 2400 E load Sheet L W35 600 1 1200\n"
-            "wall 0,5925-10000,6000 len 10000 code 0 2400 2400 2400 E load Sheet L W35 600 1 1200\n"
+            "wall 0,5925-4038,6000 len 4038 code 0 2400 2400 2400 E load Sheet L W35 600 1 1200\n"
             "wall 3962,75-4038,5925 len 5850 code 0 2400 2400 2400 I load Sheet L W35 600 1 4000\n"
+            "wall 4038,0-10000,75 len 5962 code 0 2400 2400 2400 E load Sheet L W35 600 1 1200\n"
+            "wall 4038,5925-10000,6000 len 5962 code 0 2400 2400 2400 E load Sheet L W35 600 1 1200\n"
             "wall 9925,0-10000,6000 len 6000 code 0 2400 2400 2400 E load Sheet L W35 600 1 1200\n"
             "opening 1200x1800\n"
             "opening 2100x820\n"
-            "labels L1 L2 L3 L4 L5\n"
+            "labels L1 L2 L3 L4 L5 L6 L7\n"
             // Worked by hand: tops at 2400, bases at mid-height 1200 (one storey); roof rise 500 at
             // the coded pitch of 23 degrees takes 500^2 / tan 23 = 588,963 mm2 of end triangles.
             // X walls 10 m: 12 + (5,000,000 - 588,963) / 1e6 = 16.411 m2; Y walls 6 m: 7.2 + 2.411
@@ -123,26 +127,29 @@ TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
   EXPECT_NE(report.find("Stud Design Sheet A"), std::string::npos) << report;
   EXPECT_NE(report.find("ST75"), std::string::npos) << report;
 
-  // The panel sheet: the first panel, L1, with its 23 members: its end studs stand at both ends of
-  // the frame the end clearances leave, not at the wall's ends outside it.
-  EXPECT_EQ(reader("sheet", sheet), "errors 0\nview 1 members 23\nlabels Wall L1\n");
+  // The panel sheet: the first panel, L1, the wall's piece at the upper left, with its 12 members:
+  // its end studs stand at both ends of the frame, which stops at the inside face of the wall at
+  // the corner (L2 runs to the outer corner) and at the piece it was broken from, and the noggin
+  // row at 1200 that the stud design counts on runs through its studs.
+  EXPECT_EQ(reader("sheet", sheet), "errors 0\nview 1 members 12\nlabels Wall L1\n");
   // The machine file holds every member of the frame, and the bill of materials too, where the
   // command line says it is.
   const std::string csv = read_file_text(work_ + "/c/zeltwall/cnc/Drawing3.csv");
   EXPECT_EQ(csv.rfind("VERSION 16.0.0\r\n", 0), 0u) << csv;
-  EXPECT_EQ(count_of(csv, "\r\nCOMPONENT,L1-"), 23) << csv;
-  // The bottom plate runs from x 1775 on the sheet; the end studs' centre lines stand half a stud
-  // (41 / 2) inside its two ends.
-  EXPECT_NE(csv.find("COMPONENT,L1-Bp1,BP75,Bottom Plate,RIGHT,1,0,9900.0,1775.0,"), std::string::npos) << csv;
-  EXPECT_NE(csv.find(",Stud,LEFT,1,0,2400.0,1795.5,"), std::string::npos) << csv;
-  EXPECT_NE(csv.find(",Stud,RIGHT,1,0,2400.0,11654.5,"), std::string::npos) << csv;
+  EXPECT_EQ(count_of(csv, "\r\nCOMPONENT,L1-"), 12) << csv;
+  // The bottom plate, 4037.5 - 75 long, runs from x 785.4 on the sheet; the end studs' centre lines
+  // stand half a stud (41 / 2) inside its two ends.
+  EXPECT_NE(csv.find("COMPONENT,L1-Bp1,BP75,Bottom Plate,RIGHT,1,0,3962.5,785.4,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",Stud,LEFT,1,0,2400.0,805.9,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",Stud,RIGHT,1,0,2400.0,4727.4,"), std::string::npos) << csv;
   const std::string bom_path =
       work_ + "/tmp/" + run_text("ls '" + work_ + "/tmp' | grep cadhost | tr -d '\\n'") + "/bom_panels.tmp";
   EXPECT_NE(r.transcript.find("Bill of materials written to " + bom_path), std::string::npos) << r.transcript;
   const std::string bom = read_file_text(bom_path);
-  EXPECT_EQ(count_of(bom, "PANEL MEMBER,"), 23) << bom;
+  EXPECT_EQ(count_of(bom, "PANEL MEMBER,"), 12) << bom;
+  EXPECT_EQ(count_of(bom, "PANEL MEMBER,N_NOGGIN,NG75,3963,1,"), 1) << bom;
   EXPECT_EQ(count_of(bom, "PANEL MEMBER,ESTUD,ST75,2400,1,"), 2) << bom;
-  EXPECT_NE(bom.find("PANEL MEMBER,B_PLATE,BP75,9900,1,"), std::string::npos) << bom;
+  EXPECT_NE(bom.find("PANEL MEMBER,B_PLATE,BP75,3963,1,"), std::string::npos) << bom;
   // Every tab page of the dialogs shown was rendered.
   EXPECT_TRUE(std::filesystem::exists(work_ + "/images/zf_qset-1-System.png"));
   EXPECT_TRUE(std::filesystem::exists(work_ + "/images/zf_panel_build-1-Bill_of_Materials.png"));
@@ -220,8 +227,8 @@ TEST_F(FirstJob, EveryFailureEndsTheRunWithStatusOne) {
 }
 
 // A damaged wall system stops the job at the wall engineering, naming the file, the line and the
-// field, before anything is made from it: no studs, no sheet, no machine file; the panel build
-// refuses it as well. Each case is the
+// field, before anything is made from it: no studs, no sheet, no machine file, no bill of
+// materials; the panel build refuses it as well. Each case is the
 // shipped file with one change, as an interrupted copy or a slip of the keyboard leaves it.
 TEST_F(FirstJob, ADamagedWallSystemIsRefusedNamingFileAndLineAndNothingIsMade) {
   const std::string library = work_ + "/c/zeltwall/library/Generic.wal";
@@ -249,14 +256,21 @@ TEST_F(FirstJob, ADamagedWallSystemIsRefusedNamingFileAndLineAndNothingIsMade) {
        ": the last line (line 25) has no line end: the file was cut short"},
       {replaced("MATERIAL XXXX STUD 1 41 ", "MATERIAL XXXX STUD 1 forty-one "),
        ", line 17: field 4 of the MATERIAL record (\"forty-one\") is no number"},
-      {replaced("NOGGIN_SETTING 1 X X 1200 ", "NOGGIN_SETTING 1 X X 0.001 "),
+      {replaced("NOGGIN_SETTING 1 X 3 1200 ", "NOGGIN_SETTING 1 X 3 0.001 "),
        ", line 6: field 4 of the NOGGIN_SETTING record (\"0.001\") is a spacing of less than 100 mm"},
-      {replaced("NOGGIN_SETTING 1 X X 1200 ", "NOGGIN_SETTING 1 X X 1e-320 "),
+      {replaced("NOGGIN_SETTING 1 X 3 1200 ", "NOGGIN_SETTING 1 X 3 1e-320 "),
        ", line 6: field 4 of the NOGGIN_SETTING record (\"1e-320\") is a spacing of less than 100 mm"},
       {replaced("HDOWN XXXX 10000 1200 ", "HDOWN XXXX 10000 1e-320 "),
        ", line 25: field 3 of the HDOWN record (\"1e-320\") is less than half a stud spacing"},
       {replaced("HDOWN XXXX 10000 1200 1200 1200 1200 1200 100 500 600 EOL", "HDOWN XXXX 10000 1200 1200"),
        ", line 25: the HDOWN record has 5 fields; it needs 11"},
+      // Text where the lintels, the head design and the default panel options hold numbers.
+      {replaced("LINTEL 41 200 ", "LINTEL 41 two-hundred "),
+       ", line 23: field 2 of the LINTEL record (\"two-hundred\") is no number"},
+      {replaced("HEAD_SETTINGS 20 ", "HEAD_SETTINGS lintel "),
+       ", line 7: field 1 of the HEAD_SETTINGS record (\"lintel\") is no number"},
+      {replaced("DEFAULT Generic Generic 75 75 7500 ", "DEFAULT Generic Generic 75 75 7.5m "),
+       ", line 1: field 5 of the DEFAULT record (\"7.5m\") is no number"},
   };
   for (const Case& c : cases) {
     ASSERT_FALSE(c.text.empty()) << c.said;
@@ -281,6 +295,19 @@ TEST_F(FirstJob, ADamagedWallSystemIsRefusedNamingFileAndLineAndNothingIsMade) {
     }
     for (const char* said : {"Nothing was updated...", "c:pue failed", "Nothing was built...", "c:ppd failed"})
       if (!cut) EXPECT_NE(r.transcript.find(said), std::string::npos) << said << "\n" << r.transcript;
+    // Said once by each command that reads the system (the engineering, the bracing, the stud
+    // report, the panel build, the bill of materials), and no bill of materials is written.
+    if (!cut) {
+      for (std::size_t at = r.transcript.find("Command: "); at != std::string::npos;) {
+        const std::size_t next = r.transcript.find("Command: ", at + 1);
+        const std::string said_by = r.transcript.substr(at, next == std::string::npos ? next : next - at);
+        EXPECT_LE(count_of(said_by, c.said), 1) << said_by;
+        at = next;
+      }
+      EXPECT_GE(count_of(r.transcript, c.said), 5) << c.said << "\n" << r.transcript;
+      EXPECT_NE(r.transcript.find("No Bill of Materials Written..."), std::string::npos) << r.transcript;
+      EXPECT_EQ(run_text("find '" + work_ + "/tmp' -name 'bom_*'"), "") << c.said;
+    }
     EXPECT_EQ(r.transcript.find("Building Panels Now Complete"), std::string::npos) << r.transcript;
     EXPECT_EQ(r.transcript.find("Generic CNC in Now Complete"), std::string::npos) << r.transcript;
     EXPECT_TRUE(run_text("ls '" + work_ + "/c/zeltwall/cnc' 2>/dev/null").empty()) << c.said;
@@ -300,7 +327,7 @@ TEST_F(FirstJob, CommandsReadingADamagedWallSystemStopAndLeaveThePlan) {
   const std::string job = kJob, plan = work_ + "/c/jobs/plan.dxf";
   ASSERT_EQ(cadhost(job.substr(0, job.find("ppd\n")), plan_, work_ + "/first.dxf").exit_code, 0);
   const std::string shipped = read_file_text(library), coded = reader("plan", plan);
-  ASSERT_NE(coded.find("wall 0,0-10000,75"), std::string::npos) << coded;
+  ASSERT_NE(coded.find("wall 0,0-4038,75"), std::string::npos) << coded;
   auto replaced = [&](const std::string& from, const std::string& to) {
     std::string text = shipped;
     const std::size_t at = text.find(from);
@@ -344,4 +371,36 @@ TEST_F(FirstJob, CommandsReadingADamagedWallSystemStopAndLeaveThePlan) {
       EXPECT_EQ(reader("plan", saved), coded) << command.script << c.said;
     }
   }
+}
+
+// Openings near frame ends, on walls of the shipped system: a 900 window 100 mm from an outer
+// corner is framed to its width (its wall runs to the corner, so its jamb stands beside the end
+// stud); a door hard against the face of the wall its own wall butts into, and a door ending at
+// a free end, have no room for both their jamb and the end stud: those frames are refused, naming
+// the frame and the opening, and the command fails.
+TEST_F(FirstJob, AnOpeningWithNoRoomBesideAnEndStudIsRefusedByName) {
+  const char* const job =
+      "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1>\n"
+      "tf\n0,0\n6000,0\n3000,100\n"         // along the bottom, on its outer face
+      "tf\n6000,0\n6000,4000\n5900,2000\n"  // up the right, an L corner at (6000, 0)
+      "tf\n3000,75\n3000,3000\n\n"          // butting into the first from its inside face, a free end
+      "tf\n5925,2000\n4000,2000\n\n"        // butting into the second, a free end at x 4000
+      "uw\n1200\n900\n6000,100\n6000,1000\n<esc>\n"
+      "ud\n2100\n820\n3000,75\n3000,895\n<esc>\n"
+      "ud\n2100\n820\n4820,2000\n4000,2000\n<esc>\n"
+      "gn\n\npue\nsave\nc:\\jobs\\plan\nppd\n<dialog zf_panel_build 1001;1>\n";
+  const std::string sheet = work_ + "/sheet.dxf";
+  cadhost_run r = cadhost(job, plan_, sheet);
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_NE(r.transcript.find("Building Panels NOT Complete...2 Panel(s) Not Built..."), std::string::npos)
+      << r.transcript;
+  for (const char* end : {"start", "end"}) {
+    const std::string said = std::string("the opening 2100x820UD stands 0 mm from the frame's ") + end +
+                             ", where its jamb and the end stud cannot both stand: move it to 41 mm (the end stud "
+                             "its jamb) or 82 mm or more from that end";
+    EXPECT_NE(r.transcript.find(said), std::string::npos) << said << "\n" << r.transcript;
+  }
+  EXPECT_EQ(r.transcript.find("the opening 1200x900"), std::string::npos) << r.transcript;
+  EXPECT_EQ(reader("sheet", sheet).find("view 3 "), std::string::npos) << reader("sheet", sheet);
+  EXPECT_NE(reader("sheet", sheet).find("view 2 "), std::string::npos) << reader("sheet", sheet);
 }

@@ -883,7 +883,9 @@ TEST_F(Zeltseries, StudPositionsOfAPlanMadeByEzdxfAndASecondRunChangesNothing) {
   // stud beyond its pocket 0-200, brace studs, the meeting wall's second stud (its first falls on
   // the jamb), trimmers, the girder's pair, studs under the trusses at 5000 and 5600 (not at 1500,
   // over the window) and under the floor member at 3300, then common studs, invisible inside the
-  // window. Wall B2 meets A1 at 3000 and takes A1 as its start junction.
+  // window. Wall B2 meets A1 at 3000 and takes A1 as its start junction; drawn 10 short of A1's
+  // trace, which is 90 wide for a wall 100 wide in fact, its frame reaches A1's face, 5 mm past its
+  // trace.
   const std::string a = "panel_stud 6 invisible 0 x ", b = " y 0-90\n", v = "panel_stud 6 invisible 1 x ";
   EXPECT_EQ(seen,
             "errors 0\n"
@@ -895,25 +897,25 @@ TEST_F(Zeltseries, StudPositionsOfAPlanMadeByEzdxfAndASecondRunChangesNothing) {
                 "5000-5090" + b + "stud T " + a + "5600-5690" + b + "stud F " + a + "3300-3390" + b + "stud C " + a +
                 "510-600" + b + "stud S " + v + "1382.5-1472.5" + b + "stud S " + v + "1855-1945" + b + "stud S " + v +
                 "2327.5-2417.5" + b + "stud C " + a + "3605-3695" + b + "stud E " + a +
-                "2955-3045 y 100-190\n"
+                "2955-3045 y 95-185\n"
                 "stud E " +
                 a +
                 "2955-3045 y 2910-3000\n"
                 "stud C " +
                 a +
-                "2955-3045 y 662-752\n"
+                "2955-3045 y 658-748\n"
                 "stud C " +
                 a +
-                "2955-3045 y 1224-1314\n"
+                "2955-3045 y 1221-1311\n"
                 "stud C " +
                 a +
-                "2955-3045 y 1786-1876\n"
+                "2955-3045 y 1784-1874\n"
                 "stud C " +
                 a +
-                "2955-3045 y 2348-2438\n"
+                "2955-3045 y 2347-2437\n"
                 "wall A1 build '0 0 \"00 \" \"0200 \" \"02400 \" \"02700 \" NA NA \"3000 \" \"5600 \" \"3300 \" X "
                 "EOL' hdown ' 100 1100 2000 2700 4400 5500 3550'\n"
-                "wall B2 build '5 0 \"0\" \"0\" \"0\" \"0\" A1 NA \"\" \"\" \"\" X EOL' hdown ' 100 2800 1000 1900'\n")
+                "wall B2 build '-5 0 \"0\" \"0\" \"0\" \"0\" A1 NA \"\" \"\" \"\" X EOL' hdown ' 100 2800 1000 1900'\n")
       << first.transcript;
   HostRun second = cadhost("studs-again", "pbs\n", first.saved);
   ASSERT_EQ(second.exit_code, 0) << second.transcript;

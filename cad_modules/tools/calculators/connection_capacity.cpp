@@ -1,8 +1,11 @@
 #include "connection_capacity.h"
 
-#include <algorithm>
-#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <vector>
 
+#include "ZeltCodes.h"
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
 
@@ -13,13 +16,57 @@ namespace {
 double number(const std::string& text) { return text_to_real(text); }
 std::string text(double value, int decimals) { return format_real(value, 2, decimals); }
 
-// The shear capacity per screw from the lesser A and the bearing B: A up to t2/t1 = 1.0, B from
-// 2.5, and their mean between (the mean, not a value interpolated by the ratio).
-double shear_per_screw(double t1, double t2, double a, double b) {
-  const double r = t1 != 0 ? t2 / t1 : 0;
-  if (r <= 1.0) return a;
-  if (r >= 2.5) return b;
-  return (a + b) / 2;
+// The fields' numbers as a record of the section calculator, each exact.
+std::string record_of(std::initializer_list<const std::string*> fields, double last) {
+  std::string record;
+  char word[40];
+  for (const std::string* f : fields) {
+    std::snprintf(word, sizeof word, "%.17g ", number(*f));
+    record += word;
+  }
+  std::snprintf(word, sizeof word, "%.17g", last);
+  return record + word;
+}
+
+// The words of a result text; a word that is no number is kept as it stands.
+struct result_words {
+  std::vector<std::string> words;
+  std::string shown(std::size_t i, int decimals) const {
+    if (i >= words.size()) return "";
+    const std::string& w = words[i];
+    char* end = nullptr;
+    const double value = std::strtod(w.c_str(), &end);
+    return end && *end == '\0' && !w.empty() ? text(value, decimals) : w;
+  }
+};
+
+result_words words_of(const VdText& result) {
+  result_words r;
+  std::string word;
+  for (std::size_t i = 0; i < result.length; ++i) {
+    if (result.text[i] == ' ') {
+      if (!word.empty()) r.words.push_back(word);
+      word.clear();
+    } else {
+      word += result.text[i];
+    }
+  }
+  if (!word.empty()) r.words.push_back(word);
+  return r;
+}
+
+struct bolt_result {
+  int status;
+  result_words words;  // edge tear_out bearing bolt_shear joint
+};
+
+bolt_result bolt_joint(const bolt_fields& f) {
+  VdText out = VD_TEXT_INIT;
+  bolt_result r;
+  r.status = VdBoltJoint(record_of({&f.d, &f.e, &f.t1, &f.t2, &f.fy, &f.fu}, kBoltTensile).c_str(), &out);
+  r.words = words_of(out);
+  VdTextFree(&out);
+  return r;
 }
 
 }  // namespace
@@ -38,17 +85,32 @@ bolt_fields bolt_from_record(const std::string& record) {
   return f;
 }
 
-void bolt_minimum_edge(bolt_fields& f) { f.minimum_edge = text(1.5 * number(f.d), 0); }
+void bolt_minimum_edge(bolt_fields& f) {
+  // The edge distance follows the diameter alone.
+  bolt_fields d_only;
+  d_only.d = f.d;
+  f.minimum_edge = bolt_joint(d_only).words.shown(0, 0);
+}
 
 void bolt_capacity(bolt_fields& f) {
   if (f.code != kAsNzs4600) return;
   if (number(f.t1) > 3.0) f.t1 = "3.0";
   if (number(f.t2) > 3.0) f.t2 = "3.0";
-  const double t = std::min(number(f.t1), number(f.t2)), fu = number(f.fu), fy = number(f.fy);
-  const double factor = fy != 0 && fu / fy >= 1.08 ? 0.70 : 0.60;
-  const double tear_out = factor * number(f.e) * t * fu;
-  const double bearing = 0.60 * 3.0 * fu * number(f.d) * t;
-  f.capacity = text(std::min(tear_out, bearing), 0);
+  const bolt_result r = bolt_joint(f);
+  f.note = kBoltNote;
+  if (r.status == VD_NO_MEMBER_CHECK) {
+    // No such bolt: the joint is known only where the sheets carry nothing.
+    f.bolt_shear.clear();
+    f.capacity = r.words.shown(4, 0);
+    if (f.capacity == "invalid") {
+      f.capacity.clear();
+      f.note = "No metric coarse bolt of " + f.d +
+               " mm (M5 to M36): neither the bolt's shear nor the joint's capacity is worked out.";
+    }
+    return;
+  }
+  f.bolt_shear = r.words.shown(3, 0);
+  f.capacity = r.words.shown(4, 0);
 }
 
 screw_fields screw_from_record(const std::string& record) {
@@ -68,30 +130,17 @@ std::string screw_record(const screw_fields& f) {
 }
 
 bool screw_capacity(screw_fields& f) {
-  const double d = number(f.d), t1 = number(f.t1), t2 = number(f.t2), fu1 = number(f.fu1), fu2 = number(f.fu2),
-               n = number(f.n);
-  const double dw = std::min(2.25 * d, f.code == kAsNzs4600 ? 12.0 : 225.0);
-  if (f.code == kAsNzs4600) {
-    const double tilting = 4.2 * std::sqrt(t2 * t2 * t2 * d) * fu2;
-    const double bearing1 = 2.7 * t1 * d * fu1, bearing2 = 2.7 * t2 * d * fu2;
-    const double b = std::min(bearing1, bearing2), a = std::min(tilting, b);
-    f.minimum_edge = text(1.5 * d, 2);
-    f.spacing = text(3.0 * d, 2);
-    f.shear = text(n * 0.5 * shear_per_screw(t1, t2, a, b), 0);
-    f.pull_out = text(n * 0.85 * t2 * d * fu2, 0);
-    f.pull_over = text(n * 1.5 * t1 * dw * fu1, 0);
-    return true;
-  }
-  if (f.code == kBs5950) {
-    const double tilting = 3.2 * std::sqrt(t1 * t1 * t1 * d) * fu1, bearing = 2.1 * t1 * d * fu1;
-    f.minimum_edge = text(std::min(1.5 * d, 10.0), 2);
-    f.spacing = text(3.0 * d, 2);
-    f.shear = text(n * shear_per_screw(t1, t2, std::min(tilting, bearing), bearing), 0);
-    f.pull_out = text(n * 0.65 * t2 * d * fu2, 0);
-    f.pull_over = text(n * 1.1 * t1 * dw * fu1, 0);
-    return true;
-  }
-  return false;
+  if (f.code != kAsNzs4600 && f.code != kBs5950) return false;
+  VdText out = VD_TEXT_INIT;
+  VdScrewJoint(f.code.c_str(), record_of({&f.d, &f.t1, &f.t2, &f.fu1, &f.fu2}, number(f.n)).c_str(), &out);
+  const result_words r = words_of(out);
+  VdTextFree(&out);
+  f.minimum_edge = r.shown(0, 2);
+  f.spacing = r.shown(1, 2);
+  f.shear = r.shown(2, 0);
+  f.pull_out = r.shown(3, 0);
+  f.pull_over = r.shown(4, 0);
+  return true;
 }
 
 }  // namespace connection_capacity

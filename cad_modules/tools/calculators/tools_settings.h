@@ -18,8 +18,10 @@ constexpr value kWindAlign{"Wind align", "L"};
 constexpr value kWindConvert{"wind convert",
                              "\"AS1170.0 2002\" 50.2 41.0 32.4 1.361 0.908 0.567 138.736 92.559 57.798 0.9"};
 constexpr value kAngleConvert{"angle convert", "23.000 67.000 424.5 1000.0 1086.4 x"};
-constexpr value kLastBolt{"Last Bolt", "\"AS/NZS 4600:1996\" 12 500 35 1.2 520 1.2 500 26208 18"};
-constexpr value kLastScrew{"Last screw", "\"AS/NZS 4600:1996\" 4.8 1.00 1.00 550 14.4 14.4 2530 550 1"};
+// The connection calculators' start records: each capacity and distance is the one the record's
+// own inputs give.
+constexpr value kLastBolt{"Last Bolt", "\"AS/NZS 4600:1996\" 12 500 35 1.2 520 1.2 500 12600 18"};
+constexpr value kLastScrew{"Last screw", "\"AS/NZS 4600:1996\" 4.8 1.00 1.00 550 7.20 14.40 2530 550 1122 4455 1"};
 constexpr value kReplaceOld{"Replace Old", "Old String Here"};
 constexpr value kReplaceNew{"Replace New", "New String Here"};
 constexpr value kMultipleOffset{"multiple offset", "2 110 255 40 255 75 255"};

@@ -34,8 +34,8 @@ void paint_joint(gui::TCanvas& canvas, const gui::TRect& r) {
 zu_bolt::zu_bolt() : zf_dialog("zu_bolt") {
   SetCaption("Zelt Series Software");
   const gui::TDialogUnits& du = tools_dialog_units();
-  du.Apply(*this, 280, 176);
-  du.Place(add_control(TControlKind::GroupBox, -1, "Bolted Joint Capacities"), 7, 7, 266, 162);
+  du.Apply(*this, 280, 222);
+  du.Place(add_control(TControlKind::GroupBox, -1, "Bolted Joint Capacities"), 7, 7, 266, 208);
   const struct {
     int id;
     const char* label;
@@ -46,18 +46,22 @@ zu_bolt::zu_bolt() : zf_dialog("zu_bolt") {
               {kT1, "Material Thickness (t1)", &fields.t1},
               {kT2, "Material Thickness (t2)", &fields.t2},
               {kYield, "Yield Strength (fy)", &fields.fy},
-              {kTensile, "Tensile Strength (fy)", &fields.fu},
+              {kTensile, "Tensile Strength (fu)", &fields.fu},
               {kMinimumEdge, "Minimum Edge Distance (mm)", &fields.minimum_edge},
-              {kCapacity, "Joint Shear Capacity (N)", &fields.capacity}};
+              {kCapacity, "Joint Shear Capacity (N)", &fields.capacity},
+              {kBoltShear, "Bolt Shear Capacity (N)", &fields.bolt_shear}};
   int y = 20;
   for (const auto& row : rows) {
     du.Place(add_control(TControlKind::Label, -1, row.label), 15, y + 2, 100, 8);
     gui::TControl& edit = du.Place(add_control(TControlKind::Edit, row.id), 118, y, row.id == kCode ? 70 : 50, 12);
     edit.SetAlignment(row.id == kCode ? gui::TAlignment::taLeftJustify : gui::TAlignment::taRightJustify);
-    edit.SetReadOnly(row.id == kCode || row.id == kMinimumEdge || row.id == kCapacity);
+    edit.SetReadOnly(row.id == kCode || row.id == kMinimumEdge || row.id == kCapacity || row.id == kBoltShear);
     bind_text(row.id, *row.text);
     y += 16;
   }
+  // What the joint's capacity holds and leaves out, beneath the figures.
+  du.Place(add_control(TControlKind::Label, kNote).SetWordWrap(true), 15, y + 2, 251, 26);
+  bind_text(kNote, fields.note);
   du.Place(add_control(TControlKind::Button, kChoose, "S"), 190, 20, 14, 12).SetEnabled(false);
   gui::TControl& picture = du.Place(add_control(TControlKind::PaintBox, kPicture), 190, 44, 76, 60);
   picture.OnPaint = [](gui::TControl& c, gui::TCanvas& canvas) { paint_joint(canvas, c.ClientRect()); };
@@ -72,9 +76,14 @@ void zu_bolt::run_x01() {
   dialog->DoModal();
 }
 
-// The stored capacity and edge distance show as they are until the first edit.
+// The stored capacity and edge distance show as they are until the first edit; the bolt's shear,
+// which the record does not hold, and the note beside them are worked out at once.
 bool zu_bolt::OnInitDialog() {
   fields = connection_capacity::bolt_from_record(tools_settings::read_text(tools_settings::kLastBolt));
+  connection_capacity::bolt_fields worked = fields;
+  connection_capacity::bolt_capacity(worked);
+  fields.bolt_shear = worked.bolt_shear;
+  fields.note = worked.note;
   zf_dialog::OnInitDialog();
   return true;
 }

@@ -34,12 +34,18 @@ bool store(const sds_name trace, const std::string& record) {
   return true;
 }
 
+// A level panel's heights are set as well (the moved end takes the other end's height), but only a
+// raked one is worth the word.
+void tell_raked(const std::string& record) {
+  if (text_to_real(get_record_field(record, 4)) != 0) sds_printf("\nRaked Panel Found and Adjusted...\n");
+}
+
 bool adjust_end(const sds_name trace, double factor, bool start) {
   std::string record;
   if (!read_record(trace, record)) return false;
   const double length = get_member_length(trace) / factor;
   if (!store(trace, start ? raked_start(record, length) : raked_finish(record, length))) return false;
-  sds_printf("\nRaked Panel Found and Adjusted...\n");
+  tell_raked(record);
   return true;
 }
 
@@ -138,7 +144,7 @@ bool adjust_raked_split(const sds_name first, const sds_name second, double fact
   }
   set_xdata_text(first, kRecord, r1);
   set_xdata_text(second, kRecord, r2);
-  sds_printf("\nRaked Panel Found and Adjusted...\n");
+  tell_raked(record);
   return true;
 }
 

@@ -92,6 +92,8 @@ TEST(PanelTools, CutSplitsTheRakeAndJoinReachesTheFarEnd) {
             "trace 3000,-45 3000,45 5000,-45 5000,45\n  panel code: P 2662 2837 0 5 ?? ?? a b c d e f g h i j EOL\n"
             "trace 0,455 0,545 1000,455 1000,545\n  panel code: P 2400 2400 0 0 ?? ?? a b c d e f g h i j EOL\n"
             "trace 1000,955 1000,1045 2000,955 2000,1045\n");
+  // Only the raked panel is said to be adjusted: S, level, is not.
+  EXPECT_EQ(count(cut.run.transcript, "Raked Panel Found and Adjusted..."), 1) << cut.run.transcript;
   // B was drawn from 3000 back to 1500: A reaches 3000 and keeps its own record.
   const panel_run join = cadhost("join", "join", "pj\n500,45\n2000,45\npj\n400,2276\n2400,2276\n");
   EXPECT_TRUE(has(join.drawing, "trace 0,-45 0,45 3000,-45 3000,45\n  panel code: P 2400 2929 0 10")) << join.drawing;

@@ -13,6 +13,7 @@
 #include "truss/analysis/analysis_helpers.h"
 #include "truss/analysis/joint_listing.h"
 #include "truss/analysis/zt_analise.h"
+#include "truss/member_checks/combined_check.h"
 
 using truss_analysis::kPi;
 
@@ -31,6 +32,8 @@ void zt_analise::member_lengths() {
     if (g == "TC") le = std::min(le, tc_restraint);
     if (g == "HC") le = std::min(le, hc_restraint);
     m.effective_length = le * factor;
+    // Battens and ties hold a chord out of its plane; in the plane only its nodes hold it.
+    m.in_plane_length = m.length * factor;
   }
 }
 
@@ -82,6 +85,19 @@ void zt_analise::check_end_moment_sum() {
   }
 }
 
+// Bending with compression as the standard combines them, the moment amplified for the
+// compression, asked of the section calculator with the member's capacities.
+double zt_analise::bending_and_compression(const engine_member& m, double axial, const std::vector<double>& r) const {
+  combined_check::member_actions actions;
+  actions.axial = axial;
+  const int order[5] = {2, 3, 4, 5, 6};  // start, end, quarter, middle, three quarters
+  for (int k = 0; k < 5; ++k) actions.moments[k] = std::fabs(r[static_cast<std::size_t>(order[k])]);
+  actions.buckling_load = combined_check::elastic_buckling_load(m.e, m.ixx, m.in_plane_length);
+  actions.coefficient = combined_check::moment_coefficient(m.node_a < 0, m.node_b < 0);
+  const std::string code = family() == design_family::bs ? "BS5950" : "AS/NZS 4600:2005";
+  return combined_check::bending_and_compression(code, {m.vv, m.nt, m.ns, m.nc, m.mb, m.mb, m.mb, m.mb}, actions);
+}
+
 void zt_analise::check_members() {
   const int c = current_combination;
   for (int i = 1; i <= member_count; ++i) {
@@ -119,7 +135,7 @@ void zt_analise::check_members() {
       const double limit = c == 3 ? 250 : 180;
       check(18, n <= 0 ? 100 * m.effective_length / (limit * rmin) : 0, "Slender Ratio ");
     }
-    check(15, n <= 0 ? std::fabs(100 * (mmax / m.mb + std::fabs(n / ncmin))) : 0, "Bending and Compression Failure ");
+    check(15, n <= 0 ? bending_and_compression(m, n, r) : 0, "Bending and Compression Failure ");
     check(14, n > 0 ? std::fabs(100 * (std::fabs(n / m.nt) + mmax / m.mb)) : 0, "Bending and Tension Failure ");
     const double v = r[9] > r[8] ? r[9] : r[8], rv = std::fabs(v / m.vv), rm = mmax / m.mb;
     double bs = 100 * (rm * rm + rv * rv);

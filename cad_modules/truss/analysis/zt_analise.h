@@ -55,6 +55,7 @@ struct engine_member {
   double fy = 0, fu = 0, kt = 0, fibre = 0, spare = 0, web_depth = 0, web_thickness = 0;
   double torsion = 0, ro = 0, rx = 0, ry = 0, warping = 0;
   double length = 0, effective_length = 0;
+  double in_plane_length = 0;  // for buckling in the truss plane, between the member's nodes
   double nt = 0, mb = 0, vv = 0, ns = 0, nc = 0;  // tension, bending, shear, section and member compression
 };
 
@@ -148,6 +149,7 @@ class zt_analise {
   void list_joints();
   void draw_fail_circle(const engine_node& n, const std::string& text);
   bool in_service() const { return current_combination <= service_count; }
+  double bending_and_compression(const engine_member& m, double axial, const std::vector<double>& r) const;
   design_family family() const { return design_family_of(design_standard); }
 
   int mode_ = 0;

@@ -18,7 +18,10 @@
 #include "common/text/text_functions.h"
 #include "gui/Backend.h"
 #include "gui/Dialogs.h"
+#include "system/Folders.h"
+#include "system/Process.h"
 #include "truss/drawing/truss_details.h"
+#include "truss/engineering/report/page_count.h"
 #include "truss/engineering/truss_recheck.h"
 #include "truss/model/truss_xdata.h"
 
@@ -425,19 +428,37 @@ void truss_main::locate() {
   SetWindowState(gui::TWindowState::wsMaximized);
 }
 
-// The pages the print makes: the truss sheet, the materials usage and the design summary once a
-// truss (flags 0 to 2), each diagram and table (flags 3 to 16) once a load case printed, which is
-// every case with flag 17 and the one shown without.
-int truss_main::count_print_sheets(const std::string& options) const {
-  const std::string flags = get_record_field(options, 0);
-  const auto on = [&](std::size_t k) { return k < flags.size() && flags[k] == '1' ? 1 : 0; };
-  int once = 0, per_case = 0;
-  for (std::size_t k = 0; k < 3; ++k) once += on(k);
-  for (std::size_t k = 3; k < 17; ++k) per_case += on(k);
-  int selected = 0;
-  for (int i = 0; i < control(kList).ItemCount(); ++i) selected += control(kList).ItemSelected(i) ? 1 : 0;
-  const int cases = on(17) ? record.load_case_count : 1;
-  return (once + per_case * cases) * selected;
+// The pages the print makes, as it lays them out: the truss sheet, the materials usage and the
+// design summary once a truss (flags 0 to 2), each diagram and table (flags 3 to 16) once a load
+// case printed, which is every case of each truss with flag 17 and the one shown without; a table
+// or a materials usage longer than a page as many pages as it runs over, as on the PDF print's A4
+// (a printer of other paper may take a page more or less).
+int truss_main::count_print_sheets(const std::string& options) {
+  std::vector<int> selected;
+  for (int i = 0; i < control(kList).ItemCount(); ++i)
+    if (control(kList).ItemSelected(i)) selected.push_back(i);
+  if (selected.empty()) return 0;
+  const int load_case = static_cast<int>(text_to_real(get_record_field(load_case_text, 2)));
+  // The paper is measured on a PDF surface that is never finished: it leaves no file. Making it may
+  // start the toolkit, which makes itself the dialogs' back-end: the session's own is put back.
+  gui::IBackend* session = &gui::Backend();
+  std::unique_ptr<print_surface> paper = make_pdf_surface(
+      sys::TempDir() + "zelttruss-pages-" + std::to_string(sys::CurrentProcessId()) + ".pdf", 210, 297, 600);
+  gui::SetBackend(session);
+  int pages = 0;
+  if (paper) {
+    pages = count_print_pages(record, *paper, selected, options, load_case);
+  } else {
+    // Without a surface to measure on, a page for each table.
+    const std::string flags = get_record_field(options, 0);
+    const auto on = [&](std::size_t k) { return k < flags.size() && flags[k] == '1' ? 1 : 0; };
+    int once = 0, per_case = 0;
+    for (std::size_t k = 0; k < 3; ++k) once += on(k);
+    for (std::size_t k = 3; k < 17; ++k) per_case += on(k);
+    pages = (once + per_case * (on(17) ? record.load_case_count : 1)) * static_cast<int>(selected.size());
+  }
+  if (caret() >= 0) build(caret());
+  return pages;
 }
 
 void truss_main::print() {
@@ -448,7 +469,15 @@ void truss_main::print() {
   } again{*this};
   std::string options;
   if (truss_poptions::choose(options) != kOk) return;
-  const int sheets = count_print_sheets(options);
+  int sheets = 0;
+  try {
+    sheets = count_print_sheets(options);
+  } catch (const record_error& e) {
+    // A truss that cannot be built cannot be printed either: nothing is asked or printed.
+    sds_printf("\n%s\n", e.what());
+    fail_command();
+    return;
+  }
   // Nothing chosen to print: no job, so that no empty sheet comes out of the printer.
   if (sheets == 0) return;
   if (sheets >= 151 &&

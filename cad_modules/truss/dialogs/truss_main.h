@@ -58,8 +58,10 @@ class truss_main : public module_dialog {
   // selected truss built and drawn.
   void draw_selected();
 
-  // The sheets a print of the options would make for the selected trusses.
-  int count_print_sheets(const std::string& options) const;
+  // The pages a print of the options makes for the selected trusses, laid out on the PDF print's
+  // paper (A4): the tables and materials usage as many pages as they run over. Every selected
+  // truss is built to count them; the one shown is built again after.
+  int count_print_sheets(const std::string& options);
 
   truss_globals record;
   truss_takeoff takeoff;

@@ -1,6 +1,9 @@
 // The portal-frame building's settings dialog.
 #include "zt_lcset.h"
 
+#include <cmath>
+#include <vector>
+
 #include "common/data_records.h"
 #include "common/module_frame.h"
 #include "common/registry_key.h"
@@ -239,8 +242,9 @@ void zt_lcset::take_system(const std::string& name) {
 }
 
 bool zt_lcset::clamp_and_say() {
+  const bool wind_moved = offered_wind_and_say();
   const std::string before = record;
-  if (!lch::clamp_record(record, limits)) return false;
+  if (!lch::clamp_record(record, limits)) return wind_moved;
   static const char* const kNames[] = {"building length", "building width", "floor height",
                                        "ceiling height",  "eave overhang",  "roof slope",
                                        "portal spacing",  "joist spacing",  "bearer spacing"};
@@ -252,6 +256,32 @@ bool zt_lcset::clamp_and_say() {
   }
   sds_printf("\nOutside the limits of the system %s, brought inside them: %s...\n", get_record_field(record, 1).c_str(),
              moved.c_str());
+  return true;
+}
+
+// A wind speed the system offers none of is brought to the nearest one it does offer (the higher of
+// two as near), as a size beyond its limits is; a system that offers none leaves it as it is.
+bool zt_lcset::offered_wind_and_say() {
+  std::vector<std::string> offered =
+      lch::names_of(lch::system_file_lines(get_record_field(record, 1)), "AVAILABLE_WIND");
+  std::vector<std::string> fields_now = lch::record_fields(record);
+  const std::string wind = fields_now[3];
+  const double speed = text_to_real(wind);
+  std::string nearest, list;
+  double best = 0;
+  for (const std::string& o : offered) {
+    const double v = text_to_real(o);
+    if (v == speed && !wind.empty()) return false;
+    list += (list.empty() ? "" : ", ") + o;
+    const double off = std::fabs(v - speed);
+    if (nearest.empty() || off < best || (off == best && v > text_to_real(nearest))) nearest = o, best = off;
+  }
+  if (nearest.empty()) return false;
+  fields_now[3] = nearest;
+  record = lch::written_record(fields_now);
+  sds_printf("\n%s m/s is no wind speed the system %s offers (%s): %s m/s is taken...\n",
+             wind.empty() ? "No speed" : wind.c_str(), get_record_field(record, 1).c_str(), list.c_str(),
+             nearest.c_str());
   return true;
 }
 
@@ -333,7 +363,9 @@ void zt_lcset::run() {
     case action::details: restore_view("z"); return;
     case action::design: restore_view("design"); return;
     case action::report: zt_lcrpt::run(); return;
-    case action::engineering: zt_lceng::instance().run(); return;
+    case action::engineering:
+      if (!zt_lceng::instance().run()) fail_command();
+      return;
     case action::none:
       // Closed having done nothing: the run was ended by its user.
       if (!dialog->borders_updated) fail_command();

@@ -38,6 +38,8 @@ class zt_lcset : public module_dialog {
   // Brings the record inside the limits and says on the command line which settings moved; true
   // when one did.
   bool clamp_and_say();
+  // The record's wind speed brought to one the system offers, said; true when it moved.
+  bool offered_wind_and_say();
   void clamp_to_limits(int field);
   void store_settings();
   void store_job();

@@ -48,6 +48,7 @@ enum member_column : int {
   kAngle = 25,
   kGoverningCase = 26,                           // of member row 1: the case of the truss maximum
   kIndexInGroup = 27,
+  kMomentCoefficient = 28,                       // Cm of the panel the element lies in
 };
 
 enum capacity_column : int {

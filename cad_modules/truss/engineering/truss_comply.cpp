@@ -4,18 +4,26 @@
 #include <cmath>
 
 #include "truss/engineering/truss_columns.h"
+#include "truss/member_checks/combined_check.h"
 
 using namespace truss_columns;
+
+namespace {
+
+constexpr double kModulus = 200000;  // MPa, as the frame is solved with
+
+}  // namespace
 
 void truss_comply::raise(double ratio) { max_ratio = std::max(max_ratio, ratio); }
 
 void truss_comply::check_member(const real_matrix& members, real_matrix& capacities, int i, int r) {
   const std::vector<double>& member = row(members, r);
+  const std::vector<double>& base = row(members, i);
   // The base row of a member is also its row of load case 0: the capacities (columns 1 to 13)
   // and the ratios (14 to 26) share it.
   const std::vector<double>& cap = row(capacities, i);
   std::vector<double>& ratios = row(capacities, r);
-  const int group = static_cast<int>(row(members, i).at(kGroup));
+  const int group = static_cast<int>(base.at(kGroup));
   max_ratio = 0;
   check_shear(member, ratios, cap);
   check_tension(member, ratios, cap);
@@ -23,7 +31,7 @@ void truss_comply::check_member(const real_matrix& members, real_matrix& capacit
   check_bending(member, group, ratios, cap);
   check_bending_shear(ratios);
   check_bending_tension(ratios);
-  check_bending_compression(ratios);
+  check_bending_compression(member, base, ratios, cap);
   ratios.at(kGoverning) = max_ratio;
 }
 
@@ -83,14 +91,26 @@ void truss_comply::check_bending_tension(std::vector<double>& ratios) {
   raise(ratios.at(kBendingTension));
 }
 
-// Bending with compression is checked twice: against the section capacity Ns with the full moment,
-// and against the member capacity Nc with the moment reduced for its end moments (0.85). Either
-// may govern: the first for a short, stocky member in bending, the second for a slender one.
-void truss_comply::check_bending_compression(std::vector<double>& ratios) {
-  ratios.at(kBendingCompression) = ratios.at(kBendingMb) + ratios.at(kCompressionNs);
-  ratios.at(kBendingCompression2) = 0.85 * ratios.at(kBendingMb) + ratios.at(kCompressionNc);
-  raise(ratios.at(kBendingCompression));
-  raise(ratios.at(kBendingCompression2));
+// Bending with compression as the design code's standard combines them: the moment amplified for
+// the compression the member carries through its deflection, against the member's capacities, and
+// the section's own check; the section calculator works it.
+void truss_comply::check_bending_compression(const std::vector<double>& member, const std::vector<double>& base,
+                                             std::vector<double>& ratios, const std::vector<double>& cap) {
+  const std::vector<double> capacities(cap.begin() + kVv, cap.begin() + 14);
+  combined_check::member_actions actions;
+  actions.axial = member.at(kAxial);
+  const int order[5] = {kMomentStart, kMomentEnd, kQuarterStart, kMomentMiddle, kQuarterEnd};
+  for (int k = 0; k < 5; ++k) actions.moments[k] = member.at(order[k]);
+  // A top chord bends the other way round, as in the bending check.
+  actions.reversed = static_cast<int>(base.at(kGroup)) == 1;
+  actions.buckling_load = combined_check::elastic_buckling_load(kModulus, base.at(kInertia), base.at(kEffectiveLength));
+  // That of the element's panel; a member of none known is taken as pinned at an end.
+  const double coefficient = base.at(kMomentCoefficient);
+  actions.coefficient = coefficient > 0 && coefficient <= 1 ? coefficient : combined_check::kPinnedEnd;
+  const double ratio = combined_check::bending_and_compression(design_code, capacities, actions);
+  ratios.at(kBendingCompression) = ratio;
+  ratios.at(kBendingCompression2) = ratio;
+  raise(ratio);
 }
 
 void truss_comply::check_deflection(const real_matrix& nodes, const real_matrix& members, real_matrix& capacities,

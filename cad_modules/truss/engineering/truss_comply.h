@@ -3,10 +3,19 @@
 // written into the capacity table (the truss record's element_results). Ratios are percentages.
 //
 // Capacity table, base row of member i (row i): 1 Vv, 2 Nt, 3 Ns, 4 Nc, 5 Msd, 6 Mbd, 7 Msu,
-// 8 Mbu; its row in load case c (c * M + i): 14 shear, 15 tension, 16 and 17 compression against
-// Ns and Nc, 18 and 19 bending against Ms and Mb, 20 bending and shear, 21 bending and tension,
-// 23 and 24 bending and compression, 25 deflection, 26 the governing strength ratio.
+// 8 Mbu (9 to 13 the rest of the section calculator's capacities); its row in load case c
+// (c * M + i): 14 shear, 15 tension, 16 and 17 compression against Ns and Nc, 18 and 19 bending
+// against Ms and Mb, 20 bending and shear, 21 bending and tension, 23 and 24 bending and
+// compression (the same value in both), 25 deflection, 26 the governing strength ratio.
+//
+// Bending and compression is the design code's combined check with the moment amplified, asked of
+// the section calculator with the member's elastic buckling load in the truss plane (its second
+// moment and design length Lx, E = 200000 MPa) and the moment coefficient of its ends
+// (member_checks/combined_check.h).
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "truss/support/real_matrix.h"
 
@@ -22,6 +31,7 @@ class truss_comply {
 
   double max_ratio = 0;     // of the member being checked
   int deflection_mode = 0;  // 1: the relaxed deflection limits
+  std::string design_code;  // chooses the standard of the combined check, as of the capacities
 
   // The checks, each raising max_ratio to its result.
   void check_shear(const std::vector<double>& member, std::vector<double>& ratios, const std::vector<double>& cap);
@@ -32,7 +42,9 @@ class truss_comply {
                      const std::vector<double>& cap);
   void check_bending_shear(std::vector<double>& ratios);
   void check_bending_tension(std::vector<double>& ratios);
-  void check_bending_compression(std::vector<double>& ratios);
+  // The member's forces in its row of the case, its section and ends in its base row.
+  void check_bending_compression(const std::vector<double>& member, const std::vector<double>& base,
+                                 std::vector<double>& ratios, const std::vector<double>& cap);
   // The signed moment of largest magnitude of the start, end, first quarter, middle and last
   // quarter (a later one replaces the choice only when strictly larger).
   static double governing_moment(const std::vector<double>& member);

@@ -83,14 +83,15 @@ truss_engdata::table truss_engdata::node_inputs(const truss_globals& t) const {
 }
 
 truss_engdata::table truss_engdata::member_inputs(const truss_globals& t) const {
-  const std::string l = unit(t, "(mm)", "(in)"), p = unit(t, "(kpa)", "(psf)");
+  // The spread loads are loads along the member, per length.
+  const std::string l = unit(t, "(mm)", "(in)"), p = unit(t, "(kN/m)", "(lb/ft)");
   table out{{"Node Start", "Node End", "Design Lx " + l, "Design Ly " + l, "X Force " + p, "Y Force " + p}, {}};
   for (int i = 1; i <= t.element_count; ++i) {
     const std::vector<double>& base = member(t, i, 0);
     const std::vector<double>& r = member(t, i, load_case);
     out.rows.push_back({format_real(base[1], 2, 0), format_real(base[2], 2, 0), length_to_text(mode(t), base[23], 0),
-                        length_to_text(mode(t), base[7], 0), pressure_to_text(mode(t), r[10]),
-                        pressure_to_text(mode(t), r[11])});
+                        length_to_text(mode(t), base[7], 0), line_load_to_text(mode(t), r[10]),
+                        line_load_to_text(mode(t), r[11])});
   }
   return out;
 }

@@ -12,6 +12,7 @@
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
 #include "truss/engineering/truss_columns.h"
+#include "truss/member_checks/combined_check.h"
 #include "truss/support/material_records.h"
 #include "truss/support/support_routines.h"
 
@@ -118,6 +119,62 @@ std::string truss_engineering::status_word(double u) {
   if (rounded == "-1") return "Calculation Error";
   if (u < 2) return "Suspect " + rounded + "%";
   return "Passed " + rounded + "%";
+}
+
+namespace {
+
+const char* const kGroupNames[] = {"Bottom Chord", "Top Chord", "Horizontal Chord", "Web", "Rail"};
+
+std::string percent_text(double ratio) { return format_real(std::min(ratio, 500.0), 2, 0) + "%"; }
+
+}  // namespace
+
+// The strength ratio of largest value over every element and case names the element, its case and
+// its check; a deflection or joint ratio above 100 % that stands above it names its own.
+std::string truss_engineering::governing_check(const truss_globals& t) {
+  // Only an analysed truss's status has a percentage: a calculation error, a truss too short or not
+  // structural, or a support failure has none, and its tables may be another truss's.
+  const std::string& s = t.status_text;
+  if (!starts_with(s, "Passed") && !starts_with(s, "Failed") && !starts_with(s, "Suspect")) return "";
+  if (t.load_case_count < 1 || t.element_count < 1 || t.element_results.empty()) return "";
+  const auto results = [&t](int c, int i) -> const std::vector<double>& {
+    return row(t.element_results, c * t.element_count + i);
+  };
+  int element = 0, load_case = 0, deflected = 0, deflection_case = 0;
+  double strength = -1, deflection = -1;
+  for (int c = 0; c < t.load_case_count; ++c)
+    for (int i = 1; i <= t.element_count; ++i) {
+      if (results(c, i).at(kGoverning) > strength) strength = results(c, i).at(kGoverning), element = i, load_case = c;
+      if (c <= 2 && results(c, i).at(kDeflection) > deflection)
+        deflection = results(c, i).at(kDeflection), deflected = i, deflection_case = c;
+    }
+  const auto member = [&t](int i, int c) {
+    const int group = static_cast<int>(row(t.element_cases, i).at(kGroup));
+    return "Member " + std::to_string(i) + " (" + (group >= 0 && group <= 4 ? kGroupNames[group] : "Member") +
+           "), Load Case " + std::to_string(c + 1) + " (" + string_list_get(t.case_names, c + 1) + ")";
+  };
+  if (t.joint_ratio > 100 && t.joint_ratio >= strength && t.joint_ratio >= deflection && t.failed_joint_node > 0)
+    return "Joint at Node " + std::to_string(t.failed_joint_node) + ": its fasteners " + percent_text(t.joint_ratio);
+  if (deflection > 100 && deflection >= strength)
+    return member(deflected, deflection_case) + ": Deflection " + percent_text(deflection);
+  static const struct {
+    int column;
+    const char* name;
+  } kChecks[] = {{kShear, "Shear"},
+                 {kTension, "Tension"},
+                 {kCompressionNs, "Compression"},
+                 {kCompressionNc, "Compression"},
+                 {kBendingMs, "Bending"},
+                 {kBendingMb, "Bending"},
+                 {kBendingShear, "Bending and Shear"},
+                 {kBendingTension, "Bending and Tension"},
+                 {kBendingCompression2, "Bending and Compression"}};
+  const std::vector<double>& r = results(load_case, element);
+  const char* check = kChecks[0].name;
+  double largest = r.at(kChecks[0].column);
+  for (const auto& k : kChecks)
+    if (r.at(k.column) > largest) largest = r.at(k.column), check = k.name;
+  return member(element, load_case) + ": " + check + " " + percent_text(strength);
 }
 
 std::string truss_engineering::engineer_record_of(const std::string& status) {
@@ -355,6 +412,12 @@ void truss_engineering::fill_element_table(truss_globals& t) {
           return n.kind == 2 && support_code_number(n.release_code) == 111;
         };
         r.at(kEffectiveLength) = up_to_200(length * (loose(start) || loose(end) ? 2 : 1));
+        // The panel the element lies in runs on through the nodes nothing holds to the panel
+        // points; it is pinned where it reaches an end of its member line.
+        std::size_t from = k, to = k + 1;
+        while (from > 0 && loose(nodes[from])) --from;
+        while (to + 1 < values.size() && loose(nodes[to])) ++to;
+        r.at(kMomentCoefficient) = combined_check::moment_coefficient(from == 0, to + 1 == values.size());
         r.at(kGroup) = g;
         // From the left end; a vertical element from its end to its start.
         r.at(kAngle) = p1.x < p2.x ? line_angle(p1, p2) : line_angle(p2, p1);
@@ -494,10 +557,12 @@ void truss_engineering::set_status(truss_globals& t, int index) {
   std::string& engineer = t.engineer_records.at(static_cast<std::size_t>(index));
   const std::string code = get_record_field(engineer, 0);
   t.deflection_ratio = t.joint_ratio = 0;
+  t.failed_joint_node = 0;
   if (starts_with(code, "N") || starts_with(code, "S") || starts_with(code, "T")) return;
   if (pframe.analyse(t) != 1) return;
   t.deflection_ratio = pframe.max_deflection_ratio;
   t.joint_ratio = pframe.joints.failed_ratio;
+  t.failed_joint_node = pframe.joints.worst_failed_joint;
   t.status_text = status_of(pframe);
   engineer = engineer_record_of(t.status_text);
 }

@@ -30,6 +30,10 @@ class truss_engineering {
   // fails it, or "Calculation Error".
   static std::string status_of(const truss_pframe& frame);
   static std::string engineer_record_of(const std::string& status);
+  // What sets an analysed truss's status percentage, as the reports print it: "Member 23 (Top
+  // Chord), Load Case 8 (1.2G + 1.5P): Bending and Compression 35%", or the member and case of a
+  // deflection, or the node of a joint, that fails the truss beyond it; empty without results.
+  static std::string governing_check(const truss_globals& t);
   // The cases' names and factors of the design code's combination set (by its first two letters).
   struct combination_set {
     const char *gravity, *snow, *wind_down, *wind_up, *point;

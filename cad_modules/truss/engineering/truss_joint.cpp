@@ -128,6 +128,7 @@ void truss_joint::write_fastener_count(truss_globals& tr, int index, std::string
 void truss_joint::design_joints(truss_globals& tr) {
   failed_joints.clear();
   failed_ratio = 0;
+  worst_failed_joint = 0;
   for (int node = 1; node <= tr.node_count; ++node) {
     c1 = c2 = 0;
     std::vector<double>& row = tr.node_cases.at(static_cast<std::size_t>(node));
@@ -139,7 +140,9 @@ void truss_joint::design_joints(truss_globals& tr) {
     if (count == 0) {
       // No number of fasteners carries the load: the joint fails and keeps the count it had.
       failed_joints.push_back(node);
-      failed_ratio = std::max(failed_ratio, c1 > 0 ? std::min(100 * p / c1, 500.0) : 500.0);
+      const double ratio = c1 > 0 ? std::min(100 * p / c1, 500.0) : 500.0;
+      if (ratio > failed_ratio || worst_failed_joint == 0) worst_failed_joint = node;
+      failed_ratio = std::max(failed_ratio, ratio);
       row.at(kJointCapacity) = c1;
       continue;
     }

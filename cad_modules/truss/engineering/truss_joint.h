@@ -41,6 +41,7 @@ class truss_joint {
   // loads against what their first fastener holds (%; 500 when it holds nothing).
   std::vector<int> failed_joints;
   double failed_ratio = 0;
+  int worst_failed_joint = 0;  // the node of failed_ratio (0: none)
 
  private:
   void read_joint(const truss_globals& t, int node, const std::string& text);

@@ -8,6 +8,7 @@
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
+#include "truss/engineering/truss_engineering.h"
 #include "truss/model/truss_text_output.h"
 
 namespace {
@@ -256,6 +257,10 @@ void truss_linedwg::draw_load_case_list(const frame& d) const {
     draw_text_at(d.dc, caption(n), x, y, "TL");
     draw_text_at(d.dc, d.percent(d.case_maximum(n)), x + caption_width + gap, y, "TL");
   }
+  // Above the list: the member, the load case and the check the status's percentage is.
+  const std::string governing = truss_engineering::governing_check(d.t);
+  if (!governing.empty())
+    draw_text_at(d.dc, "Governed by " + governing, d.left + h8, d.bottom + (rows + 3.5) * hr, "TL");
 }
 
 double truss_linedwg::draw_job_block(const frame& d, double& bottom) const {

@@ -150,6 +150,7 @@ void truss_pframe::solve_load_cases(truss_globals& t) {
     return;
   }
   compliance.deflection_mode = static_cast<int>(text_to_real(get_record_field(load_record, 16)));
+  compliance.design_code = t.load_name;
   for (int c = 0; c < t.load_case_count; ++c) {
     for (int n = 1; n <= t.node_count; ++n) {
       const std::vector<double>& r = row(t.node_cases, c * t.node_count + n);

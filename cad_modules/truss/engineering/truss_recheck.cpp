@@ -264,9 +264,11 @@ bool truss_recheck::add_web_line(const sds_point (&c)[4], const std::string& rec
   sds_point a, b;
   mid(c[0], c[1], a);
   mid(c[2], c[3], b);
-  // A web's end is cut square across it where it meets the chord's face, so the middle of that
-  // cut may stand short of the face by up to half the web's width times the slope: the centre
-  // line is looked along for a chord face a web's width beyond each end.
+  // A web's end laps into the chord it joins, and one drawn before it did may stop short of the
+  // chord's face by up to half the web's width times the slope: the centre line is looked along
+  // for a chord face a web's width beyond each end. The web is modelled as the builder models it:
+  // from where its centre line meets the chord's inner face, down to a bottom chord's lower face,
+  // or at a top chord's underside.
   const double length = sds_distance(a, b), reach = sds_distance(c[0], c[1]);
   if (!(length > 0)) return false;
   sds_point from, to;
@@ -275,20 +277,27 @@ bool truss_recheck::add_web_line(const sds_point (&c)[4], const std::string& rec
     from[k] = a[k] - reach * u;
     to[k] = b[k] + reach * u;
   }
-  const auto meet = [&](const char* app, const sds_point end, bool upper_edge, sds_point out) {
+  const auto meet = [&](const char* app, bool upper_edge, sds_point out) {
     for (long i = 0; i < selection_length_; ++i) {
       sds_name chord;
       sds_point k[4], at;
       if (sds_ssname(selection_, i, chord) != RTNORM || !has_xdata(chord, app) || !corners_of(chord, k)) continue;
       if (!segments_cross(from, to, k[0], k[2], at) && !segments_cross(from, to, k[1], k[3], at)) continue;
-      const sds_point above = {end[0], end[1] + 5, end[2]}, below = {end[0], end[1] - 5, end[2]};
-      return lines_cross(above, below, upper_edge ? k[1] : k[0], upper_edge ? k[3] : k[2], out);
+      // The inner face is the edge the outline's depth is drawn to (corners 2 and 4).
+      sds_point face;
+      if (!lines_cross(from, to, k[1], k[3], face)) return false;
+      if (upper_edge) {
+        copy(face, out);
+        return true;
+      }
+      const sds_point above = {face[0], face[1] + 5, face[2]}, below = {face[0], face[1] - 5, face[2]};
+      return lines_cross(above, below, k[0], k[2], out);
     }
     return false;
   };
   sds_point lower, upper;
-  if (!meet("truss bchord", a, false, lower)) return false;
-  if (!meet("truss hchord", b, true, upper) && !meet("truss tchord", b, true, upper)) return false;
+  if (!meet("truss bchord", false, lower)) return false;
+  if (!meet("truss hchord", true, upper) && !meet("truss tchord", true, upper)) return false;
   lines.add_segment(in_truss(lower), in_truss(upper), record, 0);
   draw_temporary_line(lower, upper);
   return true;

@@ -10,6 +10,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/text/text_functions.h"
+#include "truss/member_checks/combined_check.h"
 #include "truss/member_checks/zt_pjoint.h"
 #include "truss/support/material_records.h"
 
@@ -315,6 +316,11 @@ void zt_pframe::check_member(int c, int m) {
     finite = finite && std::isfinite(row[column]);
     actions += format_real(row[column], 2, 0) + " ";
   }
+  // The combined check amplifies the moment for the compression: the buckling load in the truss
+  // plane over the design length, and the coefficient of the member's ends (negative: released).
+  const double buckling = combined_check::elastic_buckling_load(kE, row0[3], row0[23]);
+  const double coefficient = combined_check::moment_coefficient(row0[1] < 0, row0[2] < 0);
+  actions += combined_check::number_text(buckling) + " " + combined_check::number_text(coefficient) + " ";
   owned_text ratios, governing;
   double r = VdComply(design_code.c_str(), capacity_texts.at(static_cast<std::size_t>(m)).c_str(),
                       tag == "BC" ? "U" : "D", actions.c_str(), &ratios.text, &governing.text);

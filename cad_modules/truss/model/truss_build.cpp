@@ -1,7 +1,9 @@
 // The build operations the generators call: points on the chords, members with their cutting
 // segments, webs between the chords and the fixing nodes at joints and along doubled members.
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "common/data_records.h"
 #include "common/record_error.h"
@@ -27,7 +29,72 @@ bool first_line_met_by_vertical(double x, double y_low, double y_high, const tru
 
 truss_point lengthened_start(truss_point a, truss_point b, double by) { return polar_point(a, line_angle(b, a), by); }
 
+// A chord's outer face as the lines the vertical at a point meets first, in order, and how deep a
+// point lies inside it: its distance from the line met, square to that line, towards the truss
+// (up from a bottom chord, down from a top chord); far below zero where no line is met.
+struct chord_face {
+  std::vector<std::array<truss_point, 2>> lines;
+  bool bottom = true;
+
+  double depth_of(truss_point p) const {
+    for (const auto& line : lines) {
+      const truss_point a = lengthened_start(line[0], line[1], 0.5), b = lengthened_start(line[1], line[0], 0.5);
+      truss_point at;
+      if (!intersect_segments({p.x, -1e7}, {p.x, 1e7}, a, b, 1, at)) continue;
+      const double rise = std::fabs(std::cos(line_angle(a, b)));
+      return (bottom ? p.y - at.y : at.y - p.y) * rise;
+    }
+    return -1e9;
+  }
+};
+
+// The largest parameter in [low, high] at which `inside` still holds, by halving; `inside` holds
+// at low and turns false once along the range.
+template <class test>
+double last_inside(double low, double high, test inside) {
+  if (inside(high)) return high;
+  for (int k = 0; k < 60; ++k) {
+    const double mid = (low + high) / 2;
+    (inside(mid) ? low : high) = mid;
+  }
+  return low;
+}
+
 }  // namespace
+
+// A web end laps the chord it joins: it runs on past the chord's inner face until its deeper
+// corner stands `clear` short of the chord's outer face (never less far than `clear` past the
+// face point `face`), and the joint's screw stands on the web's centre line in the middle of the
+// lap, between the chord's inner face (`chord_depth` inside the outer face) and the web's end, so
+// that it holds both members clear of their edges. `from` is the web's other end, `half` half the
+// web's depth.
+void truss_globals::lap_web_end(truss_point face, truss_point from, bool bottom, double clear, double chord_depth,
+                                double half, truss_point& end, truss_point& screw) const {
+  chord_face chord;
+  chord.bottom = bottom;
+  if (bottom) {
+    chord.lines = {{bottom_left, bottom_apex}, {bottom_apex, bottom_right}};
+  } else {
+    if (std::fabs(plateau_left.x - plateau_right.x) > 1) chord.lines.push_back({plateau_left, plateau_right});
+    if (std::fabs(heel_left.x - plateau_left.x) > 1) chord.lines.push_back({heel_left, plateau_left});
+    if (std::fabs(heel_right.x - plateau_right.x) > 1) chord.lines.push_back({heel_right, plateau_right});
+  }
+  const double out = line_angle(from, face), across = out + kUp;
+  auto at = [&](double along) { return polar_point(face, out, along); };
+  auto corners_clear = [&](double along) {
+    const truss_point p = at(along);
+    return chord.depth_of(polar_point(p, across, half)) >= clear &&
+           chord.depth_of(polar_point(p, across + std::numbers::pi, half)) >= clear;
+  };
+  double reach = clear;
+  const double deepest = 4 * (chord.depth_of(face) + chord_depth + half);
+  if (corners_clear(clear) && deepest > clear) reach = last_inside(clear, deepest, corners_clear);
+  end = at(reach);
+  // Where the centre line crosses the chord's inner face: the face point may stand off it.
+  const double inner =
+      -last_inside(-reach, chord_depth + half, [&](double back) { return chord.depth_of(at(-back)) <= chord_depth; });
+  screw = at((inner + reach) / 2);
+}
 
 int truss_globals::bottom_chord_point_at_x(truss_point p, truss_point& out) const {
   const truss_point parts[2][2] = {{bottom_left, bottom_apex}, {bottom_apex, bottom_right}};
@@ -151,11 +218,14 @@ int truss_globals::add_web_between_chords(truss_point p1, truss_point p2, int ma
   if (bottom_chord_inner_point_at_x(p1, b) != kFound || top_chord_inner_point_at_x(p2, t) != kFound) return 0;
   if (!(std::fabs(t.y - b.y) > least_web_length)) return 0;
   const double q = line_angle(b, t) + kDown;
-  if (mark_bottom == 1) add_joint_node(b, "B");
-  if (mark_top == 1) add_joint_node(t, "T");
   const double e = geometry_real(8), half = text_to_real(get_record_field(web_material, 1)) * 0.5;
-  const truss_point bottom = polar_point(polar_point(b, line_angle(t, b), e), q, half);
-  const truss_point top = polar_point(polar_point(t, line_angle(b, t), e), q, half);
+  truss_point bottom_end, top_end, bottom_screw, top_screw;
+  lap_web_end(b, t, true, e, bottom_chord_depth, half, bottom_end, bottom_screw);
+  lap_web_end(t, b, false, e, top_chord_depth, half, top_end, top_screw);
+  if (mark_bottom == 1) add_joint_node(bottom_screw, "B");
+  if (mark_top == 1) add_joint_node(top_screw, "T");
+  const truss_point bottom = polar_point(bottom_end, q, half);
+  const truss_point top = polar_point(top_end, q, half);
   const bool doubled =
       shape_real(11) < distance_2d(bottom, top) && get_record_field(web_material, 10).substr(0, 1) != "X";
   const std::string name = member_name(web_material, doubled);

@@ -103,18 +103,22 @@ void truss_file::read_system_file(truss_globals& t, const std::string& system) {
   system_name = system;
 }
 
-// A material of the newer layouts ("2006", "2007") has its 17 fields, and its section dimensions
-// (field 13: height, width, lip, radius, thickness, yield and tensile strength) are numbers, the
-// height, width, thickness and strengths above 0: a thickness that is no number would be read as 0
-// and leave every member of the section without a capacity.
+// A material has its 17 fields whatever its layout (the oldest has more, and field 16 is what tells
+// the layouts apart): a record cut short would be taken for the oldest layout and its members built
+// without a section. One of the newer layouts ("2006", "2007") has its section dimensions (field 13:
+// height, width, lip, radius, thickness, yield and tensile strength) as numbers, the height, width,
+// thickness and strengths above 0: a thickness that is no number would be read as 0 and leave every
+// member of the section without a capacity.
 bool truss_file::check_material(const library_record& record) {
-  const std::string layout = get_record_field(record.text, 16);
-  if (layout != "2006" && layout != "2007") return true;
   std::string error;
   if (!has_fields(record, 17, error)) {
-    refusal = error;
+    const int count = record_field_count(record.text);
+    refusal =
+        error + (count < 16 ? " (fields " + std::to_string(count) + " to 16 are missing)" : " (field 16 is missing)");
     return false;
   }
+  const std::string layout = get_record_field(record.text, 16);
+  if (layout != "2006" && layout != "2007") return true;
   const std::string dimensions = get_record_field(record.text, 13);
   const library_record words{record.path, record.line, get_record_field(record.text, 0) + " " + dimensions};
   static const char* const kNames[] = {"height",         "width",           "lip", "inside radius", "thickness",
@@ -179,6 +183,8 @@ void truss_file::read_shapes(truss_globals& t, const std::string& shape) {
     read_geometry(t, get_record_field(line, 3));
     return;
   }
+  // A truss whose shape the system does not hold cannot be built: the file and the record are told.
+  if (refusal.empty() && !file_.path.empty()) refusal = file_.path + ": there is no " + key + " record";
 }
 
 void truss_file::read_geometry(truss_globals& t, const std::string& geometry) {
@@ -193,6 +199,7 @@ void truss_file::read_geometry(truss_globals& t, const std::string& geometry) {
       t.geometry_records.push_back(line_cache[i]);
       return;
     }
+  if (refusal.empty() && !file_.path.empty()) refusal = file_.path + ": there is no " + key + " record";
 }
 
 void truss_file::read_job_loads(truss_globals& t, const std::string& text) {

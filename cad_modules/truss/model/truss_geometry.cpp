@@ -113,6 +113,11 @@ std::string length_to_text(int mode, double millimetres, int decimals) {
 
 std::string pressure_to_text(int mode, double kpa) { return format_real(mode == 2 ? kpa : kpa * 20.88543423, 2, 3); }
 
+// 1 N/mm is 1000 N/m, 224.8089 lbf over 3.28084 ft.
+std::string line_load_to_text(int mode, double newtons_per_millimetre) {
+  return format_real(newtons_per_millimetre * (mode == 2 ? 1.0 : 68.5217659), 2, 3);
+}
+
 std::string moment_to_text(int mode, double newton_metres) {
   return format_real(newton_metres * (mode == 2 ? 0.001 : 0.00073746313), 2, 3);
 }

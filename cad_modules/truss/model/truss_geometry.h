@@ -40,6 +40,8 @@ void swap_points(truss_point& a, truss_point& b);
 std::string force_to_text(int mode, double newtons);
 std::string length_to_text(int mode, double millimetres, int decimals);
 std::string pressure_to_text(int mode, double kpa);
+// A load spread along a member, N/mm: kN/m (the same number), or lb/ft.
+std::string line_load_to_text(int mode, double newtons_per_millimetre);
 std::string moment_to_text(int mode, double newton_metres);
 std::string stress_to_text(int mode, double mpa);
 std::string mass_to_text(int mode, double kg);

@@ -48,6 +48,11 @@ class truss_globals {
                   int flag1, int flag2);
   int add_web_between_chords(truss_point p1, truss_point p2, int mark_bottom, int mark_top);
   int add_web_between_points(truss_point p1, truss_point p2, int mark_bottom, int mark_top);
+  // How far a web between the chords runs into the chord at its end `face` (its centre line's
+  // point at the chord's face offset; `from` its other end) and where that end's joint screw
+  // stands.
+  void lap_web_end(truss_point face, truss_point from, bool bottom, double clear, double chord_depth, double half,
+                   truss_point& end, truss_point& screw) const;
   void add_joint_node(truss_point p, const std::string& mark);
   void add_box_nodes(truss_point start, truss_point end);
   // The fixing record of the word from shape fields i (first fixing) and 21 (second) and value
@@ -97,6 +102,7 @@ class truss_globals {
   // no fasteners hold against its first fastener (%; 0 when none), which fail a truss whatever its
   // members' ratios: the engineering diagram shows them beside the members' ratios.
   double deflection_ratio = 0, joint_ratio = 0;
+  int failed_joint_node = 0;  // the analysis node of joint_ratio (0: no joint fails)
   // The status of a truss whose span is too short for its generator to build it (engineer code
   // "T"): it has nothing to stand on or to engineer, whatever its supports.
   static constexpr const char* kSpanTooShort = "Span Too Short";

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <numbers>
 
@@ -105,6 +106,12 @@ void make_text(const char* justification, point at, double height, const char* r
 
 void tag(const char* app, const std::string& text) { set_xdata_on_last_entity(app, text); }
 
+std::string number_text(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
+
 void tag_part(const char* part, const char* count) {
   tag("lch_part", part);
   tag("lch_screw", kScrew);
@@ -126,33 +133,68 @@ std::string zt_lc3d::read_system_file(const record_file_text& file) {
   batten_record.clear();
   ridge_record.clear();
   const std::string cladding = get_record_field(settings, 2);
-  // The fields each record must hold, and its numbers: the lengths the roof is divided by are at
-  // least 1 mm (a smaller one would draw a sheet line or capping piece per fraction of a mm).
-  auto take = [](const library_record& r, int fields, std::initializer_list<int> numbers,
-                 std::initializer_list<int> lengths, std::string& why) {
+  // The fields each record must hold, and the range of each number the build reads: the lengths
+  // the roof is divided by are at least 1 mm (a smaller one would draw a sheet line or capping
+  // piece per fraction of a mm), and no length, spacing or size lies beyond 100 m, the mass of a
+  // member beyond 500 kg/m or a count of screws beyond 1000: such a value is no value of a building.
+  struct number_rule {
+    int field;
+    number_range range;
+  };
+  auto take = [](const library_record& r, int fields, std::initializer_list<number_rule> numbers, std::string& why) {
     double v = 0;
     if (!has_fields(r, fields, why)) return false;
-    for (int n : numbers)
-      if (!record_number(r, n, v, why)) return false;
-    for (int n : lengths)
-      if (!record_number(r, n, v, why, {1, std::numeric_limits<double>::max()})) return false;
+    for (const number_rule& n : numbers)
+      if (!record_number(r, n.field, v, why, n.range)) return false;
     return true;
   };
+  // Sub-field k of a bracketed or quoted field, with its range, named as the field's own part.
+  auto take_part = [](const library_record& r, int field, int k, const char* name, number_range range,
+                      std::string& why) {
+    const std::string group = get_record_field(r.text, field);
+    const library_record words{r.path, r.line, get_record_field(r.text, 0) + " " + group};
+    double v = 0;
+    if (record_number(words, k + 1, v, why, range)) return true;
+    const std::string word = get_record_field(group, k);
+    why = r.path + ", line " + std::to_string(r.line) + ": the " + name + " of the " + get_record_field(r.text, 0) +
+          " record (field " + std::to_string(field) + ", \"" + group + "\") is " +
+          (word.empty()
+               ? std::string("missing")
+               : "\"" + word + "\", not a number from " + number_text(range.least) + " to " + number_text(range.most));
+    return false;
+  };
+  constexpr double kLongest = 100000;
+  const number_range piece{1, kLongest}, distance{-kLongest, kLongest}, screws{0, 1000};
   std::string why;
   for (std::size_t i = 0; i < file.lines.size(); ++i) {
     const library_record r = library_record_at(file, i);
     const std::string tag0 = get_record_field(r.text, 0), name = get_record_field(r.text, 1);
     if (tag0 == "LCH_PORTAL") {
-      if (!take(r, 8, {6}, {}, why)) return why;
+      // The mass per metre (for the material report), the longest member in metres, and the
+      // section: depth, flange, lip and thickness.
+      if (!take(r, 8, {{5, {0.01, 500}}, {6, {0.1, 100}}}, why) || !take_part(r, 7, 0, "depth", {1, 2000}, why) ||
+          !take_part(r, 7, 1, "flange width", {1, 1000}, why) || !take_part(r, 7, 2, "lip", {0, 500}, why) ||
+          !take_part(r, 7, 4, "thickness", {0.1, 50}, why))
+        return why;
       portal_record = r.text;
     } else if (tag0 == "LCH_ROOF" && name == cladding) {
-      if (!take(r, 13, {3, 5, 6, 7, 10, 11}, {2, 8}, why)) return why;
+      if (!take(r, 13,
+                {{2, piece},
+                 {3, distance},
+                 {5, distance},
+                 {6, distance},
+                 {7, distance},
+                 {8, piece},
+                 {10, screws},
+                 {11, screws}},
+                why))
+        return why;
       roof_record = r.text;
     } else if (tag0 == "LCH_BATTEN" && name == get_record_field(roof_record, 4)) {
-      if (!take(r, 8, {}, {}, why)) return why;
+      if (!take(r, 8, {}, why) || !take_part(r, 7, 1, "batten depth", {0, 1000}, why)) return why;
       batten_record = r.text;
     } else if (tag0 == "LCH_RIDGE" && name == get_record_field(roof_record, 12)) {
-      if (!take(r, 3, {}, {2}, why)) return why;
+      if (!take(r, 3, {{2, piece}}, why)) return why;
       ridge_record = r.text;
       return {};
     }

@@ -9,7 +9,12 @@ zt_lceng& zt_lceng::instance() {
   return one;
 }
 
-void zt_lceng::run() {
+// A designer who asks for the engineering must not take the silence for a frame that passed: its
+// members, connections and footings are checked by nothing here.
+bool zt_lceng::run() {
   settings = lch::drawing_record();
-  if (!settings.empty()) sds_printf("\nProcessing ...Please Wait...\n");
+  sds_printf(
+      "\nPortal frames are not engineered here: no member, connection or footing of this building has been "
+      "checked. The frame must be designed and checked elsewhere before it is built...\n");
+  return false;
 }

@@ -230,6 +230,9 @@ TEST_F(FirstTrussJob, FromAnOutlineToTheMachineFile) {
   const std::string text = run_text("pdftotext -layout '" + dir() + "/c/jobs/report.pdf' -");
   report_tables report = read_report(text, "N1");
   ASSERT_FALSE(report.rows["Member Complience"].empty()) << text.substr(0, 3000);
+  // The members' spread loads are loads per length.
+  EXPECT_NE(text.find("Y Force (kN/m)"), std::string::npos);
+  EXPECT_EQ(text.find("Force (kPa)"), std::string::npos);
   EXPECT_EQ(report.rows["Member Complience"].size(), report.rows["Member Capacities"].size());
   EXPECT_EQ("Engineering Status = " + report.status, sheets["N1"]);
   double worst = 0;
@@ -374,12 +377,69 @@ TEST_F(FirstTrussJob, APortalFrameBuildingFromTheShippedSystem) {
       << facts.substr(0, 400);
 }
 
+// A system file whose MATERIAL_C8912 record is cut to 6 fields is refused once, by the builder
+// before its dialog shows, naming the file, the line and the fields missing: nothing is printed or
+// drawn, and the run fails.
+TEST_F(FirstTrussJob, AMaterialCutShortIsRefusedBeforeTheBuilderOpens) {
+  const std::string root = dir() + "/cut-material";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root + "/c/zeltwall/library");
+  std::filesystem::create_directories(root + "/c/jobs");
+  const std::string shipped =
+      read_file_text(std::filesystem::path(MODULE_PATH).parent_path().string() + "/zelttruss/library/Generic.da6");
+  const std::string cut = std::regex_replace(shipped, std::regex(R"(MATERIAL_C8912 89 "C8912" "C8912" LC 6 [^\r\n]*)"),
+                                             "MATERIAL_C8912 89 \"C8912\" \"C8912\" LC 6");
+  ASSERT_NE(cut, shipped);
+  std::ofstream(root + "/c/zeltwall/library/Generic.da6", std::ios::binary) << cut;
+  const std::string outline = root + "/outline.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "'"), "");
+  const std::string job = std::string(kJob).substr(0, std::string(kJob).find("tan\n"));
+  const cadhost_run r = run_cadhost({root, "cut", job, {MODULE_PATH}, outline});
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  const std::string said =
+      "Generic.da6, line 17: the MATERIAL_C8912 record has 6 fields; it needs 17 (fields 6 to 16 are missing)";
+  const std::size_t first = r.transcript.find(said);
+  ASSERT_NE(first, std::string::npos) << r.transcript;
+  EXPECT_EQ(r.transcript.find(said, first + 1), std::string::npos) << r.transcript;
+  EXPECT_EQ(r.transcript.find("fields, 18 needed"), std::string::npos) << r.transcript;
+  EXPECT_EQ(r.transcript.find("To Cad"), std::string::npos) << r.transcript;
+  EXPECT_FALSE(std::filesystem::exists(root + "/c/jobs/report.pdf"));
+}
+
+// Every joint's screw holds the web and the chord it joins: on a roof with hip ends, the standard
+// truss N1, the hip truss LH1 and the truncated girder T1 drawn by the builder, each screw's whole
+// circle stands inside the outlines of both members, clear of their edges (data/joint_screws.py,
+// ezdxf and shapely).
+TEST_F(FirstTrussJob, EveryJointScrewHoldsBothMembersItJoins) {
+  const std::string root = dir() + "/screws";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root);
+  const std::string outline = root + "/outline.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "'"), "");
+  const char* const hips =
+      "tset\n<dialog zt_truss_set 1031=600;1007=22.5;1>\n"
+      "tdt\n0,0\n8000,0\n8000,12000\nH\nH\n"  // hip ends
+      "ts\n0,6300\n8000,6300\n\n"
+      "tl\n\n"
+      "tto\n\n"
+      "ttd\n<dialog truss_main 1001;1>\n";
+  const cadhost_run r = run_cadhost({root, "screws", hips, {MODULE_PATH}, outline});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string check =
+      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joint_screws.py '" + r.saved + "' N1 LH1 T1");
+  for (const char* sheet : {"N1", "LH1", "T1"})
+    EXPECT_TRUE(std::regex_search(check, std::regex(std::string("sheet ") + sheet + " screws [1-9]"))) << check;
+  EXPECT_NE(check.find("\nok\n"), std::string::npos) << check;
+}
+
 // The analysis of the builder against calculix-ccx: the starter truss N1 and an 11.4 m truss at
 // 15 degrees and 1200 centres, each rebuilt from its printed engineering report alone (nodes,
 // supports, members with their released ends, spread and point loads of every load case, and the
 // sections of the material table), with B31 chords and pinned T3D2 webs
 // (data/report_ccx.py). The printed axial forces and chord moments agree within 2 %, and in every
 // load case the reactions carry the case's loads and the self weight its dead load factor gives.
+// Every printed bending and compression ratio is worked again by hand from the same report
+// (data/report_combined.py).
 TEST_F(FirstTrussJob, TheAnalysisAgreesWithCalculix) {
   // The node and member inputs, the material table, the node and member results, every load case.
   set_registry("Zelttruss", "print_options", "000000000011111111 EOL");
@@ -402,6 +462,12 @@ TEST_F(FirstTrussJob, TheAnalysisAgreesWithCalculix) {
                                job.confirm + "<print c:\\jobs\\report.pdf>\n";
     const cadhost_run r = run_cadhost({root, job.name, script, {MODULE_PATH}, outline});
     ASSERT_EQ(r.exit_code, 0) << r.transcript;
+    // The question before the print counts the pages it prints, the tables that run over a page
+    // as the pages they take.
+    std::smatch asked;
+    ASSERT_TRUE(std::regex_search(r.transcript, asked, std::regex(R"(print out (\d+) sheets)"))) << r.transcript;
+    EXPECT_EQ(run_text("pdfinfo '" + root + "/c/jobs/report.pdf' | sed -n 's/^Pages: *//p'"), asked[1].str() + "\n")
+        << job.name;
     const std::string text = root + "/report.txt";
     ASSERT_EQ(run_text("pdftotext -layout '" + root + "/c/jobs/report.pdf' '" + text + "'"), "");
     // The printed sections' area and second moment about the channel's x axis, the one it bends
@@ -430,6 +496,11 @@ TEST_F(FirstTrussJob, TheAnalysisAgreesWithCalculix) {
     const std::string check = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/report_ccx.py '" + root + "/ccx' '" +
                                        text + "' N1 '" + root + "/sections.txt'");
     EXPECT_NE(check.find("\nagree\n"), std::string::npos) << job.name << "\n" << check;
+    // Every printed bending and compression ratio, worked by hand from the printed forces,
+    // capacities and design lengths with the moment amplified as AS/NZS 4600 amplifies it.
+    const std::string combined = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/report_combined.py '" + text +
+                                          "' N1 '" + root + "/sections.txt'");
+    EXPECT_NE(combined.find("\nagree\n"), std::string::npos) << job.name << "\n" << combined;
   }
 }
 

@@ -131,6 +131,30 @@ TEST(DxfRealWorld, DrawingsNoReaderTakesBackAreRefused) {
       {"text style without a name, no shape file",
        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nSTYLE\n0\nSTYLE\n70\n4\n3\ntxt\n0\nENDTAB\n0\nENDSEC\n0\nEOF\n",
        "line 9: table record STYLE without a name (group 2)"},
+      // Names holding a NUL or a DEL: no program writes them, and written back other readers refuse
+      // the file or file the entities under another record.
+      {"a NUL in a layer's name",
+       std::string(
+           "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nWa\0lls\n70\n0\n0\nENDTAB\n0\nENDSEC\n0\nEOF\n",
+           81),
+       "line 9: table record LAYER \"Wa?lls\" has a control character in its name"},
+      {"a NUL in the model space's block record",
+       std::string("0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nBLOCK_RECORD\n0\nBLOCK_RECORD\n2\n*Mod\0\0el_Space\n0\nENDTAB\n"
+                   "0\nENDSEC\n0\nEOF\n",
+                   98),
+       "line 9: table record BLOCK_RECORD \"*Mod??el_Space\" has a control character in its name"},
+      {"a DEL in a table's name",
+       "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAY\x7F"
+       "ER\n0\nENDTAB\n0\nENDSEC\n0\nEOF\n",
+       "line 5: TABLE \"LAY?ER\" has a control character in its name"},
+      {"a DEL in a block's name",
+       blocks(block("B\x7F"
+                    "1",
+                    line)),
+       "BLOCK \"B?1\" has a control character in its name"},
+      {"a NUL in a header variable's name",
+       std::string("0\nSECTION\n2\nHEADER\n9\n$ACAD\0VER\n1\nAC1015\n0\nENDSEC\n0\nEOF\n", 55),
+       "line 5: header variable $ACAD?VER has a control character in its name"},
       {"dimension showing its own block", blocks(block("*D1", "0\nDIMENSION\n2\n*D1\n")),
        "line 13: block \"*D1\" inserts itself: \"*D1\" -> \"*D1\""},
       // Readers keep either definition of a repeated name: both are followed.

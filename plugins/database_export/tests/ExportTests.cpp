@@ -253,6 +253,25 @@ TEST_F(Export, ExportFolderIsAskedOnceAndKept) {
   EXPECT_TRUE(fs::exists(File()));
 }
 
+// A roll-former file that cannot be written is told by its cause ("busy" is only another
+// program holding it); a settings file that cannot take the folder does not stop the export.
+TEST_F(Export, AFailedCopyNamesItsCauseAndSettingsThatCannotBeWrittenStopNothing) {
+  fs::create_directories(File());  // in the way: the copy cannot take its name
+  RunExport([this] { Driver.AnswerMessage(File() + " not created: Is a directory", gui::mrOk); });
+  EXPECT_EQ(Driver.Report(), "");
+  for (const auto& shown : Driver.Shown()) EXPECT_EQ(shown.Text.find("busy"), std::string::npos) << shown.Text;
+  fs::remove_all(File());
+
+  Plugin->Ini().WriteString("Strata Export", "ExportDir", "");
+  fs::remove(Scratch() + "settings.ini");
+  fs::create_directories(Scratch() + "settings.ini");  // every write of the settings fails
+  Driver.AnswerFolder(Out);
+  RunExport();
+  EXPECT_EQ(Driver.Report(), "");
+  EXPECT_TRUE(fs::exists(File()));
+  fs::remove_all(Scratch() + "settings.ini");
+}
+
 TEST_F(Export, MissingProjectDataWritesNothing) {
   Plugin->Project = nullptr;
   RunExport([this] { Driver.AnswerMessage("Failed to get plugin interface", gui::mrOk); });

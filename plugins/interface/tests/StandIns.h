@@ -122,6 +122,15 @@ class TStandInPlugin : public IPluginInterface {
                                            bool EnumAncestors, bool DisplayExportOrder) override;
   void GetSelectDlgProgressData(TProgressData& Data) override;
   bool UsingEncryptedTooling() override { return EncryptedTooling; }
+  // By category; a category without an entry has no machine.
+  std::map<int, RMachineData> Machines;
+  RMachineData FrameMachine(int Category) override {
+    const auto m = Machines.find(Category);
+    if (m != Machines.end()) return m->second;
+    RMachineData none;
+    none.Fail = true;
+    return none;
+  }
   void UpdateBuildFormDrawing() override {}
   void ZoomPlanExtents() override { ++Zooms; }
   ICADAddons* GetCADAddOns() override { return nullptr; }

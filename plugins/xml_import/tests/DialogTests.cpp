@@ -165,6 +165,50 @@ TEST_F(Shell, FailedProjectBuildRestoresAutoExtendAndFreesTheObjects) {
   EXPECT_TRUE(Importer().ImportList.empty());
 }
 
+// The frames are built on the machines of the project: a frame designed in a section that its
+// machine does not roll for studs or plates is refused, naming the frame, the section and the
+// machine, before any plan is built. The internal walls' machine does not count for an external
+// wall, and a frame without sticks rolls nothing.
+TEST_F(Shell, AFrameInASectionItsMachineDoesNotRollIsRefusedBeforeAnyPlanIsBuilt) {
+  struct Case {
+    RMachineData External, Internal;
+    int Option;           // 0 a new project, 1 the checked plans into the open one
+    const char* Refused;  // the message, or "" when the plan is built
+  };
+  const RMachineData rolls89{"Line 2", 89, 41, 89, 41}, rolls75{"Line 1", 75, 41, 75, 41},
+      plates92{"Line 3", 92, 41, 89, 41};
+  const char* refusal =
+      "The FRAME W1 is designed in the section 89 x 41, which the machine \"Line 1\" does not "
+      "roll: its studs are 75 x 41 and its plates 75 x 41.";
+  const Case cases[] = {
+      {rolls89, rolls75, 0, ""},
+      {rolls75, rolls89, 0, refusal},
+      {rolls75, rolls89, 1, refusal},
+      {plates92, rolls89, 0,
+       "The FRAME W1 is designed in the section 89 x 41, which the machine \"Line 3\" does not roll: its studs are "
+       "89 x 41 and its plates 92 x 41."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Refused);
+    Plugin->CAD->Log.clear();
+    Plugin->Machines = {{0, c.External}, {1, c.Internal}};
+    const int option = c.Option;
+    Expect([option](TFormDriver& u) {
+      u.Click("btnOpen").Choose("rgImportOption", option);
+      if (option == 1) u.CheckItem("clbPlans", 0, true);
+      u.Click("ImportBtn");
+      if (u.Form().ModalResult() == 0) u.Click("CancelBtn");  // refused: the dialog stays
+    });
+    Driver.AnswerFile(DataFile("House-W.xml"));
+    if (*c.Refused) Driver.AnswerMessage(c.Refused, gui::mrOk);
+    Run();
+    EXPECT_EQ(Plugin->CAD->Calls("NewProject").size(), c.Option == 0 ? 1u : 0u);
+    EXPECT_EQ(Plugin->CAD->Calls("NewPlan").size(), *c.Refused ? 0u : 1u);
+    EXPECT_EQ(Plugin->CAD->Log.back(), "Set_AutoExtend(false)");
+    EXPECT_TRUE(Importer().ImportList.empty());
+  }
+}
+
 TEST_F(Shell, SecondInitPluginLeavesOneMenuItem) {
   InitXmlMeridian(Plugin);
   ASSERT_EQ(Plugin->Menu.size(), 1u);

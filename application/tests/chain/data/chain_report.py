@@ -6,9 +6,9 @@
 #   chain_report.py PLAN.dxf SHEET.dxf FILE-W.xml DATABASE.rfd
 #
 # A panel is the same in every file when its label, its length and its height agree: the
-# drawing's wall panel and the import file's envelope to 0.001 mm (the file's three decimals),
-# the outline of the detailed frame's machine members and the outline of the database's sticks
-# to 0.1 mm. Its sticks: the detailed members the import file carries (the member kinds of the
+# drawing's wall panel and the import file's envelope in height to 0.001 mm (the file's three
+# decimals), the outline of the detailed frame's machine members, the envelope's length and the
+# outline of the database's sticks to 0.1 mm. Its sticks: the detailed members the import file carries (the member kinds of the
 # XML writer with production code CNC or GWN), a STICK each and a database row each; every row
 # with its operations.
 import math
@@ -160,7 +160,8 @@ def main():
         (length, height), ((detail_w, detail_h), detail_sticks, others, detail_lengths) = panels[label], details[label]
         (xml_length, xml_height), xml_sticks, actions = imports[label]
         (row_w, row_h), row_sticks, operations, bare, row_lengths = rows[label]
-        differ(f"{label} length, plan and import file", length, xml_length, 0.001)
+        # The envelope is the frame's, which stands in from the wall's ends by its end clearances.
+        differ(f"{label} length, sheet and import file", detail_w, xml_length, 0.1)
         differ(f"{label} height, plan and import file", height, xml_height, 0.001)
         differ(f"{label} length, sheet and database", detail_w, row_w, 0.1)
         differ(f"{label} height, sheet and database", detail_h, row_h, 0.1)

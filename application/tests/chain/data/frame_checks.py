@@ -9,8 +9,8 @@
 # frame of the database:
 # - an end stud: a stud as high as the frame standing flush with each of its two ends;
 # - every bolt hole at its plan position (the wall's hold-down list, measured from the wall's
-#   start) less the start clearance the plan's panel build record gives, and at least
-#   BOLT_HOLE_TO_END from either frame end;
+#   start) less the start clearance the plan's panel build record gives, or moved clear of a stud
+#   by at most BOLT_MOVE, and at least BOLT_HOLE_TO_END from either frame end;
 # - a stud beside every wall that butts in along the frame;
 # - no two sticks whose outlines share any area;
 # - the frame as high as the plan codes its wall.
@@ -25,6 +25,10 @@ from shapely.geometry import Polygon
 from chain_files import database_sticks, fields, xdata_text
 
 BOLT_HOLE_TO_END = 20.0
+# A hole that a stud standing on the plate would cover moves clear of it, no further than the wall
+# system's hold-down edge distance (100 mm in the starter system); joint_checks.py holds each hole
+# to the distance its wall's system file gives.
+BOLT_MOVE = 100.0
 # The stud beside a wall that butts in stands off that wall's face by a small gap: half the
 # wall's thickness and the gap from the wall's centre line, with room to spare.
 JUNCTION_REACH = 60.0
@@ -104,7 +108,7 @@ def check_frame(label, sticks, wall, bolt_tool, faults):
     else:
         for x, e in zip(found, expected):
             want = min(max(e, BOLT_HOLE_TO_END), length - BOLT_HOLE_TO_END)
-            if abs(x - want) > 0.6:
+            if abs(x - want) > BOLT_MOVE + 0.6:
                 faults.append(f"{label}: bolt hole at {x:.1f}, the plan's hold-down at {e:.1f} from the frame's start")
     # A stud stands inside the plates' channels and a head's or sill's end inside a jamb's: sticks
     # that cross nest by design; two that lie the same way may not share any place.

@@ -1,8 +1,10 @@
 // The add member and member listing forms as the designer drives them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "common/controls/tests/TestColours.h"
 #include "common/data_records.h"
@@ -99,4 +101,48 @@ TEST_F(MemberForms, TheMembersAmendedAreMarkedBlue) {
   for (const host::MarkerVector& m : h().markers)
     if (m.colour == 5) blue.insert(std::lround(m.from.y / 500.0) * 500);
   EXPECT_EQ(blue, (std::set<long>{0, 500}));
+}
+
+// The loads the listing shows are the member's own (the point load is its floor record's design
+// point load) and each one typed is written on every member taken and shown by the next listing.
+// A load that is no number and a services load, which no member keeps, are refused with the form
+// left open and what was typed kept.
+TEST_F(MemberForms, EveryLoadTypedIsWrittenOnEveryMemberOrRefused) {
+  const std::string floor =
+      "Set \"Generic\" \"C20019\" \"C20019\" \"C20015\" \"C20015\" 450 3300 1 1 1 1 0 2450 X 0.200 1.500 0.110 "
+      "0.000 4.500  x x x ENDDV";
+  std::vector<std::array<long, 2>> members;
+  for (double y : {0.0, 500.0}) {
+    sds_point a = {0, y, 0}, b = {3000, y, 0};
+    ASSERT_TRUE(make_member(a, b, 75, member_usage::joist, kJ75, floor, 2400, "Continuous"));
+    sds_name m;
+    sds_entlast(m);
+    members.push_back({m[0], m[1]});
+  }
+  driver_.OnModal("zj_list", [this](TFormDriver& u) {
+    EXPECT_EQ(u["1011"].Text() + " " + u["1015"].Text() + "|" + u["1016"].Text(), "1.500 4.500|");
+    u.Type("1011", "3.000").Type("1015", "9.000").Type("1016", "0.750").Click(1);
+    EXPECT_NE(transcript().find("\nSorry...The \"Services Load (kPa)\" is kept on no floor member"), std::string::npos);
+    EXPECT_EQ(u["1011"].Text() + " " + u["1015"].Text(), "3.000 9.000");
+    u.Type("1016", "").Type("1013", "0.1l0").Click(1);
+    EXPECT_NE(transcript().find("\nSorry...The \"Ceiling Load (kPa)\" is not a number to amend..."), std::string::npos);
+    u.Type("1013", "0.110").Click(1);
+  });
+  script("all\n\nA\n");
+  zj_list::run_jli();
+  for (const auto& e : members) {
+    sds_name m = {e[0], e[1]};
+    std::string record;
+    get_xdata_text(m, record, 1000, "zeltfloor");
+    EXPECT_EQ(get_record_field(record, 15) + " " + get_record_field(record, 16) + " " + get_record_field(record, 17) +
+                  " " + get_record_field(record, 19),
+              "0.200 3.000 0.110 9.000")
+        << record;
+  }
+  driver_.OnModal("zj_list", [](TFormDriver& u) {
+    EXPECT_EQ(u["1011"].Text() + " " + u["1015"].Text() + "|" + u["1016"].Text(), "3.000 9.000|");
+    u.Click(2);
+  });
+  script("all\n\n");
+  zj_list::run_jli();
 }

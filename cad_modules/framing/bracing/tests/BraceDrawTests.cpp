@@ -219,6 +219,26 @@ TEST_F(BraceDraw, RefusedPicksSaySorryAndTheNextPickStillCounts) {
   }
 }
 
+// A system without a material of the brace kind (cut at a line's end before its BRACE_MATERIAL
+// records, or with other kinds only) is named with the record it lacks; nothing is drawn.
+TEST_F(BraceDraw, ASystemWithoutTheBraceMaterialSaysWhichRecordItLacks) {
+  for (const std::vector<std::string>& lines : {std::vector<std::string>{}, std::vector<std::string>{kStrap}}) {
+    TearDown();
+    SetUp();
+    studs();
+    material(lines);
+    options("K Brace", 1);
+    script("700,0\n<esc>\n");
+    zf_brace_draw::run_pib();
+    const std::string text = said();
+    EXPECT_NE(text.find("Sys.wal: there is no BRACE_MATERIAL record for the wall type L or XXXX and the brace kind "
+                        "SOLID..."),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(braces(), "");
+  }
+}
+
 // Return at the first prompt opens the settings, reads the options again and asks once more;
 // Return at a later prompt ends the command.
 TEST_F(BraceDraw, ReturnAtTheFirstPromptOpensTheSettings) {

@@ -120,6 +120,8 @@ TEST_F(Integrity, TheTransportLimitComesFromTheWallSystemFile) {
       {"SNX 1 2 3\nBUILD_SETTING 1 2 3 4 5 6 7 8 9 10\n", ", line 2: field 14 of the BUILD_SETTING record is missing"},
       {"BUILD_SETTING 1 2 3 4 5 6 7 8 9 10 11 12 13 3k 15 EOL\n",
        ", line 1: field 14 of the BUILD_SETTING record (\"3k\") is no number"},
+      {"BUILD_SETTING 1 2 3 4 5 6 7 8 9 10 11 12 13 1e308 15 EOL\n",
+       ", line 1: field 14 of the BUILD_SETTING record (\"1e308\") is more than 100000"},
   };
   for (const auto& d : damaged) {
     std::ofstream(library + "S89.wal", std::ios::binary | std::ios::trunc) << d.bytes;

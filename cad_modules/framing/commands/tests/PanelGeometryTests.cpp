@@ -75,6 +75,16 @@ TEST_F(Breaking, OverLengthPanelsSplitAtJunctionsOrClearOfOpenings) {
     EXPECT_EQ(remainder.record(app), first.record(app)) << app;
 }
 
+// The faces of the walls at a panel's own corners are junctions too, but a break there would
+// leave a piece a wall thick: only a junction that leaves room for the end studs either side serves.
+TEST_F(Breaking, TheWallsAtAPanelsOwnCornersAreNoPlaceToBreakIt) {
+  panel(0, 45, 9000, 45, 90, wall_records(6000));
+  for (double x : {45.0, 8955.0}) panel(x, 0, x, 4000, 90, wall_records(6000));  // faces 0-90, 8910-9000
+  zf_auto_break().break_over_length_panels();
+  // Broken between its ends instead: at L/4 (3L/4 is too long), the remainder again.
+  EXPECT_EQ(row(45), (std::vector<double>{2250, 5062.5, 1687.5}));
+}
+
 TEST_F(Breaking, PanelsThatCannotSplitAreMarkedAndCounted) {
   for (int i = 0; i < 3; ++i) panel(0, 3000.0 * i, 300, 3000.0 * i, 90, wall_records(200));
   zf_auto_break breaker;
@@ -83,6 +93,30 @@ TEST_F(Breaking, PanelsThatCannotSplitAreMarkedAndCounted) {
   EXPECT_NE(said().find("Please Note...A Total of 3 Remain Over Length...\n"), std::string::npos);
   EXPECT_EQ(std::count_if(h().markers.begin(), h().markers.end(), [](const auto& m) { return m.colour == 1; }), 36);
   EXPECT_EQ(all("TRACE").size(), 3u);
+}
+
+// A plan just traced has no sheet views: every wall of the drawing is broken.
+TEST_F(PanelEdit, APlanWithoutSheetViewsIsBrokenWhole) {
+  panel(0, 45, 9000, 45, 90, wall_records(6000));
+  panel(0, 3045, 7000, 3045, 90, wall_records(6000));
+  zf_auto_break breaker;
+  EXPECT_TRUE(breaker.break_over_length_panels());
+  EXPECT_EQ(breaker.remaining_over_length(), 0);
+  EXPECT_EQ(all("TRACE").size(), 5u);  // 9000 in three pieces (none fits M at 3L/4), 7000 in two
+  EXPECT_NE(said().find("3 Over Length Panel Break(s) Made..."), std::string::npos) << said();
+}
+
+// With sheet views, the walls are those of the view at the view centre; where no view holds it,
+// the command says so and breaks nothing.
+TEST_F(PanelEdit, SheetViewsButNoneAtTheViewCentreBreakNothing) {
+  panel(0, 0, 9000, 0, 90, wall_records(6000));
+  view("A", 50000, 50000, 1000);
+  centre_view(0, 0);
+  zf_auto_break breaker;
+  EXPECT_FALSE(breaker.break_over_length_panels());
+  EXPECT_NE(said().find("Sorry...No Sheet View Holds the View Centre...No Panels Broken..."), std::string::npos)
+      << said();
+  EXPECT_EQ(all("TRACE").size(), 1u);
 }
 
 TEST_F(PanelEdit, DimensionsChainTheFirstEndsOfThePickedPanels) {

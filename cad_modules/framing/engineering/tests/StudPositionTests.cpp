@@ -426,6 +426,34 @@ TEST_F(StudPositions, TieDownsAreSpacedByTheirCapacityAndAShortWallIsNamed) {
   }
 }
 
+// A system without an HDOWN record for the panel's wind class (none at all, as a file cut at a
+// line's end leaves it, or only one of another class) builds the panels without hold-downs, as
+// it may, and says which file lacks which record, once for all its panels.
+TEST_F(StudPositions, ASystemWithoutAHoldDownRecordForTheWindClassSaysSo) {
+  const std::string system = kSystem;
+  for (const std::string& hdown :
+       {std::string(), std::string("HDOWN N1 0 1200 1200 1200 1200 1200 100 500 600 EOL\r\n")}) {
+    SCOPED_TRACE(hdown);
+    host::Host::reset();
+    write_file("Studs", system.substr(0, system.find("HDOWN")) + hdown);
+    panel_spec second;
+    second.y = 5000;
+    sds_name other;
+    add_panel({}, panel_);
+    add_panel(second, other);
+    zf_draw_stud update;
+    update.update_drawing();
+    EXPECT_EQ(text_of(panel_, "panel hdown"), "");
+    const std::string told = h().transcript.text();
+    const std::string said = ": there is no HDOWN record for the wind class W33 or XXXX; its panels get no hold-downs";
+    const std::size_t at = told.find(said);
+    ASSERT_NE(at, std::string::npos) << told;
+    EXPECT_NE(told.rfind("Studs.wal", at), std::string::npos) << told;
+    EXPECT_EQ(told.find(said, at + 1), std::string::npos) << "told for each panel\n" << told;
+    EXPECT_EQ(studs().size(), 12u);  // the studs stand all the same
+  }
+}
+
 TEST_F(StudPositions, EachSystemFileIsReadForItsOwnPanels) {
   write_file("Other", std::string(kSystem).replace(std::string(kSystem).find("HDOWN"), std::string::npos,
                                                    "HDOWN XXXX 0 1200 1200 1200 1200 1200 300 500 600 EOL\r\n"));
@@ -591,5 +619,97 @@ TEST_F(StudPositions, JambAndTrimmerStudsAndHoldDownsAtOpenings) {
     update.update_drawing();
     EXPECT_EQ(studs(), r.studs) << r.name;
     EXPECT_EQ(text_of(panel_, "panel hdown"), r.hold_downs) << r.name;
+  }
+}
+
+namespace {
+
+// A wall panel 90 wide from its corners 10, 11 (start) and 12, 13 (end), with the records of an
+// ordinary panel; no common studs (spacing type 9).
+void add_wall(const sds_point c10, const sds_point c11, const sds_point c12, const sds_point c13, sds_name out) {
+  sds_resbuf* list = sds_buildlist(RTDXF0, "TRACE", 8, "walls", 10, c10, 11, c11, 12, c12, 13, c13, 0);
+  ASSERT_EQ(sds_entmake(list), RTNORM);
+  sds_relrb(list);
+  sds_entlast(out);
+  set_xdata_text(out, "panel trace", "Studs X 90 90 7500 0 1 0 1 1 1 10 20 9999 9999 EOL");
+  set_xdata_text(out, "panel code", "0 2400 2400 2400 0 W 1 E C X X 0 0 1 X X 20 EOL");
+  set_xdata_text(out, "panel load",
+                 "Sheet L W33 0 \"0 0 0 1 0 0 0 0 0 0 0\" \"0 0 0 0 0 0 0 0 0 X\" 600 9 600 1200 1 0.1 0.2 0 EOL");
+  set_xdata_text(out, "panel material", kMaterial);
+  set_xdata_text(out, "panel material b", "     X");
+}
+
+// Every "panel stud" of the drawing as "<kind> x <from>-<to> y <from>-<to>", sorted.
+std::vector<std::string> stud_boxes() {
+  std::vector<std::string> out;
+  sds_name ss;
+  sds_resbuf* f = sds_buildlist(RTDXF0, "LWPOLYLINE", -3, 1001, "panel stud", 0);
+  if (sds_ssget("X", nullptr, nullptr, f, ss) == RTNORM) {
+    long n = 0;
+    sds_sslength(ss, &n);
+    for (long i = 0; i < n; ++i) {
+      sds_name e;
+      sds_ssname(ss, i, e);
+      double x0 = 1e99, x1 = -1e99, y0 = 1e99, y1 = -1e99;
+      sds_resbuf* list = sds_entget(e);
+      for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
+        if (rb->restype == 10) {
+          x0 = std::min(x0, rb->resval.rpoint[0]), x1 = std::max(x1, rb->resval.rpoint[0]);
+          y0 = std::min(y0, rb->resval.rpoint[1]), y1 = std::max(y1, rb->resval.rpoint[1]);
+        }
+      sds_relrb(list);
+      out.push_back(get_record_field(text_of(e, "panel stud"), 13) + " x " + format_real(x0, 2, 1) + "-" +
+                    format_real(x1, 2, 1) + " y " + format_real(y0, 2, 1) + "-" + format_real(y1, 2, 1));
+    }
+    sds_ssfree(ss);
+  }
+  sds_relrb(f);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace
+
+// Two walls meeting at an L corner, traced on their outer faces and on their centre lines: the
+// longer runs to the outer corner and the other stops at its inside face. Each wall's end studs
+// stand at its frame's ends (beyond its trace where the frame runs past it), the two walls' end
+// studs share no place, and the build record gives the frame's ends.
+TEST_F(StudPositions, EndStudsStandAtTheFrameEndsOfWallsThatMeetAtACorner) {
+  struct row {
+    const char* how;
+    sds_point a[4], b[4];  // A along x to the corner at x 3000, B up from it
+    const char* a_build;
+    const char* b_build;
+    std::vector<std::string> studs;
+  } rows[] = {
+      {"faces",
+       {{0, 0, 0}, {0, 90, 0}, {3000, 0, 0}, {3000, 90, 0}},
+       {{3000, 0, 0}, {2910, 0, 0}, {3000, 2000, 0}, {2910, 2000, 0}},
+       "0.0 0.0",
+       "90.0 0.0",
+       {"E x 0.0-90.0 y 0.0-90.0", "E x 2910.0-3000.0 y 0.0-90.0", "E x 2910.0-3000.0 y 1910.0-2000.0",
+        "E x 2910.0-3000.0 y 90.0-180.0"}},
+      {"centre lines",
+       {{0, -45, 0}, {0, 45, 0}, {3000, -45, 0}, {3000, 45, 0}},
+       {{3045, 0, 0}, {2955, 0, 0}, {3045, 2000, 0}, {2955, 2000, 0}},
+       "0.0 -45.0",
+       "45.0 0.0",
+       {"E x 0.0-90.0 y -45.0-45.0", "E x 2955.0-3045.0 y -45.0-45.0", "E x 2955.0-3045.0 y 1910.0-2000.0",
+        "E x 2955.0-3045.0 y 45.0-135.0"}},
+  };
+  for (const row& r : rows) {
+    host::Host::reset();
+    write_file("Studs", kSystem);
+    sds_name a, b;
+    add_wall(r.a[0], r.a[1], r.a[2], r.a[3], a);
+    add_wall(r.b[0], r.b[1], r.b[2], r.b[3], b);
+    zf_draw_stud update;
+    update.update_drawing();
+    EXPECT_EQ(text_of(a, "panel build").substr(0, std::string(r.a_build).size()), r.a_build) << r.how;
+    EXPECT_EQ(text_of(b, "panel build").substr(0, std::string(r.b_build).size()), r.b_build) << r.how;
+    std::vector<std::string> ends;
+    for (const std::string& s : stud_boxes())
+      if (s[0] == 'E') ends.push_back(s);
+    EXPECT_EQ(ends, r.studs) << r.how;
   }
 }

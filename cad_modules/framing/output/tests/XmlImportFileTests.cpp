@@ -51,12 +51,19 @@ class XmlImportFile : public OutputSession {
   void frame(const std::string& c5, const std::string& c6, const std::string& system,
              const std::string& heights = "1000 0") {
     view(1, -100, -100, 1100, 2600, 40);
-    trace(0, 20.5, 1000, 20.5, 41, {{"detail material", material("B_PLATE", "41", "20", "CNC", "C8910")}});
-    trace(0, 2379.5, 1000, 2379.5, 41, {{"detail material", material("T_PLATE", "41", "0", "CNC", "C8910")}});
-    trace(500, -5, 500, 2405, 89, {{"detail material", material("JSTUD", "89", "0", "CNC", "C8912")}});
-    trace(800, -5, 800, 2405, 89, {{"detail material", material("STUD", "89", "0", "P7510", "C8912")}});
+    trace(0, 20.5, 1000, 20.5, 41, {{"detail material", member("B_PLATE", "41", "20", "CNC", "C8910")}});
+    trace(0, 2379.5, 1000, 2379.5, 41, {{"detail material", member("T_PLATE", "41", "0", "CNC", "C8910")}});
+    trace(500, -5, 500, 2405, 89, {{"detail material", member("JSTUD", "89", "0", "CNC", "C8912")}});
+    trace(800, -5, 800, 2405, 89, {{"detail material", member("STUD", "89", "0", "P7510", "C8912")}});
     line(400, 1500, 600, 1500, {{"detail swage", "1"}});
     panel(c5, c6, system, heights);
+  }
+  // A member's material record as panel detailing gives it: the MATERIAL line's fields from the
+  // kind on, its section (web, flange, lip and the rest) in field 11.
+  static std::string member(const std::string& kind, const std::string& width, const std::string& inset,
+                            const std::string& tool, const std::string& name, const std::string& section = "89 41 12") {
+    return kind + " 1 " + width + " 0 " + inset + " " + tool + " 0 " + name + " X 0.75 LC \"" + section +
+           " 1 0.75 550 550\" EOL";
   }
   std::string xml() const { return folder_ + "cnc/wall.plan-W.xml"; }
   // xmllint validating against the importer's document type, found where the DOCTYPE names it.
@@ -109,7 +116,7 @@ TEST_F(XmlImportFile, AWindowsJambStudTakesServiceHolesAndNoNotch) {
   // two-character "12": only 300 is read. 300 above the plates' lowest first corner (y = 341) on
   // the jamb's first edge (x = 455.5), spanning 10 either side across the stud.
   frame("W", "1", "GWN", "300 12 900");
-  trace(300, 900, 900, 900, 41, {{"detail material", material("SILL", "41", "0", "CNC", "C8910")}});
+  trace(300, 900, 900, 900, 41, {{"detail material", member("SILL", "41", "0", "CNC", "C8910")}});
   wall_cnc::run_pcnc();
   const std::string file = bytes(xml());
   const std::string service =
@@ -131,9 +138,9 @@ TEST_F(XmlImportFile, AWindowsJambStudTakesServiceHolesAndNoNotch) {
 // frame the top plate stands under the top, so that the frame keeps to its 2400 high envelope.
 TEST_F(XmlImportFile, TheTopPlateOfAPanelSheetStandsUnderThePanelsTop) {
   view(1, -100, -100, 1100, 2600, 40);
-  trace(1000, 20.5, 0, 20.5, 41, {{"detail material", material("B_PLATE", "41", "0", "CNC", "C8910")}});
-  trace(1000, 2420.5, 0, 2420.5, 41, {{"detail material", material("T_PLATE", "41", "0", "CNC", "C8910")}});
-  trace(520.5, 0, 520.5, 2400, 41, {{"detail material", material("STUD", "41", "0", "CNC", "C8912")}});
+  trace(1000, 20.5, 0, 20.5, 41, {{"detail material", member("B_PLATE", "41", "0", "CNC", "C8910")}});
+  trace(1000, 2420.5, 0, 2420.5, 41, {{"detail material", member("T_PLATE", "41", "0", "CNC", "C8910")}});
+  trace(520.5, 0, 520.5, 2400, 41, {{"detail material", member("STUD", "41", "0", "CNC", "C8912")}});
   panel("W", "1", "GWN");
   wall_cnc::run_pcnc();
   const std::string file = bytes(xml());
@@ -143,6 +150,87 @@ TEST_F(XmlImportFile, TheTopPlateOfAPanelSheetStandsUnderThePanelsTop) {
                          "   <START>1520.5,0.0,2000.0 </START>\r\n   <END>1520.5,2400.0,2000.0 </END>\r\n",
                          "   <VERTEX>1000.000,2400.000,2000.000 </VERTEX>\r\n"})
     EXPECT_NE(file.find(at), std::string::npos) << at << "\n" << file;
+}
+
+// The frame's section is the one its machine-made members are designed in, web then flange;
+// members of two sections, or one without its section, cannot be rolled as one frame: the run
+// writes no file and says which frame and why.
+TEST_F(XmlImportFile, TheFrameCarriesTheSectionItsSticksAreDesignedIn) {
+  struct Case {
+    const char* stud_section;
+    const char* other_section;  // a second stud's, "" for none
+    const char* other_tool;
+    const char* want;  // the SECTION line, or the refusal said
+  };
+  const Case cases[] = {
+      {"75 41 11", "", "", "<SECTION> 75,41 </SECTION>"},
+      // A member the machine does not make may be of any section.
+      {"75 41 11", "89 41 12", "P7510", "<SECTION> 75,41 </SECTION>"},
+      {"75 41 11", "89 41 12", "CNC", "Frame W1: its sticks are of two sections, 75 x 41 and 89 x 41 (STUD)"},
+      {"75 41 11", "X", "GWN", "Frame W1: its STUD member C7512 has no section (web and flange)"},
+      {"92.5 41.5 11", "", "", "<SECTION> 92.50,41.50 </SECTION>"},
+  };
+  view(1, -100, -100, 1100, 2600, 40);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stud_section) + " / " + c.other_section + " " + c.other_tool);
+    std::filesystem::remove(xml());
+    h().transcript.clear();
+    sds_name all;
+    if (sds_ssget("X", nullptr, nullptr, nullptr, all) == RTNORM) {
+      sds_name e;
+      for (long i = 0; sds_ssname(all, i, e) == RTNORM; ++i) sds_entdel(e);
+      sds_ssfree(all);
+    }
+    for (const auto& [y, kind] : {std::pair{20.5, "B_PLATE"}, {2379.5, "T_PLATE"}})
+      trace(0, y, 1000, y, 41, {{"detail material", member(kind, "41", "0", "CNC", "C7510", c.stud_section)}});
+    trace(300, 0, 300, 2400, 41, {{"detail material", member("STUD", "41", "0", "CNC", "C7510", c.stud_section)}});
+    if (*c.other_section)
+      trace(700, 0, 700, 2400, 41,
+            {{"detail material", member("STUD", "41", "0", c.other_tool, "C7512", c.other_section)}});
+    panel("W", "1", "GWN");
+    wall_cnc::run_pcnc();
+    if (std::string(c.want).rfind("<SECTION>", 0) == 0) {
+      EXPECT_NE(bytes(xml()).find(std::string(c.want) + "\r\n\r\n <ENVELOPE>"), std::string::npos) << bytes(xml());
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(xml()));
+      EXPECT_NE(said().find(c.want), std::string::npos) << said();
+      EXPECT_NE(said().find("wall.plan-W.xml was not written"), std::string::npos) << said();
+    }
+  }
+}
+
+// Every plate faces the studs whose ends sit in it, its lips toward them: the bottom plate and a
+// head (the studs above the opening) open upward, the top plate and a sill (the studs under the
+// window) downward, whichever way the sheet drew them. The detailing application puts a flipped
+// stick's web on the right of its run, so a plate running left to right is flipped when its web is
+// below.
+TEST_F(XmlImportFile, EveryPlateFacesTheStudsThatSitInIt) {
+  view(1, -100, -100, 1100, 2600, 40);
+  const auto plate = [&](double x0, double x1, double y, const char* kind) {
+    trace(x0, y, x1, y, 41, {{"detail material", member(kind, "41", "0", "CNC", "C8910")}});
+  };
+  const auto stud = [&](double x, double y0, double y1) {
+    trace(x, y0, x, y1, 41, {{"detail material", member("STUD", "41", "0", "CNC", "C8912")}});
+  };
+  plate(1000, 0, 20.5, "B_PLATE");
+  plate(1000, 0, 2420.5, "T_PLATE");  // above the panel's top, as the sheets draw it
+  plate(300, 700, 2120.5, "HEAD");
+  plate(700, 300, 879.5, "SILL");
+  for (double x : {20.5, 279.5, 720.5, 979.5}) stud(x, 0, 2400);
+  stud(500, 2100, 2400);  // on the head
+  stud(500, 900, 0);      // under the sill, drawn downward
+  panel("W", "1", "GWN");
+  wall_cnc::run_pcnc();
+  const std::string file = bytes(xml());
+  for (const auto& [name, flipped] : {std::pair{"Tp1", "FALSE"}, {"Bp1", "TRUE"}, {"Hd1", "TRUE"}, {"Sl1", "FALSE"}}) {
+    const std::size_t at = file.find(std::string(" <STICK Name=\"") + name + "\"");
+    ASSERT_NE(at, std::string::npos) << name << "\n" << file;
+    const std::string want = std::string("<FLIPPED> ") + flipped + " </FLIPPED>";
+    EXPECT_EQ(file.substr(file.find("<FLIPPED>", at), want.size()), want) << name;
+    // Each runs left to right.
+    const std::size_t start = file.find("<START>", at) + 7, end = file.find("<END>", at) + 5;
+    EXPECT_LT(std::stod(file.substr(start)), std::stod(file.substr(end))) << name;
+  }
 }
 
 TEST_F(XmlImportFile, TheReaderMakesATracePerWallAndSkipsAWallWithoutItsCorners) {
@@ -193,14 +281,14 @@ TEST_F(XmlImportFile, TheReaderMakesATracePerWallAndSkipsAWallWithoutItsCorners)
 
 TEST_F(XmlImportFile, TheWrittenFileReadsBackAndRetargetingSwitchesTheNextRun) {
   frame("W", "1", "LRVANE");
-  sds_name member;
+  sds_name plate;
   trace(2000, 20.5, 3000, 20.5, 41,
-        {{"detail material", material("B_PLATE", "41", "20", "P7510", "C8910")}, {"detail tdata", "X Y Z"}}, member);
+        {{"detail material", member("B_PLATE", "41", "20", "P7510", "C8910")}, {"detail tdata", "X Y Z"}}, plate);
   zf_to_morvanta::run_to_morvanta();
   std::string record;
-  get_xdata_text(member, record, 1000, "detail material");
+  get_xdata_text(plate, record, 1000, "detail material");
   EXPECT_EQ(field_of(record, 5), "P7510");  // its tdata record went first
-  get_xdata_text(member, record, 1000, "detail tdata");
+  get_xdata_text(plate, record, 1000, "detail tdata");
   EXPECT_EQ(fields_of(record), "GWN GWN Z");
   wall_cnc::run_pcnc();
   ASSERT_TRUE(std::filesystem::exists(xml()));

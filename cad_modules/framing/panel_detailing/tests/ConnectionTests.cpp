@@ -62,6 +62,23 @@ TEST_F(Connections, EachCrossingGetsItsComponentWithTheCount) {
   }
 }
 
+// A connection whose component the system lacks (a file cut before its COMPONENT records) gets no
+// point, and the user learns which file lacks which record, once for all its crossings.
+TEST_F(Connections, AComponentTheSystemLacksIsToldOnce) {
+  panel.cached_system = "Generic";
+  panel.component_lines.clear();
+  upright("STUD", 600, "TEK-2");
+  upright("STUD", 1200, "TEK-2");
+  panel.add_plate_connections(points);
+  EXPECT_EQ(points.count(), 0u);
+  const std::string told = h().transcript.text();
+  const std::string said =
+      "Generic.wal: there is no COMPONENT record \"TEK\"; the fixings that name it get no part record";
+  const std::size_t at = told.find(said);
+  ASSERT_NE(at, std::string::npos) << told;
+  EXPECT_EQ(told.find(said, at + 1), std::string::npos) << told;
+}
+
 TEST_F(Connections, NogginsConnectUnlessTheirStyleSetsThemIn) {
   panel.members.add_member(0, 1200, 3000, 1200, material("N_NOGGIN", 41, 10), "X");
   upright("STUD", 600, "SCR-1");

@@ -44,6 +44,28 @@ TEST_F(Noggins, ARowThroughAnOpeningsClearedZoneIsSplit) {
             (std::vector<std::string>{"10 600 2990 600", "10 1200 990 1200", "1910 1200 2990 1200"}));
 }
 
+// A noggin stands on its row's line, its depth (41) above it, and all of it keeps out of an
+// opening's cleared zone: a row whose noggin would reach up into the zone under a sill is split
+// as one through the zone is, so the noggin does not run into the sill.
+TEST_F(Noggins, ANogginReachingUpIntoTheZoneUnderASillIsSplitToo) {
+  style("3");
+  // Head 2100, 1200 high: sill 900, 90 deep, cleared from 787.5 to 2212.5.
+  add_opening(1000, 1900, opening_record(2100, 1200));
+  struct Case {
+    double row;
+    bool split;
+  } cases[] = {{746, false}, {747, true}, {787, true}, {2212, true}, {2213, false}};
+  for (const Case& c : cases) {
+    panel.members.clear();
+    panel.add_noggins(number(c.row));
+    const std::string y = number(c.row);
+    const std::vector<std::string> want =
+        c.split ? std::vector<std::string>{"10 " + y + " 990 " + y, "1910 " + y + " 2990 " + y}
+                : std::vector<std::string>{"10 " + y + " 2990 " + y};
+    EXPECT_EQ(members("N_NOGGIN"), want) << c.row;
+  }
+}
+
 TEST_F(Noggins, ShortSpansAndUnknownStylesGiveNoNoggin) {
   add_opening(80, 2920, opening_record(2100, 1200));  // leaves 80 at either end at 1200
   struct Case {

@@ -340,3 +340,52 @@ TEST_F(Webs, SingleSlopeWebsRiseOneWayOrMirrorAtTheMiddle) {
   panel.lay_out_member_pattern_1("1", record, "X X", 600, 2400);
   EXPECT_EQ(members("WEB"), Texts{"1148.75 2210 651.25 2400"});
 }
+
+// An opening beside a frame end, with the studs the stud update leaves there: the end stud and, when
+// there is room for it, the jamb. One stud width from the end the end stud is the jamb; two stud
+// widths or more leave room for both; nearer, or between, the frame is refused naming the opening.
+// Nothing narrows the opening.
+TEST_F(Openings, BesideAFrameEndTheEndStudIsTheJambOrTheFrameIsRefused) {
+  const struct {
+    double gap;
+    const char* refusal;  // empty: built, the opening between jamb faces at its edges
+  } rows[] = {
+      {0, "the opening W1 stands 0 mm from the frame's start, where its jamb and the end stud cannot both stand"},
+      {25, "the opening W1 stands 25 mm from the frame's start"},
+      {41, ""},
+      {60, "the opening W1 stands 60 mm from the frame's start"},
+      {82, ""},
+      {-30, "the opening W1 reaches 30 mm past the frame's start"},
+  };
+  for (const auto& r : rows) {
+    panel.studs.clear();
+    panel.members.clear();
+    panel.spans = {0, 6000};
+    add_stud(0, 41, "E");
+    if (r.gap >= 82) add_stud(r.gap - 41, r.gap);
+    add_stud(r.gap + 900, r.gap + 941);
+    add_stud(5959, 6000, "E");
+    panel.openings.clear();
+    add_opening(r.gap, r.gap + 900, opening_record(2100, 1200));
+    std::string refused;
+    try {
+      panel.add_opening_members();
+    } catch (const std::exception& e) {
+      refused = e.what();
+    }
+    if (*r.refusal) {
+      EXPECT_NE(refused.find(r.refusal), std::string::npos) << r.gap << ": " << refused;
+      continue;
+    }
+    EXPECT_EQ(refused, "") << r.gap;
+    EXPECT_EQ(panel.spans, (std::vector<double>{0, r.gap, r.gap + 900, 6000})) << r.gap;
+  }
+  // At the far end as at the start.
+  panel.studs.clear();
+  panel.openings.clear();
+  add_stud(0, 41, "E");
+  add_stud(5049, 5090);
+  add_stud(5959, 6000, "E");
+  add_opening(5090, 5990, opening_record(2100, 1200));
+  EXPECT_THROW(panel.add_opening_members(), std::exception);
+}

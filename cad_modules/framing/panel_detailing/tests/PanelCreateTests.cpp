@@ -884,3 +884,31 @@ TEST_F(PanelCreate, LabelRecordsSplitTheMaterialTextAndGiveCornersInMillimetres)
     EXPECT_NEAR(r.corners[3][1], 110 * 25.4, 1e-9);
   }
 }
+
+// A frame longer than its wall system's longest panel (7500 in the trace record) is not built; the
+// longest one that is allowed is, and the end clearances count: it is the frame that is made.
+TEST_F(PanelCreate, AFrameLongerThanItsWallSystemAllowsIsRefused) {
+  write_file("Frame", kFrame);
+  const struct {
+    double trace;
+    const char* build;
+    bool built;
+  } rows[] = {{7500, "0 0 X X X X LEFT RIGHT X EOL", true},
+              {7501, "0 0 X X X X LEFT RIGHT X EOL", false},
+              {7575, "75 0 X X X X LEFT RIGHT X EOL", true},
+              {7470, "-37.5 0 X X X X LEFT RIGHT X EOL", false}};
+  for (const auto& r : rows) {
+    sds_name w;
+    make_trace(0, 0, r.trace, 90, w);
+    wall(w, "W", "1", "Frame", r.build);
+    built b;
+    b.run("W1");
+    if (r.built) {
+      EXPECT_EQ(b.p.not_built, "") << r.trace;
+    } else {
+      EXPECT_NE(b.p.not_built.find("longer than the 7500 mm its wall system allows"), std::string::npos)
+          << r.trace << ": " << b.p.not_built;
+    }
+    sds_entdel(w);
+  }
+}

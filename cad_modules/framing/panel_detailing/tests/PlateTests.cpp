@@ -102,3 +102,66 @@ TEST_F(Plates, TopPlateEndsAreSetBackAlongASlope) {
   // Style 1 moves the first end by tan 10 x 35 = 6.17 towards the start, the second end stays.
   EXPECT_EQ(members("T_PLATE"), (std::vector<std::string>{"-6.08 2398.93 3000 2928.98"}));
 }
+
+// A bolt hole that a stud standing on the bottom plate covers (with 25 mm of room for the nut and
+// washer beside the stud's faces) moves to the nearest place clear of the studs: within the
+// HDOWN line's edge distance (100) of where the hold-down was set, 20 mm from the frame's ends,
+// no nearer another hole than the line's least spacing (600) or than it stood, and no further
+// from the holes beside it than the line's greatest spacing (its column 3 for this wall, 1200) or
+// than it stood; a hole beside it that would stand further draws after it, clear of the studs and
+// within its own reach. A hole that finds no such place refuses the panel, naming it. Studs are drawn up from the base with their
+// width to the left of the line: a line at x covers x - 41 to x.
+TEST_F(Plates, ABoltHoleUnderAStudMovesToTheNearestClearPlaceOrRefusesThePanel) {
+  struct Case {
+    const char* name;
+    std::vector<double> holes, stud_lines;
+    double reach;
+    std::vector<std::string> want;  // the hole records, or the refusal as its one entry
+  };
+  const Case cases[] = {
+      {"clear of the studs: it stays", {3000}, {1021}, 100, {"3000 0 C 0 H"}},
+      {"under a stud: the nearer side", {1000}, {1021}, 100, {"955 0 C 0 H"}},
+      {"a frame end's pair: past the pair", {50}, {41, 82}, 100, {"107 0 C 0 H"}},
+      // 965 would stand 25 from the hole at 940, which stood 60 from it.
+      {"kept apart from the next hole", {940, 1000}, {1031}, 100, {"940 0 C 0 H", "1056 0 C 0 H"}},
+      // At 965 it would stand 1225 from the hole at 2190, which it draws after it to 2165; that
+      // one, 1200 from the next, draws it to 3365.
+      {"drawing the next holes after it", {2190, 1000, 3390}, {1031}, 100,
+       {"2165 0 C 0 H", "965 0 C 0 H", "3365 0 C 0 H"}},
+      // A stud at 2124 to 2165 keeps the hole at 2190 from coming nearer: it goes the other way.
+      {"or the other way", {2190, 1000}, {1031, 2165}, 100, {"2190 0 C 0 H", "1056 0 C 0 H"}},
+      // A stud that stands on a head, not on the plate, covers nothing.
+      {"a short stud above an opening", {1000}, {}, 100, {"1000 0 C 0 H"}},
+      {"no clear place within reach",
+       {5000, 1000},
+       {1021},
+       40,
+       {"the bolt hole 2 at 1000 mm along the bottom plate lies under a stud, and no place clear of the studs (25 "
+        "mm from their faces) lies within 40 mm of it, 20 mm from the frame's ends, 600 mm from the other holes and "
+        "1200 mm from the holes beside it"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    panel.members.clear();
+    panel.notes.clear();
+    panel.load_record = "5 L N2 EOL";
+    panel.hold_down_lines = {"HDOWN N3 0 1200 1200 1200 1200 1200 10 500 600 EOL",
+                             "HDOWN XXXX 0 1200 1200 1200 1200 1200 " + number(c.reach) + " 500 600 EOL"};
+    panel.members.add_member(0, 0, 6000, 0, panel.materials[kBottomPlate], "X");
+    for (double x : c.stud_lines) panel.members.add_member(x, 0, x, 2400, panel.materials[kStud], "X");
+    if (std::string(c.name) == "a short stud above an opening")
+      panel.members.add_member(1021, 2100, 1021, 2400, panel.materials[kStud], "X");
+    for (double h : c.holes) panel.notes.push_back(number(h) + " 0 C 0 H");
+    panel.notes.push_back("3000 2400 C 0 T");  // a joint record stays as it is
+    std::vector<std::string> got;
+    try {
+      panel.clear_hold_downs_of_studs();
+      for (const std::string& n : panel.notes)
+        if (get_record_field(n, 4) == "H") got.push_back(n);
+      EXPECT_EQ(panel.notes.back(), "3000 2400 C 0 T");
+    } catch (const std::exception& e) {
+      got = {e.what()};
+    }
+    EXPECT_EQ(got, c.want);
+  }
+}

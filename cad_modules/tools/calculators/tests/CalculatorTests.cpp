@@ -135,61 +135,88 @@ TEST_F(Calculators, AngleConversionsHoldTheRun) {
   EXPECT_EQ(k.angle + " " + k.rise + " " + k.length, "90.000 0.0 0.0");
 }
 
-TEST_F(Calculators, BoltCapacityIsTheLesserOfTearOutAndBearing) {
+// The joint's capacity is the least of the sheets' tear-out and bearing and the bolt's own shear
+// (grade 4.6, fuf 400 MPa, threads in the shear plane: 0.8 x 0.62 x 400 x core area).
+TEST_F(Calculators, BoltCapacityIsTheLeastOfTearOutBearingAndTheBolt) {
   const bolt_fields start = bolt_from_record(tools_settings::kLastBolt.fallback);
   EXPECT_EQ(start.code + "|" + start.d + " " + start.e + " " + start.t1 + " " + start.fy + " " + start.t2 + " " +
                 start.fu + " " + start.capacity + " " + start.minimum_edge,
-            "AS/NZS 4600:1996|12 35 1.2 520 1.2 500 26208 18");
+            "AS/NZS 4600:1996|12 35 1.2 520 1.2 500 12600 18");
   const struct {
-    const char *d, *e, *t1, *fy, *fu, *capacity, *t1_shown;
+    const char *d, *e, *t1, *t2, *fy, *fu, *capacity, *bolt, *t1_shown;
   } cases[] = {
-      {"12", "35", "1.2", "520", "500", "12600", "1.2"},  // 0.60 x 35 x 1.2 x 500 < 0.6 x 3 x 500 x 12 x 1.2 = 12960
-      {"12", "35", "4", "520", "500", "12600", "3.0"},    // t1 capped, t2 1.2 still the thinner
-      {"12", "10", "1.2", "300", "340", "2856", "1.2"},   // 340/300 = 1.13: 0.70 x 10 x 1.2 x 340
-      {"12", "10", "1.2", "550", "550", "3960", "1.2"},   // ratio 1.0: 0.60 x 10 x 1.2 x 550
-      {"10", "40", "1.2", "520", "500", "10800", "1.2"},  // bearing governs: 0.6 x 3 x 500 x 10 x 1.2
-      {"", "35", "1.2", "520", "500", "0", "1.2"},
+      // 0.60 x 35 x 1.2 x 500 = 12600 < 0.6 x 3 x 500 x 12 x 1.2 = 12960 < M12 76.2 mm2: 15118
+      {"12", "35", "1.2", "1.2", "520", "500", "12600", "15118", "1.2"},
+      {"12", "35", "4", "1.2", "520", "500", "12600", "15118", "3.0"},  // t1 capped, t2 1.2 still the thinner
+      {"12", "10", "1.2", "1.2", "300", "340", "2856", "15118", "1.2"},  // 340/300 = 1.13: 0.70 x 10 x 1.2 x 340
+      {"12", "10", "1.2", "1.2", "550", "550", "3960", "15118", "1.2"},  // ratio 1.0: 0.60 x 10 x 1.2 x 550
+      // bearing 0.6 x 3 x 500 x 10 x 1.2 = 10800, but the M10 (52.3 mm2) shears at 10376.32
+      {"10", "40", "1.2", "1.2", "520", "500", "10376", "10376", "1.2"},
+      // tear-out 0.70 x 30 x 1.5 x 500 = 15750, bearing 16200: the M12 governs
+      {"12", "30", "1.5", "1.5", "300", "500", "15118", "15118", "1.5"},
+      // M6 in 3 mm: bearing 0.6 x 3 x 450 x 6 x 3 = 14580, the bolt (17.9 mm2) 3551.36
+      {"6", "20", "3", "3", "300", "450", "3551", "3551", "3"},
+      {"", "35", "1.2", "1.2", "520", "500", "0", "", "1.2"},  // an empty diameter bears nothing
+      {"11", "35", "1.2", "1.2", "520", "500", "", "", "1.2"},  // no M11: not worked out
   };
   for (const auto& c : cases) {
     bolt_fields f = start;
-    f.d = c.d, f.e = c.e, f.t1 = c.t1, f.fy = c.fy, f.fu = c.fu;
+    f.d = c.d, f.e = c.e, f.t1 = c.t1, f.t2 = c.t2, f.fy = c.fy, f.fu = c.fu;
     bolt_capacity(f);
-    EXPECT_EQ(f.capacity, c.capacity) << c.d << " " << c.e << " " << c.t1;
+    EXPECT_EQ(f.capacity + "|" + f.bolt_shear, std::string(c.capacity) + "|" + c.bolt) << c.d << " " << c.e << " " << c.t1;
     EXPECT_EQ(f.t1, c.t1_shown);
+    EXPECT_EQ(f.note.find("No metric coarse bolt of 11 mm") == 0, std::string(c.d) == "11") << f.note;
   }
   bolt_fields f = start;
   f.t1 = "3";
   f.d = "10";
   bolt_minimum_edge(f);
   bolt_capacity(f);
-  EXPECT_EQ(f.t1 + " " + f.minimum_edge + " " + f.capacity, "3 15 10800");
+  EXPECT_EQ(f.t1 + " " + f.minimum_edge + " " + f.capacity, "3 15 10376");
+  EXPECT_EQ(f.note, kBoltNote);
   f.code = "AS 4100";
   f.e = "10";
   f.d = "20";
   bolt_minimum_edge(f);
   bolt_capacity(f);
-  EXPECT_EQ(f.minimum_edge + " " + f.capacity, "30 10800");  // another code: the edge follows, the capacity stays
+  EXPECT_EQ(f.minimum_edge + " " + f.capacity, "30 10376");  // another code: the edge follows, the capacity stays
 }
 
+// Capacities worked by hand from the clauses' formulas (AS/NZS 4600 with its factor 0.5 in shear
+// and tension alike; BS 5950-5 without), the shear interpolated by t2/t1 between 1.0 and 2.5.
 TEST_F(Calculators, ScrewCapacitiesUnderBothCodes) {
   screw_fields start = screw_from_record(tools_settings::kLastScrew.fallback);
-  EXPECT_EQ(start.pull_out + "|" + start.pull_over + "|" + start.n, "1||");
+  EXPECT_EQ(start.pull_out + "|" + start.pull_over + "|" + start.n, "1122|4455|1");
+  // The start record is what its own inputs give.
+  screw_fields again = start;
+  ASSERT_TRUE(screw_capacity(again));
+  EXPECT_EQ(screw_record(again), screw_record(start));
   const struct {
     const char *code, *d, *t1, *t2, *fu1, *fu2, *n, *shown;
   } cases[] = {
-      // V1 = 4.2 sqrt(4.8) 550 = 5060.96 < 2.7 x 4.8 x 550 = 7128; half of it per screw
-      {kAsNzs4600, "4.8", "1.00", "1.00", "550", "550", "1", "7.20 14.40 2530 2244 8910"},
-      {kAsNzs4600, "4.8", "1.00", "1.00", "550", "550", "3", "7.20 14.40 7591 6732 26730"},
+      // V1 = 4.2 sqrt(4.8) 550 = 5060.96 < 2.7 x 4.8 x 550 = 7128: 0.5 x 5060.96; pull-out
+      // 0.5 x 0.85 x 1 x 4.8 x 550 = 1122; pull-over (dw 2.25 x 4.8) 0.5 x 1.5 x 1 x 10.8 x 550
+      {kAsNzs4600, "4.8", "1.00", "1.00", "550", "550", "1", "7.20 14.40 2530 1122 4455"},
+      {kAsNzs4600, "4.8", "1.00", "1.00", "550", "550", "3", "7.20 14.40 7591 3366 13365"},
       {kAsNzs4600, "4.8", "1.00", "1.00", "550", "550", "", "7.20 14.40 0 0 0"},
-      // r 1.5: the mean of A 5071.4 and B 5832, not the value a third of the way
-      {kAsNzs4600, "4.8", "1.00", "1.5", "550", "300", "1", "7.20 14.40 2726 1836 8910"},
+      // r 1.5: A 5071.40 (tilting of t2) and B 5832 (bearing of t2), a third of the way:
+      // 0.5 (5071.40 + 760.60 / 3); pull-out 0.5 x 0.85 x 1.5 x 4.8 x 300 = 918
+      {kAsNzs4600, "4.8", "1.00", "1.5", "550", "300", "1", "7.20 14.40 2662 918 4455"},
       // r 2.5: B = 7128
-      {kAsNzs4600, "4.8", "1.00", "2.5", "550", "300", "1", "7.20 14.40 3564 3060 8910"},
-      // dw = 2.25 x 6 = 13.5, capped at 12: 1.5 x 12 x 550
-      {kAsNzs4600, "6.0", "1.00", "1.00", "550", "550", "1", "9.00 18.00 2829 2805 9900"},
+      {kAsNzs4600, "4.8", "1.00", "2.5", "550", "300", "1", "7.20 14.40 3564 1530 4455"},
+      // r 1.2, two screws: A 7121.40, B 8167.5: 7121.40 + 0.2 / 1.5 x 1046.10 = 7260.88;
+      // 0.85 x 1.2 x 5.5 x 550 = 3085.5; dw 12.375: 1.5 x 12.375 x 550 = 10209.4
+      {kAsNzs4600, "5.5", "1.0", "1.2", "550", "550", "2", "8.25 16.50 7261 3086 10209"},
+      // dw = 2.25 x 6 = 13.5, held at 12.5: 0.5 x 1.5 x 12.5 x 550 = 5156.25
+      {kAsNzs4600, "6.0", "1.00", "1.00", "550", "550", "1", "9.00 18.00 2829 1403 5156"},
       // V1 = 3.2 sqrt(4.8) 550 = 3855.97 < 2.1 x 4.8 x 550 = 5544
       {kBs5950, "4.8", "1.00", "1.00", "550", "550", "1", "7.20 14.40 3856 1716 6534"},
       {kBs5950, "8.0", "1.00", "1.00", "550", "550", "1", "10.00 24.00 4978 2860 10890"},
+      // r 1.2, two screws: 2 (4127.57 + 0.2 / 1.5 x 2224.93) = 8848.45; 2 x 0.65 x 1.2 x 5.5 x
+      // 550 = 4719; 2 x 1.1 x 12.375 x 550 = 14973.75
+      {kBs5950, "5.5", "1.0", "1.2", "550", "550", "2", "8.25 16.50 8848 4719 14974"},
+      // A negative thickness is no joint
+      {kBs5950, "5.5", "-1.0", "1.2", "550", "550", "2", "invalid invalid invalid invalid invalid"},
   };
   for (const auto& c : cases) {
     screw_fields f = start;
@@ -202,8 +229,7 @@ TEST_F(Calculators, ScrewCapacitiesUnderBothCodes) {
   other.code = "AISI";
   EXPECT_FALSE(screw_capacity(other));
   EXPECT_EQ(other.shear, "2530");
-  start.n = "1";
-  EXPECT_EQ(screw_record(start), "\"AS/NZS 4600:1996\"  4.8 1.00 1.00 550 14.4 14.4 2530 550 1  1");
+  EXPECT_EQ(screw_record(start), "\"AS/NZS 4600:1996\"  4.8 1.00 1.00 550 7.20 14.40 2530 550 1122 4455 1");
 }
 
 TEST_F(Calculators, LoadRecordsByTabAndName) {

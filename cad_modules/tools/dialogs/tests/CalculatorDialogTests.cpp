@@ -200,16 +200,22 @@ TEST_F(CalculatorDialogs, AngleConversionStoresOnlyAnEditedAngle) {
 
 TEST_F(CalculatorDialogs, BoltCalculatorStartsFromTheRecordAgain) {
   driver_.OnModal("zu_bolt", [](TFormDriver& u) {
-    EXPECT_EQ(u["1009"].Text() + " " + u["1010"].Text(), "26208 18");
+    EXPECT_EQ(u["1009"].Text() + " " + u["1010"].Text() + " " + u["1011"].Text(), "12600 18 15118");
     u.Type("1005", "4");
-    EXPECT_EQ(u["1005"].Text() + " " + u["1009"].Text(), "3.0 12600");
+    EXPECT_EQ(u["1005"].Text() + " " + u["1009"].Text() + " " + u["1011"].Text(), "3.0 12600 15118");
+    // The sheets bear 0.6 x 3 x 500 x 10 x 1.2 = 10800; an M10 of grade 4.6 shears at
+    // 0.8 x 0.62 x 400 x 52.3 = 10376, which the joint takes.
     u.Type("1001", "10");
-    EXPECT_EQ(u["1010"].Text() + " " + u["1009"].Text(), "15 10800");
+    EXPECT_EQ(u["1010"].Text() + " " + u["1009"].Text() + " " + u["1011"].Text(), "15 10376 10376");
+    EXPECT_NE(u["1012"].Caption().find("grade 4.6 bolt with threads in the shear plane"), std::string::npos);
+    u.Type("1001", "11");
+    EXPECT_EQ(u["1009"].Text() + "|" + u["1011"].Text(), "|");
+    EXPECT_EQ(u["1012"].Caption().find("No metric coarse bolt of 11 mm"), 0u) << u["1012"].Caption();
     u.CloseWindow();
   });
   zu_bolt::run_x01();
   driver_.OnModal("zu_bolt", [](TFormDriver& u) {
-    EXPECT_EQ(u["1001"].Text() + " " + u["1009"].Text(), "12 26208");
+    EXPECT_EQ(u["1001"].Text() + " " + u["1009"].Text(), "12 12600");
     u.Key(gui::VK_ESCAPE);
   });
   zu_bolt::run_x01();
@@ -218,27 +224,31 @@ TEST_F(CalculatorDialogs, BoltCalculatorStartsFromTheRecordAgain) {
 TEST_F(CalculatorDialogs, ScrewCalculatorStoresEachRecomputationAndSwitchesCode) {
   set_sysvar_integer("dimzin", 0);
   driver_.OnModal("zu_screw", [this](TFormDriver& u) {
-    EXPECT_EQ(u["1012"].Text() + "|" + u["1013"].Text() + "|" + u["1014"].Text(), "1||");
-    u.Type("1007", "1.0");  // no quantity yet: every capacity 0
-    EXPECT_EQ(u["1009"].Text() + " " + u["1012"].Text() + " " + u["1013"].Text(), "0 0 0");
-    u.Type("1014", "1");
+    // The start record is whole: every figure shows, one screw.
+    EXPECT_EQ(u["1012"].Text() + "|" + u["1013"].Text() + "|" + u["1014"].Text(), "1122|4455|1");
+    u.Type("1007", "1.0");
     EXPECT_EQ(u["1010"].Text() + " " + u["1004"].Text() + " " + u["1009"].Text() + " " + u["1012"].Text() + " " +
                   u["1013"].Text(),
-              "7.20 14.40 2530 2244 8910");
+              "7.20 14.40 2530 1122 4455");
+    // Two screws of 5.5 through 1.0 into 1.2: 0.5 x 2 x 7260.88, 0.5 x 2 x 0.85 x 1.2 x 5.5 x 550,
+    // 0.5 x 2 x 1.5 x 1.0 x 12.375 x 550.
+    u.Type("1001", "5.5").Type("1007", "1.2").Type("1014", "2");
+    EXPECT_EQ(u["1009"].Text() + " " + u["1012"].Text() + " " + u["1013"].Text(), "7261 3086 10209");
     driver_.OnModal("zj_options", [](TFormDriver& l) { l.Choose("1033", "BS5950-5:1998").Click(1); });
     u.Click("1017");
     EXPECT_EQ(u["1000"].Text() + " " + u["1009"].Text() + " " + u["1012"].Text() + " " + u["1013"].Text(),
-              "BS5950-5:1998 3856 1716 6534");
-    u.Type("1001", "8.0");
+              "BS5950-5:1998 8848 4719 14974");
+    u.Type("1001", "8.0").Type("1007", "1.0");
     EXPECT_EQ(u["1010"].Text(), "10.00");
     u.Key(gui::VK_ESCAPE);
   });
   zu_screw::run_x02();
   std::string stored;
   ASSERT_EQ(read_setting("Zelttools", "Last screw", stored), 1);
-  EXPECT_EQ(stored, "\"BS5950-5:1998\"  8.0 1.00 1.0 550 10.00 24.00 4978 550 2860 10890 1");
+  // 2 x 3.2 sqrt(8) 550 = 9956.06; 2 x 0.65 x 1.0 x 8 x 550; 2 x 1.1 x 18 x 550
+  EXPECT_EQ(stored, "\"BS5950-5:1998\"  8.0 1.00 1.0 550 10.00 24.00 9956 550 5720 21780 2");
   driver_.OnModal("zu_screw", [](TFormDriver& u) {
-    EXPECT_EQ(u["1000"].Text() + " " + u["1001"].Text() + " " + u["1009"].Text(), "BS5950-5:1998 8.0 4978");
+    EXPECT_EQ(u["1000"].Text() + " " + u["1001"].Text() + " " + u["1009"].Text(), "BS5950-5:1998 8.0 9956");
     u.Key(gui::VK_ESCAPE);
   });
   zu_screw::run_x02();

@@ -533,6 +533,35 @@ TEST_F(MemberChecks, SlendernessAndTheSignOfN) {
   EXPECT_EQ(e.overall_status, "Passed");
 }
 
+// Bending with compression as each standard combines them, worked by hand: a member 1024 long
+// (both ends running on: Cm 0.85) under a uniform moment of 0.3 kNm (Mb 1 kNm), Nc 20 kN, Ns 40 kN,
+// its second moment giving Ne = 60 kN in the plane. At 6 kN both take the member's check with the
+// moment amplified, 0.3 + 0.85 x 0.3 / (1 - 6/60); at 2 kN AS/NZS 4600 leaves the moment
+// unamplified, 0.1 + 0.3, and BS 5950 still amplifies it, 0.1 + 0.85 x 0.3 / (1 - 2/60).
+TEST_F(MemberChecks, BendingAndCompressionByStandard) {
+  engine_member& m = e.members[1];
+  m.self_weight = 0;
+  m.nc = 20000, m.ns = 40000, m.mb = 1e6;
+  m.in_plane_length = 1024;
+  m.ixx = 60000 * 1024.0 * 1024.0 / (std::acos(-1.0) * std::acos(-1.0) * m.e);
+  const struct {
+    const char* standard;
+    double axial, expected;
+  } rows[] = {{"AS/NZS 4600:2005-N", -6000, 58.333333},
+              {"BS5950-5:1998-N", -6000, 58.333333},
+              {"AS/NZS 4600:2005-N", -2000, 40.0},
+              {"BS5950-5:1998-N", -2000, 36.379310}};
+  for (const auto& row : rows) {
+    e.design_standard = row.standard;
+    e.current_combination = 3;
+    std::vector<double>& r = e.member_row(3, 1);
+    std::fill(r.begin(), r.end(), 0.0);
+    r[1] = row.axial, r[2] = 3e5, r[3] = -3e5;
+    e.check_members();
+    EXPECT_NEAR(r[15], row.expected, 1e-5) << row.standard << " " << row.axial;
+  }
+}
+
 // A node moving 11 mm sideways fails under a 20 mm limit (the 10 mm sideways limit); a large end
 // moment imbalance of either sign is an internal error.
 TEST_F(MemberChecks, NodeDeflectionAndMomentSum) {

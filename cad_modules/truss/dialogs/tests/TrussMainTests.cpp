@@ -183,46 +183,66 @@ TEST_F(TrussMain, SteppingWrapsAndTheWheelZooms) {
 }
 
 // The count asked about is the count printed: the sheet, materials usage and design summary once
-// a truss, each diagram and table once a load case (every case with flag 17). Of 150 sheets
-// nothing is asked; 151 asks and "No" prints nothing.
+// a truss, each diagram and table once a load case (every case of each truss with flag 17), and a
+// table as many pages as it runs over. Of 150 sheets nothing is asked; more asks, and "No" prints
+// nothing.
 TEST_F(TrussMain, PrintSheetsAndTheQuestionOfMany) {
-  plan({7000, 7000, 7000, 7000});
+  plan({7000, 7000, 7000, 16000});
   const std::string pdf = library_ + "printed.pdf";
   driver_.AddPrinter({"PDF", "pdf", pdf});
   truss_main d;
   run(d, [&](gui::TFormDriver& u, truss_main& m) {
-    u.Click(truss_main::kSelectAll);
+    u.SelectItems("1076", {0, 1, 2});
     const int cases = m.record.load_case_count;
     ASSERT_GT(cases, 1);
-    EXPECT_EQ(m.count_print_sheets("111000000000000001 EOL"), 12);  // once a truss, whatever the cases
-    EXPECT_EQ(m.count_print_sheets("100000000000000000 EOL"), 4);
-    EXPECT_EQ(m.count_print_sheets("000100000000000000 EOL"), 4);  // the load case shown
-    EXPECT_EQ(m.count_print_sheets("000100000010000001 EOL"), 4 * 2 * cases);
+    EXPECT_EQ(m.count_print_sheets("111000000000000001 EOL"), 9);  // once a truss, whatever the cases
+    EXPECT_EQ(m.count_print_sheets("100000000000000000 EOL"), 3);
+    EXPECT_EQ(m.count_print_sheets("000100000000000000 EOL"), 3);  // the load case shown
+    EXPECT_EQ(m.count_print_sheets("000100000010000001 EOL"), 3 * 2 * cases);
+    const auto printed = [&](const std::string& options) {
+      write_setting("Zelttruss", "print_options", options);
+      driver_.OnModal("truss_poptions", [](gui::TFormDriver& o) { o.Click(1); });
+      driver_.AnswerPrint(1);
+      u.Click(truss_main::kPrint);
+      gui::SetBackend(&driver_);
+      const std::size_t pages = pdf_page_sizes(pdf).size();
+      std::filesystem::remove(pdf);
+      return pages;
+    };
     // One truss: the sheet, summary, bending diagram and compliance table of every case, on paper.
     u.SelectItems("1076", {0});
-    const std::string options = "101000100000000011 EOL";
-    write_setting("Zelttruss", "print_options", options);
-    driver_.OnModal("truss_poptions", [](gui::TFormDriver& o) { o.Click(1); });
-    driver_.AnswerPrint(1);
-    u.Click(truss_main::kPrint);
-    gui::SetBackend(&driver_);
-    EXPECT_EQ(pdf_page_sizes(pdf).size(), static_cast<std::size_t>(m.count_print_sheets(options)));
-    EXPECT_EQ(m.count_print_sheets(options), 2 + 2 * cases);
-    std::filesystem::remove(pdf);
-    // 150 sheets: no question before the print dialog (cancelled here).
-    m.record.load_case_count = 150;
+    EXPECT_EQ(printed("101000100000000011 EOL"),
+              static_cast<std::size_t>(m.count_print_sheets("101000100000000011 EOL")));
+    EXPECT_EQ(m.count_print_sheets("101000100000000011 EOL"), 2 + 2 * cases);
+    // The 16 m truss on three bearings: its member inputs run over a page in every case, and its
+    // point load cases are its own; the count is the pages printed.
+    u.SelectItems("1076", {3});
+    const std::string long_tables = "000000000001000001 EOL";
+    const int long_count = m.count_print_sheets(long_tables);
+    const int long_cases = m.record.load_case_count;
+    EXPECT_GT(long_count, long_cases);
+    ASSERT_LE(long_count, 150);
+    EXPECT_EQ(printed(long_tables), static_cast<std::size_t>(long_count));
+    // Few sheets: no question before the print dialog (cancelled here).
+    u.SelectItems("1076", {0});
     write_setting("Zelttruss", "print_options", "000100000000000001 EOL");
+    ASSERT_LE(m.count_print_sheets("000100000000000001 EOL"), 150);
     driver_.OnModal("truss_poptions", [](gui::TFormDriver& o) { o.Click(1); });
     driver_.AnswerPrint(std::nullopt);
     u.Click(truss_main::kPrint);
     gui::SetBackend(&driver_);
     EXPECT_FALSE(std::filesystem::exists(pdf));
-    m.record.load_case_count = 151;
+    // Many: asked, with the count printed, and "No" prints nothing.
+    u.SelectItems("1076", {0, 1, 2, 3});
+    const std::string many = "000111111100000001 EOL";
+    write_setting("Zelttruss", "print_options", many);
+    const int count = m.count_print_sheets(many);
+    ASSERT_GT(count, 150);
     driver_.OnModal("truss_poptions", [](gui::TFormDriver& o) { o.Click(1); });
-    driver_.AnswerMessage("You have elected to print out 151 sheets... Do you wish to continue...", gui::mrNo);
+    driver_.AnswerMessage(
+        "You have elected to print out " + std::to_string(count) + " sheets... Do you wish to continue...", gui::mrNo);
     u.Click(truss_main::kPrint);
     EXPECT_FALSE(std::filesystem::exists(pdf));
-    m.record.load_case_count = cases;
     // "Cancel" in the print options prints nothing either.
     driver_.OnModal("truss_poptions", [](gui::TFormDriver& o) { o.Click(2); });
     u.Click(truss_main::kPrint);
@@ -366,12 +386,11 @@ class TrussPrint : public TrussMain {
   }
   // Prints the selected trusses with the options; the record holds `cases` load cases when the
   // print begins (0: as built).
-  void print(gui::TFormDriver& u, truss_main& m, const std::string& options, int cases = 0, bool asks = true) {
+  void print(gui::TFormDriver& u, truss_main&, const std::string& options, bool asks = true) {
     std::filesystem::remove(pdf_);
     write_setting("Zelttruss", "print_options", options);
     driver_.OnModal("truss_poptions", [](gui::TFormDriver& o) { o.Click(1); });
     if (asks) driver_.AnswerPrint(1);
-    if (cases > 0) m.record.load_case_count = cases;
     u.Click(truss_main::kPrint);
     gui::SetBackend(&driver_);
   }
@@ -432,6 +451,14 @@ TEST_F(TrussPrint, SheetsMaterialsSummariesAndTablesInOneJob) {
       EXPECT_NE(summary.find(status[1].str(), static_cast<std::size_t>(status.position(0) + status.length(0))),
                 std::string::npos)
           << summary;
+      // It names the member, the load case and the check whose ratio that percentage is.
+      std::smatch governing;
+      ASSERT_TRUE(std::regex_search(
+          summary, governing,
+          std::regex(
+              R"(Governed by Member \d+ \((?:(?:Top|Bottom|Horizontal) Chord|Web|Rail)\), Load Case \d+ \([^)]*\): [A-Za-z ]+ (\d+%))")))
+          << summary;
+      EXPECT_EQ(governing[1].str(), status[1].str()) << summary;
     }
     for (int p = 9; p < 15; ++p) EXPECT_EQ(sizes[static_cast<std::size_t>(p)], "595x842") << p;
     picture(1, "sheet");
@@ -461,23 +488,27 @@ TEST_F(TrussPrint, SheetsMaterialsSummariesAndTablesInOneJob) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
-// Two trusses, the summary and the node and member diagrams of every one of three load cases:
-// 14 landscape pages numbered 1 to 14 of 14, each truss its summary first, then load case 1, 2, 3.
+// Two trusses, the summary and the node and member diagrams of every one of their load cases:
+// landscape pages numbered 1 to their total, each truss its summary first, then load case 1, 2, ...
+// of its own cases.
 TEST_F(TrussPrint, DiagramsOfEveryLoadCase) {
   plan({7000, 7000});
   truss_main d;
   run(d, [&](gui::TFormDriver& u, truss_main& m) {
     u.Click(truss_main::kSelectAll);
-    print(u, m, "001110000000000001 EOL", 3);
-    ASSERT_EQ(page_sizes(), std::vector<std::string>(14, "842x595")) << all_text();
+    const int cases = m.record.load_case_count;
+    ASSERT_GT(cases, 1);
+    const int per_truss = 1 + 2 * cases, total = 2 * per_truss;
+    print(u, m, "001110000000000001 EOL");
+    ASSERT_EQ(page_sizes(), std::vector<std::string>(static_cast<std::size_t>(total), "842x595")) << all_text();
     picture(2, "node_diagram");
-    const char* titles[] = {"Design Summary", "Node Diagram", "Member Diagram", "Node Diagram",
-                            "Member Diagram", "Node Diagram", "Member Diagram"};
-    for (int p = 1; p <= 14; ++p) {
+    for (int p = 1; p <= total; ++p) {
       const std::string page = page_text(p);
-      const int k = (p - 1) % 7;
-      EXPECT_NE(page.find("Sheet " + std::to_string(p) + " of 14"), std::string::npos) << p << page;
-      EXPECT_NE(page.find(std::string(titles[k]) + " for Truss T" + std::to_string(p <= 7 ? 1 : 2)), std::string::npos)
+      const int k = (p - 1) % per_truss;
+      const std::string title = k == 0 ? "Design Summary" : k % 2 == 1 ? "Node Diagram" : "Member Diagram";
+      EXPECT_NE(page.find("Sheet " + std::to_string(p) + " of " + std::to_string(total)), std::string::npos)
+          << p << page;
+      EXPECT_NE(page.find(title + " for Truss T" + std::to_string(p <= per_truss ? 1 : 2)), std::string::npos)
           << p << page;
       if (k > 0) {
         EXPECT_NE(page.find("Load Case " + std::to_string((k + 1) / 2) + " ("), std::string::npos) << page;
@@ -492,7 +523,7 @@ TEST_F(TrussPrint, DiagramsOfEveryLoadCase) {
     print(u, m, "000000110000000000 EOL");
     picture(1, "bending");
     picture(2, "shear");
-    print(u, m, "000000000000000000 EOL", 0, false);
+    print(u, m, "000000000000000000 EOL", false);
     EXPECT_FALSE(std::filesystem::exists(pdf_));
     u.Click(2);
   });

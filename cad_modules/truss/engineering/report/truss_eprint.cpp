@@ -11,6 +11,7 @@
 #include "truss/engineering/report/print_options.h"
 #include "truss/engineering/report/report_cells.h"
 #include "truss/engineering/truss_columns.h"
+#include "truss/engineering/truss_engineering.h"
 #include "truss/model/truss_geometry.h"
 #include "truss/model/truss_text_output.h"
 
@@ -63,24 +64,39 @@ int truss_eprint::text_height(gui::TDeviceContext& dc, int size) {
   return label_height;
 }
 
-void truss_eprint::prepare_load_cases(const truss_globals& t, const std::vector<int>& trusses,
-                                      const std::string& options) {
+// The load cases printed of the truss built last: all of its own with flag 17, else the one the
+// dialog shows.
+void truss_eprint::prepare_load_cases(const truss_globals& t, const std::string& options) {
   load_cases.clear();
   if (print_flag(options, 17))
     for (int c = 0; c < t.load_case_count; ++c) load_cases.push_back(c);
   else
     load_cases.push_back(load_case);
+}
+
+// The pages are numbered through all trusses: with every load case each truss brings as many as
+// it has, so each is built to count them.
+void truss_eprint::count_pages(truss_globals& t, const std::vector<int>& trusses, const std::string& options) {
   int diagrams = 0;
   for (int f = 3; f <= 9; ++f) diagrams += print_flag(options, f) ? 1 : 0;
   const int summary = print_flag(options, 2) ? 1 : 0;
-  page.sheet_count = (static_cast<int>(load_cases.size()) * diagrams + summary) * static_cast<int>(trusses.size());
+  page.sheet_count = 0;
+  for (int i : trusses) {
+    int cases = 1;
+    if (diagrams > 0 && print_flag(options, 17)) {
+      generator.build_truss(t, i);
+      cases = t.load_case_count;
+    }
+    page.sheet_count += cases * diagrams + summary;
+  }
 }
 
 void truss_eprint::print_report(truss_globals& t, print_surface& surface, const std::vector<int>& trusses,
                                 const std::string& options, int current_load_case) {
   load_case = current_load_case - 1;
+  const int shown = load_case;
   page.sheet_number = 1;
-  prepare_load_cases(t, trusses, options);
+  count_pages(t, trusses, options);
   const struct {
     int flag;
     const char* title;
@@ -129,6 +145,8 @@ void truss_eprint::print_report(truss_globals& t, print_surface& surface, const 
                                       &truss_eprint::print_loads_block};
   for (int i : trusses) {
     generator.build_truss(t, i);
+    load_case = shown;
+    prepare_load_cases(t, options);
     if (print_flag(options, 2)) print_page(t, surface, i, "Design Summary", summary);
     for (int c : load_cases) {
       load_case = c;
@@ -357,6 +375,9 @@ void truss_eprint::print_load_case_list(drawing& d) {
   double x = d.a().left + 125;
   const double y0 = d.a().bottom + 2.5 * h + rows * h;
   double y = y0;
+  // Above the list: the member, the load case and the check the status's percentage is.
+  const std::string governing = truss_engineering::governing_check(d.t);
+  if (!governing.empty()) d.text("Governed by " + governing, {x, y0 + 1.5 * h}, "BL");
   for (int n = 1; n <= count; ++n) {
     d.text("Load Case " + format_integer(n, 2, 0) + " (" + list_entry(d.t.case_names, n) + ")", {x, y}, "BL");
     d.text(percent(std::min(d.case_maximum(n - 1), 500.0)), {x + w2, y}, "BL");

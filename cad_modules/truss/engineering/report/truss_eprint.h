@@ -17,7 +17,9 @@ class truss_eprint {
   // The load case the main dialog shows, from 1.
   void print_report(truss_globals& t, print_surface& surface, const std::vector<int>& trusses,
                     const std::string& options, int current_load_case);
-  void prepare_load_cases(const truss_globals& t, const std::vector<int>& trusses, const std::string& options);
+  void prepare_load_cases(const truss_globals& t, const std::string& options);
+  // The pages of the print into page.sheet_count, for their numbering.
+  void count_pages(truss_globals& t, const std::vector<int>& trusses, const std::string& options);
 
   std::vector<int> load_cases;
   int load_case = 0, label_height = 0;

@@ -161,7 +161,8 @@ void truss_ereport::print_table(truss_globals& t, const std::string& subtitle, c
     const std::vector<std::string>& values = shown.rows[static_cast<std::size_t>(r - 1)];
     for (std::size_t i = 0; i < values.size(); ++i) column(i + 1, values[i], oy);
     oy -= line_height;
-    page_break_if_full(t, ox, oy, subtitle, r, rows);
+    // A table that ends at the foot of a page leaves no page of its heading alone.
+    if (r < rows) page_break_if_full(t, ox, oy, subtitle, r, rows);
   }
 }
 
@@ -178,9 +179,8 @@ void truss_ereport::collect_load_cases(const truss_globals& t, const std::string
 void truss_ereport::print_tables(truss_globals& t, print_surface& surface, const std::vector<int>& trusses,
                                  const std::string& options, int current_load_case) {
   surface_ = &surface;
-  load_case = current_load_case - 1;
+  const int shown = current_load_case - 1;
   page_no = 1;
-  collect_load_cases(t, options);
   using maker = table (truss_ereport::*)(const truss_globals&) const;
   const struct {
     int flag;
@@ -193,8 +193,18 @@ void truss_ereport::print_tables(truss_globals& t, print_surface& surface, const
                {14, "Member Results for Load Case ", &truss_ereport::member_results},
                {15, "Member Capacities for Load Case ", &truss_ereport::member_capacities},
                {16, "Member Complience for Load Case ", &truss_ereport::member_compliance}};
+  // No table asked for: no truss is built for nothing.
+  bool any = false;
+  for (const auto& p : pages) any = any || print_flag(options, p.flag);
+  if (!any) {
+    surface_ = nullptr;
+    return;
+  }
   for (int i : trusses) {
     builder.build_truss(t, i);
+    // Each truss's own load cases: trusses differ in their point load cases.
+    load_case = shown;
+    collect_load_cases(t, options);
     for (int c : load_cases) {
       load_case = c;
       for (const auto& p : pages) {
@@ -291,14 +301,15 @@ truss_ereport::table truss_ereport::node_inputs(const truss_globals& t) const {
 }
 
 truss_ereport::table truss_ereport::member_inputs(const truss_globals& t) const {
-  const std::string l = unit(t, " (mm)", " (in)"), p = unit(t, " (kPa)", " (psf)");
+  // The spread loads are loads along the member, per length.
+  const std::string l = unit(t, " (mm)", " (in)"), p = unit(t, " (kN/m)", " (lb/ft)");
   table out{{"ID", "Node Start", "Node End", "Design lx" + l, "Design ly" + l, "X Force" + p, "Y Force" + p}, {}};
   const int m = mode_of(t);
   for (int i = 1; i <= t.element_count; ++i) {
     const auto &base = table_row(t.element_cases, i), &r = table_row(t.element_cases, load_case * t.element_count + i);
     out.rows.push_back({format_real(base[kStart], 2, 0), format_real(base[kEnd], 2, 0), length_to_text(m, base[kLx], 0),
-                        length_to_text(m, base[kLy], 0), pressure_to_text(m, r[kLoadX]),
-                        pressure_to_text(m, r[kLoadY])});
+                        length_to_text(m, base[kLy], 0), line_load_to_text(m, r[kLoadX]),
+                        line_load_to_text(m, r[kLoadY])});
   }
   return out;
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <regex>
 
 #include "EngineeringTestSupport.h"
 #include "common/data_records.h"
@@ -184,7 +186,7 @@ TEST_F(AnalysisModel, WhichTrussesAreAnalysedAndWhatTheyRead) {
   const struct {
     const char* before;
     const char *status, *record;
-  } rows[] = {{"W 1", "Passed 48%", "P 48"}, {"S", "Support Failure", "S"}, {"N", "Non Structural", "N"}};
+  } rows[] = {{"W 1", "Passed 49%", "P 49"}, {"S", "Support Failure", "S"}, {"N", "Non Structural", "N"}};
   for (const auto& r : rows) {
     load(e_takeoff());
     t.engineer_records[0] = r.before;
@@ -218,4 +220,46 @@ TEST_F(AnalysisModel, DeflectionBeyondItsLimitFailsTheTruss) {
   EXPECT_LT(frame.max_ratio, 100);
   EXPECT_EQ(truss_engineering::status_of(frame), truss_engineering::status_word(deflection * 100 / 15));
   EXPECT_EQ(truss_engineering::status_of(frame).rfind("Failed ", 0), 0u);
+  // The report names what fails it: the first chord element to reach the largest deflection, in
+  // its case; a joint no fasteners hold, when it fails the truss further, names its node.
+  t.case_names = {"", "1.0G"};
+  t.status_text = truss_engineering::status_of(frame);
+  const std::string percentage = get_record_field(t.status_text, 1);
+  EXPECT_EQ(truss_engineering::governing_check(t),
+            "Member 1 (Bottom Chord), Load Case 1 (1.0G): Deflection " + percentage);
+  for (int e = 1; e <= 2; ++e) t.element_results[static_cast<std::size_t>(e)][25] = 80;
+  t.joint_ratio = 250, t.failed_joint_node = 2;
+  EXPECT_EQ(truss_engineering::governing_check(t), "Joint at Node 2: its fasteners 250%");
+  // A status without a percentage names nothing.
+  for (const char* status : {"Calculation Error", "Non Structural", "Support Failure", "Span Too Short"}) {
+    t.status_text = status;
+    EXPECT_EQ(truss_engineering::governing_check(t), "") << status;
+  }
+}
+
+// The report names the member, the load case and the check whose ratio the status's percentage
+// is: the fixture's truss, its check read back from the element's ratios in that case.
+TEST_F(AnalysisModel, TheGoverningCheckIsNamed) {
+  load(e_takeoff());
+  ASSERT_EQ(build(), 1);
+  const std::string text = truss_engineering::governing_check(t);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(
+      text, m, std::regex(R"(Member (\d+) \((Top|Bottom) Chord\), Load Case (\d+) \((.+)\): (.+) (\d+%))")))
+      << text;
+  EXPECT_EQ(m[6].str(), get_record_field(t.status_text, 1)) << t.status_text;
+  const int element = std::stoi(m[1]), load_case = std::stoi(m[3]) - 1;
+  EXPECT_EQ(m[4].str(), t.case_names[static_cast<std::size_t>(load_case + 1)]);
+  const std::vector<double>& r = t.element_results[static_cast<std::size_t>(load_case * t.element_count + element)];
+  const std::map<std::string, std::vector<int>> columns = {{"Bending and Compression", {23, 24}},
+                                                           {"Bending and Tension", {21}},
+                                                           {"Bending", {18, 19}},
+                                                           {"Compression", {16, 17}},
+                                                           {"Tension", {15}},
+                                                           {"Shear", {14}},
+                                                           {"Bending and Shear", {20}}};
+  ASSERT_TRUE(columns.count(m[5].str())) << text;
+  double named = 0;
+  for (int c : columns.at(m[5].str())) named = std::max(named, r[static_cast<std::size_t>(c)]);
+  EXPECT_DOUBLE_EQ(named, r[26]) << text;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "EngineeringTestSupport.h"
 #include "common/data_records.h"
@@ -13,20 +14,28 @@
 namespace {
 
 // One member (base row 1) with its forces in load case 0 and its capacities: Vv 1000, Nt 1000,
-// Ns 1000, Nc 2000, Msd 1e6, Mbd 5e5, Msu 2e6, Mbu 1e6.
+// Ns 1000, Nc 2000, Msd 1e6, Mbd 5e5, Msu 2e6, Mbu 1e6. Its second moment and design length give
+// it an elastic buckling load of 5000 N in the truss plane (E 200000 MPa); its panel's ends run on
+// into the next panels (Cm 0.85) unless one is pinned (Cm 1.0).
 struct member_forces {
   double axial = 0, start = 0, end = 0, middle = 0, quarter_start = 0, quarter_end = 0, shear = 0;
   int group = 0;
+  double buckling_load = 5000;
+  bool pinned_start = false;
 };
 
-std::vector<double> ratios_of(const member_forces& f) {
+std::vector<double> ratios_of(const member_forces& f, const std::string& code = "AS/NZS 4600:2005-N") {
   real_matrix members = alloc_matrix(2, 37), capacities = alloc_matrix(2, 37);
   std::vector<double>& m = members[1];
   m[12] = f.axial, m[13] = f.start, m[14] = f.end, m[15] = f.middle, m[21] = f.quarter_start, m[22] = f.quarter_end;
   m[16] = f.shear, m[17] = -f.shear / 2, m[24] = f.group;
+  m[28] = f.pinned_start ? 1.0 : 0.85;
+  m[23] = 1000;
+  m[3] = f.buckling_load * m[23] * m[23] / (M_PI * M_PI * 200000);
   const double caps[] = {0, 1000, 1000, 1000, 2000, 1e6, 5e5, 2e6, 1e6};
   for (int k = 1; k <= 8; ++k) capacities[1][k] = caps[k];
   truss_comply comply;
+  comply.design_code = code;
   comply.check_member(members, capacities, 1, 1);
   return capacities[1];
 }
@@ -41,23 +50,41 @@ TEST(Compliance, StrengthRatiosOfAMember) {
   } rows[] = {
       // 100 (0.8^2 + 0.6^2): the other formula is for fractions above 70 and 50.
       {"shear 80 % with section bending 60 %", {.start = 6e5, .shear = 800}, {{14, 80}, {18, 60}, {20, 100}}},
-      {"compression", {.axial = -500}, {{15, 0}, {16, 50}, {17, 25}, {23, 50}, {24, 25}}},
+      // Unbent: the section's check, 500 / 1000, over the member's 500 / 2000.
+      {"compression", {.axial = -500}, {{15, 0}, {16, 50}, {17, 25}, {23, 50}, {24, 50}}},
       {"tension", {.axial = 300}, {{15, 30}, {16, 0}, {17, 0}}},
       // A top chord's positive moment is checked against Msu and Mbu.
       {"a top chord bending upwards", {.middle = 5e5, .group = 1}, {{18, 25}, {19, 50}}},
       {"a bottom chord bending downwards", {.middle = 5e5}, {{18, 50}, {19, 100}}},
       // Equal magnitudes at the start and the end: the start's (negative) moment governs.
       {"equal end moments", {.start = -5e5, .end = 5e5}, {{18, 25}, {19, 50}}},
-      // Against the section: 500 / 1000 + 100 %; against the member: 0.85 x 100 + 500 / 2000. The
-      // section's sum governs.
+      // The member's check with the moment amplified (alpha = 1 - 500 / 5000 = 0.9, Cm 0.85 for
+      // ends that run on): 0.25 + 0.85 x 1.0 / 0.9 = 1.19444, over the section's 0.5 + 0.5.
       {"bending and compression",
        {.axial = -500, .middle = 5e5},
-       {{17, 25}, {19, 100}, {21, 50}, {23, 150}, {24, 110}, {26, 150}}},
+       {{17, 25}, {19, 100}, {21, 50}, {23, 119.444444}, {24, 119.444444}, {26, 119.444444}}},
+      // A pinned end: Cm 1.0, 0.25 + 1.0 / 0.9.
+      {"bending and compression, an end pinned",
+       {.axial = -500, .middle = 5e5, .pinned_start = true},
+       {{23, 136.111111}, {24, 136.111111}, {26, 136.111111}}},
+      // A light compression, N / Nc = 0.1: the moment unamplified, 0.1 + 1.0.
+      {"bending and light compression", {.axial = -200, .middle = 5e5}, {{23, 110}, {24, 110}, {26, 110}}},
+      // In tension the moment is not amplified: the member's bending alone, 100 %.
+      {"bending and tension", {.axial = 300, .middle = 5e5}, {{21, 80}, {23, 100}, {24, 100}, {26, 100}}},
+      // Compression at its buckling load: no ratio measures it.
+      {"compression at the buckling load",
+       {.axial = -500, .middle = 5e5, .buckling_load = 500},
+       {{23, 1000}, {24, 1000}, {26, 1000}}},
   };
   for (const row& r : rows) {
     const std::vector<double> ratios = ratios_of(r.f);
-    for (const auto& [column, value] : r.expected) EXPECT_NEAR(ratios[column], value, 1e-9) << r.what << " " << column;
+    for (const auto& [column, value] : r.expected) EXPECT_NEAR(ratios[column], value, 1e-5) << r.what << " " << column;
   }
+  // The design code chooses the standard: BS 5950's overall buckling check has no light branch,
+  // 0.1 + 0.85 x 0.8 / (1 - 200 / 5000) = 0.80833, against the local 0.2 + 0.4 (AS/NZS 4600's
+  // light branch: 0.1 + 0.8).
+  EXPECT_NEAR(ratios_of({.axial = -200, .middle = 4e5}, "BS5950-5:1998-N")[24], 80.833333, 1e-5);
+  EXPECT_NEAR(ratios_of({.axial = -200, .middle = 4e5})[24], 90, 1e-5);
 }
 
 // Deflection limits of a member spanning 6000: span / 300 (150 in case 2), capped at 15 mm for bottom chords and 20 mm

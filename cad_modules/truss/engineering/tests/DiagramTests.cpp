@@ -123,15 +123,27 @@ TEST_F(Diagrams, EngineeringTables) {
   ASSERT_EQ(list.ListColumns().size(), 13u);
   EXPECT_EQ(list.ListColumns()[12].Caption, "Deflection");
   for (const gui::TItem& row : list.Items()) {
-    EXPECT_EQ(row.SubItems[8], "0.0");             // "Mb.Nt": no check writes it
-    // "Mb.Ns" is its own sum, Ns + Mb (to the rounding of the three texts), not a copy of "Mb.Nc".
-    EXPECT_NEAR(std::stod(row.SubItems[9]), std::stod(row.SubItems[2]) + std::stod(row.SubItems[5]), 0.1501);
+    EXPECT_EQ(row.SubItems[8], "0.0");  // "Mb.Nt": no check writes it
+    // "Mb.Ns" and "Mb.Nc" both show the standard's combined check, which is never below the
+    // compression against Ns nor against Nc (a whole percent where it governs nothing).
+    EXPECT_EQ(row.SubItems[9], row.SubItems[10]);
+    EXPECT_GE(std::stod(row.SubItems[10]), std::max(std::stod(row.SubItems[2]), std::stod(row.SubItems[3])) - 0.5);
   }
   // Member inputs: the marked ends of member lines negative; a doubled member's two names.
   set_record_field(t.bottom_chord_segments.name[0], "D", 17);
   tables.show_table(t, 0, "Load Case 1 - Member Input", list, 9);
   ASSERT_EQ(list.ListColumns().size(), 7u);
   EXPECT_EQ(list.Items()[0].SubItems[0].rfind('-', 0), 0u) << list.Items()[0].SubItems[0];
+  // The spread loads are per length: the bottom chord's ceiling dead load in the dead load case,
+  // 0.14 kPa over the trusses' 600 mm spacing, is 0.084 kN/m (5.756 lb/ft).
+  EXPECT_EQ(list.ListColumns()[5].Caption, "X Force (kN/m)");
+  EXPECT_EQ(list.ListColumns()[6].Caption, "Y Force (kN/m)");
+  EXPECT_EQ(list.Items()[0].SubItems[5], "-0.084");
+  t.lunits = 4;
+  tables.show_table(t, 0, "Load Case 1 - Member Input", list, 9);
+  EXPECT_EQ(list.ListColumns()[6].Caption, "Y Force (lb/ft)");
+  EXPECT_EQ(list.Items()[0].SubItems[5], "-5.756");
+  t.lunits = 2;
   tables.show_table(t, 0, "Load Case 1 - Material Input", list, 10);
   EXPECT_EQ(list.Items()[0].SubItems[0], "C9010 + C9010");
   EXPECT_EQ(list.Items()[0].SubItems[1], "LC");

@@ -2,6 +2,7 @@
 // joint capacities against hand-worked values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -179,6 +180,31 @@ TEST_F(MemberChecks, DeflectionFailsInServiceAndKeepsTheStrengthName) {
     EXPECT_NEAR(std::fabs(f.node_row(0, 2)[7]), tip, tip * 1e-6) << c.load;
     EXPECT_NEAR(f.compliance_rows[1][10], tip * 100 / (2 * 2000.0 / 300), 0.5) << c.load;
   }
+}
+
+// A chord pinned at both ends, 2000 long, pushed 10 kN along it and loaded 0.5 N/mm across it:
+// N* = 10 kN and M* = w L^2 / 8 by statics (w with the self weight), and the bending and
+// compression ratio is AS/NZS 4600's, worked by hand from the capacities the checks hold: N*/Nc
+// above 0.15, so the larger of N*/Nc + Cm M*/(Mb alpha_n) (Cm 1.0 for pinned ends, alpha_n =
+// 1 - N*/Ne, Ne = pi^2 E I / L^2) and N*/Ns + M*/Ms.
+TEST_F(MemberChecks, BendingAndCompressionAmplifiesTheMoment) {
+  zt_pframe& f = module_pframe();
+  load_model(f, {{{0, 0, "FFR"}, {2000, 0, "RFR"}}, {{1, 2, kChannel, "BC"}}});
+  f.node_row(0, 2)[3] = -10000;
+  f.member_row(0, 1)[11] = -0.5;
+  label();
+  f.truss_label[0] = label_[0], f.truss_label[1] = label_[1];
+  f.run(1);
+  const std::vector<double>& cap = f.capacity_rows[1];
+  const double n = 10000, w = 0.5 + f.member_row(0, 1)[4] * 0.00007698, m = w * 2000 * 2000 / 8;
+  EXPECT_NEAR(f.member_row(0, 1)[12], -n, 1e-6);
+  const double pi = std::acos(-1.0), ne = pi * pi * 200000 * f.member_row(0, 1)[3] / (2000.0 * 2000.0);
+  ASSERT_GT(n / cap[4], 0.15);
+  const double hand = 100 * std::max(n / cap[4] + 1.0 * m / (cap[6] * (1 - n / ne)), n / cap[3] + m / cap[5]);
+  EXPECT_NEAR(f.compliance_rows[1][9], std::round(hand), 1e-9);
+  // It governs the member: the status's percentage is the check's own.
+  EXPECT_NEAR(f.compliance_rows[1][11], hand, 1e-3);
+  EXPECT_GT(hand, 100 * (n / cap[4] + 0.85 * m / cap[6]) + 1);  // more than the unamplified sum
 }
 
 // The capacities of two consecutive members of one section are asked for each pair of design

@@ -201,10 +201,19 @@ TEST_F(TrussFile, ADamagedSystemFileIsRefusedNamingFileAndLine) {
        ", line 11: field 10 of the SHAPE_STANDARD record (\"x\") is no number"},
       {"a thickness that is no number", replaced("\"9.1 8.2 7.3 6.4 5.5 4.6 3.7\"", "\"9.1 8.2 7.3 6.4 abc 4.6 3.7\""),
        ", line 2: the thickness of the MATERIAL_C9010 record's section dimensions"},
+      // Cut to 6 fields, it has no layout tag (field 16) to be told by: it is refused whatever it
+      // would be.
+      {"a material cut short",
+       replaced("MATERIAL_C9010 90 40 1.0 LC 550 12.5 x 450 x S 34.5 0.75 \"9.1 8.2 7.3 6.4 5.5 4.6 3.7\" x x 2007",
+                "MATERIAL_C9010 90 40 1.0 LC 550"),
+       ", line 2: the MATERIAL_C9010 record has 6 fields; it needs 17 (fields 6 to 16 are missing)"},
       {"a geometry short of fields",
        replaced("GEOMETRY_STD 0 0 0 10 12 14 0 5 0 0 0 0 0 0 0 150 0 0 \"50 20\" 10 0 0 0 01 0 0 0 0 000001",
                 "GEOMETRY_STD 0 0 0 10 12 14 0 5 0 0 0"),
        ": the GEOMETRY_STD record has 12 fields"},
+      // A file that holds none of the records the truss needs, or not its geometry.
+      {"one line of garbage", "garbage\n", ": there is no SHAPE_STANDARD record"},
+      {"no geometry", replaced("GEOMETRY_STD ", "GEOMETRY_OTHER "), ": there is no GEOMETRY_STD record"},
   };
   for (const auto& c : cases) {
     {

@@ -136,11 +136,10 @@ TEST_F(PortalHost, BuildDrawsTheBuildingItsBlocksAndSheets) {
 TEST_F(PortalHost, ABuildingOnTheGround) {
   std::filesystem::remove(root_ + "/c/zeltwall/blocks/LCH_Border.dxf");
   cadhost_run r = run("ground",
-                      "lch\n<dialog zt_lcset 1002=0;1>\nlch\n<dialog zt_lcset 1032;2>\nlch\n<dialog zt_lcset 1033>\n"
+                      "lch\n<dialog zt_lcset 1002=0;1>\nlch\n<dialog zt_lcset 1032;2>\n"
                       "lch\n<dialog zt_lcset 5>\nlch\n<dialog zt_lcset 1035>\nlch\n<dialog zt_lcset 6>\n"
                       "lch\n<dialog zt_lcset 3>\n");
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
-  EXPECT_NE(r.transcript.find("Processing ...Please Wait..."), std::string::npos) << r.transcript;
   for (const char* command : {"command view \"r\" \"iso\"\ncommand hide", "command view \"r\" \"design\"",
                               "command view \"r\" \"z\"", "command save \"\""})
     EXPECT_NE(r.log.find(command), std::string::npos) << command << "\n" << r.log;
@@ -153,6 +152,18 @@ TEST_F(PortalHost, ABuildingOnTheGround) {
        {"bolts M12 x 100mm Dyna Bolts", "borders 0", "title %%UPortal Frame Layout at 14554.894,24487.988",
         "title %%USectional View at 76723.670,2007.600", "views design iso A B C D E F G z"})
     EXPECT_TRUE(has(facts, line)) << line << "\n" << facts;
+}
+
+// Engineering engineers nothing: on a building just built it says plainly that portal frames are
+// not engineered here and that the frame must be designed elsewhere, and the run fails.
+TEST_F(PortalHost, EngineeringSaysThePortalFrameIsNotEngineered) {
+  const cadhost_run built = run("built", "lch\n<dialog zt_lcset 1>\n");
+  ASSERT_EQ(built.exit_code, 0) << built.transcript;
+  const cadhost_run r = run("engineering", "lch\n<dialog zt_lcset 1033>\n", built.saved);
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_NE(r.transcript.find("Portal frames are not engineered here"), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("must be designed and checked elsewhere"), std::string::npos) << r.transcript;
+  EXPECT_EQ(r.transcript.find("Processing ...Please Wait..."), std::string::npos) << r.transcript;
 }
 
 // The material report of a drawing of tagged members: quantities 2, none and 0.5 count 4; the

@@ -186,6 +186,22 @@ TEST_F(Portal, ADamagedSystemFileIsRefusedNamingFileAndLine) {
       {replaced("\"Ridge Capping\" 2400", "\"Ridge Capping\" 0.001"),
        at + std::to_string(ridge_line) + ": field 2 of the LCH_RIDGE record (\"0.001\") is less than 1"},
       {replaced("0.32mm\" 762", "0.32mm\" 7x2"), "field 2 of the LCH_ROOF record (\"7x2\") is no number"},
+      // Values beyond any building.
+      {replaced("\"Ridge Capping\" 2400", "\"Ridge Capping\" 1e308"),
+       at + std::to_string(ridge_line) + ": field 2 of the LCH_RIDGE record (\"1e308\") is more than 100000"},
+      {replaced("0.32mm\" 762 50 \"TS40\" 50 100 50 900", "0.32mm\" 762 50 \"TS40\" 50 100 50 9e9"),
+       "field 8 of the LCH_ROOF record (\"9e9\") is more than 100000"},
+      {replaced("\"Roof Screw 12x45\" 6 4 \"Ridge Capping\"\r\nLCH_ROOF \"Trimdek",
+                "\"Roof Screw 12x45\" 6 -4 \"Ridge Capping\"\r\nLCH_ROOF \"Trimdek"),
+       "field 11 of the LCH_ROOF record (\"-4\") is less than 0"},
+      {replaced("x x 1.235 6.0", "x x 0 6.0"), "field 5 of the LCH_PORTAL record (\"0\") is less than 0.01"},
+      {replaced("x x 1.235 6.0", "x x -2.63 6.0"), "field 5 of the LCH_PORTAL record (\"-2.63\") is less than 0.01"},
+      {replaced("x x 1.235 6.0", "x x 1e308 6.0"), "field 5 of the LCH_PORTAL record (\"1e308\") is more than 500"},
+      {replaced("x x 1.235 6.0", "x x 1.235 6e6"), "field 6 of the LCH_PORTAL record (\"6e6\") is more than 100"},
+      {replaced("\"75 40 10 0 0.75\"", "\"75 40 10 0 75\""),
+       "the thickness of the LCH_PORTAL record (field 7, \"75 40 10 0 75\") is \"75\", not a number from 0.1 to 50"},
+      {replaced("\"75 40 10 0 0.75\"", "\"75e9 40 10 0 0.75\""), "the depth of the LCH_PORTAL record"},
+      {replaced("x x x x x \"0 40\"", "x x x x x \"0 forty\""), "the batten depth of the LCH_BATTEN record"},
   };
   for (const auto& c : cases) {
     std::ofstream(path, std::ios::binary) << c.text;
@@ -254,6 +270,29 @@ TEST_F(Portal, TheDialogLoadsClampsAndStores) {
   zt_lcset::run();
 }
 
+// A wind speed the system does not offer is brought to the nearest one it does (the higher of two
+// as near), with a message, as a size beyond its limit is; one it offers is stored silently.
+TEST_F(Portal, AWindSpeedTheSystemDoesNotOfferIsBroughtToOneItDoes) {
+  const struct {
+    const char *typed, *stored;
+    bool said;
+  } cases[] = {{"99", "41", true}, {"37", "35", true}, {"38", "41", true}, {"35", "35", false}};
+  for (const auto& c : cases) {
+    h().transcript.clear();
+    driver_.OnModal("zt_lcset", [&](gui::TFormDriver& u) {
+      u.Type("1110", c.typed);
+      u.Click(1);
+    });
+    zt_lcset::run();
+    EXPECT_EQ(get_record_field(layer_zero_text("lch_set"), 3), c.stored) << c.typed;
+    EXPECT_EQ(get_record_field(registry_record(), 3), c.stored) << c.typed;
+    const std::string said = std::string(c.typed) +
+                             " m/s is no wind speed the system Generic offers (35, 41): " + c.stored +
+                             " m/s is taken...";
+    EXPECT_EQ(h().transcript.text().find(said) != std::string::npos, c.said) << h().transcript.text();
+  }
+}
+
 // The lists: the systems of the library folder, the chosen system's claddings and wind speeds, the
 // names file's companies and drafters (the text from the 14th character on). Choosing a system
 // loads its own record (named as its line names it) and limits, every number box in red; a record
@@ -303,7 +342,7 @@ TEST_F(Portal, TheListsAndAChosenSystem) {
 }
 
 // Only a floor height of exactly "0" leaves out the bearer and joist sheets; the engineering step
-// speaks only in a drawing holding a settings record.
+// says that it engineers nothing.
 TEST_F(Portal, FloorSheetsAndTheEngineeringStep) {
   const struct {
     const char* floor;
@@ -316,10 +355,16 @@ TEST_F(Portal, FloorSheetsAndTheEngineeringStep) {
     EXPECT_EQ(static_cast<int>(d.titles.size()), c.sheets) << c.floor;
     EXPECT_EQ(d.titles[1], c.sheets == 7 ? "%%UPortal Frame Layout" : "%%UBearer Layout") << c.floor;
   }
+  // The engineering step engineers nothing and says so, with a building drawn or without.
   zt_lceng e;
-  e.run();
-  EXPECT_EQ(h().transcript.text().find("Processing ...Please Wait..."), std::string::npos);
+  EXPECT_FALSE(e.run());
   set_layer_zero_text("lch_set", lch::kDefaultRecord);
-  e.run();
-  EXPECT_NE(h().transcript.text().find("Processing ...Please Wait..."), std::string::npos);
+  EXPECT_FALSE(e.run());
+  const std::string said = "Portal frames are not engineered here";
+  const std::string text = h().transcript.text();
+  const std::size_t first = text.find(said);
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_NE(text.find(said, first + 1), std::string::npos) << text;
+  EXPECT_NE(text.find("must be designed and checked elsewhere"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Processing ...Please Wait..."), std::string::npos) << text;
 }

@@ -13,4 +13,5 @@ for t in d.modelspace().query("TEXT"):
         print("  %s: %s" % (app, values[0] if values else "<none>"))
     for app in ("corner_a", "corner_b", "corner_c", "corner_d"):
         values = [v for code, v in t.get_xdata(app) if code == 1011]
-        print("  %s: %g %g" % (app, values[0][0], values[0][1]))
+        # Whole micrometres: a frame's corners are worked out along its wall.
+        print("  %s: %g %g" % (app, round(values[0][0], 6) + 0.0, round(values[0][1], 6) + 0.0))

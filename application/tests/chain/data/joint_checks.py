@@ -1,0 +1,326 @@
+# Checks every joint of every frame of the roll-former database against what the sticks' own
+# outlines show and what the plan and its panel sheets designed, each file read by a reader of its
+# own: the plan and the sheets with ezdxf, the wall system file as text, the database with
+# isql-fb. Prints the counts and one line per fault; the exit status is 1 when there is a fault.
+#
+#   joint_checks.py PLAN.dxf SHEETS.dxf DATABASE.rfd TOOLS SECTIONS
+#
+# TOOLS names the machine's tools in the database's operations, "name=number:length" joined by
+# commas, for bolt, swage and notch ("bolt=6:0,swage=5:45,notch=3:45"); SECTIONS the machine's
+# sections by number, "number=web,flange" joined by ";".
+#
+# A joint is two sticks whose outlines share an area. A stud's end sits in a plate when the stud
+# lies across the plate, shares an area with it and the middle of its end line lies inside the
+# plate's outline. In every frame:
+# - every stick is of the section the sheets' members are designed in;
+# - a plate's web (the side the database's flip names: Side2 when flipped, else Side1) lies on
+#   the far side from every stud whose end sits in it;
+# - the swages of every such stud end cover the stretch of the stud inside the plate and reach no
+#   further than SWAGE_REACH beyond it;
+# - no bolt hole lies under a stud standing on the bottom plate (its hole's circle clear of the
+#   stud), each lies within the wall system's hold-down edge distance of where the plan sets its
+#   hold-down, and no two beside each other stand further apart than the system's greatest
+#   hold-down spacing (or than the plan sets them);
+# - at every noggin row the plan's stud design counts on, a noggin meets every stud of the wall's
+#   height;
+# - the bottom plate is notched inside each doorway beside both of its sides.
+import math
+import os
+import shlex
+import struct
+import sys
+
+import ezdxf
+from shapely.geometry import LineString, Point, Polygon
+
+from chain_files import fields, isql, xdata_text
+
+TOUCH = 1.0  # mm2: a place shared by less is two faces touching
+MEETS = 0.5  # mm: a noggin that ends this near a stud's face meets it
+SWAGE_REACH = 10.0  # mm a swage may reach beyond the stretch of the stud inside its plate
+HOLE_RADIUS = 6.75  # the machine's bolt hole, 13.5 mm across
+
+
+def database_frames(database):
+    # Per frame, its sticks: name, type, flip, section number, the four outline points of the
+    # drawing data (little-endian doubles) and the operations (tool, position along the stick from
+    # its first point).
+    rows = isql(database,
+                "SELECT '#', F.NAME, S.NAME, S.SECTION, S.FLIPPED, P.SECTION_ID, "
+                "CAST(SUBSTRING(S.DWG_DATA FROM 1 FOR 64) AS VARCHAR(64) CHARACTER SET OCTETS), "
+                "'|' || CAST(S.TOOLS AS VARCHAR(8000)) || '|' FROM STICKS S JOIN FRAMES F ON S.FK_ID = F.PK_ID "
+                "JOIN PROFILE P ON S.PROFILE_ID = P.PK_ID ORDER BY F.BUILD_ORDER, S.BUILD_ORDER;")
+    frames = {}
+    for line in rows.splitlines():
+        parts = line.split()
+        if len(parts) < 7 or parts[0] != "#":
+            continue
+        data = bytes.fromhex(parts[6])
+        points = [struct.unpack_from("<dd", data, 16 * k) for k in range(4)]
+        tools = line[line.index("|") + 1:line.rindex("|")].strip()
+        operations = [(int(t.split("@")[0]), float(t.split("@")[1])) for t in tools.split(";") if "@" in t]
+        frames.setdefault(parts[1], []).append({
+            "name": parts[2], "type": parts[3], "flipped": parts[4] == "1", "section": int(parts[5]),
+            "points": points, "operations": operations, "polygon": Polygon(points).buffer(0)})
+    return frames
+
+
+def axis(stick):
+    # The stick's first point, its direction and its length: operations are measured from there.
+    (x0, y0), (x1, y1) = stick["points"][0], stick["points"][1]
+    length = math.hypot(x1 - x0, y1 - y0)
+    return (x0, y0), ((x1 - x0) / length, (y1 - y0) / length), length
+
+
+def web_line(stick):
+    # Side1 runs from the first point to the second, Side2 from the fourth to the third.
+    p = stick["points"]
+    return LineString([p[3], p[2]]) if stick["flipped"] else LineString([p[0], p[1]])
+
+
+def lip_line(stick):
+    p = stick["points"]
+    return LineString([p[0], p[1]]) if stick["flipped"] else LineString([p[3], p[2]])
+
+
+def lies_along(stick):
+    xs, ys = [p[0] for p in stick["points"]], [p[1] for p in stick["points"]]
+    return max(xs) - min(xs) > max(ys) - min(ys)
+
+
+def stud_ends_in(stud, plate):
+    # The ends of the stud that sit in the plate: (the stretch inside the plate as positions along
+    # the stud, the other end's middle).
+    p = stud["points"]
+    ends = [((p[0], p[3]), (p[1], p[2])), ((p[1], p[2]), (p[0], p[3]))]
+    inside = plate["polygon"].buffer(0.05)
+    origin, u, length = axis(stud)
+    found = []
+    for (a, b), (c, d) in ends:
+        if not inside.contains(Point((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)):
+            continue
+        piece = stud["polygon"].intersection(plate["polygon"])
+        if piece.area <= TOUCH:
+            continue
+        along = [(x - origin[0]) * u[0] + (y - origin[1]) * u[1] for x, y in piece.exterior.coords]
+        found.append(((min(along), max(along)), ((c[0] + d[0]) / 2, (c[1] + d[1]) / 2)))
+    return found
+
+
+def tool_spans(stick, tool, length):
+    return [(at - length / 2, at + length / 2) for t, at in stick["operations"] if t == tool]
+
+
+def covers(spans, lo, hi):
+    # The spans (joined) reach over the whole stretch, to 0.5 mm.
+    at = lo
+    for a, b in sorted(spans):
+        if a > at + 0.5:
+            break
+        at = max(at, b)
+    return at >= hi - 0.5
+
+
+def plan_walls(path):
+    # Per wall label: start clearance, hold-downs along the wall, noggin rows, wall system and
+    # the doors (their two sides along the wall, from its start).
+    doc = ezdxf.readfile(path)
+    walls = {}
+    openings = []
+    for e in doc.modelspace():
+        record = xdata_text(e, "panel opening")
+        if record is not None:
+            openings.append((e, fields(record)))
+    for trace in doc.modelspace().query("TRACE"):
+        code, build = xdata_text(trace, "panel code"), xdata_text(trace, "panel build")
+        load, wall_trace = xdata_text(trace, "panel load"), xdata_text(trace, "panel trace")
+        if code is None or build is None or load is None or wall_trace is None:
+            continue
+        c = fields(code)
+        b = shlex.split(build)
+        # The noggin rows: a group of heights, or "None".
+        heights = fields(load)[9].split() if len(fields(load)) > 9 else []
+        rows = [float(h) for h in heights if h.replace(".", "", 1).isdigit()]
+        v = [(p[0], p[1]) for p in (trace.dxf.vtx0, trace.dxf.vtx1, trace.dxf.vtx2, trace.dxf.vtx3)]
+        start = ((v[0][0] + v[1][0]) / 2, (v[0][1] + v[1][1]) / 2)
+        end = ((v[2][0] + v[3][0]) / 2, (v[2][1] + v[3][1]) / 2)
+        length = math.dist(start, end)
+        u = ((end[0] - start[0]) / length, (end[1] - start[1]) / length)
+        outline = Polygon([v[0], v[1], v[3], v[2]]).buffer(1)  # a TRACE's corners zigzag
+        doors = []
+        for entity, f in openings:
+            points = opening_points(entity)
+            if len(points) < 2 or not all(outline.contains(Point(p)) for p in points):
+                continue
+            if float(f[2]) - float(f[3]) > 1:  # a sill: a window
+                continue
+            along = sorted((p[0] - start[0]) * u[0] + (p[1] - start[1]) * u[1] for p in points)
+            doors.append((along[0], along[-1]))
+        walls[c[5] + c[6]] = {"start": float(b[0]), "rows": rows, "system": fields(wall_trace)[0],
+                              "holds": sorted(float(x) for x in (xdata_text(trace, "panel hdown") or "").split()),
+                              "doors": doors, "wind": fields(load)[2], "kind": fields(load)[1], "floor": c[8],
+                              "stud spacing": float(fields(load)[6] or 300)}
+    return walls
+
+
+def opening_points(entity):
+    kind = entity.dxftype()
+    if kind == "LINE":
+        return [(entity.dxf.start[0], entity.dxf.start[1]), (entity.dxf.end[0], entity.dxf.end[1])]
+    if kind == "LWPOLYLINE":
+        return [(p[0], p[1]) for p in entity.get_points()]
+    if kind == "TRACE":  # its centre line, from the middle of one end to the middle of the other
+        v = [(p[0], p[1]) for p in (entity.dxf.vtx0, entity.dxf.vtx1, entity.dxf.vtx2, entity.dxf.vtx3)]
+        return [((v[0][0] + v[1][0]) / 2, (v[0][1] + v[1][1]) / 2), ((v[2][0] + v[3][0]) / 2, (v[2][1] + v[3][1]) / 2)]
+    return []
+
+
+def hold_down_limits(library, wall):
+    # The wall system's HDOWN line for the wall's wind class: its edge distance (field 8) and its
+    # greatest spacing (fields 3 to 7 by the wall's floor letter and load kind; under 10 it counts
+    # stud spaces).
+    with open(os.path.join(library, wall["system"] + ".wal"), encoding="latin-1") as f:
+        for line in f:
+            if line.startswith("HDOWN "):
+                f_ = fields(line.strip())
+                if f_[1] in ("XXXX", wall["wind"]):
+                    nlb = wall["kind"] == "N"
+                    column = {"T": 7 if nlb else 6, "S": 6 if nlb else 5}.get(wall["floor"], 4 if nlb else 3)
+                    g = float(f_[column])
+                    return float(f_[8]), g * wall["stud spacing"] if g < 10 else g
+    return 0.0, 0.0
+
+
+def designed_sections(path):
+    # The sections (web, flange) of the sheets' members that the machine makes.
+    kinds = ("T_PLATE", "B_PLATE", "HEAD", "SILL", "N_NOGGIN", "S_NOGGIN", "STUD", "BLOCK", "WEB", "KBRACE")
+    found = set()
+    for trace in ezdxf.readfile(path).modelspace().query("TRACE"):
+        m = xdata_text(trace, "detail material")
+        if m is None:
+            continue
+        f = fields(m)
+        if f[5] not in ("CNC", "GWN") or not (f[0] in kinds or f[0][1:] in kinds):
+            continue
+        dims = f[11].strip('"').split()
+        found.add((float(dims[0]), float(dims[1])))
+    return found
+
+
+def check_frame(label, sticks, wall, tools, sections, designed, library, faults, counts):
+    xs = [p[0] for s in sticks for p in s["points"]]
+    x0 = min(xs)
+    plates = [s for s in sticks if s["type"] == "Plate"]
+    studs = [s for s in sticks if s["type"] == "Stud"]
+    for s in sticks:
+        if sections.get(s["section"]) not in designed:
+            faults.append(f"{label} {s['name']}: section {s['section']} {sections.get(s['section'])}, "
+                          f"designed {sorted(designed)}")
+    # Stud ends in plates: the plate faces the stud, the stud end is swaged at the plate.
+    bolt, swage, notch = tools["bolt"], tools["swage"], tools["notch"]
+    for plate in plates:
+        web, lip = web_line(plate), lip_line(plate)
+        for stud in studs:
+            if lies_along(stud) == lies_along(plate):
+                continue
+            for (lo, hi), far in stud_ends_in(stud, plate):
+                counts["stud ends"] += 1
+                if web.distance(Point(far)) < lip.distance(Point(far)):
+                    faults.append(f"{label} {plate['name']}: its web faces {stud['name']}, whose end sits in it")
+                spans = tool_spans(stud, swage[0], swage[1])
+                near = [s for s in spans if s[1] > lo - SWAGE_REACH and s[0] < hi + SWAGE_REACH]
+                if not covers(near, lo, hi) or any(s[0] < lo - SWAGE_REACH or s[1] > hi + SWAGE_REACH for s in near):
+                    faults.append(f"{label} {stud['name']}: its end in {plate['name']} from {lo:.1f} to {hi:.1f} "
+                                  f"is swaged at {[round((a + b) / 2, 1) for a, b in spans]}")
+    # Bolt holes: clear of the studs standing on the plate, near where the plan sets them.
+    bottom = [p for p in plates if lies_along(p) and min(q[1] for q in p["points"]) <= min(q[1] for s in sticks
+                                                                                            for q in s["points"]) + 0.1]
+    reach, widest = hold_down_limits(library, wall)
+    found = []
+    for plate in bottom:
+        origin, u, _ = axis(plate)
+        for tool, at in plate["operations"]:
+            if tool != bolt[0]:
+                continue
+            x = origin[0] + u[0] * at  # the plate lies along the frame
+            found.append(x - x0)
+            for stud in studs:
+                if stud["polygon"].intersection(plate["polygon"]).area > TOUCH and \
+                        min(q[0] for q in stud["points"]) - HOLE_RADIUS < x < max(q[0] for q in stud["points"]) + HOLE_RADIUS:
+                    faults.append(f"{label} {plate['name']}: the bolt hole at {x - x0:.1f} lies under {stud['name']} "
+                                  f"({min(q[0] for q in stud['points']) - x0:.1f} to "
+                                  f"{max(q[0] for q in stud['points']) - x0:.1f})")
+    counts["bolt holes"] += len(found)
+    expected = [h - wall["start"] for h in wall["holds"]]
+    found.sort()
+    for x, e in zip(found, expected):
+        if abs(x - e) > reach + 0.6 and abs(x - min(max(e, 20), max(xs) - x0 - 20)) > reach + 0.6:
+            faults.append(f"{label}: the bolt hole at {x:.1f} is more than {reach:.0f} from the plan's hold-down at {e:.1f}")
+    if len(found) == len(expected):
+        for (a, b), (pa, pb) in zip(zip(found, found[1:]), zip(expected, expected[1:])):
+            if b - a > max(widest, pb - pa) + 0.6:
+                faults.append(f"{label}: the bolt holes at {a:.1f} and {b:.1f} stand further apart than {widest:.0f}")
+    # Noggins at the rows the stud design counts on.
+    y0 = min(p[1] for s in sticks for p in s["points"])
+    nogs = [p for p in plates if lies_along(p) and p not in bottom and
+            min(q[1] for q in p["points"]) > y0 + 1 and max(q[1] for q in p["points"]) < max(q[1] for s in sticks
+                                                                                               for q in s["points"]) - 1]
+    height = max(p[1] for s in sticks for p in s["points"]) - y0
+    for h in wall["rows"]:
+        for stud in studs:
+            # The studs the design takes over the wall's height; the short ones above heads and
+            # below sills stand in no row.
+            ys = [q[1] - y0 for q in stud["points"]]
+            if not (min(ys) < h < max(ys)) or max(ys) - min(ys) < height - 10:
+                continue
+            counts["braced studs"] += 1
+            if not any(n["polygon"].distance(stud["polygon"]) <= MEETS and
+                       min(q[1] for q in n["points"]) - y0 - 1 <= h <= max(q[1] for q in n["points"]) - y0 + 1 for n in nogs):
+                faults.append(f"{label} {stud['name']}: no noggin meets it at the row {h:.0f} the stud design counts on")
+    # Doorways: the bottom plate notched inside each side.
+    for a, b in wall["doors"]:
+        counts["doorways"] += 1
+        for side, inward in ((a - wall["start"], 1), (b - wall["start"], -1)):
+            cut = False
+            for plate in bottom:
+                origin, u, _ = axis(plate)
+                for t, at in plate["operations"]:
+                    centre = origin[0] + u[0] * at - x0
+                    if t == notch[0] and 0 <= (centre - side) * inward <= notch[1] + 1:
+                        cut = True
+            if not cut:
+                faults.append(f"{label}: the bottom plate has no notch inside the doorway's side at {side:.1f}")
+
+
+def main():
+    plan, sheets, database = sys.argv[1], sys.argv[2], sys.argv[3]
+    tools = {}
+    for item in sys.argv[4].split(","):
+        name, value = item.split("=")
+        number, length = value.split(":")
+        tools[name] = (int(number), float(length))
+    sections = {}
+    for item in sys.argv[5].split(";"):
+        number, dims = item.split("=")
+        web, flange = dims.split(",")
+        sections[int(number)] = (float(web), float(flange))
+    library = os.path.join(os.path.dirname(os.path.abspath(plan)), "..", "zeltwall", "library")
+    walls, frames, designed = plan_walls(plan), database_frames(database), designed_sections(sheets)
+    faults = []
+    counts = {"stud ends": 0, "bolt holes": 0, "braced studs": 0, "doorways": 0}
+    if len(designed) != 1:
+        faults.append(f"the sheets' members are designed in {len(designed)} sections: {sorted(designed)}")
+    for label, sticks in frames.items():
+        if label not in walls:
+            faults.append(f"{label}: no wall of that label in the plan")
+            continue
+        check_frame(label, sticks, walls[label], tools, sections, designed, library, faults, counts)
+    print(f"frames {len(frames)} sticks {sum(len(s) for s in frames.values())} section {sorted(designed)} " +
+          " ".join(f"{k} {v}" for k, v in counts.items()))
+    for f in faults:
+        print("fault: " + f)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

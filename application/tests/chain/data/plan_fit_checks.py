@@ -1,0 +1,224 @@
+# Lays every frame the roll-former database holds on the traced plan it was made from and checks
+# that the frames make a house, each file read by a reader of its own: the plan with ezdxf, the
+# XML import file (where each frame stands: its envelope's base line) with xmllint, the database's
+# sticks with isql-fb, the plan geometry worked with shapely. Prints one line per fault and the
+# counts; the exit status is 1 when there is a fault.
+#
+#   plan_fit_checks.py PLAN.dxf FILE-W.xml DATABASE.rfd [TOOL_CLEARANCE]
+#
+# A frame's plan place: along its envelope's base line from the line's start, as far as its
+# database sticks reach, and across as wide as its wall's trace, on the trace's side of that line.
+# - No two frames share plan area.
+# - The frames cover the walls: the traces, closed over each corner where two traces leave the
+#   corner square open (walls traced on their centre lines, re-entrant corners traced on the
+#   outer faces); what is left uncovered is nowhere wider than the tool clearance, and no frame
+#   stands outside the walls by more.
+# - Every opening of the plan is framed to its coded width (the length of its trace): at its mid
+#   height the nearest full studs either side stand at its two edges and none stands inside it.
+# - No frame is longer than the longest panel its wall system allows (the trace record's field 4).
+import math
+import subprocess
+import sys
+
+import ezdxf
+from shapely.geometry import JOIN_STYLE, LineString, Point, Polygon
+from shapely.ops import unary_union
+
+from chain_files import database_sticks, fields, xdata_text
+
+# The application's tool clearance (its "Tool_Clearance" setting, 2 mm unless changed).
+TOOL_CLEARANCE = 2.0
+# A place shared by less than this area (mm2) is two faces touching.
+TOUCH = 1.0
+# How near an opening's edge the face of its jamb must stand (mm).
+JAMB = 1.0
+
+
+def plan(path):
+    walls, openings = {}, []
+    for trace in ezdxf.readfile(path).modelspace().query("TRACE"):
+        c = [(p[0], p[1]) for p in (trace.dxf.vtx0, trace.dxf.vtx1, trace.dxf.vtx2, trace.dxf.vtx3)]
+        record = xdata_text(trace, "panel opening")
+        if record is not None:
+            f = fields(record)
+            openings.append({"label": f[1], "head": float(f[2]), "height": float(f[3]),
+                             "ends": ((c[0][0] + c[1][0]) / 2, (c[0][1] + c[1][1]) / 2, (c[2][0] + c[3][0]) / 2,
+                                      (c[2][1] + c[3][1]) / 2)})
+            continue
+        code, trace_record = xdata_text(trace, "panel code"), xdata_text(trace, "panel trace")
+        if code is None or trace_record is None:
+            continue
+        f = fields(code)
+        walls[f[5] + f[6]] = {"outline": Polygon([c[0], c[1], c[3], c[2]]), "width": math.dist(c[0], c[1]),
+                              "middle": ((c[0][0] + c[3][0]) / 2, (c[0][1] + c[3][1]) / 2),
+                              "longest": float(fields(trace_record)[4])}
+    return walls, openings
+
+
+def xpath(path, query):
+    r = subprocess.run(["xmllint", "--nonet", "--xpath", query, path], capture_output=True, text=True)
+    if r.returncode != 0:
+        sys.exit(f"xmllint could not read {path}: {r.stderr.strip()}")
+    return r.stdout.strip()
+
+
+def envelopes(path):
+    # Per frame: the start and end of its envelope's base line in plan (the file's x and third number).
+    out = {}
+    for i in range(1, int(float(xpath(path, "count(//FRAME)"))) + 1):
+        frame = f"(//FRAME)[{i}]"
+        v = [[float(n) for n in xpath(path, f"string(({frame}/ENVELOPE/VERTEX)[{k}])").split(",")] for k in (1, 2)]
+        out[xpath(path, f"string({frame}/@Name)")] = ((v[0][0], v[0][2]), (v[1][0], v[1][2]))
+    return out
+
+
+def database_frames(path):
+    frames = {}
+    for frame, name, section, points, _ in database_sticks(path):
+        frames.setdefault(frame, []).append({"name": name, "section": section, "points": points})
+    return frames
+
+
+def footprint(wall, base, sticks):
+    # The frame in plan, its axis (start, direction) and its reach along it (the sticks' x range).
+    xs = [p[0] for s in sticks for p in s["points"]]
+    x0, x1 = min(xs), max(xs)
+    (bx, by), (dx, dy) = base
+    length = math.hypot(dx - bx, dy - by)
+    ux, uy = (dx - bx) / length, (dy - by) / length
+    nx, ny = -uy, ux
+    mx, my = wall["middle"]
+    if (mx - bx) * nx + (my - by) * ny < 0:
+        nx, ny = -nx, -ny
+    t = wall["width"]
+    a, b = 0.0, x1 - x0
+    poly = Polygon([(bx + ux * a, by + uy * a), (bx + ux * b, by + uy * b),
+                    (bx + ux * b + nx * t, by + uy * b + ny * t), (bx + ux * a + nx * t, by + uy * a + ny * t)])
+    return poly, (bx, by, ux, uy), x0, x1 - x0, length
+
+
+def opening_framing(opening, frame_axis, x0, sticks, base_y):
+    # The opening's edges along the frame and the faces of the full studs either side of it at its
+    # mid height, in the frame's own x.
+    bx, by, ux, uy = frame_axis
+    ex1, ey1, ex2, ey2 = opening["ends"]
+    e1 = x0 + (ex1 - bx) * ux + (ey1 - by) * uy
+    e2 = x0 + (ex2 - bx) * ux + (ey2 - by) * uy
+    lo, hi = min(e1, e2), max(e1, e2)
+    # Head heights are measured from the frame's base.
+    y = base_y + opening["head"] - opening["height"] / 2
+    left, right, inside = -math.inf, math.inf, []
+    for s in sticks:
+        xs, ys = [p[0] for p in s["points"]], [p[1] for p in s["points"]]
+        if s["section"] != "Stud" or max(xs) - min(xs) > max(ys) - min(ys) or not min(ys) <= y <= max(ys):
+            continue
+        if max(xs) <= lo + JAMB:
+            left = max(left, max(xs))
+        elif min(xs) >= hi - JAMB:
+            right = min(right, min(xs))
+        else:
+            inside.append(s["name"])
+    return lo, hi, left, right, inside
+
+
+def corner_squares(walls, reach):
+    # Each wall's band lengthened past both ends by twice its width, crossed with every other's:
+    # where two walls that meet (their traces within reach) cross, the crossing touches both.
+    def axis(w):
+        # The outline runs along the start face, one side, the end face and back along the other side.
+        (_, _), (bx, by), (cx, cy), _ = list(w["outline"].exterior.coords)[:4]
+        n = math.hypot(cx - bx, cy - by)
+        return (cx - bx) / n, (cy - by) / n
+
+    def band(w):
+        (ax, ay), (bx, by), (cx, cy), (dx, dy) = list(w["outline"].exterior.coords)[:4]
+        ux, uy = axis(w)
+        e = 2 * w["width"]
+        return Polygon([(ax - ux * e, ay - uy * e), (bx - ux * e, by - uy * e), (cx + ux * e, cy + uy * e),
+                        (dx + ux * e, dy + uy * e)])
+
+    out, items = [], list(walls.values())
+    for i, a in enumerate(items):
+        for b in items[i + 1:]:
+            (ax, ay), (bx, by) = axis(a), axis(b)
+            # Pieces of one wall line have no corner between them.
+            if abs(ax * by - ay * bx) < math.sin(math.radians(1)) or a["outline"].distance(b["outline"]) > reach:
+                continue
+            square = band(a).intersection(band(b))
+            if square.area > TOUCH and square.distance(a["outline"]) <= reach and \
+                    square.distance(b["outline"]) <= reach:
+                out.append(square)
+    return out
+
+
+def main():
+    plan_path, xml_path, database = sys.argv[1:4]
+    tool = float(sys.argv[4]) if len(sys.argv) > 4 else TOOL_CLEARANCE
+    walls, openings = plan(plan_path)
+    bases, frames = envelopes(xml_path), database_frames(database)
+    faults, placed = [], {}
+    for label, sticks in frames.items():
+        wall, base = walls.get(label), bases.get(label)
+        if wall is None or base is None:
+            faults.append(f"{label}: in the database, not " + ("in the plan" if wall is None else "in the import file"))
+            continue
+        poly, axis, x0, length, envelope = footprint(wall, base, sticks)
+        if abs(length - envelope) > 0.5:
+            faults.append(f"{label}: its sticks reach {length:.1f} along a frame the import file makes {envelope:.1f} long")
+        if wall["longest"] > 0 and length > wall["longest"] + 0.5:
+            faults.append(f"{label}: {length:.1f} long, longer than the {wall['longest']:.0f} its wall system allows")
+        placed[label] = {"poly": poly, "axis": axis, "x0": x0, "sticks": sticks, "wall": wall,
+                         "base_y": min(p[1] for s in sticks for p in s["points"])}
+    for label in sorted(set(walls) - set(frames)):
+        faults.append(f"{label}: in the plan, not in the database")
+
+    labels = sorted(placed)
+    for i, a in enumerate(labels):
+        for b in labels[i + 1:]:
+            shared = placed[a]["poly"].intersection(placed[b]["poly"]).area
+            if shared > TOUCH:
+                faults.append(f"{a} and {b} share {shared:.0f} mm2 of plan")
+
+    # The walls to be framed: the traces, and the square where two walls meet at a corner (where
+    # their bands cross), which traces on the centre lines or on the outer faces of a re-entrant
+    # corner leave open.
+    needed = unary_union([w["outline"] for w in walls.values()] + corner_squares(walls, tool))
+    framed = unary_union([p["poly"] for p in placed.values()])
+    left_open = needed.difference(framed).buffer(-tool / 2, join_style=JOIN_STYLE.mitre)
+    for piece in getattr(left_open, "geoms", [left_open]):
+        if piece.is_empty or piece.area <= TOUCH:
+            continue
+        box = piece.buffer(tool / 2, join_style=JOIN_STYLE.mitre).minimum_rotated_rectangle
+        sides = sorted(LineString(box.exterior.coords[k:k + 2]).length for k in range(2))
+        c = piece.centroid
+        faults.append(f"wall unframed at ({c.x:.0f}, {c.y:.0f}): {sides[0]:.1f} x {sides[1]:.1f} mm")
+    for label in labels:
+        outside = placed[label]["poly"].difference(needed.buffer(tool, join_style=JOIN_STYLE.mitre)).area
+        if outside > TOUCH:
+            faults.append(f"{label}: {outside:.0f} mm2 of the frame stand outside the walls")
+
+    framed_openings = 0
+    for o in openings:
+        middle = Point((o["ends"][0] + o["ends"][2]) / 2, (o["ends"][1] + o["ends"][3]) / 2)
+        where = [label for label in labels if placed[label]["poly"].buffer(0.5).contains(middle)]
+        if not where:
+            faults.append(f"opening {o['label']} at ({middle.x:.0f}, {middle.y:.0f}): in no frame")
+            continue
+        f = placed[where[0]]
+        lo, hi, left, right, inside = opening_framing(o, f["axis"], f["x0"], f["sticks"], f["base_y"])
+        coded = hi - lo
+        if inside:
+            faults.append(f"{where[0]}: opening {o['label']} has {', '.join(inside)} standing in it")
+        elif abs(left - lo) > JAMB or abs(right - hi) > JAMB:
+            faults.append(f"{where[0]}: opening {o['label']} coded {coded:.0f} wide is framed {right - left:.1f} "
+                          f"wide (jambs at {left:.1f} and {right:.1f}, its edges at {lo:.1f} and {hi:.1f})")
+        else:
+            framed_openings += 1
+    print(f"frames {len(placed)} openings {len(openings)} framed to their width {framed_openings}")
+    for f in faults:
+        print("fault: " + f)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

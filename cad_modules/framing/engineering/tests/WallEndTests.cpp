@@ -1,0 +1,195 @@
+// Where the frames of walls that meet end, worked out for both walls of each meeting, on small
+// plans drawn on faces and on centre lines: the clearances are checked against the frames as they
+// must stand (hand-worked from the plan), and each pair of frames is laid out and tested for a
+// shared place and a gap.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "framing/engineering/wall_ends.h"
+
+namespace {
+
+using wall_ends::meeting;
+
+constexpr double kStud = 41, kReach = 10;
+
+// A wall 75 wide whose centre line runs from (x1, y1) to (x2, y2).
+wall_ends::wall w(double x1, double y1, double x2, double y2, std::string key = "") {
+  wall_ends::wall out;
+  out.start = {x1, y1};
+  out.end = {x2, y2};
+  out.drafted = out.actual = 75;
+  out.key = std::move(key);
+  return out;
+}
+
+struct frame_box {
+  double x0, y0, x1, y1;
+};
+
+// The frame of an axis-parallel wall: its trace shortened by the two clearances.
+frame_box frame_of(const std::vector<wall_ends::wall>& walls, std::size_t i) {
+  const wall_ends::wall& a = walls[i];
+  const double b0 = wall_ends::fit_end(walls, i, true, kStud, kReach).clearance;
+  const double b1 = wall_ends::fit_end(walls, i, false, kStud, kReach).clearance;
+  const double dx = a.end.x - a.start.x, dy = a.end.y - a.start.y, l = std::hypot(dx, dy);
+  const double ux = dx / l, uy = dy / l;
+  const double sx = a.start.x + ux * b0, sy = a.start.y + uy * b0, ex = a.end.x - ux * b1, ey = a.end.y - uy * b1;
+  const double h = a.drafted / 2;
+  return {std::min(sx, ex) - std::fabs(uy) * h, std::min(sy, ey) - std::fabs(ux) * h,
+          std::max(sx, ex) + std::fabs(uy) * h, std::max(sy, ey) + std::fabs(ux) * h};
+}
+
+double shared_area(const frame_box& a, const frame_box& b) {
+  const double w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0), h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
+// The widest gap between two frames (negative when they overlap along a side).
+double gap(const frame_box& a, const frame_box& b) {
+  return std::max({a.x0 - b.x1, b.x0 - a.x1, a.y0 - b.y1, b.y0 - a.y1});
+}
+
+// Whether the two frames' boxes, together, cover the square corner of side 75 at (x, y).
+bool covers(const std::vector<frame_box>& frames, double x, double y) {
+  for (const frame_box& f : frames)
+    if (f.x0 <= x + 1e-6 && x + 75 <= f.x1 + 1e-6 && f.y0 <= y + 1e-6 && y + 75 <= f.y1 + 1e-6) return true;
+  return false;
+}
+
+}  // namespace
+
+// An L corner at (10000, 0) of a 10 x 6 m outline, the two walls drawn every way a designer
+// traces them: on the outer faces (either wall first, either direction), on the centre lines,
+// and one of each. One frame reaches the outer corner, the other its inside face; they share no
+// place and leave no gap, and the corner square is framed.
+TEST(WallEnds, AnLCornerIsFramedOnceWhicheverWayTheWallsWereTraced) {
+  struct row {
+    const char* how;
+    std::vector<wall_ends::wall> walls;
+    double corner_x, corner_y;  // the framed corner square's lower left
+    bool both_into_corner;
+  } rows[] = {
+      {"faces", {w(0, 37.5, 10000, 37.5), w(9962.5, 0, 9962.5, 6000)}, 9925, 0, true},
+      {"faces, the other way round", {w(9962.5, 6000, 9962.5, 0), w(10000, 37.5, 0, 37.5)}, 9925, 0, true},
+      {"centre lines", {w(0, 0, 10000, 0), w(10000, 0, 10000, 6000)}, 9962.5, -37.5, true},
+      {"centre lines, the other way round", {w(10000, 6000, 10000, 0), w(10000, 0, 0, 0)}, 9962.5, -37.5, true},
+      {"one to the other's inside face", {w(0, 37.5, 9925, 37.5), w(9962.5, 0, 9962.5, 6000)}, 9925, 0, false},
+  };
+  for (const row& r : rows) {
+    const std::vector<frame_box> f = {frame_of(r.walls, 0), frame_of(r.walls, 1)};
+    EXPECT_LT(shared_area(f[0], f[1]), 1e-6) << r.how;
+    EXPECT_NEAR(gap(f[0], f[1]), 0, 1e-6) << r.how;
+    EXPECT_TRUE(covers(f, r.corner_x, r.corner_y)) << r.how;
+    // Where both were traced into the corner, exactly one of them runs through it.
+    if (r.both_into_corner) {
+      int runs = 0, stops = 0;
+      for (std::size_t i = 0; i < 2; ++i)
+        for (bool at_start : {true, false}) {
+          const meeting how = wall_ends::fit_end(r.walls, i, at_start, kStud, kReach).how;
+          runs += how == meeting::corner_runs;
+          stops += how == meeting::corner_stops;
+        }
+      EXPECT_EQ(runs, 1) << r.how;
+      EXPECT_EQ(stops, 1) << r.how;
+    }
+  }
+  // Faces: the longer wall runs to the outer corner (clearance 0), the other stops 75 in.
+  const std::vector<wall_ends::wall> faces = rows[0].walls;
+  EXPECT_EQ(wall_ends::fit_end(faces, 0, false, kStud, kReach).clearance, 0);
+  EXPECT_EQ(wall_ends::fit_end(faces, 1, true, kStud, kReach).clearance, 75);
+  // Centre lines: the one that runs reaches half a wall past its trace, the other stops half a wall short.
+  const std::vector<wall_ends::wall> centres = rows[2].walls;
+  EXPECT_EQ(wall_ends::fit_end(centres, 0, false, kStud, kReach).clearance, -37.5);
+  EXPECT_EQ(wall_ends::fit_end(centres, 1, true, kStud, kReach).clearance, 37.5);
+  // Traced as it is to be framed: the wall drawn to the other's inside face stops there.
+  EXPECT_EQ(wall_ends::fit_end(rows[4].walls, 0, false, kStud, kReach).clearance, 0);
+  EXPECT_EQ(wall_ends::fit_end(rows[4].walls, 1, true, kStud, kReach).clearance, 0);
+}
+
+// A re-entrant corner traced on the outer faces: the two traces touch at one point and leave the
+// 75 x 75 corner square empty. One frame reaches across it.
+TEST(WallEnds, AReEntrantCornerTracedOnTheOuterFacesIsFilled) {
+  // Along y = 4000 from x 12000 back to 6000, the wall below the line; then up x = 6000 to 8000,
+  // the wall left of it.
+  const std::vector<wall_ends::wall> walls = {w(12000, 3962.5, 6000, 3962.5), w(5962.5, 4000, 5962.5, 8000)};
+  const std::vector<frame_box> f = {frame_of(walls, 0), frame_of(walls, 1)};
+  EXPECT_LT(shared_area(f[0], f[1]), 1e-6);
+  EXPECT_NEAR(gap(f[0], f[1]), 0, 1e-6);
+  EXPECT_TRUE(covers(f, 5925, 3925));
+  const double sum = wall_ends::fit_end(walls, 0, false, kStud, kReach).clearance +
+                     wall_ends::fit_end(walls, 1, true, kStud, kReach).clearance;
+  EXPECT_EQ(sum, -75);
+}
+
+// A wall butting into another's side stops at the face it meets, drawn to that face or to the
+// crossing wall's centre line; a wall broken in two abuts; a free end keeps its length.
+TEST(WallEnds, ButtingWallsStopAtTheFaceAndSplitPiecesAbut) {
+  struct row {
+    const char* how;
+    std::vector<wall_ends::wall> walls;
+    bool at_start;
+    double clearance;
+    meeting how_met;
+  } rows[] = {
+      {"T on the face", {w(4000, 75, 4000, 5925), w(0, 37.5, 10000, 37.5)}, true, 0, meeting::butts},
+      {"T on the centre line", {w(4000, 0, 4000, 6000), w(0, 0, 10000, 0)}, true, 37.5, meeting::butts},
+      {"T, the crossing wall 90 in fact",
+       {w(4000, 0, 4000, 6000),
+        [] {
+          auto c = w(0, 0, 10000, 0);
+          c.actual = 90;
+          return c;
+        }()},
+       true,
+       45,
+       meeting::butts},
+      {"split", {w(0, 0, 5400, 0), w(5400, 0, 10800, 0)}, false, 0, meeting::abuts},
+      {"split, the second piece drawn back", {w(0, 0, 5400, 0), w(10800, 0, 5400, 0)}, false, 0, meeting::abuts},
+      {"free end", {w(0, 0, 550, 0), w(0, 1000, 550, 1000)}, false, 0, meeting::free},
+      // Broken at the butting wall's far face, the wall's first piece has that wall beside its
+      // end, not at it: the piece abuts the second one.
+      {"split at a T",
+       {w(0, 37.5, 4037.5, 37.5), w(4037.5, 37.5, 10000, 37.5), w(4000, 75, 4000, 5925)},
+       false,
+       0,
+       meeting::abuts},
+  };
+  for (const row& r : rows) {
+    const auto fit = wall_ends::fit_end(r.walls, 0, r.at_start, kStud, kReach);
+    EXPECT_EQ(fit.clearance, r.clearance) << r.how;
+    EXPECT_EQ(fit.how, r.how_met) << r.how;
+  }
+  // The butting wall of the split T stops at the first piece's face.
+  const std::vector<wall_ends::wall> split_t = rows[6].walls;
+  EXPECT_EQ(wall_ends::fit_end(split_t, 2, true, kStud, kReach).clearance, 0);
+  EXPECT_EQ(wall_ends::fit_end(split_t, 1, true, kStud, kReach).clearance, 0);
+}
+
+// At a corner traced alike on both walls, an opening near it goes to the wall that runs, where its
+// jamb has room beside the end stud; an opening on either side with room either way leaves the
+// choice to the other rules.
+TEST(WallEnds, AnOpeningNearACornerMakesItsWallTheOneThatRuns) {
+  // The shorter wall would stop; its 900 window 100 from the outer corner needs it to run.
+  std::vector<wall_ends::wall> walls = {w(0, 37.5, 10000, 37.5), w(9962.5, 0, 9962.5, 6000)};
+  walls[1].openings = {{100, 1000}};
+  EXPECT_EQ(wall_ends::fit_end(walls, 1, true, kStud, kReach).how, meeting::corner_runs);
+  EXPECT_EQ(wall_ends::fit_end(walls, 1, true, kStud, kReach).clearance, 0);
+  EXPECT_EQ(wall_ends::fit_end(walls, 0, false, kStud, kReach).clearance, 75);
+  // 400 from the corner it has room either way: the longer wall runs.
+  walls[1].openings = {{400, 1300}};
+  EXPECT_EQ(wall_ends::fit_end(walls, 1, true, kStud, kReach).how, meeting::corner_stops);
+}
+
+TEST(WallEnds, AnOpeningBesideAnEndStudNeedsTwoStudWidthsOrExactlyOne) {
+  const struct {
+    double gap;
+    bool fits;
+  } rows[] = {{-1, false},   {0, false},  {40, false},   {40.6, true}, {41, true}, {41.5, true},
+              {41.6, false}, {60, false}, {81.4, false}, {81.6, true}, {500, true}};
+  for (const auto& r : rows) EXPECT_EQ(wall_ends::opening_fits_beside_end_stud(r.gap, 41, 0.5), r.fits) << r.gap;
+}

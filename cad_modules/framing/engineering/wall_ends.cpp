@@ -1,0 +1,167 @@
+#include "wall_ends.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <tuple>
+
+namespace wall_ends {
+
+namespace {
+
+point operator-(point a, point b) { return {a.x - b.x, a.y - b.y}; }
+point operator+(point a, point b) { return {a.x + b.x, a.y + b.y}; }
+point operator*(point a, double k) { return {a.x * k, a.y * k}; }
+double dot(point a, point b) { return a.x * b.x + a.y * b.y; }
+double cross(point a, point b) { return a.x * b.y - a.y * b.x; }
+
+// A wall's centre line as a start, a length, a direction and its normal, with its half widths.
+struct line {
+  point s, u, n;
+  double length = 0, half_drafted = 0, half_actual = 0;
+  explicit line(const wall& w) : s(w.start) {
+    const point d = w.end - w.start;
+    length = std::hypot(d.x, d.y);
+    if (length > 0) u = d * (1 / length);
+    n = {-u.y, u.x};
+    half_drafted = w.drafted / 2;
+    half_actual = (w.actual > 0 ? w.actual : w.drafted) / 2;
+  }
+  point end() const { return s + u * length; }
+};
+
+// Two walls' directions closer than this (a sine) are parallel: pieces of one wall line.
+const double kParallel = std::sin(std::numbers::pi / 180);
+
+// How the wall q stands at one end of the wall p. Along p's axis the distances run outwards from
+// p's end; across, p's faces are measured along q's centre line from q's start.
+struct meet {
+  bool found = false;
+  bool parallel = false;
+  double lo = 0, hi = 0;              // q's faces (actual width) along p's axis
+  double lo_drawn = 0, hi_drawn = 0;  // q's traced faces along p's axis
+  int other_end = -1;                 // q's end inside p's thickness: 0 its start, 1 its end
+  double abut_at = 0;                 // a parallel q: its nearer end along p's axis
+};
+
+meet meet_at(const wall& pw, bool at_start, const wall& qw, double within) {
+  meet m;
+  // Traces exactly `within` apart meet, whatever the rounding of their corners.
+  const double reach = within * (1 + 1e-9) + 1e-9;
+  const line p(pw), q(qw);
+  if (!(p.length > 0) || !(q.length > 0)) return m;
+  const point x = at_start ? p.s : p.end(), o = at_start ? p.u * -1 : p.u;
+  const double c = cross(o, q.u);
+  if (std::fabs(c) < kParallel) {
+    // A piece of the same wall line: the two bands overlap across and q begins at p's end.
+    if (std::fabs(cross(q.s - x, o)) > p.half_drafted + q.half_drafted - reach) return m;
+    const double a = dot(q.s - x, o), b = dot(q.end() - x, o);
+    const double nearer = std::min(a, b), farther = std::max(a, b);
+    if (std::fabs(nearer) <= reach && farther > reach) {
+      m.found = m.parallel = true;
+      m.abut_at = nearer;
+    }
+    return m;
+  }
+  // Where a line along q at `offset` from its centre line crosses p's axis.
+  auto along = [&](double offset) { return cross(q.s + q.n * offset - x, q.u) / c; };
+  // Where a line along p at `offset` from its centre line crosses q's centre line.
+  auto across = [&](double offset) { return cross(x + p.n * offset - q.s, o) / -c; };
+  auto ordered = [](double a, double b) { return std::pair{std::min(a, b), std::max(a, b)}; };
+  std::tie(m.lo, m.hi) = ordered(along(q.half_actual), along(-q.half_actual));
+  std::tie(m.lo_drawn, m.hi_drawn) = ordered(along(q.half_drafted), along(-q.half_drafted));
+  const auto [from, to] = ordered(across(p.half_drafted), across(-p.half_drafted));
+  const double overlap = std::min(to, q.length) - std::max(from, 0.0);
+  // q stands across p's end (p's end inside q or at one of its faces), or q lies beyond p's end
+  // and beside it, the two traces touching at a corner point only (a re-entrant corner traced on
+  // the outer faces).
+  const bool across_end = overlap > reach && m.lo_drawn <= reach && m.hi_drawn >= -reach;
+  const bool diagonal = std::fabs(overlap) <= reach && std::fabs(m.lo_drawn) <= reach;
+  if (!across_end && !diagonal) return m;
+  m.found = true;
+  const bool start_in = from - reach <= 0 && 0 <= to + reach,
+             end_in = from - reach <= q.length && q.length <= to + reach;
+  if (start_in && end_in)
+    m.other_end = std::fabs(0 - (from + to) / 2) <= std::fabs(q.length - (from + to) / 2) ? 0 : 1;
+  else if (start_in || end_in)
+    m.other_end = start_in ? 0 : 1;
+  return m;
+}
+
+// How far into the other wall a wall's end was traced: 0 at the other's near face, 1 at its far face.
+double depth(const meet& m) {
+  const double span = m.hi_drawn - m.lo_drawn;
+  return span > 0 ? std::clamp(-m.lo_drawn / span, 0.0, 1.0) : 0.0;
+}
+
+// Whether the openings of w leave room beside the end stud of a frame ending `clearance` in from
+// the wall's end.
+bool openings_fit(const wall& w, bool at_start, double clearance, double stud, double tolerance) {
+  const double length = line(w).length;
+  double gap = std::numeric_limits<double>::infinity();
+  for (const auto& [a, b] : w.openings)
+    gap = std::min(gap, at_start ? std::min(a, b) - clearance : length - clearance - std::max(a, b));
+  return opening_fits_beside_end_stud(gap, stud, tolerance);
+}
+
+// A handle is a hexadecimal number: the shorter text is the smaller.
+bool key_before(const std::string& a, const std::string& b) {
+  return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+// Whether p, of the two walls whose ends meet at a corner, runs through it. Every test gives the
+// opposite answer with the walls exchanged, so exactly one of the two runs.
+bool runs(const wall& p, bool p_start, const meet& mp, const wall& q, bool q_start, const meet& mq, double stud,
+          double reach) {
+  const double dp = depth(mp), dq = depth(mq);
+  if (std::fabs(dp - dq) > 0.25) return dp > dq;
+  const double tolerance = reach / 20;
+  const bool p_runs_fits =
+      openings_fit(p, p_start, -mp.hi, stud, tolerance) && openings_fit(q, q_start, -mq.lo, stud, tolerance);
+  const bool q_runs_fits =
+      openings_fit(p, p_start, -mp.lo, stud, tolerance) && openings_fit(q, q_start, -mq.hi, stud, tolerance);
+  if (p_runs_fits != q_runs_fits) return p_runs_fits;
+  const line lp(p), lq(q);
+  if (std::fabs(lp.length - lq.length) > reach) return lp.length > lq.length;
+  if (std::fabs(std::fabs(lp.u.x) - std::fabs(lq.u.x)) > 1e-9) return std::fabs(lp.u.x) > std::fabs(lq.u.x);
+  if (p.key != q.key) return key_before(p.key, q.key);
+  return std::tie(p.start.x, p.start.y, p.end.x, p.end.y) < std::tie(q.start.x, q.start.y, q.end.x, q.end.y);
+}
+
+}  // namespace
+
+bool opening_fits_beside_end_stud(double gap, double stud, double tolerance) {
+  return gap >= 2 * stud - tolerance || std::fabs(gap - stud) <= tolerance;
+}
+
+end_fit fit_end(const std::vector<wall>& walls, std::size_t self, bool at_start, double stud, double reach) {
+  end_fit best;
+  if (self >= walls.size()) return best;
+  const wall& p = walls[self];
+  bool any = false;
+  for (std::size_t j = 0; j < walls.size(); ++j) {
+    if (j == self) continue;
+    const wall& q = walls[j];
+    const meet m = meet_at(p, at_start, q, reach);
+    if (!m.found) continue;
+    end_fit f{-m.lo, static_cast<int>(j), meeting::butts};
+    if (m.parallel) {
+      // Each piece gives up half of what the two share (or takes half of the gap between them).
+      f = {-m.abut_at / 2, static_cast<int>(j), meeting::abuts};
+    } else if (m.other_end >= 0) {
+      const bool q_start = m.other_end == 0;
+      const meet mq = meet_at(q, q_start, p, reach);
+      if (mq.found && !mq.parallel && mq.other_end == (at_start ? 0 : 1)) {
+        const bool run = runs(p, at_start, m, q, q_start, mq, stud, reach);
+        f = {run ? -m.hi : -m.lo, static_cast<int>(j), run ? meeting::corner_runs : meeting::corner_stops};
+      }
+    }
+    // Where several walls meet the end the frame stops at the nearest: it may clash with none.
+    if (!any || f.clearance > best.clearance) best = f;
+    any = true;
+  }
+  return best;
+}
+
+}  // namespace wall_ends

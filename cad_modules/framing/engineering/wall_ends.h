@@ -1,0 +1,52 @@
+// Where a wall's frame ends: how each end of a wall meets the walls round it in plan, and how far
+// the frame stands in from (or, at an outer corner, out past) the wall's traced end so that the
+// frames of a house fit together without clash or gap, whichever way the walls were traced (on a
+// face or on the centre line).
+//
+// - A wall whose end butts into another wall's side (a T) stops at the face it meets.
+// - Two walls whose ends meet at a corner (an L, or a re-entrant corner whose traces only touch
+//   at a point) share the corner: one frame runs to the far face of the other and the other stops
+//   at its face. The one that was traced farther into the corner runs; a tie goes to the wall
+//   whose opening would otherwise stand too near its frame end, then to the longer wall, then to
+//   the one nearer the x axis, then to the one first drawn.
+// - Two pieces of one wall line (a wall split in two) abut.
+//
+// Pure plan geometry in drawing units; the stud position update gathers the walls.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace wall_ends {
+
+struct point {
+  double x = 0, y = 0;
+};
+
+struct wall {
+  point start, end;    // the centre line
+  double drafted = 0;  // the trace's width
+  double actual = 0;   // the width whose faces other frames meet; the drafted width when 0 or less
+  std::vector<std::pair<double, double>> openings;  // along the centre line from its start
+  std::string key;                                  // the entity's handle: the last word on a tie
+};
+
+enum class meeting { free, butts, corner_runs, corner_stops, abuts };
+
+struct end_fit {
+  double clearance = 0;  // from the wall's end in to the frame's end; negative when the frame runs out past it
+  int other = -1;        // the wall met, -1 at a free end
+  meeting how = meeting::free;
+};
+
+// The fit of one end of walls[self]. `stud` is the width of a stud along the wall (the room an end
+// stud and a jamb need); `reach` how far apart two traces may be and still count as meeting.
+end_fit fit_end(const std::vector<wall>& walls, std::size_t self, bool at_start, double stud, double reach);
+
+// Whether an opening whose edge stands `gap` from a frame end leaves room for the end stud and the
+// opening's jamb: a stud width or more between the two, or the edge one stud width from the end
+// (within `tolerance`), where the end stud is the jamb.
+bool opening_fits_beside_end_stud(double gap, double stud, double tolerance);
+
+}  // namespace wall_ends

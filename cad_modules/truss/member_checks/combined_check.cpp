@@ -1,0 +1,71 @@
+#include "truss/member_checks/combined_check.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <vector>
+
+#include "ZeltCodes.h"
+#include "common/data_records.h"
+
+namespace combined_check {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct owned_text {
+  VdText text = VD_TEXT_INIT;
+  ~owned_text() { VdTextFree(&text); }
+  std::string str() const { return text.text ? text.text : ""; }
+};
+
+std::vector<std::string> words_of(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+}  // namespace
+
+std::string number_text(double value) {
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return error == std::errc() ? std::string(buffer, end) : "0";
+}
+
+double elastic_buckling_load(double modulus, double inertia, double effective_length) {
+  return kPi * kPi * modulus * inertia / (effective_length * effective_length);
+}
+
+double moment_coefficient(bool start_pinned, bool end_pinned) {
+  return start_pinned || end_pinned ? kPinnedEnd : kRestrainedEnds;
+}
+
+double bending_and_compression(const std::string& design_code, std::vector<double> capacities,
+                               const member_actions& actions) {
+  if (capacities.size() < 8) return std::numeric_limits<double>::infinity();
+  capacities[1] = std::numeric_limits<double>::max();  // no tension ratio to stand above this one
+  std::string record = "TR-LC ";
+  for (double c : capacities) record += number_text(c) + " ";
+  std::string text = "0 0 " + number_text(actions.axial);
+  for (double m : actions.moments) text += " " + number_text(m);
+  text += " " + number_text(actions.buckling_load) + " " + number_text(actions.coefficient);
+  owned_text ratios, governing;
+  const double answer = VdComply(design_code.c_str(), record.c_str(), actions.reversed ? "U" : "D", text.c_str(),
+                                 &ratios.text, &governing.text);
+  const std::vector<std::string> words = words_of(ratios.str());
+  if (words.size() != 9) return std::numeric_limits<double>::infinity();
+  if (words[8] == "invalid") {
+    // Only this check without a value: the capacities are sound, the compression is past Ne.
+    for (std::size_t k = 0; k < 8; ++k)
+      if (words[k] == "invalid") return std::numeric_limits<double>::infinity();
+    return kBuckled;
+  }
+  const double whole = text_to_real(words[8]);
+  return std::fabs(answer - whole) <= 0.5 ? answer : whole;
+}
+
+}  // namespace combined_check

@@ -1,0 +1,52 @@
+// Bending with compression of a truss member as its design code's standard combines them, asked of
+// the section calculator (VdComply) with what only the truss knows: the member's elastic buckling
+// load about the axis it bends about in the truss plane, and the moment coefficient of a member
+// held at its panel points.
+//
+// A chord panel carries its spread load (and a point load at a node inside it) between the panel
+// points the webs hold against moving, so it is a member braced against joint translation with
+// transverse load between its supports: Cm = 0.85 where both of its ends run on into the next
+// panel, which restrains their rotation, and 1.0 where either end is pinned (the end of a member
+// line: a heel, the apex, a web's ends), which leaves that end free to turn.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace combined_check {
+
+inline constexpr double kRestrainedEnds = 0.85, kPinnedEnd = 1.0;
+
+// A number as the section calculator reads it, whatever the locale or the host's settings: the
+// shortest text that reads back as the same double ("inf" for an unbounded one).
+std::string number_text(double value);
+
+// The elastic flexural buckling load pi^2 E I / le^2 (N), for E in MPa, I in mm^4, le in mm.
+double elastic_buckling_load(double modulus, double inertia, double effective_length);
+
+double moment_coefficient(bool start_pinned, bool end_pinned);
+
+// The ratio (%) written for a member whose compression reaches its elastic buckling load: no
+// ratio measures it, and it reads far beyond any capacity.
+inline constexpr double kBuckled = 1000;
+
+struct member_actions {
+  double axial = 0;                           // N, tension positive
+  double moments[5] = {0, 0, 0, 0, 0};        // N mm, in the order the governing one is looked for
+  bool reversed = false;                      // the moment's sense read the other way round ("U")
+  double buckling_load = 0, coefficient = 1;  // Ne (N) and Cm
+};
+
+// The bending and compression ratio (%) of a member against its capacities (the words 1 on of a
+// capacity_result: Vv, Nt, Ns, Nc, Ms and Mb positive, Ms and Mb negative, ...) to the design code.
+// The section calculator writes whole percents and answers the largest of its ratios unrounded.
+// Asked without the member's shears and with no limit in tension (this check reads neither), its
+// other ratios of these actions are its bending ratios or below them (compression never stands
+// above this check), so that its answer is this check's own value wherever the check reaches the
+// member's bending ratio, and less than a percent above it where the two round alike; the whole
+// percent serves where they differ by more. kBuckled where the compression reaches the buckling
+// load; infinity where the capacities have no usable value.
+double bending_and_compression(const std::string& design_code, std::vector<double> capacities,
+                               const member_actions& actions);
+
+}  // namespace combined_check

@@ -1,0 +1,208 @@
+// Screwed and bolted lap joints through VdScrewJoint and VdBoltJoint, against
+// values worked by hand from the clauses' formulas (the arithmetic in the
+// comments), and swept across the shear's t2/t1 range for steps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ZeltCodes.h"
+#include "zeltcodes_test_text.h"
+
+namespace connections_checks {
+namespace {
+
+using zeltcodes_test::Text;
+using zeltcodes_test::words;
+
+constexpr const char *kAs = "AS/NZS 4600:1996", *kBs = "BS5950-5:1998";
+
+std::vector<double> numbers(const std::string &text)
+{
+    std::vector<double> out;
+    for (const std::string &w : words(text))
+        out.push_back(std::strtod(w.c_str(), nullptr));
+    return out;
+}
+
+std::string joint(double d, double t1, double t2, double fu1, double fu2, double n)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, "%.17g %.17g %.17g %.17g %.17g %.17g", d, t1, t2, fu1, fu2, n);
+    return text;
+}
+
+std::vector<double> screws(const char *code, const std::string &record)
+{
+    Text out;
+    EXPECT_EQ(VdScrewJoint(code, record.c_str(), &out.t), VD_OK) << code << " " << record;
+    return numbers(out.str());
+}
+
+TEST(ScrewJoint, CapacitiesWorkedByHand)
+{
+    struct Case {
+        const char *code, *record;
+        double edge, spacing, shear, pull_out, pull_over;
+    } cases[] = {
+        // 4.2 sqrt(1 x 4.8) 550 = 5060.96 < 2.7 x 4.8 x 550 = 7128: 0.5 x 5060.96;
+        // 0.5 x 0.85 x 1.0 x 4.8 x 550 = 1122; dw 10.8: 0.5 x 1.5 x 1.0 x 10.8 x 550 = 4455
+        {kAs, "4.8 1.0 1.0 550 550 1", 7.2, 14.4, 2530.48, 1122, 4455},
+        // r = 1.2: A = 4.2 sqrt(1.728 x 5.5) 550 = 7121.40 (tilting), B = 2.7 x 1.0 x 5.5 x 550
+        // = 8167.5 (t1 bears, t2 gives 9801); 7121.40 + (0.2 / 1.5) 1046.10 = 7260.88 a screw,
+        // 0.5 x 2 x 7260.88. Pull-out 0.5 x 0.85 x 1.2 x 5.5 x 550 x 2 = 3085.5; dw 12.375
+        // (under 12.5): 0.5 x 1.5 x 1.0 x 12.375 x 550 x 2 = 10209.375
+        {kAs, "5.5 1.0 1.2 550 550 2", 8.25, 16.5, 7260.88, 3085.5, 10209.375},
+        // r = 2.5: B = min(2.7 x 4.8 x 550 = 7128, 2.7 x 2.5 x 4.8 x 300 = 9720), halved
+        {kAs, "4.8 1.0 2.5 550 300 1", 7.2, 14.4, 3564, 1530, 4455},
+        // dw = 2.25 x 6 = 13.5 held at 12.5: 0.5 x 1.5 x 12.5 x 550 = 5156.25;
+        // 4.2 sqrt(6) 550 = 5658.32 < 8910, halved
+        {kAs, "6.0 1.0 1.0 550 550 1", 9, 18, 2829.16, 1402.5, 5156.25},
+        // 3.2 sqrt(4.8) 550 = 3855.97 < 2.1 x 4.8 x 550 = 5544, no factor;
+        // 0.65 x 4.8 x 550 = 1716; 1.1 x 10.8 x 550 = 6534
+        {kBs, "4.8 1.0 1.0 550 550 1", 7.2, 14.4, 3855.97, 1716, 6534},
+        // r = 1.2: A = 3.2 sqrt(5.5) 550 = 4127.57, B = 2.1 x 5.5 x 550 = 6352.5;
+        // 2 (4127.57 + (0.2 / 1.5) 2224.93) = 8848.45; 2 x 0.65 x 1.2 x 5.5 x 550 = 4719;
+        // 2 x 1.1 x 12.375 x 550 = 14973.75
+        {kBs, "5.5 1.0 1.2 550 550 2", 8.25, 16.5, 8848.45, 4719, 14973.75},
+        // 1.5 x 8 held at 10; r 2.5 takes B = 2.1 x 8 x 550 = 9240
+        {kBs, "8.0 1.0 2.5 550 550 1", 10, 24, 9240, 7150, 10890},
+    };
+    for (const Case &c : cases) {
+        const std::vector<double> v = screws(c.code, c.record);
+        ASSERT_EQ(v.size(), 5u);
+        const double expected[] = {c.edge, c.spacing, c.shear, c.pull_out, c.pull_over};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_NEAR(v[i], expected[i], 0.01) << c.code << " " << c.record << " word " << i;
+    }
+}
+
+// Between t2/t1 = 1.0 and 2.5 the shear moves with the thickness: no step
+// at either end of the range, nor anywhere between, in either code.
+TEST(ScrewJoint, ShearHasNoStepAcrossTheThicknessRatio)
+{
+    for (const char *code : {kAs, kBs}) {
+        double last = -1, largest_step = 0;
+        for (int i = 0; i <= 2000; ++i) {
+            const double t2 = 0.9 + i * 0.001;  // r from 0.9 through 1.0 and 2.5 to 2.9
+            const double shear = screws(code, joint(5.5, 1.0, t2, 550, 550, 1))[2];
+            if (last >= 0)
+                largest_step = std::max(largest_step, std::fabs(shear - last));
+            last = shear;
+        }
+        // The steepest part, AS tilting of the lower sheet, moves 0.5 x 1.5 V1 / t2 per mm, some
+        // 4 to 5 N a step of 0.001 mm; the mean of the two limits jumped about 690 N at 1.0.
+        EXPECT_LT(largest_step, 8.0) << code;
+        for (double r : {1.0, 2.5}) {
+            const double below = screws(code, joint(5.5, 1.0, r - 1e-9, 550, 550, 1))[2];
+            const double above = screws(code, joint(5.5, 1.0, r + 1e-9, 550, 550, 1))[2];
+            EXPECT_NEAR(below, above, 1e-3) << code << " at " << r;
+        }
+    }
+}
+
+TEST(ScrewJoint, TheOneScrewExportIsTheJointOfEqualSheets)
+{
+    for (const char *code : {kAs, kBs})
+        for (const char *t : {"0.6", "1.0", "1.6"}) {
+            const double one = VdScrew(code, "4.8", t, "450");
+            const double t_value = std::strtod(t, nullptr);
+            EXPECT_NEAR(screws(code, joint(4.8, t_value, t_value, 450, 450, 1))[2], one, 1e-6) << code << " " << t;
+        }
+}
+
+TEST(ScrewJoint, ShortAndUnsoundRecords)
+{
+    Text out;
+    EXPECT_EQ(VdScrewJoint(kAs, "4.8 1 1 550 550", &out.t), VD_SHORT_RECORD);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(VdScrewJoint(kAs, nullptr, &out.t), VD_SHORT_RECORD);
+    // Sound words whose products overflow are no joint either.
+    for (const char *record : {"4.8 -1 1 550 550 1", "4.8 1 1 550 nan 1", "4.8 1 1 inf 550 1", "4.8 1 1 550 550 -2",
+                               "1e200 1e200 1e200 550 550 1"}) {
+        EXPECT_EQ(VdScrewJoint(kBs, record, &out.t), VD_INVALID_INPUT) << record;
+        EXPECT_EQ(out.str(), "invalid invalid invalid invalid invalid ") << record;
+    }
+    // Empty words read as 0: no screws carry nothing.
+    const std::vector<double> none = screws(kAs, "4.8 1 1 550 550 x");
+    EXPECT_EQ(none[2] + none[3] + none[4], 0.0);
+}
+
+TEST(BoltJoint, CapacitiesWorkedByHand)
+{
+    struct Case {
+        const char *record;
+        int status;
+        const char *expected;  // edge tear_out bearing bolt_shear joint
+    } cases[] = {
+        // fu/fy 1.67: 0.70 x 30 x 1.5 x 500 = 15750; 0.60 x 3.0 x 500 x 12 x 1.5 = 16200;
+        // grade 4.6, threads in the plane: 0.8 x 0.62 x 400 x 76.2 = 15118.08 governs
+        {"12 30 1.5 1.5 300 500 400", VD_OK, "18 15750 16200 15118.08 15118.08"},
+        // 0.70 x 20 x 3 x 450 = 18900; 0.60 x 3.0 x 450 x 6 x 3 = 14580; 0.8 x 0.62 x 400 x 17.9
+        {"6 20 3 3 300 450 400", VD_OK, "9 18900 14580 3551.36 3551.36"},
+        // fu/fy 0.96: 0.60 x 35 x 1.2 x 500 = 12600 < 12960 < 15118.08; the thinner sheet
+        {"12 35 1.2 2.0 520 500 400", VD_OK, "18 12600 12960 15118.08 12600"},
+        // M20 of 830 MPa: 0.8 x 0.62 x 830 x 225 = 92628 is more than the sheets
+        {"20 40 2 2 450 500 830", VD_OK, "30 28000 36000 92628 28000"},
+        // No coarse bolt of 11: the sheets only; an empty diameter bears nothing.
+        {"11 30 1.5 1.5 300 500 400", VD_NO_MEMBER_CHECK, "16.5 15750 14850 invalid invalid"},
+        {"0 30 1.5 1.5 300 500 400", VD_NO_MEMBER_CHECK, "0 15750 0 invalid 0"},
+        {"12 30 1.5 -1.5 300 500 400", VD_INVALID_INPUT, "invalid invalid invalid invalid invalid"},
+        {"12 30 1.5 1.5 300 500", VD_SHORT_RECORD, ""},
+    };
+    for (const Case &c : cases) {
+        Text out;
+        EXPECT_EQ(VdBoltJoint(c.record, &out.t), c.status) << c.record;
+        const std::vector<std::string> got = words(out.str()), want = words(c.expected);
+        ASSERT_EQ(got.size(), want.size()) << c.record << ": " << out.str();
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            if (want[i] == "invalid")
+                EXPECT_EQ(got[i], "invalid") << c.record << " word " << i;
+            else
+                EXPECT_NEAR(std::strtod(got[i].c_str(), nullptr), std::strtod(want[i].c_str(), nullptr), 1e-6)
+                    << c.record << " word " << i;
+        }
+    }
+}
+
+// Records of odd words (seeded, so a failure repeats): every answer has its five words, each a
+// finite capacity not below 0 or the invalid word, under one of the documented statuses.
+TEST(Fuzz, ConnectionRecordsAnswerCapacitiesOrTheInvalidWord)
+{
+    const char *pieces[] = {"", "0", "4.8", "12", "1.2", "550", "-1", "nan", "inf", "1e308", "1e-320", "abc",
+                            "(", "\"", "2.5", "300", "6", "-0", "0x10", "   "};
+    std::mt19937 random(149);
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(pieces)) - 1), count(0, 8);
+    for (int round = 0; round < 3000; ++round) {
+        std::string record;
+        for (int i = count(random); i > 0; --i)
+            record += std::string(pieces[pick(random)]) + " ";
+        Text screw, bolt;
+        const int s = VdScrewJoint(round % 2 ? kBs : kAs, record.c_str(), &screw.t);
+        const int b = VdBoltJoint(record.c_str(), &bolt.t);
+        ASSERT_TRUE(s == VD_OK || s == VD_SHORT_RECORD || s == VD_INVALID_INPUT) << record;
+        ASSERT_TRUE(b == VD_OK || b == VD_SHORT_RECORD || b == VD_INVALID_INPUT || b == VD_NO_MEMBER_CHECK) << record;
+        for (const auto &[status, text] : {std::pair{s, screw.str()}, std::pair{b, bolt.str()}}) {
+            if (status == VD_SHORT_RECORD) {
+                EXPECT_EQ(text, "") << record;
+                continue;
+            }
+            const std::vector<std::string> w = words(text);
+            ASSERT_EQ(w.size(), 5u) << record << " -> " << text;
+            for (const std::string &word : w) {
+                if (word == "invalid")
+                    continue;
+                const double value = std::strtod(word.c_str(), nullptr);
+                EXPECT_TRUE(std::isfinite(value) && value >= 0) << record << " -> " << text;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace connections_checks
