@@ -188,8 +188,8 @@ TEST_F(ShippedScriptsTest, TrussScriptBuildsATrussFromItsTemplate) {
   std::vector<double> xs;
   for (TFrameObject* s : sticks["Vertical"]) xs.push_back(s->GetMiddle()->StartPoint()->X);
   std::sort(xs.begin(), xs.end());
-  // Split points at 1000 and 2000 from each heel, the apex at 3000; each half a stud to the right.
-  const std::vector<double> want{1020.5, 2020.5, 3020.5, 4020.5, 5020.5};
+  // Split points at 1000 and 2000 from each heel, the apex at 3000; each vertical centred on its mark.
+  const std::vector<double> want{1000, 2000, 3000, 4000, 5000};
   ASSERT_EQ(xs.size(), want.size());
   for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], want[i], 1e-6) << i;
   // The template stays on its layer: the gable's outline.
