@@ -423,7 +423,15 @@ class TBuilder {
         TAutoTrussBuilder::TieRod(C.P, PrevCorner(&C)->P, NextCorner(&C)->P, EnvironmentOptions().End_Clearance);
     // Running from the previous edge to the next one puts the tie's body below its line.
     TFrameObject* tie = PlateLeftOf("Tie Rod", t.Start, t.End);
+    // A tie under a very flat corner reaches far along the chords: one that would run past the
+    // next corner, beyond its chord, misses that chord (and crosses the tie of that corner).
+    const auto within = [&C](const RPoint2D& End, const RItem& Far) {
+      const RPoint2D edge = Far.P - C.P;
+      const double l2 = edge.DotProduct(edge);
+      return l2 > 0 && (End - C.P).DotProduct(edge) <= l2;
+    };
     const bool meets = C.PrevStick && C.NextStick && !IsVertical(C.PrevStick) && !IsVertical(C.NextStick) &&
+                       within(t.Start, *PrevCorner(&C)) && within(t.End, *NextCorner(&C)) &&
                        TieMeets(t.End, t.Start, *C.PrevStick) && TieMeets(t.End, t.Start, *C.NextStick);
     if (meets)
       C.Tie = tie;
@@ -558,8 +566,11 @@ class TBuilder {
         // Both webs are worked out before either is made, so that neither finds the other's
         // dimples: the shorter is made; of two as long, the one whose top is nearer the middle
         // of the truss, as its mirror image is on the other side.
-        const auto a = tN && be ? PlanWeb(*tN, *be) : std::nullopt;
-        const auto b = bn && tE ? PlanWeb(*bn, *tE) : std::nullopt;
+        auto a = tN && be ? PlanWeb(*tN, *be) : std::nullopt;
+        auto b = bn && tE ? PlanWeb(*bn, *tE) : std::nullopt;
+        // A panel too narrow for a web between its dimples would get one across its vertical.
+        for (auto* plan : {&a, &b})
+          if (*plan && (CrossesVertical(**plan, *e) || CrossesVertical(**plan, *n))) plan->reset();
         const auto better = [this](const RWebEnds& A, const RWebEnds& B) {
           constexpr double kSame = 1e-6;
           if (std::abs(A.Length() - B.Length()) > kSame) return A.Length() < B.Length();
@@ -601,6 +612,18 @@ class TBuilder {
     RPoint2D x;
     if (!RLine2D{web0 + in, web1 + in}.TryGetIntersection(RLine2D{e0 + shift, e1 + shift}, x)) return std::nullopt;
     return x;
+  }
+
+  // Whether a web between Ends would cross the middle line of the vertical standing at I.
+  static bool CrossesVertical(const auto& Ends, const RItem& I) {
+    const TFrameObject* v = I.Corner ? (I.VerticalEnd ? I.VerticalEnd->Vertical : nullptr) : I.Vertical;
+    if (!v) return false;
+    const auto m = v->GetMiddle();
+    const RPoint2D p = m->StartPoint()->CoordToPoint(), q = m->EndPoint()->CoordToPoint();
+    const auto side = [](const RPoint2D& A, const RPoint2D& B, const RPoint2D& C) {
+      return (B.X - A.X) * (C.Y - A.Y) - (B.Y - A.Y) * (C.X - A.X);
+    };
+    return side(p, q, Ends.A) * side(p, q, Ends.B) < 0 && side(Ends.A, Ends.B, p) * side(Ends.A, Ends.B, q) < 0;
   }
 
   // A web's two ends, where it would sit between the framing sticks at P and at Q.

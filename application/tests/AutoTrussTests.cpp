@@ -436,10 +436,16 @@ class HipRoofTrussTest : public RoofTest {
     Layers().AddLayer("Auto Template", gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear,
                       false, true);
     Plan = std::make_unique<TPlanEntities>(10, nullptr, 10);
-    for (const TPoints& f : std::vector<TPoints>{{{0, 0}, {10000, 0}, {7000, 3000}, {3000, 3000}},
-                                                 {{10000, 0}, {10000, 6000}, {7000, 3000}},
-                                                 {{10000, 6000}, {0, 6000}, {3000, 3000}, {7000, 3000}},
-                                                 {{0, 6000}, {0, 0}, {3000, 3000}}})
+  }
+  // The roof over a W x D house (W the longer side): hips from the corners to a ridge D / 2 in.
+  void HipRoof(double W, double D) {
+    FW = W;
+    FD = D;
+    const double h = D / 2;
+    for (const TPoints& f : std::vector<TPoints>{{{0, 0}, {W, 0}, {W - h, h}, {h, h}},
+                                                 {{W, 0}, {W, D}, {W - h, h}},
+                                                 {{W, D}, {0, D}, {h, h}, {W - h, h}},
+                                                 {{0, D}, {0, 0}, {h, h}}})
       InsertEntity(*Plan, std::make_unique<TRoofFace>(*Outline(f), kPitch, 0, 0));
   }
   void TearDown() override {
@@ -451,7 +457,7 @@ class HipRoofTrussTest : public RoofTest {
   // calls (no eaves, verticals at most 1200 apart).
   TWallObject& BuildTruss(double X) {
     auto* t = static_cast<TWallObject*>(InsertEntity(
-        *Plan, std::make_unique<TWallObject>("T", 2, Config.get(), nullptr, RPoint2D{X, 6000}, RPoint2D{X, 0})));
+        *Plan, std::make_unique<TWallObject>("T", 2, Config.get(), nullptr, RPoint2D{X, FD}, RPoint2D{X, 0})));
     auto config = MakeConfig(TFrameOrientation::foOnFlat);
     for (TToolList* list : {&config->ToolList_Active, &config->ToolList_All})
       list->Add("Dimple1", std::make_unique<TToolData>("Dimple1", 1, 0, TToolDrawStyle::dsDimpleHole));
@@ -467,10 +473,10 @@ class HipRoofTrussTest : public RoofTest {
   }
   // The roof's section on the truss's line, worked out from the planes: the faces rise from the
   // eaves at the pitch, so the roof stands at tan(pitch) times the distance to the nearest eave.
-  static TPoints HandOutline(double X) {
-    const double t = std::tan(kPitch * std::numbers::pi / 180), end = std::min(X, 10000 - X);
-    if (end >= 3000) return {{0, 0}, {6000, 0}, {3000, 3000 * t}};
-    return {{0, 0}, {6000, 0}, {6000 - end, end * t}, {end, end * t}};
+  TPoints HandOutline(double X) const {
+    const double t = std::tan(kPitch * std::numbers::pi / 180), end = std::min(X, FW - X), h = FD / 2;
+    if (end >= h) return {{0, 0}, {FD, 0}, {h, h * t}};
+    return {{0, 0}, {FD, 0}, {FD - end, end * t}, {end, end * t}};
   }
   struct RBuilt {
     const TFrameObject* Stick;
@@ -490,6 +496,7 @@ class HipRoofTrussTest : public RoofTest {
   static std::string Label(const TFrameObject& S) { return S.Name() + "#" + std::to_string(S.ID()); }
 
   std::unique_ptr<TPlanEntities> Plan;
+  double FW = 0, FD = 0;
   TScriptInterfaceContext Ctx;
   TScriptInterface* Iface = nullptr;
   automation::Ref<automation::Dispatch> Object;
@@ -500,8 +507,19 @@ class HipRoofTrussTest : public RoofTest {
 // the truss overlap or cross; no two sticks lie in one place; and the truss, symmetric like its
 // outline, comes out symmetric: the mirror image of every stick is a stick of the truss.
 TEST_F(HipRoofTrussTest, SticksStayInsideTheirOutlineAndComeOutSymmetric) {
-  for (const double x : {1200.0, 3000.0, 5000.0}) {
-    SCOPED_TRACE("truss at x = " + std::to_string(int(x)));
+  struct Case {
+    double W, D, X;
+  } cases[] = {{10000, 6000, 1200}, {10000, 6000, 3000}, {10000, 6000, 5000},
+               // The first job's house: 6 x 4, trusses every 1200 from 600 (a short flat top at 1800).
+               {6000, 4000, 600},   {6000, 4000, 1800}, {6000, 4000, 3000}};
+  for (const Case& c : cases) {
+    const double x = c.X;
+    SCOPED_TRACE("truss at x = " + std::to_string(int(x)) + " under a " + std::to_string(int(c.W)) + " x " +
+                 std::to_string(int(c.D)) + " hip roof");
+    if (FW != c.W) {
+      Plan = std::make_unique<TPlanEntities>(10, nullptr, 10);
+      HipRoof(c.W, c.D);
+    }
     TWallObject& truss = BuildTruss(x);
     const TPoints outline = CounterClockwise(HandOutline(x));
     RPointArray got;
@@ -535,10 +553,14 @@ TEST_F(HipRoofTrussTest, SticksStayInsideTheirOutlineAndComeOutSymmetric) {
             << Label(*a.Stick) << " crosses " << Label(*b.Stick);
       }
     for (const RBuilt& s : sticks) {
+      // A web across the middle panel has its mirror image in the other diagonal, which the
+      // panel, braced once, does not get.
+      const auto m = s.Stick->GetMiddle();
+      if (s.Stick->Name() == "Web" && (m->StartPoint()->X - FD / 2) * (m->EndPoint()->X - FD / 2) < 0) continue;
       const bool mirrored = std::any_of(sticks.begin(), sticks.end(), [&](const RBuilt& t) {
         return std::all_of(s.Corners.begin(), s.Corners.end(), [&](const RPoint2D& p) {
           return std::any_of(t.Corners.begin(), t.Corners.end(), [&](const RPoint2D& q) {
-            return std::abs(6000 - p.X - q.X) < 0.05 && std::abs(p.Y - q.Y) < 0.05;
+            return std::abs(FD - p.X - q.X) < 0.05 && std::abs(p.Y - q.Y) < 0.05;
           });
         });
       });
@@ -550,6 +572,7 @@ TEST_F(HipRoofTrussTest, SticksStayInsideTheirOutlineAndComeOutSymmetric) {
 // Under the ridge the top chords are split in three: the verticals stand centred on the marks
 // at thirds of each chord and under the apex.
 TEST_F(HipRoofTrussTest, VerticalsStandOnTheirMarks) {
+  HipRoof(10000, 6000);
   TWallObject& truss = BuildTruss(5000);
   std::vector<double> xs;
   for (const RBuilt& s : Built(truss))
