@@ -509,9 +509,13 @@ class HipRoofTrussTest : public RoofTest {
 TEST_F(HipRoofTrussTest, SticksStayInsideTheirOutlineAndComeOutSymmetric) {
   struct Case {
     double W, D, X;
-  } cases[] = {{10000, 6000, 1200}, {10000, 6000, 3000}, {10000, 6000, 5000},
+  } cases[] = {{10000, 6000, 1200},
+               {10000, 6000, 3000},
+               {10000, 6000, 5000},
                // The first job's house: 6 x 4, trusses every 1200 from 600 (a short flat top at 1800).
-               {6000, 4000, 600},   {6000, 4000, 1800}, {6000, 4000, 3000}};
+               {6000, 4000, 600},
+               {6000, 4000, 1800},
+               {6000, 4000, 3000}};
   for (const Case& c : cases) {
     const double x = c.X;
     SCOPED_TRACE("truss at x = " + std::to_string(int(x)) + " under a " + std::to_string(int(c.W)) + " x " +
@@ -536,8 +540,8 @@ TEST_F(HipRoofTrussTest, SticksStayInsideTheirOutlineAndComeOutSymmetric) {
     ASSERT_GT(sticks.size(), 8u);
     for (const RBuilt& s : sticks)
       for (const RPoint2D& p : s.Corners)
-        EXPECT_LT(Outside(p, outline), 0.01) << Label(*s.Stick) << " reaches " << Outside(p, outline)
-                                             << " out of the outline at " << p.X << "," << p.Y;
+        EXPECT_LT(Outside(p, outline), 0.01)
+            << Label(*s.Stick) << " reaches " << Outside(p, outline) << " out of the outline at " << p.X << "," << p.Y;
     for (std::size_t i = 0; i < sticks.size(); ++i)
       for (std::size_t j = i + 1; j < sticks.size(); ++j) {
         const RBuilt &a = sticks[i], &b = sticks[j];

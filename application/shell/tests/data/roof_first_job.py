@@ -271,11 +271,12 @@ def check_project(s, project):
         for p in f["points"]:
             if 0 < p[0] < HOUSE_W and 0 < p[1] < HOUSE_D:
                 h = files.face_height(f, p)
-                s.expect(abs(h - 2000 * TAN) < 0.01, "the ridge's end %s stands %.2f high, not %.2f" % (p, h, 2000 * TAN))
+                s.expect(abs(h - 2000 * TAN) < 0.01,
+                         "the ridge's end %s stands %.2f high, not %.2f" % (p, h, 2000 * TAN))
     lines = sorted(round(math.dist(*e["points"][:2]), 2) for e in files.of_type(hip, files.LINE))
     s.expect(lines == [2000.0] + [round(2000 * math.sqrt(2), 2)] * 4,
              "the roof lines are %s long, not a 2000 ridge and four 2828.43 hips" % lines)
-    walls = [e for e in files.of_type(floors[0], files.WALL_OBJECT)]
+    walls = files.of_type(floors[0], files.WALL_OBJECT)
     wall_lines = [((w["points"][0][0] + w["points"][3][0]) / 2, (w["points"][0][1] + w["points"][3][1]) / 2,
                    (w["points"][1][0] + w["points"][2][0]) / 2, (w["points"][1][1] + w["points"][2][1]) / 2)
                   for w in walls]
