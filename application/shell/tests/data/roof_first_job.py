@@ -298,7 +298,7 @@ def check_project(s, project):
     panels = files.of_type(gable, files.ROOF_PANEL)
     for fault in files.check_faces(panels, outline, PITCH, [12e6, 12e6]):
         s.expect(False, "gable roof: " + fault)
-    return faces, trusses, panels, hip["name"], gable["name"]
+    return faces, trusses, panels
 
 
 def check_machine_files(s, database, folder, faces, trusses, panels):
@@ -315,6 +315,8 @@ def check_machine_files(s, database, folder, faces, trusses, panels):
         for name in os.listdir(os.path.join(folder, plan)):
             if name.endswith(".rfm"):
                 machine[name[:-4]] = files.machine_file_sticks(os.path.join(folder, plan, name))
+    # One machine file for each frame built: a frame written twice is made twice.
+    s.expect(sorted(machine) == want, "the machine files are %s, not %s" % (sorted(machine), want))
     for (plan, frame), data in frames.items():
         sticks = data["sticks"]
         if not sticks:
@@ -373,9 +375,9 @@ def main():
         export_data(s, main_window, exported)
         rollformer_file(s, main_window, rollformer)
         fj.exit_program(s, main_window, "the roof job")
-        checked = check_project(s, project)
+        faces, trusses, panels = check_project(s, project)
         database = os.path.join(rollformer, next(n for n in os.listdir(rollformer) if n.endswith(".rfd")))
-        check_machine_files(s, database, exported, *checked[:3])
+        check_machine_files(s, database, exported, faces, trusses, panels)
     except (fj.Failure, RuntimeError, ValueError) as e:
         s.failures.append("step %d: %s" % (s.step, e))
         try:
