@@ -121,10 +121,12 @@ class TBuilder {
 
   void Run() {
     if (!SetUpCorners()) return;
-    FrameEdges();
+    const std::vector<TFrameObject*> before = Sticks();
+    FrameEdges(before);
     PlaceAllVerticals();
     HeelWebs();
     InnerWebs();
+    KeepInsideOutline(before);
     ExtendEaves();
   }
 
@@ -146,6 +148,8 @@ class TBuilder {
       if (pts[i].DistanceTo(pts[(i + 1) % pts.size()]) < 1e-6) pts.erase(pts.begin() + std::ptrdiff_t(i));
     if (pts.size() < 3 || !(std::abs(area2) > 0)) return false;
     const std::size_t n = pts.size();
+    const auto [lo, hi] = std::minmax_element(pts.begin(), pts.end(), [](auto& A, auto& B) { return A.X < B.X; });
+    FMiddleX = (lo->X + hi->X) / 2;
     for (std::size_t i = 0; i < n; ++i) {
       RItem& c = NewItem();
       c.P = pts[i];
@@ -199,32 +203,39 @@ class TBuilder {
     return FCorners[(i + FCorners.size() - 1) % FCorners.size()];
   }
 
-  TFrameObject* Insert(std::unique_ptr<TFrameObject> S) {
+  TFrameObject* Insert(std::unique_ptr<TFrameObject> S, bool Snap) {
     S->SetAutoPlaced(true);
     auto* s = static_cast<TFrameObject*>(InsertEntity(FDrawing, std::move(S)));
-    s->AutoSnap(TWhichEnd::etStart);
-    s->AutoSnap(TWhichEnd::etEnd);
+    if (Snap) {
+      s->AutoSnap(TWhichEnd::etStart);
+      s->AutoSnap(TWhichEnd::etEnd);
+    }
     return s;
   }
 
   // A plate along A-B with its body on the line's left. A stick made from a line lies on the far
   // side of the side point it is given, and remembers that side as the clip reference of the
   // next stick; the script's own clip reference is kept.
-  TFrameObject* PlateLeftOf(const char* Name, const RPoint2D& A, const RPoint2D& B) {
+  TFrameObject* PlateLeftOf(const char* Name, const RPoint2D& A, const RPoint2D& B, bool Snap = true) {
     const double len = std::hypot(B.X - A.X, B.Y - A.Y);
     const TCoord2D side((A.X + B.X) / 2 + 2 * (B.Y - A.Y) / len, (A.Y + B.Y) / 2 - 2 * (B.X - A.X) / len);
     const TKeep keepClipRef(StickyDragRef());
-    return Insert(TPlate::CreateFromLine(StickName(Name), TLine2D(A, B), &side, FConfig, false));
+    return Insert(TPlate::CreateFromLine(StickName(Name), TLine2D(A, B), &side, FConfig, false), Snap);
   }
 
-  void FrameEdges() {
+  // Every chord runs its whole edge, square at both corners; where its inner corner then lies
+  // outside the outline (at an acute heel or apex) it is cut back inside. Snapped to one another
+  // as they are made, each chord's ends would depend on which of its neighbours came first, and
+  // a symmetric truss would not come out symmetric.
+  void FrameEdges(const std::vector<TFrameObject*>& Before) {
     for (std::size_t i = 0; i < FCorners.size(); ++i) {
       RItem* c = FCorners[i];
       RItem* n = FCorners[(i + 1) % FCorners.size()];
-      TFrameObject* s = PlateLeftOf("Envelope", c->P, n->P);
+      TFrameObject* s = PlateLeftOf("Envelope", c->P, n->P, false);
       c->NextStick = s;
       n->PrevStick = s;
     }
+    KeepInsideOutline(Before);
   }
 
   // ---- extensions through the automation object -----------------------------------------------
@@ -249,7 +260,7 @@ class TBuilder {
     return s;
   }
 
-  // Studs that come out shorter than 100 are taken out again.
+  // Studs that come out shorter than 100 are taken out again: a panel that small needs none.
   bool KeepLong(TFrameObject*& S) {
     if (S && S->Length() < 100) {
       FHost.DeleteStick(*S);
@@ -284,9 +295,12 @@ class TBuilder {
       throw std::runtime_error("The vertical spacing " + FormatFixed(limit, 1) + " is too small for the truss");
     const bool fromBelow = V.AsTop || &V == FStartBot;
     const double w = FWidth;
+    // A vertical stands on its mark: centred, whatever clip reference the script has set.
+    const TKeep keepClipRef(StickyDragRef());
+    StickyDragRef() = TDragRef::drMid;
     for (int k = 1; k < parts; ++k) {
       const RPoint2D q = from + (to - from) * (double(k) / parts);
-      const RPoint2D ref = fromBelow ? RPoint2D{q.X + w / 2, q.Y - 4 * w} : RPoint2D{q.X, q.Y + 4 * w};
+      const RPoint2D ref = fromBelow ? RPoint2D{q.X, q.Y - 4 * w} : RPoint2D{q.X, q.Y + 4 * w};
       TFrameObject* bot = FHost.ClosestStick(ref, 270);
       TFrameObject* top = FHost.ClosestStick(ref, 90);
       TFrameObject* s = PlaceStud("Vertical", ref, {ref.X, ref.Y + 200}, bot, top, false);
@@ -303,11 +317,16 @@ class TBuilder {
     if (C.Tie && C.Tie->IsMoreHorizontal(*r)) r = C.Tie, ref = rTie;
     if (C.NextStick->IsMoreHorizontal(*r)) ref = rNext;
     const double w = FWidth, x = C.P.X, y = C.P.Y;
+    const TKeep keepClipRef(StickyDragRef());
+    StickyDragRef() = TDragRef::drMid;
     RPoint2D p;
     TFrameObject *bot = nullptr, *top = nullptr;
+    // The vertical stands beside the corner under (over) its reference chord, as far off the
+    // corner whichever side that chord is on, so that the corners of a symmetric truss get
+    // mirrored verticals.
     switch (ref) {
       case rNext:
-        p = C.AsTop ? RPoint2D{x - 1.5 * w, y - 4 * w} : RPoint2D{x + 1.5 * w, y + 4 * w};
+        p = C.AsTop ? RPoint2D{x - 2.5 * w, y - 4 * w} : RPoint2D{x + 2.5 * w, y + 4 * w};
         (C.AsTop ? top : bot) = C.NextStick;
         break;
       case rPrev:
@@ -315,7 +334,7 @@ class TBuilder {
         (C.AsTop ? top : bot) = C.PrevStick;
         break;
       case rTie:
-        p = C.Tie->CenterPoint() + RPoint2D{w / 2, -2 * w};
+        p = C.Tie->CenterPoint() + RPoint2D{0, -2 * w};
         top = C.Tie;
         break;
     }
@@ -404,7 +423,15 @@ class TBuilder {
         TAutoTrussBuilder::TieRod(C.P, PrevCorner(&C)->P, NextCorner(&C)->P, EnvironmentOptions().End_Clearance);
     // Running from the previous edge to the next one puts the tie's body below its line.
     TFrameObject* tie = PlateLeftOf("Tie Rod", t.Start, t.End);
+    // A tie under a very flat corner reaches far along the chords: one that would run past the
+    // next corner, beyond its chord, misses that chord (and crosses the tie of that corner).
+    const auto within = [&C](const RPoint2D& End, const RItem& Far) {
+      const RPoint2D edge = Far.P - C.P;
+      const double l2 = edge.DotProduct(edge);
+      return l2 > 0 && (End - C.P).DotProduct(edge) <= l2;
+    };
     const bool meets = C.PrevStick && C.NextStick && !IsVertical(C.PrevStick) && !IsVertical(C.NextStick) &&
+                       within(t.Start, *PrevCorner(&C)) && within(t.End, *NextCorner(&C)) &&
                        TieMeets(t.End, t.Start, *C.PrevStick) && TieMeets(t.End, t.Start, *C.NextStick);
     if (meets)
       C.Tie = tie;
@@ -451,35 +478,52 @@ class TBuilder {
     RightHeel(*Prev(FEndBot));
   }
 
+  // Where a heel web meets the top chord running from the heel to Far: the middle of the chord
+  // between the heel and the first vertical (B's) where that vertical stands on the chord, else
+  // the middle of the whole chord. From the middle of a chord with a vertical on it, the web
+  // would cross that vertical.
+  static RPoint2D HeelTop(const RPoint2D& Heel, const RPoint2D& Far, const RItem& B) {
+    const TFrameObject* v = B.Corner ? (B.VerticalEnd ? B.VerticalEnd->Vertical : nullptr) : B.Vertical;
+    if (v && std::abs(Far.X - Heel.X) > 1e-9) {
+      const double t = (v->CenterPoint().X - Heel.X) / (Far.X - Heel.X);
+      if (t > 0 && t < 1) return Heel + (Far - Heel) * (t / 2);
+    }
+    return (Heel + Far) * 0.5;
+  }
+
   void LeftHeel(const RItem& B) {
     if (B.AsTop) return;
     const RItem* end = IsVertical(FStartBot->PrevStick) ? PrevCorner(FStartBot) : FStartBot;
-    const RPoint2D top = (PrevCorner(end)->P + end->P) * 0.5;
+    const RPoint2D top = HeelTop(end->P, PrevCorner(end)->P, B);
     TFrameObject* topMember = end->PrevStick;
     if (B.Corner) {
       const RPoint2D bottom = Toward(*B.PrevStick, B.P, FStartBot->P, FWidth);
-      PlaceStud("Web", top, bottom, B.PrevStick, topMember, true);
+      TFrameObject* web = PlaceStud("Web", top, bottom, B.PrevStick, topMember, true);
+      KeepLong(web);
     } else if (B.BotMember) {
       const RPoint2D bottom = Toward(*B.BotMember, B.P, FStartBot->P, 2 * FWidth);
       const TKeep keepClipRef(StickyDragRef());
       StickyDragRef() = TDragRef::drLeft;
-      PlaceStud("Web", top, bottom, B.BotMember, topMember, false);
+      TFrameObject* web = PlaceStud("Web", top, bottom, B.BotMember, topMember, false);
+      KeepLong(web);
     }
   }
 
   void RightHeel(const RItem& B) {
     if (B.AsTop) return;
     const RItem* start = IsVertical(FEndBot->NextStick) ? NextCorner(FEndBot) : FEndBot;
-    const RPoint2D top = (start->P + NextCorner(start)->P) * 0.5;
+    const RPoint2D top = HeelTop(start->P, NextCorner(start)->P, B);
     TFrameObject* topMember = start->NextStick;
     if (B.Corner) {
       const RPoint2D bottom = Toward(*B.NextStick, B.P, FEndBot->P, FWidth);
-      PlaceStud("Web", top, bottom, B.NextStick, topMember, false);
+      TFrameObject* web = PlaceStud("Web", top, bottom, B.NextStick, topMember, false);
+      KeepLong(web);
     } else if (B.BotMember) {
       const RPoint2D bottom = Toward(*B.BotMember, B.P, FEndBot->P, 2 * FWidth);
       const TKeep keepClipRef(StickyDragRef());
       StickyDragRef() = TDragRef::drRight;
-      PlaceStud("Web", top, bottom, B.BotMember, topMember, false);
+      TFrameObject* web = PlaceStud("Web", top, bottom, B.BotMember, topMember, false);
+      KeepLong(web);
     }
   }
 
@@ -519,9 +563,23 @@ class TBuilder {
         const auto bn = OnStick(n->Corner ? n->PrevStick : n->BotMember, n->P, w2, false);
         const auto tN = TopPoint(*tn, true);
         const auto tE = TopPoint(*te, false);
-        TFrameObject* a = tN && be ? MakeWeb(*tN, *be) : nullptr;
-        TFrameObject* b = bn && tE ? MakeWeb(*bn, *tE) : nullptr;
-        if (a && b) FEntities.Release(a->Length() > b->Length() ? a : b);
+        // Both webs are worked out before either is made, so that neither finds the other's
+        // dimples: the shorter is made; of two as long, the one whose top is nearer the middle
+        // of the truss, as its mirror image is on the other side.
+        auto a = tN && be ? PlanWeb(*tN, *be) : std::nullopt;
+        auto b = bn && tE ? PlanWeb(*bn, *tE) : std::nullopt;
+        // A panel too narrow for a web between its dimples would get one across its vertical.
+        for (auto* plan : {&a, &b})
+          if (*plan && (CrossesVertical(**plan, *e) || CrossesVertical(**plan, *n))) plan->reset();
+        const auto better = [this](const RWebEnds& A, const RWebEnds& B) {
+          constexpr double kSame = 1e-6;
+          if (std::abs(A.Length() - B.Length()) > kSame) return A.Length() < B.Length();
+          return std::abs(A.A.X - FMiddleX) <= std::abs(B.B.X - FMiddleX) + kSame;
+        };
+        if (a && (!b || better(*a, *b)))
+          MakeWeb(*a);
+        else if (b)
+          MakeWeb(*b);
       }
       e = n;
     }
@@ -546,27 +604,52 @@ class TBuilder {
     const RPoint2D e0 = Stick.End1()->StartPoint()->CoordToPoint(), e1 = Stick.End1()->EndPoint()->CoordToPoint();
     RPoint2D along = Unit(Stick.Side1()->EndPoint()->CoordToPoint() - Stick.Side1()->StartPoint()->CoordToPoint());
     if (along.DotProduct(P - e0) < 0) along = -along;
-    const RPoint2D shift =
-        along * (Stick.PointFromStart(nearest->Start_Position.Coord) + EnvironmentOptions().Brace_To_Dimple);
+    // Brace To Dimple from the dimple on P's side of it: on the far side the web would reach past
+    // the dimple's stick into the next panel.
+    const double dimple = Stick.PointFromStart(nearest->Start_Position.Coord), at = Stick.PointFromStart(P);
+    const double brace = EnvironmentOptions().Brace_To_Dimple;
+    const RPoint2D shift = along * (dimple + (at < dimple ? -brace : brace));
     RPoint2D x;
     if (!RLine2D{web0 + in, web1 + in}.TryGetIntersection(RLine2D{e0 + shift, e1 + shift}, x)) return std::nullopt;
     return x;
   }
 
-  TFrameObject* MakeWeb(const RPoint2D& P, const RPoint2D& Q) {
+  // Whether a web between Ends would cross the middle line of the vertical standing at I.
+  static bool CrossesVertical(const auto& Ends, const RItem& I) {
+    const TFrameObject* v = I.Corner ? (I.VerticalEnd ? I.VerticalEnd->Vertical : nullptr) : I.Vertical;
+    if (!v) return false;
+    const auto m = v->GetMiddle();
+    const RPoint2D p = m->StartPoint()->CoordToPoint(), q = m->EndPoint()->CoordToPoint();
+    const auto side = [](const RPoint2D& A, const RPoint2D& B, const RPoint2D& C) {
+      return (B.X - A.X) * (C.Y - A.Y) - (B.Y - A.Y) * (C.X - A.X);
+    };
+    return side(p, q, Ends.A) * side(p, q, Ends.B) < 0 && side(Ends.A, Ends.B, p) * side(Ends.A, Ends.B, q) < 0;
+  }
+
+  // A web's two ends, where it would sit between the framing sticks at P and at Q.
+  struct RWebEnds {
+    RPoint2D A, B;
+    double Length() const { return A.DistanceTo(B); }
+  };
+  std::optional<RWebEnds> PlanWeb(const RPoint2D& P, const RPoint2D& Q) {
     auto* a = dynamic_cast<TFrameObject*>(FEntities.EntityHit(TCoord2D(P), 3, nullptr));
     auto* b = dynamic_cast<TFrameObject*>(FEntities.EntityHit(TCoord2D(Q), 3, nullptr));
-    if (!a || !b) return nullptr;
+    if (!a || !b) return std::nullopt;
     a->CreateOperations();
     b->CreateOperations();
     const auto ea = WebEnd(*a, P), eb = WebEnd(*b, Q);
-    if (!ea || !eb || ea->DistanceTo(*eb) < 1) return nullptr;
+    if (!ea || !eb || ea->DistanceTo(*eb) < 1) return std::nullopt;
+    return RWebEnds{*ea, *eb};
+  }
+
+  TFrameObject* MakeWeb(const RWebEnds& Ends) {
+    const RPoint2D &ea = Ends.A, &eb = Ends.B;
     const TAutoExtendAs autoExtend(true);
-    auto web = TStud::CreateFlipped(StickName("Web"), *ea, *eb, nullptr, FConfig);
+    auto web = TStud::CreateFlipped(StickName("Web"), ea, eb, nullptr, FConfig);
     web->SetBypassCleanConnection(true);
     for (std::int16_t g : {0, 1}) {
       web->SetOnGrip(g);
-      web->SetGrip(g ? eb->X : ea->X, g ? eb->Y : ea->Y);
+      web->SetGrip(g ? eb.X : ea.X, g ? eb.Y : ea.Y);
     }
     // The line between the two ends becomes the web's dimple line.
     // (Not in a drawing yet: its sides by the frame's configuration.)
@@ -582,6 +665,69 @@ class TBuilder {
     auto* placed = static_cast<TFrameObject*>(InsertEntity(FEntities, std::move(web)));
     placed->SetIsNewObject(false);
     return placed;
+  }
+
+  // ---- the outline holds every stick ---------------------------------------------------------
+
+  // The framing sticks of the drawing and of the script's entities.
+  std::vector<TFrameObject*> Sticks() const {
+    std::vector<TFrameObject*> r;
+    for (TEntities* e : {static_cast<TEntities*>(&FDrawing), &FEntities})
+      for (TObject* o : *e)
+        if (auto* s = dynamic_cast<TFrameObject*>(o); s && std::find(r.begin(), r.end(), s) == r.end()) r.push_back(s);
+    return r;
+  }
+
+  bool Inside(const RPoint2D& P) const {
+    // Within a hair of an edge counts as inside: the chords lie on the edges.
+    constexpr double kHair = 1e-6;
+    bool in = false;
+    const std::size_t n = FCorners.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+      const RPoint2D &a = FCorners[i]->P, &b = FCorners[j]->P;
+      if (SegmentDistance(a, b, P) <= kHair) return true;
+      if ((a.Y > P.Y) != (b.Y > P.Y) && P.X < (b.X - a.X) * (P.Y - a.Y) / (b.Y - a.Y) + a.X) in = !in;
+    }
+    return in;
+  }
+
+  // A stick's end whose corner lies outside the outline is cut back to End Clearance inside the
+  // edge it runs out through, as far as a stick end stops short of a chord's web. The sticks'
+  // own end rules (a dimple kept clear of the end, a clean connection) may run an end on past
+  // the outline, over the roof or below the ceiling; the outline comes first. The script's own
+  // sticks, placed before the builder ran, are left as they are.
+  void KeepInsideOutline(const std::vector<TFrameObject*>& Before) {
+    const TAutoExtendAs autoExtend(false);
+    const double clearance = EnvironmentOptions().End_Clearance;
+    const std::size_t n = FCorners.size();
+    for (TFrameObject* s : Sticks()) {
+      if (std::find(Before.begin(), Before.end(), s) != Before.end()) continue;
+      for (const bool atStart : {true, false}) {
+        // Each cut brings one corner in; an end crossing two edges takes two.
+        for (int pass = 0; pass < 4; ++pass) {
+          const RPoint2D c1 = s->Point(atStart ? 0 : 1)->CoordToPoint(), c2 = s->Point(atStart ? 3 : 2)->CoordToPoint();
+          const RPoint2D o1 = s->Point(atStart ? 1 : 0)->CoordToPoint(), o2 = s->Point(atStart ? 2 : 3)->CoordToPoint();
+          // The edge the side of an outside corner last crosses on its way out.
+          std::optional<std::size_t> edge;
+          double nearest = std::numeric_limits<double>::max();
+          for (const auto& [from, corner] : {std::pair{o1, c1}, std::pair{o2, c2}}) {
+            if (Inside(corner)) continue;
+            const TLine2D side(from, corner);
+            for (std::size_t i = 0; i < n; ++i) {
+              RPoint2D x;
+              if (!side.TryGetIntersection(TLine2D(FCorners[i]->P, FCorners[(i + 1) % n]->P), x)) continue;
+              if (const double d = x.DistanceTo(corner); d < nearest) nearest = d, edge = i;
+            }
+          }
+          if (!edge) break;
+          const RPoint2D a = FCorners[*edge]->P, b = FCorners[(*edge + 1) % n]->P;
+          // The outline runs counter-clockwise: its inside is on the left of every edge.
+          const RPoint2D d = Unit(b - a), in{-d.Y, d.X};
+          s->TrimExtend(TLine2D(a + in * clearance, b + in * clearance), nullptr, true,
+                        atStart ? TExtendCode::ecStart : TExtendCode::ecEnd, nullptr);
+        }
+      }
+    }
   }
 
   // ---- eaves ---------------------------------------------------------------------------------
@@ -625,6 +771,7 @@ class TBuilder {
   std::vector<std::unique_ptr<RItem>> FItems;  // owns every item
   std::vector<RItem*> FCorners;                // the template's corners in order
   std::vector<RItem*> FList;                   // the walk: corners and vertical ends on the outline
+  double FMiddleX = 0;                         // half-way across the outline
   RItem *FStartTop = nullptr, *FStartBot = nullptr, *FEndBot = nullptr;
 };
 

@@ -1,8 +1,10 @@
 // The automatic truss builder: fills a truss frame with sticks from its template (the outline on
 // the layer "Auto Template"): a chord plate along every edge, tie rods under the apexes, verticals
-// at the corners and at even spacings along the chords, a web at each heel and crossing webs
-// between the verticals, and the heel chords run out to the eaves. The sticks a script owns are
-// placed and extended through the builder automation object, reached here through IAutoTrussHost.
+// at the corners and centred on even marks along the chords, a web in each heel panel and a web
+// across every panel between verticals, and the heel chords run out to the eaves. Every stick
+// ends inside the outline, and a symmetric outline gets a symmetric truss. The sticks a script
+// owns are placed and extended through the builder automation object, reached here through
+// IAutoTrussHost.
 #pragma once
 
 #include "Plotwell/Object2D.h"

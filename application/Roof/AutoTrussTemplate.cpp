@@ -16,6 +16,7 @@
 #include "framing/FrameDisplay.h"
 #include "framing/Stick.h"
 #include "parser/MorvantaTypes.h"
+#include "project/ProjectObject.h"
 
 #include <cmath>
 #include <memory>
@@ -41,11 +42,16 @@ bool SamePlan(const RPoint2D& A, const RPoint2D& B) {
 
 class TTemplateBuilder {
  public:
-  TTemplateBuilder(double L, double R, const std::vector<double>& Ignore, TStick& Entity, TFrameEntities& Drawing)
-      : FLeftEave(L), FRightEave(R), FIgnore(Ignore), FEntity(Entity), FDrawing(Drawing) {}
+  TTemplateBuilder(double L, double R, const std::vector<double>& Ignore, TStick& Entity, TFrameEntities& Drawing,
+                   std::uint8_t Kind)
+      : FLeftEave(L), FRightEave(R), FIgnore(Ignore), FEntity(Entity), FDrawing(Drawing), FKind(Kind) {}
 
   void Run() {
-    const TLine2D& ref = *FEntity.Side2();
+    // A truss stands on its own line, the middle of its plan outline: cut on a side line, its top
+    // would follow the roof half a chord's width off the truss, above the roof plane where the
+    // roof rises across it. A wall is cut along its reference side.
+    const std::unique_ptr<TLine2D> middle = FKind == pkRoof ? FEntity.GetMiddle() : nullptr;
+    const TLine2D& ref = middle ? *middle : *FEntity.Side2();
     P0 = ref.StartPoint()->CoordToPoint();
     P1 = ref.EndPoint()->CoordToPoint();
     const RPoint2D o3 = FEntity.Point(3)->CoordToPoint(), o0 = FEntity.Point(0)->CoordToPoint();
@@ -246,6 +252,7 @@ class TTemplateBuilder {
   const std::vector<double>& FIgnore;
   TStick& FEntity;
   TFrameEntities& FDrawing;
+  std::uint8_t FKind;
   RPoint2D P0, P1;
   std::unique_ptr<TLine2D> S0, S1;
   TCuts Top, Bot;
@@ -260,7 +267,7 @@ void TAutoTrussTemplateBuilder::Execute(double aLeftEave, double aRightEave, con
   auto* entity = dynamic_cast<TStick*>(aFrameDisplay->AsObject());
   TFrame* frame = aFrameDisplay->GetFrame();
   if (!entity || !frame || !entity->Side2()) return;
-  TTemplateBuilder(aLeftEave, aRightEave, IgnoreIDs, *entity, frame->Drawing()).Run();
+  TTemplateBuilder(aLeftEave, aRightEave, IgnoreIDs, *entity, frame->Drawing(), frame->Kind() & 0x7F).Run();
 }
 
 void UpdateAutoTrussTemplate(const automation::Variant& LeftEave, const automation::Variant& RightEave,

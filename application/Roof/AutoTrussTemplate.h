@@ -1,6 +1,6 @@
 // The automatic truss template: the outline of a truss cut from the roof and ceiling faces of the
-// plan by the vertical plane on the truss's reference edge, drawn in elevation (x along the edge,
-// y up) on the layer "Auto Template" of the truss frame's drawing.
+// plan by the vertical plane on the truss's line (a wall's: on its reference side), drawn in
+// elevation (x along the line, y up) on the layer "Auto Template" of the truss frame's drawing.
 #pragma once
 
 #include "automation/Variant.h"

@@ -291,6 +291,10 @@ std::vector<std::unique_ptr<TCoord3D>> TFace::GetIntersections(const TPlane& aPl
   for (int i = 0; i < n && n > 1; ++i) {
     const TCoord2D* s = Point(i);
     const TCoord2D* e = Point((i + 1) % n);
+    // A segment's own ends do not cut it: a corner on the plane is a cut point of its own (once,
+    // as the start of its edge), or a plane through a hip's end would miss the face there.
+    auto start = std::make_unique<TCoord3D>(s->X, s->Y, PlanViewHeight(s));
+    if (aPlane.Contains(*start)) found.push_back(std::move(start));
     TLine3D seg(s->X, s->Y, PlanViewHeight(s), e->X, e->Y, PlanViewHeight(e));
     if (auto p = aPlane.Intersection(seg)) found.push_back(std::move(p));
   }

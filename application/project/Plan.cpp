@@ -263,6 +263,11 @@ void TPlan::AddFrame(TObject2D& Sender) {
   auto* display = dynamic_cast<IFrameDisplay*>(&Sender);
   if (!display || !display->GetFrame()) return;
   TFrame* f = display->GetFrame();
+  // An entity put back in its place in the drawing (a panel drawn vertex by vertex, once
+  // closed) comes in again without having left: its frame is the plan's already, and listed
+  // twice it would be exported, counted and shown twice.
+  for (std::size_t i = 0; i + 1 < FItems.size(); ++i)
+    if (FItems[i].second == f) return;
   // A new entity is numbered first, so that its frame's node shows and sorts by the number.
   if (display->GetIsNewObject()) {
     Sender.SetRefNum(FDrawing->GetNextRefnum(Sender.Name()));

@@ -165,7 +165,15 @@ const std::vector<TMenu>& MenuSpecs() {
         {"miRect", "cad:acRect"},
         {"miPolygon", "cad:acPolygon"},
         {"miText", "cad:acText"},
-        {"miDimension", "cad:acDimension"}}},
+        {"miDimension", "cad:acDimension"},
+        {"miMiscellaneousFrame", "acMiscellaneousFrame"},
+        {"miSubFloorFrame", "acSubFloorFrame"},
+        {"miTrussFrame", "acTruss"},
+        {"miWallFrame", "acWall"},
+        {"miFace", "acFace"},
+        {"miPanel", "acPanel"},
+        {"miLocation", "acLocation"},
+        {"miFloorPanel", "acFloorPanel"}}},
       {"miSnaps",
        "&Snaps / Aids",
        1,
@@ -182,15 +190,28 @@ const std::vector<TMenu>& MenuSpecs() {
        {{"miErase", "cad:acErase"},
         {"miLayerClear", "cad:acLayerClear"},
         {"miToolsSep1", "-"},
+        {"miAutoDimension", "acAutoDimension"},
+        {"miAutoFace", "acAutoFace"},
+        {"miAutoPanel", "acAutoPanel"},
         {"miAutoPolygon", "cad:acAutoPolygon"},
+        {"miAutoRoof", "acAutoRoof"},
         {"miDatum", "cad:acDatum"},
+        {"miLine2Wall", "acLine2Wall"},
+        {"miLine2Truss", "acLine2Truss"},
+        {"miLine2SubFloor", "acLine2SubFloor"},
+        {"miLine2Misc", "acLine2Misc"},
+        {"miVRMLObject", "acVRMLObject"},
         {"miArray", "cad:acArray"},
+        {"miBreakFrame", "acBreakFrame"},
         {"miImportPlanLines", "acPlanIn"},
         {"miMeasureAngle", "cad:acMeasureAngle"},
         {"miMeasureDistance", "cad:acMeasureDistance"},
         {"miMirror", "cad:acMirror"},
         {"miOffset", "cad:acOffset"},
-        {"miTrimExtend", "cad:acTrimExtend"}}},
+        {"miTrimExtend", "cad:acTrimExtend"},
+        {"miToolsSep2", "-"},
+        {"miAutoBuild", "acAutoBuild"},
+        {"miConfirmFrameOK", "acConfirmFrameOK"}}},
       {"miView",
        "&View",
        1,
@@ -514,6 +535,8 @@ void TfrmMain::BuildMenus() {
 void TfrmMain::FormCreate() {
   PluginManager().SetHost(this);
   CAD->Initialise([]() -> TUtf8Ini& { return SystemIni(); }, PlanClipboardFormat());
+  // A command typed at the command line starts as its tool would.
+  CAD->CommandLine().OnCommandToHistory = [this](TCommandLine&, const std::string& C) { CAD->CheckCommands(C); };
   UseFramingEditCommands(*CAD);
   UsePlanClipboardCommands(*CAD);
   FPlanTools->SetTools();

@@ -13,6 +13,7 @@
 #include "framing/WallObject.h"
 #include "scripting/ScriptInterface.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -233,14 +234,14 @@ TEST_F(AutoTrussTest, GableChordsTieVerticalAndHeelWebs) {
   const RStick tie = Sticks("Tie Rod").at(0);
   EXPECT_NEAR(tie.A.Y, tieTop - 20.5, 1e-6);
   EXPECT_NEAR((tie.A.X + tie.B.X) / 2, 3000, 1e-6);
-  // The vertical stands half a stud right of the tie's middle, from the bottom chord to the tie.
+  // The vertical stands under the tie's middle, from the bottom chord to the tie.
   const RStick v = Sticks("Vertical").at(0);
-  ExpectPoint(v.A, 3020.5, 2);
-  ExpectPoint(v.B, 3020.5, tieTop - 2);
+  ExpectPoint(v.A, 3000, 2);
+  ExpectPoint(v.B, 3000, tieTop - 2);
   // The heel webs run from the middle of each top chord down to two stud widths beside the
   // vertical's foot; placed by their left (right) side, their middles lie half a stud off that line.
   const RPoint2D leftTop{1500, 1500 * kTan30}, rightTop{4500, 1500 * kTan30};
-  const RPoint2D leftFoot{3020.5 - 82, 0}, rightFoot{3020.5 + 82, 0};
+  const RPoint2D leftFoot{3000 - 82, 0}, rightFoot{3000 + 82, 0};
   int webs = 0;
   for (const RStick& w : Sticks("Web")) {
     const bool left = w.A.X < 3000;
@@ -375,4 +376,212 @@ TEST_F(AutoTrussTest, SpacingTooSmallIsRefused) {
     EXPECT_STREQ(E.what(), "The vertical spacing 10.0 is too small for the truss");
   }
   EXPECT_EQ(Iface->ExtendCode, TExtendCode::ecNull);
+}
+
+// ---- trusses under a hip roof -----------------------------------------------------------------
+
+namespace {
+
+using TPoints = std::vector<RPoint2D>;
+
+double Cross(const RPoint2D& O, const RPoint2D& A, const RPoint2D& B) {
+  return (A.X - O.X) * (B.Y - O.Y) - (A.Y - O.Y) * (B.X - O.X);
+}
+double SignedArea(const TPoints& P) {
+  double a = 0;
+  for (std::size_t i = 0; i < P.size(); ++i) a += Cross({0, 0}, P[i], P[(i + 1) % P.size()]);
+  return a / 2;
+}
+TPoints CounterClockwise(TPoints P) {
+  if (SignedArea(P) < 0) std::reverse(P.begin(), P.end());
+  return P;
+}
+// The part of the convex polygon S inside the convex polygon C (both counter-clockwise).
+TPoints ClipConvex(TPoints S, const TPoints& C) {
+  for (std::size_t i = 0; i < C.size() && !S.empty(); ++i) {
+    const RPoint2D &a = C[i], &b = C[(i + 1) % C.size()];
+    TPoints out;
+    for (std::size_t j = 0; j < S.size(); ++j) {
+      const RPoint2D &p = S[j], &q = S[(j + 1) % S.size()];
+      const double dp = Cross(a, b, p), dq = Cross(a, b, q);
+      if (dp >= 0) out.push_back(p);
+      if ((dp >= 0) != (dq >= 0)) out.push_back(p + (q - p) * (dp / (dp - dq)));
+    }
+    S = out;
+  }
+  return S;
+}
+// How far P lies outside the convex outline C (0 inside).
+double Outside(const RPoint2D& P, const TPoints& C) {
+  double worst = 0;
+  for (std::size_t i = 0; i < C.size(); ++i)
+    worst = std::max(worst, -Cross(C[i], C[(i + 1) % C.size()], P) / C[i].DistanceTo(C[(i + 1) % C.size()]));
+  return worst;
+}
+bool SegmentsCross(const RPoint2D& a, const RPoint2D& b, const RPoint2D& c, const RPoint2D& d) {
+  return Cross(a, b, c) * Cross(a, b, d) < 0 && Cross(c, d, a) * Cross(c, d, b) < 0;
+}
+
+}  // namespace
+
+// A hip roof of 10 x 6 m at 20 degrees, its four faces as Auto Face makes them from the roof
+// lines (each from its eave), and trusses across it built by the truss script's two calls. The
+// outline of a truss is worked out here from the roof's planes on the truss's line; the sticks
+// are checked against it as they lie in the frame's drawing.
+class HipRoofTrussTest : public RoofTest {
+ protected:
+  static constexpr double kPitch = 20;
+  void SetUp() override {
+    RoofTest::SetUp();
+    Layers().AddLayer("Auto Template", gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear,
+                      false, true);
+    Plan = std::make_unique<TPlanEntities>(10, nullptr, 10);
+  }
+  // The roof over a W x D house (W the longer side): hips from the corners to a ridge D / 2 in.
+  void HipRoof(double W, double D) {
+    FW = W;
+    FD = D;
+    const double h = D / 2;
+    for (const TPoints& f : std::vector<TPoints>{{{0, 0}, {W, 0}, {W - h, h}, {h, h}},
+                                                 {{W, 0}, {W, D}, {W - h, h}},
+                                                 {{W, D}, {0, D}, {h, h}, {W - h, h}},
+                                                 {{0, D}, {0, 0}, {h, h}}})
+      InsertEntity(*Plan, std::make_unique<TRoofFace>(*Outline(f), kPitch, 0, 0));
+  }
+  void TearDown() override {
+    Object = {};
+    Plan.reset();
+    RoofTest::TearDown();
+  }
+  // A truss placed on the line x = X from the front wall to the back one, built by the script's
+  // calls (no eaves, verticals at most 1200 apart).
+  TWallObject& BuildTruss(double X) {
+    auto* t = static_cast<TWallObject*>(InsertEntity(
+        *Plan, std::make_unique<TWallObject>("T", 2, Config.get(), nullptr, RPoint2D{X, FD}, RPoint2D{X, 0})));
+    auto config = MakeConfig(TFrameOrientation::foOnFlat);
+    for (TToolList* list : {&config->ToolList_Active, &config->ToolList_All})
+      list->Add("Dimple1", std::make_unique<TToolData>("Dimple1", 1, 0, TToolDrawStyle::dsDimpleHole));
+    config->Fasteners.push_back(
+        std::make_unique<TFastener>(TIntersectionType::d1d1, config->ToolList_All.Find("Dimple1")));
+    t->GetFrame()->SetConfiguration(std::move(config));
+    UpdateAutoTrussTemplate(automation::Variant(0.0), automation::Variant(0.0), automation::Variant(), t);
+    Ctx.ScriptEntities = &t->GetFrame()->Drawing();
+    Ctx.CurrentFrameDisplay = t;
+    Object = automation::Ref<automation::Dispatch>(Iface = new TScriptInterface(Ctx));
+    Iface->AutoTruss(1200, 1200, 0, 0);
+    return *t;
+  }
+  // The roof's section on the truss's line, worked out from the planes: the faces rise from the
+  // eaves at the pitch, so the roof stands at tan(pitch) times the distance to the nearest eave.
+  TPoints HandOutline(double X) const {
+    const double t = std::tan(kPitch * std::numbers::pi / 180), end = std::min(X, FW - X), h = FD / 2;
+    if (end >= h) return {{0, 0}, {FD, 0}, {h, h * t}};
+    return {{0, 0}, {FD, 0}, {FD - end, end * t}, {end, end * t}};
+  }
+  struct RBuilt {
+    const TFrameObject* Stick;
+    TPoints Corners;  // counter-clockwise
+  };
+  static std::vector<RBuilt> Built(TWallObject& T) {
+    std::vector<RBuilt> r;
+    for (TObject* o : T.GetFrame()->Drawing())
+      if (auto* s = dynamic_cast<TFrameObject*>(o)) {
+        TPoints q;
+        for (int k = 0; k < 4; ++k) q.push_back(s->Point(k)->CoordToPoint());
+        r.push_back({s, CounterClockwise(q)});
+      }
+    return r;
+  }
+  static bool IsChord(const TFrameObject& S) { return dynamic_cast<const TPlate*>(&S) != nullptr; }
+  static std::string Label(const TFrameObject& S) { return S.Name() + "#" + std::to_string(S.ID()); }
+
+  std::unique_ptr<TPlanEntities> Plan;
+  double FW = 0, FD = 0;
+  TScriptInterfaceContext Ctx;
+  TScriptInterface* Iface = nullptr;
+  automation::Ref<automation::Dispatch> Object;
+};
+
+// The outline follows the roof on the truss's own line, also where the line runs through the
+// hip's end at the ridge; every stick lies inside it; no two webs or verticals on one face of
+// the truss overlap or cross; no two sticks lie in one place; and the truss, symmetric like its
+// outline, comes out symmetric: the mirror image of every stick is a stick of the truss.
+TEST_F(HipRoofTrussTest, SticksStayInsideTheirOutlineAndComeOutSymmetric) {
+  struct Case {
+    double W, D, X;
+  } cases[] = {{10000, 6000, 1200},
+               {10000, 6000, 3000},
+               {10000, 6000, 5000},
+               // The first job's house: 6 x 4, trusses every 1200 from 600 (a short flat top at 1800).
+               {6000, 4000, 600},
+               {6000, 4000, 1800},
+               {6000, 4000, 3000}};
+  for (const Case& c : cases) {
+    const double x = c.X;
+    SCOPED_TRACE("truss at x = " + std::to_string(int(x)) + " under a " + std::to_string(int(c.W)) + " x " +
+                 std::to_string(int(c.D)) + " hip roof");
+    if (FW != c.W) {
+      Plan = std::make_unique<TPlanEntities>(10, nullptr, 10);
+      HipRoof(c.W, c.D);
+    }
+    TWallObject& truss = BuildTruss(x);
+    const TPoints outline = CounterClockwise(HandOutline(x));
+    RPointArray got;
+    for (TObject* o : truss.GetFrame()->Drawing())
+      if (static_cast<TObject2D*>(o)->LayerName() == "Auto Template") got = static_cast<TObject2D*>(o)->PointsToArray();
+    got = CounterClockwise(got);
+    ASSERT_EQ(got.size(), outline.size());
+    for (const RPoint2D& p : outline) {
+      double nearest = 1e9;
+      for (const RPoint2D& q : got) nearest = std::min(nearest, p.DistanceTo(q));
+      EXPECT_LT(nearest, 0.01) << "the template misses the roof's corner " << p.X << "," << p.Y;
+    }
+    const std::vector<RBuilt> sticks = Built(truss);
+    ASSERT_GT(sticks.size(), 8u);
+    for (const RBuilt& s : sticks)
+      for (const RPoint2D& p : s.Corners)
+        EXPECT_LT(Outside(p, outline), 0.01)
+            << Label(*s.Stick) << " reaches " << Outside(p, outline) << " out of the outline at " << p.X << "," << p.Y;
+    for (std::size_t i = 0; i < sticks.size(); ++i)
+      for (std::size_t j = i + 1; j < sticks.size(); ++j) {
+        const RBuilt &a = sticks[i], &b = sticks[j];
+        const double common = std::abs(SignedArea(ClipConvex(a.Corners, b.Corners)));
+        EXPECT_LT(common, 0.5 * std::min(SignedArea(a.Corners), SignedArea(b.Corners)))
+            << Label(*a.Stick) << " and " << Label(*b.Stick) << " lie in one place";
+        if (IsChord(*a.Stick) || IsChord(*b.Stick)) continue;  // members lap the chords they are fixed to
+        if (a.Stick->GetFlipped() == b.Stick->GetFlipped())
+          EXPECT_LT(common, 1) << Label(*a.Stick) << " and " << Label(*b.Stick) << " overlap on one face";
+        const auto ma = a.Stick->GetMiddle(), mb = b.Stick->GetMiddle();
+        EXPECT_FALSE(SegmentsCross(ma->StartPoint()->CoordToPoint(), ma->EndPoint()->CoordToPoint(),
+                                   mb->StartPoint()->CoordToPoint(), mb->EndPoint()->CoordToPoint()))
+            << Label(*a.Stick) << " crosses " << Label(*b.Stick);
+      }
+    for (const RBuilt& s : sticks) {
+      // A web across the middle panel has its mirror image in the other diagonal, which the
+      // panel, braced once, does not get.
+      const auto m = s.Stick->GetMiddle();
+      if (s.Stick->Name() == "Web" && (m->StartPoint()->X - FD / 2) * (m->EndPoint()->X - FD / 2) < 0) continue;
+      const bool mirrored = std::any_of(sticks.begin(), sticks.end(), [&](const RBuilt& t) {
+        return std::all_of(s.Corners.begin(), s.Corners.end(), [&](const RPoint2D& p) {
+          return std::any_of(t.Corners.begin(), t.Corners.end(), [&](const RPoint2D& q) {
+            return std::abs(FD - p.X - q.X) < 0.05 && std::abs(p.Y - q.Y) < 0.05;
+          });
+        });
+      });
+      EXPECT_TRUE(mirrored) << Label(*s.Stick) << " has no mirror image";
+    }
+  }
+}
+
+// Under the ridge the top chords are split in three: the verticals stand centred on the marks
+// at thirds of each chord and under the apex.
+TEST_F(HipRoofTrussTest, VerticalsStandOnTheirMarks) {
+  HipRoof(10000, 6000);
+  TWallObject& truss = BuildTruss(5000);
+  std::vector<double> xs;
+  for (const RBuilt& s : Built(truss))
+    if (s.Stick->Name() == "Vertical") xs.push_back(s.Stick->CenterPoint().X);
+  std::sort(xs.begin(), xs.end());
+  ASSERT_EQ(xs.size(), 5u);
+  for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], 1000.0 * double(i + 1), 1e-6);
 }

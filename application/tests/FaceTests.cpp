@@ -156,6 +156,31 @@ TEST_F(FaceTest, EdgesCrossAPlaneOnTheFacesSlope) {
   EXPECT_NEAR(hits[1]->Y, 2000, 1e-6);
   EXPECT_NEAR(hits[1]->Z, 2000, 1e-6);
   EXPECT_TRUE(f->GetIntersections(TCoord3D(9000, 0, 0), TCoord3D(9000, 1, 0), TCoord3D(9000, 0, 1)).empty());
+  // A plane through corners cuts the face at those corners, each once: the plane x = 0 holds the
+  // edge from (0, 2000) to (0, 0), and x = 4000 the far one.
+  for (const double x : {0.0, 4000.0}) {
+    SCOPED_TRACE(x);
+    hits = f->GetIntersections(TCoord3D(x, 0, 0), TCoord3D(x, 1, 0), TCoord3D(x, 0, 1));
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_NEAR(std::min(hits[0]->Y, hits[1]->Y), 0, 1e-6);
+    EXPECT_NEAR(std::max(hits[0]->Y, hits[1]->Y), 2000, 1e-6);
+    EXPECT_NEAR(std::max(hits[0]->Z, hits[1]->Z), 2000, 1e-6);
+  }
+}
+
+// A triangle whose apex lies on the cutting plane: the apex is a cut point beside the crossing
+// of the opposite edge (a truss standing where a hip meets the ridge).
+TEST_F(FaceTest, APlaneThroughAVertexCutsTheFaceThere) {
+  auto f = std::make_unique<TFace>(TCoord2D(0, 0), 45, 0);
+  f->AddVertex(std::make_unique<TCoord2D>(6000, 0));
+  f->AddVertex(std::make_unique<TCoord2D>(3000, 3000));
+  f->CalculateParameters();
+  const auto hits = f->GetIntersections(TCoord3D(3000, 0, 0), TCoord3D(3000, 1, 0), TCoord3D(3000, 0, 1));
+  ASSERT_EQ(hits.size(), 2u);
+  std::vector<double> ys{hits[0]->Y, hits[1]->Y};
+  std::sort(ys.begin(), ys.end());
+  EXPECT_NEAR(ys[0], 0, 1e-6);
+  EXPECT_NEAR(ys[1], 3000, 1e-6);
 }
 
 TEST_F(FaceTest, VRMLShapeListsTheLiftedVerticesInMetres) {

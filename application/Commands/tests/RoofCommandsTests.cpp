@@ -374,3 +374,22 @@ TEST_F(RoofCommandsTest, AutoRoofThenAutoFaceGivesOneFacePerPlane) {
   Undo();
   EXPECT_TRUE(Lines().empty());
 }
+
+// Each panel drawn is one frame of the plan, listed once: the drawing puts a closed panel back in
+// its place, which brings it in again.
+TEST_F(RoofCommandsTest, EveryPanelDrawnIsOneFrameOfThePlan) {
+  TPanelCommand& c = Register<TPanelCommand>(*View);
+  Start(c);
+  Type("\r");
+  ClickAll({{100, 100}, {600, 100}, {600, 300}, {100, 300}});
+  Type("\r");
+  ClickAll({{600, 500}, {100, 500}, {100, 300}, {600, 300}});
+  Type("\r");
+  Escape();
+  const std::vector<TRoofPanel*> panels = All<TRoofPanel>();
+  ASSERT_EQ(panels.size(), 2u);
+  const std::vector<TFrame*> frames = Plan->PlanFrames();
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_NE(frames[0], frames[1]);
+  for (TRoofPanel* p : panels) EXPECT_EQ(std::count(frames.begin(), frames.end(), p->GetFrame()), 1);
+}

@@ -1,6 +1,8 @@
 '[MVTA2000-0]
 '[ALL]
-' Places nothing: the frame is drawn by hand.
+'[PANEL]
+'[WALLOBJECT]
+' Places nothing: the frame (or panel) is drawn by hand.
 
 Class TManualBuilder
 End Class

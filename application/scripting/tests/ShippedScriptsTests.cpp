@@ -3,6 +3,7 @@
 // built wall's machine output is read back by the program's reader and by a reader of its own.
 #include "ScriptHostFixture.h"
 
+#include "Roof/Panel.h"
 #include "Roof/RoofFace.h"
 #include "Roof/RoofTypes.h"
 #include "config/AppSettings.h"
@@ -16,7 +17,9 @@
 #include "system/ByteStream.h"
 #include "testing/RunCommand.h"
 
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <sstream>
 
 namespace {
@@ -188,8 +191,8 @@ TEST_F(ShippedScriptsTest, TrussScriptBuildsATrussFromItsTemplate) {
   std::vector<double> xs;
   for (TFrameObject* s : sticks["Vertical"]) xs.push_back(s->GetMiddle()->StartPoint()->X);
   std::sort(xs.begin(), xs.end());
-  // Split points at 1000 and 2000 from each heel, the apex at 3000; each half a stud to the right.
-  const std::vector<double> want{1020.5, 2020.5, 3020.5, 4020.5, 5020.5};
+  // Split points at 1000 and 2000 from each heel, the apex at 3000; each vertical centred on its mark.
+  const std::vector<double> want{1000, 2000, 3000, 4000, 5000};
   ASSERT_EQ(xs.size(), want.size());
   for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], want[i], 1e-6) << i;
   // The template stays on its layer: the gable's outline.
@@ -197,4 +200,43 @@ TEST_F(ShippedScriptsTest, TrussScriptBuildsATrussFromItsTemplate) {
   for (int i = 0; i < f.Drawing().Count(); ++i)
     if (f.Drawing().Entity(i)->LayerName() == "Auto Template") ++templates;
   EXPECT_EQ(templates, 1);
+}
+
+// The truss script frames a roof panel inside the panel's own shape, laid out in its plane: a
+// 6000 x 2000 panel at 20 degrees is 6000 x 2000 / cos 20 there. Every stick stays inside it.
+// The truss and manual scripts are offered for roof panels and trusses, and the manual one for
+// walls; a roof panel then finds its default script among them.
+TEST_F(ShippedScriptsTest, TrussScriptFramesARoofPanelInItsOwnShape) {
+  auto outline = std::make_unique<TPolygon>("Outline", false, std::make_unique<TCoord2D>(0, 0));
+  for (const RPoint2D& p : {RPoint2D{6000, 0}, RPoint2D{6000, 2000}, RPoint2D{0, 2000}})
+    outline->AddVertex(std::make_unique<TCoord2D>(p));
+  outline->CalculateParameters();
+  auto* panel = static_cast<TRoofPanel*>(InsertEntity(*Plan, std::make_unique<TRoofPanel>(*outline, 20, 0, 0)));
+  Frame = panel->GetFrame();
+  ASSERT_NE(Frame, nullptr);
+  Frame->SetConfiguration(SampleMachine());
+  Frame->Script = std::make_unique<TScript>("Truss");
+  Frame->Build();
+  auto sticks = SticksByName();
+  EXPECT_EQ(sticks["Envelope"].size(), 4u);
+  EXPECT_FALSE(sticks["Vertical"].empty());
+  EXPECT_FALSE(sticks["Web"].empty());
+  const double slope = 2000 / std::cos(20 * std::numbers::pi / 180);
+  for (const auto& [name, list] : sticks)
+    for (TFrameObject* s : list)
+      for (int k = 0; k < 4; ++k) {
+        const RPoint2D p = s->Point(k)->CoordToPoint();
+        EXPECT_TRUE(p.X > -0.01 && p.X < 6000.01 && p.Y > -0.01 && p.Y < slope + 0.01)
+            << name << " reaches " << p.X << "," << p.Y << " outside the panel";
+      }
+
+  auto offered = [](TProjectObjectKindSet Kinds) {
+    std::vector<std::string> names;
+    AppState().ScriptManager->CopyScriptsTo(names, Kinds);
+    return names;
+  };
+  const std::vector<std::string> roof{"Manual", "Truss"};
+  EXPECT_EQ(offered(KindBit(pkRoof) | KindBit(pkPanel)), roof);
+  EXPECT_EQ(offered(KindBit(pkRoof) | KindBit(pkWallObject)), roof);
+  EXPECT_EQ(offered(KindBit(pkWall) | KindBit(pkWallObject)), (std::vector<std::string>{"Manual", "Wall"}));
 }

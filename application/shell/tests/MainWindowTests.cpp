@@ -409,6 +409,34 @@ TEST_F(MainWindowTest, WhileAPlanIsCurrentTypingGoesToTheCommandLineAndF10StopsA
   M->ReleaseCAD();
 }
 
+// On a roof plan a plan command typed at the command line starts as its tool does, and the Tools
+// menu offers the roof tools, Auto Face among them.
+TEST_F(MainWindowTest, APlanCommandTypedOnARoofPlanStarts) {
+  auto M = Make();
+  M->Show();
+  TProject* P = M->Project();
+  ASSERT_NE(P, nullptr);
+  P->AddPlan(2);
+  ASSERT_NE(AppState().ActivePlan, nullptr);
+  TControl& Area = M->CADView().DrawAreaControl();
+  M->SetActiveControl(&Area);
+  for (char32_t C : std::u32string(U"AUTO_FACE\r")) Area.InputKeyPress(C);
+  ICADCommand* Active = M->CADView().ActiveCommand();
+  ASSERT_NE(Active, nullptr) << "the typed command did not start";
+  EXPECT_EQ(Active->GetKey(), "AUTO_FACE");
+  EXPECT_NE(M->CADView().CommandLine().FixedText().find("Style"), std::string::npos)
+      << M->CADView().CommandLine().FixedText();
+  // Return takes the style as offered; the command then waits for the boundary.
+  Area.InputKeyPress(U'\r');
+  EXPECT_NE(M->CADView().CommandLine().FixedText().find("Select bounding polygon"), std::string::npos);
+  for (const char* Item : {"miAutoFace", "miAutoPanel", "miAutoRoof", "miAutoBuild"}) {
+    const TControl& I = M->Find(Item);
+    ASSERT_NE(I.Action(), nullptr) << Item;
+    EXPECT_TRUE(I.Action()->Visible()) << Item;
+  }
+  M->ReleaseCAD();
+}
+
 // Every button of the window's tool bars shows a picture, and its tool tip says what it does: a bar
 // of captions would not fit the window.
 TEST_F(MainWindowTest, EveryToolButtonShowsAPictureAndATip) {

@@ -230,12 +230,13 @@ TEST_F(PropertyDialogsTest, ARoofPanelsPitchEaveAndDefaults) {
   auto* Panel =
       static_cast<TRoofPanel*>(InsertEntity(Roof->Drawing(), std::make_unique<TRoofPanel>(*Outline, 20, 300, 2400)));
   TFrame& F = *Panel->GetFrame();
-  // Roof panels are offered no script for walls: the plan's default is missing, as the dialog says
-  // when it opens.
-  const auto NoScript = [this] { gui.AnswerMessage("The script file \"Manual\" could not be found", mrOk); };
+  // Roof panels are offered the shipped scripts that frame panels: the plan's default, "Manual",
+  // is among them, and the dialog opens without a word.
   const auto Edit = [&](const char* Pitch, const char* Eave) {
-    NoScript();
     EditFrameOf(F, [&](TFormDriver& u, TdlgFrame& D) {
+      std::vector<std::string> Scripts;
+      for (const TItem& I : D.Find("cbScript").Items()) Scripts.push_back(I.Caption);
+      EXPECT_EQ(Scripts, (std::vector<std::string>{"Manual", "Truss"}));
       EXPECT_EQ(D.Find("gb3D").Caption(), "Setup");
       EXPECT_EQ(D.Find("lblElevation").Caption(), "Pitching Elevation:");
       EXPECT_FALSE(D.Find("lblLength").Visible());
@@ -251,7 +252,6 @@ TEST_F(PropertyDialogsTest, ARoofPanelsPitchEaveAndDefaults) {
   EXPECT_DOUBLE_EQ(Panel->PitchInDegs(), 0);
 
   // "Make default" keeps the values shown for new roof panels.
-  NoScript();
   EditFrameOf(F,
               [](TFormDriver& u, TdlgFrame&) { u.Type("erPitch", "30").Click("btnMakeDefault").Click("btnCancel"); });
   EXPECT_EQ(SystemIni().ReadString("Panel Defaults", "Roof - Pitch", ""), "30");

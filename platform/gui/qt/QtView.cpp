@@ -349,11 +349,16 @@ QWidget* TQtFormView::Create(TControl& c, QWidget* parent) {
 
 void TQtFormView::ApplySize(TControl& c, QWidget* w) {
   const bool stretchy = Expands(c) || IsContainer(c.Kind()) || c.Kind() == TControlKind::PageControl;
-  if (c.HasFixedWidth() && c.Width() > 0) {
+  int width = c.Width();
+  // A tool bar placed by hand is as wide as its buttons with the bar's own margins and spacing at
+  // least: narrower, the last ones would go behind its overflow chevron.
+  if (auto* bar = qobject_cast<QToolBar*>(w); bar && c.HasFixedPosition())
+    width = std::max(width, bar->sizeHint().width());
+  if (c.HasFixedWidth() && width > 0) {
     if (stretchy)
-      w->setMinimumWidth(c.Width());
+      w->setMinimumWidth(width);
     else
-      w->setFixedWidth(c.Width());
+      w->setFixedWidth(width);
   }
   if (c.HasFixedHeight() && c.Height() > 0) {
     if (stretchy && c.Kind() != TControlKind::Panel)
@@ -363,7 +368,7 @@ void TQtFormView::ApplySize(TControl& c, QWidget* w) {
   }
   if (auto* label = qobject_cast<QLabel*>(w); label && c.Kind() == TControlKind::Label) FitLabelHeight(c, *label);
   if (c.HasFixedPosition()) {
-    w->setGeometry(c.Left(), c.Top(), std::max(1, c.Width()), std::max(1, c.Height()));
+    w->setGeometry(c.Left(), c.Top(), std::max(1, width), std::max(1, c.Height()));
     if (!c.Parent() || c.Parent()->Layout() != TLayoutStyle::lsAbsolute) w->raise();
   }
 }

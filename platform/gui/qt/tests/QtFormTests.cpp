@@ -682,6 +682,31 @@ TEST_F(QtForms, ToolButtonInsertedLaterTakesItsPlace) {
   f.Hide();
 }
 
+// A tool bar placed by hand (a drop-down under its owner button) given a width that fits its
+// buttons' own widths only shows every button: none goes behind the bar's overflow chevron.
+TEST_F(QtForms, FloatingToolBarShowsAllItsButtons) {
+  TForm f("frmBar", "Bar");
+  f.SetClientSize(400, 200);
+  auto& bar = f.Add(TControlKind::ToolBar, "ddTools");
+  bar.SetAlign(TAlign::alNone);
+  for (const char* n : {"btnA", "btnB", "btnC", "btnD"}) bar.Add(TControlKind::ToolButton, n).SetCaption("X");
+  f.Create();
+  f.Show();
+  for (std::size_t i = 0; i < bar.ChildCount(); ++i) bar.Child(i).SetBounds(int(i) * 23, 0, 23, 22);
+  bar.SetBounds(20, 30, 4 * 23, 22);
+  bar.SetVisible(true);
+  auto* qbar = WindowOf(f)->findChild<QToolBar*>("ddTools");
+  ASSERT_NE(qbar, nullptr);
+  QApplication::processEvents();
+  for (const char* n : {"btnA", "btnB", "btnC", "btnD"}) {
+    QWidget* b = qbar->findChild<QWidget*>(n);
+    ASSERT_NE(b, nullptr) << n;
+    EXPECT_TRUE(b->isVisible()) << n << " is behind the overflow";
+    EXPECT_LE(b->geometry().right(), qbar->width()) << n;
+  }
+  f.Hide();
+}
+
 // A tool bar decides which of its buttons show: a hidden button leaves the bar, also one hidden
 // before the window showed, and comes back when shown again, as enabled as it was.
 TEST_F(QtForms, HiddenToolButtonsLeaveTheirBar) {
