@@ -468,6 +468,78 @@ TEST_F(RoofModelCommands, EscapeOrARiseOnTheAxisDrawsNoRoofPlane) {
                                              r.saved + "').modelspace().query('POLYLINE')))\""),
               "0\n");
   }
+  // Close in the settings form that Return opens ends the command before any plane: it fails.
+  cadhost_run closed = run("r3d-close", "r3d\n\n<dialog zr_r3d 2>\n");
+  EXPECT_EQ(closed.exit_code, 1) << closed.transcript;
+  EXPECT_NE(closed.transcript.find("[dialog zr_r3d -> zr_r3d 2]"), std::string::npos) << closed.transcript;
+}
+
+// A T-shaped hip roof with valleys, 12000 x 6000 with a 6000 wide wing 6000 long, each plane made
+// by c:r3d with its pitching axis along its eave and the rise point picked on the rising side: at a
+// ridge or valley corner for the front, back and wing side planes, square off the eave for the
+// hipped ends. Every plane stands at its pitch from its eave at RL 2400 (the ridges at 2400 +
+// 3000 tan 22.5 = 3642.6), read from the XML's corners by ElementTree: 108 m2 of plan is
+// 108 / cos 22.5 = 116.898 m2 of roof. Read back, each line has its kind: six hips and two valleys
+// where the planes meet, the main ridge (held whole by the front plane and in two pieces by the
+// back planes) one line, the wing's ridge, the eaves unmarked.
+TEST_F(RoofModelCommands, AHipRoofWithValleysStandsAtItsPitchWhereverTheRiseIsPicked) {
+  struct plane {
+    const char* corners;
+    const char* axis;
+    const char* rise;
+  };
+  const plane planes[] = {
+      {"0,0\n12000,0\n9000,3000\n3000,3000\n", "0,0\n12000,0\n", "9000,3000\n"},
+      {"0,6000\n0,0\n3000,3000\n", "0,6000\n0,0\n", "3000,3000\n"},
+      {"12000,0\n12000,6000\n9000,3000\n", "12000,0\n12000,6000\n", "9000,3000\n"},
+      {"0,6000\n3000,6000\n6000,3000\n3000,3000\n", "0,6000\n3000,6000\n", "6000,3000\n"},
+      {"12000,6000\n9000,6000\n6000,3000\n9000,3000\n", "12000,6000\n9000,6000\n", "6000,3000\n"},
+      {"3000,6000\n3000,12000\n6000,9000\n6000,3000\n", "3000,6000\n3000,12000\n", "6000,3000\n"},
+      {"9000,12000\n9000,6000\n6000,3000\n6000,9000\n", "9000,12000\n9000,6000\n", "6000,3000\n"},
+      {"3000,12000\n9000,12000\n6000,9000\n", "3000,12000\n9000,12000\n", "6000,9000\n"}};
+  std::string script = "r3d\n\n<dialog zr_r3d 1001=22.5;1>\n";
+  for (const plane& p : planes) script += std::string(&p == planes ? "" : "r3d\n") + p.corners + "\n" + p.axis + p.rise;
+  fs::create_directories(root_ + "/c/zeltwall/cnc");
+  cadhost_run r = run("t-roof", script + "rxmlout\nall\n\n");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string xml = root_ + "/c/zeltwall/cnc/end.xml";
+  EXPECT_EQ(python("read_plane_xml.py", "'" + xml + "'"),
+            "plane 0 22.50 angle 22.5 z 2400 2400 3642.6 3642.6\n"
+            "plane 1 22.50 angle 22.5 z 2400 2400 3642.6\n"
+            "plane 2 22.50 angle 22.5 z 2400 2400 3642.6\n"
+            "plane 3 22.50 angle 22.5 z 2400 2400 3642.6 3642.6\n"
+            "plane 4 22.50 angle 22.5 z 2400 2400 3642.6 3642.6\n"
+            "plane 5 22.50 angle 22.5 z 2400 2400 3642.6 3642.6\n"
+            "plane 6 22.50 angle 22.5 z 2400 2400 3642.6 3642.6\n"
+            "plane 7 22.50 angle 22.5 z 2400 2400 3642.6\n"
+            "area 116.898\n");
+  // The direction of rise each plane records runs square off its eave, 3000 long.
+  EXPECT_EQ(testing_support::CommandOutput("xmllint --xpath 'concat(//Block[1]/Pitch/@X2, \",\", //Block[1]/Pitch/@Y2, "
+                                           "\" \", //Block[6]/Pitch/@X2, \",\", //Block[6]/Pitch/@Y2)' '" +
+                                           xml + "'"),
+            "6000.0,3000.0 6000.0,9000.0\n");
+  cadhost_run back = run("t-roof-back", "rxmlin\nc:\\zeltwall\\cnc\\end.xml\n");
+  ASSERT_EQ(back.exit_code, 0) << back.transcript;
+  EXPECT_EQ(testing_support::CommandOutput("/usr/bin/python3 " ROOF_DATA_DIR "/read_first_roof.py '" + back.saved +
+                                           "' | grep 'roof line' | sort"),
+            "roof line 0,0-12000,0 \n"
+            "roof line 0,6000-0,0 \n"
+            "roof line 0,6000-3000,6000 \n"
+            "roof line 12000,0-12000,6000 \n"
+            "roof line 12000,0-9000,3000 HIP\n"
+            "roof line 12000,6000-9000,3000 HIP\n"
+            "roof line 12000,6000-9000,6000 \n"
+            "roof line 3000,12000-6000,9000 HIP\n"
+            "roof line 3000,12000-9000,12000 \n"
+            "roof line 3000,3000-0,0 HIP\n"
+            "roof line 3000,3000-0,6000 HIP\n"
+            "roof line 3000,6000-3000,12000 \n"
+            "roof line 3000,6000-6000,3000 VALLEY\n"
+            "roof line 6000,9000-6000,3000 RIDGE\n"
+            "roof line 6000,9000-9000,12000 HIP\n"
+            "roof line 9000,12000-9000,6000 \n"
+            "roof line 9000,3000-3000,3000 RIDGE\n"
+            "roof line 9000,6000-6000,3000 VALLEY\n");
 }
 
 // c:rxmlin on a hip roof of 10000 x 6000 (ridge 3000 to 7000 at 3000) and, beside it, two planes
