@@ -266,6 +266,28 @@ const char* const kFlashingSystem =
 
 }  // namespace
 
+// A sheet product line whose cover is no number, or which is cut short before it, is named with
+// the roof system file, the line and the field: its quantities would divide by 0. Nothing is drawn.
+TEST_F(RoofModelCommands, ASheetProductLineThatIsNoNumberOrCutShortIsNamed) {
+  const std::string batten = "RB \"Batten\" RB40 lm none 0 150 900 0 BFS BFT\r\nIN \"Sisalation\" IN415 roll none 0 36\r\n";
+  const struct {
+    const char* sheet;
+    const char* said;
+  } cases[] = {{"RS \"Corro\" RS01 sheet %p 10 abc 4 2 SFS SFT\r\n", "field 6 of the RS record (\"abc\") is no number"},
+               {"RS \"Corro\" RS01 sheet %p 10\r\n", "field 6 of the RS record is missing"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    write("library/Generic.da10", std::string(kFlashingSystem) + c.sheet + batten);
+    cadhost_run r = run("sheet-figures", "rsa\n0,0\n10000,0\n10000,5000\n");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.transcript.find(std::string("Sorry...c:\\zeltwall\\library\\Generic.da10, line 8: ") + c.said +
+                                ": the Cover Width of \"Corro\"..."),
+              std::string::npos)
+        << r.transcript;
+    EXPECT_EQ(python("read_components.py", "'" + r.saved + "'"), "");
+  }
+}
+
 // c:rfg on a 9000 run: the gutter in 2 pieces of 4600 tagged on the left; the fascia has no line
 // in the roof system, so it is named and not drawn (it must not take the gutter's part number).
 // A run of 0.5 draws neither. c:rro from right to left keeps its tag upright on its left.
@@ -378,7 +400,10 @@ TEST_F(RoofModelCommands, SheetingLayoutHatchesAlongTheFall) {
   // traced edges still go.
   write("library/Generic.da10", std::string(kFlashingSystem) + "RS \"Corro\" RS01 x %p 10 0.5\r\n");
   cadhost_run none = run("no-cover", "ris\n1000,5000\n0,5000\n");
-  EXPECT_NE(none.transcript.find("Sorry...The Cover Width of \"Corro\" is 0..."), std::string::npos) << none.transcript;
+  EXPECT_NE(none.transcript.find("Sorry...c:\\zeltwall\\library\\Generic.da10, line 8: field 6 of the RS record "
+                                 "(\"0.5\") is less than 1: the Cover Width of \"Corro\"..."),
+            std::string::npos)
+      << none.transcript;
   EXPECT_EQ(testing_support::CommandOutput("/usr/bin/python3 -c \"import ezdxf; m = ezdxf.readfile('" + none.saved +
                                            "').modelspace(); print(len(m.query('HATCH')), len(m.query('LINE')))\""),
             "0 9\n");
