@@ -81,7 +81,7 @@ const command_entry kRows[] = {
     {"c:jas", zj_section::run_jas},            // 33
     {"c:jad", zj_add_dwg::run_jad},            // 34
     {"c:jlr", zj_report::run_jlr},             // 35
-    {"c:jset", zj_jset::show_floor_settings},  // 36
+    {"c:jset", zj_jset::run_jset},  // 36
     {"c:j3d", zf_3d::run_j3d},                 // 37
     {"c:jim", zf_add::run_jim},                // 38
     {"c:jli", zj_list::run_jli},               // 39
