@@ -33,15 +33,15 @@ bool read_piece(const sds_name e, piece& p, bool& closed) {
     if (rb->restype == 10 || rb->restype == 11) p.points.push_back({rb->resval.rpoint[0], rb->resval.rpoint[1]});
   }
   if (p.type == "LINE" && p.points.size() > 2) p.points.resize(2);
-  closed = p.type == "LWPOLYLINE" && p.points.size() > 2 && ((flags & 1) != 0 || same(p.points.front(), p.points.back()));
+  closed =
+      p.type == "LWPOLYLINE" && p.points.size() > 2 && ((flags & 1) != 0 || same(p.points.front(), p.points.back()));
   if (closed && same(p.points.front(), p.points.back())) p.points.pop_back();
   return p.points.size() >= 2;
 }
 
 std::string what(const std::vector<const piece*>& pieces) {
   const std::string& layer = pieces.front()->layer;
-  const bool one_layer =
-      std::all_of(pieces.begin(), pieces.end(), [&](const piece* p) { return p->layer == layer; });
+  const bool one_layer = std::all_of(pieces.begin(), pieces.end(), [&](const piece* p) { return p->layer == layer; });
   const std::string on = one_layer ? " on layer \"" + layer + "\"" : "";
   if (pieces.size() == 1) return "the " + pieces.front()->type + " of handle " + pieces.front()->handle + on;
   const bool lines = std::all_of(pieces.begin(), pieces.end(), [](const piece* p) { return p->type == "LINE"; });

@@ -176,13 +176,14 @@ TEST_F(FirstFloorJob, FromTheShippedFloorSystemToTheReports) {
 TEST_F(FirstFloorJob, AnLFloorBearsEveryJoistEndAndRefusesAVoid) {
   const std::string l = work_ + "/l.dxf";
   auto outline = [&](const std::string& path, const std::string& void_points, bool as_lines) {
-    return run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\nm = d.modelspace()\n"
-                    "m.add_lwpolyline([(0, 0), (8400, 0), (8400, 6600), (4200, 6600), (4200, 12000), (0, 12000)], "
-                    "close=True, dxfattribs={'layer': 'outline'})\np = [" +
-                    void_points + "]\n" +
-                    (as_lines ? "for a, b in zip(p, p[1:] + p[:1]): m.add_line(a, b, dxfattribs={'layer': 'stair'})\n"
-                              : "if p: m.add_lwpolyline(p, close=True, dxfattribs={'layer': 'stair'})\n") +
-                    "d.saveas('" + path + "')\"");
+    return run_text(
+        "/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\nm = d.modelspace()\n"
+        "m.add_lwpolyline([(0, 0), (8400, 0), (8400, 6600), (4200, 6600), (4200, 12000), (0, 12000)], "
+        "close=True, dxfattribs={'layer': 'outline'})\np = [" +
+        void_points + "]\n" +
+        (as_lines ? "for a, b in zip(p, p[1:] + p[:1]): m.add_line(a, b, dxfattribs={'layer': 'stair'})\n"
+                  : "if p: m.add_lwpolyline(p, close=True, dxfattribs={'layer': 'stair'})\n") +
+        "d.saveas('" + path + "')\"");
   };
   ASSERT_EQ(outline(l, "", false), "");
   const std::string settings = "jset\n<dialog zj_jset 1001=Vandrel;1006=600;1007=4200;1>\n";
@@ -196,8 +197,8 @@ TEST_F(FirstFloorJob, AnLFloorBearsEveryJoistEndAndRefusesAVoid) {
             "takeoff J3 E1 E4 x9\n"
             "takeoff J5 E1 E9 x10\n"
             "framed 4125,6525,4200,6600 True\n");
-  const cadhost_run dolv = cadhost("l-dolv", "jset\n<dialog zj_jset 1001=Wendo;1006=600;1007=4200;1>\n" + layout +
-                                                 "jcnc\n", l);
+  const cadhost_run dolv =
+      cadhost("l-dolv", "jset\n<dialog zj_jset 1001=Wendo;1006=600;1007=4200;1>\n" + layout + "jcnc\n", l);
   EXPECT_EQ(dolv.exit_code, 1);
   EXPECT_NE(dolv.transcript.find("The converter c:\\zeltwall\\exe\\Wendo_Utility.exe could not be started (No such "
                                  "file or directory); c:\\zeltwall\\cnc\\l-J.out is kept..."),
@@ -221,9 +222,10 @@ TEST_F(FirstFloorJob, AnLFloorBearsEveryJoistEndAndRefusesAVoid) {
                 std::string::npos)
           << refused.transcript;
       EXPECT_NE(refused.transcript.find(" to 3400,9200: "), std::string::npos) << refused.transcript;
-      EXPECT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nm = ezdxf.readfile('" + refused.saved +
-                         "').modelspace()\nprint(len(m.query('TRACE HATCH CIRCLE')), len(m.query('LWPOLYLINE LINE')))\""),
-                k == 0 ? "0 2\n" : "0 5\n");
+      EXPECT_EQ(
+          run_text("/usr/bin/python3 -c \"import ezdxf\nm = ezdxf.readfile('" + refused.saved +
+                   "').modelspace()\nprint(len(m.query('TRACE HATCH CIRCLE')), len(m.query('LWPOLYLINE LINE')))\""),
+          k == 0 ? "0 2\n" : "0 5\n");
     }
   }
 }

@@ -148,8 +148,8 @@ void lay(const sheet_job& job) {
   std::string why;
   if (!component_helpers::product_number(tag, name, 5, "Cover Width", size, cover, why) ||
       !component_helpers::product_number(tag, name, 4, "Length Step", size, step, why) ||
-      (insulation && !component_helpers::product_number("IN", insulation_name, 5, "Insulation Roll Area",
-                                                        {0.01, 1e6}, roll_area, why)) ||
+      (insulation && !component_helpers::product_number("IN", insulation_name, 5, "Insulation Roll Area", {0.01, 1e6},
+                                                        roll_area, why)) ||
       !component_helpers::product_number("RB", batten_name, 5, "Batten End Distance", {0, 1e6}, end_distance, why) ||
       !component_helpers::product_number("RB", batten_name, 6, "Roof Batten Spacing", size, spacing, why))
     return refuse(why);

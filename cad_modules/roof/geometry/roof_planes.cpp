@@ -101,10 +101,6 @@ void make_corner_views(const sds_name planes_set) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // How far p lies from the axis through a and b, positive on the axis's left (seen from a to b),
 // negative on its right; 0 for an axis of no length.
 double across_axis(const point3& a, const point3& b, const point3& p) {
@@ -286,8 +282,7 @@ void zr_r3d::run_r3d() {
     set_xdata_on_last_entity("zr_planes", s.text);
     // The rise recorded square off the axis's middle, as ortho mode would have picked it, so that
     // the two points give the plane's direction and slope wherever the rise point was picked.
-    const point3 square =
-        square_rise_point({a[0], a[1], 0}, {b[0], b[1], 0}, {rise[0], rise[1], 0}, s.pitch);
+    const point3 square = square_rise_point({a[0], a[1], 0}, {b[0], b[1], 0}, {rise[0], rise[1], 0}, s.pitch);
     sds_point end = {square.x, square.y, square.z};
     sds_name mesh;
     if (sds_entlast(mesh) == RTNORM) {

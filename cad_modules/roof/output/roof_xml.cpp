@@ -216,7 +216,8 @@ class edge_walk {
       }
       const std::size_t before = edges.size();
       walk(n->children, ++planes_);
-      if (damage.empty() && edges.size() == before) damage = "line " + std::to_string(line) + " holds a Block without edges";
+      if (damage.empty() && edges.size() == before)
+        damage = "line " + std::to_string(line) + " holds a Block without edges";
     }
   }
 
@@ -443,8 +444,14 @@ struct edge_piece {
 
 roof_xml_edge piece_edge(const roof_xml_edge& e, double t0, double t1) {
   auto at = [](double p, double q, double t) { return p + t * (q - p); };
-  return {at(e.x1, e.x2, t0), at(e.y1, e.y2, t0), at(e.z1, e.z2, t0), at(e.x1, e.x2, t1),
-          at(e.y1, e.y2, t1), at(e.z1, e.z2, t1), e.plane,           e.line};
+  return {at(e.x1, e.x2, t0),
+          at(e.y1, e.y2, t0),
+          at(e.z1, e.z2, t0),
+          at(e.x1, e.x2, t1),
+          at(e.y1, e.y2, t1),
+          at(e.z1, e.z2, t1),
+          e.plane,
+          e.line};
 }
 
 // The pieces of every edge, in file order: an edge is cut where a corner of another lies on it
@@ -463,8 +470,8 @@ std::vector<edge_piece> edge_pieces(const std::vector<roof_xml_edge>& edges, cor
     if (!(length > kSamePoint)) continue;  // an edge of no length is no roof line
     std::vector<double> cuts = {0, 1};
     const double least = std::min(e.x1, e.x2) - kSamePoint, most = std::max(e.x1, e.x2) + kSamePoint;
-    for (auto p = std::lower_bound(by_x.begin(), by_x.end(), least,
-                                   [](const plan_point& q, double x) { return q.x < x; });
+    for (auto p =
+             std::lower_bound(by_x.begin(), by_x.end(), least, [](const plan_point&q, double x) { return q.x < x; });
          p != by_x.end() && p->x <= most; ++p) {
       const double along = ((p->x - e.x1) * dx + (p->y - e.y1) * dy) / length;
       const double across = std::fabs((p->y - e.y1) * dx - (p->x - e.x1) * dy) / length;

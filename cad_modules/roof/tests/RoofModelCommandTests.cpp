@@ -269,7 +269,8 @@ const char* const kFlashingSystem =
 // A sheet product line whose cover is no number, or which is cut short before it, is named with
 // the roof system file, the line and the field: its quantities would divide by 0. Nothing is drawn.
 TEST_F(RoofModelCommands, ASheetProductLineThatIsNoNumberOrCutShortIsNamed) {
-  const std::string batten = "RB \"Batten\" RB40 lm none 0 150 900 0 BFS BFT\r\nIN \"Sisalation\" IN415 roll none 0 36\r\n";
+  const std::string batten =
+      "RB \"Batten\" RB40 lm none 0 150 900 0 BFS BFT\r\nIN \"Sisalation\" IN415 roll none 0 36\r\n";
   const struct {
     const char* sheet;
     const char* said;
@@ -513,15 +514,14 @@ TEST_F(RoofModelCommands, AHipRoofWithValleysStandsAtItsPitchWhereverTheRiseIsPi
     const char* axis;
     const char* rise;
   };
-  const plane planes[] = {
-      {"0,0\n12000,0\n9000,3000\n3000,3000\n", "0,0\n12000,0\n", "9000,3000\n"},
-      {"0,6000\n0,0\n3000,3000\n", "0,6000\n0,0\n", "3000,3000\n"},
-      {"12000,0\n12000,6000\n9000,3000\n", "12000,0\n12000,6000\n", "9000,3000\n"},
-      {"0,6000\n3000,6000\n6000,3000\n3000,3000\n", "0,6000\n3000,6000\n", "6000,3000\n"},
-      {"12000,6000\n9000,6000\n6000,3000\n9000,3000\n", "12000,6000\n9000,6000\n", "6000,3000\n"},
-      {"3000,6000\n3000,12000\n6000,9000\n6000,3000\n", "3000,6000\n3000,12000\n", "6000,3000\n"},
-      {"9000,12000\n9000,6000\n6000,3000\n6000,9000\n", "9000,12000\n9000,6000\n", "6000,3000\n"},
-      {"3000,12000\n9000,12000\n6000,9000\n", "3000,12000\n9000,12000\n", "6000,9000\n"}};
+  const plane planes[] = {{"0,0\n12000,0\n9000,3000\n3000,3000\n", "0,0\n12000,0\n", "9000,3000\n"},
+                          {"0,6000\n0,0\n3000,3000\n", "0,6000\n0,0\n", "3000,3000\n"},
+                          {"12000,0\n12000,6000\n9000,3000\n", "12000,0\n12000,6000\n", "9000,3000\n"},
+                          {"0,6000\n3000,6000\n6000,3000\n3000,3000\n", "0,6000\n3000,6000\n", "6000,3000\n"},
+                          {"12000,6000\n9000,6000\n6000,3000\n9000,3000\n", "12000,6000\n9000,6000\n", "6000,3000\n"},
+                          {"3000,6000\n3000,12000\n6000,9000\n6000,3000\n", "3000,6000\n3000,12000\n", "6000,3000\n"},
+                          {"9000,12000\n9000,6000\n6000,3000\n6000,9000\n", "9000,12000\n9000,6000\n", "6000,3000\n"},
+                          {"3000,12000\n9000,12000\n6000,9000\n", "3000,12000\n9000,12000\n", "6000,9000\n"}};
   std::string script = "r3d\n\n<dialog zr_r3d 1001=22.5;1>\n";
   for (const plane& p : planes) script += std::string(&p == planes ? "" : "r3d\n") + p.corners + "\n" + p.axis + p.rise;
   fs::create_directories(root_ + "/c/zeltwall/cnc");

@@ -25,9 +25,10 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 TEST(RoofXmlFuzz, DamagedFilesAreRefusedOrReadWhole) {
-  zeltroof::xml_roof_plane hip{"22.5", {0, 0, 0}, {8000, 0, 0}, {0, 8000, 6000, 2000}, {0, 0, 2000, 2000}, {0, 0, 830, 830}};
-  zeltroof::xml_roof_plane gable{"30", {0, 5000, 0}, {8000, 5000, 0}, {0, 8000, 8000, 0}, {5000, 5000, 2500, 2500},
-                                 {0, 0, 1443.4, 1443.4}};
+  zeltroof::xml_roof_plane hip{"22.5",          {0, 0, 0}, {8000, 0, 0}, {0, 8000, 6000, 2000}, {0, 0, 2000, 2000},
+                               {0, 0, 830, 830}};
+  zeltroof::xml_roof_plane gable{
+      "30", {0, 5000, 0}, {8000, 5000, 0}, {0, 8000, 8000, 0}, {5000, 5000, 2500, 2500}, {0, 0, 1443.4, 1443.4}};
   ts::FuzzPlan plan;
   plan.Reader = "roof_xml";
   plan.Seeds = {{"house.xml", Joined(zeltroof::roof_plane_xml("house", "J-17", "Smith & Sons", {hip, gable}))}};
@@ -61,8 +62,7 @@ TEST(RoofXmlFuzz, DamagedFilesAreRefusedOrReadWhole) {
     const std::string damage = zeltroof::read_roof_plane_edges(bytes, edges);
     if (!damage.empty()) {
       EXPECT_TRUE(damage.find("line ") != std::string::npos || damage == "it holds no edges" ||
-                  damage == "it declares entities, which the reader does not take" ||
-                  damage == "it is no XML document")
+                  damage == "it declares entities, which the reader does not take" || damage == "it is no XML document")
           << damage;
       EXPECT_TRUE(edges.empty());
       return ts::FuzzOutcome::Refused;

@@ -520,8 +520,8 @@ TEST(RoofXml, ADamagedRoofPlaneFileIsNamedByItsLine) {
     std::string bytes;
     std::size_t line;
   } unformed[] = {
-      {joined(joined_files), whole.size() + 1},  // two files run together
-      {joined(lost), envelope_end + 1},          // a closing tag lost
+      {joined(joined_files), whole.size() + 1},                 // two files run together
+      {joined(lost), envelope_end + 1},                         // a closing tag lost
       {changed(first_edge - 1, " <Envelope"), first_edge + 1},  // where the tag was to end
       {changed(1, "Roof <ZELTSERIES_IMPORT Name=\"job\">"), 2},
       {changed(first_edge - 3, "<= Name=\"0\">"), first_edge - 2},
