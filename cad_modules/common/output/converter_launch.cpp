@@ -14,8 +14,9 @@ bool start_converter(const std::string& program, const std::string& file) {
   request.Arguments = {module_file_path(file)};
   const sys::ProcessResult started = sys::StartProcess(request);
   if (started.Error == 0) return true;
-  sds_prompt(("\nThe converter " + request.Program + " could not be started (" + std::strerror(started.Error) + "); " +
-              file + " is kept...\n")
+  // Both named as the drawing's user types them (c:\zeltwall\...), not as the host maps them.
+  sds_prompt(("\nThe converter " + drive_form(program) + " could not be started (" + std::strerror(started.Error) +
+              "); " + drive_form(file) + " is kept...\n")
                  .c_str());
   // The machine file is there but the machine's step did not run: the command has not done its work.
   fail_command();

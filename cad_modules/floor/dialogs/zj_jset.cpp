@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/dialogs/list_dialog.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_helpers.h"
@@ -269,13 +270,19 @@ void zj_jset::declare_menu() {
   });
 }
 
-void zj_jset::show_floor_settings() {
+void zj_jset::run_jset() {
+  // Cancel ends the command with nothing saved: it has not done its work.
+  if (!show_floor_settings()) fail_command();
+}
+
+bool zj_jset::show_floor_settings() {
   const floor_settings_lookup found = load_floor_settings();
   jset_values shown = shown_values(settings_values(found.record), read_design_code());
   settings_source source = found.source;
   for (;;) {
     auto dialog = gui::CreateForm<zj_jset>(shown, source);
-    if (dialog->DoModal() != kOk || !dialog->pick_datum) return;
+    if (dialog->DoModal() != kOk) return false;
+    if (!dialog->pick_datum) return true;
     shown = dialog->values;
     source = settings_source::none;
     // The floor datum from the level of a picked member; a failed or cancelled pick keeps it.

@@ -44,8 +44,11 @@ class zj_jset : public module_dialog {
                        kSaveModel = 32775, kRestoreModel = 32776, kDeleteModel = 32777, kCuttingList = 32778;
 
   zj_jset(jset_values values, settings_source source);
-  // The handler of c:jset.
-  static void show_floor_settings();
+  // The form, until it is saved or cancelled ("G" closes it for a member's level and opens it
+  // again); true when it was saved. The setup of other commands opens it so.
+  static bool show_floor_settings();
+  // The handler of c:jset: the form, and the command fails when it is cancelled.
+  static void run_jset();
 
   bool OnInitDialog() override;
   void OnOK() override;  // "Save"

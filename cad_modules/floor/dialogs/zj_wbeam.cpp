@@ -232,6 +232,8 @@ void zj_wbeam::clear_sheet() {
 void zj_wbeam::run_jwb() {
   auto dialog = gui::CreateForm<zj_wbeam>(last_webbed_beam(), get_floor_settings());
   dialog->DoModal();
+  // Cancel builds nothing: the command has not done its work.
+  if (!dialog->create) fail_command();
   if (dialog->create) {
     const std::string beam_record = dialog->record_text();
     write_setting("Zeltfloor", "Last Wbeam", beam_record);

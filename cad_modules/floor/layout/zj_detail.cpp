@@ -23,6 +23,7 @@
 #include "floor/library/floor_system_file.h"
 #include "floor/library/webbed_records.h"
 #include "floor/members/floor_member.h"
+#include "floor/members/floor_outline.h"
 #include "layout_helpers.h"
 
 namespace {
@@ -204,6 +205,15 @@ int zj_detail::run() {
       if (ss[0] || ss[1]) sds_ssfree(ss);
     }
   } picked{picked_};
+  // One outline is one floor: a void drawn inside it would be framed over.
+  const std::string inner = floor_members::outline_inside_another(floor_members::closed_outlines(picked_));
+  if (!inner.empty()) {
+    sds_printf(
+        "\nThe floor outline picked holds another closed outline, %s: a floor is laid out on one outline, "
+        "without voids. No floor was laid out...\n",
+        inner.c_str());
+    return RTERROR;
+  }
   const int setout = pick_setout();
   if (setout == RTCAN) return RTNORM;
   if (setout != RTNORM) {
@@ -837,15 +847,65 @@ bool zj_detail::bearer_continues_at(const sds_point p) const {
   return false;
 }
 
+// Past an inside corner where an internal bearer carries the end line on, the end bearer does not
+// run on along that bearer to the next joist; it runs on only as far as the corner needs: over the
+// whole width of a joist whose line passes the corner, which ends on this bearer and would bear
+// on it with half its width, and to the inner face of the side bearer that meets the corner, so
+// that the corner is framed. Never into the next joist past the corner, and not at all where the
+// two bearers share a level (both under the joists): there the run-on would lie inside the other.
+double zj_detail::run_on_past_corner(const sds_point a, const sds_point b) const {
+  const double datum = number(field(floor_field::datum));
+  const double end_depth = number(get_record_field(end_record_, member_field::height)),
+               internal_depth = number(get_record_field(internal_record_, member_field::height));
+  const double end_top = datum - (field(floor_field::inline_end_bearers) == "0" ? end_depth : 0),
+               internal_top = datum - (field(floor_field::inline_internal_bearers) == "0" ? internal_depth : 0);
+  if (std::min(end_top, internal_top) - std::max(end_top - end_depth, internal_top - internal_depth) > 0) return 0;
+  const double jw = width_of(joist_record_), sbw = width_of(side_record_);
+  const double dir = angle_of(b, a);
+  sds_point far;
+  polar(a, dir, 1.2 * joist_spacing_ + jw, far);
+  // Along the end line beyond a: where each joist's centre line crosses it.
+  double run_on = 0, next_joist = 1e300;
+  for (const line& j : joists_) {
+    sds_point h, g, x;
+    if (!line_ends(j.name, h, g) || !meets(a, far, h, g, x)) continue;
+    // Only a joist that reaches the end line (within its width) is met there.
+    sds_point hx, gx;
+    extended(h, g, jw, hx, gx);
+    if (!crosses(hx, gx, a, far, x) && !crosses(hx, gx, b, a, x)) continue;
+    const double along = distance(a, x) * ((x[0] - a[0]) * std::cos(dir) + (x[1] - a[1]) * std::sin(dir) < 0 ? -1 : 1);
+    if (std::abs(along) < jw / 2 - 1e-6 * unit_)
+      run_on = std::max(run_on, along + jw / 2);  // it passes the corner: carry it whole
+    else if (along > 0)
+      next_joist = std::min(next_joist, along - jw / 2);
+  }
+  if (!none(floor_field::side_bearer)) {
+    for (const line& side : sides_) {
+      sds_point s, e;
+      if (!line_ends(side.name, s, e) || (distance(s, a) >= 2 * unit_ && distance(e, a) >= 2 * unit_)) continue;
+      // The side bearer's inner face where it crosses the end line's run beyond the corner.
+      sds_point is, ie, x;
+      const double theta_side = interior_of(side.name);
+      polar(s, theta_side, sbw, is);
+      polar(e, theta_side, sbw, ie);
+      if (!meets(a, far, is, ie, x)) continue;
+      const double along = (x[0] - a[0]) * std::cos(dir) + (x[1] - a[1]) * std::sin(dir);
+      if (along > 0 && along <= sbw + unit_) run_on = std::max(run_on, along);
+    }
+  }
+  return std::max(0.0, std::min(run_on, next_joist));
+}
+
 void zj_detail::extend_end_bearer_to_joist(const sds_name l, sds_point a, const sds_point b) const {
   const double jw = width_of(joist_record_);
   const double dir = angle_of(b, a), theta = interior_of(l);
   sds_point from, to;
   polar(a, dir, jw / 2, from);
   polar(a, dir, 1.2 * joist_spacing_, to);
-  // Past an inside corner where an internal bearer carries the line on, the end bearer stops at
-  // the corner: run on to the joist beyond, it would lie along that bearer.
-  if (bearer_continues_at(from)) return;
+  if (bearer_continues_at(from)) {
+    polar(a, dir, run_on_past_corner(a, b), a);
+    return;
+  }
   for (const line& j : joists_) {
     sds_point h, g, x;
     if (!line_ends(j.name, h, g) || !crosses(from, to, h, g, x)) continue;

@@ -73,6 +73,7 @@ class zj_detail {
   void fit_bearer_ends(sds_point s, sds_point e) const;
   void fit_side_bearer_end(const sds_name l, sds_point p, const sds_point q) const;
   void extend_end_bearer_to_joist(const sds_name l, sds_point a, const sds_point b) const;
+  double run_on_past_corner(const sds_point a, const sds_point b) const;
   void fit_end_bearer_to_end_line(const sds_name l, sds_point p, const sds_point q) const;
   void fit_end_bearer_to_side_line(const sds_name l, sds_point a, const sds_point b) const;
   // Cuts every line of `lines` present at the start that `cutter` (extended by `extend`)

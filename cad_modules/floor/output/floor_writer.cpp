@@ -2,6 +2,7 @@
 #include "floor_writer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -132,6 +133,6 @@ int whole_number(const std::string& text) { return static_cast<int>(text_to_real
 
 std::string one_decimal(double value) { return format_real_fixed(value, 1); }
 
-std::string no_decimals(double value) { return format_real(value, 2, 0); }
+std::string no_decimals(double value) { return format_real(std::round(value * 1e6) / 1e6, 2, 0); }
 
 }  // namespace floor_output

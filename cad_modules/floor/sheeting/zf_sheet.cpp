@@ -14,6 +14,7 @@
 #include "floor/library/floor_settings.h"
 #include "floor/library/record_fields.h"
 #include "floor/library/sheet_records.h"
+#include "floor/members/floor_outline.h"
 #include "floor/sheeting/zf_condeck.h"
 #include "floor/sheeting/zf_edge.h"
 
@@ -39,6 +40,15 @@ int zf_sheet::run() {
   const int selected = select_boundaries();
   if (selected != RTNORM) {
     if (selected != RTCAN) sds_prompt("\nNo boundaries were selected: no sheeting was laid...\n");
+    return RTERROR;
+  }
+  // One outline is one floor: a void drawn inside it would be sheeted over and counted.
+  const std::string inner = floor_members::outline_inside_another(floor_members::closed_outlines(boundaries_));
+  if (!inner.empty()) {
+    sds_printf(
+        "\nThe floor outline picked holds another closed outline, %s: floor sheeting is laid on one outline, "
+        "without voids. No sheeting was laid...\n",
+        inner.c_str());
     return RTERROR;
   }
   const int setout = pick_setout();

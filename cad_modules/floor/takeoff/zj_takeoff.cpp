@@ -28,7 +28,9 @@ long set_length(const sds_name ss) {
   return 0;
 }
 
-std::string whole(double value) { return format_real(value, 2, 0); }
+// Whole millimetres, a half always up: the arithmetic's noise (4162.4999999 for 4162.5) would
+// otherwise write one joist's bearer position down and its neighbour's up, and part two joists alike.
+std::string whole(double value) { return format_real(std::round(value * 1e6) / 1e6, 2, 0); }
 
 // An item of a data line that may be empty: written as an empty quoted field, so that it stays
 // one field and every later item keeps its place for the reader.

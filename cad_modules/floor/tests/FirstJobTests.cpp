@@ -162,6 +162,74 @@ TEST_F(FirstFloorJob, FromTheShippedFloorSystemToTheReports) {
             "True True True\n");
 }
 
+// An L floor of one's own from the shipped Vandrel system: 8400 x 6600 with a wing of 4200 x 5400,
+// joists at 600 from the corner spanning 4200 to the doubled internal bearer under them at 4200,
+// whose line runs through the inside corner; the joist on the corner's line (J3 at 6600) ends on
+// the wing's end bearer E4. Read back from the drawing (shapely), every joist end lies against an
+// end bearer from side to side: E4 runs on past the corner to the side bearer's inner face (6525),
+// so the joist on the corner bears on all of its width and the corner is framed, and the take-off
+// names what the drawing shows at each end; the two halves of the doubled bearer are written at
+// 4163 and 4088 along every joist and side bearer that crosses them, each half rounded up, so the
+// ten long joists are one line. The same floor with a stair void of 2400 x 1200 drawn inside it,
+// as a polyline or as four lines either way round, is refused by the sheeting and the layout,
+// naming the void, and nothing is drawn.
+TEST_F(FirstFloorJob, AnLFloorBearsEveryJoistEndAndRefusesAVoid) {
+  const std::string l = work_ + "/l.dxf";
+  auto outline = [&](const std::string& path, const std::string& void_points, bool as_lines) {
+    return run_text(
+        "/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\nm = d.modelspace()\n"
+        "m.add_lwpolyline([(0, 0), (8400, 0), (8400, 6600), (4200, 6600), (4200, 12000), (0, 12000)], "
+        "close=True, dxfattribs={'layer': 'outline'})\np = [" +
+        void_points + "]\n" +
+        (as_lines ? "for a, b in zip(p, p[1:] + p[:1]): m.add_line(a, b, dxfattribs={'layer': 'stair'})\n"
+                  : "if p: m.add_lwpolyline(p, close=True, dxfattribs={'layer': 'stair'})\n") +
+        "d.saveas('" + path + "')\"");
+  };
+  ASSERT_EQ(outline(l, "", false), "");
+  const std::string settings = "jset\n<dialog zj_jset 1001=Vandrel;1006=600;1007=4200;1>\n";
+  const std::string layout = "jd\nall\n\n0,0\n0\njla\n\n\njto\n\n";
+  const cadhost_run r = cadhost("l-floor", settings + layout, l);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joist_bearings.py '" + r.saved + "' '" + work_ +
+                     "/tmp/cadhost-" + std::to_string(::getuid()) + "/zeltfloor_data.txt' 4125,6525,4200,6600"),
+            "joist J3 E1|E4 x9\n"
+            "joist J5 E1|E9 x10\n"
+            "takeoff J3 E1 E4 x9\n"
+            "takeoff J5 E1 E9 x10\n"
+            "framed 4125,6525,4200,6600 True\n");
+  const cadhost_run dolv =
+      cadhost("l-dolv", "jset\n<dialog zj_jset 1001=Wendo;1006=600;1007=4200;1>\n" + layout + "jcnc\n", l);
+  EXPECT_EQ(dolv.exit_code, 1);
+  EXPECT_NE(dolv.transcript.find("The converter c:\\zeltwall\\exe\\Wendo_Utility.exe could not be started (No such "
+                                 "file or directory); c:\\zeltwall\\cnc\\l-J.out is kept..."),
+            std::string::npos)
+      << dolv.transcript;
+  const std::string file = read_file_text(work_ + "/c/zeltwall/cnc/l-J.out");
+  EXPECT_NE(file.find("+++BRS8$BEAR_C20019_1.90_01,P-04088,P-04163,L-8250---BRS8\r\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("+++JTJ5$JOST_C20015_1.50_01,P-04088,P-04163,L-8250---JTJ5\r\n"), std::string::npos) << file;
+
+  const char* const voids[] = {"(1000, 8000), (3400, 8000), (3400, 9200), (1000, 9200)",
+                               "(1000, 9200), (3400, 9200), (3400, 8000), (1000, 8000)"};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    const std::string drawing = work_ + "/void-" + std::to_string(k) + ".dxf";
+    ASSERT_EQ(outline(drawing, voids[k % 2], k > 0), "");
+    const std::string named = k == 0 ? "the LWPOLYLINE of handle " : "4 LINEs on layer \"stair\" from 1000,8000";
+    for (const std::string& command : {std::string("jdf\nall\n\n0,0\n0\n"), std::string("jd\nall\n\n0,0\n0\n")}) {
+      const cadhost_run refused = cadhost("void", settings + command, drawing);
+      EXPECT_EQ(refused.exit_code, 1) << refused.transcript;
+      EXPECT_NE(refused.transcript.find("The floor outline picked holds another closed outline, " + named),
+                std::string::npos)
+          << refused.transcript;
+      EXPECT_NE(refused.transcript.find(" to 3400,9200: "), std::string::npos) << refused.transcript;
+      EXPECT_EQ(
+          run_text("/usr/bin/python3 -c \"import ezdxf\nm = ezdxf.readfile('" + refused.saved +
+                   "').modelspace()\nprint(len(m.query('TRACE HATCH CIRCLE')), len(m.query('LWPOLYLINE LINE')))\""),
+          k == 0 ? "0 2\n" : "0 5\n");
+    }
+  }
+}
+
 // The webbed route: the shipped RA2515 member as the joist type, a page made with the host's
 // "view" command (a window saved as the named view "1"), the take-off's joist detailed on it
 // and the generic machine file made of it, read back copy by copy against the layout.

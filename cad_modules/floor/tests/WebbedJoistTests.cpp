@@ -56,7 +56,8 @@ const char* const kPointsFile =
 
 // c:jwb five times, each Create stepping both end types on (0/0 to 4/4, the last with typed
 // extensions 300 and 200), each form rendered with its pictures; the sheet holds the last joist
-// only, its chords 4000 + 300 + 200 long, and "Last Wbeam" keeps its record.
+// only, its chords 4000 + 300 + 200 long, and "Last Wbeam" keeps its record. The fifth form,
+// cancelled, builds nothing and fails its command, and so the run.
 TEST_F(WebbedJoists, TheBeamFormBuildsTheJoistOnTheSheet) {
   const std::string in = drawing("sheet");
   const std::string images = root_ + "/images";
@@ -65,7 +66,9 @@ TEST_F(WebbedJoists, TheBeamFormBuildsTheJoistOnTheSheet) {
       run("jwb",
           step + step + step + "jwb\n<dialog zj_wbeam 1023;1025;1019=300;1015=200;1>\n" + "jwb\n<dialog zj_wbeam 2>\n",
           in, {"--dialog-images", images});
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  ASSERT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_EQ(r.log.find("reported that c:jwb failed"), r.log.rfind("reported that c:jwb failed")) << r.log;
+  EXPECT_NE(r.log.find("reported that c:jwb failed"), std::string::npos) << r.log;
   for (int n = 1; n <= 5; ++n)
     EXPECT_TRUE(std::filesystem::exists(images + "/zj_wbeam-" + std::to_string(n) + ".png")) << n;
   EXPECT_EQ(sheet("counts", r.saved),

@@ -153,6 +153,9 @@ TEST_F(Zeltfloor, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
     const bool said = r.transcript.find(std::string("\n") + c + " is not built yet...\n") != std::string::npos;
     EXPECT_EQ(said, !answers.contains(c)) << c;
   }
+  // Cancel in the settings form and in the webbed beam form ends its command with nothing done: it fails.
+  for (const char* c : {"jset", "jwb"})
+    EXPECT_NE(r.log.find(std::string("zeltfloor.so reported that c:") + c + " failed"), std::string::npos) << c;
   // What failed is a module command that was cancelled or found nothing to work on, and said so;
   // no host command the module ran failed.
   std::istringstream log(r.log);
@@ -237,8 +240,8 @@ TEST_F(Zeltfloor, TheSettingsFormTakesTheDatumAndLoadsAndSavesOnTheDrawing) {
   const std::string script =
       "jset\n<dialog zj_jset 1009>\n100,20\n\n"                           // G: the member's level 1800
       "<dialog zj_jset 1012;1031;32773;1>\n0.35\n<dialog zj_colour 2>\n"  // C: 0.35 kPa; More: colours
-      // The other forms of the "More" menu, each closed.
-      "jset\n<dialog zj_jset 1031;32772;1031;228;1031;32778;1031;32775;2>\n<dialog zf_prefix 2>\n"
+      // The other forms of the "More" menu, each closed, and the settings saved.
+      "jset\n<dialog zj_jset 1031;32772;1031;228;1031;32778;1031;32775;1>\n<dialog zf_prefix 2>\n"
       "<dialog zj_bpset 2>\n<dialog zj_jus_options 2>\n<dialog zj_model 2>\n"
       // A cancelled calculator takes nothing: the typed 0.5 is saved.
       "jset\n<dialog zj_jset 1011=0.5;1012;1>\n<esc>\n";

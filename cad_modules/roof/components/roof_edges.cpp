@@ -102,8 +102,11 @@ void lay_soffit(int kind) {
   const std::string name = get_record_field(rd, kSoffits);
   const std::string line = product_line(s, "SO", name);
   if (line.empty()) return refuse(component_helpers::not_in_system(s, "SO", name));
-  const double cover = text_to_real(get_record_field(line, 5)), depth = text_to_real(get_record_field(line, 6));
-  if (!(depth > 0)) return refuse("The Soffit Depth of \"" + name + "\" is 0");
+  double cover = 0, depth = 0;
+  std::string no_number;
+  if (!component_helpers::product_number("SO", name, 5, "Cover Width", {1, 1e6}, cover, no_number) ||
+      !component_helpers::product_number("SO", name, 6, "Soffit Depth", {1, 1e6}, depth, no_number))
+    return refuse(no_number);
   // No deeper than the product's depth.
   const double d = std::min(sds_distance(a.p1, a.p4), depth);
   const double along = sds_angle(a.p1, a.p4);

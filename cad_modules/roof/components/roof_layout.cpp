@@ -94,11 +94,13 @@ void zr_sheeting::run_ris() {
   std::string line;
   settings.find_line_from("RS \"" + item + "\"", line, 2);
   // The joints lie a whole cover apart; without a product or a cover there are none to show.
-  const int cover = static_cast<int>(text_to_real(get_record_field(line, 5)));
+  double width = 0;
+  std::string why;
   if (line.empty())
     component_helpers::refuse(component_helpers::not_in_system(settings, "RS", item));
-  else if (cover <= 0)
-    component_helpers::refuse("The Cover Width of \"" + item + "\" is 0");
+  else if (!component_helpers::product_number("RS", item, 5, "Cover Width", {1, 1e6}, width, why))
+    component_helpers::refuse(why);
+  const int cover = static_cast<int>(width);
   if (!line.empty() && cover > 0) {
     sds_command(RTSTR, "ucs", RTSTR, "o", RTPOINT, setout, 0);
     if (sds_command(RTSTR, "hatch", RTSTR, "lines", RTREAL, fall, RTREAL, static_cast<double>(cover), RTSTR, "no",

@@ -141,8 +141,18 @@ void lay(const sheet_job& job) {
   const std::string insulation_name = get_record_field(ra, kInsulation);
   const std::string in = product_line(s, "IN", insulation_name);
   if (insulation && in.empty()) return refuse(not_in_system(s, "Insulation", insulation_name));
-  const double cover = field(sheet, 5), step = field(sheet, 4), roll_area = field(in, 5);
+  // The product figures the quantities divide by, read as numbers: a cover of "abc", or a line
+  // cut short before it, is named with its file, line and field rather than taken as 0.
+  const number_range size{1, 1e6};
+  double cover = 0, step = 0, roll_area = 0, end_distance = 0, spacing = 0;
   std::string why;
+  if (!component_helpers::product_number(tag, name, 5, "Cover Width", size, cover, why) ||
+      !component_helpers::product_number(tag, name, 4, "Length Step", size, step, why) ||
+      (insulation && !component_helpers::product_number("IN", insulation_name, 5, "Insulation Roll Area", {0.01, 1e6},
+                                                        roll_area, why)) ||
+      !component_helpers::product_number("RB", batten_name, 5, "Batten End Distance", {0, 1e6}, end_distance, why) ||
+      !component_helpers::product_number("RB", batten_name, 6, "Roof Batten Spacing", size, spacing, why))
+    return refuse(why);
   switch (job.kind) {
     case sheet_kind::roof:
       why = sheet_quantities(width, run, field(t.record[1], job.allowance_field),
@@ -156,7 +166,7 @@ void lay(const sheet_job& job) {
       why = curved_quantities(width, run, job.allowances * field(t.record[1], 10), radius, cover, step, roll_area,
                               insulation, f);
   }
-  if (why.empty()) why = batten_quantities(field(rb, 5), field(rb, 6), field(t.record[0], 8), field(t.record[1], 8), f);
+  if (why.empty()) why = batten_quantities(end_distance, spacing, field(t.record[0], 8), field(t.record[1], 8), f);
   if (!why.empty()) return refuse(why + " for \"" + name + "\"");
 
   sds_name outline;

@@ -37,13 +37,6 @@ const corner_view kViews[4] = {{"3Dtopleft", "1,1,1", "Top Left"},
 
 using geometry_helpers::dialog_units;
 
-// A plan direction in degrees rounded to one place, 360 counted as 0.
-double plan_direction(double dx, double dy) {
-  double d = std::round(std::atan2(dy, dx) * 180 / kPi * 10) / 10;
-  if (d < 0) d += 360;
-  return d >= 360 ? d - 360 : d;
-}
-
 struct settings_3d {
   std::string text;
   double factor = 1, rl = 0, pitch = 0;
@@ -108,27 +101,40 @@ void make_corner_views(const sds_name planes_set) {
   }
 }
 
+// How far p lies from the axis through a and b, positive on the axis's left (seen from a to b),
+// negative on its right; 0 for an axis of no length.
+double across_axis(const point3& a, const point3& b, const point3& p) {
+  const double lx = b.x - a.x, ly = b.y - a.y, length = std::hypot(lx, ly);
+  return length > 0 ? (lx * (p.y - a.y) - ly * (p.x - a.x)) / length : 0;
+}
+
 }  // namespace
 
 std::vector<double> plane_elevations(const std::vector<point3>& corners, point3 a, point3 b, point3 rise, double rl,
                                      double pitch) {
   std::vector<double> z;
   const double t = std::tan(pitch * kPi / 180);
-  const double lx = b.x - a.x, ly = b.y - a.y, l2 = lx * lx + ly * ly;
-  const point3 mid{(a.x + b.x) / 2, (a.y + b.y) / 2, 0};
-  const double rising = plan_direction(rise.x - mid.x, rise.y - mid.y);
+  // The rising side is the side of the axis the rise point lies on, wherever on that side it was
+  // picked: square off the axis or at a ridge or valley corner.
+  const double rising = across_axis(a, b, rise);
   for (const point3& p : corners) {
-    const double s = l2 > 0 ? ((p.x - a.x) * lx + (p.y - a.y) * ly) / l2 : 0;
-    const point3 f{a.x + s * lx, a.y + s * ly, 0};
-    const double d = std::hypot(p.x - f.x, p.y - f.y);
-    if (d < 1e-9) {
+    const double d = across_axis(a, b, p);
+    if (std::fabs(d) < 1e-9) {
       z.push_back(rl);
       continue;
     }
-    const bool up = plan_direction(p.x - f.x, p.y - f.y) == rising;
-    z.push_back(rl + (up ? 1 : -1) * t * d);
+    const bool up = rising != 0 && (d > 0) == (rising > 0);
+    z.push_back(rl + (up ? 1 : -1) * t * std::fabs(d));
   }
   return z;
+}
+
+point3 square_rise_point(point3 a, point3 b, point3 rise, double pitch) {
+  const double lx = b.x - a.x, ly = b.y - a.y, length = std::hypot(lx, ly);
+  const point3 mid{(a.x + b.x) / 2, (a.y + b.y) / 2, 0};
+  if (!(length > 0)) return mid;
+  const double d = across_axis(a, b, rise);
+  return {mid.x - ly / length * d, mid.y + lx / length * d, std::tan(pitch * kPi / 180) * std::fabs(d)};
 }
 
 std::vector<std::vector<int>> plane_faces(int n) {
@@ -190,8 +196,12 @@ void zr_r3d::run_r3d() {
     const int result = dialog.DoModal();
     if (result != kOk) {
       set_osmode(osmode);
-      if (dialog.chosen == kDelete) delete_planes();
-      if (dialog.chosen == kInsert3d) zr_insert_3d::run_insert();
+      if (dialog.chosen == kDelete)
+        delete_planes();
+      else if (dialog.chosen == kInsert3d)
+        zr_insert_3d::run_insert();
+      else
+        fail_command();  // Close: the user ended the command before it made a plane
       return;
     }
     double rl_units = 0;
@@ -270,11 +280,14 @@ void zr_r3d::run_r3d() {
   sds_relrb(list);
   if (drawn == RTNORM) {
     set_xdata_on_last_entity("zr_planes", s.text);
-    rise[2] = std::tan(s.pitch * kPi / 180) * std::hypot(rise[0] - mid[0], rise[1] - mid[1]);
+    // The rise recorded square off the axis's middle, as ortho mode would have picked it, so that
+    // the two points give the plane's direction and slope wherever the rise point was picked.
+    const point3 square = square_rise_point({a[0], a[1], 0}, {b[0], b[1], 0}, {rise[0], rise[1], 0}, s.pitch);
+    sds_point end = {square.x, square.y, square.z};
     sds_name mesh;
     if (sds_entlast(mesh) == RTNORM) {
       set_xdata_point(mesh, "zr_start", mid);
-      set_xdata_point(mesh, "zr_end", rise);
+      set_xdata_point(mesh, "zr_end", end);
     }
     set_last_entity_properties(k3dRoofLayer, "continuous", k3dRoofColour);
   }

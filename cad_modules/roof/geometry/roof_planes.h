@@ -17,9 +17,14 @@ struct point3 {
 };
 
 // The corners' heights: RL where a corner lies on the axis through a and b, RL + d tan(pitch) on
-// the side towards the rise point, RL - d tan(pitch) on the other.
+// the side of the axis the rise point lies on, RL - d tan(pitch) on the other (d the corner's
+// distance from the axis).
 std::vector<double> plane_elevations(const std::vector<point3>& corners, point3 a, point3 b, point3 rise, double rl,
                                      double pitch);
+// The rise point moved square off the middle of the axis at its distance from the axis, its z
+// that distance times tan(pitch): the point that, with the middle, gives the plane's direction
+// and slope.
+point3 square_rise_point(point3 a, point3 b, point3 rise, double pitch);
 // The faces of one plane through n corners, in the host's polyface form of at most four vertices
 // a face: a fan from the first corner, the edges inside the plane hidden (negative numbers).
 std::vector<std::vector<int>> plane_faces(int n);

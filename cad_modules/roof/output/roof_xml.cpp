@@ -6,10 +6,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
-#include <set>
+#include <memory>
 #include <tuple>
 #include <utility>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -37,10 +42,6 @@ std::string replaced(std::string text, char from, char to) {
   for (char& c : text)
     if (c == from) c = to;
   return text;
-}
-
-void remove_all(std::string& text, const std::string& what) {
-  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p)) text.erase(p, what.size());
 }
 
 }  // namespace
@@ -115,159 +116,192 @@ std::vector<std::string> roof_import_xml(const std::string& drawing, const std::
   return out;
 }
 
-std::vector<std::string> read_edge_texts(const std::vector<std::string>& lines) {
-  std::vector<std::string> edges;
-  for (const std::string& raw : lines) {
-    if (raw.size() > kModuleLineLength) break;
-    std::string line = trimmed(raw);
-    if (line.compare(0, 5, "<Edge") != 0) continue;
-    for (const char* name : {"<Edge ", "X1=", "Y1=", "Z1=", "X2=", "Y2=", "Z2=", "/>"}) remove_all(line, name);
-    edges.push_back(line);
-  }
-  return edges;
-}
-
 namespace {
 
 // Coordinates beyond this (100 km in millimetres) are no roof: 1e300 would draw a line no view holds.
 constexpr double kLargestCoordinate = 1e8;
 
-// Why the lines are no well-formed XML document, naming the line, or empty: every element closed
-// in the order it opened, one root element, no text outside it, and every Block holding an edge.
-// A file whose elements are still open at its end was cut short.
-std::string markup_damage(const std::vector<std::string>& lines) {
-  std::vector<std::string> open;
-  std::vector<int> block_edges;  // the edges of each open Block, innermost last
-  int roots = 0;
-  std::string text;
-  for (const std::string& l : lines) text += l + "\n";
-  auto line_at = [&](std::size_t pos) {
-    return "line " + std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<long>(pos), '\n'));
-  };
-  const std::string cut = "the file ends at line " + std::to_string(lines.size()) + " before its roof planes do";
-  for (std::size_t i = 0; i < text.size();) {
-    const char c = text[i];
-    if (c != '<') {
-      if (!std::isspace(static_cast<unsigned char>(c)) && open.empty())
-        return line_at(i) + " holds text outside the file's root element: the file is not well formed";
-      ++i;
-      continue;
-    }
-    if (text.compare(i, 4, "<!--") == 0) {
-      const std::size_t e = text.find("-->", i + 4);
-      if (e == std::string::npos) return cut;
-      i = e + 3;
-      continue;
-    }
-    if (text.compare(i, 2, "<?") == 0 || text.compare(i, 2, "<!") == 0) {
-      const std::size_t e = text.find('>', i);
-      if (e == std::string::npos) return cut;
-      i = e + 1;
-      continue;
-    }
-    // The tag's end: the first '>' outside a quoted value.
-    std::size_t e = i + 1;
-    char quote = 0;
-    for (; e < text.size(); ++e) {
-      if (quote) {
-        if (text[e] == quote) quote = 0;
-      } else if (text[e] == '"' || text[e] == '\'') {
-        quote = text[e];
-      } else if (text[e] == '>' || text[e] == '<') {
-        break;
-      }
-    }
-    if (e >= text.size()) return cut;
-    if (text[e] == '<') return line_at(i) + " holds a tag that does not end: the file is not well formed";
-    const bool closing = text[i + 1] == '/', empty = text[e - 1] == '/';
-    std::size_t n = i + (closing ? 2 : 1), m = n;
-    while (m < e && !std::isspace(static_cast<unsigned char>(text[m])) && text[m] != '/') ++m;
-    const std::string name = text.substr(n, m - n);
-    if (name.empty()) return line_at(i) + " holds a tag without a name: the file is not well formed";
-    if (closing) {
-      if (open.empty() || open.back() != name)
-        return line_at(i) + " closes <" + name + "> where " + (open.empty() ? "nothing" : "<" + open.back() + ">") +
-               " is open: the file is not well formed";
-      open.pop_back();
-      if (name == "Block") {
-        if (block_edges.back() == 0) return line_at(i) + " closes a Block that holds no edges";
-        block_edges.pop_back();
-      }
-    } else {
-      if (open.empty() && ++roots > 1)
-        return line_at(i) + " opens a second root element <" + name + ">: the file is not well formed";
-      if (name == "Edge" && !block_edges.empty()) ++block_edges.back();
-      if (!empty) {
-        open.push_back(name);
-        if (name == "Block") block_edges.push_back(0);
-      } else if (name == "Block") {
-        return line_at(i) + " closes a Block that holds no edges";
-      }
-    }
-    i = e + 1;
-  }
-  if (!open.empty()) return cut;
-  return {};
+// The first error libxml2 raises while it parses (the later ones follow from it), with its line.
+struct parse_error {
+  bool held = false;
+  int line = 0, column = 0;
+  std::string message;
+};
+
+void keep_first_error(void* context, xmlErrorPtr error) {
+  auto* first = static_cast<parse_error*>(context);
+  if (first->held || !error || error->level < XML_ERR_ERROR) return;
+  first->held = true;
+  first->line = error->line;
+  first->column = error->int2;
+  first->message = error->message ? error->message : "";
+  while (!first->message.empty() && std::isspace(static_cast<unsigned char>(first->message.back())))
+    first->message.pop_back();
 }
+
+// Nothing outside the file is ever loaded while it is read.
+xmlParserInputPtr refuse_outside_entity(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
+
+// libxml2's handlers for one parse: errors to `first`, no outside entity; the earlier ones back after.
+class parse_guard {
+ public:
+  explicit parse_guard(parse_error& first)
+      : handler_(xmlStructuredError), context_(xmlStructuredErrorContext), loader_(xmlGetExternalEntityLoader()) {
+    xmlSetStructuredErrorFunc(&first, keep_first_error);
+    xmlSetExternalEntityLoader(refuse_outside_entity);
+  }
+  ~parse_guard() {
+    xmlSetStructuredErrorFunc(context_, handler_);
+    xmlSetExternalEntityLoader(loader_);
+  }
+  parse_guard(const parse_guard&) = delete;
+  parse_guard& operator=(const parse_guard&) = delete;
+
+ private:
+  xmlStructuredErrorFunc handler_;
+  void* context_;
+  xmlExternalEntityLoader loader_;
+};
+
+struct doc_free {
+  void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+};
+
+// The lines of the bytes (LF, CR LF or CR ends, as XML reads them): their lengths, a last line
+// without its end counted too.
+std::vector<std::size_t> line_lengths(const std::string& bytes) {
+  std::vector<std::size_t> lengths;
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r' && bytes[i] != '\n') {
+      ++length;
+      continue;
+    }
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    lengths.push_back(length);
+    length = 0;
+  }
+  if (length > 0) lengths.push_back(length);
+  return lengths;
+}
+
+std::string text_of(const xmlChar* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
+
+std::string attribute_of(xmlNode* node, const char* name, bool& held) {
+  xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
+  held = value != nullptr;
+  std::string text = text_of(value);
+  xmlFree(value);
+  return text;
+}
+
+// The Edge and Block elements below `node`, in document order.
+class edge_walk {
+ public:
+  std::vector<roof_xml_edge> edges;
+  std::string damage;
+
+  void walk(xmlNode* node, std::size_t plane) {
+    for (xmlNode* n = node; n && damage.empty(); n = n->next) {
+      if (n->type != XML_ELEMENT_NODE) continue;
+      const std::string name = text_of(n->name);
+      const long line = xmlGetLineNo(n);
+      if (name == "Edge") {
+        read_edge(n, plane, line);
+        continue;
+      }
+      if (name != "Block") {
+        walk(n->children, plane);
+        continue;
+      }
+      const std::size_t before = edges.size();
+      walk(n->children, ++planes_);
+      if (damage.empty() && edges.size() == before)
+        damage = "line " + std::to_string(line) + " holds a Block without edges";
+    }
+  }
+
+ private:
+  void read_edge(xmlNode* n, std::size_t plane, long line) {
+    static const char* const kNames[6] = {"X1", "Y1", "Z1", "X2", "Y2", "Z2"};
+    double v[6] = {0, 0, 0, 0, 0, 0};
+    const std::string at = "line " + std::to_string(line) + " holds an edge ";
+    for (int k = 0; k < 6; ++k) {
+      bool held = false;
+      const std::string value = trimmed(attribute_of(n, kNames[k], held));
+      if (!held) {
+        damage = at + "without its " + kNames[k];
+        return;
+      }
+      // A plain decimal only: strtod also takes "nan", "inf" and hexadecimal, and a value too
+      // large to hold.
+      char* end = nullptr;
+      v[k] = std::strtod(value.c_str(), &end);
+      if (value.empty() || end != value.c_str() + value.size() || !std::isfinite(v[k]) ||
+          value.find_first_not_of("0123456789+-.eE") != std::string::npos) {
+        damage = at + "whose " + kNames[k] + " (\"" + value + "\") is no number";
+        return;
+      }
+      if (std::fabs(v[k]) > kLargestCoordinate) {
+        damage = at + "whose " + kNames[k] + " (\"" + value + "\") lies beyond 100 km";
+        return;
+      }
+    }
+    edges.push_back({v[0], v[1], v[2], v[3], v[4], v[5], plane, line});
+  }
+  std::size_t planes_ = 0;
+};
 
 }  // namespace
 
-std::string edge_file_damage(const std::vector<std::string>& lines) {
-  std::size_t edges = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string at = "line " + std::to_string(i + 1);
-    if (lines[i].size() > kModuleLineLength)
-      return at + " is longer than " + std::to_string(kModuleLineLength) + " characters";
-    const std::string line = trimmed(lines[i]);
-    if (line.compare(0, 5, "<Edge") != 0) continue;
-    if (line.size() < 2 || line.compare(line.size() - 2, 2, "/>") != 0) return at + " holds an edge cut short";
-    const std::string edge = read_edge_texts({line}).front();
-    for (int k = 0; k < 6; ++k) {
-      const std::string value = get_record_field(edge, k);
-      // A plain decimal only: strtod also takes "nan", "inf" and hexadecimal, which the edge
-      // reader would read as 0 (a roof line at 0,0), and a value too large to hold.
-      char* end = nullptr;
-      const double v = std::strtod(value.c_str(), &end);
-      if (value.empty() || end != value.c_str() + value.size() || !std::isfinite(v) ||
-          value.find_first_not_of("0123456789+-.eE") != std::string::npos)
-        return at + " holds an edge whose value " + std::to_string(k + 1) + " (\"" + value + "\") is no number";
-      if (std::fabs(v) > kLargestCoordinate)
-        return at + " holds an edge whose value " + std::to_string(k + 1) + " (\"" + value + "\") lies beyond 100 km";
-    }
-    ++edges;
+std::string read_roof_plane_edges(const std::string& bytes, std::vector<roof_xml_edge>& edges) {
+  edges.clear();
+  const std::vector<std::size_t> lengths = line_lengths(bytes);
+  for (std::size_t i = 0; i < lengths.size(); ++i)
+    if (lengths[i] > kModuleLineLength)
+      return "line " + std::to_string(i + 1) + " is longer than " + std::to_string(kModuleLineLength) + " characters";
+  if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return "it is too large to read";
+  parse_error first;
+  std::unique_ptr<xmlDoc, doc_free> doc;
+  {
+    parse_guard guard(first);
+    xmlParserCtxtPtr context = xmlNewParserCtxt();
+    if (!context) return "there is no memory to read it";
+    doc.reset(xmlCtxtReadMemory(context, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                                XML_PARSE_NONET | XML_PARSE_NOWARNING));
+    const bool well_formed = context->wellFormed != 0;
+    xmlFreeParserCtxt(context);
+    if (!well_formed) doc.reset();
   }
-  const std::string markup = markup_damage(lines);
-  if (!markup.empty()) return markup;
-  if (edges == 0) return "it holds no edges";
+  if (!doc) {
+    // An error at the end of the last line (or past it) is the end of a file cut short.
+    const std::size_t count = lengths.size();
+    const bool at_end = first.held && count > 0 &&
+                        (first.line > static_cast<int>(count) ||
+                         (first.line == static_cast<int>(count) && first.column > static_cast<int>(lengths.back())));
+    if (!first.held || count == 0) return "it is no XML document";
+    if (at_end) return "the file ends at line " + std::to_string(count) + " before its roof planes do";
+    return "line " + std::to_string(first.line) + ": " + first.message + ": the file is not well formed";
+  }
+  // As the XML import: a file that declares entities is not taken.
+  if (const xmlDtd* dtd = doc->intSubset; dtd && (dtd->entities || dtd->pentities))
+    return "it declares entities, which the reader does not take";
+  edge_walk walk;
+  walk.walk(xmlDocGetRootElement(doc.get()), 0);
+  if (!walk.damage.empty()) return walk.damage;
+  if (walk.edges.empty()) return "it holds no edges";
+  edges = std::move(walk.edges);
   return {};
-}
-
-void edge_ends(const std::string& edge, double& x1, double& y1, double& x2, double& y2) {
-  x1 = text_to_real(get_record_field(edge, 0));
-  y1 = text_to_real(get_record_field(edge, 1));
-  x2 = text_to_real(get_record_field(edge, 3));
-  y2 = text_to_real(get_record_field(edge, 4));
 }
 
 namespace {
 
-// The lines of a file whole (LF, CR LF or CR ends): the edge reader decides what a long line does.
-bool read_whole_lines(const std::string& path, std::vector<std::string>& lines) {
+// The bytes of a file whole; false when it cannot be read.
+bool read_whole_file(const std::string& path, std::string& bytes) {
   std::ifstream in(module_file_path(path), std::ios::binary);
   if (!in) return false;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string line;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') {
-      line += text[i];
-      continue;
-    }
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    lines.push_back(line);
-    line.clear();
-  }
-  if (!line.empty()) lines.push_back(line);
-  return true;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
 }
 
 bool read_plane(const sds_name mesh, xml_roof_plane& plane) {
@@ -370,41 +404,101 @@ void zr_3out::run_rout() {
 
 namespace {
 
-struct read_edge {
-  double x1, y1, z1, x2, y2, z2;
-  std::size_t plane;
+// Two plan points closer than this are one corner of the roof: the file gives an edge's X1 to 3
+// places and its other coordinates to 1, so the two ends of a shared edge may differ by 0.05.
+constexpr double kSamePoint = 0.5;
+
+struct plan_point {
+  double x = 0, y = 0;
 };
 
-// The edges of the lines with the plane (Block) each belongs to, in file order.
-std::vector<read_edge> edges_by_plane(const std::vector<std::string>& lines) {
-  std::vector<read_edge> edges;
-  std::size_t plane = 0;
-  for (const std::string& raw : lines) {
-    const std::string line = trimmed(raw);
-    if (line.compare(0, 6, "<Block") == 0) ++plane;
-    if (line.compare(0, 5, "<Edge") != 0) continue;
-    const std::string e = read_edge_texts({line}).front();
-    auto v = [&](int k) { return text_to_real(get_record_field(e, k)); };
-    edges.push_back({v(0), v(1), v(2), v(3), v(4), v(5), plane});
+// The corners of the file, each point once: a point within kSamePoint of a corner is that corner.
+class corner_list {
+ public:
+  std::size_t find_or_add(plan_point p) {
+    const long long cx = std::llround(p.x / kSamePoint), cy = std::llround(p.y / kSamePoint);
+    for (long long i = cx - 1; i <= cx + 1; ++i)
+      for (long long j = cy - 1; j <= cy + 1; ++j) {
+        const auto cell = cells_.find({i, j});
+        if (cell == cells_.end()) continue;
+        for (std::size_t id : cell->second)
+          if (std::hypot(points[id].x - p.x, points[id].y - p.y) < kSamePoint) return id;
+      }
+    points.push_back(p);
+    cells_[{cx, cy}].push_back(points.size() - 1);
+    return points.size() - 1;
   }
-  return edges;
+  std::vector<plan_point> points;
+
+ private:
+  std::map<std::pair<long long, long long>, std::vector<std::size_t>> cells_;
+};
+
+// A piece of an edge between the points where the ends of other edges lie on it; t0 and t1 run
+// along the edge from its first end.
+struct edge_piece {
+  std::size_t edge;
+  double t0, t1;
+  std::size_t a, b;  // its corners
+};
+
+roof_xml_edge piece_edge(const roof_xml_edge& e, double t0, double t1) {
+  auto at = [](double p, double q, double t) { return p + t * (q - p); };
+  return {at(e.x1, e.x2, t0),
+          at(e.y1, e.y2, t0),
+          at(e.z1, e.z2, t0),
+          at(e.x1, e.x2, t1),
+          at(e.y1, e.y2, t1),
+          at(e.z1, e.z2, t1),
+          e.plane,
+          e.line};
 }
 
-// An edge's plan ends, the same whichever way round it runs.
-std::pair<std::pair<long long, long long>, std::pair<long long, long long>> edge_key(const read_edge& e) {
-  auto at = [](double x, double y) { return std::pair{std::llround(x * 1000), std::llround(y * 1000)}; };
-  return std::minmax(at(e.x1, e.y1), at(e.x2, e.y2));
+// The pieces of every edge, in file order: an edge is cut where a corner of another lies on it
+// inside its ends, so that a ridge one plane holds whole and two others in two pieces gives the
+// same pieces from all three.
+std::vector<edge_piece> edge_pieces(const std::vector<roof_xml_edge>& edges, corner_list& corners) {
+  // The first ends first: they hold an edge's X1 with its 3 places.
+  for (const roof_xml_edge& e : edges) corners.find_or_add({e.x1, e.y1});
+  for (const roof_xml_edge& e : edges) corners.find_or_add({e.x2, e.y2});
+  std::vector<plan_point> by_x = corners.points;
+  std::sort(by_x.begin(), by_x.end(), [](const plan_point& p, const plan_point& q) { return p.x < q.x; });
+  std::vector<edge_piece> pieces;
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    const roof_xml_edge& e = edges[i];
+    const double dx = e.x2 - e.x1, dy = e.y2 - e.y1, length = std::hypot(dx, dy);
+    if (!(length > kSamePoint)) continue;  // an edge of no length is no roof line
+    std::vector<double> cuts = {0, 1};
+    const double least = std::min(e.x1, e.x2) - kSamePoint, most = std::max(e.x1, e.x2) + kSamePoint;
+    for (auto p =
+             std::lower_bound(by_x.begin(), by_x.end(), least, [](const plan_point&q, double x) { return q.x < x; });
+         p != by_x.end() && p->x <= most; ++p) {
+      const double along = ((p->x - e.x1) * dx + (p->y - e.y1) * dy) / length;
+      const double across = std::fabs((p->y - e.y1) * dx - (p->x - e.x1) * dy) / length;
+      if (across < kSamePoint && along > kSamePoint && along < length - kSamePoint) cuts.push_back(along / length);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    double from = 0;
+    for (std::size_t k = 1; k < cuts.size(); ++k) {
+      if ((cuts[k] - from) * length < kSamePoint && k + 1 < cuts.size()) continue;
+      const roof_xml_edge part = piece_edge(e, from, cuts[k]);
+      const std::size_t a = corners.find_or_add({part.x1, part.y1}), b = corners.find_or_add({part.x2, part.y2});
+      if (a != b) pieces.push_back({i, from, cuts[k], a, b});
+      from = cuts[k];
+    }
+  }
+  return pieces;
 }
 
 // The kind of roof line an edge is, from the planes that hold it: shared by two planes it is a
 // ridge (level) or a hip (sloping) when they fall away from it, a valley when they rise from it;
 // held by one plane a sloping edge is a barge, a level one (an eave) has no kind.
-const char* edge_kind(const read_edge& e, bool shared, const std::vector<read_edge>& all) {
+const char* edge_kind(const roof_xml_edge& e, bool shared, const std::vector<roof_xml_edge>& all) {
   const bool level = std::fabs(e.z1 - e.z2) <= 1;
   if (!shared) return level ? nullptr : "BARGE";
   const double dx = e.x2 - e.x1, dy = e.y2 - e.y1, length2 = dx * dx + dy * dy;
   if (!(length2 > 0)) return nullptr;
-  for (const read_edge& o : all) {
+  for (const roof_xml_edge& o : all) {
     if (o.plane != e.plane) continue;
     for (const auto& [x, y, z] : {std::tuple{o.x1, o.y1, o.z1}, std::tuple{o.x2, o.y2, o.z2}}) {
       // A corner of the plane off the edge's line: is it below the edge (the plane falls away)?
@@ -432,23 +526,85 @@ bool have_linetype(const char* name) {
   return held();
 }
 
+std::size_t root_of(std::vector<std::size_t>& parent, std::size_t i) {
+  while (parent[i] != i) i = parent[i] = parent[parent[i]];
+  return i;
+}
+
+// One roof line: from corner a to corner b, and its kind.
+struct roof_line {
+  std::size_t a, b;
+  const char* kind;
+};
+
+// The roof lines of the edges: each piece two planes share once, and the pieces of one edge that
+// are of one kind joined again into one line, in the order the file first holds them.
+std::vector<roof_line> roof_lines_of(const std::vector<roof_xml_edge>& edges, std::vector<plan_point>& points) {
+  corner_list corners;
+  const std::vector<edge_piece> pieces = edge_pieces(edges, corners);
+  points = corners.points;
+  // The places (distinct pieces) with the planes that hold each.
+  std::map<std::pair<std::size_t, std::size_t>, std::size_t> place_of;
+  std::vector<std::size_t> place(pieces.size()), first_piece;
+  std::vector<std::vector<std::size_t>> planes;
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    const auto key = std::minmax(pieces[k].a, pieces[k].b);
+    const auto [it, added] = place_of.try_emplace(key, first_piece.size());
+    if (added) {
+      first_piece.push_back(k);
+      planes.emplace_back();
+    }
+    place[k] = it->second;
+    std::vector<std::size_t>& holders = planes[it->second];
+    const std::size_t plane = edges[pieces[k].edge].plane;
+    if (std::find(holders.begin(), holders.end(), plane) == holders.end()) holders.push_back(plane);
+  }
+  std::vector<const char*> kinds(first_piece.size());
+  for (std::size_t p = 0; p < first_piece.size(); ++p) {
+    const edge_piece& k = pieces[first_piece[p]];
+    kinds[p] = edge_kind(piece_edge(edges[k.edge], k.t0, k.t1), planes[p].size() > 1, edges);
+  }
+  // Neighbouring pieces of one edge that are of one kind make one line.
+  std::vector<std::size_t> parent(first_piece.size());
+  for (std::size_t p = 0; p < parent.size(); ++p) parent[p] = p;
+  for (std::size_t k = 1; k < pieces.size(); ++k)
+    if (pieces[k].edge == pieces[k - 1].edge && kinds[place[k]] == kinds[place[k - 1]]) {
+      const std::size_t r = root_of(parent, place[k]), s = root_of(parent, place[k - 1]);
+      if (r != s) parent[std::max(r, s)] = std::min(r, s);
+    }
+  // Each line runs the way the first piece of it runs in the file, from its first corner along
+  // that way to its last.
+  std::vector<roof_line> lines;
+  std::map<std::size_t, std::size_t> line_of_root;
+  for (std::size_t p = 0; p < first_piece.size(); ++p) {
+    const std::size_t r = root_of(parent, p);
+    const edge_piece& k = pieces[first_piece[p]];
+    const auto [it, added] = line_of_root.try_emplace(r, lines.size());
+    if (added) {
+      lines.push_back({k.a, k.b, kinds[p]});
+      continue;
+    }
+    roof_line& l = lines[it->second];
+    const plan_point from = points[l.a], to = points[l.b];
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    auto along = [&](std::size_t c) { return (points[c].x - from.x) * dx + (points[c].y - from.y) * dy; };
+    for (std::size_t c : {k.a, k.b}) {
+      if (along(c) < along(l.a)) l.a = c;
+      if (along(c) > along(l.b)) l.b = c;
+    }
+  }
+  return lines;
+}
+
 }  // namespace
 
-void zr_rxmlin::draw_edges(const std::vector<std::string>& lines) {
-  const std::vector<read_edge> edges = edges_by_plane(lines);
-  std::map<decltype(edge_key(edges.front())), std::vector<std::size_t>> planes_of_edge;
-  for (const read_edge& e : edges) {
-    std::vector<std::size_t>& planes = planes_of_edge[edge_key(e)];
-    if (std::find(planes.begin(), planes.end(), e.plane) == planes.end()) planes.push_back(e.plane);
-  }
+void zr_rxmlin::draw_edges(const std::vector<roof_xml_edge>& edges) {
+  std::vector<plan_point> points;
+  const std::vector<roof_line> lines = roof_lines_of(edges, points);
   const bool dotted = have_linetype("DOT");
   if (!dotted) sds_printf("\nThe linetype DOT could not be loaded: the roof lines take their layer's...\n");
-  std::set<decltype(edge_key(edges.front()))> drawn;
-  for (const read_edge& e : edges) {
-    // An edge two planes share is one roof line.
-    const auto key = edge_key(e);
-    if (!drawn.insert(key).second) continue;
-    sds_point a = {e.x1, e.y1, 0}, b = {e.x2, e.y2, 0};
+  for (const roof_line& l : lines) {
+    sds_point a = {points[l.a].x, points[l.a].y, 0}, b = {points[l.b].x, points[l.b].y, 0};
     sds_resbuf* line = dotted ? sds_buildlist(RTDXF0, "LINE", 8, kRoofLineLayer, 6, "DOT", 62, 4, 10, a, 11, b, 0)
                               : sds_buildlist(RTDXF0, "LINE", 8, kRoofLineLayer, 62, 4, 10, a, 11, b, 0);
     const int made = sds_entmake(line);
@@ -456,7 +612,7 @@ void zr_rxmlin::draw_edges(const std::vector<std::string>& lines) {
     if (made != RTNORM) continue;
     set_xdata_on_last_entity(kRoofLineApp, "1");
     set_xdata_on_last_entity(kTrussApp, "roof_line");
-    if (const char* kind = edge_kind(e, planes_of_edge[key].size() > 1, edges)) set_xdata_on_last_entity(kind, "1");
+    if (l.kind) set_xdata_on_last_entity(l.kind, "1");
   }
 }
 
@@ -467,18 +623,18 @@ void zr_rxmlin::run_rxmlin() {
   if (chosen != RTNORM) fail_command();
   if (chosen == RTNORM) {
     const std::string path = answer.restype == RTSTR && answer.resval.rstring ? answer.resval.rstring : "";
-    std::vector<std::string> lines;
-    if (!path.empty() && read_whole_lines(path, lines)) {
-      const std::string damage = edge_file_damage(lines);
-      if (damage.empty()) {
-        draw_edges(lines);
-      } else {
-        sds_printf("\nCannot read roof lines from %s: %s; nothing was drawn...\n", path.c_str(), damage.c_str());
-        fail_command();
-      }
-    } else if (!path.empty()) {
-      sds_printf("\nCould not read %s...\n", path.c_str());
+    // The file is named as the user typed it (c:\zeltwall\cnc\in.xml), not as the host maps it.
+    const std::string named = drive_form(path);
+    std::string bytes;
+    std::vector<roof_xml_edge> edges;
+    if (path.empty() || !read_whole_file(path, bytes)) {
+      sds_printf("\nCould not read %s: nothing was drawn...\n", named.c_str());
       fail_command();
+    } else if (const std::string damage = read_roof_plane_edges(bytes, edges); !damage.empty()) {
+      sds_printf("\nCannot read roof lines from %s: %s; nothing was drawn...\n", named.c_str(), damage.c_str());
+      fail_command();
+    } else {
+      draw_edges(edges);
     }
   }
   if (answer.restype == RTSTR) std::free(answer.resval.rstring);

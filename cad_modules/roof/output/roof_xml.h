@@ -1,10 +1,12 @@
 // The module's own roof-plane XML file "<drawing>.xml" (root ZELTSERIES_IMPORT) in the cnc folder:
 // c:rxmlout writes the picked roof planes, each a block with its pitch, its pitching axis and the
 // closed chain of its edges in 3D; c:rxmlin reads the edges of such a file back as roof lines at
-// height 0. The reader is a line scanner over the file's "<Edge" lines: it expands no entities and
-// fetches nothing, so a file from elsewhere can only give it numbers.
+// height 0. The reader parses the file with libxml2 as the XML import does: it takes only a
+// well-formed document, expands no entities and fetches nothing, so a file from elsewhere can only
+// give it numbers.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,17 +29,22 @@ std::vector<std::string> roof_plane_xml(const std::string& drawing, const std::s
 std::vector<std::string> roof_import_xml(const std::string& drawing, const std::string& job, const std::string& client,
                                          const std::vector<xml_roof_plane>& planes);
 
-// The edges of the lines: each line that, trimmed, begins with "<Edge", with its element and
-// attribute names taken out; the values stand by position, X1 Y1 Z1 X2 Y2 Z2. A line longer than
-// the reader takes (1509 characters) ends the reading, so that no edge comes from a line cut short.
-std::vector<std::string> read_edge_texts(const std::vector<std::string>& lines);
-// Why the lines cannot be read as roof lines, naming the line ("" when they can): a line longer
-// than the reader takes, an edge element that does not end on its line or whose six values are not
-// all numbers, a file that opens the import root and ends before closing it (a file cut short),
-// or no edge at all. A damaged file gives no roof lines rather than some of them, or lines at 0,0.
-std::string edge_file_damage(const std::vector<std::string>& lines);
-// The plan ends of an edge text (a value that is no number reads 0).
-void edge_ends(const std::string& edge, double& x1, double& y1, double& x2, double& y2);
+// One edge of a roof-plane file: its ends in 3D, the plane (Block element) it belongs to, counted
+// from 1 in the file's order (0 for an edge outside any Block), and the line it stands on.
+struct roof_xml_edge {
+  double x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
+  std::size_t plane = 0;
+  long line = 0;
+};
+
+// Reads the bytes of a roof-plane file: its Edge elements (by their attributes X1, Y1, Z1, X2, Y2
+// and Z2, in the file's order) into `edges`, and "" when it can be drawn. Otherwise why not,
+// naming the line where there is one, and no edges: a line longer than the reader takes, markup
+// that libxml2 does not take as a well-formed document (a file cut short "ends at line N before
+// its roof planes do"), declared entities, an edge whose value is missing, no number or beyond
+// 100 km, a Block without edges, or no edge at all. A damaged file gives no roof lines rather than
+// some of them, or lines at 0,0.
+std::string read_roof_plane_edges(const std::string& bytes, std::vector<roof_xml_edge>& edges);
 
 class zr_xml {
  public:
@@ -52,9 +59,10 @@ class zr_3out {
 class zr_rxmlin {
  public:
   static void run_rxmlin();
-  // One roof line per distinct edge of the file's lines (an edge two planes share is drawn once),
-  // dotted, marked with the kind its planes give it (RIDGE, HIP, VALLEY, BARGE).
-  static void draw_edges(const std::vector<std::string>& lines);
+  // One roof line per distinct edge (an edge two planes share is drawn once, and so is a ridge
+  // that one plane holds whole and two others in pieces), dotted, marked with the kind its planes
+  // give it (RIDGE, HIP, VALLEY, BARGE).
+  static void draw_edges(const std::vector<roof_xml_edge>& edges);
 };
 
 }  // namespace zeltroof

@@ -105,17 +105,30 @@ TEST_F(FirstRoofJob, FromTheShippedRoofSystemToTheXmlFiles) {
             "roof line 10000,0-10000,3000 BARGE\n"
             "roof line 10000,3000-0,3000 RIDGE\n"
             "roof line 10000,6000-10000,3000 BARGE\n");
-  // A copy cut short after its first plane is refused, naming the file and where it ends, and
-  // draws nothing.
+  // A copy cut short after its first plane is refused, naming the file as the user typed it and
+  // where it ends, and draws nothing; so is one whose markup is damaged. A byte order mark, as
+  // editors save it, is no damage.
   {
     std::ifstream in(cnc("plan.xml"), std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::ofstream(cnc("cut.xml"), std::ios::binary) << text.substr(0, text.find("<Block Name=\"1\">"));
+    std::ofstream(cnc("bom.xml"), std::ios::binary) << "\xEF\xBB\xBF" + text;
+    std::ofstream(cnc("stray.xml"), std::ios::binary) << text.replace(text.find(" Y1="), 0, " -0");
   }
+  EXPECT_EQ(run_text("xmllint --noout '" + cnc("bom.xml") + "'; echo rc=$?"), "rc=0\n");
+  const cadhost_run bom = cadhost("bom", "rxmlin\nc:\\zeltwall\\cnc\\bom.xml\n", "");
+  EXPECT_EQ(bom.exit_code, 0) << bom.transcript;
+  EXPECT_EQ(run_text("/usr/bin/python3 " ROOF_DATA_DIR "/read_first_roof.py '" + bom.saved + "' | grep -c 'roof line'"),
+            "7\n");
+  const cadhost_run stray = cadhost("stray", "rxmlin\nc:\\zeltwall\\cnc\\stray.xml\n", "");
+  EXPECT_EQ(stray.exit_code, 1);
+  EXPECT_NE(stray.transcript.find("Cannot read roof lines from c:\\zeltwall\\cnc\\stray.xml: line 10: "),
+            std::string::npos)
+      << stray.transcript;
   const cadhost_run cut = cadhost("cut", "rxmlin\nc:\\zeltwall\\cnc\\cut.xml\n", "");
   EXPECT_EQ(cut.exit_code, 1);
-  EXPECT_NE(cut.transcript.find("/c/zeltwall/cnc/cut.xml: the file ends at line 18 before its roof planes do; "
-                                "nothing was drawn..."),
+  EXPECT_NE(cut.transcript.find("Cannot read roof lines from c:\\zeltwall\\cnc\\cut.xml: the file ends at line 18 "
+                                "before its roof planes do; nothing was drawn..."),
             std::string::npos)
       << cut.transcript;
   EXPECT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nprint(len(ezdxf.readfile('" + cut.saved +

@@ -266,6 +266,29 @@ const char* const kFlashingSystem =
 
 }  // namespace
 
+// A sheet product line whose cover is no number, or which is cut short before it, is named with
+// the roof system file, the line and the field: its quantities would divide by 0. Nothing is drawn.
+TEST_F(RoofModelCommands, ASheetProductLineThatIsNoNumberOrCutShortIsNamed) {
+  const std::string batten =
+      "RB \"Batten\" RB40 lm none 0 150 900 0 BFS BFT\r\nIN \"Sisalation\" IN415 roll none 0 36\r\n";
+  const struct {
+    const char* sheet;
+    const char* said;
+  } cases[] = {{"RS \"Corro\" RS01 sheet %p 10 abc 4 2 SFS SFT\r\n", "field 6 of the RS record (\"abc\") is no number"},
+               {"RS \"Corro\" RS01 sheet %p 10\r\n", "field 6 of the RS record is missing"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    write("library/Generic.da10", std::string(kFlashingSystem) + c.sheet + batten);
+    cadhost_run r = run("sheet-figures", "rsa\n0,0\n10000,0\n10000,5000\n");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.transcript.find(std::string("Sorry...c:\\zeltwall\\library\\Generic.da10, line 8: ") + c.said +
+                                ": the Cover Width of \"Corro\"..."),
+              std::string::npos)
+        << r.transcript;
+    EXPECT_EQ(python("read_components.py", "'" + r.saved + "'"), "");
+  }
+}
+
 // c:rfg on a 9000 run: the gutter in 2 pieces of 4600 tagged on the left; the fascia has no line
 // in the roof system, so it is named and not drawn (it must not take the gutter's part number).
 // A run of 0.5 draws neither. c:rro from right to left keeps its tag upright on its left.
@@ -378,7 +401,10 @@ TEST_F(RoofModelCommands, SheetingLayoutHatchesAlongTheFall) {
   // traced edges still go.
   write("library/Generic.da10", std::string(kFlashingSystem) + "RS \"Corro\" RS01 x %p 10 0.5\r\n");
   cadhost_run none = run("no-cover", "ris\n1000,5000\n0,5000\n");
-  EXPECT_NE(none.transcript.find("Sorry...The Cover Width of \"Corro\" is 0..."), std::string::npos) << none.transcript;
+  EXPECT_NE(none.transcript.find("Sorry...c:\\zeltwall\\library\\Generic.da10, line 8: field 6 of the RS record "
+                                 "(\"0.5\") is less than 1: the Cover Width of \"Corro\"..."),
+            std::string::npos)
+      << none.transcript;
   EXPECT_EQ(testing_support::CommandOutput("/usr/bin/python3 -c \"import ezdxf; m = ezdxf.readfile('" + none.saved +
                                            "').modelspace(); print(len(m.query('HATCH')), len(m.query('LINE')))\""),
             "0 9\n");
@@ -468,6 +494,77 @@ TEST_F(RoofModelCommands, EscapeOrARiseOnTheAxisDrawsNoRoofPlane) {
                                              r.saved + "').modelspace().query('POLYLINE')))\""),
               "0\n");
   }
+  // Close in the settings form that Return opens ends the command before any plane: it fails.
+  cadhost_run closed = run("r3d-close", "r3d\n\n<dialog zr_r3d 2>\n");
+  EXPECT_EQ(closed.exit_code, 1) << closed.transcript;
+  EXPECT_NE(closed.transcript.find("[dialog zr_r3d -> zr_r3d 2]"), std::string::npos) << closed.transcript;
+}
+
+// A T-shaped hip roof with valleys, 12000 x 6000 with a 6000 wide wing 6000 long, each plane made
+// by c:r3d with its pitching axis along its eave and the rise point picked on the rising side: at a
+// ridge or valley corner for the front, back and wing side planes, square off the eave for the
+// hipped ends. Every plane stands at its pitch from its eave at RL 2400 (the ridges at 2400 +
+// 3000 tan 22.5 = 3642.6), read from the XML's corners by ElementTree: 108 m2 of plan is
+// 108 / cos 22.5 = 116.898 m2 of roof. Read back, each line has its kind: six hips and two valleys
+// where the planes meet, the main ridge (held whole by the front plane and in two pieces by the
+// back planes) one line, the wing's ridge, the eaves unmarked.
+TEST_F(RoofModelCommands, AHipRoofWithValleysStandsAtItsPitchWhereverTheRiseIsPicked) {
+  struct plane {
+    const char* corners;
+    const char* axis;
+    const char* rise;
+  };
+  const plane planes[] = {{"0,0\n12000,0\n9000,3000\n3000,3000\n", "0,0\n12000,0\n", "9000,3000\n"},
+                          {"0,6000\n0,0\n3000,3000\n", "0,6000\n0,0\n", "3000,3000\n"},
+                          {"12000,0\n12000,6000\n9000,3000\n", "12000,0\n12000,6000\n", "9000,3000\n"},
+                          {"0,6000\n3000,6000\n6000,3000\n3000,3000\n", "0,6000\n3000,6000\n", "6000,3000\n"},
+                          {"12000,6000\n9000,6000\n6000,3000\n9000,3000\n", "12000,6000\n9000,6000\n", "6000,3000\n"},
+                          {"3000,6000\n3000,12000\n6000,9000\n6000,3000\n", "3000,6000\n3000,12000\n", "6000,3000\n"},
+                          {"9000,12000\n9000,6000\n6000,3000\n6000,9000\n", "9000,12000\n9000,6000\n", "6000,3000\n"},
+                          {"3000,12000\n9000,12000\n6000,9000\n", "3000,12000\n9000,12000\n", "6000,9000\n"}};
+  std::string script = "r3d\n\n<dialog zr_r3d 1001=22.5;1>\n";
+  for (const plane& p : planes) script += std::string(&p == planes ? "" : "r3d\n") + p.corners + "\n" + p.axis + p.rise;
+  fs::create_directories(root_ + "/c/zeltwall/cnc");
+  cadhost_run r = run("t-roof", script + "rxmlout\nall\n\n");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string xml = root_ + "/c/zeltwall/cnc/end.xml";
+  EXPECT_EQ(python("read_plane_xml.py", "'" + xml + "'"),
+            "plane 0 22.50 angle 22.5 z 2400 2400 3642.6 3642.6\n"
+            "plane 1 22.50 angle 22.5 z 2400 2400 3642.6\n"
+            "plane 2 22.50 angle 22.5 z 2400 2400 3642.6\n"
+            "plane 3 22.50 angle 22.5 z 2400 2400 3642.6 3642.6\n"
+            "plane 4 22.50 angle 22.5 z 2400 2400 3642.6 3642.6\n"
+            "plane 5 22.50 angle 22.5 z 2400 2400 3642.6 3642.6\n"
+            "plane 6 22.50 angle 22.5 z 2400 2400 3642.6 3642.6\n"
+            "plane 7 22.50 angle 22.5 z 2400 2400 3642.6\n"
+            "area 116.898\n");
+  // The direction of rise each plane records runs square off its eave, 3000 long.
+  EXPECT_EQ(testing_support::CommandOutput("xmllint --xpath 'concat(//Block[1]/Pitch/@X2, \",\", //Block[1]/Pitch/@Y2, "
+                                           "\" \", //Block[6]/Pitch/@X2, \",\", //Block[6]/Pitch/@Y2)' '" +
+                                           xml + "'"),
+            "6000.0,3000.0 6000.0,9000.0\n");
+  cadhost_run back = run("t-roof-back", "rxmlin\nc:\\zeltwall\\cnc\\end.xml\n");
+  ASSERT_EQ(back.exit_code, 0) << back.transcript;
+  EXPECT_EQ(testing_support::CommandOutput("/usr/bin/python3 " ROOF_DATA_DIR "/read_first_roof.py '" + back.saved +
+                                           "' | grep 'roof line' | sort"),
+            "roof line 0,0-12000,0 \n"
+            "roof line 0,6000-0,0 \n"
+            "roof line 0,6000-3000,6000 \n"
+            "roof line 12000,0-12000,6000 \n"
+            "roof line 12000,0-9000,3000 HIP\n"
+            "roof line 12000,6000-9000,3000 HIP\n"
+            "roof line 12000,6000-9000,6000 \n"
+            "roof line 3000,12000-6000,9000 HIP\n"
+            "roof line 3000,12000-9000,12000 \n"
+            "roof line 3000,3000-0,0 HIP\n"
+            "roof line 3000,3000-0,6000 HIP\n"
+            "roof line 3000,6000-3000,12000 \n"
+            "roof line 3000,6000-6000,3000 VALLEY\n"
+            "roof line 6000,9000-6000,3000 RIDGE\n"
+            "roof line 6000,9000-9000,12000 HIP\n"
+            "roof line 9000,12000-9000,6000 \n"
+            "roof line 9000,3000-3000,3000 RIDGE\n"
+            "roof line 9000,6000-6000,3000 VALLEY\n");
 }
 
 // c:rxmlin on a hip roof of 10000 x 6000 (ridge 3000 to 7000 at 3000) and, beside it, two planes

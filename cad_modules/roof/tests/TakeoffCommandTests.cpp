@@ -154,7 +154,8 @@ TEST_F(TakeoffCommands, OptionsFromTheFirstPointPrompt) {
 }
 
 // The picked planes go out as blocks 0 and 1 with their closed edge chains (X1 with 3 places, the
-// rest with 1), CR LF, well-formed; read back, every edge is a roof line at height 0.
+// rest with 1), CR LF, well-formed; read back, every edge is a roof line at height 0, the triangle
+// closed at its first corner (1234.568, where the last edge's X2 holds only 1234.6).
 TEST_F(TakeoffCommands, RoofPlanesToXmlAndBack) {
   python("make_planes.py", "'" + root_ + "/planes.dxf'");
   cadhost_run out = run("rxmlout", "rxmlout\nall\n\n", "planes.dxf");
@@ -185,7 +186,7 @@ TEST_F(TakeoffCommands, RoofPlanesToXmlAndBack) {
   const std::string lines = python("read_roof_line_layer.py", "'" + in.saved + "'");
   EXPECT_NE(lines.find("line 1234.568,0.000,0.000 6000.000,0.000,0.000 DOT 4 1 roof_line\n"
                        "line 6000.000,0.000,0.000 3000.000,3000.000,0.000 DOT 4 1 roof_line\n"
-                       "line 3000.000,3000.000,0.000 1234.600,0.000,0.000 DOT 4 1 roof_line\n"
+                       "line 3000.000,3000.000,0.000 1234.568,0.000,0.000 DOT 4 1 roof_line\n"
                        "line 0.000,10000.000,0.000 4000.000,10000.000,0.000 DOT 4 1 roof_line\n"),
             std::string::npos)
       << lines;

@@ -225,8 +225,8 @@ TEST_F(FloorLayout, AnLShapeRunsItsInnerEndBearerOnToTheFirstJoist) {
 // two bays of 3000 puts the line on the inner end line for half its length. The other half
 // carries the wide wing's joists (the host's hatch at 180 degrees left the line a hair inside the
 // outline, running on past the corner, and it was lost whole: 5850 long joists on nothing between
-// the end bearers), and the inner end bearer stops at the corner, where that bearer carries its
-// line on, instead of running on above it to the joist at 4050.
+// the end bearers), and the inner end bearer, under the joists as that bearer is, stops at the
+// corner, where that bearer carries its line on, instead of running on inside it to the joist at 4050.
 TEST_F(FloorLayout, AnLWhoseInsideCornerIsOnABearerLineKeepsTheBearerPastIt) {
   values_.inline_internal_bearers = 0;
   outline({{0, 0}, {9000, 0}, {9000, 3000}, {4500, 3000}, {4500, 6000}, {0, 6000}});
@@ -244,6 +244,27 @@ TEST_F(FloorLayout, AnLWhoseInsideCornerIsOnABearerLineKeepsTheBearerPastIt) {
   EXPECT_NEAR(inner[0].xmin(), 4500, kTol);
   EXPECT_NEAR(inner[0].xmax(), 9000, kTol);
   EXPECT_NEAR(inner[0].ymin(), 2925, kTol);
+}
+
+// The same L with the end bearers in line with the joists, above the internal bearer: the joist
+// line at 4500 passes the corner, so the inner end bearer runs on past it over that joist's whole
+// width and on to the side bearer's inner face at 4425, framing the corner; the joist ends on it.
+TEST_F(FloorLayout, AnInlineEndBearerRunsOnPastTheCornerOverTheJoistOnIt) {
+  values_.inline_internal_bearers = 0;
+  values_.inline_end_bearers = 1;
+  outline({{0, 0}, {9000, 0}, {9000, 3000}, {4500, 3000}, {4500, 6000}, {0, 6000}});
+  lay_out("all\n\n0,0\n90\n");
+  std::vector<Member> inner;
+  for (const Member& e : members("zf_ebearer"))
+    if (e.ymin() > 2900 && e.ymax() < 3100) inner.push_back(e);
+  ASSERT_EQ(inner.size(), 1u) << transcript();
+  EXPECT_NEAR(inner[0].xmin(), 4425, kTol);
+  EXPECT_NEAR(inner[0].xmax(), 9000, kTol);
+  EXPECT_EQ(inner[0].rl, "2450");
+  bool on_it = false;
+  for (const Member& j : members("zf_joist"))
+    if (std::abs(j.xmin() - 4462.5) < kTol) on_it = std::abs(j.ymax() - 2925) < kTol && std::abs(j.ymin() - 75) < kTol;
+  EXPECT_TRUE(on_it);
 }
 
 // A section the floor system does not hold, or an outline that is not closed: the command says

@@ -22,6 +22,13 @@ using namespace zeltroof;
 
 namespace {
 
+// The lines as a file holds them, each ended by CR LF.
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\r\n";
+  return text;
+}
+
 class Takeoff : public HostSession {
  protected:
   void SetUp() override {
@@ -426,97 +433,109 @@ TEST_F(Takeoff, RoofPlaneXmlTextsAndEdgeLines) {
   EXPECT_EQ(lines[1], "<ZELTSERIES_IMPORT Name=\"job_1\">");
   EXPECT_EQ(lines[2], "<JOBNUM Name=\"J&lt;1&gt;\"></JOBNUM>");
   EXPECT_EQ(lines[3], "<CLIENT Name=\"Smith _ &quot;Sons&quot;\"></CLIENT>");
-  // Read back: three edges closing at the first corner; an indented line counts, a lower-case
-  // element and other elements do not.
+  // Read back (with a byte order mark, as editors save it): three edges closing at the first
+  // corner, each by its attributes' names wherever they stand; an element in lower case, an edge
+  // in a comment and other elements are no edges.
   std::vector<std::string> file = lines;
-  file.push_back("<edge X1=\"1\" Y1=\"2\" Z1=\"0\" X2=\"3\" Y2=\"4\" Z2=\"0\"/>");
-  file.push_back("\t  <Edge X1=\"7\" Y1=\"8\" Z1=\"0\" X2=\"9\"/>   ");
-  // A line longer than the reader takes ends the reading: nothing after it is read.
-  file.push_back("<Edge X1=\"1\" Y1=\"2\"" + std::string(1500, ' ') + "Z1=\"0\" X2=\"3\" Y2=\"4\" Z2=\"0\"/>");
-  file.push_back("<Edge X1=\"5\" Y1=\"6\" Z1=\"0\" X2=\"7\" Y2=\"8\" Z2=\"0\"/>");
-  const std::vector<std::string> edges = read_edge_texts(file);
+  file.insert(file.end() - 2, {"<edge X1=\"1\" Y1=\"2\" Z1=\"0\" X2=\"3\" Y2=\"4\" Z2=\"0\"/>",
+                               "<!-- <Edge X1=\"1\" Y1=\"2\" Z1=\"0\" X2=\"3\" Y2=\"4\" Z2=\"0\"/> -->",
+                               "\t  <Edge Z2=\"6\" Y2=\"5\" X2=\"4\"\r\n Z1=\"3\" Y1=\"2\" X1=\"1\"></Edge>   "});
+  std::vector<roof_xml_edge> edges;
+  ASSERT_EQ(read_roof_plane_edges("\xEF\xBB\xBF" + joined(file), edges), "");
   ASSERT_EQ(edges.size(), 4u);
-  double x1, y1, x2, y2;
-  edge_ends(edges[2], x1, y1, x2, y2);
-  EXPECT_EQ(std::vector<double>({x1, y1, x2, y2}), std::vector<double>({0, 3000, 0, 0}));
-  edge_ends(edges[3], x1, y1, x2, y2);  // the missing value reads 0
-  EXPECT_EQ(std::vector<double>({x1, y1, x2, y2}), std::vector<double>({7, 8, 9, 0}));
+  const roof_xml_edge& third = edges[2];
+  EXPECT_EQ(std::vector<double>({third.x1, third.y1, third.z1, third.x2, third.y2, third.z2}),
+            std::vector<double>({0, 3000, 1200, 0, 0, 0}));
+  EXPECT_EQ(third.plane, 1u);
+  EXPECT_EQ(third.line, 14);
+  const roof_xml_edge& outside = edges[3];  // after the Block: of no plane
+  EXPECT_EQ(std::vector<double>({outside.x1, outside.y1, outside.z1, outside.x2, outside.y2, outside.z2}),
+            std::vector<double>({1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(outside.plane, 0u);
 }
 
 // A file the reader would read only in part, or with values it would take as 0, is damaged: the
-// line that shows it is named. A whole file written by c:rxmlout is not.
+// line that shows it is named. libxml2 judges the markup, as it does for the XML import: what it
+// does not take as a well-formed document (damage that a line scanner drew: an element named
+// "<=", a stray "-0" among an edge's attributes, a 0xFF or NUL byte) is named with libxml2's own
+// words. A whole file written by c:rxmlout is not damaged, nor one edge alone.
 TEST(RoofXml, ADamagedRoofPlaneFileIsNamedByItsLine) {
   xml_roof_plane p;
   p.x = {0, 4000, 0};
   p.y = {0, 0, 3000};
   p.z = {0, 0, 1200};
   const std::vector<std::string> whole = roof_plane_xml("job", "J1", "Smith", {p});
-  EXPECT_EQ(edge_file_damage(whole), "");
+  std::vector<roof_xml_edge> edges;
+  EXPECT_EQ(read_roof_plane_edges(joined(whole), edges), "");
+  EXPECT_EQ(read_roof_plane_edges(joined(roof_plane_xml("job", "J1", "Smith", {p, p})), edges), "");
+  EXPECT_EQ(edges.size(), 6u);
+  EXPECT_EQ(edges.back().plane, 2u);
+  EXPECT_EQ(read_roof_plane_edges("<Edge X1=\"1\" Y1=\"2\" Z1=\"0\" X2=\"3\" Y2=\"4\" Z2=\"0\"/>", edges), "");
   auto changed = [&](std::size_t line, const std::string& text) {
     std::vector<std::string> file = whole;
     file[line] = text;
-    return file;
+    return joined(file);
   };
   std::size_t first_edge = 0;
   while (whole[first_edge].find("<Edge") == std::string::npos) ++first_edge;
   const std::string at = "line " + std::to_string(first_edge + 1);
-  const struct {
-    std::vector<std::string> file;
-    std::string why;
-  } cases[] = {
-      {std::vector<std::string>(whole.begin(), whole.begin() + static_cast<long>(first_edge) + 2),
-       "the file ends at line " + std::to_string(first_edge + 2) + " before its roof planes do"},
-      {changed(first_edge, "   <Edge X1=\"0.000\" Y1=\"0.0\" Z1="), at + " holds an edge cut short"},
-      {changed(first_edge, "<Edge X1=\"0.000\" Y1=\"0.0\" Z1=\"0.0\" X2=\"4000.0\" Y2=\"\" Z2=\"0.0\"/>"),
-       at + " holds an edge whose value 5 (\" \") is no number"},
-      {changed(first_edge, "<Edge X1=\"0.000\" Y1=\"0.0\" Z1=\"0.0\" X2=\"4,000\" Y2=\"0.0\" Z2=\"0.0\"/>"),
-       at + " holds an edge whose value 4 (\"4,000\") is no number"},
-      {changed(first_edge, "<Edge X1=\"0.000\" Y1=\"0.0\" Z1=\"0.0\" X2=\"4000.0\" Y2=\"0.0\"/>"),
-       at + " holds an edge whose value 6 (\"\") is no number"},
-      {changed(first_edge, "<Edge X1=\"nan\" Y1=\"0.0\" Z1=\"0.0\" X2=\"4000.0\" Y2=\"0.0\" Z2=\"0.0\"/>"),
-       at + " holds an edge whose value 1 (\"nan\") is no number"},
-      {changed(first_edge, "<Edge X1=\"0\" Y1=\"0x10\" Z1=\"0.0\" X2=\"1e999\" Y2=\"0.0\" Z2=\"0.0\"/>"),
-       at + " holds an edge whose value 2 (\"0x10\") is no number"},
-      {changed(first_edge, "<Edge X1=\"0\" Y1=\"0\" Z1=\"0.0\" X2=\"1e999\" Y2=\"0.0\" Z2=\"0.0\"/>"),
-       at + " holds an edge whose value 4 (\"1e999\") is no number"},
-      {changed(first_edge, std::string(1510, ' ')), at + " is longer than 1509 characters"},
-      {{"<note>no roof here</note>"}, "it holds no edges"},
+  const std::string edge = whole[first_edge];
+  auto edge_with = [&](const std::string& from, const std::string& to) {
+    std::string text = edge;
+    return changed(first_edge, text.replace(text.find(from), from.size(), to));
   };
-  for (const auto& c : cases) EXPECT_EQ(edge_file_damage(c.file), c.why);
-
-  // What is not a well-formed file of roof planes: a value no roof has, two files run together, a
-  // plane without edges, and a second plane whose last edge and envelope end are lost (which
-  // would draw 7 lines for 8).
-  const std::vector<std::string> two = roof_plane_xml("job", "J1", "Smith", {p, p});
-  std::vector<std::string> joined = whole;
-  joined.insert(joined.end(), whole.begin(), whole.end());
   std::vector<std::string> no_edges = whole;
   std::erase_if(no_edges, [](const std::string& l) { return l.find("<Edge") != std::string::npos; });
-  no_edges.insert(no_edges.begin() + 8, "<Edge X1=\"1\" Y1=\"2\" Z1=\"0\" X2=\"3\" Y2=\"4\" Z2=\"0\"/>");
-  std::vector<std::string> lost = two;
-  const std::size_t envelope_end = std::find(lost.rbegin(), lost.rend(), " </Envelope>").base() - lost.begin() - 1;
-  lost.erase(lost.begin() + static_cast<long>(envelope_end) - 1, lost.begin() + static_cast<long>(envelope_end) + 1);
   const struct {
-    std::vector<std::string> file;
+    std::string bytes;
     std::string why;
-  } unformed[] = {
-      {changed(first_edge, "<Edge X1=\"1e300\" Y1=\"0.0\" Z1=\"0.0\" X2=\"4000.0\" Y2=\"0.0\" Z2=\"0.0\"/>"),
-       at + " holds an edge whose value 1 (\"1e300\") lies beyond 100 km"},
-      {joined, "line " + std::to_string(whole.size() + 2) +
-                   " opens a second root element <ZELTSERIES_IMPORT>: the file is not well formed"},
-      {no_edges, "line 14 closes a Block that holds no edges"},  // the edge before it is outside any Block
-      {lost, "line " + std::to_string(envelope_end) +
-                 " closes <Block> where <Envelope> is open: the file is not well "
-                 "formed"},
-      {changed(first_edge - 1, " <Envelope"),
-       "line " + std::to_string(first_edge) + " holds a tag that does not end: the file is not well formed"},
-      {changed(1, "Roof <ZELTSERIES_IMPORT Name=\"job\">"),
-       "line 2 holds text outside the file's root element: the file is not well formed"},
+  } cases[] = {
+      {joined({whole.begin(), whole.begin() + static_cast<long>(first_edge) + 2}),
+       "the file ends at line " + std::to_string(first_edge + 2) + " before its roof planes do"},
+      {joined(whole).substr(0, joined(whole).find("Z1=", joined(whole).find("<Edge")) + 3),
+       "the file ends at line " + std::to_string(first_edge + 1) + " before its roof planes do"},
+      {edge_with("Y2=\"0.0\"", "Y2=\"\""), at + " holds an edge whose Y2 (\"\") is no number"},
+      {edge_with("X2=\"4000.0\"", "X2=\"4,000\""), at + " holds an edge whose X2 (\"4,000\") is no number"},
+      {edge_with(" Z2=\"0.0\"", ""), at + " holds an edge without its Z2"},
+      {edge_with("X1=\"0.000\"", "X1=\"nan\""), at + " holds an edge whose X1 (\"nan\") is no number"},
+      {edge_with("Y1=\"0.0\"", "Y1=\"0x10\""), at + " holds an edge whose Y1 (\"0x10\") is no number"},
+      {edge_with("X2=\"4000.0\"", "X2=\"1e999\""), at + " holds an edge whose X2 (\"1e999\") is no number"},
+      {edge_with("X1=\"0.000\"", "X1=\"1e300\""), at + " holds an edge whose X1 (\"1e300\") lies beyond 100 km"},
+      {changed(first_edge, std::string(1510, ' ')), at + " is longer than 1509 characters"},
+      {"<note>no roof here</note>", "it holds no edges"},
+      {joined(no_edges), "line 9 holds a Block without edges"},
+      {"<!DOCTYPE ZELTSERIES_IMPORT [<!ENTITY x \"1\">]>\n" + joined({whole.begin() + 1, whole.end()}),
+       "it declares entities, which the reader does not take"},
   };
-  for (const auto& c : unformed) EXPECT_EQ(edge_file_damage(c.file), c.why);
-  EXPECT_EQ(edge_file_damage(two), "");
-  // Lines of edges alone, without the file's root, are read as they are.
-  EXPECT_EQ(edge_file_damage({"<Edge X1=\"1\" Y1=\"2\" Z1=\"0\" X2=\"3\" Y2=\"4\" Z2=\"0\"/>"}), "");
+  for (const auto& c : cases) EXPECT_EQ(read_roof_plane_edges(c.bytes, edges), c.why) << c.bytes;
+  EXPECT_TRUE(edges.empty());
+
+  // Not well formed: libxml2's words, the line they name and what that means.
+  std::vector<std::string> joined_files = whole;
+  joined_files.insert(joined_files.end(), whole.begin(), whole.end());
+  std::vector<std::string> lost = roof_plane_xml("job", "J1", "Smith", {p, p});
+  const std::size_t envelope_end = std::find(lost.rbegin(), lost.rend(), " </Envelope>").base() - lost.begin() - 1;
+  lost.erase(lost.begin() + static_cast<long>(envelope_end));
+  const struct {
+    std::string bytes;
+    std::size_t line;
+  } unformed[] = {
+      {joined(joined_files), whole.size() + 1},                 // two files run together
+      {joined(lost), envelope_end + 1},                         // a closing tag lost
+      {changed(first_edge - 1, " <Envelope"), first_edge + 1},  // where the tag was to end
+      {changed(1, "Roof <ZELTSERIES_IMPORT Name=\"job\">"), 2},
+      {changed(first_edge - 3, "<= Name=\"0\">"), first_edge - 2},
+      {edge_with(" Y1=", " -0 Y1="), first_edge + 1},
+      {edge_with("0.000", "0.0\xFF"), first_edge + 1},
+      {edge_with("Z1=", std::string("\0", 1) + "Z1="), first_edge + 1},
+  };
+  for (const auto& c : unformed) {
+    const std::string why = read_roof_plane_edges(c.bytes, edges);
+    EXPECT_EQ(why.rfind("line " + std::to_string(c.line) + ": ", 0), 0u) << c.line << " " << why;
+    EXPECT_TRUE(why.ends_with(": the file is not well formed")) << why;
+    EXPECT_GT(why.size(), std::string("line 12: : the file is not well formed").size()) << why;
+    EXPECT_TRUE(edges.empty());
+  }
 }
 
 TEST(OrderFiles, WriterKeysAndStateCodes) {
