@@ -726,6 +726,18 @@ outline lipped_channel_on_side(double depth, double width, double lip, double ri
     return with_bends({{-x + l, h}, {-x, h}, {-x, 0}, {x, 0}, {x, h}, {x - l, h}}, {r, r, r, r}, t);
 }
 
+outline lipped_channel(double depth, double width, double lip, double ri, double t)
+{
+    const double x = width - t, h = (depth - t) / 2, l = lip - t / 2, r = ri + t / 2;
+    return with_bends({{x, h - l}, {x, h}, {0, h}, {0, -h}, {x, -h}, {x, -h + l}}, {r, r, r, r}, t);
+}
+
+outline lipped_z(double depth, double width, double lip, double ri, double t)
+{
+    const double x = width - t, h = (depth - t) / 2, l = lip - t / 2, r = ri + t / 2;
+    return with_bends({{x, h - l}, {x, h}, {0, h}, {0, -h}, {-x, -h}, {-x, -h + l}}, {r, r, r, r}, t);
+}
+
 outline boxed_pair_half(char shape, double depth, double width, double lip, double ri, double t)
 {
     const bool lipped_pair = shape == 'B';
@@ -849,6 +861,10 @@ outline outline_of(char shape, double depth, double width, double edge, double r
         return lipped_channel_on_side(depth, width, edge, ri, t);
     if (shape == 'B' || shape == 'O')
         return boxed_pair_half(shape, depth, width, edge, ri, t);
+    if (shape == 'C')
+        return lipped_channel(depth, width, edge, ri, t);
+    if (shape == 'Z')
+        return lipped_z(depth, width, edge, ri, t);
     return hemmed_u(depth, width, edge, ri, t);
 }
 
@@ -1111,6 +1127,38 @@ double box_moment(const zf_member_state &s)
 {
     return box_moment(s.box, zf_dimension(s, 0), zf_dimension(s, 1), zf_dimension(s, 2), zf_dimension(s, 3), s.t,
                       s.le_x, s.E, s.cb);
+}
+
+double stress_within(char shape, double depth, double width, double lip, double ri, double t, double length,
+                     bool beam, double limit)
+{
+    thread_local zf_recent<std::array<double, 9>, double> kept_stresses;
+    const std::array<double, 9> key = {static_cast<double>(shape), depth, width, lip, ri, t, length, beam ? 1.0 : 0.0,
+                                       limit};
+    return kept_stresses.find(key, [&](double &value) {
+        value = limit;
+        if (!(limit > 0) || !(length > 0) || !std::isfinite(length) || !(t > 0 && depth > 2 * t && width > t && lip > t))
+            return;
+        const section_model s = model_of(outline_of(shape, depth, width, lip, ri, t));
+        if (s.k.n < 2 * dofs)
+            return;
+        pencil p;
+        // The compressed flange's centre line is the most compressed: the
+        // load factor is the stress there.
+        set_wave(s.k, s.g[static_cast<int>(beam ? loading::far : loading::column)], pi / length, p);
+        if (!has_negative_pivot(p, limit))
+            return;
+        // A mode lies under the limit: its load closed in on from a band at
+        // most 2 % wide found by quartering and halving down from the limit.
+        double hi = limit;
+        while (hi > 1e-9 * limit && has_negative_pivot(p, hi / 4))
+            hi /= 4;
+        double lo = hi / 4;
+        narrow(p, 0.02, lo, hi);
+        const double found = load_factor(p, hi);
+        if (found > 0 && found < limit)
+            value = found;
+    });
 }
 
 member_loads loads(const zf_member_state &s, char shape)

@@ -63,6 +63,11 @@ outline boxed_pair_half(char shape, double depth, double width, double lip, doub
 // The lipped channel on its side (D B L ri t): the web along y = 0, y
 // towards the lips.
 outline lipped_channel_on_side(double depth, double width, double lip, double ri, double t);
+// The lipped channel and the lipped Z upright (D B L ri t): the web along
+// x = 0 from y = −(D − t)/2 to (D − t)/2, the flanges along x (the Z's
+// bottom flange towards −x) and the lips turned towards the web's middle.
+outline lipped_channel(double depth, double width, double lip, double ri, double t);
+outline lipped_z(double depth, double width, double lip, double ri, double t);
 
 // Elastic buckling stress of the whole section in uniform compression at the
 // half-wavelength `length` (0 when none is found).
@@ -124,6 +129,18 @@ section_distortion distortion(char shape, double depth, double width, double edg
 member_loads distortional_loads(const zf_member_state &s, char shape);
 member_loads distortional_loads(char shape, double depth, double width, double edge, double ri, double t, double length,
                                 double e);
+
+// The elastic buckling stress of a lipped channel ('C') or lipped Z ('Z')
+// of the dimension words D B L ri and one sheet's t (E 200000) at the
+// half-wavelength `length`, in uniform compression or (`beam`) bent about
+// the axis normal to its web, the stress at the compressed flange's centre
+// line: `limit` where the section carries it at that half-wavelength (no
+// mode lies below it), else the lowest load, below it. A closed form of one
+// mode (the flanges' distortion) so never stands above the load of the
+// section's own strips at its half-wavelength. Each thread keeps its last
+// few answers.
+double stress_within(char shape, double depth, double width, double lip, double ri, double t, double length,
+                     bool beam, double limit);
 
 // The length of a flexural stress fo about an axis of radius of gyration r
 // (the length the family's lateral buckling stress was worked out on).
