@@ -98,6 +98,11 @@ void assemble(const mesh &m, const std::vector<double> *stress, stiffness *k, st
         // Sheets on each other stretch together and bend each on its own.
         const double sheets = m.sheets[s], t = m.t * sheets;
         const double dm = e_modulus * t / (1 - poisson * poisson);
+        // They shear as one sheet: joined at intervals, the shear along the
+        // member does not pass from one to the other between the joints (a
+        // box whose overlapping walls sheared together stood up to 1.1 times
+        // the strips of its sheets tied along their joints).
+        const double ds = e_modulus * m.t / (1 - poisson * poisson);
         const double db = e_modulus * m.t * m.t * m.t / (12 * (1 - poisson * poisson)) * sheets;
         const point p = m.nodes[s], q = m.nodes[s + 1];
         const double b = std::hypot(q.x - p.x, q.y - p.y), c = (q.x - p.x) / b, sn = (q.y - p.y) / b;
@@ -131,10 +136,10 @@ void assemble(const mesh &m, const std::vector<double> *stress, stiffness *k, st
             for (int a = 0; a < 2; ++a)
                 for (int d = 0; d < 2; ++d) {
                     kl[0][um[a]][um[d]] += w * dm * dn[a] * dn[d];
-                    kl[2][um[a]][um[d]] += w * dm * (1 - poisson) / 2 * nn[a] * nn[d];
+                    kl[2][um[a]][um[d]] += w * ds * (1 - poisson) / 2 * nn[a] * nn[d];
                     kl[2][vm[a]][vm[d]] += w * dm * nn[a] * nn[d];
-                    kl[0][vm[a]][vm[d]] += w * dm * (1 - poisson) / 2 * dn[a] * dn[d];
-                    const double uv = w * dm * (-poisson * dn[a] * nn[d] + (1 - poisson) / 2 * nn[a] * dn[d]);
+                    kl[0][vm[a]][vm[d]] += w * ds * (1 - poisson) / 2 * dn[a] * dn[d];
+                    const double uv = w * (-dm * poisson * dn[a] * nn[d] + ds * (1 - poisson) / 2 * nn[a] * dn[d]);
                     kl[1][um[a]][vm[d]] += uv;
                     kl[1][vm[d]][um[a]] += uv;
                     kl[4][um[a]][um[d]] += w * sigma * t * nn[a] * nn[d];
@@ -1112,13 +1117,22 @@ double box_moment(char box, double depth, double width, double lip, double ri, d
             return;
         const int near = static_cast<int>(loading::near);
         section_curves *c = curves(box, depth, width, lip, ri, t);
-        value = c ? read_curve(*c, near, length) : 0;
+        // Beyond 450 times the longest flat the strips lose their digits
+        // (the member's bending and torsion a vanishing part of the walls'
+        // own stiffnesses), and the box no longer racks: the moment falls as
+        // the closed section's, as 1/length, from there (the moment times
+        // the length still rises a per cent or two further out, so it stays
+        // below the strips').
+        const double reliable = c ? 300 * c->first : length;
+        const double at = std::min(length, reliable);
+        value = c ? read_curve(*c, near, at) : 0;
         if (!(value > 0)) {
             // Off the curve: the strips solved at the member's length.
             const section_model s = model_of(outline_of(box, depth, width, lip, ri, t));
             pencil p;
-            value = load_at(s, loading::near, length, 0, p);
+            value = load_at(s, loading::near, at, 0, p);
         }
+        value *= at / length;
     });
     return m * e / e_modulus * cb;
 }

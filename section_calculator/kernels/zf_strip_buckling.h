@@ -30,7 +30,8 @@ struct point {
 
 // One wall of uniform thickness along a polyline of centre-line corners.
 // A piece may be made of sheets lying on each other (`sheets`, one each
-// where empty), which stretch together and bend each on its own. A wall
+// where empty), which stretch together, bend each on its own and shear
+// along the member as one (they are joined at intervals). A wall
 // that is one half of a section symmetric about the plane x = 0 ends on
 // that plane at both ends (`mirrored`): its modes are those of the section
 // that the plane turns into themselves with the lateral displacement kept
@@ -103,7 +104,8 @@ member_loads loads(const zf_member_state &s, char shape);
 // closed-section formula π·√(G·J·E·Iy)/L keeps the section's shape; a deep
 // narrow box racks, its flanges moving apart sideways as its webs bend, at a
 // fraction of it (down to about 0.75 of it at 8 m, 0.85 at 12 m, for a box
-// seven times as deep as wide).
+// seven times as deep as wide). Beyond 450 times the longest flat (where
+// the strips lose their digits) it falls as 1/length from there.
 double box_moment(char box, double depth, double width, double lip, double ri, double t, double length, double e,
                   double cb);
 // The same of the member of a shared member state (its box, dimension words
