@@ -139,7 +139,8 @@ void assemble(const mesh &m, const std::vector<double> *stress, stiffness *k, st
                     kl[2][um[a]][um[d]] += w * ds * (1 - poisson) / 2 * nn[a] * nn[d];
                     kl[2][vm[a]][vm[d]] += w * dm * nn[a] * nn[d];
                     kl[0][vm[a]][vm[d]] += w * ds * (1 - poisson) / 2 * dn[a] * dn[d];
-                    const double uv = w * (-dm * poisson * dn[a] * nn[d] + ds * (1 - poisson) / 2 * nn[a] * dn[d]);
+                    const double uv = sheets > 1 ? w * (-dm * poisson * dn[a] * nn[d] + ds * (1 - poisson) / 2 * nn[a] * dn[d])
+                                                : w * dm * (-poisson * dn[a] * nn[d] + (1 - poisson) / 2 * nn[a] * dn[d]);
                     kl[1][um[a]][vm[d]] += uv;
                     kl[1][vm[d]][um[a]] += uv;
                     kl[4][um[a]][um[d]] += w * sigma * t * nn[a] * nn[d];
