@@ -109,11 +109,16 @@ double distortional_stress_beam(const lipped_outline &o)
 
 double distortional_stress(char shape, double depth, double width, double lip, double ri, double t, bool beam)
 {
-    auto &recent = thread_results<bounded_stresses, recent_results<double, 7>>();
-    return recent.get({static_cast<double>(shape), depth, width, lip, ri, t, beam ? 1.0 : 0.0}, [&] {
-        const closed_form c = work_out_distortional_stress(centre_lines(depth, width, lip, t), beam);
-        return zf_strip::stress_within(shape, depth, width, lip, ri, t, c.half_wavelength, beam, c.stress);
+    // The column and the beam together: the section's strips are set up once
+    // for both.
+    auto &recent = thread_results<bounded_stresses, recent_results<zf_strip::lipped_stresses, 6>>();
+    const zf_strip::lipped_stresses both = recent.get({static_cast<double>(shape), depth, width, lip, ri, t}, [&] {
+        const lipped_outline o = centre_lines(depth, width, lip, t);
+        const closed_form column = work_out_distortional_stress(o, false), bent = work_out_distortional_stress(o, true);
+        return zf_strip::stresses_within(shape, depth, width, lip, ri, t,
+                                         {column.half_wavelength, bent.half_wavelength}, {column.stress, bent.stress});
     });
+    return beam ? both.beam : both.column;
 }
 
 double distortional_column_capacity(double area, double fy, double fod)

@@ -790,7 +790,9 @@ struct section_model {
     double longest = 0;  // the longest flat
 };
 
-section_model model_of(const outline &o)
+// With `near` and `far` false the work of that bending stress is left out
+// (its loading then has none).
+section_model model_of(const outline &o, bool near = true, bool far = true)
 {
     section_model s;
     const mesh m = cut(o);
@@ -816,6 +818,8 @@ section_model model_of(const outline &o)
         second *= 2;  // the moments are the whole section's
     // Stress 1 MPa at the most compressed centre line, compression positive.
     for (const int l : {1, 2}) {
+        if (!(l == 1 ? near : far))
+            continue;
         const double sign = l == 2 ? 1.0 : -1.0;
         double c = 0;
         for (const point &p : m.nodes)
@@ -1144,35 +1148,41 @@ double box_moment(const zf_member_state &s)
                       s.le_x, s.E, s.cb);
 }
 
-double stress_within(char shape, double depth, double width, double lip, double ri, double t, double length,
-                     bool beam, double limit)
+lipped_stresses stresses_within(char shape, double depth, double width, double lip, double ri, double t,
+                                const lipped_stresses &lengths, const lipped_stresses &limits)
 {
-    thread_local zf_recent<std::array<double, 9>, double> kept_stresses;
-    const std::array<double, 9> key = {static_cast<double>(shape), depth, width, lip, ri, t, length, beam ? 1.0 : 0.0,
-                                       limit};
-    return kept_stresses.find(key, [&](double &value) {
-        value = limit;
-        if (!(limit > 0) || !(length > 0) || !std::isfinite(length) || !(t > 0 && depth > 2 * t && width > t && lip > t))
+    thread_local zf_recent<std::array<double, 10>, lipped_stresses> kept_stresses;
+    const std::array<double, 10> key = {static_cast<double>(shape), depth, width, lip, ri, t,
+                                        lengths.column, lengths.beam, limits.column, limits.beam};
+    return kept_stresses.find(key, [&](lipped_stresses &value) {
+        value = limits;
+        if (!(t > 0 && depth > 2 * t && width > t && lip > t))
             return;
-        const section_model s = model_of(outline_of(shape, depth, width, lip, ri, t));
+        const section_model s = model_of(outline_of(shape, depth, width, lip, ri, t), false, true);
         if (s.k.n < 2 * dofs)
             return;
         pencil p;
         // The compressed flange's centre line is the most compressed: the
         // load factor is the stress there.
-        set_wave(s.k, s.g[static_cast<int>(beam ? loading::far : loading::column)], pi / length, p);
-        if (!has_negative_pivot(p, limit))
-            return;
-        // A mode lies under the limit: its load closed in on from a band at
-        // most 2 % wide found by quartering and halving down from the limit.
-        double hi = limit;
-        while (hi > 1e-9 * limit && has_negative_pivot(p, hi / 4))
-            hi /= 4;
-        double lo = hi / 4;
-        narrow(p, 0.02, lo, hi);
-        const double found = load_factor(p, hi);
-        if (found > 0 && found < limit)
-            value = found;
+        const auto within = [&](loading l, double length, double limit) {
+            if (!(limit > 0) || !(length > 0) || !std::isfinite(length))
+                return limit;
+            set_wave(s.k, s.g[static_cast<int>(l)], pi / length, p);
+            if (!has_negative_pivot(p, limit))
+                return limit;
+            // A mode lies under the limit: its load closed in on from a band
+            // at most 2 % wide found by quartering and halving down from it.
+            double hi = limit;
+            while (hi > 1e-9 * limit && has_negative_pivot(p, hi / 4))
+                hi /= 4;
+            double lo = hi / 4;
+            narrow(p, 0.02, lo, hi);
+            p.start.clear();
+            const double found = load_factor(p, hi);
+            return found > 0 && found < limit ? found : limit;
+        };
+        value.column = within(loading::column, lengths.column, limits.column);
+        value.beam = within(loading::far, lengths.beam, limits.beam);
     });
 }
 

@@ -132,17 +132,20 @@ member_loads distortional_loads(const zf_member_state &s, char shape);
 member_loads distortional_loads(char shape, double depth, double width, double edge, double ri, double t, double length,
                                 double e);
 
-// The elastic buckling stress of a lipped channel ('C') or lipped Z ('Z')
-// of the dimension words D B L ri and one sheet's t (E 200000) at the
-// half-wavelength `length`, in uniform compression or (`beam`) bent about
-// the axis normal to its web, the stress at the compressed flange's centre
-// line: `limit` where the section carries it at that half-wavelength (no
-// mode lies below it), else the lowest load, below it. A closed form of one
-// mode (the flanges' distortion) so never stands above the load of the
-// section's own strips at its half-wavelength. Each thread keeps its last
-// few answers.
-double stress_within(char shape, double depth, double width, double lip, double ri, double t, double length,
-                     bool beam, double limit);
+// The elastic buckling stresses of a lipped channel ('C') or lipped Z ('Z')
+// of the dimension words D B L ri and one sheet's t (E 200000), in uniform
+// compression at the half-wavelength `lengths.column` and bent about the
+// axis normal to its web at `lengths.beam` (the stress at the compressed
+// flange's centre line): each its `limits` word where the section carries
+// that there (no mode lies below it), else the lowest load, below it. A
+// closed form of one mode (the flanges' distortion) so never stands above
+// the load of the section's own strips at its half-wavelength. Each thread
+// keeps its last few answers.
+struct lipped_stresses {
+    double column = 0, beam = 0;
+};
+lipped_stresses stresses_within(char shape, double depth, double width, double lip, double ri, double t,
+                                const lipped_stresses &lengths, const lipped_stresses &limits);
 
 // The length of a flexural stress fo about an axis of radius of gyration r
 // (the length the family's lateral buckling stress was worked out on).
