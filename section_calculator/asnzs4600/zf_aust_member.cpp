@@ -190,8 +190,8 @@ void member_check::check_distortion(char outline, double t, bool beam)
         return;
     // The member moment capacity is the effective modulus at the critical
     // stress times that stress, as for lateral buckling.
-    const double fc = distortional_beam_stress(
-        fy_, shared(zf_shared_value::distortional_beam, fy_, [&] { return fod(true); }));
+    const double fc =
+        distortional_beam_stress(fy_, shared(zf_shared_value::distortional_beam, fy_, [&] { return fod(true); }));
     // The shapes checked so are symmetric about their bending axis: the
     // gross modulus of either face holds the effective one.
     const double zc = zf_within_gross(

@@ -139,8 +139,9 @@ void assemble(const mesh &m, const std::vector<double> *stress, stiffness *k, st
                     kl[2][um[a]][um[d]] += w * ds * (1 - poisson) / 2 * nn[a] * nn[d];
                     kl[2][vm[a]][vm[d]] += w * dm * nn[a] * nn[d];
                     kl[0][vm[a]][vm[d]] += w * ds * (1 - poisson) / 2 * dn[a] * dn[d];
-                    const double uv = sheets > 1 ? w * (-dm * poisson * dn[a] * nn[d] + ds * (1 - poisson) / 2 * nn[a] * dn[d])
-                                                : w * dm * (-poisson * dn[a] * nn[d] + (1 - poisson) / 2 * nn[a] * dn[d]);
+                    const double uv = sheets > 1
+                                          ? w * (-dm * poisson * dn[a] * nn[d] + ds * (1 - poisson) / 2 * nn[a] * dn[d])
+                                          : w * dm * (-poisson * dn[a] * nn[d] + (1 - poisson) / 2 * nn[a] * dn[d]);
                     kl[1][um[a]][vm[d]] += uv;
                     kl[1][vm[d]][um[a]] += uv;
                     kl[4][um[a]][um[d]] += w * sigma * t * nn[a] * nn[d];
@@ -1152,8 +1153,8 @@ lipped_stresses stresses_within(char shape, double depth, double width, double l
                                 const lipped_stresses &lengths, const lipped_stresses &limits)
 {
     thread_local zf_recent<std::array<double, 10>, lipped_stresses> kept_stresses;
-    const std::array<double, 10> key = {static_cast<double>(shape), depth, width, lip, ri, t,
-                                        lengths.column, lengths.beam, limits.column, limits.beam};
+    const std::array<double, 10> key = {
+        static_cast<double>(shape), depth, width, lip, ri, t, lengths.column, lengths.beam, limits.column, limits.beam};
     return kept_stresses.find(key, [&](lipped_stresses &value) {
         value = limits;
         if (!(t > 0 && depth > 2 * t && width > t && lip > t))

@@ -6,8 +6,8 @@
 // strips), and never more than its 5 % below it where it lowers the closed
 // form; the capacities change smoothly as the web deepens through the depth
 // where the web's reduced rotational stiffness turns negative; and the
-// issue's sections against the strips and the direct strength method on
-// them. Set ZC_SHOW_CHECK=1 to print the values.
+// sections found too strong before against the strips and the direct
+// strength method on them. Set ZC_SHOW_CHECK=1 to print the values.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,7 +61,8 @@ struct stresses {
 
 stresses stresses_of(char shape, const dims &d, bool beam)
 {
-    const zf_aust::closed_form c = zf_aust::distortional_closed_form(zf_aust::centre_lines(d[0], d[1], d[2], d[4]), beam);
+    const zf_aust::closed_form c =
+        zf_aust::distortional_closed_form(zf_aust::centre_lines(d[0], d[1], d[2], d[4]), beam);
     return {zf_aust::distortional_stress(shape, d[0], d[1], d[2], d[3], d[4], beam), c.stress, c.half_wavelength,
             strips_stress(shape, d, c.half_wavelength, beam)};
 }
@@ -75,9 +76,8 @@ void expect_bounded(char shape, const dims &d, bool beam, const char *what)
         std::printf("%c %s %g %g %g %g %g: fod %.2f, closed form %.2f at %.1f, strips %.2f\n", shape,
                     beam ? "beam" : "column", d[0], d[1], d[2], d[3], d[4], s.taken, s.closed, s.half_wavelength,
                     s.strips);
-    EXPECT_LE(s.taken, 1.02 * s.strips) << what << " " << shape << (beam ? " beam " : " column ") << d[0] << " "
-                                        << d[1] << " " << d[2] << " " << d[3] << " " << d[4] << " at "
-                                        << s.half_wavelength;
+    EXPECT_LE(s.taken, 1.02 * s.strips) << what << " " << shape << (beam ? " beam " : " column ") << d[0] << " " << d[1]
+                                        << " " << d[2] << " " << d[3] << " " << d[4] << " at " << s.half_wavelength;
     EXPECT_GE(s.taken, std::min(s.closed, 0.95 * s.strips)) << what << " " << shape << " " << d[0] << " " << d[1];
 }
 

@@ -628,17 +628,17 @@ TEST(Statuses, OneRuleInEveryFamily)
 // hat 3.2e10 N of web crippling and a hemmed U 3.06 kN m of section moment.
 TEST(Statuses, EveryEntryPointRefusesWhatTheOthersRefuse)
 {
-    const char *const codes[] = {"AS/NZS 4600:2005",  "AS/NZS 4600:1996", "BS5950",
+    const char *const codes[] = {"AS/NZS 4600:2005",  "AS/NZS 4600:1996",  "BS5950",
                                  "AISI S100-07 LRFD", "ENV 1993-1-3:2006", "CSA S136-2007"};
     struct shape_case {
         const char *shape, *sound;  // the shape and its dimensions with a 1 mm sheet
     };
     const shape_case shapes[] = {
-        {"LC", "150 64 15.5 1.5 1 450 480"},    {"ZB", "150 64 15.5 1.5 1 450 480"},
-        {"LB", "150 64 15.5 1.5 1 450 480"},    {"LD", "150 64 15.5 1.5 1 450 480 12"},
-        {"OC", "150 64 0 1.5 1 450 480"},       {"OE", "150 64 0 1.5 1 450 480"},
-        {"BX", "150 64 0 1.5 1 450 480"},       {"LN", "75 50 0 3 1 450 480"},
-        {"TH", "40 60 25 2 1 450 480"},         {"UC", "150 100 20 3 1 450 480"},
+        {"LC", "150 64 15.5 1.5 1 450 480"}, {"ZB", "150 64 15.5 1.5 1 450 480"},
+        {"LB", "150 64 15.5 1.5 1 450 480"}, {"LD", "150 64 15.5 1.5 1 450 480 12"},
+        {"OC", "150 64 0 1.5 1 450 480"},    {"OE", "150 64 0 1.5 1 450 480"},
+        {"BX", "150 64 0 1.5 1 450 480"},    {"LN", "75 50 0 3 1 450 480"},
+        {"TH", "40 60 25 2 1 450 480"},      {"UC", "150 100 20 3 1 450 480"},
     };
     // Each row changes one word of the sound dimensions (word, text).
     const struct {
@@ -646,9 +646,9 @@ TEST(Statuses, EveryEntryPointRefusesWhatTheOthersRefuse)
         const char *text;
         int status;  // of VdProp
     } rows[] = {
-        {3, "-1", VD_INVALID_INPUT},    {4, "1e-9", VD_INVALID_INPUT}, {4, "0", VD_INVALID_INPUT},
-        {4, "-1", VD_INVALID_INPUT},    {3, "nan", VD_INVALID_INPUT},  {4, "inf", VD_INVALID_INPUT},
-        {1, "1", VD_INVALID_INPUT},     {0, "2", VD_INVALID_INPUT},    {3, "0", VD_OK},
+        {3, "-1", VD_INVALID_INPUT}, {4, "1e-9", VD_INVALID_INPUT}, {4, "0", VD_INVALID_INPUT},
+        {4, "-1", VD_INVALID_INPUT}, {3, "nan", VD_INVALID_INPUT},  {4, "inf", VD_INVALID_INPUT},
+        {1, "1", VD_INVALID_INPUT},  {0, "2", VD_INVALID_INPUT},    {3, "0", VD_OK},
         {4, "1.2", VD_OK},
     };
     int refused = 0;

@@ -939,4 +939,3 @@ TEST(MemberCheck, RealSectionsGetTheirCapacitiesInEveryFamily)
 
 }  // namespace
 }  // namespace member_checks
-
