@@ -132,15 +132,20 @@ member_loads distortional_loads(const zf_member_state &s, char shape);
 member_loads distortional_loads(char shape, double depth, double width, double edge, double ri, double t, double length,
                                 double e);
 
-// The elastic buckling stresses of a lipped channel ('C') or lipped Z ('Z')
-// of the dimension words D B L ri and one sheet's t (E 200000), in uniform
-// compression at the half-wavelength `lengths.column` and bent about the
-// axis normal to its web at `lengths.beam` (the stress at the compressed
-// flange's centre line): each its `limits` word where the section carries
-// that there (no mode lies below it), else the lowest load, below it. A
-// closed form of one mode (the flanges' distortion) so never stands above
-// the load of the section's own strips at its half-wavelength. Each thread
-// keeps its last few answers.
+// The elastic distortional buckling stresses of a lipped channel ('C') or
+// lipped Z ('Z') of the dimension words D B L ri and one sheet's t (E
+// 200000), in uniform compression at the half-wavelength `lengths.column`
+// and bent about the axis normal to its web at `lengths.beam` (the stress at
+// the compressed flange's centre line): each its `limits` word where no
+// distortional mode of the section's strips lies under it there, else the
+// load of the lowest. The modes under the limit are taken in order and told
+// apart by their shapes (a deep thin web buckling locally, its flanges
+// turning along with its edges, is no distortional mode: the effective
+// widths hold it); one partly local or global counts between its load and
+// the limit by its distortional share, so that no stress jumps as a mode
+// turns from one kind into the other. A closed form of the flanges'
+// distortion so never stands above the section's own distortional mode at
+// its half-wavelength. Each thread keeps its last few answers.
 struct lipped_stresses {
     double column = 0, beam = 0;
 };
