@@ -153,7 +153,9 @@ void assemble(const mesh &m, const std::vector<double> *stress, stiffness *k, st
         const double b = std::hypot(q.x - p.x, q.y - p.y), c = (q.x - p.x) / b, sn = (q.y - p.y) / b;
         // Local order per end: u across, v along, w out of plane, θ. One
         // matrix a power of k: 0, 1, 2, 4, then G2.
-        double kl[5][8][8] = {};
+        // Without a stiffness only the stress's work is summed and read.
+        double kl[5][8][8];
+        std::fill(&kl[k ? 0 : 4][0][0], &kl[4][0][0] + 64, 0.0);
         for (int i = 0; i < 4; ++i) {
             const double xi = g4x[i], w = g4w[i] * b;
             const double nn[2] = {1 - xi, xi}, dn[2] = {-1 / b, 1 / b};
@@ -1051,13 +1053,12 @@ double distortional_share(const section_model &s, const std::vector<double> &mod
         }
     }
     const auto ramp = [](double v) { return std::clamp(v, 0.0, 1.0); };
-    const double distorted = bending > 0 ? ramp((junction - local_up_to * bending) /
-                                                ((distortional_from - local_up_to) * bending))
-                                         : (junction > 0 ? 1.0 : 0.0);
-    const double not_global =
-        junction > 0 ? ramp((corners_global_from * junction - corner) /
-                            ((corners_global_from - corners_distortional_to) * junction))
-                     : 0.0;
+    const double distorted =
+        bending > 0 ? ramp((junction - local_up_to * bending) / ((distortional_from - local_up_to) * bending))
+                    : (junction > 0 ? 1.0 : 0.0);
+    const double not_global = junction > 0 ? ramp((corners_global_from * junction - corner) /
+                                                  ((corners_global_from - corners_distortional_to) * junction))
+                                           : 0.0;
     return distorted * not_global;
 }
 
@@ -1392,8 +1393,8 @@ lipped_stresses stresses_within(char shape, double depth, double width, double l
             if (!(limit > 0) || !(length > 0) || !std::isfinite(length))
                 return limit;
             set_wave(s.k, s.g[static_cast<int>(l)], pi / length, p);
-            // Most sections carry the limit with no mode under it: one
-            // elimination tells.
+            // One elimination counts the modes under the limit: with none
+            // the limit stands and no mode is solved for.
             constexpr int most_modes = 8;
             const int under = modes_under(p, limit, most_modes);
             if (under == 0)

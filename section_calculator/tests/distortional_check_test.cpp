@@ -67,8 +67,7 @@ zf_aust::closed_form closed_of(const strip_case &c)
 // closed form's stress.
 std::vector<std::vector<strip_mode>> strip_modes(const std::vector<strip_case> &cases)
 {
-    const std::string file =
-        ::testing::TempDir() + "/strip-cases-" + std::to_string(::getpid()) + ".txt";
+    const std::string file = ::testing::TempDir() + "/strip-cases-" + std::to_string(::getpid()) + ".txt";
     {
         std::ofstream out(file);
         out.precision(17);
@@ -118,8 +117,7 @@ std::vector<std::vector<strip_mode>> strip_modes(const std::vector<strip_case> &
 // junction or more; linear between.
 double share_of(const strip_mode &m, double shift)
 {
-    const double distorted =
-        m.bending > 0 ? std::clamp((m.junction / m.bending - 0.4 - shift) / 0.2, 0.0, 1.0) : 1.0;
+    const double distorted = m.bending > 0 ? std::clamp((m.junction / m.bending - 0.4 - shift) / 0.2, 0.0, 1.0) : 1.0;
     const double not_global = m.junction > 0 ? std::clamp((1.0 - shift - m.corner / m.junction) / 0.5, 0.0, 1.0) : 0.0;
     return distorted * not_global;
 }
@@ -310,13 +308,13 @@ TEST(DistortionalStress, EveryLippedAndZSectionStaysUnderTheStrips)
             lowered += s.taken < s.closed;
             ++checked;
             // A lowest mode local that the section is not taken down to.
-            past_local += !modes[k].empty() && modes[k][0].load < s.closed &&
-                          share_of(modes[k][0], 0) == 0 && s.taken > 1.5 * modes[k][0].load;
+            past_local += !modes[k].empty() && modes[k][0].load < s.closed && share_of(modes[k][0], 0) == 0 &&
+                          s.taken > 1.5 * modes[k][0].load;
         }
         // The records of the shapes drawn on this outline, in both editions,
         // a member of the half-wavelength's length.
-        const std::vector<std::string> shapes = section.shape == 'Z' ? std::vector<std::string>{"ZD", "ZB"}
-                                                                     : std::vector<std::string>{"LC", "LD", "LE"};
+        const std::vector<std::string> shapes =
+            section.shape == 'Z' ? std::vector<std::string>{"ZD", "ZB"} : std::vector<std::string>{"LC", "LD", "LE"};
         char member[64];
         std::snprintf(member, sizeof member, "%.1f %.1f 1", column.half_wavelength, column.half_wavelength);
         for (const std::string &sh : shapes) {
@@ -375,11 +373,11 @@ TEST(DistortionalStress, CapacitiesChangeSmoothlyAsTheWebDeepens)
         int from, to;
         double most;
     } steps[] = {
-        {"ZB", "68.5 14.6 2.5 1.9 446 446", 200, 222, 0.01},     {"LC", "96.4 17.5 4 2.57 507 507", 276, 296, 0.01},
-        {"LC", "40 10 1.2 1.2 450 450", 240, 260, 0.015},        {"ZD", "40 10 1.2 1.2 450 450", 240, 260, 0.015},
-        {"LC", "40 10 1.2 1.2 450 450", 118, 138, 0.015},        {"ZD", "40 10 1.2 1.2 450 450", 118, 138, 0.015},
-        {"ZD", "64 15.5 1.5 1.5 450 450", 195, 215, 0.015},      {"LC", "64 15.5 1.5 1.5 450 450", 195, 215, 0.015},
-        {"LC", "38.5 15.7 1.74 1.74 450 450", 170, 240, 0.015},  {"ZD", "40 10 1.2 1.2 450 450", 175, 220, 0.015},
+        {"ZB", "68.5 14.6 2.5 1.9 446 446", 200, 222, 0.01},    {"LC", "96.4 17.5 4 2.57 507 507", 276, 296, 0.01},
+        {"LC", "40 10 1.2 1.2 450 450", 240, 260, 0.015},       {"ZD", "40 10 1.2 1.2 450 450", 240, 260, 0.015},
+        {"LC", "40 10 1.2 1.2 450 450", 118, 138, 0.015},       {"ZD", "40 10 1.2 1.2 450 450", 118, 138, 0.015},
+        {"ZD", "64 15.5 1.5 1.5 450 450", 195, 215, 0.015},     {"LC", "64 15.5 1.5 1.5 450 450", 195, 215, 0.015},
+        {"LC", "38.5 15.7 1.74 1.74 450 450", 170, 240, 0.015}, {"ZD", "40 10 1.2 1.2 450 450", 175, 220, 0.015},
         {"LC", "96.4 17.5 4 2.57 507 507", 390, 560, 0.015},
     };
     for (const auto &s : steps)
