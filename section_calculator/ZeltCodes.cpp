@@ -247,8 +247,20 @@ int VdCapacity(const char *design_code, const char *shape, const char *section_d
 {
     try {
         const std::string properties(zf_input(section_properties));
+        // The dimensions are held to what VdProp and VdCode hold them to:
+        // a section they refuse (an inside radius below 0, a sheet too thin
+        // for its properties to be numbers) is refused here too, with the
+        // same status, whatever properties come with it. A record too short
+        // for the section's properties is left to the member check, which
+        // finds it short as VdCode does.
+        bool dimensions_sound = true;
+        try {
+            dimensions_sound = zf_section_properties(zf_input(shape), zf_input(section_dimensions)).properties.sound;
+        } catch (const zf_short_record &) {
+        }
         return capacity_step(zf_input(design_code), zf_input(shape), zf_input(section_dimensions),
-                             zf_input(member_data), properties, properties_sound(properties), nullptr, capacity_result);
+                             zf_input(member_data), properties, dimensions_sound && properties_sound(properties),
+                             nullptr, capacity_result);
     } catch (const std::bad_alloc &) {
         return VD_OUT_OF_MEMORY;
     }

@@ -92,8 +92,9 @@ ZC_API int VdCode(const char *design_code, const char *shape, const char *sectio
                   VdText *section_properties, VdText *capacity_result);
 
 /* Design capacities from section properties the caller already holds, with
- * the statuses of VdCode; properties that are not finite, or an area (word
- * 1) not positive, give VD_INVALID_INPUT. */
+ * the statuses of VdCode: dimensions that VdCode refuses are refused here
+ * too, whatever the properties; properties that are not finite, or an area
+ * (word 1) not positive, give VD_INVALID_INPUT. */
 ZC_API int VdCapacity(const char *design_code, const char *shape, const char *section_dimensions,
                       const char *member_data, const char *section_properties, VdText *capacity_result);
 

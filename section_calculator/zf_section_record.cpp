@@ -36,9 +36,18 @@ void append_invalid(std::string &text)
 
 }  // namespace
 
+namespace {
+
+// No sheet is thinner (mm, a micrometre, as no member is shorter): its flats
+// run to millions of thicknesses, where the capacities of a caller's
+// properties of another section came out as numbers.
+constexpr double thinnest_sheet = 1.0e-3;
+
+}  // namespace
+
 bool section_is_sound(double t, double ri, std::initializer_list<double> flats)
 {
-    if (!(std::isfinite(t) && t > 0.0 && std::isfinite(ri) && ri >= 0.0))
+    if (!(std::isfinite(t) && t >= thinnest_sheet && std::isfinite(ri) && ri >= 0.0))
         return false;
     for (double flat : flats)
         if (!(std::isfinite(flat) && flat >= 0.0))

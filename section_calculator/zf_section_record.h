@@ -45,7 +45,7 @@ inline double cube(double v)
     return v * v * v;
 }
 
-// The thickness is positive, the inside radius is not negative, and no flat
+// The thickness is at least a micrometre, the inside radius is not negative, and no flat
 // length (or gap, or room left between two lips) is negative; all finite.
 bool section_is_sound(double t, double ri, std::initializer_list<double> flats);
 

@@ -65,13 +65,14 @@ void zf96_aust_distortional(zf_member_state &s, zf_shape96 shape)
     // as their single sheet does (s.t of ZB counts both sheets).
     // All of it from the section alone: members of every length share it.
     const int kind = zf96_section_kind(shape, family);
-    const auto outline = [&s] {
-        return zf_aust::centre_lines(zf_dimension(s, 0), zf_dimension(s, 1), zf_dimension(s, 2), zf_dimension(s, 4));
+    const char outline = shape == zf_shape96::zb || shape == zf_shape96::zd ? 'Z' : 'C';
+    const auto fod = [&](bool beam) {
+        return zf_aust::distortional_stress(outline, zf_dimension(s, 0), zf_dimension(s, 1), zf_dimension(s, 2),
+                                            zf_dimension(s, 3), zf_dimension(s, 4), beam);
     };
     const double fy = zf96_yield_stress(s, family);
-    const double fn = zf_section_value(s, kind, zf_shared_value::distortional_column, fy, [&] {
-        return zf_aust::distortional_column_stress_1996(fy, zf_aust::distortional_stress_column(outline()));
-    });
+    const double fn = zf_section_value(s, kind, zf_shared_value::distortional_column, fy,
+                                       [&] { return zf_aust::distortional_column_stress_1996(fy, fod(false)); });
     const double ae = zf_section_value(s, kind, zf_shared_value::distortional_area, fn,
                                        [&] { return zf96_effective_area(s, shape, family, fn); });
     if (zf_aust::lowers(ae * fn, s.Nc)) {
@@ -86,9 +87,8 @@ void zf96_aust_distortional(zf_member_state &s, zf_shape96 shape)
         distorting_walls(s, shape);
         return;
     }
-    const double fc = zf_section_value(s, kind, zf_shared_value::distortional_beam, fy, [&] {
-        return zf_aust::distortional_beam_stress_1996(fy, zf_aust::distortional_stress_beam(outline()));
-    });
+    const double fc = zf_section_value(s, kind, zf_shared_value::distortional_beam, fy,
+                                       [&] { return zf_aust::distortional_beam_stress_1996(fy, fod(true)); });
     // The lipped flanges' shapes are symmetric about their bending axis:
     // the gross modulus of either face holds the effective one.
     const double zc = zf_within_gross(zf_section_value(s, kind, zf_shared_value::distortional_modulus, fc,

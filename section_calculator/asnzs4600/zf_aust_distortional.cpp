@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kernels/zf_strip_buckling.h"
 #include "zf_aust_rules.h"
 #include "zf_formulas.h"
 
@@ -51,7 +52,7 @@ double strut_stress(const flange_strut &s, double b, double lambda, double k_phi
 // stiff flange: the web's own compression taken at the unrestrained
 // flange's stress), both editions of the standard work it out again with
 // that stress taken as zero, the web's bending stiffness alone.
-double work_out_distortional_stress(const lipped_outline &o, bool beam)
+closed_form work_out_distortional_stress(const lipped_outline &o, bool beam)
 {
     const flange_strut s = strut_of(o);
     const double e = zf_e_modulus, t = o.t, bw = o.web, b = o.flange;
@@ -70,7 +71,7 @@ double work_out_distortional_stress(const lipped_outline &o, bool beam)
         reduction = 1.0 - 1.11 * unrestrained / (e * t * t) * web * web;
     }
     const double k_phi = web_stiffness * reduction;
-    return strut_stress(s, b, lambda, k_phi < 0.0 ? web_stiffness : k_phi);
+    return {strut_stress(s, b, lambda, k_phi < 0.0 ? web_stiffness : k_phi), lambda};
 }
 
 struct distortional_stresses;  // which of the thread's kept results
@@ -79,10 +80,17 @@ double distortional_stress(const lipped_outline &o, bool beam)
 {
     auto &recent = thread_results<distortional_stresses, recent_results<double, 5>>();
     return recent.get({o.web, o.flange, o.lip, o.t, beam ? 1.0 : 0.0},
-                      [&] { return work_out_distortional_stress(o, beam); });
+                      [&] { return work_out_distortional_stress(o, beam).stress; });
 }
 
+struct bounded_stresses;  // which of the thread's kept results
+
 }  // namespace
+
+closed_form distortional_closed_form(const lipped_outline &o, bool beam)
+{
+    return work_out_distortional_stress(o, beam);
+}
 
 lipped_outline centre_lines(double depth, double width, double lip, double t)
 {
@@ -97,6 +105,20 @@ double distortional_stress_column(const lipped_outline &o)
 double distortional_stress_beam(const lipped_outline &o)
 {
     return distortional_stress(o, true);
+}
+
+double distortional_stress(char shape, double depth, double width, double lip, double ri, double t, bool beam)
+{
+    // The column and the beam together: the section's strips are set up once
+    // for both.
+    auto &recent = thread_results<bounded_stresses, recent_results<zf_strip::lipped_stresses, 6>>();
+    const zf_strip::lipped_stresses both = recent.get({static_cast<double>(shape), depth, width, lip, ri, t}, [&] {
+        const lipped_outline o = centre_lines(depth, width, lip, t);
+        const closed_form column = work_out_distortional_stress(o, false), bent = work_out_distortional_stress(o, true);
+        return zf_strip::stresses_within(shape, depth, width, lip, ri, t,
+                                         {column.half_wavelength, bent.half_wavelength}, {column.stress, bent.stress});
+    });
+    return beam ? both.beam : both.column;
 }
 
 double distortional_column_capacity(double area, double fy, double fod)

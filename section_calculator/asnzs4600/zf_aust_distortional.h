@@ -25,9 +25,28 @@ struct lipped_outline {
 // The outline of a channel or Z of out-to-out depth, width and lip depth.
 lipped_outline centre_lines(double depth, double width, double lip, double t);
 
-// Elastic distortional buckling stress (E 200000 MPa), column and beam.
+// Elastic distortional buckling stress (E 200000 MPa), column and beam, of
+// the standard's closed form, and with the half-wavelength it takes.
 double distortional_stress_column(const lipped_outline &o);
 double distortional_stress_beam(const lipped_outline &o);
+struct closed_form {
+    double stress, half_wavelength;
+};
+closed_form distortional_closed_form(const lipped_outline &o, bool beam);
+
+// The elastic distortional buckling stress the members take, of a lipped
+// channel ('C') or lipped Z ('Z') of the dimension words D B L ri and one
+// sheet's t, as a column or (`beam`) bent about the axis normal to its web:
+// the closed form's, held to the elastic distortional buckling stress of
+// the section's own strips at the closed form's half-wavelength (their
+// lowest mode of the flanges' distortion; the web's local modes are the
+// effective widths' business). Where the web's rotational stiffness comes
+// out reduced below zero the closed form works it out again with the web's
+// bending stiffness alone, and stood far above the section's distortional
+// buckling stress: a web 1 mm deeper could make a column a third stronger.
+// The standard takes fod from a rational elastic buckling analysis as well
+// as from the closed form.
+double distortional_stress(char shape, double depth, double width, double lip, double ri, double t, bool beam);
 
 // Nominal column capacity of a section of gross area `area` for the elastic
 // distortional stress fod.

@@ -32,7 +32,7 @@ double zf_aust_lc::effective_modulus(double s, zf_aust::sense) const
 
 void zf_aust_lc::distortional_buckling()
 {
-    check_distortion(zf_aust::centre_lines(records_.dim(0), records_.dim(1), records_.dim(2), t_), true);
+    check_distortion('C', t_, true);
 }
 
 std::string zf_aust_lc::write() const

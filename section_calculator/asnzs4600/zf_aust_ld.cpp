@@ -25,7 +25,7 @@ double zf_aust_ld::effective_modulus(double s, zf_aust::sense) const
 // Each channel's flanges distort as the single channel's.
 void zf_aust_ld::distortional_buckling()
 {
-    check_distortion(zf_aust::centre_lines(records_.dim(0), records_.dim(1), records_.dim(2), t_), true);
+    check_distortion('C', t_, true);
 }
 
 std::string zf_aust_ld::write() const

@@ -70,7 +70,7 @@ void zf_aust_le::distortional_buckling()
         check_wall_distortion('T');
         return;
     }
-    check_distortion(zf_aust::centre_lines(records_.dim(0), records_.dim(1), records_.dim(2), t_), false);
+    check_distortion('C', t_, false);
     check_wall_distortion('E', false);
 }
 

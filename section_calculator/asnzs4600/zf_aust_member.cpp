@@ -175,19 +175,23 @@ moment_capacity member_check::bend(sense s, double mo, bool raised, bool within_
     return m;
 }
 
-void member_check::check_distortion(const lipped_outline &o, bool beam)
+void member_check::check_distortion(char outline, double t, bool beam)
 {
+    const auto fod = [&](bool as_beam) {
+        return distortional_stress(outline, records_.dim(0), records_.dim(1), records_.dim(2), records_.dim(3), t,
+                                   as_beam);
+    };
     // All of it from the section alone: members of every length share it.
     const double nd = distortional_column_capacity(
-        area_, fy_, shared(zf_shared_value::distortional_column, fy_, [&] { return distortional_stress_column(o); }));
+        area_, fy_, shared(zf_shared_value::distortional_column, fy_, [&] { return fod(false); }));
     if (lowers(nd, nc_))
         nc_ = nd;
     if (!beam)
         return;
     // The member moment capacity is the effective modulus at the critical
     // stress times that stress, as for lateral buckling.
-    const double fc = distortional_beam_stress(
-        fy_, shared(zf_shared_value::distortional_beam, fy_, [&] { return distortional_stress_beam(o); }));
+    const double fc =
+        distortional_beam_stress(fy_, shared(zf_shared_value::distortional_beam, fy_, [&] { return fod(true); }));
     // The shapes checked so are symmetric about their bending axis: the
     // gross modulus of either face holds the effective one.
     const double zc = zf_within_gross(

@@ -96,8 +96,9 @@ protected:
     moment_capacity bend(sense s, double mo, bool raised, bool within_gross = false) const;
     // Lowers the column capacity, and with `beam` the member moment capacity
     // of a shape checked in one sense, to the distortional ones of the lipped
-    // flanges of outline o where those are lower (or not numbers).
-    void check_distortion(const lipped_outline &o, bool beam);
+    // flanges of a channel ('C') or Z ('Z') of the dimension words and one
+    // sheet's thickness t where those are lower (or not numbers).
+    void check_distortion(char outline, double t, bool beam);
     // The capacity_result of the shape, section moments factored by
     // phi_positive and phi_negative.
     std::string write_capacities(std::string_view shape, double phi_positive, double phi_negative) const;

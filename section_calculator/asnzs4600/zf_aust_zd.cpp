@@ -65,7 +65,7 @@ void zf_aust_zd::bending()
 // The nested sheets distort together, each at the single sheet's stress.
 void zf_aust_zd::distortional_buckling()
 {
-    check_distortion(zf_aust::centre_lines(records_.dim(0), records_.dim(1), records_.dim(2), records_.dim(4)), true);
+    check_distortion('Z', records_.dim(4), true);
 }
 
 std::string zf_aust_zd::write() const

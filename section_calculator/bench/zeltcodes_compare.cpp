@@ -12,9 +12,11 @@
 // names. Prints the first differences and a count; exits 1 on any.
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -135,6 +137,55 @@ std::vector<std::string> lines(const library &lib, const char *code, const char 
     return out;
 }
 
+// The words of a text split at blanks.
+std::vector<std::string> split(const std::string &text)
+{
+    std::vector<std::string> out;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = std::min(text.find(' ', pos), text.size());
+        if (end > pos)
+            out.push_back(text.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    return out;
+}
+
+// How the VdCode records of one design code and shape moved: how many of
+// those answered by both moved, and each capacity word's least and greatest
+// change (new/old − 1), and how many changed their status.
+struct moved {
+    long records = 0, changed = 0, statuses = 0;
+    double low[14] = {}, high[14] = {};
+    std::string most;  // the input whose word moved most
+};
+
+void count_moved(moved &m, const std::string &a, const std::string &b, const std::string &input)
+{
+    const std::size_t bar_a = a.find('|'), bar_b = b.find('|');
+    const std::vector<std::string> sa = split(a.substr(0, a.find(' '))), sb = split(b.substr(0, b.find(' ')));
+    if (sa != sb) {
+        ++m.statuses;
+        return;
+    }
+    if (sa.empty() || sa[0] != "1" || bar_a == std::string::npos || bar_b == std::string::npos)
+        return;
+    const std::vector<std::string> wa = split(a.substr(bar_a + 1)), wb = split(b.substr(bar_b + 1));
+    ++m.records;
+    if (wa.size() != 14 || wb.size() != 14 || wa == wb)
+        return;
+    ++m.changed;
+    for (int k = 1; k < 14; ++k) {
+        const double x = std::strtod(wa[k].c_str(), nullptr), y = std::strtod(wb[k].c_str(), nullptr);
+        if (x == y || x == 0)
+            continue;
+        if (y / x - 1 < m.low[k] && k == 4)
+            m.most = input;
+        m.low[k] = std::min(m.low[k], y / x - 1);
+        m.high[k] = std::max(m.high[k], y / x - 1);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -157,6 +208,7 @@ int main(int argc, char **argv)
         std::string dims, given;
     };
     std::vector<section> recent;
+    std::map<std::string, moved> summary;
     for (long i = 0; i < cases; ++i) {
         const char *shape = shapes[in.pick(std::size(shapes))];
         const char *code = codes[in.pick(std::size(codes))];
@@ -182,6 +234,7 @@ int main(int argc, char **argv)
         const auto a = lines(old_lib, code, shape, dims, member, given);
         const auto b = lines(new_lib, code, shape, dims, member, given);
         sound += b[1].starts_with("1 ");
+        count_moved(summary[std::string(code) + " " + shape], a[1], b[1], "[" + dims + "] [" + member + "]");
         for (std::size_t k = 0; k < a.size(); ++k, ++compared) {
             if (a[k] == b[k])
                 continue;
@@ -189,6 +242,22 @@ int main(int argc, char **argv)
                 std::printf("differ: %s %s [%s] [%s]\n  old %s\n  new %s\n", code, shape, dims.c_str(), member.c_str(),
                             a[k].c_str(), b[k].c_str());
         }
+    }
+    // The VdCode records that moved, by design code and shape: of those both
+    // answered with VD_OK, how many moved, and the range of each capacity
+    // word's change that moved (per cent).
+    for (const auto &[name, m] : summary) {
+        if (!m.changed && !m.statuses)
+            continue;
+        std::printf("moved: %-24s %ld of %ld", name.c_str(), m.changed, m.records);
+        if (m.statuses)
+            std::printf(" (%ld statuses)", m.statuses);
+        for (int k = 1; k < 14; ++k)
+            if (m.low[k] != 0 || m.high[k] != 0)
+                std::printf("  w%d %+.1f..%+.1f%%", k, 100 * m.low[k], 100 * m.high[k]);
+        std::printf("\n");
+        if (!m.most.empty())
+            std::printf("  word 4 fell most on %s\n", m.most.c_str());
     }
     std::printf("%ld output lines compared (%ld design checks of sound members), %ld differ\n", compared, sound,
                 differing);

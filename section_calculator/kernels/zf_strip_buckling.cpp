@@ -82,6 +82,51 @@ inline std::size_t reach_of(std::size_t r)
     return band - r % dofs;
 }
 
+// Rᵀ·K·R of a strip's 8 × 8 matrix over the entries of R that can be other
+// than 0 (one or two a column, in order: the sums are those over all of
+// them), added to the band from its first node's row `out`. Each entry's
+// loops of fixed length, worked out as the code is compiled.
+constexpr int rotated_rows[8][2] = {{0, 2}, {0, 2}, {1, -1}, {3, -1}, {4, 6}, {4, 6}, {5, -1}, {7, -1}};
+
+template <int i, int j>
+inline void add_rotated_entry(const double (&k)[8][8], const double (&r)[8][8], double *out)
+{
+    double sum = 0;
+#pragma GCC unroll 2
+    for (int ai = 0; ai < 2; ++ai) {
+        const int a = rotated_rows[i][ai];
+        if (a < 0)
+            break;
+#pragma GCC unroll 2
+        for (int di = 0; di < 2; ++di) {
+            const int d = rotated_rows[j][di];
+            if (d < 0)
+                break;
+            sum += r[a][i] * k[a][d] * r[d][j];
+        }
+    }
+    out[i * width + (j - i)] += sum;
+}
+
+template <int i, int... j>
+inline void add_rotated_row(const double (&k)[8][8], const double (&r)[8][8], double *out,
+                            std::integer_sequence<int, j...>)
+{
+    (add_rotated_entry<i, i + j>(k, r, out), ...);
+}
+
+template <int... i>
+inline void add_rotated_rows(const double (&k)[8][8], const double (&r)[8][8], double *out,
+                             std::integer_sequence<int, i...>)
+{
+    (add_rotated_row<i>(k, r, out, std::make_integer_sequence<int, 8 - i>{}), ...);
+}
+
+inline void add_rotated(const double (&k)[8][8], const double (&r)[8][8], double *out)
+{
+    add_rotated_rows(k, r, out, std::make_integer_sequence<int, 8>{});
+}
+
 // The strips' stiffness, and with `stress` (one value a node) the work G2
 // of that stress; `g` untouched without one.
 void assemble(const mesh &m, const std::vector<double> *stress, stiffness *k, std::vector<double> *g)
@@ -98,12 +143,19 @@ void assemble(const mesh &m, const std::vector<double> *stress, stiffness *k, st
         // Sheets on each other stretch together and bend each on its own.
         const double sheets = m.sheets[s], t = m.t * sheets;
         const double dm = e_modulus * t / (1 - poisson * poisson);
+        // They shear as one sheet: joined at intervals, the shear along the
+        // member does not pass from one to the other between the joints (a
+        // box whose overlapping walls sheared together stood up to 1.1 times
+        // the strips of its sheets tied along their joints).
+        const double ds = e_modulus * m.t / (1 - poisson * poisson);
         const double db = e_modulus * m.t * m.t * m.t / (12 * (1 - poisson * poisson)) * sheets;
         const point p = m.nodes[s], q = m.nodes[s + 1];
         const double b = std::hypot(q.x - p.x, q.y - p.y), c = (q.x - p.x) / b, sn = (q.y - p.y) / b;
         // Local order per end: u across, v along, w out of plane, θ. One
         // matrix a power of k: 0, 1, 2, 4, then G2.
-        double kl[5][8][8] = {};
+        // Without a stiffness only the stress's work is summed and read.
+        double kl[5][8][8];
+        std::fill(&kl[k ? 0 : 4][0][0], &kl[4][0][0] + 64, 0.0);
         for (int i = 0; i < 4; ++i) {
             const double xi = g4x[i], w = g4w[i] * b;
             const double nn[2] = {1 - xi, xi}, dn[2] = {-1 / b, 1 / b};
@@ -131,10 +183,12 @@ void assemble(const mesh &m, const std::vector<double> *stress, stiffness *k, st
             for (int a = 0; a < 2; ++a)
                 for (int d = 0; d < 2; ++d) {
                     kl[0][um[a]][um[d]] += w * dm * dn[a] * dn[d];
-                    kl[2][um[a]][um[d]] += w * dm * (1 - poisson) / 2 * nn[a] * nn[d];
+                    kl[2][um[a]][um[d]] += w * ds * (1 - poisson) / 2 * nn[a] * nn[d];
                     kl[2][vm[a]][vm[d]] += w * dm * nn[a] * nn[d];
-                    kl[0][vm[a]][vm[d]] += w * dm * (1 - poisson) / 2 * dn[a] * dn[d];
-                    const double uv = w * dm * (-poisson * dn[a] * nn[d] + (1 - poisson) / 2 * nn[a] * dn[d]);
+                    kl[0][vm[a]][vm[d]] += w * ds * (1 - poisson) / 2 * dn[a] * dn[d];
+                    const double uv = sheets > 1
+                                          ? w * (-dm * poisson * dn[a] * nn[d] + ds * (1 - poisson) / 2 * nn[a] * dn[d])
+                                          : w * dm * (-poisson * dn[a] * nn[d] + (1 - poisson) / 2 * nn[a] * dn[d]);
                     kl[1][um[a]][vm[d]] += uv;
                     kl[1][vm[d]][um[a]] += uv;
                     kl[4][um[a]][um[d]] += w * sigma * t * nn[a] * nn[d];
@@ -158,31 +212,12 @@ void assemble(const mesh &m, const std::vector<double> *stress, stiffness *k, st
             r[o + 2][o] = -sn, r[o + 2][o + 1] = c;
             r[o + 3][o + 3] = 1;
         }
-        // Rᵀ·K·R over the entries of R that can be other than 0 (one or two
-        // a column, in order): the sums are those over all of them.
-        constexpr int rows[8][2] = {{0, 2}, {0, 2}, {1, -1}, {3, -1}, {4, 6}, {4, 6}, {5, -1}, {7, -1}};
         std::vector<double> *targets[5] = {k ? &k->k0 : nullptr, k ? &k->k1 : nullptr, k ? &k->k2 : nullptr,
                                            k ? &k->k4 : nullptr, g};
         const std::size_t first = dofs * s;
-        for (int part = 0; part < 5; ++part) {
-            if (!targets[part])
-                continue;
-            std::vector<double> &out = *targets[part];
-            for (int i = 0; i < 8; ++i)
-                for (int j = i; j < 8; ++j) {
-                    double sum = 0;
-                    for (const int a : rows[i]) {
-                        if (a < 0)
-                            break;
-                        for (const int d : rows[j]) {
-                            if (d < 0)
-                                break;
-                            sum += r[a][i] * kl[part][a][d] * r[d][j];
-                        }
-                    }
-                    out[at(first + i, first + j)] += sum;
-                }
-        }
+        for (int part = 0; part < 5; ++part)
+            if (targets[part])
+                add_rotated(kl[part], r, targets[part]->data() + first * width);
     }
     if (!m.mirrored)
         return;
@@ -273,12 +308,13 @@ inline void form_row(const double *__restrict k, const double *__restrict g, dou
 // diagonal), each row's multipliers of the rows under it kept in p.factor
 // and its pivot's reciprocal in p.inverse for solve() (a product in place
 // of each division: the divisions were most of the time): false at the
-// first negative pivot when `whole` is false (the pivots before it are the
-// same either way), else after every row. A row of
+// negative pivot that makes more than `most` of them (the pivots before it
+// are the same either way), else after every row, with their number in
+// `negative` (the modes under λ: Sylvester's law of inertia). A row of
 // K − λ·G is formed as the elimination first reaches it, so a search that
 // stops at a negative pivot forms no more; the rows with a whole band under
 // them take loops of fixed length.
-bool eliminate(pencil &p, double lambda, bool whole, int *negative = nullptr)
+bool eliminate(pencil &p, double lambda, int most, int *negative = nullptr)
 {
     const std::size_t n = p.n;
     constexpr std::size_t w = width;
@@ -308,7 +344,7 @@ bool eliminate(pencil &p, double lambda, bool whole, int *negative = nullptr)
             d = row[0] = 1e-300;
         if (d < 0) {
             ++count;
-            if (!whole) {
+            if (count > most) {
                 if (negative)
                     *negative = count;
                 return false;
@@ -383,7 +419,7 @@ bool eliminate(pencil &p, double lambda, bool whole, int *negative = nullptr)
 
 bool has_negative_pivot(pencil &p, double lambda)
 {
-    return !eliminate(p, lambda, false);
+    return !eliminate(p, lambda, 0);
 }
 
 // The steps of solve() for a row of `reach`: the multiples of x[q] off the
@@ -586,10 +622,10 @@ double load_factor(pencil &p, double guess)
     if (!(guess > 0) || !std::isfinite(guess))
         return halved(p);
     double shift = 0.97 * guess;
-    bool definite = eliminate(p, shift, false);
+    bool definite = eliminate(p, shift, 0);
     for (int tries = 0; !definite && tries < 3; ++tries) {
         shift *= 0.85;
-        definite = eliminate(p, shift, false);
+        definite = eliminate(p, shift, 0);
     }
     if (!definite)
         return halved(p);
@@ -644,7 +680,7 @@ double load_factor(pencil &p, double guess)
             // Tried in the spare buffers: where it is not definite the
             // elimination at the shift is still there, not worked out again.
             p.swap_factors();
-            if (eliminate(p, closer, false))
+            if (eliminate(p, closer, 0))
                 shift = closer;
             else
                 p.swap_factors();
@@ -726,6 +762,18 @@ outline lipped_channel_on_side(double depth, double width, double lip, double ri
     return with_bends({{-x + l, h}, {-x, h}, {-x, 0}, {x, 0}, {x, h}, {x - l, h}}, {r, r, r, r}, t);
 }
 
+outline lipped_channel(double depth, double width, double lip, double ri, double t)
+{
+    const double x = width - t, h = (depth - t) / 2, l = lip - t / 2, r = ri + t / 2;
+    return with_bends({{x, h - l}, {x, h}, {0, h}, {0, -h}, {x, -h}, {x, -h + l}}, {r, r, r, r}, t);
+}
+
+outline lipped_z(double depth, double width, double lip, double ri, double t)
+{
+    const double x = width - t, h = (depth - t) / 2, l = lip - t / 2, r = ri + t / 2;
+    return with_bends({{x, h - l}, {x, h}, {0, h}, {0, -h}, {-x, -h}, {-x, -h + l}}, {r, r, r, r}, t);
+}
+
 outline boxed_pair_half(char shape, double depth, double width, double lip, double ri, double t)
 {
     const bool lipped_pair = shape == 'B';
@@ -770,15 +818,26 @@ struct section_model {
     std::vector<double> g[3];
     double per_factor[3] = {1, 1, 1};
     double longest = 0;  // the longest flat
+    std::vector<point> nodes;
+    std::vector<std::size_t> bends;  // the first node of each bend's strip, in order along the wall
 };
 
-section_model model_of(const outline &o)
+// With `near` and `far` false the work of that bending stress is left out
+// (its loading then has none).
+section_model model_of(const outline &o, bool near = true, bool far = true)
 {
     section_model s;
     const mesh m = cut(o);
-    for (std::size_t i = 1; i < o.corners.size(); ++i)
+    std::size_t node = 0;
+    for (std::size_t i = 1; i < o.corners.size(); ++i) {
         s.longest =
             std::max(s.longest, std::hypot(o.corners[i].x - o.corners[i - 1].x, o.corners[i].y - o.corners[i - 1].y));
+        const bool bend = i - 1 < o.bend.size() && o.bend[i - 1];
+        if (bend)
+            s.bends.push_back(node);
+        node += bend ? 1 : strips_per_flat;
+    }
+    s.nodes = m.nodes;
     const std::vector<double> uniform(m.nodes.size(), 1.0);
     assemble(m, &uniform, &s.k, &s.g[0]);
     double area = 0, first = 0;
@@ -798,6 +857,8 @@ section_model model_of(const outline &o)
         second *= 2;  // the moments are the whole section's
     // Stress 1 MPa at the most compressed centre line, compression positive.
     for (const int l : {1, 2}) {
+        if (!(l == 1 ? near : far))
+            continue;
         const double sign = l == 2 ? 1.0 : -1.0;
         double c = 0;
         for (const point &p : m.nodes)
@@ -820,6 +881,185 @@ double load_at(const section_model &s, loading l, double length, double guess, p
     const int i = static_cast<int>(l);
     set_wave(s.k, s.g[i], pi / length, p);
     return load_factor(p, guess / s.per_factor[i]) * s.per_factor[i];
+}
+
+// The modes under λ: the negative pivots of K − λ·G, counted to most + 1 at
+// most.
+int modes_under(pencil &p, double lambda, int most)
+{
+    int n = 0;
+    eliminate(p, lambda, most, &n);
+    return n;
+}
+
+// A load at which the modes under it were counted: exactly, or (where the
+// count stopped) at least that many.
+struct count_at {
+    double load;
+    int modes;
+    bool exact;
+};
+
+// The k-th mode (k from 1) of the band [lo, hi] that holds it (fewer than k
+// modes under lo, at least k under hi; `counts` the loads counted so far,
+// which narrow it, and those it counts are added): its load, and its shape
+// into `shape`. The band is halved, counting the modes under its middle,
+// until it holds that mode alone and is at most 2 % of its load wide; the
+// shape then comes from inverse iteration about the band's middle, which
+// that mode dominates, and the load from its Rayleigh quotient. A quotient
+// that does not settle within the band (another mode about as near) is
+// tried again from a band 1e-4 wide; two modes closer than 1e-10 of their
+// load are taken as one, its shape some mix of theirs. `top` is left at the
+// band's top: no other mode lies between the load and it.
+double mode_in(pencil &p, int k, std::vector<count_at> &counts, std::vector<double> &shape, double &top)
+{
+    double lo = 0, hi = 0;
+    int below = 0, above = 0;
+    for (const count_at &c : counts) {
+        if (c.modes >= k && (above == 0 || c.load < hi))
+            hi = c.load, above = c.modes;
+        if (c.exact && c.modes < k && c.load > lo)
+            lo = c.load, below = c.modes;
+    }
+    const std::size_t n = p.n;
+    thread_local std::vector<double> cold;
+    for (std::size_t i = cold.size(); i < n; ++i)
+        cold.push_back(1.0 + 0.5 * std::sin(0.7 * static_cast<double>(i)));
+    double shift = 0;
+    for (const double width : {2e-2, 1e-4}) {
+        for (int step = 0; step < 200; ++step) {
+            if ((below == k - 1 && above == k && hi - lo <= width * hi) || hi - lo <= 1e-10 * hi)
+                break;
+            const double mid = (lo + hi) / 2;
+            const int under = modes_under(p, mid, k);
+            counts.push_back({mid, under, under <= k});
+            if (under >= k)
+                hi = mid, above = under;
+            else
+                lo = mid, below = under;
+        }
+        top = hi;
+        shift = (lo + hi) / 2;
+        eliminate(p, shift, static_cast<int>(n));
+        p.x.assign(cold.begin(), cold.begin() + static_cast<std::ptrdiff_t>(n));
+        multiply_stress(p.g, n, p.x, p.z);  // z = G·x
+        double rho = shift;
+        bool settled = false;
+        for (int it = 0; it < 40 && !settled; ++it) {
+            // y = (K − σ·G)⁻¹·G·x; yᵀ·K·y = σ·yᵀ·G·y + yᵀ·G·x gives the
+            // quotient.
+            p.y = p.z;
+            solve(p, p.y);
+            const double across = dot(p.y, p.z);
+            multiply_stress(p.g, n, p.y, p.z);
+            const double den = dot(p.y, p.z), scale = 1.0 / std::sqrt(dot(p.y, p.y));
+            if (!(den != 0) || !std::isfinite(scale))
+                break;
+            for (std::size_t i = 0; i < n; ++i) {
+                p.y[i] *= scale;
+                p.z[i] *= scale;
+            }
+            const double previous = rho;
+            rho = shift + across / den;
+            settled = it > 0 && std::fabs(rho - previous) <= 1e-10 * std::fabs(rho);
+        }
+        shape = p.y;
+        if (settled && rho >= lo && rho <= hi)
+            return rho;
+    }
+    // No settled mode within the band: the band's middle.
+    return shift;
+}
+
+// Where a mode of a lipped C or Z counts as the flanges' distortion, by the
+// shape of its cross-section, as constrained finite strips classify modes by
+// what the fold lines (the bends) do:
+// - local: the fold lines stay in place while the plates bend between them;
+// - distortional: the flange-lip junctions move, the flange and lip turning
+//   about the web's corner, which itself moves little;
+// - global: the web's corners move with the whole section.
+// Measured on the mode: a fold line's displacement is its bend's middle, the
+// junction's that relative to its corner (the larger of the two flanges),
+// the corners' the larger of theirs, and a plate's bending the largest
+// displacement out of its plane, between its ends, off the line through its
+// ends. The share is 1 where the junction moves at least 0.6 times as much
+// as the plates bend and the corners at most half as much as the junction,
+// 0 where the junction moves 0.4 times as much as the plates bend or less (a
+// local mode: a deep thin web buckling, its flanges turning along with its
+// edges, moves its junctions a third as much as it bends) or the corners as
+// much as the junction or more (global), linear between: no stress jumps as
+// a mode turns from one kind into the other. Modes of local and distortional
+// parts alike (a junction moving as much as the web bends) count whole.
+constexpr double local_up_to = 0.4, distortional_from = 0.6;
+constexpr double corners_distortional_to = 0.5, corners_global_from = 1.0;
+
+double distortional_share(const section_model &s, const std::vector<double> &mode)
+{
+    // Without the four bends of a lipped C or Z the mode counts whole.
+    if (s.bends.size() != 4 || mode.size() != dofs * s.nodes.size())
+        return 1;
+    const auto moved = [&](std::size_t i) { return point{mode[dofs * i], mode[dofs * i + 1]}; };
+    const auto fold = [&](std::size_t bend) {
+        const point a = moved(bend), b = moved(bend + 1);
+        return point{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    };
+    const point j0 = fold(s.bends[0]), c0 = fold(s.bends[1]), c1 = fold(s.bends[2]), j1 = fold(s.bends[3]);
+    const double junction = std::max(std::hypot(j0.x - c0.x, j0.y - c0.y), std::hypot(j1.x - c1.x, j1.y - c1.y));
+    const double corner = std::max(std::hypot(c0.x, c0.y), std::hypot(c1.x, c1.y));
+    double bending = 0;
+    const std::size_t last = s.nodes.size() - 1;
+    const std::size_t plates[5][2] = {{0, s.bends[0]},
+                                      {s.bends[0] + 1, s.bends[1]},
+                                      {s.bends[1] + 1, s.bends[2]},
+                                      {s.bends[2] + 1, s.bends[3]},
+                                      {s.bends[3] + 1, last}};
+    for (const auto &plate : plates) {
+        const std::size_t a = plate[0], e = plate[1];
+        if (!(e > a && e <= last))
+            continue;
+        const point pa = s.nodes[a], pe = s.nodes[e];
+        const double length = std::hypot(pe.x - pa.x, pe.y - pa.y);
+        if (!(length > 0))
+            continue;
+        const double ux = (pe.x - pa.x) / length, uy = (pe.y - pa.y) / length;
+        const auto out = [&](std::size_t i) { return -uy * mode[dofs * i] + ux * mode[dofs * i + 1]; };
+        const double wa = out(a), we = out(e);
+        for (std::size_t i = a; i < e; ++i) {
+            const point p = s.nodes[i], q = s.nodes[i + 1];
+            const double b = std::hypot(q.x - p.x, q.y - p.y);
+            const double s0 = ((p.x - pa.x) * ux + (p.y - pa.y) * uy) / length;
+            const double s1 = ((q.x - pa.x) * ux + (q.y - pa.y) * uy) / length;
+            const double w1 = out(i), w2 = out(i + 1), r1 = b * mode[dofs * i + 3], r2 = b * mode[dofs * i + 3 + dofs];
+            // The strip's cubic less the plate's line, f(ξ) = Σ a_m·ξ^m.
+            const double a0 = w1 - (wa + s0 * (we - wa)), a1 = r1 - (s1 - s0) * (we - wa);
+            const double a2 = -3 * w1 - 2 * r1 + 3 * w2 - r2, a3 = 2 * w1 + r1 - 2 * w2 + r2;
+            const auto f = [&](double x) { return std::fabs(a0 + x * (a1 + x * (a2 + x * a3))); };
+            bending = std::max({bending, f(0), f(1)});
+            // Where f' = a1 + 2·a2·ξ + 3·a3·ξ² is 0 within the strip.
+            const double qa = 3 * a3, qb = 2 * a2, qc = a1;
+            if (std::fabs(qa) > 1e-14 * (std::fabs(qb) + std::fabs(qc))) {
+                const double disc = qb * qb - 4 * qa * qc;
+                if (disc >= 0)
+                    for (const double sign : {-1.0, 1.0}) {
+                        const double x = (-qb + sign * std::sqrt(disc)) / (2 * qa);
+                        if (x > 0 && x < 1)
+                            bending = std::max(bending, f(x));
+                    }
+            } else if (qb != 0) {
+                const double x = -qc / qb;
+                if (x > 0 && x < 1)
+                    bending = std::max(bending, f(x));
+            }
+        }
+    }
+    const auto ramp = [](double v) { return std::clamp(v, 0.0, 1.0); };
+    const double distorted =
+        bending > 0 ? ramp((junction - local_up_to * bending) / ((distortional_from - local_up_to) * bending))
+                    : (junction > 0 ? 1.0 : 0.0);
+    const double not_global = junction > 0 ? ramp((corners_global_from * junction - corner) /
+                                                  ((corners_global_from - corners_distortional_to) * junction))
+                                           : 0.0;
+    return distorted * not_global;
 }
 
 }  // namespace
@@ -849,6 +1089,10 @@ outline outline_of(char shape, double depth, double width, double edge, double r
         return lipped_channel_on_side(depth, width, edge, ri, t);
     if (shape == 'B' || shape == 'O')
         return boxed_pair_half(shape, depth, width, edge, ri, t);
+    if (shape == 'C')
+        return lipped_channel(depth, width, edge, ri, t);
+    if (shape == 'Z')
+        return lipped_z(depth, width, edge, ri, t);
     return hemmed_u(depth, width, edge, ri, t);
 }
 
@@ -1096,13 +1340,22 @@ double box_moment(char box, double depth, double width, double lip, double ri, d
             return;
         const int near = static_cast<int>(loading::near);
         section_curves *c = curves(box, depth, width, lip, ri, t);
-        value = c ? read_curve(*c, near, length) : 0;
+        // Beyond 450 times the longest flat the strips lose their digits
+        // (the member's bending and torsion a vanishing part of the walls'
+        // own stiffnesses), and the box no longer racks: the moment falls as
+        // the closed section's, as 1/length, from there (the moment times
+        // the length still rises a per cent or two further out, so it stays
+        // below the strips').
+        const double reliable = c ? 300 * c->first : length;
+        const double at = std::min(length, reliable);
+        value = c ? read_curve(*c, near, at) : 0;
         if (!(value > 0)) {
             // Off the curve: the strips solved at the member's length.
             const section_model s = model_of(outline_of(box, depth, width, lip, ri, t));
             pencil p;
-            value = load_at(s, loading::near, length, 0, p);
+            value = load_at(s, loading::near, at, 0, p);
         }
+        value *= at / length;
     });
     return m * e / e_modulus * cb;
 }
@@ -1111,6 +1364,59 @@ double box_moment(const zf_member_state &s)
 {
     return box_moment(s.box, zf_dimension(s, 0), zf_dimension(s, 1), zf_dimension(s, 2), zf_dimension(s, 3), s.t,
                       s.le_x, s.E, s.cb);
+}
+
+lipped_stresses stresses_within(char shape, double depth, double width, double lip, double ri, double t,
+                                const lipped_stresses &lengths, const lipped_stresses &limits)
+{
+    thread_local zf_recent<std::array<double, 10>, lipped_stresses> kept_stresses;
+    const std::array<double, 10> key = {
+        static_cast<double>(shape), depth, width, lip, ri, t, lengths.column, lengths.beam, limits.column, limits.beam};
+    return kept_stresses.find(key, [&](lipped_stresses &value) {
+        value = limits;
+        if (!(t > 0 && depth > 2 * t && width > t && lip > t))
+            return;
+        const section_model s = model_of(outline_of(shape, depth, width, lip, ri, t), false, true);
+        if (s.k.n < 2 * dofs)
+            return;
+        pencil p;
+        std::vector<count_at> counts;
+        std::vector<double> shape_of_mode;
+        // The compressed flange's centre line is the most compressed: the
+        // load factor is the stress there. The modes under the limit in
+        // order, each counted at its load where it is distortional, at the
+        // limit where it is local or global, and in between by its share
+        // where it is partly so (on the logarithms: the share's ramp moves
+        // the stress by the same fraction whatever the gap); those above a
+        // load already counted cannot lower it.
+        const auto within = [&](loading l, double length, double limit) {
+            if (!(limit > 0) || !(length > 0) || !std::isfinite(length))
+                return limit;
+            set_wave(s.k, s.g[static_cast<int>(l)], pi / length, p);
+            // One elimination counts the modes under the limit: with none
+            // the limit stands and no mode is solved for.
+            constexpr int most_modes = 8;
+            const int under = modes_under(p, limit, most_modes);
+            if (under == 0)
+                return limit;
+            counts.clear();
+            counts.push_back({limit, under, under <= most_modes});
+            double taken = limit;
+            for (int k = 1; k <= std::min(under, most_modes); ++k) {
+                double top = limit;
+                const double load = mode_in(p, k, counts, shape_of_mode, top);
+                if (!(load > 0 && load < limit))
+                    continue;
+                const double share = distortional_share(s, shape_of_mode);
+                taken = std::min(taken, load * std::pow(limit / load, 1 - share));
+                if (taken <= top)
+                    break;
+            }
+            return taken;
+        };
+        value.column = within(loading::column, lengths.column, limits.column);
+        value.beam = within(loading::far, lengths.beam, limits.beam);
+    });
 }
 
 member_loads loads(const zf_member_state &s, char shape)

@@ -30,7 +30,8 @@ struct point {
 
 // One wall of uniform thickness along a polyline of centre-line corners.
 // A piece may be made of sheets lying on each other (`sheets`, one each
-// where empty), which stretch together and bend each on its own. A wall
+// where empty), which stretch together, bend each on its own and shear
+// along the member as one (they are joined at intervals). A wall
 // that is one half of a section symmetric about the plane x = 0 ends on
 // that plane at both ends (`mirrored`): its modes are those of the section
 // that the plane turns into themselves with the lateral displacement kept
@@ -63,6 +64,11 @@ outline boxed_pair_half(char shape, double depth, double width, double lip, doub
 // The lipped channel on its side (D B L ri t): the web along y = 0, y
 // towards the lips.
 outline lipped_channel_on_side(double depth, double width, double lip, double ri, double t);
+// The lipped channel and the lipped Z upright (D B L ri t): the web along
+// x = 0 from y = −(D − t)/2 to (D − t)/2, the flanges along x (the Z's
+// bottom flange towards −x) and the lips turned towards the web's middle.
+outline lipped_channel(double depth, double width, double lip, double ri, double t);
+outline lipped_z(double depth, double width, double lip, double ri, double t);
 
 // Elastic buckling stress of the whole section in uniform compression at the
 // half-wavelength `length` (0 when none is found).
@@ -98,7 +104,8 @@ member_loads loads(const zf_member_state &s, char shape);
 // closed-section formula π·√(G·J·E·Iy)/L keeps the section's shape; a deep
 // narrow box racks, its flanges moving apart sideways as its webs bend, at a
 // fraction of it (down to about 0.75 of it at 8 m, 0.85 at 12 m, for a box
-// seven times as deep as wide).
+// seven times as deep as wide). Beyond 450 times the longest flat (where
+// the strips lose their digits) it falls as 1/length from there.
 double box_moment(char box, double depth, double width, double lip, double ri, double t, double length, double e,
                   double cb);
 // The same of the member of a shared member state (its box, dimension words
@@ -124,6 +131,26 @@ section_distortion distortion(char shape, double depth, double width, double edg
 member_loads distortional_loads(const zf_member_state &s, char shape);
 member_loads distortional_loads(char shape, double depth, double width, double edge, double ri, double t, double length,
                                 double e);
+
+// The elastic distortional buckling stresses of a lipped channel ('C') or
+// lipped Z ('Z') of the dimension words D B L ri and one sheet's t (E
+// 200000), in uniform compression at the half-wavelength `lengths.column`
+// and bent about the axis normal to its web at `lengths.beam` (the stress at
+// the compressed flange's centre line): each its `limits` word where no
+// distortional mode of the section's strips lies under it there, else the
+// load of the lowest. The modes under the limit are taken in order and told
+// apart by their shapes (a deep thin web buckling locally, its flanges
+// turning along with its edges, is no distortional mode: the effective
+// widths hold it); one partly local or global counts between its load and
+// the limit by its distortional share, so that no stress jumps as a mode
+// turns from one kind into the other. A closed form of the flanges'
+// distortion so never stands above the section's own distortional mode at
+// its half-wavelength. Each thread keeps its last few answers.
+struct lipped_stresses {
+    double column = 0, beam = 0;
+};
+lipped_stresses stresses_within(char shape, double depth, double width, double lip, double ri, double t,
+                                const lipped_stresses &lengths, const lipped_stresses &limits);
 
 // The length of a flexural stress fo about an axis of radius of gyration r
 // (the length the family's lateral buckling stress was worked out on).

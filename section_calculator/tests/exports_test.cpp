@@ -773,6 +773,70 @@ TEST(Statuses, OneRuleInEveryFamily)
     }
 }
 
+// Every entry point that takes dimensions refuses what the others refuse,
+// with the same status, in every family and for the shapes of each kind of
+// calculator: VdProp on the dimensions, VdCode, and VdCapacity both with the
+// properties VdProp wrote for the section and with those of a sound section
+// of the same shape (a sheet 1 mm thick, as a caller's record kept from
+// another section would be). An inside radius of −1 took VdCapacity's word
+// under BS 5950 for every shape and AS/NZS 4600:2005 for the angle; a sheet
+// of 1e-9 mm with the 1 mm sheet's properties gave an AS/NZS 4600:1996 top
+// hat 3.2e10 N of web crippling and a hemmed U 3.06 kN m of section moment.
+TEST(Statuses, EveryEntryPointRefusesWhatTheOthersRefuse)
+{
+    const char *const codes[] = {"AS/NZS 4600:2005",  "AS/NZS 4600:1996",  "BS5950",
+                                 "AISI S100-07 LRFD", "ENV 1993-1-3:2006", "CSA S136-2007"};
+    struct shape_case {
+        const char *shape, *sound;  // the shape and its dimensions with a 1 mm sheet
+    };
+    const shape_case shapes[] = {
+        {"LC", "150 64 15.5 1.5 1 450 480"}, {"ZB", "150 64 15.5 1.5 1 450 480"},
+        {"LB", "150 64 15.5 1.5 1 450 480"}, {"LD", "150 64 15.5 1.5 1 450 480 12"},
+        {"OC", "150 64 0 1.5 1 450 480"},    {"OE", "150 64 0 1.5 1 450 480"},
+        {"BX", "150 64 0 1.5 1 450 480"},    {"LN", "75 50 0 3 1 450 480"},
+        {"TH", "40 60 25 2 1 450 480"},      {"UC", "150 100 20 3 1 450 480"},
+    };
+    // Each row changes one word of the sound dimensions (word, text).
+    const struct {
+        int word;
+        const char *text;
+        int status;  // of VdProp
+    } rows[] = {
+        {3, "-1", VD_INVALID_INPUT}, {4, "1e-9", VD_INVALID_INPUT}, {4, "0", VD_INVALID_INPUT},
+        {4, "-1", VD_INVALID_INPUT}, {3, "nan", VD_INVALID_INPUT},  {4, "inf", VD_INVALID_INPUT},
+        {1, "1", VD_INVALID_INPUT},  {0, "2", VD_INVALID_INPUT},    {3, "0", VD_OK},
+        {4, "1.2", VD_OK},
+    };
+    int refused = 0;
+    for (const shape_case &sc : shapes)
+        for (const auto &r : rows) {
+            std::vector<std::string> w = words(sc.sound);
+            w[r.word] = r.text;
+            std::string dims;
+            for (const std::string &word : w)
+                dims += word + " ";
+            SCOPED_TRACE(std::string(sc.shape) + " [" + dims + "]");
+            Text props, sound_props;
+            EXPECT_EQ(VdProp(sc.shape, dims.c_str(), props.out()), r.status);
+            ASSERT_EQ(VdProp(sc.shape, sc.sound, sound_props.out()), VD_OK);
+            for (const char *code : codes) {
+                SCOPED_TRACE(code);
+                Text code_props, caps, own, kept;
+                const int by_code = VdCode(code, sc.shape, dims.c_str(), "3000 1500 1", code_props.out(), caps.out());
+                if (by_code != VD_NO_MEMBER_CHECK)
+                    EXPECT_EQ(by_code, r.status);
+                refused += by_code == VD_INVALID_INPUT;
+                EXPECT_EQ(VdCapacity(code, sc.shape, dims.c_str(), "3000 1500 1", props.str().c_str(), own.out()),
+                          by_code);
+                EXPECT_EQ(caps.str(), own.str());
+                EXPECT_EQ(
+                    VdCapacity(code, sc.shape, dims.c_str(), "3000 1500 1", sound_props.str().c_str(), kept.out()),
+                    by_code);
+            }
+        }
+    EXPECT_GT(refused, 300);
+}
+
 // VD_OK means every capacity word is a number, in every shape and family:
 // members braced throughout (effective lengths 0), braced about one axis,
 // and of lengths beyond any member's. A braced box's member capacities are

@@ -545,7 +545,18 @@ double after_buckling(double yield, double elastic, bool moment)
 // yield one with the room above.
 struct limits {
     double elastic = 1.25, yield = 1.25 * 1.25;
+    // The elastic limit raised for the families whose modulus is above the
+    // strips' 200000 (AISI S100 and CSA S136 203395, ENV 1993-1-3 210000).
+    bool per_modulus = false;
 };
+
+double modulus_of(const family &f)
+{
+    const std::string code = f.code;
+    if (code.rfind("AISI", 0) == 0 || code.rfind("CSA", 0) == 0)
+        return 203395.0;
+    return code.rfind("ENV", 0) == 0 ? 210000.0 : 200000.0;
+}
 
 void check_member(const checked_shape &c, const dims &d, double length,
                   std::map<std::string, std::array<double, 3>> &worst, const limits &lim = {})
@@ -611,16 +622,17 @@ void check_member(const checked_shape &c, const dims &d, double length,
         // nominal capacity itself.
         const double got[3] = {cap[4], cap[6] / f.phi_b, cap[8] / f.phi_b};
         std::array<double, 3> &w = worst[f.code];
+        const double elastic_limit = lim.elastic * (lim.per_modulus ? modulus_of(f) / 200000.0 : 1.0);
         for (int k = 0; k < 3; ++k) {
             double strip_bound = at_length[k];
-            if (got[k] > lim.elastic * strip_bound) {
+            if (got[k] > elastic_limit * strip_bound) {
                 if (longer[0] == 0)
                     longer = elastic(1.5 * length);
                 if (longer[k] > at_length[k])
                     strip_bound = std::max(at_length[k], after_buckling(yield[k], at_length[k], k > 0));
             }
             // The ratio to the lower of the two limits, each with its room.
-            const double ratio = std::max(got[k] / (lim.elastic * strip_bound), got[k] / (lim.yield * yield[k]));
+            const double ratio = std::max(got[k] / (elastic_limit * strip_bound), got[k] / (lim.yield * yield[k]));
             w[k] = std::max(w[k], ratio);
             EXPECT_LE(ratio, 1.0) << f.code << " " << c.shape << " [" << text << "] at " << length << " word "
                                   << (k == 0 ? 4 : 4 + 2 * k) << ": " << got[k] << " against the strips' "
@@ -722,47 +734,99 @@ TEST(MemberCheck, TurnedBoxedPairAndAngleMomentsStayUnderTheStripsAndTheYieldMom
 
 // The boxed lipped pair and the lipped channel closed by a plain one over
 // many sections, from square to nine times as deep as wide, members of 1.5
-// to 12 m, fu = fy (no raise for cold work): every nominal moment at most
-// the yield moment Zx·fy, and at most the strips' elastic moment within
-// 10 %. The closed-section formula π·√(G·J·E·Iy)/L keeps the box's shape
-// (and takes J of the outside dimensions): a deep narrow box racks as it
-// buckles, and that formula lay up to 1.3 times above the strips at 8 m,
-// 1.2 at 12 m, the member moments of the pairs 1.1 to 1.24 times. The
-// library's strip model of the box (one half of it, the flanges two sheets,
-// the pair's webs lapped by the lips) lies 0.86 to 1.05 times the strips
-// with E 200000 (AISI S100 and CSA S136 take 203395, ENV 1993-1-3 210000).
+// to 40 m (evenly on logarithms), fu = fy (no raise for cold work): every
+// nominal moment at most the yield moment Zx·fy, and at most the strips'
+// elastic moment within 5 % (AISI S100 and CSA S136 take E 1.7 % higher,
+// ENV 1993-1-3 5 %: the limit is raised as much). The closed-section formula
+// π·√(G·J·E·Iy)/L keeps the box's shape (and takes J of the outside
+// dimensions): a deep narrow box racks as it buckles, and that formula lay
+// up to 1.3 times above the strips at 8 m, 1.2 at 12 m, the member moments
+// of the pairs 1.1 to 1.24 times. The library's strip model of the box (one
+// half of it, the flanges two sheets, the pair's webs lapped by the lips)
+// lay up to 1.10 times the strips beyond 12 m while its sheets sheared
+// together (271.9 33.4 15.7 t 1.81 1.073 at 12 m, 1.10 at 50 m); they shear
+// as one now (the model lies 0.78 to 1.04 times the strips for the pair, the
+// squat boxes' moments far above their yield moment lowest, and 0.73 to 0.97
+// for the closed channel). Beyond 40 m the strips themselves start to lose
+// their digits: there
+// every moment, to the library's longest member (1e9 mm), stays at most the
+// closed-section moment of the undistorted box with its cell's J worked
+// from the centre lines by Bredt's formula, each wall at the thickness of
+// all its layers (an upper bound: the box only loses by racking).
+// The members of a box from 40 m to the library's longest: every nominal
+// moment at most the undistorted box's closed-section moment π·√(G·J·E·Iy)/L
+// with Iy of the record and J = 4·A²/∮ds/t of the centre-line cell (the
+// pair: D − 2t by B − t, the flanges of two layers, each web's flat under
+// the other channel's lip of two; the closed channel: D by B, its flanges
+// of two), G = E/2.6, the moment of each family's E.
+void check_longest_members(const checked_shape &c, const dims &d)
+{
+    const bool pair = std::string(c.shape) == "LB";
+    const double t = d[4], r = d[3] + t / 2;
+    const double h = pair ? d[0] - 2 * t : d[0], b = pair ? d[1] - t : d[1];
+    const double lap = pair ? std::clamp(d[2] - t - r, 0.0, h / 2) : 0;  // a lip's flat and its bend
+    const double path = 2 * b / (2 * t) + 2 * ((h - 2 * lap) / t + 2 * lap / (2 * t));
+    const double j = 4 * (h * b) * (h * b) / path;
+    char text[160];
+    std::snprintf(text, sizeof text, "%.4f %.4f %.4f %.4f %.4f %.1f %.1f", d[0], d[1], d[2], d[3], d[4], d[5], d[6]);
+    Text props;
+    ASSERT_EQ(VdProp(c.shape, text, &props.t), VD_OK) << text;
+    const double iy = std::strtod(zeltcodes_test::words(props.str())[6].c_str(), nullptr);
+    for (const family &f : families) {
+        const double e = modulus_of(f);
+        for (const double length : {40000.0, 120000.0, 1e6, 1e8, 1e9}) {
+            int status = VD_OK;
+            const std::vector<double> cap = capacities(f.code, c.shape, text, length, &status);
+            if (status == VD_NO_MEMBER_CHECK)
+                break;
+            ASSERT_EQ(status, VD_OK) << f.code << " " << c.shape << " [" << text << "] at " << length;
+            const double closed = pi / length * std::sqrt(e / 2.6 * j * e * iy);
+            for (const int word : {6, 8})
+                EXPECT_LE(cap[word] / f.phi_b, closed + 1.0)
+                    << f.code << " " << c.shape << " [" << text << "] at " << length << " word " << word;
+        }
+    }
+}
+
 TEST(MemberCheck, BoxedPairMomentsStayUnderTheStripsAndTheYieldMoment)
 {
     std::mt19937 random(4142);
     const auto in = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
     const bool show = std::getenv("ZC_SHOW_CHECK") != nullptr;
-    const limits lim{1.10, 1.0 + 1e-6};
     struct found {
         const char *shape;
         dims d;
         double length;
     };
-    // The sections the mend was found on: 1.17 to 1.21 (LB), 1.10 to 1.12
-    // (LO) times the strips before.
+    // The sections the mends were found on: 1.17 to 1.21 (LB), 1.10 to 1.12
+    // (LO) times the strips before the strip model of the box; 1.07 at 12 m
+    // (LB) with the sheets shearing together.
     const found table[] = {
         {"LB", {246.5, 33.6, 9.4, 1.5, 1.5, 450, 450}, 7981},
         {"LB", {250, 35, 10, 1.5, 1.5, 450, 450}, 12000},
         {"LO", {294.6, 33.9, 11.6, 1.63, 1.63, 450, 450}, 7244},
+        {"LB", {271.9, 33.4, 15.7, 1.81, 1.81, 450, 450}, 12000},
+        {"LB", {227.9, 34.2, 30.2, 2.11, 2.11, 450, 450}, 12000},
+        {"LB", {271.9, 33.4, 15.7, 1.81, 1.81, 450, 450}, 40000},
     };
     for (const checked_shape &c : checked_shapes()) {
         if (std::string(c.shape) != "LB" && std::string(c.shape) != "LO")
             continue;
         std::map<std::string, std::array<double, 3>> worst;
         for (const found &f : table)
-            if (std::string(f.shape) == c.shape)
-                check_member(c, f.d, f.length, worst, lim);
+            if (std::string(f.shape) == c.shape) {
+                check_member(c, f.d, f.length, worst, {1.05, 1.0 + 1e-6, true});
+                check_longest_members(c, f.d);
+            }
         for (int round = 0; round < 40; ++round) {
             const double t = in(0.75, 3), ri = in(0.5, 2.5) * t, corner = ri + t;
             const double fy = std::round(in(250, 550) * 10) / 10;
             const double width = in(std::max(2 * corner + 8 * t, 25.0), 120);
             const double lip = in(corner + 3 * t, std::min(width / 2, corner + 25 * t));
             const dims d{std::clamp(width * in(1, 9), 2 * corner + 8 * t, 400.0), width, lip, ri, t, fy, fy};
-            check_member(c, d, in(1500, 12000), worst, lim);
+            check_member(c, d, 1500 * std::pow(40000.0 / 1500, in(0, 1)), worst, {1.05, 1.0 + 1e-6, true});
+            if (round % 8 == 0)
+                check_longest_members(c, d);
         }
         if (show)
             for (const auto &[code, w] : worst)

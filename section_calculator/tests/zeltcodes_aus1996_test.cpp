@@ -40,10 +40,11 @@ TEST(Aus1996Members, HandWorkedLines)
         //   Zex(450) 16942 (yn 81.185); Mo 1.48766e7 fc 409.431; Zex(fc) 17274.4 (yn 80.643)
         //   factors 0.9 0.9 0.85 0.85 0.95 0.9; bearing 6287.55 13259.2 as computed
         //   Distortional buckling governs both (Nc 60377 and Mb 6365420, Ae 301, Zc 17274 before):
-        //   column fod 202.23 lambda 1.4917 fn 216.66 Ae(fn) 311; beam fod 332.15 lambda 1.1640
-        //   fc 297.58 Zc 18441
+        //   column fod 191.63 (the strips' at the closed form's half-wavelength; the closed form
+        //   202.23) lambda 1.5324 fn 212.45 Ae(fn) 314; beam fod 332.15 lambda 1.1640 fc 297.58
+        //   Zc 18441
         {&lc, "150 64 15.5 1.5 1.5 450 480", "3000 1500 1",
-         "AS-LC 20388 134432 89716 57200 7242685 4939032 7242685 4939032 6288 13259 311 18441 18441 "},
+         "AS-LC 20388 134432 89716 56648 7242685 4939032 7242685 4939032 6288 13259 314 18441 18441 "},
         // Plain channel 100x50, ri 2, t 1, fy 300, fu 450, lex = ley = 2000.
         //   w_web 94 w_flange 47 (one bend) rm 2.5; fya 307.618; fox 801.607 foy 126.443 foz 86.1104
         //   Ae(300) 81.0737 foxz 82.8949 lc 1.90238 > 1.5: fn = 0.877/lc² fy = 72.6988 Ae(fn) 139.692
@@ -97,10 +98,10 @@ TEST(Aus1996Members, HandWorkedLinesOfTheOtherShapes)
         {&lb, nullptr, "3000 1500 1",
          "AS-LB 40776 282993 179005 147959 14370375 13614039 14370375 13614039 12575 26518 530 33615 33615 "},
         // smallest of fox 786.852 foy 1055.85 foz 1266.42; Zex(450) 33883.9 (twice one channel)
-        // Each channel distorts as the single LC: fn 216.66 Ae(fn) 621, fc 297.58 Zc 36882 govern
+        // Each channel distorts as the single LC: fn 212.45 Ae(fn) 627, fc 297.58 Zc 36882 govern
         // (Nc 155362, Mb 13722983, Ae 516, Zc 33884 before)
         {&ld, nullptr, "3000 1500 1",
-         "AS-LD 40776 280066 179431 114399 14485371 9878065 14485371 9878065 12575 26518 621 36882 36882 "},
+         "AS-LD 40776 280066 179431 113297 14485371 9878065 14485371 9878065 12575 26518 627 36882 36882 "},
         // gap 12 + t; start at word 3; Zex(450) 29677.1
         {&lh, nullptr, "3000 1500 1",
          "AS-LH 45101 285919 179431 151783 12686975 12019239 12686975 12019239 14176 28937 524 29677 29677 "},
@@ -121,11 +122,11 @@ TEST(Aus1996Members, HandWorkedLinesOfTheOtherShapes)
         {&oh, nullptr, "3000 1500 1",
          "AS-OH 43157 245581 117749 65690 8466732 8021114 8466732 8021114 10583 24957 450 19805 19805 "},
         // flats of one sheet, t = 3 after them; Vv 126274 (middle form); Zex(450) 64542.9 fc 419.581
-        // Both sheets distort as one sheet of the ZD: fn 196.22 Ae(fn) 991, fc 267.74 Zc 69861 (held
+        // Both sheets distort as one sheet of the ZD: fn 186.60 Ae(fn) 999, fc 267.74 Zc 69861 (held
         // to the gross Zf 67621) govern
         // (Nc 265957, Mb 24833768, Ae 841, Zc 65763 before)
         {&zb, nullptr, "3000 1500 1",
-         "AS-ZB 113647 349452 301889 165353 27592102 16294702 27592102 16294702 23374 49286 991 67621 67621 "},
+         "AS-ZB 113647 349452 301889 158518 27592102 16294702 27592102 16294702 23374 49286 999 67621 67621 "},
         // w_web 143.25 w_flange 94 w_lip 17.75; r01 about the shear centre 155.38 -> foz 176.784,
         // foyz 164.641 fn 144.39; negative moment on the mean of Zx and Zex 9832.75
         {&uc, nullptr, "3000 1500 1",
@@ -207,7 +208,7 @@ TEST(Aus1996Members, ThroughVdCode)
     };
     const Case cases[] = {
         {"LC", "150 64 15.5 1.5 1.5 450 480", "3000 1500 1",
-         "AS-LC 20388 134432 89716 57200 7242685 4939032 7242685 4939032 6288 13259 311 18441 18441 "},
+         "AS-LC 20388 134432 89716 56648 7242685 4939032 7242685 4939032 6288 13259 314 18441 18441 "},
         {"OC", "100 50 0 2 1 300 450", "2000 2000 1",
          "AS-OC 9254 53798 20674 8632 1012751 631392 1012751 631392 2414 4946 140 4102 4102 "},
         {"BX", "100 50 0 2 1 350 450", "4000 4000 1.2",
@@ -230,13 +231,14 @@ TEST(Aus1996Members, ThroughVdCode)
 }
 
 // Distortional buckling of the lipped C and Z members on short lengths,
-// where it governs, from the dimensions. The elastic stresses are the hand-
-// worked ones of the 2005 family's test (same model): 150 64 15.5 1.5
-// column 202.23, beam 332.15; one sheet of 200 75 20 1.5 column 156.14,
-// beam 277.77. With fy 450, worked separately (python3), lambda =
-// sqrt(450 / fod): the channels' column lambda 1.4917 (beyond 1.414) fn =
-// fy (0.055 (lambda - 3.6)² + 0.237) = 216.66, beam lambda 1.1640 fc = fy (1 -
-// lambda²/4) = 297.58; the Z's column lambda 1.6977 fn 196.22, beam lambda
+// where it governs, from the dimensions. The elastic stresses are those of
+// the 2005 family's test (same model): 150 64 15.5 1.5 column 191.63 (the
+// strips' at the closed form's half-wavelength, below its 202.23), beam
+// 332.15; one sheet of 200 75 20 1.5 column 138.47 (below 156.14), beam
+// 277.77. With fy 450, worked separately (python3), lambda =
+// sqrt(450 / fod): the channels' column lambda 1.5324 (beyond 1.414) fn =
+// fy (0.055 (lambda - 3.6)² + 0.237) = 212.45, beam lambda 1.1640 fc = fy (1 -
+// lambda²/4) = 297.58; the Z's column lambda 1.8027 fn 186.60, beam lambda
 // 1.2728 fc 267.74. Nc is the effective area at fn times fn and Mb the
 // effective modulus at fc times fc (words 11 and 12, rounded: 0.25 %).
 TEST(Aus1996Members, LippedSectionsTakeTheirDistortionalStrength)
@@ -245,9 +247,9 @@ TEST(Aus1996Members, LippedSectionsTakeTheirDistortionalStrength)
         const char *shape, *dimensions;
         double fn, fc;  // fc 0: the member is not checked as a beam for distortion
     } cases[] = {
-        {"LC", "150 64 15.5 1.5 1.5 450 480", 216.66, 297.58}, {"LD", "150 64 15.5 1.5 1.5 450 500 12", 216.66, 297.58},
-        {"ZD", "200 75 20 3 1.5 450 500", 196.22, 267.74},     {"ZB", "200 75 20 3 1.5 450 500", 196.22, 267.74},
-        {"LE", "150 64 15.5 1.5 1.5 450 500", 216.66, 0.0},
+        {"LC", "150 64 15.5 1.5 1.5 450 480", 212.45, 297.58}, {"LD", "150 64 15.5 1.5 1.5 450 500 12", 212.45, 297.58},
+        {"ZD", "200 75 20 3 1.5 450 500", 186.60, 267.74},     {"ZB", "200 75 20 3 1.5 450 500", 186.60, 267.74},
+        {"LE", "150 64 15.5 1.5 1.5 450 500", 212.45, 0.0},
     };
     for (const auto &c : cases) {
         VdText props = VD_TEXT_INIT, caps = VD_TEXT_INIT;

@@ -209,13 +209,15 @@ const Fixture fixtures[] = {
     // governed before: fn 372.08, Ae(fn) 841), fn 276.59, Ae(fy) 789.25,
     // Ae(fn) 934; Ze(fy) 64542.93 (axis 102.511), Mo 52829888, fc 419.58,
     // Zc 65763.40: Mb 24833768 before distortional buckling, which governs
-    // both: Nc 195315; fc 208.59, Zc 69861 held to the gross Zf 67621 (the
+    // both: Nc 183671 (its column stress the strips' 138.47 at the closed
+    // form's half-wavelength 845.7, below the closed form's 156.14); fc
+    // 208.59, Zc 69861 held to the gross Zf 67621 (the
     // nested sheets' effective section, whole, lies 3.3 % above it).
     {"ZB", "200 75 20 3 1.5 450 480", zb_props, "3000 1500 1",
-     "AS-ZB 227293 335474 301889 195315 27592102 12694818 27592102 12694818 47370 104012 934 67621 67621 "},
+     "AS-ZB 227293 335474 301889 183671 27592102 12694818 27592102 12694818 47370 104012 934 67621 67621 "},
     // On lex 1500, ley 3000: foy 249.00 governs, fn 211.21, Ae(fn) 979.81
     // (flexure about x alone would leave foz 990.52: Nc 265957, 841), below
-    // the distortional 195315.
+    // the distortional 183671.
     {"ZB", "200 75 20 3 1.5 450 480", zb_props, "1500 3000 1",
      "AS-ZB 227293 335474 301889 175901 27592102 12694818 27592102 12694818 47370 104012 980 67621 67621 "},
     // Toe-to-toe plain channels 150 60 0 3 1.5, gap 10: webs 141, flanges
@@ -304,7 +306,7 @@ TEST(Aus2005Fixtures, ThroughSectionProperties)
         {"UC", "150 100 20 3 1.5 450 480",
          "AS-UC 40989 193455 102675 28565 8403565 7961273 6380316 569974 8274 17027 511 19657 13482 "},
         {"ZB", "200 75 20 3 1.5 450 480",
-         "AS-ZB 227293 335474 301889 195315 27592102 12694818 27592102 12694818 47370 104012 934 67621 67621 "},
+         "AS-ZB 227293 335474 301889 183671 27592102 12694818 27592102 12694818 47370 104012 934 67621 67621 "},
     };
     const auto is_mended = [&mended](const std::string &shape) {
         for (const Row &r : mended)
@@ -351,10 +353,15 @@ TEST(Aus2005Fixtures, ThroughSectionProperties)
 //   332.15 (502.0); the flange-and-web stiffness model of the North American
 //   standard gives 195.8 and 318.7 for the same section, within 5 %.
 // - 200 75 20 1.5 (one sheet of the Z and of the nested pair): column fod
-//   156.14, beam fod 277.77 (that model: 149.8 and 263.5).
+//   156.14 (845.7), beam fod 277.77 (711.1) (that model: 149.8 and 263.5).
+// The members take the lower of those and the section's own buckling stress
+// at that half-wavelength from the strip model: the channel's column 191.63
+// (the tests' strips 191.33, a numpy strip analysis 191.33), the Z's column
+// 138.47 (138.74, 138.68); the beams' stand (strips 345.18 and 292.31).
 // With fy 450: beam lambda = sqrt(450/332.15) = 1.164, fc = 0.59 fy/lambda
 // = 228.10; for the Z, fc = 208.59. The nested pair's column (A 1110.823):
-// r = (156.14/450)^0.6, Nc = A fy (1 - 0.25 r) r = 229783, 0.85 Nc = 195315.
+// r = (138.47/450)^0.6, Nc = A fy (1 - 0.25 r) r = 216080, 0.85 Nc = 183668
+// (183671 of the unrounded stress).
 // The member moment is the effective modulus at fc times fc (word 12 is that
 // modulus); the section moment and the other words are not touched.
 TEST(Aus2005Distortional, LippedSectionsTakeTheirDistortionalStrength)
@@ -378,7 +385,7 @@ TEST(Aus2005Distortional, LippedSectionsTakeTheirDistortionalStrength)
     }
     Text props, caps;
     ASSERT_EQ(VdCode(code, "ZB", "200 75 20 3 1.5 450 480", "1000 1000 1", &props.t, &caps.t), VD_OK);
-    EXPECT_NEAR(std::atof(words(caps.str())[4].c_str()), 195315.0, 0.001 * 195315.0) << caps.str();
+    EXPECT_NEAR(std::atof(words(caps.str())[4].c_str()), 183671.0, 0.001 * 183671.0) << caps.str();
 }
 
 const char *const all_shapes[] = {"LB", "LF", "BX", "LD", "OC", "OD", "OB", "OF", "OE",

@@ -1,0 +1,446 @@
+// The distortional buckling of the lipped channels and Z's in both AS/NZS
+// 4600 editions against a finite-strip analysis of the tests' own
+// (data/strip_modes.py, numpy: eight strips to a flat, the bends as arcs):
+// its modes at the closed form's half-wavelength, each told apart by what
+// its fold lines do as the library's README sets out (the junction's
+// displacement relative to its corner against the plates' bending between
+// the fold lines, the corners' against the junction's). The elastic
+// distortional stress the members take is the least of the closed form's
+// and of those modes' loads, each counted by its distortional share, within
+// the library's strip model's 2 % above and 5 % below the finer strips and
+// 0.05 either way on the shares' ramps (the two models' measures differ by
+// a few hundredths); the capacities change smoothly as the web deepens
+// through the depth where the web's reduced rotational stiffness turns
+// negative and where the lowest mode turns from distortional to local; and
+// the sections found too strong before are held against the strips and the
+// direct strength method on them. Set ZC_SHOW_CHECK=1 to print the values.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ZeltCodes.h"
+#include "asnzs4600/zf_aust_distortional.h"
+#include "finite_strip.h"
+#include "section_traces.h"
+#include "zeltcodes_test_text.h"
+
+namespace distortional_checks {
+namespace {
+
+using namespace section_traces;
+using zeltcodes_test::Text;
+using zeltcodes_test::words;
+
+const bool show = std::getenv("ZC_SHOW_CHECK") != nullptr;
+
+// One mode of the numpy strips: its load (the stress at the compressed
+// flange's centre line) and its shape's measures, the largest in-plane
+// displacement 1.
+struct strip_mode {
+    double load, junction, corner, bending;
+};
+
+// A lipped channel ('C') or Z ('Z') of D B L ri t, as a column or a beam,
+// at the closed form's half-wavelength under its stress.
+struct strip_case {
+    char shape;
+    dims d;
+    bool beam;
+};
+
+zf_aust::closed_form closed_of(const strip_case &c)
+{
+    return zf_aust::distortional_closed_form(zf_aust::centre_lines(c.d[0], c.d[1], c.d[2], c.d[4]), c.beam);
+}
+
+// The numpy strips' modes of each case up to the first at or above the
+// closed form's stress.
+std::vector<std::vector<strip_mode>> strip_modes(const std::vector<strip_case> &cases)
+{
+    const std::string file = ::testing::TempDir() + "/strip-cases-" + std::to_string(::getpid()) + ".txt";
+    {
+        std::ofstream out(file);
+        out.precision(17);
+        for (const strip_case &c : cases) {
+            const zf_aust::closed_form f = closed_of(c);
+            out << c.shape << " " << c.d[0] << " " << c.d[1] << " " << c.d[2] << " " << c.d[3] << " " << c.d[4] << " "
+                << f.half_wavelength << (c.beam ? " beam " : " column ") << f.stress << "\n";
+        }
+    }
+    // Through the tests' checker server where the environment names its
+    // starter (the interpreter and numpy already loaded), else Debian's
+    // interpreter.
+    const char *starter = std::getenv("MV_PYTHON_STARTER");
+    const std::string python = starter && *starter && access(starter, X_OK) == 0 ? starter : "/usr/bin/python3";
+    std::string output;
+    FILE *p = popen(("'" + python + "' " MV_TEST_DATA_DIR "/strip_modes.py '" + file + "' 2>&1").c_str(), "r");
+    int status = -1;
+    if (p) {
+        char buffer[4096];
+        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, p))
+            output.append(buffer, n);
+        status = pclose(p);
+    }
+    std::remove(file.c_str());
+    EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    std::vector<std::vector<strip_mode>> out(cases.size());
+    std::istringstream in(output);
+    std::string word;
+    std::size_t at = 0;
+    while (in >> word) {
+        if (word == "mode") {
+            strip_mode m{};
+            in >> m.load >> m.junction >> m.corner >> m.bending;
+            if (at < out.size())
+                out[at].push_back(m);
+        } else if (word != "end") {
+            at = std::strtoul(word.c_str(), nullptr, 10);
+        }
+    }
+    return out;
+}
+
+// The README's distortional share of a mode, its ramps moved by `shift`
+// (up: less of the mode counts): 1 where the junction moves at least 0.6
+// times as much as the plates bend and the corners at most half as much as
+// the junction, 0 at 0.4 times or less, or the corners as much as the
+// junction or more; linear between.
+double share_of(const strip_mode &m, double shift)
+{
+    const double distorted = m.bending > 0 ? std::clamp((m.junction / m.bending - 0.4 - shift) / 0.2, 0.0, 1.0) : 1.0;
+    const double not_global = m.junction > 0 ? std::clamp((1.0 - shift - m.corner / m.junction) / 0.5, 0.0, 1.0) : 0.0;
+    return distorted * not_global;
+}
+
+// The distortional stress of the modes under `limit`: each counted between
+// its load (share 1) and the limit (share 0) on the logarithms.
+double distortional_of(const std::vector<strip_mode> &modes, double limit, double shift)
+{
+    double taken = limit;
+    for (const strip_mode &m : modes)
+        if (m.load > 0 && m.load < limit)
+            taken = std::min(taken, m.load * std::pow(limit / m.load, 1 - share_of(m, shift)));
+    return taken;
+}
+
+struct stresses {
+    double taken, closed, half_wavelength;
+    double strips, lowest, highest;  // the numpy strips' distortional stress, and its bounds
+};
+
+stresses stresses_of(const strip_case &c, const std::vector<strip_mode> &modes)
+{
+    const zf_aust::closed_form f = closed_of(c);
+    const double taken = zf_aust::distortional_stress(c.shape, c.d[0], c.d[1], c.d[2], c.d[3], c.d[4], c.beam);
+    return {taken,
+            f.stress,
+            f.half_wavelength,
+            distortional_of(modes, f.stress, 0),
+            std::min(f.stress, 0.95 * distortional_of(modes, f.stress, -0.05)),
+            1.02 * distortional_of(modes, f.stress, 0.05)};
+}
+
+void expect_bounded(const strip_case &c, const stresses &s, const char *what)
+{
+    if (show)
+        std::printf("%c %s %g %g %g %g %g: fod %.2f, closed form %.2f at %.1f, strips %.2f (%.2f to %.2f)\n", c.shape,
+                    c.beam ? "beam" : "column", c.d[0], c.d[1], c.d[2], c.d[3], c.d[4], s.taken, s.closed,
+                    s.half_wavelength, s.strips, s.lowest, s.highest);
+    EXPECT_LE(s.taken, s.highest) << what << " " << c.shape << (c.beam ? " beam " : " column ") << c.d[0] << " "
+                                  << c.d[1] << " " << c.d[2] << " " << c.d[3] << " " << c.d[4] << " at "
+                                  << s.half_wavelength << ": strips " << s.strips;
+    EXPECT_GE(s.taken, s.lowest) << what << " " << c.shape << (c.beam ? " beam " : " column ") << c.d[0] << " "
+                                 << c.d[1] << " " << c.d[2] << " " << c.d[3] << " " << c.d[4] << " at "
+                                 << s.half_wavelength << ": strips " << s.strips;
+}
+
+std::vector<double> record(const char *code, const char *shape, const std::string &dims, const char *member,
+                           int *status = nullptr, std::vector<double> *props = nullptr)
+{
+    Text p, c;
+    const int st = VdCode(code, shape, dims.c_str(), member, &p.t, &c.t);
+    if (status)
+        *status = st;
+    std::vector<double> out;
+    for (const std::string &w : words(c.str()))
+        out.push_back(std::strtod(w.c_str(), nullptr));
+    if (props) {
+        props->clear();
+        for (const std::string &w : words(p.str()))
+            props->push_back(std::strtod(w.c_str(), nullptr));
+    }
+    return out;
+}
+
+const char *const editions[] = {"AS/NZS 4600:2005", "AS/NZS 4600:1996"};
+
+// The numpy strips at the closed form's half-wavelength (the mode loads and
+// their shapes: j the junction's displacement over the plates' bending, c
+// the corners' over the junction's):
+// - LC 289.4 96.4 17.5 t 2.57 (its web's reduced stiffness −0.035 of its
+//   own: worked out again from the web's bending stiffness alone, the closed
+//   form 216.9 MPa at 719 mm): 117.5 MPa, its flanges and lips turning about
+//   the corners (j 0.99, c 0.06), distortional.
+// - LC 262.3 38.5 15.7 t 1.74 (the closed form 454.9 MPa at 480 mm, the
+//   helpers' test's by hand): 54.1 MPa, the web buckling locally, its
+//   flanges turning with its edges (j 0.35: the junctions move a third as
+//   much as the web bends, the corners stay); 372.7 MPa, the flanges turning
+//   about the corners in opposite senses (j 0.93, c 0.34) while the web bends
+//   in two half-waves across: distortional, and below the closed form. Its
+//   beam (351.8 at 404): 302.6, the compressed flange turning (j 0.64).
+// - LC 150 64 15.5 1.5 t 1.5, the published section: its column 202.2 by the
+//   closed form, 191.2 by the strips at 597 mm; its beam 332.2 stands (the
+//   lowest mode at 502 mm 345.0).
+// - One sheet of the Z 200 75 20 3 t 1.5: its column 156.1 by the closed
+//   form, 138.6 by the strips at 846 mm; its beam 277.8 stands (292.2).
+// - The nested Z 268.2 68.5 14.6 2.5 t 1.9: 230.9 by the closed form, 75.6
+//   by the strips at 603 mm (j 0.67, c 0.11).
+// - LC 300 64 15.5 1.5 t 1.5, a mode between local and distortional: 43.2
+//   MPa at 711 mm with j 0.544, a share 0.72 of the way from 0.4 to 0.6:
+//   counted at 43.2 (190.5 / 43.2)^0.28 = 65.4, under the closed form's
+//   190.5.
+// - LC 104.9 14 4.9 0.84 t 0.52: 29.0 local (j 0.31), 210.1 distortional
+//   (j 0.79), under the closed form's 335.0 at 178 mm.
+// - Z 107.6 20.2 22.9 0.3 t 1.14, narrow flanges and long lips: 167.1 MPa
+//   at 432 mm with the corners moving 1.2 times as much as the junctions (the
+//   whole section twisting, global: the member checks hold it at the member's
+//   length), so the closed form's 222.6 stands.
+TEST(DistortionalStress, KnownSectionsAgainstTheStrips)
+{
+    const struct {
+        strip_case c;
+        double closed, half_wavelength, strips;
+    } cases[] = {
+        {{'C', {289.4, 96.4, 17.5, 0, 2.57}, false}, 216.93, 718.9, 117.47},
+        {{'C', {262.3, 38.5, 15.7, 1.74, 1.74}, false}, 454.92, 480.3, 372.72},
+        {{'C', {262.3, 38.5, 15.7, 1.74, 1.74}, true}, 351.76, 403.9, 302.62},
+        {{'C', {150, 64, 15.5, 1.5, 1.5}, false}, 202.23, 597.0, 191.17},
+        {{'C', {150, 64, 15.5, 1.5, 1.5}, true}, 332.15, 502.0, 332.15},
+        {{'Z', {200, 75, 20, 3, 1.5}, false}, 156.14, 845.7, 138.55},
+        {{'Z', {200, 75, 20, 3, 1.5}, true}, 277.77, 711.1, 277.77},
+        {{'Z', {268.2, 68.5, 14.6, 2.5, 1.9}, false}, 230.86, 602.7, 75.58},
+        {{'C', {300, 64, 15.5, 1.5, 1.5}, false}, 190.47, 710.9, 65.4},
+        {{'C', {104.9, 14, 4.9, 0.84, 0.52}, false}, 335.03, 178.4, 210.06},
+        {{'Z', {107.6, 20.2, 22.9, 0.3, 1.14}, false}, 222.63, 432.3, 222.63},
+    };
+    std::vector<strip_case> all;
+    for (const auto &c : cases)
+        all.push_back(c.c);
+    const std::vector<std::vector<strip_mode>> modes = strip_modes(all);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto &c = cases[i];
+        const stresses s = stresses_of(c.c, modes[i]);
+        EXPECT_NEAR(s.closed, c.closed, 0.01) << c.c.d[0];
+        EXPECT_NEAR(s.half_wavelength, c.half_wavelength, 0.1) << c.c.d[0];
+        EXPECT_NEAR(s.strips / c.strips, 1, 0.003) << c.c.d[0] << ": " << s.strips;
+        expect_bounded(c.c, s, "known");
+    }
+    // LC 262.3's column: the lowest mode local, the next distortional, and
+    // the members take that (the library's strips 377.5).
+    const std::vector<strip_mode> &deep = modes[1];
+    ASSERT_GE(deep.size(), 2u);
+    EXPECT_NEAR(deep[0].load, 54.14, 0.05);
+    EXPECT_LT(deep[0].junction / deep[0].bending, 0.4);
+    EXPECT_GT(deep[1].junction / deep[1].bending, 0.9);
+    EXPECT_LT(deep[1].corner / deep[1].junction, 0.35);
+    EXPECT_NEAR(stresses_of(cases[1].c, deep).taken, 377.45, 0.05);
+    // The twisting Z's lowest mode: its corners move with the section.
+    EXPECT_GT(modes[10][0].corner / modes[10][0].junction, 1.1);
+}
+
+// Random lipped channels and Z's, columns and beams: thicknesses 0.4 to 3.2
+// mm, inside radii 0 to 3 t, flats of 14 to 200 thicknesses (the depth at
+// most 400 mm, the flange 150 and the depth's), lips of 2 to 60 thicknesses
+// past the corner; a third of them deep and thin, where the web's reduced
+// stiffness goes below zero and its local modes lie low. Through the
+// records, every lipped C and Z shape of both editions (LC, LD and ZD, ZB,
+// the column of LE) holds its member capacities to the edition's
+// distortional curves of the strips' distortional stress.
+TEST(DistortionalStress, EveryLippedAndZSectionStaysUnderTheStrips)
+{
+    std::mt19937 random(1450);
+    const auto in = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    struct drawn {
+        char shape;
+        dims d;
+        double fy;
+        std::string text;
+    };
+    std::vector<drawn> sections;
+    std::vector<strip_case> cases;
+    for (int round = 0; round < 36; ++round) {
+        const double t = in(0.4, 3.2), ri = in(0, 3) * t, corner = ri + t;
+        const double most = std::min(400.0, 200 * t + 2 * corner);
+        const double depth = round % 3 == 0 ? in(0.7 * most, most) : in(2 * corner + 14 * t, most);
+        const double width = in(2 * corner + 14 * t, std::min({150.0, 200 * t + 2 * corner, depth}));
+        const double lip = in(corner + 2 * t, std::min(40.0, 60 * t + corner));
+        const double fy = std::round(in(250, 550) * 10) / 10;
+        const char shape = round % 2 ? 'Z' : 'C';
+        char text[160];
+        std::snprintf(text, sizeof text, "%.4f %.4f %.4f %.4f %.4f %.1f %.1f", depth, width, lip, ri, t, fy, fy);
+        Text sound;
+        if (VdProp(shape == 'Z' ? "ZD" : "LC", text, &sound.t) != VD_OK)
+            continue;  // lips past the web's middle
+        sections.push_back({shape, {depth, width, lip, ri, t}, fy, text});
+        for (const bool beam : {false, true})
+            cases.push_back({shape, {depth, width, lip, ri, t}, beam});
+    }
+    const std::vector<std::vector<strip_mode>> modes = strip_modes(cases);
+    int lowered = 0, checked = 0, past_local = 0;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const drawn &section = sections[i];
+        const stresses column = stresses_of(cases[2 * i], modes[2 * i]);
+        const stresses beam = stresses_of(cases[2 * i + 1], modes[2 * i + 1]);
+        expect_bounded(cases[2 * i], column, "random");
+        expect_bounded(cases[2 * i + 1], beam, "random");
+        for (const std::size_t k : {2 * i, 2 * i + 1}) {
+            const stresses s = k == 2 * i ? column : beam;
+            lowered += s.taken < s.closed;
+            ++checked;
+            // A lowest mode local that the section is not taken down to.
+            past_local += !modes[k].empty() && modes[k][0].load < s.closed && share_of(modes[k][0], 0) == 0 &&
+                          s.taken > 1.5 * modes[k][0].load;
+        }
+        // The records of the shapes drawn on this outline, in both editions,
+        // a member of the half-wavelength's length.
+        const std::vector<std::string> shapes =
+            section.shape == 'Z' ? std::vector<std::string>{"ZD", "ZB"} : std::vector<std::string>{"LC", "LD", "LE"};
+        char member[64];
+        std::snprintf(member, sizeof member, "%.1f %.1f 1", column.half_wavelength, column.half_wavelength);
+        for (const std::string &sh : shapes) {
+            const std::string dims_text = sh == "LD" ? section.text + " 12" : section.text;
+            for (const char *code : editions) {
+                int status = 0;
+                std::vector<double> props;
+                const std::vector<double> c = record(code, sh.c_str(), dims_text, member, &status, &props);
+                ASSERT_EQ(status, VD_OK) << code << " " << sh << " [" << dims_text << "]";
+                ASSERT_EQ(c.size(), 14u);
+                const double area = props[1], zx = props[14], fy = section.fy;
+                const bool y2005 = code == editions[0];
+                // The curves of the strips' distortional stress at its
+                // highest (the edition's own: the bound is of the elastic
+                // stress they start from).
+                const double fod = column.highest, fob = beam.highest;
+                // The 1996 column is the effective area at its stress times it
+                // (word 11 where it governs: the nested Z's, fully effective,
+                // is two sheets' of the outer sheet's corners, 4 % above the
+                // record's area).
+                const double nd = y2005 ? zf_aust::distortional_column_capacity(area, fy, fod)
+                                        : std::max(area, c[11]) * zf_aust::distortional_column_stress_1996(fy, fod);
+                EXPECT_LE(c[4], 0.85 * nd + 0.5) << code << " " << sh << " [" << dims_text << "]";
+                if (sh == "LE")
+                    continue;  // its moments bend it about the other axis
+                const double md = zx * (y2005 ? zf_aust::distortional_beam_stress(fy, fob)
+                                              : zf_aust::distortional_beam_stress_1996(fy, fob));
+                EXPECT_LE(c[6], 0.9 * md + 0.5) << code << " " << sh << " [" << dims_text << "]";
+            }
+        }
+    }
+    if (show)
+        std::printf("the strips lowered %d of %d distortional stresses; %d stood above a local lowest mode\n", lowered,
+                    checked, past_local);
+    EXPECT_GT(lowered, 0);
+    EXPECT_GT(past_local, 0);
+}
+
+// The web deepened 1 mm at a time through the depth where its reduced
+// rotational stiffness turns negative (worked by hand from the closed form's
+// equations): the column of the Z dx68.5x14.6 t1.9 (fy 446, 616 mm), which
+// rose by 32 % from 210 to 211 mm (AS/NZS 4600:1996 26 %), and of the
+// channel dx96.4x17.5 t2.57 (fy 507), by 18 % from 285 to 286, now move by
+// at most 1 % a step; the beams of dx40x10 t1.2 turn between 250 and 251
+// (the columns between 127 and 128), of dx64x15.5 t1.5 the column between
+// 204 and 205. And through the depths where the lowest mode turns from
+// distortional to local (its junction moving 0.6 to 0.4 times as much as its
+// web bends: dx38.5x15.7 t1.74 from about 175 to 235 mm, dx40x10 t1.2 180 to
+// 215, dx96.4x17.5 t2.57 400 to 540), where the distortional stress leaves
+// that mode for the next or the closed form. These move by at most 1.5 % a
+// step (a small section's modulus alone grows by 1 % a millimetre of web).
+TEST(DistortionalStress, CapacitiesChangeSmoothlyAsTheWebDeepens)
+{
+    const struct {
+        const char *shape, *rest;
+        int from, to;
+        double most;
+    } steps[] = {
+        {"ZB", "68.5 14.6 2.5 1.9 446 446", 200, 222, 0.01},    {"LC", "96.4 17.5 4 2.57 507 507", 276, 296, 0.01},
+        {"LC", "40 10 1.2 1.2 450 450", 240, 260, 0.015},       {"ZD", "40 10 1.2 1.2 450 450", 240, 260, 0.015},
+        {"LC", "40 10 1.2 1.2 450 450", 118, 138, 0.015},       {"ZD", "40 10 1.2 1.2 450 450", 118, 138, 0.015},
+        {"ZD", "64 15.5 1.5 1.5 450 450", 195, 215, 0.015},     {"LC", "64 15.5 1.5 1.5 450 450", 195, 215, 0.015},
+        {"LC", "38.5 15.7 1.74 1.74 450 450", 170, 240, 0.015}, {"ZD", "40 10 1.2 1.2 450 450", 175, 220, 0.015},
+        {"LC", "96.4 17.5 4 2.57 507 507", 390, 560, 0.015},
+    };
+    for (const auto &s : steps)
+        for (const char *code : editions) {
+            std::vector<double> last;
+            double worst = 0;
+            for (int depth = s.from; depth <= s.to; ++depth) {
+                const std::string dims = std::to_string(depth) + " " + s.rest;
+                int status = 0;
+                const std::vector<double> c = record(code, s.shape, dims, "616 616 1", &status);
+                ASSERT_EQ(status, VD_OK) << code << " " << s.shape << " " << dims;
+                if (!last.empty())
+                    for (const int word : {4, 6, 8}) {
+                        const double step = std::fabs(c[word] / last[word] - 1);
+                        worst = std::max(worst, step);
+                        EXPECT_LE(step, s.most) << code << " " << s.shape << " d " << depth - 1 << " to " << depth
+                                                << " word " << word << ": " << last[word] << " to " << c[word];
+                    }
+                last = c;
+            }
+            if (show)
+                std::printf("%s %s %s %d-%d: largest step %.4f\n", code, s.shape, s.rest, s.from, s.to, worst);
+        }
+}
+
+// The direct strength method on the strips' curve of the nested Z 268.2
+// 68.5 14.6 t 1.9 (fy 446, ri 2.5) at 616 mm: the local stress the least of
+// the tests' C++ strips' curve up to 1.5 times the depth, the distortional
+// the numpy strips' distortional mode at the closed form's half-wavelength
+// (75.6 MPa: the lowest, its junctions moving 0.67 times as much as its web
+// bends), no overall buckling (taken at the yield stress, which only raises
+// the bound). AS/NZS 4600:2005 gave a nominal 390
+// kN (AISI S100 on the same record 124 kN factored, 146 nominal), 1.75 times
+// the method's 223 kN; AS/NZS 4600:1996 1.32 times. Each edition's nominal
+// column capacity is now at most 1.05 times it.
+TEST(DistortionalStress, NestedZAgainstTheDirectStrengthMethodOnTheStrips)
+{
+    const dims d{268.2, 68.5, 14.6, 2.5, 1.9};
+    const std::string text = "268.2 68.5 14.6 2.5 1.9 446 446";
+    const path p = lipped_z(d[0], d[1], d[2], d[3], d[4]);
+    const finite_strip::section s = finite_strip::mesh({p}, 4);
+    double local = 1e300;
+    for (const finite_strip::curve_point &c :
+         finite_strip::signature_curve(s, finite_strip::uniform_stress(s), 30, 1.5 * d[0], 24))
+        local = std::min(local, c.factor);
+    const strip_case z{'Z', d, false};
+    const double distortional = stresses_of(z, strip_modes({z})[0]).strips;
+    for (const char *code : editions) {
+        std::vector<double> props;
+        const std::vector<double> c = record(code, "ZB", text, "616 616 1", nullptr, &props);
+        ASSERT_EQ(c.size(), 14u);
+        const double py = props[1] * 446;
+        const double rl = std::pow(local / 446, 0.4), rd = std::pow(distortional / 446, 0.6);
+        const double pnl = std::sqrt(446 / local) <= 0.776 ? py : (1 - 0.15 * rl) * rl * py;
+        const double pnd = std::sqrt(446 / distortional) <= 0.561 ? py : (1 - 0.25 * rd) * rd * py;
+        const double method = std::min(pnl, pnd);
+        if (show)
+            std::printf("%s ZB %s: local %.1f, distortional %.1f MPa; Nc %.0f nominal against %.0f\n", code,
+                        text.c_str(), local, distortional, c[4] / 0.85, method);
+        EXPECT_NEAR(method, 223000, 0.05 * 223000);
+        EXPECT_LE(c[4] / 0.85, 1.05 * method) << code;
+    }
+}
+
+}  // namespace
+}  // namespace distortional_checks
