@@ -187,15 +187,26 @@ class WallToMachine : public FramingModelTest {
     EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
     for (const char* line : Lines) EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
     const std::unique_ptr<TProject> project = Project();
-    const int bolt_hole = BoltHoleTool(*project);
-    ASSERT_NE(bolt_hole, -1);
-    const auto checks = FrameChecks(bolt_hole);
-    EXPECT_EQ(checks.exit_code, 0) << checks.output;
+    EXPECT_EQ(ExpectTheChecksPass(*project).Fit, Fit);
+  }
+
+  // What the independent checks print of the chain's files, each having passed: what the
+  // roll-former is sent against the plan (and the machine CSV where given): end studs, bolt holes,
+  // sticks apart, heights; the frames together, laid on the plan; every joint, from the sticks'
+  // outlines: every stud end in a plate, the studs at the noggin row.
+  struct TChecks {
+    std::string Frames, Fit, Joints;
+  };
+  TChecks ExpectTheChecksPass(TProject& Project, const fs::path& Csv = {}) {
+    const int bolt_hole = BoltHoleTool(Project);
+    EXPECT_NE(bolt_hole, -1);
+    const auto frames = FrameChecks(bolt_hole, Csv);
+    EXPECT_EQ(frames.exit_code, 0) << frames.output;
     const auto fit = PlanFit(Dir);
     EXPECT_EQ(fit.exit_code, 0) << fit.output;
-    EXPECT_EQ(fit.output, Fit);
-    const auto joints = JointChecks(*project);
+    const auto joints = JointChecks(Project);
     EXPECT_EQ(joints.exit_code, 0) << joints.output;
+    return {frames.output, fit.output, joints.output};
   }
 
   fs::path Dir;
@@ -270,18 +281,10 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
   for (std::size_t at = rows.output.find(punch); at != std::string::npos; at = rows.output.find(punch, at + 1))
     bolts += at == 0 || rows.output[at - 1] == ';' || std::isspace(static_cast<unsigned char>(rows.output[at - 1]));
   EXPECT_EQ(bolts, 41) << rows.output;
-  // What the roll-former is sent, against the plan: end studs, bolt holes, sticks apart, heights.
-  const auto checks = FrameChecks(bolt_hole);
-  EXPECT_EQ(checks.exit_code, 0) << checks.output;
-  EXPECT_EQ(checks.output, "frames 7 sticks 116 bolt holes 41\n");
-  // And the frames together, on the plan.
-  const auto fit = PlanFit(Dir);
-  EXPECT_EQ(fit.exit_code, 0) << fit.output;
-  EXPECT_EQ(fit.output, "frames 7 openings 2 framed to their width 2\n");
-  // Every joint, from the sticks' outlines: every stud end in a plate, the studs at the noggin row.
-  const auto joints = JointChecks(*project);
-  EXPECT_EQ(joints.exit_code, 0) << joints.output;
-  EXPECT_EQ(joints.output,
+  const TChecks checks = ExpectTheChecksPass(*project);
+  EXPECT_EQ(checks.Frames, "frames 7 sticks 116 bolt holes 41\n");
+  EXPECT_EQ(checks.Fit, "frames 7 openings 2 framed to their width 2\n");
+  EXPECT_EQ(checks.Joints,
             "frames 7 sticks 116 section [(75.0, 41.0)] stud ends 180 bolt holes 41 braced studs 77 doorways 1\n");
 }
 
@@ -308,18 +311,11 @@ TEST_F(WallToMachine, AnLShapedHouseReachesTheMachineWithEndStudsBoltHolesInPlac
   for (std::size_t at = report.find("panel "); at != std::string::npos; at = report.find("\npanel ", at + 1))
     EXPECT_NE(report.substr(at, report.find('\n', at + 1) - at).find(" x 2700, frame "), std::string::npos) << report;
   const std::unique_ptr<TProject> project = Project();
-  const int bolt_hole = BoltHoleTool(*project);
-  ASSERT_NE(bolt_hole, -1);
-  const auto checks = FrameChecks(bolt_hole, Dir / "house.csv");
-  EXPECT_EQ(checks.exit_code, 0) << checks.output;
-  EXPECT_EQ(checks.output.rfind("frames 9 sticks ", 0), 0u) << checks.output;
+  const TChecks checks = ExpectTheChecksPass(*project, Dir / "house.csv");
+  EXPECT_EQ(checks.Frames.rfind("frames 9 sticks ", 0), 0u) << checks.Frames;
   // The window 150 from the outer corner is framed to its width: its wall runs to the corner.
-  const auto fit = PlanFit(Dir);
-  EXPECT_EQ(fit.exit_code, 0) << fit.output;
-  EXPECT_EQ(fit.output, "frames 9 openings 4 framed to their width 4\n");
-  const auto joints = JointChecks(*project);
-  EXPECT_EQ(joints.exit_code, 0) << joints.output;
-  EXPECT_EQ(joints.output,
+  EXPECT_EQ(checks.Fit, "frames 9 openings 4 framed to their width 4\n");
+  EXPECT_EQ(checks.Joints,
             "frames 9 sticks 161 section [(75.0, 41.0)] stud ends 222 bolt holes 46 braced studs 164 doorways 1\n");
 }
 
