@@ -30,6 +30,17 @@ std::unique_ptr<TConfiguration> Loaded(const std::vector<std::uint8_t>& bytes, c
   return c;
 }
 
+// What reading refused with (the error's text); "read" where it was not refused.
+template <class Read>
+std::string Refusal(Read read) {
+  try {
+    read();
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  return "read";
+}
+
 }  // namespace
 
 TEST_F(ConfigurationTest, BuiltInDefault) {
@@ -172,12 +183,8 @@ TEST_F(ConfigurationTest, FileWithoutToolActionFilesWarnsAndKeepsWhatWasRead) {
   SetConfigurationKey(other);
   WriteScrambled(UserConfigDir() + "Foreign.mcfgx", MachineText);
   ResetEZKeys();
-  try {
-    TConfiguration("Foreign", CT::ctSaved);
-    ADD_FAILURE() << "read";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "The file \"Foreign.mcfgx\" is not whole: it ends inside a line");
-  }
+  EXPECT_EQ(Refusal([&] { TConfiguration("Foreign", CT::ctSaved); }),
+            "The file \"Foreign.mcfgx\" is not whole: it ends inside a line");
 }
 
 // A saved configuration or tool action file cut short is refused, naming the file: inside a line
@@ -193,12 +200,7 @@ TEST_F(ConfigurationTest, FilesCutShortAreRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Keep);
     WriteScrambled(UserConfigDir() + "Cut.mcfgx", text.substr(0, c.Keep));
-    try {
-      TConfiguration("Cut", CT::ctSaved);
-      ADD_FAILURE() << "read";
-    } catch (const std::runtime_error& e) {
-      EXPECT_STREQ(e.what(), c.Message);
-    }
+    EXPECT_EQ(Refusal([&] { TConfiguration("Cut", CT::ctSaved); }), c.Message);
   }
   WriteScrambled(UserConfigDir() + "Cut.mcfgx", text.substr(0, text.find("[TOOL_ACTION_FILES]")) + "\r\n");
   services.Expect("\"Cut.mcfgx\"");  // no tool action files: the reader's warning
@@ -227,12 +229,7 @@ TEST_F(ConfigurationTest, FilesCutShortAreRefused) {
   for (const auto& c : taxCases) {
     SCOPED_TRACE(c.Message);
     WriteScrambled(ToolActionsDir() + "Standard.tax", c.Text);
-    try {
-      machine.BuildActions("Standard");
-      ADD_FAILURE() << "read";
-    } catch (const std::runtime_error& e) {
-      EXPECT_STREQ(e.what(), c.Message);
-    }
+    EXPECT_EQ(Refusal([&] { machine.BuildActions("Standard"); }), c.Message);
     // The sets the machine had stay.
     ASSERT_FALSE(machine.ActionDefs.empty());
     EXPECT_EQ(machine.ActionDefs[0][0].get(), before);
@@ -256,25 +253,15 @@ TEST_F(ConfigurationTest, ReadFailures) {
   text += "[TOOLS_OPTIONAL_ON]\nService=7\n";
   WriteMachine("Twice", text);
   // Each refusal names the machine file.
-  try {
-    TConfiguration("Twice", CT::ctSaved);
-    ADD_FAILURE();
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(),
-                 "The machine file \"Twice.mcfgx\" cannot be used: Duplicates not allowed: the tool \"Service\" is "
-                 "listed twice");
-  }
+  EXPECT_EQ(Refusal([&] { TConfiguration("Twice", CT::ctSaved); }),
+            "The machine file \"Twice.mcfgx\" cannot be used: Duplicates not allowed: the tool \"Service\" is "
+            "listed twice");
 
   text = MachineText;
   text += "[FASTENER_ACTIONS]\nnowhere=Dimple1\n";
   WriteMachine("BadKind", text);
-  try {
-    TConfiguration("BadKind", CT::ctSaved);
-    ADD_FAILURE();
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(),
-                 "The machine file \"BadKind.mcfgx\" cannot be used: Invalid intersection in fastener actions.");
-  }
+  EXPECT_EQ(Refusal([&] { TConfiguration("BadKind", CT::ctSaved); }),
+            "The machine file \"BadKind.mcfgx\" cannot be used: Invalid intersection in fastener actions.");
   // The same key on a tool the machine lacks is skipped without error.
   text = MachineText;
   text += "[FASTENER_ACTIONS]\nnowhere=NoTool\n";
@@ -335,12 +322,7 @@ TEST_F(ConfigurationTest, DamagedValuesAndTextAreRefusedNamingTheMachineTheSecti
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Message);
     WriteScrambled(UserConfigDir() + "Damaged.mcfgx", c.Text);
-    try {
-      TConfiguration("Damaged", CT::ctSaved);
-      ADD_FAILURE() << "read";
-    } catch (const std::runtime_error& e) {
-      EXPECT_EQ(e.what(), prefix + c.Message);
-    }
+    EXPECT_EQ(Refusal([&] { TConfiguration("Damaged", CT::ctSaved); }), prefix + c.Message);
   }
   // One byte of the enciphered file changed: the text after it deciphers to garbage until the
   // running key falls in step again, and the file is refused, whichever byte it was.
@@ -351,12 +333,8 @@ TEST_F(ConfigurationTest, DamagedValuesAndTextAreRefusedNamingTheMachineTheSecti
     std::string damaged = scrambled;
     damaged[text.find(at) + 2] ^= 0x5A;
     std::ofstream(UserConfigDir() + "Damaged.mcfgx", std::ios::binary) << damaged;
-    try {
-      TConfiguration("Damaged", CT::ctSaved);
-      ADD_FAILURE() << "read";
-    } catch (const std::runtime_error& e) {
-      EXPECT_EQ(std::string(e.what()).rfind(prefix, 0), 0u) << e.what();
-    }
+    const std::string refusal = Refusal([&] { TConfiguration("Damaged", CT::ctSaved); });
+    EXPECT_EQ(refusal.rfind(prefix, 0), 0u) << refusal;
   }
   // Values as the writer writes them, with blanks, signs and exponents, still read.
   WriteScrambled(UserConfigDir() + "Sound.mcfgx", changed("Kerf=2.5\n", "Kerf= +2.5e0 \n"));
@@ -389,12 +367,7 @@ TEST_F(ConfigurationTest, DamagedToolActionFilesAreRefusedNamingTheFileTheSectio
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Message);
     WriteScrambled(ToolActionsDir() + "Standard.tax", c.Text);
-    try {
-      machine.BuildActions("Standard");
-      ADD_FAILURE() << "read";
-    } catch (const std::runtime_error& e) {
-      EXPECT_EQ(e.what(), prefix + c.Message);
-    }
+    EXPECT_EQ(Refusal([&] { machine.BuildActions("Standard"); }), prefix + c.Message);
     EXPECT_EQ(machine.ActionDefs.at(0)[0].get(), before);
     EXPECT_TRUE(machine.BackToBack());
   }

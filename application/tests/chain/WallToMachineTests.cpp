@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -72,6 +73,16 @@ std::string RaisePanel(const std::string& Xml, const std::string& Frame, double 
     done = std::size_t(m->position() + m->length());
   }
   return Xml.substr(0, from) + raised + part.substr(done) + Xml.substr(to);
+}
+
+// The frames of the chain's database laid on its traced plan (data/plan_fit_checks.py): no two
+// share plan area, none leaves wall unframed or stands outside the walls, every opening is framed
+// to its coded width and no frame is longer than its wall system allows.
+testing_support::CommandResult PlanFit(const fs::path& Dir) {
+  return RunCommand("FIREBIRD_LOCK='" + (Dir / "tmp/firebird").string() +
+                    "' /usr/bin/python3 '" CHAIN_DATA_DIR "/plan_fit_checks.py' '" +
+                    (Dir / "drives/c/house/plan.dxf").string() + "' '" + (Dir / "house-W.xml").string() + "' '" +
+                    (Dir / "house.rfd").string() + "' 2>&1");
 }
 
 class WallToMachine : public FramingModelTest {
@@ -155,18 +166,51 @@ class WallToMachine : public FramingModelTest {
                       "' '" + (Dir / "house.rfd").string() + "' '" + tools + "' '" + sections + "' 2>&1");
   }
 
+  // The machine's bolt hole tool as the frames of the project carry it; -1 when none does.
+  static int BoltHoleTool(TProject& Project) {
+    int bolt_hole = -1;
+    for (TFrame* f : Project.Plans()[0]->PlanFrames())
+      if (const TToolData* t = f->GetConfiguration()->ToolList_Active.Find("BoltHole")) bolt_hole = t->ID;
+    return bolt_hole;
+  }
+
+  // A house of one's own run through the chain from its plan maker and wall job: the report finds
+  // no difference between the files and holds each of Lines; what the roll-former is sent holds to
+  // the plan, the frames laid on the plan make the house (Fit: the plan fit's counts) and every
+  // joint holds.
+  void ExpectTheHouseFramed(const std::string& Plan, const std::string& Job, std::initializer_list<const char*> Lines,
+                            const std::string& Fit) {
+    const auto run = Chain("--plan '" + Plan + "' --job '" + Job + "'");
+    std::cout << run.output;
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    const std::string report = ReadText(Dir / "report.txt");
+    EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
+    for (const char* line : Lines) EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+    const std::unique_ptr<TProject> project = Project();
+    EXPECT_EQ(ExpectTheChecksPass(*project).Fit, Fit);
+  }
+
+  // What the independent checks print of the chain's files, each having passed: what the
+  // roll-former is sent against the plan (and the machine CSV where given): end studs, bolt holes,
+  // sticks apart, heights; the frames together, laid on the plan; every joint, from the sticks'
+  // outlines: every stud end in a plate, the studs at the noggin row.
+  struct TChecks {
+    std::string Frames, Fit, Joints;
+  };
+  TChecks ExpectTheChecksPass(TProject& Project, const fs::path& Csv = {}) {
+    const int bolt_hole = BoltHoleTool(Project);
+    EXPECT_NE(bolt_hole, -1);
+    const auto frames = FrameChecks(bolt_hole, Csv);
+    EXPECT_EQ(frames.exit_code, 0) << frames.output;
+    const auto fit = PlanFit(Dir);
+    EXPECT_EQ(fit.exit_code, 0) << fit.output;
+    const auto joints = JointChecks(Project);
+    EXPECT_EQ(joints.exit_code, 0) << joints.output;
+    return {frames.output, fit.output, joints.output};
+  }
+
   fs::path Dir;
 };
-
-// The frames of the chain's database laid on its traced plan (data/plan_fit_checks.py): no two
-// share plan area, none leaves wall unframed or stands outside the walls, every opening is framed
-// to its coded width and no frame is longer than its wall system allows.
-testing_support::CommandResult PlanFit(const fs::path& Dir) {
-  return RunCommand("FIREBIRD_LOCK='" + (Dir / "tmp/firebird").string() +
-                    "' /usr/bin/python3 '" CHAIN_DATA_DIR "/plan_fit_checks.py' '" +
-                    (Dir / "drives/c/house/plan.dxf").string() + "' '" + (Dir / "house-W.xml").string() + "' '" +
-                    (Dir / "house.rfd").string() + "' 2>&1");
-}
 
 }  // namespace
 
@@ -208,9 +252,8 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
   EXPECT_EQ(project->Plans()[0]->Text, "Floor Layout");
   std::map<std::string, std::pair<int, int>> frames;
   std::map<std::string, int> tools;
-  int bolt_hole = -1;
+  const int bolt_hole = BoltHoleTool(*project);
   for (TFrame* f : project->Plans()[0]->PlanFrames()) {
-    if (const TToolData* t = f->GetConfiguration()->ToolList_Active.Find("BoltHole")) bolt_hole = t->ID;
     auto& [sticks, explicits] = frames[f->FullName()];
     for (int i = 0; i < f->Drawing().Count(); ++i) {
       sticks += dynamic_cast<TFrameObject*>(f->Drawing().Entity(i)) != nullptr;
@@ -228,27 +271,20 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
             (std::map<std::string, int>{{"BoltHole BoltHole", 41}, {"Service Service", 84}, {"WebNotch WebNotch", 2}}));
   // The bolts reach the machine: punches of the bolt hole tool in the sticks' operations.
   ASSERT_NE(bolt_hole, -1);
-  const auto rows = RunCommand("printf 'SET HEADING OFF;\\nSELECT CAST(TOOLS AS VARCHAR(8000)) FROM STICKS;\\n' | "
-                               "FIREBIRD_LOCK='" + (Dir / "tmp/firebird").string() + "' isql-fb -q -user SYSDBA '" +
-                               (Dir / "house.rfd").string() + "' 2>&1");
+  const auto rows = RunCommand(
+      "printf 'SET HEADING OFF;\\nSELECT CAST(TOOLS AS VARCHAR(8000)) FROM STICKS;\\n' | "
+      "FIREBIRD_LOCK='" +
+      (Dir / "tmp/firebird").string() + "' isql-fb -q -user SYSDBA '" + (Dir / "house.rfd").string() + "' 2>&1");
   ASSERT_EQ(rows.exit_code, 0) << rows.output;
   const std::string punch = std::to_string(bolt_hole) + "@";
   int bolts = 0;
   for (std::size_t at = rows.output.find(punch); at != std::string::npos; at = rows.output.find(punch, at + 1))
     bolts += at == 0 || rows.output[at - 1] == ';' || std::isspace(static_cast<unsigned char>(rows.output[at - 1]));
   EXPECT_EQ(bolts, 41) << rows.output;
-  // What the roll-former is sent, against the plan: end studs, bolt holes, sticks apart, heights.
-  const auto checks = FrameChecks(bolt_hole);
-  EXPECT_EQ(checks.exit_code, 0) << checks.output;
-  EXPECT_EQ(checks.output, "frames 7 sticks 116 bolt holes 41\n");
-  // And the frames together, on the plan.
-  const auto fit = PlanFit(Dir);
-  EXPECT_EQ(fit.exit_code, 0) << fit.output;
-  EXPECT_EQ(fit.output, "frames 7 openings 2 framed to their width 2\n");
-  // Every joint, from the sticks' outlines: every stud end in a plate, the studs at the noggin row.
-  const auto joints = JointChecks(*project);
-  EXPECT_EQ(joints.exit_code, 0) << joints.output;
-  EXPECT_EQ(joints.output,
+  const TChecks checks = ExpectTheChecksPass(*project);
+  EXPECT_EQ(checks.Frames, "frames 7 sticks 116 bolt holes 41\n");
+  EXPECT_EQ(checks.Fit, "frames 7 openings 2 framed to their width 2\n");
+  EXPECT_EQ(checks.Joints,
             "frames 7 sticks 116 section [(75.0, 41.0)] stud ends 180 bolt holes 41 braced studs 77 doorways 1\n");
 }
 
@@ -274,21 +310,12 @@ TEST_F(WallToMachine, AnLShapedHouseReachesTheMachineWithEndStudsBoltHolesInPlac
   EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 10) << report;
   for (std::size_t at = report.find("panel "); at != std::string::npos; at = report.find("\npanel ", at + 1))
     EXPECT_NE(report.substr(at, report.find('\n', at + 1) - at).find(" x 2700, frame "), std::string::npos) << report;
-  int bolt_hole = -1;
   const std::unique_ptr<TProject> project = Project();
-  for (TFrame* f : project->Plans()[0]->PlanFrames())
-    if (const TToolData* t = f->GetConfiguration()->ToolList_Active.Find("BoltHole")) bolt_hole = t->ID;
-  ASSERT_NE(bolt_hole, -1);
-  const auto checks = FrameChecks(bolt_hole, Dir / "house.csv");
-  EXPECT_EQ(checks.exit_code, 0) << checks.output;
-  EXPECT_EQ(checks.output.rfind("frames 9 sticks ", 0), 0u) << checks.output;
+  const TChecks checks = ExpectTheChecksPass(*project, Dir / "house.csv");
+  EXPECT_EQ(checks.Frames.rfind("frames 9 sticks ", 0), 0u) << checks.Frames;
   // The window 150 from the outer corner is framed to its width: its wall runs to the corner.
-  const auto fit = PlanFit(Dir);
-  EXPECT_EQ(fit.exit_code, 0) << fit.output;
-  EXPECT_EQ(fit.output, "frames 9 openings 4 framed to their width 4\n");
-  const auto joints = JointChecks(*project);
-  EXPECT_EQ(joints.exit_code, 0) << joints.output;
-  EXPECT_EQ(joints.output,
+  EXPECT_EQ(checks.Fit, "frames 9 openings 4 framed to their width 4\n");
+  EXPECT_EQ(checks.Joints,
             "frames 9 sticks 161 section [(75.0, 41.0)] stud ends 222 bolt holes 46 braced studs 164 doorways 1\n");
 }
 
@@ -343,60 +370,25 @@ TEST_F(WallToMachine, AFileWithABrokenStickIsRefusedAndTheEarlierProjectAndDatab
 // wall butting in at both ends, a 550 mm stub, the 16 m wall cut in three with the tools module's
 // pc and the 9 m walls broken by pab. Laid on the plan, the frames make the house.
 TEST_F(WallToMachine, AUShapedHouseTracedOnItsFacesIsFramedWithoutClashOrGap) {
-  const auto run =
-      Chain("--plan '" CHAIN_DATA_DIR "/u_house/make_plan.py' --job '" CHAIN_DATA_DIR "/u_house/wall_job.scr'");
-  std::cout << run.output;
-  ASSERT_EQ(run.exit_code, 0) << run.output;
-  const std::string report = ReadText(Dir / "report.txt");
-  EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
   // The pieces of the 16 m wall: the left one stops at the corner wall's inside face, the middle
   // one abuts both, the right one runs to the outer corner; the notch's wall reaches across both
   // re-entrant corners; the stub keeps its length and the internal wall runs face to face.
-  for (const char* line :
-       {"panel L6 5500 x 2700, frame 5425.0 x 2700.0,", "panel L11 5500 x 2700, frame 5500.0 x 2700.0,",
-        "panel L13 5000 x 2700, frame 5000.0 x 2700.0,", "panel L7 6000 x 2700, frame 6150.0 x 2700.0,",
-        "panel L3 550 x 2700, frame 550.0 x 2700.0,", "panel L10 3850 x 2700, frame 3850.0 x 2700.0,",
-        "panels 14 frames 14 "})
-    EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
-  int bolt_hole = -1;
-  const std::unique_ptr<TProject> project = Project();
-  for (TFrame* f : project->Plans()[0]->PlanFrames())
-    if (const TToolData* t = f->GetConfiguration()->ToolList_Active.Find("BoltHole")) bolt_hole = t->ID;
-  ASSERT_NE(bolt_hole, -1);
-  const auto checks = FrameChecks(bolt_hole);
-  EXPECT_EQ(checks.exit_code, 0) << checks.output;
-  const auto fit = PlanFit(Dir);
-  EXPECT_EQ(fit.exit_code, 0) << fit.output;
-  EXPECT_EQ(fit.output, "frames 14 openings 3 framed to their width 3\n");
-  const auto joints = JointChecks(*project);
-  EXPECT_EQ(joints.exit_code, 0) << joints.output;
+  ExpectTheHouseFramed(CHAIN_DATA_DIR "/u_house/make_plan.py", CHAIN_DATA_DIR "/u_house/wall_job.scr",
+                       {"panel L6 5500 x 2700, frame 5425.0 x 2700.0,", "panel L11 5500 x 2700, frame 5500.0 x 2700.0,",
+                        "panel L13 5000 x 2700, frame 5000.0 x 2700.0,", "panel L7 6000 x 2700, frame 6150.0 x 2700.0,",
+                        "panel L3 550 x 2700, frame 550.0 x 2700.0,", "panel L10 3850 x 2700, frame 3850.0 x 2700.0,",
+                        "panels 14 frames 14 "},
+                       "frames 14 openings 3 framed to their width 3\n");
 }
 
 // The L-shaped house traced on its centre lines (Return at the side prompt): at each corner one
 // frame runs half a wall past its trace to the outer corner and the other stops half a wall short;
 // the stub, drawn from the wall's centre line, stops at that wall's face.
 TEST_F(WallToMachine, AnLShapedHouseTracedOnCentreLinesIsFramedWithoutClashOrGap) {
-  const auto run =
-      Chain("--plan '" CHAIN_DATA_DIR "/l_house/make_plan.py' --job '" CHAIN_DATA_DIR "/l_house/centre_line_job.scr'");
-  std::cout << run.output;
-  ASSERT_EQ(run.exit_code, 0) << run.output;
-  const std::string report = ReadText(Dir / "report.txt");
-  EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
-  for (const char* line : {"panel L1 6000 x 2700, frame 6075.0 x 2700.0,", "panel L3 550 x 2700, frame 512.5 x 2700.0,",
-                           "panel L5 4000 x 2700, frame 3925.0 x 2700.0,", "panels 9 frames 9 "})
-    EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
-  int bolt_hole = -1;
-  const std::unique_ptr<TProject> project = Project();
-  for (TFrame* f : project->Plans()[0]->PlanFrames())
-    if (const TToolData* t = f->GetConfiguration()->ToolList_Active.Find("BoltHole")) bolt_hole = t->ID;
-  ASSERT_NE(bolt_hole, -1);
-  const auto checks = FrameChecks(bolt_hole);
-  EXPECT_EQ(checks.exit_code, 0) << checks.output;
-  const auto fit = PlanFit(Dir);
-  EXPECT_EQ(fit.exit_code, 0) << fit.output;
-  EXPECT_EQ(fit.output, "frames 9 openings 4 framed to their width 4\n");
-  const auto joints = JointChecks(*project);
-  EXPECT_EQ(joints.exit_code, 0) << joints.output;
+  ExpectTheHouseFramed(CHAIN_DATA_DIR "/l_house/make_plan.py", CHAIN_DATA_DIR "/l_house/centre_line_job.scr",
+                       {"panel L1 6000 x 2700, frame 6075.0 x 2700.0,", "panel L3 550 x 2700, frame 512.5 x 2700.0,",
+                        "panel L5 4000 x 2700, frame 3925.0 x 2700.0,", "panels 9 frames 9 "},
+                       "frames 9 openings 4 framed to their width 4\n");
 }
 
 // The starter machine saved as the user's own with other dimples and kerf, then damaged in one

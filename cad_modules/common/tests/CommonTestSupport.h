@@ -58,3 +58,26 @@ std::vector<E> entities_of_type(const char* type) {
   sds_relrb(f);
   return out;
 }
+
+// Every entity of the type ("TEXT") that carries extended data of `app`, in drawing order, each as
+// `describe(name, list)` puts it from its entity list (without the extended data).
+template <class Describe>
+std::vector<std::string> entities_with_app(const char* type, const char* app, Describe describe) {
+  std::vector<std::string> out;
+  sds_name ss;
+  sds_resbuf* f = sds_buildlist(RTDXF0, type, -3, 1001, app, 0);
+  if (sds_ssget("X", nullptr, nullptr, f, ss) == RTNORM) {
+    long n = 0;
+    sds_sslength(ss, &n);
+    for (long i = 0; i < n; ++i) {
+      sds_name e;
+      sds_ssname(ss, i, e);
+      sds_resbuf* list = sds_entget(e);
+      out.push_back(describe(e, list));
+      sds_relrb(list);
+    }
+    sds_ssfree(ss);
+  }
+  sds_relrb(f);
+  return out;
+}

@@ -37,6 +37,10 @@ class FirstFloorJob : public new_user_test {
   cadhost_run cadhost(const std::string& name, const std::string& script, const std::string& drawing) {
     return run_cadhost({work_, name, script, {MODULE_PATH}, drawing, true, {"--support", work_ + "/support"}});
   }
+  // The take-off's data file, in the user's temporary folder of the cadhost sessions.
+  std::string takeoff_file() const {
+    return work_ + "/tmp/cadhost-" + std::to_string(::getuid()) + "/zeltfloor_data.txt";
+  }
   std::string plan_;
 };
 
@@ -67,22 +71,22 @@ TEST_F(FirstFloorJob, FromTheShippedFloorSystemToTheReports) {
   // 6000 less the two 75 end bearers; internal bearers at 3300 spread evenly to one line at 3000,
   // doubled; 54 m2 of sheeting is 16.7 sheets of 3600 x 900, so 17. Weight: 129.15 m of C20015 at
   // 4.44 kg/m and 29.7 m of C20019 at 5.62 kg/m make 740 kg.
-  EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_floor.py '" + r.saved + "' '" + work_ +
-                     "/tmp/cadhost-" + std::to_string(::getuid()) + "/zeltfloor_data.txt'"),
-            "audit 0\n"
-            "pier 0,0\n"
-            "zf_ebearer 2x9000\n"
-            "zf_ibearer 2x9000\n"
-            "zf_joist 19x5850\n"
-            "zf_sbearer 2x5850\n"
-            "sheeting 54.00 m2 on Floor_Sheet\n"
-            "labels E2 I2 J19 S2\n"
-            "table %%uFloor Member Summary | I4 | C20015 | 9000 | 2 | J3 | C20015 | 5850 | 19 | E1 | C20019 | 9000 | 2 "
-            "| S2 | C20019 | 5850 | 2 | Total Member Weight (kg) | 740\n"
-            "takeoff E1 C20019 9000 x2\n"
-            "takeoff I4 C20015 9000 x2\n"
-            "takeoff J3 C20015 5850 x19\n"
-            "takeoff S2 C20019 5850 x2\n");
+  EXPECT_EQ(
+      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_floor.py '" + r.saved + "' '" + takeoff_file() + "'"),
+      "audit 0\n"
+      "pier 0,0\n"
+      "zf_ebearer 2x9000\n"
+      "zf_ibearer 2x9000\n"
+      "zf_joist 19x5850\n"
+      "zf_sbearer 2x5850\n"
+      "sheeting 54.00 m2 on Floor_Sheet\n"
+      "labels E2 I2 J19 S2\n"
+      "table %%uFloor Member Summary | I4 | C20015 | 9000 | 2 | J3 | C20015 | 5850 | 19 | E1 | C20019 | 9000 | 2 "
+      "| S2 | C20019 | 5850 | 2 | Total Member Weight (kg) | 740\n"
+      "takeoff E1 C20019 9000 x2\n"
+      "takeoff I4 C20015 9000 x2\n"
+      "takeoff J3 C20015 5850 x19\n"
+      "takeoff S2 C20019 5850 x2\n");
   const std::string report = read_file_text(work_ + "/c/jobs/floor.txt");
   for (const char* line : {"J3      C20015           CNCS         19      5850      mm",
                            "C20015                   CNCS         21    129150      mm",
@@ -122,10 +126,7 @@ TEST_F(FirstFloorJob, FromTheShippedFloorSystemToTheReports) {
   std::filesystem::remove_all(work_ + "/tmp");
   const cadhost_run no_temp = cadhost("no-temp", "jto\n\n", r.saved);
   EXPECT_EQ(no_temp.exit_code, 1);
-  EXPECT_NE(no_temp.transcript.find("Could not write " + work_ + "/tmp/cadhost-" + std::to_string(::getuid()) +
-                                    "/zeltfloor_data.txt"),
-            std::string::npos)
-      << no_temp.transcript;
+  EXPECT_NE(no_temp.transcript.find("Could not write " + takeoff_file()), std::string::npos) << no_temp.transcript;
   EXPECT_EQ(no_temp.transcript.find("Takeoff Complete"), std::string::npos) << no_temp.transcript;
   std::filesystem::create_directories(work_ + "/tmp");
 
@@ -190,8 +191,8 @@ TEST_F(FirstFloorJob, AnLFloorBearsEveryJoistEndAndRefusesAVoid) {
   const std::string layout = "jd\nall\n\n0,0\n0\njla\n\n\njto\n\n";
   const cadhost_run r = cadhost("l-floor", settings + layout, l);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
-  EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joist_bearings.py '" + r.saved + "' '" + work_ +
-                     "/tmp/cadhost-" + std::to_string(::getuid()) + "/zeltfloor_data.txt' 4125,6525,4200,6600"),
+  EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joist_bearings.py '" + r.saved + "' '" + takeoff_file() +
+                     "' 4125,6525,4200,6600"),
             "joist J3 E1|E4 x9\n"
             "joist J5 E1|E9 x10\n"
             "takeoff J3 E1 E4 x9\n"

@@ -194,6 +194,23 @@ namespace {
 
 std::string library_folder(const std::string& root) { return root + "/c/zeltwall/library/"; }
 
+// A root folder for cadhost of the test's own, emptied, whose floor system library holds the
+// Generic.da7 given.
+std::string library_root(const std::string& name, const std::string& generic) {
+  const std::string root = dir() + "/" + name;
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(library_folder(root));
+  std::ofstream(library_folder(root) + "Generic.da7", std::ios::binary) << generic;
+  return root;
+}
+
+// A floor system of two members 75 wide, C20019 and C20015, each for every kind of member (ESIJ).
+const char* const kBearersAndJoists =
+    "[MEMBER]\r\n"
+    "MEMBER \"C20019\" \"Lipped Cee\" 75 12000 0 0 0 0 0 1 200 ESIJ 1000 \"NA\" 4.44 75 1 x ENDMV\r\n"
+    "MEMBER \"C20015\" \"Lipped Cee\" 75 10000 0 0 0 0 0 2 200 ESIJ 0000 \"NA\" 4.44 75 1 x ENDMV\r\n"
+    "[PARTS]\r\n[SECTIONAL PROPERTIES]\r\n";
+
 }  // namespace
 
 // The three library editors as a designer uses them, on a drawing made by ezdxf: each form is
@@ -201,11 +218,7 @@ std::string library_folder(const std::string& root) { return root + "/c/zeltwall
 TEST_F(Zeltfloor, TheLibraryEditorsWriteTheirRecordsFromTheScript) {
   const std::string in = dir() + "/library-in.dxf";
   ASSERT_EQ(python("make_members.py", "'" + in + "'"), "");
-  const std::string root = dir() + "/library-root";
-  std::filesystem::remove_all(root);
-  std::filesystem::create_directories(library_folder(root));
-  std::ofstream(library_folder(root) + "Generic.da7", std::ios::binary)
-      << "[MEMBER]\r\n[PARTS]\r\n[SECTIONAL PROPERTIES]\r\n";
+  const std::string root = library_root("library-root", "[MEMBER]\r\n[PARTS]\r\n[SECTIONAL PROPERTIES]\r\n");
   const std::string images = dir() + "/library-images";
   std::filesystem::remove_all(images);
   const cadhost_run r = run_cadhost({root,
@@ -295,13 +308,11 @@ TEST_F(Zeltfloor, DimensionsAreDrawnAndGuideLinesErased) {
 TEST_F(Zeltfloor, MembersAreAddedFromTheForm) {
   const std::string in = dir() + "/add-in.dxf";
   ASSERT_EQ(python("make_members.py", "'" + in + "'"), "");
-  const std::string root = dir() + "/add-root";
-  std::filesystem::remove_all(root);
-  std::filesystem::create_directories(library_folder(root));
-  std::ofstream(library_folder(root) + "Generic.da7", std::ios::binary)
-      << "[MEMBER]\r\n"
-         "MEMBER \"B75\" \"Lipped Cee\" 75 12000 0 0 0 0 0 3 200 EI 1000 \"NA\" 4.44 75 1 x ENDMV\r\n"
-         "MEMBER \"J90\" \"Lipped Cee\" 90 12000 0 0 0 0 0 2 250 J 1000 \"NA\" 4.44 90 1 x ENDMV\r\n";
+  const std::string root =
+      library_root("add-root",
+                   "[MEMBER]\r\n"
+                   "MEMBER \"B75\" \"Lipped Cee\" 75 12000 0 0 0 0 0 3 200 EI 1000 \"NA\" 4.44 75 1 x ENDMV\r\n"
+                   "MEMBER \"J90\" \"Lipped Cee\" 90 12000 0 0 0 0 0 2 250 J 1000 \"NA\" 4.44 90 1 x ENDMV\r\n");
   const std::string images = dir() + "/add-images";
   std::filesystem::remove_all(images);
   const std::string script =
@@ -348,14 +359,7 @@ TEST_F(Zeltfloor, ListedChangesAreAmendedOnTheMembersConfirmed) {
 TEST_F(Zeltfloor, TheListingWritesEveryLoadItTakesOnEveryMember) {
   const std::string in = dir() + "/list-floor-in.dxf";
   ASSERT_EQ(python("make_outlines.py", "'" + in + "' 'poly:0,0 4000,0 4000,3600 0,3600'"), "");
-  const std::string root = dir() + "/list-floor-root";
-  std::filesystem::remove_all(root);
-  std::filesystem::create_directories(library_folder(root));
-  std::ofstream(library_folder(root) + "Generic.da7", std::ios::binary)
-      << "[MEMBER]\r\n"
-         "MEMBER \"C20019\" \"Lipped Cee\" 75 12000 0 0 0 0 0 1 200 ESIJ 1000 \"NA\" 4.44 75 1 x ENDMV\r\n"
-         "MEMBER \"C20015\" \"Lipped Cee\" 75 10000 0 0 0 0 0 2 200 ESIJ 0000 \"NA\" 4.44 75 1 x ENDMV\r\n"
-         "[PARTS]\r\n[SECTIONAL PROPERTIES]\r\n";
+  const std::string root = library_root("list-floor-root", kBearersAndJoists);
   const std::string script =
       "jd\n\n<dialog zj_jset 1010=4.5;1>\nw\n-10,-10\n4010,3610\n\n0,0\n0\n"
       "jli\n\n<dialog zj_list 1011=3.000;1015=9.000;1016=0.750;1;1016=;1>\nA\n";
@@ -401,14 +405,7 @@ TEST_F(Zeltfloor, TheLayoutGeneratorOnTwoOutlinesMadeByEzdxf) {
   const std::string rectangle = "0,0 9000,0 9000,3600 0,3600",
                     l_shape = "20000,0 29000,0 29000,3000 24500,3000 24500,6000 20000,6000";
   ASSERT_EQ(python("make_outlines.py", "'" + in + "' 'poly:" + rectangle + "' '" + l_shape + "'"), "");
-  const std::string root = dir() + "/layout-root";
-  std::filesystem::remove_all(root);
-  std::filesystem::create_directories(library_folder(root));
-  std::ofstream(library_folder(root) + "Generic.da7", std::ios::binary)
-      << "[MEMBER]\r\n"
-         "MEMBER \"C20019\" \"Lipped Cee\" 75 12000 0 0 0 0 0 1 200 ESIJ 1000 \"NA\" 4.44 75 1 x ENDMV\r\n"
-         "MEMBER \"C20015\" \"Lipped Cee\" 75 10000 0 0 0 0 0 2 200 ESIJ 0000 \"NA\" 4.44 75 1 x ENDMV\r\n"
-         "[PARTS]\r\n[SECTIONAL PROPERTIES]\r\n";
+  const std::string root = library_root("layout-root", kBearersAndJoists);
   const std::string images = dir() + "/layout-images";
   std::filesystem::remove_all(images);
   const std::string script =

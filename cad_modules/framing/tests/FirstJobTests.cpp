@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <utility>
 
 #include "common/tests/cadhost_runner.h"
+#include "common/tests/module_test_fixture.h"
 #include "system/Registry.h"
 #include "testing/RunCommand.h"
 
@@ -25,39 +25,34 @@ int count_of(const std::string& text, const std::string& what) {
   return n;
 }
 
-class FirstJob : public ::testing::Test {
+class FirstJob : public new_user_test {
  protected:
+  // A folder of each test's own.
+  FirstJob()
+      : new_user_test(
+            "zeltseries-first-job-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()),
+            {"/images", "/c/jobs"}) {}
   void SetUp() override {
-    // The folder the test runner gave this program (its TMPDIR), kept for the tests after this one:
-    // left unset, their folders would be made under the shared /tmp, where the same test of
-    // another build can be running.
-    for (auto& [name, value] : kept_) {
-      const char* v = std::getenv(name);
-      value = v ? std::optional<std::string>(v) : std::nullopt;
-    }
-    work_ = ::testing::TempDir() + "/zeltseries-first-job-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(work_);
-    for (const char* d : {"/config", "/tmp", "/images", "/c/jobs"}) std::filesystem::create_directories(work_ + d);
-    setenv("XDG_CONFIG_HOME", (work_ + "/config").c_str(), 1);
-    setenv("TMPDIR", (work_ + "/tmp").c_str(), 1);
+    new_user_test::SetUp();
     plan_ = work_ + "/plan.dxf";
     EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_first_plan.py '" + plan_ + "'"), "");
   }
-  void TearDown() override {
-    for (const auto& [name, value] : kept_) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-  }
-  std::pair<const char*, std::optional<std::string>> kept_[2] = {{"XDG_CONFIG_HOME", {}}, {"TMPDIR", {}}};
   cadhost_run cadhost(const std::string& script, const std::string& drawing, const std::string& saved,
                       int time_limit_ms = 0) {
-    cadhost_request r{work_, "run", script, {MODULE_PATH}, drawing, false,
-                      {"--save", saved, "--dialog-images", work_ + "/images"}, time_limit_ms};
+    cadhost_request r{work_,
+                      "run",
+                      script,
+                      {MODULE_PATH},
+                      drawing,
+                      false,
+                      {"--save", saved, "--dialog-images", work_ + "/images"},
+                      time_limit_ms};
     return run_cadhost(r);
   }
   std::string reader(const std::string& mode, const std::string& dxf) {
     return run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_job.py " + mode + " '" + dxf + "'");
   }
-  std::string work_, plan_;
+  std::string plan_;
 };
 
 // The job's script: what a user types and answers, with the coordinates of the plan's lines.

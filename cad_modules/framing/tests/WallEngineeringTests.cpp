@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <numbers>
-#include <optional>
 #include <sstream>
 
 #include "ZeltCodes.h"
 #include "common/tests/cadhost_runner.h"
+#include "common/tests/module_test_fixture.h"
 #include "testing/RunCommand.h"
 
 namespace {
@@ -64,25 +64,12 @@ double combined(const stud_capacities& c, double ne, double n, double m) {
   return std::max(n / c.nc + m / (c.mb * (1 - n / ne)), n / c.ns + m / c.ms);
 }
 
-class WallEngineering : public ::testing::Test {
+class WallEngineering : public new_user_test {
  protected:
-  void SetUp() override {
-    // The runner's own folders are put back for the tests after this one.
-    for (auto& [name, value] : kept_) {
-      const char* v = std::getenv(name);
-      value = v ? std::optional<std::string>(v) : std::nullopt;
-    }
-    work_ = ::testing::TempDir() + "/zeltseries-wall-engineering-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(work_);
-    for (const char* d : {"/config", "/tmp", "/c/jobs"}) std::filesystem::create_directories(work_ + d);
-    setenv("XDG_CONFIG_HOME", (work_ + "/config").c_str(), 1);
-    setenv("TMPDIR", (work_ + "/tmp").c_str(), 1);
-  }
-  void TearDown() override {
-    for (const auto& [name, value] : kept_) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-  }
-  std::pair<const char*, std::optional<std::string>> kept_[2] = {{"XDG_CONFIG_HOME", {}}, {"TMPDIR", {}}};
+  WallEngineering()
+      : new_user_test("zeltseries-wall-engineering-" +
+                          std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()),
+                      {"/c/jobs"}) {}
   std::string plan(const char* maker) {
     const std::string path = work_ + "/" + maker + ".dxf";
     EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + std::string(maker) + ".py '" + path + "'"), "");
@@ -92,7 +79,9 @@ class WallEngineering : public ::testing::Test {
     return run_cadhost({work_, "run", script, {MODULE_PATH}, drawing, true, {}, 0});
   }
   std::string report() { return run_text("pdftotext -layout '" + work_ + "/c/jobs/studs.pdf' -"); }
-  std::string drawing() { return run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_engineering.py '" + work_ + "/c/jobs/plan.dxf'"); }
+  std::string drawing() {
+    return run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_engineering.py '" + work_ + "/c/jobs/plan.dxf'");
+  }
 
   // The stud check of panel `id` rebuilt from the report: the loads of sheet D, the lengths and
   // capacities of sheet E against the section calculator's, N*, M* and LC5 at the spacing built,
@@ -139,8 +128,6 @@ class WallEngineering : public ::testing::Test {
     EXPECT_EQ(number(design, 5), std::floor(smallest / 25) * 25) << "governing, down to 25";
     EXPECT_EQ(number(design, 6), std::min(600.0, std::floor(smallest / 25) * 25)) << "spacing";
   }
-
-  std::string work_;
 };
 
 // The first job's house: 10 x 6 m, W35, no roof, and its strap braces.
@@ -187,7 +174,7 @@ TEST_F(WallEngineering, TheStudChecksOfTwoHousesRebuiltByHand) {
   std::string text = report();
   rebuild_stud(text, "L1", 2400);
   EXPECT_EQ(number(line_after(text, "Stud Checks at", "L1"), 5), 50);  // 0.318 / 0.636
-  rebuild_stud(text, "L3", 2400);                                     // the internal wall, 0.3 q
+  rebuild_stud(text, "L3", 2400);                                      // the internal wall, 0.3 q
 
   cadhost_run high = cadhost(high_wind_house("N3") + kReport, plan("make_engineering_house"));
   ASSERT_EQ(high.exit_code, 0) << high.transcript;
@@ -268,7 +255,8 @@ TEST_F(WallEngineering, StrapBracesAndTieDownsOfAHighWindHouseRebuiltByHand) {
       std::sort(at.begin(), at.end());
       double largest = 0;
       for (std::size_t i = 0; i < at.size(); ++i) {
-        const double from = i == 0 ? 0 : (at[i - 1] + at[i]) / 2, to = i + 1 == at.size() ? 12000 : (at[i] + at[i + 1]) / 2;
+        const double from = i == 0 ? 0 : (at[i - 1] + at[i]) / 2,
+                     to = i + 1 == at.size() ? 12000 : (at[i] + at[i + 1]) / 2;
         largest = std::max(largest, -net * (to - from));
       }
       EXPECT_NEAR(number(ties, 3), largest / 1000, 0.01 + 0.005 * largest / 1000) << line;
@@ -292,7 +280,8 @@ TEST_F(WallEngineering, StrapBracesAndTieDownsOfAHighWindHouseRebuiltByHand) {
           if (std::fabs(at[i] - end) < std::fabs(at[k] - end)) k = i;
         ASSERT_FALSE(at.empty());
         EXPECT_LE(std::fabs(at[k] - end), 600) << "a hold-down beside each end of the strap";
-        const double from = k == 0 ? 0 : (at[k - 1] + at[k]) / 2, to = k + 1 == at.size() ? 12000 : (at[k] + at[k + 1]) / 2;
+        const double from = k == 0 ? 0 : (at[k - 1] + at[k]) / 2,
+                     to = k + 1 == at.size() ? 12000 : (at[k] + at[k + 1]) / 2;
         t = std::max(t, to - from);
       }
       const double hold = std::max(0.0, (4000 + net * t) * l / h);

@@ -38,6 +38,11 @@ class RoofModelCommands : public RoofCommandTest {
     extra.insert(extra.end(), {"--dialog-images", root_ + "/images"});
     return run_cadhost({root_, name, script, {MODULE_PATH}, root_ + "/end.dxf", true, extra});
   }
+  // The roof lines of a saved drawing as read_first_roof.py reads them, sorted.
+  static std::string roof_lines(const std::string& drawing) {
+    return testing_support::CommandOutput("/usr/bin/python3 " ROOF_DATA_DIR "/read_first_roof.py '" + drawing +
+                                          "' | grep 'roof line' | sort");
+  }
 };
 
 }  // namespace
@@ -545,8 +550,7 @@ TEST_F(RoofModelCommands, AHipRoofWithValleysStandsAtItsPitchWhereverTheRiseIsPi
             "6000.0,3000.0 6000.0,9000.0\n");
   cadhost_run back = run("t-roof-back", "rxmlin\nc:\\zeltwall\\cnc\\end.xml\n");
   ASSERT_EQ(back.exit_code, 0) << back.transcript;
-  EXPECT_EQ(testing_support::CommandOutput("/usr/bin/python3 " ROOF_DATA_DIR "/read_first_roof.py '" + back.saved +
-                                           "' | grep 'roof line' | sort"),
+  EXPECT_EQ(roof_lines(back.saved),
             "roof line 0,0-12000,0 \n"
             "roof line 0,6000-0,0 \n"
             "roof line 0,6000-3000,6000 \n"
@@ -599,8 +603,7 @@ TEST_F(RoofModelCommands, RoofPlanesReadBackKeepTheirRidgeHipAndValleyKinds) {
   write("cnc/hip.xml", xml + "</PLAN>\r\n</ZELTSERIES_IMPORT>\r\n");
   cadhost_run r = run("hip", "rxmlin\nc:\\zeltwall\\cnc\\hip.xml\n");
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
-  EXPECT_EQ(testing_support::CommandOutput("/usr/bin/python3 " ROOF_DATA_DIR "/read_first_roof.py '" + r.saved +
-                                           "' | grep 'roof line' | sort"),
+  EXPECT_EQ(roof_lines(r.saved),
             "roof line 0,0-10000,0 \n"
             "roof line 0,6000-0,0 \n"
             "roof line 0,6000-3000,3000 HIP\n"

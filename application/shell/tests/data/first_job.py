@@ -494,16 +494,48 @@ def exit_program(s, main, what):
     s.expect(status == 0, "%s: Morvanta ended with status %d after Exit" % (what, status))
 
 
-def main():
-    program, out = sys.argv[1], sys.argv[2]
-    vbsrun = sys.argv[3] if len(sys.argv) > 3 else None
-    # The configuration tests set the starter data beside the program aside for a while, holding
-    # this lock exclusively; the wizard must find its templates for the whole run (kept to exit).
+def open_session(program, out):
+    """A run's session, its output folder emptied. The configuration tests set the starter data
+    beside the program aside for a while, holding its lock exclusively; the wizard must find its
+    templates for the whole run, so the session holds the lock shared until the script ends."""
     lock = open(os.path.join(os.path.dirname(os.path.abspath(program)), "config-tests.lock"), "a")
     fcntl.flock(lock, fcntl.LOCK_SH)
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
     s = Session(program, out)
+    s.lock = lock
+    return s
+
+
+def step_failed(s, error):
+    """The step that raised the error counts as failed; the screen is kept as it was then."""
+    s.failures.append("step %d: %s" % (s.step, error))
+    try:
+        s.shot("failure")
+    except OSError:
+        pass
+
+
+def finish(s, kept):
+    """The exit status of a stopped run: 1, with every failure printed, where a step failed or the
+    program's output reports a sanitizer's finding or a crash. `kept` names what the output
+    folder holds."""
+    log = open(os.path.join(s.out, "morvanta.log")).read()
+    for marker in ("AddressSanitizer", "runtime error:", "SIGSEGV"):
+        if marker in log:
+            s.failures.append("the program's output reports %s (see morvanta.log)" % marker)
+    if s.failures:
+        print("\n".join(s.failures))
+        print("screenshots in", s.out)
+        return 1
+    print("%d steps, %s in %s" % (s.step, kept, s.out))
+    return 0
+
+
+def main():
+    program, out = sys.argv[1], sys.argv[2]
+    vbsrun = sys.argv[3] if len(sys.argv) > 3 else None
+    s = open_session(program, out)
     try:
         s.start_server()
         main_window = first_start(s)
@@ -532,23 +564,10 @@ def main():
         if vbsrun:
             compare_sessions(s, exported_sticks(s, vbsrun, job), exported_sticks(s, vbsrun, again))
     except Failure as e:
-        s.failures.append("step %d: %s" % (s.step, e))
-        try:
-            s.shot("failure")
-        except OSError:
-            pass
+        step_failed(s, e)
     finally:
         s.stop()
-    log = open(os.path.join(out, "morvanta.log")).read()
-    for marker in ("AddressSanitizer", "runtime error:", "SIGSEGV"):
-        if marker in log:
-            s.failures.append("the program's output reports %s (see morvanta.log)" % marker)
-    if s.failures:
-        print("\n".join(s.failures))
-        print("screenshots in", out)
-        return 1
-    print("%d steps, screenshots in %s" % (s.step, out))
-    return 0
+    return finish(s, "screenshots")
 
 
 if __name__ == "__main__":

@@ -16,7 +16,6 @@ faces on the truss's line (or the panel's own shape), square, as long as its len
 one face overlapping, mirrored in a symmetric truss; and the same lengths in the machine files.
 
 usage: roof_first_job.py PROGRAM OUTPUT_FOLDER"""
-import fcntl
 import math
 import os
 import shutil
@@ -347,11 +346,7 @@ def check_machine_files(s, database, folder, faces, trusses, panels):
 
 def main():
     program, out = sys.argv[1], sys.argv[2]
-    lock = open(os.path.join(os.path.dirname(os.path.abspath(program)), "config-tests.lock"), "a")
-    fcntl.flock(lock, fcntl.LOCK_SH)
-    shutil.rmtree(out, ignore_errors=True)
-    os.makedirs(out)
-    s = fj.Session(program, out)
+    s = fj.open_session(program, out)
     project = os.path.join(s.home, "roof job.mvp")
     exported, rollformer = os.path.join(s.home, "machine files"), os.path.join(s.home, "roll-former")
     try:
@@ -379,11 +374,7 @@ def main():
         database = os.path.join(rollformer, next(n for n in os.listdir(rollformer) if n.endswith(".rfd")))
         check_machine_files(s, database, exported, faces, trusses, panels)
     except (fj.Failure, RuntimeError, ValueError) as e:
-        s.failures.append("step %d: %s" % (s.step, e))
-        try:
-            s.shot("failure")
-        except OSError:
-            pass
+        fj.step_failed(s, e)
     finally:
         # The files stay beside the screenshots, to be read again by hand.
         for kept in (project, exported, rollformer):
@@ -392,16 +383,7 @@ def main():
             elif os.path.exists(kept):
                 shutil.copy(kept, out)
         s.stop()
-    log = open(os.path.join(out, "morvanta.log")).read()
-    for marker in ("AddressSanitizer", "runtime error:", "SIGSEGV"):
-        if marker in log:
-            s.failures.append("the program's output reports %s (see morvanta.log)" % marker)
-    if s.failures:
-        print("\n".join(s.failures))
-        print("screenshots in", out)
-        return 1
-    print("%d steps, screenshots and files in %s" % (s.step, out))
-    return 0
+    return fj.finish(s, "screenshots and files")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
-# Readers both chain checks share: the plan's extended data (ezdxf) and the roll-former
-# database's sticks (isql-fb), each read independently of the program that wrote them.
+# Readers the chain checks share: the plan's extended data (ezdxf), the XML import file (xmllint)
+# and the roll-former database's sticks (isql-fb), each read independently of the program that
+# wrote them.
 import struct
 import subprocess
 import sys
@@ -27,6 +28,14 @@ def fields(record):
     if field:
         out.append(field)
     return out
+
+
+def xpath(path, query):
+    # The text xmllint answers to the XPath query on the file; the script ends when it cannot.
+    r = subprocess.run(["xmllint", "--nonet", "--xpath", query, path], capture_output=True, text=True)
+    if r.returncode != 0:
+        sys.exit(f"xmllint could not read {path}: {r.stderr.strip()}")
+    return r.stdout.strip()
 
 
 def isql(database, sql):

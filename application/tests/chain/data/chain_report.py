@@ -13,12 +13,11 @@
 # with its operations.
 import math
 import re
-import subprocess
 import sys
 
 import ezdxf
 
-from chain_files import database_sticks, fields, xdata_text
+from chain_files import database_sticks, fields, xdata_text, xpath
 
 # The application's end clearance (its "End_Clearance" setting, 2 mm unless changed).
 END_CLEARANCE = 2.0
@@ -98,13 +97,6 @@ def sheet_frames(path):
             frames[label] = (outline(points), len(lengths), others, sorted(lengths))
         n += 1
     return frames
-
-
-def xpath(path, query):
-    r = subprocess.run(["xmllint", "--nonet", "--xpath", query, path], capture_output=True, text=True)
-    if r.returncode != 0:
-        sys.exit(f"xmllint could not read {path}: {r.stderr.strip()}")
-    return r.stdout.strip()
 
 
 def xml_frames(path):

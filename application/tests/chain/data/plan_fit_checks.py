@@ -17,14 +17,13 @@
 #   height the nearest full studs either side stand at its two edges and none stands inside it.
 # - No frame is longer than the longest panel its wall system allows (the trace record's field 4).
 import math
-import subprocess
 import sys
 
 import ezdxf
 from shapely.geometry import JOIN_STYLE, LineString, Point, Polygon
 from shapely.ops import unary_union
 
-from chain_files import database_sticks, fields, xdata_text
+from chain_files import database_sticks, fields, xdata_text, xpath
 
 # The application's tool clearance (its "Tool_Clearance" setting, 2 mm unless changed).
 TOOL_CLEARANCE = 2.0
@@ -53,13 +52,6 @@ def plan(path):
                               "middle": ((c[0][0] + c[3][0]) / 2, (c[0][1] + c[3][1]) / 2),
                               "longest": float(fields(trace_record)[4])}
     return walls, openings
-
-
-def xpath(path, query):
-    r = subprocess.run(["xmllint", "--nonet", "--xpath", query, path], capture_output=True, text=True)
-    if r.returncode != 0:
-        sys.exit(f"xmllint could not read {path}: {r.stderr.strip()}")
-    return r.stdout.strip()
 
 
 def envelopes(path):

@@ -21,6 +21,7 @@ namespace {
 
 // The update's steps and state, reached one at a time.
 struct stud_probe : zf_draw_stud {
+  using zf_draw_stud::add_brace_hold_downs;
   using zf_draw_stud::array_zones_;
   using zf_draw_stud::begin_panel;
   using zf_draw_stud::check_top_plate;
@@ -50,7 +51,6 @@ struct stud_probe : zf_draw_stud {
   using zf_draw_stud::top_plate_positive_;
   using zf_draw_stud::trace_record_;
   using zf_draw_stud::warn_girder_on_opening;
-  using zf_draw_stud::add_brace_hold_downs;
   using zf_draw_stud::write_panel_build;
   ~stud_probe() {
     if (selection_[0] || selection_[1]) sds_ssfree(selection_);
@@ -88,6 +88,23 @@ struct panel_spec {
   double y = 0;
 };
 
+// A wall panel 90 wide from its corners 10, 11 (start) and 12, 13 (end), with the five records of
+// the spec.
+void add_wall(const sds_point c10, const sds_point c11, const sds_point c12, const sds_point c13, const panel_spec& p,
+              sds_name out) {
+  sds_resbuf* list = sds_buildlist(RTDXF0, "TRACE", 8, "walls", 10, c10, 11, c11, 12, c12, 13, c13, 0);
+  ASSERT_EQ(sds_entmake(list), RTNORM);
+  sds_relrb(list);
+  sds_entlast(out);
+  set_xdata_text(out, "panel trace", p.system + " X 90 90 7500 0 1 " + p.plate + " 1 1 1 10 20 9999 9999 EOL");
+  set_xdata_text(out, "panel code", "0 2400 2400 2400 0 " + p.code + " E C X X 0 0 1 X X 20 EOL");
+  set_xdata_text(out, "panel load",
+                 "Sheet " + p.load_type + " W33 0 \"" + p.loads + "\" \"" + p.options + "\" 600 " + p.spacing_type +
+                     " " + p.jamb_distance + " 1200 1 0.1 0.2 0 EOL");
+  set_xdata_text(out, "panel material", kMaterial);
+  set_xdata_text(out, "panel material b", "     X");
+}
+
 class StudPositions : public LibrarySession {
  protected:
   void SetUp() override {
@@ -96,18 +113,8 @@ class StudPositions : public LibrarySession {
   }
   // A wall panel along x, 90 thick, with its five records.
   void add_panel(const panel_spec& p, sds_name out) {
-    sds_point c10 = {0, p.y, 0}, c11 = {0, p.y + 90, 0}, c12 = {p.length, p.y, 0}, c13 = {p.length, p.y + 90, 0};
-    sds_resbuf* list = sds_buildlist(RTDXF0, "TRACE", 8, "walls", 10, c10, 11, c11, 12, c12, 13, c13, 0);
-    ASSERT_EQ(sds_entmake(list), RTNORM);
-    sds_relrb(list);
-    sds_entlast(out);
-    set_xdata_text(out, "panel trace", p.system + " X 90 90 7500 0 1 " + p.plate + " 1 1 1 10 20 9999 9999 EOL");
-    set_xdata_text(out, "panel code", "0 2400 2400 2400 0 " + p.code + " E C X X 0 0 1 X X 20 EOL");
-    set_xdata_text(out, "panel load",
-                   "Sheet " + p.load_type + " W33 0 \"" + p.loads + "\" \"" + p.options + "\" 600 " + p.spacing_type +
-                       " " + p.jamb_distance + " 1200 1 0.1 0.2 0 EOL");
-    set_xdata_text(out, "panel material", kMaterial);
-    set_xdata_text(out, "panel material b", "     X");
+    const sds_point c10 = {0, p.y, 0}, c11 = {0, p.y + 90, 0}, c12 = {p.length, p.y, 0}, c13 = {p.length, p.y + 90, 0};
+    add_wall(c10, c11, c12, c13, p, out);
   }
   // An opening across the panel from x0 to x1.
   void add_opening(double x0, double x1, const std::string& head, const std::string& height) {
@@ -122,29 +129,35 @@ class StudPositions : public LibrarySession {
   sds_name panel_ = {0, 0};
 };
 
+// Every "panel stud" of the drawing as `describe(kind, lowest x, highest x, lowest y, highest y)`
+// puts it, in drawing order.
+template <class Describe>
+std::vector<std::string> panel_studs(Describe describe) {
+  return entities_with_app("LWPOLYLINE", "panel stud", [&](const sds_name e, const sds_resbuf* list) {
+    double x0 = 1e99, x1 = -1e99, y0 = 1e99, y1 = -1e99;
+    for (const sds_resbuf* rb = list; rb; rb = rb->rbnext)
+      if (rb->restype == 10) {
+        x0 = std::min(x0, rb->resval.rpoint[0]), x1 = std::max(x1, rb->resval.rpoint[0]);
+        y0 = std::min(y0, rb->resval.rpoint[1]), y1 = std::max(y1, rb->resval.rpoint[1]);
+      }
+    return describe(get_record_field(text_of(e, "panel stud"), 13), x0, x1, y0, y1);
+  });
+}
+
 // Every "panel stud" of the drawing as "<kind> <from>-<to>" along x, in drawing order.
 std::vector<std::string> studs() {
-  std::vector<std::string> out;
-  sds_name ss;
-  sds_resbuf* f = sds_buildlist(RTDXF0, "LWPOLYLINE", -3, 1001, "panel stud", 0);
-  if (sds_ssget("X", nullptr, nullptr, f, ss) == RTNORM) {
-    long n = 0;
-    sds_sslength(ss, &n);
-    for (long i = 0; i < n; ++i) {
-      sds_name e;
-      sds_ssname(ss, i, e);
-      double lo = 1e99, hi = -1e99;
-      sds_resbuf* list = sds_entget(e);
-      for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
-        if (rb->restype == 10) lo = std::min(lo, rb->resval.rpoint[0]), hi = std::max(hi, rb->resval.rpoint[0]);
-      sds_relrb(list);
-      std::string record = text_of(e, "panel stud");
-      std::string kind = get_record_field(record, 13);
-      out.push_back(kind + " " + format_real(lo, 2, 0) + "-" + format_real(hi, 2, 0));
-    }
-    sds_ssfree(ss);
-  }
-  sds_relrb(f);
+  return panel_studs([](const std::string& kind, double x0, double x1, double, double) {
+    return kind + " " + format_real(x0, 2, 0) + "-" + format_real(x1, 2, 0);
+  });
+}
+
+// Every "panel stud" of the drawing as "<kind> x <from>-<to> y <from>-<to>", sorted.
+std::vector<std::string> stud_boxes() {
+  std::vector<std::string> out = panel_studs([](const std::string& kind, double x0, double x1, double y0, double y1) {
+    return kind + " x " + format_real(x0, 2, 1) + "-" + format_real(x1, 2, 1) + " y " + format_real(y0, 2, 1) + "-" +
+           format_real(y1, 2, 1);
+  });
+  std::sort(out.begin(), out.end());
   return out;
 }
 
@@ -622,54 +635,6 @@ TEST_F(StudPositions, JambAndTrimmerStudsAndHoldDownsAtOpenings) {
   }
 }
 
-namespace {
-
-// A wall panel 90 wide from its corners 10, 11 (start) and 12, 13 (end), with the records of an
-// ordinary panel; no common studs (spacing type 9).
-void add_wall(const sds_point c10, const sds_point c11, const sds_point c12, const sds_point c13, sds_name out) {
-  sds_resbuf* list = sds_buildlist(RTDXF0, "TRACE", 8, "walls", 10, c10, 11, c11, 12, c12, 13, c13, 0);
-  ASSERT_EQ(sds_entmake(list), RTNORM);
-  sds_relrb(list);
-  sds_entlast(out);
-  set_xdata_text(out, "panel trace", "Studs X 90 90 7500 0 1 0 1 1 1 10 20 9999 9999 EOL");
-  set_xdata_text(out, "panel code", "0 2400 2400 2400 0 W 1 E C X X 0 0 1 X X 20 EOL");
-  set_xdata_text(out, "panel load",
-                 "Sheet L W33 0 \"0 0 0 1 0 0 0 0 0 0 0\" \"0 0 0 0 0 0 0 0 0 X\" 600 9 600 1200 1 0.1 0.2 0 EOL");
-  set_xdata_text(out, "panel material", kMaterial);
-  set_xdata_text(out, "panel material b", "     X");
-}
-
-// Every "panel stud" of the drawing as "<kind> x <from>-<to> y <from>-<to>", sorted.
-std::vector<std::string> stud_boxes() {
-  std::vector<std::string> out;
-  sds_name ss;
-  sds_resbuf* f = sds_buildlist(RTDXF0, "LWPOLYLINE", -3, 1001, "panel stud", 0);
-  if (sds_ssget("X", nullptr, nullptr, f, ss) == RTNORM) {
-    long n = 0;
-    sds_sslength(ss, &n);
-    for (long i = 0; i < n; ++i) {
-      sds_name e;
-      sds_ssname(ss, i, e);
-      double x0 = 1e99, x1 = -1e99, y0 = 1e99, y1 = -1e99;
-      sds_resbuf* list = sds_entget(e);
-      for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
-        if (rb->restype == 10) {
-          x0 = std::min(x0, rb->resval.rpoint[0]), x1 = std::max(x1, rb->resval.rpoint[0]);
-          y0 = std::min(y0, rb->resval.rpoint[1]), y1 = std::max(y1, rb->resval.rpoint[1]);
-        }
-      sds_relrb(list);
-      out.push_back(get_record_field(text_of(e, "panel stud"), 13) + " x " + format_real(x0, 2, 1) + "-" +
-                    format_real(x1, 2, 1) + " y " + format_real(y0, 2, 1) + "-" + format_real(y1, 2, 1));
-    }
-    sds_ssfree(ss);
-  }
-  sds_relrb(f);
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
-}  // namespace
-
 // Two walls meeting at an L corner, traced on their outer faces and on their centre lines: the
 // longer runs to the outer corner and the other stops at its inside face. Each wall's end studs
 // stand at its frame's ends (beyond its trace where the frame runs past it), the two walls' end
@@ -700,9 +665,11 @@ TEST_F(StudPositions, EndStudsStandAtTheFrameEndsOfWallsThatMeetAtACorner) {
   for (const row& r : rows) {
     host::Host::reset();
     write_file("Studs", kSystem);
+    panel_spec ordinary;
+    ordinary.spacing_type = "9";  // no common studs
     sds_name a, b;
-    add_wall(r.a[0], r.a[1], r.a[2], r.a[3], a);
-    add_wall(r.b[0], r.b[1], r.b[2], r.b[3], b);
+    add_wall(r.a[0], r.a[1], r.a[2], r.a[3], ordinary, a);
+    add_wall(r.b[0], r.b[1], r.b[2], r.b[3], ordinary, b);
     zf_draw_stud update;
     update.update_drawing();
     EXPECT_EQ(text_of(a, "panel build").substr(0, std::string(r.a_build).size()), r.a_build) << r.how;

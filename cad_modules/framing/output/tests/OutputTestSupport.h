@@ -64,23 +64,7 @@ class OutputSession : public ReportSession {
   // order.
   template <typename Describe>
   static std::vector<std::string> texts_of(const char* app, Describe describe) {
-    std::vector<std::string> out;
-    sds_name ss;
-    sds_resbuf* f = sds_buildlist(RTDXF0, "TEXT", -3, 1001, app, 0);
-    if (sds_ssget("X", nullptr, nullptr, f, ss) == RTNORM) {
-      long n = 0;
-      sds_sslength(ss, &n);
-      for (long i = 0; i < n; ++i) {
-        sds_name e;
-        sds_ssname(ss, i, e);
-        sds_resbuf* list = sds_entget(e);
-        out.push_back(describe(list));
-        sds_relrb(list);
-      }
-      sds_ssfree(ss);
-    }
-    sds_relrb(f);
-    return out;
+    return entities_with_app("TEXT", app, [&](const sds_name, const sds_resbuf* list) { return describe(list); });
   }
   // The mark texts of the drawing ("zf_cnc_mark"), in the drawing's order.
   static std::vector<std::string> marks() {

@@ -10,22 +10,12 @@
 #include "common/tests/CommonTestSupport.h"
 #include "framing/regeneration/head_actions.h"
 #include "framing/regeneration/stud_design.h"
+#include "framing/regeneration/tests/fixture_sections.h"
 #include "framing/regeneration/zf_update_stud.h"
 
 using StudDesign = HostSession;  // numbers are written by the host's formatter
 
 namespace {
-
-capacity_result capacities(double ns, double nc, double ms, double mb) {
-  capacity_result c{"AS-LC"};
-  c.shear = 5133;
-  c.tension = 43356;
-  c.section_compression = ns;
-  c.member_compression = nc;
-  c.section_moment = c.section_moment_neg = ms;
-  c.member_moment = c.member_moment_neg = mb;
-  return c;
-}
 
 // A stud that nothing but the axial combinations limits: huge bending capacity and stiffness, no wind.
 stud_inputs axial_only(double nc, double dead, double live) {
@@ -34,7 +24,7 @@ stud_inputs axial_only(double nc, double dead, double live) {
   in.dead = dead;
   in.roof_live = live;
   in.height = 2400;
-  in.capacities = capacities(nc, nc, 1e12, 1e12);
+  in.capacities = stud_capacities(nc, nc, 1e12, 1e12);
   in.second_moment = 1e9;
   return in;
 }
@@ -50,7 +40,7 @@ stud_inputs st75_2700() {
   in.wind_up = 10.49;
   in.wind_pressure = 2.23;
   in.height = 2700;
-  in.capacities = capacities(29843, 13347, 1193304, 635589);
+  in.capacities = stud_capacities(29843, 13347, 1193304, 635589);
   in.second_moment = 122609.164628;
   in.minimum_spacing = 150;
   return in;
@@ -155,7 +145,7 @@ TEST_F(StudDesign, DeflectionsOverTheFullHeightAndTheImpactCheckPassesOrFailsWha
   in.height = 2500;
   in.second_moment = 1e5;
   in.wind_pressure = 1;
-  in.capacities = capacities(20000, 20000, 1e12, 1e12);
+  in.capacities = stud_capacities(20000, 20000, 1e12, 1e12);
   stud_design_result r = design_stud(in);
   EXPECT_NEAR(r.service_pressure, 0.6, 1e-12);
   EXPECT_NEAR(r.values[6], 1092.3, 0.05);
@@ -205,8 +195,8 @@ TEST_F(StudDesign, ANVariantTakesTheDownwardWindAndAWeakStudFailsThePointLoad) {
 }
 
 TEST_F(StudDesign, AStudWithoutCapacitiesOrHeightIsNotDesigned) {
-  const capacity_result none[] = {capacities(0, 0, 1e6, 1e6), capacities(10000, 10000, 0, 0),
-                                  capacities(10000, 10000, -5, -5)};
+  const capacity_result none[] = {stud_capacities(0, 0, 1e6, 1e6), stud_capacities(10000, 10000, 0, 0),
+                                  stud_capacities(10000, 10000, -5, -5)};
   for (const capacity_result& c : none) {
     stud_inputs in = axial_only(1, 0, 0);
     in.capacities = c;

@@ -40,19 +40,6 @@ struct capacity_double {
   }
 };
 
-// What the section calculator gives ST75 at 2400 / 1200: shear, tension, phi Ns, phi Nc, phi Ms,
-// phi Mb (both senses).
-capacity_result st75_capacities(double ns, double nc, double ms, double mb) {
-  capacity_result c{"AS-LC"};
-  c.shear = 5133;
-  c.tension = 43356;
-  c.section_compression = ns;
-  c.member_compression = nc;
-  c.section_moment = c.section_moment_neg = ms;
-  c.member_moment = c.member_moment_neg = mb;
-  return c;
-}
-
 struct wall {
   std::string set = "SHEET", kind = "L", wind = "N2", stud = "C15", number = "3", lock = "0";
   std::string noggins = "NONE", height = "2400", cap = "0", system = "Stud", eol = "EOL";
@@ -65,7 +52,8 @@ class StudUpdate : public LibrarySession {
     std::filesystem::copy_file(MV_TEST_DATA_DIR "/Stud.wal", library_ + "Stud.wal");
     set_layer_zero_text("panel Status", "1 1 0 1 1 1 1 EOL");
     set_layer_zero_text("zt_load_SHEET", "\"AS/NZS 4600:2005-S\" SHEET 0.5 0 0.7 0 0 2000 20 20 1 1 0 1 1 0 0 1 EOL");
-    doubles_.by_section[kStud75] = st75_capacities(29843, 11411, 1193304, 635589);
+    // What the section calculator gives ST75 at 2400 / 1200.
+    doubles_.by_section[kStud75] = stud_capacities(29843, 11411, 1193304, 635589);
     sds_ssadd(nullptr, nullptr, set_);
   }
   void TearDown() override {

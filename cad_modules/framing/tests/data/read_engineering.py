@@ -2,22 +2,10 @@
 # error count; each wall panel (TRACE with a "panel code") as its label, the lower of its start
 # corners' y, its length and height, its "panel hdown" positions; each brace (TRACE with a "panel bdata") as its start and end points and
 # its bdata fields 0, 1, 3 and 4 (quantity, resistance, brace limit, hold-down limit).
-import shlex
 import sys
 import ezdxf
 
-
-def record(entity, app):
-    if not entity.has_xdata(app):
-        return None
-    return "".join(value for code, value in entity.get_xdata(app) if code == 1000)
-
-
-def fields(text):
-    try:
-        return shlex.split(text)
-    except ValueError:
-        return text.split()
+from xdata_fields import fields, record
 
 
 d = ezdxf.readfile(sys.argv[1])

@@ -5,22 +5,10 @@
 #   sheet DXF: the audit's error count; per numbered view, the number of members (TRACEs with a
 #         "detail material" record) inside it and the panel label texts.
 import math
-import shlex
 import sys
 import ezdxf
 
-
-def record(entity, app):
-    if not entity.has_xdata(app):
-        return None
-    return "".join(value for code, value in entity.get_xdata(app) if code == 1000)
-
-
-def fields(text):
-    try:
-        return shlex.split(text)
-    except ValueError:
-        return text.split()
+from xdata_fields import fields, record
 
 
 def plan(d):

@@ -35,41 +35,18 @@ import re
 import subprocess
 import sys
 
+from truss_report import read_sections, read_tables
+
 work, report, truss, sections_path = sys.argv[1:5]
 SELF_WEIGHT = 7.698e-5  # N/mm per mm^2
 
 # ---- the report
-tables = {}  # (table, case) -> {id: [words]}
-case_names = {}
-title = re.compile(r"^(Node Inputs|Member Inputs|Material Inputs|Node Results|Member Results) for Load Case (\d+) \((.*)\)")
-current = None
-table = None
-for line in open(report, encoding="utf-8", errors="replace"):
-    line = line.rstrip("\n").replace("\f", "")
-    if line.startswith("Truss Engineering Report for Truss "):
-        current = line.split()[-1]
-        table = None
-        continue
-    if current != truss:
-        continue
-    m = title.match(line)
-    if m:
-        table = (m.group(1), int(m.group(2)))
-        case_names[int(m.group(2))] = m.group(3)
-        tables.setdefault(table, {})
-        continue
-    w = line.split()
-    if table and len(w) >= 3 and w[0].isdigit():
-        tables[table][int(w[0])] = w[1:]
-
+tables, case_names = read_tables(report, truss, ("Node Inputs", "Member Inputs", "Material Inputs", "Node Results",
+                                                 "Member Results"))
 cases = sorted(case_names)
 if not cases:
     sys.exit("no load case of truss " + truss + " in the report")
-sections = {}
-for line in open(sections_path):
-    w = line.split()
-    if len(w) == 10:
-        sections[" ".join(w[:8])] = (float(w[8]), float(w[9]))
+sections = read_sections(sections_path)
 
 
 def dead_factor(name):

@@ -21,39 +21,16 @@ Where the check reaches the member's printed bending ratio Mb the printed value 
 to its printed decimal; below it the report may print the whole percent, or the bending ratio where
 the two round alike: within a percent of the check. Prints each disagreement, the governing member's working and, when none, "agree"."""
 import math
-import re
 import sys
+
+from truss_report import read_sections, read_tables
 
 report, truss, sections_path = sys.argv[1:4]
 E = 200000.0
 
-tables = {}
-names = {}
-title = re.compile(r"^(Node Inputs|Member Inputs|Material Inputs|Member Results|Member Capacities|Member Complience) "
-                   r"for Load Case (\d+) \((.*)\)")
-current = table = None
-for line in open(report, encoding="utf-8", errors="replace"):
-    line = line.rstrip("\n").replace("\f", "")
-    if line.startswith("Truss Engineering Report for Truss "):
-        current, table = line.split()[-1], None
-        continue
-    if current != truss:
-        continue
-    m = title.match(line)
-    if m:
-        table = (m.group(1), int(m.group(2)))
-        names[int(m.group(2))] = m.group(3)
-        tables.setdefault(table, {})
-        continue
-    w = line.split()
-    if table and len(w) >= 3 and w[0].isdigit():
-        tables[table][int(w[0])] = w[1:]
-
-sections = {}
-for line in open(sections_path):
-    w = line.split()
-    if len(w) == 10:
-        sections[" ".join(w[:8])] = (float(w[8]), float(w[9]))
+tables, names = read_tables(report, truss, ("Node Inputs", "Member Inputs", "Material Inputs", "Member Results",
+                                            "Member Capacities", "Member Complience"))
+sections = read_sections(sections_path)
 
 cases = sorted(c for (t, c) in tables if t == "Member Complience")
 if not cases:
