@@ -70,26 +70,14 @@ class TStaticPicture : public gui::TRecordingCanvas {
 
 // A surface that draws nothing and measures texts as the screen does: the
 // drawer's canvas while nothing is being painted.
-class TMeasuringCanvas : public gui::TCanvas {
+class TMeasuringCanvas : public gui::TBlankCanvas {
  public:
   gui::TRect Bounds() const override { return FBounds; }
   gui::TRect FBounds{0, 0, 1000, 1000};
 
  protected:
-  void DoLine(gui::TPoint, gui::TPoint) override {}
-  void DoPolyline(std::span<const gui::TPoint>) override {}
-  void DoPolygon(std::span<const gui::TPoint>) override {}
-  void DoBezier(std::span<const gui::TPoint>) override {}
-  void DoRectangle(const gui::TRect&, int, int) override {}
-  void DoFillRect(const gui::TRect&, bool) override {}
-  void DoEllipse(const gui::TRect&) override {}
-  void DoArc(gui::TArcKind, const gui::TRect&, gui::TPoint, gui::TPoint) override {}
-  void DoPixel(gui::TPoint, gui::TColor) override {}
-  void DoText(gui::TPoint, std::string_view, const gui::TRect*) override {}
   gui::TSize DoTextExtent(std::string_view text) override;
   gui::TTextMetric DoTextMetrics() override;
-  void DoImage(const gui::TRect&, const gui::TRasterImage&, gui::TColor) override {}
-  void DoClipChanged() override {}
 };
 
 class TDrawArea {

@@ -39,23 +39,34 @@ class HostSession : public ::testing::Test {
   std::string registry_;
 };
 
+// Visits every entity of the drawing the filter selects, in drawing order, by its name; the
+// filter is released here.
+template <class Visit>
+void each_entity(sds_resbuf* filter, Visit visit) {
+  sds_name ss;
+  if (sds_ssget("X", nullptr, nullptr, filter, ss) == RTNORM) {
+    long n = 0;
+    sds_sslength(ss, &n);
+    for (long i = 0; i < n; ++i) {
+      sds_name e;
+      sds_ssname(ss, i, e);
+      visit(e);
+    }
+    sds_ssfree(ss);
+  }
+  sds_relrb(filter);
+}
+
 // Every entity of the type ("TRACE"), in drawing order, each as an E whose `name` is set.
 template <class E>
 std::vector<E> entities_of_type(const char* type) {
   std::vector<E> out;
-  sds_name ss;
-  sds_resbuf* f = sds_buildlist(RTDXF0, type, 0);
-  if (sds_ssget("X", nullptr, nullptr, f, ss) == RTNORM) {
-    long n = 0;
-    sds_sslength(ss, &n);
-    for (long i = 0; i < n; ++i) {
-      E e;
-      sds_ssname(ss, i, e.name);
-      out.push_back(e);
-    }
-    sds_ssfree(ss);
-  }
-  sds_relrb(f);
+  each_entity(sds_buildlist(RTDXF0, type, 0), [&](const sds_name name) {
+    E e;
+    e.name[0] = name[0];
+    e.name[1] = name[1];
+    out.push_back(e);
+  });
   return out;
 }
 
@@ -64,20 +75,10 @@ std::vector<E> entities_of_type(const char* type) {
 template <class Describe>
 std::vector<std::string> entities_with_app(const char* type, const char* app, Describe describe) {
   std::vector<std::string> out;
-  sds_name ss;
-  sds_resbuf* f = sds_buildlist(RTDXF0, type, -3, 1001, app, 0);
-  if (sds_ssget("X", nullptr, nullptr, f, ss) == RTNORM) {
-    long n = 0;
-    sds_sslength(ss, &n);
-    for (long i = 0; i < n; ++i) {
-      sds_name e;
-      sds_ssname(ss, i, e);
-      sds_resbuf* list = sds_entget(e);
-      out.push_back(describe(e, list));
-      sds_relrb(list);
-    }
-    sds_ssfree(ss);
-  }
-  sds_relrb(f);
+  each_entity(sds_buildlist(RTDXF0, type, -3, 1001, app, 0), [&](const sds_name e) {
+    sds_resbuf* list = sds_entget(e);
+    out.push_back(describe(e, list));
+    sds_relrb(list);
+  });
   return out;
 }

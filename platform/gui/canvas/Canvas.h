@@ -108,6 +108,24 @@ class TCanvas {
   bool FHasClip = false;
 };
 
+// A surface that draws nothing: a page is laid out, or a text measured, on it without a mark
+// being made. What it is and how it measures are the deriving class's.
+class TBlankCanvas : public TCanvas {
+ protected:
+  void DoLine(TPoint, TPoint) override {}
+  void DoPolyline(std::span<const TPoint>) override {}
+  void DoPolygon(std::span<const TPoint>) override {}
+  void DoBezier(std::span<const TPoint>) override {}
+  void DoRectangle(const TRect&, int, int) override {}
+  void DoFillRect(const TRect&, bool) override {}
+  void DoEllipse(const TRect&) override {}
+  void DoArc(TArcKind, const TRect&, TPoint, TPoint) override {}
+  void DoPixel(TPoint, TColor) override {}
+  void DoText(TPoint, std::string_view, const TRect*) override {}
+  void DoImage(const TRect&, const TRasterImage&, TColor) override {}
+  void DoClipChanged() override {}
+};
+
 // Measures text for surfaces that have no font engine of their own.
 class ITextMeasurer {
  public:

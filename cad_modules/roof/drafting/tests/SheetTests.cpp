@@ -25,18 +25,7 @@ using entity = std::vector<long>;
 
 std::vector<entity> all_of(sds_resbuf* filter) {
   std::vector<entity> out;
-  sds_name ss;
-  if (sds_ssget("X", nullptr, nullptr, filter, ss) == RTNORM) {
-    long n = 0;
-    sds_sslength(ss, &n);
-    for (long i = 0; i < n; ++i) {
-      sds_name e;
-      sds_ssname(ss, i, e);
-      out.push_back({e[0], e[1]});
-    }
-    sds_ssfree(ss);
-  }
-  sds_relrb(filter);
+  each_entity(filter, [&](const sds_name e) { out.push_back({e[0], e[1]}); });
   return out;
 }
 

@@ -42,26 +42,10 @@ class Sheets : public HostSession {
     const std::regex re(pattern);
     return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), re), std::sregex_iterator()));
   }
-  // Every entity of the drawing the filter selects, in drawing order.
-  template <typename Visit>
-  static void each(sds_resbuf* filter, Visit visit) {
-    sds_name ss;
-    if (sds_ssget("X", nullptr, nullptr, filter, ss) == RTNORM) {
-      long n = 0;
-      sds_sslength(ss, &n);
-      for (long i = 0; i < n; ++i) {
-        sds_name e;
-        sds_ssname(ss, i, e);
-        visit(e);
-      }
-      sds_ssfree(ss);
-    }
-    sds_relrb(filter);
-  }
   // Every "View n of m" text of the drawing.
   static std::vector<std::string> view_texts() {
     std::vector<std::string> out;
-    each(sds_buildlist(RTDXF0, "TEXT", -3, 1001, "bor7_view", 0), [&](const sds_name e) {
+    each_entity(sds_buildlist(RTDXF0, "TEXT", -3, 1001, "bor7_view", 0), [&](const sds_name e) {
       std::string text;
       get_entity_string(e, text, 1);
       out.push_back(text);
@@ -311,7 +295,7 @@ TEST_F(Sheets, StatusColours) {
     cad.start_next_sheet(t, 0);
     cad.draw_truss_label(t);
     int shown = 0;
-    each(sds_buildlist(RTDXF0, "TEXT", -3, 1001, "engineer data", 0),
+    each_entity(sds_buildlist(RTDXF0, "TEXT", -3, 1001, "engineer data", 0),
          [&](const sds_name e) { get_entity_integer(e, shown, 62); });
     EXPECT_EQ(shown, colour) << status;
   }
@@ -398,7 +382,7 @@ TEST_F(Sheets, FixingRows) {
     const sds_point a = {0, 0, 0}, b = {c.length, 0, 0};
     details.draw_fixings(a, b);
     std::vector<double> at;
-    each(sds_buildlist(RTDXF0, "CIRCLE", 0), [&](const sds_name e) {
+    each_entity(sds_buildlist(RTDXF0, "CIRCLE", 0), [&](const sds_name e) {
       sds_point p;
       get_entity_point(e, p, 10);
       at.push_back(p[0]);

@@ -12,22 +12,12 @@ namespace {
 
 // Draws nothing. Its texts are as high as another canvas makes a line of their font, and of no
 // width: the pages break by the lines' heights alone, which are measured once a font.
-class measuring_canvas : public gui::TCanvas {
+class measuring_canvas : public gui::TBlankCanvas {
  public:
   explicit measuring_canvas(gui::TCanvas& measure) : measure_(measure) {}
   gui::TRect Bounds() const override { return measure_.Bounds(); }
 
  protected:
-  void DoLine(gui::TPoint, gui::TPoint) override {}
-  void DoPolyline(std::span<const gui::TPoint>) override {}
-  void DoPolygon(std::span<const gui::TPoint>) override {}
-  void DoBezier(std::span<const gui::TPoint>) override {}
-  void DoRectangle(const gui::TRect&, int, int) override {}
-  void DoFillRect(const gui::TRect&, bool) override {}
-  void DoEllipse(const gui::TRect&) override {}
-  void DoArc(gui::TArcKind, const gui::TRect&, gui::TPoint, gui::TPoint) override {}
-  void DoPixel(gui::TPoint, gui::TColor) override {}
-  void DoText(gui::TPoint, std::string_view, const gui::TRect*) override {}
   gui::TSize DoTextExtent(std::string_view) override {
     const std::string key = Font.Name + " " + std::to_string(Font.Height) + " " +
                             std::to_string(static_cast<int>(Font.Style)) + " " + std::to_string(Font.Orientation);
@@ -42,8 +32,6 @@ class measuring_canvas : public gui::TCanvas {
     measure_.Font = Font;
     return measure_.GetTextMetrics();
   }
-  void DoImage(const gui::TRect&, const gui::TRasterImage&, gui::TColor) override {}
-  void DoClipChanged() override {}
 
  private:
   gui::TCanvas& measure_;

@@ -52,29 +52,19 @@ struct drawn_entity {
 
 std::vector<drawn_entity> entities(const char* type) {
   std::vector<drawn_entity> out;
-  sds_name ss;
-  sds_resbuf* f = sds_buildlist(RTDXF0, type, 0);
-  if (sds_ssget("X", nullptr, nullptr, f, ss) == RTNORM) {
-    long n = 0;
-    sds_sslength(ss, &n);
-    for (long i = 0; i < n; ++i) {
-      sds_name e;
-      sds_ssname(ss, i, e);
-      drawn_entity d;
-      sds_resbuf* list = sds_entget(e);
-      for (sds_resbuf* rb = list; rb; rb = rb->rbnext) {
-        if (rb->restype == 0) d.type = rb->resval.rstring;
-        if (rb->restype == 1) d.contents = rb->resval.rstring;
-        if (rb->restype == 11 && d.type == "TEXT") d.x = rb->resval.rpoint[0], d.y = rb->resval.rpoint[1];
-        if (rb->restype == 10 && d.type != "TEXT") d.vertices.emplace_back(rb->resval.rpoint[0], rb->resval.rpoint[1]);
-      }
-      sds_relrb(list);
-      get_xdata_text(e, d.toa, 1000, "toa data");
-      out.push_back(d);
+  each_entity(sds_buildlist(RTDXF0, type, 0), [&](const sds_name e) {
+    drawn_entity d;
+    sds_resbuf* list = sds_entget(e);
+    for (sds_resbuf* rb = list; rb; rb = rb->rbnext) {
+      if (rb->restype == 0) d.type = rb->resval.rstring;
+      if (rb->restype == 1) d.contents = rb->resval.rstring;
+      if (rb->restype == 11 && d.type == "TEXT") d.x = rb->resval.rpoint[0], d.y = rb->resval.rpoint[1];
+      if (rb->restype == 10 && d.type != "TEXT") d.vertices.emplace_back(rb->resval.rpoint[0], rb->resval.rpoint[1]);
     }
-    sds_ssfree(ss);
-  }
-  sds_relrb(f);
+    sds_relrb(list);
+    get_xdata_text(e, d.toa, 1000, "toa data");
+    out.push_back(d);
+  });
   return out;
 }
 

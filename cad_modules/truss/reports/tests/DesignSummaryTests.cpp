@@ -104,15 +104,7 @@ TEST_F(DesignSummary, TableAsDrawn) {
   std::vector<std::string> texts;
   int frames = 0;
   double top = 0, bottom = 1e9;
-  sds_name ss;
-  sds_resbuf* f = sds_buildlist(8, "Report", 0);
-  ASSERT_EQ(sds_ssget("X", nullptr, nullptr, f, ss), RTNORM);
-  sds_relrb(f);
-  long n = 0;
-  sds_sslength(ss, &n);
-  for (long i = 0; i < n; ++i) {
-    sds_name e;
-    sds_ssname(ss, i, e);
+  each_entity(sds_buildlist(8, "Report", 0), [&](const sds_name e) {
     sds_resbuf* list = sds_entget(e);
     std::string type;
     for (sds_resbuf* rb = list; rb; rb = rb->rbnext) {
@@ -125,8 +117,7 @@ TEST_F(DesignSummary, TableAsDrawn) {
     }
     frames += type == "LWPOLYLINE";
     sds_relrb(list);
-  }
-  sds_ssfree(ss);
+  });
   EXPECT_EQ(frames, 1);
   EXPECT_NEAR(top - bottom, 13 * 1.75 * 2.5, 1e-9);
   ASSERT_GE(texts.size(), 3u);

@@ -61,30 +61,20 @@ struct drawn {
 // Every entity on layer "Report", in drawing order.
 std::vector<drawn> report_entities() {
   std::vector<drawn> out;
-  sds_name ss;
-  sds_resbuf* f = sds_buildlist(8, "Report", 0);
-  if (sds_ssget("X", nullptr, nullptr, f, ss) == RTNORM) {
-    long n = 0;
-    sds_sslength(ss, &n);
-    for (long i = 0; i < n; ++i) {
-      sds_name e;
-      sds_ssname(ss, i, e);
-      drawn d;
-      sds_resbuf* data = sds_entget(e);
-      for (sds_resbuf* rb = data; rb; rb = rb->rbnext) {
-        if (rb->restype == 0) d.type = rb->resval.rstring;
-        if (rb->restype == 8) d.layer = rb->resval.rstring;
-        if (rb->restype == 1) d.contents = rb->resval.rstring;
-        if (rb->restype == 62) d.colour = rb->resval.rint;
-        if (rb->restype == 11 && d.type == "TEXT") d.x = rb->resval.rpoint[0], d.y = rb->resval.rpoint[1];
-        if (rb->restype == 10 && d.type != "TEXT") d.vertices.emplace_back(rb->resval.rpoint[0], rb->resval.rpoint[1]);
-      }
-      sds_relrb(data);
-      out.push_back(d);
+  each_entity(sds_buildlist(8, "Report", 0), [&](const sds_name e) {
+    drawn d;
+    sds_resbuf* data = sds_entget(e);
+    for (sds_resbuf* rb = data; rb; rb = rb->rbnext) {
+      if (rb->restype == 0) d.type = rb->resval.rstring;
+      if (rb->restype == 8) d.layer = rb->resval.rstring;
+      if (rb->restype == 1) d.contents = rb->resval.rstring;
+      if (rb->restype == 62) d.colour = rb->resval.rint;
+      if (rb->restype == 11 && d.type == "TEXT") d.x = rb->resval.rpoint[0], d.y = rb->resval.rpoint[1];
+      if (rb->restype == 10 && d.type != "TEXT") d.vertices.emplace_back(rb->resval.rpoint[0], rb->resval.rpoint[1]);
     }
-    sds_ssfree(ss);
-  }
-  sds_relrb(f);
+    sds_relrb(data);
+    out.push_back(d);
+  });
   return out;
 }
 
