@@ -88,8 +88,8 @@ struct panel_spec {
   double y = 0;
 };
 
-// A wall panel 90 wide from its corners 10, 11 (start) and 12, 13 (end), with the five records of
-// the spec.
+// A wall panel 90 wide from its corners 10, 11 (start) and 12, 13 (end), with the five records that
+// `p` describes.
 void add_wall(const sds_point c10, const sds_point c11, const sds_point c12, const sds_point c13, const panel_spec& p,
               sds_name out) {
   sds_resbuf* list = sds_buildlist(RTDXF0, "TRACE", 8, "walls", 10, c10, 11, c11, 12, c12, 13, c13, 0);
