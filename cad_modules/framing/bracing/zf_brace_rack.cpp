@@ -43,14 +43,6 @@ bool zf_brace_rack::belongs_to(const std::string& kind, family f) {
   return false;
 }
 
-double zf_brace_rack::net_hold_down_load(const std::string& code, const std::string& load, double h,
-                                         const std::string& design_code) {
-  const std::string group = get_record_field(load, 4);
-  const double wall = field(load, get_record_field(code, 7) == "I" ? 12 : 11);
-  const double dead = field(group, 3) + (wall + 0.06) * h * 0.001;
-  return wall_hold_down_load(design_code, dead, field(group, 5));
-}
-
 double zf_brace_rack::lining_value(const std::string& brace_record, const std::string& code) {
   const std::string lining = get_record_field(code, 8);
   return field(brace_record, lining == "S" ? 10 : lining == "T" ? 11 : 9);

@@ -25,11 +25,6 @@ class zf_brace_rack {
     double brace = 0, hold_down = 0;
     double resistance() const { return brace < hold_down ? brace : hold_down; }
   };
-  // The net line load holding the panel down under the wind, kN/m (N/mm): the dead load of the
-  // panel load's group and the wall's own weight over its height h, factored against the wind's
-  // uplift as the design code combines them (negative: the wall is lifted).
-  static double net_hold_down_load(const std::string& code, const std::string& load, double h,
-                                   const std::string& design_code);
   // The hold-down value Vn of the brace record for the panel code's lining letter.
   static double lining_value(const std::string& brace_record, const std::string& code);
   // Tension capacity of a strap's flat plate "LP" material text (0 for another shape), N: the

@@ -21,12 +21,6 @@ bool inside(const sds_point c1, const sds_point c2, const sds_point c3, const sd
   return is_point_inside_quad(q[0], q[1], q[2], q[3], t) == 1;
 }
 
-bool starts_with_any(const std::string& text, std::initializer_list<const char*> heads) {
-  for (const char* h : heads)
-    if (text.rfind(h, 0) == 0) return true;
-  return false;
-}
-
 }  // namespace
 
 zf_brace_uplift::zf_brace_uplift() : brace_plan_sheet(kLayer, kTitle) {}
@@ -38,7 +32,7 @@ double zf_brace_uplift::opening_uplift(const std::string& load_group, double wid
   const double wind_up_line = text_to_real(get_record_field(load_group, 2));
   const double dead = (dead_line + wall_mass * height * 0.001 + 0.06 * height * 0.001) * half * 0.001;
   const double wind = wind_up_line * half * 0.001;
-  return starts_with_any(design_code, {"BS", "AN", "CA"}) ? 1.4 * wind - dead : wind - 0.9 * dead;
+  return -wall_hold_down_load(design_code, dead, wind);
 }
 
 double zf_brace_uplift::brace_end_uplift(double resistance, double h, double l, double net_load, double tributary) {
@@ -62,7 +56,7 @@ int zf_brace_uplift::run() {
     sds_point c1, c2, c3, c4;
     get_entity_corners(panel, c1, c2, c3, c4);
     copy_entity(panel);
-    const double net = zf_brace_rack::net_hold_down_load(code, load, height, design_code);
+    const double net = net_hold_down_load(code, load, height, design_code);
     std::string hold_downs;
     get_xdata_text(panel, hold_downs, 1000, "panel hdown");
     draw_braces_of(c1, c2, c3, c4, height, net, hold_downs);

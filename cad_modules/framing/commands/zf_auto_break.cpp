@@ -13,6 +13,7 @@
 #include "common/text/unit_texts.h"
 #include "common/views/reference_views.h"
 #include "common/views/view_helpers.h"
+#include "framing/engineering/wall_plan.h"
 
 namespace {
 
@@ -117,8 +118,13 @@ void zf_auto_break::treat_panel(const sds_name panel) {
   s.length = get_member_length(panel);
   std::string record;
   get_xdata_text(panel, record, 1000, "panel trace");
-  s.maximum = text_to_real(get_record_field(record, 4)) * factor_;
-  if (s.length <= s.maximum) return;
+  // Measured as the panel detailing refuses it: by the frame the wall's ends give it, which runs
+  // out past the trace at an outer corner. A break abuts the two pieces, so the first piece's
+  // frame runs from its start clearance to the break.
+  const double longest = text_to_real(get_record_field(record, 4));
+  const frame_extent frame = wall_frame_extent(read_wall_plan(plan_entities(), factor_), panel, factor_);
+  if (!wall_ends::frame_too_long(frame.length, longest)) return;
+  s.maximum = (longest + frame.start_clearance) * factor_;
   add_junction_candidates(panel, s);
   // The faces of the walls at the panel's own ends are junctions too: a break there would leave a
   // piece no longer than a wall is thick. A junction serves where it leaves room for the end studs
@@ -147,6 +153,17 @@ void zf_auto_break::add_junction_candidates(const sds_name panel, const panel_sh
         if (sds_inters(from, to, a, b, 1, hit) == RTNORM) candidates_.push_back(sds_distance(from, hit));
   }
   sort_unique_reals(candidates_, 1e-9);
+}
+
+// Every wall and opening the command works on, for the wall ends.
+std::vector<std::pair<long, long>> zf_auto_break::plan_entities() const {
+  std::vector<std::pair<long, long>> out;
+  for (const owned_selection* set : {&panels_, &openings_})
+    for (long i = 0; i < set->count(); ++i) {
+      sds_name ent;
+      if (set->at(i, ent)) out.emplace_back(ent[0], ent[1]);
+    }
+  return out;
 }
 
 // The farthest place within the maximum length that keeps 2 w clear of the panel's ends and of

@@ -1,9 +1,12 @@
 // Automatic breaking of over-length wall panels: every wall panel of the current sheet view (of
-// the whole drawing when it has no sheet views, as a plan just traced) longer than its maximum length is split at the
-// farthest wall junction within that length, or else at a place between openings that keeps clear of them, until every
-// piece fits; panels that cannot be split are marked and counted.
+// the whole drawing when it has no sheet views, as a plan just traced) whose frame is longer than
+// its wall system allows (the frame the wall's ends give it, as the panel detailing measures it)
+// is split at the farthest wall junction within that length, or else at a place between openings
+// that keeps clear of them, until every piece fits; panels that cannot be split are marked and
+// counted.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "host/sds.h"
@@ -20,9 +23,12 @@ class zf_auto_break {
  private:
   struct panel_shape {
     sds_point c1, c2, c3, c4;
+    // maximum: how far from its start the panel may be broken, its first piece's frame then being
+    // the longest its wall system allows.
     double width = 0, length = 0, maximum = 0;
   };
   void treat_panel(const sds_name panel);
+  std::vector<std::pair<long, long>> plan_entities() const;
   void add_junction_candidates(const sds_name panel, const panel_shape& shape);
   double opening_break(const sds_name panel, const panel_shape& shape);
   bool split_panel(const sds_name panel, const panel_shape& shape, double at);

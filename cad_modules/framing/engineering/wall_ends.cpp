@@ -164,4 +164,13 @@ end_fit fit_end(const std::vector<wall>& walls, std::size_t self, bool at_start,
   return best;
 }
 
+double end_clearance(const std::vector<wall>& walls, std::size_t self, bool at_start, double stud, double reach,
+                     double free_minimum) {
+  const end_fit fit = fit_end(walls, self, at_start, stud, reach);
+  if (fit.how == meeting::free && free_minimum != 0) return std::max(fit.clearance, free_minimum);
+  return fit.clearance;
+}
+
+bool frame_too_long(double frame, double longest) { return longest > 0 && frame > longest + 0.5; }
+
 }  // namespace wall_ends

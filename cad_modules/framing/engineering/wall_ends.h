@@ -44,6 +44,16 @@ struct end_fit {
 // stud and a jamb need); `reach` how far apart two traces may be and still count as meeting.
 end_fit fit_end(const std::vector<wall>& walls, std::size_t self, bool at_start, double stud, double reach);
 
+// The clearance of one end of walls[self]'s frame: its fit, and at a free end (no wall met) at least
+// `free_minimum` when that is not 0, the wall system's least end clearance (at a wall it would open
+// a gap).
+double end_clearance(const std::vector<wall>& walls, std::size_t self, bool at_start, double stud, double reach,
+                     double free_minimum);
+
+// Whether a frame (mm) is longer than the longest panel its wall system allows (mm; none when 0 or
+// less), to within half a millimetre of rounding.
+bool frame_too_long(double frame, double longest);
+
 // Whether an opening whose edge stands `gap` from a frame end leaves room for the end stud and the
 // opening's jamb: a stud width or more between the two, or the edge one stud width from the end
 // (within `tolerance`), where the end stud is the jamb.

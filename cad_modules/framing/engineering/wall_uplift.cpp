@@ -1,6 +1,10 @@
 #include "wall_uplift.h"
 
 #include <algorithm>
+#include <numeric>
+
+#include "common/data_records.h"
+#include "common/text/text_functions.h"
 
 double wall_hold_down_load(const std::string& code, double dead, double wind_up) {
   const std::string two = code.substr(0, 2);
@@ -8,16 +12,35 @@ double wall_hold_down_load(const std::string& code, double dead, double wind_up)
   return 0.9 * dead - wind_up;
 }
 
+double net_hold_down_load(const std::string& code, const std::string& load, double height,
+                          const std::string& design_code) {
+  const std::string group = get_record_field(load, 4);
+  const double wall = text_to_real(get_record_field(load, get_record_field(code, 7) == "I" ? 12 : 11));
+  const double dead = text_to_real(get_record_field(group, 3)) + (wall + 0.06) * height * 0.001;
+  return wall_hold_down_load(design_code, dead, text_to_real(get_record_field(group, 5)));
+}
+
 std::vector<double> tie_down_forces(const std::vector<double>& positions, double length, double uplift) {
-  std::vector<double> sorted = positions, forces(positions.size(), 0.0);
-  std::sort(sorted.begin(), sorted.end());
+  std::vector<double> forces(positions.size(), 0.0);
   if (!(uplift > 0)) return forces;
-  for (std::size_t i = 0; i < positions.size(); ++i) {
-    const auto at = std::find(sorted.begin(), sorted.end(), positions[i]);
-    const std::size_t k = static_cast<std::size_t>(at - sorted.begin());
-    const double from = k == 0 ? 0.0 : (sorted[k - 1] + sorted[k]) / 2;
-    const double to = k + 1 == sorted.size() ? std::max(length, sorted[k]) : (sorted[k] + sorted[k + 1]) / 2;
-    forces[i] = uplift * (to - from);
+  // Ranked by index, not by value: two tie-downs at one place are two ranks, each carrying from
+  // its neighbour below to its neighbour above, so between them they carry the whole stretch.
+  std::vector<std::size_t> order(positions.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return positions[a] < positions[b]; });
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const double at = positions[order[k]];
+    const double from = k == 0 ? 0.0 : (positions[order[k - 1]] + at) / 2;
+    const double to = k + 1 == order.size() ? std::max(length, at) : (at + positions[order[k + 1]]) / 2;
+    forces[order[k]] = uplift * (to - from);
   }
   return forces;
+}
+
+std::vector<double> frame_tie_down_forces(const std::vector<double>& positions, double start, double length,
+                                          double uplift) {
+  std::vector<double> along = positions;
+  for (double& p : along) p -= start;
+  return tie_down_forces(along, length, uplift);
 }

@@ -10,9 +10,22 @@
 // "CA", whose wind loads are unfactored.
 double wall_hold_down_load(const std::string& code, double dead, double wind_up);
 
+// The same for a wall of "panel code" and "panel load" records `code` and `load`, `height` mm
+// high: the dead load of the load's group (field 4; its field 3) and the wall's own weight (kPa;
+// field 12 of an internal-mass wall, field 11 otherwise, with 0.06 for its frame) over its height,
+// against the group's wind uplift (its field 5).
+double net_hold_down_load(const std::string& code, const std::string& load, double height,
+                          const std::string& design_code);
+
 // The tie-down force at each position of a row of tie-downs (mm from the wall's start, in any
 // order) along a wall of the given length under a net uplift (kN/m = N/mm): each carries the wall
 // from halfway to its neighbour on either side (to the wall's end beyond the last), so that a
 // tie-down beside an opening carries half the opening too. Forces in N, in the order given; none
 // under no net uplift.
 std::vector<double> tie_down_forces(const std::vector<double>& positions, double length, double uplift);
+
+// The same along a frame that begins `start` mm from the wall's start (negative: before it, where
+// the frame runs past an outer corner) and is `length` long, the positions measured from the
+// wall's start as the "panel hdown" record keeps them: the end tie-downs carry to the frame's ends.
+std::vector<double> frame_tie_down_forces(const std::vector<double>& positions, double start, double length,
+                                          double uplift);

@@ -30,13 +30,6 @@ constexpr const char* kWallApps =
 
 void copy_point(const sds_point from, sds_point to) { std::memcpy(to, from, sizeof(sds_point)); }
 
-// The first position of `text` in `line` when it is 6 or more; npos otherwise (an empty text is
-// found at 0 and so never counts).
-std::size_t found_after_keyword(const std::string& line, const std::string& text) {
-  std::size_t at = line.find(text);
-  return at != std::string::npos && at >= 6 ? at : std::string::npos;
-}
-
 // The middle of a stud outline's vertices.
 bool outline_middle(const sds_name ent, sds_point middle) {
   sds_point v[8];
@@ -342,9 +335,8 @@ void zf_draw_stud::read_junction_and_posts(const std::string& line) {
 
 void zf_draw_stud::read_stud_member(const std::string& line) {
   if (!stud_text_.empty()) return;
-  std::size_t at = found_after_keyword(line, "STUD");
-  if (at == std::string::npos || found_after_keyword(line, field(material_, 6)) == std::string::npos) return;
-  stud_text_ = line.substr(at);
+  stud_text_ = stud_member_text(line, field(material_, 6));
+  if (stud_text_.empty()) return;
   stud_width_ = mm(text_to_real(field(stud_text_, 2)));
 }
 

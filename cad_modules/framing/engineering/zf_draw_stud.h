@@ -19,6 +19,7 @@
 #include "common/geometry/segment_list.h"
 #include "common/views/reference_views.h"
 #include "framing/engineering/wall_ends.h"
+#include "framing/engineering/wall_plan.h"
 #include "host/sds.h"
 
 struct VdText;  // a text result of ZeltCodes
@@ -230,8 +231,7 @@ class zf_draw_stud {
   // Panels whose tie-downs cannot carry their uplift, each said with its worst tie-down.
   std::vector<std::string> tie_down_failures_;
   // The walls of the selection in plan, read once a run for the end clearances, and their entities.
-  std::vector<wall_ends::wall> plan_walls_;
-  std::vector<std::pair<long, long>> plan_wall_names_;
+  wall_plan plan_;
   bool plan_walls_read_ = false;
   // The systems and wind classes whose missing HDOWN record was told in this run, each once.
   std::set<std::string> told_without_hold_downs_;

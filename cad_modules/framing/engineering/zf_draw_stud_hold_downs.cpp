@@ -10,8 +10,8 @@
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
-#include "wall_uplift.h"
 #include "framing/settings/wall_system_file.h"
+#include "wall_uplift.h"
 #include "zf_draw_stud.h"
 
 double zf_draw_stud::hold_down_field(int n) const { return text_to_real(get_record_field(hold_down_line_, n)); }
@@ -41,12 +41,9 @@ void zf_draw_stud::hold_down_spacing(double& spacing) const {
 }
 
 double zf_draw_stud::tie_down_uplift() const {
-  const std::string group = get_record_field(load_record_, 4);
   double height = 0;
   average_three_fields(code_record_, height);
-  const double wall = text_to_real(get_record_field(load_record_, get_record_field(code_record_, 7) == "I" ? 12 : 11));
-  const double dead = text_to_real(get_record_field(group, 3)) + (wall + 0.06) * height * 0.001;
-  return -wall_hold_down_load(design_code_, dead, text_to_real(get_record_field(group, 5)));
+  return -net_hold_down_load(code_record_, load_record_, height, design_code_);
 }
 
 // A spacing that is not positive cannot be divided into: the infill is refused and the user told
@@ -68,10 +65,11 @@ void zf_draw_stud::fill_hold_downs(double a, double b, double c) {
   for (int k = 1; k < n; ++k) add_hold_down(a + k * step + c);
 }
 
-// A hold-down the panel cannot have (closer than X to its end, where none is written) would still
-// keep the panel's own end hold-down away: a brace near an end takes its hold-down on the inside.
+// A hold-down the panel cannot have (closer than X to its frame's end, where none is written) would
+// still keep the panel's own end hold-down away: a brace near an end takes its hold-down on the
+// inside.
 void zf_draw_stud::add_brace_hold_downs(double d1, double d2) {
-  const double x = mm(hold_down_field(8)), lo = x, hi = panel_length_ - x, tolerance = 1e-6;
+  const double x = mm(hold_down_field(8)), lo = frame_start() + x, hi = frame_end() - x, tolerance = 1e-6;
   auto add_either = [&](double first, double second) {
     const bool first_fits = first >= lo - tolerance && first <= hi + tolerance;
     if (first_fits && add_hold_down(first) == RTNORM) return;
@@ -106,9 +104,11 @@ void zf_draw_stud::place_hold_downs() {
     tell_without_hold_downs();
     return;
   }
+  // The end hold-downs stand X in from the frame's ends (where the end studs stand), not from the
+  // wall's traced ends: the frame may stop short of them at a wall or run past them at a corner.
   const double x = mm(hold_down_field(8));
-  add_hold_down(x);
-  add_hold_down(sds_distance(line_start_, line_end_) - x);
+  add_hold_down(frame_start() + x);
+  add_hold_down(frame_end() - x);
   sort_real_array(hold_downs_);
   // Positions the infill adds join the end of the list and pair up as they stand.
   for (std::size_t i = 0; i + 1 < hold_downs_.size(); ++i) {
@@ -131,30 +131,32 @@ void zf_draw_stud::tell_without_hold_downs() {
   sds_prompt(("\n" + why + "; its panels get no hold-downs...\n").c_str());
 }
 
-// Every position that passes is written, a lone one near the end of a short panel included. Each
-// tie-down carries the wall's net uplift from halfway to its neighbours: one that carries more than
-// the HDOWN line's capacity (field 2, N), or any at all where the line gives none, is named.
+// Every position that passes (X or more in from the frame's ends) is written, a lone one near the
+// end of a short panel included, as mm from the wall's start. Each tie-down carries the frame's net
+// uplift from halfway to its neighbours, the end ones to the frame's ends: one that carries more
+// than the HDOWN line's capacity (field 2, N), or any at all where the line gives none, is named.
 void zf_draw_stud::write_hold_downs() {
   if (hold_down_line_.empty()) return;
   const double x = mm(hold_down_field(8)), tolerance = 1e-6;
   std::string text;
   std::vector<double> written;
   for (double g : hold_downs_)
-    if (g >= x - tolerance && g <= panel_length_ - x + tolerance) {
+    if (g >= frame_start() + x - tolerance && g <= frame_end() - x + tolerance) {
       text += " " + format_real(g / units_per_mm_, 2, 0);
       written.push_back(g / units_per_mm_);
     }
   if (!text.empty()) set_xdata_text(panel_, "panel hdown", text);
   const double capacity = hold_down_field(2), uplift = tie_down_uplift();
   if (!(uplift > 0) || written.empty()) return;
-  const std::vector<double> forces = tie_down_forces(written, panel_length_ / units_per_mm_, uplift);
+  const std::vector<double> forces = frame_tie_down_forces(written, frame_start() / units_per_mm_,
+                                                           (frame_end() - frame_start()) / units_per_mm_, uplift);
   const auto worst = std::max_element(forces.begin(), forces.end());
   if (*worst <= capacity) return;
   const double at = written[static_cast<std::size_t>(worst - forces.begin())];
   std::string label = get_record_field(code_record_, 5) + get_record_field(code_record_, 6);
-  tie_down_failures_.push_back(
-      "Panel " + label + ": the tie-down at " + format_real(at, 2, 0) + " mm carries " + format_real(*worst / 1000, 2, 2) +
-      " kN of uplift (" + format_real(uplift, 2, 2) + " kN/m), " +
-      (capacity > 0 ? "beyond its capacity of " + format_real(capacity / 1000, 2, 2) + " kN"
-                    : "and the system's HDOWN line gives the tie-downs no capacity"));
+  tie_down_failures_.push_back("Panel " + label + ": the tie-down at " + format_real(at, 2, 0) + " mm carries " +
+                               format_real(*worst / 1000, 2, 2) + " kN of uplift (" + format_real(uplift, 2, 2) +
+                               " kN/m), " +
+                               (capacity > 0 ? "beyond its capacity of " + format_real(capacity / 1000, 2, 2) + " kN"
+                                             : "and the system's HDOWN line gives the tie-downs no capacity"));
 }

@@ -136,51 +136,15 @@ void zf_draw_stud::record_meeting_wall(const sds_name wall, double a, double b) 
     junction_positions_ += format_real(e / units_per_mm_, 2, 0) + " ";
 }
 
-// Every wall of the selection in plan (its centre line, drafted and actual widths and handle) with
-// the openings that stand in it, for the end clearances of each panel of the run.
+// Every wall of the selection in plan with the openings that stand in it, for the end clearances
+// of each panel of the run.
 void zf_draw_stud::read_plan_walls() {
-  plan_walls_.clear();
-  plan_wall_names_.clear();
+  std::vector<std::pair<long, long>> entities;
   for (int i = 0; i < count_; ++i) {
     sds_name ent;
-    std::string trace;
-    sds_point c[4], s, e;
-    if (!entity_at(i, ent) || !get_xdata_text(ent, trace, 1000, "panel trace")) continue;
-    if (get_entity_corners(ent, c[0], c[1], c[2], c[3]) != RTNORM || get_member_end_points(ent, s, e) != RTNORM)
-      continue;
-    wall_ends::wall w;
-    w.start = {s[0], s[1]};
-    w.end = {e[0], e[1]};
-    w.drafted = sds_distance(c[0], c[1]);
-    w.actual = mm(text_to_real(field(trace, 3)));
-    if (sds_resbuf* list = sds_entget(ent)) {
-      for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
-        if (rb->restype == 5 && rb->resval.rstring) w.key = rb->resval.rstring;
-      sds_relrb(list);
-    }
-    plan_walls_.push_back(w);
-    plan_wall_names_.emplace_back(ent[0], ent[1]);
+    if (entity_at(i, ent)) entities.emplace_back(ent[0], ent[1]);
   }
-  for (int i = 0; i < count_; ++i) {
-    sds_name ent;
-    std::string record;
-    sds_point s, e, middle;
-    if (!entity_at(i, ent) || !get_xdata_text(ent, record, 1000, "panel opening")) continue;
-    if (get_trace_centre_line(ent, s, e, middle) != RTNORM) continue;
-    for (std::size_t k = 0; k < plan_walls_.size(); ++k) {
-      sds_name wall = {plan_wall_names_[k].first, plan_wall_names_[k].second};
-      sds_point c[4], q;
-      if (get_entity_corners(wall, c[0], c[1], c[2], c[3]) != RTNORM) continue;
-      std::memcpy(q, middle, sizeof(sds_point));
-      if (is_point_inside_quad(c[0], c[1], c[3], c[2], q) != 1) continue;
-      wall_ends::wall& w = plan_walls_[k];
-      const double dx = w.end.x - w.start.x, dy = w.end.y - w.start.y, l = std::hypot(dx, dy);
-      if (!(l > 0)) break;
-      auto along = [&](const sds_point p) { return ((p[0] - w.start.x) * dx + (p[1] - w.start.y) * dy) / l; };
-      w.openings.emplace_back(along(s), along(e));
-      break;
-    }
-  }
+  plan_ = read_wall_plan(entities, units_per_mm_);
   plan_walls_read_ = true;
 }
 
@@ -189,17 +153,11 @@ void zf_draw_stud::read_plan_walls() {
 // both walls of a corner work out alike so that the two frames neither clash nor gap. The
 // system's least end clearance holds at a free end only: at a wall it would open a gap.
 void zf_draw_stud::find_end_clearances() {
-  const double minimum = text_to_real(field(build_settings_, 21));
-  start_clearance_ = end_clearance_ = 0;
+  const double minimum = mm(text_to_real(field(build_settings_, 21)));
   if (!plan_walls_read_) read_plan_walls();
-  std::size_t self = plan_walls_.size();
-  for (std::size_t k = 0; k < plan_wall_names_.size(); ++k)
-    if (plan_wall_names_[k].first == panel_[0] && plan_wall_names_[k].second == panel_[1]) self = k;
-  for (auto [at_start, clearance] : {std::pair{true, &start_clearance_}, std::pair{false, &end_clearance_}}) {
-    const wall_ends::end_fit fit = wall_ends::fit_end(plan_walls_, self, at_start, stud_width_, mm(10));
-    *clearance = fit.clearance / units_per_mm_;
-    if (fit.how == wall_ends::meeting::free && minimum != 0) *clearance = std::max(*clearance, minimum);
-  }
+  const std::size_t self = plan_.index_of(panel_);
+  start_clearance_ = wall_ends::end_clearance(plan_.walls, self, true, stud_width_, mm(10), minimum) / units_per_mm_;
+  end_clearance_ = wall_ends::end_clearance(plan_.walls, self, false, stud_width_, mm(10), minimum) / units_per_mm_;
 }
 
 void zf_draw_stud::find_end_junctions() {

@@ -7,12 +7,12 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
-#include "common/module_frame.h"
-#include "common/record_error.h"
-#include "common/text/text_functions.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
+#include "common/record_error.h"
 #include "common/records/job_status.h"
+#include "common/text/text_functions.h"
 #include "framing/engineering/wall_uplift.h"
 #include "framing/regeneration/zf_update_head.h"
 #include "framing/regeneration/zf_update_mat.h"
@@ -163,24 +163,28 @@ void zf_stud_eng::gather_tie_downs() {
       }
     double height = 0;
     average_three_fields(code, height);
-    const std::string group = get_record_field(load, 4);
-    const double wall = text_to_real(get_record_field(load, get_record_field(code, 7) == "I" ? 12 : 11));
-    const double dead = text_to_real(get_record_field(group, 3)) + (wall + 0.06) * height * 0.001;
     std::string set = get_record_field(load, 0);
-    const double uplift = -wall_hold_down_load(read_load_settings_field(set), dead, text_to_real(get_record_field(group, 5)));
+    const double uplift = -net_hold_down_load(code, load, height, read_load_settings_field(set));
     std::vector<double> positions;
     for (int k = 0;; ++k) {
       const std::string f = get_record_field(hold_downs, k);
       if (f.empty()) break;
       positions.push_back(text_to_real(f));
     }
-    const std::vector<double> forces = tie_down_forces(positions, get_member_length(ent) / length_factor, uplift);
+    // Along the frame, as the stud update checked them: its ends (the panel build record's end
+    // clearances) bound the end tie-downs' reach, not the wall's traced ends.
+    std::string build;
+    get_xdata_text(ent, build, 1000, "panel build");
+    const double b0 = text_to_real(get_record_field(build, 0)), b1 = text_to_real(get_record_field(build, 1));
+    const std::vector<double> forces =
+        frame_tie_down_forces(positions, b0, get_member_length(ent) / length_factor - b0 - b1, uplift);
     const double largest = forces.empty() ? 0 : *std::max_element(forces.begin(), forces.end());
     const double capacity = text_to_real(get_record_field(hdown, 2));
     const bool holds = largest <= 0 || largest <= capacity;
-    tie_downs.push_back(get_record_field(code, 5) + get_record_field(code, 6) + " " + format_real(std::max(uplift, 0.0), 2, 2) +
-                        " " + std::to_string(positions.size()) + " " + format_real(largest, 2, 0) + " " +
-                        format_real(capacity, 2, 0) + " \"" + (holds ? "Pass" : "Fails") + "\"");
+    tie_downs.push_back(get_record_field(code, 5) + get_record_field(code, 6) + " " +
+                        format_real(std::max(uplift, 0.0), 2, 2) + " " + std::to_string(positions.size()) + " " +
+                        format_real(largest, 2, 0) + " " + format_real(capacity, 2, 0) + " \"" +
+                        (holds ? "Pass" : "Fails") + "\"");
   }
 }
 

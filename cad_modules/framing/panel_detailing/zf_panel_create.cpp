@@ -9,6 +9,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
 #include "common/text/text_functions.h"
+#include "framing/engineering/wall_ends.h"
 #include "framing/panel_detailing/frame_refusal.h"
 #include "framing/settings/wall_system_file.h"
 
@@ -285,7 +286,7 @@ void zf_panel_create::wall_outline() {
 // when 0) cannot be made: the wall is to be broken first (c:pab, or a cut).
 void zf_panel_create::refuse_over_length() {
   const double longest = field_real(trace_record, 4);
-  if (longest > 0 && length > longest + 0.5)
+  if (wall_ends::frame_too_long(length, longest))
     refuse("the frame is " + format_real(length, 2, 0) + " mm long, longer than the " + format_real(longest, 2, 0) +
            " mm its wall system allows: break the wall (pab) first");
 }

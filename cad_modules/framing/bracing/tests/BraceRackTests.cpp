@@ -8,19 +8,20 @@
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
 #include "framing/bracing/zf_brace_rack.h"
+#include "framing/engineering/wall_uplift.h"
 
 TEST(BraceRackRules, NetLoadHoldingThePanelDown) {
   const std::string code = wall_code(0, 2400, 2400), load = wall_load();
   // G 2 kN/m and the wall's own (0.2 + 0.06) x 2.4 = 0.624 against Wu 0.5: 0.9 x 2.624 - 0.5.
-  EXPECT_NEAR(zf_brace_rack::net_hold_down_load(code, load, 2400, "AS/NZS 4600:2005-S"), 1.8616, 1e-9);
+  EXPECT_NEAR(net_hold_down_load(code, load, 2400, "AS/NZS 4600:2005-S"), 1.8616, 1e-9);
   // An internal-mass panel ("I") weighs 0.3 kPa: 0.9 x (2 + 0.36 x 2.4) - 0.5.
-  EXPECT_NEAR(zf_brace_rack::net_hold_down_load(wall_code(0, 2400, 2400, "I"), load, 2400, "AS"), 2.0776, 1e-9);
+  EXPECT_NEAR(net_hold_down_load(wall_code(0, 2400, 2400, "I"), load, 2400, "AS"), 2.0776, 1e-9);
   // BS: the unfactored wind against the whole dead load, 2.624 - 1.4 x 0.5.
-  EXPECT_NEAR(zf_brace_rack::net_hold_down_load(code, load, 2400, "BS5950"), 1.924, 1e-9);
+  EXPECT_NEAR(net_hold_down_load(code, load, 2400, "BS5950"), 1.924, 1e-9);
   // More uplift than dead load: the wall is lifted, and the uplift is kept, not thrown away.
   std::string lifted = load;
   set_record_field(lifted, "0 500 20 2 0 5 0 0 0.5 0 0", 4);
-  EXPECT_NEAR(zf_brace_rack::net_hold_down_load(code, lifted, 2400, "AS"), 0.9 * 2.624 - 5, 1e-9);
+  EXPECT_NEAR(net_hold_down_load(code, lifted, 2400, "AS"), 0.9 * 2.624 - 5, 1e-9);
   // Over a 1200 bay a net load down holds each end with half of it beside the hold-down's 4000 N; a
   // net uplift takes the hold-down's own share of the wall (800 mm here) from it.
   EXPECT_NEAR(zf_brace_rack::holding_force(1.8616, 4000, 1200, 800), 4000 + 1.8616 * 600, 1e-9);

@@ -12,6 +12,7 @@
 #include "framing/commands/zf_auto_break.h"
 #include "framing/commands/zf_dimensions.h"
 #include "framing/commands/zf_erase_guides.h"
+#include "framing/engineering/wall_plan.h"
 
 namespace {
 
@@ -83,6 +84,26 @@ TEST_F(Breaking, TheWallsAtAPanelsOwnCornersAreNoPlaceToBreakIt) {
   zf_auto_break().break_over_length_panels();
   // Broken between its ends instead: at L/4 (3L/4 is too long), the remainder again.
   EXPECT_EQ(row(45), (std::vector<double>{2250, 5062.5, 1687.5}));
+}
+
+// Traced on centre lines between two outer corners, a 7500 wall runs through both to the other
+// walls' outer faces (their actual width 89): its frame is 7500 + 2 x 44.5 = 7589 long, which the
+// panel detailing refuses under a longest panel of 7500. The break measures the frame too, so the
+// first piece's frame (44.5 past its start, up to the break) fits.
+TEST_F(Breaking, AWallIsMeasuredByTheFrameItsEndsGiveIt) {
+  const ent wall = panel(0, 0, 7500, 0, 90, wall_records(7500));
+  for (double x : {0.0, 7500.0}) panel(x, 0, x, 3000, 90, wall_records(7500));
+  auto frame_length = [&](const ent& e) {
+    std::vector<std::pair<long, long>> entities;
+    for (const ent& t : all("TRACE")) entities.emplace_back(t.name[0], t.name[1]);
+    return wall_frame_extent(read_wall_plan(entities, 1), e.name, 1).length;
+  };
+  EXPECT_DOUBLE_EQ(frame_length(wall), 7589);
+  zf_auto_break breaker;
+  breaker.break_over_length_panels();
+  EXPECT_EQ(breaker.remaining_over_length(), 0);
+  EXPECT_EQ(row(0), (std::vector<double>{5625, 1875}));
+  for (const ent& e : all("TRACE")) EXPECT_LE(frame_length(e), 7500);
 }
 
 TEST_F(Breaking, PanelsThatCannotSplitAreMarkedAndCounted) {

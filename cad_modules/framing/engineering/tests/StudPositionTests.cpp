@@ -646,6 +646,11 @@ TEST_F(StudPositions, EndStudsStandAtTheFrameEndsOfWallsThatMeetAtACorner) {
     const char* a_build;
     const char* b_build;
     std::vector<std::string> studs;
+    // X = 100 in from each frame end (not the traced end), then evenly, 1200 apart at most: A's
+    // frame runs 45 past its traced end on centre lines (100, 2945 and 2845 / 3 between), B's
+    // stops at A's inner face, 90 or 45 in from its start (190 or 145 and 1900, one between).
+    const char* a_hold_downs;
+    const char* b_hold_downs;
   } rows[] = {
       {"faces",
        {{0, 0, 0}, {0, 90, 0}, {3000, 0, 0}, {3000, 90, 0}},
@@ -653,14 +658,18 @@ TEST_F(StudPositions, EndStudsStandAtTheFrameEndsOfWallsThatMeetAtACorner) {
        "0.0 0.0",
        "90.0 0.0",
        {"E x 0.0-90.0 y 0.0-90.0", "E x 2910.0-3000.0 y 0.0-90.0", "E x 2910.0-3000.0 y 1910.0-2000.0",
-        "E x 2910.0-3000.0 y 90.0-180.0"}},
+        "E x 2910.0-3000.0 y 90.0-180.0"},
+       " 100 2900 1033 1967",
+       " 190 1900 1045"},
       {"centre lines",
        {{0, -45, 0}, {0, 45, 0}, {3000, -45, 0}, {3000, 45, 0}},
        {{3045, 0, 0}, {2955, 0, 0}, {3045, 2000, 0}, {2955, 2000, 0}},
        "0.0 -45.0",
        "45.0 0.0",
        {"E x 0.0-90.0 y -45.0-45.0", "E x 2955.0-3045.0 y -45.0-45.0", "E x 2955.0-3045.0 y 1910.0-2000.0",
-        "E x 2955.0-3045.0 y 45.0-135.0"}},
+        "E x 2955.0-3045.0 y 45.0-135.0"},
+       " 100 2945 1048 1997",
+       " 145 1900 1023"},
   };
   for (const row& r : rows) {
     host::Host::reset();
@@ -678,5 +687,7 @@ TEST_F(StudPositions, EndStudsStandAtTheFrameEndsOfWallsThatMeetAtACorner) {
     for (const std::string& s : stud_boxes())
       if (s[0] == 'E') ends.push_back(s);
     EXPECT_EQ(ends, r.studs) << r.how;
+    EXPECT_EQ(text_of(a, "panel hdown"), r.a_hold_downs) << r.how;
+    EXPECT_EQ(text_of(b, "panel hdown"), r.b_hold_downs) << r.how;
   }
 }
