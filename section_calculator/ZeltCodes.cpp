@@ -207,6 +207,32 @@ std::string invalid_ratios(const std::string &ratios)
     return out;
 }
 
+// The compliance check of VdComply (whole percents) and of VdComplyExact
+// (the ratios unrounded).
+double comply(const char *design_code, const char *capacity_result, const char *orientation, const char *member_actions,
+              VdText *compliance_ratios, VdText *governing_check, bool exact)
+{
+    try {
+        std::string ratios, governing;
+        const double largest =
+            zf_check_code().run(zf_input(design_code), zf_input(capacity_result), zf_input(orientation),
+                                zf_input(member_actions), ratios, governing, exact);
+        // A check without a usable capacity (zero, negative, not finite, the
+        // invalid word) has no utilisation: its ratio is the invalid word and
+        // the call fails, naming the check, rather than answering infinity.
+        const bool usable = std::isfinite(largest);
+        if (!usable)
+            ratios = invalid_ratios(ratios);
+        if (!zf_assign_text(compliance_ratios, ratios) || !zf_assign_text(governing_check, governing))
+            return VD_FAILED;
+        return usable ? largest : VD_FAILED;
+    } catch (const zf_short_record &) {
+        return VD_FAILED;
+    } catch (const std::bad_alloc &) {
+        return VD_FAILED;
+    }
+}
+
 }  // namespace
 
 extern "C" {
@@ -269,24 +295,13 @@ int VdCapacity(const char *design_code, const char *shape, const char *section_d
 double VdComply(const char *design_code, const char *capacity_result, const char *orientation,
                 const char *member_actions, VdText *compliance_ratios, VdText *governing_check)
 {
-    try {
-        std::string ratios, governing;
-        const double largest = zf_check_code().run(zf_input(design_code), zf_input(capacity_result),
-                                                   zf_input(orientation), zf_input(member_actions), ratios, governing);
-        // A check without a usable capacity (zero, negative, not finite, the
-        // invalid word) has no utilisation: its ratio is the invalid word and
-        // the call fails, naming the check, rather than answering infinity.
-        const bool usable = std::isfinite(largest);
-        if (!usable)
-            ratios = invalid_ratios(ratios);
-        if (!zf_assign_text(compliance_ratios, ratios) || !zf_assign_text(governing_check, governing))
-            return VD_FAILED;
-        return usable ? largest : VD_FAILED;
-    } catch (const zf_short_record &) {
-        return VD_FAILED;
-    } catch (const std::bad_alloc &) {
-        return VD_FAILED;
-    }
+    return comply(design_code, capacity_result, orientation, member_actions, compliance_ratios, governing_check, false);
+}
+
+double VdComplyExact(const char *design_code, const char *capacity_result, const char *orientation,
+                     const char *member_actions, VdText *compliance_ratios, VdText *governing_check)
+{
+    return comply(design_code, capacity_result, orientation, member_actions, compliance_ratios, governing_check, true);
 }
 
 double VdScrew(const char *design_code, const char *diameter, const char *thickness, const char *tensile_strength)

@@ -135,6 +135,14 @@ ZC_API int VdCapacity(const char *design_code, const char *shape, const char *se
 ZC_API double VdComply(const char *design_code, const char *capacity_result, const char *orientation,
                        const char *member_actions, VdText *compliance_ratios, VdText *governing_check);
 
+/* VdComply with every ratio of the compliance_ratios record written unrounded,
+ * as the shortest text that reads back as the same double ("invalid" where
+ * VdComply writes it); the governing check and the answer are VdComply's.
+ * For a caller that reports one check's ratio, which the whole percents of
+ * VdComply would step as the actions move. */
+ZC_API double VdComplyExact(const char *design_code, const char *capacity_result, const char *orientation,
+                            const char *member_actions, VdText *compliance_ratios, VdText *governing_check);
+
 /* Design shear capacity (N) of one screw joining two sheets of the same
  * thickness: diameter d (mm), sheet thickness t (mm), sheet tensile strength
  * fu (MPa), each given as text; BS 5950-5 when the code name starts with

@@ -1,6 +1,7 @@
 #include "zf_check_code.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -50,9 +51,9 @@ constexpr std::size_t action_moment_coefficient = 9;
 // check has run.
 class check_run {
 public:
-    check_run(std::string_view capacities, std::string_view orientation, std::string_view actions,
-              combined_rule rule = combined_rule::as_nzs)
-        : reversed_(orientation == "U"), rule_(rule)
+    check_run(std::string_view capacities, std::string_view orientation, std::string_view actions, combined_rule rule,
+              bool exact)
+        : reversed_(orientation == "U"), exact_(exact), rule_(rule)
     {
         split_parameter_list(capacities, caps_);
         split_parameter_list(actions, actions_);
@@ -77,6 +78,7 @@ private:
 
     zf_word_list caps_, actions_;
     bool reversed_;
+    bool exact_;  // the ratios written unrounded
     combined_rule rule_;
     double ratio_[compliance_ratio_count] = {};
     std::size_t count_ = 0;
@@ -110,7 +112,14 @@ void check_run::record(const char *name, std::initializer_list<double> values)
     bool failed = false;
     for (double value : values) {
         ratio_[count_++] = value;
-        append_value(ratios_text, 0, value);
+        if (exact_) {
+            char buffer[64];
+            const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+            ratios_text.append(buffer, ec == std::errc() ? end : buffer);
+            ratios_text += ' ';
+        } else {
+            append_value(ratios_text, 0, value);
+        }
         failed = failed || value > 100.0;
         if (value > largest)
             largest = value;
@@ -272,9 +281,9 @@ double zf_check_code::run(std::string_view capacities, std::string_view orientat
 }
 
 double zf_check_code::run(std::string_view design_code, std::string_view capacities, std::string_view orientation,
-                          std::string_view actions, std::string &ratios, std::string &governing)
+                          std::string_view actions, std::string &ratios, std::string &governing, bool exact)
 {
-    check_run checks(capacities, orientation, actions, rule_of(design_code));
+    check_run checks(capacities, orientation, actions, rule_of(design_code), exact);
     checks.shear();
     checks.tension();
     checks.compression();

@@ -18,6 +18,8 @@ public:
     // design code name chooses (as the capacities were) when the actions
     // carry the member's elastic buckling load (word 8) and the moment
     // coefficient (word 9).
+    // With `exact`, each ratio is written unrounded, as the shortest text
+    // that reads back as the same double, in place of its whole percent.
     double run(std::string_view design_code, std::string_view capacities, std::string_view orientation,
-               std::string_view actions, std::string &ratios, std::string &governing);
+               std::string_view actions, std::string &ratios, std::string &governing, bool exact = false);
 };

@@ -12,6 +12,7 @@
 #include "interface/PluginHelpers.h"
 #include "system/AtomicFile.h"
 #include "system/Folders.h"
+#include "xml/SafeXml.h"
 
 namespace {
 
@@ -35,49 +36,19 @@ xmlAttr* AttributeAt(xmlNode* n, int i) {
   return a;
 }
 
-struct TDocFree {
-  void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
 struct TDtdFree {
   void operator()(xmlDtd* d) const { xmlFreeDtd(d); }
 };
-using PDoc = std::unique_ptr<xmlDoc, TDocFree>;
 
 void Silent(void*, const char*, ...) {}
-
-// No outside resource is ever loaded while a file is read: the DTD comes from memory.
-xmlParserInputPtr RefuseEntity(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
-
-class TLoaderGuard {
- public:
-  TLoaderGuard() : FPrevious(xmlGetExternalEntityLoader()) { xmlSetExternalEntityLoader(RefuseEntity); }
-  ~TLoaderGuard() { xmlSetExternalEntityLoader(FPrevious); }
-
- private:
-  xmlExternalEntityLoader FPrevious;
-};
-
-PDoc ParseDocument(const std::vector<std::uint8_t>& bytes) {
-  xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-  if (!ctxt) throw std::bad_alloc();
-  PDoc doc(xmlCtxtReadMemory(ctxt, reinterpret_cast<const char*>(bytes.data()), int(bytes.size()), nullptr, nullptr,
-                             XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR));
-  const bool wellFormed = ctxt->wellFormed;
-  xmlFreeParserCtxt(ctxt);
-  if (!wellFormed) doc.reset();
-  return doc;
-}
 
 // Refuses what the reader will not take: no document type for the root, or declared entities.
 void CheckDocumentType(xmlDoc* doc) {
   xmlDtd* dtd = doc->intSubset;
   if (!dtd || Str(dtd->name) != "MORVANTA_IMPORT")
     throw std::runtime_error(gui::Translate("The XML file has no document type declaration for MORVANTA_IMPORT"));
-  if (dtd->entities || dtd->pentities)
+  if (xml::DeclaresEntities(*doc))
     throw std::runtime_error(gui::Translate("The XML file declares entities, which the import does not accept"));
-  for (xmlNode* n = dtd->children; n; n = n->next)
-    if (n->type == XML_ENTITY_DECL)
-      throw std::runtime_error(gui::Translate("The XML file declares entities, which the import does not accept"));
 }
 
 // Validates against our DTD; as the reader has always done, the outcome is not acted on.
@@ -220,8 +191,10 @@ void TImporter::Clear() {
 bool TImporter::ImportFile(const std::string& FileName) {
   const auto bytes = sys::ReadFileOrThrow(FileName, std::uint64_t(512) << 20);
   Clear();
-  TLoaderGuard noOutsideResources;
-  PDoc doc = ParseDocument(bytes);
+  // No outside resource is ever loaded while the file is read, nor while its DTD (from memory)
+  // validates it.
+  xml::TNoOutsideResources noOutsideResources;
+  xml::TDocument doc = xml::ParseSafely({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
   if (!doc) {
     gui::MessageDlg(gui::Translate("Unable to parse XML document"), gui::TMsgDlgType::mtError, gui::mbOK);
     return false;

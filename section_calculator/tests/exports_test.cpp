@@ -590,6 +590,52 @@ TEST(Comply, AmplifiedBendingAndCompressionByStandard)
     }
 }
 
+// VdComplyExact writes the ratios unrounded: each reads back as the value
+// worked by hand and rounds to VdComply's whole percent, where the combined
+// check governs and where another check stands above it; the answer and the
+// governing check are VdComply's, and a failing check is invalid in both.
+TEST(Comply, ExactRatiosAreTheUnroundedWholePercents)
+{
+    struct Case {
+        const char *code, *actions;
+        double word8;  // percent, by hand
+    };
+    const Case cases[] = {
+        // 0.4 + 0.85 x 0.2 / 0.8, as above.
+        {"AS/NZS 4600:2005", "0 0 -20000 0 0 600000 0 0 100000 0.85", 61.25},
+        // N/Nc = 0.2, M/Mb = 2.0 above the check: αn = 1 − 10/1000 = 0.99,
+        // 0.2 + 0.85 x 2.0 / 0.99 = 1.917171..., over the section's 0.125 + 1.5.
+        {"AS/NZS 4600:2005", "0 0 -10000 0 0 6000000 0 0 1000000 0.85", 100 * (0.2 + 0.85 * 2.0 / 0.99)},
+        // BS 5950: 0.1 + 0.85 x 0.8 / 0.95.
+        {"BS5950-5:1998", "0 0 -5000 0 0 2400000 0 0 100000 0.85", 100 * (0.1 + 0.85 * 0.8 / 0.95)},
+        // Eight words: 20/80 + 0.85 x 600/3000.
+        {"AS/NZS 4600:2005", "0 0 -20000 0 0 600000 0 0", 42.0},
+    };
+    for (const Case &c : cases) {
+        Text whole, whole_governing, exact, exact_governing;
+        const double largest = VdComply(c.code, slender_caps, "D", c.actions, whole.out(), whole_governing.out());
+        EXPECT_EQ(VdComplyExact(c.code, slender_caps, "D", c.actions, exact.out(), exact_governing.out()), largest)
+            << c.actions;
+        EXPECT_EQ(exact_governing.str(), whole_governing.str()) << c.actions;
+        const std::vector<std::string> w = words(whole.str()), x = words(exact.str());
+        ASSERT_EQ(x.size(), 9u) << exact.str();
+        ASSERT_EQ(w.size(), 9u) << whole.str();
+        EXPECT_NEAR(std::strtod(x[8].c_str(), nullptr), c.word8, 1e-9 * c.word8) << exact.str();
+        for (std::size_t k = 0; k < 9; ++k) {
+            char rounded[64];
+            std::snprintf(rounded, sizeof rounded, "%.0f", std::strtod(x[k].c_str(), nullptr));
+            EXPECT_EQ(rounded, w[k]) << k << ": " << exact.str();
+        }
+    }
+    Text ratios, governing;
+    EXPECT_EQ(VdComplyExact("AS/NZS 4600:2005", slender_caps, "D", "0 0 -20000 0 0 600000 0 0 20000 0.85", ratios.out(),
+                            governing.out()),
+              VD_FAILED);
+    EXPECT_EQ(governing.str(), "Bending and Compression");
+    EXPECT_EQ(words(ratios.str()).back(), "invalid") << ratios.str();
+    EXPECT_EQ(VdComplyExact(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), VD_FAILED);
+}
+
 // Compression that reaches the buckling load leaves no stiffness to carry the
 // moment, and a moment coefficient outside (0, 1] is no coefficient: the check
 // fails. The eight words of old callers keep their ratios.

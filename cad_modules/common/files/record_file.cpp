@@ -86,13 +86,13 @@ bool parse_decimal(const std::string& text, double& value) {
   return ec == std::errc() && end == last && std::isfinite(value);
 }
 
+}  // namespace
+
 std::string range_end_text(double v) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", v);
   return text;
 }
-
-}  // namespace
 
 bool library_file_path(const std::string& name, const std::string& extension, std::string& path, std::string& error) {
   error = file_name_refusal(name);

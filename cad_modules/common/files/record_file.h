@@ -91,6 +91,8 @@ struct number_range {
   double least = -std::numeric_limits<double>::max();
   double most = std::numeric_limits<double>::max();
 };
+// An end of a range as a refusal names it: six significant digits ("0.1", "50", "1e+08").
+std::string range_end_text(double value);
 // True when the record has at least `needed` fields, its keyword counted as field 0; otherwise
 // false and the refusal in `error`. A record short of fields would shift what the reader takes
 // from every field after the gap.

@@ -58,6 +58,8 @@ std::string format_real_fixed(double value, int decimals) {
   return (negative ? "-" : "") + body;
 }
 
+std::string format_real_whole(double value) { return format_real(std::round(value * 1e6) / 1e6, 2, 0); }
+
 std::string format_integer(int value, int mode, int decimals) { return format_real(value, mode, decimals); }
 
 std::string reformat_number(const std::string& number, int mode, int decimals) {

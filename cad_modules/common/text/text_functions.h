@@ -22,6 +22,10 @@ std::string format_real_zero_padded(double value, int width, int decimals);
 // whatever zeros the drawing's DIMZIN suppresses: a machine file reads the same from every drawing
 // (1.9 with 2 decimals is "1.90", 0.5 with 1 is "0.5").
 std::string format_real_fixed(double value, int decimals);
+// Whole units, a half always up, for a length or count written without decimals. The arithmetic's
+// noise (4162.4999999 for 4162.5) is taken off first, to a millionth: it would otherwise round one
+// value down and another, alike on paper, up.
+std::string format_real_whole(double value);
 std::string flag_to_text(int flag);  // "1" for 1, else "0"
 
 // Report columns. The pad sources are fixed runs of blanks, so a text is padded by at most

@@ -33,7 +33,7 @@ void cnc_bmoore::run() {
   std::vector<std::string> lines = {count_field(static_cast<int>(blocks_.blocks.size()), "member blocks")};
   for (std::size_t i = 0; i < blocks_.blocks.size(); ++i) {
     std::vector<std::string> block = blocks_.blocks[i];
-    block.front() = pad_field(no_decimals(blocks_.quantities[i]), 4) + " " + block.front();
+    block.front() = pad_field(format_real_whole(blocks_.quantities[i]), 4) + " " + block.front();
     lines.insert(lines.end(), block.begin(), block.end());
   }
   const bool written = write_lines(output_path(stem, "J.mas"), lines);
@@ -81,7 +81,7 @@ std::vector<double> cnc_bmoore::notch_positions(const sds_name chord) const {
   std::vector<double> out;
   const end_notch_texts notch = end_notches(chord);
   if (!notch.start.empty()) out.push_back(20);
-  if (!notch.end.empty()) out.push_back(text_to_real(no_decimals(get_member_length(chord) - 20)));
+  if (!notch.end.empty()) out.push_back(text_to_real(format_real_whole(get_member_length(chord) - 20)));
   return out;
 }
 

@@ -60,7 +60,7 @@ std::string cnc_dolv::member_line(const sds_name member, const std::string& reco
   std::string line = "+++" + frame + "$" + kind + "_" + section + "_" + thickness + "_01,";
   collect_positions(member, false, line);
   collect_positions(member, true, line);
-  return line + "L-" + no_decimals(get_member_length(member)) + "---" + frame;
+  return line + "L-" + format_real_whole(get_member_length(member)) + "---" + frame;
 }
 
 void cnc_dolv::collect_positions(const sds_name member, bool services, std::string& line) {
@@ -82,7 +82,7 @@ void cnc_dolv::collect_positions(const sds_name member, bool services, std::stri
     if (!machine_output::segments_cross(s1, s2, e1, e2, x) ||
         angles_parallel_whole(sds_angle(s1, s2), sds_angle(e1, e2)))
       continue;
-    const std::string p = pad_field(no_decimals(sds_distance(s1, x)), 5);
+    const std::string p = pad_field(format_real_whole(sds_distance(s1, x)), 5);
     positions.push_back({p, text_to_real(p)});
   }
   std::sort(positions.begin(), positions.end());

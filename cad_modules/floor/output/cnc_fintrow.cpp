@@ -143,8 +143,8 @@ std::vector<double> cnc_fintrow::web_dimple_positions(const sds_name web) const 
 std::vector<std::string> cnc_fintrow::notch_positions(const sds_name chord) const {
   std::vector<std::string> out;
   const end_notch_texts notch = end_notches(chord);
-  if (!notch.start.empty()) out.push_back(no_decimals(text_to_real(notch.start) * 0.5));
-  if (!notch.end.empty()) out.push_back(no_decimals(get_member_length(chord) - text_to_real(notch.end) * 0.5));
+  if (!notch.start.empty()) out.push_back(format_real_whole(text_to_real(notch.start) * 0.5));
+  if (!notch.end.empty()) out.push_back(format_real_whole(get_member_length(chord) - text_to_real(notch.end) * 0.5));
   return out;
 }
 
@@ -187,7 +187,7 @@ std::vector<std::string> cnc_fintrow::machine_lines() {
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < blocks_.blocks.size(); ++i) {
     std::vector<std::string> block = blocks_.blocks[i];
-    block.front() = pad_field(no_decimals(blocks_.quantities[i]), 4) + " " + block.front();
+    block.front() = pad_field(format_real_whole(blocks_.quantities[i]), 4) + " " + block.front();
     for (const std::string& l : block)
       if (l.size() >= 2) lines.push_back(l);
   }

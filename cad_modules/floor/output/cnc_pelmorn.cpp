@@ -89,9 +89,9 @@ void cnc_pelmorn::write_cutting_list(std::vector<std::string>& lines) {
     if (!any_of_profile(pieces_, s.profile)) continue;
     double waste = 0;
     lines.insert(lines.end(), {std::string("New Material Start >> ") + s.profile + ",,,",
-                               "Stock Length >> " + no_decimals(s.length) + ",,,", "***,"});
+                               "Stock Length >> " + format_real_whole(s.length) + ",,,", "***,"});
     cut_profile(s, pieces_, lines, waste);
-    lines.insert(lines.end(), {"***,", "Expected Waste >> " + no_decimals(waste) + ",,,", ""});
+    lines.insert(lines.end(), {"***,", "Expected Waste >> " + format_real_whole(waste) + ",,,", ""});
   }
   lines.insert(lines.end(), {"", "END"});
 }
@@ -114,7 +114,7 @@ void cnc_pelmorn::cut_profile(const stock& s, std::vector<piece>& pieces, std::v
         continue;
       }
       bar_start = false;
-      lines.push_back(no_decimals(cut.length) + "," + cut.label + ",,");
+      lines.push_back(format_real_whole(cut.length) + "," + cut.label + ",,");
       remaining -= cut.length + cut_allowance;
       last = remaining;
       if (cut.length >= full) remaining = last = 0;
@@ -142,7 +142,8 @@ void cnc_pelmorn::write_chords(std::vector<std::string>& lines) {
     if (length < minimum_length || marker.empty() || record.empty() || bdata.empty() ||
         !kChords.count(field(record, 1)))
       continue;
-    const std::string line = no_decimals(length) + "," + field(record, 1) + " " + field(bdata, 4) + " " + marker + ",Z";
+    const std::string line =
+        format_real_whole(length) + "," + field(record, 1) + " " + field(bdata, 4) + " " + marker + ",Z";
     refuse_unquoted("The chord label", field(bdata, 4) + " " + marker);
     const double quantity = text_to_real(field(bdata, 20));
     for (int c = 0; c < quantity; ++c) lines.push_back(line);
@@ -155,7 +156,7 @@ void cnc_pelmorn::report_uncut() const {
   std::vector<std::pair<std::string, int>> left;
   for (const piece& p : pieces_) {
     if (p.profile.empty()) continue;
-    const std::string text = p.profile + " " + p.label + " " + no_decimals(p.length);
+    const std::string text = p.profile + " " + p.label + " " + format_real_whole(p.length);
     auto found = std::find_if(left.begin(), left.end(), [&](const auto& l) { return l.first == text; });
     if (found == left.end())
       left.push_back({text, 1});

@@ -133,6 +133,4 @@ int whole_number(const std::string& text) { return static_cast<int>(text_to_real
 
 std::string one_decimal(double value) { return format_real_fixed(value, 1); }
 
-std::string no_decimals(double value) { return format_real(std::round(value * 1e6) / 1e6, 2, 0); }
-
 }  // namespace floor_output

@@ -89,9 +89,6 @@ std::string field(const std::string& record, int n);
 // text that is no number gives 0).
 int whole_number(const std::string& text);
 std::string one_decimal(double value);
-// Whole millimetres, a half always up: the arithmetic's noise (8962.4999999999 for 8962.5) would
-// otherwise round one member's half down and another's up.
-std::string no_decimals(double value);
 // The floor writers' cnc folder is the one machine_file names (common/output).
 using ::make_cnc_folder;
 

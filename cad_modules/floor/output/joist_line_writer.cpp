@@ -110,8 +110,8 @@ void joist_line_writer::add_crossings(const sds_name member) {
 void joist_line_writer::add_chord_notches(const sds_name chord, std::vector<std::string>& lines) {
   const double length = get_member_length(chord);
   const end_notch_texts notch = end_notches(chord);
-  if (!notch.start.empty()) lines.push_back("   " + no_decimals(v_.notch) + " 5");
-  if (!notch.end.empty()) lines.push_back("   " + no_decimals(length - v_.notch) + " 5");
+  if (!notch.start.empty()) lines.push_back("   " + format_real_whole(v_.notch) + " 5");
+  if (!notch.end.empty()) lines.push_back("   " + format_real_whole(length - v_.notch) + " 5");
   sds_point c1, c2, c3, c4;
   if (get_entity_corners(chord, c1, c2, c3, c4) != RTNORM) return;
   const double edge = sds_distance(c1, c3);

@@ -15,7 +15,7 @@ using namespace floor_output;
 
 namespace {
 
-std::string xy(const sds_point p) { return no_decimals(p[0]) + "," + no_decimals(p[1]); }
+std::string xy(const sds_point p) { return format_real_whole(p[0]) + "," + format_real_whole(p[1]); }
 
 }  // namespace
 
@@ -77,8 +77,8 @@ void zj_vandrel::add_floor_members(std::vector<std::string>& lines) const {
     machine_output::polar_toward(c12, c13, width, c13w);
     lines.push_back(quoted("EF") + "," + quoted(field(record, 14)) + "," +
                     quoted(xdata(member, "zf_label") + "-" + field(record, 1)) + "," + quoted("lm") + ",1," +
-                    no_decimals(get_member_length(member)) + ",#FALSE#,#FALSE#," + xy(c10) + "," + xy(c11w) + "," +
-                    xy(c12) + "," + xy(c13w));
+                    format_real_whole(get_member_length(member)) + ",#FALSE#,#FALSE#," + xy(c10) + "," + xy(c11w) +
+                    "," + xy(c12) + "," + xy(c13w));
   }
 }
 
@@ -106,6 +106,6 @@ void zj_vandrel::add_reference_points(std::vector<std::string>& lines) const {
       line += quoted("REF") + "," + quoted("Minor") + "," + quoted(xdata(mark, "vd_ref_b")) + ",";
     if (has_xdata(mark, "vd_ref_a"))
       line += quoted("REF") + "," + quoted("Major") + "," + quoted(xdata(mark, "vd_ref_a")) + ",";
-    lines.push_back(line + no_decimals(at[0]) + " " + no_decimals(at[1]));
+    lines.push_back(line + format_real_whole(at[0]) + " " + format_real_whole(at[1]));
   }
 }

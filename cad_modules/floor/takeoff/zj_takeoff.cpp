@@ -28,10 +28,6 @@ long set_length(const sds_name ss) {
   return 0;
 }
 
-// Whole millimetres, a half always up: the arithmetic's noise (4162.4999999 for 4162.5) would
-// otherwise write one joist's bearer position down and its neighbour's up, and part two joists alike.
-std::string whole(double value) { return format_real(std::round(value * 1e6) / 1e6, 2, 0); }
-
 // An item of a data line that may be empty: written as an empty quoted field, so that it stays
 // one field and every later item keeps its place for the reader.
 std::string item(const std::string& text) { return text.empty() ? "\"\"" : text; }
@@ -152,7 +148,8 @@ void zj_takeoff::build_member_lines() {
     const std::string member = member_text_of(m), label = xdata_text(m, "zf_label"), rl = xdata_text(m, "zf_rl");
     floor_record = xdata_text(m, "zeltfloor");
     std::string line = "\"" + get_record_field(floor_record, 1) + "\" \"" + get_record_field(member, 2) + "\" \"" +
-                       get_record_field(member, 1) + "\" " + whole(get_member_length(m) / drawing_unit_factor);
+                       get_record_field(member, 1) + "\" " +
+                       format_real_whole(get_member_length(m) / drawing_unit_factor);
     line += " " + item(label) + " " + item(start_neighbour_label(m)) + " " + item(end_neighbour_label(m));
     line += " (" + add_internal_bearer_positions(m, support_positions(m)) + ") () 0 ";
     const std::string p1 = start_end_condition(m, member, rl), p2 = end_end_condition(m, member, rl);
@@ -182,7 +179,7 @@ void zj_takeoff::sort_member_lines() {
   };
   std::vector<entry> entries;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string counted = lines[i] + " " + whole(quantities[i]);
+    const std::string counted = lines[i] + " " + format_real_whole(quantities[i]);
     entries.push_back({labels[i] + " " + counted, counted});
   }
   // Byte by byte, upper case before lower case; equal keys keep their order.
@@ -217,7 +214,8 @@ std::vector<std::string> zj_takeoff::points_file_lines() {
     std::string line = item(label) + " ";
     for (sds_point& p : c) {
       const double x = p[0] + mapped[0] - point[0], y = p[1] + mapped[1] - point[1];
-      line += whole(x / drawing_unit_factor) + " " + whole(y / drawing_unit_factor) + " " + item(rl) + " ";
+      line += format_real_whole(x / drawing_unit_factor) + " " + format_real_whole(y / drawing_unit_factor) + " " +
+              item(rl) + " ";
     }
     out.push_back(line);
   }
@@ -253,7 +251,8 @@ std::string zj_takeoff::support_positions(const sds_name member) const {
     if (sds_ssname(support_lines, i, line) != RTNORM || get_entity_point(line, a, 10) != RTNORM ||
         get_entity_point(line, b, 11) != RTNORM || !crosses(e, f, a, b, at))
       continue;
-    positions += whole(std::clamp(sds_distance(e, at), 0.0, std::max(length, 0.0)) / drawing_unit_factor) + " ";
+    positions +=
+        format_real_whole(std::clamp(sds_distance(e, at), 0.0, std::max(length, 0.0)) / drawing_unit_factor) + " ";
   }
   return trimmed(positions);
 }
@@ -272,7 +271,7 @@ std::string zj_takeoff::add_internal_bearer_positions(const sds_name member, std
         get_member_end_points(other, s, t) != RTNORM || !crosses(s, t, e_in, f_in, at))
       continue;
     const std::string position =
-        whole(std::clamp(sds_distance(e, at), 0.0, std::max(length, 0.0)) / drawing_unit_factor);
+        format_real_whole(std::clamp(sds_distance(e, at), 0.0, std::max(length, 0.0)) / drawing_unit_factor);
     positions += (positions.empty() ? "" : " ") + position;
   }
   return positions;
@@ -321,8 +320,8 @@ std::string zj_takeoff::end_condition(const sds_name member, std::string member_
       continue;
     const double depth = text_to_real(get_record_field(support_record, member_field::height)) +
                          text_to_real(get_record_field(member_text_of(other), member_field::height));
-    set_record_field(support_record, whole(depth), member_field::height);
-    support_level = text_to_real(whole(std::max(support_level, text_to_real(xdata_text(other, "zf_rl")))));
+    set_record_field(support_record, format_real_whole(depth), member_field::height);
+    support_level = text_to_real(format_real_whole(std::max(support_level, text_to_real(xdata_text(other, "zf_rl")))));
     break;
   }
   // A bearing shared with a member ending beyond this one's end takes half the width.
@@ -342,7 +341,7 @@ std::string zj_takeoff::end_condition(const sds_name member, std::string member_
   }
   const double t = text_to_real(rl), tb = t - text_to_real(get_record_field(member_text, member_field::height));
   const double o = support_level, ob = o - text_to_real(get_record_field(support_record, member_field::height));
-  const std::string w = whole(width / drawing_unit_factor);
+  const std::string w = format_real_whole(width / drawing_unit_factor);
   if (o + 15 >= t && ob - 15 <= tb) result = "1 0";
   if (o + 15 >= t && ob - 30 >= tb) result = "2 " + w;
   if (o + 30 <= t && ob + 15 <= o) result = "3 " + w;

@@ -12,9 +12,7 @@
 #include <tuple>
 #include <utility>
 
-#include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <libxml/xmlerror.h>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -29,6 +27,7 @@
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
 #include "roof/model/roof_model.h"
+#include "xml/SafeXml.h"
 
 namespace zeltroof {
 
@@ -120,52 +119,6 @@ namespace {
 
 // Coordinates beyond this (100 km in millimetres) are no roof: 1e300 would draw a line no view holds.
 constexpr double kLargestCoordinate = 1e8;
-
-// The first error libxml2 raises while it parses (the later ones follow from it), with its line.
-struct parse_error {
-  bool held = false;
-  int line = 0, column = 0;
-  std::string message;
-};
-
-void keep_first_error(void* context, xmlErrorPtr error) {
-  auto* first = static_cast<parse_error*>(context);
-  if (first->held || !error || error->level < XML_ERR_ERROR) return;
-  first->held = true;
-  first->line = error->line;
-  first->column = error->int2;
-  first->message = error->message ? error->message : "";
-  while (!first->message.empty() && std::isspace(static_cast<unsigned char>(first->message.back())))
-    first->message.pop_back();
-}
-
-// Nothing outside the file is ever loaded while it is read.
-xmlParserInputPtr refuse_outside_entity(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
-
-// libxml2's handlers for one parse: errors to `first`, no outside entity; the earlier ones back after.
-class parse_guard {
- public:
-  explicit parse_guard(parse_error& first)
-      : handler_(xmlStructuredError), context_(xmlStructuredErrorContext), loader_(xmlGetExternalEntityLoader()) {
-    xmlSetStructuredErrorFunc(&first, keep_first_error);
-    xmlSetExternalEntityLoader(refuse_outside_entity);
-  }
-  ~parse_guard() {
-    xmlSetStructuredErrorFunc(context_, handler_);
-    xmlSetExternalEntityLoader(loader_);
-  }
-  parse_guard(const parse_guard&) = delete;
-  parse_guard& operator=(const parse_guard&) = delete;
-
- private:
-  xmlStructuredErrorFunc handler_;
-  void* context_;
-  xmlExternalEntityLoader loader_;
-};
-
-struct doc_free {
-  void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
 
 // The lines of the bytes (LF, CR LF or CR ends, as XML reads them): their lengths, a last line
 // without its end counted too.
@@ -261,31 +214,25 @@ std::string read_roof_plane_edges(const std::string& bytes, std::vector<roof_xml
     if (lengths[i] > kModuleLineLength)
       return "line " + std::to_string(i + 1) + " is longer than " + std::to_string(kModuleLineLength) + " characters";
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return "it is too large to read";
-  parse_error first;
-  std::unique_ptr<xmlDoc, doc_free> doc;
-  {
-    parse_guard guard(first);
-    xmlParserCtxtPtr context = xmlNewParserCtxt();
-    if (!context) return "there is no memory to read it";
-    doc.reset(xmlCtxtReadMemory(context, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
-                                XML_PARSE_NONET | XML_PARSE_NOWARNING));
-    const bool well_formed = context->wellFormed != 0;
-    xmlFreeParserCtxt(context);
-    if (!well_formed) doc.reset();
+  xml::TParseError first;
+  xml::TDocument doc;
+  try {
+    doc = xml::ParseSafely(bytes, &first);
+  } catch (const std::bad_alloc&) {
+    return "there is no memory to read it";
   }
   if (!doc) {
     // An error at the end of the last line (or past it) is the end of a file cut short.
     const std::size_t count = lengths.size();
-    const bool at_end = first.held && count > 0 &&
-                        (first.line > static_cast<int>(count) ||
-                         (first.line == static_cast<int>(count) && first.column > static_cast<int>(lengths.back())));
-    if (!first.held || count == 0) return "it is no XML document";
+    const bool at_end = first.Held && count > 0 &&
+                        (first.Line > static_cast<int>(count) ||
+                         (first.Line == static_cast<int>(count) && first.Column > static_cast<int>(lengths.back())));
+    if (!first.Held || count == 0) return "it is no XML document";
     if (at_end) return "the file ends at line " + std::to_string(count) + " before its roof planes do";
-    return "line " + std::to_string(first.line) + ": " + first.message + ": the file is not well formed";
+    return "line " + std::to_string(first.Line) + ": " + first.Message + ": the file is not well formed";
   }
   // As the XML import: a file that declares entities is not taken.
-  if (const xmlDtd* dtd = doc->intSubset; dtd && (dtd->entities || dtd->pentities))
-    return "it declares entities, which the reader does not take";
+  if (xml::DeclaresEntities(*doc)) return "it declares entities, which the reader does not take";
   edge_walk walk;
   walk.walk(xmlDocGetRootElement(doc.get()), 0);
   if (!walk.damage.empty()) return walk.damage;

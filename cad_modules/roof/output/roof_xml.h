@@ -1,9 +1,9 @@
 // The module's own roof-plane XML file "<drawing>.xml" (root ZELTSERIES_IMPORT) in the cnc folder:
 // c:rxmlout writes the picked roof planes, each a block with its pitch, its pitching axis and the
 // closed chain of its edges in 3D; c:rxmlin reads the edges of such a file back as roof lines at
-// height 0. The reader parses the file with libxml2 as the XML import does: it takes only a
-// well-formed document, expands no entities and fetches nothing, so a file from elsewhere can only
-// give it numbers.
+// height 0. The reader parses the file through the platform's safe parse (xml/SafeXml.h), as the
+// XML import does: it takes only a well-formed document, expands no entities and fetches nothing,
+// so a file from elsewhere can only give it numbers.
 #pragma once
 
 #include <cstddef>

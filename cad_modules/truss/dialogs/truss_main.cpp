@@ -438,6 +438,14 @@ int truss_main::count_print_sheets(const std::string& options) {
   for (int i = 0; i < control(kList).ItemCount(); ++i)
     if (control(kList).ItemSelected(i)) selected.push_back(i);
   if (selected.empty()) return 0;
+  // Counting builds each selected truss into the record: the truss shown is built again however the
+  // count ends, so that a truss that fails to build is not left in the record behind the one shown.
+  struct shown_again {
+    truss_main& d;
+    ~shown_again() {
+      if (d.caret() >= 0) d.build(d.caret());
+    }
+  } again{*this};
   const int load_case = static_cast<int>(text_to_real(get_record_field(load_case_text, 2)));
   // The paper is measured on a PDF surface that is never finished: it leaves no file. Making it may
   // start the toolkit, which makes itself the dialogs' back-end: the session's own is put back.
@@ -457,7 +465,6 @@ int truss_main::count_print_sheets(const std::string& options) {
     for (std::size_t k = 3; k < 17; ++k) per_case += on(k);
     pages = (once + per_case * (on(17) ? record.load_case_count : 1)) * static_cast<int>(selected.size());
   }
-  if (caret() >= 0) build(caret());
   return pages;
 }
 

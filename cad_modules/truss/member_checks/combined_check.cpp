@@ -1,5 +1,6 @@
 #include "truss/member_checks/combined_check.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -47,15 +48,15 @@ double moment_coefficient(bool start_pinned, bool end_pinned) {
 double bending_and_compression(const std::string& design_code, std::vector<double> capacities,
                                const member_actions& actions) {
   if (capacities.size() < 8) return std::numeric_limits<double>::infinity();
-  capacities[1] = std::numeric_limits<double>::max();  // no tension ratio to stand above this one
+  capacities[1] = std::numeric_limits<double>::max();  // this check reads no tension capacity
   std::string record = "TR-LC ";
   for (double c : capacities) record += number_text(c) + " ";
   std::string text = "0 0 " + number_text(actions.axial);
   for (double m : actions.moments) text += " " + number_text(m);
   text += " " + number_text(actions.buckling_load) + " " + number_text(actions.coefficient);
   owned_text ratios, governing;
-  const double answer = VdComply(design_code.c_str(), record.c_str(), actions.reversed ? "U" : "D", text.c_str(),
-                                 &ratios.text, &governing.text);
+  VdComplyExact(design_code.c_str(), record.c_str(), actions.reversed ? "U" : "D", text.c_str(), &ratios.text,
+                &governing.text);
   const std::vector<std::string> words = words_of(ratios.str());
   if (words.size() != 9) return std::numeric_limits<double>::infinity();
   if (words[8] == "invalid") {
@@ -64,8 +65,9 @@ double bending_and_compression(const std::string& design_code, std::vector<doubl
       if (words[k] == "invalid") return std::numeric_limits<double>::infinity();
     return kBuckled;
   }
-  const double whole = text_to_real(words[8]);
-  return std::fabs(answer - whole) <= 0.5 ? answer : whole;
+  // The amplified check grows without bound as the compression nears Ne: held at kBuckled, it
+  // meets the value past Ne, so that it never falls as the compression grows.
+  return std::min(text_to_real(words[8]), kBuckled);
 }
 
 }  // namespace combined_check

@@ -26,8 +26,10 @@ double elastic_buckling_load(double modulus, double inertia, double effective_le
 
 double moment_coefficient(bool start_pinned, bool end_pinned);
 
-// The ratio (%) written for a member whose compression reaches its elastic buckling load: no
-// ratio measures it, and it reads far beyond any capacity.
+// The most the bending and compression ratio reads (%): a member whose compression reaches its
+// elastic buckling load, which no ratio measures, and one whose amplified ratio comes to it below
+// that load. Far beyond any capacity, it keeps the check continuous and never falling as the
+// compression grows through Ne, where the amplification 1/αn grows without bound.
 inline constexpr double kBuckled = 1000;
 
 struct member_actions {
@@ -38,14 +40,10 @@ struct member_actions {
 };
 
 // The bending and compression ratio (%) of a member against its capacities (the words 1 on of a
-// capacity_result: Vv, Nt, Ns, Nc, Ms and Mb positive, Ms and Mb negative, ...) to the design code.
-// The section calculator writes whole percents and answers the largest of its ratios unrounded.
-// Asked without the member's shears and with no limit in tension (this check reads neither), its
-// other ratios of these actions are its bending ratios or below them (compression never stands
-// above this check), so that its answer is this check's own value wherever the check reaches the
-// member's bending ratio, and less than a percent above it where the two round alike; the whole
-// percent serves where they differ by more. kBuckled where the compression reaches the buckling
-// load; infinity where the capacities have no usable value.
+// capacity_result: Vv, Nt, Ns, Nc, Ms and Mb positive, Ms and Mb negative, ...) to the design code:
+// the section calculator's combined check, unrounded (VdComplyExact), held at kBuckled; kBuckled
+// where the compression reaches the buckling load; infinity where the capacities have no usable
+// value.
 double bending_and_compression(const std::string& design_code, std::vector<double> capacities,
                                const member_actions& actions);
 

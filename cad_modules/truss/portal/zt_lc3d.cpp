@@ -106,12 +106,6 @@ void make_text(const char* justification, point at, double height, const char* r
 
 void tag(const char* app, const std::string& text) { set_xdata_on_last_entity(app, text); }
 
-std::string number_text(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", v);
-  return text;
-}
-
 void tag_part(const char* part, const char* count) {
   tag("lch_part", part);
   tag("lch_screw", kScrew);
@@ -158,9 +152,9 @@ std::string zt_lc3d::read_system_file(const record_file_text& file) {
     const std::string word = get_record_field(group, k);
     why = r.path + ", line " + std::to_string(r.line) + ": the " + name + " of the " + get_record_field(r.text, 0) +
           " record (field " + std::to_string(field) + ", \"" + group + "\") is " +
-          (word.empty()
-               ? std::string("missing")
-               : "\"" + word + "\", not a number from " + number_text(range.least) + " to " + number_text(range.most));
+          (word.empty() ? std::string("missing")
+                        : "\"" + word + "\", not a number from " + range_end_text(range.least) + " to " +
+                              range_end_text(range.most));
     return false;
   };
   constexpr double kLongest = 100000;

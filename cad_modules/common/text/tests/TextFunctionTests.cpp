@@ -42,6 +42,20 @@ TEST_F(TextFunctions, FixedNumbersKeepTheirZerosInEveryDrawing) {
   set_sysvar_integer("dimzin", 0);
 }
 
+// Whole numbers: a half up, and the arithmetic's noise below a millionth taken off before the
+// rounding, so that 4162.4999999 (4162.5 worked out) is 4163 as 4162.5 is; a real difference of a
+// ten-thousandth is kept.
+TEST_F(TextFunctions, WholeNumbersRoundTheNoiseAway) {
+  const std::pair<double, const char*> cases[] = {
+      {4162.5, "4163"}, {4162.4999999, "4163"}, {8962.4999999999, "8963"}, {4162.4999, "4162"}, {2.4, "2"},
+      {0.0, "0"},       {1200, "1200"}};
+  for (int dimzin : {0, 8}) {
+    ASSERT_EQ(set_sysvar_integer("dimzin", dimzin), RTNORM);
+    for (const auto& [value, text] : cases) EXPECT_EQ(format_real_whole(value), text) << value << " dimzin " << dimzin;
+  }
+  set_sysvar_integer("dimzin", 0);
+}
+
 TEST_F(TextFunctions, PaddingAndColumns) {
   struct Case {
     std::string got, want;

@@ -253,6 +253,34 @@ TEST_F(TrussMain, PrintSheetsAndTheQuestionOfMany) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// A selected truss whose records do not build stops the print before anything is asked, and the
+// truss shown is the one in the record again: the next print or click works on it, not on the
+// part-built truss that failed.
+TEST_F(TrussMain, AFailedPageCountLeavesTheShownTrussInTheRecord) {
+  plan({7000, 9000});
+  const std::string pdf = library_ + "printed.pdf";
+  driver_.AddPrinter({"PDF", "pdf", pdf});
+  truss_main d;
+  run(d, [&](gui::TFormDriver& u, truss_main& m) {
+    u.SelectItems("1076", {1, 0});  // both, the first shown
+    ASSERT_EQ(m.record.truss_label, "T1");
+    const std::string shown_takeoff = m.record.takeoff_record;
+    m.record.geometry_records[1] = "short";  // T2 cannot be built
+    for (const char* options : {"010000000000000000 EOL", "000000000001000000 EOL", "000100000000000001 EOL"}) {
+      write_setting("Zelttruss", "print_options", options);
+      driver_.OnModal("truss_poptions", [](gui::TFormDriver& o) { o.Click(1); });
+      u.Click(truss_main::kPrint);
+      EXPECT_EQ(m.record.truss_label, "T1") << options;
+      EXPECT_EQ(m.record.takeoff_record, shown_takeoff) << options;
+      EXPECT_TRUE(u["1010"].Enabled()) << options;
+    }
+    u.Click(2);
+  });
+  EXPECT_NE(transcript().find("geometry record of 1 fields, 17 needed"), std::string::npos) << transcript();
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_EQ(driver_.Report(), "");
+}
+
 // "To Cad" with nothing selected keeps the dialog open after the progress meter ran; with a
 // truss selected it closes, and the truss is drawn once the dialog has gone.
 TEST_F(TrussMain, ToCadDrawsTheSelectedTrusses) {

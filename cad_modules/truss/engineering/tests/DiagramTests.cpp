@@ -124,10 +124,10 @@ TEST_F(Diagrams, EngineeringTables) {
   EXPECT_EQ(list.ListColumns()[12].Caption, "Deflection");
   for (const gui::TItem& row : list.Items()) {
     EXPECT_EQ(row.SubItems[8], "0.0");  // "Mb.Nt": no check writes it
-    // "Mb.Ns" and "Mb.Nc" both show the standard's combined check, which is never below the
-    // compression against Ns nor against Nc (a whole percent where it governs nothing).
+    // "Mb.Ns" and "Mb.Nc" both show the standard's combined check, to its decimal whether it
+    // governs or not, which is never below the compression against Ns nor against Nc.
     EXPECT_EQ(row.SubItems[9], row.SubItems[10]);
-    EXPECT_GE(std::stod(row.SubItems[10]), std::max(std::stod(row.SubItems[2]), std::stod(row.SubItems[3])) - 0.5);
+    EXPECT_GE(std::stod(row.SubItems[10]), std::max(std::stod(row.SubItems[2]), std::stod(row.SubItems[3])));
   }
   // Member inputs: the marked ends of member lines negative; a doubled member's two names.
   set_record_field(t.bottom_chord_segments.name[0], "D", 17);

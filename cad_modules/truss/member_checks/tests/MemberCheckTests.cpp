@@ -16,6 +16,7 @@
 #include "common/tests/CommonTestSupport.h"
 #include "truss/analysis/tests/calculix_truss.h"
 #include "truss/analysis/tests/test_trusses.h"
+#include "truss/member_checks/combined_check.h"
 #include "truss/member_checks/zt_pframe.h"
 #include "truss/member_checks/zt_pjoint.h"
 
@@ -205,6 +206,56 @@ TEST_F(MemberChecks, BendingAndCompressionAmplifiesTheMoment) {
   // It governs the member: the status's percentage is the check's own.
   EXPECT_NEAR(f.compliance_rows[1][11], hand, 1e-3);
   EXPECT_GT(hand, 100 * (n / cap[4] + 0.85 * m / cap[6]) + 1);  // more than the unamplified sum
+}
+
+// The bending and compression ratio as the axial force sweeps from tension through light and
+// heavy compression to past the buckling load, for a member of Ns 80 kN, Nc 50 kN, Ms 4 kNm and
+// Mb 3 kNm bent by 4.5 kNm (M/Mb 150 %): the check's own value unrounded, worked by hand from each
+// standard's clause, where the member's bending ratio stands above it as where it does not; held at
+// kBuckled as the amplification grows towards Ne, and kBuckled at and past Ne, so that it never
+// falls as the compression grows. AS/NZS 4600's one step is its clause's own, at N/Nc = 0.15.
+TEST(CombinedCheck, SweepOfTheAxialForceHasNoJumpAndNeverFalls) {
+  const std::vector<double> caps = {50000, 100000, 80000, 50000, 4e6, 3e6, 4e6, 3e6};
+  const double ns = 80000, nc = 50000, ms = 4e6, mb = 3e6, m = 4.5e6;
+  for (const std::string code : {"AS/NZS 4600:2005-N", "BS5950-5:1998-N"}) {
+    const bool light_branch = code.starts_with("AS/NZS");
+    for (const double cm : {combined_check::kRestrainedEnds, combined_check::kPinnedEnd}) {
+      // Ne = 20 Nc: the bending ratio stands above the check over a band of heavy compression.
+      // Ne = 2 Nc: the amplification governs as the compression nears Ne.
+      for (const double ne : {1e6, 1e5}) {
+        const double step = ne / 5000;
+        double previous = -1, previous_n = 0, largest_step = 0;
+        bool under_bending_ratio = false;
+        for (double n = -0.02 * ne; n <= 1.2 * ne; n += step) {
+          combined_check::member_actions a;
+          a.axial = -n;
+          a.moments[0] = m;
+          a.buckling_load = ne;
+          a.coefficient = cm;
+          const double ratio = combined_check::bending_and_compression(code, caps, a);
+          const double c = std::max(n, 0.0);
+          double hand = combined_check::kBuckled;
+          if (c < ne) {
+            const double member = c / nc + cm * m / (mb * (1 - c / ne)), section = c / ns + m / ms;
+            const double check = light_branch && c / nc <= 0.15 ? c / nc + m / mb : std::max(member, section);
+            hand = std::min(100 * check, combined_check::kBuckled);
+            under_bending_ratio = under_bending_ratio || hand < 100 * m / mb - 1;
+          }
+          ASSERT_NEAR(ratio, hand, 1e-9 * hand) << code << " Cm " << cm << " Ne " << ne << " N " << n;
+          const bool clause_step = light_branch && previous_n / nc <= 0.15 && n / nc > 0.15;
+          if (previous >= 0 && !clause_step) {
+            EXPECT_GE(ratio, previous) << code << " Cm " << cm << " Ne " << ne << " N " << n;
+            largest_step = std::max(largest_step, ratio - previous);
+          }
+          previous = ratio, previous_n = n;
+        }
+        EXPECT_LT(largest_step, 2.0) << code << " Cm " << cm << " Ne " << ne;
+        if (ne == 1e6 && cm < 1) {
+          EXPECT_TRUE(under_bending_ratio) << code;
+        }
+      }
+    }
+  }
 }
 
 // The capacities of two consecutive members of one section are asked for each pair of design
