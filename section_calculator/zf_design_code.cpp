@@ -15,8 +15,6 @@
 
 namespace {
 
-enum class zf_family { aust2005, aust1996, brit1998, ansi2001, euro3 };
-
 struct zf_code_prefix {
     std::string_view prefix;  // compared with as many leading characters of the name
     zf_family family;
@@ -30,6 +28,8 @@ constexpr zf_code_prefix code_table[] = {
     {"ENV 1993-1-3:1996", zf_family::euro3},   {"ENV 1993-1-3:2006", zf_family::euro3},
 };
 
+}  // namespace
+
 zf_family code_family_of(std::string_view code)
 {
     for (const zf_code_prefix &entry : code_table) {
@@ -38,8 +38,6 @@ zf_family code_family_of(std::string_view code)
     }
     return zf_family::aust2005;
 }
-
-}  // namespace
 
 namespace {
 

@@ -8,6 +8,14 @@
 #include "zf_member_dispatch.h"
 #include "zf_text.h"
 
+// The design-code families: each runs the capacities of the codes whose
+// names start with its prefixes.
+enum class zf_family { aust2005, aust1996, brit1998, ansi2001, euro3 };
+
+// The family of a code name by its leading characters; a name matching no
+// known prefix is AS/NZS 4600:2005.
+zf_family code_family_of(std::string_view code);
+
 // What a member check made of its inputs.
 enum class zf_dispatch_status {
     ok,
