@@ -142,6 +142,15 @@ std::string bounded_lengths(std::string_view member, const zf_number_list &read)
 
 }  // namespace
 
+double zf_moment_factor(double m_max, double m_quarter, double m_middle, double m_three_quarter)
+{
+    const double peak = std::fabs(m_max);
+    const double sum = 2.5 * peak + 3 * std::fabs(m_quarter) + 4 * std::fabs(m_middle) + 3 * std::fabs(m_three_quarter);
+    if (!(peak > 0) || !std::isfinite(sum))
+        return least_cb;
+    return std::clamp(12.5 * peak / sum, least_cb, greatest_cb);
+}
+
 bool member_inputs_sound(std::string_view member, std::string_view properties)
 {
     return properties_sound(properties) && member_words_sound(member);

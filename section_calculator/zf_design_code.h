@@ -51,6 +51,10 @@ bool member_inputs_sound(std::string_view member, std::string_view properties);
 // The part of member_inputs_sound that reads the section properties alone.
 bool properties_sound(std::string_view properties);
 
+// The moment factor Cb of a segment from its greatest moment and those at its
+// quarter points, within the range member_inputs_sound accepts (VdMomentFactor).
+double zf_moment_factor(double m_max, double m_quarter, double m_middle, double m_three_quarter);
+
 // Replaces every value word of a capacity_result (all but the label) with the
 // invalid word; the word count stays.
 void invalidate_capacities(std::string &result);
