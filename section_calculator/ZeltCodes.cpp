@@ -309,4 +309,9 @@ double VdScrew(const char *design_code, const char *diameter, const char *thickn
     return zf_screw().run(zf_input(design_code), zf_input(diameter), zf_input(thickness), zf_input(tensile_strength));
 }
 
+double VdMomentFactor(double m_max, double m_quarter, double m_middle, double m_three_quarter)
+{
+    return zf_moment_factor(m_max, m_quarter, m_middle, m_three_quarter);
+}
+
 }  // extern "C"

@@ -91,6 +91,14 @@ ZC_API int VdProp(const char *shape, const char *section_dimensions, VdText *sec
 ZC_API int VdCode(const char *design_code, const char *shape, const char *section_dimensions, const char *member_data,
                   VdText *section_properties, VdText *capacity_result);
 
+/* The moment factor Cb of a segment between lateral restraints:
+ * 12.5 Mmax / (2.5 Mmax + 3 Ma + 4 Mb + 3 Mc), Mmax the greatest moment in the
+ * segment and Ma, Mb, Mc those at its quarter, middle and three-quarter points
+ * (magnitudes, any one unit), held to the range 1 to 3 that VdCode takes. A
+ * segment without moment, or a moment not finite, gives 1, the factor of
+ * uniform moment. */
+ZC_API double VdMomentFactor(double m_max, double m_quarter, double m_middle, double m_three_quarter);
+
 /* Design capacities from section properties the caller already holds, with
  * the statuses of VdCode: dimensions that VdCode refuses are refused here
  * too, whatever the properties; properties that are not finite, or an area

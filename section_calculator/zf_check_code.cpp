@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "env1993/zf_run_euro3.h"
+#include "zf_design_code.h"
 #include "zf_records.h"
 #include "zf_text.h"
 
@@ -12,23 +14,21 @@ namespace {
 
 constexpr double infinite = std::numeric_limits<double>::infinity();
 
-// How the standard of a design code combines bending with compression. The
-// family is chosen by the same leading characters of the code name as the
-// capacities' family; every other name is AS/NZS 4600:2005.
+// How the standard of a design code combines bending with compression: the
+// rule of the code's capacity family, the allowable strength design of AISI
+// S100-07 apart.
 enum class combined_rule { as_nzs, bs5950, aisi, aisi_asd, env1993 };
 
 combined_rule rule_of(std::string_view code)
 {
-    if (code.starts_with("AS/NZS 4600:1996"))
-        return combined_rule::as_nzs;
-    if (code.starts_with("BS5950"))
-        return combined_rule::bs5950;
-    if (code.starts_with("AISI S100-07"))
-        return code.starts_with("AISI S100-07 ASD") ? combined_rule::aisi_asd : combined_rule::aisi;
-    if (code.starts_with("CSA S136-2007"))
-        return combined_rule::aisi;
-    if (code.starts_with("ENV 1993-1-3:1996") || code.starts_with("ENV 1993-1-3:2006"))
-        return combined_rule::env1993;
+    switch (code_family_of(code)) {
+        case zf_family::aust2005:
+        case zf_family::aust1996: return combined_rule::as_nzs;
+        case zf_family::brit1998: return combined_rule::bs5950;
+        case zf_family::ansi2001:
+            return code.starts_with("AISI S100-07 ASD") ? combined_rule::aisi_asd : combined_rule::aisi;
+        case zf_family::euro3: return combined_rule::env1993;
+    }
     return combined_rule::as_nzs;
 }
 
@@ -38,7 +38,7 @@ constexpr double asd_omega_c = 1.80;
 
 // The ENV family writes its capacities with 1/γM1 = 0.91; the clause's
 // interaction factor reads the resistances without it.
-constexpr double env_capacity_factor = 0.91;
+constexpr double env_capacity_factor = zf_euro_capacity_factor;
 
 // Imperfection factor of the buckling curve of cold-formed channels (curve b).
 constexpr double env_imperfection = 0.34;

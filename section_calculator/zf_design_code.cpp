@@ -15,8 +15,6 @@
 
 namespace {
 
-enum class zf_family { aust2005, aust1996, brit1998, ansi2001, euro3 };
-
 struct zf_code_prefix {
     std::string_view prefix;  // compared with as many leading characters of the name
     zf_family family;
@@ -30,6 +28,8 @@ constexpr zf_code_prefix code_table[] = {
     {"ENV 1993-1-3:1996", zf_family::euro3},   {"ENV 1993-1-3:2006", zf_family::euro3},
 };
 
+}  // namespace
+
 zf_family code_family_of(std::string_view code)
 {
     for (const zf_code_prefix &entry : code_table) {
@@ -38,8 +38,6 @@ zf_family code_family_of(std::string_view code)
     }
     return zf_family::aust2005;
 }
-
-}  // namespace
 
 namespace {
 
@@ -143,6 +141,15 @@ std::string bounded_lengths(std::string_view member, const zf_number_list &read)
 }
 
 }  // namespace
+
+double zf_moment_factor(double m_max, double m_quarter, double m_middle, double m_three_quarter)
+{
+    const double peak = std::fabs(m_max);
+    const double sum = 2.5 * peak + 3 * std::fabs(m_quarter) + 4 * std::fabs(m_middle) + 3 * std::fabs(m_three_quarter);
+    if (!(peak > 0) || !std::isfinite(sum))
+        return least_cb;
+    return std::clamp(12.5 * peak / sum, least_cb, greatest_cb);
+}
 
 bool member_inputs_sound(std::string_view member, std::string_view properties)
 {

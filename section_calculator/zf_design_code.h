@@ -8,6 +8,14 @@
 #include "zf_member_dispatch.h"
 #include "zf_text.h"
 
+// The design-code families: each runs the capacities of the codes whose
+// names start with its prefixes.
+enum class zf_family { aust2005, aust1996, brit1998, ansi2001, euro3 };
+
+// The family of a code name by its leading characters; a name matching no
+// known prefix is AS/NZS 4600:2005.
+zf_family code_family_of(std::string_view code);
+
 // What a member check made of its inputs.
 enum class zf_dispatch_status {
     ok,
@@ -42,6 +50,10 @@ bool member_inputs_sound(std::string_view member, std::string_view properties);
 
 // The part of member_inputs_sound that reads the section properties alone.
 bool properties_sound(std::string_view properties);
+
+// The moment factor Cb of a segment from its greatest moment and those at its
+// quarter points, within the range member_inputs_sound accepts (VdMomentFactor).
+double zf_moment_factor(double m_max, double m_quarter, double m_middle, double m_three_quarter);
 
 // Replaces every value word of a capacity_result (all but the label) with the
 // invalid word; the word count stays.

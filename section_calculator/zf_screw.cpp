@@ -14,19 +14,12 @@
 double zf_screw::run(std::string_view code, std::string_view diameter, std::string_view thickness,
                      std::string_view tensile_strength)
 {
-    const double d = read_double(diameter);
+    // One screw between two sheets of the same thickness and steel: the shear
+    // of the joint clause, so the two exports cannot drift apart.
     const double t = read_double(thickness);
     const double fu = read_double(tensile_strength);
-    double capacity;
-    if (code.starts_with("BS")) {
-        const double bearing = 2.1 * t * d * fu;
-        const double tilting = 3.2 * std::sqrt(t * t * t * d) * fu;
-        capacity = tilting < bearing ? tilting : bearing;
-    } else {
-        const double tilting = 0.5 * 4.2 * std::sqrt(t * t * t * d) * fu;
-        const double bearing = 0.5 * 2.7 * t * d * fu;
-        capacity = bearing < tilting ? bearing : tilting;
-    }
+    const double capacity =
+        zf_screw_joint_design(code.starts_with("BS"), {read_double(diameter), t, t, fu, fu, 1}).shear;
     // Negative or non-finite values come from dimensions no screw has: the
     // connection then carries nothing.
     if (!std::isfinite(capacity) || !(capacity >= 0.0))

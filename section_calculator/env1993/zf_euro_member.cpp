@@ -5,12 +5,7 @@
 #include "zf_euro_rules.h"
 #include "zf_formulas.h"
 #include "zf_records.h"
-
-namespace {
-
-constexpr double capacity_factor = 0.91;
-
-}  // namespace
+#include "zf_run_euro3.h"
 
 void zf_euro_member::run(std::string_view dimensions, std::string_view member, const std::string &properties,
                          std::string &result)
@@ -92,7 +87,7 @@ void zf_euro_member::write_result(std::string &result) const
     const double ms_neg = both_senses_ ? s_.Msx_neg : s_.Msx_pos;
     const double mb_neg = both_senses_ ? s_.Mbx_neg : s_.Mbx_pos;
     const double ze_neg = both_senses_ ? s_.Zex_neg : s_.Zex_pos;
-    const double k = capacity_factor;
+    const double k = zf_euro_capacity_factor;
     const zf_capacity_values values = {
         k * s_.Vv,  k * s_.Nt, k * s_.Ns, k * s_.Nc, k * s_.Msx_pos, k * s_.Mbx_pos, k * ms_neg,
         k * mb_neg, s_.Rb1,    s_.Rb2,    s_.Ae,     s_.Zex_pos,     ze_neg,

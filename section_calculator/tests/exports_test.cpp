@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -422,6 +423,29 @@ TEST(Screw, Capacities)
         EXPECT_DOUBLE_EQ(VdScrew(c.code, c.d, c.t, c.fu), c.expected)
             << c.code << " " << c.d << " " << c.t << " " << c.fu;
     EXPECT_DOUBLE_EQ(VdScrew(nullptr, nullptr, nullptr, nullptr), 0.0);
+}
+
+// Cb worked by hand for the textbook moment diagrams of one segment.
+TEST(MomentFactor, TextbookDiagramsAndItsRange)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double m_max, m_a, m_b, m_c, expected;
+    } cases[] = {
+        {1, 1, 1, 1, 1.0},                                  // uniform moment
+        {4, 3, 4, 3, 12.5 * 4 / (10 + 9 + 16 + 9)},         // uniform load, pinned: 1.136
+        {1, 0.25, 0.5, 0.75, 12.5 / 7.5},                   // one end moment: 1.667
+        {-1, 0.5, 0, -0.5, 12.5 / 5.5},                     // double curvature, magnitudes: 2.273
+        {2, 1, 2, 1, 12.5 * 2 / (5 + 3 + 8 + 3)},           // point load at mid-span: 1.316
+        {1, 0, 0, 0, 3.0},                                  // 5 by the formula, held to 3
+        {1, 2, 2, 2, 1.0},                                  // below 1 by the formula
+        {0, 0, 0, 0, 1.0},                                  // no moment
+        {nan, 1, 1, 1, 1.0},
+        {1, std::numeric_limits<double>::infinity(), 0, 0, 1.0},
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(VdMomentFactor(c.m_max, c.m_a, c.m_b, c.m_c), c.expected, 1e-12)
+            << c.m_max << " " << c.m_a << " " << c.m_b << " " << c.m_c;
 }
 
 struct Comply {

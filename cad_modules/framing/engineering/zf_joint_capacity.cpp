@@ -72,21 +72,23 @@ void zf_joint_capacity::apply_bs_rules() {
   if (fastener_text_ == "WELD") weld_rule();
 }
 
-// Screwed connection: the section calculator's capacity of one screw in the sheet (bearing, and
-// the tilting a thin sheet lets a screw do), never above the screw's own; a rivet bears alone.
+// Screwed connection: the section calculator's capacity of one screw in the sheet (the lesser of
+// bearing and the tilting a thin sheet lets a screw do), never above the screw's own. The
+// calculator holds no rivet clause, so a rivet bears alone, by the bearing of the screw rule.
 void zf_joint_capacity::screw_rule_as(bool tilting, double d, double vf) {
   const double t = thickness_, fu = tensile_strength_;
-  double least = std::min(0.5 * 2.7 * t * d * fu, vf);
-  if (tilting)
-    least = std::min(VdScrew(code_text_.c_str(), format_real(d, 2, 3).c_str(), format_real(t, 2, 4).c_str(),
-                             format_real(fu, 2, 3).c_str()),
-                     vf);
-  capacity_ = fastener_count_ * std::max(least, 0.0);
+  const double sheet = tilting ? screw_in_sheet(d) : 0.5 * 2.7 * t * d * fu;
+  capacity_ = fastener_count_ * std::max(std::min(sheet, vf), 0.0);
 }
 
+// BS 5950: the calculator's screw in the sheet, and 0.8 of the screw's own capacity.
 void zf_joint_capacity::screw_rule_bs(double d, double vf) {
-  const double t = thickness_, fu = tensile_strength_;
-  capacity_ = fastener_count_ * std::min({2.1 * t * d * fu, 3.2 * std::sqrt(t * t * t * d) * fu, 0.8 * vf});
+  capacity_ = fastener_count_ * std::max(std::min(screw_in_sheet(d), 0.8 * vf), 0.0);
+}
+
+double zf_joint_capacity::screw_in_sheet(double d) const {
+  return VdScrew(code_text_.c_str(), format_real(d, 2, 3).c_str(), format_real(thickness_, 2, 4).c_str(),
+                 format_real(tensile_strength_, 2, 3).c_str());
 }
 
 void zf_joint_capacity::rs_rule() {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ZeltCodes.h"
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
 #include "member_capacity.h"
@@ -308,8 +309,7 @@ double stud_moment_factor(const std::vector<double>& restraints, double h) {
     if (b - a <= 0) continue;
     const double peak = moment(std::clamp(h / 2, a, b)), q = (b - a) / 4;
     if (peak <= 0) continue;
-    const double cb = 12.5 * peak / (2.5 * peak + 3 * moment(a + q) + 4 * moment(a + 2 * q) + 3 * moment(a + 3 * q));
-    smallest = std::min(smallest, cb);
+    smallest = std::min(smallest, VdMomentFactor(peak, moment(a + q), moment(a + 2 * q), moment(a + 3 * q)));
   }
   return std::max(smallest, 1.0);
 }

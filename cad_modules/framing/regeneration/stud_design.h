@@ -78,5 +78,5 @@ const char* stud_table_name(const std::string& code);
 
 // Moment factor Cb of the stud segment between restraints that buckles first, for the wind's
 // parabolic moment over a stud of height h restrained at the given heights (0 and h included):
-// the smallest of 12.5 Mmax / (2.5 Mmax + 3 M3 + 4 M4 + 3 M5) over the segments, never below 1.
+// the smallest over the segments of the section calculator's Cb (VdMomentFactor), never below 1.
 double stud_moment_factor(const std::vector<double>& restraints, double h);

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
-#include <vector>
 
 #include "ZeltCodes.h"
 #include "common/data_records.h"
@@ -14,7 +13,6 @@ namespace connection_capacity {
 namespace {
 
 double number(const std::string& text) { return text_to_real(text); }
-std::string text(double value, int decimals) { return format_real(value, 2, decimals); }
 
 // The fields' numbers as a record of the section calculator, each exact.
 std::string record_of(std::initializer_list<const std::string*> fields, double last) {
@@ -30,30 +28,16 @@ std::string record_of(std::initializer_list<const std::string*> fields, double l
 
 // The words of a result text; a word that is no number is kept as it stands.
 struct result_words {
-  std::vector<std::string> words;
+  std::string text;
   std::string shown(std::size_t i, int decimals) const {
-    if (i >= words.size()) return "";
-    const std::string& w = words[i];
+    const std::string w = get_record_field(text, static_cast<int>(i));
     char* end = nullptr;
     const double value = std::strtod(w.c_str(), &end);
-    return end && *end == '\0' && !w.empty() ? text(value, decimals) : w;
+    return end && *end == '\0' && !w.empty() ? format_real(value, 2, decimals) : w;
   }
 };
 
-result_words words_of(const VdText& result) {
-  result_words r;
-  std::string word;
-  for (std::size_t i = 0; i < result.length; ++i) {
-    if (result.text[i] == ' ') {
-      if (!word.empty()) r.words.push_back(word);
-      word.clear();
-    } else {
-      word += result.text[i];
-    }
-  }
-  if (!word.empty()) r.words.push_back(word);
-  return r;
-}
+result_words words_of(const VdText& result) { return {std::string(result.text ? result.text : "", result.length)}; }
 
 struct bolt_result {
   int status;

@@ -76,14 +76,12 @@ void zu_bolt::run_x01() {
   dialog->DoModal();
 }
 
-// The stored capacity and edge distance show as they are until the first edit; the bolt's shear,
-// which the record does not hold, and the note beside them are worked out at once.
+// The stored joint is worked out afresh on opening, as after an edit: a record the program did
+// not write would otherwise show a capacity that is not the least of its limits.
 bool zu_bolt::OnInitDialog() {
   fields = connection_capacity::bolt_from_record(tools_settings::read_text(tools_settings::kLastBolt));
-  connection_capacity::bolt_fields worked = fields;
-  connection_capacity::bolt_capacity(worked);
-  fields.bolt_shear = worked.bolt_shear;
-  fields.note = worked.note;
+  connection_capacity::bolt_minimum_edge(fields);
+  connection_capacity::bolt_capacity(fields);
   zf_dialog::OnInitDialog();
   return true;
 }

@@ -12,6 +12,7 @@
 #include "truss/drawing/sheet_entities.h"
 #include "truss/model/truss_material.h"
 #include "truss/settings/job_records.h"
+#include "truss/support/screw_rules.h"
 #include "truss/support/support_routines.h"
 
 namespace {
@@ -41,14 +42,7 @@ std::string capacity_part(double v, int decimals) { return format_real(v, 2, dec
 }  // namespace
 
 double screw_shear_capacity(double t1, double fu1, double t2, double fu2) {
-  const double d = 4.8;
-  const double tilting = 4.2 * std::sqrt(t2 * t2 * t2 * d) * fu2;
-  const double bearing_2 = 2.7 * t2 * d * fu2, bearing_1 = 2.7 * t1 * d * fu1;
-  const double at_1 = std::min({tilting, bearing_2, bearing_1}), at_2_5 = std::min(bearing_2, bearing_1);
-  const double r = t1 > 0 ? t2 / t1 : 2.5;
-  if (r <= 1) return at_1;
-  if (r >= 2.5) return at_2_5;
-  return at_1 + (at_2_5 - at_1) * (r - 1) / 1.5;
+  return calculator_screw_joint_shear("AS/NZS 4600:2005", 4.8, t1, fu1, t2, fu2);
 }
 
 void zt_web_detailer::run_ztwebs() { zt_web_detailer().run(); }
@@ -215,6 +209,6 @@ bool zt_web_detailer::screw_capacity(const std::string& chord, const std::string
   if (code != "AS/NZS 4600:1996" && code != "Australian") return false;
   kilonewtons = screw_shear_capacity(material_part(chord, 19), material_part(chord, 13), material_part(web, 19),
                                      material_part(web, 13)) *
-                0.0005;
+                0.001;
   return true;
 }

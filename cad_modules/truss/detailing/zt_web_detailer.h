@@ -40,7 +40,7 @@ class zt_web_detailer {
   void raise_ends(sds_point lower, sds_point upper) const;
 };
 
-// The screw capacity rule in newtons: d 4.8, t1 and fu1 of the sheet under the screw's head,
-// t2 and fu2 of the sheet beneath. Tilting and bearing for t2 / t1 up to 1, bearing alone from
-// 2.5, and straight-line interpolation between the two values in between.
+// The design shear (N) of one 4.8 mm screw by AS/NZS 4600, the section calculator's
+// (VdScrewJoint): t1 and fu1 of the sheet under the screw's head, t2 and fu2 of the sheet
+// beneath; 0 for sheets no joint has.
 double screw_shear_capacity(double t1, double fu1, double t2, double fu2);

@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
 #include "truss/engineering/truss_columns.h"
+#include "truss/support/screw_rules.h"
 
 using namespace truss_columns;
 
@@ -20,9 +21,10 @@ double last_two(const std::string& code) {
   return text_to_real(code.size() >= 2 ? code.substr(code.size() - 2) : code);
 }
 
-// The self-drilling screw rule the "SJ" and "SC" codes share where the families treat them alike.
+// The self-drilling screw rule the "SJ" and "SC" codes share where the families treat them alike:
+// the section calculator's screw in the sheet, and the end distance.
 double screw_bs(double t, double d, double fu, double e) {
-  return std::min({2.1 * t * d * fu, 3.2 * std::sqrt(d * t * t * t) * fu, e * t * fu});
+  return std::min(calculator_screw("BS5950", d, t, fu), e * t * fu);
 }
 double screw_en(double t, double d, double fu, double e, double alpha_factor) {
   const double alpha = std::min(alpha_factor * std::sqrt(t / d), 2.1);
@@ -58,8 +60,10 @@ double truss_joint::capacity_sj(const std::string& family, double t, double d, d
 
 double truss_joint::capacity_sc(const std::string& family, double t, double d, double fu, double e) {
   if (family == "BS" || family == "EN") return capacity_sj(family, t, d, fu, e);
-  const double tilting = std::min(2.7 * t * d * fu, 4.2 * std::sqrt(d * t * t * t) * fu);
-  return family == "AN" ? std::min(0.4 * tilting, 0.75 * e * t * fu) : std::min(0.5 * tilting, 0.65 * e * t * fu);
+  // The section calculator's screw (tilting and bearing) carries the capacity factor 0.5; the
+  // North American family takes the same screw at 0.4.
+  const double screw = calculator_screw("AS/NZS 4600:2005", d, t, fu);
+  return family == "AN" ? std::min(0.8 * screw, 0.75 * e * t * fu) : std::min(screw, 0.65 * e * t * fu);
 }
 
 double truss_joint::capacity_mb(const std::string& family, double t, double d, double fu, double e) {

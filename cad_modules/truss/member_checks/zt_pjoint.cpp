@@ -9,6 +9,7 @@
 #include "common/host_sysvars.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "truss/support/screw_rules.h"
 #include "truss/support/support_routines.h"
 
 namespace {
@@ -31,14 +32,15 @@ const screw* exact_screw(const std::string& code) {
 
 }  // namespace
 
+// The screw in the sheet is the section calculator's (tilting and bearing); the 2.5 d t fu term
+// of the BS rule and the bearing alone of a screw listed without tilting stay the truss's own.
 double zt_pjoint::bs_screw_capacity(double d, double v, double t, double fu) {
-  return std::min({0.8 * v, 3.2 * std::sqrt(t * t * t * d) * fu, 2.1 * t * d * fu, 2.5 * d * t * fu});
+  return std::min({0.8 * v, calculator_screw("BS5950", d, t, fu), 2.5 * d * t * fu});
 }
 
 double zt_pjoint::screw_capacity(double d, double v, double t, double fu, bool tilting) {
-  double r = std::min(v, 2.7 * t * d * fu);
-  if (tilting) r = std::min(r, 4.2 * std::sqrt(t * t * t * d) * fu);
-  return 0.5 * r;
+  if (tilting) return std::min(0.5 * v, calculator_screw("AS/NZS 4600:2005", d, t, fu));
+  return 0.5 * std::min(v, 2.7 * t * d * fu);
 }
 
 double zt_pjoint::joint_capacity(const std::string& design_code, const std::string& design_record,

@@ -14,6 +14,8 @@ std::string material(const std::string& dimensions) {
 const std::string kThin = material("75 35 10 1 0.75 550 550");  // t 0.75, fy = fu = 550
 const std::string kG450 = material("75 35 10 1 1 450 500");     // fy 450, fu 500
 const std::string kThick = material("75 35 10 1 3 550 550");    // 3 mm: the fastener governs
+const std::string kSoft2 = material("75 35 10 1 2 250 300");    // 2 mm, fu 300: AS bearing governs
+const std::string kSoft25 = material("75 35 10 1 2.5 150 150"); // 2.5 mm, fu 150: BS bearing governs
 
 }  // namespace
 
@@ -46,6 +48,11 @@ TEST(JointCapacity, ScrewsAndRivetsUnderBothCodes) {
       // Bearing 0.5 x 2.7 x 3 x 5.5 x 550 = 12251.25 is above the screw's own 8800 N.
       {"AS/NZS 4600:2005", "SJ12", &kThick, 8800, 1e-9},
       {"BS5950", "SJ12", &kThick, 7040, 1e-9},
+      // Bearing 0.5 x 2.7 x 2 x 4.8 x 300 = 3888 below tilting 0.5 x 4.2 x sqrt(8 x 4.8) x 300 = 3903.9.
+      {"AS/NZS 4600:2005", "SJ10", &kSoft2, 3888, 1e-6},
+      // Bearing 2.1 x 2.5 x 4.8 x 150 = 3780 below tilting 3.2 x sqrt(15.625 x 4.8) x 150 = 4156.9
+      // and 0.8 x 6200.
+      {"BS5950", "SJ10", &kSoft25, 3780, 1e-6},
   };
   for (const Case& c : cases) {
     zf_joint_capacity joint;

@@ -221,6 +221,18 @@ TEST_F(CalculatorDialogs, BoltCalculatorStartsFromTheRecordAgain) {
   zu_bolt::run_x01();
 }
 
+// A stored record the program did not write (the old default's capacity 26208, an edge of 5) shows
+// the joint as worked out: 12600, the least of tear-out, bearing and the bolt's 15118, and the
+// M12's least edge 18.
+TEST_F(CalculatorDialogs, BoltCalculatorWorksAStoredJointOutOnOpening) {
+  write_setting("Zelttools", "Last Bolt", "\"AS/NZS 4600:1996\" 12 500 35 1.2 520 1.2 500 26208 5");
+  driver_.OnModal("zu_bolt", [](TFormDriver& u) {
+    EXPECT_EQ(u["1009"].Text() + " " + u["1010"].Text() + " " + u["1011"].Text(), "12600 18 15118");
+    u.Key(gui::VK_ESCAPE);
+  });
+  zu_bolt::run_x01();
+}
+
 TEST_F(CalculatorDialogs, ScrewCalculatorStoresEachRecomputationAndSwitchesCode) {
   set_sysvar_integer("dimzin", 0);
   driver_.OnModal("zu_screw", [this](TFormDriver& u) {

@@ -103,12 +103,12 @@ TEST(TrussDataRecord, ReadsBackFieldByField) {
   EXPECT_EQ(get_record_field(record, 28), "1500");
 }
 
-// The screw's shear capacity (N) by AS/NZS 4600, d 4.8: the least of tilting 4.2 sqrt(t2^3 d) fu2
-// and bearing 2.7 t d fu of either sheet up to t2 / t1 = 1, the lesser bearing from 2.5, and a
-// straight line between the two in between (not a mean of the three terms).
+// The screw's design shear (N) by AS/NZS 4600, d 4.8, capacity factor 0.5: the least of tilting
+// 4.2 sqrt(t2^3 d) fu2 and bearing 2.7 t d fu of either sheet up to t2 / t1 = 1, the lesser bearing
+// from 2.5, and a straight line between the two in between (not a mean of the three terms).
 TEST(ScrewCapacity, TiltingBearingAndTheLineBetween) {
   struct {
-    double t1, fu1, t2, fu2, newtons;
+    double t1, fu1, t2, fu2, nominal;
   } cases[] = {
       {1.0, 550, 1.0, 550, 5060.956},  // r 1: tilting 4.2 x sqrt(4.8) x 550
       {1.2, 550, 1.0, 550, 5060.956},  // r below 1: the same rule
@@ -116,9 +116,11 @@ TEST(ScrewCapacity, TiltingBearingAndTheLineBetween) {
       {0.75, 550, 1.2, 550, 5346},     // r 1.6: bearing of t1 at both ends of the line
       // r 1.2: tilting 3628.8 at 1, bearing of t2 4665.6 at 2.5: 3628.8 + 1036.8 x 0.2 / 1.5
       {1.0, 550, 1.2, 300, 3767.04},
+      {0.0, 550, 1.0, 550, 0},         // no sheet under the head
+      {-1.0, 550, 1.0, 550, 0},        // no real sheet
   };
   for (const auto& c : cases)
-    EXPECT_NEAR(screw_shear_capacity(c.t1, c.fu1, c.t2, c.fu2), c.newtons, 0.01) << c.t1 << " " << c.t2;
+    EXPECT_NEAR(screw_shear_capacity(c.t1, c.fu1, c.t2, c.fu2), 0.5 * c.nominal, 0.005) << c.t1 << " " << c.t2;
 }
 
 // The design keys of a detail and a loading, in the order they are tried.

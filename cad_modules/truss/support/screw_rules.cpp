@@ -1,0 +1,39 @@
+#include "screw_rules.h"
+
+#include <charconv>
+#include <initializer_list>
+#include <system_error>
+
+#include "ZeltCodes.h"
+#include "common/data_records.h"
+#include "common/text/text_functions.h"
+
+namespace {
+
+// The shortest text that reads back as the same double, whatever the locale.
+std::string exact(double value) {
+  char buffer[32];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return error == std::errc() ? std::string(buffer, end) : std::string("nan");
+}
+
+std::string record_of(std::initializer_list<double> values) {
+  std::string record;
+  for (double v : values) record += exact(v) + " ";
+  return record;
+}
+
+}  // namespace
+
+double calculator_screw(const std::string& design_code, double d, double t, double fu) {
+  return VdScrew(design_code.c_str(), exact(d).c_str(), exact(t).c_str(), exact(fu).c_str());
+}
+
+double calculator_screw_joint_shear(const std::string& design_code, double d, double t1, double fu1, double t2,
+                                    double fu2) {
+  VdText out = VD_TEXT_INIT;
+  const int status = VdScrewJoint(design_code.c_str(), record_of({d, t1, t2, fu1, fu2, 1}).c_str(), &out);
+  const std::string words(out.text ? out.text : "", out.length);
+  VdTextFree(&out);
+  return status == VD_OK ? text_to_real(get_record_field(words, 2)) : 0.0;
+}

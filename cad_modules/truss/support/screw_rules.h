@@ -1,0 +1,14 @@
+// The section calculator's screw clauses as the truss's joint checks ask them: the numbers go to
+// it exactly, and an answer for no real screw or joint reads as 0.
+#pragma once
+
+#include <string>
+
+// VdScrew: the design shear (N) of one screw of diameter d in a sheet of thickness t and tensile
+// strength fu (mm, MPa), the family chosen by the code name.
+double calculator_screw(const std::string& design_code, double d, double t, double fu);
+
+// The design shear (N) of one screw of VdScrewJoint: t1 and fu1 the sheet under the head, t2 and
+// fu2 the sheet it threads into.
+double calculator_screw_joint_shear(const std::string& design_code, double d, double t1, double fu1, double t2,
+                                    double fu2);
