@@ -73,8 +73,10 @@ void TPlan::CheckMachines(IPluginInterface& Plugin) const {
     if (!sticks) continue;
     const RMachineData m = Plugin.FrameMachine(ConfigurationCategory(PlanType, f->FrameKind));
     if (m.Fail) continue;
+    // The frame's section is its studs'; its plates face them in that section too, unless the
+    // machine's plates are a track, which is rolled to take the machine's own studs.
     if (SameSection(f->SectionWeb, f->SectionFlange, m.StudWeb, m.StudFlange) &&
-        SameSection(f->SectionWeb, f->SectionFlange, m.PlateWeb, m.PlateFlange))
+        (m.PlateTrack || SameSection(f->SectionWeb, f->SectionFlange, m.PlateWeb, m.PlateFlange)))
       continue;
     const std::string pattern = gui::Translate(
         "The FRAME %s is designed in the section %s, which the machine \"%s\" does not roll: its "
