@@ -84,11 +84,11 @@ void WarnWhenCutShort(const std::string& File) {
   std::ifstream in(File, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (text.empty() || text.back() == '\n' || text.back() == '\r') return;
-  std::string last = text.substr(text.find_last_of("\r\n") == std::string::npos ? 0 : text.find_last_of("\r\n") + 1);
-  if (last.size() > 60) last = last.substr(0, 60) + "...";
+  const std::string last =
+      text.substr(text.find_last_of("\r\n") == std::string::npos ? 0 : text.find_last_of("\r\n") + 1);
   ShowUserMessage(FormatText(gui::Translate("The settings file \"%s\" ends inside a line (\"%s\"): it may have "
                                             "been cut short, and that setting may not be what was saved."),
-                             {File, last}),
+                             {File, ShownText(last, 60)}),
                   TMessageKind::Warning);
 }
 

@@ -148,6 +148,13 @@ TEST_F(StartupTest, DamagedValuesFallBackToTheirDefaultsWithAWarning) {
        "[Environment Options]\r\nTool_Clearance=1,5\r\n",
        {"[Environment Options] \"Tool_Clearance\"", "\"1,5\" is no number"}},
       {"a colour", "[Colors]\r\nCAD Background=no colour\r\n", {"[Colors] \"CAD Background\"", "is no colour"}},
+      // A long value is cut at a whole character, never inside one.
+      {"a long Boolean",
+       "[Misc]\r\nSuppress Dimples=" + std::string(59, 'x') + "\xC3\xA9yz\r\n",
+       {std::string(59, 'x') + "\xC3\xA9...\" is no Boolean"}},
+      {"cut inside a long last line",
+       "[Units]\r\nImperial=0\r\n[Windows]\r\nTreeview=" + std::string(50, 'x') + "\xC3\xA9yz",
+       {"Treeview=" + std::string(50, 'x') + "\xC3\xA9...\""}},
       {"lines that are no settings",
        "[Units]\r\nImperial=0\r\ngarbage\r\nbad\x01key=1\r\n",
        {"holds lines that are no settings", "[Units] garbage", "[Units] bad?key=1"}},
