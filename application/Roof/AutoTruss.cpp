@@ -733,8 +733,7 @@ class TBuilder {
     const std::size_t n = FCorners.size();
     for (TFrameObject* s : Sticks()) {
       if (std::find(Before.begin(), Before.end(), s) != Before.end()) continue;
-      const RPoint2D along =
-          Unit(s->Side1()->EndPoint()->CoordToPoint() - s->Side1()->StartPoint()->CoordToPoint());
+      const RPoint2D along = Unit(s->Side1()->EndPoint()->CoordToPoint() - s->Side1()->StartPoint()->CoordToPoint());
       const std::vector<RPoint2D> clear = ClearOutline(along, clearance);
       bool cut = false;
       for (const bool atStart : {true, false}) {

@@ -10,8 +10,8 @@
 #include "Plotwell/Rect2D.h"
 #include "config/AppSettings.h"
 #include "config/Configuration.h"
-#include "sections/Sections.h"
 #include "gui/Translation.h"
+#include "sections/Sections.h"
 #include "shell/PluginInterface.h"
 #include "utf8ini/Utf8Ini.h"
 
