@@ -27,7 +27,15 @@ std::string Message(const char* operation, std::uint32_t status) {
   return std::string(operation) + ": " + stg::StatusText(status);
 }
 
+// The root storage's own opening: its failure says the file could not be opened at all.
+void CheckRootOpen(std::uint32_t& LastError, std::uint32_t Status, const char* Operation) {
+  LastError = Status;
+  if (stg::Failed(Status)) throw ECDRootOpenError(Message(Operation, Status), Status, stg::StatusText(Status));
+}
+
 }  // namespace
+
+bool ECompDocError::Damaged() const { return FStatus == stg::E_InvalidHeader || FStatus == stg::E_DocfileCorrupt; }
 
 // ---- TStorage ---------------------------------------------------------------------------------
 
@@ -51,7 +59,7 @@ TStorage::~TStorage() = default;
 
 void TStorage::Check(std::uint32_t Status, const char* Operation) {
   FLastError = Status;
-  if (stg::Failed(Status)) throw ECDStorageError(Message(Operation, Status));
+  if (stg::Failed(Status)) throw ECDStorageError(Message(Operation, Status), Status, stg::StatusText(Status));
 }
 
 stg::Storage& TStorage::Open(const char* Operation) {
@@ -145,9 +153,10 @@ TRootStorage::TRootStorage(const std::string& Name, TAccessMode AccessMode, TSha
   }
   if (Name.empty()) throw ECDStorageError("no storage name given");
   const std::uint32_t kind = stg::IsStorageFile(Name);
-  if (kind == stg::S_False) Check(stg::E_InvalidHeader, "not a storage file");
-  Check(kind, "root storage open failed");
-  Check(stg::OpenRoot(Name, ToAccess(AccessMode), ToShare(ShareMode), transacted, FThis), "root storage open failed");
+  if (kind == stg::S_False) CheckRootOpen(FLastError, stg::E_InvalidHeader, "not a storage file");
+  CheckRootOpen(FLastError, kind, "root storage open failed");
+  CheckRootOpen(FLastError, stg::OpenRoot(Name, ToAccess(AccessMode), ToShare(ShareMode), transacted, FThis),
+                "root storage open failed");
 }
 
 std::unique_ptr<TRootStorage> TRootStorage::Convert(const std::string& Name, TAccessMode AccessMode,

@@ -2,7 +2,8 @@
 //
 // TRootStorage is the file, TStorage a storage inside it, TStorageStream a stream inside a
 // storage that serves wherever a byte stream is expected (in particular under the object stream).
-// Storage failures raise ECDStorageError ("<operation>: <reason>"); stream failures never leave
+// Storage failures raise ECDStorageError ("<operation>: <reason>", with the status; a file that
+// cannot be opened at all ECDRootOpenError); stream failures never leave
 // TStorageStream: the status stays in LastError and reads and writes move 0 bytes.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace stg {
@@ -35,11 +37,30 @@ using TClassID = std::array<std::uint8_t, 16>;
 
 class ECompDocError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // What is the whole message; Status the storage status that failed (0 where none did, such as
+  // a name not given), Reason its text.
+  explicit ECompDocError(const std::string& What, std::uint32_t Status = 0, std::string Reason = {})
+      : std::runtime_error(What), FStatus(Status), FReason(std::move(Reason)) {}
+  std::uint32_t Status() const { return FStatus; }
+  // Why it failed, without the operation: the status's text, else the whole message.
+  std::string Reason() const { return FReason.empty() ? std::string(what()) : FReason; }
+  // The file's content is at fault (no compound file's header, or its structure broken), not the
+  // way to it.
+  bool Damaged() const;
+
+ private:
+  std::uint32_t FStatus;
+  std::string FReason;
 };
 class ECDStorageError : public ECompDocError {
  public:
   using ECompDocError::ECompDocError;
+};
+// The file itself could not be opened as a compound file: missing, locked, not allowed, or (see
+// Damaged) no compound file or a damaged one.
+class ECDRootOpenError : public ECDStorageError {
+ public:
+  using ECDStorageError::ECDStorageError;
 };
 class ECDStreamError : public ECompDocError {
  public:

@@ -11,33 +11,24 @@
 
 namespace {
 
+// The code point of a UTF-8 sequence of length n at i (0 < n <= 4, checked already).
+char32_t Decode(std::string_view s, std::size_t i, std::size_t n) {
+  const unsigned char b = static_cast<unsigned char>(s[i]);
+  if (n == 1) return b;
+  char32_t cp = b & (0x7F >> n);
+  for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  return cp;
+}
+
 // Decodes one UTF-8 sequence at i; an invalid byte gives U+FFFD and consumes one byte.
 char32_t NextCodePoint(std::string_view s, std::size_t& i) {
-  const unsigned char b = static_cast<unsigned char>(s[i]);
-  if (b < 0x80) {
-    ++i;
-    return b;
-  }
-  const int extra = (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : 0;
-  if (extra == 0 || i + extra >= s.size()) {
+  const std::size_t n = Utf8SequenceLength(s, i);
+  if (n == 0) {
     ++i;
     return 0xFFFD;
   }
-  char32_t cp = b & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) {
-    const unsigned char c = static_cast<unsigned char>(s[i + k]);
-    if ((c & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  static constexpr char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-  if (cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return 0xFFFD;
-  }
-  i += 1 + extra;
+  const char32_t cp = Decode(s, i, n);
+  i += n;
   return cp;
 }
 
@@ -107,6 +98,22 @@ bool HasName(std::string_view line) { return line.find('=') != std::string_view:
 std::string_view ValueOf(std::string_view line) { return line.substr(line.find('=') + 1); }
 
 }  // namespace
+
+std::size_t Utf8SequenceLength(std::string_view Text, std::size_t At) {
+  const auto b = static_cast<unsigned char>(Text[At]);
+  if (b < 0x80) return 1;
+  const std::size_t n = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+  if (n == 0 || At + n > Text.size()) return 0;
+  char32_t cp = b & (0x7F >> n);
+  for (std::size_t k = 1; k < n; ++k) {
+    const auto c = static_cast<unsigned char>(Text[At + k]);
+    if ((c & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  static constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return n;
+}
 
 // ---- value conversions ------------------------------------------------------------------------
 

@@ -123,6 +123,10 @@ class TMultiSectionUtf8Ini : public TUtf8Ini {
   void AppendSection(std::string_view Section, std::vector<std::string>& Strings) const;
 };
 
+// The length of the UTF-8 sequence at At, or 0 when it is none (a stray continuation byte, a
+// sequence cut short, an overlong form, a surrogate or beyond U+10FFFF).
+std::size_t Utf8SequenceLength(std::string_view Text, std::size_t At);
+
 // Locale-free conversions of the values in the files.
 bool IniTextToInt(std::string_view Text, int& Value);
 bool IniTextToFloat(std::string_view Text, double& Value);

@@ -678,55 +678,88 @@ class TBuilder {
     return r;
   }
 
-  bool Inside(const RPoint2D& P) const {
-    // Within a hair of an edge counts as inside: the chords lie on the edges.
+  // The outline moved in by Clearance along every edge a stick running along Along can run out
+  // through; an edge it lies parallel to (a chord's own edge) stays where it is, since cutting the
+  // stick's end could never bring it inside that edge.
+  std::vector<RPoint2D> ClearOutline(const RPoint2D& Along, double Clearance) const {
+    const std::size_t n = FCorners.size();
+    std::vector<RPoint2D> from(n), dir(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      const RPoint2D a = FCorners[i]->P, b = FCorners[(i + 1) % n]->P;
+      const RPoint2D d = Unit(b - a), in{-d.Y, d.X};
+      const double off = std::abs(d.X * Along.Y - d.Y * Along.X) < 1e-9 ? 0 : Clearance;
+      from[i] = a + in * off;
+      dir[i] = d;
+    }
+    std::vector<RPoint2D> r(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t p = (i + n - 1) % n;
+      const double cross = dir[p].X * dir[i].Y - dir[p].Y * dir[i].X;
+      if (std::abs(cross) < 1e-12) {
+        r[i] = from[i];
+        continue;
+      }
+      // Where the moved-in line of the edge before the corner meets that of the edge after it.
+      const RPoint2D w = from[i] - from[p];
+      const double t = (w.X * dir[i].Y - w.Y * dir[i].X) / cross;
+      r[i] = from[p] + dir[p] * t;
+    }
+    return r;
+  }
+
+  static bool Inside(const std::vector<RPoint2D>& Outline, const RPoint2D& P) {
+    // Within a hair of an edge counts as inside: a cut end lies on the line it was cut to.
     constexpr double kHair = 1e-6;
     bool in = false;
-    const std::size_t n = FCorners.size();
+    const std::size_t n = Outline.size();
     for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-      const RPoint2D &a = FCorners[i]->P, &b = FCorners[j]->P;
+      const RPoint2D &a = Outline[i], &b = Outline[j];
       if (SegmentDistance(a, b, P) <= kHair) return true;
       if ((a.Y > P.Y) != (b.Y > P.Y) && P.X < (b.X - a.X) * (P.Y - a.Y) / (b.Y - a.Y) + a.X) in = !in;
     }
     return in;
   }
 
-  // A stick's end whose corner lies outside the outline is cut back to End Clearance inside the
-  // edge it runs out through, as far as a stick end stops short of a chord's web. The sticks'
-  // own end rules (a dimple kept clear of the end, a clean connection) may run an end on past
-  // the outline, over the roof or below the ceiling; the outline comes first. The script's own
-  // sticks, placed before the builder ran, are left as they are.
+  // A stick's end whose corner lies closer than End Clearance to an edge it runs out through (or
+  // beyond it) is cut back to End Clearance inside that edge, as far as a stick end stops short of
+  // a chord's web. The corner is tested against the same line the cut goes to, so an end moves
+  // smoothly as a corner's angle passes square. The sticks' own end rules (a dimple kept clear
+  // of the end, a clean connection) may run an end on past the outline, over the roof or below
+  // the ceiling; the outline comes first. The script's own sticks, placed before the builder ran,
+  // are left as they are; a web cut shorter than a web may be is taken out.
   void KeepInsideOutline(const std::vector<TFrameObject*>& Before) {
     const TAutoExtendAs autoExtend(false);
     const double clearance = EnvironmentOptions().End_Clearance;
     const std::size_t n = FCorners.size();
     for (TFrameObject* s : Sticks()) {
       if (std::find(Before.begin(), Before.end(), s) != Before.end()) continue;
+      const RPoint2D along = Unit(s->Side1()->EndPoint()->CoordToPoint() - s->Side1()->StartPoint()->CoordToPoint());
+      const std::vector<RPoint2D> clear = ClearOutline(along, clearance);
+      bool cut = false;
       for (const bool atStart : {true, false}) {
         // Each cut brings one corner in; an end crossing two edges takes two.
         for (int pass = 0; pass < 4; ++pass) {
           const RPoint2D c1 = s->Point(atStart ? 0 : 1)->CoordToPoint(), c2 = s->Point(atStart ? 3 : 2)->CoordToPoint();
           const RPoint2D o1 = s->Point(atStart ? 1 : 0)->CoordToPoint(), o2 = s->Point(atStart ? 2 : 3)->CoordToPoint();
-          // The edge the side of an outside corner last crosses on its way out.
+          // The clearance line the side of an outside corner last crosses on its way out.
           std::optional<std::size_t> edge;
           double nearest = std::numeric_limits<double>::max();
           for (const auto& [from, corner] : {std::pair{o1, c1}, std::pair{o2, c2}}) {
-            if (Inside(corner)) continue;
+            if (Inside(clear, corner)) continue;
             const TLine2D side(from, corner);
             for (std::size_t i = 0; i < n; ++i) {
               RPoint2D x;
-              if (!side.TryGetIntersection(TLine2D(FCorners[i]->P, FCorners[(i + 1) % n]->P), x)) continue;
+              if (!side.TryGetIntersection(TLine2D(clear[i], clear[(i + 1) % n]), x)) continue;
               if (const double d = x.DistanceTo(corner); d < nearest) nearest = d, edge = i;
             }
           }
           if (!edge) break;
-          const RPoint2D a = FCorners[*edge]->P, b = FCorners[(*edge + 1) % n]->P;
-          // The outline runs counter-clockwise: its inside is on the left of every edge.
-          const RPoint2D d = Unit(b - a), in{-d.Y, d.X};
-          s->TrimExtend(TLine2D(a + in * clearance, b + in * clearance), nullptr, true,
+          s->TrimExtend(TLine2D(clear[*edge], clear[(*edge + 1) % n]), nullptr, true,
                         atStart ? TExtendCode::ecStart : TExtendCode::ecEnd, nullptr);
+          cut = true;
         }
       }
+      if (cut && s->Name() == StickName("Web")) KeepLong(s);
     }
   }
 

@@ -1,5 +1,6 @@
 #include "AppSettings.h"
 
+#include "ConfigFiles.h"
 #include "Plotwell/Object2D.h"
 #include "cipher/EZCrypt.h"
 #include "gui/Translation.h"
@@ -80,30 +81,14 @@ std::set<std::pair<std::string, std::string>>& WarnedSettings() {
   return warned;
 }
 
-// A value as a message shows it: control characters as \xNN, cut to a message line.
-std::string ShownValue(std::string_view Text) {
-  static const char Hex[] = "0123456789ABCDEF";
-  std::string out;
-  for (char c : Text.substr(0, 60)) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b == 0x7F) {
-      out += "\\x";
-      out += Hex[b >> 4];
-      out += Hex[b & 15];
-    } else {
-      out += c;
-    }
-  }
-  return Text.size() > 60 ? out + "..." : out;
-}
-
 void WarnOfBadSetting(const std::string& File, std::string_view Section, std::string_view Ident, std::string_view Value,
                       const char* Type) {
   if (!WarnedSettings().emplace(std::string(Section), std::string(Ident)).second) return;
-  ShowUserMessage(FormatText(gui::Translate("%s: the value of [%s] \"%s\" is not valid (\"%s\" is no %s); the default "
-                                            "is used."),
-                             {File, ShownValue(Section), ShownValue(Ident), ShownValue(Value), gui::Translate(Type)}),
-                  TMessageKind::Warning);
+  ShowUserMessage(
+      FormatText(gui::Translate("%s: the value of [%s] \"%s\" is not valid (\"%s\" is no %s); the default "
+                                "is used."),
+                 {File, ShownText(Section, 60), ShownText(Ident, 60), ShownText(Value, 60), gui::Translate(Type)}),
+      TMessageKind::Warning);
 }
 
 void ReadKey(TUtf8Ini& ini, const char* ident, void (*set)(const TEZKey&)) {

@@ -89,39 +89,16 @@ std::string ReadWholeEncipheredText(const std::string& FileName, const std::stri
   return Lines;
 }
 
-namespace {
-
-bool IsControl(unsigned char C) { return (C < 0x20 && C != '\t') || C == 0x7F; }
-
-// The length of the UTF-8 sequence at I, or 0 when it is no sequence (a stray continuation byte,
-// a sequence cut short, an overlong form, a surrogate or beyond U+10FFFF).
-std::size_t Utf8Length(std::string_view S, std::size_t I) {
-  const auto B = static_cast<unsigned char>(S[I]);
-  if (B < 0x80) return 1;
-  const std::size_t N = (B & 0xE0) == 0xC0 ? 2 : (B & 0xF0) == 0xE0 ? 3 : (B & 0xF8) == 0xF0 ? 4 : 0;
-  if (N == 0 || I + N > S.size()) return 0;
-  char32_t C = B & (0x7F >> N);
-  for (std::size_t K = 1; K < N; ++K) {
-    const auto Next = static_cast<unsigned char>(S[I + K]);
-    if ((Next & 0xC0) != 0x80) return 0;
-    C = (C << 6) | (Next & 0x3F);
-  }
-  static constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (C < Least[N] || C > 0x10FFFF || (C >= 0xD800 && C <= 0xDFFF)) return 0;
-  return N;
-}
-
-// A text of the file as a message may show it: control bytes and bytes that are no UTF-8 written
-// as \xNN, and no longer than a message line.
-std::string Shown(std::string_view Text) {
+std::string ShownText(std::string_view Text, std::size_t Most) {
   static const char Hex[] = "0123456789ABCDEF";
   std::string Out;
-  for (std::size_t I = 0; I < Text.size() && Out.size() < 40;) {
-    const std::size_t N = Utf8Length(Text, I);
+  std::size_t I = 0;
+  for (; I < Text.size() && Out.size() < Most;) {
+    const std::size_t N = Utf8SequenceLength(Text, I);
     auto B = static_cast<unsigned char>(Text[I]);
     const bool C1 = N == 2 && B == 0xC2 && static_cast<unsigned char>(Text[I + 1]) < 0xA0;
     if (C1) B = static_cast<unsigned char>(Text[I + 1]);
-    if (N == 0 || IsControl(B) || C1) {
+    if (N == 0 || (B < 0x20 && B != '\t') || B == 0x7F || C1) {
       Out += "\\x";
       Out += Hex[B >> 4];
       Out += Hex[B & 15];
@@ -131,9 +108,13 @@ std::string Shown(std::string_view Text) {
       I += N;
     }
   }
-  if (Out.size() >= 40) Out += "...";
+  if (I < Text.size()) Out += "...";
   return Out;
 }
+
+namespace {
+
+bool IsControl(unsigned char C) { return (C < 0x20 && C != '\t') || C == 0x7F; }
 
 std::string_view Trimmed(std::string_view S) {
   while (!S.empty() && static_cast<unsigned char>(S.front()) <= ' ') S.remove_prefix(1);
@@ -142,7 +123,7 @@ std::string_view Trimmed(std::string_view S) {
 }
 
 [[noreturn]] void BadValue(std::string_view Section, std::string_view Key, const std::string& Value, const char* What) {
-  throw std::runtime_error(FormatText(gui::Translate(What), {Shown(Value), Shown(Key), Shown(Section)}));
+  throw std::runtime_error(FormatText(gui::Translate(What), {ShownText(Value), ShownText(Key), ShownText(Section)}));
 }
 
 // The value of the key in the section, or none when the key is not there.
@@ -172,14 +153,14 @@ void CheckConfigurationText(std::string_view Text) {
     const auto Where = [&] {
       std::string W = FormatText(gui::Translate("line %s"), {std::to_string(Number)});
       if (Header || !InSection) return W;
-      if (Eq == std::string_view::npos) return W + " ([" + Shown(Section) + "])";
-      return W + " ([" + Shown(Section) + "] \"" + Shown(Trimmed(Line.substr(0, Eq))) + "\")";
+      if (Eq == std::string_view::npos) return W + " ([" + ShownText(Section) + "])";
+      return W + " ([" + ShownText(Section) + "] \"" + ShownText(Trimmed(Line.substr(0, Eq))) + "\")";
     };
     if (Line.size() > MaxConfigLineLength)
       throw std::runtime_error(FormatText(gui::Translate("%s is longer than %s characters"),
                                           {Where(), std::to_string(MaxConfigLineLength)}));
     for (std::size_t I = 0; I < Line.size();) {
-      const std::size_t N = Utf8Length(Line, I);
+      const std::size_t N = Utf8SequenceLength(Line, I);
       // The text is decoded before it comes here: bytes that were no UTF-8 come as U+FFFD.
       if (N == 0 || Line.substr(I, N) == "\xEF\xBF\xBD")
         throw std::runtime_error(FormatText(gui::Translate("%s holds bytes that are no UTF-8 text"), {Where()}));
@@ -195,7 +176,7 @@ void CheckConfigurationText(std::string_view Text) {
       InSection = true;
     } else if (Eq == std::string_view::npos) {
       throw std::runtime_error(FormatText(gui::Translate("%s is neither a section header nor a key=value line: \"%s\""),
-                                          {Where(), Shown(Bare)}));
+                                          {Where(), ShownText(Bare)}));
     }
   }
 }
@@ -219,7 +200,7 @@ int ConfigInteger(const TUtf8Ini& Ini, std::string_view Section, std::string_vie
   if (Value < Least || Value > Most)
     throw std::runtime_error(
         FormatText(gui::Translate("the value \"%s\" of \"%s\" in [%s] is not one of %s to %s"),
-                   {Shown(Text), Shown(Key), Shown(Section), std::to_string(Least), std::to_string(Most)}));
+                   {ShownText(Text), ShownText(Key), ShownText(Section), std::to_string(Least), std::to_string(Most)}));
   return Value;
 }
 

@@ -52,6 +52,10 @@ std::unique_ptr<TMultiSectionUtf8Ini> ReadEncipheredIni(const std::string& FileN
 std::string ReadWholeEncipheredText(const std::string& FileName, const std::string& FailureText);
 // The longest line a machine or tool action file may hold; a longer one is no line a writer made.
 constexpr std::size_t MaxConfigLineLength = 4096;
+// A text of a file as a message shows it: control bytes and bytes that are no UTF-8 written as
+// \xNN, cut after about Most bytes at a whole character, "..." where it was cut.
+std::string ShownText(std::string_view Text, std::size_t Most = 40);
+
 // What a machine or tool action file's deciphered text must be before anything is read from it:
 // UTF-8 text without control characters (a tab aside), each line no longer than
 // MaxConfigLineLength and a section header, a "key=value" line, a comment or empty. A changed byte

@@ -135,6 +135,7 @@ RMachineData TPluginInterface::FrameMachine(int Category) {
   r.PlateFlange = c->Plate->SectionProfile->Flange();
   r.StudWeb = c->Stud->SectionProfile->Web();
   r.StudFlange = c->Stud->SectionProfile->Flange();
+  r.PlateTrack = c->Plate->SectionProfile->ClassName() == "TUSection";
   return r;
 }
 

@@ -245,18 +245,13 @@ void TProjectFiles::OpenProject(const std::string& FileName) {
       std::fprintf(stderr, "Morvanta: %s: %s\n", FileName.c_str(), e.what());
       error = std::make_exception_ptr(std::runtime_error(DamagedProjectMessage(FileName)));
     } catch (const ECompDocError& e) {
-      // The compound file's own words: damage is told as damage; a file that cannot be reached at
-      // all (locked, not allowed) by its cause.
-      const std::string what = e.what();
-      const bool reaching = what.rfind("root storage open failed", 0) == 0;
-      const bool damaged = !reaching || what.find("is corrupt") != std::string::npos ||
-                           what.find("header is not valid") != std::string::npos;
+      // Damage is told as damage; a file that cannot be reached at all (locked, not allowed) by
+      // its cause. Inside a file that opened, any failure of its storages is damage.
+      const bool damaged = !dynamic_cast<const ECDRootOpenError*>(&e) || e.Damaged();
       if (damaged) std::fprintf(stderr, "Morvanta: %s: %s\n", FileName.c_str(), e.what());
       error = std::make_exception_ptr(std::runtime_error(
           damaged ? DamagedProjectMessage(FileName)
-                  : FormatText(
-                        gui::Translate("The project \"%s\" cannot be opened: %s"),
-                        {FileName, what.find(": ") == std::string::npos ? what : what.substr(what.find(": ") + 2)})));
+                  : FormatText(gui::Translate("The project \"%s\" cannot be opened: %s"), {FileName, e.Reason()})));
     } catch (const std::exception& e) {
       error = std::make_exception_ptr(std::runtime_error(FileName + ": " + e.what()));
     } catch (...) {

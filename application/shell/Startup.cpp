@@ -43,10 +43,14 @@ void WritePanelFrameNames(TUtf8Ini& Ini) {
   Ini.WriteString("FrameNames", "FloorPanel", n.FloorPanel);
 }
 
-// Warnings of the settings read before the main window can show them: told on standard error at
-// once and shown when the window is made.
-std::vector<std::string>& StartupWarnings() {
-  static std::vector<std::string> warnings;
+// Messages told before the main window can show them (mostly warnings of the settings): told on
+// standard error at once and shown, each with its kind, when the window is made.
+struct RStartupMessage {
+  std::string Text;
+  TMessageKind Kind;
+};
+std::vector<RStartupMessage>& StartupWarnings() {
+  static std::vector<RStartupMessage> warnings;
   return warnings;
 }
 
@@ -58,9 +62,9 @@ class TCollectStartupWarnings {
   explicit TCollectStartupWarnings(bool Always = false) : FCollect(Always || !ModelServices().ShowMessage) {
     if (!FCollect) return;
     FPrevious = std::move(ModelServices().ShowMessage);
-    ModelServices().ShowMessage = [](std::string_view Text, TMessageKind) {
+    ModelServices().ShowMessage = [](std::string_view Text, TMessageKind Kind) {
       std::fprintf(stderr, "Morvanta: %.*s\n", int(Text.size()), Text.data());
-      StartupWarnings().emplace_back(Text);
+      StartupWarnings().push_back({std::string(Text), Kind});
     };
   }
   ~TCollectStartupWarnings() {
@@ -80,11 +84,11 @@ void WarnWhenCutShort(const std::string& File) {
   std::ifstream in(File, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (text.empty() || text.back() == '\n' || text.back() == '\r') return;
-  std::string last = text.substr(text.find_last_of("\r\n") == std::string::npos ? 0 : text.find_last_of("\r\n") + 1);
-  if (last.size() > 60) last = last.substr(0, 60) + "...";
+  const std::string last =
+      text.substr(text.find_last_of("\r\n") == std::string::npos ? 0 : text.find_last_of("\r\n") + 1);
   ShowUserMessage(FormatText(gui::Translate("The settings file \"%s\" ends inside a line (\"%s\"): it may have "
                                             "been cut short, and that setting may not be what was saved."),
-                             {File, last}),
+                             {File, ShownText(last, 60)}),
                   TMessageKind::Warning);
 }
 
@@ -204,9 +208,10 @@ gui::TForm& TStartup::Start(const TMainWindowFactory& CreateMainWindow) {
     const TCollectStartupWarnings collect(true);
     FMainWindow = CreateMainWindow();
   }
-  // Told on standard error already; a start that asks no questions shows no boxes either.
-  if (!CommandLine().CloseWhenIdle)
-    for (const std::string& warning : StartupWarnings()) ShowUserMessage(warning, TMessageKind::Warning);
+  // Told on standard error already; a start that asks no questions shows no boxes either, but
+  // its errors are told again as errors, so that such a run ends with status 1.
+  for (const RStartupMessage& m : StartupWarnings())
+    if (!CommandLine().CloseWhenIdle || m.Kind == TMessageKind::Error) ShowUserMessage(m.Text, m.Kind);
   StartupWarnings().clear();
   SetNoLabels(CommandLine().NoLabels);
   if (CommandLine().Automation) {

@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -283,14 +284,42 @@ TEST_F(AutoTrussTest, SplitVerticalsAlongTheBottomChord) {
   }
   // Between the verticals at 2000 and 4000 one crossing web is kept (the two are equally long).
   // Its ends sit 50 (Brace To Dimple) past the verticals' dimples, on the chords' dimple lines
-  // (20.5 in from their webs), and it is 1 longer at each end.
+  // (20.5 in from their webs), 1 longer at each end; that brings each end's outer corner within
+  // End Clearance of the outline, so each end is cut back along the web until that corner stands
+  // 2 inside the edge (half the web's width, across it, is 20.5 * 1900 / L high).
   std::vector<RStick> inner;
   for (const RStick& w : Sticks("Web"))
     if (std::min(w.A.X, w.B.X) > 2000 && std::max(w.A.X, w.B.X) < 4000) inner.push_back(w);
   ASSERT_EQ(inner.size(), 1u);
-  const double L = std::hypot(1900.0, 559.0);
-  ExpectPoint(inner[0].A, 3950 + 1900 / L, 579.5 + 559 / L);
-  ExpectPoint(inner[0].B, 2050 - 1900 / L, 20.5 - 559 / L);
+  const double L = std::hypot(1900.0, 559.0), h = 20.5 * 1900 / L;
+  const RPoint2D a0{3950 + 1900 / L, 579.5 + 559 / L}, b0{2050 - 1900 / L, 20.5 - 559 / L};
+  ExpectPoint(inner[0].A, a0.X - (a0.Y - (598 - h)) * 1900 / 559, 598 - h);
+  ExpectPoint(inner[0].B, b0.X + (2 + h - b0.Y) * 1900 / 559, 2 + h);
+}
+
+// The heel of a 6000 x 600 truss swept across square, a hundredth of a degree at a time: the
+// bottom chord's end (its corner nearest the heel) moves with the heel's edge and never jumps by
+// the clearance; square, it stands End Clearance (2) off the end edge.
+TEST_F(AutoTrussTest, ChordEndMovesSmoothlyAsTheHeelPassesSquare) {
+  std::optional<double> last;
+  for (int k = -3; k <= 3; ++k) {
+    const double lean = 600 * std::tan(k * 0.01 * std::numbers::pi / 180);
+    SCOPED_TRACE(k);
+    for (int i = Drawing().Count() - 1; i >= 0; --i) Drawing().AtFree(i);
+    DrawTemplate({{0, 0}, {6000, 0}, {6000, 600}, {lean, 600}});
+    Build(10000, 10000);
+    double end = 1e9;
+    for (TObject* o : Drawing())
+      if (auto* s = dynamic_cast<TFrameObject*>(o); s && s->Name() == "Envelope") {
+        const auto m = s->GetMiddle();
+        if (std::abs(m->StartPoint()->Y - 20.5) < 1e-9 && std::abs(m->EndPoint()->Y - 20.5) < 1e-9)
+          end = std::min(end, MinX(*s));
+      }
+    ASSERT_LT(end, 100);
+    if (k == 0) EXPECT_NEAR(end, 2, 1e-6);
+    if (last) EXPECT_NEAR(end, *last, 0.05);
+    last = end;
+  }
 }
 
 TEST_F(AutoTrussTest, NothingWithoutATemplateOrAFrame) {

@@ -107,11 +107,13 @@ struct RStickData {
 };
 
 // A machine frames are made on: its name and the sections it rolls for plates and for studs, each
-// its web and flange.
+// its web and flange; PlateTrack when its plates are a track (a channel without lips) that its
+// studs sit in, rather than a section of their own kind facing them.
 struct RMachineData {
   std::string Name;
   double PlateWeb = 0, PlateFlange = 0, StudWeb = 0, StudFlange = 0;
   bool Fail = false;
+  bool PlateTrack = false;
 };
 
 class IProject : public virtual IPluginItem {

@@ -9,6 +9,7 @@
 #include "gui/Dialogs.h"
 #include "gui/Translation.h"
 #include "interface/PluginHelpers.h"
+#include "parser/MorvantaTypes.h"
 
 namespace {
 
@@ -73,20 +74,17 @@ void TPlan::CheckMachines(IPluginInterface& Plugin) const {
     if (!sticks) continue;
     const RMachineData m = Plugin.FrameMachine(ConfigurationCategory(PlanType, f->FrameKind));
     if (m.Fail) continue;
+    // The frame's section is its studs'; its plates face them in that section too, unless the
+    // machine's plates are a track, which is rolled to take the machine's own studs.
     if (SameSection(f->SectionWeb, f->SectionFlange, m.StudWeb, m.StudFlange) &&
-        SameSection(f->SectionWeb, f->SectionFlange, m.PlateWeb, m.PlateFlange))
+        (m.PlateTrack || SameSection(f->SectionWeb, f->SectionFlange, m.PlateWeb, m.PlateFlange)))
       continue;
     const std::string pattern = gui::Translate(
         "The FRAME %s is designed in the section %s, which the machine \"%s\" does not roll: its "
         "studs are %s and its plates %s.");
-    const std::string args[] = {f->Name, SectionText(f->SectionWeb, f->SectionFlange), m.Name,
-                                SectionText(m.StudWeb, m.StudFlange), SectionText(m.PlateWeb, m.PlateFlange)};
-    // Each "%s" of the pattern takes the next text; a name holding "%s" stays as it is.
-    std::string text;
-    std::size_t from = 0, next = 0;
-    for (std::size_t at; (at = pattern.find("%s", from)) != std::string::npos; from = at + 2)
-      text += pattern.substr(from, at - from) + (next < std::size(args) ? args[next++] : std::string());
-    throw std::runtime_error(text + pattern.substr(from));
+    throw std::runtime_error(
+        FormatText(pattern, {f->Name, SectionText(f->SectionWeb, f->SectionFlange), m.Name,
+                             SectionText(m.StudWeb, m.StudFlange), SectionText(m.PlateWeb, m.PlateFlange)}));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "gui/Dialogs.h"
 #include "gui/Translation.h"
 #include "interface/PluginHelpers.h"
+#include "parser/MorvantaTypes.h"
 #include "system/CodePage.h"
 
 namespace {
@@ -136,9 +137,9 @@ TPlan::TPlan(TReadContext& R, const TDomNode& Node) : TImportObject(R, Node) {
   }
   // A plan the application cannot make would receive its frames into the previous plan.
   if (PlanType != "floor" && PlanType != "roof" && PlanType != "subfloor" && PlanType != "misc")
-    throw std::runtime_error(FormatText(
-        FormatText(gui::Translate("The PLAN %s has the type \"%s\", which is not floor, roof, subfloor or misc"), Name),
-        PlanType));
+    throw std::runtime_error(
+        FormatText(gui::Translate("The PLAN %s has the type \"%s\", which is not floor, roof, subfloor or misc"),
+                   {Name, PlanType}));
   while (const TDomNode* c = FR.NextChild({"ELEVATION", "FRAME", "LINE", "LABEL", "POLYGON"})) {
     const std::string name = c->NodeName();
     if (name == "ELEVATION") {

@@ -115,6 +115,36 @@ TEST_F(CompDocTest, FailuresCarryTheOperationAndTheReason) {
     const std::string msg = MessageOf(c.f);
     EXPECT_EQ(msg.rfind(c.begins, 0), 0u) << msg;
   }
+  // A caller tells a file it cannot reach from a damaged one by the error's kind, not its words.
+  const struct {
+    std::string File;
+    bool Damaged;
+    std::string Reason;
+  } opens[] = {
+      {"plain.txt", true, "The compound file header is not valid."},
+      {"broken.mvp", true, "The compound file is corrupt."},
+      {"missing.mvp", false, "The system cannot find the file specified."},
+  };
+  for (const auto& o : opens) {
+    SCOPED_TRACE(o.File);
+    try {
+      TRootStorage(File(o.File), amRead, smDenyWrite, tmDirect, false);
+      ADD_FAILURE() << "opened";
+    } catch (const ECDRootOpenError& e) {
+      EXPECT_EQ(e.Damaged(), o.Damaged);
+      EXPECT_EQ(e.Reason(), o.Reason);
+      EXPECT_NE(e.Status(), 0u);
+    }
+  }
+  // Inside a file that opened, a failure is no failure to open the file.
+  TRootStorage root(File("p.mvp"), amRead, smDenyWrite, tmDirect, false);
+  try {
+    TStorage("9", &root, amRead, tmDirect, false);
+    ADD_FAILURE() << "opened";
+  } catch (const ECDStorageError& e) {
+    EXPECT_EQ(dynamic_cast<const ECDRootOpenError*>(&e), nullptr);
+    EXPECT_FALSE(e.Damaged());
+  }
 }
 
 TEST_F(CompDocTest, MissingStreamReportsWithoutRaising) {

@@ -191,3 +191,27 @@ TEST_F(IniTest, TextInMemoryNeverTouchesTheDisk) {
   EXPECT_EQ(ini.Text(), "\xEF\xBB\xBF[A]\r\nk=1\r\n\r\n[B]\r\nk=2\r\n\r\n[C]\r\nnew=v\r\n\r\n");
   EXPECT_FALSE(TUtf8Ini(file).InMemory());
 }
+
+// What is a whole UTF-8 sequence: the forms a reader must refuse are each told as none.
+TEST(Utf8Sequence, WholeSequencesAndTheFormsThatAreNone) {
+  const struct {
+    std::string Text;
+    std::size_t At, Length;
+  } cases[] = {
+      {"a", 0, 1},
+      {"\xC3\xA9", 0, 2},
+      {"x\xE2\x82\xAC", 1, 3},     // the euro sign
+      {"\xF0\x9F\x98\x80", 0, 4},  // U+1F600
+      {"\xF4\x8F\xBF\xBF", 0, 4},  // U+10FFFF, the last
+      {"\xA9", 0, 0},              // a continuation byte alone
+      {"\xC3", 0, 0},              // cut short at the end
+      {"\xE2\x82", 0, 0},
+      {"\xC3(", 0, 0},     // no continuation byte
+      {"\xC0\xAF", 0, 0},  // overlong
+      {"\xE0\x80\xAF", 0, 0},
+      {"\xED\xA0\x80", 0, 0},          // a surrogate
+      {"\xF4\x90\x80\x80", 0, 0},      // beyond U+10FFFF
+      {"\xF8\x88\x80\x80\x80", 0, 0},  // no lead byte of four or fewer
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8SequenceLength(c.Text, c.At), c.Length) << ::testing::PrintToString(c.Text);
+}

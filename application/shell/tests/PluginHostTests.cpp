@@ -9,7 +9,9 @@
 #include "Plotwell/PolyLine.h"
 #include "Plotwell/Rect2D.h"
 #include "config/AppSettings.h"
+#include "config/Configuration.h"
 #include "gui/Translation.h"
+#include "sections/Sections.h"
 #include "shell/PluginInterface.h"
 #include "utf8ini/Utf8Ini.h"
 
@@ -235,4 +237,31 @@ TEST_F(PluginTest, APluginDrawsIntoAFrameAndFindsAndDeletesByLayer) {
   frame.DeleteObjectsOnLayer("Construction");
   EXPECT_EQ(wall.Drawing().Count(), sticks + 2);
   EXPECT_TRUE(frame.GetObjectsOnLayer("Construction").empty());
+}
+
+// The machine a frame is made on, as the import asks for it: its sections, and whether its
+// plates are a track (a channel without lips) or a lipped section like its studs.
+TEST_F(PluginTest, TheFrameMachineSaysWhetherItsPlatesAreATrack) {
+  Files->FirstShow();
+  Populate();
+  TConfiguration* c = Job().ProjectConfiguration(0);
+  ASSERT_TRUE(c && c->Plate && c->Stud && c->Plate->SectionProfile && c->Stud->SectionProfile);
+  TPluginInterface Interface(&Job());
+  RMachineData m = Interface.FrameMachine(0);
+  ASSERT_FALSE(m.Fail);
+  EXPECT_EQ(m.Name, c->Name());
+  EXPECT_EQ(m.PlateTrack, c->Plate->SectionProfile->ClassName() == "TUSection");
+  TUSection* before = c->Plate->SectionProfile;
+  TUSection track(41, 41, 92, 4, false);
+  c->Plate->SectionProfile = &track;
+  m = Interface.FrameMachine(0);
+  c->Plate->SectionProfile = before;
+  EXPECT_TRUE(m.PlateTrack);
+  EXPECT_NEAR(m.PlateWeb, 92, 1e-9);
+  EXPECT_NEAR(m.StudWeb, c->Stud->SectionProfile->Web(), 1e-9);
+  TCSection lipped(41, 41, 92, 12, 6, false);
+  c->Plate->SectionProfile = &lipped;
+  m = Interface.FrameMachine(0);
+  c->Plate->SectionProfile = before;
+  EXPECT_FALSE(m.PlateTrack);
 }

@@ -6,6 +6,7 @@
 #include "collections/Collections.h"
 #include "compound/CompDoc.h"
 #include "config/AppSettings.h"
+#include "storage/StorageStatus.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <fstream>
@@ -151,24 +152,24 @@ TEST_F(ProjectFilesTest, ADamagedProjectSaysSoInItsOwnWordsAndLeavesNothingToSav
   EXPECT_TRUE(Job().Plans().empty());
   EXPECT_EQ(Files->FileName(), "untitled.mvp");
   EXPECT_FALSE(Files->Dirty());
-  // The object stream's and the compound file's own words for damage are told the same way; a
-  // file that cannot be reached is told by its cause.
+  // The object stream's and the compound file's failures are told by their kind, whatever their
+  // words: damage the same way as above; a file that cannot be reached by its cause.
+  const std::string busy = "The process cannot access the file because it is being used by another process.";
   const struct {
     std::function<void()> Fails;
     std::string Told;
   } readers[] = {
       {[] { throw EGetPutError("TDStream - Count or length 7798867 exceeds the data left in the stream"); },
        "the file is damaged or is not a project."},
-      {[] { throw ECDStorageError("root storage open failed: The compound file is corrupt."); },
+      {[] { throw ECDRootOpenError("opening the file: it is broken", stg::E_DocfileCorrupt, "broken"); },
+       "the file is damaged or is not a project."},
+      {[] { throw ECDRootOpenError("opening the file: no header", stg::E_InvalidHeader, "no header"); },
        "the file is damaged or is not a project."},
       {[] { throw ECDStreamError("Stream \"Plan 1\": The system cannot find the file specified."); },
        "the file is damaged or is not a project."},
-      {[] {
-         throw ECDStorageError(
-             "root storage open failed: The process cannot access the file because it is being used by another "
-             "process.");
-       },
-       "The process cannot access the file because it is being used by another process."},
+      {[] { throw ECDStorageError("storage open failed: busy", stg::E_ShareViolation, "busy"); },
+       "the file is damaged or is not a project."},
+      {[&] { throw ECDRootOpenError("opening the file: " + busy, stg::E_ShareViolation, busy); }, busy},
   };
   for (const auto& r : readers) {
     SCOPED_TRACE(r.Told);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "Plotwell/Layer.h"
 #include "Plotwell/Object2D.h"
@@ -19,6 +20,7 @@
 #include "shell/CommandLine.h"
 #include "shell/Splash.h"
 #include "shell/Startup.h"
+#include "shell/Unattended.h"
 #include "tests/ScratchSettings.h"
 #include "utf8ini/Utf8Ini.h"
 
@@ -146,6 +148,13 @@ TEST_F(StartupTest, DamagedValuesFallBackToTheirDefaultsWithAWarning) {
        "[Environment Options]\r\nTool_Clearance=1,5\r\n",
        {"[Environment Options] \"Tool_Clearance\"", "\"1,5\" is no number"}},
       {"a colour", "[Colors]\r\nCAD Background=no colour\r\n", {"[Colors] \"CAD Background\"", "is no colour"}},
+      // A long value is cut at a whole character, never inside one.
+      {"a long Boolean",
+       "[Misc]\r\nSuppress Dimples=" + std::string(59, 'x') + "\xC3\xA9yz\r\n",
+       {std::string(59, 'x') + "\xC3\xA9...\" is no Boolean"}},
+      {"cut inside a long last line",
+       "[Units]\r\nImperial=0\r\n[Windows]\r\nTreeview=" + std::string(50, 'x') + "\xC3\xA9yz",
+       {"Treeview=" + std::string(50, 'x') + "\xC3\xA9...\""}},
       {"lines that are no settings",
        "[Units]\r\nImperial=0\r\ngarbage\r\nbad\x01key=1\r\n",
        {"holds lines that are no settings", "[Units] garbage", "[Units] bad?key=1"}},
@@ -322,6 +331,29 @@ TEST_F(StartupTest, NoSplashWaitsForNothingAndCloseWhenIdleClosesThroughTheClose
   EXPECT_EQ(Main.Questions, 1);
   gui::DoIdle();
   EXPECT_EQ(Main.Questions, 1);
+}
+
+// A message told while the main window is made keeps its kind: under -CloseWhenIdle a warning
+// stays on standard error only, while an error is told again as an error and fails the run.
+TEST_F(StartupTest, AnErrorToldWhileTheMainWindowIsMadeFailsAnUnattendedRun) {
+  gui::THeadlessDriver Driver;
+  std::ostringstream Log;
+  TUnattendedBackend Unattended(gui::Backend(), &Log);
+  gui::IBackend* Previous = gui::SetBackend(&Unattended);
+  {
+    TStartup Start(ParseCommandLine({"-NoSplash", "-CloseWhenIdle"}));
+    Start.Start([] {
+      ShowUserMessage("A setting fell back to its default", TMessageKind::Warning);
+      ShowUserMessage("The plug-in cannot be loaded", TMessageKind::Error);
+      return MakeMain();
+    });
+    gui::DoIdle();
+  }
+  gui::SetBackend(Previous);
+  EXPECT_TRUE(Unattended.Failed());
+  EXPECT_NE(Log.str().find("The plug-in cannot be loaded"), std::string::npos) << Log.str();
+  EXPECT_EQ(Log.str().find("A setting fell back"), std::string::npos) << Log.str();
+  ModelServices() = TModelServices{};
 }
 
 TEST_F(StartupTest, TheAutomationStartShowsNeitherSplashNorMainWindow) {

@@ -167,8 +167,9 @@ TEST_F(Shell, FailedProjectBuildRestoresAutoExtendAndFreesTheObjects) {
 
 // The frames are built on the machines of the project: a frame designed in a section that its
 // machine does not roll for studs or plates is refused, naming the frame, the section and the
-// machine, before any plan is built. The internal walls' machine does not count for an external
-// wall, and a frame without sticks rolls nothing.
+// machine, before any plan is built. Plates that are a track take the machine's studs whatever
+// their own size. The internal walls' machine does not count for an external wall, and a frame
+// without sticks rolls nothing.
 TEST_F(Shell, AFrameInASectionItsMachineDoesNotRollIsRefusedBeforeAnyPlanIsBuilt) {
   struct Case {
     RMachineData External, Internal;
@@ -176,7 +177,8 @@ TEST_F(Shell, AFrameInASectionItsMachineDoesNotRollIsRefusedBeforeAnyPlanIsBuilt
     const char* Refused;  // the message, or "" when the plan is built
   };
   const RMachineData rolls89{"Line 2", 89, 41, 89, 41}, rolls75{"Line 1", 75, 41, 75, 41},
-      plates92{"Line 3", 92, 41, 89, 41};
+      plates92{"Line 3", 92, 41, 89, 41}, track92{"Line 4", 92, 41, 89, 41, false, true},
+      track92on75{"Line 5", 92, 41, 75, 41, false, true};
   const char* refusal =
       "The FRAME W1 is designed in the section 89 x 41, which the machine \"Line 1\" does not "
       "roll: its studs are 75 x 41 and its plates 75 x 41.";
@@ -187,6 +189,10 @@ TEST_F(Shell, AFrameInASectionItsMachineDoesNotRollIsRefusedBeforeAnyPlanIsBuilt
       {plates92, rolls89, 0,
        "The FRAME W1 is designed in the section 89 x 41, which the machine \"Line 3\" does not roll: its studs are "
        "89 x 41 and its plates 92 x 41."},
+      {track92, rolls75, 0, ""},
+      {track92on75, rolls89, 0,
+       "The FRAME W1 is designed in the section 89 x 41, which the machine \"Line 5\" does not roll: its studs are "
+       "75 x 41 and its plates 92 x 41."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Refused);

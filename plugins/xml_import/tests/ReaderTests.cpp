@@ -221,6 +221,8 @@ TEST_F(Reader, RefusedDocuments) {
       {Doc("", Wall("<STICK Name=\"S1\">\n</STICK>\n")), "STICK lacks attributes"},
       {Doc("", "<PLAN Name=\"P\" Type=\"Floor\">\n<FRAME Name=\"F\">\n</FRAME>\n</PLAN>"), "has no ENVELOPE"},
       {Doc("", "<PLAN Name=\"P\" Type=\"Attic\">\n</PLAN>"), "type \"attic\""},
+      // A name holding "%s" is shown as it is, the type where the message puts it.
+      {Doc("", "<PLAN Name=\"P%s\" Type=\"Attic\">\n</PLAN>"), "The PLAN P%s has the type \"attic\""},
   };
   for (const auto& [xml, text] : cases) {
     try {
