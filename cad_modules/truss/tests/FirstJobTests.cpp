@@ -345,8 +345,12 @@ TEST_F(FirstTrussJob, APortalFrameBuildingFromTheShippedSystem) {
   EXPECT_EQ(r.transcript.find("cannot be"), std::string::npos) << r.transcript;
   const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_portal_job.py '" + r.saved + "'");
   EXPECT_NE(read.find("missing linetypes none\naudit errors 0\n"), std::string::npos) << read;
-  // Nine detail sheets for a building on a floor, each in its border.
-  EXPECT_NE(read.find("borders 9\n"), std::string::npos) << read;
+  // Nine detail sheets for a building on a floor, each in its border, each saying that the frame
+  // is not engineered, as the build says on the command line.
+  EXPECT_NE(read.find("borders 9\ncautions 9\n"), std::string::npos) << read;
+  EXPECT_NE(r.transcript.find("NOT ENGINEERED: no member, connection or footing of this frame is checked here"),
+            std::string::npos)
+      << r.transcript;
   EXPECT_EQ(read.find("lchm_rafter 0\n"), std::string::npos) << read;
 
   // A width beyond the system's limits is said as it is cut; a system typed into the dialog brings
