@@ -157,6 +157,10 @@ bool truss_file::check_numbers(const library_record& record) {
     fields = layout == "2007"   ? std::vector<int>{1, 5, 6, 7, 11}
              : layout == "2006" ? std::vector<int>{1, 6, 7}
                                 : std::vector<int>{1};
+  } else if (begins(key, "SHAPE_") && count >= 25) {
+    // The type and counts the build reads, and the least count of a joint's fixings (a record short
+    // of fields is told by its own check).
+    fields = {1, 2, 8, 9, 15};
   } else if (begins(key, "FIXING_")) {
     fields = {2, 3, 6};  // the diameter, the length and the count of a joint
   } else if (begins(key, "GEOMETRY_")) {

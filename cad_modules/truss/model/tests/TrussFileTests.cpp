@@ -228,6 +228,11 @@ TEST_F(TrussFile, ADamagedSystemFileIsRefusedNamingFileAndLine) {
        ", line 4: field 7 of the MATERIAL_C7510X record (\"12k\") is no number"},
       {"a screw of no diameter", replaced("FIXING_SCREW \"10g x 16\" 4.8 ", "FIXING_SCREW \"10g x 16\" 4,8 "),
        ", line 5: field 2 of the FIXING_SCREW record (\"4,8\") is no number"},
+      // A type that is a word would build a truss of no type: the system is refused instead.
+      {"a shape whose type is a word", replaced("SHAPE_HIP 1 3 ", "SHAPE_HIP x 3 "),
+       ", line 13: field 1 of the SHAPE_HIP record (\"x\") is no number"},
+      {"a shape whose fixing count has a letter", replaced(standard + "x x 4 M P", standard + "x x 4x M P"),
+       ", line 11: field 15 of the SHAPE_STANDARD record (\"4x\") is no number"},
       {"a geometry angle with a letter", replaced("GEOMETRY_STD 0 0 0 10 12 14 ", "GEOMETRY_STD 0 0 0 10 l2 14 "),
        ", line 15: field 5 of the GEOMETRY_STD record (\"l2\") is no number"},
       // A file that holds none of the records the truss needs, or not its geometry.
