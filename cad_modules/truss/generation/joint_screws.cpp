@@ -157,14 +157,23 @@ bool place(truss_point c, double radius, const std::vector<member_sides>& joined
   double lo_x = region[0].x, hi_x = lo_x, lo_y = region[0].y, hi_y = lo_y;
   for (const truss_point& p : region)
     lo_x = std::min(lo_x, p.x), hi_x = std::max(hi_x, p.x), lo_y = std::min(lo_y, p.y), hi_y = std::max(hi_y, p.y);
+  // The grid runs through c, so that a move along x or y is found exactly; the place found is then
+  // refined on a grid a hundredth as fine round it.
   double least = std::numeric_limits<double>::infinity();
   bool found = false;
-  for (double x = lo_x; x <= hi_x; x += kStep)
-    for (double y = lo_y; y <= hi_y; y += kStep) {
-      const truss_point q = {x, y};
-      const double d = std::hypot(x - c.x, y - c.y);
-      if (d < least && nearest_in(region, q) == q && stands(q)) least = d, best = q, found = true;
-    }
+  const auto search = [&](double x0, double x1, double y0, double y1, double step) {
+    for (double x = c.x + std::ceil((x0 - c.x) / step) * step; x <= x1; x += step)
+      for (double y = c.y + std::ceil((y0 - c.y) / step) * step; y <= y1; y += step) {
+        const truss_point q = {x, y};
+        const double d = std::hypot(x - c.x, y - c.y);
+        if (d < least && nearest_in(region, q) == q && stands(q)) least = d, best = q, found = true;
+      }
+  };
+  search(lo_x, hi_x, lo_y, hi_y, kStep);
+  if (found) {
+    const truss_point coarse = best;
+    search(coarse.x - kStep, coarse.x + kStep, coarse.y - kStep, coarse.y + kStep, kStep / 100);
+  }
   return found;
 }
 

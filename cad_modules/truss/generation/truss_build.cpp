@@ -21,7 +21,7 @@ int truss_build::build_truss(truss_globals& t, int index) {
   }
   supports.generate(t);
   labels.label_members(t);
-  joint_screws::settle(t);
+  t.unplaced_screws = joint_screws::settle(t);
   t.mark_span_too_short(index);
   prepare_analysis(t, index);
   return 1;
