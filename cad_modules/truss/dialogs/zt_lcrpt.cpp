@@ -1,6 +1,8 @@
 // The portal-frame building's material report.
 #include "zt_lcrpt.h"
 
+#include "truss/portal/lch_records.h"
+
 #include <algorithm>
 
 #include "common/data_records.h"
@@ -148,6 +150,9 @@ std::vector<std::string> zt_lcrpt::report(const std::string& details) const {
     return pad_right(text, field(details, n), 20);
   };
   std::vector<std::string> out = {"Low Cost Housing Material Report",
+                                  "",
+                                  lch::kNotEngineeredLines[0],
+                                  lch::kNotEngineeredLines[1],
                                   "",
                                   header("Company Name", 0),
                                   header("Client Name", 1),

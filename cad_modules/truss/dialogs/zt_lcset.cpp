@@ -349,6 +349,7 @@ void zt_lcset::run() {
       zt_lcblk::instance().build(record);
       zt_lcdet::instance().build(record);
       restore_view("z");
+      sds_printf("\nThe building is drawn. %s..\n", lch::not_engineered_text().c_str());
       return;
     }
     case action::save:

@@ -104,6 +104,10 @@ bool truss_cad::draw_truss(truss_globals& t, int index) {
   draw_notch_note(t);
   draw_dimensions(t);
   draw_fixings(t);
+  // A screw no place holds goes to the shop as drawn: the drafter is told where it stands.
+  for (const std::string& screw : t.unplaced_screws)
+    sds_printf("\nTruss %s: the %s cannot stand whole in the members it joins clear of their ends...\n",
+               t.truss_label.c_str(), screw.c_str());
   draw_parts_list(t);
   draw_end_texts(t);
   draw_holes(t);

@@ -58,3 +58,7 @@ void mark_failed(const char* apps, bool analysis) {
 void mark_analysis_failed() { mark_failed("zt_status,engineer data", true); }
 
 void mark_engineering_failed() { mark_failed("engineer data", false); }
+
+bool engineering_status_clears(const std::string& status) {
+  return status.rfind("Passed", 0) == 0 || status.find("Non Structural") != std::string::npos;
+}

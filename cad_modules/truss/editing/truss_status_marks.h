@@ -21,3 +21,7 @@ void find_truss_label_in_border(int& number, std::string& text);
 void mark_analysis_failed();
 // The same for the engineering status text only.
 void mark_engineering_failed();
+// A status (the words after "Engineering Status = " or "Analysis Status = ") that lets the truss be
+// made: passed, or not a structure to engineer ("Non Structural"). A failure of any kind, a span
+// too short to build, "Unknown" (marked for engineering again) and no status hold it back.
+bool engineering_status_clears(const std::string& status);

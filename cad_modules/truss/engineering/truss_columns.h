@@ -54,7 +54,7 @@ enum member_column : int {
 enum capacity_column : int {
   kVv = 1, kNt = 2, kNs = 3, kNc = 4, kMsd = 5, kMbd = 6, kMsu = 7, kMbu = 8,
   kShear = 14, kTension = 15, kCompressionNs = 16, kCompressionNc = 17, kBendingMs = 18, kBendingMb = 19,
-  kBendingShear = 20, kBendingTension = 21, kBendingCompression = 23, kBendingCompression2 = 24,
+  kBendingShear = 20, kBendingTension = 21, kBendingTensionMb = 22, kBendingCompression = 23, kBendingCompression2 = 24,
   kDeflection = 25, kGoverning = 26,
 };
 

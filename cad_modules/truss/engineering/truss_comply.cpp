@@ -14,6 +14,25 @@ constexpr double kModulus = 200000;  // MPa, as the frame is solved with
 
 }  // namespace
 
+std::vector<double> truss_comply::capacities_of(const std::vector<double>& cap) {
+  return std::vector<double>(cap.begin() + kVv, cap.begin() + 14);
+}
+
+combined_check::member_actions truss_comply::actions_of(const std::vector<double>& member,
+                                                        const std::vector<double>& base) {
+  combined_check::member_actions actions;
+  actions.axial = member.at(kAxial);
+  const int order[5] = {kMomentStart, kMomentEnd, kQuarterStart, kMomentMiddle, kQuarterEnd};
+  for (int k = 0; k < 5; ++k) actions.moments[k] = member.at(order[k]);
+  // A top chord bends the other way round, as in the bending check.
+  actions.reversed = static_cast<int>(base.at(kGroup)) == 1;
+  actions.buckling_load = combined_check::elastic_buckling_load(kModulus, base.at(kInertia), base.at(kEffectiveLength));
+  // That of the element's panel; a member of none known is taken as pinned at an end.
+  const double coefficient = base.at(kMomentCoefficient);
+  actions.coefficient = coefficient > 0 && coefficient <= 1 ? coefficient : combined_check::kPinnedEnd;
+  return actions;
+}
+
 void truss_comply::raise(double ratio) { max_ratio = std::max(max_ratio, ratio); }
 
 void truss_comply::check_member(const real_matrix& members, real_matrix& capacities, int i, int r) {
@@ -30,7 +49,7 @@ void truss_comply::check_member(const real_matrix& members, real_matrix& capacit
   check_compression(member, ratios, cap);
   check_bending(member, group, ratios, cap);
   check_bending_shear(ratios);
-  check_bending_tension(ratios);
+  check_bending_tension(member, base, ratios, cap);
   check_bending_compression(member, base, ratios, cap);
   ratios.at(kGoverning) = max_ratio;
 }
@@ -86,9 +105,16 @@ void truss_comply::check_bending_shear(std::vector<double>& ratios) {
   raise(ratios.at(kBendingShear));
 }
 
-void truss_comply::check_bending_tension(std::vector<double>& ratios) {
+// Against the section, the tension and the moment add; against the member, the tension relieves
+// the moment's buckling side. The member's column is the section calculator's check, the larger
+// of the two forms.
+void truss_comply::check_bending_tension(const std::vector<double>& member, const std::vector<double>& base,
+                                         std::vector<double>& ratios, const std::vector<double>& cap) {
   ratios.at(kBendingTension) = ratios.at(kTension) + ratios.at(kBendingMs);
   raise(ratios.at(kBendingTension));
+  ratios.at(kBendingTensionMb) =
+      combined_check::bending_and_tension(design_code, capacities_of(cap), actions_of(member, base));
+  raise(ratios.at(kBendingTensionMb));
 }
 
 // Bending with compression as the design code's standard combines them: the moment amplified for
@@ -96,18 +122,8 @@ void truss_comply::check_bending_tension(std::vector<double>& ratios) {
 // the section's own check; the section calculator works it.
 void truss_comply::check_bending_compression(const std::vector<double>& member, const std::vector<double>& base,
                                              std::vector<double>& ratios, const std::vector<double>& cap) {
-  const std::vector<double> capacities(cap.begin() + kVv, cap.begin() + 14);
-  combined_check::member_actions actions;
-  actions.axial = member.at(kAxial);
-  const int order[5] = {kMomentStart, kMomentEnd, kQuarterStart, kMomentMiddle, kQuarterEnd};
-  for (int k = 0; k < 5; ++k) actions.moments[k] = member.at(order[k]);
-  // A top chord bends the other way round, as in the bending check.
-  actions.reversed = static_cast<int>(base.at(kGroup)) == 1;
-  actions.buckling_load = combined_check::elastic_buckling_load(kModulus, base.at(kInertia), base.at(kEffectiveLength));
-  // That of the element's panel; a member of none known is taken as pinned at an end.
-  const double coefficient = base.at(kMomentCoefficient);
-  actions.coefficient = coefficient > 0 && coefficient <= 1 ? coefficient : combined_check::kPinnedEnd;
-  const double ratio = combined_check::bending_and_compression(design_code, capacities, actions);
+  const double ratio =
+      combined_check::bending_and_compression(design_code, capacities_of(cap), actions_of(member, base));
   ratios.at(kBendingCompression) = ratio;
   ratios.at(kBendingCompression2) = ratio;
   raise(ratio);

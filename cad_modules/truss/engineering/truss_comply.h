@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "truss/member_checks/combined_check.h"
 #include "truss/support/real_matrix.h"
 
 class truss_comply {
@@ -41,7 +42,12 @@ class truss_comply {
   void check_bending(const std::vector<double>& member, int group, std::vector<double>& ratios,
                      const std::vector<double>& cap);
   void check_bending_shear(std::vector<double>& ratios);
-  void check_bending_tension(std::vector<double>& ratios);
+  void check_bending_tension(const std::vector<double>& member, const std::vector<double>& base,
+                             std::vector<double>& ratios, const std::vector<double>& cap);
+  // The capacity words the section calculator reads (Vv on) and the member's actions as it takes
+  // them, with its buckling load and moment coefficient.
+  static std::vector<double> capacities_of(const std::vector<double>& cap);
+  static combined_check::member_actions actions_of(const std::vector<double>& member, const std::vector<double>& base);
   // The member's forces in its row of the case, its section and ends in its base row.
   void check_bending_compression(const std::vector<double>& member, const std::vector<double>& base,
                                  std::vector<double>& ratios, const std::vector<double>& cap);

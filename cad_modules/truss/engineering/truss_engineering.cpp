@@ -168,6 +168,7 @@ std::string truss_engineering::governing_check(const truss_globals& t) {
                  {kBendingMb, "Bending"},
                  {kBendingShear, "Bending and Shear"},
                  {kBendingTension, "Bending and Tension"},
+                 {kBendingTensionMb, "Bending and Tension"},
                  {kBendingCompression2, "Bending and Compression"}};
   const std::vector<double>& r = results(load_case, element);
   const char* check = kChecks[0].name;

@@ -10,6 +10,7 @@
 #include "common/module_frame.h"
 #include "common/output/position_helpers.h"
 #include "common/text/text_helpers.h"
+#include "truss/editing/truss_status_marks.h"
 #include "truss/editing/zt_onpage_list.h"
 #include "truss/support/support_routines.h"
 
@@ -58,6 +59,12 @@ void truss_recheck::run() {
   truss_recheck r;
   truss_globals t;
   r.recheck(t);
+  // A truss that does not pass is a design that cannot be made as it stands: the run says so.
+  if (!t.status_text.empty() && !engineering_status_clears(t.status_text)) {
+    sds_printf("\nTruss %s does not pass its engineering; a machine file takes it only when you say so...\n",
+               get_record_field(r.details.takeoff, 2).c_str());
+    fail_command();
+  }
   sds_redraw(nullptr, 1);
 }
 

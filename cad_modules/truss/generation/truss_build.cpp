@@ -1,6 +1,7 @@
 #include "truss_build.h"
 
 #include "common/drawing/entity_helpers.h"
+#include "joint_screws.h"
 
 int truss_build::build_truss(truss_globals& t, int index) {
   t.clear_members();
@@ -20,6 +21,7 @@ int truss_build::build_truss(truss_globals& t, int index) {
   }
   supports.generate(t);
   labels.label_members(t);
+  t.unplaced_screws = joint_screws::settle(t);
   t.mark_span_too_short(index);
   prepare_analysis(t, index);
   return 1;

@@ -45,10 +45,12 @@ double moment_coefficient(bool start_pinned, bool end_pinned) {
   return start_pinned || end_pinned ? kPinnedEnd : kRestrainedEnds;
 }
 
-double bending_and_compression(const std::string& design_code, std::vector<double> capacities,
-                               const member_actions& actions) {
-  if (capacities.size() < 8) return std::numeric_limits<double>::infinity();
-  capacities[1] = std::numeric_limits<double>::max();  // this check reads no tension capacity
+namespace {
+
+// The nine unrounded ratios of the section calculator's checks of the member (VdComplyExact);
+// fewer where it could not work them.
+std::vector<std::string> calculator_ratios(const std::string& design_code, const std::vector<double>& capacities,
+                                           const member_actions& actions) {
   std::string record = "TR-LC ";
   for (double c : capacities) record += number_text(c) + " ";
   std::string text = "0 0 " + number_text(actions.axial);
@@ -57,7 +59,25 @@ double bending_and_compression(const std::string& design_code, std::vector<doubl
   owned_text ratios, governing;
   VdComplyExact(design_code.c_str(), record.c_str(), actions.reversed ? "U" : "D", text.c_str(), &ratios.text,
                 &governing.text);
-  const std::vector<std::string> words = words_of(ratios.str());
+  return words_of(ratios.str());
+}
+
+}  // namespace
+
+double bending_and_tension(const std::string& design_code, const std::vector<double>& capacities,
+                           const member_actions& actions) {
+  if (!(actions.axial > 0)) return 0;
+  if (capacities.size() < 8) return std::numeric_limits<double>::infinity();
+  const std::vector<std::string> words = calculator_ratios(design_code, capacities, actions);
+  if (words.size() != 9 || words[7] == "invalid") return std::numeric_limits<double>::infinity();
+  return text_to_real(words[7]);
+}
+
+double bending_and_compression(const std::string& design_code, std::vector<double> capacities,
+                               const member_actions& actions) {
+  if (capacities.size() < 8) return std::numeric_limits<double>::infinity();
+  capacities[1] = std::numeric_limits<double>::max();  // this check reads no tension capacity
+  const std::vector<std::string> words = calculator_ratios(design_code, capacities, actions);
   if (words.size() != 9) return std::numeric_limits<double>::infinity();
   if (words[8] == "invalid") {
     // Only this check without a value: the capacities are sound, the compression is past Ne.

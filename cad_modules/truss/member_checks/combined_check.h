@@ -46,5 +46,10 @@ struct member_actions {
 // value.
 double bending_and_compression(const std::string& design_code, std::vector<double> capacities,
                                const member_actions& actions);
+// Bending with tension of a member in tension (%): the section calculator's check, unrounded, the
+// larger of its section and member forms (N/Nt + M/Ms, M/Mb - N/Nt); 0 for a member not in
+// tension, infinity where the capacities have no usable value.
+double bending_and_tension(const std::string& design_code, const std::vector<double>& capacities,
+                           const member_actions& actions);
 
 }  // namespace combined_check

@@ -87,6 +87,12 @@ void truss_file::read_system_file(truss_globals& t, const std::string& system) {
   line_cache = file_.lines;
   for (std::size_t i = 0; i < line_cache.size(); ++i) {
     const std::string& line = line_cache[i];
+    if (!check_numbers(library_record_at(file_, i))) {
+      file_ = {};
+      line_cache.clear();
+      system_name.clear();
+      return;
+    }
     if (begins(line, "MATERIAL_")) {
       if (!check_material(library_record_at(file_, i))) {
         file_ = {};
@@ -132,6 +138,42 @@ bool truss_file::check_material(const library_record& record) {
               get_record_field(record.text, 0) + " record's section dimensions (field 13, \"" + dimensions + "\") is " +
               (word.empty() ? std::string("missing")
                             : "\"" + word + "\", " + (positive ? "not a number above 0" : "not a number of 0 or more"));
+    return false;
+  }
+  return true;
+}
+
+bool truss_file::check_numbers(const library_record& record) {
+  const std::string key = get_record_field(record.text, 0);
+  const int count = record_field_count(record.text);
+  std::vector<int> fields;
+  if (key == "AVAILABLE_LOAD") {
+    // The loads, spacings and factors after the roof load, the design code and the set name.
+    for (int n = 4; n < count; ++n) fields.push_back(n);
+  } else if (begins(key, "MATERIAL_") && count >= 17) {
+    // The depth, the masses per metre, the longest length and (2007) the drafting colour, by layout
+    // (a record short of its layout tag is told by its own check).
+    const std::string layout = get_record_field(record.text, 16);
+    fields = layout == "2007"   ? std::vector<int>{1, 5, 6, 7, 11}
+             : layout == "2006" ? std::vector<int>{1, 6, 7}
+                                : std::vector<int>{1};
+  } else if (begins(key, "SHAPE_") && count >= 25) {
+    // The type and counts the build reads, and the least count of a joint's fixings (a record short
+    // of fields is told by its own check).
+    fields = {1, 2, 8, 9, 15};
+  } else if (begins(key, "FIXING_")) {
+    fields = {2, 3, 6};  // the diameter, the length and the count of a joint
+  } else if (begins(key, "GEOMETRY_")) {
+    // Every field but the quoted pair of web offsets (field 19).
+    for (int n = 1; n < count; ++n)
+      if (n != 19) fields.push_back(n);
+  }
+  for (int n : fields) {
+    if (n >= count) continue;  // a record short of fields is told by its own check
+    double value = 0;
+    std::string error;
+    if (record_number(record, n, value, error)) continue;
+    refusal = error;
     return false;
   }
   return true;

@@ -41,5 +41,9 @@ class truss_file {
 
  private:
   bool check_material(const library_record& record);
+  // The number fields of an AVAILABLE_LOAD, MATERIAL_, SHAPE_, FIXING_ or GEOMETRY_ record are numbers as a
+  // whole ("O.12", "0.2S", "x1.77" and "12k" are none): false with the refusal naming the file, the
+  // line, the record and the field, for the first that is not.
+  bool check_numbers(const library_record& record);
   record_file_text file_;  // the last system file read
 };

@@ -38,6 +38,7 @@ void truss_globals::clear_members() {
   element_dimensions.clear();
   element_shapes.clear();
   element_properties.clear();
+  unplaced_screws.clear();
 }
 
 void truss_globals::load_truss_spec(int n) {

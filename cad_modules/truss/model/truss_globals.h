@@ -103,6 +103,9 @@ class truss_globals {
   // members' ratios: the engineering diagram shows them beside the members' ratios.
   double deflection_ratio = 0, joint_ratio = 0;
   int failed_joint_node = 0;  // the analysis node of joint_ratio (0: no joint fails)
+  // The joint screws of the built truss that no place holds whole in its members clear of their
+  // ends ("SUB screw at x,y", truss coordinates); the drawing names them.
+  std::vector<std::string> unplaced_screws;
   // The status of a truss whose span is too short for its generator to build it (engineer code
   // "T"): it has nothing to stand on or to engineer, whatever its supports.
   static constexpr const char* kSpanTooShort = "Span Too Short";

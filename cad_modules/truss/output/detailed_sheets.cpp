@@ -11,6 +11,7 @@
 #include "common/module_frame.h"
 #include "common/output/position_helpers.h"
 #include "common/text/text_functions.h"
+#include "engineering_gate.h"
 #include "truss/editing/truss_status_marks.h"
 
 namespace truss_output {
@@ -141,6 +142,8 @@ truss_output_writer::~truss_output_writer() {
 
 void truss_output_writer::for_each_sheet(const std::function<void()>& visit) {
   for (sheet = 1; get_view_extents_by_number(sheet, lower_left, upper_right) == RTNORM; ++sheet) {
+    // A truss the engineering did not pass, which the user said to leave out of this run.
+    if (is_held_sheet(sheet)) continue;
     select_truss_labels(sheet, quantity, label);
     visit();
     members.release();

@@ -18,6 +18,7 @@
 #include "common/module_frame.h"
 #include "common/output/machine_file.h"
 #include "common/text/text_helpers.h"
+#include "engineering_gate.h"
 #include "host/sds.h"
 #include "zf_plwt.h"
 #include "zf_tavish.h"
@@ -150,7 +151,12 @@ void truss_cnc::run_writer_for_system() {
     fail_command();
     return;
   }
-  run_writer(truss_writer_for(name), name);
+  const std::string writer = truss_writer_for(name);
+  // The job writers hand the plan's take-off to the truss system's own software, which designs the
+  // trusses itself; every other writer makes members of the drawn trusses.
+  if (writer != "cnc_vandrel" && writer != "cnc_melko" && !truss_output::clear_sheets_for_output()) return;
+  run_writer(writer, name);
+  truss_output::report_held_sheets();
 }
 
 void truss_cnc::run_tcnc() {

@@ -1,6 +1,8 @@
 // The stock-length cutting list writer.
 #include "zt_pelmorn.h"
 
+#include "engineering_gate.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -58,7 +60,7 @@ void zt_pelmorn::run() {
   if (all.select("X", "TRACE", "zt_cnc_mark") == RTNORM) {
     for (long i = 0; i < all.count(); ++i) {
       sds_name e;
-      if (all.at(i, e) && of_kind(e, "TOP_CHORD")) top_chords.add(e);
+      if (all.at(i, e) && of_kind(e, "TOP_CHORD") && !on_held_sheet(e)) top_chords.add(e);
     }
     collect_pieces(all, top_chords);
   }
@@ -89,7 +91,7 @@ void zt_pelmorn::run() {
 void zt_pelmorn::collect_pieces(const owned_selection& all, const owned_selection& top_chords) {
   for (long i = 0; i < all.count(); ++i) {
     sds_name e;
-    if (!all.at(i, e)) continue;
+    if (!all.at(i, e) || on_held_sheet(e)) continue;
     const double length = get_member_length(e);
     if (length < kShortest) continue;
     std::string mark, truss, material;

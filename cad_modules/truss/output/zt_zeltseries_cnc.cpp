@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -24,14 +25,30 @@ namespace {
 
 std::string real1(double v) { return format_real(v, 2, 1); }
 
-// Where a fixing at p lies along the member a -> b (its centre line), when it lies on the member:
-// within the member's length and within half its depth (and 5 of drawing slack) of the line.
-bool position_on_member(const sds_point a, const sds_point b, double depth, const sds_point p, double& along) {
+double segment_distance(const sds_point p, const sds_point a, const sds_point b) {
+  const double dx = b[0] - a[0], dy = b[1] - a[1], l2 = dx * dx + dy * dy;
+  const double u = l2 > 0 ? std::clamp(((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / l2, 0.0, 1.0) : 0.0;
+  return std::hypot(p[0] - (a[0] + u * dx), p[1] - (a[1] + u * dy));
+}
+
+// Where a fixing lies along the member a -> b (its centre line), when the fixing's circle (centre
+// p, radius r) goes through the member: reaches into its outline (the corners in their order round
+// it). A screw beside the member, however near, makes no dimple in it.
+bool fixing_in_outline(const sds_point (&ring)[4], const sds_point a, const sds_point b, const sds_point p, double r,
+                       double& along) {
   const double dx = b[0] - a[0], dy = b[1] - a[1], length = std::hypot(dx, dy);
   if (!(length > 0)) return false;
   along = ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / length;
-  const double across = std::fabs((p[0] - a[0]) * dy - (p[1] - a[1]) * dx) / length;
-  return along >= 0 && along <= length && across <= depth / 2 + 5;
+  int left = 0, right = 0;
+  double least = std::numeric_limits<double>::infinity();
+  for (int k = 0; k < 4; ++k) {
+    const double* u = ring[k];
+    const double* v = ring[(k + 1) % 4];
+    const double side = (v[0] - u[0]) * (p[1] - u[1]) - (v[1] - u[1]) * (p[0] - u[0]);
+    (side >= 0 ? left : right)++;
+    least = std::min(least, segment_distance(p, u, v));
+  }
+  return left == 4 || right == 4 || least < r;
 }
 
 // Half-pitches of the lists whose gaps are filled (0: not filled).
@@ -216,13 +233,13 @@ bool zt_zeltseries_cnc::write_builder_sheet() {
       get_entity_corners(member, c1, c2, c3, c4);
       get_trace_end_midpoints(member, e1, e2);
       length = get_member_length(member);
-      const double depth = sds_distance(c1, c2);
+      const sds_point ring[4] = {{c1[0], c1[1], 0}, {c2[0], c2[1], 0}, {c4[0], c4[1], 0}, {c3[0], c3[1], 0}};
       for (long f = 0; f < fixings.count(); ++f) {
         sds_name circle;
         sds_point centre;
-        double along = 0;
+        double radius = 0, along = 0;
         if (fixings.at(f, circle) && get_entity_point(circle, centre, 10) == RTNORM &&
-            position_on_member(e1, e2, depth, centre, along))
+            get_entity_real(circle, radius, 40) == RTNORM && fixing_in_outline(ring, e1, e2, centre, radius, along))
           ops[DIMPLE].push_back(along);
       }
       build_component_line();

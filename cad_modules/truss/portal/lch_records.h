@@ -23,6 +23,14 @@ inline constexpr const char* kDefaultLimits =
     "LCH_MIN_MAX 1000 20000 1000 8000 0 900 1800 3000 0 1200 10 35 1000 2000 200 600 1200 3000";
 inline constexpr int kFirstNumber = 4, kLastNumber = 12, kFieldCount = 13;
 
+// What every route out of the portal designer says of the frame (its Engineering, the Build, the
+// detail sheets and the material report that go to the shop): nothing here checks it.
+// On two lines for the text reports' width; joined by a blank elsewhere (not_engineered_text).
+inline constexpr const char* kNotEngineeredLines[2] = {
+    "NOT ENGINEERED: no member, connection or footing of this frame is checked here;",
+    "it must be designed and checked elsewhere before it is built."};
+inline std::string not_engineered_text() { return std::string(kNotEngineeredLines[0]) + " " + kNotEngineeredLines[1]; }
+
 // The drawing's application and the registry value holding the settings record.
 inline constexpr const char* kSettingsApp = "lch_set";
 inline constexpr const char* kSection = "Zelttruss";

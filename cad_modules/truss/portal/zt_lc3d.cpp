@@ -163,7 +163,14 @@ std::string zt_lc3d::read_system_file(const record_file_text& file) {
   for (std::size_t i = 0; i < file.lines.size(); ++i) {
     const library_record r = library_record_at(file, i);
     const std::string tag0 = get_record_field(r.text, 0), name = get_record_field(r.text, 1);
-    if (tag0 == "LCH_PORTAL") {
+    if (tag0 == "LCH_SET" || tag0 == "LCH_MIN_MAX" || tag0 == "AVAILABLE_WIND") {
+      // The settings and their limits a system brings, and its wind speeds: numbers after the
+      // settings' system and cladding names, each a number as a whole.
+      for (int n = tag0 == "LCH_SET" ? 3 : 1; n < record_field_count(r.text); ++n) {
+        double v = 0;
+        if (!record_number(r, n, v, why)) return why;
+      }
+    } else if (tag0 == "LCH_PORTAL") {
       // The mass per metre (for the material report), the longest member in metres, and the
       // section: depth, flange, lip and thickness.
       if (!take(r, 8, {{5, {0.01, 500}}, {6, {0.1, 100}}}, why) || !take_part(r, 7, 0, "depth", {1, 2000}, why) ||

@@ -11,6 +11,7 @@
 #include "common/registry_key.h"
 #include "common/views/reference_views.h"
 #include "host/sds.h"
+#include "truss/portal/lch_records.h"
 
 namespace {
 
@@ -109,6 +110,12 @@ void zt_lcdet::build(std::string record) {
     sds_command(RTSTR, "text", RTSTR, "m", RTPOINT, title, RTREAL, 2 * text_height, RTSTR, "0", RTSTR,
                 titles[j].c_str(), 0);
     set_last_entity_properties("lch_text", "continuous", 6);
+    // Each sheet goes to the shop on its own: each says under its title that the frame is not
+    // engineered, in red.
+    const sds_point caution = {title[0], title[1] - 3 * text_height, 0};
+    sds_command(RTSTR, "text", RTSTR, "m", RTPOINT, caution, RTREAL, text_height, RTSTR, "0", RTSTR,
+                lch::not_engineered_text().c_str(), 0);
+    set_last_entity_properties("lch_text", "continuous", 1);
     if (block_exists(block_names[j]))
       sds_command(RTSTR, "insert", RTSTR, block_names[j].c_str(), RTPOINT, centre, RTSTR, "1", RTSTR, "1", RTSTR, "0",
                   0);

@@ -13,8 +13,6 @@ zt_lceng& zt_lceng::instance() {
 // members, connections and footings are checked by nothing here.
 bool zt_lceng::run() {
   settings = lch::drawing_record();
-  sds_printf(
-      "\nPortal frames are not engineered here: no member, connection or footing of this building has been "
-      "checked. The frame must be designed and checked elsewhere before it is built...\n");
+  sds_printf("\nPortal frames are not engineered here. %s..\n", lch::not_engineered_text().c_str());
   return false;
 }

@@ -37,3 +37,12 @@ double calculator_screw_joint_shear(const std::string& design_code, double d, do
   VdTextFree(&out);
   return status == VD_OK ? text_to_real(get_record_field(words, 2)) : 0.0;
 }
+
+double calculator_screw_edge_distance(const std::string& design_code, double d) {
+  // The edge distance depends on the screw alone: the sheets given are any sound pair.
+  VdText out = VD_TEXT_INIT;
+  const int status = VdScrewJoint(design_code.c_str(), record_of({d, 1, 1, 550, 550, 1}).c_str(), &out);
+  const std::string words(out.text ? out.text : "", out.length);
+  VdTextFree(&out);
+  return status == VD_OK ? text_to_real(get_record_field(words, 0)) : 0.0;
+}

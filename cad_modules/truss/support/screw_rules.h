@@ -12,3 +12,7 @@ double calculator_screw(const std::string& design_code, double d, double t, doub
 // fu2 the sheet it threads into.
 double calculator_screw_joint_shear(const std::string& design_code, double d, double t1, double fu1, double t2,
                                     double fu2);
+
+// The least distance from a screw's centre to the end of a sheet it fastens (mm), as the design
+// code gives it for a screw of diameter d (VdScrewJoint's edge distance); 0 for no real screw.
+double calculator_screw_edge_distance(const std::string& design_code, double d);

@@ -345,8 +345,12 @@ TEST_F(FirstTrussJob, APortalFrameBuildingFromTheShippedSystem) {
   EXPECT_EQ(r.transcript.find("cannot be"), std::string::npos) << r.transcript;
   const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_portal_job.py '" + r.saved + "'");
   EXPECT_NE(read.find("missing linetypes none\naudit errors 0\n"), std::string::npos) << read;
-  // Nine detail sheets for a building on a floor, each in its border.
-  EXPECT_NE(read.find("borders 9\n"), std::string::npos) << read;
+  // Nine detail sheets for a building on a floor, each in its border, each saying that the frame
+  // is not engineered, as the build says on the command line.
+  EXPECT_NE(read.find("borders 9\ncautions 9\n"), std::string::npos) << read;
+  EXPECT_NE(r.transcript.find("NOT ENGINEERED: no member, connection or footing of this frame is checked here"),
+            std::string::npos)
+      << r.transcript;
   EXPECT_EQ(read.find("lchm_rafter 0\n"), std::string::npos) << read;
 
   // A width beyond the system's limits is said as it is cut; a system typed into the dialog brings
@@ -406,11 +410,14 @@ TEST_F(FirstTrussJob, AMaterialCutShortIsRefusedBeforeTheBuilderOpens) {
   EXPECT_FALSE(std::filesystem::exists(root + "/c/jobs/report.pdf"));
 }
 
-// Every joint's screw holds the web and the chord it joins: on a roof with hip ends, the standard
-// truss N1, the hip truss LH1 and the truncated girder T1 drawn by the builder, each screw's whole
-// circle stands inside the outlines of both members, clear of their edges (data/joint_screws.py,
-// ezdxf and shapely).
-TEST_F(FirstTrussJob, EveryJointScrewHoldsBothMembersItJoins) {
+// A roof with hip ends, as the builder draws it: the truncated trusses T1, T2, T4 and T5 fail and
+// the jacks J1 and J2 are too short to build. The machine output names each with its status,
+// writes nothing and fails; told to write the others, it leaves every stick of those trusses out
+// and names them. Every joint screw of every truss, jack and hip rafter stands whole inside each
+// member it reaches into, at least 1.5 d from each of its ends, and the machine file has a dimple
+// on each member at each of its screws and nowhere else (data/joint_screws.py: ezdxf, shapely and
+// Python's csv module).
+TEST_F(FirstTrussJob, AHipRoofWithFailedTrussesAndTheScrewsOfEveryTruss) {
   const std::string root = dir() + "/screws";
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root);
@@ -422,14 +429,46 @@ TEST_F(FirstTrussJob, EveryJointScrewHoldsBothMembersItJoins) {
       "ts\n0,6300\n8000,6300\n\n"
       "tl\n\n"
       "tto\n\n"
-      "ttd\n<dialog truss_main 1001;1>\n";
+      "ttd\n<dialog truss_main 1001;1>\n"
+      "tcnc\n";  // Return: the question's No
   const cadhost_run r = run_cadhost({root, "screws", hips, {MODULE_PATH}, outline});
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
-  const std::string check =
-      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joint_screws.py '" + r.saved + "' N1 LH1 T1");
-  for (const char* sheet : {"N1", "LH1", "T1"})
+  ASSERT_EQ(r.exit_code, 1) << r.transcript;
+  const std::string held[][2] = {{"T1", "Failed 269%"}, {"T2", "Failed 136%"},    {"T4", "Failed 121%"},
+                                 {"T5", "Failed 145%"}, {"J1", "Span Too Short"}, {"J2", "Span Too Short"}};
+  for (const auto& [label, status] : held)
+    EXPECT_TRUE(std::regex_search(
+        r.transcript, std::regex("Truss " + label + " \\(sheet \\d+\\): Engineering Status = " + status + "\n")))
+        << label << "\n"
+        << r.transcript;
+  EXPECT_NE(r.transcript.find("No machine file was written"), std::string::npos) << r.transcript;
+  EXPECT_FALSE(std::filesystem::exists(root + "/c/zeltwall/cnc/outline.csv"));
+
+  const std::string check = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joint_screws.py '" + r.saved + "' all");
+  for (const char* sheet : {"N1", "LH1", "RH1", "T1", "T3", "J3", "J11"})
     EXPECT_TRUE(std::regex_search(check, std::regex(std::string("sheet ") + sheet + " screws [1-9]"))) << check;
   EXPECT_NE(check.find("\nok\n"), std::string::npos) << check;
+
+  const cadhost_run yes = run_cadhost({root, "screws-yes", "tcnc\nYes\n", {MODULE_PATH}, r.saved});
+  ASSERT_EQ(yes.exit_code, 0) << yes.transcript;
+  EXPECT_NE(yes.transcript.find("Left out of the machine file, as asked: T1 (Failed 269%), T2 (Failed 136%), T4 "
+                                "(Failed 121%), T5 (Failed 145%), J1 (Span Too Short), J2 (Span Too Short)"),
+            std::string::npos)
+      << yes.transcript;
+  const std::string written = root + "/c/zeltwall/cnc/screws.csv";
+  std::set<std::string> labels;
+  for (const std::string& row : csv_rows(written)) {
+    const std::vector<std::string> cells = cells_of(row);
+    if (cells.size() > 1 && cells[0] == "COMPONENT" && cells[1] != "Scrap")
+      labels.insert(cells[1].substr(0, cells[1].find_first_of("[-")));
+  }
+  for (const auto& [label, status] : held) EXPECT_EQ(labels.count(label), 0u) << label;
+  for (const char* label : {"N1", "N2", "LH1", "RH1", "T3", "J3", "J11"}) EXPECT_EQ(labels.count(label), 1u) << label;
+  std::string written_labels;
+  for (const std::string& label : labels) written_labels += " " + label;
+  const std::string dimples = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joint_screws.py '" + r.saved +
+                                       "' --csv '" + written + "'" + written_labels);
+  EXPECT_NE(dimples.find("\nok\n"), std::string::npos) << dimples;
+  EXPECT_TRUE(std::regex_search(dimples, std::regex("sheet N1 screws \\d+ dimples [1-9]"))) << dimples;
 }
 
 // The analysis of the builder against calculix-ccx: the starter truss N1 and an 11.4 m truss at

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "common/tests/cadhost_runner.h"
@@ -84,10 +85,13 @@ TEST_F(TrussBuilder, ToCadDrawsTheTrussAndTanRechecksIt) {
 }
 
 // A truss that fails reads colour 1; one that nothing holds any more (its supports taken out of
-// the drawing) is a calculation error, colour 5.
+// the drawing) is a calculation error, colour 5. Either is a design that cannot be made: tan says
+// so and fails the run.
 TEST_F(TrussBuilder, TanColoursFailuresAndCalculationErrors) {
   cadhost_run failing = run("fail", "ttd\n<dialog truss_main 1>\ntan\n", plan("fail", "16000"));
-  ASSERT_EQ(failing.exit_code, 0) << failing.transcript;
+  ASSERT_EQ(failing.exit_code, 1) << failing.transcript;
+  EXPECT_TRUE(std::regex_search(failing.transcript, std::regex("Truss \\S+ does not pass its engineering")))
+      << failing.transcript;
   const std::string failed = details(failing.saved);
   EXPECT_NE(failed.find("status 'Engineering Status = Failed "), std::string::npos) << failed;
   EXPECT_NE(failed.find("colour 1 data 'Failed "), std::string::npos) << failed;
@@ -97,7 +101,7 @@ TEST_F(TrussBuilder, TanColoursFailuresAndCalculationErrors) {
   const std::string unheld = dir() + "/unheld-nosupports.dxf";
   python("drop_supports.py", "'" + drawn.saved + "' '" + unheld + "'");
   cadhost_run checked = run("unheld", "tan\n", unheld);
-  ASSERT_EQ(checked.exit_code, 0) << checked.transcript;
+  ASSERT_EQ(checked.exit_code, 1) << checked.transcript;
   const std::string text = details(checked.saved);
   EXPECT_NE(text.find("status 'Engineering Status = Calculation Error' colour 5 data 'Calculation Error'"),
             std::string::npos)

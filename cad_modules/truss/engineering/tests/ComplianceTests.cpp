@@ -51,8 +51,8 @@ TEST(Compliance, StrengthRatiosOfAMember) {
       // 100 (0.8^2 + 0.6^2): the other formula is for fractions above 70 and 50.
       {"shear 80 % with section bending 60 %", {.start = 6e5, .shear = 800}, {{14, 80}, {18, 60}, {20, 100}}},
       // Unbent: the section's check, 500 / 1000, over the member's 500 / 2000.
-      {"compression", {.axial = -500}, {{15, 0}, {16, 50}, {17, 25}, {23, 50}, {24, 50}}},
-      {"tension", {.axial = 300}, {{15, 30}, {16, 0}, {17, 0}}},
+      {"compression", {.axial = -500}, {{15, 0}, {16, 50}, {17, 25}, {22, 0}, {23, 50}, {24, 50}}},
+      {"tension", {.axial = 300}, {{15, 30}, {16, 0}, {17, 0}, {22, 30}}},
       // A top chord's positive moment is checked against Msu and Mbu.
       {"a top chord bending upwards", {.middle = 5e5, .group = 1}, {{18, 25}, {19, 50}}},
       {"a bottom chord bending downwards", {.middle = 5e5}, {{18, 50}, {19, 100}}},
@@ -70,7 +70,10 @@ TEST(Compliance, StrengthRatiosOfAMember) {
       // A light compression, N / Nc = 0.1: the moment unamplified, 0.1 + 1.0.
       {"bending and light compression", {.axial = -200, .middle = 5e5}, {{23, 110}, {24, 110}, {26, 110}}},
       // In tension the moment is not amplified: the member's bending alone, 100 %.
-      {"bending and tension", {.axial = 300, .middle = 5e5}, {{21, 80}, {23, 100}, {24, 100}, {26, 100}}},
+      // Bending with tension against the member: its bending less the tension, 1.0 - 0.3, under the
+      // section's 0.3 + 0.5; with less tension the member's form governs, 1.0 - 0.1 over 0.1 + 0.5.
+      {"bending and tension", {.axial = 300, .middle = 5e5}, {{21, 80}, {22, 80}, {23, 100}, {24, 100}, {26, 100}}},
+      {"bending and light tension", {.axial = 100, .middle = 5e5}, {{21, 60}, {22, 90}, {26, 100}}},
       // Compression at its buckling load: no ratio measures it.
       {"compression at the buckling load",
        {.axial = -500, .middle = 5e5, .buckling_load = 500},

@@ -123,7 +123,12 @@ TEST_F(Diagrams, EngineeringTables) {
   ASSERT_EQ(list.ListColumns().size(), 13u);
   EXPECT_EQ(list.ListColumns()[12].Caption, "Deflection");
   for (const gui::TItem& row : list.Items()) {
-    EXPECT_EQ(row.SubItems[8], "0.0");  // "Mb.Nt": no check writes it
+    // "Mb.Nt": the standard's bending with tension of a member in tension, never below its section
+    // form "Ms.Nt"; none for a member not in tension.
+    if (std::stod(row.SubItems[2]) > 0)
+      EXPECT_EQ(row.SubItems[8], "0.0");
+    else
+      EXPECT_GE(std::stod(row.SubItems[8]) + 0.05, std::stod(row.SubItems[7]));
     // "Mb.Ns" and "Mb.Nc" both show the standard's combined check, to its decimal whether it
     // governs or not, which is never below the compression against Ns nor against Nc.
     EXPECT_EQ(row.SubItems[9], row.SubItems[10]);

@@ -57,7 +57,7 @@ TEST_F(GenerationSession, TypesChooseTheirGenerators) {
     const char* shape;
     int shape_members, bearings;
   };
-  const row rows[] = {{"NONE", 0, 3}, {"EIGHT", 0, 0}, {"WORD", 0, 3}, {"BEAM", 1, 0}, {"POST", 1, 0}};
+  const row rows[] = {{"NONE", 0, 3}, {"EIGHT", 0, 0}, {"BEAM", 1, 0}, {"POST", 1, 0}};
   for (const row& r : rows) {
     std::vector<std::string> f = standard_takeoff();
     f[4] = r.shape;

@@ -92,13 +92,14 @@ TEST_F(GenerationSession, OtherShapes) {
   EXPECT_NEAR(t.bottom_chord_members.get_member(0).start.y, 0, 1e-9);
   EXPECT_EQ(labels_of(t.dimension_tables[0]), (std::vector<std::string>{"-300,-200:0", "4200,-200:4500"}));
   EXPECT_EQ(t.bearing_members.count(), 0);
-  // The post: 300 below B to the chord's depth (90) above it, with its joint on the line 90 up.
+  // The post: 300 below B to the chord's depth (90) above it, with its joint screw the edge
+  // distance of its 4.8 mm screw (1.5 d, 7.2) below the post's end, inside the chord.
   ASSERT_EQ(t.web_members.count(), 1);
   EXPECT_EQ(t.web_members.get_member(0).start, (truss_point{4200, -300}));
   EXPECT_EQ(t.web_members.get_member(0).end, (truss_point{4200, 90}));
   ASSERT_EQ(t.joint_nodes.node_count(), 1);
   EXPECT_NEAR(t.joint_nodes.x1[0], 4180, 1e-9);
-  EXPECT_NEAR(t.joint_nodes.y1[0], 90, 1e-9);
+  EXPECT_NEAR(t.joint_nodes.y1[0], 90 - 1.5 * 4.8, 1e-9);
 }
 
 TEST_F(GenerationSession, GirderHoleMarks) {

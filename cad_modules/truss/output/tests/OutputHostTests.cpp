@@ -97,6 +97,39 @@ TEST_F(TrussOutputHost, EveryWriterRefusesADrawingOfNoMember) {
   }
 }
 
+// A truss whose engineering did not pass, or that was never engineered, reaches no machine file
+// without the user's say: the command names it with its status, writes nothing and fails; answered
+// Yes it writes the others and names what it left out. A non-structural truss is made as it is.
+TEST_F(TrussOutputHost, ATrussThatDidNotPassReachesNoMachineFileUnlessTheUserSaysSo) {
+  int n = 0;
+  for (const char* status : {"Failed 269%", "Span Too Short", "Unknown", "Support Failure", "none"}) {
+    const std::string stem = "held" + std::to_string(++n);
+    const std::string said = run(stem, "acme 9", std::string("--second '") + status + "'", 1);
+    const std::string shown = std::string(status) == "none" ? "not engineered" : status;
+    EXPECT_NE(said.find("Truss T2 (sheet 2): Engineering Status = " + shown + "\n"), std::string::npos) << said;
+    EXPECT_EQ(said.find("Truss T1 (sheet 1)"), std::string::npos) << said;
+    EXPECT_NE(said.find("No machine file was written"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(cnc(stem + ".csv"))) << status;
+  }
+  // Answered No, as Return does.
+  run("held-no", "acme 9", "--second 'Failed 102%'", 1, "tcnc\nNo\n");
+  EXPECT_FALSE(std::filesystem::exists(cnc("held-no.csv")));
+
+  // Yes: the others are written, and the command names what it left out.
+  const std::string yes = run("held-yes", "MVP", "--second 'Failed 145%'", 0, "tcnc\nYes\n");
+  const std::string xml = read_file_text(cnc("held-yes-T.xml"));
+  EXPECT_NE(xml.find("<STICK Name=\"B1\""), std::string::npos) << yes << xml;
+  EXPECT_EQ(xml.find("\"B2\""), std::string::npos) << xml;
+  EXPECT_NE(yes.find("Left out of the machine file, as asked: T2 (Failed 145%)"), std::string::npos) << yes;
+
+  // Passed and non-structural trusses go to the machine without a question.
+  const std::string said = run("held-none", "MVP", "--second 'Non Structural'");
+  const std::string both = read_file_text(cnc("held-none-T.xml"));
+  EXPECT_NE(both.find("<STICK Name=\"B1\""), std::string::npos) << said;
+  EXPECT_NE(both.find("<STICK Name=\"B2\""), std::string::npos) << said;
+  EXPECT_EQ(said.find("did not pass"), std::string::npos) << said;
+}
+
 TEST_F(TrussOutputHost, WendoWithoutAConverterKeepsItsFile) {
   std::filesystem::remove(dir() + "/c/zeltwall/exe/Wendo_Utility.exe");
   const std::string said = run("wnone", "WENDO-U", "", 1);

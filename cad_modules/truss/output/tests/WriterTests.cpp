@@ -7,6 +7,7 @@
 #include "common/host_sysvars.h"
 #include "common/record_error.h"
 #include "common/registry_key.h"
+#include "truss/output/engineering_gate.h"
 #include "truss/output/zt_morvanta.h"
 #include "truss/output/zt_pelmorn.h"
 #include "truss/output/zt_zeltseries_cnc.h"
@@ -322,6 +323,25 @@ TEST_F(StockLengthFile, SectionsOnTheirStockAndUnlistedMembersNamed) {
             "1500|T1 B3||\n***|\nExpected Waste >> 7470|||\n\n\nEND\n");
   EXPECT_NE(said().find("T1 B2 (75C12)"), std::string::npos) << said();
   EXPECT_NE(said().find("CNC Takeoff Complete"), std::string::npos) << said();
+}
+
+// The writer of the whole drawing walks no sheets: the members of a sheet the user left out of the
+// run (a truss that did not pass its engineering) are left out by where they lie.
+TEST_F(StockLengthFile, TheMembersOfAHeldSheetAreLeftOut) {
+  const auto piece = [](const char* mark, const char* truss) -> apps {
+    return {{"zt_cnc_mark", mark}, {"BOTTOM_CHORD", "1"}, {"zt_tn", truss}, {"zt_ma", "C7510"}, {"zt_qty", "1"}};
+  };
+  view(1, -500, -500, 5000, 3000);
+  view(2, 5500, -500, 11000, 3000);
+  trace(0, 0, 3000, 0, 90, piece("B1", "T1"));
+  trace(6000, 0, 9000, 0, 90, piece("B1", "T2"));
+  truss_output::set_held_sheets({2});
+  zt_pelmorn writer;
+  writer.run();
+  truss_output::set_held_sheets({});
+  const std::string rows = csv_rows(cnc("job12-CH.csv"));
+  EXPECT_NE(rows.find("3000|T1 B1||"), std::string::npos) << rows;
+  EXPECT_EQ(rows.find("T2"), std::string::npos) << rows;
 }
 
 }  // namespace

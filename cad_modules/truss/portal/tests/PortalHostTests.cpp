@@ -183,6 +183,8 @@ TEST_F(PortalHost, TheMaterialReport) {
   // 4 x 1.235 + 3 x 1.235 + 1.173 (950 mm) + 6 (3000 mm of 2 kg/m) = 15.818.
   EXPECT_EQ(text,
             "Low Cost Housing Material Report\r\n\r\n"
+            "NOT ENGINEERED: no member, connection or footing of this frame is checked here;\r\n"
+            "it must be designed and checked elsewhere before it is built.\r\n\r\n"
             "Company Name        Acme Frames \r\nClient Name         Oakdale \r\nJob Number          J-17 \r\n"
             "Dwg Number          report-in.dxf\r\nCurrent Date        19-12-2026\r\n\r\n\r\n"
             "Material Summary :\r\n\r\n"
@@ -212,7 +214,8 @@ TEST_F(PortalHost, TheMaterialReport) {
             "7 |Tek #12x20mm|12||||\n"
             "7 |Tek, Hex #12|3||||\n");
   const std::string pdf = testing_support::CommandOutput("pdftotext -layout '" + root_ + "/c/jobs/report.pdf' - 2>&1");
-  for (const char* line : {"Low Cost Housing Material Report", "Framing Material Weight = 15.818kg",
+  for (const char* line : {"Low Cost Housing Material Report", "NOT ENGINEERED: no member, connection or footing",
+                           "it must be designed and checked elsewhere", "Framing Material Weight = 15.818kg",
                            "Portal member with a description of 45", "Tek, Hex #12"})
     EXPECT_NE(pdf.find(line), std::string::npos) << line << "\n" << pdf;
 }

@@ -202,6 +202,12 @@ TEST_F(Portal, ADamagedSystemFileIsRefusedNamingFileAndLine) {
        "the thickness of the LCH_PORTAL record (field 7, \"75 40 10 0 75\") is \"75\", not a number from 0.1 to 50"},
       {replaced("\"75 40 10 0 0.75\"", "\"75e9 40 10 0 0.75\""), "the depth of the LCH_PORTAL record"},
       {replaced("x x x x x \"0 40\"", "x x x x x \"0 forty\""), "the batten depth of the LCH_BATTEN record"},
+      // The settings, their limits and the wind speeds a system brings are numbers as a whole.
+      {replaced(" 35 15000 7500", " 35 15000 75OO"), at + "1: field 5 of the LCH_SET record (\"75OO\") is no number"},
+      {replaced("LCH_MIN_MAX 1000 20000", "LCH_MIN_MAX 1000 20k"),
+       at + "2: field 2 of the LCH_MIN_MAX record (\"20k\") is no number"},
+      {replaced("AVAILABLE_WIND 35", "AVAILABLE_WIND 35m"),
+       at + "3: field 1 of the AVAILABLE_WIND record (\"35m\") is no number"},
   };
   for (const auto& c : cases) {
     std::ofstream(path, std::ios::binary) << c.text;

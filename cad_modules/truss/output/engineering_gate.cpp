@@ -1,0 +1,130 @@
+// The engineering gate of the truss output command.
+#include "engineering_gate.h"
+
+#include <algorithm>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/drawing/owned_selection.h"
+#include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
+#include "common/text/text_helpers.h"
+#include "host/sds.h"
+#include "truss/editing/truss_status_marks.h"
+
+namespace truss_output {
+
+namespace {
+
+std::vector<int>& held() {
+  static std::vector<int> sheets;
+  return sheets;
+}
+
+// The first status text crossing the window, the builder's before the analysis's; its words after
+// "= " (the whole text when it has none).
+bool read_status_text(const sds_point a, const sds_point b, std::string& status) {
+  for (const char* app : {"engineer data", "zt_status"}) {
+    owned_selection texts;
+    sds_name text;
+    if (texts.select("C", "TEXT", app, a, b) != RTNORM || !texts.at(0, text)) continue;
+    std::string shown;
+    get_entity_string(text, shown, 1);
+    const std::size_t equals = shown.find('=');
+    status = trimmed(equals == std::string::npos ? shown : shown.substr(equals + 1));
+    if (status.empty()) status = "not engineered";
+    return true;
+  }
+  return false;
+}
+
+// The label of a builder sheet: field 2 of its border's take-off record.
+bool read_builder_label(const sds_point a, const sds_point b, std::string& label) {
+  owned_selection borders;
+  sds_name border;
+  std::string takeoff;
+  if (borders.select("C", "LWPOLYLINE", "takeoff data", a, b) != RTNORM || !borders.at(0, border) ||
+      !get_xdata_text(border, takeoff, 1000, "takeoff data"))
+    return false;
+  label = get_record_field(takeoff, 2);
+  return true;
+}
+
+std::string named(const sheet_engineering& s) {
+  return "Truss " + s.label + " (sheet " + std::to_string(s.sheet) + "): Engineering Status = " + s.status;
+}
+
+}  // namespace
+
+std::vector<sheet_engineering> survey_sheet_engineering() {
+  std::vector<sheet_engineering> out;
+  sds_point a, b;
+  for (int sheet = 1; get_view_extents_by_number(sheet, a, b) == RTNORM; ++sheet) {
+    sheet_engineering s;
+    s.sheet = sheet;
+    int quantity = 1;
+    find_truss_label(a, b, quantity, s.label);
+    const bool labelled = s.label != "??";
+    const bool builder = read_builder_label(a, b, s.label);
+    const bool has_status = read_status_text(a, b, s.status);
+    if (!labelled && !builder && !has_status) continue;
+    if (!has_status) s.status = "not engineered";
+    s.cleared = engineering_status_clears(s.status);
+    out.push_back(s);
+  }
+  return out;
+}
+
+const std::vector<int>& held_sheets() { return held(); }
+
+void set_held_sheets(std::vector<int> sheets) { held() = std::move(sheets); }
+
+bool is_held_sheet(int sheet) { return std::find(held().begin(), held().end(), sheet) != held().end(); }
+
+bool on_held_sheet(const sds_name ent) {
+  sds_point c1, c2, c3, c4, a, b;
+  if (held().empty() || get_entity_corners(ent, c1, c2, c3, c4) != RTNORM) return false;
+  for (int sheet : held())
+    if (get_view_extents_by_number(sheet, a, b) == RTNORM && c1[0] >= a[0] && c1[0] <= b[0] && c1[1] >= a[1] &&
+        c1[1] <= b[1])
+      return true;
+  return false;
+}
+
+bool clear_sheets_for_output() {
+  set_held_sheets({});
+  std::vector<sheet_engineering> holding;
+  for (const sheet_engineering& s : survey_sheet_engineering())
+    if (!s.cleared) holding.push_back(s);
+  if (holding.empty()) return true;
+  sds_printf("\n%zu truss%s did not pass %s engineering:\n", holding.size(), holding.size() == 1 ? "" : "es",
+             holding.size() == 1 ? "its" : "their");
+  for (const sheet_engineering& s : holding) sds_printf("  %s\n", named(s).c_str());
+  char answer[64] = "";
+  sds_initget(0, "Yes No");
+  const int asked =
+      sds_getkword("\nWrite the machine file of the other trusses only, leaving these out? Yes/<No>: ", answer);
+  if (asked != RTNORM || std::string(answer) != "Yes") {
+    sds_prompt(
+        "\nNo machine file was written: a truss that did not pass its engineering is not sent to the machine. "
+        "Engineer it again (tan), or answer Yes to write the others...\n");
+    fail_command();
+    return false;
+  }
+  std::vector<int> sheets;
+  for (const sheet_engineering& s : holding) sheets.push_back(s.sheet);
+  set_held_sheets(std::move(sheets));
+  return true;
+}
+
+void report_held_sheets() {
+  if (!held().empty()) {
+    std::string names;
+    for (const sheet_engineering& s : survey_sheet_engineering())
+      if (is_held_sheet(s.sheet)) names += (names.empty() ? "" : ", ") + s.label + " (" + s.status + ")";
+    sds_printf("\nLeft out of the machine file, as asked: %s\n", names.c_str());
+  }
+  set_held_sheets({});
+}
+
+}  // namespace truss_output
