@@ -169,6 +169,20 @@ TEST_F(AutoTrussTest, BottomFaceCrossingTheRoofIsRefused) {
   EXPECT_FALSE(Drawing().Flags & flgPreserveTemplate);
 }
 
+// A truss is as thick as its plan outline: its top follows the lowest the roof stands across it.
+// Here two faces rise 30 degrees away from a valley 20 off the truss's line along its length, at
+// 500: on the line the roof stands 20 tan 30 higher, but the valley lies inside the truss.
+TEST_F(AutoTrussTest, TopFollowsAValleyInsideTheTrussThickness) {
+  ASSERT_GT(Truss->Width(), 40);
+  for (const std::vector<RPoint2D>& f : {std::vector<RPoint2D>{{-500, 20}, {6500, 20}, {6500, -1000}, {-500, -1000}},
+                                         std::vector<RPoint2D>{{6500, 20}, {-500, 20}, {-500, 1000}, {6500, 1000}}}) {
+    TFace* face = Roof(f);
+    face->SetLocalElevationOffset(500);
+  }
+  TAutoTrussTemplateBuilder::Execute(0, 0, {}, Truss);
+  ExpectTemplate({{0, 0}, {0, 500}, {6000, 500}, {6000, 0}});
+}
+
 TEST_F(AutoTrussTest, NoRoofNoTemplate) {
   Ceiling(0);
   TAutoTrussTemplateBuilder::Execute(0, 0, {}, Truss);
