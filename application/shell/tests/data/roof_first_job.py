@@ -12,8 +12,10 @@ Then every file is read by a reader of its own and checked against geometry work
 project's faces (olefile, shapely: pitch, plan areas, one height at every shared corner), the
 hips' and the ridge's lengths, the trusses on their 1200 marks and on the walls; every stick of
 every truss and panel in the database (isql-fb) inside the outline cut from the project's roof
-faces on the truss's line (or the panel's own shape), square, as long as its length, no two on
-one face overlapping, mirrored in a symmetric truss; and the same lengths in the machine files.
+faces on the truss's line (or the panel's own shape), every truss stick's body over the truss's
+whole thickness under the roof planes, square, as long as its length, no two on one face
+overlapping and none running through another, mirrored and turned alike in a symmetric truss;
+and the same lengths in the machine files.
 
 usage: roof_first_job.py PROGRAM OUTPUT_FOLDER"""
 import math
