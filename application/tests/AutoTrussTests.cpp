@@ -500,23 +500,27 @@ class HipRoofTrussTest : public RoofTest {
     Plan.reset();
     RoofTest::TearDown();
   }
-  // A truss placed on the line x = X from the back wall to the front one, built by the script's
-  // calls (no eaves, verticals at most 1200 apart).
+  // A truss placed on the line x = X from the front wall (its start) to the back one, built by the
+  // script's calls (no eaves, verticals at most 1200 apart).
   TWallObject& BuildTruss(double X) {
     auto* t = static_cast<TWallObject*>(InsertEntity(
         *Plan, std::make_unique<TWallObject>("T", 2, Config.get(), nullptr, RPoint2D{X, FD}, RPoint2D{X, 0})));
+    BuildOn(*t);
+    return *t;
+  }
+  // The script's two calls on the truss T.
+  void BuildOn(TWallObject& T) {
     auto config = MakeConfig(TFrameOrientation::foOnFlat);
     for (TToolList* list : {&config->ToolList_Active, &config->ToolList_All})
       list->Add("Dimple1", std::make_unique<TToolData>("Dimple1", 1, 0, TToolDrawStyle::dsDimpleHole));
     config->Fasteners.push_back(
         std::make_unique<TFastener>(TIntersectionType::d1d1, config->ToolList_All.Find("Dimple1")));
-    t->GetFrame()->SetConfiguration(std::move(config));
-    UpdateAutoTrussTemplate(automation::Variant(0.0), automation::Variant(0.0), automation::Variant(), t);
-    Ctx.ScriptEntities = &t->GetFrame()->Drawing();
-    Ctx.CurrentFrameDisplay = t;
+    T.GetFrame()->SetConfiguration(std::move(config));
+    UpdateAutoTrussTemplate(automation::Variant(0.0), automation::Variant(0.0), automation::Variant(), &T);
+    Ctx.ScriptEntities = &T.GetFrame()->Drawing();
+    Ctx.CurrentFrameDisplay = &T;
     Object = automation::Ref<automation::Dispatch>(Iface = new TScriptInterface(Ctx));
     Iface->AutoTruss(1200, 1200, 0, 0);
-    return *t;
   }
   // The roof stands at tan(pitch) times the distance to the nearest eave.
   double RoofAt(double X, double Y) const { return FTan * std::min({X, FW - X, Y, FD - Y}); }
@@ -625,10 +629,10 @@ TEST_F(HipRoofTrussTest, SticksStayUnderTheRoofAndComeOutSymmetric) {
       for (const RPoint2D& p : s.Corners) {
         EXPECT_LT(Outside(p, outline), 0.01)
             << Label(*s.Stick) << " reaches " << Outside(p, outline) << " out of the outline at " << p.X << "," << p.Y;
-        // The truss runs from y = D down to 0: the body's corner on both sides of its line.
+        // The truss runs from y = 0: the body's corner on both sides of its line.
         for (const double side : {-thick / 2, thick / 2})
-          EXPECT_LT(p.Y - RoofAt(x + side, FD - p.X), 0.01)
-              << Label(*s.Stick) << " stands above the roof at " << x + side << "," << FD - p.X;
+          EXPECT_LT(p.Y - RoofAt(x + side, p.X), 0.01)
+              << Label(*s.Stick) << " stands above the roof at " << x + side << "," << p.X;
       }
     for (std::size_t i = 0; i < sticks.size(); ++i)
       for (std::size_t j = i + 1; j < sticks.size(); ++j) {
@@ -676,4 +680,59 @@ TEST_F(HipRoofTrussTest, VerticalsStandOnTheirMarks) {
   std::sort(xs.begin(), xs.end());
   ASSERT_EQ(xs.size(), 5u);
   for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], 1000.0 * double(i + 1), 1e-6);
+}
+
+// An L-shaped hip roof at 20 degrees, its two 6 m wide arms meeting in a valley: the faces and
+// their planes as worked out by hand (each rises from its eave). Trusses at hip ends, over the
+// valley and across the wing: no corner of any stick's body, on either side of the truss, stands
+// above the roof, and no stick runs through another.
+TEST_F(HipRoofTrussTest, LShapedRoofKeepsEveryTrussUnderItsPlanes) {
+  struct RFace {
+    TPoints Outline;
+    std::function<double(const RPoint2D&)> Rise;  // the distance from its eave
+  };
+  const std::vector<RFace> faces{
+      {{{0, 0}, {10000, 0}, {7000, 3000}, {3000, 3000}}, [](const RPoint2D& P) { return P.Y; }},
+      {{{10000, 0}, {10000, 6000}, {7000, 3000}}, [](const RPoint2D& P) { return 10000 - P.X; }},
+      {{{10000, 6000}, {6000, 6000}, {3000, 3000}, {7000, 3000}}, [](const RPoint2D& P) { return 6000 - P.Y; }},
+      {{{6000, 6000}, {6000, 12000}, {3000, 9000}, {3000, 3000}}, [](const RPoint2D& P) { return 6000 - P.X; }},
+      {{{6000, 12000}, {0, 12000}, {3000, 9000}}, [](const RPoint2D& P) { return 12000 - P.Y; }},
+      {{{0, 12000}, {0, 0}, {3000, 3000}, {3000, 9000}}, [](const RPoint2D& P) { return P.X; }}};
+  for (const RFace& f : faces) InsertEntity(*Plan, std::make_unique<TRoofFace>(*Outline(f.Outline), 20, 0, 0));
+  const double tan20 = std::tan(20 * std::numbers::pi / 180);
+  // The roof over P: the lowest of the faces whose outline holds it (on a shared edge both agree).
+  const auto roofAt = [&](const RPoint2D& P) {
+    std::optional<double> h;
+    for (const RFace& f : faces) {
+      const TPoints c = CounterClockwise(f.Outline);
+      if (Outside(P, c) < 1e-6) h = std::min(h.value_or(1e30), tan20 * f.Rise(P));
+    }
+    return h;
+  };
+  struct RLine {
+    RPoint2D Start, End;
+  } lines[] = {{{7500, 0}, {7500, 6000}},  {{8700, 0}, {8700, 6000}},   {{4500, 0}, {4500, 12000}},
+               {{1800, 0}, {1800, 12000}}, {{0, 10000}, {6000, 10000}}, {{0, 7500}, {6000, 7500}}};
+  for (const RLine& l : lines) {
+    SCOPED_TRACE("truss from " + std::to_string(int(l.Start.X)) + "," + std::to_string(int(l.Start.Y)) + " to " +
+                 std::to_string(int(l.End.X)) + "," + std::to_string(int(l.End.Y)));
+    auto* t = static_cast<TWallObject*>(
+        InsertEntity(*Plan, std::make_unique<TWallObject>("T", 2, Config.get(), nullptr, l.End, l.Start)));
+    BuildOn(*t);
+    const RPoint2D u = (l.End - l.Start) * (1 / l.Start.DistanceTo(l.End)), n{-u.Y, u.X};
+    const std::vector<RBuilt> sticks = Built(*t);
+    ASSERT_GT(sticks.size(), 8u);
+    for (const RBuilt& s : sticks)
+      for (const RPoint2D& p : s.Corners)
+        for (const double side : {-t->Width() / 2, t->Width() / 2}) {
+          const RPoint2D at = l.Start + u * p.X + n * side;
+          const auto roof = roofAt(at);
+          ASSERT_TRUE(roof) << at.X << "," << at.Y << " lies under no face";
+          EXPECT_LT(p.Y - *roof, 0.01) << Label(*s.Stick) << " stands above the roof at " << at.X << "," << at.Y;
+        }
+    for (std::size_t i = 0; i < sticks.size(); ++i)
+      for (std::size_t j = i + 1; j < sticks.size(); ++j)
+        EXPECT_FALSE(RunsThrough(*sticks[i].Stick, sticks[i].Corners, *sticks[j].Stick, sticks[j].Corners))
+            << Label(*sticks[i].Stick) << " crosses " << Label(*sticks[j].Stick);
+  }
 }
