@@ -323,9 +323,11 @@ def check_sticks(frame, sticks, outline, symmetric):
         if abs(max(sides) - s["length"]) > 0.05:
             faults.append("%s %s is %.2f long in the database, its outline %.2f" % (frame, s["name"], s["length"],
                                                                                  max(sides)))
-        outside = poly.difference(outline).area
-        reach = max(outline.exterior.distance(Point(p)) for p in c if not outline.buffer(1e-6).covers(Point(p))) \
-            if outside > 1e-3 else 0
+        # Over a valley the outline is not convex: a stick may bridge its dip with every corner
+        # inside, so the reach is read off the part outside.
+        outside = poly.difference(outline)
+        reach = max((outline.exterior.distance(Point(p)) for g in getattr(outside, "geoms", [outside])
+                     if hasattr(g, "exterior") for p in g.exterior.coords), default=0) if outside.area > 1e-3 else 0
         if reach > 0.02:
             faults.append("%s %s reaches %.2f mm out of its outline" % (frame, s["name"], reach))
         shapes.append((s, poly))
