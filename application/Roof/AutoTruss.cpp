@@ -300,12 +300,29 @@ class TBuilder {
     StickyDragRef() = TDragRef::drMid;
     for (int k = 1; k < parts; ++k) {
       const RPoint2D q = from + (to - from) * (double(k) / parts);
-      const RPoint2D ref = fromBelow ? RPoint2D{q.X, q.Y - 4 * w} : RPoint2D{q.X, q.Y + 4 * w};
+      RPoint2D ref = fromBelow ? RPoint2D{q.X, q.Y - 4 * w} : RPoint2D{q.X, q.Y + 4 * w};
+      // In a truss less than eight widths deep (a hip end's) that would lie in the far chord or
+      // past it: the vertical is found from half-way between the chords instead.
+      if (const auto mid = MiddleAcross(q.X); mid && (fromBelow ? ref.Y < *mid : ref.Y > *mid)) ref.Y = *mid;
       TFrameObject* bot = FHost.ClosestStick(ref, 270);
       TFrameObject* top = FHost.ClosestStick(ref, 90);
       TFrameObject* s = PlaceStud("Vertical", ref, {ref.X, ref.Y + 200}, bot, top, false);
       if (KeepLong(s)) RecordEnds(*s, bot, top, w);
     }
+  }
+
+  // Half-way up the outline where the vertical line at X crosses it (nothing off the outline).
+  std::optional<double> MiddleAcross(double X) const {
+    std::optional<double> lo, hi;
+    for (std::size_t i = 0; i < FCorners.size(); ++i) {
+      const RPoint2D a = FCorners[i]->P, b = FCorners[(i + 1) % FCorners.size()]->P;
+      if (a.X == b.X || (a.X - X) * (b.X - X) > 0) continue;
+      const double y = a.Y + (b.Y - a.Y) * (X - a.X) / (b.X - a.X);
+      lo = lo ? std::min(*lo, y) : y;
+      hi = hi ? std::max(*hi, y) : y;
+    }
+    if (!lo) return std::nullopt;
+    return (*lo + *hi) / 2;
   }
 
   void CornerVertical(RItem& C) {
@@ -340,7 +357,9 @@ class TBuilder {
     }
     if (!bot) bot = FHost.ClosestStick(p, 270);
     if (!top) top = FHost.ClosestStick(p, 90);
-    TFrameObject* s = PlaceStud("Vertical", p, {p.X, p.Y + 200}, bot, top, ref == rPrev);
+    // Every vertical is turned the same way, so that the two of a mirrored pair are alike; at a
+    // valley the chord after it is run to its web, on the valley's side.
+    TFrameObject* s = PlaceStud("Vertical", p, {p.X, p.Y + 200}, bot, top, C.Reflex && ref == rPrev);
     if (!s) return;
     if (C.Reflex) {
       if (ref == rNext)
@@ -417,6 +436,25 @@ class TBuilder {
     return run.Intersects(*Chord.Side1()) || run.Intersects(*Chord.Side2());
   }
 
+  bool CrossedByVertical(const TFrameObject& Tie) const {
+    const auto t = Tie.GetMiddle();
+    for (const auto& i : FItems) {
+      if (i->Corner || !i->Vertical || !i->AsTop) continue;
+      const auto v = i->Vertical->GetMiddle();
+      if (MiddlesCross(t->StartPoint()->CoordToPoint(), t->EndPoint()->CoordToPoint(), v->StartPoint()->CoordToPoint(),
+                       v->EndPoint()->CoordToPoint()))
+        return true;
+    }
+    return false;
+  }
+
+  static bool MiddlesCross(const RPoint2D& A, const RPoint2D& B, const RPoint2D& C, const RPoint2D& D) {
+    const auto side = [](const RPoint2D& P, const RPoint2D& Q, const RPoint2D& R) {
+      return (Q.X - P.X) * (R.Y - P.Y) - (Q.Y - P.Y) * (R.X - P.X);
+    };
+    return side(A, B, C) * side(A, B, D) < 0 && side(C, D, A) * side(C, D, B) < 0;
+  }
+
   void PlaceTie(RItem& C) {
     if (C.Reflex || C.Interior <= 1) return;
     const auto t =
@@ -433,7 +471,13 @@ class TBuilder {
     const bool meets = C.PrevStick && C.NextStick && !IsVertical(C.PrevStick) && !IsVertical(C.NextStick) &&
                        within(t.Start, *PrevCorner(&C)) && within(t.End, *NextCorner(&C)) &&
                        TieMeets(t.End, t.Start, *C.PrevStick) && TieMeets(t.End, t.Start, *C.NextStick);
-    if (meets)
+    // Under a pitch break (a hip end's flat top meeting its slope) the tie runs between the two
+    // slopes, and the corner's vertical, standing under the flatter chord, would run through it:
+    // only a tie flatter than both chords (an apex) carries the corner's vertical. Nor may a
+    // vertical already standing pass through it.
+    const bool carries =
+        meets && tie->IsMoreHorizontal(*C.PrevStick) && tie->IsMoreHorizontal(*C.NextStick) && !CrossedByVertical(*tie);
+    if (carries)
       C.Tie = tie;
     else
       FDrawing.Release(tie);
@@ -498,7 +542,8 @@ class TBuilder {
     TFrameObject* topMember = end->PrevStick;
     if (B.Corner) {
       const RPoint2D bottom = Toward(*B.PrevStick, B.P, FStartBot->P, FWidth);
-      TFrameObject* web = PlaceStud("Web", top, bottom, B.PrevStick, topMember, true);
+      // Turned as the right heel's web, its mirror image.
+      TFrameObject* web = PlaceStud("Web", top, bottom, B.PrevStick, topMember, false);
       KeepLong(web);
     } else if (B.BotMember) {
       const RPoint2D bottom = Toward(*B.BotMember, B.P, FStartBot->P, 2 * FWidth);
@@ -608,7 +653,11 @@ class TBuilder {
     // the dimple's stick into the next panel.
     const double dimple = Stick.PointFromStart(nearest->Start_Position.Coord), at = Stick.PointFromStart(P);
     const double brace = EnvironmentOptions().Brace_To_Dimple;
-    const RPoint2D shift = along * (dimple + (at < dimple ? -brace : brace));
+    // A chord with no member fixed near P (the corner's vertical stands on the other chord) has
+    // its nearest dimple across the panel: the web would end there, beside the panel's vertical,
+    // bracing nothing. It ends at P instead.
+    const bool near = std::abs(at - dimple) <= 4 * FWidth + brace;
+    const RPoint2D shift = along * (near ? dimple + (at < dimple ? -brace : brace) : at);
     RPoint2D x;
     if (!RLine2D{web0 + in, web1 + in}.TryGetIntersection(RLine2D{e0 + shift, e1 + shift}, x)) return std::nullopt;
     return x;

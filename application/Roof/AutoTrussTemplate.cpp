@@ -18,8 +18,10 @@
 #include "parser/MorvantaTypes.h"
 #include "project/ProjectObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 namespace {
@@ -54,6 +56,16 @@ class TTemplateBuilder {
     const TLine2D& ref = middle ? *middle : *FEntity.Side2();
     P0 = ref.StartPoint()->CoordToPoint();
     P1 = ref.EndPoint()->CoordToPoint();
+    if (const double len = P0.DistanceTo(P1); len > 0) {
+      FU = (P1 - P0) * (1 / len);
+      FN = {-FU.Y, FU.X};
+      for (const TLine2D* side : {FEntity.Side1(), FEntity.Side2()}) {
+        if (!side) continue;
+        const double s = (side->StartPoint()->CoordToPoint() - P0).DotProduct(FN);
+        FSideLo = std::min(FSideLo, s);
+        FSideHi = std::max(FSideHi, s);
+      }
+    }
     const RPoint2D o3 = FEntity.Point(3)->CoordToPoint(), o0 = FEntity.Point(0)->CoordToPoint();
     const double endAngle = std::atan2(o0.Y - o3.Y, o0.X - o3.X) * 180 / std::numbers::pi;
     S0 = std::make_unique<TLine2D>(P0, endAngle, 100);
@@ -82,6 +94,7 @@ class TTemplateBuilder {
       }
       const std::type_info& t = typeid(*face);
       TCuts& list = (t == typeid(TRoofFace) || t == typeid(TRoofPanel)) ? Top : Bot;
+      if (&list == &Top) FTopFaces.push_back(cutFace);
       const auto found = cutFace->GetIntersections(a, b, c);
       for (const auto& p : found) list.push_back({cutFace, RPoint2D{p->X, p->Y}, p->Z});
       if (found.empty() && cutFace != face) FTemporary.pop_back();
@@ -192,6 +205,158 @@ class TTemplateBuilder {
     return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
   }
 
+  // ---- the roof over the truss's whole thickness ----------------------------------------------
+
+  // The plan point T along the line and S across it (positive on the line's left).
+  RPoint2D At(double T, double S) const { return P0 + FU * T + FN * S; }
+
+  // The lowest the roof stands over the truss's thickness T along its line. Over one face the
+  // height runs straight across, so the lowest lies at a side of the truss or where two faces
+  // meet (a valley). Nothing where no roof face lies over it.
+  std::optional<double> LowestAcross(double T) const {
+    const RPoint2D a = At(T, FSideLo), b = At(T, FSideHi);
+    std::optional<double> lowest;
+    for (TFace* f : FTopFaces) {
+      const RPointArray poly = f->PointsToArray();
+      const std::size_t n = poly.size();
+      if (n < 3) continue;
+      std::vector<double> us{0, 1};
+      for (std::size_t i = 0; i < n; ++i) {
+        const RPoint2D &p = poly[i], &q = poly[(i + 1) % n];
+        const RPoint2D d = b - a, e = q - p;
+        const double den = d.X * e.Y - d.Y * e.X;
+        if (std::abs(den) < 1e-12) continue;
+        const RPoint2D w = p - a;
+        const double u = (w.X * e.Y - w.Y * e.X) / den, v = (w.X * d.Y - w.Y * d.X) / den;
+        if (u > 0 && u < 1 && v >= -1e-9 && v <= 1 + 1e-9) us.push_back(u);
+      }
+      std::sort(us.begin(), us.end());
+      for (std::size_t i = 0; i + 1 < us.size(); ++i) {
+        if (us[i + 1] - us[i] < 1e-12) continue;
+        if (!InPolygon(poly, a + (b - a) * ((us[i] + us[i + 1]) / 2))) continue;
+        for (const double u : {us[i], us[i + 1]}) {
+          const double h = HeightAt(*f, a + (b - a) * u);
+          if (!lowest || h < *lowest) lowest = h;
+        }
+      }
+    }
+    return lowest;
+  }
+
+  static bool InPolygon(const RPointArray& Poly, const RPoint2D& P) {
+    bool in = false;
+    for (std::size_t i = 0, j = Poly.size() - 1; i < Poly.size(); j = i++) {
+      const RPoint2D &a = Poly[i], &b = Poly[j];
+      if ((a.Y > P.Y) != (b.Y > P.Y) && P.X < (b.X - a.X) * (P.Y - a.Y) / (b.Y - a.Y) + a.X) in = !in;
+    }
+    return in;
+  }
+
+  // Where along the line the lowest across can bend: at a face's corner within the truss's
+  // thickness and where a face's edge crosses one of its sides.
+  std::vector<double> Bends(double From, double To) const {
+    std::vector<double> r;
+    const auto keep = [&](double T) {
+      if (T > From && T < To) r.push_back(T);
+    };
+    for (TFace* f : FTopFaces) {
+      const RPointArray poly = f->PointsToArray();
+      for (std::size_t i = 0; i < poly.size(); ++i) {
+        const RPoint2D p = poly[i] - P0, q = poly[(i + 1) % poly.size()] - P0;
+        const double sp = p.DotProduct(FN), sq = q.DotProduct(FN);
+        if (sp >= FSideLo && sp <= FSideHi) keep(p.DotProduct(FU));
+        for (const double side : {FSideLo, FSideHi})
+          if ((sp - side) * (sq - side) < 0) {
+            const double l = (side - sp) / (sq - sp);
+            keep(p.DotProduct(FU) + (q - p).DotProduct(FU) * l);
+          }
+      }
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+
+  // Between two bends the lowest across is the lowest of a few straight runs (the sides, the
+  // valleys): it bends where two of them cross, found where the runs from both ends meet.
+  void Refine(double A, double B, double MA, double MB, int Depth, RPointArray& Out) const {
+    const double d = std::min(1e-3, (B - A) / 4);
+    if (Depth > 24 || !(d > 1e-9)) return;
+    const auto ma = LowestAcross(A + d), mb = LowestAcross(B - d);
+    if (!ma || !mb) return;
+    const double sa = (*ma - MA) / d, sb = (MB - *mb) / d;
+    if (std::abs(sa - sb) < 1e-9) return;
+    const double t = (MB - MA + sa * A - sb * B) / (sa - sb);
+    if (!(t > A + d && t < B - d)) return;
+    const auto mt = LowestAcross(t);
+    if (!mt) return;
+    const double line = MA + sa * (t - A);
+    if (std::abs(*mt - line) < 1e-6) {
+      Out.push_back({t, *mt});
+      return;
+    }
+    Refine(A, t, MA, *mt, Depth + 1, Out);
+    Out.push_back({t, *mt});
+    Refine(t, B, *mt, MB, Depth + 1, Out);
+  }
+
+  // A truss is as thick as its plan outline and stands centred on its line: cut on the line, the
+  // side nearer a hip end's eave would stand above that face. The top follows the lowest the roof
+  // stands across the truss instead, so that no part of it reaches above a roof plane.
+  RPointArray UnderTheRoofAcross(const RPointArray& Top) const {
+    if (Top.size() < 2 || !(FSideHi > FSideLo)) return Top;
+    RPointArray r;
+    const auto lower = [this](double T, double Z) {
+      const auto m = LowestAcross(T);
+      return m ? std::min(Z, *m) : Z;
+    };
+    for (std::size_t i = 0; i < Top.size(); ++i) {
+      const RPoint2D& p = Top[i];
+      r.push_back({p.X, lower(p.X, p.Y)});
+      if (i + 1 == Top.size()) break;
+      const RPoint2D& q = Top[i + 1];
+      const double lo = std::min(p.X, q.X), hi = std::max(p.X, q.X);
+      std::vector<double> ts = Bends(lo, hi);
+      if (p.X > q.X) std::reverse(ts.begin(), ts.end());
+      const auto along = [&](double T) { return p.Y + (q.Y - p.Y) * (T - p.X) / (q.X - p.X); };
+      ts.insert(ts.begin(), p.X);
+      ts.push_back(q.X);
+      for (std::size_t k = 0; k + 1 < ts.size(); ++k) {
+        const double a = ts[k], b = ts[k + 1];
+        if (k > 0) r.push_back({a, lower(a, along(a))});
+        RPointArray inner;
+        const auto ma = LowestAcross(a), mb = LowestAcross(b);
+        if (ma && mb && std::abs(b - a) > 1e-9)
+          Refine(std::min(a, b), std::max(a, b), a < b ? *ma : *mb, a < b ? *mb : *ma, 0, inner);
+        if (a > b) std::reverse(inner.begin(), inner.end());
+        for (const RPoint2D& x : inner) r.push_back({x.X, std::min(x.Y, along(x.X))});
+      }
+    }
+    return ShortTopsToApexes(r);
+  }
+
+  // A truss standing near the hip's end at the ridge gets a flat top hardly wider than itself,
+  // too short to frame: it becomes an apex at its middle at its lower end's height. The chords to
+  // the apex run under those to the flat top, so the truss stays under the roof.
+  RPointArray ShortTopsToApexes(RPointArray Top) const {
+    const auto straight = [](const RPoint2D& A, const RPoint2D& B, const RPoint2D& C) {
+      return std::abs((B.X - A.X) * (C.Y - A.Y) - (B.Y - A.Y) * (C.X - A.X)) <=
+             1e-9 * (1 + A.DistanceTo(C) * A.DistanceTo(C));
+    };
+    for (std::size_t i = 1; i + 1 < Top.size();)
+      if (straight(Top[i - 1], Top[i], Top[i + 1]) || Top[i].DistanceTo(Top[i - 1]) < 1e-9)
+        Top.erase(Top.begin() + std::ptrdiff_t(i));
+      else
+        ++i;
+    const double shortest = 3 * (FSideHi - FSideLo);
+    for (std::size_t i = 1; i + 2 < Top.size(); ++i) {
+      const RPoint2D &p = Top[i - 1], &a = Top[i], &b = Top[i + 1], &q = Top[i + 2];
+      if (a.DistanceTo(b) >= shortest || !(p.Y < a.Y && q.Y < b.Y)) continue;
+      Top[i] = {(a.X + b.X) / 2, std::min(a.Y, b.Y)};
+      Top.erase(Top.begin() + std::ptrdiff_t(i + 1));
+    }
+    return Top;
+  }
+
   void MakeTemplate() {
     const double len = P0.DistanceTo(P1);
     const RPoint2D u{(P1.X - P0.X) / len, (P1.Y - P0.Y) / len};
@@ -202,7 +367,9 @@ class TTemplateBuilder {
       MoveTo(l->front(), e0);
       MoveTo(l->back(), e1);
     }
-    const RPointArray top = ToTemplate(Top), bot = ToTemplate(Bot);
+    RPointArray top = ToTemplate(Top);
+    const RPointArray bot = ToTemplate(Bot);
+    if (FKind == pkRoof) top = UnderTheRoofAcross(top);
     RPointArray outline;
     if (!bot.empty()) {
       for (std::size_t i = 0; i + 1 < bot.size(); ++i)
@@ -254,6 +421,9 @@ class TTemplateBuilder {
   TFrameEntities& FDrawing;
   std::uint8_t FKind;
   RPoint2D P0, P1;
+  RPoint2D FU{1, 0}, FN{0, 1};      // along the line and across it, to its left
+  double FSideLo = 0, FSideHi = 0;  // the truss's sides across its line
+  std::vector<TFace*> FTopFaces;    // the roof faces cut, not owned
   std::unique_ptr<TLine2D> S0, S1;
   TCuts Top, Bot;
   std::vector<std::unique_ptr<TFace>> FTemporary;  // ceiling panels cut as plain faces

@@ -169,6 +169,20 @@ TEST_F(AutoTrussTest, BottomFaceCrossingTheRoofIsRefused) {
   EXPECT_FALSE(Drawing().Flags & flgPreserveTemplate);
 }
 
+// A truss is as thick as its plan outline: its top follows the lowest the roof stands across it.
+// Here two faces rise 30 degrees away from a valley 20 off the truss's line along its length, at
+// 500: on the line the roof stands 20 tan 30 higher, but the valley lies inside the truss.
+TEST_F(AutoTrussTest, TopFollowsAValleyInsideTheTrussThickness) {
+  ASSERT_GT(Truss->Width(), 40);
+  for (const std::vector<RPoint2D>& f : {std::vector<RPoint2D>{{-500, 20}, {6500, 20}, {6500, -1000}, {-500, -1000}},
+                                         std::vector<RPoint2D>{{6500, 20}, {-500, 20}, {-500, 1000}, {6500, 1000}}}) {
+    TFace* face = Roof(f);
+    face->SetLocalElevationOffset(500);
+  }
+  TAutoTrussTemplateBuilder::Execute(0, 0, {}, Truss);
+  ExpectTemplate({{0, 0}, {0, 500}, {6000, 500}, {6000, 0}});
+}
+
 TEST_F(AutoTrussTest, NoRoofNoTemplate) {
   Ceiling(0);
   TAutoTrussTemplateBuilder::Execute(0, 0, {}, Truss);
@@ -316,8 +330,12 @@ TEST_F(AutoTrussTest, ChordEndMovesSmoothlyAsTheHeelPassesSquare) {
           end = std::min(end, MinX(*s));
       }
     ASSERT_LT(end, 100);
-    if (k == 0) EXPECT_NEAR(end, 2, 1e-6);
-    if (last) EXPECT_NEAR(end, *last, 0.05);
+    if (k == 0) {
+      EXPECT_NEAR(end, 2, 1e-6);
+    }
+    if (last) {
+      EXPECT_NEAR(end, *last, 0.05);
+    }
     last = end;
   }
 }
@@ -453,13 +471,12 @@ bool SegmentsCross(const RPoint2D& a, const RPoint2D& b, const RPoint2D& c, cons
 
 }  // namespace
 
-// A hip roof of 10 x 6 m at 20 degrees, its four faces as Auto Face makes them from the roof
-// lines (each from its eave), and trusses across it built by the truss script's two calls. The
-// outline of a truss is worked out here from the roof's planes on the truss's line; the sticks
-// are checked against it as they lie in the frame's drawing.
+// A hip roof of 10 x 6 m, its four faces as Auto Face makes them from the roof lines (each from
+// its eave), and trusses across it built by the truss script's two calls. The outline of a truss
+// is worked out here from the roof's planes over the truss's whole thickness; the sticks are
+// checked against it as they lie in the frame's drawing.
 class HipRoofTrussTest : public RoofTest {
  protected:
-  static constexpr double kPitch = 20;
   void SetUp() override {
     RoofTest::SetUp();
     Layers().AddLayer("Auto Template", gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear,
@@ -467,45 +484,54 @@ class HipRoofTrussTest : public RoofTest {
     Plan = std::make_unique<TPlanEntities>(10, nullptr, 10);
   }
   // The roof over a W x D house (W the longer side): hips from the corners to a ridge D / 2 in.
-  void HipRoof(double W, double D) {
+  void HipRoof(double W, double D, double Pitch = 20) {
     FW = W;
     FD = D;
+    FTan = std::tan(Pitch * std::numbers::pi / 180);
     const double h = D / 2;
     for (const TPoints& f : std::vector<TPoints>{{{0, 0}, {W, 0}, {W - h, h}, {h, h}},
                                                  {{W, 0}, {W, D}, {W - h, h}},
                                                  {{W, D}, {0, D}, {h, h}, {W - h, h}},
                                                  {{0, D}, {0, 0}, {h, h}}})
-      InsertEntity(*Plan, std::make_unique<TRoofFace>(*Outline(f), kPitch, 0, 0));
+      InsertEntity(*Plan, std::make_unique<TRoofFace>(*Outline(f), Pitch, 0, 0));
   }
   void TearDown() override {
     Object = {};
     Plan.reset();
     RoofTest::TearDown();
   }
-  // A truss placed on the line x = X from the front wall to the back one, built by the script's
-  // calls (no eaves, verticals at most 1200 apart).
+  // A truss placed on the line x = X from the front wall (its start) to the back one, built by the
+  // script's calls (no eaves, verticals at most 1200 apart).
   TWallObject& BuildTruss(double X) {
     auto* t = static_cast<TWallObject*>(InsertEntity(
         *Plan, std::make_unique<TWallObject>("T", 2, Config.get(), nullptr, RPoint2D{X, FD}, RPoint2D{X, 0})));
+    BuildOn(*t);
+    return *t;
+  }
+  // The script's two calls on the truss T.
+  void BuildOn(TWallObject& T) {
     auto config = MakeConfig(TFrameOrientation::foOnFlat);
     for (TToolList* list : {&config->ToolList_Active, &config->ToolList_All})
       list->Add("Dimple1", std::make_unique<TToolData>("Dimple1", 1, 0, TToolDrawStyle::dsDimpleHole));
     config->Fasteners.push_back(
         std::make_unique<TFastener>(TIntersectionType::d1d1, config->ToolList_All.Find("Dimple1")));
-    t->GetFrame()->SetConfiguration(std::move(config));
-    UpdateAutoTrussTemplate(automation::Variant(0.0), automation::Variant(0.0), automation::Variant(), t);
-    Ctx.ScriptEntities = &t->GetFrame()->Drawing();
-    Ctx.CurrentFrameDisplay = t;
+    T.GetFrame()->SetConfiguration(std::move(config));
+    UpdateAutoTrussTemplate(automation::Variant(0.0), automation::Variant(0.0), automation::Variant(), &T);
+    Ctx.ScriptEntities = &T.GetFrame()->Drawing();
+    Ctx.CurrentFrameDisplay = &T;
     Object = automation::Ref<automation::Dispatch>(Iface = new TScriptInterface(Ctx));
     Iface->AutoTruss(1200, 1200, 0, 0);
-    return *t;
   }
-  // The roof's section on the truss's line, worked out from the planes: the faces rise from the
-  // eaves at the pitch, so the roof stands at tan(pitch) times the distance to the nearest eave.
-  TPoints HandOutline(double X) const {
-    const double t = std::tan(kPitch * std::numbers::pi / 180), end = std::min(X, FW - X), h = FD / 2;
-    if (end >= h) return {{0, 0}, {FD, 0}, {h, h * t}};
-    return {{0, 0}, {FD, 0}, {FD - end, end * t}, {end, end * t}};
+  // The roof stands at tan(pitch) times the distance to the nearest eave.
+  double RoofAt(double X, double Y) const { return FTan * std::min({X, FW - X, Y, FD - Y}); }
+  // The roof's section over a truss W thick on the line x = X: its side nearer the hip end's eave
+  // is the lower, so the flat top of a hip-end truss lies W / 2 nearer that eave than its line. A
+  // flat top shorter than 3 W (near the hip's end at the ridge) is an apex at its height.
+  TPoints HandOutline(double X, double W) const {
+    const double end = std::min(X, FW - X) - W / 2, h = FD / 2;
+    if (end >= h) return {{0, 0}, {FD, 0}, {h, h * FTan}};
+    if (FD - 2 * end < 3 * W) return {{0, 0}, {FD, 0}, {h, end * FTan}};
+    return {{0, 0}, {FD, 0}, {FD - end, end * FTan}, {end, end * FTan}};
   }
   struct RBuilt {
     const TFrameObject* Stick;
@@ -525,36 +551,68 @@ class HipRoofTrussTest : public RoofTest {
   static std::string Label(const TFrameObject& S) { return S.Name() + "#" + std::to_string(S.ID()); }
 
   std::unique_ptr<TPlanEntities> Plan;
-  double FW = 0, FD = 0;
+  double FW = 0, FD = 0, FTan = 0;
   TScriptInterfaceContext Ctx;
   TScriptInterface* Iface = nullptr;
   automation::Ref<automation::Dispatch> Object;
 };
 
-// The outline follows the roof on the truss's own line, also where the line runs through the
-// hip's end at the ridge; every stick lies inside it; no two webs or verticals on one face of
-// the truss overlap or cross; no two sticks lie in one place; and the truss, symmetric like its
-// outline, comes out symmetric: the mirror image of every stick is a stick of the truss.
-TEST_F(HipRoofTrussTest, SticksStayInsideTheirOutlineAndComeOutSymmetric) {
+namespace {
+
+bool InsideConvex(const RPoint2D& P, const TPoints& C) {
+  for (std::size_t i = 0; i < C.size(); ++i)
+    if (Cross(C[i], C[(i + 1) % C.size()], P) < 0) return false;
+  return true;
+}
+
+// Two sticks cross when their middle lines cross and neither ends inside the other: one runs
+// through the other along its length. A stick whose end sits in another (a vertical in the apex
+// tie, a web in a chord) is a joint. The builder makes no tooled crossing joint, so no crossing is
+// allowed, between any two sticks, the chords and ties among them.
+bool RunsThrough(const TFrameObject& A, const TPoints& CA, const TFrameObject& B, const TPoints& CB) {
+  const auto ma = A.GetMiddle(), mb = B.GetMiddle();
+  const RPoint2D a0 = ma->StartPoint()->CoordToPoint(), a1 = ma->EndPoint()->CoordToPoint();
+  const RPoint2D b0 = mb->StartPoint()->CoordToPoint(), b1 = mb->EndPoint()->CoordToPoint();
+  if (!SegmentsCross(a0, a1, b0, b1)) return false;
+  return !InsideConvex(a0, CB) && !InsideConvex(a1, CB) && !InsideConvex(b0, CA) && !InsideConvex(b1, CA);
+}
+
+}  // namespace
+
+// At two pitches: the outline follows the lowest the roof stands over the truss's thickness,
+// also where its line runs through the hip's end at the ridge; no point of any stick's body, the
+// truss's whole thickness, stands above a roof plane; every stick lies inside the outline; no two
+// webs or verticals on one face of the truss overlap, and no two sticks (ties and chords among
+// them) cross; no two lie in one place; and the truss, symmetric like its outline, comes out
+// symmetric: the mirror image of every stick is a stick of the truss, turned the same way.
+TEST_F(HipRoofTrussTest, SticksStayUnderTheRoofAndComeOutSymmetric) {
   struct Case {
-    double W, D, X;
-  } cases[] = {{10000, 6000, 1200},
-               {10000, 6000, 3000},
-               {10000, 6000, 5000},
-               // The first job's house: 6 x 4, trusses every 1200 from 600 (a short flat top at 1800).
-               {6000, 4000, 600},
-               {6000, 4000, 1800},
-               {6000, 4000, 3000}};
+    double W, D, Pitch, X;
+  } cases[] = {{10000, 6000, 20, 1200},
+               {10000, 6000, 20, 3000},
+               {10000, 6000, 20, 5000},
+               // The first job's house: 6 x 4, trusses every 1200 from 600.
+               {6000, 4000, 20, 600},
+               {6000, 4000, 20, 1800},
+               {6000, 4000, 20, 3000},
+               // 12 x 7.2 at 25 degrees, trusses 900 apart: one stands on the hip's end at the ridge.
+               {12000, 7200, 25, 900},
+               {12000, 7200, 25, 1800},
+               {12000, 7200, 25, 2700},
+               {12000, 7200, 25, 3600},
+               {12000, 7200, 25, 4500}};
   for (const Case& c : cases) {
     const double x = c.X;
     SCOPED_TRACE("truss at x = " + std::to_string(int(x)) + " under a " + std::to_string(int(c.W)) + " x " +
-                 std::to_string(int(c.D)) + " hip roof");
+                 std::to_string(int(c.D)) + " hip roof at " + std::to_string(int(c.Pitch)));
     if (FW != c.W) {
       Plan = std::make_unique<TPlanEntities>(10, nullptr, 10);
-      HipRoof(c.W, c.D);
+      HipRoof(c.W, c.D, c.Pitch);
     }
     TWallObject& truss = BuildTruss(x);
-    const TPoints outline = CounterClockwise(HandOutline(x));
+    const double thick = truss.Width();
+    ASSERT_GT(thick, 0);
+    const TPoints outline = CounterClockwise(HandOutline(x, thick));
     RPointArray got;
     for (TObject* o : truss.GetFrame()->Drawing())
       if (static_cast<TObject2D*>(o)->LayerName() == "Auto Template") got = static_cast<TObject2D*>(o)->PointsToArray();
@@ -568,36 +626,45 @@ TEST_F(HipRoofTrussTest, SticksStayInsideTheirOutlineAndComeOutSymmetric) {
     const std::vector<RBuilt> sticks = Built(truss);
     ASSERT_GT(sticks.size(), 8u);
     for (const RBuilt& s : sticks)
-      for (const RPoint2D& p : s.Corners)
+      for (const RPoint2D& p : s.Corners) {
         EXPECT_LT(Outside(p, outline), 0.01)
             << Label(*s.Stick) << " reaches " << Outside(p, outline) << " out of the outline at " << p.X << "," << p.Y;
+        // The truss runs from y = 0: the body's corner on both sides of its line.
+        for (const double side : {-thick / 2, thick / 2})
+          EXPECT_LT(p.Y - RoofAt(x + side, p.X), 0.01)
+              << Label(*s.Stick) << " stands above the roof at " << x + side << "," << p.X;
+      }
     for (std::size_t i = 0; i < sticks.size(); ++i)
       for (std::size_t j = i + 1; j < sticks.size(); ++j) {
         const RBuilt &a = sticks[i], &b = sticks[j];
         const double common = std::abs(SignedArea(ClipConvex(a.Corners, b.Corners)));
         EXPECT_LT(common, 0.5 * std::min(SignedArea(a.Corners), SignedArea(b.Corners)))
             << Label(*a.Stick) << " and " << Label(*b.Stick) << " lie in one place";
-        if (IsChord(*a.Stick) || IsChord(*b.Stick)) continue;  // members lap the chords they are fixed to
-        if (a.Stick->GetFlipped() == b.Stick->GetFlipped())
-          EXPECT_LT(common, 1) << Label(*a.Stick) << " and " << Label(*b.Stick) << " overlap on one face";
-        const auto ma = a.Stick->GetMiddle(), mb = b.Stick->GetMiddle();
-        EXPECT_FALSE(SegmentsCross(ma->StartPoint()->CoordToPoint(), ma->EndPoint()->CoordToPoint(),
-                                   mb->StartPoint()->CoordToPoint(), mb->EndPoint()->CoordToPoint()))
+        EXPECT_FALSE(RunsThrough(*a.Stick, a.Corners, *b.Stick, b.Corners))
             << Label(*a.Stick) << " crosses " << Label(*b.Stick);
+        // Members lap the chords they are fixed to.
+        if (!IsChord(*a.Stick) && !IsChord(*b.Stick) && a.Stick->GetFlipped() == b.Stick->GetFlipped()) {
+          EXPECT_LT(common, 1) << Label(*a.Stick) << " and " << Label(*b.Stick) << " overlap on one face";
+        }
       }
     for (const RBuilt& s : sticks) {
       // A web across the middle panel has its mirror image in the other diagonal, which the
       // panel, braced once, does not get.
       const auto m = s.Stick->GetMiddle();
       if (s.Stick->Name() == "Web" && (m->StartPoint()->X - FD / 2) * (m->EndPoint()->X - FD / 2) < 0) continue;
-      const bool mirrored = std::any_of(sticks.begin(), sticks.end(), [&](const RBuilt& t) {
+      const auto mirror = std::find_if(sticks.begin(), sticks.end(), [&](const RBuilt& t) {
         return std::all_of(s.Corners.begin(), s.Corners.end(), [&](const RPoint2D& p) {
           return std::any_of(t.Corners.begin(), t.Corners.end(), [&](const RPoint2D& q) {
             return std::abs(FD - p.X - q.X) < 0.05 && std::abs(p.Y - q.Y) < 0.05;
           });
         });
       });
-      EXPECT_TRUE(mirrored) << Label(*s.Stick) << " has no mirror image";
+      if (mirror == sticks.end()) {
+        ADD_FAILURE() << Label(*s.Stick) << " has no mirror image";
+        continue;
+      }
+      EXPECT_EQ(mirror->Stick->GetFlipped(), s.Stick->GetFlipped())
+          << Label(*s.Stick) << " and its mirror image " << Label(*mirror->Stick) << " are turned differently";
     }
   }
 }
@@ -613,4 +680,59 @@ TEST_F(HipRoofTrussTest, VerticalsStandOnTheirMarks) {
   std::sort(xs.begin(), xs.end());
   ASSERT_EQ(xs.size(), 5u);
   for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], 1000.0 * double(i + 1), 1e-6);
+}
+
+// An L-shaped hip roof at 20 degrees, its two 6 m wide arms meeting in a valley: the faces and
+// their planes as worked out by hand (each rises from its eave). Trusses at hip ends, over the
+// valley and across the wing: no corner of any stick's body, on either side of the truss, stands
+// above the roof, and no stick runs through another.
+TEST_F(HipRoofTrussTest, LShapedRoofKeepsEveryTrussUnderItsPlanes) {
+  struct RFace {
+    TPoints Outline;
+    std::function<double(const RPoint2D&)> Rise;  // the distance from its eave
+  };
+  const std::vector<RFace> faces{
+      {{{0, 0}, {10000, 0}, {7000, 3000}, {3000, 3000}}, [](const RPoint2D& P) { return P.Y; }},
+      {{{10000, 0}, {10000, 6000}, {7000, 3000}}, [](const RPoint2D& P) { return 10000 - P.X; }},
+      {{{10000, 6000}, {6000, 6000}, {3000, 3000}, {7000, 3000}}, [](const RPoint2D& P) { return 6000 - P.Y; }},
+      {{{6000, 6000}, {6000, 12000}, {3000, 9000}, {3000, 3000}}, [](const RPoint2D& P) { return 6000 - P.X; }},
+      {{{6000, 12000}, {0, 12000}, {3000, 9000}}, [](const RPoint2D& P) { return 12000 - P.Y; }},
+      {{{0, 12000}, {0, 0}, {3000, 3000}, {3000, 9000}}, [](const RPoint2D& P) { return P.X; }}};
+  for (const RFace& f : faces) InsertEntity(*Plan, std::make_unique<TRoofFace>(*Outline(f.Outline), 20, 0, 0));
+  const double tan20 = std::tan(20 * std::numbers::pi / 180);
+  // The roof over P: the lowest of the faces whose outline holds it (on a shared edge both agree).
+  const auto roofAt = [&](const RPoint2D& P) {
+    std::optional<double> h;
+    for (const RFace& f : faces) {
+      const TPoints c = CounterClockwise(f.Outline);
+      if (Outside(P, c) < 1e-6) h = std::min(h.value_or(1e30), tan20 * f.Rise(P));
+    }
+    return h;
+  };
+  struct RLine {
+    RPoint2D Start, End;
+  } lines[] = {{{7500, 0}, {7500, 6000}},  {{8700, 0}, {8700, 6000}},   {{4500, 0}, {4500, 12000}},
+               {{1800, 0}, {1800, 12000}}, {{0, 10000}, {6000, 10000}}, {{0, 7500}, {6000, 7500}}};
+  for (const RLine& l : lines) {
+    SCOPED_TRACE("truss from " + std::to_string(int(l.Start.X)) + "," + std::to_string(int(l.Start.Y)) + " to " +
+                 std::to_string(int(l.End.X)) + "," + std::to_string(int(l.End.Y)));
+    auto* t = static_cast<TWallObject*>(
+        InsertEntity(*Plan, std::make_unique<TWallObject>("T", 2, Config.get(), nullptr, l.End, l.Start)));
+    BuildOn(*t);
+    const RPoint2D u = (l.End - l.Start) * (1 / l.Start.DistanceTo(l.End)), n{-u.Y, u.X};
+    const std::vector<RBuilt> sticks = Built(*t);
+    ASSERT_GT(sticks.size(), 8u);
+    for (const RBuilt& s : sticks)
+      for (const RPoint2D& p : s.Corners)
+        for (const double side : {-t->Width() / 2, t->Width() / 2}) {
+          const RPoint2D at = l.Start + u * p.X + n * side;
+          const auto roof = roofAt(at);
+          ASSERT_TRUE(roof) << at.X << "," << at.Y << " lies under no face";
+          EXPECT_LT(p.Y - *roof, 0.01) << Label(*s.Stick) << " stands above the roof at " << at.X << "," << at.Y;
+        }
+    for (std::size_t i = 0; i < sticks.size(); ++i)
+      for (std::size_t j = i + 1; j < sticks.size(); ++j)
+        EXPECT_FALSE(RunsThrough(*sticks[i].Stick, sticks[i].Corners, *sticks[j].Stick, sticks[j].Corners))
+            << Label(*sticks[i].Stick) << " crosses " << Label(*sticks[j].Stick);
+  }
 }

@@ -42,8 +42,9 @@ void InitStrataExport(const PPluginInterface& Plugin) {
 void THandler::Execute(void*) { ExportAll(nullptr); }
 
 std::string THandler::ChooseExportDir() {
+  // The folder is asked every time, starting in the one chosen last while it is still there.
   std::string dir = PluginInterface->ReadIniString(Section, "ExportDir", "");
-  if (!dir.empty() && sys::DirectoryExists(dir)) return dir;
+  if (!dir.empty() && !sys::DirectoryExists(dir)) dir.clear();
   if (!gui::SelectFolder(gui::Translate("Folder for roll-former files"), dir) || dir.empty()) return {};
   // The folder is kept for the next export; settings that cannot take it (a full disk) do not
   // stop this one.

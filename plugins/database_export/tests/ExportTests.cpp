@@ -122,6 +122,7 @@ class Export : public ::testing::Test {
   void RunExport(
       std::function<void()> answers = {},
       gui::THeadlessDriver::TScript script = [](gui::TFormDriver& u) { u.Click("btnExport"); }) {
+    Driver.AnswerFolder(Out);  // the folder is asked first, every time
     Driver.OnModal("dlgSelect", std::move(script));
     if (answers) answers();
     Plugin->ClickMenu("Rollformer file");
@@ -241,16 +242,28 @@ TEST_F(Export, ProjectNamesThatAreNoFileNamesAreRefused) {
   EXPECT_TRUE(fs::is_empty(Out));
 }
 
-TEST_F(Export, ExportFolderIsAskedOnceAndKept) {
+TEST_F(Export, ExportFolderIsAskedEveryTimeAndKept) {
   Plugin->Ini().WriteString("Strata Export", "ExportDir", "");
-  Driver.AnswerFolder(Out);
   RunExport();
-  EXPECT_TRUE(fs::exists(File()));
-  EXPECT_EQ(Plugin->Ini().ReadString("Strata Export", "ExportDir", ""), Out);
-  fs::remove(File());
-  RunExport();  // no folder dialog this time
   EXPECT_EQ(Driver.Report(), "");
   EXPECT_TRUE(fs::exists(File()));
+  EXPECT_EQ(Plugin->Ini().ReadString("Strata Export", "ExportDir", ""), Out);
+  // Asked again: another folder takes the file and is kept in its turn.
+  const std::string first = Out;
+  Out = Scratch() + "second/";
+  fs::remove_all(Out);
+  fs::create_directories(Out);
+  RunExport();
+  EXPECT_EQ(Driver.Report(), "");
+  EXPECT_TRUE(fs::exists(File()));
+  EXPECT_EQ(Plugin->Ini().ReadString("Strata Export", "ExportDir", ""), Out);
+  // Cancelled: nothing is written.
+  fs::remove(File());
+  Driver.AnswerFolder(std::nullopt);
+  Plugin->ClickMenu("Rollformer file");
+  EXPECT_EQ(Driver.Report(), "");
+  EXPECT_FALSE(fs::exists(File()));
+  Out = first;
 }
 
 // A roll-former file that cannot be written is told by its cause ("busy" is only another
@@ -265,7 +278,6 @@ TEST_F(Export, AFailedCopyNamesItsCauseAndSettingsThatCannotBeWrittenStopNothing
   Plugin->Ini().WriteString("Strata Export", "ExportDir", "");
   fs::remove(Scratch() + "settings.ini");
   fs::create_directories(Scratch() + "settings.ini");  // every write of the settings fails
-  Driver.AnswerFolder(Out);
   RunExport();
   EXPECT_EQ(Driver.Report(), "");
   EXPECT_TRUE(fs::exists(File()));

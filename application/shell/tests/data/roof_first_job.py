@@ -12,8 +12,10 @@ Then every file is read by a reader of its own and checked against geometry work
 project's faces (olefile, shapely: pitch, plan areas, one height at every shared corner), the
 hips' and the ridge's lengths, the trusses on their 1200 marks and on the walls; every stick of
 every truss and panel in the database (isql-fb) inside the outline cut from the project's roof
-faces on the truss's line (or the panel's own shape), square, as long as its length, no two on
-one face overlapping, mirrored in a symmetric truss; and the same lengths in the machine files.
+faces on the truss's line (or the panel's own shape), every truss stick's body over the truss's
+whole thickness under the roof planes, square, as long as its length, no two on one face
+overlapping and none running through another, mirrored and turned alike in a symmetric truss;
+and the same lengths in the machine files.
 
 usage: roof_first_job.py PROGRAM OUTPUT_FOLDER"""
 import math
@@ -280,12 +282,13 @@ def check_project(s, project):
                    (w["points"][1][0] + w["points"][2][0]) / 2, (w["points"][1][1] + w["points"][2][1]) / 2)
                   for w in walls]
     s.expect(len(walls) == 4, "the floor plan holds %d walls, not the house's 4" % len(walls))
-    trusses = {}
+    trusses, widths = {}, {}
     for t in files.of_type(hip, files.WALL_OBJECT):
         c = t["points"]
         a = ((c[0][0] + c[3][0]) / 2, (c[0][1] + c[3][1]) / 2)
         b = ((c[1][0] + c[2][0]) / 2, (c[1][1] + c[2][1]) / 2)
         trusses["%s%d" % (t["name"], t["refnum"])] = (a, b)
+        widths["%s%d" % (t["name"], t["refnum"])] = t["width"]
         for end in (a, b):
             on = any(Point(end).distance(LineString([(w[0], w[1]), (w[2], w[3])])) < 0.01 for w in wall_lines)
             s.expect(on, "truss %s%d ends at %s, on no wall" % (t["name"], t["refnum"], end))
@@ -297,10 +300,10 @@ def check_project(s, project):
     panels = files.of_type(gable, files.ROOF_PANEL)
     for fault in files.check_faces(panels, outline, PITCH, [12e6, 12e6]):
         s.expect(False, "gable roof: " + fault)
-    return faces, trusses, panels
+    return faces, trusses, widths, panels
 
 
-def check_machine_files(s, database, folder, faces, trusses, panels):
+def check_machine_files(s, database, folder, faces, trusses, widths, panels):
     """Every truss and panel in the roll-former database, stick by stick, against the outline
     worked out from the project; the machine files' lengths against the database's."""
     frames = files.database_frames(database)
@@ -331,17 +334,22 @@ def check_machine_files(s, database, folder, faces, trusses, panels):
             outline = files.unfolded(panel)
         for fault in files.check_sticks(frame, sticks, outline, files.is_symmetric(outline)):
             s.expect(False, fault)
+        if frame in trusses:
+            for fault in files.check_under_roof(frame, sticks, faces, a, b, widths[frame]):
+                s.expect(False, fault)
         # The machine file names a stick with its number after a dash ("Web-3"), the database without.
         file_sticks = sorted((n.replace("-", ""), length) for n, length in machine.get(frame, []))
         db_sticks = sorted((st["name"], st["length"]) for st in sticks)
         s.expect(len(file_sticks) == len(db_sticks) and all(
             x[0] == y[0] and abs(x[1] - y[1]) < 0.05 for x, y in zip(file_sticks, db_sticks)),
             "%s: the machine file's sticks %s differ from the database's %s" % (frame, file_sticks[:4], db_sticks[:4]))
-    # A hip-end truss has its flat top under the hip end's face, on its own line.
+    # A hip-end truss has its flat top under the hip end's face where its side toward the hip
+    # end meets it, half its thickness nearer the end wall than its line.
     ts1 = next((d for (p, f), d in frames.items() if f == "Ts1"), None)
     if ts1:
         top = max(max(y for _, y in st["corners"]) for st in ts1["sticks"])
-        s.expect(abs(top - 600 * TAN) < 0.01, "Ts1's top chord reaches %.2f, the roof there is %.2f" % (top, 600 * TAN))
+        roof = (600 - widths["Ts1"] / 2) * TAN
+        s.expect(abs(top - roof) < 0.01, "Ts1's top chord reaches %.2f, the roof there is %.2f" % (top, roof))
 
 
 def main():
@@ -370,9 +378,9 @@ def main():
         export_data(s, main_window, exported)
         rollformer_file(s, main_window, rollformer)
         fj.exit_program(s, main_window, "the roof job")
-        faces, trusses, panels = check_project(s, project)
+        faces, trusses, widths, panels = check_project(s, project)
         database = os.path.join(rollformer, next(n for n in os.listdir(rollformer) if n.endswith(".rfd")))
-        check_machine_files(s, database, exported, faces, trusses, panels)
+        check_machine_files(s, database, exported, faces, trusses, widths, panels)
     except (fj.Failure, RuntimeError, ValueError) as e:
         fj.step_failed(s, e)
     finally:

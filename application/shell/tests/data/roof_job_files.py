@@ -305,8 +305,9 @@ def is_chord(stick):
 
 def check_sticks(frame, sticks, outline, symmetric):
     """Every stick a rectangle as long as its length, inside the outline; no two webs or
-    verticals on one face overlapping or crossing; no two sticks in one place; and, for a
-    symmetric outline, the mirror image of every stick one of the frame's sticks."""
+    verticals on one face overlapping; no two sticks crossing, ties and chords among them; no two
+    sticks in one place; and, for a symmetric outline, the mirror image of every stick one of the
+    frame's sticks, turned the same way."""
     faults = []
     shapes = []
     for s in sticks:
@@ -322,9 +323,11 @@ def check_sticks(frame, sticks, outline, symmetric):
         if abs(max(sides) - s["length"]) > 0.05:
             faults.append("%s %s is %.2f long in the database, its outline %.2f" % (frame, s["name"], s["length"],
                                                                                  max(sides)))
-        outside = poly.difference(outline).area
-        reach = max(outline.exterior.distance(Point(p)) for p in c if not outline.buffer(1e-6).covers(Point(p))) \
-            if outside > 1e-3 else 0
+        # Over a valley the outline is not convex: a stick may bridge its dip with every corner
+        # inside, so the reach is read off the part outside.
+        outside = poly.difference(outline)
+        reach = max((outline.exterior.distance(Point(p)) for g in getattr(outside, "geoms", [outside])
+                     if hasattr(g, "exterior") for p in g.exterior.coords), default=0) if outside.area > 1e-3 else 0
         if reach > 0.02:
             faults.append("%s %s reaches %.2f mm out of its outline" % (frame, s["name"], reach))
         shapes.append((s, poly))
@@ -333,12 +336,12 @@ def check_sticks(frame, sticks, outline, symmetric):
             common = pa.intersection(pb).area
             if common > 0.5 * min(pa.area, pb.area):
                 faults.append("%s %s and %s lie in one place" % (frame, a["name"], b["name"]))
+            if _runs_through(a, pa, b, pb):
+                faults.append("%s %s crosses %s by %.0f mm2" % (frame, a["name"], b["name"], common))
             if is_chord(a) or is_chord(b):
                 continue  # members lap the chords they are fixed to
             if a["flipped"] == b["flipped"] and common > 1:
                 faults.append("%s %s and %s overlap on one face by %.0f mm2" % (frame, a["name"], b["name"], common))
-            if _middle(a).crosses(_middle(b)):
-                faults.append("%s %s crosses %s" % (frame, a["name"], b["name"]))
     if symmetric:
         lo, _, hi, _ = outline.bounds
         middle = LineString([((lo + hi) / 2, -1e6), ((lo + hi) / 2, 1e6)])
@@ -348,8 +351,80 @@ def check_sticks(frame, sticks, outline, symmetric):
             if s["name"].startswith("Web") and _middle(s).crosses(middle):
                 continue
             mirror = Polygon([(lo + hi - x, y) for x, y in s["corners"]])
-            if not any(mirror.hausdorff_distance(q) < 0.05 for _, q in shapes):
+            found = [t for t, q in shapes if mirror.hausdorff_distance(q) < 0.05]
+            if not found:
                 faults.append("%s %s has no mirror image" % (frame, s["name"]))
+            elif found[0]["flipped"] != s["flipped"]:
+                faults.append("%s %s and its mirror image %s are turned differently" % (frame, s["name"],
+                                                                                       found[0]["name"]))
+    return faults
+
+
+# Tooled joints where one stick passes through another on the other side of the web plane: the
+# truss builder makes none, so every crossing is a fault.
+TOOLED_CROSSINGS = ()
+
+
+def _runs_through(a, pa, b, pb):
+    """Whether one of two sticks runs through the other along its length: their middle lines
+    cross and neither ends inside the other. A stick whose end sits in another (a vertical in the
+    apex tie, a web in a chord) is a joint."""
+    ma, mb = _middle(a), _middle(b)
+    if not ma.crosses(mb):
+        return False
+    if (a["name"], b["name"]) in TOOLED_CROSSINGS or (b["name"], a["name"]) in TOOLED_CROSSINGS:
+        return False
+    ends = [(Point(ma.coords[k]), pb) for k in (0, -1)] + [(Point(mb.coords[k]), pa) for k in (0, -1)]
+    return not any(body.buffer(1e-6).covers(end) for end, body in ends)
+
+
+def check_under_roof(frame, sticks, faces, start, end, thickness, tolerance=0.5):
+    """No point of any stick's body, the truss's whole thickness centred on its line, above a
+    roof plane. A stick's elevation (x along the line from start, y up) is a convex outline; over
+    a face its height above the plane changes straight between the stick's corners, so the worst
+    point is a corner of the face's part of the stick's plan, or where that part's edge lies under
+    one of the stick's corners."""
+    faults = []
+    length = math.dist(start, end)
+    ux, uy = (end[0] - start[0]) / length, (end[1] - start[1]) / length
+    nx, ny = -uy, ux
+    half = thickness / 2
+
+    def plan(t, s):
+        return (start[0] + ux * t + nx * s, start[1] + uy * t + ny * s)
+
+    for st in sticks:
+        body = Polygon(st["corners"])
+        ts = sorted({x for x, _ in st["corners"]})
+        t0, t1 = ts[0], ts[-1]
+        if t1 - t0 < 1e-9:
+            continue
+        footprint = Polygon([plan(t0, -half), plan(t1, -half), plan(t1, half), plan(t0, half)])
+        worst = None
+        for f in faces:
+            part = Polygon(f["points"]).intersection(footprint)
+            if part.is_empty or part.area < 1e-9:
+                continue
+            points = []
+            for g in getattr(part, "geoms", [part]):
+                if not hasattr(g, "exterior"):
+                    continue
+                points += list(g.exterior.coords)
+                for t in ts:
+                    cut = g.exterior.intersection(LineString([plan(t, -2 * half), plan(t, 2 * half)]))
+                    for c in getattr(cut, "geoms", [cut]):
+                        points += list(getattr(c, "coords", []))
+            for p in points:
+                t = (p[0] - start[0]) * ux + (p[1] - start[1]) * uy
+                column = body.intersection(LineString([(t, -1e6), (t, 1e6)]))
+                if column.is_empty:
+                    continue
+                above = column.bounds[3] - face_height(f, p)
+                if worst is None or above > worst[0]:
+                    worst = (above, p)
+        if worst and worst[0] > tolerance:
+            faults.append("%s %s stands %.2f mm above the roof at %.1f,%.1f" % (frame, st["name"], worst[0],
+                                                                             worst[1][0], worst[1][1]))
     return faults
 
 
