@@ -257,21 +257,7 @@ bool read_plane(const sds_name mesh, xml_roof_plane& plane) {
   plane.pitch = get_record_field(record, 1);
   get_xdata_point(mesh, plane.axis_start, 1011, "zr_start");
   get_xdata_point(mesh, plane.axis_end, 1011, "zr_end");
-  int n = 0;
-  get_entity_integer(mesh, n, 71);
-  sds_name at = {mesh[0], mesh[1]};
-  for (int k = 0; k < n; ++k) {
-    sds_name next;
-    if (sds_entnext(at, next) != RTNORM) return false;
-    sds_point corner;
-    if (get_entity_point(next, corner, 10) != RTNORM) return false;
-    plane.x.push_back(corner[0]);
-    plane.y.push_back(corner[1]);
-    plane.z.push_back(corner[2]);
-    at[0] = next[0];
-    at[1] = next[1];
-  }
-  return n >= 3;
+  return read_plane_corners(mesh, plane.x, plane.y, plane.z);
 }
 
 // The planes of a selection with their corners; a plane without them is named and left out.
