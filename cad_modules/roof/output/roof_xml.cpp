@@ -43,6 +43,10 @@ std::string replaced(std::string text, char from, char to) {
   return text;
 }
 
+// A roof plane is an envelope without members: no material record gives it a section, so its
+// frame takes the application's default section (89 x 41).
+constexpr const char* kRoofPlaneSection = "89,41";
+
 }  // namespace
 
 std::vector<std::string> roof_plane_xml(const std::string& drawing, const std::string& job, const std::string& client,
@@ -100,7 +104,7 @@ std::vector<std::string> roof_import_xml(const std::string& drawing, const std::
   for (std::size_t i = 0; i < planes.size(); ++i) {
     const xml_roof_plane& p = planes[i];
     out.push_back("<FRAME Name=\"Block No." + std::to_string(i) + "\" Type=\"Roof\">");
-    out.push_back("<SECTION> 89,41 </SECTION>");
+    out.push_back(std::string("<SECTION> ") + kRoofPlaneSection + " </SECTION>");
     out.push_back(" <ENVELOPE>");
     const std::size_t n = std::min({p.x.size(), p.y.size(), p.z.size()});
     for (std::size_t k = 0; k < n; ++k)
