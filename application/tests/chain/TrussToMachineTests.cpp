@@ -33,16 +33,6 @@ std::string FileText(const fs::path& File) {
   return s.str();
 }
 
-// The truss module's README route to its machine output, for the system "Morvanta".
-const char* const kTrussJob =
-    "tset\n<dialog zt_truss_set 1109=Morvanta;1031=600;1007=22.5;1>\n"
-    "tdt\n0,0\n8000,0\n8000,12000\nG\nG\n"
-    "ts\n0,6300\n8000,6300\n\n"
-    "tl\n\n"
-    "tto\n\n"
-    "ttd\n<dialog truss_main 1001;1>\n"
-    "tcnc\n";
-
 class TrussToMachine : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -78,13 +68,13 @@ TEST_F(TrussToMachine, EveryTrussReachesTheDatabaseInTheSectionItsMembersAreDesi
   std::string system = std::regex_replace(shipped, std::regex("SYS_NAME \"Generic\""), "SYS_NAME \"Morvanta\"");
   system = std::regex_replace(system, std::regex(" C8912 C8912 C7510 C7510 "), " C7512 C7512 C7510 C7510 ");
   std::ofstream(Dir / "drives/c/zeltwall/library/Morvanta.da6", std::ios::binary) << system;
-  std::ofstream(Dir / "truss.scr", std::ios::binary) << kTrussJob;
   const std::string outline = (Dir / "outline.dxf").string(), sheets = (Dir / "sheets.dxf").string();
   ASSERT_EQ(RunCommand("/usr/bin/python3 '" TRUSS_DATA_DIR "/make_outline.py' '" + outline + "' 2>&1").output, "");
-  const auto cadhost = RunCommand("HOME='" + Dir.string() +
-                                  "' '" CHAIN_BIN_DIR "/cadhost' --load '" CHAIN_BIN_DIR "/zelttruss.so' --script '" +
-                                  (Dir / "truss.scr").string() + "' --root '" + (Dir / "drives").string() +
-                                  "' --save '" + sheets + "' --quiet '" + outline + "' 2>&1");
+  const auto cadhost =
+      RunCommand("HOME='" + Dir.string() +
+                 "' '" CHAIN_BIN_DIR "/cadhost' --load '" CHAIN_BIN_DIR "/zelttruss.so' --script '" TRUSS_DATA_DIR
+                 "/xml_job.scr' --root '" +
+                 (Dir / "drives").string() + "' --save '" + sheets + "' --quiet '" + outline + "' 2>&1");
   ASSERT_EQ(cadhost.exit_code, 0) << cadhost.output;
   const fs::path xml = Dir / "drives/c/zeltwall/cnc/outline-T.xml";
   ASSERT_TRUE(fs::exists(xml)) << cadhost.output;

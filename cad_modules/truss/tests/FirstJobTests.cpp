@@ -102,15 +102,9 @@ const char* const kJob =
     "txl\n\n";                                                     // the usage export
 
 // The same layout for a system whose roll-former imports the XML file: its name chooses the
-// writer. The builder draws every truss, then the machine output runs.
-const char* const kXmlJob =
-    "tset\n<dialog zt_truss_set 1109=Morvanta;1031=600;1007=22.5;1>\n"
-    "tdt\n0,0\n8000,0\n8000,12000\nG\nG\n"
-    "ts\n0,6300\n8000,6300\n\n"
-    "tl\n\n"
-    "tto\n\n"
-    "ttd\n<dialog truss_main 1001;1>\n"
-    "tcnc\n";
+// writer. The builder draws every truss, then the machine output runs (the chain to the
+// application runs the same script).
+const std::string kXmlJob = read_file_text(MV_TEST_DATA_DIR "/xml_job.scr");
 
 std::vector<std::string> csv_rows(const std::string& path) {
   std::vector<std::string> rows;
@@ -348,7 +342,7 @@ TEST_F(FirstTrussJob, TheXmlImportFileOfTheDrawnTrusses) {
   // Before the builder has drawn a sheet there is no member to import: as every writer, no file
   // is written and the command fails.
   std::filesystem::remove(xml);
-  const std::string undrawn = std::string(kXmlJob).substr(0, std::string(kXmlJob).find("ttd\n")) + "tcnc\n";
+  const std::string undrawn = kXmlJob.substr(0, kXmlJob.find("ttd\n")) + "tcnc\n";
   const cadhost_run none = run_cadhost({root, "xml-undrawn", undrawn, {MODULE_PATH}, outline});
   EXPECT_EQ(none.exit_code, 1) << none.transcript;
   EXPECT_NE(none.transcript.find("No truss sheet holds a member"), std::string::npos) << none.transcript;
