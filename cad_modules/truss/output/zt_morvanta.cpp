@@ -38,11 +38,11 @@ const std::pair<const char*, const char*> kMarks[] = {
 };
 
 // A member's section from its material record: the section description (field 13) begins with the
-// web and the flange.
-bool add_member_section(rolled_section& section, const std::string& record, const std::string& mark) {
+// web and the flange. The member is named by its material and mark.
+bool add_member_section(rolled_section& section, const std::string& record, const std::string& material,
+                        const std::string& mark) {
   const std::string dims = get_record_field(record, 13);
-  return section.add(text_to_real(get_record_field(dims, 0)), text_to_real(get_record_field(dims, 1)),
-                     get_record_field(record, 3).empty() ? "?" : get_record_field(record, 3), mark);
+  return section.add(text_to_real(get_record_field(dims, 0)), text_to_real(get_record_field(dims, 1)), material, mark);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ bool zt_morvanta::read_sheet_section() {
         !in_section_family(code))
       continue;
     get_xdata_text(e, record, 1000, "zt_mt");
-    add_member_section(section, record, mark);
+    add_member_section(section, record, code, mark);
   }
   return take_section(section);
 }
@@ -310,7 +310,7 @@ void zt_morvanta::write_builder_sheet() {
     std::string record;
     for (const builder_kind& k : kBuilderKinds)
       if (get_xdata_text(p.outline, record, 1000, k.app)) break;
-    if (!add_member_section(section, record, p.mark)) break;
+    if (!add_member_section(section, record, get_record_field(record, 2), p.mark)) break;
   }
   if (!take_section(section)) return;
   const auto pass_of = [](member_kind kind) {
