@@ -42,8 +42,8 @@ using testing_support::RunCommand;
 
 namespace {
 
-// A module's chain: the script that runs it. The truss module's "-T.xml" and the floor module's
-// "-J.xml" chains join as rows of their own once those modules write their import files.
+// A module's chain: the script that runs it. The truss module's "-T.xml" runs through the same
+// script's import in TrussToMachineTests.cpp; the floor module's "-J.xml" chain joins later.
 struct TChain {
   const char* Module;
   const char* Script;

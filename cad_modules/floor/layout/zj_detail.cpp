@@ -469,6 +469,51 @@ void zj_detail::remove_edge_joist_lines() {
               [w](const sds_point s, const sds_point e, const sds_point at, sds_point a, sds_point b, double) {
                 probe_across(s, e, at, 1.75 * w, 1.75 * w, a, b);
               });
+  // A joist line can lie along an outline line for part of its length only: at an inside corner
+  // the stem of a T or an L starts where the joist line runs on through the floor. That part is the
+  // side bearer's; the joist keeps the rest.
+  for (std::size_t i = 0; i < joists_.size(); ++i) {
+    sds_point s, e;
+    if (!line_ends(joists_[i].name, s, e)) continue;
+    const double length = distance(s, e);
+    if (!(length > 0)) continue;
+    const double ux = (e[0] - s[0]) / length, uy = (e[1] - s[1]) / length;
+    for (const line& b : boundary_) {
+      sds_point bs, be;
+      if (!line_ends(b.name, bs, be)) continue;
+      const double along_s = (bs[0] - s[0]) * ux + (bs[1] - s[1]) * uy,
+                   along_e = (be[0] - s[0]) * ux + (be[1] - s[1]) * uy;
+      const double off_s = (bs[1] - s[1]) * ux - (bs[0] - s[0]) * uy, off_e = (be[1] - s[1]) * ux - (be[0] - s[0]) * uy;
+      if (std::abs(off_s) >= 1.75 * w || std::abs(off_e) >= 1.75 * w || std::abs(off_s - off_e) > unit_) continue;
+      const double from = std::max(0.0, std::min(along_s, along_e)), to = std::min(length, std::max(along_s, along_e));
+      if (to - from <= unit_) continue;
+      sds_point cut_from, cut_to;
+      polar(s, angle_of(s, e), from, cut_from);
+      polar(s, angle_of(s, e), to, cut_to);
+      const bool before = from > unit_, after = length - to > unit_;
+      if (!before && !after) {
+        sds_entdel(joists_[i].name);
+        joists_.erase(joists_.begin() + static_cast<std::ptrdiff_t>(i));
+        --i;
+        break;
+      }
+      if (before && after &&
+          sds_command(RTSTR, "copy", RTENAME, joists_[i].name, RTSTR, "", RTPOINT, s, RTPOINT, s, 0) == RTNORM) {
+        line rest;
+        if (last_entity(rest.name)) {
+          set_entity_point(rest.name, cut_to, 10);
+          set_entity_point(rest.name, e, 11);
+          joists_.push_back(rest);
+        }
+      }
+      if (before)
+        set_entity_point(joists_[i].name, cut_from, 11);
+      else
+        set_entity_point(joists_[i].name, cut_to, 10);
+      --i;  // the shortened line is looked at again against every outline line
+      break;
+    }
+  }
 }
 
 void zj_detail::cut_lines(const sds_name cutter, double extend, double gap, line_set& lines) {

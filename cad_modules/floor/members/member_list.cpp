@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -96,6 +97,41 @@ void relabel(const sds_name m, const std::string& label) {
   sds_ssfree(texts);
 }
 
+// Field n of the record replaced, every other field kept as it was written: the settings and
+// member records quote their names ("Set \"Vandrel\" ...") and their readers expect them so.
+// The new value is quoted where the field it replaces was, or where it holds a blank. A record
+// that encloses fields in bars or parentheses is rewritten field by field instead.
+void set_field_as_written(std::string& record, const std::string& value, int n) {
+  if (record.find_first_of("|()") != std::string::npos || value.find('"') != std::string::npos) {
+    set_record_field(record, value, n);
+    return;
+  }
+  std::vector<std::string> tokens;
+  for (std::size_t i = 0; i < record.size();) {
+    if (record[i] == ' ') {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    if (record[i] == '"') {
+      end = record.find('"', i + 1);
+      end = end == std::string::npos ? record.size() : end + 1;
+    } else {
+      end = record.find(' ', i);
+      if (end == std::string::npos) end = record.size();
+    }
+    tokens.push_back(record.substr(i, end - i));
+    i = end;
+  }
+  while (static_cast<int>(tokens.size()) <= n) tokens.push_back("\"\"");
+  std::string& at = tokens[static_cast<std::size_t>(n)];
+  const bool quoted = (!at.empty() && at.front() == '"') || value.empty() || value.find(' ') != std::string::npos;
+  at = quoted ? "\"" + value + "\"" : value;
+  std::string out;
+  for (const std::string& t : tokens) out += (out.empty() ? "" : " ") + t;
+  record = out;
+}
+
 }  // namespace
 
 std::string shown_length(double drawing_length, int precision) {
@@ -176,13 +212,13 @@ bool amend_member(const sds_name member, const listed_member& listed, const memb
     const std::string mm = format_real(rl / unit, 2, 0);
     if (number(listed.rl) != number(mm) && number(text_of(member, "zf_rl")) != number(mm)) {
       set_xdata_text(member, "zf_rl", mm);
-      set_record_field(floor, mm, 13);
+      set_field_as_written(floor, mm, 13);
       floor_changed = changed = true;
     }
   }
   auto field = [&](int n, const std::string& value) {
     if (get_record_field(listed.floor, n) != value && get_record_field(floor, n) != value) {
-      set_record_field(floor, value, n);
+      set_field_as_written(floor, value, n);
       floor_changed = changed = true;
     }
   };
@@ -205,7 +241,7 @@ bool amend_member(const sds_name member, const listed_member& listed, const memb
     section = changed = true;
   } else if (get_record_field(listed.record, member_field::kind) != v.category &&
              get_record_field(record, member_field::kind) != v.category) {
-    set_record_field(record, "\"" + v.category + "\"", member_field::kind);
+    set_field_as_written(record, v.category, member_field::kind);
     changed = true;
   }
   if (changed) set_xdata_text(member, "zf_member", record);

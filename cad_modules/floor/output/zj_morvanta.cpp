@@ -7,7 +7,9 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/output/position_helpers.h"
+#include "common/output/rolled_section.h"
 #include "common/output/xml_text.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
@@ -47,6 +49,7 @@ void zj_morvanta::run() {
     if (!find_joist_quantity()) return;
     // Detail marks carry only their own application and may be lines.
     select_in_view(detail_marks_, "line,trace", kDetailApps);
+    if (!read_joist_section()) return;
     for (int k = 0; k < quantity_; ++k) {
       load_frame_placement(k);
       write_frame(k);
@@ -62,6 +65,14 @@ void zj_morvanta::run() {
     }
   });
   end_walk();
+  if (!refusal_.empty()) {
+    // A frame is rolled from one section: a joist of two would reach the machine as another.
+    sds_printf("\nSorry...%s: no XML import file was written...\n", refusal_.c_str());
+    fail_command();
+    members.release();
+    detail_marks_.release();
+    return;
+  }
   if (refuse_nothing_to_make(lines_.size() == header)) {
     members.release();
     detail_marks_.release();
@@ -81,6 +92,22 @@ bool zj_morvanta::find_joist_quantity() {
   mark_ = field(record, 4);
   quantity_ = whole_number(field(record, 20));
   return true;
+}
+
+bool zj_morvanta::read_joist_section() {
+  rolled_section section("Joist " + mark_);
+  sds_name member;
+  for (long i = 0; member_at(i, member) && section.refusal().empty(); ++i)
+    for (const char* app : {"zf_bchord", "zf_tchord", "zf_web"}) {
+      // The sectional properties record: its name, then the web (depth) and flange.
+      const std::string record = xdata(member, app), marker = xdata(member, "zj_cnc_marker");
+      if (record.empty() || marker.empty() || !qualifies(record)) continue;
+      section.add(text_to_real(field(record, 3)), text_to_real(field(record, 4)), field(record, 1), marker);
+      break;
+    }
+  section_ = section.text();
+  if (refusal_.empty()) refusal_ = section.refusal();
+  return section.refusal().empty();
 }
 
 void zj_morvanta::load_frame_placement(int copy) {
@@ -108,9 +135,10 @@ void zj_morvanta::write_frame(int copy) {
   sds_point low_base = {base_[0], base_[1], base_[2] - 350};
   const std::string name = mark_ + "-" + format_integer(copy + 1, 2, 0);
   auto vertex = [this](const sds_point p) { return "   <VERTEX>" + point_text(p) + " </VERTEX>"; };
-  lines_.insert(lines_.end(), {"<FRAME Name=" + q(escape_xml_text(name)) + " Type=" + q("Subfloor") + ">",
-                               "<SECTION> 89,41 </SECTION>", "", " <ENVELOPE>", vertex(base_), vertex(corner),
-                               vertex(low_corner), vertex(low_base), " </ENVELOPE>", ""});
+  lines_.push_back("<FRAME Name=" + q(escape_xml_text(name)) + " Type=" + q("Subfloor") + ">");
+  if (!section_.empty()) lines_.push_back("<SECTION> " + section_ + " </SECTION>");
+  lines_.insert(lines_.end(), {"", " <ENVELOPE>", vertex(base_), vertex(corner), vertex(low_corner), vertex(low_base),
+                               " </ENVELOPE>", ""});
 }
 
 void zj_morvanta::find_view_extents() {

@@ -15,6 +15,9 @@ class zj_morvanta : public floor_writer {
 
  private:
   bool find_joist_quantity();
+  // The joist's one section from its chords' and webs' sectional properties records; false, the
+  // refusal kept, when they are of two sections or one has none.
+  bool read_joist_section();
   void load_frame_placement(int copy);
   void write_frame(int copy);
   void find_view_extents();
@@ -27,7 +30,7 @@ class zj_morvanta : public floor_writer {
 
   std::vector<std::string> lines_, sticks_, actions_;
   owned_selection detail_marks_;
-  std::string mark_;
+  std::string mark_, section_, refusal_;
   int quantity_ = 0;
   sds_point base_ = {0, 0, 0}, direction_ = {0, 0, 0};
   double least_x_ = 1e8, greatest_y_ = -1e8;

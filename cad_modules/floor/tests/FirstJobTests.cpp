@@ -231,6 +231,46 @@ TEST_F(FirstFloorJob, AnLFloorBearsEveryJoistEndAndRefusesAVoid) {
   }
 }
 
+// A T floor from the shipped Vandrel system: a bar of 12600 x 4200 with a stem of 4200 x 4200 on
+// its middle, joists at 600 from the corner. Where the stem's sides lie on the joists' grid the
+// joist line along a side runs on through the bar, and only its piece in the bar is a joist: by
+// hand 20 joists (19 lines across the bar, the six in the stem's width running on to its end) and
+// a side bearer on each of the 4 edges along the joists. Drawn either way round, mirrored, and with
+// the stem off the grid, read back from the drawing alone (labels left out, as they follow the
+// winding): every joist end bears over the bearer's whole width, no member lies outside the
+// outline, and the job file is the drawing.
+TEST_F(FirstFloorJob, ATFloorGetsASideBearerOnEveryEdgeAlongTheJoists) {
+  const std::string settings = "jset\n<dialog zj_jset 1001=Vandrel;1006=600;1007=4200;1>\n";
+  const std::string job = "jd\nall\n\n0,0\n90\njla\n\n\njto\n\njcnc\n";
+  const char* const outlines[] = {
+      "0,0 12600,0 12600,4200 8400,4200 8400,8400 4200,8400 4200,4200 0,4200",
+      "0,4200 4200,4200 4200,8400 8400,8400 8400,4200 12600,4200 12600,0 0,0",
+      "0,8400 12600,8400 12600,4200 8400,4200 8400,0 4200,0 4200,4200 0,4200",
+      "0,0 12600,0 12600,4200 8300,4200 8300,8400 4100,8400 4100,4200 0,4200",
+  };
+  for (const char* outline : outlines) {
+    SCOPED_TRACE(outline);
+    const std::string t = work_ + "/t.dxf";
+    ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\n"
+                       "p = [tuple(float(v) for v in q.split(',')) for q in '" +
+                       std::string(outline) +
+                       "'.split()]\nd.modelspace().add_lwpolyline(p, close=True, dxfattribs={'layer': "
+                       "'outline'})\nd.saveas('" +
+                       t + "')\""),
+              "");
+    const cadhost_run r = cadhost("t-floor", settings + job, t);
+    ASSERT_EQ(r.exit_code, 0) << r.transcript;
+    EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joist_bearings.py '" + r.saved + "' '' 'outline:" +
+                       outline + "' | sed -E 's/(^| |\\|)[EIJS][0-9]+/\\1E/g; s/joist E /joist /' | sort"),
+              "joist E|E x1\njoist E|E x6\njoist E|E x6\njoist E|E x7\nmembers zf_ebearer x4\nmembers zf_ibearer x2\n"
+              "members zf_joist x20\nmembers zf_sbearer x4\noutside -\n");
+    const std::string cnc = work_ + "/c/zeltwall/cnc/";
+    const std::string written = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_floor_job_file.py '" + r.saved +
+                                         "' '" + cnc + "tf.x1p' '" + cnc + "Client Namef.x1j'");
+    EXPECT_NE(written.find("\nunmatched 0\nmissing 0\n"), std::string::npos) << written;
+  }
+}
+
 // The webbed route: the shipped RA2515 member as the joist type, a page made with the host's
 // "view" command (a window saved as the named view "1"), the take-off's joist detailed on it
 // and the generic machine file made of it, read back copy by copy against the layout.

@@ -9,6 +9,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/output/rolled_section.h"
 #include "common/output/xml_text.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
@@ -33,12 +34,6 @@ const zf_morvanta::stick_kind* stick_kind_of(const std::string& record) {
   for (const zf_morvanta::stick_kind& k : kKinds)
     if (word == k.kind || (word.size() > 1 && word.substr(1) == k.kind)) return &k;
   return nullptr;
-}
-
-// A section's web or flange as the machine file writes it: whole millimetres without decimals.
-std::string section_number(double mm) {
-  const double whole = std::round(mm);
-  return std::fabs(mm - whole) < 1e-6 ? format_real(whole, 2, 0) : format_real(mm, 2, 2);
 }
 
 }  // namespace
@@ -155,33 +150,19 @@ void zf_morvanta::write_frame() {
 }
 
 std::string zf_morvanta::frame_section() {
-  double web = 0, flange = 0;
-  bool any = false;
+  rolled_section section("Frame " + frame_name);
   sds_name ent;
   for (long i = 0; member_at(i, ent); ++i) {
     std::string record;
     if (!read_material(ent, record) || !stick_kind_of(record)) continue;
     // The section field holds the section's depth (its web) and its flange, then the rest.
     const std::string dims = field_of(record, 11);
-    const double w = text_to_real(get_record_field(dims, 0)), f = text_to_real(get_record_field(dims, 1));
-    const std::string word = field_of(record, 0);
-    if (!(w > 0) || !(f > 0)) {
-      if (refusal.empty())
-        refusal = "Frame " + frame_name + ": its " + word + " member " + field_of(record, 7) +
-                  " has no section (web and flange) in its material record";
-      return {};
-    }
-    if (!any) {
-      web = w, flange = f, any = true;
-    } else if (std::fabs(w - web) > 1e-6 || std::fabs(f - flange) > 1e-6) {
-      if (refusal.empty())
-        refusal = "Frame " + frame_name + ": its sticks are of two sections, " + section_number(web) + " x " +
-                  section_number(flange) + " and " + section_number(w) + " x " + section_number(f) + " (" + word +
-                  "), and the machine rolls a frame from one section";
-      return {};
-    }
+    if (!section.add(text_to_real(get_record_field(dims, 0)), text_to_real(get_record_field(dims, 1)),
+                     field_of(record, 0), field_of(record, 7)))
+      break;
   }
-  return any ? section_number(web) + "," + section_number(flange) : std::string();
+  if (refusal.empty()) refusal = section.refusal();
+  return section.text();
 }
 
 bool zf_morvanta::web_on_right(const sds_name plate, bool& known) {

@@ -99,8 +99,17 @@ void lay(const sheet_job& job) {
   const std::string& ra = s.record[0];
   const std::string& rc = s.record[2];
   const std::string& rd = s.record[3];
-  const double main_pitch = field(rd, kMainPitch), verandah_pitch = field(rd, kVerandahPitch),
-               radius = field(rd, kCurvingRadius), bullnose_radius = field(rd, kBullnoseRadius);
+  double main_pitch = field(rd, kMainPitch), verandah_pitch = field(rd, kVerandahPitch);
+  const double radius = field(rd, kCurvingRadius), bullnose_radius = field(rd, kBullnoseRadius);
+  // Roof sheets run up the plane they lie on: where c:r3d has made that plane, its pitch is the
+  // sheets' own, whatever the system's pitch is; elsewhere the system's, which the user is told.
+  bool on_plane = false;
+  if (job.kind == sheet_kind::roof) {
+    sds_point middle;
+    mid_point(a.p1, a.p3, middle);
+    double& pitch = job.main_roof ? main_pitch : verandah_pitch;
+    on_plane = roof_plane_pitch_at(middle[0], middle[1], pitch);
+  }
   auto appended = [&](const std::string& line) {
     return appended_text(get_record_field(line, 3), main_pitch, verandah_pitch, radius, bullnose_radius);
   };
@@ -187,6 +196,14 @@ void lay(const sheet_job& job) {
   draw_label(a, job.kind == sheet_kind::curved ? "CS" : tag, f, handle);
   sds_redraw(nullptr, 0);
   sds_printf("%s\n", job.message);
+  if (job.kind == sheet_kind::roof) {
+    const std::string pitch = number(job.main_roof ? main_pitch : verandah_pitch, 2);
+    if (on_plane)
+      sds_printf("Sheets cut to %s degrees, the pitch of the roof plane under them...\n", pitch.c_str());
+    else
+      sds_printf("Sheets cut to %s degrees, the roof system's pitch: no roof plane lies under them...\n",
+                 pitch.c_str());
+  }
 }
 
 constexpr const char* kSheetsDone = "\nRoof Sheet Creation Successful...";

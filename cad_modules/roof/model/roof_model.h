@@ -7,6 +7,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "host/sds.h"
 
 namespace zeltroof {
 
@@ -109,5 +112,12 @@ component_record read_component_record(const std::string& text);
 // LAYER "0"'s text under an application: false with out unchanged when it is missing or empty.
 bool read_drawing_value(const std::string& app, std::string& out);
 void write_drawing_value(const std::string& app, const std::string& text);
+
+// The corners of a roof plane (c:r3d's polyface mesh), in its order; false when a vertex cannot
+// be read or it has fewer than three.
+bool read_plane_corners(const sds_name mesh, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z);
+// The pitch of the roof plane that lies under the plan point x, y, as the plane records it; false
+// (pitch unchanged) where no plane of the drawing lies under it.
+bool roof_plane_pitch_at(double x, double y, double& pitch);
 
 }  // namespace zeltroof

@@ -43,6 +43,10 @@ std::string replaced(std::string text, char from, char to) {
   return text;
 }
 
+// A roof plane is an envelope without members: no material record gives it a section, so its
+// frame takes the application's default section (89 x 41).
+constexpr const char* kRoofPlaneSection = "89,41";
+
 }  // namespace
 
 std::vector<std::string> roof_plane_xml(const std::string& drawing, const std::string& job, const std::string& client,
@@ -100,7 +104,7 @@ std::vector<std::string> roof_import_xml(const std::string& drawing, const std::
   for (std::size_t i = 0; i < planes.size(); ++i) {
     const xml_roof_plane& p = planes[i];
     out.push_back("<FRAME Name=\"Block No." + std::to_string(i) + "\" Type=\"Roof\">");
-    out.push_back("<SECTION> 89,41 </SECTION>");
+    out.push_back(std::string("<SECTION> ") + kRoofPlaneSection + " </SECTION>");
     out.push_back(" <ENVELOPE>");
     const std::size_t n = std::min({p.x.size(), p.y.size(), p.z.size()});
     for (std::size_t k = 0; k < n; ++k)
@@ -257,21 +261,7 @@ bool read_plane(const sds_name mesh, xml_roof_plane& plane) {
   plane.pitch = get_record_field(record, 1);
   get_xdata_point(mesh, plane.axis_start, 1011, "zr_start");
   get_xdata_point(mesh, plane.axis_end, 1011, "zr_end");
-  int n = 0;
-  get_entity_integer(mesh, n, 71);
-  sds_name at = {mesh[0], mesh[1]};
-  for (int k = 0; k < n; ++k) {
-    sds_name next;
-    if (sds_entnext(at, next) != RTNORM) return false;
-    sds_point corner;
-    if (get_entity_point(next, corner, 10) != RTNORM) return false;
-    plane.x.push_back(corner[0]);
-    plane.y.push_back(corner[1]);
-    plane.z.push_back(corner[2]);
-    at[0] = next[0];
-    at[1] = next[1];
-  }
-  return n >= 3;
+  return read_plane_corners(mesh, plane.x, plane.y, plane.z);
 }
 
 // The planes of a selection with their corners; a plane without them is named and left out.
@@ -437,25 +427,54 @@ std::vector<edge_piece> edge_pieces(const std::vector<roof_xml_edge>& edges, cor
   return pieces;
 }
 
-// The kind of roof line an edge is, from the planes that hold it: shared by two planes it is a
-// ridge (level) or a hip (sloping) when they fall away from it, a valley when they rise from it;
-// held by one plane a sloping edge is a barge, a level one (an eave) has no kind.
-const char* edge_kind(const roof_xml_edge& e, bool shared, const std::vector<roof_xml_edge>& all) {
-  const bool level = std::fabs(e.z1 - e.z2) <= 1;
-  if (!shared) return level ? nullptr : "BARGE";
-  const double dx = e.x2 - e.x1, dy = e.y2 - e.y1, length2 = dx * dx + dy * dy;
-  if (!(length2 > 0)) return nullptr;
+// Whether plane `plane` of the file falls away from the edge e across it (+1), rises from it (-1),
+// or neither can be told (0: the plane holds no point beside the edge, or is level across it). The
+// side of the edge the plane lies on is found beside the edge's middle (a plane with a reflex
+// corner may hold corners on both sides of the edge's line), its slope from its corners.
+int plane_falls_from(const roof_xml_edge& e, std::size_t plane, const std::vector<roof_xml_edge>& all) {
+  std::vector<const roof_xml_edge*> sides;
+  double nx = 0, ny = 0, nz = 0;  // the plane's normal by Newell's sums over its edges
   for (const roof_xml_edge& o : all) {
-    if (o.plane != e.plane) continue;
-    for (const auto& [x, y, z] : {std::tuple{o.x1, o.y1, o.z1}, std::tuple{o.x2, o.y2, o.z2}}) {
-      // A corner of the plane off the edge's line: is it below the edge (the plane falls away)?
-      const double across = std::fabs(dx * (y - e.y1) - dy * (x - e.x1)) / std::sqrt(length2);
-      if (across < 1) continue;
-      const double t = (dx * (x - e.x1) + dy * (y - e.y1)) / length2;
-      const bool falls = z < e.z1 + t * (e.z2 - e.z1);
-      return falls ? (level ? "RIDGE" : "HIP") : "VALLEY";
-    }
+    if (o.plane != plane) continue;
+    sides.push_back(&o);
+    nx += (o.y1 - o.y2) * (o.z1 + o.z2);
+    ny += (o.z1 - o.z2) * (o.x1 + o.x2);
+    nz += (o.x1 - o.x2) * (o.y1 + o.y2);
   }
+  const double dx = e.x2 - e.x1, dy = e.y2 - e.y1, length = std::hypot(dx, dy);
+  if (!(length > 0) || !(std::fabs(nz) > 1e-9 * (std::fabs(nx) + std::fabs(ny) + std::fabs(nz)))) return 0;
+  auto inside = [&](double x, double y) {
+    bool in = false;
+    for (const roof_xml_edge* o : sides)
+      if ((o->y1 > y) != (o->y2 > y) && x < o->x1 + (y - o->y1) * (o->x2 - o->x1) / (o->y2 - o->y1)) in = !in;
+    return in;
+  };
+  const double mx = (e.x1 + e.x2) / 2, my = (e.y1 + e.y2) / 2, ux = -dy / length, uy = dx / length;
+  const double off = std::min(5.0, length / 4);
+  const bool left = inside(mx + off * ux, my + off * uy), right = inside(mx - off * ux, my - off * uy);
+  if (left == right) return 0;
+  // The height gained going off the edge into the plane, per unit of plan.
+  const double gx = -nx / nz, gy = -ny / nz;
+  const double rise = (left ? 1 : -1) * (gx * ux + gy * uy);
+  if (std::fabs(rise) < 1e-6) return 0;
+  return rise < 0 ? 1 : -1;
+}
+
+// The kind of roof line an edge is, from the planes that hold it: shared by planes that all fall
+// away from it it is a ridge (level) or a hip (sloping), by planes that all rise from it a valley;
+// held by one plane a sloping edge is a barge, a level one (an eave) has no kind.
+const char* edge_kind(const roof_xml_edge& e, const std::vector<std::size_t>& holders,
+                      const std::vector<roof_xml_edge>& all) {
+  const bool level = std::fabs(e.z1 - e.z2) <= 1;
+  if (holders.size() < 2) return level ? nullptr : "BARGE";
+  int falls = 0, rises = 0;
+  for (std::size_t plane : holders) {
+    const int way = plane_falls_from(e, plane, all);
+    falls += way > 0;
+    rises += way < 0;
+  }
+  if (falls > 0 && rises == 0) return level ? "RIDGE" : "HIP";
+  if (rises > 0 && falls == 0) return "VALLEY";
   return nullptr;
 }
 
@@ -509,7 +528,7 @@ std::vector<roof_line> roof_lines_of(const std::vector<roof_xml_edge>& edges, st
   std::vector<const char*> kinds(first_piece.size());
   for (std::size_t p = 0; p < first_piece.size(); ++p) {
     const edge_piece& k = pieces[first_piece[p]];
-    kinds[p] = edge_kind(piece_edge(edges[k.edge], k.t0, k.t1), planes[p].size() > 1, edges);
+    kinds[p] = edge_kind(piece_edge(edges[k.edge], k.t0, k.t1), planes[p], edges);
   }
   // Neighbouring pieces of one edge that are of one kind make one line.
   std::vector<std::size_t> parent(first_piece.size());

@@ -141,3 +141,30 @@ TEST_F(FirstRoofJob, FromTheShippedRoofSystemToTheXmlFiles) {
   EXPECT_NE(order.transcript.find("The roof system \"Generic\" has no order files to write"), std::string::npos)
       << order.transcript;
 }
+
+// The two-pitch L roof's front plane at 22.5 degrees and its wing's west plane at 30 (the wing
+// 6000 wide, its ridge 3000 in from the eave at x 6000), made by c:r3d, then sheeted from each eave
+// to the ridge: each sheet takes its own plane's pitch, (3000 + 50) / cos 22.5 = 3301.3 -> 3310 and
+// (3000 + 50) / cos 30 = 3521.8 -> 3530 in steps of 10, 12000 / 762 -> 16 and 8000 / 762 -> 11
+// sheets. The back, where no plane has been made, takes the system's 22.5 and says so.
+TEST_F(FirstRoofJob, SheetsTakeThePitchOfThePlaneTheyLieOn) {
+  const cadhost_run r =
+      cadhost("pitches",
+              "r3d\n\n<dialog zr_r3d 1001=22.5;1>\n0,0\n12000,0\n9000,4181.5\n8152.3,3000\n3000,3000\n\n0,0\n12000,0\n"
+              "6000,3000\n"
+              "r3d\n\n<dialog zr_r3d 1001=30;1>\n6000,6000\n8152.3,3000\n9000,4181.5\n9000,11000\n6000,14000\n\n"
+              "6000,6000\n6000,14000\n9000,11000\n"
+              "rsa\n0,0\n12000,0\n12000,3000\n"
+              "rsa\n6000,6000\n6000,14000\n9000,14000\n"
+              "rsa\n0,6000\n6000,6000\n6000,3000\n",
+              plan_);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nm = ezdxf.readfile('" + r.saved +
+                     "').modelspace()\nprint(sorted(t.dxf.text for t in m.query('TEXT') if t.dxf.text.startswith("
+                     "'RS')))\""),
+            "['RS 11/3530', 'RS 16/3310', 'RS 8/3310']\n");
+  for (const char* said : {"Sheets cut to 22.5 degrees, the pitch of the roof plane under them...",
+                           "Sheets cut to 30 degrees, the pitch of the roof plane under them...",
+                           "Sheets cut to 22.5 degrees, the roof system's pitch: no roof plane lies under them..."})
+    EXPECT_NE(r.transcript.find(said), std::string::npos) << said << "\n" << r.transcript;
+}

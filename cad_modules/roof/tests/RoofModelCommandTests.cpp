@@ -575,35 +575,44 @@ TEST_F(RoofModelCommands, AHipRoofWithValleysStandsAtItsPitchWhereverTheRiseIsPi
 // meeting in a valley that rises from 20000,0 to 23000,3000: each shared edge one roof line, the
 // four hips and the ridge, where the planes fall away, and the valley, where they rise from it;
 // the eaves and the valley planes' outer edges, held by one plane each, unmarked or barges.
+// Then an L hip roof of two pitches, eaves at 2400: the main arm 12000 x 6000 at 22.5 degrees
+// (ridge 3642.6), the wing 6000 wide from x 6000 to 12000 and 14000 long at 30 degrees (ridge at
+// x 9000, 2400 + 3000 tan 30 = 4132.1), so the front plane meets the wing's west plane in a hip
+// from 8152.3,3000 (3000 tan 22.5 / tan 30 = 2152.3 in from the wing's eave) up to the wing's
+// ridge end at 9000,4181.5 (1732.1 / tan 22.5), beside the front plane's reflex corner: every
+// edge takes the kind its two planes give it, each judged by its slope across the edge.
 TEST_F(RoofModelCommands, RoofPlanesReadBackKeepTheirRidgeHipAndValleyKinds) {
-  const double h = 1242.6;
   struct corner {
     double x, y, z;
   };
-  const std::vector<std::vector<corner>> planes = {{{0, 0, 0}, {10000, 0, 0}, {7000, 3000, h}, {3000, 3000, h}},
-                                                   {{10000, 6000, 0}, {0, 6000, 0}, {3000, 3000, h}, {7000, 3000, h}},
-                                                   {{0, 6000, 0}, {0, 0, 0}, {3000, 3000, h}},
-                                                   {{10000, 0, 0}, {10000, 6000, 0}, {7000, 3000, h}},
-                                                   {{20000, 0, 0}, {23000, 3000, h}, {20000, 3000, h}},
-                                                   {{20000, 0, 0}, {23000, 0, h}, {23000, 3000, h}}};
-  std::string xml = "<?xml version=\"1.0\"?>\r\n<ZELTSERIES_IMPORT Name=\"hip\">\r\n<PLAN Name=\"Roof Layout\">\r\n";
-  char edge[200];
-  for (std::size_t i = 0; i < planes.size(); ++i) {
-    xml += "<Block Name=\"" + std::to_string(i) + "\">\r\n <Envelope>\r\n";
-    for (std::size_t k = 0; k < planes[i].size(); ++k) {
-      const corner a = planes[i][k], b = planes[i][(k + 1) % planes[i].size()];
-      std::snprintf(edge, sizeof edge,
-                    "   <Edge X1=\"%.3f\" Y1=\"%.1f\" Z1=\"%.1f\" X2=\"%.1f\" Y2=\"%.1f\" Z2=\"%.1f\"/>\r\n", a.x, a.y,
-                    a.z, b.x, b.y, b.z);
-      xml += edge;
+  auto read_back = [&](const std::string& name, const std::vector<std::vector<corner>>& planes) {
+    std::string xml =
+        "<?xml version=\"1.0\"?>\r\n<ZELTSERIES_IMPORT Name=\"" + name + "\">\r\n<PLAN Name=\"Roof Layout\">\r\n";
+    char edge[200];
+    for (std::size_t i = 0; i < planes.size(); ++i) {
+      xml += "<Block Name=\"" + std::to_string(i) + "\">\r\n <Envelope>\r\n";
+      for (std::size_t k = 0; k < planes[i].size(); ++k) {
+        const corner a = planes[i][k], b = planes[i][(k + 1) % planes[i].size()];
+        std::snprintf(edge, sizeof edge,
+                      "   <Edge X1=\"%.3f\" Y1=\"%.1f\" Z1=\"%.1f\" X2=\"%.1f\" Y2=\"%.1f\" Z2=\"%.1f\"/>\r\n", a.x,
+                      a.y, a.z, b.x, b.y, b.z);
+        xml += edge;
+      }
+      xml += " </Envelope>\r\n</Block>\r\n";
     }
-    xml += " </Envelope>\r\n</Block>\r\n";
-  }
-  fs::create_directories(root_ + "/c/zeltwall/cnc");
-  write("cnc/hip.xml", xml + "</PLAN>\r\n</ZELTSERIES_IMPORT>\r\n");
-  cadhost_run r = run("hip", "rxmlin\nc:\\zeltwall\\cnc\\hip.xml\n");
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
-  EXPECT_EQ(roof_lines(r.saved),
+    fs::create_directories(root_ + "/c/zeltwall/cnc");
+    write("cnc/" + name + ".xml", xml + "</PLAN>\r\n</ZELTSERIES_IMPORT>\r\n");
+    cadhost_run r = run(name, "rxmlin\nc:\\zeltwall\\cnc\\" + name + ".xml\n");
+    EXPECT_EQ(r.exit_code, 0) << r.transcript;
+    return roof_lines(r.saved);
+  };
+  const double h = 1242.6;
+  EXPECT_EQ(read_back("hip", {{{0, 0, 0}, {10000, 0, 0}, {7000, 3000, h}, {3000, 3000, h}},
+                              {{10000, 6000, 0}, {0, 6000, 0}, {3000, 3000, h}, {7000, 3000, h}},
+                              {{0, 6000, 0}, {0, 0, 0}, {3000, 3000, h}},
+                              {{10000, 0, 0}, {10000, 6000, 0}, {7000, 3000, h}},
+                              {{20000, 0, 0}, {23000, 3000, h}, {20000, 3000, h}},
+                              {{20000, 0, 0}, {23000, 0, h}, {23000, 3000, h}}}),
             "roof line 0,0-10000,0 \n"
             "roof line 0,6000-0,0 \n"
             "roof line 0,6000-3000,3000 HIP\n"
@@ -618,6 +627,31 @@ TEST_F(RoofModelCommands, RoofPlanesReadBackKeepTheirRidgeHipAndValleyKinds) {
             "roof line 3000,3000-0,0 HIP\n"
             "roof line 7000,3000-10000,6000 HIP\n"
             "roof line 7000,3000-3000,3000 RIDGE\n");
+  const double e = 2400, main = 3642.6, wing = 4132.1;
+  const corner hip_foot{8152.3, 3000, main}, ridge_end{9000, 4181.5, wing};
+  const std::vector<std::vector<corner>> l_roof = {
+      {{0, 0, e}, {12000, 0, e}, ridge_end, hip_foot, {3000, 3000, main}},            // front, reflex at the hip's foot
+      {{6000, 6000, e}, {0, 6000, e}, {3000, 3000, main}, hip_foot},                  // back
+      {{0, 6000, e}, {0, 0, e}, {3000, 3000, main}},                                  // west end
+      {{6000, 6000, e}, hip_foot, ridge_end, {9000, 11000, wing}, {6000, 14000, e}},  // wing west
+      {{12000, 0, e}, {12000, 14000, e}, {9000, 11000, wing}, ridge_end},             // wing east
+      {{12000, 14000, e}, {6000, 14000, e}, {9000, 11000, wing}}};                    // wing north end
+  EXPECT_EQ(read_back("l-roof", l_roof),
+            "roof line 0,0-12000,0 \n"
+            "roof line 0,6000-0,0 \n"
+            "roof line 0,6000-3000,3000 HIP\n"
+            "roof line 12000,0-12000,14000 \n"
+            "roof line 12000,0-9000,4181.5 HIP\n"
+            "roof line 12000,14000-6000,14000 \n"
+            "roof line 12000,14000-9000,11000 HIP\n"
+            "roof line 3000,3000-0,0 HIP\n"
+            "roof line 6000,14000-6000,6000 \n"
+            "roof line 6000,6000-0,6000 \n"
+            "roof line 8152.3,3000-3000,3000 RIDGE\n"
+            "roof line 8152.3,3000-6000,6000 VALLEY\n"
+            "roof line 9000,11000-6000,14000 HIP\n"
+            "roof line 9000,4181.5-8152.3,3000 HIP\n"
+            "roof line 9000,4181.5-9000,11000 RIDGE\n");
 }
 
 // With "by entity" set in the roof settings, c:rfb details each selected line: a fascia tagged on

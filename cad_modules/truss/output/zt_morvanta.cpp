@@ -12,6 +12,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
 #include "common/output/position_helpers.h"
+#include "common/output/rolled_section.h"
 #include "common/output/xml_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -36,6 +37,14 @@ const std::pair<const char*, const char*> kMarks[] = {
     {"detail mitre", "Chamfer"},   {"detail lnotch", "LeftFlange"}, {"detail rnotch", "RightFlange"},
 };
 
+// A member's section from its material record: the section description (field 13) begins with the
+// web and the flange. The member is named by its material and mark.
+bool add_member_section(rolled_section& section, const std::string& record, const std::string& material,
+                        const std::string& mark) {
+  const std::string dims = get_record_field(record, 13);
+  return section.add(text_to_real(get_record_field(dims, 0)), text_to_real(get_record_field(dims, 1)), material, mark);
+}
+
 }  // namespace
 
 void zt_morvanta::run() {
@@ -49,6 +58,7 @@ void zt_morvanta::run() {
       write_builder_sheet();
       return;
     }
+    if (!read_sheet_section()) return;
     for (int copy = 1; copy <= quantity; ++copy) {
       const std::string frame_name = label + "-" + std::to_string(copy);
       place_copy(frame_name);
@@ -59,6 +69,12 @@ void zt_morvanta::run() {
       close_frame();
     }
   });
+  if (!refusal_.empty()) {
+    // A frame is rolled from one section: a truss of two would reach the machine as another.
+    sds_prompt(("\nSorry..." + refusal_ + ": no XML import file was written...\n").c_str());
+    fail_command();
+    return;
+  }
   if (frames_written == 0) {
     // As every writer: no sheet holds a member, so there is nothing to import and no file.
     sds_prompt("\nSorry...No truss sheet holds a member: no XML import file was written...\n");
@@ -69,6 +85,26 @@ void zt_morvanta::run() {
   lines.push_back("</MORVANTA_IMPORT>");
   if (finish(output_path(base, "-T.xml"), "\nCNC in Now Complete...\n")) sds_prompt("\nMorvanta CNC Now Complete...\n");
   sds_redraw(nullptr, 1);
+}
+
+bool zt_morvanta::read_sheet_section() {
+  rolled_section section("Truss " + label);
+  for (long i = 0; i < member_count && section.refusal().empty(); ++i) {
+    sds_name e;
+    std::string code, mark, record;
+    if (!member_at(i, e) || !member_text(e, "zt_mc", code) || !member_text(e, "zt_cnc_mark", mark) ||
+        !in_section_family(code))
+      continue;
+    get_xdata_text(e, record, 1000, "zt_mt");
+    add_member_section(section, record, code, mark);
+  }
+  return take_section(section);
+}
+
+bool zt_morvanta::take_section(const rolled_section& section) {
+  section_ = section.text();
+  if (refusal_.empty()) refusal_ = section.refusal();
+  return section.refusal().empty();
 }
 
 void zt_morvanta::write_header(const std::string& base) { lines = xml_import_header(base, "Roof", "Truss Layout"); }
@@ -110,7 +146,7 @@ void zt_morvanta::place_copy(const std::string& frame_name) {
 void zt_morvanta::write_frame_start(const std::string& frame_name) {
   ++frames_written;
   lines.push_back("<FRAME Name=" + quoted(frame_name) + " Type=\"Roof\">");
-  lines.push_back("<SECTION> 89,41 </SECTION>");
+  if (!section_.empty()) lines.push_back("<SECTION> " + section_ + " </SECTION>");
   lines.push_back("");
   lines.push_back(" <ENVELOPE>");
   const auto vertex = [this](const sds_point p, const std::string& height) {
@@ -269,6 +305,14 @@ void zt_morvanta::write_builder_sheet() {
     }
   }
   if (pieces.empty()) return;
+  rolled_section section("Truss " + label);
+  for (const piece& p : pieces) {
+    std::string record;
+    for (const builder_kind& k : kBuilderKinds)
+      if (get_xdata_text(p.outline, record, 1000, k.app)) break;
+    if (!add_member_section(section, record, get_record_field(record, 2), p.mark)) break;
+  }
+  if (!take_section(section)) return;
   const auto pass_of = [](member_kind kind) {
     return kind == member_kind::bottom_chord ? 1
            : kind == member_kind::top_chord  ? 2

@@ -12,6 +12,8 @@
 
 #include "detailed_sheets.h"
 
+class rolled_section;
+
 class zt_morvanta : public truss_output::truss_output_writer {
  public:
   void run();
@@ -47,6 +49,11 @@ class zt_morvanta : public truss_output::truss_output_writer {
   // lines.
   void write_builder_sheet();
   int frames_written = 0;  // of this run: none, and no file is written
+  // The sheet's one section from its members' material records ("75,40"); false, the refusal
+  // kept, when its members are of two sections or one has none.
+  bool read_sheet_section();
+  bool take_section(const rolled_section& section);
+  std::string section_, refusal_;  // the sheet's section; the first truss refused, and why
   void add_tool(const std::string& name, const sds_point s, const sds_point e);
   void add_across(const std::string& name, const sds_point a, const sds_point b, double along);
   void add_dimples(const sds_name member);

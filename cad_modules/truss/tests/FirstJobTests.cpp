@@ -102,15 +102,9 @@ const char* const kJob =
     "txl\n\n";                                                     // the usage export
 
 // The same layout for a system whose roll-former imports the XML file: its name chooses the
-// writer. The builder draws every truss, then the machine output runs.
-const char* const kXmlJob =
-    "tset\n<dialog zt_truss_set 1109=Morvanta;1031=600;1007=22.5;1>\n"
-    "tdt\n0,0\n8000,0\n8000,12000\nG\nG\n"
-    "ts\n0,6300\n8000,6300\n\n"
-    "tl\n\n"
-    "tto\n\n"
-    "ttd\n<dialog truss_main 1001;1>\n"
-    "tcnc\n";
+// writer. The builder draws every truss, then the machine output runs (the chain to the
+// application runs the same script).
+const std::string kXmlJob = read_file_text(MV_TEST_DATA_DIR "/xml_job.scr");
 
 std::vector<std::string> csv_rows(const std::string& path) {
   std::vector<std::string> rows;
@@ -268,17 +262,24 @@ TEST_F(FirstTrussJob, FromAnOutlineToTheMachineFile) {
         << "capacity " << k << " of " << dimensions << " at " << member;
 }
 
-// The same first job on a system whose name chooses the XML import file: the file is valid against
-// the importer's document type and holds one frame for every copy of every drawn truss, each with
-// one stick for every member outline of its sheet.
+// The same first job on a system whose name chooses the XML import file, its shapes' chords C7512
+// and webs C7510 (75 x 40 both): the file is valid against the importer's document type and holds
+// one frame for every copy of every drawn truss, each with one stick for every member outline of
+// its sheet and the section its members' material records give. The shipped shapes' C8912 chords
+// (89 x 41) with C7510 webs make trusses of two sections, which no frame is rolled from: the run
+// names the truss and its sections, writes no file and fails.
 TEST_F(FirstTrussJob, TheXmlImportFileOfTheDrawnTrusses) {
   const std::string root = dir() + "/xml";
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root + "/c/zeltwall/library");
   const std::string shipped =
       std::filesystem::path(MODULE_PATH).parent_path().string() + "/zelttruss/library/Generic.da6";
-  std::ofstream(root + "/c/zeltwall/library/Morvanta.da6", std::ios::binary)
-      << std::regex_replace(read_file_text(shipped), std::regex("SYS_NAME \"Generic\""), "SYS_NAME \"Morvanta\"");
+  const std::string morvanta =
+      std::regex_replace(read_file_text(shipped), std::regex("SYS_NAME \"Generic\""), "SYS_NAME \"Morvanta\"");
+  const auto save_system = [&](const std::string& text) {
+    std::ofstream(root + "/c/zeltwall/library/Morvanta.da6", std::ios::binary) << text;
+  };
+  save_system(std::regex_replace(morvanta, std::regex(" C8912 C8912 C7510 C7510 "), " C7512 C7512 C7510 C7510 "));
   const std::string outline = root + "/outline.dxf";
   ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "'"), "");
   cadhost_request request{root, "xml", kXmlJob, {MODULE_PATH}, outline};
@@ -316,11 +317,32 @@ TEST_F(FirstTrussJob, TheXmlImportFileOfTheDrawnTrusses) {
   EXPECT_EQ(run_text("xmllint --xpath 'concat(" + chord + "/START, \"|\", " + chord + "/END)' '" + xml + "'"),
             "0.0,0.0,0.0 |8000.0,0.0,0.0 \n");
   EXPECT_EQ(count("/MORVANTA_IMPORT/PLAN/FRAME[@Name=\"N1-1\"]/TOOL_ACTION[@Name=\"Web\"]"), "3");
+  // Every frame's section against its members' material records in the drawing: the section
+  // description's web and flange of every member outline (ezdxf), one section a sheet.
+  EXPECT_EQ(run_text("xmllint --xpath '//FRAME/SECTION/text()' '" + xml + "' | sort | uniq -c"),
+            "     " + std::to_string(frames) + "  75,40 \n");
+  EXPECT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf, shlex\nm = ezdxf.readfile('" + r.saved +
+                     "').modelspace()\nkinds = ('truss bchord', 'truss tchord', 'truss hchord', 'truss rchord', "
+                     "'truss wchord')\nprint(sorted({','.join(shlex.split(next(v for c, v in e.get_xdata(k) if c == "
+                     "1000))[13].split()[:2]) for e in m.query('LWPOLYLINE') for k in kinds if e.has_xdata(k)}))\""),
+            "['75,40']\n");
+
+  // The shipped sections: chords and webs of two sections.
+  std::filesystem::remove(xml);
+  save_system(morvanta);
+  const cadhost_run two = run_cadhost({root, "xml-two", kXmlJob, {MODULE_PATH}, outline});
+  EXPECT_EQ(two.exit_code, 1) << two.transcript;
+  EXPECT_NE(two.transcript.find("Sorry...Truss N1: its sticks are of two sections, 89 x 41 and 75 x 40 (C7510), and "
+                                "the machine rolls a frame from one section: no XML import file was written..."),
+            std::string::npos)
+      << two.transcript;
+  EXPECT_FALSE(std::filesystem::exists(xml));
+  save_system(std::regex_replace(morvanta, std::regex(" C8912 C8912 C7510 C7510 "), " C7512 C7512 C7510 C7510 "));
 
   // Before the builder has drawn a sheet there is no member to import: as every writer, no file
   // is written and the command fails.
   std::filesystem::remove(xml);
-  const std::string undrawn = std::string(kXmlJob).substr(0, std::string(kXmlJob).find("ttd\n")) + "tcnc\n";
+  const std::string undrawn = kXmlJob.substr(0, kXmlJob.find("ttd\n")) + "tcnc\n";
   const cadhost_run none = run_cadhost({root, "xml-undrawn", undrawn, {MODULE_PATH}, outline});
   EXPECT_EQ(none.exit_code, 1) << none.transcript;
   EXPECT_NE(none.transcript.find("No truss sheet holds a member"), std::string::npos) << none.transcript;

@@ -78,3 +78,22 @@ TEST_F(MemberList, ANewSectionIsWrittenWholeAndRedrawsTheMember) {
   // Already at the new level: nothing written.
   EXPECT_FALSE(amend_member(a.name, listed, level, listed.record));
 }
+
+// An amended member keeps its records as they were written, names quoted: only the fields that
+// changed are new, a name with a blank quoted whole, the others untouched.
+TEST_F(MemberList, AmendedRecordsKeepTheirQuotedNames) {
+  const Entity a = joist(0);
+  const listed_member listed = read_listed_member(a.name);
+  member_list_values v = list_values_of(listed);
+  v.system = "Vandrel Two";
+  v.dead = "0.300";
+  v.category = "Open Cee";
+  EXPECT_TRUE(amend_member(a.name, listed, v, listed.record));
+  std::string floor, member;
+  get_xdata_text(a.name, floor, 1000, "zeltfloor");
+  get_xdata_text(a.name, member, 1000, "zf_member");
+  EXPECT_EQ(floor,
+            "Set \"Vandrel Two\" \"B\" \"B\" \"J\" \"B\" 450 3300 1 1 1 1 0 2400 X 0.300 1.500 0.110 0.000 1.500 x x x "
+            "ENDDV");
+  EXPECT_EQ(member, "MEMBER \"J75\" \"Open Cee\" 75 10000 10 5 10 5 0 2 200 J 0000 \"NA\" 4.44 75 1 x ENDMV zf_joist");
+}

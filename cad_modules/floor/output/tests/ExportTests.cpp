@@ -38,17 +38,34 @@ TEST_F(Exports, EachJoistCopyIsAFrameAtItsPlacement) {
     frames.push_back(xml.substr(at, xml.find("</VERTEX>", at) - at));
   ASSERT_EQ(frames.size(), 3u);
   const char* const want[] = {
-      "J2-1\" Type=\"Subfloor\">\r\n<SECTION> 89,41 </SECTION>\r\n\r\n <ENVELOPE>\r\n"
+      "J2-1\" Type=\"Subfloor\">\r\n<SECTION> 75,41 </SECTION>\r\n\r\n <ENVELOPE>\r\n"
       "   <VERTEX>0.0,2400.0,1000.0 ",
-      "J2-2\" Type=\"Subfloor\">\r\n<SECTION> 89,41 </SECTION>\r\n\r\n <ENVELOPE>\r\n"
+      "J2-2\" Type=\"Subfloor\">\r\n<SECTION> 75,41 </SECTION>\r\n\r\n <ENVELOPE>\r\n"
       "   <VERTEX>0.0,2400.0,2000.0 ",
-      "J2-3\" Type=\"Subfloor\">\r\n<SECTION> 89,41 </SECTION>\r\n\r\n <ENVELOPE>\r\n"
+      "J2-3\" Type=\"Subfloor\">\r\n<SECTION> 75,41 </SECTION>\r\n\r\n <ENVELOPE>\r\n"
       "   <VERTEX>9000.0,2400.0,2999.0 "};
   for (int k = 0; k < 3; ++k) EXPECT_EQ(frames[k], std::string("<FRAME Name=\"") + want[k]);
   // The third copy runs toward -x: the web 500 from the joist's left end stands at x 8500.
   EXPECT_NE(xml.find(" <STICK Name=\"W1\" Type=\"Stud\">\r\n   <START>8500.0,2070.0,2999.0 </START>"),
             std::string::npos);
   EXPECT_EQ(lint(cnc("Job7-J.xml")), "rc=0\n");
+}
+
+// Each frame takes its joist's section from the chords' and webs' sectional properties (web and
+// flange, fields 3 and 4): a joist of two sections, 75 x 41 chords with 40 x 40 webs, writes no
+// file and is named with its sections.
+TEST_F(Exports, AJoistOfTwoSectionsWritesNoFile) {
+  small_joist(1, 0, "MORVANTA", "J2", "1", "C15015", "CNC", "C7510", "CNC");
+  member(200, -15, 200, 315, 41,
+         {{"zf_web", "PROPERTIES W40 \"Lipped Cee\" 40 40 10 1.0 120 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 CNC ENDSP"},
+          {"zf_bdata", build_data("MORVANTA", "J2", "1")},
+          {"zj_cnc_marker", "W2"}});
+  run_writer("zj_morvanta", "MORVANTA");
+  EXPECT_NE(said().find("Sorry...Joist J2: its sticks are of two sections, 75 x 41 and 40 x 40 (W40), and the machine "
+                        "rolls a frame from one section: no XML import file was written..."),
+            std::string::npos)
+      << said();
+  EXPECT_FALSE(std::filesystem::exists(cnc("Job7-J.xml")));
 }
 
 TEST_F(Exports, MarksAndNamesHoldingMarkupStayValidXml) {

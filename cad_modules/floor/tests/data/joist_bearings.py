@@ -8,7 +8,10 @@
 #   takeoff <label> <first> <second> x<n> each joist line of the data file: the labels at its ends
 #   framed <x0,y0,x1,y1> <True|False>    for each box given: whether the members level with the
 #                                        joists cover it
-# Arguments: the drawing, the data file, then the boxes.
+#   outside <labels>                     for an outline given as "outline:x,y x,y ...": the members
+#                                        that do not lie wholly inside it ("-" for none)
+#   members <layer> x<n>                 with an outline given: the members of each layer
+# Arguments: the drawing, the data file (or "" for none), then the boxes and the outline.
 import shlex
 import sys
 
@@ -59,7 +62,7 @@ for j in joists:
     ends[(j["label"], "|".join(" ".join(bearers_at(j, e)) or "-" for e in ((c[0], c[1]), (c[2], c[3]))))] += 1
 for (label, borne), n in sorted(ends.items()):
     print("joist %s %s x%d" % (label, borne, n))
-if len(sys.argv) > 2:
+if len(sys.argv) > 2 and sys.argv[2]:
     with open(sys.argv[2], newline="") as f:
         for line in f.read().split("\r\n"):
             fields = shlex.split(line) if line else []
@@ -67,5 +70,12 @@ if len(sys.argv) > 2:
                 print("takeoff", fields[4], fields[5], fields[6], "x" + fields[-1])
 level = unary_union([m["outline"] for m in members if m["rl"] == max(j["rl"] for j in joists)])
 for spec in sys.argv[3:]:
+    if spec.startswith("outline:"):
+        floor = Polygon([tuple(float(v) for v in p.split(",")) for p in spec[8:].split()])
+        out = sorted(m["label"] for m in members if not floor.buffer(0.01).contains(m["outline"]))
+        print("outside", " ".join(out) or "-")
+        for layer, n in sorted(Counter(m["layer"] for m in members).items()):
+            print("members %s x%d" % (layer, n))
+        continue
     x0, y0, x1, y1 = (float(v) for v in spec.split(","))
     print("framed %s %s" % (spec, level.buffer(0.01).contains(box(x0, y0, x1, y1))))

@@ -25,9 +25,16 @@ std::size_t index_of(const std::vector<std::string>& lines, const std::string& l
   return std::find(lines.begin() + from, lines.end(), line) - lines.begin();
 }
 
-// A member's applications: kind, section code, mark, and more.
+// A member's applications: kind, section code, mark, and more; its material record as the shipped
+// system's (C89.. members 89 x 41, the others 75 x 40).
 apps member(const char* kind, const std::string& code, const std::string& mark, const std::string& type = "STD") {
-  return {{kind, "1"}, {"zt_mc", code}, {"zt_cnc_mark", mark}, {"zt_type", type}};
+  const std::string section = code.rfind("C89", 0) == 0 ? "89 41 11 1.5 1.2" : "75 40 10 1.5 1.0";
+  return {{kind, "1"},
+          {"zt_mc", code},
+          {"zt_cnc_mark", mark},
+          {"zt_type", type},
+          {"zt_mt", "MATERIAL_" + code + " 75 \"" + code + "\" \"" + code + "\" LC 3 1.34 12000 XX XX XX 0 0 \"" +
+                        section + " 550 550\" 00000 X 2007"}};
 }
 
 class XmlImport : public TrussOutputSession {
@@ -77,7 +84,8 @@ TEST_F(XmlImport, FramesPerCopyWithSticksBeforeToolActions) {
   ASSERT_LT(second, third);
   ASSERT_LT(third, lines.size());
   // No placement record: the default line 2000 long, grown to the 4500 chord it must hold.
-  const std::vector<std::string> envelope = {"<SECTION> 89,41 </SECTION>",
+  // The section is the members' own: 75 x 40, from their material records.
+  const std::vector<std::string> envelope = {"<SECTION> 75,40 </SECTION>",
                                              "",
                                              " <ENVELOPE>",
                                              "   <VERTEX>0.0,0,0.0 </VERTEX>",
@@ -141,6 +149,37 @@ TEST_F(XmlImport, RightHandTrussesTakeTheirPlacementSwappedAndShifted) {
   EXPECT_EQ(lines[frame + 5], "   <VERTEX>1000.0,0,2090.0 </VERTEX>");
   EXPECT_EQ(holding(lines, "<START>5000.0,0.0,2090.0 </START>").size(), 1u);
   EXPECT_EQ(holding(lines, "<END>3000.0,0.0,2090.0 </END>").size(), 1u);
+}
+
+// A frame is rolled from one section: a truss of two (89 x 41 chords, 75 x 40 webs), or with a member
+// whose material record gives no section, writes no file and names the truss and the sections.
+TEST_F(XmlImport, ATrussOfTwoSectionsWritesNoFile) {
+  view(1, -500, -500, 5000, 3000);
+  label_text(100, 2500, truss_record("T1", "1"));
+  trace(0, 0, 4500, 0, 90, member("bottom_chord", "C8912", "B1"));
+  trace(1000, 45, 1000, 955, 75, member("web", "C7510", "W1"));
+  zt_morvanta writer;
+  writer.run();
+  EXPECT_NE(said().find("Sorry...Truss T1: its sticks are of two sections, 89 x 41 and 75 x 40 (C7510), and the "
+                        "machine rolls a frame from one section: no XML import file was written..."),
+            std::string::npos)
+      << said();
+  EXPECT_FALSE(std::filesystem::exists(cnc("job12-T.xml")));
+}
+
+TEST_F(XmlImport, AMemberWithoutASectionWritesNoFile) {
+  view(1, -500, -500, 5000, 3000);
+  label_text(100, 2500, truss_record("T1", "1"));
+  trace(0, 0, 4500, 0, 90, member("bottom_chord", "C7510", "B1"));
+  trace(1000, 45, 1000, 955, 75,
+        {{"web", "1"}, {"zt_mc", "C7510"}, {"zt_cnc_mark", "W1"}, {"zt_mt", "MATERIAL_C7510 75 \"C7510\" \"C7510\""}});
+  zt_morvanta writer;
+  writer.run();
+  EXPECT_NE(said().find("Sorry...Truss T1: its C7510 member W1 has no section (web and flange) in its material "
+                        "record: no XML import file was written..."),
+            std::string::npos)
+      << said();
+  EXPECT_FALSE(std::filesystem::exists(cnc("job12-T.xml")));
 }
 
 TEST_F(XmlImport, AFileThatCannotBeWrittenIsReportedNotCompleted) {

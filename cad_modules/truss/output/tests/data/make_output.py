@@ -8,9 +8,9 @@ One LINE carries the roll-forming system (zt_sy); the job record (layer "0") the
 Sheet "1" (a view over -500..5000 x -500..3000) holds the label text of truss T1 (quantity 1), its
 analysis status text ("zt_status", "Analysis Status = Passed 40%", or "Analysis Status = TEXT"
 with --status; none with --status none) and a bottom chord TRACE 4500 x 90 from (0, 0), section
-C7510, mark B1. With --second a sheet "2" 6000 to the right holds truss T2 with the status given
-and a chord marked B2. With --no-sheet there is no view "1"; with --no-member neither view nor
-label nor chord, only the system's LINE.
+C7510 (its material record 75 x 40), mark B1. With --second a sheet "2" 6000 to the right holds
+truss T2 with the status given and a chord marked B2. With --no-sheet there is no view "1"; with
+--no-member neither view nor label nor chord, only the system's LINE.
 """
 import sys
 
@@ -29,7 +29,8 @@ out, system = args[1], args[2]
 client = args[3] if len(args) > 3 else ""
 job = args[4] if len(args) > 4 else ""
 doc = ezdxf.new("R2000")
-for app in ("zt_sy", "vd_client", "vd_job", "zt_data", "zt_status", "zt_cnc_mark", "zt_mc", "zt_type", "bottom_chord"):
+for app in ("zt_sy", "vd_client", "vd_job", "zt_data", "zt_status", "zt_cnc_mark", "zt_mc", "zt_mt", "zt_type",
+            "bottom_chord"):
     doc.appids.new(app)
 layer = doc.layers.get("0")
 if client:
@@ -43,6 +44,7 @@ if not no_sheet:
 if no_member:
     doc.saveas(out)
     sys.exit(0)
+MATERIAL = 'MATERIAL_C7510 75 "C7510" "C7510" LC 3 1.34 12000 XX XX XX 0 0 "75 40 10 1.5 1.0 550 550" 00000 X 2007'
 
 
 def truss(label, x, status, mark):
@@ -52,7 +54,8 @@ def truss(label, x, status, mark):
         msp.add_text("Analysis Status = " + status, dxfattribs={"insert": (x + 100, 2400), "height": 50}).set_xdata(
             "zt_status", [(1000, status[:1])])
     chord = msp.add_trace([(x, 45), (x, -45), (x + 4500, 45), (x + 4500, -45)])
-    for app, text in (("bottom_chord", "1"), ("zt_mc", "C7510"), ("zt_cnc_mark", mark), ("zt_type", "STD")):
+    for app, text in (("bottom_chord", "1"), ("zt_mc", "C7510"), ("zt_mt", MATERIAL), ("zt_cnc_mark", mark),
+                      ("zt_type", "STD")):
         chord.set_xdata(app, [(1000, text)])
 
 
