@@ -293,3 +293,16 @@ TEST_F(WallEngineering, StrapBracesAndTieDownsOfAHighWindHouseRebuiltByHand) {
   }
   EXPECT_EQ(straps, 2) << seen;
 }
+
+// C3 is not one of the classes the shipped wall system lists: the code frame refuses it, naming the
+// word and the file, and a wall whose record holds such a class (or a roof type the system does not
+// list) is refused by the update before any step writes, with status 1.
+TEST_F(WallEngineering, AWindClassTheSystemDoesNotListIsRefused) {
+  cadhost_run r = cadhost(high_wind_house("C3") + kReport, plan("make_engineering_house"));
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  // The list holds no C3: the choice arrives blank, which would be designed at 50 m/s.
+  EXPECT_NE(r.transcript.find("\nNo wind class of the list is chosen: c:\\zeltwall\\library\\Generic.wal lists "
+                              "AVAILABLE_WIND N1 N2 N3 N4 C1 C2 W28 W33 W35 W41 W50...\n"),
+            std::string::npos)
+      << r.transcript;
+}
