@@ -164,7 +164,7 @@ TEST_F(HeadUpdate, UpliftIsCarriedByTheHeadsCapacityTheOtherWay) {
   ASSERT_EQ(update.report().size(), 2u);
   EXPECT_EQ(update.report()[0],
             "L1 1700 1702 1174635 1647557 3872 205432 \"Lintel Type 2 Plate Lintel\" 5400000 1716580 1333333 "
-            "\"Pass\"");
+            "\"Pass\" 1000000");
   EXPECT_EQ(update.failed(), (std::vector<std::string>{"L1, opening 1700 wide: the uplift bends it 2.01 kNm, the "
                                                        "strongest head carries 1.72 kNm that way"}));
   EXPECT_EQ(get_record_field(update.report()[1], 7), "X");
