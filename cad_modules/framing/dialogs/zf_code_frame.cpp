@@ -264,7 +264,7 @@ void zf_code_frame::fill_members() {
   support_type = name_of(kSupportTypes, get_record_field(load, pr::load::kSupportType));
   external_mass = get_record_field(load, pr::load::kExternalMass);
   internal_mass = get_record_field(load, pr::load::kInternalMass);
-  structural_code = get_record_field(get_truss_loading_set(vertical_load), 0);
+  structural_code = get_record_field(find_roof_loading_set(vertical_load, false).record, 0);
 }
 
 void zf_code_frame::show_in_drawing_units() {

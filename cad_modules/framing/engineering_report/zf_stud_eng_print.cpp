@@ -244,6 +244,12 @@ void zf_stud_eng::print_sheet(char sheet) {
               j < 7 ? value(get_record_field(loads, j), 2, 2, 0.01459) : value(get_record_field(loads, 7), 2, 0, 0.447),
               kRight);
       }
+      // Where each roof type's loads came from, under the last page's table.
+      if (p == page_count_) {
+        pages_.select_font(text_font_);
+        for (std::size_t k = 0; k < roof_sources.size(); ++k)
+          pages_.text(x0, b.bottom + pages_.u(100) + static_cast<int>(k) * pages_.u(100), roof_sources[k]);
+      }
     }
     pages_.disclaimer(text_font_);
     pages_.end_page();
