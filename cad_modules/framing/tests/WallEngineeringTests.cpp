@@ -302,7 +302,7 @@ TEST_F(WallEngineering, StrapBracesAndTieDownsOfAHighWindHouseRebuiltByHand) {
           for (std::size_t i = 1; i < at.size(); ++i)
             if (std::fabs(at[i] - end) < std::fabs(at[k] - end)) k = i;
           ASSERT_FALSE(at.empty());
-          EXPECT_LE(std::fabs(at[k] - end), 600) << "a hold-down beside each end of the strap";
+          EXPECT_LE(std::fabs(at[k] - end), 101) << "a hold-down at each end of the strap, 100 beyond it";
           const double from = k == 0 ? 0 : (at[k - 1] + at[k]) / 2,
                        to = k + 1 == at.size() ? 12000 : (at[k] + at[k + 1]) / 2;
           t = std::max(t, to - from);

@@ -47,6 +47,13 @@ TEST(BraceRackRules, HoldDownsAtBothEndsOfTheBrace) {
   EXPECT_TRUE(zf_brace_rack::held_down(" 400 1800 3000", 500, 1700, 150));
   EXPECT_FALSE(zf_brace_rack::held_down(" 400 3000", 500, 1700, 150));
   EXPECT_FALSE(zf_brace_rack::held_down("", 500, 1700, 150));
+  // A crossed pair whose ends lie 400 apart: the hold-downs 100 beyond the first strap's ends (400,
+  // 1800) kept the second's (800, 2200) out by the 600 minimum spacing. Within the 100 (and 1 mm)
+  // the frame sets a hold-down from a brace end, the first is held and the second is not; two
+  // straps meeting at 1700 share the hold-down at 1800.
+  EXPECT_TRUE(zf_brace_rack::held_down(" 400 1800", 500, 1700, 101));
+  EXPECT_FALSE(zf_brace_rack::held_down(" 400 1800", 900, 2100, 101));
+  EXPECT_TRUE(zf_brace_rack::held_down(" 400 1800 3000", 1700, 2900, 101));
 }
 
 TEST(BraceRackRules, LargestNogginGap) {
