@@ -112,6 +112,33 @@ TEST_F(BraceRack, SheetBraceGetsItsLimitsAndABadRecordIsLeftAlone) {
   sds_ssfree(braces);
 }
 
+// A brace counts the hold-downs the frame sets at its ends, 100 beyond them by the system's HDOWN
+// line, and no other: the second strap of a crossed pair, whose own hold-downs the 600 minimum
+// spacing kept out, finds its nearest 442 mm from both ends and is held by the bay's net load alone
+// (558 N, as with none); with hold-downs 100 beyond its ends it takes their 1000 N (1058).
+TEST_F(BraceRack, ABraceCountsOnlyTheHoldDownsAtItsEnds) {
+  system_lines("HDOWN XXXX 10000 1200 1200 1200 1200 1200 100 500 600 EOL\r\n");
+  sds_name panel, brace_, panels, braces;
+  wall(1000, 1000, 5000, 1000, panel);
+  brace(1500, 1000, 2700, 1000, "B1 1 ABRACE 0 0 0 0 6000 SC 1000 0 0 EOL", "1 0 0 0 0 EOL", brace_);
+  make_set(panels, {panel});
+  make_set(braces, {brace_});
+  const struct {
+    const char* hold_downs;
+    const char* rated;
+  } cases[] = {{" 100 58 2142 3900", "558"},
+               {" 100 400 1800 3900", "1058"},
+               {" 100 399 1801 3900", "1058"},
+               {" 100 398 1802 3900", "558"}};
+  for (const auto& c : cases) {
+    set_xdata_text(panel, "panel hdown", c.hold_downs);
+    zf_brace_rack().run(panels, braces);
+    EXPECT_EQ(get_record_field(text_of(brace_, "panel bdata"), 4), c.rated) << c.hold_downs;
+  }
+  sds_ssfree(panels);
+  sds_ssfree(braces);
+}
+
 TEST_F(BraceRack, BraceInAPanelOfNoHeightIsNamedNotDivided) {
   sds_name panel, loose, panels, braces;
   wall(1000, 1000, 5000, 1000, wall_code(0, 0, 0), wall_load(), panel);
