@@ -41,14 +41,18 @@ void zf_aust_lp::bending()
 // that counts: with the top (supported) edge compressed at stress s the
 // plate is an element compressed at its supported edge, with the bottom
 // (free) edge compressed the tension half counts whole and the compressed
-// half is reduced. One pass about the gross centroid; the modulus at the
-// fibre farthest from the effective plate's own centroid.
+// half is reduced. That half is rated as this edition rates an unstiffened
+// element under a stress gradient: as if uniformly compressed at the
+// largest stress, k 0.43 (the later editions' gradient coefficient, 0.85
+// at psi -1 over the whole depth, would rate it 9 % higher). One pass
+// about the gross centroid; the modulus at the fibre farthest from the
+// effective plate's own centroid.
 double zf_aust_lp::effective_modulus(double s, zf_aust::sense sense_of) const
 {
     const double half = depth_ / 2.0;
     const double effective = sense_of == zf_aust::sense::positive
                                  ? zf_aust::supported_edge_gradient(s, -1.0, depth_, t_)
-                                 : zf_aust::free_edge_gradient(s, depth_, half, half, t_);
+                                 : half + calc_effective_width(0.43, s, half, t_);
     return t_ * effective * effective / 6.0;
 }
 

@@ -589,7 +589,11 @@ TEST(Aus2005Worked, APlateLintelOnItsEdge)
     EXPECT_EQ(b[0], "AS-LP");
     EXPECT_NEAR(std::atof(b[5].c_str()), 2700000, 1);
     EXPECT_EQ(b[6], b[5]);  // braced throughout: the member moment is the section's
-    EXPECT_NEAR(std::atof(b[7].c_str()), 935470, 100);
+    // Uplift compresses the free edge: the tension half counts whole, the compressed half is an
+    // unstiffened element at its largest stress, k 0.43: lambda = 1.052 / sqrt(0.43) x 100 x
+    // sqrt(450 / 200000) = 7.610, rho = (1 - 0.22 / 7.610) / 7.610 = 0.1276, the plate
+    // effective over 100 + 12.76 from its top edge: 0.9 x 450 x 112.76^2 / 6 = 858.3 kNmm.
+    EXPECT_NEAR(std::atof(b[7].c_str()), 858260, 100);
     EXPECT_EQ(b[8], b[7]);
     ASSERT_EQ(VdCode(code, "LP", "200 0 0 0 1 450 450", "1800 1800 1.136", &props.t, &unbraced.t), VD_OK);
     EXPECT_NEAR(std::atof(words(unbraced.str())[6].c_str()), 7548, 2);

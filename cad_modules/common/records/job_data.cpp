@@ -5,13 +5,18 @@
 #include <cctype>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
+#include "common/files/record_file.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "host/HostPaths.h"
 
 namespace {
 
@@ -196,4 +201,63 @@ std::string get_truss_loading_set(std::string name) {
     sds_prompt("\nDefault Loading Set...\n");
   }
   return record;
+}
+
+namespace {
+
+constexpr const char* kShippedTrussSystem = "Generic";
+
+// The loading set a truss system file's "AVAILABLE_LOAD <NAME> <code> <name> ..." line gives, from
+// its design code on; empty when the file holds no sound line of the name.
+std::string truss_system_loading_set(const record_file_text& file, const std::string& name) {
+  if (!file.sound()) return {};
+  for (const std::string& line : file.lines) {
+    if (get_record_field(line, 0) != "AVAILABLE_LOAD" || upper(get_record_field(line, 1)) != name) continue;
+    const std::string code = get_record_field(line, 2);
+    const std::size_t at = code.empty() ? std::string::npos : line.find(code, line.find(get_record_field(line, 1)) + 1);
+    if (at == std::string::npos || at == 0) continue;
+    const std::string record = "\"" + line.substr(at);
+    // A record the wall loads read to field 12 at least, with numbers where they read them.
+    if (get_record_field(record, 12).empty()) continue;
+    return record;
+  }
+  return {};
+}
+
+}  // namespace
+
+roof_loading_set find_roof_loading_set(std::string name, bool tell) {
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+  for (std::size_t at; (at = name.find("LOWER-")) != std::string::npos;) name.erase(at, 6);
+  roof_loading_set found;
+  found.name = name;
+  found.record = layer_zero_text("zt_load_" + name);
+  found.source = "the job's own loading set " + name;
+  if (found.record.size() >= 10) return found;
+  found.record = setting_of("zt_load_" + name);
+  if (found.record.size() >= 10) return found;
+  // No set of the job's own: the truss system's line for the roof type, the job's truss system in
+  // the library first, then the one the suite ships.
+  std::string system = get_record_field(layer_zero_text("zt_main"), 1);
+  if (const std::string stored = get_record_field(setting_of("Zt_main"), 1); !stored.empty()) system = stored;
+  if (system.empty() || system == "0") system = kShippedTrussSystem;
+  std::vector<std::pair<std::string, std::string>> files;  // the path, and the file as the report names it
+  std::string path, error;
+  if (library_file_path(system, "da6", path, error)) files.push_back({path, system + ".da6 (library)"});
+  files.push_back({host::folder_of(module_path()) + "zelttruss/library/" + kShippedTrussSystem + ".da6",
+                   std::string(kShippedTrussSystem) + ".da6 (shipped)"});
+  for (const auto& [file, shown] : files) {
+    found.record = truss_system_loading_set(read_library_file(file), name);
+    if (found.record.empty()) continue;
+    found.source = "the " + name + " set of truss system " + shown;
+    if (tell) sds_prompt(("\nLoading Set " + name + " from the Truss System " + file + "...\n").c_str());
+    return found;
+  }
+  found.record = "\"AS/NZS 4600:1996\" \"" + name +
+                 "\" 0.50 0.00 0.70 0.00 0.10 2000 10 20 0.9 1.0 0.0 0.2 1.0 0.9 0.2 0.3 2.0 0.0 0.0";
+  found.source =
+      "the built-in default loading set (no loading set " + name + " of the job's own nor of a truss system)";
+  found.built_in = true;
+  if (tell) sds_prompt("\nDefault Loading Set...\n");
+  return found;
 }

@@ -26,3 +26,15 @@ int find_border_holding(const sds_point point, sds_point insertion, sds_point op
                         const char* outline_apps = "bor7_size,border size");
 std::string get_truss_load_set_name();
 std::string get_truss_loading_set(std::string name);
+
+// The loading set a wall's roof type carries, and where it came from: the job's own (the drawing,
+// then the settings), else the truss system's AVAILABLE_LOAD line of the roof type (the job's truss
+// system in the library, then the one the suite ships), else the built-in default set (a tile
+// roof's 0.70 kPa dead load, which holds a sheet roof down against uplift it does not weigh). The
+// name is taken in upper case without "LOWER-". With `tell`, a set that is not the job's own is
+// said on the command line.
+struct roof_loading_set {
+  std::string name, record, source;
+  bool built_in = false;
+};
+roof_loading_set find_roof_loading_set(std::string name, bool tell);

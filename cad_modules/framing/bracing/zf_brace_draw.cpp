@@ -108,7 +108,19 @@ void zf_brace_draw::run() {
       if (!read_brace_material()) break;
       set_limits();
       choose_free_segment();
-      if (!fit_to_studs() || !place()) sds_printf("\nSorry...Both Studs Were Not Found...");
+      const double stretch = sds_distance(s_, e_);
+      if (!fit_to_studs() || !place()) {
+        // A strap shorter than the steepest slope the system allows (a short panel a break left)
+        // has no stud to end at: the pick says so rather than leave the user to guess.
+        if (kind_ == "STRAP" && minimum_ > stretch)
+          sds_printf(
+              "\nSorry...Both Studs Were Not Found: the free stretch is %s mm, a strap of this %s mm high wall "
+              "needs %s mm at the steepest slope its BRACE_MATERIAL line allows...",
+              format_real(stretch / u_, 2, 0).c_str(), format_real(height_, 2, 0).c_str(),
+              format_real(minimum_ / u_, 2, 0).c_str());
+        else
+          sds_printf("\nSorry...Both Studs Were Not Found...");
+      }
     }
   }
   // A new brace wants studs at its ends and hold-downs beside them: the stud positions are out of

@@ -19,6 +19,10 @@
 
 namespace {
 
+// Hold-downs set by hand in a panel whose system gives no HDOWN line count within 150 mm of a
+// brace end.
+constexpr double kReachWithoutHoldDownLine = 150;
+
 using brace_helpers::field;
 
 constexpr double kStrapHole = 5.5;  // the hole a strap's screw leaves, mm
@@ -164,13 +168,12 @@ void zf_brace_rack::rack_brace(const sds_name brace, const std::string& record, 
   perpendicular_foot(e1, panel.start, panel.side_end, f1);
   perpendicular_foot(e2, panel.start, panel.side_end, f2);
   const double a = sds_distance(panel.start, f1) / unit_factor_, b = sds_distance(panel.start, f2) / unit_factor_;
-  const double reach = std::max(field(panel.load, 6), 150.0);
-  const bool held = held_down(panel.hold_downs, a, b, reach);
+  const bool held = held_down(panel.hold_downs, a, b, panel.hold_down_reach);
   const double vn = held ? lining_value(record, panel.code) : 0;
   const double tributary =
       held ? end_tributary(panel.hold_downs, a, b, sds_distance(panel.start, panel.side_end) / unit_factor_) : l / 2;
-  const double hold = std::max(
-      0.0, holding_force(net_hold_down_load(panel.code, panel.load, panel.h, design_code_), vn, l, tributary));
+  const double hold =
+      std::max(0.0, holding_force(net_hold_down_load(panel.code, panel.load, panel.h, design_code_), vn, l, tributary));
   limits result;
   if (f == family::strap) {
     result = strap_limits(joint_capacity_, strap_capacity_, hold, panel.h, l);
@@ -229,6 +232,13 @@ bool zf_brace_rack::panel_qualifies(const sds_name ent, const std::string& recor
     return false;
   v.hold_downs.clear();
   get_xdata_text(ent, v.hold_downs, 1000, "panel hdown");
+  v.hold_down_reach = kReachWithoutHoldDownLine;
+  for (const std::string& line : wall_system_records(get_record_field(v.trace, 0)))
+    if (line.compare(0, 6, "HDOWN ") == 0 &&
+        (get_record_field(line, 1) == "XXXX" || get_record_field(line, 1) == get_record_field(v.load, 2))) {
+      v.hold_down_reach = field(line, 8) + 1;
+      break;
+    }
   sds_point c2, c4;
   get_entity_corners(ent, v.start, c2, v.side_end, c4);
   v.materials = material + material_b;

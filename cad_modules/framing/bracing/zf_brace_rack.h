@@ -31,7 +31,10 @@ class zf_brace_rack {
   // section calculator's, through the net section the strap's screw hole leaves.
   static double strap_capacity(const std::string& material, const std::string& design_code);
   // Whether the panel's "panel hdown" positions (mm from its start) hold a hold-down within
-  // `reach` of both brace ends a and b.
+  // `reach` of both brace ends a and b. A brace counts only with a hold-down at each of its ends,
+  // where the frame places them: one that the hold-downs' minimum spacing kept out, whose nearest
+  // neighbour stands further off, leaves the brace nothing to hold it (one device may serve two
+  // ends that meet).
   static bool held_down(const std::string& hold_downs, double a, double b, double reach);
   // The largest gap between noggin rows (field 9 of the panel load) from 0 up to h, mm.
   static double largest_noggin_gap(const std::string& load, double h);
@@ -55,6 +58,9 @@ class zf_brace_rack {
   struct panel_values {
     std::string code, load, trace, materials, hold_downs;
     double h = 0;
+    // How far from a brace's end its hold-down stands: the HDOWN line's brace distance (field 8,
+    // and 1 mm for the whole millimetres "panel hdown" is written in); 150 without a line.
+    double hold_down_reach = 0;
     sds_point start = {0, 0, 0}, side_end = {0, 0, 0};  // the side line the hold-downs are measured on
   };
   // Why the last brace's panel did not qualify (empty: no panel under it).

@@ -91,10 +91,10 @@ void zf_brace_uplift::draw_braces_of(const sds_point c1, const sds_point c2, con
     get_trace_end_midpoints(brace, e1, e2);
     perpendicular_foot(e1, s1, s3, f1);
     perpendicular_foot(e2, s1, s3, f2);
-    const double tributary =
-        hold_downs.empty() ? l / 2
-                           : zf_brace_rack::end_tributary(hold_downs, sds_distance(s1, f1) / unit_factor(),
-                                                          sds_distance(s1, f2) / unit_factor(), length);
+    const double tributary = hold_downs.empty()
+                                 ? l / 2
+                                 : zf_brace_rack::end_tributary(hold_downs, sds_distance(s1, f1) / unit_factor(),
+                                                                sds_distance(s1, f2) / unit_factor(), length);
     double value = brace_end_uplift(resistance, height, l, net_load, tributary);
     if (value <= 0) continue;
     if (!decimal_units()) value *= kKipPerKilonewton;
@@ -106,8 +106,8 @@ void zf_brace_uplift::draw_braces_of(const sds_point c1, const sds_point c2, con
 }
 
 void zf_brace_uplift::draw_openings_of(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4,
-                                       const std::string& code, const std::string& load, double height,
-                                       double net_load, const std::string& hold_downs) {
+                                       const std::string& code, const std::string& load, double height, double net_load,
+                                       const std::string& hold_downs) {
   const double wall_mass = text_to_real(get_record_field(load, get_record_field(code, 7) == "I" ? 12 : 11));
   std::vector<double> positions;
   for (int k = 0;; ++k) {
@@ -159,7 +159,8 @@ void zf_brace_uplift::draw_openings_of(const sds_point c1, const sds_point c2, c
 
 void zf_brace_uplift::draw_legend() const {
   const double h = 1.25 * text_size();
-  const std::string lines[] = {"Values shown represent the uplift force", "on each side of the brace or opening.",
+  // One label a brace (its hold-down's force, at the brace's end that lifts), one an opening.
+  const std::string lines[] = {"Each brace shows the uplift on its hold-down,", "each opening the larger at its sides.",
                                "All values are measured in " + units + "."};
   sds_point at = {(target_lower_left()[0] + target_upper_right()[0]) / 2, target_upper_right()[1] - 2 * text_size(), 0};
   for (const std::string& line : lines) {

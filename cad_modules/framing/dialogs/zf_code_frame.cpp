@@ -1,6 +1,8 @@
 // The code frame dialog: its controls, loading the records, the calculators, and coding.
 #include "zf_code_frame.h"
 
+#include <algorithm>
+
 #include "common/data_records.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
@@ -262,7 +264,7 @@ void zf_code_frame::fill_members() {
   support_type = name_of(kSupportTypes, get_record_field(load, pr::load::kSupportType));
   external_mass = get_record_field(load, pr::load::kExternalMass);
   internal_mass = get_record_field(load, pr::load::kInternalMass);
-  structural_code = get_record_field(get_truss_loading_set(vertical_load), 0);
+  structural_code = get_record_field(find_roof_loading_set(vertical_load, false).record, 0);
 }
 
 void zf_code_frame::show_in_drawing_units() {
@@ -331,10 +333,20 @@ void zf_code_frame::run_fset() {
   }
 }
 
+// The class must be one of the system's list word for word: a class typed that the list does not
+// hold leaves the list with no choice, and a blank class would be designed at 50 m/s.
 bool zf_code_frame::wind_listed() {
   const std::string speed = wind_text_to_metric(wind, lunits_);
-  for (const std::string& line : wall_system_records(system))
-    if (get_record_field(line, 0) == "AVAILABLE_WIND" && line.find(speed) != std::string::npos) return true;
+  const std::vector<std::string> lines = wall_system_records(system);
+  const std::vector<std::string> known = available_values(lines, "AVAILABLE_WIND");
+  if (!speed.empty() && std::find(known.begin(), known.end(), speed) != known.end()) return true;
+  std::string path, listed;
+  wall_system_path(system, path);
+  for (const std::string& k : known) listed += " " + k;
+  // A drop-down list keeps no text it does not hold: a class typed that it lacks arrives blank.
+  const std::string said =
+      wind.empty() ? "No wind class of the list is chosen" : "The wind class \"" + wind + "\" is not one of the list";
+  sds_prompt(("\n" + said + ": " + path + " lists AVAILABLE_WIND" + listed + "...\n").c_str());
   sds_alert("Sorry...Wind Load Incorrect...");
   return false;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -11,6 +12,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
 #include "common/record_error.h"
+#include "common/records/job_data.h"
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
 #include "framing/engineering/wall_uplift.h"
@@ -138,6 +140,26 @@ void zf_stud_eng::gather_design_data() {
   heads.update_heads(selection_);
   lintels = heads.report();
   gather_tie_downs();
+  gather_roof_sources();
+}
+
+void zf_stud_eng::gather_roof_sources() {
+  roof_sources.clear();
+  std::set<std::string> seen;
+  long count = 0;
+  if (sds_sslength(selection_, &count) != RTNORM) return;
+  for (long i = 0; i < count; ++i) {
+    sds_name ent;
+    std::string load;
+    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, load, 1000, panel_records::kLoad)) continue;
+    const std::string roof = get_record_field(load, panel_records::load::kVerticalLoad);
+    if (!seen.insert(roof).second) continue;
+    const roof_loading_set set = find_roof_loading_set(roof, false);
+    roof_sources.push_back(
+        "Roof " + roof + ": dead " + format_real(text_to_real(get_record_field(set.record, 4)), 2, 2) + " kPa, live " +
+        format_real(text_to_real(get_record_field(set.record, 2)), 2, 2) + " kPa, from " + set.source);
+    if (set.built_in) roof_sources.push_back("This default governs the dead load holding the " + roof + " walls down.");
+  }
 }
 
 // Each panel's tie-downs as they stand ("panel hdown"), under the net uplift of its loads, against

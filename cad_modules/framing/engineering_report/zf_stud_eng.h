@@ -52,6 +52,9 @@ class zf_stud_eng : public report_list_dialog {
   // panel, its net uplift (kN/m), the number of tie-downs, the largest force one carries (N), the
   // tie-down capacity (N) and the result, quoted.
   std::vector<std::string> stud_checks, lintels, tie_downs;
+  // Under the applied loads, one line per roof type the walls are coded with: the loading set its
+  // dead load came from, and when that is the built-in default, that it governs.
+  std::vector<std::string> roof_sources;
   std::vector<std::string> distinct_sections;
   std::string job_details;
   int drawing_units = 2, drawing_places = 4;
@@ -64,6 +67,7 @@ class zf_stud_eng : public report_list_dialog {
   void fill_tab(int index) override;
 
  private:
+  void gather_roof_sources();
   void fill_design_results(int w);
   void fill_applied_loads(int w);
   void fill_section_data(int w);

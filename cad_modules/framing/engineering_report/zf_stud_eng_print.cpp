@@ -244,6 +244,12 @@ void zf_stud_eng::print_sheet(char sheet) {
               j < 7 ? value(get_record_field(loads, j), 2, 2, 0.01459) : value(get_record_field(loads, 7), 2, 0, 0.447),
               kRight);
       }
+      // Where each roof type's loads came from, under the last page's table.
+      if (p == page_count_) {
+        pages_.select_font(text_font_);
+        for (std::size_t k = 0; k < roof_sources.size(); ++k)
+          pages_.text(x0, b.bottom + pages_.u(100) + static_cast<int>(k) * pages_.u(100), roof_sources[k]);
+      }
     }
     pages_.disclaimer(text_font_);
     pages_.end_page();
@@ -297,7 +303,8 @@ std::string mega(const std::string& text, int places) { return format_real(text_
 }  // namespace
 
 void zf_stud_eng::print_table(const std::string& title, const std::vector<std::string>& headers,
-                              const std::vector<std::vector<std::string>>& rows, const std::vector<std::string>& notes) {
+                              const std::vector<std::vector<std::string>>& rows,
+                              const std::vector<std::string>& notes) {
   const int total = static_cast<int>(rows.size() + notes.size());
   // The tables follow one another down the page; one that no longer fits goes on over the next.
   const int foot = pages_.page_height() - pages_.u(800);
@@ -363,7 +370,7 @@ void zf_stud_eng::print_checks_sheet() {
   sheet_e_pages_ = 0;
   if (pages_.in_page()) pages_.end_page();
   auto f = [](const std::string& line, int n) { return get_record_field(line, n); };
-  std::vector<std::vector<std::string>> caps, checks, heads, ties;
+  std::vector<std::vector<std::string>> caps, checks, heads, head_stiffness, ties;
   std::vector<std::string> stud_notes, head_notes, tie_notes;
   for (const std::string& l : stud_checks) {
     caps.push_back({f(l, 0), f(l, 1), f(l, 2), f(l, 3), kilo(f(l, 5), 2), kilo(f(l, 6), 2), mega(f(l, 7), 3),
@@ -375,8 +382,15 @@ void zf_stud_eng::print_checks_sheet() {
   }
   for (const std::string& l : lintels) {
     const std::string result = f(l, 11);
-    heads.push_back({f(l, 0), f(l, 1), f(l, 2), mega(f(l, 3), 2), mega(f(l, 4), 2), f(l, 7) == "X" ? "None" : f(l, 7),
+    const bool chosen = f(l, 7) != "X";
+    heads.push_back({f(l, 0), f(l, 1), f(l, 2), mega(f(l, 3), 2), mega(f(l, 4), 2), chosen ? f(l, 7) : "None",
                      mega(f(l, 8), 2), mega(f(l, 9), 2), result == "Pass" ? "Pass" : "Fails"});
+    // A head whose shear the system does not limit (lintels, webbed heads) shows "-" for phiV.
+    head_stiffness.push_back({f(l, 0), f(l, 1), kilo(f(l, 5), 2),
+                              !chosen                         ? "0"
+                              : text_to_real(f(l, 12)) >= 1e6 ? "-"
+                                                              : kilo(f(l, 12), 2),
+                              mega(f(l, 6), 3), mega(f(l, 10), 3), result == "Pass" ? "Pass" : "Fails"});
     if (result != "Pass") head_notes.push_back(f(l, 0) + ", opening " + f(l, 1) + " wide: " + result);
   }
   for (const std::string& l : tie_downs) {
@@ -385,12 +399,21 @@ void zf_stud_eng::print_checks_sheet() {
       tie_notes.push_back(f(l, 0) + ": a tie-down carries " + kilo(f(l, 3), 2) + " kN against its " + kilo(f(l, 4), 2) +
                           " kN");
   }
-  print_table("Stud Capacities (kN, kNm)", {"ID", "Lex", "Ley", "Cb", "phiNs", "phiNc", "phiMs", "phiMb", "Ne"}, caps, {});
+  print_table("Stud Capacities (kN, kNm)", {"ID", "Lex", "Ley", "Cb", "phiNs", "phiNc", "phiMs", "phiMb", "Ne"}, caps,
+              {});
   print_table("Stud Checks at the Spacing Built: N* kN, M* kNm, LC5 and LC6 % of capacity, deflections mm / limit",
-              {"ID", "Spacing", "N*", "M*", "alpha n", "LC5", "LC6", "Wind", "Impact", "Result"},
-              checks, stud_notes);
+              {"ID", "Spacing", "N*", "M*", "alpha n", "LC5", "LC6", "Wind", "Impact", "Result"}, checks, stud_notes);
   print_table("Window Heads (mm, kNm)",
-              {"ID", "Width", "Span", "M* Down", "M* Up", "*Head", "phiM Down", "phiM Up", "Result"}, heads, head_notes);
+              {"ID", "Width", "Span", "M* Down", "M* Up", "*Head", "phiM Down", "phiM Up", "Result"}, heads,
+              head_notes);
+  print_table("Window Heads: Shear and the Second Moment the Deflection Limits Need (kN, 10^6 mm4)",
+              {"ID", "Width", "V*", "phiV", "I Req", "I", "Result"}, head_stiffness, {});
+  // One device, two ratings: say which line each takes.
+  if (!ties.empty()) {
+    tie_notes.push_back("Capacity: the HDOWN line's field 2. A hold-down at a brace's end rates the brace by its");
+    tie_notes.push_back(
+        "BRACE_MATERIAL line's field 9, 10 or 11 (concrete, steel or timber floor), less the uplift it carries.");
+  }
   print_table("Tie-Downs (kN/m, kN)", {"ID", "Uplift", "Count", "Largest", "Capacity", "Result"}, ties, tie_notes);
   pages_.disclaimer(text_font_);
   pages_.end_page();

@@ -12,17 +12,17 @@ struct family_factors {
   double combined_roof[3];
   double combined_floor[3];
   double point[2];
-  double wind[4];
+  double wind[3];
   double uplift[2];
   double wind_stiffness;
 };
 
-constexpr family_factors kSaHeadFactors = {200000,     {1.2, 1.6},           {1.2, 0.4, 1.6}, {1.2, 1.6, 1.6},
-                                           {1.2, 1.6}, {1.2, 0.4, 1.3, 1.3}, {0.9, 1.3},      0.6};
-constexpr family_factors kBsHeadFactors = {205000,     {1.4, 1.6},           {1.4, 1.6, 1.6}, {1.4, 1.6, 1.6},
-                                           {1.4, 1.6}, {1.2, 1.6, 1.4, 1.4}, {1.0, 1.4},      0.64};
-constexpr family_factors kOtherHeadFactors = {200000,     {1.2, 1.5},           {1.2, 0.4, 1.5}, {1.2, 1.5, 1.5},
-                                              {1.2, 1.5}, {1.2, 0.4, 1.0, 1.0}, {0.9, 1.0},      0.64};
+constexpr family_factors kSaHeadFactors = {200000,     {1.2, 1.6},      {1.2, 0.4, 1.6}, {1.2, 1.6, 1.6},
+                                           {1.2, 1.6}, {1.2, 0.4, 1.3}, {0.9, 1.3},      0.6};
+constexpr family_factors kBsHeadFactors = {205000,     {1.4, 1.6},      {1.4, 1.6, 1.6}, {1.4, 1.6, 1.6},
+                                           {1.4, 1.6}, {1.2, 1.6, 1.4}, {1.0, 1.4},      0.64};
+constexpr family_factors kOtherHeadFactors = {200000,     {1.2, 1.5},      {1.2, 0.4, 1.5}, {1.2, 1.5, 1.5},
+                                              {1.2, 1.5}, {1.2, 0.4, 1.0}, {0.9, 1.0},      0.64};
 
 class evaluator {
  public:
@@ -38,9 +38,9 @@ class evaluator {
   void point_load_moment(double a, double b) {
     out_.moment = std::max(out_.moment, a * l_.dead * w_ * w_ / 8 + b * 1.5 * 250 * w_);
   }
-  void wind_actions(double a, double b, double c, double d) {
-    raise_by_line_load(a * l_.dead + b * l_.live + c * l_.wind_down - d * l_.wind_up);
-  }
+  // The downward wind case alone: the uplift is a case of its own (uplift_actions), never
+  // subtracted from the wind pressing the head down.
+  void wind_actions(double a, double b, double c) { raise_by_line_load(a * l_.dead + b * l_.live + c * l_.wind_down); }
   void uplift_actions(double a, double b) { raise_by_line_load(a * l_.dead - b * l_.wind_up); }
   void stiffness_for_gravity(double a, double b) {
     double w = std::fabs(a * l_.dead + b * l_.snow);
@@ -79,7 +79,7 @@ head_actions compute_design_actions(const std::string& code, const opening_loads
   e.combined_actions(f.combined_roof[0], f.combined_roof[1], f.combined_roof[2]);
   e.combined_actions(f.combined_floor[0], f.combined_floor[1], f.combined_floor[2]);
   e.point_load_moment(f.point[0], f.point[1]);
-  e.wind_actions(f.wind[0], f.wind[1], f.wind[2], f.wind[3]);
+  e.wind_actions(f.wind[0], f.wind[1], f.wind[2]);
   e.uplift_actions(f.uplift[0], f.uplift[1]);
   e.stiffness_for_gravity(1.0, 1.0);
   e.stiffness_for_wind(f.wind_stiffness);

@@ -160,7 +160,7 @@ std::string make_truss_record(load_update_data& data, const std::string& type, c
   const std::string set_name = get_record_field(rest, 0);
   const double snow = text_to_real(get_record_field(rest, 1));
 
-  data.loading_set = get_truss_loading_set(set_name);
+  data.loading_set = find_roof_loading_set(set_name, true).record;
   // Every step of the regeneration takes a code beginning "BS" for the British rules.
   const double k = get_record_field(data.loading_set, 0).compare(0, 2, "BS") == 0 ? 0.000613 : 0.0006;
   const double v = wind_speed_of_class(wind_class);

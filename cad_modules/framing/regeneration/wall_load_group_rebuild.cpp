@@ -44,7 +44,7 @@ void roof_wind_pressures(const std::string& panel_load, const std::string& loadi
 
 void roof_loads_from_span(const std::string& panel_load, std::string& group, std::string& loading_set, double eave) {
   if (record_value(group, 0) <= 0 || field(panel_load, load::kSupportType) == "N") return;
-  loading_set = get_truss_loading_set(field(panel_load, load::kVerticalLoad));
+  loading_set = find_roof_loading_set(field(panel_load, load::kVerticalLoad), true).record;
   const double a = record_value(group, 0) * 0.0005;  // half the span, m
   const double roof = a + std::max(eave, 0.0) * 0.001;
   const double pitch = record_value(group, 2);

@@ -7,8 +7,8 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
-#include "common/module_frame.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
@@ -185,15 +185,15 @@ void zf_update_head::design_opening(const sds_name opening, const std::string& c
   const std::string chosen = candidates_.choose_head(space, d.second_moment, d.moment, d.moment_up, d.shear);
   const std::string why =
       chosen.size() > 5 ? "" : candidates_.shortfall(space, d.second_moment, d.moment, d.moment_up, d.shear);
-  std::string line = panel_label_ + " " + whole_number(width) + " " + whole_number(span) + " " + whole_number(d.moment) +
-                     " " + whole_number(d.moment_up) + " " + whole_number(d.shear) + " " +
+  std::string line = panel_label_ + " " + whole_number(width) + " " + whole_number(span) + " " +
+                     whole_number(d.moment) + " " + whole_number(d.moment_up) + " " + whole_number(d.shear) + " " +
                      whole_number(d.second_moment) + " ";
   if (chosen.size() > 5)
     line += "\"" + get_record_field(chosen, 1) + " " + get_record_field(chosen, 3) + "\" " +
             get_record_field(chosen, 5) + " " + whole_number(head_candidates::moment_up_capacity(chosen)) + " " +
-            get_record_field(chosen, 4) + " \"Pass\"";
+            get_record_field(chosen, 4) + " \"Pass\" " + get_record_field(chosen, 7);
   else
-    line += "X 0 0 0 \"Fails " + why + "\"";
+    line += "X 0 0 0 \"Fails " + why + "\" 0";
   report_.push_back(line);
   if (chosen.size() > 5) {
     write_head(opening, record, chosen);

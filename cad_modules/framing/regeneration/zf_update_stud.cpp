@@ -8,9 +8,9 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
-#include "common/module_frame.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
@@ -287,27 +287,30 @@ bool zf_update_stud::write_back(const sds_name ent, panel& p) {
 }
 
 void zf_update_stud::add_report_lines(const sds_name ent, const panel& p, const std::string& locked) {
-  const double governing = design_.governing;
+  // A wall that fails is not designed: its line shows the one spacing its checks are worked at (the
+  // smallest the system builds), not a spacing it would need nor the one its record still holds.
+  const bool failed = !design_.failure.empty();
+  const double at = failed ? std::max(spacing_, inputs_.minimum_spacing) : spacing_;
+  const double governing = failed ? at : design_.governing;
   const double length = get_member_length(ent) / unit_factor_;
   const double studs = governing > 0 ? std::max(std::ceil(length / governing) + 1, 2.0) : 0;
   const std::string key = get_record_field(p.code, pr::code::kLabel) + get_record_field(p.code, pr::code::kLabelNumber);
-  report_.results.push_back(key + " \"" + material_name_ + "\" " + stud_kind(type_) + " " + whole_number(height_) +
-                            " " + whole_number(unbraced_) + " " + whole_number(governing) + " " +
-                            whole_number(spacing_) + " " + whole_number(studs) + " " + locked + " " +
-                            design_.spacing_list);
+  report_.results.push_back(key + " \"" + material_name_ + "\" " + (failed ? "\"Not Designed\"" : stud_kind(type_)) +
+                            " " + whole_number(height_) + " " + whole_number(unbraced_) + " " +
+                            whole_number(governing) + " " + whole_number(at) + " " + whole_number(studs) + " " +
+                            locked + " " + design_.spacing_list);
   report_.capacities.push_back(capacities_.text());
   report_.properties.push_back(properties_.text());
   report_.sections.push_back(section_);
   const stud_inputs& in = inputs_;
   std::string loads;
-  for (double v :
-       {in.dead, in.roof_live + in.floor_live, in.snow, in.wind_up, in.wind_down, wind_.studs, design_.service_pressure})
+  for (double v : {in.dead, in.roof_live + in.floor_live, in.snow, in.wind_up, in.wind_down, wind_.studs,
+                   design_.service_pressure})
     loads += format_real(v, 2, 3) + " ";
   report_.loads.push_back(loads + format_real(wind_.speed, 2, 1) + " ");
   // What the studs were checked with, and at the spacing they stand at (the smallest the system
   // builds when they fail): the lengths and moment factor, Ne, the capacities, both wind
   // combinations and the two deflections.
-  const double at = design_.failure.empty() ? spacing_ : std::max(spacing_, in.minimum_spacing);
   const stud_checks c = check_stud_at(in, at);
   auto n = [](double v, int places) { return format_real(std::isfinite(v) ? v : 0, 2, places) + " "; };
   std::string line = key + " " + member_text_.substr(0, member_text_.rfind(' ')) + " " + n(design_.buckling_load, 0);

@@ -1,12 +1,15 @@
 // Wall system files: the ".wal" kind of the library record files.
 #include "wall_system_file.h"
 
+#include <algorithm>
 #include <set>
 
 #include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
 #include "common/module_frame.h"
 #include "host/sds.h"
+#include "panel_records.h"
 
 const record_file_kind kWallSystemFile = {"wal", "wall system", header_rule::trailing_blanks_ignored};
 
@@ -204,17 +207,59 @@ std::string wall_record_refusal(const std::string& system, const std::string& ke
   return {};
 }
 
+namespace {
+
+// A wall coded with a wind class or a roof type its system does not list would be designed for a
+// wind or a roof nobody chose (an unknown class reads as 50 m/s, a blank one without its cyclonic
+// factors): the word, the wall and the file that lists the known ones.
+std::string coded_words_refusal(const std::string& system, const std::string& panel_load, const std::string& wall) {
+  std::string path, error;
+  if (!wall_system_path(system, path, error)) return {};
+  const wall_system_text file = read_lines(system);
+  if (!file.opened || !file.sound()) return {};
+  const struct {
+    int field;
+    const char* keyword;
+    const char* what;
+  } words[] = {{panel_records::load::kWind, "AVAILABLE_WIND", "wind class"},
+               {panel_records::load::kVerticalLoad, "AVAILABLE_LOAD", "roof type"}};
+  for (const auto& w : words) {
+    const std::vector<std::string> known = available_values(file.lines, w.keyword);
+    if (known.empty()) continue;  // the system lists none: nothing to hold the word against
+    const std::string word = get_record_field(panel_load, w.field);
+    if (std::find(known.begin(), known.end(), word) != known.end()) continue;
+    std::string listed;
+    for (const std::string& k : known) listed += (listed.empty() ? "" : " ") + k;
+    return "Panel " + wall + " is coded with the " + w.what + " \"" + word + "\", which " + path +
+           " does not list (its " + w.keyword + " line: " + listed + ")";
+  }
+  return {};
+}
+
+}  // namespace
+
 std::string wall_systems_refusal(const sds_name selection) {
   long count = 0;
   if (sds_sslength(selection, &count) != RTNORM) return {};
   std::set<std::string> systems;
   for (long i = 0; i < count; ++i) {
     sds_name ent;
-    std::string record;
+    std::string record, load;
     if (sds_ssname(selection, i, ent) != RTNORM) continue;
-    if (get_xdata_text(ent, record, 1000, "panel trace") && !get_record_field(record, 0).empty())
+    if (get_xdata_text(ent, record, 1000, "panel trace") && !get_record_field(record, 0).empty()) {
       systems.insert(get_record_field(record, 0));
-    else if (get_xdata_text(ent, record, 1000, "panel beam") && !get_record_field(record, 8).empty())
+      if (get_xdata_text(ent, load, 1000, "panel load") && !load.empty() &&
+          wall_system_refusal(get_record_field(record, 0)).empty()) {
+        std::string code, handle;
+        get_xdata_text(ent, code, 1000, panel_records::kCode);
+        std::string wall = get_record_field(code, panel_records::code::kLabel) +
+                           get_record_field(code, panel_records::code::kLabelNumber);
+        if (wall.empty() || wall.find('?') != std::string::npos || wall == "XX")
+          wall = get_entity_string(ent, handle, 5) == RTNORM ? "handle " + handle : "?";
+        const std::string refusal = coded_words_refusal(get_record_field(record, 0), load, wall);
+        if (!refusal.empty()) return refusal;
+      }
+    } else if (get_xdata_text(ent, record, 1000, "panel beam") && !get_record_field(record, 8).empty())
       systems.insert(get_record_field(record, 8));
     else if (get_xdata_text(ent, record, 1000, "panel ceiling") && !get_record_field(record, 0).empty())
       systems.insert(get_record_field(record, 0));

@@ -49,7 +49,9 @@ std::vector<std::string> wall_system_lines(const std::string& system);
 // The same checks for the records of one keyword alone (for a reader that needs only those).
 std::string wall_record_refusal(const std::string& system, const std::string& keyword);
 // The refusal of the first system the selection's walls, beams and ceilings name that may not be
-// used; empty when every one may.
+// used, or of the first wall coded with a wind class or roof type its system's AVAILABLE_WIND or
+// AVAILABLE_LOAD line does not hold word for word (naming the word, the wall and the file; a
+// system without the line is not held to one); empty when every one may.
 std::string wall_systems_refusal(const sds_name selection);
 
 // Replaces the whole file by the lines, each followed by CR LF; false, leaving the file as it was,

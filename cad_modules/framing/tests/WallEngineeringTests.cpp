@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <numbers>
@@ -150,16 +151,19 @@ const char* const kReport =
     "par\n<dialog zf_engineering_report 1>\n\n<dialog zf_stud_eng 32776;32785>\n<print c:\\jobs\\studs.pdf>\n"
     "save\nc:\\jobs\\plan\n";
 
-// A 12 x 8 m house, 2700 high walls under an 8000 truss span typed on them, tile roof at 22.5
-// degrees, one 1200 window; the wind class given.
-std::string high_wind_house(const std::string& wind) {
+// A 12 x 8 m house, 2700 high walls under an 8000 truss span typed on them, a roof at 22.5
+// degrees, one window 1200 high (1200 wide unless told) from x 3000; the wind class given.
+std::string high_wind_house(const std::string& wind, const std::string& roof = "Tile", int window = 1200) {
   return "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1000=8000;1001=22.5;1051=" + wind +
-         ";1052=Tile;1>\n"
+         ";1052=" + roof +
+         ";1>\n"
          "tf\n0,0\n12000,0\n6000,100\n"
          "tf\n12000,0\n12000,8000\n11900,4000\n"
          "tf\n12000,8000\n0,8000\n6000,7900\n"
          "tf\n0,8000\n0,0\n100,4000\n"
-         "uw\n1200\n1200\n3000,0\n4200,0\n<esc>\n"
+         "uw\n1200\n" +
+         std::to_string(window) + "\n3000,0\n" + std::to_string(3000 + window) +
+         ",0\n<esc>\n"
          "gn\n\npue\n";
 }
 
@@ -186,7 +190,7 @@ TEST_F(WallEngineering, TheStudChecksOfTwoHousesRebuiltByHand) {
   EXPECT_LT(number(design, 6), 450);
 }
 
-// Raised from N3 to N4, the ST75 studs of the 2700 house would have to stand 275 apart, closer
+// Raised from N3 to N4, the ST75 studs of the 2700 house would have to stand 250 apart, closer
 // than the 300 the wall system builds: each wall is named with its combination and check, the
 // report says so, and the update and the report fail.
 TEST_F(WallEngineering, StudsThatCannotCarryTheWindFailAndSaySo) {
@@ -194,7 +198,7 @@ TEST_F(WallEngineering, StudsThatCannotCarryTheWindFailAndSaySo) {
   EXPECT_EQ(r.exit_code, 1) << r.transcript;
   for (const char* id : {"L1", "L2", "L3", "L4"})
     EXPECT_NE(r.transcript.find(std::string("\nStud Design Failed for Panel ") + id +
-                                ": LC5 1.2G + 0.4Q3 + Wh, Bending and Compression: the studs would have to stand 275 "
+                                ": LC5 1.2G + 0.4Q3 + Wh, Bending and Compression: the studs would have to stand 250 "
                                 "mm apart, closer than the smallest spacing of 300 mm...\n"),
               std::string::npos)
         << r.transcript;
@@ -205,91 +209,190 @@ TEST_F(WallEngineering, StudsThatCannotCarryTheWindFailAndSaySo) {
   ASSERT_EQ(checks.size(), 10u) << text;
   EXPECT_EQ(checks[9], "Fails");
   EXPECT_GT(number(checks, 5), 100);  // LC5 at the smallest spacing, 300
-  EXPECT_EQ(line_after(text, "Design Results", "L1").back(), "Failed");
+  // One spacing, the one the checks are worked at, and the wall said not to be designed.
+  const words design = line_after(text, "Design Results", "L1");
+  ASSERT_EQ(design.size(), 10u) << text;
+  EXPECT_EQ(design[2] + " " + design[3], "Not Designed");
+  EXPECT_EQ(number(design, 6), number(checks, 1));
+  EXPECT_EQ(number(design, 7), number(checks, 1));
+  EXPECT_EQ(design.back(), "Failed");
   EXPECT_NE(text.find("L1: Fails LC5 1.2G + 0.4Q3 + Wh, Bending and Compression"), std::string::npos) << text;
 }
 
-// The N3 house braced with strap pairs: each strap's rating rebuilt from the printed loads, the
+// The N3 house braced with strap pairs, under a tile and a sheet roof: each strap's rating rebuilt
+// from the printed loads (a sheet roof's light dead load leaves the hold-downs nothing), the
 // tie-downs' largest force from the printed uplift and the positions the drawing holds, and the
 // bracing, short of the wind, said to be short.
 TEST_F(WallEngineering, StrapBracesAndTieDownsOfAHighWindHouseRebuiltByHand) {
-  const std::string script = high_wind_house("N3") +
-                             "ib\n6000,40\n11500,40\n12000,500\n12000,7500\n40,500\n40,7500\n<esc>\npue\n"
-                             "pcw\n<dialog zf_brace_calc 1050=Nominal Brick;1>\n6000,-2000\n" +
-                             kReport;
-  cadhost_run r = cadhost(script, plan("make_engineering_house"));
-  EXPECT_EQ(r.exit_code, 1) << r.transcript;
-  EXPECT_NE(r.transcript.find("\nBracing Short in the 'Y' Direction: the force "), std::string::npos) << r.transcript;
-  EXPECT_NE(r.transcript.find("c:pcw failed"), std::string::npos);
-  const std::string text = report(), seen = drawing();
-  ASSERT_NE(seen.find("errors 0\n"), std::string::npos) << seen;
-  // The wall along y 0, with the window and two straps.
-  std::string bottom;
-  {
+  for (const char* roof : {"Tile", "Sheet"}) {
+    SCOPED_TRACE(roof);
+    const std::string script = high_wind_house("N3", roof) +
+                               "ib\n6000,40\n11500,40\n12000,500\n12000,7500\n40,500\n40,7500\n<esc>\npue\n"
+                               "pcw\n<dialog zf_brace_calc 1050=Nominal Brick;1>\n6000,-2000\n" +
+                               kReport;
+    cadhost_run r = cadhost(script, plan("make_engineering_house"));
+    EXPECT_EQ(r.exit_code, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find("\nBracing Short in the 'Y' Direction: the force "), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find("c:pcw failed"), std::string::npos);
+    const std::string text = report(), seen = drawing();
+    ASSERT_NE(seen.find("errors 0\n"), std::string::npos) << seen;
+    // The wall along y 0, with the window and two straps.
+    std::string bottom;
+    {
+      std::istringstream lines(seen);
+      for (std::string line; std::getline(lines, line);) {
+        const words w = split(line);
+        if (w.size() > 6 && w[0] == "panel" && w[2] == "y" && number(w, 3) == 0 && number(w, 5) == 12000) bottom = w[1];
+      }
+    }
+    ASSERT_FALSE(bottom.empty()) << seen;
+    // Its printed loads: G and Wu in kN/m.
+    const words loads = line_after(text, "Applied Loads", bottom);
+    ASSERT_EQ(loads.size(), 9u) << text;
+    const double g = number(loads, 1), wu = number(loads, 4), h = 2700;
+    // The roof's own dead load, from the truss system the suite ships (no loading set of the job's
+    // own): sheet 0.12 kPa, tile 0.9, over half the 8000 span and the 600 eave at 22.5 degrees, with
+    // the set's 0.06 for the trusses and its ceiling's 0.14 kPa over half the span. A sheet roof
+    // weighed as the built-in tile set's 0.70 held the walls down with G 4.16.
+    const double roof_kpa = std::string(roof) == "Sheet" ? 0.12 : 0.9;
+    EXPECT_NEAR(g, (roof_kpa / std::cos(22.5 * std::numbers::pi / 180) + 0.06) * 4.6 + 0.14 * 4, 0.006) << text;
+    EXPECT_NE(text.find(std::string("Roof ") + roof + ": dead " + (std::string(roof) == "Sheet" ? "0.12" : "0.9") +
+                        " kPa, live 0.25 kPa, from the " + (std::string(roof) == "Sheet" ? "SHEET" : "TILE") +
+                        " set of truss system Generic.da6 (shipped)"),
+              std::string::npos)
+        << text;
+    // The net load holding the wall down: 0.9 (G + (0.11 + 0.06) x 2.7) - Wu, the code frame's wall
+    // mass 0.11 kPa and 0.06 for the frame.
+    const double net = 0.9 * (g + 0.17 * h / 1000) - wu;
+    ASSERT_LT(net, 0) << "the house is lifted";
+    // Tie-downs: each carries the uplift from halfway to its neighbours; the report's largest.
+    const words ties = line_after(text, "Tie-Downs", bottom);
+    ASSERT_EQ(ties.size(), 6u) << text;
+    EXPECT_NEAR(number(ties, 1), -net, 0.006 + 0.005 * -net);
     std::istringstream lines(seen);
+    int straps = 0;
+    std::vector<double> at;  // the bottom wall's hold-downs, mm along it
     for (std::string line; std::getline(lines, line);) {
       const words w = split(line);
-      if (w.size() > 6 && w[0] == "panel" && w[2] == "y" && number(w, 3) == 0 && number(w, 5) == 12000) bottom = w[1];
+      if (w.size() > 8 && w[0] == "panel" && w[1] == bottom) {
+        for (std::size_t i = 9; i < w.size(); ++i) at.push_back(std::atof(w[i].c_str()));
+        std::sort(at.begin(), at.end());
+        double largest = 0;
+        for (std::size_t i = 0; i < at.size(); ++i) {
+          const double from = i == 0 ? 0 : (at[i - 1] + at[i]) / 2,
+                       to = i + 1 == at.size() ? 12000 : (at[i] + at[i + 1]) / 2;
+          largest = std::max(largest, -net * (to - from));
+        }
+        EXPECT_NEAR(number(ties, 3), largest / 1000, 0.01 + 0.005 * largest / 1000) << line;
+        EXPECT_LE(largest, 10000) << "within the HDOWN line's 10 kN";
+      }
+      // A strap in that wall: 30 x 0.8 G550 through its 5.5 hole, 0.75 x 0.85 x 24.5 x 0.8 x 550 =
+      // 6872 N; four SJ10 screws, each tilting in the 0.75 plates: 0.5 x 4.2 x sqrt(0.75^3 x 4.8) x
+      // 550 = 1643.6 N; along the wall cos(atan(H / L)). Held down by the 4000 N hold-downs at its
+      // ends, from which the uplift on the wall each of them carries (from halfway to its
+      // neighbours, the larger end's) is taken: (4000 + net t) L / H. The panel line comes first.
+      if (w.size() == 8 && w[0] == "brace") {
+        const double y = std::atof(w[1].substr(w[1].find(',') + 1).c_str());
+        if (y > 100) continue;
+        const double x1 = std::atof(w[1].c_str()), x2 = std::atof(w[2].c_str()), l = std::fabs(x2 - x1);
+        const double screws = 4 * 0.5 * 4.2 * std::sqrt(0.75 * 0.75 * 0.75 * 4.8) * 550;
+        const double brace = std::min(screws, 0.75 * 0.85 * 24.5 * 0.8 * 550) * std::cos(std::atan(h / l));
+        double t = 0;
+        for (double end : {x1, x2}) {
+          std::size_t k = 0;
+          for (std::size_t i = 1; i < at.size(); ++i)
+            if (std::fabs(at[i] - end) < std::fabs(at[k] - end)) k = i;
+          ASSERT_FALSE(at.empty());
+          EXPECT_LE(std::fabs(at[k] - end), 101) << "a hold-down at each end of the strap, 100 beyond it";
+          const double from = k == 0 ? 0 : (at[k - 1] + at[k]) / 2,
+                       to = k + 1 == at.size() ? 12000 : (at[k] + at[k + 1]) / 2;
+          t = std::max(t, to - from);
+        }
+        const double hold = std::max(0.0, (4000 + net * t) * l / h);
+        EXPECT_NEAR(std::atof(w[6].c_str()), brace, 1.5) << line;
+        EXPECT_NEAR(std::atof(w[7].c_str()), hold, 0.005 * hold + 1) << line;
+        EXPECT_NEAR(std::atof(w[5].c_str()), std::min(brace, hold), 0.005 * hold + 1.5) << line;
+        ++straps;
+      }
     }
+    EXPECT_EQ(straps, 2) << seen;
   }
-  ASSERT_FALSE(bottom.empty()) << seen;
-  // Its printed loads: G and Wu in kN/m.
-  const words loads = line_after(text, "Applied Loads", bottom);
+}
+
+// C3 is not one of the classes the shipped wall system lists: the code frame refuses it, naming the
+// word and the file, and a wall whose record holds such a class (or a roof type the system does not
+// list) is refused by the update before any step writes, with status 1.
+TEST_F(WallEngineering, AWindClassTheSystemDoesNotListIsRefused) {
+  cadhost_run r = cadhost(high_wind_house("C3") + kReport, plan("make_engineering_house"));
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  // The list holds no C3: the choice arrives blank, which would be designed at 50 m/s.
+  EXPECT_NE(r.transcript.find("\nNo wind class of the list is chosen: c:\\zeltwall\\library\\Generic.wal lists "
+                              "AVAILABLE_WIND N1 N2 N3 N4 C1 C2 W28 W33 W35 W41 W50...\n"),
+            std::string::npos)
+      << r.transcript;
+}
+// The plate lintel's heads rebuilt by hand from the printed loads of the wall over the window.
+// The downward wind case is the opening record's 1.2G + 0.4Q + Wd, the uplift 0.9G - Wu a case of
+// its own: N4, 1200 window (span 1241), under the built-in tile set (G 4.16, Q 2.3) M* down =
+// (1.2 x 4.16 + 0.4 x 2.3 + 7.53) 1.241^2 / 8 = 2.59 kNm, where taking Wu off printed 1.66. Its uplift capacity is the
+// 2005 edition's: the compressed free half of the 200 x 1 plate an unstiffened element at k 0.43 under the largest
+// stress, 0.858 kNm a plate (the later editions' k 0.85 over the depth gave 0.935). An N2 house's 2200 window needs
+// more than two plates' 5.4 kNm (5.74 under a tile roof's 0.7 kPa, 6.33 under its truss system's 0.9): the head fails,
+// named, status 1.
+TEST_F(WallEngineering, WindowHeadsRebuiltByHandFromThePrintedLoads) {
+  cadhost_run r = cadhost(high_wind_house("N4") + kReport, plan("make_engineering_house"));
+  std::string text = report();
+  const std::size_t at = text.find("Window Heads (mm, kNm)");
+  ASSERT_NE(at, std::string::npos) << text;
+  words head;
+  {
+    std::istringstream lines(text.substr(at));
+    for (std::string line; std::getline(lines, line) && head.empty();)
+      if (const words w = split(line); w.size() >= 9 && w[1] == "1200") head = w;
+  }
+  ASSERT_FALSE(head.empty()) << text;
+  const words loads = line_after(text, "Applied Loads", head[0]);
   ASSERT_EQ(loads.size(), 9u) << text;
-  const double g = number(loads, 1), wu = number(loads, 4), h = 2700;
-  // The net load holding the wall down: 0.9 (G + (0.11 + 0.06) x 2.7) - Wu, the code frame's wall
-  // mass 0.11 kPa and 0.06 for the frame.
-  const double net = 0.9 * (g + 0.17 * h / 1000) - wu;
-  ASSERT_LT(net, 0) << "the house is lifted";
-  // Tie-downs: each carries the uplift from halfway to its neighbours; the report's largest.
-  const words ties = line_after(text, "Tie-Downs", bottom);
-  ASSERT_EQ(ties.size(), 6u) << text;
-  EXPECT_NEAR(number(ties, 1), -net, 0.006 + 0.005 * -net);
-  std::istringstream lines(seen);
-  int straps = 0;
-  std::vector<double> at;  // the bottom wall's hold-downs, mm along it
-  for (std::string line; std::getline(lines, line);) {
-    const words w = split(line);
-    if (w.size() > 8 && w[0] == "panel" && w[1] == bottom) {
-      for (std::size_t i = 9; i < w.size(); ++i) at.push_back(std::atof(w[i].c_str()));
-      std::sort(at.begin(), at.end());
-      double largest = 0;
-      for (std::size_t i = 0; i < at.size(); ++i) {
-        const double from = i == 0 ? 0 : (at[i - 1] + at[i]) / 2,
-                     to = i + 1 == at.size() ? 12000 : (at[i] + at[i + 1]) / 2;
-        largest = std::max(largest, -net * (to - from));
-      }
-      EXPECT_NEAR(number(ties, 3), largest / 1000, 0.01 + 0.005 * largest / 1000) << line;
-      EXPECT_LE(largest, 10000) << "within the HDOWN line's 10 kN";
-    }
-    // A strap in that wall: 30 x 0.8 G550 through its 5.5 hole, 0.75 x 0.85 x 24.5 x 0.8 x 550 =
-    // 6872 N; four SJ10 screws, each tilting in the 0.75 plates: 0.5 x 4.2 x sqrt(0.75^3 x 4.8) x
-    // 550 = 1643.6 N; along the wall cos(atan(H / L)). Held down by the 4000 N hold-downs at its
-    // ends, from which the uplift on the wall each of them carries (from halfway to its
-    // neighbours, the larger end's) is taken: (4000 + net t) L / H. The panel line comes first.
-    if (w.size() == 8 && w[0] == "brace") {
-      const double y = std::atof(w[1].substr(w[1].find(',') + 1).c_str());
-      if (y > 100) continue;
-      const double x1 = std::atof(w[1].c_str()), x2 = std::atof(w[2].c_str()), l = std::fabs(x2 - x1);
-      const double screws = 4 * 0.5 * 4.2 * std::sqrt(0.75 * 0.75 * 0.75 * 4.8) * 550;
-      const double brace = std::min(screws, 0.75 * 0.85 * 24.5 * 0.8 * 550) * std::cos(std::atan(h / l));
-      double t = 0;
-      for (double end : {x1, x2}) {
-        std::size_t k = 0;
-        for (std::size_t i = 1; i < at.size(); ++i)
-          if (std::fabs(at[i] - end) < std::fabs(at[k] - end)) k = i;
-        ASSERT_FALSE(at.empty());
-        EXPECT_LE(std::fabs(at[k] - end), 600) << "a hold-down beside each end of the strap";
-        const double from = k == 0 ? 0 : (at[k - 1] + at[k]) / 2,
-                     to = k + 1 == at.size() ? 12000 : (at[k] + at[k + 1]) / 2;
-        t = std::max(t, to - from);
-      }
-      const double hold = std::max(0.0, (4000 + net * t) * l / h);
-      EXPECT_NEAR(std::atof(w[6].c_str()), brace, 1.5) << line;
-      EXPECT_NEAR(std::atof(w[7].c_str()), hold, 0.005 * hold + 1) << line;
-      EXPECT_NEAR(std::atof(w[5].c_str()), std::min(brace, hold), 0.005 * hold + 1.5) << line;
-      ++straps;
-    }
-  }
-  EXPECT_EQ(straps, 2) << seen;
+  const double g = number(loads, 1), q = number(loads, 2), wu = number(loads, 4), wd = number(loads, 5);
+  const double span = number(head, 2);
+  EXPECT_EQ(span, 1200 + 41) << "from the middle of one jamb stud to the other's";
+  const double down = 1.2 * g + 0.4 * q + wd, up = wu - 0.9 * g;
+  EXPECT_NEAR(number(head, 3), down * span * span / 8e6, 0.006) << "M* down, the downward wind case";
+  EXPECT_NEAR(number(head, 4), up * span * span / 8e6, 0.006) << "M* up, the uplift case";
+  // The head chosen and its capacities: "Lintel Type 2 Plate Lintel", two plates.
+  ASSERT_EQ(head[5] + head[6] + head[7], "LintelType2") << text;
+  const double plates = 2, fy = 450, e = 200000, half = 100, t = 1;
+  const double lambda = 1.052 / std::sqrt(0.43) * (half / t) * std::sqrt(fy / e);
+  const double rho = std::min(1.0, (1 - 0.22 / lambda) / lambda), effective = half + rho * half;
+  EXPECT_NEAR(number(head, head.size() - 2), plates * 0.9 * fy * t * effective * effective / 6 / 1e6, 0.006)
+      << "phiM up";
+  EXPECT_NEAR(number(head, head.size() - 3), plates * 0.9 * fy * 200 * 200 / 6 / 1e6, 0.006) << "phiM down";
+  EXPECT_EQ(head.back(), "Pass");
+  // Its shear and the second moment the deflection limits need: the wind case's V*, and the
+  // largest of the gravity (G, W / 300), uplift (0.64 Wu, W / 200) and point-load (1.5 kN, W / 300)
+  // demands against the two plates' 2 x 200^3 / 12.
+  const words stiff = line_after(text, "Shear and the Second Moment", head[0]);
+  ASSERT_EQ(stiff.size(), 7u) << text;
+  EXPECT_NEAR(number(stiff, 2), down * span / 2 / 1000, 0.006 + 0.002 * down * span / 2000);
+  EXPECT_EQ(stiff[3], "-") << "the system sets a lintel no shear limit";
+  const double w4 = std::pow(span, 4);
+  const double i_req = std::max({g * w4 / (span / 300) / e / 76.8, 0.64 * wu * w4 / (span / 200) / e / 76.8,
+                                 1.5 * span * span * span * 20.83 / e / (span / 300)});
+  EXPECT_NEAR(number(stiff, 4), i_req / 1e6, 0.0006 + 0.003 * i_req / 1e6);
+  EXPECT_NEAR(number(stiff, 5), plates * 200.0 * 200 * 200 / 12 / 1e6, 0.0006);
+
+  r = cadhost(high_wind_house("N2", "Tile", 2200) + kReport, plan("make_engineering_house"));
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  text = report();
+  const words n2 = line_after(text, "Applied Loads", "L3");
+  ASSERT_EQ(n2.size(), 9u) << text;
+  const double need = (1.2 * number(n2, 1) + 0.4 * number(n2, 2) + number(n2, 5)) * 2241.0 * 2241 / 8e6;
+  EXPECT_GT(need, 5.4);
+  char said[160];
+  std::snprintf(said, sizeof said,
+                "\nHead Failed for Panel L3, opening 2200 wide: the bending down needs %.2f kNm, the "
+                "strongest head carries 5.4 kNm...\n",
+                need);
+  EXPECT_NE(r.transcript.find(said), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("c:pue failed"), std::string::npos);
 }

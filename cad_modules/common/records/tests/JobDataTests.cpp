@@ -90,6 +90,32 @@ TEST_F(JobData, TrussLoadingSets) {
   EXPECT_NE(h().transcript.text().find("Default Loading Set..."), std::string::npos);
 }
 
+// A wall's roof type: the job's own set, else the AVAILABLE_LOAD line of the job's truss system in
+// the library, else the built-in set (a tile roof's 0.70 kPa), which is said.
+TEST_F(JobData, RoofLoadingSetsOfTheJobTheTrussSystemOrBuiltIn) {
+  std::filesystem::create_directories(root_ + "/c/zeltwall/library");
+  std::ofstream(root_ + "/c/zeltwall/library/Mine.da6") << "AVAILABLE_WIND N2\r\nAVAILABLE_LOAD SHEET \"AS/NZS "
+                                                           "4600:2005-N\" SHEET 0.25 0 0.12 0 0.14 600 0 0 0 0 0.0 0 1 "
+                                                           "0 0 1.0 1.0 0.3 1.0\r\n";
+  job("zt_main", "TRUSS_SET Mine 1500 1500 1500 1500 W35N-SHEET");
+  roof_loading_set set = find_roof_loading_set("Sheet", true);
+  EXPECT_EQ(set.record, "\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0.12 0 0.14 600 0 0 0 0 0.0 0 1 0 0 1.0 1.0 0.3 1.0");
+  EXPECT_EQ(set.source, "the SHEET set of truss system Mine.da6 (library)");
+  EXPECT_FALSE(set.built_in);
+  EXPECT_NE(h().transcript.text().find("\nLoading Set SHEET from the Truss System "), std::string::npos);
+
+  job("zt_load_SHEET", "\"Own\" \"SHEET\" 0.5 0 0.3 0 0.1 600 0 0 0 0 0.0");
+  set = find_roof_loading_set("lower-sheet", false);
+  EXPECT_EQ(set.record, "\"Own\" \"SHEET\" 0.5 0 0.3 0 0.1 600 0 0 0 0 0.0");
+  EXPECT_EQ(set.source, "the job's own loading set SHEET");
+
+  h().transcript.clear();
+  set = find_roof_loading_set("Slate", true);
+  EXPECT_TRUE(set.built_in);
+  EXPECT_EQ(set.record.rfind("\"AS/NZS 4600:1996\" \"SLATE\" 0.50 0.00 0.70", 0), 0u);
+  EXPECT_NE(h().transcript.text().find("Default Loading Set..."), std::string::npos);
+}
+
 TEST_F(JobData, BorderCornersFromTitleBlockOrOutline) {
   sds_point ins = {7, 7, 7}, opp = {7, 7, 7};
   EXPECT_NE(find_border_corners(ins, opp), 1);

@@ -219,6 +219,23 @@ TEST_F(BraceDraw, RefusedPicksSaySorryAndTheNextPickStillCounts) {
   }
 }
 
+// A strap whose free stretch is shorter than the steepest slope its material allows (60 degrees:
+// 2400 / tan 60 = 1386 mm) has no stud to end at, and the pick says why: a window from 1000 leaves
+// 1000 mm.
+TEST_F(BraceDraw, AStrapThatCannotFitItsStretchSaysWhy) {
+  studs();
+  options("Single Strap", 1);
+  trace({1000, 45, 1000, -45, 3600, 45, 3600, -45}, {{"panel opening", "W1 0 2100 1200 X EOL"}}, "opening_window");
+  script("700,0\n<esc>\n");
+  zf_brace_draw::run_pib();
+  EXPECT_NE(
+      said().find("\nSorry...Both Studs Were Not Found: the free stretch is 1000 mm, a strap of this 2400 mm high "
+                  "wall needs 1386 mm at the steepest slope its BRACE_MATERIAL line allows..."),
+      std::string::npos)
+      << said();
+  EXPECT_EQ(braces(), "");
+}
+
 // A system without a material of the brace kind (cut at a line's end before its BRACE_MATERIAL
 // records, or with other kinds only) is named with the record it lacks; nothing is drawn.
 TEST_F(BraceDraw, ASystemWithoutTheBraceMaterialSaysWhichRecordItLacks) {

@@ -253,9 +253,9 @@ TEST_F(BracePlan, UpliftLabelsAreTheTieDownAndHoldDownForces) {
     EXPECT_TRUE(has_lines(seen, std::string("TEXT Uplift_Plan 41 '") + c.opening +
                                     "' at 22900,855 h 80 rot 0 align 4 0\n"
                                     "TRACE Uplift_Plan 5 23320,1045 23320,955 23390,1045 23390,955\n"
-                                    "TEXT Uplift_Plan 41 'Values shown represent the uplift force' at 25000,9800 "
+                                    "TEXT Uplift_Plan 41 'Each brace shows the uplift on its hold-down,' at 25000,9800 "
                                     "h 125 rot 0 align 4 0\n"
-                                    "TEXT Uplift_Plan 41 'on each side of the brace or opening.' at 25000,9591.75 "
+                                    "TEXT Uplift_Plan 41 'each opening the larger at its sides.' at 25000,9591.75 "
                                     "h 125 rot 0 align 4 0\n"
                                     "TEXT Uplift_Plan 41 'All values are measured in kN.' at 25000,9383.5 h 125 "
                                     "rot 0 align 4 0\n"

@@ -47,6 +47,13 @@ TEST(BraceRackRules, HoldDownsAtBothEndsOfTheBrace) {
   EXPECT_TRUE(zf_brace_rack::held_down(" 400 1800 3000", 500, 1700, 150));
   EXPECT_FALSE(zf_brace_rack::held_down(" 400 3000", 500, 1700, 150));
   EXPECT_FALSE(zf_brace_rack::held_down("", 500, 1700, 150));
+  // A crossed pair whose ends lie 400 apart: the hold-downs 100 beyond the first strap's ends (400,
+  // 1800) kept the second's (800, 2200) out by the 600 minimum spacing. Within the 100 (and 1 mm)
+  // the frame sets a hold-down from a brace end, the first is held and the second is not; two
+  // straps meeting at 1700 share the hold-down at 1800.
+  EXPECT_TRUE(zf_brace_rack::held_down(" 400 1800", 500, 1700, 101));
+  EXPECT_FALSE(zf_brace_rack::held_down(" 400 1800", 900, 2100, 101));
+  EXPECT_TRUE(zf_brace_rack::held_down(" 400 1800 3000", 1700, 2900, 101));
 }
 
 TEST(BraceRackRules, LargestNogginGap) {
@@ -101,6 +108,33 @@ TEST_F(BraceRack, SheetBraceGetsItsLimitsAndABadRecordIsLeftAlone) {
   bdata = text_of(good, "panel bdata");
   EXPECT_EQ(get_record_field(bdata, 4), "1058");
   EXPECT_NE(said().find("Error In Brace Data..."), std::string::npos);
+  sds_ssfree(panels);
+  sds_ssfree(braces);
+}
+
+// A brace counts the hold-downs the frame sets at its ends, 100 beyond them by the system's HDOWN
+// line, and no other: the second strap of a crossed pair, whose own hold-downs the 600 minimum
+// spacing kept out, finds its nearest 442 mm from both ends and is held by the bay's net load alone
+// (558 N, as with none); with hold-downs 100 beyond its ends it takes their 1000 N (1058).
+TEST_F(BraceRack, ABraceCountsOnlyTheHoldDownsAtItsEnds) {
+  system_lines("HDOWN XXXX 10000 1200 1200 1200 1200 1200 100 500 600 EOL\r\n");
+  sds_name panel, brace_, panels, braces;
+  wall(1000, 1000, 5000, 1000, panel);
+  brace(1500, 1000, 2700, 1000, "B1 1 ABRACE 0 0 0 0 6000 SC 1000 0 0 EOL", "1 0 0 0 0 EOL", brace_);
+  make_set(panels, {panel});
+  make_set(braces, {brace_});
+  const struct {
+    const char* hold_downs;
+    const char* rated;
+  } cases[] = {{" 100 58 2142 3900", "558"},
+               {" 100 400 1800 3900", "1058"},
+               {" 100 399 1801 3900", "1058"},
+               {" 100 398 1802 3900", "558"}};
+  for (const auto& c : cases) {
+    set_xdata_text(panel, "panel hdown", c.hold_downs);
+    zf_brace_rack().run(panels, braces);
+    EXPECT_EQ(get_record_field(text_of(brace_, "panel bdata"), 4), c.rated) << c.hold_downs;
+  }
   sds_ssfree(panels);
   sds_ssfree(braces);
 }

@@ -76,7 +76,7 @@ TEST_F(StudSheets, BriefPrintsSheetAAndThePagesOfSheetB) {
   auto r = report(60);  // 60 rows over 49 a page: two pages of sheet B
   r->OnInitDialog();
   const std::string text = print(*r, 0);
-  EXPECT_EQ(pdf_pages(path_), 6);  // A, B over two pages, and E over three (60 studs in two tables)
+  EXPECT_EQ(pdf_pages(path_), 7);  // A, B over two pages, and E over four (60 studs in two tables)
   EXPECT_NE(text.find("Common Stud Design Sheet E cont."), std::string::npos);
   EXPECT_NE(text.find("Common Stud Design Sheet A"), std::string::npos) << text;
   EXPECT_NE(text.find("Common Stud Design Sheet B cont."), std::string::npos);
@@ -133,8 +133,8 @@ TEST_F(StudSheets, SheetEPrintsTheCapacitiesAndChecksAndNamesWhatFails) {
     passes += line.find(" Pass") != std::string::npos;
     fails += line.size() > 4 && line.compare(line.size() - 5, 5, "Fails") == 0;
   }
-  EXPECT_EQ(passes, 3);  // W1's stud, head and tie-downs
-  EXPECT_EQ(fails, 3);
+  EXPECT_EQ(passes, 4);  // W1's stud, head (its bending, its shear and stiffness) and tie-downs
+  EXPECT_EQ(fails, 4);
 }
 
 TEST_F(StudSheets, JambChartCellsAreTheStudsEachSideOfAnOpening) {

@@ -78,3 +78,45 @@ TEST_F(EngineeringUpdate, UpdateAllRunsEveryStepWithHeadsLast) {
     set_[0] = set_[1] = 0;
   }
 }
+
+// A wall coded with a wind class or a roof type its system does not list stops the update before
+// any step writes: the word, the wall and the file's list are named. A system that lists none is
+// not held to a list.
+TEST_F(EngineeringUpdate, AWindClassOrRoofTypeTheSystemDoesNotListStopsTheUpdate) {
+  const std::string stud = "MATERIAL XXXX STUD 1 41 0 0 CNCS D ST75 X 0.75 LC \"75 41 11 1 0.75 550 550\" EOL\r\n",
+                    lists = "AVAILABLE_LOAD Sheet Tile\r\nAVAILABLE_WIND N1 N2\r\n" + stud;
+  const struct {
+    std::string system;
+    const char *load, *said;  // no refusal: the update runs
+  } cases[] = {
+      {lists, "Sheet L C3 0 \"0 0 23\" 0 600 0 900 1200 1 0.11 0.22 0 EOL", "the wind class \"C3\", which "},
+      {lists, "Sheet L n2 0 \"0 0 23\" 0 600 0 900 1200 1 0.11 0.22 0 EOL", "the wind class \"n2\", which "},
+      {lists, "Slate L N2 0 \"0 0 23\" 0 600 0 900 1200 1 0.11 0.22 0 EOL", "the roof type \"Slate\", which "},
+      {lists, "Tile L N2 0 \"0 0 23\" 0 600 0 900 1200 1 0.11 0.22 0 EOL", nullptr},
+      {stud, "Sheet L C3 0 \"0 0 23\" 0 600 0 900 1200 1 0.11 0.22 0 EOL", nullptr},
+  };
+  for (const auto& c : cases) {
+    host::Host::reset();
+    write_file("Sys", c.system);
+    draw_walls(false);
+    sds_name ent;
+    sds_ssname(set_, 0, ent);
+    set_xdata_text(ent, "panel trace", "Sys X X X X X X X X X X X X X X EOL");
+    set_xdata_text(ent, "panel load", c.load);
+    set_layer_zero_text("panel Status", "0 0 0 0 0 0 0 EOL");
+    zf_update_eng().update_panels(set_);
+    const std::string said = h().transcript.text();
+    if (c.said) {
+      EXPECT_NE(said.find("\nPanel A1 is coded with " + std::string(c.said) + library_ + "Sys.wal does not list"),
+                std::string::npos)
+          << said;
+      EXPECT_NE(said.find("Nothing was updated..."), std::string::npos) << said;
+      EXPECT_EQ(said.find("Updating Panel Materials"), std::string::npos) << said;
+      EXPECT_EQ(status(), "0 0 0 0 0 0 0 EOL");
+    } else {
+      EXPECT_NE(said.find("Updating Panel Materials"), std::string::npos) << c.load << "\n" << said;
+    }
+    sds_ssfree(set_);
+    set_[0] = set_[1] = 0;
+  }
+}

@@ -47,10 +47,10 @@ TEST_F(HeadCandidates, LintelBuildUpsOfPlates) {
   ASSERT_EQ(list.bring_up_to_date("Lintel Head", c), RTNORM);
   // One plate: area 200, I = 200^3 / 12 = 666666.67; the section calculator's capacities of the
   // plate held along its top (worked by hand in its own tests): 0.9 x 6666.7 x 450 = 2700000 down,
-  // 935525 up (the free edge compressed). Two plates: twice each.
+  // 858290 up (the free edge compressed). Two plates: twice each.
   EXPECT_EQ(list.records(), (std::vector<std::string>{
-                                "00000200 \"Lintel Type 1\" 1 \"Plate Lintel\" 666667 2700000 200 1000000 935525",
-                                "00000400 \"Lintel Type 2\" 2 \"Plate Lintel\" 1333333 5400000 200 1000000 1871050"}));
+                                "00000200 \"Lintel Type 1\" 1 \"Plate Lintel\" 666667 2700000 200 1000000 858290",
+                                "00000400 \"Lintel Type 2\" 2 \"Plate Lintel\" 1333333 5400000 200 1000000 1716580"}));
   // The calculator has no BS 5950 check of a plate: such lintels carry nothing and are never
   // chosen. The same head type keeps its list until the type changes.
   c.code = "BS5950";

@@ -82,7 +82,7 @@ class HeadUpdate : public LibrarySession {
     return update;
   }
   // The purlin's capacities, shear in the top plate "TP" only, and the plate lintel's as the
-  // section calculator gives them: 2700000 N mm with its held top edge compressed, 935525 with its
+  // section calculator gives them: 2700000 N mm with its held top edge compressed, 858290 with its
   // free edge compressed.
   member_capacity_sources sources() {
     return {[this](const std::string& d) { return sections_.calculate(d); },
@@ -90,7 +90,7 @@ class HeadUpdate : public LibrarySession {
               capacity_result c{"None"};
               if (s.shape == "LP" && s.dimensions.depth == 200) {
                 c.section_moment = c.member_moment = 2700000;
-                c.section_moment_neg = c.member_moment_neg = 935525;
+                c.section_moment_neg = c.member_moment_neg = 858290;
               }
               if (s.shape == "LC" && s.dimensions.depth == 150) {
                 c.section_moment = 5e6;
@@ -150,7 +150,7 @@ TEST_F(HeadUpdate, OpeningsGetTheFirstHeadThatFitsOrAreMarkedFailed) {
 
 // Uplift bends a head the other way and compresses the plate's free bottom edge: G 0.5, Q 0.25 and
 // Wu 5 kN/m over 1700 + 2: 0.9 x 0.5 - 5 = -4.55 kN/m, M* up = 4.55 x 1702^2 / 8 = 1647557 N mm
-// beyond one plate's 935525 that way: two plates (1871050) carry it; M* down is the point load's
+// beyond one plate's 858290 that way: two plates (1716580) carry it; M* down is the point load's
 // 1.2 x 0.5 x 1702^2 / 8 + 1.5 x 375 x 1702 = 1174635; V* 4.55 x 851 = 3872; I for the wind
 // 0.64 x 5 x 1702^4 / (1702 / 200) / 2e5 / 76.8 = 205432. At Wu 6, 5.55 x 1702^2 / 8 = 2009658 is
 // beyond them too: the head fails, the report line says so.
@@ -163,13 +163,13 @@ TEST_F(HeadUpdate, UpliftIsCarriedByTheHeadsCapacityTheOtherWay) {
   EXPECT_EQ(head_of(torn), "X|X|X|SC12|1|Head Failed...");
   ASSERT_EQ(update.report().size(), 2u);
   EXPECT_EQ(update.report()[0],
-            "L1 1700 1702 1174635 1647557 3872 205432 \"Lintel Type 2 Plate Lintel\" 5400000 1871050 1333333 "
-            "\"Pass\"");
+            "L1 1700 1702 1174635 1647557 3872 205432 \"Lintel Type 2 Plate Lintel\" 5400000 1716580 1333333 "
+            "\"Pass\" 1000000");
   EXPECT_EQ(update.failed(), (std::vector<std::string>{"L1, opening 1700 wide: the uplift bends it 2.01 kNm, the "
-                                                       "strongest head carries 1.87 kNm that way"}));
+                                                       "strongest head carries 1.72 kNm that way"}));
   EXPECT_EQ(get_record_field(update.report()[1], 7), "X");
   EXPECT_EQ(get_record_field(update.report()[1], 11),
-            "Fails the uplift bends it 2.01 kNm, the strongest head carries 1.87 kNm that way");
+            "Fails the uplift bends it 2.01 kNm, the strongest head carries 1.72 kNm that way");
 }
 
 TEST_F(HeadUpdate, ARecordThatCannotBeWrittenKeepsItsColourAndMarkAndIsNamed) {

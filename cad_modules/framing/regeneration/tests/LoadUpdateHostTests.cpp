@@ -60,10 +60,11 @@ class LoadUpdate : public ::testing::Test {
 
 }  // namespace
 
-// L1 (built-in loading set, half span 3 m and the 600 eave of a job with no eave setting): G1 rise
-// 3000 tan 22.5 = 1243, G3 (0.7 / cos 22.5 + 0.06) 3.6 + 0.1 x 3 = 3.243628, G4 0.5 x 3.6 = 1.8, G8
-// (0.3 + 0.04) 2.4 = 0.816, G11 0.0006 x 35^2 = 0.735; its window starts from G3 .. G7 and G10. N2: G8 (0.22 + 0.04) 2.4 = 0.624. The window in
-// no wall: six zeros and no factored loads. Job status flag 1 set, version of Release.txt.
+// L1 (the built-in loading set of a roof type no truss system lists, half span 3 m and the 600 eave of a job with no
+// eave setting): G1 rise 3000 tan 22.5 = 1243, G3 (0.7 / cos 22.5 + 0.06) 3.6 + 0.1 x 3 = 3.243628, G4 0.5 x 3.6 = 1.8,
+// G8 (0.3 + 0.04) 2.4 = 0.816, G11 0.0006 x 35^2 = 0.735; its window starts from G3 .. G7 and G10. N2: G8 (0.22 +
+// 0.04) 2.4 = 0.624. The window in no wall: six zeros and no factored loads. Job status flag 1 set, version of
+// Release.txt.
 TEST_F(LoadUpdate, WallsWithoutTrussesOrFloorsAreWrittenBackAndStampedAndASecondRunChangesNothing) {
   const std::string first = run_pul("walls", "walls");
   EXPECT_NE(said_.find("\nUpdating Imposed Loads...\n"), std::string::npos) << said_;

@@ -240,24 +240,43 @@ TEST_F(StudDesign, WindOnTheStuds) {
 
 TEST(HeadActions, WorkedCaseAndCodeFamilies) {
   // G 0.5, Q 0.25, Wu 1.0, Wd 0.4, W 2000, AS/NZS family: w = 0.975, M* 487500 then the point
-  // load 1.2 x 0.5 x 2000^2 / 8 + 1.5 x 375 x 2000 = 1425000; V* 975; I: 78125 (gravity),
-  // 66666.7 (wind, delta 10), then 1.5 x 2000^3 x 20.83 / 200000 / 6.667 = 187470.
+  // load 1.2 x 0.5 x 2000^2 / 8 + 1.5 x 375 x 2000 = 1425000; V* 975 raised by the downward wind
+  // 0.6 + 0.1 + 0.4 = 1.1 kN/m to 1100; I: 78125 (gravity), 66666.7 (wind, delta 10), then
+  // 1.5 x 2000^3 x 20.83 / 200000 / 6.667 = 187470.
   opening_loads loads{0.5, 0.25, 1.0, 0.4, 0, 0};
   head_actions a = compute_design_actions("AS/NZS 4600:2005-S", loads, 2000);
   EXPECT_EQ(a.modulus, 200000);
   EXPECT_NEAR(a.moment, 1425000, 1e-6);
-  EXPECT_NEAR(a.shear, 975, 1e-9);
+  EXPECT_NEAR(a.shear, 1100, 1e-9);
   EXPECT_NEAR(a.second_moment, 187470, 1e-6);
   for (const char* other : {"AISI S100-2007 LRFD", "CSA S136-2007", ""})
     EXPECT_NEAR(compute_design_actions(other, loads, 2000).second_moment, 187470, 1e-6) << other;
-  // BS: E 205000; w = 1.4 x 0.5 + 1.6 x 0.25 = 1.1, V* 1100; point 1.4 x 0.5 x 4e6 / 8 + 1.6 x 375
-  // x 2000 = 1550000.
+  // BS: E 205000; the downward wind 1.2 x 0.5 + 1.6 x 0.25 + 1.4 x 0.4 = 1.56, V* 1560; point
+  // 1.4 x 0.5 x 4e6 / 8 + 1.6 x 375 x 2000 = 1550000.
   a = compute_design_actions("BS5950", loads, 2000);
   EXPECT_EQ(a.modulus, 205000);
-  EXPECT_NEAR(a.shear, 1100, 1e-9);
+  EXPECT_NEAR(a.shear, 1560, 1e-9);
   EXPECT_NEAR(a.moment, 1550000, 1e-6);
-  // SA: gravity w = 1.2 x 0.5 + 1.6 x 0.25 = 1.0, V* 1000.
-  EXPECT_NEAR(compute_design_actions("SANS", loads, 2000).shear, 1000, 1e-9);
+  // SA: the downward wind 1.2 x 0.5 + 0.4 x 0.25 + 1.3 x 0.4 = 1.22 above gravity's 1.0: V* 1220.
+  EXPECT_NEAR(compute_design_actions("SANS", loads, 2000).shear, 1220, 1e-9);
+}
+
+// The downward wind and the uplift are two cases: G 1, Q 0.5, Wu 3, Wd 3 over 2000 presses the
+// head down with 1.2 + 0.4 x 0.5 + 1.0 x 3 = 4.4 kN/m (M* 2.2 kNm, V* 4400) and lifts it with
+// 0.9 - 3 = -2.1 (1.05 kNm hogging); the SA family's 1.2 + 0.2 + 1.3 x 3 = 5.3, BS's 1.2 + 0.8 + 4.2
+// = 6.2. Taking Wu off the downward case would leave 1.4 kN/m and the point load governing.
+TEST(HeadActions, TheDownwardWindCaseKeepsItsUpliftApart) {
+  const opening_loads loads{1, 0.5, 3, 3, 0, 0};
+  const struct {
+    const char* code;
+    double w;
+  } cases[] = {{"AS/NZS 4600:2005-S", 4.4}, {"SANS", 5.3}, {"BS5950", 6.2}};
+  for (const auto& c : cases) {
+    const head_actions a = compute_design_actions(c.code, loads, 2000);
+    EXPECT_NEAR(a.moment, c.w * 2000 * 2000 / 8, 1e-6) << c.code;
+    EXPECT_NEAR(a.shear, c.w * 1000, 1e-9) << c.code;
+  }
+  EXPECT_NEAR(compute_design_actions("AS", loads, 2000).moment_up, 2.1 * 2000 * 2000 / 8, 1e-6);
 }
 
 TEST(HeadActions, FloorLiveUpliftAndTheDeflectionCap) {

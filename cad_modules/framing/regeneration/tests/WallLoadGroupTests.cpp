@@ -15,10 +15,12 @@ using WallLoadGroups = HostSession;  // numbers are written by the host's format
 namespace {
 
 // A "panel load" record: loading set name, kind, wind class, snow, group, external and internal mass.
-std::string tile_panel_load(const std::string& kind, const std::string& group, const std::string& wind = "W35",
+// The roof type SLATE is one no truss system lists: without a loading set of the job's own it takes
+// the built-in default set (roof 0.7 kPa, ceiling 0.1, live 0.5).
+std::string roof_panel_load(const std::string& kind, const std::string& group, const std::string& wind = "W35",
                             const std::string& snow = "0", const std::string& external = "0.3",
-                            const std::string& internal = "0.22") {
-  return "TILE " + kind + " " + wind + " " + snow + " \"" + group + "\" 0 600 0 900 1200 1 " + external + " " +
+                            const std::string& internal = "0.22", const std::string& roof = "SLATE") {
+  return roof + " " + kind + " " + wind + " " + snow + " \"" + group + "\" 0 600 0 900 1200 1 " + external + " " +
          internal + " 0 EOL";
 }
 
@@ -49,7 +51,7 @@ TEST_F(WallLoadGroups, WallMassFromTheHeightAndTheMassOfItsLocation) {
       {"E", 2700, 5100, "0.816000"},  // the height, not the top
   };
   for (const auto& c : cases)
-    EXPECT_EQ(wall_mass(tile_panel_load("L", "0"), panel_code(c.location), c.base, c.top), c.mass) << c.location;
+    EXPECT_EQ(wall_mass(roof_panel_load("L", "0"), panel_code(c.location), c.base, c.top), c.mass) << c.location;
 }
 
 TEST_F(WallLoadGroups, TrussSpanLoadsFromTheBuiltInLoadingSetAndASecondRunGivesTheSame) {
@@ -59,7 +61,7 @@ TEST_F(WallLoadGroups, TrussSpanLoadsFromTheBuiltInLoadingSetAndASecondRunGivesT
   // = 2.5890073; down (0.4 * 1.0823922 + 0.3) * 2.205 = 0.7329569 * 2.205 = 1.6161699. Snow 0.
   const std::string first = "6000 1243 22.5 2.753024 1.500000 2.589007 1.616170 0.000000 0.816000 0 0 0 0 0 9 ";
   std::string set;
-  std::vector<std::string> loads{tile_panel_load("L", "6000 0 22.5 9 9 9 9 9 9 0 9 9 9 9 9")};
+  std::vector<std::string> loads{roof_panel_load("L", "6000 0 22.5 9 9 9 9 9 9 0 9 9 9 9 9")};
   rebuild_wall_load_groups(loads, {panel_code("E")}, {{0, 2400}}, set);
   EXPECT_EQ(get_record_field(loads[0], 4), first);
   EXPECT_EQ(get_record_field(set, 0), "AS/NZS 4600:1996");  // the loading set the later steps use
@@ -73,10 +75,24 @@ TEST_F(WallLoadGroups, TrussSpanLoadsFromTheBuiltInLoadingSetAndASecondRunGivesT
 // down 0.7329569 x 0.735 x 3.6 = 1.9394040.
 TEST_F(WallLoadGroups, ATypedTrussSpanCarriesTheEave) {
   std::string set;
-  std::vector<std::string> loads{tile_panel_load("L", "6000 0 22.5 9 9 9 9 9 9 0 9 9 9 9 9")};
+  std::vector<std::string> loads{roof_panel_load("L", "6000 0 22.5 9 9 9 9 9 9 0 9 9 9 9 9")};
   rebuild_wall_load_groups(loads, {panel_code("E")}, {{0, 2400}}, set, 600);
   EXPECT_EQ(get_record_field(loads[0], 4),
             "6000 1243 22.5 3.243628 1.800000 3.106809 1.939404 0.000000 0.816000 0 0 0 0 0 9 ");
+}
+
+// A tile roof without a loading set of the job's own takes the truss system's TILE line, the one
+// the suite ships: roof 0.9 kPa, ceiling 0.14, live 0.25, AS/NZS 4600:2005-N. Dead (0.9 x
+// 1.0823922 + 0.06) x 3.6 + 0.14 x 3 = 4.1429507; live 0.25 x 3.6 = 0.9; the wind as above.
+TEST_F(WallLoadGroups, ATileRoofTakesTheTrussSystemsTileLoadingSet) {
+  std::string set;
+  std::vector<std::string> loads{
+      roof_panel_load("L", "6000 0 22.5 9 9 9 9 9 9 0 9 9 9 9 9", "W35", "0", "0.3", "0.22", "Tile")};
+  rebuild_wall_load_groups(loads, {panel_code("E")}, {{0, 2400}}, set, 600);
+  EXPECT_EQ(get_record_field(loads[0], 4),
+            "6000 1243 22.5 4.142951 0.900000 3.106809 1.939404 0.000000 0.816000 0 0 0 0 0 9 ");
+  EXPECT_EQ(get_record_field(set, 0), "AS/NZS 4600:2005-N");
+  EXPECT_NE(h().transcript.text().find("\nLoading Set TILE from the Truss System "), std::string::npos);
 }
 
 TEST_F(WallLoadGroups, SpansApplyOnlyToWallsThatCarryThem) {
@@ -99,17 +115,17 @@ TEST_F(WallLoadGroups, SpansApplyOnlyToWallsThatCarryThem) {
       // 1.1 * 0.735 * 2 = 1.617, down 0.7 * 0.735 * 2 = 1.029.
       {"L", "4000 0 0", "4000 0 0 1.720000 1.000000 1.617000 1.029000 0.000000 0.816000 0 0 0 0 0 9 "},
   };
-  for (const auto& c : cases) EXPECT_EQ(rebuilt(tile_panel_load(c.kind, c.group)), c.rebuilt) << c.kind << c.group;
+  for (const auto& c : cases) EXPECT_EQ(rebuilt(roof_panel_load(c.kind, c.group)), c.rebuilt) << c.kind << c.group;
 }
 
 TEST_F(WallLoadGroups, MissingOldValuesAreWrittenAsZeroSoLaterValuesKeepTheirPlaces) {
   // A new panel's group "0 0 23" has no G9: written as 0, the literal zeros stay G10 to G13 and
   // 9 stays G14. Mass (0.11 + 0.04) * 2.4 = 0.36.
-  const std::string group = rebuilt(tile_panel_load("L", "0 0 23", "W35", "0", "0.11"));
+  const std::string group = rebuilt(roof_panel_load("L", "0 0 23", "W35", "0", "0.11"));
   EXPECT_EQ(group, "0 0 23 0 0 0 0 0 0.360000 0 0 0 0 0 9");
   EXPECT_EQ(get_record_field(group, 14), "9");
   // An empty group: every kept value is 0.
-  EXPECT_EQ(rebuilt(tile_panel_load("L", "")), "0 0 0 0 0 0 0 0 0.816000 0 0 0 0 0 9");
+  EXPECT_EQ(rebuilt(roof_panel_load("L", "")), "0 0 0 0 0 0 0 0 0.816000 0 0 0 0 0 9");
 }
 
 TEST_F(WallLoadGroups, RoofWindPressures) {
@@ -134,7 +150,7 @@ TEST_F(WallLoadGroups, RoofWindPressures) {
     for (int n = 1; n < 15; ++n) set += " X";
     set += " " + std::string(c.switch15) + " EOL";
     double up = 0, down = 0;
-    roof_wind_pressures(tile_panel_load("L", "0", c.wind), set, 22.5, up, down);
+    roof_wind_pressures(roof_panel_load("L", "0", c.wind), set, 22.5, up, down);
     EXPECT_NEAR(up, c.up, 1e-6) << c.wind << " " << c.code << " " << c.switch15;
     EXPECT_NEAR(down, c.down, 1e-6) << c.wind << " " << c.code << " " << c.switch15;
   }
@@ -154,7 +170,7 @@ TEST_F(WallLoadGroups, OpeningRecordsTakeTheSpanLoadsOfTheirWall) {
       {"S", "6000 1243 22.5 2.0", "2.0 0 0 0 0 0  S"},               // missing loads are 0
   };
   for (const auto& c : cases)
-    EXPECT_EQ(opening_loads_from_wall(tile_panel_load(c.kind, c.group)), c.record) << c.kind << " " << c.group;
+    EXPECT_EQ(opening_loads_from_wall(roof_panel_load(c.kind, c.group)), c.record) << c.kind << " " << c.group;
 }
 
 TEST_F(WallLoadGroups, EachOpeningTakesTheFirstWallHoldingItsCentre) {
@@ -163,8 +179,8 @@ TEST_F(WallLoadGroups, EachOpeningTakesTheFirstWallHoldingItsCentre) {
   const std::vector<std::string> walls{add_strip(0, 5000, 0, 90), add_strip(4000, 9000, 0, 90)};
   const std::vector<std::pair<double, double>> levels{{0, 2400}, {2700, 5100}};
   const std::vector<std::string> loads{
-      tile_panel_load("L", "6000 1243 22.5 2.753024 1.500000 2.589007 1.616170 0.000000 0.816000 0 0 0 0 0 9"),
-      tile_panel_load("N", "0 0 0 0 0 0 0 0 0.816000 0 0 0 0 0 9")};
+      roof_panel_load("L", "6000 1243 22.5 2.753024 1.500000 2.589007 1.616170 0.000000 0.816000 0 0 0 0 0 9"),
+      roof_panel_load("N", "0 0 0 0 0 0 0 0 0.816000 0 0 0 0 0 9")};
   const std::vector<std::string> openings{
       add_strip(1000, 2000, 10, 80),    // centre (1500, 45): A
       add_strip(4200, 4800, 10, 80),    // centre in both: the first, A

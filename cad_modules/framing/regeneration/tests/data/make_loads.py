@@ -28,7 +28,8 @@ def wall(label, y, x0=0, x1=6000, kind="L", base=0, location="E", group="0", win
     t.set_xdata("panel trace", [(1000, "Frame X 90 90 7500 0 1 1 1 1 1 10 None 100 100 EOL")])
     t.set_xdata("panel code", [(1000, "%d 2400 2400 2400 0 %s %s %s C X X 0 0 1 X X 20 EOL"
                                 % (base, label[0], label[1:], location))])
-    t.set_xdata("panel load", [(1000, 'TILE %s %s 0 "%s" X 600 1 600 NONE X 0.3 0.22 0 EOL' % (kind, wind, group))])
+    # SLATE: a roof type no truss system lists, so an entered span takes the built-in loading set.
+    t.set_xdata("panel load", [(1000, 'SLATE %s %s 0 "%s" X 600 1 600 NONE X 0.3 0.22 0 EOL' % (kind, wind, group))])
 
 
 def window(y, x0, x1):
