@@ -168,8 +168,9 @@ void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape sh)
     }
     if (sh == zf_ansi_shape::le) {
         // The channel on its side: its flanges turn about the web's
-        // corners, the lips swinging out, where the member is long enough.
-        const zf_strip::member_loads d = zf_strip::distortional_loads(s, 'E');
+        // corners, the lips swinging out: at the least moment where the
+        // member is long enough, at its own length's where it is shorter.
+        const zf_strip::member_loads d = zf_strip::distortional_moments(s, 'E');
         s.Mnd = d.near > 0 ? beam_strength(s.Zx * fy, d.near) : 0;
         s.Mnd_neg = d.far > 0 ? beam_strength(s.Zx * fy, d.far) : 0;
         return;

@@ -20,7 +20,10 @@ void distorting_walls(zf_member_state &s, zf_shape96 shape)
 {
     constexpr zf_family96 family = zf_family96::aust1996;
     const char strip = shape == zf_shape96::th ? 'T' : shape == zf_shape96::le ? 'E' : 'U';
-    const zf_strip::member_loads d = zf_strip::distortional_loads(s, strip);
+    // The channel on its side's moments hold a member shorter than their
+    // half-wavelength too (its moment there, on the same branch).
+    const zf_strip::member_loads d =
+        shape == zf_shape96::le ? zf_strip::distortional_moments(s, strip) : zf_strip::distortional_loads(s, strip);
     const double fy = zf96_yield_stress(s, family);
     if (d.column > 0 && shape != zf_shape96::le) {
         const double fn = zf_aust::distortional_column_stress_1996(fy, d.column);

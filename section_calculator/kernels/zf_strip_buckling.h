@@ -132,6 +132,22 @@ member_loads distortional_loads(const zf_member_state &s, char shape);
 member_loads distortional_loads(char shape, double depth, double width, double edge, double ri, double t, double length,
                                 double e);
 
+// The distortional moments of a member of `length` (the column 0): where
+// the section has a distortional least moment, that moment where its
+// half-wavelength is not above the length, and where the member is shorter
+// the moment of one half-wave over its length (never below the least: it
+// falls to it as the length reaches the half-wavelength, so that nothing
+// steps there); 0 where the section has none.
+member_loads distortional_moments(char shape, double depth, double width, double edge, double ri, double t,
+                                  double length, double e);
+member_loads distortional_moments(const zf_member_state &s, char shape);
+
+// The least elastic moments of the shared state's member (at the length of
+// its foy): one half-wave over its length times its Cb, or the distortional
+// mode in several half-waves where its half-wavelength is not above the
+// length, the lower.
+member_loads least_moments(const zf_member_state &s, char shape);
+
 // The elastic distortional buckling stresses of a lipped channel ('C') or
 // lipped Z ('Z') of the dimension words D B L ri and one sheet's t (E
 // 200000), in uniform compression at the half-wavelength `lengths.column`

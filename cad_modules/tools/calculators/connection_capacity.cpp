@@ -70,9 +70,10 @@ bolt_fields bolt_from_record(const std::string& record) {
 }
 
 void bolt_minimum_edge(bolt_fields& f) {
-  // The edge distance follows the diameter alone.
+  // The edge distance follows the diameter alone: the rest of a joint of 1 mm sheets of 1 MPa.
   bolt_fields d_only;
   d_only.d = f.d;
+  d_only.e = d_only.t1 = d_only.t2 = d_only.fy = d_only.fu = "1";
   f.minimum_edge = bolt_joint(d_only).words.shown(0, 0);
 }
 
