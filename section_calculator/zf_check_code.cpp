@@ -172,6 +172,8 @@ void check_run::compression()
     auto ratio = [n](double cap) {
         if (!usable(cap))
             return infinite;
+        if (std::isnan(n))
+            return infinite;
         if (n > 0.0)
             return 0.0;  // tension
         const double r = valid(n * 100.0 / cap);

@@ -1342,8 +1342,11 @@ member_loads distortional_moments(char shape, double depth, double width, double
     section_curves *c = curves(shape, depth, width, edge, ri, t);
     if (!c)
         return {};
+    // The web's sense only where its mode is no longer than the member (its
+    // curve mostly falls to the member modes without a least load: looking
+    // for one beyond the member would cost the whole curve).
     section_distortion d;
-    std::tie(d.near, d.near_length) = distortional_minimum(*c, loading::near, HUGE_VAL);
+    std::tie(d.near, d.near_length) = distortional_minimum(*c, loading::near, length);
     std::tie(d.far, d.far_length) = distortional_minimum(*c, loading::far, HUGE_VAL);
     const member_loads one = loads(shape, depth, width, edge, ri, t, length, e_modulus);
     // Shorter than the mode's half-wavelength, the member buckles on the
@@ -1354,7 +1357,7 @@ member_loads distortional_moments(char shape, double depth, double width, double
             return 0.0;
         return (at <= length ? least : std::max(least, member)) * e / e_modulus;
     };
-    return {0, held(d.near, d.near_length, one.near), held(d.far, d.far_length, one.far)};
+    return {0, d.near_length <= length ? d.near * e / e_modulus : 0, held(d.far, d.far_length, one.far)};
 }
 
 member_loads distortional_moments(const zf_member_state &s, char shape)

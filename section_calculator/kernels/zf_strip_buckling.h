@@ -134,10 +134,11 @@ member_loads distortional_loads(char shape, double depth, double width, double e
 
 // The distortional moments of a member of `length` (the column 0): where
 // the section has a distortional least moment, that moment where its
-// half-wavelength is not above the length, and where the member is shorter
-// the moment of one half-wave over its length (never below the least: it
-// falls to it as the length reaches the half-wavelength, so that nothing
-// steps there); 0 where the section has none.
+// half-wavelength is not above the length, and, compressing the far side
+// (the lips, brims or folds), where the member is shorter the moment of one
+// half-wave over its length (never below the least: it falls to it as the
+// length reaches the half-wavelength, so that nothing steps there); 0 where
+// the section has none.
 member_loads distortional_moments(char shape, double depth, double width, double edge, double ri, double t,
                                   double length, double e);
 member_loads distortional_moments(const zf_member_state &s, char shape);

@@ -709,6 +709,15 @@ TEST(Comply, BucklingLoadReachedOrNoCoefficientFails)
         Text ratios, governing;
         EXPECT_EQ(VdComply("AS/NZS 4600:2005", slender_caps, "D", actions, ratios.out(), governing.out()), VD_FAILED)
             << actions;
+        const std::vector<std::string> w = words(ratios.str());
+        ASSERT_EQ(w.size(), 9u) << ratios.str();
+        // The axial force's: tension and both compressions; the moments' and the shear's
+        // own checks likewise, and the combined checks that read them.
+        const std::size_t own = actions[0] == 'n' ? 0 : actions[4] == 'n' ? 1 : 4;
+        EXPECT_EQ(w[own], "invalid") << ratios.str();
+        if (own == 1)
+            EXPECT_EQ(w[2] + w[3], "invalidinvalid") << ratios.str();
+        EXPECT_EQ(w[own == 0 ? 6 : 8], "invalid") << ratios.str();
     }
     // The clauses' least Cm and an infinite Ne (a member braced throughout) are taken.
     EXPECT_NEAR(combined("AS/NZS 4600:2005", slender_caps, "0 0 -20000 0 0 600000 0 0 100000 0.2").largest,
