@@ -715,8 +715,9 @@ TEST(Comply, BucklingLoadReachedOrNoCoefficientFails)
         // own checks likewise, and the combined checks that read them.
         const std::size_t own = actions[0] == 'n' ? 0 : actions[4] == 'n' ? 1 : 4;
         EXPECT_EQ(w[own], "invalid") << ratios.str();
-        if (own == 1)
+        if (own == 1) {
             EXPECT_EQ(w[2] + w[3], "invalidinvalid") << ratios.str();
+        }
         EXPECT_EQ(w[own == 0 ? 6 : 8], "invalid") << ratios.str();
     }
     // The clauses' least Cm and an infinite Ne (a member braced throughout) are taken.
