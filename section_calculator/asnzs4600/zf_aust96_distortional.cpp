@@ -13,17 +13,15 @@ namespace {
 
 // The top hat's webs turning about the top plate's corners, the hemmed
 // U's side walls about the web's and the flanges of the lipped channel on
-// its side (the moments alone), where the member is long enough to buckle
-// in that mode: the 1996 curves of the strip model's distortional stresses
-// (the moments on the full modulus).
+// its side (the moments alone): the 1996 curves of the strip model's
+// distortional stresses (the moments on the full modulus), the far side's
+// moment of a member shorter than the mode's half-wavelength at its own
+// length.
 void distorting_walls(zf_member_state &s, zf_shape96 shape)
 {
     constexpr zf_family96 family = zf_family96::aust1996;
     const char strip = shape == zf_shape96::th ? 'T' : shape == zf_shape96::le ? 'E' : 'U';
-    // The channel on its side's moments hold a member shorter than their
-    // half-wavelength too (its moment there, on the same branch).
-    const zf_strip::member_loads d =
-        shape == zf_shape96::le ? zf_strip::distortional_moments(s, strip) : zf_strip::distortional_loads(s, strip);
+    const zf_strip::member_loads d = zf_strip::distortional_loads(s, strip);
     const double fy = zf96_yield_stress(s, family);
     if (d.column > 0 && shape != zf_shape96::le) {
         const double fn = zf_aust::distortional_column_stress_1996(fy, d.column);

@@ -129,14 +129,9 @@ zf_strip::member_loads member_check::distorted_loads(char shape) const
 
 void member_check::check_wall_distortion(char shape, bool column)
 {
-    const double length = zf_strip::length_of(foy_, ry_, zf_e_modulus);
-    // The channel on its side's moments hold a member shorter than their
-    // half-wavelength too (its moment there, on the same branch).
     const zf_strip::member_loads d =
-        shape == 'E' ? zf_strip::distortional_moments(shape, records_.dim(0), records_.dim(1), records_.dim(2),
-                                                      records_.dim(3), t_, length, zf_e_modulus)
-                     : zf_strip::distortional_loads(shape, records_.dim(0), records_.dim(1), records_.dim(2),
-                                                    records_.dim(3), t_, length, zf_e_modulus);
+        zf_strip::distortional_loads(shape, records_.dim(0), records_.dim(1), records_.dim(2), records_.dim(3), t_,
+                                     zf_strip::length_of(foy_, ry_, zf_e_modulus), zf_e_modulus);
     if (column && d.column > 0) {
         const double nd = distortional_column_capacity(area_, fy_, d.column);
         if (nd < nc_ || std::isnan(nd))

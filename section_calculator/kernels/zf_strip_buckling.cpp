@@ -712,7 +712,9 @@ namespace {
 // the bends start, and a bend is one strip.
 outline with_bends(const std::vector<point> &square, const std::vector<double> &radii, double t)
 {
-    outline o{{square.front()}, {}, t};
+    outline o;
+    o.corners = {square.front()};
+    o.t = t;
     for (std::size_t i = 1; i + 1 < square.size(); ++i) {
         const point a = square[i - 1], c = square[i], b = square[i + 1];
         const double r = radii[i - 1], la = std::hypot(c.x - a.x, c.y - a.y), lb = std::hypot(b.x - c.x, b.y - c.y);
@@ -1328,57 +1330,53 @@ section_distortion distortion(char shape, double depth, double width, double edg
 member_loads distortional_loads(char shape, double depth, double width, double edge, double ri, double t, double length,
                                 double e)
 {
-    section_distortion d = distortion_within(shape, depth, width, edge, ri, t, length);
-    const double to_e = e / e_modulus;
-    return {d.column_length <= length ? d.column * to_e : 0, d.near_length <= length ? d.near * to_e : 0,
-            d.far_length <= length ? d.far * to_e : 0};
-}
-
-member_loads distortional_moments(char shape, double depth, double width, double edge, double ri, double t,
-                                  double length, double e)
-{
     if (!(length > 0))
         return {};
     section_curves *c = curves(shape, depth, width, edge, ri, t);
     if (!c)
         return {};
-    // The web's sense only where its mode is no longer than the member (its
-    // curve mostly falls to the member modes without a least load: looking
-    // for one beyond the member would cost the whole curve).
+    // The far side's moment wherever its mode lies; the column and the web's
+    // or top plate's sense only where their modes are no longer than the
+    // member (looking for a least load beyond the member costs the rest of
+    // the curve where it has none, as most of those curves do).
     section_distortion d;
+    std::tie(d.column, d.column_length) = distortional_minimum(*c, loading::column, length);
     std::tie(d.near, d.near_length) = distortional_minimum(*c, loading::near, length);
     std::tie(d.far, d.far_length) = distortional_minimum(*c, loading::far, HUGE_VAL);
-    const member_loads one = loads(shape, depth, width, edge, ri, t, length, e_modulus);
     // Shorter than the mode's half-wavelength, the member buckles on the
-    // same branch of the curve in one half-wave over its length: the moment
+    // same branch of the curve in one half-wave over its length: the load
     // there, which falls to the least as the length reaches it.
+    const member_loads one = d.far > 0 && d.far_length > length
+                                 ? loads(shape, depth, width, edge, ri, t, length, e_modulus)
+                                 : member_loads{};
+    const double to_e = e / e_modulus;
     const auto held = [&](double least, double at, double member) {
         if (!(least > 0))
             return 0.0;
-        return (at <= length ? least : std::max(least, member)) * e / e_modulus;
+        return (at <= length ? least : std::max(least, member)) * to_e;
     };
-    return {0, d.near_length <= length ? d.near * e / e_modulus : 0, held(d.far, d.far_length, one.far)};
-}
-
-member_loads distortional_moments(const zf_member_state &s, char shape)
-{
-    return distortional_moments(shape, zf_dimension(s, 0), zf_dimension(s, 1), zf_dimension(s, 2), zf_dimension(s, 3),
-                                s.t, length_of(s.foy, s.ry, s.E), s.E);
-}
-
-member_loads least_moments(const zf_member_state &s, char shape)
-{
-    member_loads l = loads(s, shape);
-    const member_loads d = distortional_loads(s, shape);
-    l.near = lower(l.near, d.near);
-    l.far = lower(l.far, d.far);
-    return l;
+    const auto within = [&](double least, double at) { return at <= length ? least * to_e : 0.0; };
+    return {within(d.column, d.column_length), within(d.near, d.near_length), held(d.far, d.far_length, one.far)};
 }
 
 member_loads distortional_loads(const zf_member_state &s, char shape)
 {
     return distortional_loads(shape, zf_dimension(s, 0), zf_dimension(s, 1), zf_dimension(s, 2), zf_dimension(s, 3),
                               s.t, length_of(s.foy, s.ry, s.E), s.E);
+}
+
+member_loads least_moments(const zf_member_state &s, char shape)
+{
+    // The distortional moment as the codes with a distortional curve take
+    // it, that of a member shorter than its half-wavelength of one half-wave
+    // over the member without Cb: with the distortional mode's own (which
+    // has none) it meets the least moment where the member reaches the
+    // half-wavelength, whatever Cb.
+    member_loads l = loads(s, shape);
+    const member_loads d = distortional_loads(s, shape);
+    l.near = lower(l.near, d.near);
+    l.far = lower(l.far, d.far);
+    return l;
 }
 
 member_loads loads(char shape, double depth, double width, double edge, double ri, double t, double length, double e)

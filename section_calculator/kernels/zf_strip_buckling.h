@@ -126,27 +126,21 @@ struct section_distortion {
 section_distortion distortion(char shape, double depth, double width, double edge, double ri, double t, double e);
 
 // The distortional loads that hold a member of the shared state's length
-// (that of its foy): a mode's load where its half-wavelength is not above
-// the length, else 0.
+// (that of its foy), 0 where the section has no such mode: a mode's least
+// load where its half-wavelength is not above the length, else 0; but the
+// far side's (the brims, folds or lips compressed) of a shorter member its
+// moment of one half-wave over its length, never below the least (it falls
+// to the least as the length reaches the half-wavelength, so that nothing
+// steps there).
 member_loads distortional_loads(const zf_member_state &s, char shape);
 member_loads distortional_loads(char shape, double depth, double width, double edge, double ri, double t, double length,
                                 double e);
 
-// The distortional moments of a member of `length` (the column 0): where
-// the section has a distortional least moment, that moment where its
-// half-wavelength is not above the length, and, compressing the far side
-// (the lips, brims or folds), where the member is shorter the moment of one
-// half-wave over its length (never below the least: it falls to it as the
-// length reaches the half-wavelength, so that nothing steps there); 0 where
-// the section has none.
-member_loads distortional_moments(char shape, double depth, double width, double edge, double ri, double t,
-                                  double length, double e);
-member_loads distortional_moments(const zf_member_state &s, char shape);
-
 // The least elastic moments of the shared state's member (at the length of
 // its foy): one half-wave over its length times its Cb, or the distortional
-// mode in several half-waves where its half-wavelength is not above the
-// length, the lower.
+// loads above (without Cb), the lower; the codes without a distortional
+// curve take them in their lateral one, so that nothing steps where the
+// distortional mode's half-wavelength passes the length.
 member_loads least_moments(const zf_member_state &s, char shape);
 
 // The elastic distortional buckling stresses of a lipped channel ('C') or

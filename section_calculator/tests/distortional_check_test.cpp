@@ -453,9 +453,10 @@ TEST(DistortionalStress, NestedZAgainstTheDirectStrengthMethodOnTheStrips)
     }
 }
 
-// The lipped channel on its side bent with its lips compressed, and the
+// The lipped channel on its side bent with its lips compressed, the top
+// hat and the hemmed U with their brims or folds compressed, and the
 // upright lipped C and Z, stepped through the dimension at which the
-// flanges' distortional half-wavelength passes the member's length: no
+// walls' distortional half-wavelength passes the member's length: no
 // step of the member moment over 3 % (the steps are small enough that the
 // section's own moments move far less), and the channel on its side's
 // nominal moment at or under each code's curve on the numpy strips' least
@@ -532,6 +533,14 @@ TEST(DistortionalStress, LipsCompressedMomentsMoveSmoothlyAndStayUnderTheStrips)
         {"AISI S100-07 LRFD", "LE", "276 101 %.6g 4.4 2.77 370 396", 16.2, 17.0, "616 616 1", 8},
         {"BS5950", "LE", "170 52 %.6g 1.28 1.08 505 619", 5.3, 6.0, "1500 1500 1", 8},
         {"ENV 1993-1-3:1996", "LE", "170 52 %.6g 1.28 1.08 505 619", 5.3, 6.0, "1500 1500 1", 8},
+        // A moment gradient (Cb 2) takes the member's moment higher, not the distortional one.
+        {"BS5950", "LE", "276 101 %.6g 4.4 2.77 370 396", 16.2, 17.0, "616 616 2", 8},
+        {as05, "LE", "276 101 %.6g 4.4 2.77 370 396", 16.2, 17.0, "616 616 2", 8},
+        // The top hat's brims and the hemmed U's folds compressed switch off the same way.
+        {as05, "TH", "64 150 %.6g 1.5 1.5 450 500", 15.0, 16.0, "583 583 1", 8},
+        {as96, "TH", "64 150 %.6g 1.5 1.5 450 500", 15.0, 16.0, "583 583 1", 8},
+        {as05, "UC", "150 64 %.6g 1.5 1.5 450 500", 14.5, 16.5, "550 550 1", 8},
+        {"AISI S100-07 LRFD", "UC", "150 64 %.6g 1.5 1.5 450 500", 14.5, 16.5, "550 550 1", 8},
         {as05, "LC", "150 64 %.6g 1.5 1.5 450 480", 12, 20, "616 616 1", 6},
         {as05, "ZB", "200 75 %.6g 1.5 1.5 450 480", 12, 20, "1500 1500 1", 6},
     };
@@ -553,7 +562,7 @@ TEST(DistortionalStress, LipsCompressedMomentsMoveSmoothlyAndStayUnderTheStrips)
         EXPECT_LE(worst, 0.03) << w.code << " " << w.shape << " " << w.dims << " step " << at;
         if (show)
             std::printf("%s %s %s: largest step %.2f %% at %d\n", w.code, w.shape, w.dims, 100 * worst, at);
-        if (std::string(w.shape) != "LE")
+        if (std::string(w.shape) != "LE" || words(w.member).at(2) != "1")
             continue;
         // Both sides of the largest step against the strips.
         for (int i : {std::max(at - 1, 0), at})
