@@ -118,7 +118,10 @@ ZC_API int VdCapacity(const char *design_code, const char *shape, const char *se
  * tension positive), 3 to 7 the moments at five points (N mm). Optional word
  * 8 is Ne, the member's elastic flexural buckling load about the axis it
  * bends about (N, for its effective length about that axis); optional word 9
- * the moment coefficient Cm for that axis (0 < Cm <= 1; 1 when absent).
+ * the moment coefficient Cm for that axis (1 when absent; 0.2 <= Cm <= 1,
+ * BS 5950 0.4 <= Cm <= 1, the clauses' ranges). Ne may be infinite (a member
+ * braced throughout); an action word that reads as no finite number (NaN,
+ * infinity) fails every check that reads it.
  * Without word 8 every ratio is worked as it always was ("Bending and
  * Compression" the compression against the section plus 0.85 of the bending
  * against the member) and the design code name is not used. With it, that
@@ -126,8 +129,9 @@ ZC_API int VdCapacity(const char *design_code, const char *shape, const char *se
  * name's leading characters as VdCode chooses it:
  *   AS/NZS 4600 (both editions): N/Nc + Cm M/(Mb an) and N/Ns + M/Ms, the
  *     larger; N/Nc + M/Mb when N/Nc <= 0.15; an = 1 - N/Ne.
- *   BS 5950: the local capacity check N/Ns + M/Ms and the overall buckling
- *     check N/Nc + Cm M/(Mb (1 - N/Ne)), the larger.
+ *   BS 5950: the local capacity check N/Ns + M/Ms, the overall buckling
+ *     check N/Nc + Cm M/(Mb (1 - N/Ne)) and the lateral buckling check
+ *     N/Nc + M/Mb without amplification, the largest.
  *   AISI S100-07, CSA S136-2007: as AS/NZS 4600 with Mb in the section check
  *     too; "AISI S100-07 ASD" amplifies with an = 1 - 1.8 N/Ne.
  *   ENV 1993-1-3: N/Nc + kx M/Ms (kx = 1 - mu N/(chi_x Aeff fyb) <= 1.5,
@@ -138,7 +142,8 @@ ZC_API int VdCapacity(const char *design_code, const char *shape, const char *se
  * N and M are magnitudes; Ns and Nc are capacity words 3 and 4, Ms and Mb
  * words 5 and 6 (7 and 8 for a moment of the negative sense). A
  * member in tension is checked as one without axial force. Compression that
- * reaches the buckling load (an <= 0), or a Cm outside (0, 1], fails the
+ * reaches the buckling load (an <= 0), an Ne that is NaN, or a Cm outside
+ * its range, fails the
  * check: its ratio is "invalid" and VdComply returns VD_FAILED. */
 ZC_API double VdComply(const char *design_code, const char *capacity_result, const char *orientation,
                        const char *member_actions, VdText *compliance_ratios, VdText *governing_check);
@@ -163,13 +168,17 @@ ZC_API double VdScrew(const char *design_code, const char *diameter, const char 
 /* A lap joint of two steel sheets fastened by a group of self-drilling
  * screws; the code chosen as for VdScrew. joint: "d t1 t2 fu1 fu2 n" (mm,
  * MPa, number of screws; t1 the sheet under the head, t2 the sheet the screw
- * threads into). capacities becomes "edge spacing shear pull_out pull_over":
- * the least edge distance and spacing (mm) and the group's design shear,
- * pull-out and pull-over capacities (N), each with 6 decimals and a blank.
+ * threads into; n a whole number of at least 1). capacities becomes "edge
+ * spacing shear pull_out pull_over head": the least edge distance and spacing
+ * (mm), the group's design shear, pull-out and pull-over capacities (N), and
+ * the diameter of the screw's head or washer the pull-over takes to bear on
+ * the sheet (mm: 2.25 d, at most 12.5 under AS/NZS 4600, 225 under BS 5950),
+ * each with 6 decimals and a blank.
  * In shear the limit of equal sheets holds up to t2/t1 = 1.0, the bearing
  * limit from 2.5, linearly by t2/t1 between. Fewer than six words give
- * VD_SHORT_RECORD (an empty text); a negative or non-finite word, or a result
- * that comes out not finite, gives VD_INVALID_INPUT, every word "invalid". */
+ * VD_SHORT_RECORD (an empty text); a negative or non-finite word, a count
+ * of screws that is no whole number of at least 1, or a result that comes
+ * out not finite, gives VD_INVALID_INPUT, every word "invalid". */
 ZC_API int VdScrewJoint(const char *design_code, const char *joint, VdText *capacities);
 
 /* A single bolt in a lap joint of two steel sheets to AS/NZS 4600. joint:
@@ -178,7 +187,10 @@ ZC_API int VdScrewJoint(const char *design_code, const char *joint, VdText *capa
  * capacities becomes "edge tear_out bearing bolt_shear joint": the least edge
  * distance (mm), the tear-out and bearing of the thinner sheet, the bolt's
  * shear with its threads in the shear plane, and the joint's, the least of
- * the three (N), each with 6 decimals and a blank. The net section of the
+ * the three (N), each with 6 decimals and a blank. The bearing is that of a
+ * bolt with washers under both its head and its nut. An edge distance,
+ * thickness or strength (fy, fu, fuf) of 0 or less gives VD_INVALID_INPUT,
+ * every word "invalid". The net section of the
  * sheets is not checked (it needs their width). A diameter that is no ISO
  * metric coarse size M5 to M36 (first choice) gives VD_NO_MEMBER_CHECK with
  * the bolt's and the joint's words "invalid" (the joint 0 where the sheets

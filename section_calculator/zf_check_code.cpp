@@ -43,6 +43,13 @@ constexpr double env_capacity_factor = zf_euro_capacity_factor;
 // Imperfection factor of the buckling curve of cold-formed channels (curve b).
 constexpr double env_imperfection = 0.34;
 
+// The least moment coefficient each clause gives: 0.6 − 0.4·M1/M2 down to
+// 0.2 in double curvature, BS 5950's 0.6 + 0.4·M2/M1 held to 0.4 or more.
+double least_moment_coefficient(combined_rule rule)
+{
+    return rule == combined_rule::bs5950 ? 0.4 : 0.2;
+}
+
 // Words of the actions beyond the eight every check reads.
 constexpr std::size_t action_buckling_load = 8;
 constexpr std::size_t action_moment_coefficient = 9;
@@ -58,6 +65,14 @@ public:
         split_parameter_list(capacities, caps_);
         split_parameter_list(actions, actions_);
         list_number(actions_, 7);  // every check needs the eight actions
+    }
+
+    // An action that is no finite number is no force of a member: every
+    // check that reads it cannot pass.
+    double action(std::size_t word) const
+    {
+        const double value = list_number(actions_, word);
+        return std::isfinite(value) ? value : std::numeric_limits<double>::quiet_NaN();
     }
 
     void shear();
@@ -130,9 +145,9 @@ void check_run::record(const char *name, std::initializer_list<double> values)
 
 void check_run::shear()
 {
-    const double v0 = std::fabs(list_number(actions_, 0));
-    const double v1 = std::fabs(list_number(actions_, 1));
-    const double v = v1 > v0 ? v1 : v0;
+    const double v0 = std::fabs(action(0));
+    const double v1 = std::fabs(action(1));
+    const double v = std::isnan(v0) || std::isnan(v1) ? v0 + v1 : v1 > v0 ? v1 : v0;
     const double cap = capacity(cap_shear);
     const double ratio = usable(cap) ? valid(v * 100.0 / std::fabs(cap)) : infinite;
     ratios_text.clear();
@@ -143,7 +158,7 @@ void check_run::shear()
 void check_run::tension()
 {
     const double cap = capacity(cap_tension);
-    double ratio = valid(list_number(actions_, 2) * 100.0 / cap);
+    double ratio = valid(action(2) * 100.0 / cap);
     if (ratio < 0.0)
         ratio = 0.0;
     record("Tension", {usable(cap) ? ratio : infinite});
@@ -151,12 +166,16 @@ void check_run::tension()
 
 void check_run::compression()
 {
-    const double n = list_number(actions_, 2);
+    const double n = action(2);
     const double section = capacity(cap_section_compression);
     const double member = capacity(cap_member_compression);
     auto ratio = [n](double cap) {
         if (!usable(cap))
             return infinite;
+        if (std::isnan(n))
+            return infinite;
+        if (n > 0.0)
+            return 0.0;  // tension
         const double r = valid(n * 100.0 / cap);
         return r > 0.0 ? 0.0 : std::fabs(r);
     };
@@ -165,11 +184,11 @@ void check_run::compression()
 
 void check_run::bending()
 {
-    double m = list_number(actions_, 3);
+    double m = action(3);
     for (std::size_t word = 4; word <= 7; ++word) {
-        const double candidate = list_number(actions_, word);
-        if (std::fabs(candidate) > std::fabs(m))
-            m = candidate;
+        const double candidate = action(word);
+        if (std::isnan(candidate) || std::fabs(candidate) > std::fabs(m))
+            m = std::isnan(m) ? m : candidate;
     }
     if (reversed_)
         m = -m;
@@ -204,16 +223,20 @@ void check_run::combined()
 // deflection: 1/αn with αn = 1 − N/Ne, Ne the elastic buckling load about the
 // axis it bends about (ASD: 1 − Ωc·N/Ne), times the moment coefficient Cm. A
 // member in tension carries no amplification; the terms are those at no
-// compression. A member whose compression reaches its buckling load, or whose
-// moment coefficient is none of (0, 1], cannot pass.
+// compression. A member whose compression reaches its buckling load, whose
+// buckling load is no number or not positive where it carries compression
+// (an infinite one is a member braced throughout), or whose moment
+// coefficient lies outside the clause's range, cannot pass.
 double check_run::amplified_compression() const
 {
-    const double axial = list_number(actions_, 2);
+    const double axial = action(2);
+    if (std::isnan(axial))
+        return infinite;
     const double n = axial < 0.0 ? -axial : 0.0;
     const double ne = list_number(actions_, action_buckling_load);
     const double cm =
         actions_.size() > action_moment_coefficient ? list_number(actions_, action_moment_coefficient) : 1.0;
-    if (!(cm > 0.0 && cm <= 1.0))
+    if (std::isnan(ne) || !(cm >= least_moment_coefficient(rule_) && cm <= 1.0))
         return infinite;
     const double ns = capacity(cap_section_compression), nc = capacity(cap_member_compression);
     const double ms = section_moment_, mb = member_moment_;
@@ -246,8 +269,10 @@ double check_run::amplified_compression() const
             break;
         }
         case combined_rule::bs5950:
-            // The local capacity check and the overall buckling check.
-            ratio = std::max(n_section + m_section, n_member + cm * part(m, mb * alpha));
+            // The local capacity check, the overall buckling check and, for a
+            // member that buckles laterally, the lateral buckling check
+            // without amplification (Mb below the section's moment).
+            ratio = std::max({n_section + m_section, n_member + cm * part(m, mb * alpha), n_member + m_member});
             break;
         case combined_rule::env1993: {
             // Flexural buckling about the bending axis with the interaction

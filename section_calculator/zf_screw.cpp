@@ -58,6 +58,7 @@ zf_screw_joint_capacities zf_screw_joint_design(bool bs5950, const zf_screw_join
         c.shear = n * interpolated_shear(t1, t2, std::min(tilting, bearing), bearing);
         c.pull_out = n * 0.65 * t2 * d * fu2;
         c.pull_over = n * 1.1 * t1 * dw * fu1;
+        c.head = dw;
         return c;
     }
     // Capacity factor 0.5 in shear and in tension alike; the head (or washer)
@@ -70,6 +71,7 @@ zf_screw_joint_capacities zf_screw_joint_design(bool bs5950, const zf_screw_join
     c.shear = n * phi * interpolated_shear(t1, t2, std::min(tilting, bearing), bearing);
     c.pull_out = n * phi * 0.85 * t2 * d * fu2;
     c.pull_over = n * phi * 1.5 * t1 * dw * fu1;
+    c.head = dw;
     return c;
 }
 
@@ -79,7 +81,7 @@ double zf_bolt_core_area(double d)
     static constexpr struct {
         double d, area;
     } sizes[] = {{5, 12.7}, {6, 17.9}, {8, 32.8}, {10, 52.3}, {12, 76.2},
-                 {16, 144}, {20, 225}, {24, 324}, {30, 519}, {36, 759}};
+                 {16, 144}, {20, 225}, {24, 324}, {30, 519},  {36, 759}};
     for (const auto &s : sizes)
         if (std::fabs(d - s.d) < 1e-9)
             return s.area;
@@ -108,7 +110,10 @@ zf_bolt_joint_capacities zf_bolt_joint_design(const zf_bolt_joint &j)
 
 namespace {
 
-bool sound(double value) { return std::isfinite(value) && value >= 0; }
+bool sound(double value)
+{
+    return std::isfinite(value) && value >= 0;
+}
 
 // The words of a joint record, or false (and the failure status) when it is
 // short or describes no real joint.
@@ -164,12 +169,15 @@ int VdScrewJoint(const char *design_code, const char *joint, VdText *capacities)
         zf_number_list w;
         int status = VD_OK;
         if (!read_joint(joint, 6, w, &status))
-            return finish(capacities, status == VD_SHORT_RECORD ? std::string() : invalid_words(5), status);
+            return finish(capacities, status == VD_SHORT_RECORD ? std::string() : invalid_words(6), status);
         const zf_screw_joint j{w.at(0), w.at(1), w.at(2), w.at(3), w.at(4), w.at(5)};
+        // A group counts whole screws, one at least.
+        if (!(j.n >= 1 && j.n == std::floor(j.n)))
+            return finish(capacities, invalid_words(6), VD_INVALID_INPUT);
         const zf_screw_joint_capacities c = zf_screw_joint_design(zf_input(design_code).starts_with("BS"), j);
         std::string text;
-        if (!append_results(text, {c.edge, c.spacing, c.shear, c.pull_out, c.pull_over}))
-            return finish(capacities, invalid_words(5), VD_INVALID_INPUT);
+        if (!append_results(text, {c.edge, c.spacing, c.shear, c.pull_out, c.pull_over, c.head}))
+            return finish(capacities, invalid_words(6), VD_INVALID_INPUT);
         return finish(capacities, text, VD_OK);
     } catch (const std::bad_alloc &) {
         return VD_OUT_OF_MEMORY;
@@ -184,6 +192,11 @@ int VdBoltJoint(const char *joint, VdText *capacities)
         if (!read_joint(joint, 7, w, &status))
             return finish(capacities, status == VD_SHORT_RECORD ? std::string() : invalid_words(5), status);
         const zf_bolt_joint j{w.at(0), w.at(1), w.at(2), w.at(3), w.at(4), w.at(5), w.at(6)};
+        // Sheets, an edge distance and strengths of nothing are no joint
+        // (the diameter alone may be none of the bolts).
+        for (double v : {j.e, j.t1, j.t2, j.fy, j.fu, j.fuf})
+            if (!(v > 0))
+                return finish(capacities, invalid_words(5), VD_INVALID_INPUT);
         const zf_bolt_joint_capacities c = zf_bolt_joint_design(j);
         std::string text;
         bool finite = append_results(text, {c.edge, c.tear_out, c.bearing});

@@ -20,9 +20,10 @@ struct zf_screw_joint {
 };
 
 // The least edge distance and spacing (mm) and the capacities (N) of the
-// group: shear, pull-out and pull-over.
+// group: shear, pull-out and pull-over, and the diameter of the head (or
+// washer) the pull-over takes to bear on the sheet (mm).
 struct zf_screw_joint_capacities {
-    double edge = 0, spacing = 0, shear = 0, pull_out = 0, pull_over = 0;
+    double edge = 0, spacing = 0, shear = 0, pull_out = 0, pull_over = 0, head = 0;
 };
 
 // BS 5950-5 when `bs5950`, else AS/NZS 4600 (capacity factors applied). In
@@ -39,11 +40,11 @@ struct zf_bolt_joint {
 };
 
 struct zf_bolt_joint_capacities {
-    double edge = 0;                      // least edge distance (mm)
-    double tear_out = 0, bearing = 0;     // of the thinner sheet (N)
-    double bolt_shear = 0;                // 0 when !known_bolt
-    double joint = 0;                     // the least of the three
-    bool known_bolt = false;              // d is an ISO metric coarse size the table holds
+    double edge = 0;                   // least edge distance (mm)
+    double tear_out = 0, bearing = 0;  // of the thinner sheet (N)
+    double bolt_shear = 0;             // 0 when !known_bolt
+    double joint = 0;                  // the least of the three
+    bool known_bolt = false;           // d is an ISO metric coarse size the table holds
     // Without a known bolt the joint is known only where the sheets carry
     // nothing (an empty diameter, thickness, edge distance or strength).
     bool known_joint = false;

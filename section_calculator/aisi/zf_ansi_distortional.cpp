@@ -149,7 +149,8 @@ void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape sh)
     const double fy = zf_dimension(s, 5);
     if (sh == zf_ansi_shape::th || sh == zf_ansi_shape::uc) {
         // The top hat's webs turning about the top plate's corners, the U's
-        // side walls about the web's, where the member is long enough.
+        // side walls about the web's (the far side's moment of a member
+        // shorter than the mode's half-wavelength at its own length).
         const zf_strip::member_loads d = zf_strip::distortional_loads(s, sh == zf_ansi_shape::th ? 'T' : 'U');
         if (d.column > 0) {
             s.Fd_column = d.column;
@@ -168,7 +169,8 @@ void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape sh)
     }
     if (sh == zf_ansi_shape::le) {
         // The channel on its side: its flanges turn about the web's
-        // corners, the lips swinging out, where the member is long enough.
+        // corners, the lips swinging out: at the least moment where the
+        // member is long enough, at its own length's where it is shorter.
         const zf_strip::member_loads d = zf_strip::distortional_loads(s, 'E');
         s.Mnd = d.near > 0 ? beam_strength(s.Zx * fy, d.near) : 0;
         s.Mnd_neg = d.far > 0 ? beam_strength(s.Zx * fy, d.far) : 0;

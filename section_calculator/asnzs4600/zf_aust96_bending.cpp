@@ -57,14 +57,17 @@ double lateral_moment(const zf_member_state &s, zf_shape96 shape, zf_family96 fa
                                    zf_strip::box_moment(s));
         case zf_shape96::le: {
             // The flanges turn about the web's corners as it buckles, the
-            // lips swinging out.
-            const zf_strip::member_loads l = zf_strip::loads(s, 'E');
+            // lips swinging out. BS 5950 has no distortional curve: its
+            // lateral one takes the distortional mode where the member is
+            // long enough to buckle in it.
+            const zf_strip::member_loads l = brit ? zf_strip::least_moments(s, 'E') : zf_strip::loads(s, 'E');
             return zf_strip::lower(zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_x, sign),
                                    sign > 0.0 ? l.near : l.far);
         }
         case zf_shape96::th: {
-            // The webs turn about the top plate's corners as it buckles.
-            const zf_strip::member_loads l = zf_strip::loads(s, 'T');
+            // The webs turn about the top plate's corners as it buckles (BS
+            // 5950 in their distortional mode too where it holds, as LE).
+            const zf_strip::member_loads l = brit ? zf_strip::least_moments(s, 'T') : zf_strip::loads(s, 'T');
             return zf_strip::lower(zf_lateral_moment_monosymmetric(s.cb, s.A, s.foy, s.foz, s.ro1, s.beta_y, sign),
                                    sign > 0.0 ? l.near : l.far);
         }

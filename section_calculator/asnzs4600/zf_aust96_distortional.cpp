@@ -13,9 +13,10 @@ namespace {
 
 // The top hat's webs turning about the top plate's corners, the hemmed
 // U's side walls about the web's and the flanges of the lipped channel on
-// its side (the moments alone), where the member is long enough to buckle
-// in that mode: the 1996 curves of the strip model's distortional stresses
-// (the moments on the full modulus).
+// its side (the moments alone): the 1996 curves of the strip model's
+// distortional stresses (the moments on the full modulus), the far side's
+// moment of a member shorter than the mode's half-wavelength at its own
+// length.
 void distorting_walls(zf_member_state &s, zf_shape96 shape)
 {
     constexpr zf_family96 family = zf_family96::aust1996;

@@ -84,9 +84,10 @@ protected:
     // stress and the moments, Cb included.
     zf_strip::member_loads distorted_loads(char shape) const;
     // Lowers the column and member moment capacities to the distortional
-    // strengths of the distorting walls of a top hat or hemmed U where the
-    // member is long enough to buckle in their mode and those are lower
-    // (the moments alone where `column` is false).
+    // strengths of the distorting walls of a top hat, hemmed U or channel
+    // on its side where those are lower, the far side's moment of a member
+    // shorter than the mode's half-wavelength at its own length (the
+    // moments alone where `column` is false).
     void check_wall_distortion(char shape, bool column = true);
     // Section and member moment capacities in sense s for the elastic
     // buckling moment mo; `raised` takes the raised yield stress when the

@@ -3,6 +3,7 @@
 // the steps of zf_euro_member on its own reading of the inputs.
 #pragma once
 
+#include "kernels/zf_strip_buckling.h"
 #include "zf_euro_member.h"
 
 class zf_line_section;
@@ -120,6 +121,9 @@ private:
     double effective_modulus(double f) override;           // web (crown) in compression
     double effective_modulus_negative(double f) override;  // lips (outstanding flanges) in compression
     double extreme_modulus(const zf_line_section &sec);
+    // The strip model's elastic moments of the member, the lower of the
+    // lateral one and the distortional one where it holds.
+    zf_strip::member_loads distorted_moments() const;
 
     bool top_hat_;
     double offset_ = 0, beta_ = 0;  // shear-centre offset and monosymmetry parameter

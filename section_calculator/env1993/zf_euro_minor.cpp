@@ -65,17 +65,24 @@ void zf_euro_minor::check_compression()
 }
 
 // The top hat's webs turn about the top plate's corners as it buckles, the
-// lipped channel's flanges about the web's.
+// lipped channel's flanges about the web's. The code has no distortional
+// curve: the lateral one takes their distortional mode where the member is
+// long enough to buckle in it.
+zf_strip::member_loads zf_euro_minor::distorted_moments() const
+{
+    return zf_strip::least_moments(s_, top_hat_ ? 'T' : 'E');
+}
+
 void zf_euro_minor::check_bending()
 {
     const double mo = zf_lateral_moment_monosymmetric(s_.cb, s_.A, s_.foy, s_.foz, s_.ro1, beta_, 1.0);
-    bend(zf_strip::lower(mo, zf_strip::loads(s_, top_hat_ ? 'T' : 'E').near), false);
+    bend(zf_strip::lower(mo, distorted_moments().near), false);
 }
 
 void zf_euro_minor::check_bending_negative()
 {
     const double mo = zf_lateral_moment_monosymmetric(s_.cb, s_.A, s_.foy, s_.foz, s_.ro1, beta_, -1.0);
-    bend_negative(zf_strip::lower(mo, zf_strip::loads(s_, top_hat_ ? 'T' : 'E').far));
+    bend_negative(zf_strip::lower(mo, distorted_moments().far));
 }
 
 // Divided by the distance to the farther of the web and the lips.

@@ -712,7 +712,9 @@ namespace {
 // the bends start, and a bend is one strip.
 outline with_bends(const std::vector<point> &square, const std::vector<double> &radii, double t)
 {
-    outline o{{square.front()}, {}, t};
+    outline o;
+    o.corners = {square.front()};
+    o.t = t;
     for (std::size_t i = 1; i + 1 < square.size(); ++i) {
         const point a = square[i - 1], c = square[i], b = square[i + 1];
         const double r = radii[i - 1], la = std::hypot(c.x - a.x, c.y - a.y), lb = std::hypot(b.x - c.x, b.y - c.y);
@@ -1121,6 +1123,10 @@ struct section_curves {
     bool settled[3] = {};
     int searched[3] = {};
     double minimum[3] = {}, minimum_length[3] = {};
+    // Where the curve of the far loading rises from its first point, its
+    // least load may lie below it: looked for down to this half-wavelength
+    // (0: not looked for).
+    double below = 0;
     pencil work;
 };
 
@@ -1143,6 +1149,38 @@ void extend(section_curves &c, int l, int last)
     p.start.swap(c.start[l]);
 }
 
+// The least load of loading l between the half-wavelengths lo and lo·1.2²,
+// whose middle `middle_at` has the load `middle`, by six golden-section
+// steps: {load, half-wavelength}.
+std::pair<double, double> close_in(section_curves &c, loading l, double lo, double middle, double middle_at)
+{
+    pencil &p = c.work;
+    std::vector<double> kept;
+    kept.swap(p.start);  // the search starts from no mode of the curves
+    double hi = lo * curve_step * curve_step;
+    constexpr double golden = 0.6180339887498949;
+    double a1 = hi - golden * (hi - lo), a2 = lo + golden * (hi - lo);
+    double f1 = load_at(c.model, l, a1, middle, p), f2 = load_at(c.model, l, a2, middle, p);
+    for (int step = 0; step < 6; ++step) {
+        if (f1 < f2) {
+            hi = a2, a2 = a1, f2 = f1;
+            a1 = hi - golden * (hi - lo);
+            f1 = load_at(c.model, l, a1, f2, p);
+        } else {
+            lo = a1, a1 = a2, f1 = f2;
+            a2 = lo + golden * (hi - lo);
+            f2 = load_at(c.model, l, a2, f1, p);
+        }
+    }
+    double best = middle, at = middle_at;
+    if (f1 < best)
+        best = f1, at = a1;
+    if (f2 < best)
+        best = f2, at = a2;
+    p.start.swap(kept);
+    return {best, at};
+}
+
 // The distortional minimum of one loading from its curve: the first least
 // load the curve rises from again, closed in on between its neighbours:
 // {load, half-wavelength}; {0, 0} where the loads only fall or one is not
@@ -1163,33 +1201,30 @@ std::pair<double, double> distortional_minimum(section_curves &c, loading l, dou
             c.settled[k] = true;
             break;
         }
-        if (i >= 2 && f[i - 1] < f[i - 2] && f[i - 1] <= f[i]) {
+        if (i == 1 && l == loading::far && c.below > 0 && f[1] >= f[0]) {
+            // Rising from its first point: the least load lies below it, the
+            // first load that the loads rise from again going down (none
+            // where they fall to the bottom of the search).
             pencil &p = c.work;
             std::vector<double> kept;
-            kept.swap(p.start);  // the search starts from no mode of the curves
-            double lo = c.first * std::pow(curve_step, i - 2), hi = lo * curve_step * curve_step;
-            constexpr double golden = 0.6180339887498949;
-            double a1 = hi - golden * (hi - lo), a2 = lo + golden * (hi - lo);
-            double f1 = load_at(c.model, l, a1, f[i - 1], p), f2 = load_at(c.model, l, a2, f[i - 1], p);
-            for (int step = 0; step < 6; ++step) {
-                if (f1 < f2) {
-                    hi = a2, a2 = a1, f2 = f1;
-                    a1 = hi - golden * (hi - lo);
-                    f1 = load_at(c.model, l, a1, f2, p);
-                } else {
-                    lo = a1, a1 = a2, f1 = f2;
-                    a2 = lo + golden * (hi - lo);
-                    f2 = load_at(c.model, l, a2, f1, p);
-                }
+            kept.swap(p.start);
+            double upper = f[0], lo = c.first / curve_step;
+            double load = load_at(c.model, l, lo, upper, p);
+            while (load > 0 && load < upper && lo / curve_step >= c.below) {
+                upper = load;
+                lo /= curve_step;
+                load = load_at(c.model, l, lo, upper, p);
             }
-            double best = f[i - 1], at = c.first * std::pow(curve_step, i - 1);
-            if (f1 < best)
-                best = f1, at = a1;
-            if (f2 < best)
-                best = f2, at = a2;
             p.start.swap(kept);
-            c.minimum[k] = best;
-            c.minimum_length[k] = at;
+            if (load > 0 && load >= upper) {
+                std::tie(c.minimum[k], c.minimum_length[k]) = close_in(c, l, lo, upper, lo * curve_step);
+                c.settled[k] = true;
+            }
+            continue;
+        }
+        if (i >= 2 && f[i - 1] < f[i - 2] && f[i - 1] <= f[i]) {
+            std::tie(c.minimum[k], c.minimum_length[k]) =
+                close_in(c, l, c.first * std::pow(curve_step, i - 2), f[i - 1], c.first * std::pow(curve_step, i - 1));
             c.settled[k] = true;
         }
     }
@@ -1251,6 +1286,10 @@ section_curves *curves(char shape, double depth, double width, double edge, doub
         section_curves &c = k.value;
         c.model = model_of(outline_of(shape, depth, width, edge, ri, t));
         c.first = 1.5 * c.model.longest;
+        // The channel on its side bent with its lips compressed has its web in
+        // tension: its flanges' distortion may lie below the web's 1.5 times,
+        // its flanges' local buckling below theirs.
+        c.below = shape == 'E' ? 1.5 * width : 0;
         for (int l = 0; l < 3; ++l) {
             c.known[l] = c.searched[l] = 0;
             c.settled[l] = false;
@@ -1291,16 +1330,53 @@ section_distortion distortion(char shape, double depth, double width, double edg
 member_loads distortional_loads(char shape, double depth, double width, double edge, double ri, double t, double length,
                                 double e)
 {
-    section_distortion d = distortion_within(shape, depth, width, edge, ri, t, length);
+    if (!(length > 0))
+        return {};
+    section_curves *c = curves(shape, depth, width, edge, ri, t);
+    if (!c)
+        return {};
+    // The far side's moment wherever its mode lies; the column and the web's
+    // or top plate's sense only where their modes are no longer than the
+    // member (looking for a least load beyond the member costs the rest of
+    // the curve where it has none, as most of those curves do).
+    section_distortion d;
+    std::tie(d.column, d.column_length) = distortional_minimum(*c, loading::column, length);
+    std::tie(d.near, d.near_length) = distortional_minimum(*c, loading::near, length);
+    std::tie(d.far, d.far_length) = distortional_minimum(*c, loading::far, HUGE_VAL);
+    // Shorter than the mode's half-wavelength, the member buckles on the
+    // same branch of the curve in one half-wave over its length: the load
+    // there, which falls to the least as the length reaches it.
+    const member_loads one = d.far > 0 && d.far_length > length
+                                 ? loads(shape, depth, width, edge, ri, t, length, e_modulus)
+                                 : member_loads{};
     const double to_e = e / e_modulus;
-    return {d.column_length <= length ? d.column * to_e : 0, d.near_length <= length ? d.near * to_e : 0,
-            d.far_length <= length ? d.far * to_e : 0};
+    const auto held = [&](double least, double at, double member) {
+        if (!(least > 0))
+            return 0.0;
+        return (at <= length ? least : std::max(least, member)) * to_e;
+    };
+    const auto within = [&](double least, double at) { return at <= length ? least * to_e : 0.0; };
+    return {within(d.column, d.column_length), within(d.near, d.near_length), held(d.far, d.far_length, one.far)};
 }
 
 member_loads distortional_loads(const zf_member_state &s, char shape)
 {
     return distortional_loads(shape, zf_dimension(s, 0), zf_dimension(s, 1), zf_dimension(s, 2), zf_dimension(s, 3),
                               s.t, length_of(s.foy, s.ry, s.E), s.E);
+}
+
+member_loads least_moments(const zf_member_state &s, char shape)
+{
+    // The distortional moment as the codes with a distortional curve take
+    // it, that of a member shorter than its half-wavelength of one half-wave
+    // over the member without Cb: with the distortional mode's own (which
+    // has none) it meets the least moment where the member reaches the
+    // half-wavelength, whatever Cb.
+    member_loads l = loads(s, shape);
+    const member_loads d = distortional_loads(s, shape);
+    l.near = lower(l.near, d.near);
+    l.far = lower(l.far, d.far);
+    return l;
 }
 
 member_loads loads(char shape, double depth, double width, double edge, double ri, double t, double length, double e)

@@ -126,11 +126,22 @@ struct section_distortion {
 section_distortion distortion(char shape, double depth, double width, double edge, double ri, double t, double e);
 
 // The distortional loads that hold a member of the shared state's length
-// (that of its foy): a mode's load where its half-wavelength is not above
-// the length, else 0.
+// (that of its foy), 0 where the section has no such mode: a mode's least
+// load where its half-wavelength is not above the length, else 0; but the
+// far side's (the brims, folds or lips compressed) of a shorter member its
+// moment of one half-wave over its length, never below the least (it falls
+// to the least as the length reaches the half-wavelength, so that nothing
+// steps there).
 member_loads distortional_loads(const zf_member_state &s, char shape);
 member_loads distortional_loads(char shape, double depth, double width, double edge, double ri, double t, double length,
                                 double e);
+
+// The least elastic moments of the shared state's member (at the length of
+// its foy): one half-wave over its length times its Cb, or the distortional
+// loads above (without Cb), the lower; the codes without a distortional
+// curve take them in their lateral one, so that nothing steps where the
+// distortional mode's half-wavelength passes the length.
+member_loads least_moments(const zf_member_state &s, char shape);
 
 // The elastic distortional buckling stresses of a lipped channel ('C') or
 // lipped Z ('Z') of the dimension words D B L ri and one sheet's t (E

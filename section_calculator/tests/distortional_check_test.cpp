@@ -63,19 +63,14 @@ zf_aust::closed_form closed_of(const strip_case &c)
     return zf_aust::distortional_closed_form(zf_aust::centre_lines(c.d[0], c.d[1], c.d[2], c.d[4]), c.beam);
 }
 
-// The numpy strips' modes of each case up to the first at or above the
-// closed form's stress.
-std::vector<std::vector<strip_mode>> strip_modes(const std::vector<strip_case> &cases)
+// The numpy strips' modes of each line of cases (the script's words).
+std::vector<std::vector<strip_mode>> run_strips(const std::vector<std::string> &lines)
 {
     const std::string file = ::testing::TempDir() + "/strip-cases-" + std::to_string(::getpid()) + ".txt";
     {
         std::ofstream out(file);
-        out.precision(17);
-        for (const strip_case &c : cases) {
-            const zf_aust::closed_form f = closed_of(c);
-            out << c.shape << " " << c.d[0] << " " << c.d[1] << " " << c.d[2] << " " << c.d[3] << " " << c.d[4] << " "
-                << f.half_wavelength << (c.beam ? " beam " : " column ") << f.stress << "\n";
-        }
+        for (const std::string &line : lines)
+            out << line << "\n";
     }
     // Through the tests' checker server where the environment names its
     // starter (the interpreter and numpy already loaded), else Debian's
@@ -93,7 +88,7 @@ std::vector<std::vector<strip_mode>> strip_modes(const std::vector<strip_case> &
     }
     std::remove(file.c_str());
     EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-    std::vector<std::vector<strip_mode>> out(cases.size());
+    std::vector<std::vector<strip_mode>> out(lines.size());
     std::istringstream in(output);
     std::string word;
     std::size_t at = 0;
@@ -108,6 +103,22 @@ std::vector<std::vector<strip_mode>> strip_modes(const std::vector<strip_case> &
         }
     }
     return out;
+}
+
+// The numpy strips' modes of each case up to the first at or above the
+// closed form's stress.
+std::vector<std::vector<strip_mode>> strip_modes(const std::vector<strip_case> &cases)
+{
+    std::vector<std::string> lines;
+    for (const strip_case &c : cases) {
+        const zf_aust::closed_form f = closed_of(c);
+        std::ostringstream line;
+        line.precision(17);
+        line << c.shape << " " << c.d[0] << " " << c.d[1] << " " << c.d[2] << " " << c.d[3] << " " << c.d[4] << " "
+             << f.half_wavelength << (c.beam ? " beam " : " column ") << f.stress;
+        lines.push_back(line.str());
+    }
+    return run_strips(lines);
 }
 
 // The README's distortional share of a mode, its ramps moved by `shift`
@@ -439,6 +450,159 @@ TEST(DistortionalStress, NestedZAgainstTheDirectStrengthMethodOnTheStrips)
                         text.c_str(), local, distortional, c[4] / 0.85, method);
         EXPECT_NEAR(method, 223000, 0.05 * 223000);
         EXPECT_LE(c[4] / 0.85, 1.05 * method) << code;
+    }
+}
+
+// The lipped channel on its side bent with its lips compressed, the top
+// hat and the hemmed U with their brims or folds compressed, and the
+// upright lipped C and Z, stepped through the dimension at which the
+// walls' distortional half-wavelength passes the member's length: no
+// step of the member moment over 3 % (the steps are small enough that the
+// section's own moments move far less), and the channel on its side's
+// nominal moment at or under each code's curve on the numpy strips' least
+// moments: one half-wave over the member's length (times Cb 1), and the
+// least over the half-wavelengths from 1.5 times the flange's width up to
+// that length (the distortional mode in several half-waves).
+struct sweep {
+    const char *code, *shape;
+    const char *dims;  // %g where the stepped word goes
+    double from, to;
+    const char *member;
+    std::size_t word;  // the moment with the lips compressed
+};
+
+std::string section_of(const sweep &w, double value)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, w.dims, value);
+    return text;
+}
+
+// The capacity record of a section, and the modulus Zx (property word 14).
+std::pair<std::vector<std::string>, double> record_of(const sweep &w, const std::string &dims)
+{
+    Text p, c;
+    EXPECT_EQ(VdCode(w.code, w.shape, dims.c_str(), w.member, &p.t, &c.t), VD_OK) << w.code << " " << dims;
+    return {words(c.str()), std::stod(words(p.str()).at(14))};
+}
+
+// Each code's nominal member moment of elastic moments mo (lateral, one
+// half-wave) and md (distortional) on the yield moment my: AS/NZS 4600's
+// lateral curve and each edition's distortional one, AISI S100's
+// distortional one, and for the codes without one the elastic moment
+// itself (their lateral curves lie under it).
+double code_curve(const std::string &code, double my, double mo, double md)
+{
+    const double lateral = mo >= 2.78 * my ? my : mo > 0.56 * my ? 10.0 / 9.0 * my * (1 - 10 * my / (36 * mo)) : mo;
+    const double l = std::sqrt(my / md);
+    if (code.starts_with("AS/NZS 4600:2005"))
+        return std::min(lateral, l <= 0.59 ? my : l <= 1.7 ? my * 0.59 / l : my / (l * l));
+    if (code.starts_with("AS/NZS 4600:1996"))
+        return std::min(lateral, l <= 1.414 ? my * (1 - l * l / 4) : my / (l * l));
+    if (code.starts_with("AISI"))
+        return l <= 0.673 ? my : (1 - 0.22 / l) / l * my;
+    return std::min(mo, md);
+}
+
+// The capacity factor of the moment word: AS/NZS 4600 and AISI S100 0.9,
+// ENV 1993-1-3 0.91 (1/1.1), BS 5950 none.
+double moment_factor(const std::string &code)
+{
+    return code.starts_with("BS") ? 1.0 : code.starts_with("ENV") ? 0.91 : 0.9;
+}
+
+// The family's modulus over the strips' 200000 MPa: AISI S100 203395, ENV
+// 1993-1-3 210000.
+double modulus_ratio(const std::string &code)
+{
+    return code.starts_with("AISI") ? 203395.0 / 200000 : code.starts_with("ENV") ? 1.05 : 1.0;
+}
+
+TEST(DistortionalStress, LipsCompressedMomentsMoveSmoothlyAndStayUnderTheStrips)
+{
+    const char *const as05 = "AS/NZS 4600:2005", *const as96 = "AS/NZS 4600:1996";
+    const sweep sweeps[] = {
+        {as05, "LE", "276 101 %.6g 4.4 2.77 370 396", 16.2, 17.0, "616 616 1", 8},
+        {as05, "LE", "170 52 %.6g 1.28 1.08 505 619", 15.9, 16.6, "616 616 1", 8},
+        {as96, "LE", "170 52 %.6g 1.28 1.08 505 619", 15.9, 16.6, "616 616 1", 8},
+        {as05, "LE", "170 52 14 1.28 1.08 505 619", 0, 0, "616 616 1", 8},  // B below
+        {as05, "LE", "170 52 %.6g 1.28 1.08 505 619", 5.3, 6.0, "1500 1500 1", 8},
+        {as05, "LE", "150 39 %.6g 0.78 0.75 512 578", 17.3, 18.1, "616 616 1", 8},
+        {as05, "LE", "170 52 14 1.28 %.6g 505 619", 0.86, 0.91, "616 616 1", 8},
+        {as96, "LE", "%.6g 37 12 2.71 2.18 352 370", 143.2, 144.2, "616 616 1", 8},
+        {"AISI S100-07 LRFD", "LE", "276 101 %.6g 4.4 2.77 370 396", 16.2, 17.0, "616 616 1", 8},
+        {"BS5950", "LE", "170 52 %.6g 1.28 1.08 505 619", 5.3, 6.0, "1500 1500 1", 8},
+        {"ENV 1993-1-3:1996", "LE", "170 52 %.6g 1.28 1.08 505 619", 5.3, 6.0, "1500 1500 1", 8},
+        // A moment gradient (Cb 2) takes the member's moment higher, not the distortional one.
+        {"BS5950", "LE", "276 101 %.6g 4.4 2.77 370 396", 16.2, 17.0, "616 616 2", 8},
+        {as05, "LE", "276 101 %.6g 4.4 2.77 370 396", 16.2, 17.0, "616 616 2", 8},
+        // The top hat's brims and the hemmed U's folds compressed switch off the same way.
+        {as05, "TH", "64 150 %.6g 1.5 1.5 450 500", 15.0, 16.0, "583 583 1", 8},
+        {as96, "TH", "64 150 %.6g 1.5 1.5 450 500", 15.0, 16.0, "583 583 1", 8},
+        {as05, "UC", "150 64 %.6g 1.5 1.5 450 500", 14.5, 16.5, "550 550 1", 8},
+        {"AISI S100-07 LRFD", "UC", "150 64 %.6g 1.5 1.5 450 500", 14.5, 16.5, "550 550 1", 8},
+        {as05, "LC", "150 64 %.6g 1.5 1.5 450 480", 12, 20, "616 616 1", 6},
+        {as05, "ZB", "200 75 %.6g 1.5 1.5 450 480", 12, 20, "1500 1500 1", 6},
+    };
+    constexpr int steps = 40;
+    std::vector<std::pair<sweep, std::string>> checked;
+    for (sweep w : sweeps) {
+        if (w.from == 0)  // the flange stepped
+            w = {w.code, w.shape, "170 %.6g 14 1.28 1.08 505 619", 58.8, 59.4, w.member, w.word};
+        std::vector<double> moments;
+        double worst = 0;
+        int at = 0;
+        for (int i = 0; i <= steps; ++i) {
+            const double m =
+                std::stod(record_of(w, section_of(w, w.from + (w.to - w.from) * i / steps)).first.at(w.word));
+            if (i > 0 && std::fabs(m / moments.back() - 1) > worst)
+                worst = std::fabs(m / moments.back() - 1), at = i;
+            moments.push_back(m);
+        }
+        EXPECT_LE(worst, 0.03) << w.code << " " << w.shape << " " << w.dims << " step " << at;
+        if (show)
+            std::printf("%s %s %s: largest step %.2f %% at %d\n", w.code, w.shape, w.dims, 100 * worst, at);
+        if (std::string(w.shape) != "LE" || words(w.member).at(2) != "1")
+            continue;
+        // Both sides of the largest step against the strips.
+        for (int i : {std::max(at - 1, 0), at})
+            checked.push_back({w, section_of(w, w.from + (w.to - w.from) * i / steps)});
+    }
+    std::vector<std::string> lines;
+    std::vector<std::size_t> first;  // each check's first line
+    for (const auto &[w, text] : checked) {
+        std::istringstream in(text);
+        double d[5];
+        for (double &v : d)
+            in >> v;
+        // The member, then half-wavelengths 1.2 apart down to 1.5 times the flange.
+        first.push_back(lines.size());
+        const double length = std::stod(words(w.member).at(1));
+        for (double l = length; l >= 1.5 * d[1] || l == length; l /= 1.2) {
+            std::ostringstream line;
+            line.precision(17);
+            line << "E " << d[0] << " " << d[1] << " " << d[2] << " " << d[3] << " " << d[4] << " " << l << " beam 0";
+            lines.push_back(line.str());
+        }
+    }
+    first.push_back(lines.size());
+    const std::vector<std::vector<strip_mode>> modes = run_strips(lines);
+    for (std::size_t k = 0; k < checked.size(); ++k) {
+        const auto &[w, text] = checked[k];
+        const double e = modulus_ratio(w.code);
+        std::vector<double> m;
+        for (std::size_t i = first[k]; i < first[k + 1]; ++i)
+            m.push_back(modes[i].empty() ? 0.0 : e * modes[i][0].load);
+        ASSERT_GT(m[0], 0) << text;
+        const double least = *std::min_element(m.begin(), m.end());
+        const auto [record, zx] = record_of(w, text);
+        const double bound = code_curve(w.code, zx * std::stod(words(text).at(5)), m[0], least);
+        const double nominal = std::stod(record.at(w.word)) / moment_factor(w.code);
+        if (show)
+            std::printf("%s %s: nominal %.0f, curve %.0f on strips %.0f / %.0f\n", w.code, text.c_str(), nominal, bound,
+                        m[0], least);
+        // The library's strips lie up to 2 % above the finer ones.
+        EXPECT_LE(nominal, 1.03 * bound) << w.code << " " << text << " at " << w.member;
     }
 }
 

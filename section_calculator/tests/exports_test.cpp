@@ -432,14 +432,14 @@ TEST(MomentFactor, TextbookDiagramsAndItsRange)
     struct Case {
         double m_max, m_a, m_b, m_c, expected;
     } cases[] = {
-        {1, 1, 1, 1, 1.0},                                  // uniform moment
-        {4, 3, 4, 3, 12.5 * 4 / (10 + 9 + 16 + 9)},         // uniform load, pinned: 1.136
-        {1, 0.25, 0.5, 0.75, 12.5 / 7.5},                   // one end moment: 1.667
-        {-1, 0.5, 0, -0.5, 12.5 / 5.5},                     // double curvature, magnitudes: 2.273
-        {2, 1, 2, 1, 12.5 * 2 / (5 + 3 + 8 + 3)},           // point load at mid-span: 1.316
-        {1, 0, 0, 0, 3.0},                                  // 5 by the formula, held to 3
-        {1, 2, 2, 2, 1.0},                                  // below 1 by the formula
-        {0, 0, 0, 0, 1.0},                                  // no moment
+        {1, 1, 1, 1, 1.0},                           // uniform moment
+        {4, 3, 4, 3, 12.5 * 4 / (10 + 9 + 16 + 9)},  // uniform load, pinned: 1.136
+        {1, 0.25, 0.5, 0.75, 12.5 / 7.5},            // one end moment: 1.667
+        {-1, 0.5, 0, -0.5, 12.5 / 5.5},              // double curvature, magnitudes: 2.273
+        {2, 1, 2, 1, 12.5 * 2 / (5 + 3 + 8 + 3)},    // point load at mid-span: 1.316
+        {1, 0, 0, 0, 3.0},                           // 5 by the formula, held to 3
+        {1, 2, 2, 2, 1.0},                           // below 1 by the formula
+        {0, 0, 0, 0, 1.0},                           // no moment
         {nan, 1, 1, 1, 1.0},
         {1, std::numeric_limits<double>::infinity(), 0, 0, 1.0},
     };
@@ -587,10 +587,12 @@ TEST(Comply, AmplifiedBendingAndCompressionByStandard)
         {"AS/NZS 4600:2005", slender_caps, "0 0 -20000 0 0 -1400000 0 0 100000 0.85", 82.5, "82"},
         // Tension: the terms at no compression, M/Mb = 0.2.
         {"AS/NZS 4600:2005", slender_caps, "0 0 2000 0 0 600000 0 0 100000 0.85", 20.0, "20"},
-        // BS 5950: local 0.0625 + 0.6; overall 0.1 + 0.85 x 0.8 / 0.95 = 0.815789.
-        {"BS5950-5:1998", slender_caps, "0 0 -5000 0 0 2400000 0 0 100000 0.85", 81.5789474, "82"},
+        // BS 5950: local 0.0625 + 0.6; overall 0.1 + 0.85 x 0.8 / 0.95 = 0.815789; lateral
+        // buckling unamplified 0.1 + 0.8 governs.
+        {"BS5950-5:1998", slender_caps, "0 0 -5000 0 0 2400000 0 0 100000 0.85", 90.0, "90"},
         {"BS5950-5:1998", slender_caps, "0 0 -20000 0 0 600000 0 0 100000 0.85", 61.25, "61"},
-        {"BS5950-5:1998", stocky_caps, "0 0 -30000 0 0 2100000 0 0 1000000 0.6", 90.0, "90"},
+        // Local 0.375 + 0.525 = 0.9, overall 30/78 + 0.6 x 0.7 / 0.97, lateral 30/78 + 0.7.
+        {"BS5950-5:1998", stocky_caps, "0 0 -30000 0 0 2100000 0 0 1000000 0.6", 100 * (30.0 / 78 + 0.7), "108"},
         // AISI: the light branch as AS/NZS; the section check with Mn = Mb:
         // 30/80 + 2.1/3.0 = 1.075.
         {"AISI S100-07 LRFD", slender_caps, "0 0 -5000 0 0 2400000 0 0 100000 0.85", 90.0, "90"},
@@ -630,8 +632,8 @@ TEST(Comply, ExactRatiosAreTheUnroundedWholePercents)
         // N/Nc = 0.2, M/Mb = 2.0 above the check: αn = 1 − 10/1000 = 0.99,
         // 0.2 + 0.85 x 2.0 / 0.99 = 1.917171..., over the section's 0.125 + 1.5.
         {"AS/NZS 4600:2005", "0 0 -10000 0 0 6000000 0 0 1000000 0.85", 100 * (0.2 + 0.85 * 2.0 / 0.99)},
-        // BS 5950: 0.1 + 0.85 x 0.8 / 0.95.
-        {"BS5950-5:1998", "0 0 -5000 0 0 2400000 0 0 100000 0.85", 100 * (0.1 + 0.85 * 0.8 / 0.95)},
+        // BS 5950: 0.1 + 0.85 x 0.8 / 0.95 under its lateral buckling check 0.1 + 0.8.
+        {"BS5950-5:1998", "0 0 -5000 0 0 2400000 0 0 100000 0.85", 100 * (0.1 + 0.8)},
         // Eight words: 20/80 + 0.85 x 600/3000.
         {"AS/NZS 4600:2005", "0 0 -20000 0 0 600000 0 0", 42.0},
     };
@@ -682,6 +684,15 @@ TEST(Comply, BucklingLoadReachedOrNoCoefficientFails)
         {"AS/NZS 4600:2005", "0 0 -20000 0 0 600000 0 0 100000 0"},
         {"AS/NZS 4600:2005", "0 0 -20000 0 0 600000 0 0 100000 1.2"},
         {"AS/NZS 4600:2005", "0 0 -20000 0 0 600000 0 0 100000 -0.85"},
+        // Cm below each clause's range (BS 5950 0.4, the others 0.2), and forces of no number.
+        {"AS/NZS 4600:2005", "0 0 -20000 0 0 600000 0 0 100000 1e-300"},
+        {"AS/NZS 4600:2005", "0 0 -20000 0 0 600000 0 0 100000 0.19"},
+        {"BS5950", "0 0 -20000 0 0 600000 0 0 100000 0.39"},
+        {"ENV 1993-1-3:2006", "0 0 -20000 0 0 600000 0 0 100000 0.1"},
+        {"AS/NZS 4600:2005", "0 0 -20000 0 0 nan 0 0 100000 0.85"},
+        {"BS5950", "0 0 -20000 0 0 600000 inf 0 100000 0.85"},
+        {"AS/NZS 4600:2005", "0 0 nan 0 0 600000 0 0 100000 0.85"},
+        {"AISI S100-07 LRFD", "0 0 -inf 0 0 600000 0 0 100000 0.85"},
     };
     for (const Case &c : failing) {
         Text ratios, governing;
@@ -692,6 +703,27 @@ TEST(Comply, BucklingLoadReachedOrNoCoefficientFails)
         ASSERT_EQ(w.size(), 9u) << ratios.str();
         EXPECT_EQ(w[8], "invalid") << ratios.str();
     }
+    // A force of no number fails the checks that read it, with or without Ne (a NaN moment
+    // passed as no moment): the shear, the moments or the axial force.
+    for (const char *actions : {"0 0 -20000 0 0 nan 0 0", "nan 0 0 0 0 600000 0 0", "0 0 nan 0 0 600000 0 0"}) {
+        Text ratios, governing;
+        EXPECT_EQ(VdComply("AS/NZS 4600:2005", slender_caps, "D", actions, ratios.out(), governing.out()), VD_FAILED)
+            << actions;
+        const std::vector<std::string> w = words(ratios.str());
+        ASSERT_EQ(w.size(), 9u) << ratios.str();
+        // The axial force's: tension and both compressions; the moments' and the shear's
+        // own checks likewise, and the combined checks that read them.
+        const std::size_t own = actions[0] == 'n' ? 0 : actions[4] == 'n' ? 1 : 4;
+        EXPECT_EQ(w[own], "invalid") << ratios.str();
+        if (own == 1) {
+            EXPECT_EQ(w[2] + w[3], "invalidinvalid") << ratios.str();
+        }
+        EXPECT_EQ(w[own == 0 ? 6 : 8], "invalid") << ratios.str();
+    }
+    // The clauses' least Cm and an infinite Ne (a member braced throughout) are taken.
+    EXPECT_NEAR(combined("AS/NZS 4600:2005", slender_caps, "0 0 -20000 0 0 600000 0 0 100000 0.2").largest,
+                100 * std::max(0.4 + 0.2 * 0.2 / 0.8, 0.25 + 0.15), 1e-9);
+    EXPECT_NEAR(combined("BS5950", slender_caps, "0 0 -20000 0 0 600000 0 0 inf 0.4").largest, 100 * (0.4 + 0.2), 1e-9);
     // Without compression the buckling load does not matter.
     EXPECT_NEAR(combined("AS/NZS 4600:2005", slender_caps, "0 0 1000 0 0 600000 0 0 0 0.85").largest, 20.0, 1e-9);
     // Eight words: 20/80 + 0.85 x 600/3000 whatever the code.
@@ -709,7 +741,7 @@ TEST(Comply, CombinedCheckHasNoJumpsBeyondTheLightBranch)
     const double ne = 200000, step = 50;  // N: 0.1 % of Nc
     for (const std::string code :
          {"AS/NZS 4600:2005", "BS5950", "AISI S100-07 LRFD", "AISI S100-07 ASD", "ENV 1993-1-3:2006"})
-        for (double cm : {0.3, 0.85, 1.0}) {
+        for (double cm : {0.4, 0.85, 1.0}) {
             const bool asd = code.ends_with("ASD");
             const bool light_branch = code.starts_with("AS/NZS") || code.starts_with("AISI");
             const double alpha = 1 - (asd ? 1.8 : 1.0) * 7500 / ne;
@@ -893,8 +925,9 @@ TEST(Statuses, EveryEntryPointRefusesWhatTheOthersRefuse)
                 SCOPED_TRACE(code);
                 Text code_props, caps, own, kept;
                 const int by_code = VdCode(code, sc.shape, dims.c_str(), "3000 1500 1", code_props.out(), caps.out());
-                if (by_code != VD_NO_MEMBER_CHECK)
+                if (by_code != VD_NO_MEMBER_CHECK) {
                     EXPECT_EQ(by_code, r.status);
+                }
                 refused += by_code == VD_INVALID_INPUT;
                 EXPECT_EQ(VdCapacity(code, sc.shape, dims.c_str(), "3000 1500 1", props.str().c_str(), own.out()),
                           by_code);

@@ -275,7 +275,9 @@ TEST(MemberCheck, StripModelOfDistortingWallsMeetsTheFiniteStrips)
     // A member's distortional loads come from the curves worked out only as
     // far as its length needs them, members of rising lengths extending
     // them: each is the whole curves' least load where its half-wavelength
-    // is no longer than the member, else none, bit for bit.
+    // is no longer than the member, else none, bit for bit; but the far
+    // side's of a shorter member is its own load of one half-wave over its
+    // length, never below the least.
     for (const char shape : {'T', 'M', 'U', 'E'}) {
         const dims d = random_section(random);
         const zf_strip::section_distortion whole = zf_strip::distortion(shape, d[0], d[1], d[2], d[3], d[4], 200000);
@@ -286,7 +288,11 @@ TEST(MemberCheck, StripModelOfDistortingWallsMeetsTheFiniteStrips)
                 zf_strip::distortional_loads(shape, d[0], d[1], d[2], d[3], d[4], length, 200000);
             EXPECT_EQ(m.column, whole.column_length <= length ? whole.column : 0) << shape << " at " << length;
             EXPECT_EQ(m.near, whole.near_length <= length ? whole.near : 0) << shape << " at " << length;
-            EXPECT_EQ(m.far, whole.far_length <= length ? whole.far : 0) << shape << " at " << length;
+            const double one = zf_strip::loads(shape, d[0], d[1], d[2], d[3], d[4], length, 200000).far;
+            EXPECT_EQ(m.far, !(whole.far > 0)             ? 0
+                             : whole.far_length <= length ? whole.far
+                                                          : std::max(whole.far, one))
+                << shape << " at " << length;
         }
     }
     // The moduli scale the loads; no length is a member braced throughout.

@@ -76,10 +76,11 @@ TEST(Bs5950Members, HandWorkedLinesOfTheOtherShapes)
 {
     // fy 450 limited to 420 (fu 500), lex 3000, ley 1500, cb 1 throughout.
     const Golden cases[] = {
-        // negative Zex 5550.27; Mo 5.94699e6 lowered to the strip model's moment of the
-        // flanges turning about the web's corners at 1500 mm: fc 397.0
+        // negative Zex 5550.27; Mo 5.94699e6 lowered to the strip model's least moment of the
+        // flanges turning about the web's corners, in several half-waves shorter than 1500 mm
+        // (one half-wave over the member: fc 397.0, Mb 2207736)
         {&le, nullptr, "3000 1500 1",
-         "BS-LE 43848 141153 101284 40548 2072870 2072870 2331114 2207736 15889 28054 384 4935 5550 "},
+         "BS-LE 43848 141153 101284 40548 2072870 2072870 2331114 1858442 15889 28054 384 4935 5550 "},
         {&lb, nullptr, "3000 1500 1",
          "BS-LB 46875 318060 202054 168988 14319829 14319829 14319829 14319829 14079 25722 539 34095 34095 "},
         {&ld, nullptr, "3000 1500 1",

@@ -48,36 +48,36 @@ TEST(ScrewJoint, CapacitiesWorkedByHand)
 {
     struct Case {
         const char *code, *record;
-        double edge, spacing, shear, pull_out, pull_over;
+        double edge, spacing, shear, pull_out, pull_over, head;
     } cases[] = {
         // 4.2 sqrt(1 x 4.8) 550 = 5060.96 < 2.7 x 4.8 x 550 = 7128: 0.5 x 5060.96;
         // 0.5 x 0.85 x 1.0 x 4.8 x 550 = 1122; dw 10.8: 0.5 x 1.5 x 1.0 x 10.8 x 550 = 4455
-        {kAs, "4.8 1.0 1.0 550 550 1", 7.2, 14.4, 2530.48, 1122, 4455},
+        {kAs, "4.8 1.0 1.0 550 550 1", 7.2, 14.4, 2530.48, 1122, 4455, 10.8},
         // r = 1.2: A = 4.2 sqrt(1.728 x 5.5) 550 = 7121.40 (tilting), B = 2.7 x 1.0 x 5.5 x 550
         // = 8167.5 (t1 bears, t2 gives 9801); 7121.40 + (0.2 / 1.5) 1046.10 = 7260.88 a screw,
         // 0.5 x 2 x 7260.88. Pull-out 0.5 x 0.85 x 1.2 x 5.5 x 550 x 2 = 3085.5; dw 12.375
         // (under 12.5): 0.5 x 1.5 x 1.0 x 12.375 x 550 x 2 = 10209.375
-        {kAs, "5.5 1.0 1.2 550 550 2", 8.25, 16.5, 7260.88, 3085.5, 10209.375},
+        {kAs, "5.5 1.0 1.2 550 550 2", 8.25, 16.5, 7260.88, 3085.5, 10209.375, 12.375},
         // r = 2.5: B = min(2.7 x 4.8 x 550 = 7128, 2.7 x 2.5 x 4.8 x 300 = 9720), halved
-        {kAs, "4.8 1.0 2.5 550 300 1", 7.2, 14.4, 3564, 1530, 4455},
+        {kAs, "4.8 1.0 2.5 550 300 1", 7.2, 14.4, 3564, 1530, 4455, 10.8},
         // dw = 2.25 x 6 = 13.5 held at 12.5: 0.5 x 1.5 x 12.5 x 550 = 5156.25;
         // 4.2 sqrt(6) 550 = 5658.32 < 8910, halved
-        {kAs, "6.0 1.0 1.0 550 550 1", 9, 18, 2829.16, 1402.5, 5156.25},
+        {kAs, "6.0 1.0 1.0 550 550 1", 9, 18, 2829.16, 1402.5, 5156.25, 12.5},
         // 3.2 sqrt(4.8) 550 = 3855.97 < 2.1 x 4.8 x 550 = 5544, no factor;
         // 0.65 x 4.8 x 550 = 1716; 1.1 x 10.8 x 550 = 6534
-        {kBs, "4.8 1.0 1.0 550 550 1", 7.2, 14.4, 3855.97, 1716, 6534},
+        {kBs, "4.8 1.0 1.0 550 550 1", 7.2, 14.4, 3855.97, 1716, 6534, 10.8},
         // r = 1.2: A = 3.2 sqrt(5.5) 550 = 4127.57, B = 2.1 x 5.5 x 550 = 6352.5;
         // 2 (4127.57 + (0.2 / 1.5) 2224.93) = 8848.45; 2 x 0.65 x 1.2 x 5.5 x 550 = 4719;
         // 2 x 1.1 x 12.375 x 550 = 14973.75
-        {kBs, "5.5 1.0 1.2 550 550 2", 8.25, 16.5, 8848.45, 4719, 14973.75},
+        {kBs, "5.5 1.0 1.2 550 550 2", 8.25, 16.5, 8848.45, 4719, 14973.75, 12.375},
         // 1.5 x 8 held at 10; r 2.5 takes B = 2.1 x 8 x 550 = 9240
-        {kBs, "8.0 1.0 2.5 550 550 1", 10, 24, 9240, 7150, 10890},
+        {kBs, "8.0 1.0 2.5 550 550 1", 10, 24, 9240, 7150, 10890, 18},
     };
     for (const Case &c : cases) {
         const std::vector<double> v = screws(c.code, c.record);
-        ASSERT_EQ(v.size(), 5u);
-        const double expected[] = {c.edge, c.spacing, c.shear, c.pull_out, c.pull_over};
-        for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(v.size(), 6u);
+        const double expected[] = {c.edge, c.spacing, c.shear, c.pull_out, c.pull_over, c.head};
+        for (int i = 0; i < 6; ++i)
             EXPECT_NEAR(v[i], expected[i], 0.01) << c.code << " " << c.record << " word " << i;
     }
 }
@@ -123,14 +123,15 @@ TEST(ScrewJoint, ShortAndUnsoundRecords)
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(VdScrewJoint(kAs, nullptr, &out.t), VD_SHORT_RECORD);
     // Sound words whose products overflow are no joint either.
+    // A count of screws is a whole number of at least 1 (a word that is no number reads as 0).
     for (const char *record : {"4.8 -1 1 550 550 1", "4.8 1 1 550 nan 1", "4.8 1 1 inf 550 1", "4.8 1 1 550 550 -2",
-                               "1e200 1e200 1e200 550 550 1"}) {
-        EXPECT_EQ(VdScrewJoint(kBs, record, &out.t), VD_INVALID_INPUT) << record;
-        EXPECT_EQ(out.str(), "invalid invalid invalid invalid invalid ") << record;
-    }
-    // Empty words read as 0: no screws carry nothing.
-    const std::vector<double> none = screws(kAs, "4.8 1 1 550 550 x");
-    EXPECT_EQ(none[2] + none[3] + none[4], 0.0);
+                               "1e200 1e200 1e200 550 550 1", "4.8 1 1 550 550 2.5", "4.8 1 1 550 550 0.5",
+                               "4.8 1 1 550 550 0", "4.8 1 1 550 550 x"})
+        for (const char *code : {kAs, kBs}) {
+            EXPECT_EQ(VdScrewJoint(code, record, &out.t), VD_INVALID_INPUT) << record;
+            EXPECT_EQ(out.str(), "invalid invalid invalid invalid invalid invalid ") << record;
+        }
+    EXPECT_EQ(screws(kAs, "4.8 1 1 550 550 3").size(), 6u);
 }
 
 TEST(BoltJoint, CapacitiesWorkedByHand)
@@ -153,6 +154,13 @@ TEST(BoltJoint, CapacitiesWorkedByHand)
         {"11 30 1.5 1.5 300 500 400", VD_NO_MEMBER_CHECK, "16.5 15750 14850 invalid invalid"},
         {"0 30 1.5 1.5 300 500 400", VD_NO_MEMBER_CHECK, "0 15750 0 invalid 0"},
         {"12 30 1.5 -1.5 300 500 400", VD_INVALID_INPUT, "invalid invalid invalid invalid invalid"},
+        // Strengths, an edge distance or a sheet of nothing are no joint (fy 0 gave a tear-out).
+        {"12 30 1.5 1.5 0 500 400", VD_INVALID_INPUT, "invalid invalid invalid invalid invalid"},
+        {"12 30 1.5 1.5 300 0 400", VD_INVALID_INPUT, "invalid invalid invalid invalid invalid"},
+        {"12 0 1.5 1.5 300 500 400", VD_INVALID_INPUT, "invalid invalid invalid invalid invalid"},
+        {"12 30 0 1.5 300 500 400", VD_INVALID_INPUT, "invalid invalid invalid invalid invalid"},
+        {"12 30 1.5 1.5 300 500 0", VD_INVALID_INPUT, "invalid invalid invalid invalid invalid"},
+        {"12 30 1.5 1.5 -300 500 400", VD_INVALID_INPUT, "invalid invalid invalid invalid invalid"},
         {"12 30 1.5 1.5 300 500", VD_SHORT_RECORD, ""},
     };
     for (const Case &c : cases) {
@@ -170,12 +178,12 @@ TEST(BoltJoint, CapacitiesWorkedByHand)
     }
 }
 
-// Records of odd words (seeded, so a failure repeats): every answer has its five words, each a
+// Records of odd words (seeded, so a failure repeats): every answer has its words (six, five), each a
 // finite capacity not below 0 or the invalid word, under one of the documented statuses.
 TEST(Fuzz, ConnectionRecordsAnswerCapacitiesOrTheInvalidWord)
 {
-    const char *pieces[] = {"", "0", "4.8", "12", "1.2", "550", "-1", "nan", "inf", "1e308", "1e-320", "abc",
-                            "(", "\"", "2.5", "300", "6", "-0", "0x10", "   "};
+    const char *pieces[] = {"",       "0",   "4.8", "12", "1.2", "550", "-1", "nan", "inf",  "1e308",
+                            "1e-320", "abc", "(",   "\"", "2.5", "300", "6",  "-0",  "0x10", "   "};
     std::mt19937 random(149);
     std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(pieces)) - 1), count(0, 8);
     for (int round = 0; round < 3000; ++round) {
@@ -187,13 +195,13 @@ TEST(Fuzz, ConnectionRecordsAnswerCapacitiesOrTheInvalidWord)
         const int b = VdBoltJoint(record.c_str(), &bolt.t);
         ASSERT_TRUE(s == VD_OK || s == VD_SHORT_RECORD || s == VD_INVALID_INPUT) << record;
         ASSERT_TRUE(b == VD_OK || b == VD_SHORT_RECORD || b == VD_INVALID_INPUT || b == VD_NO_MEMBER_CHECK) << record;
-        for (const auto &[status, text] : {std::pair{s, screw.str()}, std::pair{b, bolt.str()}}) {
+        for (const auto &[status, text, size] : {std::tuple{s, screw.str(), 6u}, std::tuple{b, bolt.str(), 5u}}) {
             if (status == VD_SHORT_RECORD) {
                 EXPECT_EQ(text, "") << record;
                 continue;
             }
             const std::vector<std::string> w = words(text);
-            ASSERT_EQ(w.size(), 5u) << record << " -> " << text;
+            ASSERT_EQ(w.size(), size) << record << " -> " << text;
             for (const std::string &word : w) {
                 if (word == "invalid")
                     continue;

@@ -70,9 +70,10 @@ bolt_fields bolt_from_record(const std::string& record) {
 }
 
 void bolt_minimum_edge(bolt_fields& f) {
-  // The edge distance follows the diameter alone.
+  // The edge distance follows the diameter alone: the rest of a joint of 1 mm sheets of 1 MPa.
   bolt_fields d_only;
   d_only.d = f.d;
+  d_only.e = d_only.t1 = d_only.t2 = d_only.fy = d_only.fu = "1";
   f.minimum_edge = bolt_joint(d_only).words.shown(0, 0);
 }
 
@@ -116,14 +117,17 @@ std::string screw_record(const screw_fields& f) {
 bool screw_capacity(screw_fields& f) {
   if (f.code != kAsNzs4600 && f.code != kBs5950) return false;
   VdText out = VD_TEXT_INIT;
-  VdScrewJoint(f.code.c_str(), record_of({&f.d, &f.t1, &f.t2, &f.fu1, &f.fu2}, number(f.n)).c_str(), &out);
+  // No count yet (an empty field): the edge distance and spacing of one screw, and no screws
+  // carry nothing.
+  const bool none = number(f.n) == 0;
+  VdScrewJoint(f.code.c_str(), record_of({&f.d, &f.t1, &f.t2, &f.fu1, &f.fu2}, none ? 1 : number(f.n)).c_str(), &out);
   const result_words r = words_of(out);
   VdTextFree(&out);
   f.minimum_edge = r.shown(0, 2);
   f.spacing = r.shown(1, 2);
-  f.shear = r.shown(2, 0);
-  f.pull_out = r.shown(3, 0);
-  f.pull_over = r.shown(4, 0);
+  f.shear = none ? "0" : r.shown(2, 0);
+  f.pull_out = none ? "0" : r.shown(3, 0);
+  f.pull_over = none ? "0" : r.shown(4, 0);
   return true;
 }
 

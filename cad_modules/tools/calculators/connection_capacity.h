@@ -19,8 +19,8 @@ constexpr const char* kBoltGrade = "4.6";
 constexpr double kBoltTensile = 400;
 // What the bolt calculator's joint capacity holds, and what it leaves out.
 constexpr const char* kBoltNote =
-    "Least of tear-out, bearing and a grade 4.6 bolt with threads in the shear plane. "
-    "Net section not checked (no sheet width).";
+    "Least of tear-out, bearing (washers under the bolt's head and nut) and a grade 4.6 bolt with threads in the "
+    "shear plane. Net section not checked (no sheet width).";
 
 // A bolted joint: diameter d, edge distance e, sheets t1 and t2, yield fy and tensile fu (MPa);
 // the bolt's own shear and the note on what the capacity holds are shown, never stored.

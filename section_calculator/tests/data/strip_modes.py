@@ -17,9 +17,11 @@ A fold line's displacement is the mean of its bend's end nodes'.
 
     strip_modes.py CASES
 
-CASES holds one case a line: `C|Z depth width lip ri t half_wavelength column|beam limit`
+CASES holds one case a line: `C|Z|E depth width lip ri t half_wavelength column|beam limit`
 (the dimension words of the section; beam: bent about the axis normal to the web, the top flange
-compressed, the stress 1 at its centre line and 0 at mid-depth). For each case it prints the case's
+compressed, the stress 1 at its centre line and 0 at mid-depth; E: the lipped channel bent about
+the axis parallel to its web, through the centroid of its centre line, the lips compressed, each
+load then the moment, the stress 1 at the lips' centre line times I/c of the centre line). For each case it prints the case's
 number and then, for each mode with a positive load up to the first at or above `limit` (at most
 12), a line `mode LOAD JUNCTION CORNER BENDING`, the mode normalised to a largest in-plane
 displacement of 1; then `end`.
@@ -155,15 +157,24 @@ def main():
         shape = words[0]
         depth, width, lip, ri, t, length = map(float, words[1:7])
         beam, limit = words[7] == "beam", float(words[8])
-        nodes, bends = centre_line(shape, depth, width, lip, ri, t)
-        if beam:
+        nodes, bends = centre_line("C" if shape == "E" else shape, depth, width, lip, ri, t)
+        factor = 1.0
+        if shape == "E":
+            x = nodes[:, 0]
+            b = np.linalg.norm(nodes[1:] - nodes[:-1], axis=1)
+            centroid = float((b * (x[1:] + x[:-1]) / 2).sum() / b.sum())
+            xa, xb = x[:-1] - centroid, x[1:] - centroid
+            inertia = float((t * b * (xa * xa + xa * xb + xb * xb) / 3).sum())
+            stress = (x - centroid) / (x.max() - centroid)
+            factor = inertia / (x.max() - centroid)
+        elif beam:
             top, bottom = nodes[:, 1].max(), nodes[:, 1].min()
             stress = (nodes[:, 1] - (top + bottom) / 2) / ((top - bottom) / 2)
         else:
             stress = np.ones(len(nodes))
         print(number)
         for load, mode in modes(nodes, t, stress, length)[:12]:
-            print("mode %.6f %.6f %.6f %.6f" % ((load,) + measures(nodes, bends, mode)))
+            print("mode %.6f %.6f %.6f %.6f" % ((load * factor,) + measures(nodes, bends, mode)))
             if load >= limit:
                 break
         print("end")

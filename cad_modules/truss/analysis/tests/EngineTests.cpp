@@ -535,9 +535,11 @@ TEST_F(MemberChecks, SlendernessAndTheSignOfN) {
 
 // Bending with compression as each standard combines them, worked by hand: a member 1024 long
 // (both ends running on: Cm 0.85) under a uniform moment of 0.3 kNm (Mb 1 kNm), Nc 20 kN, Ns 40 kN,
-// its second moment giving Ne = 60 kN in the plane. At 6 kN both take the member's check with the
-// moment amplified, 0.3 + 0.85 x 0.3 / (1 - 6/60); at 2 kN AS/NZS 4600 leaves the moment
-// unamplified, 0.1 + 0.3, and BS 5950 still amplifies it, 0.1 + 0.85 x 0.3 / (1 - 2/60).
+// its second moment giving Ne = 60 kN in the plane. At 6 kN AS/NZS 4600 takes the member's check
+// with the moment amplified, 0.3 + 0.85 x 0.3 / (1 - 6/60); at 2 kN it leaves the moment
+// unamplified, 0.1 + 0.3. BS 5950's amplified check, 0.3 + 0.85 x 0.3 / 0.9 and 0.1 + 0.85 x 0.3 /
+// (1 - 2/60) = 0.36379, stands under its lateral buckling check unamplified at both, 0.3 + 0.3 and
+// 0.1 + 0.3.
 TEST_F(MemberChecks, BendingAndCompressionByStandard) {
   engine_member& m = e.members[1];
   m.self_weight = 0;
@@ -548,9 +550,9 @@ TEST_F(MemberChecks, BendingAndCompressionByStandard) {
     const char* standard;
     double axial, expected;
   } rows[] = {{"AS/NZS 4600:2005-N", -6000, 58.333333},
-              {"BS5950-5:1998-N", -6000, 58.333333},
+              {"BS5950-5:1998-N", -6000, 60.0},
               {"AS/NZS 4600:2005-N", -2000, 40.0},
-              {"BS5950-5:1998-N", -2000, 36.379310}};
+              {"BS5950-5:1998-N", -2000, 40.0}};
   for (const auto& row : rows) {
     e.design_standard = row.standard;
     e.current_combination = 3;

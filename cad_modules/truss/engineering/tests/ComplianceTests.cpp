@@ -84,10 +84,13 @@ TEST(Compliance, StrengthRatiosOfAMember) {
     for (const auto& [column, value] : r.expected) EXPECT_NEAR(ratios[column], value, 1e-5) << r.what << " " << column;
   }
   // The design code chooses the standard: BS 5950's overall buckling check has no light branch,
-  // 0.1 + 0.85 x 0.8 / (1 - 200 / 5000) = 0.80833, against the local 0.2 + 0.4 (AS/NZS 4600's
-  // light branch: 0.1 + 0.8).
-  EXPECT_NEAR(ratios_of({.axial = -200, .middle = 4e5}, "BS5950-5:1998-N")[24], 80.833333, 1e-5);
+  // 0.1 + 0.85 x 0.8 / (1 - 200 / 5000) = 0.80833, under its lateral buckling check unamplified,
+  // 0.1 + 0.8, against the local 0.2 + 0.4 (AS/NZS 4600's light branch: 0.1 + 0.8 too); an end
+  // pinned, Cm 1: 0.1 + 0.8 / 0.96 = 0.93333 (AS/NZS 4600 still 0.9).
+  EXPECT_NEAR(ratios_of({.axial = -200, .middle = 4e5}, "BS5950-5:1998-N")[24], 90, 1e-5);
   EXPECT_NEAR(ratios_of({.axial = -200, .middle = 4e5})[24], 90, 1e-5);
+  EXPECT_NEAR(ratios_of({.axial = -200, .middle = 4e5, .pinned_start = true}, "BS5950-5:1998-N")[24], 93.333333, 1e-5);
+  EXPECT_NEAR(ratios_of({.axial = -200, .middle = 4e5, .pinned_start = true})[24], 90, 1e-5);
 }
 
 // Deflection limits of a member spanning 6000: span / 300 (150 in case 2), capped at 15 mm for bottom chords and 20 mm

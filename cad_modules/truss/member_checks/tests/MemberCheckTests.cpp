@@ -213,7 +213,8 @@ TEST_F(MemberChecks, BendingAndCompressionAmplifiesTheMoment) {
 // Mb 3 kNm bent by 4.5 kNm (M/Mb 150 %): the check's own value unrounded, worked by hand from each
 // standard's clause, where the member's bending ratio stands above it as where it does not; held at
 // kBuckled as the amplification grows towards Ne, and kBuckled at and past Ne, so that it never
-// falls as the compression grows. AS/NZS 4600's one step is its clause's own, at N/Nc = 0.15.
+// falls as the compression grows. AS/NZS 4600's one step is its clause's own, at N/Nc = 0.15; BS
+// 5950's lateral buckling check keeps it at or above the bending ratio.
 TEST(CombinedCheck, SweepOfTheAxialForceHasNoJumpAndNeverFalls) {
   const std::vector<double> caps = {50000, 100000, 80000, 50000, 4e6, 3e6, 4e6, 3e6};
   const double ns = 80000, nc = 50000, ms = 4e6, mb = 3e6, m = 4.5e6;
@@ -237,7 +238,10 @@ TEST(CombinedCheck, SweepOfTheAxialForceHasNoJumpAndNeverFalls) {
           double hand = combined_check::kBuckled;
           if (c < ne) {
             const double member = c / nc + cm * m / (mb * (1 - c / ne)), section = c / ns + m / ms;
-            const double check = light_branch && c / nc <= 0.15 ? c / nc + m / mb : std::max(member, section);
+            // BS 5950 adds its lateral buckling check, unamplified.
+            const double check = light_branch && c / nc <= 0.15 ? c / nc + m / mb
+                                 : light_branch                 ? std::max(member, section)
+                                                                : std::max({member, section, c / nc + m / mb});
             hand = std::min(100 * check, combined_check::kBuckled);
             under_bending_ratio = under_bending_ratio || hand < 100 * m / mb - 1;
           }
@@ -251,7 +255,7 @@ TEST(CombinedCheck, SweepOfTheAxialForceHasNoJumpAndNeverFalls) {
         }
         EXPECT_LT(largest_step, 2.0) << code << " Cm " << cm << " Ne " << ne;
         if (ne == 1e6 && cm < 1) {
-          EXPECT_TRUE(under_bending_ratio) << code;
+          EXPECT_EQ(under_bending_ratio, light_branch) << code;
         }
       }
     }
