@@ -79,6 +79,50 @@ void WarnOfUnusableMachine(const std::string& Text) {
   }
 }
 
+// The keys of the sections whose keys are fixed. A key of one of them met in another is no
+// setting of its own there: a lost section header has put it under the section before, where it
+// is never read and its default would stand in.
+const std::vector<std::string> GeneralKeys = {"OnFlySwage",
+                                              "DualSection",
+                                              "TripleHoleSpacing",
+                                              "Kerf",
+                                              "TripleWebHoleWithBolt",
+                                              "BoxingOffset",
+                                              "TabHeight",
+                                              "Bolt_Web2Center",
+                                              "FlangeHoleHeight",
+                                              "MachineSeries",
+                                              "Frame_Mode"};
+const std::vector<std::string> GeneralOptionalKeys = {
+    "OnFlySwage",      "TripleHoleSpacing", "Kerf",         "TripleWebHoleWithBolt", "BoxingOffset", "TabHeight",
+    "Bolt_Web2Center", "FlangeHoleHeight",  "ExtraChamfers"};
+
+void CheckFixedKeys(const TMultiSectionUtf8Ini& Ini) {
+  const std::pair<const char*, const std::vector<std::string>*> Fixed[] = {
+      {"GENERAL", &GeneralKeys},           {"GENERAL_OPTIONAL", &GeneralOptionalKeys},
+      {"PLATE", &TSectionInfo::IniKeys()}, {"PLATE_OPTIONAL", &TSectionInfo::IniKeys()},
+      {"STUD", &TSectionInfo::IniKeys()},  {"STUD_OPTIONAL", &TSectionInfo::IniKeys()}};
+  std::vector<std::string> Keys;
+  for (const auto& [Section, Known] : Fixed) {
+    Ini.ReadSection(Section, Keys);
+    for (const std::string& Key : Keys)
+      if (IndexOfText(*Known, Key) < 0)
+        throw std::runtime_error(FormatText(gui::Translate("\"%s\" is no key of [%s]"), {ShownText(Key), Section}));
+  }
+}
+
+// A machine that tools its sticks takes its general values and those of its plates and studs
+// from their own sections: without one of them every value of that section would be a default.
+void CheckNeededSections(const TMultiSectionUtf8Ini& Ini) {
+  std::vector<std::string> Present;
+  Ini.ReadSections(Present);
+  const auto Has = [&](const char* Section) { return IndexOfText(Present, Section) >= 0; };
+  for (const auto& [Section, Optional] :
+       {std::pair{"GENERAL", "GENERAL"}, std::pair{"PLATE", "PLATE_OPTIONAL"}, std::pair{"STUD", "STUD_OPTIONAL"}})
+    if (!Has(Section) && !Has(Optional))
+      throw std::runtime_error(FormatText(gui::Translate("the section [%s] is missing"), {Section}));
+}
+
 std::int32_t StoredCount(std::size_t Count) {
   if (Count > 0x7FFFFFFF) throw EGetPutError("A list of the configuration is too large to be stored");
   return std::int32_t(Count);
@@ -205,14 +249,14 @@ void TConfiguration::Initialise(const std::string& aName, TConfigType aConfigTyp
 void TConfiguration::ReadGeneral(const TMultiSectionUtf8Ini& Ini) {
   OnFlySwage = ConfigBool(Ini, GeneralSections, "OnFlySwage", false);
   DualSection = ConfigBool(Ini, "GENERAL", "DualSection", false);
-  TripleHoleSpacing = ConfigFloat(Ini, GeneralSections, "TripleHoleSpacing", 24.5);
-  Kerf = ConfigFloat(Ini, GeneralSections, "Kerf", 3);
+  TripleHoleSpacing = ConfigLength(Ini, GeneralSections, "TripleHoleSpacing", 24.5);
+  Kerf = ConfigLength(Ini, GeneralSections, "Kerf", 3, MaxKerf);
   TripleWebHoleWithBolt = ConfigBool(Ini, GeneralSections, "TripleWebHoleWithBolt", false);
-  Boxing_Offset = ConfigFloat(Ini, GeneralSections, "BoxingOffset", 2);
+  Boxing_Offset = ConfigLength(Ini, GeneralSections, "BoxingOffset", 2);
   ExtraChamfers = ConfigBool(Ini, "GENERAL_OPTIONAL", "ExtraChamfers", false);
-  TabHeight = ConfigFloat(Ini, GeneralSections, "TabHeight", 50);
-  Bolt_Web2Center = ConfigFloat(Ini, GeneralSections, "Bolt_Web2Center", 22.175);
-  FlangeHoleHeight = ConfigFloat(Ini, GeneralSections, "FlangeHoleHeight", 29.5);
+  TabHeight = ConfigLength(Ini, GeneralSections, "TabHeight", 50);
+  Bolt_Web2Center = ConfigLength(Ini, GeneralSections, "Bolt_Web2Center", 22.175);
+  FlangeHoleHeight = ConfigLength(Ini, GeneralSections, "FlangeHoleHeight", 29.5);
   FMachineSeries = Ini.ReadString("GENERAL", "MachineSeries", "Unassigned");
 }
 
@@ -226,6 +270,7 @@ void TConfiguration::ReadLists(const TMultiSectionUtf8Ini& Ini) {
 
 void TConfiguration::ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t PlateSectionID,
                               std::int32_t StudSectionID) {
+  CheckFixedKeys(Ini);
   Ini.ReadSection("GENERAL_OPTIONAL", GeneralEnabledOptions);
   Ini.ReadSection("PLATE_OPTIONAL", PlateEnabledOptions);
   Ini.ReadSection("STUD_OPTIONAL", StudEnabledOptions);
@@ -247,7 +292,18 @@ void TConfiguration::ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t Plat
                     TMessageKind::Warning);
     return;
   }
+  CheckNeededSections(Ini);
+  const std::vector<std::string> ActionKeys = ToolActionFiles;
   ReadValues(Ini, "TOOL_ACTION_FILES", ToolActionFiles, "ERROR");
+  // The file the machine is read with is one of the program's: without it the frames built on
+  // the machine would go without a single swage or notch. (Another it offers is looked for when
+  // it is chosen.)
+  for (std::size_t I = 0; I < 1; ++I)
+    if (ToolActionFiles[I] != "Unassigned" && ToolActionFileName(ToolActionFiles[I]).empty())
+      throw std::runtime_error(
+          FormatText(gui::Translate("the tool action file \"%s.tax\" that \"%s\" in [TOOL_ACTION_FILES] names is "
+                                    "not in the folder \"%s\""),
+                     {ShownText(ToolActionFiles[I]), ShownText(ActionKeys[I]), ToolActionsDir()}));
   BuildToolArray(Ini);
   BuildActions();
   UpdateSectionIniData(Ini, PlateSectionID, StudSectionID);
