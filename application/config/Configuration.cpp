@@ -111,16 +111,21 @@ void CheckFixedKeys(const TMultiSectionUtf8Ini& Ini) {
   }
 }
 
-// A machine that tools its sticks takes its general values and those of its plates and studs
-// from their own sections: without one of them every value of that section would be a default.
-void CheckNeededSections(const TMultiSectionUtf8Ini& Ini) {
-  std::vector<std::string> Present;
-  Ini.ReadSections(Present);
-  const auto Has = [&](const char* Section) { return IndexOfText(Present, Section) >= 0; };
-  for (const auto& [Section, Optional] :
-       {std::pair{"GENERAL", "GENERAL"}, std::pair{"PLATE", "PLATE_OPTIONAL"}, std::pair{"STUD", "STUD_OPTIONAL"}})
-    if (!Has(Section) && !Has(Optional))
-      throw std::runtime_error(FormatText(gui::Translate("the section [%s] is missing"), {Section}));
+// The keys whose values shape every stick: a machine that tools its sticks states each of them,
+// as its writer does. A key lost with its line would leave its default in the machine's place.
+const std::vector<std::string> NeededGeneralKeys = {"OnFlySwage",   "TripleWebHoleWithBolt", "TripleHoleSpacing",
+                                                    "TabHeight",    "Bolt_Web2Center",       "Kerf",
+                                                    "BoxingOffset", "FlangeHoleHeight",      "Frame_Mode"};
+
+void CheckNeededKeys(const TMultiSectionUtf8Ini& Ini) {
+  const auto Check = [&](const std::vector<std::string>& Keys, const char* Section, const char* Optional) {
+    for (const std::string& Key : Keys)
+      if (!Ini.ValueExists(Section, Key) && !Ini.ValueExists(Optional, Key))
+        throw std::runtime_error(FormatText(gui::Translate("the key \"%s\" is missing from [%s]"), {Key, Section}));
+  };
+  Check(NeededGeneralKeys, "GENERAL", "GENERAL_OPTIONAL");
+  Check(TSectionInfo::IniKeys(), "PLATE", "PLATE_OPTIONAL");
+  Check(TSectionInfo::IniKeys(), "STUD", "STUD_OPTIONAL");
 }
 
 std::int32_t StoredCount(std::size_t Count) {
@@ -292,7 +297,7 @@ void TConfiguration::ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t Plat
                     TMessageKind::Warning);
     return;
   }
-  CheckNeededSections(Ini);
+  CheckNeededKeys(Ini);
   const std::vector<std::string> ActionKeys = ToolActionFiles;
   ReadValues(Ini, "TOOL_ACTION_FILES", ToolActionFiles, "ERROR");
   // The file the machine is read with is one of the program's: without it the frames built on
@@ -305,6 +310,11 @@ void TConfiguration::ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t Plat
                                     "not in the folder \"%s\""),
                      {ShownText(ToolActionFiles[I]), ShownText(ActionKeys[I]), ToolActionsDir()}));
   BuildToolArray(Ini);
+  // Each tool's length is stated, as the writer writes it: a lost line would make it 0.
+  for (const std::string& Tool : ToolList_All.Names())
+    if (!Ini.ValueExists("TOOL_LENGTHS", Tool))
+      throw std::runtime_error(
+          FormatText(gui::Translate("the key \"%s\" is missing from [%s]"), {ShownText(Tool), "TOOL_LENGTHS"}));
   BuildActions();
   UpdateSectionIniData(Ini, PlateSectionID, StudSectionID);
   BuildFastenerArray(Ini);

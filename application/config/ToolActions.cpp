@@ -110,7 +110,9 @@ TToolData::TToolData(const TUtf8Ini& IFile, const std::string& aName) {
   int Value = -1;
   for (const char* Section : {"TOOLS", "TOOLS_OPTIONAL_ON", "TOOLS_OPTIONAL_OFF"})
     if (IFile.ValueExists(Section, aName)) {
-      Value = ConfigInteger(IFile, Section, aName, -1);
+      // The machine's number for the tool, or -1 for none: any other would reach the roll-former
+      // as a tool it does not have.
+      Value = ConfigInteger(IFile, Section, aName, -1, -1, 255);
       break;
     }
   ID = ToolID(Value);
@@ -409,16 +411,13 @@ void TConfiguration::BuildActions(const std::string& ToolingActions) {
         TMessageKind::Warning);
     return;
   }
-  // Without its file the machine would punch nothing at all: it is not used that way.
-  // "Unassigned" names no file: the machine written from the built-in default punches nothing.
-  if (Name == "Unassigned") {
+  // A file offered but not there leaves blank sets, which the dialogs show as not found and the
+  // export refuses; a machine is not read without the file it starts on (Initialise).
+  const std::string File = ToolActionFileName(Name);
+  if (File.empty()) {
     MakeDefaultToolActions(Name);
     return;
   }
-  const std::string File = ToolActionFileName(Name);
-  if (File.empty())
-    throw std::runtime_error(FormatText(gui::Translate("The tool action file \"%s.tax\" is not in the folder \"%s\""),
-                                        {ShownText(Name), ToolActionsDir()}));
   // The deciphered text is read from memory: its plain form never reaches the disk. A file that is
   // not whole is refused before the configuration lets go of the sets it has.
   const std::string Text = ReadWholeEncipheredText(File, "Unable to unencrypt tooling file");

@@ -142,6 +142,10 @@ void CheckTheMachines(bool Unattended) {
     try {
       TConfiguration Machine(Row.MachineFile, TConfigType::ctSaved, Row.PlateSectionID, Row.StudSectionID);
       if (!Row.ToolActionFile.empty()) Machine.SetCurrentToolActions(Row.ToolActionFile);
+      if (Machine.DefaultToolActions())
+        Tell(FormatText(gui::Translate("The machine \"%s\" cannot be used: its tool action file \"%s.tax\" is not "
+                                       "in the folder \"%s\""),
+                        {Row.MachineFile, Machine.CurrentToolActions(), ToolActionsDir()}));
     } catch (const std::exception& E) {
       Tell(E.what());
     }

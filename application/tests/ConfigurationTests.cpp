@@ -155,7 +155,9 @@ TEST_F(ConfigurationTest, ReadsEveryPartOfTheFile) {
 }
 
 TEST_F(ConfigurationTest, FrameModeAndOptionalSections) {
-  WriteMachine("Track", std::string(MachineText) + "[GENERAL_OPTIONAL]\nTripleHoleSpacing=30\n");
+  std::string track = MachineText;
+  track.erase(track.find("TripleHoleSpacing=24.5\n"), 23);  // in [GENERAL_OPTIONAL] alone
+  WriteMachine("Track", track + "[GENERAL_OPTIONAL]\nTripleHoleSpacing=30\n");
   std::string text = MachineText;
   text.replace(text.find("Frame_Mode=Dual"), 15, "Frame_Mode=track");
   WriteMachine("Lower", text);
@@ -325,7 +327,8 @@ TEST_F(ConfigurationTest, DamagedValuesAndTextAreRefusedNamingTheMachineTheSecti
       // where they are keys of that section too, the section the machine needs is missing.
       {changed("[PLATE]\n", ""), "\"Boxable\" is no key of [GENERAL_OPTIONAL]"},
       {changed("[GENERAL_OPTIONAL]\n", ""), "\"ExtraChamfers\" is no key of [GENERAL]"},
-      {changed("[STUD]\n", ""), "the section [STUD] is missing"},
+      {changed("[STUD]\n", ""), "the key \"DoubleDimples\" is missing from [STUD]"},
+      {changed("Frame_Mode=Dual\n", ""), "the key \"Frame_Mode\" is missing from [GENERAL]"},
       {changed("Boxable=1\n", "Boxable=1\nKerf=3\n"), "\"Kerf\" is no key of [PLATE]"},
       // What the machine names is there.
       {changed("1=Standard\n", "1=Standart\n"),
@@ -498,22 +501,20 @@ TEST_F(ConfigurationTest, PerStickQueries) {
 TEST_F(ConfigurationTest, ChoosingToolActionFiles) {
   WriteMachine();
   TConfiguration c("Machine A", CT::ctSaved);
-  // Offered but missing: refused naming the file, and the sets stay.
-  const TToolActions* before = c.ActionDefs.at(0).at(0).get();
-  EXPECT_EQ(Refusal([&] { c.SetCurrentToolActions("other"); }),
-            "The tool action file \"other.tax\" is not in the folder \"" + ToolActionsDir() + "\"");
-  EXPECT_FALSE(c.DefaultToolActions());
-  EXPECT_EQ(c.CurrentToolActions(), "Standard");
-  EXPECT_EQ(c.ActionDefs.at(0).at(0).get(), before);
+  // Offered but missing: blank sets under that name.
+  c.SetCurrentToolActions("other");
+  EXPECT_TRUE(c.DefaultToolActions());
+  EXPECT_EQ(c.CurrentToolActions(), "other");
+  EXPECT_EQ(c.ActionDefs.size(), 16u);
   // Not offered: a warning, and the sets stay.
   services.Expect("\"Elsewhere\"");
   c.SetCurrentToolActions("Elsewhere");
-  EXPECT_EQ(c.CurrentToolActions(), "Standard");
+  EXPECT_EQ(c.CurrentToolActions(), "other");
   // A name from a project that would lead out of the folder counts as missing.
   fs::copy_file(ToolActionsDir() + "Standard.tax", ProgramConfigRoot() + "Configurations/Escape.tax");
   c.ToolActionFiles.push_back("../Escape");
-  EXPECT_NE(Refusal([&] { c.SetCurrentToolActions("../Escape"); }), "");
-  EXPECT_EQ(c.CurrentToolActions(), "Standard");
+  c.SetCurrentToolActions("../Escape");
+  EXPECT_TRUE(c.DefaultToolActions());
   c.SetCurrentToolActions("STANDARD");
   EXPECT_FALSE(c.DefaultToolActions());
   EXPECT_EQ(c.ActionDefs.size(), 2u);
