@@ -775,12 +775,14 @@ class Parser {
 
   // Some programs write header variables between sections: each is read with its first value,
   // as if it stood in the HEADER section, where it takes the place of one of the same name.
-  // A variable's name holding a control character (a NUL, a DEL) is no name a program wrote:
-  // written back, other readers refuse the file.
+  // A variable's name holding a control character (a NUL, a DEL), or not starting with "$" as
+  // every variable's does, is no name a program wrote: written back, other readers refuse the file.
   static void check_variable_name(const RawPair& p) {
     if (std::any_of(p.value.begin(), p.value.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }))
       throw DxfError(p.line, "header variable " + shorten(p.value) + " has a control character in its name");
+    if (p.value.empty() || p.value.front() != '$')
+      throw DxfError(p.line, "header variable " + shorten(p.value) + " has a name that does not start with \"$\"");
   }
 
   void orphan_header_var(const RawPair& name) {
@@ -908,7 +910,7 @@ class Parser {
       r.numbers.emplace_back();
       ++have;
     };
-    auto add = [&](int code, std::uint64_t number) __attribute__((always_inline)) -> std::string& {
+    auto add = [&](int code, std::uint64_t number) __attribute__((always_inline))->std::string& {
       if (n == have) [[unlikely]]
         grow();
       r.numbers[n] = number;

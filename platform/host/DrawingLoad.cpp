@@ -212,6 +212,12 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
   while (i < r.pairs.size()) {
     const DxfPair& p = r.pairs[i];
     if (p.code == 1001) break;
+    // A layer name holding a control character (a NUL, a DEL) names no layer a table can hold:
+    // written back, the entity would stand on a layer no reader finds.
+    if (p.code == 8 && cls != ObjClass::TableRecord && std::any_of(p.value.begin(), p.value.end(), [](char c) {
+          return static_cast<unsigned char>(c) < 0x20 || c == '\x7F';
+        }))
+      throw DxfError(r.line + 2 * i, o.type + "'s layer name has a control character");
     if (free_data && p.code != own_handle) {
       // Its points are read as written, X, Y and Z in turn: readers take no X without its Y.
       if (cadfiles::is_point_code(p.code) && (i + 1 == r.pairs.size() || r.pairs[i + 1].code != p.code + 10))
@@ -577,6 +583,16 @@ class Loader : public cadfiles::DxfReceiver {
     throw DxfError(line, what + " \"" + shown + "\" has a control character in its name");
   }
 
+  // A block's name holds none of the characters names may not hold (a "*" only first, as the
+  // special blocks' names begin): other readers refuse a file with such a block, and one so
+  // damaged out of "*Model_Space" is no model space either.
+  static void check_block_name(const std::string& name, std::uint64_t line, const std::string& what) {
+    const auto bad = name.find_first_of("<>/\\\":;?*=`", name.empty() || name[0] != '*' ? 0 : 1);
+    if (bad == std::string::npos) return;
+    throw DxfError(
+        line, what + " \"" + name.substr(0, 40) + "\" holds \"" + name[bad] + "\", which no name of a block may hold");
+  }
+
   void read_tables(const cadfiles::DxfSection& s) {
     std::string current;  // the name of the TABLE open ("" when none is)
     for (const DxfRecord& r : s.records) {
@@ -614,6 +630,7 @@ class Loader : public cadfiles::DxfReceiver {
         const bool nameless = !name || name->value.find_first_not_of(' ') == std::string::npos;
         if (nameless && !shape_file_style(r)) throw DxfError(r.line, "table record " + t + " without a name (group 2)");
         if (name) check_name(name->value, r.line, "table record " + t);
+        if (name && iequals(t, "BLOCK_RECORD")) check_block_name(name->value, r.line, "table record " + t);
         std::uint32_t id = add(to_object(r, ObjClass::TableRecord, &warnings_), r.line);
         into->records.push_back(id);
         if (!nameless) d_.index_record(*into, id);
@@ -666,6 +683,7 @@ class Loader : public cadfiles::DxfReceiver {
       if (def.name.find_first_not_of(' ') == std::string::npos)
         throw DxfError(r.line, "BLOCK without a name (group 2)");
       check_name(def.name, r.line, "BLOCK");
+      check_block_name(def.name, r.line, "BLOCK");
       check_name(d_.obj(def.begin).str(3), r.line, "BLOCK");
       // R12 names the two layout blocks with a dollar sign.
       if (def.name.size() > 1 && def.name[0] == '$' &&
