@@ -237,12 +237,7 @@ class ConfigFuzz : public ConfigTest {
     ResetFileVersion();
     ResetEnvironmentOptions();
     RegisterFramingTypes();
-    TLayers::ReleaseInstance();
-    TLayers& l = Layers();
-    for (const char* name : {"0", "Text", "FrameID", "Plates", "Studs", "NoExport", "Selected", "Template", "Service",
-                             "BoltHole", "Explicit", "Manual"})
-      l.AddLayer(name, gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear, false, true);
-    l.SetCurrent(l.LayerByName("0"));
+    MakeFramingLayers();
   }
   void TearDown() override {
     TLayers::ReleaseInstance();
