@@ -120,13 +120,12 @@ void WarnOfLinesThatAreNoSettings(TUtf8Ini& Ini) {
 }
 
 // What the program's frames are tooled with: its configuration folders, and each default machine
-// of the settings, which every new job is framed on. A run with nobody to answer has none to
-// change them either: there each that cannot be used is an error.
-void CheckTheMachines(bool Unattended) {
-  const TMessageKind Kind = Unattended ? TMessageKind::Error : TMessageKind::Warning;
+// of the settings, which every new job is framed on. A run with nobody to answer has nobody to
+// change them either: each that cannot be used is an error, which ends the run with status 1.
+void CheckTheMachines() {
   const auto Tell = [&](const std::string& Text) {
     std::fprintf(stderr, "Morvanta: %s\n", Text.c_str());
-    StartupWarnings().push_back({Text, Kind});
+    StartupWarnings().push_back({Text, TMessageKind::Error});
   };
   for (const std::string& Folder : {TemplateMachinesDir(), ToolActionsDir()}) {
     std::error_code Error;
@@ -243,7 +242,8 @@ gui::TForm& TStartup::Start(const TMainWindowFactory& CreateMainWindow) {
   {
     const TCollectStartupWarnings collect(true);
     FMainWindow = CreateMainWindow();
-    CheckTheMachines(CommandLine().CloseWhenIdle);
+    // An interactive start is told of a machine it cannot use when the first job is made on it.
+    if (CommandLine().CloseWhenIdle) CheckTheMachines();
   }
   // Told on standard error already; a start that asks no questions shows no boxes either, but
   // its errors are told again as errors, so that such a run ends with status 1.
