@@ -646,6 +646,11 @@ bool record_section(std::string_view name) {
   return name == "CLASSES" || name == "TABLES" || name == "BLOCKS" || name == "ENTITIES" || name == "OBJECTS";
 }
 
+// The sections a DXF file has: those of the drawing, its preview and its embedded data.
+bool known_section(std::string_view name) {
+  return name == "HEADER" || record_section(name) || name == "THUMBNAILIMAGE" || name == "ACDSDATA";
+}
+
 // The group code that header variables read by this program and by others hold; a value of
 // another type would be misread everywhere.
 int header_code(std::string_view name) {
@@ -715,6 +720,10 @@ class Parser {
         throw DxfError(lex_.line(), "section name (group 2) expected after SECTION");
       DxfSection s;
       s.name = std::string(name.value);
+      // A section of another name is one whose name was damaged (entities so kept would stand in
+      // no drawing, and other readers refuse the file written back).
+      if (!known_section(s.name))
+        throw DxfError(name.line, "section " + shorten(s.name) + " is no section a DXF file has");
       if ((s.name == "HEADER" || record_section(s.name)) &&
           std::find(names.begin(), names.end(), s.name) != names.end())
         throw DxfError(name.line, "a second " + s.name + " section");

@@ -128,6 +128,7 @@ TEST(DxfFuzz, DamageThatOtherReadersRefuseIsRefusedOrSavedReadably) {
          return t;
        }()},
       {"a layout without its plot settings marker", changed("100\nAcDbPlotSettings\n", "")},
+      {"the entities' section renamed", changed("  2\nENTITIES\n", "  2\nEN((((TITIES\n")},
       {"a layout's plot settings marker damaged", changed("100\nAcDbPlotSettings\n", "100\nAcDbPlxtSettings\n")},
       {"an entity's layer name with a NUL",
        changed("AcDbEntity\n  8\n0\n100\nAcDbLine\n",
