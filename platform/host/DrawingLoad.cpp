@@ -209,6 +209,7 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
   // After its subclass marker an XRECORD holds data of any groups, in the order written.
   const bool xrecord = o.type == "XRECORD"sv;
   bool free_data = false;
+  bool app_list_open = false;  // a 102 "{NAME" not closed yet
   while (i < r.pairs.size()) {
     const DxfPair& p = r.pairs[i];
     if (p.code == 1001) break;
@@ -248,16 +249,25 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
       ++i;
       continue;
     }
-    // Application groups open with "{NAME" and close with "}"; other readers refuse any other text.
+    // Application groups open with "{NAME" and close with "}"; other readers refuse any other text,
+    // and a list that is not closed (or one closed that was not opened).
     if (p.code == 102 && p.value != "}" && (p.value.empty() || p.value[0] != '{'))
       throw DxfError(r.line + 2 * i + 1, "group 102 of " + o.type + " holds \"" + p.value.substr(0, 40) +
                                              "\" where \"{NAME\" or \"}\" belongs");
+    if (p.code == 102) {
+      if ((p.value == "}") != app_list_open)
+        throw DxfError(r.line + 2 * i, "group 102 of " + o.type + ": " +
+                                           (app_list_open ? "an application's list (\"{\") is not closed"
+                                                          : "\"}\" closes no application's list"));
+      app_list_open = p.value != "}";
+    }
     if ((normalize && p.code == 100) || reader.taken(i)) {
       ++i;
       continue;
     }
     reader.read(i, groups);
   }
+  if (app_list_open) throw DxfError(r.line, "group 102 of " + o.type + ": an application's list (\"{\") is not closed");
   o.groups.assign(std::make_move_iterator(groups.begin()), std::make_move_iterator(groups.end()));
   groups.clear();
   int depth = 0;                // of the control lists (1002) of the application's data

@@ -129,6 +129,7 @@ TEST(DxfFuzz, DamageThatOtherReadersRefuseIsRefusedOrSavedReadably) {
        }()},
       {"a layout without its plot settings marker", changed("100\nAcDbPlotSettings\n", "")},
       {"the entities' section renamed", changed("  2\nENTITIES\n", "  2\nEN((((TITIES\n")},
+      {"an application's list not closed", changed("102\n{ACAD_REACTORS\n330\nE\n102\n}\n", "102\n{ACA\n330\nE\n")},
       {"a layout's plot settings marker damaged", changed("100\nAcDbPlotSettings\n", "100\nAcDbPlxtSettings\n")},
       {"an entity's layer name with a NUL",
        changed("AcDbEntity\n  8\n0\n100\nAcDbLine\n",
@@ -144,7 +145,8 @@ TEST(DxfFuzz, DamageThatOtherReadersRefuseIsRefusedOrSavedReadably) {
   // block, that no table holds.
   for (const auto& c : cases) {
     const std::string name = c.Name;
-    if (name.find("NUL") != std::string::npos || name.find("renamed") != std::string::npos) {
+    if (name.find("NUL") != std::string::npos || name.find("renamed") != std::string::npos ||
+        name.find("not closed") != std::string::npos) {
       EXPECT_EQ(OpenDrawing(c.Bytes, kept), ts::FuzzOutcome::Refused) << name;
     }
   }
