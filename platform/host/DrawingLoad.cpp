@@ -612,6 +612,10 @@ class Loader : public cadfiles::DxfReceiver {
         std::string name = upper(head.str(2));
         if (name.empty()) throw DxfError(r.line, "TABLE without a name");
         check_name(name, r.line, "TABLE");
+        // A DXF file has its nine tables only: a table of another name is one whose name was damaged,
+        // and other readers refuse the file written back.
+        if (!is_standard_table(name))
+          throw DxfError(r.line, "TABLE \"" + name.substr(0, 40) + "\" is no table a DXF file has");
         current = name;
         if (!d_.table(name)) {
           SymbolTable table;
