@@ -198,6 +198,27 @@ void RegisterSectionTypes() {
 
 namespace {
 
+// The largest web, flange or lip of a roll-formed steel section, in millimetres.
+constexpr double MaxSectionSize = 1000;
+
+// A section's sizes are those of a roll-formed section: a damaged file would otherwise give the
+// sticks of every machine that rolls it widths no machine makes, and the fault would seem the
+// machine's.
+void CheckSectionSize(int Number, const TSection& Section) {
+  const auto* u = dynamic_cast<const TUSection*>(&Section);
+  if (!u) return;
+  const auto* c = dynamic_cast<const TCSection*>(&Section);
+  const std::pair<const char*, double> sizes[] = {{"web", u->Web()},
+                                                  {"left flange", u->LeftFlange()},
+                                                  {"right flange", u->RightFlange()},
+                                                  {"lip", c ? c->Lip() : 1}};
+  for (const auto& [what, size] : sizes)
+    if (!(size > 0 && size <= MaxSectionSize) && !(size == 0 && c && std::string_view(what) == "lip"))
+      throw EGetPutError("section " + std::to_string(Number) + " (ID " + std::to_string(u->ID()) + ") has a " + what +
+                         " of " + FormatG(size) + " mm, which no roll-formed section has (more than 0 to " +
+                         FormatG(MaxSectionSize) + " mm)");
+}
+
 std::unique_ptr<TDCollection> ReadSections(const std::string& FileName) {
   TRootStorage root(FileName, amRead, smDenyWrite, tmDirect, false);
   auto info = std::make_unique<TStorageStream>("Info", &root, amRead, false);
@@ -205,8 +226,12 @@ std::unique_ptr<TDCollection> ReadSections(const std::string& FileName) {
   TDStream in(std::move(info), false);
   auto sections = in.GetOwnedAs<TDCollection>();
   if (!sections) throw EGetPutError("The sections file holds no section list");
-  for (TObject* item : *sections)
+  int number = 0;
+  for (TObject* item : *sections) {
+    ++number;
     if (!dynamic_cast<TSection*>(item)) throw EGetPutError("The sections file holds an object that is not a section");
+    CheckSectionSize(number, *static_cast<TSection*>(item));
+  }
   return sections;
 }
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -233,6 +234,24 @@ int ConfigInteger(const TMultiSectionUtf8Ini& Ini, const std::vector<std::string
 bool ConfigBool(const TMultiSectionUtf8Ini& Ini, const std::vector<std::string>& Sections, std::string_view Key,
                 bool Default) {
   return ConfigBool(Ini, SectionOf(Ini, Sections, Key), Key, Default);
+}
+
+double ConfigLength(const TUtf8Ini& Ini, std::string_view Section, std::string_view Key, double Default, double Most) {
+  const double Value = ConfigFloat(Ini, Section, Key, Default);
+  if (Value < 0 || Value > Most) {
+    char Limit[32];
+    std::snprintf(Limit, sizeof Limit, "%g", Most);
+    throw std::runtime_error(
+        FormatText(gui::Translate("the value \"%s\" of \"%s\" in [%s] is not a length a roll-former can have "
+                                  "(0 to %s mm)"),
+                   {ShownText(Ini.ReadString(Section, Key, "")), ShownText(Key), ShownText(Section), Limit}));
+  }
+  return Value;
+}
+
+double ConfigLength(const TMultiSectionUtf8Ini& Ini, const std::vector<std::string>& Sections, std::string_view Key,
+                    double Default, double Most) {
+  return ConfigLength(Ini, SectionOf(Ini, Sections, Key), Key, Default, Most);
 }
 
 void WriteEncipheredText(const std::string& FileName, const std::string& Text) {

@@ -78,6 +78,14 @@ int ConfigInteger(const TMultiSectionUtf8Ini& Ini, const std::vector<std::string
 bool ConfigBool(const TUtf8Ini& Ini, std::string_view Section, std::string_view Key, bool Default);
 bool ConfigBool(const TMultiSectionUtf8Ini& Ini, const std::vector<std::string>& Sections, std::string_view Key,
                 bool Default);
+// A length of the machine in millimetres, as ConfigFloat reads it, that a roll-former can have:
+// from 0 to Most, or std::runtime_error names the section, the key and the value.
+constexpr double MaxMachineLength = 1000;  // tool lengths, hole spacings, dimple and tab positions
+constexpr double MaxKerf = 20;             // the shear blade's thickness
+double ConfigLength(const TUtf8Ini& Ini, std::string_view Section, std::string_view Key, double Default,
+                    double Most = MaxMachineLength);
+double ConfigLength(const TMultiSectionUtf8Ini& Ini, const std::vector<std::string>& Sections, std::string_view Key,
+                    double Default, double Most = MaxMachineLength);
 // Enciphers the ini's text with the configuration key and writes it to FileName whole (never
 // half-written).
 void WriteEncipheredText(const std::string& FileName, const std::string& Text);

@@ -79,6 +79,55 @@ void WarnOfUnusableMachine(const std::string& Text) {
   }
 }
 
+// The keys of the sections whose keys are fixed. A key of one of them met in another is no
+// setting of its own there: a lost section header has put it under the section before, where it
+// is never read and its default would stand in.
+const std::vector<std::string> GeneralKeys = {"OnFlySwage",
+                                              "DualSection",
+                                              "TripleHoleSpacing",
+                                              "Kerf",
+                                              "TripleWebHoleWithBolt",
+                                              "BoxingOffset",
+                                              "TabHeight",
+                                              "Bolt_Web2Center",
+                                              "FlangeHoleHeight",
+                                              "MachineSeries",
+                                              "Frame_Mode"};
+const std::vector<std::string> GeneralOptionalKeys = {
+    "OnFlySwage",      "TripleHoleSpacing", "Kerf",         "TripleWebHoleWithBolt", "BoxingOffset", "TabHeight",
+    "Bolt_Web2Center", "FlangeHoleHeight",  "ExtraChamfers"};
+
+void CheckFixedKeys(const TMultiSectionUtf8Ini& Ini) {
+  const std::pair<const char*, const std::vector<std::string>*> Fixed[] = {
+      {"GENERAL", &GeneralKeys},           {"GENERAL_OPTIONAL", &GeneralOptionalKeys},
+      {"PLATE", &TSectionInfo::IniKeys()}, {"PLATE_OPTIONAL", &TSectionInfo::IniKeys()},
+      {"STUD", &TSectionInfo::IniKeys()},  {"STUD_OPTIONAL", &TSectionInfo::IniKeys()}};
+  std::vector<std::string> Keys;
+  for (const auto& [Section, Known] : Fixed) {
+    Ini.ReadSection(Section, Keys);
+    for (const std::string& Key : Keys)
+      if (IndexOfText(*Known, Key) < 0)
+        throw std::runtime_error(FormatText(gui::Translate("\"%s\" is no key of [%s]"), {ShownText(Key), Section}));
+  }
+}
+
+// The keys whose values shape every stick: a machine that tools its sticks states each of them,
+// as its writer does. A key lost with its line would leave its default in the machine's place.
+const std::vector<std::string> NeededGeneralKeys = {"OnFlySwage",   "TripleWebHoleWithBolt", "TripleHoleSpacing",
+                                                    "TabHeight",    "Bolt_Web2Center",       "Kerf",
+                                                    "BoxingOffset", "FlangeHoleHeight",      "Frame_Mode"};
+
+void CheckNeededKeys(const TMultiSectionUtf8Ini& Ini) {
+  const auto Check = [&](const std::vector<std::string>& Keys, const char* Section, const char* Optional) {
+    for (const std::string& Key : Keys)
+      if (!Ini.ValueExists(Section, Key) && !Ini.ValueExists(Optional, Key))
+        throw std::runtime_error(FormatText(gui::Translate("the key \"%s\" is missing from [%s]"), {Key, Section}));
+  };
+  Check(NeededGeneralKeys, "GENERAL", "GENERAL_OPTIONAL");
+  Check(TSectionInfo::IniKeys(), "PLATE", "PLATE_OPTIONAL");
+  Check(TSectionInfo::IniKeys(), "STUD", "STUD_OPTIONAL");
+}
+
 std::int32_t StoredCount(std::size_t Count) {
   if (Count > 0x7FFFFFFF) throw EGetPutError("A list of the configuration is too large to be stored");
   return std::int32_t(Count);
@@ -205,14 +254,14 @@ void TConfiguration::Initialise(const std::string& aName, TConfigType aConfigTyp
 void TConfiguration::ReadGeneral(const TMultiSectionUtf8Ini& Ini) {
   OnFlySwage = ConfigBool(Ini, GeneralSections, "OnFlySwage", false);
   DualSection = ConfigBool(Ini, "GENERAL", "DualSection", false);
-  TripleHoleSpacing = ConfigFloat(Ini, GeneralSections, "TripleHoleSpacing", 24.5);
-  Kerf = ConfigFloat(Ini, GeneralSections, "Kerf", 3);
+  TripleHoleSpacing = ConfigLength(Ini, GeneralSections, "TripleHoleSpacing", 24.5);
+  Kerf = ConfigLength(Ini, GeneralSections, "Kerf", 3, MaxKerf);
   TripleWebHoleWithBolt = ConfigBool(Ini, GeneralSections, "TripleWebHoleWithBolt", false);
-  Boxing_Offset = ConfigFloat(Ini, GeneralSections, "BoxingOffset", 2);
+  Boxing_Offset = ConfigLength(Ini, GeneralSections, "BoxingOffset", 2);
   ExtraChamfers = ConfigBool(Ini, "GENERAL_OPTIONAL", "ExtraChamfers", false);
-  TabHeight = ConfigFloat(Ini, GeneralSections, "TabHeight", 50);
-  Bolt_Web2Center = ConfigFloat(Ini, GeneralSections, "Bolt_Web2Center", 22.175);
-  FlangeHoleHeight = ConfigFloat(Ini, GeneralSections, "FlangeHoleHeight", 29.5);
+  TabHeight = ConfigLength(Ini, GeneralSections, "TabHeight", 50);
+  Bolt_Web2Center = ConfigLength(Ini, GeneralSections, "Bolt_Web2Center", 22.175);
+  FlangeHoleHeight = ConfigLength(Ini, GeneralSections, "FlangeHoleHeight", 29.5);
   FMachineSeries = Ini.ReadString("GENERAL", "MachineSeries", "Unassigned");
 }
 
@@ -226,6 +275,7 @@ void TConfiguration::ReadLists(const TMultiSectionUtf8Ini& Ini) {
 
 void TConfiguration::ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t PlateSectionID,
                               std::int32_t StudSectionID) {
+  CheckFixedKeys(Ini);
   Ini.ReadSection("GENERAL_OPTIONAL", GeneralEnabledOptions);
   Ini.ReadSection("PLATE_OPTIONAL", PlateEnabledOptions);
   Ini.ReadSection("STUD_OPTIONAL", StudEnabledOptions);
@@ -247,8 +297,24 @@ void TConfiguration::ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t Plat
                     TMessageKind::Warning);
     return;
   }
+  CheckNeededKeys(Ini);
+  const std::vector<std::string> ActionKeys = ToolActionFiles;
   ReadValues(Ini, "TOOL_ACTION_FILES", ToolActionFiles, "ERROR");
+  // The file the machine is read with is one of the program's: without it the frames built on
+  // the machine would go without a single swage or notch. (Another it offers is looked for when
+  // it is chosen.)
+  for (std::size_t I = 0; I < 1; ++I)
+    if (ToolActionFiles[I] != "Unassigned" && ToolActionFileName(ToolActionFiles[I]).empty())
+      throw std::runtime_error(
+          FormatText(gui::Translate("the tool action file \"%s.tax\" that \"%s\" in [TOOL_ACTION_FILES] names is "
+                                    "not in the folder \"%s\""),
+                     {ShownText(ToolActionFiles[I]), ShownText(ActionKeys[I]), ToolActionsDir()}));
   BuildToolArray(Ini);
+  // Each tool's length is stated, as the writer writes it: a lost line would make it 0.
+  for (const std::string& Tool : ToolList_All.Names())
+    if (!Ini.ValueExists("TOOL_LENGTHS", Tool))
+      throw std::runtime_error(
+          FormatText(gui::Translate("the key \"%s\" is missing from [%s]"), {ShownText(Tool), "TOOL_LENGTHS"}));
   BuildActions();
   UpdateSectionIniData(Ini, PlateSectionID, StudSectionID);
   BuildFastenerArray(Ini);

@@ -155,6 +155,8 @@ void TSectionInfo::Store(TDStream& S) const {
 
 std::int32_t TSectionInfo::SectionID() const { return SectionProfile ? std::int32_t(SectionProfile->ID()) : -1; }
 
+const std::vector<std::string>& TSectionInfo::IniKeys() { return kSectionInfoKeys; }
+
 void TSectionInfo::ReadIniData(const TMultiSectionUtf8Ini& IFile, const std::string& Section,
                                const std::string& OptionalSection) {
   const std::vector<std::string> Sections = {Section, OptionalSection};
@@ -163,8 +165,8 @@ void TSectionInfo::ReadIniData(const TMultiSectionUtf8Ini& IFile, const std::str
   UseCruciform = ConfigBool(IFile, Sections, kSectionInfoKeys[2], false);
   DoubleDimples = ConfigBool(IFile, Sections, kSectionInfoKeys[3], false);
   UseChamfer = ConfigBool(IFile, Sections, kSectionInfoKeys[4], false);
-  Fastener1 = ConfigFloat(IFile, Sections, kSectionInfoKeys[5], 20.5);
-  Fastener2 = ConfigFloat(IFile, Sections, kSectionInfoKeys[6], 20.5);
+  Fastener1 = ConfigLength(IFile, Sections, kSectionInfoKeys[5], 20.5);
+  Fastener2 = ConfigLength(IFile, Sections, kSectionInfoKeys[6], 20.5);
 }
 
 // ---- the configuration's section informations -------------------------------------------------

@@ -110,6 +110,7 @@ class TSectionInfo : public TObject {
   std::int32_t SectionID() const;
 
   // The seven per-section keys, from Section, then OptionalSection.
+  static const std::vector<std::string>& IniKeys();
   void ReadIniData(const TMultiSectionUtf8Ini& IFile, const std::string& Section, const std::string& OptionalSection);
 
   // The default section, item 0 of the program's section list.

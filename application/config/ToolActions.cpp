@@ -33,15 +33,23 @@ constexpr std::int64_t MinActionBytes = 4 + 2 + 2;
 // A tool ID as the files give it: 0 to 255, anything else (the default -1 included) is 255.
 std::uint8_t ToolID(int Value) { return Value >= 0 && Value <= 255 ? std::uint8_t(Value) : 255; }
 
+// An action naming a tool that the machine has not at all.
+struct EToolNotOfTheMachine : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // A tool the machine does not have in use is punched as "Bad", which marks the joint; a machine
 // without "Bad" cannot stand in for it either, and the name goes to Missing.
-std::string ToolOfAction(const std::string& Text, const TToolList& Tools, std::vector<std::string>* Missing) {
+std::string ToolOfAction(const std::string& Text, const TToolList& Tools, std::vector<std::string>* Missing,
+                         const TToolList* Machine) {
   std::string Name = Text;
   if (SameText(Name, "Lip"))
     Name = "LipNotch";
   else if (SameText(Name, "Notch"))
     Name = "WebNotch";
   if (Tools.Contains(Name)) return Name;
+  // A tool switched off is marked; one the machine has not at all is no tool of it.
+  if (Machine && !Machine->Contains(Name)) throw EToolNotOfTheMachine(Name);
   if (Missing && !Tools.Contains("Bad") && IndexOfText(*Missing, Name) < 0) Missing->push_back(Name);
   return "Bad";
 }
@@ -52,20 +60,20 @@ std::string ToolOfAction(const std::string& Text, const TToolList& Tools, std::v
 }
 
 RAction ParseAction(const std::string& Text, int ID, const std::string& Definition, const TToolList& Tools,
-                    std::vector<std::string>* Missing) {
+                    std::vector<std::string>* Missing, const TToolList* Machine) {
   const auto At = Text.find('@');
   if (At == std::string::npos) BadAction(ID, Definition);
   const auto Dash = Text.find('-', At + 1);
   if (Dash == std::string::npos) BadAction(ID, Definition);
   RAction A;
-  A.Action = ToolOfAction(Text.substr(0, At), Tools, Missing);
+  A.Action = ToolOfAction(Text.substr(0, At), Tools, Missing, Machine);
   A.Ref1 = IntersectionTypeFromName(std::string_view(Text).substr(At + 1, Dash - At - 1));
   A.Ref2 = IntersectionTypeFromName(std::string_view(Text).substr(Dash + 1));
   return A;
 }
 
 RActionRecs ParseRecord(const std::string& Record, int ID, const std::string& Definition, const TToolList& Tools,
-                        std::vector<std::string>* Missing) {
+                        std::vector<std::string>* Missing, const TToolList* Machine) {
   RActionRecs R;
   std::string ActionList = Record;
   if (const auto Colon = Record.find(':'); Colon != std::string::npos) {
@@ -77,7 +85,8 @@ RActionRecs ParseRecord(const std::string& Record, int ID, const std::string& De
   }
   std::vector<std::string> Actions;
   Parse(ActionList, ",", Actions);
-  for (const std::string& Text : Actions) R.Actions.push_back(ParseAction(Text, ID, Definition, Tools, Missing));
+  for (const std::string& Text : Actions)
+    R.Actions.push_back(ParseAction(Text, ID, Definition, Tools, Missing, Machine));
   return R;
 }
 
@@ -101,11 +110,13 @@ TToolData::TToolData(const TUtf8Ini& IFile, const std::string& aName) {
   int Value = -1;
   for (const char* Section : {"TOOLS", "TOOLS_OPTIONAL_ON", "TOOLS_OPTIONAL_OFF"})
     if (IFile.ValueExists(Section, aName)) {
-      Value = ConfigInteger(IFile, Section, aName, -1);
+      // The machine's number for the tool, or -1 for none: any other would reach the roll-former
+      // as a tool it does not have.
+      Value = ConfigInteger(IFile, Section, aName, -1, -1, 255);
       break;
     }
   ID = ToolID(Value);
-  Length = ConfigFloat(IFile, "TOOL_LENGTHS", aName, 0);
+  Length = ConfigLength(IFile, "TOOL_LENGTHS", aName, 0);
   DrawStyle = ToolDrawStyleFromName(IFile.ReadString("TOOL_DRAW_STYLE", aName, "dsUnknown"));
 }
 
@@ -179,18 +190,19 @@ std::vector<std::string> TToolList::Names() const {
 // ---- TToolActions -----------------------------------------------------------------------------
 
 std::vector<RActionRecs> TToolActions::ParseDefinition(const std::string& Definition, int ID, const TToolList& Tools,
-                                                       std::vector<std::string>* Missing) {
+                                                       std::vector<std::string>* Missing, const TToolList* Machine) {
   std::vector<RActionRecs> Result;
   if (Definition.empty()) return Result;
   std::vector<std::string> Records;
   Parse(Definition, "|", Records);
-  for (const std::string& Record : Records) Result.push_back(ParseRecord(Record, ID, Definition, Tools, Missing));
+  for (const std::string& Record : Records)
+    Result.push_back(ParseRecord(Record, ID, Definition, Tools, Missing, Machine));
   return Result;
 }
 
 TToolActions::TToolActions(const TUtf8Ini& IFile, const std::string& aName, int ID, const TToolList& Tools,
-                           std::vector<std::string>* Missing)
-    : ActionArray(ParseDefinition(IFile.ReadString(aName, std::to_string(ID), ""), ID, Tools, Missing)) {}
+                           std::vector<std::string>* Missing, const TToolList* Machine)
+    : ActionArray(ParseDefinition(IFile.ReadString(aName, std::to_string(ID), ""), ID, Tools, Missing, Machine)) {}
 
 std::unique_ptr<TToolActions> TToolActions::CreateBlank() { return std::unique_ptr<TToolActions>(new TToolActions()); }
 
@@ -333,6 +345,33 @@ void CheckActionSections(const TUtf8Ini& Ini, const std::string& FileName) {
 
 }  // namespace
 
+namespace {
+
+bool NamesNoKind(const std::vector<RActionRecs>& Records) {
+  for (const RActionRecs& R : Records) {
+    if (R.Condition == TIntersectionType::itInvalid || R.AndCondition == TIntersectionType::itInvalid) return true;
+    for (const RAction& A : R.Actions)
+      if (A.Ref1 == TIntersectionType::itInvalid || A.Ref2 == TIntersectionType::itInvalid) return true;
+  }
+  return false;
+}
+
+// A row section's keys are the connection classes 0 to 15, written as the tooling reads them; any
+// other key is never read and the actions under it would be lost.
+void CheckConnectionKeys(const TUtf8Ini& IFile, const std::string& Section) {
+  std::vector<std::string> Keys;
+  IFile.ReadSection(Section, Keys);
+  for (const std::string& Key : Keys) {
+    bool Known = false;
+    for (int ID = 0; ID < 16 && !Known; ++ID) Known = Key == std::to_string(ID);
+    if (!Known)
+      throw std::runtime_error(FormatText(gui::Translate("\"%s\" in [%s] is no connection number (0 to 15)"),
+                                          {ShownText(Key), ShownText(Section)}));
+  }
+}
+
+}  // namespace
+
 std::vector<TActionRow> TConfiguration::ReadActionRows(const TUtf8Ini& IFile, std::vector<std::string>* Missing) const {
   std::vector<std::string> Keys;
   IFile.ReadSection("TOOL_ACTIONS", Keys);
@@ -340,8 +379,21 @@ std::vector<TActionRow> TConfiguration::ReadActionRows(const TUtf8Ini& IFile, st
   for (std::size_t I = 0; I < Keys.size(); ++I) {
     const std::string Section = IFile.ReadString("TOOL_ACTIONS", Keys[I], "");
     if (Section.empty()) continue;  // an absent row
-    for (int ID = 0; ID < 16; ++ID)
-      Rows[I][std::size_t(ID)] = std::make_unique<TToolActions>(IFile, Section, ID, ToolList_Active, Missing);
+    CheckConnectionKeys(IFile, Section);
+    for (int ID = 0; ID < 16; ++ID) {
+      const std::string Where = "\"" + std::to_string(ID) + "\" in [" + ShownText(Section) + "]";
+      try {
+        Rows[I][std::size_t(ID)] =
+            std::make_unique<TToolActions>(IFile, Section, ID, ToolList_Active, Missing, &ToolList_All);
+      } catch (const EToolNotOfTheMachine& E) {
+        throw std::runtime_error(FormatText(gui::Translate("%s names the tool \"%s\", which the machine does not have"),
+                                            {Where, ShownText(E.what())}));
+      }
+      // An intersection kind of no name would make the tooling drop the actions it delimits.
+      if (NamesNoKind(Rows[I][std::size_t(ID)]->ActionArray))
+        throw std::runtime_error(FormatText(gui::Translate("%s names an intersection kind that does not exist: \"%s\""),
+                                            {Where, ShownText(IFile.ReadString(Section, std::to_string(ID), ""), 80)}));
+    }
   }
   return Rows;
 }
@@ -359,6 +411,8 @@ void TConfiguration::BuildActions(const std::string& ToolingActions) {
         TMessageKind::Warning);
     return;
   }
+  // A file offered but not there leaves blank sets, which the dialogs show as not found and the
+  // export refuses; a machine is not read without the file it starts on (Initialise).
   const std::string File = ToolActionFileName(Name);
   if (File.empty()) {
     MakeDefaultToolActions(Name);
@@ -402,9 +456,17 @@ void TConfiguration::BuildFastenerArray(const TUtf8Ini& IFile) {
   Fasteners.clear();
   std::vector<std::string> Keys;
   IFile.ReadSection("FASTENER_ACTIONS", Keys);
-  for (const std::string& Key : Keys)
-    if (TToolData* Tool = ToolList_All.Find(IFile.ReadString("FASTENER_ACTIONS", Key, "")))
-      Fasteners.push_back(std::make_unique<TFastener>(Key, Tool));
+  // A fastener whose tool the machine does not have would leave every joint of its kind
+  // without its screw holes.
+  for (const std::string& Key : Keys) {
+    const std::string Name = IFile.ReadString("FASTENER_ACTIONS", Key, "");
+    TToolData* Tool = ToolList_All.Find(Name);
+    if (!Tool)
+      throw std::runtime_error(FormatText(
+          gui::Translate("the tool \"%s\" of \"%s\" in [FASTENER_ACTIONS] is not one of the machine's tools"),
+          {ShownText(Name), ShownText(Key)}));
+    Fasteners.push_back(std::make_unique<TFastener>(Key, Tool));
+  }
 }
 
 const TFastener* TConfiguration::FastenerByType(TIntersectionType IType) const {

@@ -153,9 +153,10 @@ class TToolActions : public TObject {
   // a blank set; an action without "@" or without "-" after it raises EMorvantaException
   // "Bad action definition in configuration file <ID>-<definition>".
   // A tool that Tools lacks is "Bad"; when Tools lacks "Bad" as well, its name is added to
-  // Missing (once).
+  // Missing (once). With Machine (every tool of the machine), a tool that it lacks altogether
+  // raises std::runtime_error naming the tool.
   TToolActions(const TUtf8Ini& IFile, const std::string& aName, int ID, const TToolList& Tools,
-               std::vector<std::string>* Missing = nullptr);
+               std::vector<std::string>* Missing = nullptr, const TToolList* Machine = nullptr);
   static std::unique_ptr<TToolActions> CreateBlank();
   static std::unique_ptr<TToolActions> Clone(const TToolActions& aClonee);
   // Data of a project file of the given version: before 4.8.2.2 each action names its tool by
@@ -167,7 +168,8 @@ class TToolActions : public TObject {
 
   // The records of one definition text (see the grammar above).
   static std::vector<RActionRecs> ParseDefinition(const std::string& Definition, int ID, const TToolList& Tools,
-                                                  std::vector<std::string>* Missing = nullptr);
+                                                  std::vector<std::string>* Missing = nullptr,
+                                                  const TToolList* Machine = nullptr);
 
  private:
   TToolActions() = default;

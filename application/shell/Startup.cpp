@@ -1,7 +1,9 @@
 #include "Startup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -16,6 +18,7 @@
 #include "Splash.h"
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
+#include "config/Configuration.h"
 #include "config/DefaultConfigs.h"
 #include "config/EnvironmentOptions.h"
 #include "dialogs/GuiModelServices.h"
@@ -116,6 +119,38 @@ void WarnOfLinesThatAreNoSettings(TUtf8Ini& Ini) {
                   TMessageKind::Warning);
 }
 
+// What the program's frames are tooled with: its configuration folders, and each default machine
+// of the settings, which every new job is framed on. A run with nobody to answer has nobody to
+// change them either: each that cannot be used is an error, which ends the run with status 1.
+void CheckTheMachines() {
+  const auto Tell = [&](const std::string& Text) {
+    std::fprintf(stderr, "Morvanta: %s\n", Text.c_str());
+    StartupWarnings().push_back({Text, TMessageKind::Error});
+  };
+  for (const std::string& Folder : {TemplateMachinesDir(), ToolActionsDir()}) {
+    std::error_code Error;
+    if (!std::filesystem::is_directory(Folder, Error))
+      Tell(FormatText(gui::Translate("The program's configuration folder \"%s\" is missing: no machine can be "
+                                     "read"),
+                      {Folder}));
+  }
+  std::vector<std::string> Told;
+  for (const TDefaultConfigRow& Row : DefaultConfigs()) {
+    if (Row.MachineFile == "Unassigned" || std::find(Told.begin(), Told.end(), Row.MachineFile) != Told.end()) continue;
+    Told.push_back(Row.MachineFile);
+    try {
+      TConfiguration Machine(Row.MachineFile, TConfigType::ctSaved, Row.PlateSectionID, Row.StudSectionID);
+      if (!Row.ToolActionFile.empty()) Machine.SetCurrentToolActions(Row.ToolActionFile);
+      if (Machine.DefaultToolActions())
+        Tell(FormatText(gui::Translate("The machine \"%s\" cannot be used: its tool action file \"%s.tax\" is not "
+                                       "in the folder \"%s\""),
+                        {Row.MachineFile, Machine.CurrentToolActions(), ToolActionsDir()}));
+    } catch (const std::exception& E) {
+      Tell(E.what());
+    }
+  }
+}
+
 }  // namespace
 
 void InitialiseSettings() {
@@ -207,6 +242,8 @@ gui::TForm& TStartup::Start(const TMainWindowFactory& CreateMainWindow) {
   {
     const TCollectStartupWarnings collect(true);
     FMainWindow = CreateMainWindow();
+    // An interactive start is told of a machine it cannot use when the first job is made on it.
+    if (CommandLine().CloseWhenIdle) CheckTheMachines();
   }
   // Told on standard error already; a start that asks no questions shows no boxes either, but
   // its errors are told again as errors, so that such a run ends with status 1.

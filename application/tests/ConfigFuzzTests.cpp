@@ -1,7 +1,10 @@
 // Damaged machine configurations and tool action files: their deciphered text mutated line by
 // line and number by number, and their enciphered bytes cut and damaged. Each is read as what it
-// holds or refused with a message naming the file; the file is never written back.
+// holds or refused with a message naming the file; the file is never written back. A machine that
+// is read frames a wall into the same stick records as the intact machine, or differs only where
+// the damaged file itself says something other than the intact one.
 #include "ConfigFixture.h"
+#include "FramingFixture.h"
 
 #include "gui/SilentBackend.h"
 #include "testing/Fuzz.h"
@@ -106,13 +109,167 @@ void ExpectUsable(const TConfiguration& c) {
     for (const auto& set : row)
       if (set)
         for (const RActionRecs& r : set->ActionArray)
-          for (const RAction& a : r.Actions)
+          for (const RAction& a : r.Actions) {
             EXPECT_NE(c.ToolList_Active.Find(a.Action), nullptr)
                 << "a machine read names the tool " << a.Action << ", which it lacks";
+          }
+}
+
+// The stick records a wall of the machine makes: a 3000 long wall of two plates, four studs and a
+// noggin across them, each record's name, length and machine operations (tool @ position).
+std::string StickRecords(TConfiguration& machine) {
+  TTestFrame frame;
+  frame.Config = &machine;
+  TFrameEntities drawing(10, 10, nullptr, &frame);
+  InsertEntity(drawing, std::make_unique<TPlate>("B", RPoint2D{0, 0}, RPoint2D{3000, 0}, nullptr, &machine));
+  InsertEntity(drawing, std::make_unique<TPlate>("T", RPoint2D{0, 2400}, RPoint2D{3000, 2400}, nullptr, &machine));
+  for (double x : {20.5, 956.0, 1912.0, 2979.5})
+    InsertEntity(drawing, std::make_unique<TStud>("S", RPoint2D{x, -20.5}, RPoint2D{x, 2420.5}, nullptr, &machine));
+  InsertEntity(drawing, std::make_unique<TStud>("N", RPoint2D{0, 1200}, RPoint2D{3000, 1200}, nullptr, &machine));
+  try {
+    drawing.GenerateOperations();
+  } catch (const std::exception& e) {
+    return std::string("not tooled: ") + e.what();
+  }
+  std::string out;
+  for (int i = 0; i < drawing.Count(); ++i)
+    if (auto* s = dynamic_cast<TFrameObject*>(drawing.Entity(i))) {
+      const RStickData d = s->StickData();
+      out += d.Name + " " + std::to_string(d.Length) + ": " + d.Operations + "\n";
+    }
+  return out;
+}
+
+// An ini text read on its own: each line's section (lower case), key (lower case) and value, in
+// file order.
+struct IniLine {
+  std::string Section, Key, Value;
+};
+std::vector<IniLine> IniLines(const std::string& Text) {
+  std::vector<IniLine> out;
+  std::string section;
+  for (std::string raw : LinesOf(Text)) {
+    if (raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);
+    const std::string l = Bare(raw);
+    if (l.empty() || l.front() == ';') continue;
+    if (l.size() >= 2 && l.front() == '[' && l.back() == ']') {
+      section = Lower(Bare(l.substr(1, l.size() - 2)));
+      continue;
+    }
+    const auto eq = l.find('=');
+    if (eq != std::string::npos) out.push_back({section, Lower(Bare(l.substr(0, eq))), Bare(l.substr(eq + 1))});
+  }
+  return out;
+}
+
+// Values the same as numbers (each part of a point), else as texts without letter case.
+bool SameValue(const std::string& a, const std::string& b) {
+  const auto parts = [](const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, ',');) out.push_back(Bare(part));
+    return out;
+  };
+  const std::vector<std::string> pa = parts(a), pb = parts(b);
+  bool numbers = pa.size() == pb.size() && !pa.empty(), same = true;
+  for (std::size_t i = 0; i < pa.size() && numbers; ++i) {
+    char *ea = nullptr, *eb = nullptr;
+    const double da = std::strtod(pa[i].c_str(), &ea), db = std::strtod(pb[i].c_str(), &eb);
+    numbers = !pa[i].empty() && !pb[i].empty() && *ea == '\0' && *eb == '\0';
+    same = same && da == db;
+  }
+  return numbers ? same : Lower(a) == Lower(b);
+}
+
+// The sections a reader takes one key from either of.
+std::string Group(const std::string& section) {
+  for (const std::string g : {"general", "plate", "stud"})
+    if (section == g || section == g + "_optional") return g;
+  return section;
+}
+// Sections whose keys are only places in a list.
+bool ListSection(const std::string& section) {
+  return section == "tool_action_files" || section == "plate_types" || section == "stud_types" || section == "chamfer";
+}
+
+// Where a machine read from Damaged writes (Read) otherwise than the intact one (Intact), the
+// damaged file says so: each line of Read that Intact lacks stands in the damaged text, and a key
+// of Intact that Read lacks altogether stands nowhere in it. Returns what breaks that, or "".
+std::string NotAsTheFileSays(const std::string& Damaged, const std::string& Read, const std::string& Intact) {
+  const std::vector<IniLine> file = IniLines(Damaged), read = IniLines(Read), intact = IniLines(Intact);
+  const auto in = [](const std::vector<IniLine>& lines, const IniLine& l, bool anyValue) {
+    return std::any_of(lines.begin(), lines.end(), [&](const IniLine& o) {
+      if (Group(o.Section) != Group(l.Section)) return false;
+      if (ListSection(l.Section)) return SameValue(o.Value, l.Value);
+      return o.Key == l.Key && (anyValue || SameValue(o.Value, l.Value));
+    });
+  };
+  for (const IniLine& l : read)
+    if (!in(intact, l, false) && !in(file, l, false))
+      return "[" + l.Section + "] " + l.Key + "=" + l.Value + " was read, which the file does not say";
+  for (const IniLine& l : intact)
+    if (!ListSection(l.Section) && !in(read, l, true) && in(file, l, true))
+      return "[" + l.Section + "] " + l.Key + " is in the file but was not read";
+  return "";
+}
+
+// A tool action file as it reads on its own: its orientation, then each row (in TOOL_ACTIONS
+// order) with every key and value of its section.
+std::vector<std::string> ActionRows(const std::string& Text) {
+  const std::vector<IniLine> lines = IniLines(Text);
+  std::vector<std::string> rows{"orientation"};
+  for (const IniLine& l : lines)
+    if (l.Section == "general" && l.Key == "orientation") rows[0] += "=" + l.Value;
+  for (const IniLine& r : lines) {
+    if (r.Section != "tool_actions") continue;
+    std::string row = r.Value + ":";
+    for (const IniLine& l : lines)
+      if (!r.Value.empty() && l.Section == Lower(r.Value)) row += " " + l.Key + "=" + l.Value;
+    rows.push_back(row);
+  }
+  return rows;
 }
 
 class ConfigFuzz : public ConfigTest {
  protected:
+  void SetUp() override {
+    ConfigTest::SetUp();
+    ResetFileVersion();
+    ResetEnvironmentOptions();
+    RegisterFramingTypes();
+    MakeFramingLayers();
+  }
+  void TearDown() override {
+    TLayers::ReleaseInstance();
+    ResetEnvironmentOptions();
+    ConfigTest::TearDown();
+  }
+  // The tool action file each machine seed is read with: the fixture's machine with the
+  // fixture's actions, the starter machine with the starter actions.
+  void ActionsFor(const std::string& Case) {
+    const std::string starter = ShippedConfigurations() + "/Tool Actions/Standard.tax";
+    if (Case.rfind("Standard 89.tmcfgx", 0) == 0 && fs::exists(starter))
+      fs::copy_file(starter, ToolActionsDir() + "Standard.tax", fs::copy_options::overwrite_existing);
+    else
+      WriteScrambled(ToolActionsDir() + "Standard.tax", TaxText);
+  }
+  // Each machine seed as it is read intact: what its machine writes and the sticks it makes.
+  std::map<std::string, std::pair<std::string, std::string>> IntactMachines;
+  // A check of a machine read from the case Name of damaged Text: it frames the wall as the
+  // intact machine does, or its file says otherwise.
+  std::function<void(TConfiguration&)> Compared(const std::string& Name, const std::string& Text) {
+    return [this, Name, Text](TConfiguration& c) {
+      const auto it = IntactMachines.find(Name.substr(0, Name.find(" #")));
+      if (it == IntactMachines.end() || StickRecords(c) == it->second.second) return;
+      // A machine naming no tool action file is read with the warning that it has none, and so
+      // without its tools: the file was cut before them.
+      if (c.ToolActionFiles.empty()) return;
+      const std::string written = c.FileText();
+      EXPECT_EQ(NotAsTheFileSays(Text, written, it->second.first), "")
+          << "a damaged machine was read and makes other sticks";
+      EXPECT_NE(written, it->second.first) << "the same machine values make other sticks";
+    };
+  }
   // The starter template beside the program and the
   // fixture's configuration that has every section the reader knows.
   std::vector<ts::FuzzSeed> MachineSeeds() {
@@ -134,13 +291,16 @@ class ConfigFuzz : public ConfigTest {
     return out;
   }
 
-  // Reads File as a saved configuration; Read or Refused with a message naming it.
-  ts::FuzzOutcome ReadMachine(const std::string& File, const std::string& Bytes) {
+  // Reads File as a saved configuration; Read or Refused with a message naming it. A machine read
+  // is handed to Read.
+  ts::FuzzOutcome ReadMachine(const std::string& File, const std::string& Bytes,
+                              const std::function<void(TConfiguration&)>& Read = {}) {
     WritePlain(UserConfigDir() + File, Bytes);
     try {
       TConfiguration c(fs::path(File).stem().string(), TConfigType::ctSaved);
       EXPECT_EQ(ts::ReadFuzzFile(UserConfigDir() + File), Bytes) << "the configuration file was changed";
       ExpectUsable(c);
+      if (Read) Read(c);
       return ts::FuzzOutcome::Read;
     } catch (const std::exception& e) {
       ExpectRefusalNamesFile(e.what(), File);
@@ -156,9 +316,19 @@ TEST_F(ConfigFuzz, DamagedMachineConfigurationsAreReadOrRefused) {
   gui::IBackend* previous = gui::SetBackend(&desk);
   services.AcceptAll = true;  // a damaged file may make the reader warn: every message is taken
   ts::FuzzPlan plan;
-  // The starter tool actions, so that a machine's tools are checked against what they must punch.
-  const std::string actions = ShippedConfigurations() + "/Tool Actions/Standard.tax";
-  if (fs::exists(actions)) fs::copy_file(actions, ToolActionsDir() + "Standard.tax");
+  for (const ts::FuzzSeed& seed : MachineSeeds()) {
+    ActionsFor(seed.Name);
+    ASSERT_EQ(ReadMachine("Case.mcfgx", Scrambled(seed.Bytes),
+                          [&](TConfiguration& c) {
+                            IntactMachines[seed.Name] = {c.FileText(), StickRecords(c)};
+                          }),
+              ts::FuzzOutcome::Read)
+        << seed.Name;
+  }
+  // The starter machine tools the wall: its swages (tool 5) reach the records.
+  if (const auto starter = IntactMachines.find("Standard 89.tmcfgx"); starter != IntactMachines.end()) {
+    EXPECT_NE(starter->second.second.find(";5@"), std::string::npos) << starter->second.second;
+  }
   plan.Reader = "machine_configuration";
   plan.Seeds = MachineSeeds();
   plan.Kept = ts::FuzzFilesOf(fs::path(MV_TEST_DATA_DIR) / "fuzz" / "machine_configuration");
@@ -168,8 +338,9 @@ TEST_F(ConfigFuzz, DamagedMachineConfigurationsAreReadOrRefused) {
                 "Dimple1=",    "30,5",      std::string(1, '\0'),   "dsBoltLine",
                 "\n[",         "]\n"};
   plan.Cases = 600;
-  ts::RunFuzz(plan, [&](const std::string&, const ts::FuzzBytes& text, bool) {
-    const ts::FuzzOutcome o = ReadMachine("Case.mcfgx", Scrambled(text));
+  ts::RunFuzz(plan, [&](const std::string& name, const ts::FuzzBytes& text, bool) {
+    ActionsFor(name);
+    const ts::FuzzOutcome o = ReadMachine("Case.mcfgx", Scrambled(text), Compared(name, text));
     // A text that is empty or ends inside its last line cannot be all there.
     if (Unended(text)) {
       EXPECT_EQ(o, ts::FuzzOutcome::Refused) << "a configuration that ends inside a line was read";
@@ -188,17 +359,35 @@ TEST_F(ConfigFuzz, DamagedMachineConfigurationsAreReadOrRefused) {
   plan.Kept.clear();
   plan.Text = false;
   plan.Cases = 200;
-  ts::RunFuzz(plan,
-              [&](const std::string&, const ts::FuzzBytes& bytes, bool) { return ReadMachine("Case.mcfgx", bytes); });
+  ts::RunFuzz(plan, [&](const std::string& name, const ts::FuzzBytes& bytes, bool) {
+    ActionsFor(name);
+    std::string text(bytes.size(), '\0');
+    MemoryDecrypt(bytes.data(), bytes.size(), text.data(), ConfigurationKey(), text.size());
+    return ReadMachine("Case.mcfgx", bytes, Compared(name, text));
+  });
   gui::SetBackend(previous);
 }
 
 TEST_F(ConfigFuzz, DamagedToolActionFilesAreReadOrRefused) {
   gui::IBackend* previous = gui::SetBackend(&desk);
   services.AcceptAll = true;
+  // The fixture's actions on the fixture's machine, the starter actions on the starter machine.
   WriteScrambled(UserConfigDir() + "Machine.mcfgx", MachineText);
+  const std::string starter = ShippedConfigurations() + "/Template Machines/Standard 89.tmcfgx";
+  WriteScrambled(UserConfigDir() + "Starter.mcfgx", fs::exists(starter) ? Deciphered(starter) : MachineText);
+  const auto machineOf = [](const std::string& name) {
+    return name.rfind("Standard.tax", 0) == 0 ? "Starter" : "Machine";
+  };
+  const std::vector<ts::FuzzSeed> seeds = ActionSeeds();
+  std::map<std::string, std::string> intact;  // each seed's stick records
+  for (const ts::FuzzSeed& seed : seeds) {
+    WriteScrambled(ToolActionsDir() + "Standard.tax", seed.Bytes);
+    TConfiguration c(machineOf(seed.Name), TConfigType::ctSaved);
+    intact[seed.Name] = StickRecords(c);
+  }
   ts::FuzzPlan plan;
   plan.Reader = "tool_actions";
+
   plan.Seeds = ActionSeeds();
   plan.Kept = ts::FuzzFilesOf(fs::path(MV_TEST_DATA_DIR) / "fuzz" / "tool_actions");
   plan.Text = true;
@@ -216,15 +405,24 @@ TEST_F(ConfigFuzz, DamagedToolActionFilesAreReadOrRefused) {
                 std::string(1, '\0'),
                 std::string(MaxConfigLineLength + 1, 'x')};
   plan.Cases = 600;
-  ts::RunFuzz(plan, [&](const std::string&, const ts::FuzzBytes& text, bool) {
+  ts::RunFuzz(plan, [&](const std::string& name, const ts::FuzzBytes& text, bool) {
     const std::string file = ToolActionsDir() + "Standard.tax";
     const std::string bytes = Scrambled(text);
+    // The machine is read with its intact actions, then given the damaged ones.
+    const std::string seedName = name.substr(0, name.find(" #"));
+    const auto seed = std::find_if(seeds.begin(), seeds.end(), [&](const auto& s) { return s.Name == seedName; });
+    WriteScrambled(file, seed != seeds.end() ? seed->Bytes : TaxText);
+    TConfiguration c(machineOf(name), TConfigType::ctSaved);
     WritePlain(file, bytes);
     ts::FuzzOutcome o = ts::FuzzOutcome::Read;
     try {
-      TConfiguration c("Machine", TConfigType::ctSaved);
       c.BuildActions("Standard");
       ExpectUsable(c);
+      // Other sticks come only from a file whose rows say other than the intact file's.
+      if (seed != seeds.end() && StickRecords(c) != intact[seedName]) {
+        EXPECT_NE(ActionRows(text), ActionRows(seed->Bytes))
+            << "a tool action file whose rows say what the intact one says makes other sticks";
+      }
     } catch (const std::exception& e) {
       ExpectRefusalNamesFile(e.what(), "Standard.tax");
       o = ts::FuzzOutcome::Refused;

@@ -127,7 +127,7 @@ TEST_F(ConfigurationTest, ReadsEveryPartOfTheFile) {
   EXPECT_EQ(c.ToolList_Fixed, (std::vector<std::string>{"Dimple1", "Service", "Bad"}));
   EXPECT_EQ(c.ToolList_Active.Names(), (std::vector<std::string>{"Dimple1", "Service", "Bad", "WebNotch", "LipNotch"}));
   EXPECT_EQ(c.ToolList_All.Names(),
-            (std::vector<std::string>{"Bolt", "Dimple1", "Service", "Bad", "WebNotch", "LipNotch"}));
+            (std::vector<std::string>{"Bolt", "Chamfer", "Dimple1", "Service", "Bad", "WebNotch", "LipNotch"}));
   EXPECT_NE(c.ToolList_All.Find("Dimple1"), c.ToolList_Active.Find("Dimple1"));  // separate copies
   EXPECT_EQ(c.ToolList_Active.Find("webnotch")->Length, 42.5);
   EXPECT_EQ(c.ToolList_Active.Find("Dimple1")->DrawStyle, TToolDrawStyle::dsDimpleHole);
@@ -155,7 +155,9 @@ TEST_F(ConfigurationTest, ReadsEveryPartOfTheFile) {
 }
 
 TEST_F(ConfigurationTest, FrameModeAndOptionalSections) {
-  WriteMachine("Track", std::string(MachineText) + "[GENERAL_OPTIONAL]\nTripleHoleSpacing=30\n");
+  std::string track = MachineText;
+  track.erase(track.find("TripleHoleSpacing=24.5\n"), 23);  // in [GENERAL_OPTIONAL] alone
+  WriteMachine("Track", track + "[GENERAL_OPTIONAL]\nTripleHoleSpacing=30\n");
   std::string text = MachineText;
   text.replace(text.find("Frame_Mode=Dual"), 15, "Frame_Mode=track");
   WriteMachine("Lower", text);
@@ -234,7 +236,14 @@ TEST_F(ConfigurationTest, FilesCutShortAreRefused) {
     ASSERT_FALSE(machine.ActionDefs.empty());
     EXPECT_EQ(machine.ActionDefs[0][0].get(), before);
   }
-  // Tools the machine neither has nor can mark "Bad" (as when its tool list is damaged).
+  // A tool the machine has not at all is refused naming where the action stands; tools it has
+  // switched off and cannot mark "Bad" either (as when its tool list is damaged) are named together.
+  WriteScrambled(ToolActionsDir() + "Standard.tax", tax + "4=Swage@ww-ww\n");
+  EXPECT_EQ(Refusal([&] { machine.BuildActions("Standard"); }),
+            "The tool action file \"Standard.tax\" cannot be used: \"4\" in [RowA] names the tool \"Swage\", which "
+            "the machine does not have");
+  for (const char* off : {"Swage", "Strap"})
+    machine.ToolList_All.Add(off, std::make_unique<TToolData>(off, 9, 0, TToolDrawStyle::dsUnknown));
   machine.ToolList_Active.Remove("Bad");
   WriteScrambled(ToolActionsDir() + "Standard.tax", tax + "4=Swage@ww-ww,Strap@ww-ww\n");
   try {
@@ -262,11 +271,13 @@ TEST_F(ConfigurationTest, ReadFailures) {
   WriteMachine("BadKind", text);
   EXPECT_EQ(Refusal([&] { TConfiguration("BadKind", CT::ctSaved); }),
             "The machine file \"BadKind.mcfgx\" cannot be used: Invalid intersection in fastener actions.");
-  // The same key on a tool the machine lacks is skipped without error.
+  // A fastener on a tool the machine lacks would leave its joints without screw holes.
   text = MachineText;
-  text += "[FASTENER_ACTIONS]\nnowhere=NoTool\n";
-  WriteMachine("Skipped", text);
-  EXPECT_EQ(TConfiguration("Skipped", CT::ctSaved).Fasteners.size(), 2u);
+  text += "[FASTENER_ACTIONS]\ndn=Dimpel1\n";
+  WriteMachine("Misspelt", text);
+  EXPECT_EQ(Refusal([&] { TConfiguration("Misspelt", CT::ctSaved); }),
+            "The machine file \"Misspelt.mcfgx\" cannot be used: the tool \"Dimpel1\" of \"dn\" in "
+            "[FASTENER_ACTIONS] is not one of the machine's tools");
 }
 
 // A machine file damaged in one value, one key or one stretch of its text is refused before any
@@ -284,7 +295,7 @@ TEST_F(ConfigurationTest, DamagedValuesAndTextAreRefusedNamingTheMachineTheSecti
   const std::string prefix = "The machine file \"Damaged.mcfgx\" cannot be used: ";
   const struct {
     std::string Text;
-    const char* Message;
+    std::string Message;
   } cases[] = {
       {changed("Dimple1=15\n", "Dimple1=15,5\n"), "the value \"15,5\" of \"Dimple1\" in [STUD] is not a number"},
       {changed("Dimple1=15\n", "Dimple1=15.5x\n"), "the value \"15.5x\" of \"Dimple1\" in [STUD] is not a number"},
@@ -297,6 +308,34 @@ TEST_F(ConfigurationTest, DamagedValuesAndTextAreRefusedNamingTheMachineTheSecti
       {changed("WebNotch=42.5\n", "WebNotch=42.5mm\n"),
        "the value \"42.5mm\" of \"WebNotch\" in [TOOL_LENGTHS] is not a number"},
       {changed("2= 0.5,0\n", "2= 0.5,x\n"), "the value \"0.5,x\" of \"2\" in [CHAMFER] is not a point x, y"},
+      // Lengths no roll-former can have.
+      {changed("Kerf=2.5\n", "Kerf=18446744073709551616\n"),
+       "the value \"18446744073709551616\" of \"Kerf\" in [GENERAL] is not a length a roll-former can have (0 to 20 "
+       "mm)"},
+      {changed("Kerf=2.5\n", "Kerf=-5\n"),
+       "the value \"-5\" of \"Kerf\" in [GENERAL] is not a length a roll-former can have (0 to 20 mm)"},
+      {changed("Kerf=2.5\n", "Kerf=20.01\n"),
+       "the value \"20.01\" of \"Kerf\" in [GENERAL] is not a length a roll-former can have (0 to 20 mm)"},
+      {changed("TabHeight=45\n", "TabHeight=1e308\n"),
+       "the value \"1e308\" of \"TabHeight\" in [GENERAL] is not a length a roll-former can have (0 to 1000 mm)"},
+      {changed("Dimple1=15\n", "Dimple1=-1\n"),
+       "the value \"-1\" of \"Dimple1\" in [STUD] is not a length a roll-former can have (0 to 1000 mm)"},
+      {changed("WebNotch=42.5\n", "WebNotch=99999999999999999999\n"),
+       "the value \"99999999999999999999\" of \"WebNotch\" in [TOOL_LENGTHS] is not a length a roll-former can "
+       "have (0 to 1000 mm)"},
+      // A lost section header puts its keys under the section before, where they are never read;
+      // where they are keys of that section too, the section the machine needs is missing.
+      {changed("[PLATE]\n", ""), "\"Boxable\" is no key of [GENERAL_OPTIONAL]"},
+      {changed("[GENERAL_OPTIONAL]\n", ""), "\"ExtraChamfers\" is no key of [GENERAL]"},
+      {changed("[STUD]\n", ""), "the key \"DoubleDimples\" is missing from [STUD]"},
+      {changed("Frame_Mode=Dual\n", ""), "the key \"Frame_Mode\" is missing from [GENERAL]"},
+      {changed("Boxable=1\n", "Boxable=1\nKerf=3\n"), "\"Kerf\" is no key of [PLATE]"},
+      // What the machine names is there.
+      {changed("1=Standard\n", "1=Standart\n"),
+       "the tool action file \"Standart.tax\" that \"1\" in [TOOL_ACTION_FILES] names is not in the folder \"" +
+           ToolActionsDir() + "\""},
+      {changed("d1d1=Dimple1\n", "d1d1=Dimpel1\n"),
+       "the tool \"Dimpel1\" of \"d1d1\" in [FASTENER_ACTIONS] is not one of the machine's tools"},
       // Keys and lines that no writer makes: a control character, bytes that are no UTF-8, a line
       // that is neither header nor key, a line longer than any a writer writes.
       {changed("Dimple1=15\n", std::string("Dim\0ple1=15\n", 12)),
@@ -334,7 +373,7 @@ TEST_F(ConfigurationTest, DamagedValuesAndTextAreRefusedNamingTheMachineTheSecti
     damaged[text.find(at) + 2] ^= 0x5A;
     std::ofstream(UserConfigDir() + "Damaged.mcfgx", std::ios::binary) << damaged;
     const std::string refusal = Refusal([&] { TConfiguration("Damaged", CT::ctSaved); });
-    EXPECT_EQ(refusal.rfind(prefix, 0), 0u) << refusal;
+    EXPECT_NE(refusal.find("\"Damaged.mcfgx\""), std::string::npos) << refusal;
   }
   // Values as the writer writes them, with blanks, signs and exponents, still read.
   WriteScrambled(UserConfigDir() + "Sound.mcfgx", changed("Kerf=2.5\n", "Kerf= +2.5e0 \n"));
@@ -363,6 +402,22 @@ TEST_F(ConfigurationTest, DamagedToolActionFilesAreRefusedNamingTheFileTheSectio
        "the value \"3\" of \"Orientation\" in [GENERAL] is not one of 0 to 2"},
       {changed("Service@sh-sh", std::string("Serv\0ice@sh-sh", 14)), "line 7 ([RowA] \"0\") holds a control character"},
       {tax + "3=" + std::string(64 * 1024, 'x') + "@ww-wl\n", "line 10 ([RowA] \"3\") is longer than 4096 characters"},
+      // Position words and connection numbers the format does not have.
+      {changed("WebNotch@ww-wl", "WebNotch@END-wl"),
+       "\"0\" in [RowA] names an intersection kind that does not exist: "
+       "\"d1d1&d2d2:Dimple1@d1d1-d1d1,Service@sh-sh|WebNotch@END-wl\""},
+      {changed("1=lip@ww-wl", "1=lip@ww-wend-"),
+       "\"1\" in [RowA] names an intersection kind that does not exist: "
+       "\"lip@ww-wend-\""},
+      {changed("0=d1d1&d2d2:", "0=d1d1&d2dx:"),
+       "\"0\" in [RowA] names an intersection kind that does not exist: "
+       "\"d1d1&d2dx:Dimple1@d1d1-d1d1,Service@sh-sh|WebNotch@ww-wl\""},
+      {changed("1=lip", "nan=lip"), "\"nan\" in [RowA] is no connection number (0 to 15)"},
+      {changed("1=lip", "-1e308=lip"), "\"-1e308\" in [RowA] is no connection number (0 to 15)"},
+      {changed("1=lip", "16=lip"), "\"16\" in [RowA] is no connection number (0 to 15)"},
+      {changed("1=lip", "01=lip"), "\"01\" in [RowA] is no connection number (0 to 15)"},
+      {changed("2=Chamfer", "2=Chamfre"),
+       "\"2\" in [RowA] names the tool \"Chamfre\", which the machine does not have"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Message);
@@ -637,6 +692,7 @@ TEST_F(ConfigurationTest, StreamRecordsOfEachGatedVersion) {
 TEST_F(ConfigurationTest, TemplateAndDefaultStreams) {
   WriteScrambled(TemplateMachinesDir() + "Tmpl.tmcfgx", MachineText);
   WriteScrambled(ToolActionsDir() + "Standard.tax", TaxText);
+  WriteScrambled(ToolActionsDir() + "Other.tax", TaxText);
   TConfiguration t("Tmpl", CT::ctTemplate, 5, 7);
   t.Stud->BaseMetal.Update("1.15mm", false);
   t.SetCurrentToolActions("Other");

@@ -43,6 +43,16 @@ inline void LayersStayStandard(TLayers& L) {
                        true);
 }
 
+// The layers of a frame drawing, anew, layer "0" current.
+inline void MakeFramingLayers() {
+  TLayers::ReleaseInstance();
+  TLayers& l = Layers();
+  for (const char* name : {"0", "Text", "FrameID", "Plates", "Studs", "NoExport", "Selected", "Template", "Service",
+                           "BoltHole", "Explicit", "Manual"})
+    l.AddLayer(name, gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear, false, true);
+  l.SetCurrent(l.LayerByName("0"));
+}
+
 // The framing model alone: layers, the default section, a project configuration and a frame
 // drawing; the model's questions and messages go to a recorder.
 class FramingModelTest : public ::testing::Test {
@@ -53,12 +63,7 @@ class FramingModelTest : public ::testing::Test {
     ResetEnvironmentOptions();
     StickyDragRef() = TDragRef::drMid;
     RegisterFramingTypes();
-    TLayers::ReleaseInstance();
-    TLayers& l = Layers();
-    for (const char* name : {"0", "Text", "FrameID", "Plates", "Studs", "NoExport", "Selected", "Template", "Service",
-                             "BoltHole", "Explicit", "Manual"})
-      l.AddLayer(name, gui::clBlack, gui::TPenStyle::psSolid, gui::clWhite, gui::TBrushStyle::bsClear, false, true);
-    l.SetCurrent(l.LayerByName("0"));
+    MakeFramingLayers();
     // No sections file here: the list holds the default lipped channel (web 89, flange 41).
     LoadSectionCollection(std::filesystem::temp_directory_path().string() + "/no-sections-here/");
     Config = MakeConfig(TFrameOrientation::foOnFlat);

@@ -686,7 +686,7 @@ TEST_F(ProjectTest, AProjectSavedWithADamagedMachineReopens) {
       WriteEncipheredText(UserConfigDir() + "Shop.mcfgx", intact->FileText());
       EXPECT_NO_THROW(TConfiguration("Shop", TConfigType::ctSaved));
     }
-    services.Expect("names tools it does not have (\"Swage\")");
+    services.Expect("names the tool \"Swage\", which the machine does not have");
     gui::TControl tree(gui::TControlKind::TreeView, "tvProject");
     std::unique_ptr<TProject> p;
     ASSERT_NO_THROW(p = Open(Dir / "shop.mvp", tree));

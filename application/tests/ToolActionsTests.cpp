@@ -92,14 +92,20 @@ TEST(ToolActions, ColumnsOfARowSection) {
 
 TEST(ToolActions, ToolData) {
   const TUtf8Ini ini(
-      TUtf8Ini::TFromText{"[TOOLS]\nDimple1=1\n[TOOLS_OPTIONAL_OFF]\nTab=300\nSwage=7\n"
+      TUtf8Ini::TFromText{"[TOOLS]\nDimple1=1\n[TOOLS_OPTIONAL_OFF]\nTab=-1\nSwage=7\nStrap=256\n"
                           "[TOOL_LENGTHS]\nSwage=55.5\n[TOOL_DRAW_STYLE]\nSwage=DSSWAGE\nTab=dsWhatever\n"});
   const TToolData swage(ini, "Swage");
   EXPECT_EQ(swage.ID, 7);
   EXPECT_EQ(swage.Length, 55.5);
   EXPECT_EQ(swage.DrawStyle, TToolDrawStyle::dsSwage);
   const TToolData tab(ini, "tab");
-  EXPECT_EQ(tab.ID, 255);  // not a tool number
+  EXPECT_EQ(tab.ID, 255);  // no tool number
+  try {
+    TToolData(ini, "Strap");
+    ADD_FAILURE() << "a tool number the machine cannot have was read";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "the value \"256\" of \"Strap\" in [TOOLS_OPTIONAL_OFF] is not one of -1 to 255");
+  }
   EXPECT_EQ(tab.DrawStyle, TToolDrawStyle::dsInvalid);
   EXPECT_TRUE(tab.IsTab());
   const TToolData none(ini, "None");

@@ -646,6 +646,11 @@ bool record_section(std::string_view name) {
   return name == "CLASSES" || name == "TABLES" || name == "BLOCKS" || name == "ENTITIES" || name == "OBJECTS";
 }
 
+// The sections a DXF file has: those of the drawing, its preview and its embedded data.
+bool known_section(std::string_view name) {
+  return name == "HEADER" || record_section(name) || name == "THUMBNAILIMAGE" || name == "ACDSDATA";
+}
+
 // The group code that header variables read by this program and by others hold; a value of
 // another type would be misread everywhere.
 int header_code(std::string_view name) {
@@ -715,6 +720,10 @@ class Parser {
         throw DxfError(lex_.line(), "section name (group 2) expected after SECTION");
       DxfSection s;
       s.name = std::string(name.value);
+      // A section of another name is one whose name was damaged (entities so kept would stand in
+      // no drawing, and other readers refuse the file written back).
+      if (!known_section(s.name))
+        throw DxfError(name.line, "section " + shorten(s.name) + " is no section a DXF file has");
       if ((s.name == "HEADER" || record_section(s.name)) &&
           std::find(names.begin(), names.end(), s.name) != names.end())
         throw DxfError(name.line, "a second " + s.name + " section");
@@ -775,12 +784,14 @@ class Parser {
 
   // Some programs write header variables between sections: each is read with its first value,
   // as if it stood in the HEADER section, where it takes the place of one of the same name.
-  // A variable's name holding a control character (a NUL, a DEL) is no name a program wrote:
-  // written back, other readers refuse the file.
+  // A variable's name holding a control character (a NUL, a DEL), or not starting with "$" as
+  // every variable's does, is no name a program wrote: written back, other readers refuse the file.
   static void check_variable_name(const RawPair& p) {
     if (std::any_of(p.value.begin(), p.value.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }))
       throw DxfError(p.line, "header variable " + shorten(p.value) + " has a control character in its name");
+    if (p.value.empty() || p.value.front() != '$')
+      throw DxfError(p.line, "header variable " + shorten(p.value) + " has a name that does not start with \"$\"");
   }
 
   void orphan_header_var(const RawPair& name) {
@@ -908,7 +919,7 @@ class Parser {
       r.numbers.emplace_back();
       ++have;
     };
-    auto add = [&](int code, std::uint64_t number) __attribute__((always_inline)) -> std::string& {
+    auto add = [&](int code, std::uint64_t number) __attribute__((always_inline))->std::string& {
       if (n == have) [[unlikely]]
         grow();
       r.numbers[n] = number;

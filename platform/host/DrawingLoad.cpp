@@ -209,9 +209,16 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
   // After its subclass marker an XRECORD holds data of any groups, in the order written.
   const bool xrecord = o.type == "XRECORD"sv;
   bool free_data = false;
+  bool app_list_open = false;  // a 102 "{NAME" not closed yet
   while (i < r.pairs.size()) {
     const DxfPair& p = r.pairs[i];
     if (p.code == 1001) break;
+    // A layer name holding a control character (a NUL, a DEL) names no layer a table can hold:
+    // written back, the entity would stand on a layer no reader finds.
+    if (p.code == 8 && cls != ObjClass::TableRecord && std::any_of(p.value.begin(), p.value.end(), [](char c) {
+          return static_cast<unsigned char>(c) < 0x20 || c == '\x7F';
+        }))
+      throw DxfError(r.line + 2 * i, o.type + "'s layer name has a control character");
     if (free_data && p.code != own_handle) {
       // Its points are read as written, X, Y and Z in turn: readers take no X without its Y.
       if (cadfiles::is_point_code(p.code) && (i + 1 == r.pairs.size() || r.pairs[i + 1].code != p.code + 10))
@@ -242,16 +249,25 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
       ++i;
       continue;
     }
-    // Application groups open with "{NAME" and close with "}"; other readers refuse any other text.
+    // Application groups open with "{NAME" and close with "}"; other readers refuse any other text,
+    // and a list that is not closed (or one closed that was not opened).
     if (p.code == 102 && p.value != "}" && (p.value.empty() || p.value[0] != '{'))
       throw DxfError(r.line + 2 * i + 1, "group 102 of " + o.type + " holds \"" + p.value.substr(0, 40) +
                                              "\" where \"{NAME\" or \"}\" belongs");
+    if (p.code == 102) {
+      if ((p.value == "}") != app_list_open)
+        throw DxfError(r.line + 2 * i, "group 102 of " + o.type + ": " +
+                                           (app_list_open ? "an application's list (\"{\") is not closed"
+                                                          : "\"}\" closes no application's list"));
+      app_list_open = p.value != "}";
+    }
     if ((normalize && p.code == 100) || reader.taken(i)) {
       ++i;
       continue;
     }
     reader.read(i, groups);
   }
+  if (app_list_open) throw DxfError(r.line, "group 102 of " + o.type + ": an application's list (\"{\") is not closed");
   o.groups.assign(std::make_move_iterator(groups.begin()), std::make_move_iterator(groups.end()));
   groups.clear();
   int depth = 0;                // of the control lists (1002) of the application's data
@@ -577,6 +593,16 @@ class Loader : public cadfiles::DxfReceiver {
     throw DxfError(line, what + " \"" + shown + "\" has a control character in its name");
   }
 
+  // A block's name holds none of the characters names may not hold (a "*" only first, as the
+  // special blocks' names begin): other readers refuse a file with such a block, and one so
+  // damaged out of "*Model_Space" is no model space either.
+  static void check_block_name(const std::string& name, std::uint64_t line, const std::string& what) {
+    const auto bad = name.find_first_of("<>/\\\":;?*=`", name.empty() || name[0] != '*' ? 0 : 1);
+    if (bad == std::string::npos) return;
+    throw DxfError(
+        line, what + " \"" + name.substr(0, 40) + "\" holds \"" + name[bad] + "\", which no name of a block may hold");
+  }
+
   void read_tables(const cadfiles::DxfSection& s) {
     std::string current;  // the name of the TABLE open ("" when none is)
     for (const DxfRecord& r : s.records) {
@@ -586,6 +612,10 @@ class Loader : public cadfiles::DxfReceiver {
         std::string name = upper(head.str(2));
         if (name.empty()) throw DxfError(r.line, "TABLE without a name");
         check_name(name, r.line, "TABLE");
+        // A DXF file has its nine tables only: a table of another name is one whose name was damaged,
+        // and other readers refuse the file written back.
+        if (!is_standard_table(name))
+          throw DxfError(r.line, "TABLE \"" + name.substr(0, 40) + "\" is no table a DXF file has");
         current = name;
         if (!d_.table(name)) {
           SymbolTable table;
@@ -614,6 +644,7 @@ class Loader : public cadfiles::DxfReceiver {
         const bool nameless = !name || name->value.find_first_not_of(' ') == std::string::npos;
         if (nameless && !shape_file_style(r)) throw DxfError(r.line, "table record " + t + " without a name (group 2)");
         if (name) check_name(name->value, r.line, "table record " + t);
+        if (name && iequals(t, "BLOCK_RECORD")) check_block_name(name->value, r.line, "table record " + t);
         std::uint32_t id = add(to_object(r, ObjClass::TableRecord, &warnings_), r.line);
         into->records.push_back(id);
         if (!nameless) d_.index_record(*into, id);
@@ -666,6 +697,7 @@ class Loader : public cadfiles::DxfReceiver {
       if (def.name.find_first_not_of(' ') == std::string::npos)
         throw DxfError(r.line, "BLOCK without a name (group 2)");
       check_name(def.name, r.line, "BLOCK");
+      check_block_name(def.name, r.line, "BLOCK");
       check_name(d_.obj(def.begin).str(3), r.line, "BLOCK");
       // R12 names the two layout blocks with a dollar sign.
       if (def.name.size() > 1 && def.name[0] == '$' &&

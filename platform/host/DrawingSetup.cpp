@@ -175,6 +175,35 @@ bool live_of_type(const Drawing& d, std::uint32_t id, std::string_view type) {
   return id != kNoObject && !d.obj(id).erased && d.obj(id).type == type;
 }
 
+// A layout's plot settings come first, under their subclass marker: without it readers take the
+// layout for no layout and refuse the file. A first marker of another name is that marker
+// damaged; where there is none before the layout's own, it goes back in after the layout's owner
+// and the application data before it.
+void mend_plot_settings_marker(Drawing& d, DbObject& layout, const std::string& key) {
+  GroupList& g = layout.groups;
+  const auto first = std::find_if(g.begin(), g.end(), [](const Group& x) { return x.code == 100; });
+  const auto named = [&](std::string_view name) { return first->kind == VKind::Str && first->s == name; };
+  if (first != g.end() && named("AcDbPlotSettings")) return;
+  if (first != g.end() && !named("AcDbLayout")) {
+    *first = Group::str(100, "AcDbPlotSettings");
+  } else {
+    std::size_t at = 0;
+    while (at < g.size()) {
+      if (g[at].code == 102 && g[at].kind == VKind::Str && !g[at].s.empty() && g[at].s[0] == '{') {
+        while (at < g.size() && !(g[at].code == 102 && g[at].kind == VKind::Str && g[at].s == "}")) ++at;
+        ++at;
+      } else if (g[at].code == 5 || g[at].code == 330 || g[at].code == 360) {
+        ++at;
+      } else {
+        break;
+      }
+    }
+    g.insert(g.begin() + static_cast<std::ptrdiff_t>(std::min(at, g.size())), Group::str(100, "AcDbPlotSettings"));
+  }
+  d.load_warnings.push_back("layout \"" + key + "\" (LAYOUT " + cadfiles::format_handle(layout.handle) +
+                            ") had no plot settings marker; it is put back");
+}
+
 // Readers find each layout through the layout dictionary and its block record through the
 // layout: an entry that leads to no layout, or a layout that leads to no block record, makes the
 // file unreadable to them. A layout whose block record names it is linked to that record again;
@@ -195,6 +224,7 @@ void repair_layouts(Drawing& d, std::uint32_t layouts) {
       fault = "names a " + std::string(d.obj(target).type) + ", no layout";
     } else {
       DbObject& layout = d.obj(target);
+      mend_plot_settings_marker(d, layout, key);
       Group* back = layout_record_group(layout);
       if (!back || back->kind != VKind::Handle || !live_of_type(d, d.by_handle(back->hnd()), "BLOCK_RECORD")) {
         std::uint32_t named_by = kNoObject;  // a block record that names the layout

@@ -193,6 +193,7 @@ class Writer {
     this.handles = new Handles();
     this.taken = new Set();
     this.leftOut = new Map();  // entity type -> count
+    this.entitiesWritten = 0;
     this.blockRecords = db.tables.BLOCK_RECORD?.entries ?? [];
     // R14 spells the layout blocks in capitals; DXF readers look for "*Model_Space".
     for (const b of this.blockRecords) {
@@ -463,6 +464,7 @@ class Writer {
         continue;
       }
       write(this, e, owner, paper);
+      this.entitiesWritten += 1;
     }
   }
 
@@ -544,11 +546,17 @@ class Writer {
       ['ACAD_LAYOUT', this.layoutDictHandle],
     ]);
     dictionary(this.groupHandle, this.rootHandle, []);
-    const names = new Set();
+    // The model space's layout is "Model" whatever its damaged name reads: readers find the model
+    // space by that name, and no paper layout may take it.
+    const model = this.recordHandle.get('*Model_Space');
+    const names = new Set(['MODEL']);
     const entries = [];
+    let modelNamed = false;
     for (const x of this.layouts) {
-      let name = x.l.layoutName || 'Layout';
-      while (names.has(name.toUpperCase())) name += '_';
+      const isModel = x.record === model && !modelNamed;
+      modelNamed ||= isModel;
+      let name = isModel ? 'Model' : x.l.layoutName || 'Layout';
+      while (!isModel && names.has(name.toUpperCase())) name += '_';
       names.add(name.toUpperCase());
       x.name = name;
       entries.push([name, x.handle]);
@@ -1207,6 +1215,12 @@ async function main(argv) {
   utf8Texts = tag >= 'AC1021';
   const writer = new Writer(db, tag, codepage, raw);
   const lines = writer.write();
+  // A reading with faults of which nothing can be written (what was read is of kinds with no
+  // DXF form, such as an object the damage made look like one) would open empty: refused.
+  if (read.error && writer.entitiesWritten === 0)
+    fail(held > 0
+      ? `is damaged: none of its ${held} entities could be read (reader error ${read.error})`
+      : `is damaged: no entity of it could be read (reader error ${read.error})`);
   const warnings = [];
   if (read.error) warnings.push(`the DWG reader noted minor faults (code ${read.error}); what it read is shown`);
   if (writer.leftOut.size) {

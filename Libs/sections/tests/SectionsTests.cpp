@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -191,4 +193,41 @@ TEST_F(SectionsFile, DamagedFilesAreRefused) {
   EXPECT_THROW(ReadSectionsFile(file), EGetPutError);
   { TRootStorage root(file, amReadWrite, smExclusive, tmDirect, true); }
   EXPECT_THROW(ReadSectionsFile(file), ECDStreamError);  // no stream "Info"
+}
+
+// A section damaged into sizes no roll-former makes is refused by the file's name, not read into
+// the sticks of the machines that roll it.
+TEST_F(SectionsFile, SectionsOfNoRollFormedSizeAreRefusedNamingTheFile) {
+  const struct {
+    const char* Name;
+    std::function<std::unique_ptr<TSection>()> Make;
+    const char* Told;
+  } cases[] = {
+      {"a web of 27,392 mm", [] { return std::make_unique<TCSection>(41, 41, 27392, 12, 3, false); },
+       "section 2 (ID 3) has a web of 27392 mm"},
+      {"a flange of 0", [] { return std::make_unique<TUSection>(0, 41, 89, 4, false); },
+       "section 2 (ID 4) has a left flange of 0 mm"},
+      {"a flange not a number", [] { return std::make_unique<TUSection>(41, std::nan(""), 89, 5, false); },
+       "section 2 (ID 5) has a right flange of NAN mm"},
+      {"a negative lip", [] { return std::make_unique<TCSection>(41, 41, 89, -12, 6, false); },
+       "section 2 (ID 6) has a lip of -12 mm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TDCollection sections(10, 10);
+    sections.Insert(std::make_unique<TCSection>(41, 41, 89, 12, 1, false));
+    sections.Insert(c.Make());
+    WriteSectionsFile(file, sections);
+    try {
+      ReadSectionsFile(file);
+      ADD_FAILURE() << "read";
+    } catch (const EGetPutError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("Sections file \"" + file + "\": " + c.Told, 0), 0u) << e.what();
+    }
+  }
+  // A lip of 0 is a channel's own: read.
+  TDCollection sections(10, 10);
+  sections.Insert(std::make_unique<TCSection>(41, 41, 89, 0, 1, false));
+  WriteSectionsFile(file, sections);
+  EXPECT_EQ(ReadSectionsFile(file)->Count(), 1);
 }

@@ -8,7 +8,9 @@
 #include <fstream>
 
 #include "BuildFixture.h"
+#include "cipher/EZCrypt.h"
 #include "config/AppSettings.h"
+#include "config/ConfigFiles.h"
 #include "config/EnvironmentOptions.h"
 #include "framing/FrameObject.h"
 #include "project/Project.h"
@@ -110,6 +112,88 @@ TEST(Program, ADamagedProjectWithNobodyToAnswerEndsWithStatusOne) {
                      "\" cannot be opened: the file is damaged or is not a project."),
             std::string::npos)
       << Out;
+}
+
+// A run with nobody to answer on a default machine that cannot be used, or without the program's
+// configuration folders, would frame every new job on blank tool actions: it ends with status 1
+// and says why on standard error.
+TEST(Program, AnUnattendedRunOnAMachineThatCannotBeUsedEndsWithStatusOne) {
+  TScratchSettings Scratch("program");
+  // The program in a folder of its own (a hard link: the program finds its folder through its
+  // own file), beside the build's run-time files and configuration folders of the test's own.
+  const fs::path Bin = fs::path(Program).parent_path(), Own = Scratch.Dir() / "program";
+  fs::create_directories(Own);
+  for (const auto& Entry : fs::directory_iterator(Bin)) {
+    const std::string Name = Entry.path().filename().string();
+    if (Name == "Morvanta")
+      fs::create_hard_link(Entry.path(), Own / Name);
+    else if (Name != "Configurations")
+      fs::create_symlink(Entry.path(), Own / Name);
+  }
+  const auto Configurations = [&] {
+    fs::remove_all(Own / "Configurations");
+    fs::copy(Bin / "Configurations", Own / "Configurations", fs::copy_options::recursive);
+  };
+  const auto Text =
+      FileDecryptText((Bin / "Configurations/Template Machines/Standard 89.tmcfgx").string(), ConfigurationKey());
+  ASSERT_TRUE(Text);
+  const auto Changed = [&](const std::string& From, const std::string& To) {
+    std::string T = *Text;
+    const auto At = T.find(From);
+    EXPECT_NE(At, std::string::npos) << From;
+    return At == std::string::npos ? T : T.replace(At, From.size(), To);
+  };
+  const std::string UserDir = UserDataDir() + "User Defined Configurations/";
+  fs::create_directories(UserDir);
+  {
+    TUtf8Ini Ini(UserDataDir() + "Settings.ini");
+    for (int Kind = 1; Kind <= 5; ++Kind) Ini.WriteString("DefaultMachineFiles", std::to_string(Kind), "Line 1.mcfgx");
+  }
+  CloseSystemIni();
+  const std::string Run = "-NoSplash -NoWhatsNew -CloseWhenIdle";
+  const auto RunOwn = [&](std::string* Out) {
+    const std::string Command = "cd '" + Scratch.Dir().string() + "' && XDG_CONFIG_HOME='" +
+                                (Scratch.Dir() / "config").string() + "' QT_QPA_PLATFORM=offscreen timeout 120 '" +
+                                (Own / "Morvanta").string() + "' " + Run + " >'" +
+                                (Scratch.Dir() / "out.txt").string() + "' 2>&1";
+    const int Status = std::system(Command.c_str());
+    std::ifstream In(Scratch.Dir() / "out.txt");
+    Out->assign(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+    return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+  };
+  Configurations();
+  WriteEncipheredText(UserDir + "Line 1.mcfgx", *Text);
+  std::string Out;
+  ASSERT_EQ(RunOwn(&Out), 0) << Out;
+  const std::string Machine = "Morvanta: Error: The machine file \"Line 1.mcfgx\" cannot be used: ";
+  const struct {
+    const char* Name;
+    std::string Machine;
+    bool WithoutToolActions, WithoutConfigurations;
+    std::string Told;
+  } Cases[] = {
+      {"a kerf no shear can have", Changed("Kerf=3", "Kerf=-5"), false, false,
+       Machine + "the value \"-5\" of \"Kerf\" in [GENERAL] is not a length a roll-former can have (0 to 20 mm)"},
+      {"its plates' section header lost", Changed("[PLATE]", ""), false, false,
+       Machine + "\"BoxingPieceType\" is no key of [GENERAL_OPTIONAL]"},
+      {"its tool action file deleted", *Text, true, false,
+       Machine +
+           "the tool action file \"Standard.tax\" that \"1\" in [TOOL_ACTION_FILES] names is not in the "
+           "folder \"" +
+           (Own / "Configurations/Tool Actions/").string() + "\""},
+      {"no configuration folders", *Text, false, true,
+       "Morvanta: Error: The program's configuration folder \"" + (Own / "Configurations/Tool Actions/").string() +
+           "\" is missing: no machine can be read"},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    Configurations();
+    if (C.WithoutToolActions) fs::remove(Own / "Configurations/Tool Actions/Standard.tax");
+    if (C.WithoutConfigurations) fs::remove_all(Own / "Configurations");
+    WriteEncipheredText(UserDir + "Line 1.mcfgx", C.Machine);
+    EXPECT_EQ(RunOwn(&Out), 1) << Out;
+    EXPECT_NE(Out.find(C.Told), std::string::npos) << Out;
+  }
 }
 
 // Two sessions of the program on one user folder, each closed as the user leaves it: what they

@@ -464,6 +464,61 @@ TEST_F(WallToMachine, AUserMachineDamagedInOneValueIsRefusedByNameAndTheEarlierD
   }
 }
 
+// A user's machine that names what does not exist (a tool, a tool action file), lost a section's
+// header, or holds a kerf no shear can have, sends no sticks: the chain ends with status 1 naming
+// the machine's file, section and key, and the earlier project and database stay as they were.
+TEST_F(WallToMachine, AUserMachineNamingWhatDoesNotExistIsRefusedByNameAndTheEarlierDatabaseKept) {
+  const auto starter =
+      FileDecryptText(CHAIN_BIN_DIR "/Configurations/Template Machines/Standard 89.tmcfgx", ConfigurationKey());
+  ASSERT_TRUE(starter);
+  const auto save = [&](const std::string& text) {
+    std::string out(text.size(), '\0');
+    EXPECT_TRUE(MemoryEncrypt(text.data(), text.size(), out.data(), ConfigurationKey(), out.size()));
+    fs::create_directories(Dir);
+    std::ofstream(Dir / "Line 1.mcfgx", std::ios::binary) << out;
+  };
+  const auto changed = [&](const std::string& from, const std::string& to) {
+    std::string t = *starter;
+    const auto at = t.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? t : t.replace(at, from.size(), to);
+  };
+  save(*starter);
+  const std::string options = "--machine '" + (Dir / "Line 1.mcfgx").string() + "'";
+  const auto first = Chain(options);
+  ASSERT_EQ(first.exit_code, 0) << first.output;
+  const std::string project = ReadText(Dir / "house.mvp"), database = ReadText(Dir / "house.rfd");
+  ASSERT_FALSE(database.empty());
+  const struct {
+    const char* Name;
+    std::string Text;
+    const char* Told;
+  } cases[] = {
+      {"a fastener on no tool of the machine", changed("d1d1=Dimple1", "d1d1=Dimpel1"),
+       "the tool \"Dimpel1\" of \"d1d1\" in [FASTENER_ACTIONS] is not one of the machine's tools"},
+      {"a tool action file that is not there",
+       changed("[TOOL_ACTION_FILES]\r\n1=Standard", "[TOOL_ACTION_FILES]\r\n1=Standart"),
+       "the tool action file \"Standart.tax\" that \"1\" in [TOOL_ACTION_FILES] names is not in the folder"},
+      {"the plates' section header lost", changed("[PLATE]\r\n", ""),
+       "\"BoxingPieceType\" is no key of [GENERAL_OPTIONAL]"},
+      {"a kerf too large", changed("Kerf=3\r\n", "Kerf=18446744073709551616\r\n"),
+       "the value \"18446744073709551616\" of \"Kerf\" in [GENERAL] is not a length a roll-former can have"},
+      {"a kerf below 0", changed("Kerf=3\r\n", "Kerf=-5\r\n"),
+       "the value \"-5\" of \"Kerf\" in [GENERAL] is not a length a roll-former can have"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    save(c.Text);
+    const auto run = Chain(options);
+    std::cout << run.output;
+    EXPECT_EQ(run.exit_code, 1) << run.output;
+    EXPECT_NE(run.output.find("The machine file \"Line 1.mcfgx\" cannot be used: "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(c.Told), std::string::npos) << run.output;
+    EXPECT_EQ(ReadText(Dir / "house.mvp"), project);
+    EXPECT_EQ(ReadText(Dir / "house.rfd"), database);
+  }
+}
+
 // The import file names the section its frames are designed in; a machine that rolls another is
 // refused, naming the frame, the section and the machine, and the earlier project and database
 // stay as they were.

@@ -15,6 +15,7 @@
 
 #include "cadfiles/DwgReader.h"
 #include "testing/Fuzz.h"
+#include "testing/RunCommand.h"
 
 namespace fs = std::filesystem;
 namespace ts = testing_support;
@@ -141,6 +142,27 @@ TEST(DwgFuzz, DamagedDrawingsOpenWithTheirEntitiesOrAreRefusedNamingThem) {
     EXPECT_FALSE(faults && EntityCount(file) == 0) << "a damaged drawing opened empty with only a warning";
     return ts::FuzzOutcome::Read;
   });
+  fs::remove_all(folder);
+}
+
+// A damaged name of the model space's layout: the drawing the converter writes has its model
+// layout named "Model", as ezdxf needs to open it, and its entities in the model space.
+TEST(DwgFuzz, ADamagedModelLayoutNameIsWrittenAsTheModel) {
+  const fs::path edits = fs::path(MV_TEST_DATA_DIR) / "fuzz/dwg_reader/r2004_model_layout_renamed.edits";
+  if (!fs::is_directory(MV_DWG_DATA_DIR)) GTEST_SKIP() << "no shared DWG drawings at " MV_DWG_DATA_DIR;
+  const fs::path folder = fs::path(::testing::TempDir()) / ("dwglayout-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const ts::FuzzBytes bytes = EditedDrawing(edits).Bytes;
+  std::ofstream(folder / "case.dwg", std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+  const auto converted =
+      ts::RunCommand("node '" + cadfiles::default_dwg_converter() + "' '" + (folder / "case.dwg").string() + "' '" +
+                     (folder / "case.dxf").string() + "' 2>&1");
+  ASSERT_EQ(converted.exit_code, 0) << converted.output;
+  const auto layouts = ts::RunCommand(
+      "/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+      "print(sorted(d.layout_names()), len(d.modelspace()) > 0)\" '" +
+      (folder / "case.dxf").string() + "' 2>&1");
+  EXPECT_EQ(layouts.output, "['Layout1', 'Layout2', 'Model'] True\n");
   fs::remove_all(folder);
 }
 

@@ -98,7 +98,8 @@ TEST(DxfRealWorld, WhatIsStillRefusedNamesItsLine) {
       {"real beyond 64 bits", open + "90\n1e30\n" + close, "line 8: group code 90 expects a 32-bit integer"},
       {"infinite as an integer", open + "70\ninf\n" + close, "line 8: group code 70 expects a 16-bit integer"},
       // The bytes of a damaged file are not sent to the terminal that shows the message.
-      {"control bytes in a section name", "0\nSECTION\n2\nBAD\x1b]0;x\x07\n", "section BAD?]0;x? is not closed"},
+      {"control bytes in a section name", "0\nSECTION\n2\nBAD\x1b]0;x\x07\n",
+       "line 3: section BAD?]0;x? is no section a DXF file has"},
       {"control bytes instead of a group code", "0\nSECTION\n2\nENTITIES\n\x1b[2J\nx\n" + close,
        "line 5: group code expected, found \"?[2J\""},
   };
