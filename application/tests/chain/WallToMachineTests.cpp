@@ -166,6 +166,19 @@ class WallToMachine : public FramingModelTest {
                       "' '" + (Dir / "house.rfd").string() + "' '" + tools + "' '" + sections + "' 2>&1");
   }
 
+  // The wall module's machine CSV beside the database (data/csv_route_checks.py): member by
+  // member, the machine's tools by their numbers as the project's machine of the walls has them.
+  testing_support::CommandResult CsvRoute(TProject& Project) {
+    TConfiguration* machine = Project.Plans()[0]->PlanFrames()[0]->GetConfiguration();
+    std::string tools;
+    for (const char* name : {"Dimple1", "Service", "WebNotch", "LipNotch", "Swage", "BoltHole", "WebHole"})
+      if (const TToolData* t = machine->ToolList_Active.Find(name))
+        tools += std::string(name) + "=" + std::to_string(t->ID) + ";";
+    return RunCommand("FIREBIRD_LOCK='" + (Dir / "tmp/firebird").string() +
+                      "' /usr/bin/python3 '" CHAIN_DATA_DIR "/csv_route_checks.py' '" + (Dir / "house.csv").string() +
+                      "' '" + (Dir / "house.rfd").string() + "' '" + tools + "' 2>&1");
+  }
+
   // The machine's bolt hole tool as the frames of the project carry it; -1 when none does.
   static int BoltHoleTool(TProject& Project) {
     int bolt_hole = -1;
@@ -223,16 +236,16 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
   // their inside faces, and the internal wall, traced between the outer walls' faces, reaches them.
   // Each wall has its noggin row; the window's wall (L5) and the door's (L4) carry their heads,
   // sill and short studs as sticks, their lintels stay in the drawing. The tool actions: the
-  // hold-downs' bolts, the service holes at 600 in the studs and beside the door's jambs in the
-  // noggins, and the door's two notches.
+  // hold-downs' bolts, the service holes at 600 in the studs (the jambs among them) and beside the
+  // door's and the window's jambs in the noggins and the top plates, and the door's two notches.
   const std::string report = ReadText(Dir / "report.txt");
   EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
   for (const char* line :
        {"panel L1 4038 x 2400, frame 3962.5 x 2400.0, sticks 12, tool actions 14,",
         "panel L2 6000 x 2400, frame 6000.0 x 2400.0, sticks 16, tool actions 19,",
         "panel L3 5962 x 2400, frame 5887.5 x 2400.0, sticks 14, tool actions 17,",
-        "panel L4 5850 x 2400, frame 5850.0 x 2400.0, sticks 20, tool actions 21,", "; not sticks: LINTEL 1\n",
-        "panel L5 4038 x 2400, frame 3962.5 x 2400.0, sticks 24, tool actions 20,",
+        "panel L4 5850 x 2400, frame 5850.0 x 2400.0, sticks 20, tool actions 25,", "; not sticks: LINTEL 1\n",
+        "panel L5 4038 x 2400, frame 3962.5 x 2400.0, sticks 24, tool actions 22,",
         "panel L6 5962 x 2400, frame 5887.5 x 2400.0, sticks 14, tool actions 17,",
         "panel L7 6000 x 2400, frame 6000.0 x 2400.0, sticks 16, tool actions 19,", "panels 7 frames 7 sticks 116 "})
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
@@ -264,11 +277,11 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
     }
   }
   const std::map<std::string, std::pair<int, int>> expected = {{"L1", {12, 14}}, {"L2", {16, 19}}, {"L3", {14, 17}},
-                                                               {"L4", {20, 21}}, {"L5", {24, 20}}, {"L6", {14, 17}},
+                                                               {"L4", {20, 25}}, {"L5", {24, 22}}, {"L6", {14, 17}},
                                                                {"L7", {16, 19}}};
   EXPECT_EQ(frames, expected);
   EXPECT_EQ(tools,
-            (std::map<std::string, int>{{"BoltHole BoltHole", 41}, {"Service Service", 84}, {"WebNotch WebNotch", 2}}));
+            (std::map<std::string, int>{{"BoltHole BoltHole", 41}, {"Service Service", 90}, {"WebNotch WebNotch", 2}}));
   // The bolts reach the machine: punches of the bolt hole tool in the sticks' operations.
   ASSERT_NE(bolt_hole, -1);
   const auto rows = RunCommand(
@@ -339,8 +352,9 @@ TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
   for (std::size_t at = report.find("difference:"); at != std::string::npos; at = report.find("difference:", at + 1)) {
     ++differences;
     const std::string line = report.substr(at, report.find('\n', at) - at);
-    if (line.find("stick length") != std::string::npos)
+    if (line.find("stick length") != std::string::npos) {
       EXPECT_EQ(line.find("difference: L2 stick length, sheet and database: 2400.0 and 2696.0"), 0u) << line;
+    }
   }
   EXPECT_GT(differences, 2u) << report;
 }
@@ -483,4 +497,39 @@ TEST_F(WallToMachine, AFrameInASectionTheMachineDoesNotRollIsRefused) {
       << run.output;
   EXPECT_EQ(ReadText(Dir / "house.mvp"), project);
   EXPECT_EQ(ReadText(Dir / "house.rfd"), database);
+}
+
+// The CSV route beside the database route: for each house the wall module's own machine CSV,
+// written from the same panel sheets before they go to the XML import file, makes the frames the
+// roll-former database holds, member by member: the same members at the same places (the top
+// plates under the studs' ends), and the same dimples, notches, lip cuts, swages, service holes,
+// bolt holes and doorway notches, each within what the two formats force apart.
+TEST_F(WallToMachine, TheModulesMachineCsvMakesTheFramesOfTheDatabase) {
+  const struct {
+    const char* Name;
+    std::string Options;
+    const char* Counts;
+  } houses[] = {
+      {"the demo house", "", "frames 7 members 116 "},
+      {"the L-shaped house",
+       "--plan '" CHAIN_DATA_DIR "/l_house/make_plan.py' --job '" CHAIN_DATA_DIR "/l_house/wall_job.scr'",
+       "frames 9 members 161 "},
+      {"the U-shaped house",
+       "--plan '" CHAIN_DATA_DIR "/u_house/make_plan.py' --job '" CHAIN_DATA_DIR "/u_house/wall_job.scr'",
+       "frames 14 members 219 "},
+  };
+  for (const auto& house : houses) {
+    SCOPED_TRACE(house.Name);
+    fs::remove_all(Dir);
+    const auto run = Chain(house.Options);
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    ASSERT_TRUE(fs::exists(Dir / "house.csv"));
+    const std::unique_ptr<TProject> project = Project();
+    const auto compared = CsvRoute(*project);
+    EXPECT_EQ(compared.exit_code, 0) << compared.output;
+    EXPECT_EQ(compared.output.rfind(house.Counts, 0), 0u) << compared.output;
+    // Each route's doorways are notched inside both sides, the CSV's as the database's.
+    const auto frames = FrameChecks(BoltHoleTool(*project), Dir / "house.csv");
+    EXPECT_EQ(frames.exit_code, 0) << frames.output;
+  }
 }

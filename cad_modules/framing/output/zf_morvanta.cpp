@@ -232,11 +232,9 @@ void zf_morvanta::write_sticks(const stick_kind& k) {
       orient_member(member, vertical ? member_axis::y : member_axis::x);
       get_entity_corners(member, c1, c2, c3, c4);
     }
-    // The sheet draws a top plate above the line the studs end at, the panel's top. In the frame
-    // the plate stands under that line, as the bottom plate stands on the base, so that the frame
-    // keeps to its envelope; the plate's points and its tool actions move by its width.
-    member_shift_[0] = member_shift_[1] = 0;
-    if (kind == "T_PLATE" && c2[1] > c1[1]) member_shift_[0] = c2[0] - c1[0], member_shift_[1] = c2[1] - c1[1];
+    // A top plate stands under the line its studs end at (`top_plate_drop`): its points and its
+    // tool actions move by its width.
+    top_plate_drop(member, material, member_shift_);
     const std::string stick = std::string(k.code) + format_integer(stick_number, 2, 0);
     sds_point start, end;
     get_trace_end_midpoints(member, start, end);
@@ -259,7 +257,7 @@ void zf_morvanta::write_sticks(const stick_kind& k) {
     lines_.insert(lines_.end(), element.begin(), element.end());
     if (kind == "T_PLATE" || kind == "N_NOGGIN") add_jamb_services(member);
     if (kind == "B_PLATE") add_door_notches(member);
-    if (std::string(k.type) == "Stud") add_stud_services(member, word);
+    if (std::string(k.type) == "Stud") add_stud_services(member);
     member_number = stick_number;
     draw_stick_mark(member, kind, stick);
     static const std::pair<const char*, const char*> kMarks[] = {

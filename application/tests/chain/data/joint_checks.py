@@ -23,7 +23,8 @@
 #   hold-down spacing (or than the plan sets them);
 # - at every noggin row the plan's stud design counts on, a noggin meets every stud of the wall's
 #   height;
-# - the bottom plate is notched inside each doorway beside both of its sides.
+# - the bottom plate is notched inside each doorway beside both of its sides, the notch's whole
+#   width inside the doorway.
 import math
 import os
 import shlex
@@ -286,7 +287,8 @@ def check_frame(label, sticks, wall, tools, sections, designed, library, faults,
                 origin, u, _ = axis(plate)
                 for t, at in plate["operations"]:
                     centre = origin[0] + u[0] * at - x0
-                    if t == notch[0] and 0 <= (centre - side) * inward <= notch[1] + 1:
+                    # The notch's whole width inside the doorway, none of it under the jamb.
+                    if t == notch[0] and notch[1] / 2 - 0.6 <= (centre - side) * inward <= notch[1] + 1:
                         cut = True
             if not cut:
                 faults.append(f"{label}: the bottom plate has no notch inside the doorway's side at {side:.1f}")
