@@ -145,7 +145,8 @@ class WallToMachine : public FramingModelTest {
   testing_support::CommandResult JointChecks(TProject& Project) {
     TConfiguration* machine = Project.Plans()[0]->PlanFrames()[0]->GetConfiguration();
     std::string tools;
-    for (const auto& [role, name] : {std::pair{"bolt", "BoltHole"}, {"swage", "Swage"}, {"notch", "WebNotch"}}) {
+    for (const auto& [role, name] :
+         {std::pair{"bolt", "BoltHole"}, {"swage", "Swage"}, {"notch", "WebNotch"}, {"service", "Service"}}) {
       const TToolData* t = machine->ToolList_Active.Find(name);
       if (!t) return {1, std::string("the machine has no tool ") + name};
       tools +=

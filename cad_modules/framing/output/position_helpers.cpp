@@ -289,6 +289,48 @@ bool crosses_a_sill(const output_writer& w, const sds_name stud) {
   return false;
 }
 
+// A hole `reach` either side of `at` along a member (start mid-point a, direction angle, length)
+// kept clear of every stud crossing it, whose web the hole would run into: moved the least way
+// into the stretch between crossings it falls in or beside that has room for it. False when no
+// stretch near it has.
+bool clear_of_crossings(const output_writer& w, const sds_name member, const sds_point a, double angle, double length,
+                        double reach, double& at) {
+  const double ux = std::cos(angle), uy = std::sin(angle);
+  sds_point b;
+  sds_polar(a, angle, length, b);
+  std::vector<stretch> crossings;
+  sds_name ent;
+  for (long i = 0; w.member_at(i, ent); ++i) {
+    std::string record;
+    stretch s;
+    sds_point s1, s2, x;
+    if (same_entity(ent, member) || !read_material(ent, record) ||
+        field_of(record, 0).find("STUD") == std::string::npos || get_member_end_points(ent, s1, s2) != RTNORM ||
+        !segments_cross(a, b, s1, s2, x) || !stretch_along(ent, a, ux, uy, s))
+      continue;
+    crossings.push_back(s);
+  }
+  std::sort(crossings.begin(), crossings.end(), [](const stretch& l, const stretch& r) { return l.lo < r.lo; });
+  // The bare stretches of the member, between its crossings.
+  std::vector<stretch> bare;
+  double from = 0;
+  for (const stretch& s : crossings) {
+    if (s.lo > from) bare.push_back({from, s.lo});
+    from = std::max(from, s.hi);
+  }
+  if (length > from) bare.push_back({from, length});
+  double best = -1, moved = 1e300;
+  for (const stretch& s : bare) {
+    if (s.hi - s.lo < 2 * reach) continue;
+    const double place = std::clamp(at, s.lo + reach, s.hi - reach);
+    if (std::fabs(place - at) < moved) moved = std::fabs(place - at), best = place;
+  }
+  // No further than the hole's own width: beyond that it is no longer the hole beside the jamb.
+  if (best < 0 || moved > 2 * reach) return false;
+  at = best;
+  return true;
+}
+
 }  // namespace
 
 void doorway_notch_places(const output_writer& w, const sds_name plate, double inset, std::vector<double>& out) {
@@ -363,7 +405,11 @@ void jamb_service_points(const output_writer& w, const sds_name member, double s
     sds_polar(moved, sds_angle(s.c1, s.c2), 125 * scale, p.at);
     // Beside a jamb at the member's end the place may fall off it: the member has no hole there.
     const double along = (p.at[0] - a[0]) * std::cos(angle) + (p.at[1] - a[1]) * std::sin(angle);
-    if (along > 0 && along < length) out.push_back(p);
+    if (!(along > 0 && along < length)) continue;
+    double clear = along;
+    if (!clear_of_crossings(w, member, a, angle, length, 18 * scale, clear)) continue;
+    sds_polar(p.at, angle, clear - along, p.at);
+    out.push_back(p);
   }
 }
 
