@@ -534,3 +534,47 @@ TEST_F(WallToMachine, TheModulesMachineCsvMakesTheFramesOfTheDatabase) {
     EXPECT_EQ(frames.exit_code, 0) << frames.output;
   }
 }
+
+// The U-shaped house with its door moved: into the notch's wall beside the corner, where that
+// wall's frame runs across the wall it meets (75 deep) to the outer face, and onto the internal
+// wall's end. An opening is measured against the room's face: a door reaching behind it is
+// refused, and the remedy offered is one that frames it; taken, the house is framed. A door whose
+// jamb is the end stud has its bottom plate notched inside both of its sides.
+TEST_F(WallToMachine, ADoorAtAFrameEndIsFramedClearOfTheWallItMeetsOrRefusedWithARemedyThatWorks) {
+  const std::string job = ReadText(CHAIN_DATA_DIR "/u_house/wall_job.scr");
+  const std::string door = "\n8000,500\n8000,1320\n";
+  ASSERT_NE(job.find(door), std::string::npos);
+  const struct {
+    const char* Name;
+    const char* Door;
+    const char* Told;  // empty: framed
+  } cases[] = {
+      {"at the room's face", "\n5000,4000\n5820,4000\n",
+       "the opening 2100x820UD stands 75 mm from the frame's start, where its jamb and the end stud cannot both "
+       "stand: move it to 82 mm or more from that end Not Built..."},
+      {"where the end stud would be its jamb", "\n4966,4000\n5786,4000\n",
+       "the opening 2100x820UD stands 41 mm from the frame's start, 34 mm of it behind the face of the wall the "
+       "frame runs across there: move it to 82 mm or more from that end Not Built..."},
+      {"where the remedy puts it", "\n5007,4000\n5827,4000\n", ""},
+      {"the internal wall's end stud its jamb", "\n8000,116\n8000,936\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    fs::remove_all(Dir);
+    const fs::path moved = fs::path(::testing::TempDir()) / "moved_door_job.scr";
+    std::string text = job;
+    std::ofstream(moved, std::ios::binary) << text.replace(text.find(door), door.size(), c.Door);
+    const auto run = Chain("--plan '" CHAIN_DATA_DIR "/u_house/make_plan.py' --job '" + moved.string() + "'");
+    if (*c.Told) {
+      EXPECT_EQ(run.exit_code, 1) << run.output;
+      EXPECT_NE(ReadText(Dir / "cadhost.txt").find(c.Told), std::string::npos) << ReadText(Dir / "cadhost.txt");
+      EXPECT_FALSE(fs::exists(Dir / "house.rfd"));
+      continue;
+    }
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    const std::unique_ptr<TProject> project = Project();
+    const TChecks checks = ExpectTheChecksPass(*project);
+    EXPECT_EQ(checks.Fit, "frames 14 openings 3 framed to their width 3\n");
+    EXPECT_NE(checks.Joints.find(" doorways 1\n"), std::string::npos) << checks.Joints;
+  }
+}

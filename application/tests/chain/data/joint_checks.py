@@ -275,6 +275,14 @@ def check_frame(label, sticks, wall, tools, sections, designed, library, faults,
             ys = [q[1] - y0 for q in stud["points"]]
             if not (min(ys) < h < max(ys)) or max(ys) - min(ys) < height - 10:
                 continue
+            # An end stud that is a doorway's jamb has no bay beside it for a noggin: the doorway
+            # on one side, the wall it meets on the other.
+            sx = [q[0] - x0 for q in stud["points"]]
+            length = max(xs) - x0
+            if (min(sx) < 0.1 or max(sx) > length - 0.1) and any(
+                    min(abs(side - wall["start"] - f) for f in (min(sx), max(sx))) < 1
+                    for door in wall["doors"] for side in door):
+                continue
             counts["braced studs"] += 1
             if not any(n["polygon"].distance(stud["polygon"]) <= MEETS and
                        min(q[1] for q in n["points"]) - y0 - 1 <= h <= max(q[1] for q in n["points"]) - y0 + 1 for n in nogs):
