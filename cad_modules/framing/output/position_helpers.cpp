@@ -243,6 +243,10 @@ frame_top_plates::~frame_top_plates() {
   for (const laid& l : laid_) move_corners(l.plate, l.drop[0], l.drop[1]);
 }
 
+bool is_stud_word(const std::string& word) {
+  return word.find("STUD") != std::string::npos || word.find("JUNCTION") != std::string::npos;
+}
+
 bool takes_end_of(const sds_name member, const sds_name other) {
   sds_point a, b, s, e;
   if (get_trace_end_midpoints(member, a, b) != RTNORM || get_member_end_points(other, s, e) != RTNORM) return false;
@@ -304,9 +308,9 @@ bool clear_of_crossings(const output_writer& w, const sds_name member, const sds
     std::string record;
     stretch s;
     sds_point s1, s2, x;
-    if (same_entity(ent, member) || !read_material(ent, record) ||
-        field_of(record, 0).find("STUD") == std::string::npos || get_member_end_points(ent, s1, s2) != RTNORM ||
-        !segments_cross(a, b, s1, s2, x) || !stretch_along(ent, a, ux, uy, s))
+    if (same_entity(ent, member) || !read_material(ent, record) || !is_stud_word(field_of(record, 0)) ||
+        get_member_end_points(ent, s1, s2) != RTNORM || !segments_cross(a, b, s1, s2, x) ||
+        !stretch_along(ent, a, ux, uy, s))
       continue;
     crossings.push_back(s);
   }
@@ -353,7 +357,7 @@ void doorway_notch_places(const output_writer& w, const sds_name plate, double i
     const std::string kind = field_of(record, 0);
     if (kind == "HEAD")
       heads.push_back(s);
-    else if (kind.find("STUD") != std::string::npos && takes_end_of(plate, ent))
+    else if (is_stud_word(kind) && takes_end_of(plate, ent))
       studs.push_back({s, kind == "JSTUD" && !crosses_a_sill(w, ent)});
   }
   const double touch = 1.0;

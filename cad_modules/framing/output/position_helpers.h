@@ -93,6 +93,10 @@ class frame_top_plates {
   std::vector<laid> laid_;
 };
 
+// Whether a member's kind word names a stud: the stud kinds ("STUD", "JSTUD", "ESTUD", ...) and
+// the junction stud that stands across the wall where another butts in.
+bool is_stud_word(const std::string& word);
+
 // Whether either end mid-point of `other` (its centre line's ends) lies in the member's outline:
 // the member takes that end, as a plate facing its studs takes theirs, and is not cut for it.
 bool takes_end_of(const sds_name member, const sds_name other);

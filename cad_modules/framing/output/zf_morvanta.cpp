@@ -21,9 +21,9 @@ namespace {
 std::string q(const std::string& text) { return "\"" + text + "\""; }
 
 const zf_morvanta::stick_kind kKinds[] = {
-    {"T_PLATE", "Tp", "Plate"},  {"B_PLATE", "Bp", "Plate"},  {"HEAD", "Hd", "Plate"}, {"SILL", "Sl", "Plate"},
-    {"N_NOGGIN", "Ng", "Plate"}, {"S_NOGGIN", "NS", "Plate"}, {"STUD", "St", "Stud"},  {"BLOCK", "Bl", "Stud"},
-    {"WEB", "Wb", "Stud"},       {"KBRACE", "Br", "Stud"}};
+    {"T_PLATE", "Tp", "Plate"},  {"B_PLATE", "Bp", "Plate"},  {"HEAD", "Hd", "Plate"},   {"SILL", "Sl", "Plate"},
+    {"N_NOGGIN", "Ng", "Plate"}, {"S_NOGGIN", "NS", "Plate"}, {"STUD", "St", "Stud"},    {"BLOCK", "Bl", "Stud"},
+    {"WEB", "Wb", "Stud"},       {"KBRACE", "Br", "Stud"},    {"JUNCTION", "Jn", "Stud"}};
 
 // The kind of stick a member's material record makes, or none: its kind word is one of the
 // table's, or one of them behind a letter ("JSTUD" is a stud), and it is made by the machine.
@@ -227,7 +227,7 @@ void zf_morvanta::write_sticks(const stick_kind& k) {
     if (stick_kind_of(material) != &k) continue;
     sds_point c1, c2, c3, c4;
     if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) continue;
-    const bool vertical = word.find("STUD") != std::string::npos || word.rfind("KBRACE", 0) == 0;
+    const bool vertical = is_stud_word(word) || word.rfind("KBRACE", 0) == 0;
     if (vertical ? c3[1] < c1[1] : c3[0] < c1[0]) {
       orient_member(member, vertical ? member_axis::y : member_axis::x);
       get_entity_corners(member, c1, c2, c3, c4);

@@ -91,13 +91,17 @@ void zf_panel_create::refuse_opening_near_ends(const std::string& record, double
   }
 }
 
-double zf_panel_create::crossing_wall_depth(bool at_start) const {
+wall_plan zf_panel_create::selection_wall_plan() const {
   std::vector<std::pair<long, long>> entities;
   for (long i = 0; i < selection_length; ++i) {
     sds_name ent;
     if (sds_ssname(selection, i, ent) == RTNORM) entities.emplace_back(ent[0], ent[1]);
   }
-  const wall_plan plan = read_wall_plan(entities, u);
+  return read_wall_plan(entities, u);
+}
+
+double zf_panel_create::crossing_wall_depth(bool at_start) const {
+  const wall_plan plan = selection_wall_plan();
   const std::size_t self = plan.index_of(panel_entity);
   if (self >= plan.walls.size()) return 0;
   const wall_ends::end_fit fit = wall_ends::fit_end(plan.walls, self, at_start, material_field(kStud, 2) * u, 10 * u);

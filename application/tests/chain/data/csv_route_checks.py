@@ -20,7 +20,9 @@
 # - where two crossings stand closer than two notches apart but further than one, each fills the
 #   stretch between them with a cut of its own rule (the CSV at its middle, the roll-former a
 #   notch's length from one side): a notch or lip cut that the other has not is allowed when the
-#   other has one of its own within FILL_REACH (a notch's length) that it alone has;
+#   other has one of its own within FILL_REACH (a notch's length) that it alone has, or when it
+#   lies inside the other's cut (the CSV's notches are 42 long, the roll-former's 45: where two
+#   crossings stand 43 to 45 apart the CSV fills a stretch the roll-former's notches already cut);
 # - the CSV's scrap lines (no member) and its mitres of webs and K braces (which the database
 #   makes from the sticks' own angled ends) have no counterpart.
 import csv
@@ -31,6 +33,8 @@ from chain_files import database_sticks
 END_CLEARANCE = 2.0
 TOOL_SHIFT = 5.0
 FILL_REACH = 45.0
+# Half the roll-former's notch (45 long): a CSV fill cut within that of one of its notches is cut by it.
+CUT_REACH = 22.5
 FILLED = {"WebNotch", "LipNotch"}
 # The CSV's operation names and the machine's tools they are made with.
 CSV_TOOLS = {"DIMPLE": "Dimple1", "SERVICE": "Service", "NOTCH": "WebNotch", "LIP": "LipNotch", "SWAGE": "Swage",
@@ -134,15 +138,16 @@ def compare_frame(label, csv_side, db_side, differences):
             alone_mine = [a for a in mine if not any(abs(a - t) <= TOOL_SHIFT for t in theirs)]
             alone_theirs = [t for t in theirs if not any(abs(a - t) <= TOOL_SHIFT for a in mine)]
 
-            def filled(at, others):
-                return tool in FILLED and any(abs(at - o) <= FILL_REACH for o in others)
+            def filled(at, others, cuts):
+                return tool in FILLED and (any(abs(at - o) <= FILL_REACH for o in others) or
+                                           any(abs(at - o) <= CUT_REACH for o in cuts))
 
             for at in alone_mine:
-                if not filled(at, alone_theirs):
+                if not filled(at, alone_theirs, theirs):
                     differences.append(f"{label} {m['name']} / {s['name']}: {tool} at {at:.1f} in the CSV, "
                                        f"not in the database")
             for at in alone_theirs:
-                if not filled(at, alone_mine):
+                if not filled(at, alone_mine, mine):
                     differences.append(f"{label} {m['name']} / {s['name']}: {tool} at {at:.1f} in the database, "
                                        f"not in the CSV")
     return len(pairs), operations

@@ -195,7 +195,7 @@ def hold_down_limits(library, wall):
 
 def designed_sections(path):
     # The sections (web, flange) of the sheets' members that the machine makes.
-    kinds = ("T_PLATE", "B_PLATE", "HEAD", "SILL", "N_NOGGIN", "S_NOGGIN", "STUD", "BLOCK", "WEB", "KBRACE")
+    kinds = ("T_PLATE", "B_PLATE", "HEAD", "SILL", "N_NOGGIN", "S_NOGGIN", "STUD", "BLOCK", "WEB", "KBRACE", "JUNCTION")
     found = set()
     for trace in ezdxf.readfile(path).modelspace().query("TRACE"):
         m = xdata_text(trace, "detail material")
