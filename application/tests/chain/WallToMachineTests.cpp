@@ -235,23 +235,22 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
   // The two 10 m walls are longer than the 7500 the wall system allows: broken at the internal
   // wall's far face. The 6 m walls run to the outer corners, the pieces of the long ones stop at
   // their inside faces, and the internal wall, traced between the outer walls' faces, reaches them.
-  // The 6 m walls, running across the walls they meet at the corners, carry a stud where each
-  // corner's lining ends (at the other wall's inside face), as does the piece (L1, L5) the
-  // internal wall butts in at the break. Each wall has its noggin row; the window's wall (L5)
-  // and the door's (L4) carry their heads,
-  // sill and short studs as sticks, their lintels stay in the drawing. The tool actions: the
+  // The studs set off the faces of the walls meeting at the corners and at the break stand at
+  // those faces, where each one's lining ends. Each wall has its noggin row; the window's wall (L5)
+  // and the door's (L4) carry their heads, sill and short studs as sticks, their lintels stay in
+  // the drawing. The tool actions: the
   // hold-downs' bolts, the service holes at 600 in the studs (the jambs among them) and beside the
   // door's and the window's jambs in the noggins and the top plates, and the door's two notches.
   const std::string report = ReadText(Dir / "report.txt");
   EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
   for (const char* line :
-       {"panel L1 4038 x 2400, frame 3962.5 x 2400.0, sticks 13, tool actions 15,",
-        "panel L2 6000 x 2400, frame 6000.0 x 2400.0, sticks 18, tool actions 21,",
+       {"panel L1 4038 x 2400, frame 3962.5 x 2400.0, sticks 12, tool actions 14,",
+        "panel L2 6000 x 2400, frame 6000.0 x 2400.0, sticks 16, tool actions 19,",
         "panel L3 5962 x 2400, frame 5887.5 x 2400.0, sticks 14, tool actions 17,",
         "panel L4 5850 x 2400, frame 5850.0 x 2400.0, sticks 20, tool actions 25,", "; not sticks: LINTEL 1\n",
-        "panel L5 4038 x 2400, frame 3962.5 x 2400.0, sticks 25, tool actions 21,",
+        "panel L5 4038 x 2400, frame 3962.5 x 2400.0, sticks 24, tool actions 22,",
         "panel L6 5962 x 2400, frame 5887.5 x 2400.0, sticks 14, tool actions 17,",
-        "panel L7 6000 x 2400, frame 6000.0 x 2400.0, sticks 18, tool actions 21,", "panels 7 frames 7 sticks 122 "})
+        "panel L7 6000 x 2400, frame 6000.0 x 2400.0, sticks 16, tool actions 19,", "panels 7 frames 7 sticks 116 "})
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
   // What the program showed on the way: the import and selection dialogs, the file and folder
   // choices and the one question, whether to keep the empty project it replaced.
@@ -280,12 +279,12 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
       }
     }
   }
-  const std::map<std::string, std::pair<int, int>> expected = {{"L1", {13, 15}}, {"L2", {18, 21}}, {"L3", {14, 17}},
-                                                               {"L4", {20, 25}}, {"L5", {25, 21}}, {"L6", {14, 17}},
-                                                               {"L7", {18, 21}}};
+  const std::map<std::string, std::pair<int, int>> expected = {{"L1", {12, 14}}, {"L2", {16, 19}}, {"L3", {14, 17}},
+                                                               {"L4", {20, 25}}, {"L5", {24, 22}}, {"L6", {14, 17}},
+                                                               {"L7", {16, 19}}};
   EXPECT_EQ(frames, expected);
   EXPECT_EQ(tools,
-            (std::map<std::string, int>{{"BoltHole BoltHole", 41}, {"Service Service", 94}, {"WebNotch WebNotch", 2}}));
+            (std::map<std::string, int>{{"BoltHole BoltHole", 41}, {"Service Service", 90}, {"WebNotch WebNotch", 2}}));
   // The bolts reach the machine: punches of the bolt hole tool in the sticks' operations.
   ASSERT_NE(bolt_hole, -1);
   const auto rows = RunCommand(
@@ -299,10 +298,10 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
     bolts += at == 0 || rows.output[at - 1] == ';' || std::isspace(static_cast<unsigned char>(rows.output[at - 1]));
   EXPECT_EQ(bolts, 41) << rows.output;
   const TChecks checks = ExpectTheChecksPass(*project);
-  EXPECT_EQ(checks.Frames, "frames 7 sticks 122 bolt holes 41\n");
+  EXPECT_EQ(checks.Frames, "frames 7 sticks 116 bolt holes 41\n");
   EXPECT_EQ(checks.Fit, "frames 7 openings 2 framed to their width 2\n");
   EXPECT_EQ(checks.Joints,
-            "frames 7 sticks 122 section [(75.0, 41.0)] stud ends 192 bolt holes 41 braced studs 83 doorways 1\n");
+            "frames 7 sticks 116 section [(75.0, 41.0)] stud ends 180 bolt holes 41 braced studs 77 doorways 1\n");
 }
 
 // A house of one's own: an L-shaped plan (12 x 8 m) traced on its outer faces, four openings in one
@@ -322,7 +321,7 @@ TEST_F(WallToMachine, AnLShapedHouseReachesTheMachineWithEndStudsBoltHolesInPlac
   for (const char* line :
        {"panel L3 500 x 2700, frame 500.0 x 2700.0, sticks 6, tool actions 3,",
         "panel L6 7350 x 2700, frame 7350.0 x 2700.0, sticks 50,", "; not sticks: LINTEL 3\n",
-        "panel L8 4650 x 2700, frame 4650.0 x 2700.0, sticks 25,", "; not sticks: LINTEL 1\n", "panels 9 frames 9 "})
+        "panel L8 4650 x 2700, frame 4650.0 x 2700.0, sticks 24,", "; not sticks: LINTEL 1\n", "panels 9 frames 9 "})
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
   EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 10) << report;
   for (std::size_t at = report.find("panel "); at != std::string::npos; at = report.find("\npanel ", at + 1))
@@ -333,7 +332,7 @@ TEST_F(WallToMachine, AnLShapedHouseReachesTheMachineWithEndStudsBoltHolesInPlac
   // The window 150 from the outer corner is framed to its width: its wall runs to the corner.
   EXPECT_EQ(checks.Fit, "frames 9 openings 4 framed to their width 4\n");
   EXPECT_EQ(checks.Joints,
-            "frames 9 sticks 168 section [(75.0, 41.0)] stud ends 236 bolt holes 46 braced studs 178 doorways 1\n");
+            "frames 9 sticks 163 section [(75.0, 41.0)] stud ends 226 bolt holes 46 braced studs 168 doorways 1\n");
 }
 
 TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
@@ -346,7 +345,7 @@ TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
   EXPECT_EQ(run.exit_code, 1) << run.output;
   const std::string report = ReadText(Dir / "report.txt");
   // The plate on top and the studs' tops went up by 300, the plan and the sticks' number did not.
-  for (const char* line : {"panel L2 6000 x 2400, frame 6000.0 x 2700.0, sticks 18,",
+  for (const char* line : {"panel L2 6000 x 2400, frame 6000.0 x 2700.0, sticks 16,",
                            "difference: L2 height, plan and import file: 2400.000 and 2700.000\n",
                            "difference: L2 height, sheet and database: 2400.000 and 2700.000\n",
                            "difference: L2 stick length, sheet and database: 2400.0 and 2696.0\n"})
@@ -514,13 +513,13 @@ TEST_F(WallToMachine, TheModulesMachineCsvMakesTheFramesOfTheDatabase) {
     std::string Options;
     const char* Counts;
   } houses[] = {
-      {"the demo house", "", "frames 7 members 122 "},
+      {"the demo house", "", "frames 7 members 116 "},
       {"the L-shaped house",
        "--plan '" CHAIN_DATA_DIR "/l_house/make_plan.py' --job '" CHAIN_DATA_DIR "/l_house/wall_job.scr'",
-       "frames 9 members 168 "},
+       "frames 9 members 163 "},
       {"the U-shaped house",
        "--plan '" CHAIN_DATA_DIR "/u_house/make_plan.py' --job '" CHAIN_DATA_DIR "/u_house/wall_job.scr'",
-       "frames 14 members 229 "},
+       "frames 14 members 223 "},
   };
   for (const auto& house : houses) {
     SCOPED_TRACE(house.Name);

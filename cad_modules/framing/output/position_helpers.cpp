@@ -296,9 +296,9 @@ bool crosses_a_sill(const output_writer& w, const sds_name stud) {
 // A hole `reach` either side of `at` along a member (start mid-point a, direction angle, length)
 // kept clear of every stud crossing it, whose web the hole would run into: moved the least way
 // into the stretch between crossings it falls in or beside that has room for it. False when no
-// stretch near it has.
+// stretch within `limit` of it has.
 bool clear_of_crossings(const output_writer& w, const sds_name member, const sds_point a, double angle, double length,
-                        double reach, double& at) {
+                        double reach, double limit, double& at) {
   const double ux = std::cos(angle), uy = std::sin(angle);
   sds_point b;
   sds_polar(a, angle, length, b);
@@ -329,8 +329,8 @@ bool clear_of_crossings(const output_writer& w, const sds_name member, const sds
     const double place = std::clamp(at, s.lo + reach, s.hi - reach);
     if (std::fabs(place - at) < moved) moved = std::fabs(place - at), best = place;
   }
-  // No further than the hole's own width: beyond that it is no longer the hole beside the jamb.
-  if (best < 0 || moved > 2 * reach) return false;
+  // No further than it stands from the jamb: beyond that it is no longer the hole beside it.
+  if (best < 0 || moved > limit) return false;
   at = best;
   return true;
 }
@@ -411,7 +411,7 @@ void jamb_service_points(const output_writer& w, const sds_name member, double s
     const double along = (p.at[0] - a[0]) * std::cos(angle) + (p.at[1] - a[1]) * std::sin(angle);
     if (!(along > 0 && along < length)) continue;
     double clear = along;
-    if (!clear_of_crossings(w, member, a, angle, length, 18 * scale, clear)) continue;
+    if (!clear_of_crossings(w, member, a, angle, length, 18 * scale, 125 * scale, clear)) continue;
     sds_polar(p.at, angle, clear - along, p.at);
     out.push_back(p);
   }

@@ -114,8 +114,8 @@ void doorway_notch_places(const output_writer& w, const sds_name plate, double i
 // long side when `web_side` (a top plate, whose web is on top);
 // the points in the drawing that lie along the member. A hole (the roll-former's 32 service tool
 // and the 1.5 its two punches stand apart either side, 18 in all) that would run into a stud
-// crossing the member moves the least way clear of it, no further than its width; one that
-// cannot is left out.
+// crossing the member moves the least way clear of it, no further than it stood from the jamb;
+// one that cannot is left out.
 struct placed_point {
   sds_point at;
 };

@@ -229,9 +229,9 @@ std::vector<std::pair<double, int>> zf_panel_create::sheet_edges_at_corners() co
 }
 
 // A stud whose flange reaches past each such edge takes the sheeting's fixings there. Unless a
-// stud already does, one stands with its face at the edge, or moved back under the wall that
-// meets (keeping the reach) as far as the studs and openings beside it need; where none has room
-// (a jamb at the face) none is added.
+// stud already does, the stud standing just off the edge moves onto it, or else one stands with
+// its face at the edge, or moved back under the wall that meets (keeping the reach) as far as
+// the studs and openings beside it need; where none has room (a jamb at the face) none is added.
 void zf_panel_create::add_corner_studs(std::vector<stud_candidate>& found, double w) const {
   const stud_candidate* common = nullptr;
   for (const stud_candidate& s : found)
@@ -248,14 +248,34 @@ void zf_panel_create::add_corner_studs(std::vector<stud_candidate>& found, doubl
     bool taken = reaches(0, end_w) || reaches(length - end_w, length);
     for (const stud_candidate& f : found) taken = taken || reaches(std::min(f.x1, f.x2), std::max(f.x1, f.x2));
     if (taken) continue;
-    auto clear = [&](double lo, double hi) {
+    auto clear = [&](double lo, double hi, const stud_candidate* moving = nullptr) {
       if (lo < end_w - 1e-6 || hi > length - end_w + 1e-6) return false;
       for (const stud_candidate& f : found)
-        if (overlaps(f.x1, f.x2, lo, hi)) return false;
+        if (&f != moving && overlaps(f.x1, f.x2, lo, hi)) return false;
       for (std::size_t i = 0; i < openings.count(); ++i)
         if (overlaps(openings.first[i], openings.second.at(i), lo, hi)) return false;
       return true;
     };
+    // A stud the stud update set just off the wall's face (a stud beside a meeting wall) moves
+    // onto the edge, keeping the way it opens.
+    stud_candidate* near = nullptr;
+    for (stud_candidate& f : found) {
+      // Jambs and the short studs of openings keep their places: only a common or meeting-wall
+      // stud moves.
+      const std::string kind = get_record_field(f.record, 13);
+      const double lo = std::min(f.x1, f.x2), hi = std::max(f.x1, f.x2);
+      if ((kind == "P" || kind == "C") && (way > 0 ? lo > edge && lo <= edge + w : hi < edge && hi >= edge - w))
+        near = &f;
+    }
+    if (near) {
+      const double shift = way > 0 ? edge - std::min(near->x1, near->x2) : edge - std::max(near->x1, near->x2);
+      const double lo = std::min(near->x1, near->x2) + shift;
+      if (clear(lo, lo + w, near)) {
+        near->x1 += shift;
+        near->x2 += shift;
+        continue;
+      }
+    }
     for (double back = 0; back <= w - kSheetEdgeFixing + 1e-6; back += 1) {
       const double lo = way > 0 ? edge - back : edge + back - w;
       if (clear(lo, lo + w)) {

@@ -122,17 +122,16 @@ TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
   EXPECT_NE(report.find("Stud Design Sheet A"), std::string::npos) << report;
   EXPECT_NE(report.find("ST75"), std::string::npos) << report;
 
-  // The panel sheet: the first panel, L1, the wall's piece at the upper left, with its 13 members:
+  // The panel sheet: the first panel, L1, the wall's piece at the upper left, with its 12 members:
   // its end studs stand at both ends of the frame, which stops at the inside face of the wall at
-  // the corner (L2 runs to the outer corner) and at the piece it was broken from, where the
-  // internal wall butts in and a stud takes the lining's edge at that wall's face; the noggin
+  // the corner (L2 runs to the outer corner) and at the piece it was broken from, and the noggin
   // row at 1200 that the stud design counts on runs through its studs.
-  EXPECT_EQ(reader("sheet", sheet), "errors 0\nview 1 members 13\nlabels Wall L1\n");
+  EXPECT_EQ(reader("sheet", sheet), "errors 0\nview 1 members 12\nlabels Wall L1\n");
   // The machine file holds every member of the frame, and the bill of materials too, where the
   // command line says it is.
   const std::string csv = read_file_text(work_ + "/c/zeltwall/cnc/Drawing3.csv");
   EXPECT_EQ(csv.rfind("VERSION 16.0.0\r\n", 0), 0u) << csv;
-  EXPECT_EQ(count_of(csv, "\r\nCOMPONENT,L1-"), 13) << csv;
+  EXPECT_EQ(count_of(csv, "\r\nCOMPONENT,L1-"), 12) << csv;
   // The bottom plate, 4037.5 - 75 long, runs from x 785.4 on the sheet; the end studs' centre lines
   // stand half a stud (41 / 2) inside its two ends.
   EXPECT_NE(csv.find("COMPONENT,L1-Bp1,BP75,Bottom Plate,RIGHT,1,0,3962.5,785.4,"), std::string::npos) << csv;
@@ -142,7 +141,7 @@ TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
       work_ + "/tmp/" + run_text("ls '" + work_ + "/tmp' | grep cadhost | tr -d '\\n'") + "/bom_panels.tmp";
   EXPECT_NE(r.transcript.find("Bill of materials written to " + bom_path), std::string::npos) << r.transcript;
   const std::string bom = read_file_text(bom_path);
-  EXPECT_EQ(count_of(bom, "PANEL MEMBER,"), 13) << bom;
+  EXPECT_EQ(count_of(bom, "PANEL MEMBER,"), 12) << bom;
   EXPECT_EQ(count_of(bom, "PANEL MEMBER,N_NOGGIN,NG75,3963,1,"), 1) << bom;
   EXPECT_EQ(count_of(bom, "PANEL MEMBER,ESTUD,ST75,2400,1,"), 2) << bom;
   EXPECT_NE(bom.find("PANEL MEMBER,B_PLATE,BP75,3963,1,"), std::string::npos) << bom;
