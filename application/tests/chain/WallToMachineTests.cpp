@@ -408,6 +408,18 @@ TEST_F(WallToMachine, AnLShapedHouseTracedOnCentreLinesIsFramedWithoutClashOrGap
                        "frames 9 openings 4 framed to their width 4\n");
 }
 
+// A T-shaped house traced on its walls' centre lines: the bar's 13,850 wall runs to both outer
+// corners, a frame of 13,925, which pab breaks in two at its middle (6,962.5 each), clear of the
+// window, rather than at the internal wall's T and again past it; the internal wall has a door.
+// Laid on the plan, the frames make the house, with a stud where each corner's lining ends and
+// behind each wall that butts in.
+TEST_F(WallToMachine, ATShapedHouseTracedOnCentreLinesIsFramedInTwoPiecesWhereTwoDo) {
+  ExpectTheHouseFramed(CHAIN_DATA_DIR "/t_house/make_plan.py", CHAIN_DATA_DIR "/t_house/centre_line_job.scr",
+                       {"panel L1 6925 x 2700, frame 6962.5 x 2700.0,", "panel L5 6925 x 2700, frame 6962.5 x 2700.0,",
+                        "panels 10 frames 10 sticks 180 "},
+                       "frames 10 openings 2 framed to their width 2\n");
+}
+
 // The starter machine saved as the user's own with other dimples and kerf, then damaged in one
 // value (a decimal comma, a text after the number) or in one byte of the enciphered file: each
 // time the run refuses the machine by name, and the project and the database of the run before
@@ -520,6 +532,9 @@ TEST_F(WallToMachine, TheModulesMachineCsvMakesTheFramesOfTheDatabase) {
       {"the U-shaped house",
        "--plan '" CHAIN_DATA_DIR "/u_house/make_plan.py' --job '" CHAIN_DATA_DIR "/u_house/wall_job.scr'",
        "frames 14 members 223 "},
+      {"the T-shaped house",
+       "--plan '" CHAIN_DATA_DIR "/t_house/make_plan.py' --job '" CHAIN_DATA_DIR "/t_house/centre_line_job.scr'",
+       "frames 10 members 180 "},
   };
   for (const auto& house : houses) {
     SCOPED_TRACE(house.Name);

@@ -128,6 +128,7 @@ void zf_auto_break::treat_panel(const sds_name panel) {
   // A break from here on leaves a remainder whose frame the wall system allows: two pieces make
   // the wall, where a break short of it would leave one to be broken again.
   const double whole = (frame.length + frame.start_clearance - longest) * factor_;
+  s.whole = whole;
   add_junction_candidates(panel, s);
   // The faces of the walls at the panel's own ends are junctions too: a break there would leave a
   // piece no longer than a wall is thick. A junction serves where it leaves room for the end studs
@@ -219,6 +220,12 @@ double zf_auto_break::opening_break(const sds_name panel, const panel_shape& s) 
     for (double x : trials)
       if (clear(x)) kept.push_back(x);
   }
+  // Where no place found leaves a remainder that fits as it is, the middle of the stretch that
+  // would is tried too.
+  const double from = std::max(s.whole, 2 * w), to = std::min(s.maximum, s.length - 2 * w);
+  if (from < to && std::none_of(kept.begin(), kept.end(), [&](double x) { return x >= from && x <= to; }) &&
+      clear((from + to) / 2))
+    kept.push_back((from + to) / 2);
   candidates_ = kept;
   double at = 0;
   for (double x : kept)
