@@ -145,7 +145,8 @@ class WallToMachine : public FramingModelTest {
   testing_support::CommandResult JointChecks(TProject& Project) {
     TConfiguration* machine = Project.Plans()[0]->PlanFrames()[0]->GetConfiguration();
     std::string tools;
-    for (const auto& [role, name] : {std::pair{"bolt", "BoltHole"}, {"swage", "Swage"}, {"notch", "WebNotch"}}) {
+    for (const auto& [role, name] :
+         {std::pair{"bolt", "BoltHole"}, {"swage", "Swage"}, {"notch", "WebNotch"}, {"service", "Service"}}) {
       const TToolData* t = machine->ToolList_Active.Find(name);
       if (!t) return {1, std::string("the machine has no tool ") + name};
       tools +=
@@ -164,6 +165,19 @@ class WallToMachine : public FramingModelTest {
                       "' /usr/bin/python3 '" CHAIN_DATA_DIR "/joint_checks.py' '" +
                       (Dir / "drives/c/house/plan.dxf").string() + "' '" + (Dir / "drives/c/house/house.dxf").string() +
                       "' '" + (Dir / "house.rfd").string() + "' '" + tools + "' '" + sections + "' 2>&1");
+  }
+
+  // The wall module's machine CSV beside the database (data/csv_route_checks.py): member by
+  // member, the machine's tools by their numbers as the project's machine of the walls has them.
+  testing_support::CommandResult CsvRoute(TProject& Project) {
+    TConfiguration* machine = Project.Plans()[0]->PlanFrames()[0]->GetConfiguration();
+    std::string tools;
+    for (const char* name : {"Dimple1", "Service", "WebNotch", "LipNotch", "Swage", "BoltHole", "WebHole"})
+      if (const TToolData* t = machine->ToolList_Active.Find(name))
+        tools += std::string(name) + "=" + std::to_string(t->ID) + ";";
+    return RunCommand("FIREBIRD_LOCK='" + (Dir / "tmp/firebird").string() +
+                      "' /usr/bin/python3 '" CHAIN_DATA_DIR "/csv_route_checks.py' '" + (Dir / "house.csv").string() +
+                      "' '" + (Dir / "house.rfd").string() + "' '" + tools + "' 2>&1");
   }
 
   // The machine's bolt hole tool as the frames of the project carry it; -1 when none does.
@@ -221,18 +235,20 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
   // The two 10 m walls are longer than the 7500 the wall system allows: broken at the internal
   // wall's far face. The 6 m walls run to the outer corners, the pieces of the long ones stop at
   // their inside faces, and the internal wall, traced between the outer walls' faces, reaches them.
-  // Each wall has its noggin row; the window's wall (L5) and the door's (L4) carry their heads,
-  // sill and short studs as sticks, their lintels stay in the drawing. The tool actions: the
-  // hold-downs' bolts, the service holes at 600 in the studs and beside the door's jambs in the
-  // noggins, and the door's two notches.
+  // The studs set off the faces of the walls meeting at the corners and at the break stand at
+  // those faces, where each one's lining ends. Each wall has its noggin row; the window's wall (L5)
+  // and the door's (L4) carry their heads, sill and short studs as sticks, their lintels stay in
+  // the drawing. The tool actions: the
+  // hold-downs' bolts, the service holes at 600 in the studs (the jambs among them) and beside the
+  // door's and the window's jambs in the noggins and the top plates, and the door's two notches.
   const std::string report = ReadText(Dir / "report.txt");
   EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
   for (const char* line :
        {"panel L1 4038 x 2400, frame 3962.5 x 2400.0, sticks 12, tool actions 14,",
         "panel L2 6000 x 2400, frame 6000.0 x 2400.0, sticks 16, tool actions 19,",
         "panel L3 5962 x 2400, frame 5887.5 x 2400.0, sticks 14, tool actions 17,",
-        "panel L4 5850 x 2400, frame 5850.0 x 2400.0, sticks 20, tool actions 21,", "; not sticks: LINTEL 1\n",
-        "panel L5 4038 x 2400, frame 3962.5 x 2400.0, sticks 24, tool actions 20,",
+        "panel L4 5850 x 2400, frame 5850.0 x 2400.0, sticks 20, tool actions 25,", "; not sticks: LINTEL 1\n",
+        "panel L5 4038 x 2400, frame 3962.5 x 2400.0, sticks 24, tool actions 22,",
         "panel L6 5962 x 2400, frame 5887.5 x 2400.0, sticks 14, tool actions 17,",
         "panel L7 6000 x 2400, frame 6000.0 x 2400.0, sticks 16, tool actions 19,", "panels 7 frames 7 sticks 116 "})
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
@@ -264,11 +280,11 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
     }
   }
   const std::map<std::string, std::pair<int, int>> expected = {{"L1", {12, 14}}, {"L2", {16, 19}}, {"L3", {14, 17}},
-                                                               {"L4", {20, 21}}, {"L5", {24, 20}}, {"L6", {14, 17}},
+                                                               {"L4", {20, 25}}, {"L5", {24, 22}}, {"L6", {14, 17}},
                                                                {"L7", {16, 19}}};
   EXPECT_EQ(frames, expected);
   EXPECT_EQ(tools,
-            (std::map<std::string, int>{{"BoltHole BoltHole", 41}, {"Service Service", 84}, {"WebNotch WebNotch", 2}}));
+            (std::map<std::string, int>{{"BoltHole BoltHole", 41}, {"Service Service", 90}, {"WebNotch WebNotch", 2}}));
   // The bolts reach the machine: punches of the bolt hole tool in the sticks' operations.
   ASSERT_NE(bolt_hole, -1);
   const auto rows = RunCommand(
@@ -304,7 +320,7 @@ TEST_F(WallToMachine, AnLShapedHouseReachesTheMachineWithEndStudsBoltHolesInPlac
   // keep their lintels in the drawing.
   for (const char* line :
        {"panel L3 500 x 2700, frame 500.0 x 2700.0, sticks 6, tool actions 3,",
-        "panel L6 7350 x 2700, frame 7350.0 x 2700.0, sticks 49,", "; not sticks: LINTEL 3\n",
+        "panel L6 7350 x 2700, frame 7350.0 x 2700.0, sticks 50,", "; not sticks: LINTEL 3\n",
         "panel L8 4650 x 2700, frame 4650.0 x 2700.0, sticks 24,", "; not sticks: LINTEL 1\n", "panels 9 frames 9 "})
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
   EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 10) << report;
@@ -316,7 +332,7 @@ TEST_F(WallToMachine, AnLShapedHouseReachesTheMachineWithEndStudsBoltHolesInPlac
   // The window 150 from the outer corner is framed to its width: its wall runs to the corner.
   EXPECT_EQ(checks.Fit, "frames 9 openings 4 framed to their width 4\n");
   EXPECT_EQ(checks.Joints,
-            "frames 9 sticks 161 section [(75.0, 41.0)] stud ends 222 bolt holes 46 braced studs 164 doorways 1\n");
+            "frames 9 sticks 163 section [(75.0, 41.0)] stud ends 226 bolt holes 46 braced studs 168 doorways 1\n");
 }
 
 TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
@@ -339,8 +355,9 @@ TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
   for (std::size_t at = report.find("difference:"); at != std::string::npos; at = report.find("difference:", at + 1)) {
     ++differences;
     const std::string line = report.substr(at, report.find('\n', at) - at);
-    if (line.find("stick length") != std::string::npos)
+    if (line.find("stick length") != std::string::npos) {
       EXPECT_EQ(line.find("difference: L2 stick length, sheet and database: 2400.0 and 2696.0"), 0u) << line;
+    }
   }
   EXPECT_GT(differences, 2u) << report;
 }
@@ -389,6 +406,18 @@ TEST_F(WallToMachine, AnLShapedHouseTracedOnCentreLinesIsFramedWithoutClashOrGap
                        {"panel L1 6000 x 2700, frame 6075.0 x 2700.0,", "panel L3 550 x 2700, frame 512.5 x 2700.0,",
                         "panel L5 4000 x 2700, frame 3925.0 x 2700.0,", "panels 9 frames 9 "},
                        "frames 9 openings 4 framed to their width 4\n");
+}
+
+// A T-shaped house traced on its walls' centre lines: the bar's 13,850 wall runs to both outer
+// corners, a frame of 13,925, which pab breaks in two at its middle (6,962.5 each), clear of the
+// window, rather than at the internal wall's T and again past it; the internal wall has a door.
+// Laid on the plan, the frames make the house, with a stud where each corner's lining ends and
+// behind each wall that butts in.
+TEST_F(WallToMachine, ATShapedHouseTracedOnCentreLinesIsFramedInTwoPiecesWhereTwoDo) {
+  ExpectTheHouseFramed(CHAIN_DATA_DIR "/t_house/make_plan.py", CHAIN_DATA_DIR "/t_house/centre_line_job.scr",
+                       {"panel L1 6925 x 2700, frame 6962.5 x 2700.0,", "panel L5 6925 x 2700, frame 6962.5 x 2700.0,",
+                        "panels 10 frames 10 sticks 180 "},
+                       "frames 10 openings 2 framed to their width 2\n");
 }
 
 // The starter machine saved as the user's own with other dimples and kerf, then damaged in one
@@ -538,4 +567,86 @@ TEST_F(WallToMachine, AFrameInASectionTheMachineDoesNotRollIsRefused) {
       << run.output;
   EXPECT_EQ(ReadText(Dir / "house.mvp"), project);
   EXPECT_EQ(ReadText(Dir / "house.rfd"), database);
+}
+
+// The CSV route beside the database route: for each house the wall module's own machine CSV,
+// written from the same panel sheets before they go to the XML import file, makes the frames the
+// roll-former database holds, member by member: the same members at the same places (the top
+// plates under the studs' ends), and the same dimples, notches, lip cuts, swages, service holes,
+// bolt holes and doorway notches, each within what the two formats force apart.
+TEST_F(WallToMachine, TheModulesMachineCsvMakesTheFramesOfTheDatabase) {
+  const struct {
+    const char* Name;
+    std::string Options;
+    const char* Counts;
+  } houses[] = {
+      {"the demo house", "", "frames 7 members 116 "},
+      {"the L-shaped house",
+       "--plan '" CHAIN_DATA_DIR "/l_house/make_plan.py' --job '" CHAIN_DATA_DIR "/l_house/wall_job.scr'",
+       "frames 9 members 163 "},
+      {"the U-shaped house",
+       "--plan '" CHAIN_DATA_DIR "/u_house/make_plan.py' --job '" CHAIN_DATA_DIR "/u_house/wall_job.scr'",
+       "frames 14 members 223 "},
+      {"the T-shaped house",
+       "--plan '" CHAIN_DATA_DIR "/t_house/make_plan.py' --job '" CHAIN_DATA_DIR "/t_house/centre_line_job.scr'",
+       "frames 10 members 180 "},
+  };
+  for (const auto& house : houses) {
+    SCOPED_TRACE(house.Name);
+    fs::remove_all(Dir);
+    const auto run = Chain(house.Options);
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    ASSERT_TRUE(fs::exists(Dir / "house.csv"));
+    const std::unique_ptr<TProject> project = Project();
+    const auto compared = CsvRoute(*project);
+    EXPECT_EQ(compared.exit_code, 0) << compared.output;
+    EXPECT_EQ(compared.output.rfind(house.Counts, 0), 0u) << compared.output;
+    // Each route's doorways are notched inside both sides, the CSV's as the database's.
+    const auto frames = FrameChecks(BoltHoleTool(*project), Dir / "house.csv");
+    EXPECT_EQ(frames.exit_code, 0) << frames.output;
+  }
+}
+
+// The U-shaped house with its door moved: into the notch's wall beside the corner, where that
+// wall's frame runs across the wall it meets (75 deep) to the outer face, and onto the internal
+// wall's end. An opening is measured against the room's face: a door reaching behind it is
+// refused, and the remedy offered is one that frames it; taken, the house is framed. A door whose
+// jamb is the end stud has its bottom plate notched inside both of its sides.
+TEST_F(WallToMachine, ADoorAtAFrameEndIsFramedClearOfTheWallItMeetsOrRefusedWithARemedyThatWorks) {
+  const std::string job = ReadText(CHAIN_DATA_DIR "/u_house/wall_job.scr");
+  const std::string door = "\n8000,500\n8000,1320\n";
+  ASSERT_NE(job.find(door), std::string::npos);
+  const struct {
+    const char* Name;
+    const char* Door;
+    const char* Told;  // empty: framed
+  } cases[] = {
+      {"at the room's face", "\n5000,4000\n5820,4000\n",
+       "the opening 2100x820UD stands 75 mm from the frame's start, where its jamb and the end stud cannot both "
+       "stand: move it to 82 mm or more from that end Not Built..."},
+      {"where the end stud would be its jamb", "\n4966,4000\n5786,4000\n",
+       "the opening 2100x820UD stands 41 mm from the frame's start, 34 mm of it behind the face of the wall the "
+       "frame runs across there: move it to 82 mm or more from that end Not Built..."},
+      {"where the remedy puts it", "\n5007,4000\n5827,4000\n", ""},
+      {"the internal wall's end stud its jamb", "\n8000,116\n8000,936\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    fs::remove_all(Dir);
+    const fs::path moved = fs::path(::testing::TempDir()) / "moved_door_job.scr";
+    std::string text = job;
+    std::ofstream(moved, std::ios::binary) << text.replace(text.find(door), door.size(), c.Door);
+    const auto run = Chain("--plan '" CHAIN_DATA_DIR "/u_house/make_plan.py' --job '" + moved.string() + "'");
+    if (*c.Told) {
+      EXPECT_EQ(run.exit_code, 1) << run.output;
+      EXPECT_NE(ReadText(Dir / "cadhost.txt").find(c.Told), std::string::npos) << ReadText(Dir / "cadhost.txt");
+      EXPECT_FALSE(fs::exists(Dir / "house.rfd"));
+      continue;
+    }
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    const std::unique_ptr<TProject> project = Project();
+    const TChecks checks = ExpectTheChecksPass(*project);
+    EXPECT_EQ(checks.Fit, "frames 14 openings 3 framed to their width 3\n");
+    EXPECT_NE(checks.Joints.find(" doorways 1\n"), std::string::npos) << checks.Joints;
+  }
 }

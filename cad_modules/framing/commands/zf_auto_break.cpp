@@ -125,14 +125,29 @@ void zf_auto_break::treat_panel(const sds_name panel) {
   const frame_extent frame = wall_frame_extent(read_wall_plan(plan_entities(), factor_), panel, factor_);
   if (!wall_ends::frame_too_long(frame.length, longest)) return;
   s.maximum = (longest + frame.start_clearance) * factor_;
+  // A break from here on leaves a remainder whose frame the wall system allows: two pieces make
+  // the wall, where a break short of it would leave one to be broken again.
+  const double whole = (frame.length + frame.start_clearance - longest) * factor_;
+  s.whole = whole;
   add_junction_candidates(panel, s);
   // The faces of the walls at the panel's own ends are junctions too: a break there would leave a
   // piece no longer than a wall is thick. A junction serves where it leaves room for the end studs
-  // either side, as a break between openings must.
-  double at = 0;
+  // either side, as a break between openings must. The farthest that leaves a remainder that
+  // needs no break serves first, then a place between openings that does, then the farthest.
+  double at = 0, in_two = 0;
   for (double c : candidates_)
-    if (c <= s.maximum && c > 2 * s.width && c < s.length - 2 * s.width) at = c;
-  if (at < 10 * factor_) at = opening_break(panel, s);
+    if (c <= s.maximum && c > 2 * s.width && c < s.length - 2 * s.width) {
+      at = c;
+      if (c >= whole) in_two = c;
+    }
+  if (in_two < 10 * factor_) {
+    const double between = opening_break(panel, s);
+    // opening_break leaves its places clear of the openings in candidates_.
+    for (double x : candidates_)
+      if (x >= whole && x <= s.maximum) in_two = std::max(in_two, x);
+    if (at < 10 * factor_) at = between;
+  }
+  if (in_two > 10 * factor_) at = in_two;
   if (at > 10 * factor_ && split_panel(panel, s, at)) return;
   over_length_.add(panel);
 }
@@ -205,6 +220,12 @@ double zf_auto_break::opening_break(const sds_name panel, const panel_shape& s) 
     for (double x : trials)
       if (clear(x)) kept.push_back(x);
   }
+  // Where no place found leaves a remainder that fits as it is, the middle of the stretch that
+  // would is tried too.
+  const double from = std::max(s.whole, 2 * w), to = std::min(s.maximum, s.length - 2 * w);
+  if (from < to && std::none_of(kept.begin(), kept.end(), [&](double x) { return x >= from && x <= to; }) &&
+      clear((from + to) / 2))
+    kept.push_back((from + to) / 2);
   candidates_ = kept;
   double at = 0;
   for (double x : kept)

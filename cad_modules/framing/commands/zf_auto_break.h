@@ -2,8 +2,9 @@
 // the whole drawing when it has no sheet views, as a plan just traced) whose frame is longer than
 // its wall system allows (the frame the wall's ends give it, as the panel detailing measures it)
 // is split at the farthest wall junction within that length, or else at a place between openings
-// that keeps clear of them, until every piece fits; panels that cannot be split are marked and
-// counted.
+// that keeps clear of them, until every piece fits; a place that leaves a remainder fitting as it
+// is comes first, so that two pieces make the wall where two can; panels that cannot be split are
+// marked and counted.
 #pragma once
 
 #include <utility>
@@ -26,6 +27,8 @@ class zf_auto_break {
     // maximum: how far from its start the panel may be broken, its first piece's frame then being
     // the longest its wall system allows.
     double width = 0, length = 0, maximum = 0;
+    // whole: the least distance from its start a break leaves a remainder the wall system allows.
+    double whole = 0;
   };
   void treat_panel(const sds_name panel);
   std::vector<std::pair<long, long>> plan_entities() const;

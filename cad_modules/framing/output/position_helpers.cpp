@@ -2,6 +2,7 @@
 #include "position_helpers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -185,6 +186,234 @@ void service_line_crossings(const output_writer& w, const sds_name member, std::
     if (same_entity(other, member) || !has_xdata(other, "detail service")) continue;
     if (get_member_end_points(other, p, q) == RTNORM && segments_cross(m.c1, m.c3, p, q, at))
       out.push_back(sds_distance(m.c1, at));
+  }
+}
+
+}  // namespace machine_output
+
+namespace machine_output {
+
+namespace {
+
+void move_corners(const sds_name member, double dx, double dy) {
+  sds_point c[4];
+  if (get_entity_corners(member, c[0], c[1], c[2], c[3]) != RTNORM) return;
+  for (int k = 0; k < 4; ++k) {
+    c[k][0] += dx, c[k][1] += dy;
+    set_entity_point(member, c[k], 10 + k);
+  }
+}
+
+}  // namespace
+
+void top_plate_drop(const sds_name member, const std::string& record, double drop[2]) {
+  drop[0] = drop[1] = 0;
+  sds_point c1, c2, c3, c4;
+  if (field_of(record, 0) != "T_PLATE" || get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return;
+  // Taken left to right, as the writers orient a plate.
+  const double* first = c3[0] < c1[0] ? c3 : c1;
+  const double* second = c3[0] < c1[0] ? c4 : c2;
+  if (second[1] > first[1]) drop[0] = second[0] - first[0], drop[1] = second[1] - first[1];
+}
+
+frame_top_plates::frame_top_plates(const output_writer& w) {
+  sds_name member;
+  for (long i = 0; w.member_at(i, member); ++i) {
+    std::string record;
+    if (!read_material(member, record)) continue;
+    laid l;
+    top_plate_drop(member, record, l.drop);
+    if (l.drop[0] == 0 && l.drop[1] == 0) continue;
+    l.plate[0] = member[0], l.plate[1] = member[1];
+    move_corners(member, -l.drop[0], -l.drop[1]);
+    laid_.push_back(l);
+  }
+}
+
+frame_top_plates::frame_top_plates(const sds_name member, const double drop[2]) {
+  if (drop[0] == 0 && drop[1] == 0) return;
+  laid l;
+  l.plate[0] = member[0], l.plate[1] = member[1];
+  l.drop[0] = drop[0], l.drop[1] = drop[1];
+  move_corners(member, -l.drop[0], -l.drop[1]);
+  laid_.push_back(l);
+}
+
+frame_top_plates::~frame_top_plates() {
+  for (const laid& l : laid_) move_corners(l.plate, l.drop[0], l.drop[1]);
+}
+
+bool is_stud_word(const std::string& word) {
+  return word.find("STUD") != std::string::npos || word.find("JUNCTION") != std::string::npos;
+}
+
+bool takes_end_of(const sds_name member, const sds_name other) {
+  sds_point a, b, s, e;
+  if (get_trace_end_midpoints(member, a, b) != RTNORM || get_member_end_points(other, s, e) != RTNORM) return false;
+  sds_point c1, c2, c3, c4;
+  if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return false;
+  const double length = sds_distance(a, b), half = sds_distance(c1, c2) / 2, tolerance = 0.5;
+  if (!(length > 0)) return false;
+  const double ux = (b[0] - a[0]) / length, uy = (b[1] - a[1]) / length;
+  for (const double* p : {static_cast<const double*>(s), static_cast<const double*>(e)}) {
+    const double along = (p[0] - a[0]) * ux + (p[1] - a[1]) * uy, across = ux * (p[1] - a[1]) - uy * (p[0] - a[0]);
+    if (along > -tolerance && along < length + tolerance && std::fabs(across) < half + tolerance) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// A member's stretch along a plate's axis (from its start mid-point a, unit u): the least and
+// greatest projection of its corners.
+struct stretch {
+  double lo, hi;
+};
+bool stretch_along(const sds_name member, const sds_point a, double ux, double uy, stretch& s) {
+  sds_point c[4];
+  if (get_entity_corners(member, c[0], c[1], c[2], c[3]) != RTNORM) return false;
+  s.lo = 1e300, s.hi = -1e300;
+  for (const sds_point& p : c) {
+    const double along = (p[0] - a[0]) * ux + (p[1] - a[1]) * uy;
+    s.lo = std::min(s.lo, along), s.hi = std::max(s.hi, along);
+  }
+  return true;
+}
+
+bool crosses_a_sill(const output_writer& w, const sds_name stud) {
+  sds_point s1, s2;
+  if (get_member_end_points(stud, s1, s2) != RTNORM) return false;
+  sds_name ent;
+  for (long i = 0; w.member_at(i, ent); ++i) {
+    std::string record;
+    sds_point a, b, at;
+    if (!read_material(ent, record) || field_of(record, 0) != "SILL") continue;
+    if (get_member_end_points(ent, a, b) == RTNORM && segments_cross(a, b, s1, s2, at)) return true;
+  }
+  return false;
+}
+
+// A hole `reach` either side of `at` along a member (start mid-point a, direction angle, length)
+// kept clear of every stud crossing it, whose web the hole would run into: moved the least way
+// into the stretch between crossings it falls in or beside that has room for it. False when no
+// stretch within `limit` of it has.
+bool clear_of_crossings(const output_writer& w, const sds_name member, const sds_point a, double angle, double length,
+                        double reach, double limit, double& at) {
+  const double ux = std::cos(angle), uy = std::sin(angle);
+  sds_point b;
+  sds_polar(a, angle, length, b);
+  std::vector<stretch> crossings;
+  sds_name ent;
+  for (long i = 0; w.member_at(i, ent); ++i) {
+    std::string record;
+    stretch s;
+    sds_point s1, s2, x;
+    if (same_entity(ent, member) || !read_material(ent, record) || !is_stud_word(field_of(record, 0)) ||
+        get_member_end_points(ent, s1, s2) != RTNORM || !segments_cross(a, b, s1, s2, x) ||
+        !stretch_along(ent, a, ux, uy, s))
+      continue;
+    crossings.push_back(s);
+  }
+  std::sort(crossings.begin(), crossings.end(), [](const stretch& l, const stretch& r) { return l.lo < r.lo; });
+  // The bare stretches of the member, between its crossings.
+  std::vector<stretch> bare;
+  double from = 0;
+  for (const stretch& s : crossings) {
+    if (s.lo > from) bare.push_back({from, s.lo});
+    from = std::max(from, s.hi);
+  }
+  if (length > from) bare.push_back({from, length});
+  double best = -1, moved = 1e300;
+  for (const stretch& s : bare) {
+    if (s.hi - s.lo < 2 * reach) continue;
+    const double place = std::clamp(at, s.lo + reach, s.hi - reach);
+    if (std::fabs(place - at) < moved) moved = std::fabs(place - at), best = place;
+  }
+  // No further than it stands from the jamb: beyond that it is no longer the hole beside it.
+  if (best < 0 || moved > limit) return false;
+  at = best;
+  return true;
+}
+
+}  // namespace
+
+void doorway_notch_places(const output_writer& w, const sds_name plate, double inset, std::vector<double>& out) {
+  sds_point a, b;
+  if (get_trace_end_midpoints(plate, a, b) != RTNORM) return;
+  const double length = sds_distance(a, b);
+  if (!(length > 0)) return;
+  const double ux = (b[0] - a[0]) / length, uy = (b[1] - a[1]) / length;
+  struct standing {
+    stretch s;
+    bool jamb;
+  };
+  std::vector<standing> studs;
+  std::vector<stretch> heads;
+  sds_name ent;
+  for (long i = 0; w.member_at(i, ent); ++i) {
+    std::string record;
+    stretch s;
+    if (same_entity(ent, plate) || !read_material(ent, record) || !stretch_along(ent, a, ux, uy, s)) continue;
+    const std::string kind = field_of(record, 0);
+    if (kind == "HEAD")
+      heads.push_back(s);
+    else if (is_stud_word(kind) && takes_end_of(plate, ent))
+      studs.push_back({s, kind == "JSTUD" && !crosses_a_sill(w, ent)});
+  }
+  const double touch = 1.0;
+  std::vector<double> places;
+  for (const standing& j : studs) {
+    if (!j.jamb) continue;
+    for (const stretch& h : heads) {
+      // The head runs from the jamb's face into the doorway.
+      const int way = h.lo > j.s.lo && h.lo < j.s.hi + touch ? 1 : h.hi < j.s.hi && h.hi > j.s.lo - touch ? -1 : 0;
+      if (way == 0) continue;
+      const double side = way > 0 ? j.s.hi : j.s.lo;
+      double other = way > 0 ? length : 0;
+      for (const standing& o : studs) {
+        if (way > 0 && o.s.lo > side - touch && o.s.lo < other) other = o.s.lo;
+        if (way < 0 && o.s.hi < side + touch && o.s.hi > other) other = o.s.hi;
+      }
+      if (std::fabs(other - side) < 2 * inset) continue;
+      places.push_back(side + way * inset);
+      places.push_back(other - way * inset);
+    }
+  }
+  std::sort(places.begin(), places.end());
+  for (double p : places)
+    if (p > 0 && p < length && (out.empty() || p - out.back() > touch)) out.push_back(p);
+}
+
+void jamb_service_points(const output_writer& w, const sds_name member, double scale, bool web_side,
+                         std::vector<placed_point>& out) {
+  member_corners m;
+  sds_point a, b;
+  if (!m.read(member) || get_trace_end_midpoints(member, a, b) != RTNORM) return;
+  const double length = sds_distance(a, b), angle = sds_angle(a, b);
+  const double width = sds_distance(m.c2, m.c1), across = sds_angle(m.c2, m.c1);
+  sds_point c2, c4;
+  sds_polar(m.c2, sds_angle(m.c4, m.c2), 10 * scale, c2);
+  sds_polar(m.c4, sds_angle(m.c2, m.c4), 10 * scale, c4);
+  sds_name jamb;
+  for (long i = 0; w.member_at(i, jamb); ++i) {
+    std::string record;
+    member_corners s;
+    sds_point x, moved;
+    if (!read_material(jamb, record) || field_of(record, 0) != "JSTUD" || !s.read(jamb)) continue;
+    if (!segments_cross(c2, c4, s.c2, s.c4, x)) continue;
+    if (!(sds_distance(c2, x) > 35 * scale && sds_distance(c4, x) > 35 * scale)) continue;
+    sds_polar(x, across, width, moved);
+    // A top plate's web is its upper side.
+    if (web_side && x[1] > moved[1]) copy_xyz(x, moved);
+    placed_point p;
+    sds_polar(moved, sds_angle(s.c1, s.c2), 125 * scale, p.at);
+    // Beside a jamb at the member's end the place may fall off it: the member has no hole there.
+    const double along = (p.at[0] - a[0]) * std::cos(angle) + (p.at[1] - a[1]) * std::sin(angle);
+    if (!(along > 0 && along < length)) continue;
+    double clear = along;
+    if (!clear_of_crossings(w, member, a, angle, length, 18 * scale, 125 * scale, clear)) continue;
+    sds_polar(p.at, angle, clear - along, p.at);
+    out.push_back(p);
   }
 }
 

@@ -3,6 +3,7 @@
 // segment crossings they are built on are the shared ones of cad_modules/common/output.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "common/output/position_helpers.h"
@@ -65,4 +66,59 @@ void edge_stud_crossings(const output_writer& w, const sds_name member, double m
 // Other entities carrying "detail service": where their centre line crosses the member's first
 // long side, the distance from c1.
 void service_line_crossings(const output_writer& w, const sds_name member, std::vector<double>& out);
+
+// How far the frame lays a top plate below where its sheet draws it. The sheet draws a top plate
+// above the line its studs end at (its first side, taken left to right, the lower one); in the
+// frame it stands under that line and takes the studs' ends, as the bottom plate stands on the
+// base, so that the frame keeps to its height. (0, 0) for every other member.
+void top_plate_drop(const sds_name member, const std::string& record, double drop[2]);
+
+// The view's top plates laid where the frame has them (`top_plate_drop`) for as long as the
+// object lives, so that a writer measuring crossings in the drawing measures the frame's; the
+// sheet gets its plates back when the object goes.
+class frame_top_plates {
+ public:
+  explicit frame_top_plates(const output_writer& w);
+  // One member moved down by `drop` (`top_plate_drop`'s answer for it).
+  frame_top_plates(const sds_name member, const double drop[2]);
+  ~frame_top_plates();
+  frame_top_plates(const frame_top_plates&) = delete;
+  frame_top_plates& operator=(const frame_top_plates&) = delete;
+
+ private:
+  struct laid {
+    sds_name plate;
+    double drop[2];
+  };
+  std::vector<laid> laid_;
+};
+
+// Whether a member's kind word names a stud: the stud kinds ("STUD", "JSTUD", "ESTUD", ...) and
+// the junction stud that stands across the wall where another butts in.
+bool is_stud_word(const std::string& word);
+
+// Whether either end mid-point of `other` (its centre line's ends) lies in the member's outline:
+// the member takes that end, as a plate facing its studs takes theirs, and is not cut for it.
+bool takes_end_of(const sds_name member, const sds_name other);
+
+// Where a bottom plate is notched for the framer to cut a doorway out: inside each side of every
+// doorway, `inset` from the side, as distances along the plate from its start mid-point, in
+// order. A doorway's jamb is a "JSTUD" standing on the plate that crosses no sill; its opening
+// lies on the side its head is; the doorway's other side is the next stud standing on the plate
+// that way (the other jamb, or the end stud of a door at the frame's end).
+void doorway_notch_places(const output_writer& w, const sds_name plate, double inset, std::vector<double>& out);
+// The service holes beside the jambs in a top plate or a noggin: where a "JSTUD"'s second long
+// side crosses the member's second long side (both run 10 past their ends), more than 35 from
+// the side's ends, on the member's first long side 125 along the jamb's first-to-second
+// direction (lengths in millimetres times `scale`, the drawing units of one), or on its upper
+// long side when `web_side` (a top plate, whose web is on top);
+// the points in the drawing that lie along the member. A hole (the roll-former's 32 service tool
+// and the 1.5 its two punches stand apart either side, 18 in all) that would run into a stud
+// crossing the member moves the least way clear of it, no further than it stood from the jamb;
+// one that cannot is left out.
+struct placed_point {
+  sds_point at;
+};
+void jamb_service_points(const output_writer& w, const sds_name member, double scale, bool web_side,
+                         std::vector<placed_point>& out);
 }  // namespace machine_output

@@ -22,9 +22,9 @@ namespace {
 std::string q(const std::string& text) { return "\"" + text + "\""; }
 
 const zf_morvanta::stick_kind kKinds[] = {
-    {"T_PLATE", "Tp", "Plate"},  {"B_PLATE", "Bp", "Plate"},  {"HEAD", "Hd", "Plate"}, {"SILL", "Sl", "Plate"},
-    {"N_NOGGIN", "Ng", "Plate"}, {"S_NOGGIN", "NS", "Plate"}, {"STUD", "St", "Stud"},  {"BLOCK", "Bl", "Stud"},
-    {"WEB", "Wb", "Stud"},       {"KBRACE", "Br", "Stud"}};
+    {"T_PLATE", "Tp", "Plate"},  {"B_PLATE", "Bp", "Plate"},  {"HEAD", "Hd", "Plate"},   {"SILL", "Sl", "Plate"},
+    {"N_NOGGIN", "Ng", "Plate"}, {"S_NOGGIN", "NS", "Plate"}, {"STUD", "St", "Stud"},    {"BLOCK", "Bl", "Stud"},
+    {"WEB", "Wb", "Stud"},       {"KBRACE", "Br", "Stud"},    {"JUNCTION", "Jn", "Stud"}};
 
 // The kind of stick a member's material record makes, or none: its kind word is one of the
 // table's, or one of them behind a letter ("JSTUD" is a stud), and it is made by the machine.
@@ -208,16 +208,14 @@ void zf_morvanta::write_sticks(const stick_kind& k) {
     if (stick_kind_of(material) != &k) continue;
     sds_point c1, c2, c3, c4;
     if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) continue;
-    const bool vertical = word.find("STUD") != std::string::npos || word.rfind("KBRACE", 0) == 0;
+    const bool vertical = is_stud_word(word) || word.rfind("KBRACE", 0) == 0;
     if (vertical ? c3[1] < c1[1] : c3[0] < c1[0]) {
       orient_member(member, vertical ? member_axis::y : member_axis::x);
       get_entity_corners(member, c1, c2, c3, c4);
     }
-    // The sheet draws a top plate above the line the studs end at, the panel's top. In the frame
-    // the plate stands under that line, as the bottom plate stands on the base, so that the frame
-    // keeps to its envelope; the plate's points and its tool actions move by its width.
-    member_shift_[0] = member_shift_[1] = 0;
-    if (kind == "T_PLATE" && c2[1] > c1[1]) member_shift_[0] = c2[0] - c1[0], member_shift_[1] = c2[1] - c1[1];
+    // A top plate stands under the line its studs end at (`top_plate_drop`): its points and its
+    // tool actions move by its width.
+    top_plate_drop(member, material, member_shift_);
     const std::string stick = std::string(k.code) + format_integer(stick_number, 2, 0);
     sds_point start, end;
     get_trace_end_midpoints(member, start, end);
@@ -240,7 +238,7 @@ void zf_morvanta::write_sticks(const stick_kind& k) {
     lines_.insert(lines_.end(), element.begin(), element.end());
     if (kind == "T_PLATE" || kind == "N_NOGGIN") add_jamb_services(member);
     if (kind == "B_PLATE") add_door_notches(member);
-    if (std::string(k.type) == "Stud") add_stud_services(member, word);
+    if (std::string(k.type) == "Stud") add_stud_services(member);
     member_number = stick_number;
     draw_stick_mark(member, kind, stick);
     static const std::pair<const char*, const char*> kMarks[] = {

@@ -37,10 +37,9 @@ class zf_morvanta : public output_writer {
   std::string model(const sds_point p, int decimals) const;
   void add_point_action(const sds_point p, double direction, const char* name);
   void write_tool_action(const sds_name member, const char* app, const char* tool);
-  void add_stud_services(const sds_name member, const std::string& kind_word);
+  void add_stud_services(const sds_name member);
   void add_jamb_services(const sds_name member);
   void add_door_notches(const sds_name member);
-  bool crosses_sill(const sds_point s1, const sds_point s2);
   void draw_stick_mark(const sds_name member, const std::string& pass_kind, const std::string& text);
 
   std::string system_name_;

@@ -54,18 +54,7 @@ void zf_morvanta::write_tool_action(const sds_name member, const char* app, cons
   }
 }
 
-bool zf_morvanta::crosses_sill(const sds_point s1, const sds_point s2) {
-  sds_name ent;
-  for (long i = 0; member_at(i, ent); ++i) {
-    std::string record;
-    sds_point a, b, at;
-    if (!read_material(ent, record) || field_of(record, 0) != "SILL") continue;
-    if (get_member_end_points(ent, a, b) == RTNORM && segments_cross(a, b, s1, s2, at)) return true;
-  }
-  return false;
-}
-
-void zf_morvanta::add_stud_services(const sds_name member, const std::string& kind_word) {
+void zf_morvanta::add_stud_services(const sds_name member) {
   sds_point c1, c2, c3, c4;
   if (!read_corners(member, c1, c2, c3, c4)) return;
   for (int i = 0;; ++i) {
@@ -75,46 +64,36 @@ void zf_morvanta::add_stud_services(const sds_name member, const std::string& ki
     sds_point l1 = {origin_[0], origin_[1] + up, 0}, l2 = {plates_right_, origin_[1] + up, 0}, x;
     if (!segments_cross(c1, c3, l1, l2, x)) continue;
     if (!(sds_distance(c1, x) > 150 * f_ && sds_distance(c3, x) > 150 * f_)) continue;
-    // A door's jamb stud crosses no sill and takes no service hole.
-    if (kind_word == "JSTUD" && !crosses_sill(c1, c3)) continue;
+    // A jamb takes its holes as every stud does: the run goes on through the next stud.
     add_point_action(x, sds_angle(c1, c2), "Service");
   }
 }
 
 void zf_morvanta::add_jamb_services(const sds_name member) {
-  sds_point c1, c2, c3, c4;
-  if (!read_corners(member, c1, c2, c3, c4)) return;
-  const double width = sds_distance(c2, c1), across = sds_angle(c2, c1);
-  moved(c2, sds_angle(c4, c2), 10 * f_, c2);
-  moved(c4, sds_angle(c2, c4), 10 * f_, c4);
-  moved(c1, sds_angle(c3, c1), 10 * f_, c1);
-  moved(c3, sds_angle(c1, c3), 10 * f_, c3);
-  sds_name jamb;
-  for (long i = 0; member_at(i, jamb); ++i) {
-    std::string record;
-    sds_point s1, s2, s3, s4, x;
-    if (!read_material(jamb, record) || field_of(record, 0) != "JSTUD" || !read_corners(jamb, s1, s2, s3, s4)) continue;
-    if (!segments_cross(c2, c4, s2, s4, x)) continue;
-    if (!(sds_distance(c2, x) > 35 * f_ && sds_distance(c4, x) > 35 * f_)) continue;
-    moved(x, across, width, x);
-    moved(x, sds_angle(s1, s2), 125 * f_, x);
-    add_point_action(x, std::numbers::pi / 2, "Service");
+  std::vector<placed_point> points;
+  {
+    // Beside the jambs as the frame stands: a top plate under the line its studs end at.
+    const frame_top_plates laid(member, member_shift_);
+    jamb_service_points(*this, member, f_, field_of(material, 0) == "T_PLATE", points);
+  }
+  for (placed_point& p : points) {
+    p.at[0] += member_shift_[0], p.at[1] += member_shift_[1];
+    add_point_action(p.at, std::numbers::pi / 2, "Service");
   }
 }
 
 void zf_morvanta::add_door_notches(const sds_name member) {
   if (door_notch_flag_ != "1") return;
-  sds_point c1, c2, c3, c4;
-  if (!read_corners(member, c1, c2, c3, c4)) return;
-  sds_name jamb;
-  for (long i = 0; member_at(i, jamb); ++i) {
-    std::string record;
-    sds_point s1, s2, s3, s4, x;
-    if (!read_material(jamb, record) || field_of(record, 0) != "JSTUD" || !read_corners(jamb, s1, s2, s3, s4)) continue;
-    if (!segments_cross(c2, c4, s1, s3, x)) continue;
-    if (!(sds_distance(c2, x) > 45 * f_ && sds_distance(c4, x) > 45 * f_) || crosses_sill(s1, s3)) continue;
-    moved(x, sds_angle(s2, s1), 20 * f_, x);
-    moved(x, sds_angle(c2, c1), sds_distance(c2, c1), x);
+  sds_point c1, c2, c3, c4, a, b;
+  if (!read_corners(member, c1, c2, c3, c4) || get_trace_end_midpoints(member, a, b) != RTNORM) return;
+  std::vector<double> places;
+  // The notch's whole width inside the doorway: half the roll-former's 45 notch and the 1.5 its
+  // two punches stand either side of the place.
+  doorway_notch_places(*this, member, 24 * f_, places);
+  const double along = sds_angle(a, b), first = (c1[0] - a[0]) * std::cos(along) + (c1[1] - a[1]) * std::sin(along);
+  for (double p : places) {
+    sds_point x;
+    sds_polar(c1, along, p - first, x);
     add_point_action(x, sds_angle(c2, c1), "Notch");
   }
 }

@@ -63,6 +63,8 @@ void zf_zeltseries_cnc::write_output() {
   for_each_frame(
       "trace,line,text", "detail *", "zf_cnc_mark", [this] { return read_frame_records() == RTNORM; },
       [this] {
+        // The frame's top plates take the studs' ends, as the roll-former's sticks do.
+        const frame_top_plates laid(*this);
         member_number = 1;
         for (const group& g : kGroups) write_group(g);
       },
@@ -106,6 +108,7 @@ void zf_zeltseries_cnc::write_group(const group& g) {
     if (plate_like) {
       find_stud_notches(member, notch);
       if (g.which == noggins) find_brace_notches(member, notch);
+      if (g.which == bottom_plates) find_door_notches(member, notch);
       sort_drop_close(notch, g.which == bottom_plates ? 3 : 1);
       fill_gaps(notch, 21);
       find_stud_lips(member, lip);

@@ -23,6 +23,8 @@ class zf_zeltseries_cnc : public output_writer {
   void find_swages(const sds_name member, std::vector<double>& out);
   void find_service_heights(const sds_name member, std::vector<double>& out);
   void find_jamb_services(const sds_name member, std::vector<double>& out);
+  // The bottom plate's notches inside each side of a doorway (bdata field 18 "1").
+  void find_door_notches(const sds_name member, std::vector<double>& out);
   void find_bolt_holes(const sds_name member, std::vector<double>& out);
   void find_truss_holes(const sds_name member, std::vector<double>& out);
   // A span a..b (either order) cut into n equal pieces no longer than 2 * spacing; none below 5.

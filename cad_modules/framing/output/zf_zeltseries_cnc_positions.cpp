@@ -40,9 +40,12 @@ void zf_zeltseries_cnc::find_dimples(const sds_name member, std::vector<double>&
   for_each_other_member(member, [&](const sds_name other, const std::string& record) {
     member_corners o;
     if (!starts_with(field_of(record, 5), "CNC") || !o.read(other)) return;
+    // A system without a dimple inset of its own (0 on the bottom plate) dimples on the other
+    // member's centre line, where the fixing goes through both.
+    const double inset = plate_offset > 0 ? plate_offset : sds_distance(o.c1, o.c2) / 2;
     sds_point a, b, at;
-    polar_toward(o.c1, o.c2, plate_offset, a);
-    polar_toward(o.c3, o.c4, plate_offset, b);
+    polar_toward(o.c1, o.c2, inset, a);
+    polar_toward(o.c3, o.c4, inset, b);
     if (segments_cross(m1, m2, a, b, at)) out.push_back(sds_distance(m1, at));
   });
 }
@@ -58,6 +61,8 @@ void zf_zeltseries_cnc::find_crossings(const sds_name member, int edge, bool bra
     if (braces ? !(field_of(record, 0) == "KBRACE" && starts_with(tool, "CNC")) : !starts_with(tool, "CNCS")) return;
     sds_point s, e, at, x1, x2;
     if (get_member_end_points(other, s, e) != RTNORM || !segments_cross(s, e, e1, e2, at) || !o.read(other)) return;
+    // A member facing the stud it takes the end of (a plate, a head) holds it in its channel.
+    if (takes_end_of(member, other)) return;
     if (!lines_cross(e1, e2, o.c1, o.c3, x1) || !lines_cross(e1, e2, o.c2, o.c4, x2)) return;
     append_divided(edge_coordinate(e1, e2, x1), edge_coordinate(e1, e2, x2), 21, out);
   });
@@ -95,19 +100,18 @@ void zf_zeltseries_cnc::find_service_heights(const sds_name member, std::vector<
 }
 
 void zf_zeltseries_cnc::find_jamb_services(const sds_name member, std::vector<double>& out) {
+  // The places the roll-former's frame has them (`jamb_service_points`), along the centre line.
   sds_point m1, m2;
   if (get_trace_end_midpoints(member, m1, m2) != RTNORM) return;
-  for_each_other_member(member, [&](const sds_name other, const std::string& record) {
-    member_corners o;
-    if (!starts_with(record, "J") || !starts_with(field_of(record, 5), "CNC") || !o.read(other)) return;
-    sds_point a, b, at;
-    const double angle = sds_angle(o.c1, o.c2);
-    sds_polar(o.c1, angle, 150, a);
-    sds_polar(o.c3, angle, 150, b);
-    if (!segments_cross(m1, m2, a, b, at)) return;
-    const double p = sds_distance(m1, at);
-    if (p > 50 && p < member_length - 50) out.push_back(p);
-  });
+  const double angle = sds_angle(m1, m2);
+  std::vector<placed_point> points;
+  jamb_service_points(*this, member, 1, false, points);
+  for (const placed_point& p : points)
+    out.push_back((p.at[0] - m1[0]) * std::cos(angle) + (p.at[1] - m1[1]) * std::sin(angle));
+}
+
+void zf_zeltseries_cnc::find_door_notches(const sds_name member, std::vector<double>& out) {
+  if (field_of(bdata, 18) == "1") doorway_notch_places(*this, member, 24, out);
 }
 
 namespace {

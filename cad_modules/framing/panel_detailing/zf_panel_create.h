@@ -33,6 +33,8 @@ enum member_slot : std::size_t {
   kMaterialSlots = 15
 };
 
+struct wall_plan;
+
 class zf_panel_create {
  public:
   zf_panel_create();
@@ -268,6 +270,13 @@ class zf_panel_create {
   void end_stud_span(const std::string& record, const sds_point p, const sds_point q, double& x1, double& x2) const;
   struct stud_candidate;
   void make_room_beside_end_studs(std::vector<stud_candidate>& found, bool at_start, bool at_end, double w) const;
+  // A stud where the sheeting of a face ends at the inner face of the wall the frame runs across
+  // at a corner (`crossing_wall_depth` in from that end), unless one stands there already.
+  void add_corner_studs(std::vector<stud_candidate>& found, double w) const;
+  std::vector<std::pair<double, int>> sheet_edges_at_corners() const;
+  // A stud behind the end of each wall that butts in along the frame (the build record's junction
+  // positions), unless one stands there already, so that wall's end stud has one to be fixed to.
+  void add_studs_behind_butting_walls(std::vector<stud_candidate>& found, double w) const;
   void add_special_noggin_rows(const std::string& snx, const std::string& side, double start, double end);
   static std::string orient_special_noggin_material(std::string material, const std::string& snx);
   void add_plate_connections(labelled_point_list& points);
@@ -280,6 +289,12 @@ class zf_panel_create {
   void add_opening_label(const std::string& record, double x1, double x2);
   void widen_opening_to_studs(double& x1, const std::string& record, double& x2);
   void refuse_opening_near_ends(const std::string& record, double x1, double x2);
+  // How deep (mm) the wall stands that the frame runs across at its start or end, to that
+  // wall's far face at an outer corner: the room begins there. 0 where the frame stops at a face
+  // or ends free.
+  double crossing_wall_depth(bool at_start) const;
+  // The walls of the candidate entities in plan, as the end fits read them.
+  wall_plan selection_wall_plan() const;
   void add_jamb_packing(const std::string& record, int d, const std::string& face, double s, double g);
   void add_single_jamb_packer(int d, double s, double t, double head, double sill);
   void add_split_jamb_packers(int d, double s, double t, double head, double sill);

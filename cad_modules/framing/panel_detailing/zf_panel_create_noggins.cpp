@@ -77,7 +77,7 @@ double zf_panel_create::minimum_noggin_length() const {
 void zf_panel_create::add_noggin_rows(const std::string& heights) {
   const double allowance =
       noggin_field(3) == "3" ? material_field(kNoggin, 3) : material_field(kStud, 2) - material_field(kStud, 3);
-  const double least = minimum_noggin_length();
+  const double least = minimum_noggin_length(), stud = material_field(kStud, 2);
   double h = 0;
   for (int k = 0; height_at(heights, k, h) && h > 0; ++k) {
     add_row_mark(h);
@@ -85,7 +85,9 @@ void zf_panel_create::add_noggin_rows(const std::string& heights) {
     for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
       double s = ends[i], e = ends[i + 1];
       trim_span_to_top(s, e, h);
-      if (!(e - s >= least)) continue;
+      // A stretch no wider than a stud (a jamb against the end stud, the end stud being the
+      // jamb) holds no bay for a noggin to brace: a piece there would lie inside the stud.
+      if (!(e - s >= least) || !(e - s > stud + 0.5)) continue;
       members.add_member(s + allowance, h, e - allowance, h, material_text(kNoggin), "X");
       noggin_lines.add_coords(e - allowance, h, s + allowance, h);
     }

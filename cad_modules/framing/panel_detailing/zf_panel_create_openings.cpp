@@ -7,11 +7,13 @@
 // the last opening.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
 #include "detail_helpers.h"
 #include "framing/engineering/wall_ends.h"
+#include "framing/engineering/wall_plan.h"
 #include "framing/panel_detailing/zf_panel_create.h"
 
 void zf_panel_create::add_opening_members() {
@@ -60,19 +62,52 @@ constexpr double kJambTolerance = 0.5;
 // edges. Beside a frame end the end stud stands where a jamb would: an edge one stud width from
 // the end has the end stud for its jamb, one two stud widths or more away has room for both; any
 // nearer edge leaves the two studs one place, and the opening would be framed narrower than the
-// window or door made for it (or wider than it, with nothing to fix it to). The frame is refused,
-// naming the opening, so that the designer moves it.
+// window or door made for it (or wider than it, with nothing to fix it to). Where the frame runs
+// across the wall it meets at an outer corner, the room begins at that wall's inner face: an
+// opening reaching behind it would be part wall, and the end stud (inside the wall) is no jamb.
+// The frame is refused, naming the opening and a place that frames it, so that the designer
+// moves it.
 void zf_panel_create::refuse_opening_near_ends(const std::string& record, double x1, double x2) {
   const double w = material_field(kStud, 2);
   const double lo = std::min(x1, x2), hi = std::max(x1, x2);
   const std::string name = "the opening " + get_record_field(record, 1);
-  for (const auto& [gap, end] : {std::pair{lo, "start"}, std::pair{length - hi, "end"}}) {
+  for (const auto& [gap, end, start] : {std::tuple{lo, "start", true}, std::tuple{length - hi, "end", false}}) {
     if (gap < -kJambTolerance) refuse(name + " reaches " + format_real(-gap, 2, 0) + " mm past the frame's " + end);
-    if (!wall_ends::opening_fits_beside_end_stud(gap, w, kJambTolerance))
-      refuse(name + " stands " + format_real(gap, 2, 0) + " mm from the frame's " + end +
-             ", where its jamb and the end stud cannot both stand: move it to " + format_real(w, 2, 0) +
-             " mm (the end stud its jamb) or " + format_real(2 * w, 2, 0) + " mm or more from that end");
+    const double room = crossing_wall_depth(start), behind = room - gap;
+    const bool fits = wall_ends::opening_fits_beside_end_stud(gap, w, kJambTolerance);
+    if (fits && behind <= kJambTolerance) continue;
+    // The end stud is a jamb only where it stands in the room; a jamb of its own stands clear of
+    // the end stud and of the wall.
+    const std::string remedy =
+        "move it to " +
+        (w >= room - kJambTolerance ? format_real(w, 2, 0) + " mm (the end stud its jamb) or " : std::string()) +
+        format_real(std::max(2 * w, room), 2, 0) + " mm or more from that end";
+    if (behind > kJambTolerance)
+      refuse(name + " stands " + format_real(gap, 2, 0) + " mm from the frame's " + end + ", " +
+             format_real(behind, 2, 0) +
+             " mm of it behind the face of the wall the frame runs across there: " + remedy);
+    refuse(name + " stands " + format_real(gap, 2, 0) + " mm from the frame's " + end +
+           ", where its jamb and the end stud cannot both stand: " + remedy);
   }
+}
+
+wall_plan zf_panel_create::selection_wall_plan() const {
+  std::vector<std::pair<long, long>> entities;
+  for (long i = 0; i < selection_length; ++i) {
+    sds_name ent;
+    if (sds_ssname(selection, i, ent) == RTNORM) entities.emplace_back(ent[0], ent[1]);
+  }
+  return read_wall_plan(entities, u);
+}
+
+double zf_panel_create::crossing_wall_depth(bool at_start) const {
+  const wall_plan plan = selection_wall_plan();
+  const std::size_t self = plan.index_of(panel_entity);
+  if (self >= plan.walls.size()) return 0;
+  const wall_ends::end_fit fit = wall_ends::fit_end(plan.walls, self, at_start, material_field(kStud, 2) * u, 10 * u);
+  if (fit.how != wall_ends::meeting::corner_runs || fit.other < 0) return 0;
+  const wall_ends::wall& other = plan.walls[static_cast<std::size_t>(fit.other)];
+  return (other.actual > 0 ? other.actual : other.drafted) / u;
 }
 
 void zf_panel_create::widen_opening_to_studs(double& x1, const std::string& record, double& x2) {

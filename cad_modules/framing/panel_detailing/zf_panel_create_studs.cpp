@@ -7,6 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/text/text_functions.h"
+#include "framing/engineering/wall_plan.h"
 #include "framing/panel_detailing/zf_panel_create.h"
 
 namespace {
@@ -88,7 +89,12 @@ void zf_panel_create::add_studs() {
       }
       continue;
     }
+    // A junction stud stands across the wall, drawn from its far flange: its web, along the face
+    // the butting wall meets, runs from its third point to its fourth.
+    const bool junction = get_record_field(record, 0) == "JUNCTION" && n >= 4;
     sds_point middle = {(points[0][0] + points[1][0]) / 2, (points[0][1] + points[1][1]) / 2, 0};
+    if (junction)
+      for (int k = 0; k < 2; ++k) middle[k] = (points[0][k] + points[1][k] + points[2][k] + points[3][k]) / 4;
     if (contains_point(middle) != 1) continue;
     // The span runs along the wall from the first point to the second. A stud drawn in plan as
     // its C outline starts with a lip end and the flange end beside it, both at one place along
@@ -96,8 +102,8 @@ void zf_panel_create::add_studs() {
     // the first two points alone such a stud would have no width and would lose which way it
     // opens, so a jamb opening away from the panel's start would stand one stud width outside its
     // place and the short stud at the opening's face would double the jamb on the other side.
-    const sds_point* from = &points[0];
-    const sds_point* to = &points[1];
+    const sds_point* from = &points[junction ? 2 : 0];
+    const sds_point* to = &points[junction ? 3 : 1];
     double x1 = distance_along_frame(frame_outline, *from, u);
     double x2 = distance_along_frame(frame_outline, *to, u);
     if (n >= 3 && std::abs(x1 - x2) < 1e-3) {
@@ -114,6 +120,8 @@ void zf_panel_create::add_studs() {
   if (end_studs[0]) placed.push_back({0, std::min(w, length), end_studs[0]->record});
   if (end_studs[1]) placed.push_back({length, std::max(length - w, 0.0), end_studs[1]->record});
   make_room_beside_end_studs(found, end_studs[0] != nullptr, end_studs[1] != nullptr, w);
+  add_corner_studs(found, w);
+  add_studs_behind_butting_walls(found, w);
   placed.insert(placed.end(), found.begin(), found.end());
   const std::string load_kind = get_record_field(load_record, 1);
   for (const stud_candidate& s : placed) {
@@ -159,6 +167,157 @@ void zf_panel_create::make_room_beside_end_studs(std::vector<stud_candidate>& fo
       s->x1 -= shift;
       s->x2 -= shift;
       clear = lo(*s);
+    }
+  }
+}
+
+namespace {
+
+// How far past a sheet's edge a stud's flange must reach to take the edge's fixings (mm).
+constexpr double kSheetEdgeFixing = 10.0;
+
+}  // namespace
+
+// Where another wall's end meets this frame's side with one of its faces inside the frame and
+// the other at or past the frame's end (a corner this frame runs across, or a wall butting in at
+// a break), the sheeting on this side of the frame (the lining inside, the cladding at a
+// re-entrant corner) ends at that face. The edges as places along the frame, each with the way
+// the sheeting runs on from it (+1 toward the frame's end, -1 toward its start).
+std::vector<std::pair<double, int>> zf_panel_create::sheet_edges_at_corners() const {
+  std::vector<std::pair<double, int>> out;
+  const wall_plan plan = selection_wall_plan();
+  const std::size_t self = plan.index_of(panel_entity);
+  if (self >= plan.walls.size()) return out;
+  const wall_ends::wall& me = plan.walls[self];
+  const double mx = me.end.x - me.start.x, my = me.end.y - me.start.y, ml = std::hypot(mx, my);
+  if (!(ml > 0)) return out;
+  const double stud = material_field(kStud, 2);
+  for (std::size_t j = 0; j < plan.walls.size(); ++j) {
+    if (j == self) continue;
+    const wall_ends::wall& q = plan.walls[j];
+    for (const bool q_start : {true, false}) {
+      const wall_ends::end_fit fit = wall_ends::fit_end(plan.walls, j, q_start, stud * u, 10 * u);
+      if (fit.other < 0 || (fit.how != wall_ends::meeting::butts && fit.how != wall_ends::meeting::corner_stops))
+        continue;
+      // The wall met is this one, or another piece of its wall line (a wall butting in at a
+      // break meets the piece its centre line reaches).
+      const wall_ends::wall& met = plan.walls[static_cast<std::size_t>(fit.other)];
+      const double ox = met.end.x - met.start.x, oy = met.end.y - met.start.y;
+      const double off = ((met.start.x - me.start.x) * my - (met.start.y - me.start.y) * mx) / ml;
+      if (fit.other != static_cast<int>(self) &&
+          (std::fabs(mx * oy - my * ox) > 1e-6 * ml * std::hypot(ox, oy) || std::fabs(off) > u))
+        continue;
+      const double vx = q.end.x - q.start.x, vy = q.end.y - q.start.y, vl = std::hypot(vx, vy);
+      const double cross = mx * vy - my * vx;
+      if (!(vl > 0) || std::fabs(cross) < 1e-9 * ml * vl) continue;
+      const double half = (q.actual > 0 ? q.actual : q.drafted) / 2, nx = -vy / vl, ny = vx / vl;
+      // Where q's centre line and faces cross this wall's centre line, along the frame.
+      auto along = [&](double offset) {
+        const double px = q.start.x + nx * offset - me.start.x, py = q.start.y + ny * offset - me.start.y;
+        return (px * vy - py * vx) / cross * ml / u - b0;
+      };
+      const double centre = along(0), faces[2] = {along(-half), along(half)};
+      const double tolerance = 1.0;
+      const bool in[2] = {faces[0] > tolerance && faces[0]<length - tolerance, faces[1]> tolerance &&
+                          faces[1] < length - tolerance};
+      if (in[0] == in[1]) continue;
+      const double edge = in[0] ? faces[0] : faces[1];
+      out.push_back({edge, edge > centre ? 1 : -1});
+    }
+  }
+  return out;
+}
+
+// A stud whose flange reaches past each such edge takes the sheeting's fixings there. Unless a
+// stud already does, the stud standing just off the edge moves onto it, or else one stands with
+// its face at the edge, or moved back under the wall that meets (keeping the reach) as far as
+// the studs and openings beside it need; where none has room (a jamb at the face) none is added.
+void zf_panel_create::add_corner_studs(std::vector<stud_candidate>& found, double w) const {
+  const stud_candidate* common = nullptr;
+  for (const stud_candidate& s : found)
+    if (get_record_field(s.record, 13) == "C") common = &s;
+  if (!common || !(w > kSheetEdgeFixing)) return;
+  const std::string record = common->record;
+  const double end_w = std::min(w, length);
+  for (const auto& [edge, way] : sheet_edges_at_corners()) {
+    // The stretch lo..hi of a stud along the frame.
+    auto reaches = [&](double lo, double hi) {
+      return way > 0 ? lo <= edge + 1e-6 && hi >= edge + kSheetEdgeFixing - 1e-6
+                     : hi >= edge - 1e-6 && lo <= edge - kSheetEdgeFixing + 1e-6;
+    };
+    bool taken = reaches(0, end_w) || reaches(length - end_w, length);
+    for (const stud_candidate& f : found) taken = taken || reaches(std::min(f.x1, f.x2), std::max(f.x1, f.x2));
+    if (taken) continue;
+    auto clear = [&](double lo, double hi, const stud_candidate* moving = nullptr) {
+      if (lo < end_w - 1e-6 || hi > length - end_w + 1e-6) return false;
+      for (const stud_candidate& f : found)
+        if (&f != moving && overlaps(f.x1, f.x2, lo, hi)) return false;
+      for (std::size_t i = 0; i < openings.count(); ++i)
+        if (overlaps(openings.first[i], openings.second.at(i), lo, hi)) return false;
+      return true;
+    };
+    // A stud the stud update set just off the wall's face (a stud beside a meeting wall) moves
+    // onto the edge, keeping the way it opens.
+    stud_candidate* near = nullptr;
+    for (stud_candidate& f : found) {
+      // Jambs and the short studs of openings keep their places: only a common or meeting-wall
+      // stud moves.
+      const std::string kind = get_record_field(f.record, 13);
+      const double lo = std::min(f.x1, f.x2), hi = std::max(f.x1, f.x2);
+      if ((kind == "P" || kind == "C") && (way > 0 ? lo > edge && lo <= edge + w : hi < edge && hi >= edge - w))
+        near = &f;
+    }
+    if (near) {
+      const double shift = way > 0 ? edge - std::min(near->x1, near->x2) : edge - std::max(near->x1, near->x2);
+      const double lo = std::min(near->x1, near->x2) + shift;
+      if (clear(lo, lo + w, near)) {
+        near->x1 += shift;
+        near->x2 += shift;
+        continue;
+      }
+    }
+    for (double back = 0; back <= w - kSheetEdgeFixing + 1e-6; back += 1) {
+      const double lo = way > 0 ? edge - back : edge + back - w;
+      if (clear(lo, lo + w)) {
+        found.push_back({lo, lo + w, record});
+        break;
+      }
+    }
+  }
+}
+
+void zf_panel_create::add_studs_behind_butting_walls(std::vector<stud_candidate>& found, double w) const {
+  const stud_candidate* common = nullptr;
+  for (const stud_candidate& s : found)
+    if (get_record_field(s.record, 13) == "C") common = &s;
+  if (!common) return;
+  const std::string record = common->record, junctions = get_record_field(build_record, 8);
+  auto clear = [&](double a, double b) {
+    for (const stud_candidate& f : found)
+      if (overlaps(f.x1, f.x2, a, b)) return false;
+    for (std::size_t i = 0; i < openings.count(); ++i)
+      if (overlaps(openings.first[i], openings.second.at(i), a, b)) return false;
+    return a >= w - 1e-6 && b <= length - w + 1e-6;
+  };
+  for (int k = 0;; ++k) {
+    const std::string field = get_record_field(junctions, k);
+    if (field.empty()) break;
+    // Along the wall from its start; the frame starts the start clearance in.
+    const double c = text_to_real(field) - b0;
+    bool behind = false;
+    for (const stud_candidate& f : found) behind = behind || (std::min(f.x1, f.x2) < c && std::max(f.x1, f.x2) > c);
+    if (behind) continue;
+    // Centred behind the wall's end, or moved up to half a stud either way to stand clear.
+    for (double shift = 0; shift <= w / 2 + 1e-6; shift += 1) {
+      const double a = c - w / 2;
+      if (clear(a - shift, a - shift + w)) {
+        found.push_back({a - shift, a - shift + w, record});
+        break;
+      }
+      if (shift > 0 && clear(a + shift, a + shift + w)) {
+        found.push_back({a + shift, a + shift + w, record});
+        break;
+      }
     }
   }
 }

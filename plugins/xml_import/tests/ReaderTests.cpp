@@ -90,7 +90,7 @@ TEST_F(Reader, TheWallModulesFileIsReadWithItsNamesAsWritten) {
       "Set_ClipRef(0)",
       "PlaceStud(St1, 500, -46, 500, 2364)",
       "PlaceExplicitTool(Service, 669.5, 2349, 669.5, 2369)",
-      "PlaceExplicitTool(Notch, 435.5, -10, 435.5, 10)",
+      "PlaceExplicitTool(Service, 445.5, 1000, 465.5, 1000)",
       "PlaceExplicitTool(Swage, 445.5, 1459, 554.5, 1459)",
   };
   EXPECT_EQ(Plugin.CAD->Log, expected);

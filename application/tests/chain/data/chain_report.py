@@ -22,7 +22,7 @@ from chain_files import database_sticks, fields, xdata_text, xpath
 # The application's end clearance (its "End_Clearance" setting, 2 mm unless changed).
 END_CLEARANCE = 2.0
 
-STICK_KINDS = ("T_PLATE", "B_PLATE", "HEAD", "SILL", "N_NOGGIN", "S_NOGGIN", "STUD", "BLOCK", "WEB", "KBRACE")
+STICK_KINDS = ("T_PLATE", "B_PLATE", "HEAD", "SILL", "N_NOGGIN", "S_NOGGIN", "STUD", "BLOCK", "WEB", "KBRACE", "JUNCTION")
 
 
 def corners(trace):

@@ -6,7 +6,7 @@
 #   joint_checks.py PLAN.dxf SHEETS.dxf DATABASE.rfd TOOLS SECTIONS
 #
 # TOOLS names the machine's tools in the database's operations, "name=number:length" joined by
-# commas, for bolt, swage and notch ("bolt=6:0,swage=5:45,notch=3:45"); SECTIONS the machine's
+# commas, for bolt, swage, notch and service ("bolt=6:0,swage=5:45,notch=3:45,service=2:32"); SECTIONS the machine's
 # sections by number, "number=web,flange" joined by ";".
 #
 # A joint is two sticks whose outlines share an area. A stud's end sits in a plate when the stud
@@ -23,7 +23,9 @@
 #   hold-down spacing (or than the plan sets them);
 # - at every noggin row the plan's stud design counts on, a noggin meets every stud of the wall's
 #   height;
-# - the bottom plate is notched inside each doorway beside both of its sides.
+# - no service hole of a plate or noggin runs into a stud crossing it;
+# - the bottom plate is notched inside each doorway beside both of its sides, the notch's whole
+#   width inside the doorway.
 import math
 import os
 import shlex
@@ -193,7 +195,7 @@ def hold_down_limits(library, wall):
 
 def designed_sections(path):
     # The sections (web, flange) of the sheets' members that the machine makes.
-    kinds = ("T_PLATE", "B_PLATE", "HEAD", "SILL", "N_NOGGIN", "S_NOGGIN", "STUD", "BLOCK", "WEB", "KBRACE")
+    kinds = ("T_PLATE", "B_PLATE", "HEAD", "SILL", "N_NOGGIN", "S_NOGGIN", "STUD", "BLOCK", "WEB", "KBRACE", "JUNCTION")
     found = set()
     for trace in ezdxf.readfile(path).modelspace().query("TRACE"):
         m = xdata_text(trace, "detail material")
@@ -273,10 +275,36 @@ def check_frame(label, sticks, wall, tools, sections, designed, library, faults,
             ys = [q[1] - y0 for q in stud["points"]]
             if not (min(ys) < h < max(ys)) or max(ys) - min(ys) < height - 10:
                 continue
+            # An end stud that is a doorway's jamb has no bay beside it for a noggin: the doorway
+            # on one side, the wall it meets on the other.
+            sx = [q[0] - x0 for q in stud["points"]]
+            length = max(xs) - x0
+            if (min(sx) < 0.1 or max(sx) > length - 0.1) and any(
+                    min(abs(side - wall["start"] - f) for f in (min(sx), max(sx))) < 1
+                    for door in wall["doors"] for side in door):
+                continue
             counts["braced studs"] += 1
             if not any(n["polygon"].distance(stud["polygon"]) <= MEETS and
                        min(q[1] for q in n["points"]) - y0 - 1 <= h <= max(q[1] for q in n["points"]) - y0 + 1 for n in nogs):
                 faults.append(f"{label} {stud['name']}: no noggin meets it at the row {h:.0f} the stud design counts on")
+    # Service holes in plates and noggins clear of the studs crossing them, whose webs the hole
+    # would run into (each hole's punches a tool's length wide about their places).
+    service = tools["service"]
+    for plate in plates:
+        if not lies_along(plate):
+            continue
+        origin, u, _ = axis(plate)
+        for t, at in plate["operations"]:
+            if t != service[0]:
+                continue
+            x = origin[0] + u[0] * at
+            for stud in studs:
+                xs = [q[0] for q in stud["points"]]
+                if lies_along(stud) or stud["polygon"].intersection(plate["polygon"]).area <= TOUCH:
+                    continue
+                if x + service[1] / 2 > min(xs) + 0.1 and x - service[1] / 2 < max(xs) - 0.1:
+                    faults.append(f"{label} {plate['name']}: its service hole at {x - x0:.1f} runs into "
+                                  f"{stud['name']} ({min(xs) - x0:.1f} to {max(xs) - x0:.1f})")
     # Doorways: the bottom plate notched inside each side.
     for a, b in wall["doors"]:
         counts["doorways"] += 1
@@ -286,7 +314,8 @@ def check_frame(label, sticks, wall, tools, sections, designed, library, faults,
                 origin, u, _ = axis(plate)
                 for t, at in plate["operations"]:
                     centre = origin[0] + u[0] * at - x0
-                    if t == notch[0] and 0 <= (centre - side) * inward <= notch[1] + 1:
+                    # The notch's whole width inside the doorway, none of it under the jamb.
+                    if t == notch[0] and notch[1] / 2 - 0.6 <= (centre - side) * inward <= notch[1] + 1:
                         cut = True
             if not cut:
                 faults.append(f"{label}: the bottom plate has no notch inside the doorway's side at {side:.1f}")

@@ -16,6 +16,9 @@
 # - Every opening of the plan is framed to its coded width (the length of its trace): at its mid
 #   height the nearest full studs either side stand at its two edges and none stands inside it.
 # - No frame is longer than the longest panel its wall system allows (the trace record's field 4).
+# - Where a frame's end meets another frame's side, the other has a full stud for the sheeting:
+#   at a corner one whose flange reaches past the meeting frame's face, where that side's lining
+#   or cladding ends; at a T one behind the meeting frame's end.
 import math
 import sys
 
@@ -31,6 +34,8 @@ TOOL_CLEARANCE = 2.0
 TOUCH = 1.0
 # How near an opening's edge the face of its jamb must stand (mm).
 JAMB = 1.0
+# How far past a sheet's edge a stud's flange must reach to take its fixings (mm).
+SHEET_FIXING = 10.0
 
 
 def plan(path):
@@ -143,6 +148,69 @@ def corner_squares(walls, reach):
     return out
 
 
+def sheeting_fixings(placed, labels, holes):
+    # Where one frame's end meets another's side, the other frame has a stud for each face's
+    # sheeting: at a corner (the meeting frame's end reaching the other's end) a full stud whose
+    # flange reaches SHEET_FIXING past the meeting frame's face, where the sheeting of that side
+    # ends; at a T (the end between the other's ends) a full stud behind the meeting frame's end,
+    # for its end stud to be fixed to.
+    faults = []
+
+    def full_studs(f):
+        ys = [p[1] for s in f["sticks"] for p in s["points"]]
+        height = max(ys) - min(ys)
+        out = []
+        for s in f["sticks"]:
+            xs, sy = [p[0] for p in s["points"]], [p[1] for p in s["points"]]
+            if s["section"] == "Stud" and max(sy) - min(sy) > height - 10 and max(xs) - min(xs) < max(sy) - min(sy):
+                out.append((min(xs), max(xs)))
+        return out
+
+    for a in labels:
+        fa = placed[a]
+        bx, by, ux, uy = fa["axis"]
+        x0 = fa["x0"]
+        xs = [p[0] for s in fa["sticks"] for p in s["points"]]
+        lo_a, hi_a = min(xs), max(xs)
+        studs = full_studs(fa)
+        for b in labels:
+            if b == a:
+                continue
+            corners = list(placed[b]["poly"].exterior.coords)[:4]
+            # The footprint's end sides: from its start's near corner to its far one, and at its end.
+            for p, q in ((corners[0], corners[3]), (corners[1], corners[2])):
+                (_, _, vx, vy) = placed[b]["axis"]
+                if abs(vx * uy - vy * ux) < 0.99:
+                    continue
+                if fa["poly"].exterior.distance(Point(p)) > 0.6 or fa["poly"].exterior.distance(Point(q)) > 0.6:
+                    continue
+                e1 = x0 + (p[0] - bx) * ux + (p[1] - by) * uy
+                e2 = x0 + (q[0] - bx) * ux + (q[1] - by) * uy
+                lo, hi = min(e1, e2), max(e1, e2)
+                inside_lo, inside_hi = lo > lo_a + 1, hi < hi_a - 1
+                if inside_lo and inside_hi:
+                    if not any(s0 < hi and s1 > lo for s0, s1 in studs):
+                        faults.append(f"{a}: no stud behind the end of {b}, which butts in at {lo - lo_a:.1f} "
+                                      f"to {hi - lo_a:.1f}")
+                    continue
+                # The sheeting runs on from the edge to the next opening: the stud reaches the
+                # fixing distance past the edge, or to the opening where that comes first.
+                if inside_hi:
+                    edge = hi
+                    reach = min([SHEET_FIXING] + [h0 - edge for h0, _ in holes[a] if h0 >= edge - 0.6])
+                    fixed = any(s0 <= edge + 0.6 and s1 >= edge + reach - 0.6 for s0, s1 in studs)
+                elif inside_lo:
+                    edge = lo
+                    reach = min([SHEET_FIXING] + [edge - h1 for _, h1 in holes[a] if h1 <= edge + 0.6])
+                    fixed = any(s1 >= edge - 0.6 and s0 <= edge - reach + 0.6 for s0, s1 in studs)
+                else:
+                    continue
+                if not fixed:
+                    faults.append(f"{a}: no stud takes the sheeting's edge at {edge - lo_a:.1f}, the face of {b} at "
+                                  f"the corner")
+    return faults
+
+
 def main():
     plan_path, xml_path, database = sys.argv[1:4]
     tool = float(sys.argv[4]) if len(sys.argv) > 4 else TOOL_CLEARANCE
@@ -188,6 +256,17 @@ def main():
         outside = placed[label]["poly"].difference(needed.buffer(tool, join_style=JOIN_STYLE.mitre)).area
         if outside > TOUCH:
             faults.append(f"{label}: {outside:.0f} mm2 of the frame stand outside the walls")
+
+    # Each frame's openings between their edges along it, where no sheeting is to be fixed.
+    holes = {label: [] for label in labels}
+    for o in openings:
+        middle = Point((o["ends"][0] + o["ends"][2]) / 2, (o["ends"][1] + o["ends"][3]) / 2)
+        for label in labels:
+            if placed[label]["poly"].buffer(0.5).contains(middle):
+                f = placed[label]
+                lo, hi, _, _, _ = opening_framing(o, f["axis"], f["x0"], f["sticks"], f["base_y"])
+                holes[label].append((lo, hi))
+    faults += sheeting_fixings(placed, labels, holes)
 
     framed_openings = 0
     for o in openings:

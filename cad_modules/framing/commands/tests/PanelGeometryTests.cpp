@@ -65,9 +65,10 @@ TEST_F(Breaking, OverLengthPanelsSplitAtJunctionsOrClearOfOpenings) {
 
   EXPECT_EQ(row(0), (std::vector<double>{5000, 4000}));
   EXPECT_EQ(row(3000), (std::vector<double>{4000, 5000, 5000}));
-  EXPECT_EQ(row(6000), (std::vector<double>{5250, 1750}));        // at 3L/4
-  EXPECT_EQ(row(9000), (std::vector<double>{2500, 5625, 1875}));  // 3L/4 is too long: L/4
-  EXPECT_EQ(row(12000), (std::vector<double>{6000, 3000}));       // 2w clear of the opening
+  EXPECT_EQ(row(6000), (std::vector<double>{5250, 1750}));  // at 3L/4
+  // 3L/4 is too long and L/4 would leave a remainder to break again: L/2, two pieces make it.
+  EXPECT_EQ(row(9000), (std::vector<double>{5000, 5000}));
+  EXPECT_EQ(row(12000), (std::vector<double>{6000, 3000}));  // 2w clear of the opening
   EXPECT_EQ(said().find("Remain Over Length"), std::string::npos);
   // The remainder carries every framing record of the panel it came from.
   std::vector<ent> traces = all("TRACE");
@@ -76,14 +77,26 @@ TEST_F(Breaking, OverLengthPanelsSplitAtJunctionsOrClearOfOpenings) {
     EXPECT_EQ(remainder.record(app), first.record(app)) << app;
 }
 
+// A 13,925 wall with a wall butting in at 3,160-3,250 and a longest panel of 7,500: a break at
+// the T would leave 10,675, to be broken again; at the middle two pieces make the wall.
+TEST_F(Breaking, AWallBreaksWhereTwoPiecesMakeIt) {
+  panel(0, 0, 13925, 0, 90, wall_records(7500));
+  junction(3160, 0);
+  zf_auto_break breaker;
+  breaker.break_over_length_panels();
+  EXPECT_EQ(breaker.remaining_over_length(), 0);
+  EXPECT_EQ(row(0), (std::vector<double>{6962.5, 6962.5}));
+}
+
 // The faces of the walls at a panel's own corners are junctions too, but a break there would
 // leave a piece a wall thick: only a junction that leaves room for the end studs either side serves.
 TEST_F(Breaking, TheWallsAtAPanelsOwnCornersAreNoPlaceToBreakIt) {
   panel(0, 45, 9000, 45, 90, wall_records(6000));
   for (double x : {45.0, 8955.0}) panel(x, 0, x, 4000, 90, wall_records(6000));  // faces 0-90, 8910-9000
   zf_auto_break().break_over_length_panels();
-  // Broken between its ends instead: at L/4 (3L/4 is too long), the remainder again.
-  EXPECT_EQ(row(45), (std::vector<double>{2250, 5062.5, 1687.5}));
+  // Broken between its ends instead: at L/2, where both pieces fit (3L/4 is too long, and L/4
+  // would leave a remainder to break again).
+  EXPECT_EQ(row(45), (std::vector<double>{4500, 4500}));
 }
 
 // Traced on centre lines between two outer corners, a 7500 wall runs through both to the other
@@ -123,8 +136,8 @@ TEST_F(PanelEdit, APlanWithoutSheetViewsIsBrokenWhole) {
   zf_auto_break breaker;
   EXPECT_TRUE(breaker.break_over_length_panels());
   EXPECT_EQ(breaker.remaining_over_length(), 0);
-  EXPECT_EQ(all("TRACE").size(), 5u);  // 9000 in three pieces (none fits M at 3L/4), 7000 in two
-  EXPECT_NE(said().find("3 Over Length Panel Break(s) Made..."), std::string::npos) << said();
+  EXPECT_EQ(all("TRACE").size(), 4u);  // 9000 in two at L/2 (3L/4 is too long), 7000 in two
+  EXPECT_NE(said().find("2 Over Length Panel Break(s) Made..."), std::string::npos) << said();
 }
 
 // With sheet views, the walls are those of the view at the view centre; where no view holds it,

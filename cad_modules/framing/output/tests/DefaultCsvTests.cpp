@@ -66,6 +66,41 @@ TEST_F(DefaultCsv, AFrameOfTwoPlatesAndAStud) {
   EXPECT_NE(said().find("\nGeneric CNC in Now Complete...\n"), std::string::npos);
 }
 
+// A frame as the panel sheet draws it: the studs stand on the base, in the bottom plate, and end
+// at the wall's top, 2400, above which the sheet draws the top plate (2400..2441, drawn from its
+// right end). The machine gets the frame the roll-former's sticks make: the top plate under the
+// studs' ends (its centre line 2379.5), dimples on the crossing members' centre lines (the
+// system sets no inset: field 4 is 0), no notch or lip cut where a plate takes a stud's end, and
+// each stud swaged in both plates. A continuous noggin at 1200 is notched and lip-cut at each
+// stud it crosses. The sheet keeps its drawing.
+TEST_F(DefaultCsv, TheFrameIsTheOneTheRollFormerMakes) {
+  view(1, -100, -100, 1100, 2600, 40);
+  trace(0, 20.5, 1000, 20.5, 41, {{"detail material", material("B_PLATE", "41", "0", "CNCP", "C8910")}});
+  sds_name top;
+  trace(1000, 2420.5, 0, 2420.5, 41, {{"detail material", material("T_PLATE", "41", "0", "CNCP", "C8910")}}, top);
+  trace(0, 1220.5, 1000, 1220.5, 41, {{"detail material", material("N_NOGGIN", "41", "0", "CNCP", "C8911")}});
+  for (double x : {20.5, 620.5})
+    trace(x, 0, x, 2400, 41, {{"detail material", material("STUD", "41", "0", "CNCS", "C8912")}});
+  panel_text(100, 1500, "12", "0", "000000", "");
+  zf_zeltseries_cnc().write_output();
+  const std::vector<std::string> r = rows();
+  ASSERT_EQ(r.size(), 7u) << bytes(cnc("Job7.csv"));
+  auto row_of = [&](const std::string& name) {
+    for (const std::string& row : r)
+      if (get_field(row, 1) == name) return row.substr(row.find(",41,") + 4);
+    return std::string("<none>");
+  };
+  EXPECT_EQ(row_of("W12-Bp1"), "DIMPLE,20.5,DIMPLE,620.5");
+  EXPECT_EQ(row_of("W12-Tp2"), "DIMPLE,20.5,DIMPLE,620.5");
+  EXPECT_NE(r[3].find(",1000.0,0.0,2379.5,1000.0,2379.5,41,"), std::string::npos) << r[3];
+  EXPECT_EQ(row_of("W12-Ng5"), "DIMPLE,20.5,DIMPLE,620.5,NOTCH,20.5,NOTCH,620.5,LIP,20.5,LIP,620.5");
+  for (const char* stud : {"W12-St3", "W12-St4"})
+    EXPECT_EQ(row_of(stud), "DIMPLE,20.5,DIMPLE,1220.5,DIMPLE,2379.5,SWAGE,20.5,SWAGE,1220.5,SWAGE,2379.5") << stud;
+  sds_point c1, c2, c3, c4;
+  ASSERT_EQ(get_entity_corners(top, c1, c2, c3, c4), RTNORM);
+  EXPECT_DOUBLE_EQ(std::min({c1[1], c2[1], c3[1], c4[1]}), 2400);
+}
+
 // Members whose materials name no machine tool give no component: no file of header lines alone is
 // written for the machine, and the run says why.
 TEST_F(DefaultCsv, FramesWithoutMachineToolsWriteNoFile) {

@@ -81,8 +81,9 @@ TEST_F(XmlImportFile, AFrameWithItsSticksAndToolActions) {
   // Heights are measured from the plates' lowest first corner, y = 41; plan x from corner_b.
   // Top plate: centre line y = 2379.5 -> height 2338.5. Its jamb service: the jamb's edge x = 544.5
   // meets the plate's second edge, moved to the first (y = 2400) and 125 along the jamb's width,
-  // x = 669.5, spanning 10 either side vertically. The door's jamb (no sill) notches the bottom
-  // plate: x = 455.5 - 20 = 435.5 on its first edge y = 41. The swage mark crosses the jamb's
+  // x = 669.5, spanning 10 either side vertically. The jamb takes its service hole at the service
+  // height 1000 as every stud does, across its first edge x = 455.5. It runs through both plates
+  // and carries no head, so it frames no doorway and the bottom plate no notch. The swage mark crosses the jamb's
   // first edge x = 455.5 at y = 1500 and spans its width with 10 beyond each side.
   std::ifstream golden(MV_TEST_DATA_DIR "/wall.plan-W.xml", std::ios::binary);
   std::stringstream want;
