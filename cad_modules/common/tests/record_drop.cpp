@@ -53,6 +53,17 @@ std::string quoted_name(const std::string& line) {
   return close == std::string::npos ? std::string() : line.substr(open + 1, close - open);
 }
 
+// Where two outputs part: the first line that differs, as the intact run had it and as this one.
+std::string first_difference(const std::string& intact, const std::string& damaged) {
+  const std::vector<std::string> a = lines_of(intact), b = lines_of(damaged);
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  const auto line = [&](const std::vector<std::string>& v) {
+    return i < v.size() ? "\"" + v[i].substr(0, 160) + "\"" : "nothing";
+  };
+  return ", outputs differ at line " + std::to_string(i + 1) + ": " + line(a) + " became " + line(b);
+}
+
 struct run_result {
   cadhost_run run;
   std::string outputs;
@@ -120,10 +131,11 @@ record_drop_result drop_each_record(const record_drop_job& job, const std::strin
                       (key.empty() || said.find(key) != std::string::npos ||
                        (!product.empty() && said.find(product) != std::string::npos));
     if (told) continue;
-    result.faults.push_back(where + " dropped: status " + std::to_string(r.run.exit_code) +
-                            (r.outputs == intact.outputs ? ", outputs unchanged" : ", outputs differ") +
-                            (r.run.exit_code == 1 ? ", not told naming the file and the record" : "") +
-                            "; it said: " + refusals(r.run.transcript + r.run.log));
+    result.faults.push_back(
+        where + " dropped: status " + std::to_string(r.run.exit_code) +
+        (r.outputs == intact.outputs ? ", outputs unchanged" : first_difference(intact.outputs, r.outputs)) +
+        (r.run.exit_code == 1 ? ", not told naming the file and the record" : "") +
+        "; it said: " + refusals(r.run.transcript + r.run.log));
   }
   return result;
 }

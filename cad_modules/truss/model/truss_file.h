@@ -41,5 +41,7 @@ class truss_file {
 
  private:
   bool check_material(const library_record& record);
-  record_file_text file_;  // the last system file read
+  bool check_named_records(const library_record& shape);
+  bool has_record(const std::string& key) const;  // a line of the file whose field 0 is the key
+  record_file_text file_;                         // the last system file read
 };

@@ -8,6 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
@@ -142,6 +146,36 @@ TEST_F(LibraryEditor, PostLibraryRefusesIncompleteOrUnreadableEntriesAndDeletesB
             "POST 65 3000 65 S \"65 x 65 x 2.5 SHS\" \"NA\" 4.780 RL HEIGHT LABEL BB TB ENDP\r\n");
   EXPECT_NE(transcript().find("\nItem Deleted From Data File...\n"), std::string::npos);
   EXPECT_EQ(driver_.Report(), "");
+}
+
+// On a disk that fills up the post is not stored: the cause is named and the file keeps its bytes.
+TEST_F(LibraryEditor, PostLibraryOnAFullDiskNamesTheCauseAndKeepsTheFile) {
+  std::string padded = kSeeded;
+  for (int i = 0; padded.size() < 6000; ++i) padded += "BEAM \"B" + std::to_string(i) + "\" x\r\n";
+  write_file("Sys", padded);
+  // Files of this process may not grow beyond 4 KB: as a disk that fills up while the file is written.
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  driver_.OnModal("zf_add_post", [&](TFormDriver& u) {
+    u.Type("1000", "P100").Type("1001", "N").Type("1003", "100").Type("1006", "100").Type("1007", "7");
+    u.Click(zf_add_post::kShapeButton);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    u.Click(zf_add_post::kAdd);
+    setrlimit(RLIMIT_FSIZE, &old);
+    u.Click(zf_add_post::kClose);
+  });
+  driver_.OnModal("zj_options", [&](TFormDriver& o) { o.Choose("1033", "Square").Click(1); });
+  zf_add_post::run_paneladdpost();
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(file_bytes("Sys"), padded);
+  EXPECT_NE(transcript().find("\"P100\" was not stored: the wall system file \"Sys\" cannot be rewritten ("),
+            std::string::npos)
+      << transcript();
+  EXPECT_NE(transcript().find("Sys.wal: File too large)"), std::string::npos) << transcript();
 }
 
 // The detail is cut out at the command line after the dialog closes: scaled to millimetres, written
