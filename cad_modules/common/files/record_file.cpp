@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 
 #include "common/data_records.h"
@@ -17,7 +16,6 @@
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "host/HostFiles.h"
-#include "host/HostPaths.h"
 #include "host/sds.h"
 #include "system/AtomicFile.h"
 
@@ -250,9 +248,8 @@ bool write_record_file(const record_file_kind& kind, const std::string& name, co
   }
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
-  const std::string bytes = host::crlf_text(text);
-  const int error = sys::WriteFileAtomic(host::map_path(path), bytes.data(), bytes.size());
-  if (error != 0 && why) *why = "cannot be rewritten (" + path + ": " + std::strerror(error) + ")";
+  const int error = write_module_text_error(path, text);
+  if (error != 0 && why) *why = "cannot be rewritten (" + path + ": " + write_error_text(error) + ")";
   return error == 0;
 }
 
