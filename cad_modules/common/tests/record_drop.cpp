@@ -80,6 +80,8 @@ cadhost_request lay_out(const record_drop_job& job, const std::string& root, con
   if (job.prepare) job.prepare(root);
   cadhost_request request = job.request;
   request.folder = root;
+  for (std::string& option : request.options)
+    if (option.rfind(kRoot, 0) == 0) option = root + option.substr(std::string(kRoot).size());
   request.environment.push_back("XDG_CONFIG_HOME=" + root + "/config");
   request.environment.push_back("TMPDIR=" + root + "/tmp");
   return request;

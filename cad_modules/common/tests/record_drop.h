@@ -9,11 +9,14 @@
 
 #include "common/tests/cadhost_runner.h"
 
+inline constexpr const char* kRoot = "@root@";
+
 struct record_drop_job {
   std::string file;    // the system file below each run's root ("c/zeltwall/library/Generic.da6")
   std::string intact;  // its text as shipped
   // The job: its folder, --root and environment are set for each run; the damaged file is laid
   // out before `prepare` (which may add what else the job needs below the run's root) is called.
+  // An option that begins with kRoot ("@root@/support") is given with the run's root in its place.
   cadhost_request request;
   std::function<void(const std::string& root)> prepare = {};
   // What the job made, as one text that two runs compare (the files it wrote, read back).
