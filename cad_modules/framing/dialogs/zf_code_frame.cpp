@@ -333,9 +333,18 @@ void zf_code_frame::run_fset() {
 
 bool zf_code_frame::wind_listed() {
   const std::string speed = wind_text_to_metric(wind, lunits_);
-  for (const std::string& line : wall_system_records(system))
-    if (get_record_field(line, 0) == "AVAILABLE_WIND" && line.find(speed) != std::string::npos) return true;
-  sds_alert("Sorry...Wind Load Incorrect...");
+  bool listed = false;
+  for (const std::string& line : wall_system_records(system)) {
+    if (get_record_field(line, 0) != "AVAILABLE_WIND") continue;
+    listed = true;
+    if (line.find(speed) != std::string::npos) return true;
+  }
+  // A system that lists no winds is named with its file: no wind could be chosen in it.
+  std::string path, error;
+  if (!listed && wall_system_path(system, path, error))
+    sds_alert(("Sorry...Wind Load Incorrect: " + path + " has no AVAILABLE_WIND record...").c_str());
+  else
+    sds_alert("Sorry...Wind Load Incorrect...");
   return false;
 }
 
