@@ -434,11 +434,10 @@ TEST_F(FirstJob, EachRecordOfTheShippedSystemIsNeededOrTold) {
   ASSERT_EQ(result.intact_exit_code, 0);
   EXPECT_NE(result.intact_outputs.find("PANEL MEMBER,ESTUD,ST75,2400,1,"), std::string::npos)
       << result.intact_outputs.substr(0, 2000);
-  // Records whose loss the wall module still meets with values of its own (the build settings, the
-  // noggin and head settings, the default stud data, the lintel, the noggin material): each one
-  // left here is a fault to mend, and a record not listed that changes the job untold fails.
-  const std::vector<std::string> untold = {"BUILD_SETTINGS",     "NOGGIN_SETTING",     "HEAD_SETTINGS",
-                                           "line 9 (STUD_DATA)", "line 15 (MATERIAL)", "LINTEL"};
+  // Records whose loss the wall module still meets with values of its own (the head settings, the
+  // default stud data, the lintel, the noggin material): each one left here is a fault to mend,
+  // and a record not listed that changes the job untold fails.
+  const std::vector<std::string> untold = {"HEAD_SETTINGS", "line 9 (STUD_DATA)", "line 15 (MATERIAL)", "LINTEL"};
   std::vector<std::string> faults;
   for (const std::string& fault : result.faults)
     if (std::none_of(untold.begin(), untold.end(),
