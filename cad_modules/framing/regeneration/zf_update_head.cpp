@@ -7,8 +7,8 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
-#include "common/module_frame.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
@@ -56,8 +56,13 @@ void zf_update_head::update_heads(const sds_name selection) {
   skipped_.clear();
   failed_.clear();
   report_.clear();
+  missing_record_.clear();
   reset_openings();
   design_panels();
+  if (!missing_record_.empty()) {
+    sds_prompt(("\n" + missing_record_ + ": no window heads were designed...\n").c_str());
+    fail_command();
+  }
   if (!skipped_.empty()) prompt_not_updated("Window Heads", skipped_);
   // An opening without a head that carries it fails the command, the panel and opening named.
   for (const std::string& f : failed_) sds_prompt(("\nHead Failed for Panel " + f + "...\n").c_str());
@@ -108,7 +113,12 @@ bool zf_update_head::design_panel(const sds_name ent) {
   const std::string material = first + rest;
   load_member_materials(material);
   const std::string type = get_record_field(material, pr::material::kHeadType);
-  if (candidates_.bring_up_to_date(type, context_) != RTNORM) return false;
+  if (candidates_.bring_up_to_date(type, context_) != RTNORM) {
+    const bool lintels = std::any_of(context_.lines.begin(), context_.lines.end(),
+                                     [](const std::string& line) { return line.compare(0, 7, "LINTEL ") == 0; });
+    if (type == "Lintel Head" && !lintels) name_missing_record("LINTEL record for the lintel heads");
+    return false;
+  }
   // The openings get heads of their own panel's type only; a list left by an earlier panel of
   // another type would give them heads their panel cannot take.
   if (candidates_.type() != type) return false;
@@ -133,7 +143,14 @@ int zf_update_head::read_wall_system(const std::string& name) {
     }
     candidates_.forget_type();
   }
+  if (context_.settings.empty() && !context_.lines.empty()) name_missing_record("HEAD_SETTINGS record");
   return context_.lines.size() >= 3 && context_.settings.size() >= 5 ? RTNORM : -5002;
+}
+
+void zf_update_head::name_missing_record(const std::string& what) {
+  std::string path, error;
+  if (missing_record_.empty() && wall_system_path(system_, path, error))
+    missing_record_ = path + ": there is no " + what;
 }
 
 void zf_update_head::load_member_materials(const std::string& material) {
@@ -185,8 +202,8 @@ void zf_update_head::design_opening(const sds_name opening, const std::string& c
   const std::string chosen = candidates_.choose_head(space, d.second_moment, d.moment, d.moment_up, d.shear);
   const std::string why =
       chosen.size() > 5 ? "" : candidates_.shortfall(space, d.second_moment, d.moment, d.moment_up, d.shear);
-  std::string line = panel_label_ + " " + whole_number(width) + " " + whole_number(span) + " " + whole_number(d.moment) +
-                     " " + whole_number(d.moment_up) + " " + whole_number(d.shear) + " " +
+  std::string line = panel_label_ + " " + whole_number(width) + " " + whole_number(span) + " " +
+                     whole_number(d.moment) + " " + whole_number(d.moment_up) + " " + whole_number(d.shear) + " " +
                      whole_number(d.second_moment) + " ";
   if (chosen.size() > 5)
     line += "\"" + get_record_field(chosen, 1) + " " + get_record_field(chosen, 3) + "\" " +

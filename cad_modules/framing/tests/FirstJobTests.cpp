@@ -292,7 +292,9 @@ TEST_F(FirstJob, ADamagedWallSystemIsRefusedNamingFileAndLineAndNothingIsMade) {
       EXPECT_EQ(reader("plan", work_ + "/c/jobs/plan.dxf").find("wall "), std::string::npos);
     }
     for (const char* said : {"Nothing was updated...", "c:pue failed", "Nothing was built...", "c:ppd failed"})
-      if (!cut) EXPECT_NE(r.transcript.find(said), std::string::npos) << said << "\n" << r.transcript;
+      if (!cut) {
+        EXPECT_NE(r.transcript.find(said), std::string::npos) << said << "\n" << r.transcript;
+      }
     // Said once by each command that reads the system (the engineering, the bracing, the stud
     // report, the panel build, the bill of materials), and no bill of materials is written.
     if (!cut) {
@@ -434,10 +436,10 @@ TEST_F(FirstJob, EachRecordOfTheShippedSystemIsNeededOrTold) {
   ASSERT_EQ(result.intact_exit_code, 0);
   EXPECT_NE(result.intact_outputs.find("PANEL MEMBER,ESTUD,ST75,2400,1,"), std::string::npos)
       << result.intact_outputs.substr(0, 2000);
-  // Records whose loss the wall module still meets with values of its own (the head settings, the
-  // default stud data, the lintel, the noggin material): each one left here is a fault to mend,
-  // and a record not listed that changes the job untold fails.
-  const std::vector<std::string> untold = {"HEAD_SETTINGS", "line 9 (STUD_DATA)", "line 15 (MATERIAL)", "LINTEL"};
+  // Records whose loss the wall module still meets with values of its own (the default stud data,
+  // the noggin material): each one left here is a fault to mend, and a record not listed that
+  // changes the job untold fails.
+  const std::vector<std::string> untold = {"line 9 (STUD_DATA)", "line 15 (MATERIAL)"};
   std::vector<std::string> faults;
   for (const std::string& fault : result.faults)
     if (std::none_of(untold.begin(), untold.end(),
