@@ -8,9 +8,9 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
-#include "common/module_frame.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
@@ -60,6 +60,7 @@ void zf_update_stud::update_stud_spacings(sds_name selection, int report_mode) {
   get_drawing_unit_factor(unit_factor_);
   skipped_.clear();
   failed_.clear();
+  missing_record_.clear();
   order_selection(selection);
   long count = 0;
   if (sds_sslength(selection, &count) != RTNORM) count = 0;
@@ -69,6 +70,10 @@ void zf_update_stud::update_stud_spacings(sds_name selection, int report_mode) {
     if (!design_panel(ent)) skipped_.push_back(panel_name(ent));
   }
   if (!skipped_.empty()) prompt_not_updated("Stud Spacings", skipped_);
+  if (!missing_record_.empty()) {
+    sds_prompt(("\n" + missing_record_ + ": its studs were not designed...\n").c_str());
+    fail_command();
+  }
   // A wall whose studs cannot carry its loads is never left looking designed: each is named with
   // the combination and check it fails, and the command fails.
   for (const std::string& f : failed_) sds_prompt(("\nStud Design Failed for Panel " + f + "...\n").c_str());
@@ -150,6 +155,9 @@ bool zf_update_stud::match_stud_data(const panel& p, const std::string& key) {
       return true;
     }
   }
+  std::string path, error;
+  if (missing_record_.empty() && wall_system_path(system_, path, error))
+    missing_record_ = path + ": there is no STUD_DATA record for the load " + set + " and the wind " + wind;
   return false;
 }
 
@@ -300,8 +308,8 @@ void zf_update_stud::add_report_lines(const sds_name ent, const panel& p, const 
   report_.sections.push_back(section_);
   const stud_inputs& in = inputs_;
   std::string loads;
-  for (double v :
-       {in.dead, in.roof_live + in.floor_live, in.snow, in.wind_up, in.wind_down, wind_.studs, design_.service_pressure})
+  for (double v : {in.dead, in.roof_live + in.floor_live, in.snow, in.wind_up, in.wind_down, wind_.studs,
+                   design_.service_pressure})
     loads += format_real(v, 2, 3) + " ";
   report_.loads.push_back(loads + format_real(wind_.speed, 2, 1) + " ");
   // What the studs were checked with, and at the spacing they stand at (the smallest the system

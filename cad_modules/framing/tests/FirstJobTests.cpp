@@ -436,14 +436,5 @@ TEST_F(FirstJob, EachRecordOfTheShippedSystemIsNeededOrTold) {
   ASSERT_EQ(result.intact_exit_code, 0);
   EXPECT_NE(result.intact_outputs.find("PANEL MEMBER,ESTUD,ST75,2400,1,"), std::string::npos)
       << result.intact_outputs.substr(0, 2000);
-  // Records whose loss the wall module still meets with values of its own (the default stud data,
-  // the noggin material): each one left here is a fault to mend, and a record not listed that
-  // changes the job untold fails.
-  const std::vector<std::string> untold = {"line 9 (STUD_DATA)", "line 15 (MATERIAL)"};
-  std::vector<std::string> faults;
-  for (const std::string& fault : result.faults)
-    if (std::none_of(untold.begin(), untold.end(),
-                     [&](const std::string& u) { return fault.find(u) != std::string::npos; }))
-      faults.push_back(fault);
-  EXPECT_EQ(faults, std::vector<std::string>{});
+  EXPECT_EQ(result.faults, std::vector<std::string>{});
 }
