@@ -5,14 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "common/output/machine_file.h"
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
 #include "host/HostPaths.h"
+#include "testing/FileSizeLimit.h"
 
 namespace {
 
@@ -58,15 +55,12 @@ TEST_F(MachineFile, AFieldThatDoesNotFitRefusesTheWholeFile) {
   // A disk that fills up as the file is written: the cause is named and the old file stays.
   {
     f.refusal.clear();
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = f.write_lines(path, {std::string(5000, '1')});
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
+    bool written = true;
+    {
+      const testing_support::ScopedFileSizeLimit full(4096);
+      ASSERT_TRUE(full.Set());
+      written = f.write_lines(path, {std::string(5000, '1')});
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(bytes(host::map_path(path)), "0012,00AB\r\n");
     EXPECT_NE(h().transcript.text().find("Could not write " + path + ": File too large..."), std::string::npos)

@@ -8,10 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
@@ -25,6 +21,7 @@
 #include "framing/settings/tests/SettingsTestSupport.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
+#include "testing/FileSizeLimit.h"
 #include "testing/RunCommand.h"
 
 namespace pr = panel_records;
@@ -153,24 +150,20 @@ TEST_F(LibraryEditor, PostLibraryOnAFullDiskNamesTheCauseAndKeepsTheFile) {
   std::string padded = kSeeded;
   for (int i = 0; padded.size() < 6000; ++i) padded += "BEAM \"B" + std::to_string(i) + "\" x\r\n";
   write_file("Sys", padded);
-  // Files of this process may not grow beyond 4 KB: as a disk that fills up while the file is written.
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = 4096;
+  // Files of this process may not grow beyond 4 KB while the post is stored: as a disk that fills
+  // up while the file is written.
   driver_.OnModal("zf_add_post", [&](TFormDriver& u) {
     u.Type("1000", "P100").Type("1001", "N").Type("1003", "100").Type("1006", "100").Type("1007", "7");
     u.Click(zf_add_post::kShapeButton);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    u.Click(zf_add_post::kAdd);
-    setrlimit(RLIMIT_FSIZE, &old);
+    {
+      const testing_support::ScopedFileSizeLimit full(4096);
+      ASSERT_TRUE(full.Set());
+      u.Click(zf_add_post::kAdd);
+    }
     u.Click(zf_add_post::kClose);
   });
   driver_.OnModal("zj_options", [&](TFormDriver& o) { o.Choose("1033", "Square").Click(1); });
   zf_add_post::run_paneladdpost();
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, previous);
   EXPECT_EQ(file_bytes("Sys"), padded);
   EXPECT_NE(transcript().find("\"P100\" was not stored: the wall system file \"Sys\" cannot be rewritten ("),
             std::string::npos)
