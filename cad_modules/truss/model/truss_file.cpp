@@ -174,8 +174,9 @@ void truss_file::read_shapes(truss_globals& t, const std::string& shape) {
   for (std::size_t at; (at = name.find("RH")) != std::string::npos;) name.erase(at, 2);
   const std::string key = "SHAPE_" + name;
   // A shape whose own record is missing must not be built from a longer shape's record that its
-  // key begins (the gable truss from SHAPE_GABLE_FRAME).
-  if (!has_record(trimmed(key))) {
+  // key begins (the gable truss from SHAPE_GABLE_FRAME); a right-hand shape takes its left-hand
+  // form's record by the key's beginning ("HIP-RH" the SHAPE_HIP-LH record).
+  if (name == shape && !has_record(trimmed(key))) {
     if (refusal.empty() && !file_.path.empty()) refusal = file_.path + ": there is no " + trimmed(key) + " record";
     return;
   }
