@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 
 #include "common/registry_key.h"
@@ -119,6 +120,13 @@ bool delete_module_file(const std::string& path) {
 bool write_module_text(const std::string& path, const std::string& text) {
   return host::write_text_file(path, text);  // maps the path itself
 }
+
+int write_module_text_error(const std::string& path, const std::string& text) {
+  const std::string bytes = host::crlf_text(text);
+  return sys::WriteFileAtomic(host::map_path(path), bytes.data(), bytes.size());
+}
+
+std::string write_error_text(int error) { return std::strerror(error); }
 
 std::string file_name_refusal(const std::string& name) {
   if (name.empty()) return "no name is given";

@@ -35,6 +35,10 @@ std::vector<std::string> start_library_folder(const std::string& section, const 
                                               const std::string& library);
 bool delete_module_file(const std::string& path);  // true when the file is gone
 bool write_module_text(const std::string& path, const std::string& text);
+// The same (CR LF line ends, through a temporary file), answering 0 or the errno value of the
+// step that failed, and that value as the user reads it ("No space left on device").
+int write_module_text_error(const std::string& path, const std::string& text);
+std::string write_error_text(int error);
 
 // Why a name read from a file or typed by the user cannot name a file inside its folder ("" when
 // it can): empty, or holding a control character, a folder separator, a drive or "..". The name

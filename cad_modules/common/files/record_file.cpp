@@ -239,12 +239,18 @@ double require_number(const library_record& record, int n, number_range range) {
   return value;
 }
 
-bool write_record_file(const record_file_kind& kind, const std::string& name, const std::vector<std::string>& lines) {
+bool write_record_file(const record_file_kind& kind, const std::string& name, const std::vector<std::string>& lines,
+                       std::string* why) {
   std::string path;
-  if (!record_file_path(kind, name, path)) return false;
+  if (!record_file_path(kind, name, path)) {
+    if (why) *why = "cannot be named";
+    return false;
+  }
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
-  return write_module_text(path, text);
+  const int error = write_module_text_error(path, text);
+  if (error != 0 && why) *why = "cannot be rewritten (" + path + ": " + write_error_text(error) + ")";
+  return error == 0;
 }
 
 bool append_record_line(const record_file_kind& kind, const std::string& name, const std::string& line) {
@@ -291,9 +297,12 @@ bool is_header_line(const std::string& line, const std::string& header, header_r
 }
 
 bool store_record(const record_file_kind& kind, const std::string& name, const record_editor& editor,
-                  const std::string& key, const std::string& record) {
+                  const std::string& key, const std::string& record, std::string* why) {
   record_file_text text = read_record_file(kind, name);
-  if (!text.whole) return false;
+  if (!text.whole) {
+    if (why) *why = "cannot be read whole";
+    return false;
+  }
   std::vector<std::string> lines;
   bool inserted = false;
   for (const std::string& line : text.lines) {
@@ -307,13 +316,16 @@ bool store_record(const record_file_kind& kind, const std::string& name, const r
       inserted = true;
     }
   }
-  if (!record.empty() && !inserted) return false;
-  return write_record_file(kind, name, lines);
+  if (!record.empty() && !inserted) {
+    if (why) *why = "has no " + (editor.headers.empty() ? std::string("header") : editor.headers.front()) + " line";
+    return false;
+  }
+  return write_record_file(kind, name, lines, why);
 }
 
 bool delete_record(const record_file_kind& kind, const std::string& name, const record_editor& editor,
-                   const std::string& key) {
-  return store_record(kind, name, editor, key, {});
+                   const std::string& key, std::string* why) {
+  return store_record(kind, name, editor, key, {}, why);
 }
 
 bool store_gathered_record(const record_file_kind& kind, const std::string& name, const record_editor& editor,

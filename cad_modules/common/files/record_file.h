@@ -108,8 +108,10 @@ void require_fields(const library_record& record, int needed);
 double require_number(const library_record& record, int n, number_range range = {});
 
 // Replaces the whole file by the lines, each followed by CR LF; false, leaving the file as it was,
-// when the name is refused or the file cannot be written.
-bool write_record_file(const record_file_kind& kind, const std::string& name, const std::vector<std::string>& lines);
+// when the name is refused or the file cannot be written (`why`, when given, then names the file
+// and the cause: "No space left on device").
+bool write_record_file(const record_file_kind& kind, const std::string& name, const std::vector<std::string>& lines,
+                       std::string* why = nullptr);
 // Adds one line at the end, creating the file when it does not exist; false when a file that
 // exists could not be read whole or the write fails.
 bool append_record_line(const record_file_kind& kind, const std::string& name, const std::string& line);
@@ -137,11 +139,11 @@ bool is_header_line(const std::string& line, const std::string& header,
                     header_rule rule = header_rule::trailing_blanks_ignored);
 // Removes the editor's records named `key` and, when `record` is not empty, inserts it below the
 // header(s). False, leaving the file as it was, when there is no header to store below, the file
-// was not read whole, or the write fails.
+// was not read whole, or the write fails; `why`, when given, then says which.
 bool store_record(const record_file_kind& kind, const std::string& name, const record_editor& editor,
-                  const std::string& key, const std::string& record);
+                  const std::string& key, const std::string& record, std::string* why = nullptr);
 bool delete_record(const record_file_kind& kind, const std::string& name, const record_editor& editor,
-                   const std::string& key);
+                   const std::string& key, std::string* why = nullptr);
 // The gathered way (the wall's member materials): every record of the editor leaves its place,
 // those named `key` are dropped, `record` (when not empty) joins the end, and the whole block is
 // written once, directly below the first line that begins with the header (which is appended

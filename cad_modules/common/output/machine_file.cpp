@@ -63,8 +63,10 @@ bool machine_file::write_lines(const std::string& path, const std::vector<std::s
   }
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
-  if (write_module_text(path, text)) return true;
-  sds_prompt(("\nCould not write " + path + "...\n").c_str());
+  // The cause is told (a full disk, a folder that may not be written): the old file stays.
+  const int error = write_module_text_error(path, text);
+  if (error == 0) return true;
+  sds_prompt(("\nCould not write " + path + ": " + write_error_text(error) + "...\n").c_str());
   fail_command();
   return false;
 }

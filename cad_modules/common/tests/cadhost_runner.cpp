@@ -28,7 +28,13 @@ cadhost_run run_cadhost(const cadhost_request& r) {
   }
   args.insert(args.end(), r.options.begin(), r.options.end());
   if (!r.drawing.empty()) args.push_back(r.drawing);
-  const sys::ProcessRequest request{CADHOST_PATH, args, "", true};
+  std::string program = CADHOST_PATH;
+  if (!r.environment.empty()) {
+    args.insert(args.begin(), program);
+    args.insert(args.begin(), r.environment.begin(), r.environment.end());
+    program = "/usr/bin/env";
+  }
+  const sys::ProcessRequest request{program, args, "", true};
   sys::ProcessResult p =
       r.time_limit_ms > 0 ? sys::RunProcess(request, {"", "", r.time_limit_ms, {}}) : sys::StartProcess(request);
   run.exit_code = p.Error ? -1 : p.ExitCode;

@@ -15,12 +15,15 @@ struct cadhost_request {
   bool save = true;                       // the drawing is saved as <folder>/<name>.dxf at the end
   std::vector<std::string> options = {};  // further cadhost options
   int time_limit_ms = 0;                  // cadhost is killed when it runs longer (0: no limit)
+  // Variables set for this cadhost only ("XDG_CONFIG_HOME=..."), so that runs side by side keep
+  // their settings apart.
+  std::vector<std::string> environment = {};
 };
 
 struct cadhost_run {
   int exit_code = -1;  // -1 when cadhost could not be started
   std::string log, transcript;
-  std::string saved;  // the saved drawing's path (empty when not saved)
+  std::string saved;       // the saved drawing's path (empty when not saved)
   bool timed_out = false;  // killed at the request's time limit
 };
 

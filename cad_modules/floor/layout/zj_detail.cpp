@@ -352,8 +352,8 @@ bool zj_detail::read_floor_system() {
   need(internal_used, internal_record_, internal);
   need(true, joist_record_, joist);
   if (!missing.empty()) {
-    sds_printf("\nMember %s not found in floor system %s: no floor was laid out...\n", missing.c_str(),
-               field(floor_field::system).c_str());
+    sds_printf("\n%s: there is no MEMBER record %s of floor system %s: no floor was laid out...\n", file.path.c_str(),
+               missing.c_str(), field(floor_field::system).c_str());
     return false;
   }
   return true;

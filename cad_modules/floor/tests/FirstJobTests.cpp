@@ -7,12 +7,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/tests/cadhost_runner.h"
 #include "common/tests/module_test_fixture.h"
+#include "common/tests/record_drop.h"
 #include "testing/RunCommand.h"
 
 namespace {
@@ -306,4 +309,46 @@ TEST_F(FirstFloorJob, ThePatternsAddedAreThePatternsTheSheetingFinds) {
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_NE(read_file_text(work_ + "/icad.pat").find("*FSHEET1"), std::string::npos);
   EXPECT_EQ(read_file_text(work_ + "/support/icad.pat").find("*FSHEET1"), std::string::npos);
+}
+
+// Every record of each shipped floor system dropped in turn, the first job working in that system:
+// the job makes what it makes with the whole file (the drawing's members and labels, the take-off,
+// the report and the machine files), or it fails naming the file and the record.
+TEST_F(FirstFloorJob, EachRecordOfTheShippedSystemIsNeededOrTold) {
+  const std::string shipped = std::filesystem::path(MODULE_PATH).parent_path().string() + "/zeltfloor/library/";
+  const std::string pattern = work_ + "/support/icad.pat";
+  // The Generic system names no machine, and the Wendo system's converter is not installed here:
+  // their jobs end before the machine output.
+  for (const std::string system : {"Vandrel", "Generic", "Wendo"}) {
+    std::string script = kJob;
+    if (system != "Vandrel") {
+      script.replace(script.find("1001=Vandrel"), 12, "1001=" + system);
+      script.erase(script.find("jcnc\n"));
+    }
+    record_drop_job job{"c/zeltwall/library/" + system + ".da7",
+                        read_file_text(shipped + system + ".da7"),
+                        {"", "job", script, {MODULE_PATH}, plan_, true, {"--support", std::string(kRoot) + "/support"}},
+                        {},
+                        {}};
+    job.prepare = [&](const std::string& root) {
+      std::filesystem::create_directories(root + "/c/jobs");
+      std::filesystem::create_directories(root + "/support");
+      std::filesystem::copy_file(pattern, root + "/support/icad.pat");
+    };
+    job.outputs = [](const std::string& root, const cadhost_run& r) {
+      const std::string takeoff = root + "/tmp/cadhost-" + std::to_string(::getuid()) + "/zeltfloor_data.txt";
+      std::string made =
+          run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_floor.py '" + r.saved + "' '" + takeoff + "'") +
+          read_file_text(root + "/c/jobs/floor.txt");
+      std::vector<std::filesystem::path> files;
+      for (const auto& e : std::filesystem::directory_iterator(root + "/c/zeltwall/cnc")) files.push_back(e.path());
+      std::sort(files.begin(), files.end());
+      for (const auto& f : files) made += f.filename().string() + "\n" + read_file_text(f.string());
+      return made;
+    };
+    const record_drop_result result = drop_each_record(job, work_ + "/drops-" + system);
+    ASSERT_EQ(result.intact_exit_code, 0) << system;
+    EXPECT_NE(result.intact_outputs.find("\nlabels "), std::string::npos) << result.intact_outputs.substr(0, 2000);
+    EXPECT_EQ(result.faults, std::vector<std::string>{}) << system;
+  }
 }

@@ -256,6 +256,14 @@ bool zf_brace_rack::panel_qualifies(const sds_name ent, const std::string& recor
     look_up("KBRACE", get_record_field(v.materials, 7), brace_material_);
   else
     look_up("SBRACE", get_record_field(v.materials, 8), brace_material_);
+  // A material the wall system lacks is named with its file: the brace cannot be rated without it.
+  const auto missing = [&](const char* kind) {
+    std::string path, error;
+    wall_system_path(get_record_field(v.trace, 0), path, error);
+    refusal_ = path + " has no MATERIAL record of the " + std::string(kind) + " kind";
+    return false;
+  };
+  if (f == family::strap && brace_material_.empty()) return missing("SBRACE");
   if (f == family::strap) {
     strap_capacity_ = strap_capacity(brace_material_, design_code_);
     if (strap_capacity_ <= 0) {
@@ -266,6 +274,8 @@ bool zf_brace_rack::panel_qualifies(const sds_name ent, const std::string& recor
     }
   }
   joint_capacity_ = joint_capacity_for(record, brace_kind_);
+  if (joint_capacity_ <= 0 && bottom_plate_.empty()) return missing("B_PLATE");
+  if (joint_capacity_ <= 0 && top_plate_.empty()) return missing("T_PLATE");
   if (joint_capacity_ <= 0) {
     refusal_ = "its fixing " + get_record_field(record, 8) + " has no rule for " + design_code_;
     return false;

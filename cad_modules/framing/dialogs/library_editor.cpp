@@ -6,6 +6,7 @@
 
 #include "common/dialogs/list_dialog.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "dialog_units.h"
 
@@ -21,19 +22,31 @@ bool library_editor::choose_system() {
   return true;
 }
 
+// A record that was not stored fails the command, saying why (the header missing, the file not
+// read whole, or the cause the write failed with); the file keeps what it held.
 bool library_editor::store(const record_editor& editor, const std::string& name, const std::string& record) {
-  if (store_record(system_, editor, name, record)) return true;
-  sds_printf("\nSorry...\"%s\" was not stored: the wall system file \"%s\" has no %s line or cannot be rewritten...\n",
-             name.c_str(), system_.c_str(), editor.headers.empty() ? "header" : editor.headers.front().c_str());
+  std::string why;
+  if (store_record(system_, editor, name, record, &why)) return true;
+  sds_printf("\nSorry...\"%s\" was not stored: the wall system file \"%s\" %s...\n", name.c_str(), system_.c_str(),
+             why.c_str());
+  fail_command();
   return false;
 }
 
 bool library_editor::remove(const record_editor& editor, const std::string& name) {
-  return rewritten(delete_record(system_, editor, name));
+  std::string why;
+  if (delete_record(system_, editor, name, &why)) return true;
+  sds_printf("\nSorry...\"%s\" was not deleted: the wall system file \"%s\" %s...\n", name.c_str(), system_.c_str(),
+             why.c_str());
+  fail_command();
+  return false;
 }
 
 bool library_editor::rewritten(bool written) {
-  if (!written) sds_printf("\nSorry...The wall system file \"%s\" cannot be rewritten...\n", system_.c_str());
+  if (!written) {
+    sds_printf("\nSorry...The wall system file \"%s\" cannot be rewritten...\n", system_.c_str());
+    fail_command();
+  }
   return written;
 }
 

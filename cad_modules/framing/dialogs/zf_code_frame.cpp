@@ -343,11 +343,18 @@ bool zf_code_frame::wind_listed() {
   std::string path, listed;
   wall_system_path(system, path);
   for (const std::string& k : known) listed += " " + k;
+  const bool has_list = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return get_record_field(line, 0) == "AVAILABLE_WIND";
+  });
   // A drop-down list keeps no text it does not hold: a class typed that it lacks arrives blank.
   const std::string said =
       wind.empty() ? "No wind class of the list is chosen" : "The wind class \"" + wind + "\" is not one of the list";
-  sds_prompt(("\n" + said + ": " + path + " lists AVAILABLE_WIND" + listed + "...\n").c_str());
-  sds_alert("Sorry...Wind Load Incorrect...");
+  if (!has_list)
+    sds_prompt(("\n" + path + " has no AVAILABLE_WIND record: no wind class can be chosen in it.\n").c_str());
+  else
+    sds_prompt(("\n" + said + ": " + path + " lists AVAILABLE_WIND" + listed + "...\n").c_str());
+  sds_alert(has_list ? "Sorry...Wind Load Incorrect..."
+                     : ("Sorry...Wind Load Incorrect: " + path + " has no AVAILABLE_WIND record...").c_str());
   return false;
 }
 

@@ -213,6 +213,14 @@ int zf_panel_create::read_wall_system(const std::string& name) {
     else if (starts_with(line, "HDOWN "))
       hold_down_lines.push_back(line);
   }
+  // Without its build and noggin settings a frame would be built with no noggin rows and the
+  // build's values of its own, which the stud design did not count on.
+  for (const auto& [setting, keyword] :
+       {std::pair{&build_setting, "BUILD_SETTINGS"}, {&noggin_setting, "NOGGIN_SETTING"}})
+    if (setting->empty()) {
+      fail_command();
+      throw frame_refusal(text.path + ": there is no " + keyword + " record");
+    }
   cached_system = name;
   system_read = true;
   return RTNORM;

@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "common/data_records.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "detail_helpers.h"
 #include "framing/panel_detailing/zf_panel_create.h"
+#include "framing/settings/wall_system_file.h"
 
 namespace {
 
@@ -21,7 +23,16 @@ bool height_at(const std::string& heights, int k, double& h) {
 }  // namespace
 
 void zf_panel_create::add_noggins(const std::string& heights) {
-  if (heights.size() < 2 || noggin_setting.size() < 6 || material_text(kNoggin).size() < 6) return;
+  if (heights.size() < 2 || noggin_setting.size() < 6) return;
+  // Rows the stud design counts on are not left out for want of their material.
+  if (material_text(kNoggin).size() < 6) {
+    if (!(text_to_real(get_record_field(heights, 0)) > 0)) return;
+    std::string path, error;
+    if (!wall_system_path(cached_system, path, error)) path = cached_system;
+    fail_command();
+    throw frame_refusal(path + ": there is no MATERIAL record of the N_NOGGIN kind named \"" +
+                        get_record_field(material_record, kNoggin) + "\" for the noggin rows");
+  }
   const std::string style = noggin_field(3);
   if (style == "1" || style == "3")
     add_noggin_rows(heights);

@@ -56,8 +56,13 @@ void zf_update_head::update_heads(const sds_name selection) {
   skipped_.clear();
   failed_.clear();
   report_.clear();
+  missing_record_.clear();
   reset_openings();
   design_panels();
+  if (!missing_record_.empty()) {
+    sds_prompt(("\n" + missing_record_ + ": no window heads were designed...\n").c_str());
+    fail_command();
+  }
   if (!skipped_.empty()) prompt_not_updated("Window Heads", skipped_);
   // An opening without a head that carries it fails the command, the panel and opening named.
   for (const std::string& f : failed_) sds_prompt(("\nHead Failed for Panel " + f + "...\n").c_str());
@@ -108,7 +113,12 @@ bool zf_update_head::design_panel(const sds_name ent) {
   const std::string material = first + rest;
   load_member_materials(material);
   const std::string type = get_record_field(material, pr::material::kHeadType);
-  if (candidates_.bring_up_to_date(type, context_) != RTNORM) return false;
+  if (candidates_.bring_up_to_date(type, context_) != RTNORM) {
+    const bool lintels = std::any_of(context_.lines.begin(), context_.lines.end(),
+                                     [](const std::string& line) { return line.compare(0, 7, "LINTEL ") == 0; });
+    if (type == "Lintel Head" && !lintels) name_missing_record("LINTEL record for the lintel heads");
+    return false;
+  }
   // The openings get heads of their own panel's type only; a list left by an earlier panel of
   // another type would give them heads their panel cannot take.
   if (candidates_.type() != type) return false;
@@ -133,7 +143,14 @@ int zf_update_head::read_wall_system(const std::string& name) {
     }
     candidates_.forget_type();
   }
+  if (context_.settings.empty() && !context_.lines.empty()) name_missing_record("HEAD_SETTINGS record");
   return context_.lines.size() >= 3 && context_.settings.size() >= 5 ? RTNORM : -5002;
+}
+
+void zf_update_head::name_missing_record(const std::string& what) {
+  std::string path, error;
+  if (missing_record_.empty() && wall_system_path(system_, path, error))
+    missing_record_ = path + ": there is no " + what;
 }
 
 void zf_update_head::load_member_materials(const std::string& material) {

@@ -63,4 +63,8 @@ class zf_update_head {
   head_actions actions_;
   std::vector<std::string> skipped_, failed_, report_;
   std::string panel_label_;
+  // The record the system file lacks that the heads are designed with, naming the file: the run
+  // fails, as its heads would otherwise be left undesigned without a word.
+  std::string missing_record_;
+  void name_missing_record(const std::string& what);
 };

@@ -60,6 +60,7 @@ void zf_update_stud::update_stud_spacings(sds_name selection, int report_mode) {
   get_drawing_unit_factor(unit_factor_);
   skipped_.clear();
   failed_.clear();
+  missing_record_.clear();
   order_selection(selection);
   long count = 0;
   if (sds_sslength(selection, &count) != RTNORM) count = 0;
@@ -69,6 +70,10 @@ void zf_update_stud::update_stud_spacings(sds_name selection, int report_mode) {
     if (!design_panel(ent)) skipped_.push_back(panel_name(ent));
   }
   if (!skipped_.empty()) prompt_not_updated("Stud Spacings", skipped_);
+  if (!missing_record_.empty()) {
+    sds_prompt(("\n" + missing_record_ + ": its studs were not designed...\n").c_str());
+    fail_command();
+  }
   // A wall whose studs cannot carry its loads is never left looking designed: each is named with
   // the combination and check it fails, and the command fails.
   for (const std::string& f : failed_) sds_prompt(("\nStud Design Failed for Panel " + f + "...\n").c_str());
@@ -150,6 +155,9 @@ bool zf_update_stud::match_stud_data(const panel& p, const std::string& key) {
       return true;
     }
   }
+  std::string path, error;
+  if (missing_record_.empty() && wall_system_path(system_, path, error))
+    missing_record_ = path + ": there is no STUD_DATA record for the load " + set + " and the wind " + wind;
   return false;
 }
 

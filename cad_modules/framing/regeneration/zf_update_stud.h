@@ -81,5 +81,8 @@ class zf_update_stud {
   stud_design_result design_;
   report_lists report_;
   std::vector<std::string> skipped_, failed_;
+  // The STUD_DATA record the system file lacks for a panel's loads, naming the file: the run fails,
+  // as the panel would otherwise be left with the spacing it had, without a word.
+  std::string missing_record_;
   std::string member_text_;  // the stud's effective lengths and moment factor given to the section calculator
 };

@@ -288,12 +288,12 @@ std::string last_record(const std::string& system, const record_reader& reader) 
 }
 
 bool store_record(const std::string& system, const record_editor& editor, const std::string& name,
-                  const std::string& record) {
-  return store_record(kWallSystemFile, system, editor, name, record);
+                  const std::string& record, std::string* why) {
+  return store_record(kWallSystemFile, system, editor, name, record, why);
 }
 
-bool delete_record(const std::string& system, const record_editor& editor, const std::string& name) {
-  return delete_record(kWallSystemFile, system, editor, name);
+bool delete_record(const std::string& system, const record_editor& editor, const std::string& name, std::string* why) {
+  return delete_record(kWallSystemFile, system, editor, name, why);
 }
 
 bool store_gathered_record(const std::string& system, const record_editor& editor, const std::string& name,

@@ -69,8 +69,9 @@ std::string last_record(const std::string& system, const record_reader& reader);
 // The editors' rewrites of the system's file (record_file's store_record, delete_record,
 // store_gathered_record and ensure_header on a ".wal" file).
 bool store_record(const std::string& system, const record_editor& editor, const std::string& name,
-                  const std::string& record);
-bool delete_record(const std::string& system, const record_editor& editor, const std::string& name);
+                  const std::string& record, std::string* why = nullptr);
+bool delete_record(const std::string& system, const record_editor& editor, const std::string& name,
+                   std::string* why = nullptr);
 bool store_gathered_record(const std::string& system, const record_editor& editor, const std::string& name,
                            const std::string& record);
 bool ensure_header(const std::string& system, const std::string& header,

@@ -5,13 +5,16 @@
 // drawings are read by ezdxf, the report by pdftotext, the files as text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <utility>
+#include <vector>
 
 #include "common/tests/cadhost_runner.h"
 #include "common/tests/module_test_fixture.h"
+#include "common/tests/record_drop.h"
 #include "system/Registry.h"
 #include "testing/RunCommand.h"
 
@@ -289,7 +292,9 @@ TEST_F(FirstJob, ADamagedWallSystemIsRefusedNamingFileAndLineAndNothingIsMade) {
       EXPECT_EQ(reader("plan", work_ + "/c/jobs/plan.dxf").find("wall "), std::string::npos);
     }
     for (const char* said : {"Nothing was updated...", "c:pue failed", "Nothing was built...", "c:ppd failed"})
-      if (!cut) EXPECT_NE(r.transcript.find(said), std::string::npos) << said << "\n" << r.transcript;
+      if (!cut) {
+        EXPECT_NE(r.transcript.find(said), std::string::npos) << said << "\n" << r.transcript;
+      }
     // Said once by each command that reads the system (the engineering, the bracing, the stud
     // report, the panel build, the bill of materials), and no bill of materials is written.
     if (!cut) {
@@ -398,4 +403,38 @@ TEST_F(FirstJob, AnOpeningWithNoRoomBesideAnEndStudIsRefusedByName) {
   EXPECT_EQ(r.transcript.find("the opening 1200x900"), std::string::npos) << r.transcript;
   EXPECT_EQ(reader("sheet", sheet).find("view 3 "), std::string::npos) << reader("sheet", sheet);
   EXPECT_NE(reader("sheet", sheet).find("view 2 "), std::string::npos) << reader("sheet", sheet);
+}
+
+// Every record of the shipped wall system dropped in turn: the job makes what it makes with the
+// whole file (the walls, openings, labels, stud design and bracing of the plan, the stud report,
+// the panel sheet, the machine file and the bill of materials), or it fails naming the file and the
+// record.
+TEST_F(FirstJob, EachRecordOfTheShippedSystemIsNeededOrTold) {
+  const std::string shipped = std::filesystem::path(MODULE_PATH).parent_path().string() + "/zeltwall/library/";
+  record_drop_job job{"c/zeltwall/library/Generic.wal",
+                      read_file_text(shipped + "Generic.wal"),
+                      {"", "run", kJob, {MODULE_PATH}, plan_, false, {"--save", std::string(kRoot) + "/sheet.dxf"}},
+                      {},
+                      {}};
+  // The library folder is there, so the module lays out none of the user's folders: they are made
+  // as the first load makes them.
+  job.prepare = [](const std::string& root) {
+    for (const char* folder : {"/c/jobs", "/c/zeltwall/cnc", "/c/zeltwall/blocks"})
+      std::filesystem::create_directories(root + folder);
+    std::filesystem::copy_file(MV_TEST_DATA_DIR "/../../../../platform/host/support/icad.dxf",
+                               root + "/c/zeltwall/blocks/icad.dxf");
+  };
+  job.outputs = [this](const std::string& root, const cadhost_run&) {
+    std::string made = reader("plan", root + "/c/jobs/plan.dxf") + reader("sheet", root + "/sheet.dxf") +
+                       run_text("pdftotext -layout '" + root + "/c/jobs/studs.pdf' -") +
+                       read_file_text(root + "/c/zeltwall/cnc/Drawing3.csv");
+    for (const auto& e : std::filesystem::directory_iterator(root + "/tmp"))
+      made += read_file_text(e.path().string() + "/bom_panels.tmp");
+    return made;
+  };
+  const record_drop_result result = drop_each_record(job, work_ + "/drops");
+  ASSERT_EQ(result.intact_exit_code, 0);
+  EXPECT_NE(result.intact_outputs.find("PANEL MEMBER,ESTUD,ST75,2400,1,"), std::string::npos)
+      << result.intact_outputs.substr(0, 2000);
+  EXPECT_EQ(result.faults, std::vector<std::string>{});
 }

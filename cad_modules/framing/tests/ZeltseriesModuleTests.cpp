@@ -931,7 +931,10 @@ TEST_F(Zeltseries, TheEngineeringUpdateRunsTheStaleStepsInOrder) {
                  "BUILD_SETTINGS Sys 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 0 EOL\r\n"
                  "MATERIAL L T_PLATE 92 41 1 2 3 A TP92 X X LC \"92 41 11 1 0.75 550 550\" END\r\n"
                  "MATERIAL L STUD 90 90 1 2 3 B C9090 X X LC \"90 41 11 1 0.75 550 550\" END\r\n"
-                 "HDOWN XXXX 0 1200 1200 1200 1200 1200 100 500 600 EOL\r\n",
+                 "HDOWN XXXX 0 1200 1200 1200 1200 1200 100 500 600 EOL\r\n"
+                 "HEAD_SETTINGS 20 0 0 X X X TEK EOL\r\n"
+                 "STUD_DATA XXXX XXXX X 600 1 450 3 A B 0 0 0 0 0 0 0 \"1 0 0 0 1 0 75\" EOL\r\n"
+                 "LINTEL 41 200 3 0 XXX 3 \"Plate Lintel\" X 2.8 LP \"200 0 0 0 1 450 450\" Single\r\n",
                  set);
   struct Case {
     const char* status;

@@ -94,6 +94,12 @@ std::string& roof_settings_refusal() {
   return refusal;
 }
 
+void refuse_missing_default(const std::string& key) {
+  if (!roof_settings_refusal().empty() || roof_settings_lines().empty()) return;
+  roof_settings_refusal() = roof_settings_path() + ": there is no " + key + " record";
+  roof_settings_lines().clear();
+}
+
 std::string material_word(const std::string& fascia) {
   bool timber = fascia.find("Ti", 1) != std::string::npos || fascia.find("Pi", 1) != std::string::npos;
   return timber ? "Timber" : "Steel";
@@ -199,7 +205,7 @@ void zr_roof_settings::read_main(int which) {
   bool found = read_drawing_value(kMainApps[which], text) || read_setting(kRoofSection, kMainApps[which], text) == 1;
   if (text.empty() || text.front() != '"') text.insert(text.begin(), '"');
   if (text.back() != '"') text += '"';  // an empty text stays one quote
-  if (!found) find_line(kDefaultLineKeys[which], text);
+  if (!found && !find_line(kDefaultLineKeys[which], text)) refuse_missing_default(kDefaultLineKeys[which]);
   record[which] = text;
 }
 
@@ -209,17 +215,18 @@ void zr_roof_settings::load_settings() {
   for (int i = 0; i < 4; ++i) read_main(i);
 }
 
-void zr_roof_settings::find_line(const std::string& key, std::string& out) const {
-  find_line_from(key, out, key.size());
+bool zr_roof_settings::find_line(const std::string& key, std::string& out) const {
+  return find_line_from(key, out, key.size());
 }
 
-void zr_roof_settings::find_line_from(const std::string& key, std::string& out, std::size_t n) const {
+bool zr_roof_settings::find_line_from(const std::string& key, std::string& out, std::size_t n) const {
   for (const std::string& line : roof_settings_lines()) {
     if (line.size() > key.size() && line.compare(0, key.size(), key) == 0) {
       out = n + 1 < line.size() ? line.substr(n + 1) : std::string();
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 void zr_roof_settings::collect_names(const std::string& key) {

@@ -20,6 +20,11 @@ std::vector<std::string>& roof_settings_lines();
 // refused file leaves no lines.
 std::string& roof_settings_path();
 std::string& roof_settings_refusal();
+// A settings or tolerance record ("SDD", "TOB") that neither the drawing nor the user holds comes
+// from the file loaded; a file without it is refused as the file is refused (no lines), naming
+// the file and the record, so that every command that reads the system stops instead of working
+// with empty values. Nothing is refused before a file was loaded.
+void refuse_missing_default(const std::string& key);
 
 class zr_roof_settings : public module_dialog {
  public:
@@ -42,10 +47,10 @@ class zr_roof_settings : public module_dialog {
   void read_main_d() { read_main(3); }
   void load_settings();  // the system, its file and the four records
   // The first line longer than the key that begins with it: out becomes the line after the key
-  // and its separator. out keeps its value when no line matches.
-  void find_line(const std::string& key, std::string& out) const;
+  // and its separator. out keeps its value when no line matches (the answer is false).
+  bool find_line(const std::string& key, std::string& out) const;
   // The same test; out becomes the line from character n + 1 on.
-  void find_line_from(const std::string& key, std::string& out, std::size_t n) const;
+  bool find_line_from(const std::string& key, std::string& out, std::size_t n) const;
   // options = field 1 (collect_names) or the whole line (collect_lines) of every line that begins
   // with the key, compared case-sensitively over the key's length; a key of one character takes
   // nothing.

@@ -120,7 +120,7 @@ void zr_tolerance::read_tol(int which) {
   }
   // The defaults of the roof system file loaded last; this never loads the file itself.
   zr_roof_settings settings;
-  settings.find_line(kTolLineKeys[which], text);
+  if (!settings.find_line(kTolLineKeys[which], text)) refuse_missing_default(kTolLineKeys[which]);
   record[which] = text;
 }
 

@@ -235,6 +235,11 @@ std::string read_roof_plane_edges(const std::string& bytes, std::vector<roof_xml
     if (at_end) return "the file ends at line " + std::to_string(count) + " before its roof planes do";
     return "line " + std::to_string(first.Line) + ": " + first.Message + ": the file is not well formed";
   }
+  // The parser stops at a NUL byte after the document's end and takes what came before as whole:
+  // no XML document holds one, so the file was not read to its end.
+  if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos)
+    return "line " + std::to_string(std::count(bytes.begin(), bytes.begin() + static_cast<long>(nul), '\n') + 1) +
+           ": a NUL byte, which no XML document holds: the file is not well formed";
   // As the XML import: a file that declares entities is not taken.
   if (xml::DeclaresEntities(*doc)) return "it declares entities, which the reader does not take";
   edge_walk walk;

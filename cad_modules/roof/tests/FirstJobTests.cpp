@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "common/tests/cadhost_runner.h"
 #include "common/tests/module_test_fixture.h"
+#include "common/tests/record_drop.h"
 #include "testing/RunCommand.h"
 
 namespace {
@@ -167,4 +169,22 @@ TEST_F(FirstRoofJob, SheetsTakeThePitchOfThePlaneTheyLieOn) {
                            "Sheets cut to 30 degrees, the pitch of the roof plane under them...",
                            "Sheets cut to 22.5 degrees, the roof system's pitch: no roof plane lies under them..."})
     EXPECT_NE(r.transcript.find(said), std::string::npos) << said << "\n" << r.transcript;
+}
+
+// Every record of the shipped roof system dropped in turn: the job makes what it makes with the
+// whole file (the drawing's roof lines, sheets, planes and take-off, both XML files), or it fails
+// naming the file and the record.
+TEST_F(FirstRoofJob, EachRecordOfTheShippedSystemIsNeededOrTold) {
+  const std::string shipped = fs::path(MODULE_PATH).parent_path().string() + "/zeltroof/library/Generic.da10";
+  record_drop_job job{
+      "c/zeltwall/library/Generic.da10", read_file_text(shipped), {"", "job", kJob, {MODULE_PATH}, plan_}, {}, {}};
+  job.outputs = [](const std::string& root, const cadhost_run& r) {
+    return run_text("/usr/bin/python3 " ROOF_DATA_DIR "/read_first_roof.py '" + r.saved + "'") + "\n" +
+           read_file_text(root + "/c/zeltwall/cnc/plan.xml") + "\n" +
+           read_file_text(root + "/c/zeltwall/cnc/plan-R.xml");
+  };
+  const record_drop_result result = drop_each_record(job, work_ + "/drops");
+  ASSERT_EQ(result.intact_exit_code, 0);
+  EXPECT_NE(result.intact_outputs.find("row Batten Screw 14-10x45 | 335"), std::string::npos) << result.intact_outputs;
+  EXPECT_EQ(result.faults, std::vector<std::string>{});
 }

@@ -190,6 +190,7 @@ TEST_F(RoofModelCommands, RoofShapesFromTheirPictures) {
 TEST_F(RoofModelCommands, SheetsAndCeilingBattensCarryTheirRecords) {
   write("library/Generic.da10",
         "SDA \"Corro\" \"Curve\" \"Bull\" \"Sisalation\" \"Quad\" \"Fascia\"\r\n"
+        "SDB \"Valley\" \"Barge\" \"Hip\" \"Ridge\" \"Downpipe\" \"Apron\"\r\n"
         "SDC \"Soaker\" \"Batten 40\" \"CB 28\" \"a\" \"b\" \"c\" \"d\"\r\n"
         "SDD \"22.5\" \"15\" \"6000\" \"400\" \"900\" \"600\" \"Steel\" \"0\" \"Soffit\" \"Steel\" \"Steel\"\r\n"
         "TOA 8000 8000 8000 8000 8000 8000 8000 8000 6000 6000 50 50 50 50 50 50 50 50 0 150\r\n"

@@ -216,13 +216,13 @@ TEST_F(TakeoffCommands, RoofPlanesAsImportFile) {
   EXPECT_EQ(testing_support::CommandOutput("xmllint --noout --valid '" + file + "' 2>&1; echo rc=$?"), "rc=0\n");
 
   // A file where the cnc folder should be: neither XML file can be written, and both commands say
-  // so instead of their completion.
+  // so, and why, instead of their completion.
   fs::remove_all(root_ + "/c/zeltwall/cnc");
   std::ofstream(root_ + "/c/zeltwall/cnc") << "not a folder";
   cadhost_run failed = run("rout-failed", "rout\nrxmlout\nall\n\n", "planes.dxf");
-  EXPECT_NE(failed.transcript.find("Could not write c:\\zeltwall\\cnc\\planes-R.xml..."), std::string::npos)
+  EXPECT_NE(failed.transcript.find("Could not write c:\\zeltwall\\cnc\\planes-R.xml: Not a directory..."), std::string::npos)
       << failed.transcript;
-  EXPECT_NE(failed.transcript.find("Could not write c:\\zeltwall\\cnc\\planes.xml..."), std::string::npos)
+  EXPECT_NE(failed.transcript.find("Could not write c:\\zeltwall\\cnc\\planes.xml: Not a directory..."), std::string::npos)
       << failed.transcript;
   EXPECT_EQ(failed.transcript.find("Roof Planes to XML Complete..."), std::string::npos) << failed.transcript;
 }

@@ -6,6 +6,7 @@
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "host/sds.h"
 #include "truss/settings/job_records.h"
 #include "truss/settings/truss_settings.h"
@@ -214,10 +215,17 @@ void truss_file::read_shapes(truss_globals& t, const std::string& shape) {
   std::string name = shape;
   for (std::size_t at; (at = name.find("RH")) != std::string::npos;) name.erase(at, 2);
   const std::string key = "SHAPE_" + name;
+  // A shape whose own record is missing must not be built from a longer shape's record that its
+  // key begins (the gable truss from SHAPE_GABLE_FRAME); a right-hand shape takes its left-hand
+  // form's record by the key's beginning ("HIP-RH" the SHAPE_HIP-LH record).
+  if (name == shape && !has_record(trimmed(key))) {
+    if (refusal.empty() && !file_.path.empty()) refusal = file_.path + ": there is no " + trimmed(key) + " record";
+    return;
+  }
   for (std::size_t i = 0; i < line_cache.size(); ++i) {
     const std::string& cached = line_cache[i];
     if (!begins(cached, key)) continue;
-    if (!check_shape(library_record_at(file_, i))) return;
+    if (!check_shape(library_record_at(file_, i)) || !check_named_records(library_record_at(file_, i))) return;
     std::string line = cached;
     if (begins(line, "SHAPE_GABLE_FRAME")) set_record_field(line, "N", 17);
     t.shape_records.push_back(line);
@@ -227,6 +235,25 @@ void truss_file::read_shapes(truss_globals& t, const std::string& shape) {
   }
   // A truss whose shape the system does not hold cannot be built: the file and the record are told.
   if (refusal.empty() && !file_.path.empty()) refusal = file_.path + ": there is no " + key + " record";
+}
+
+bool truss_file::has_record(const std::string& key) const {
+  for (const std::string& line : line_cache)
+    if (get_record_field(line, 0) == key) return true;
+  return false;
+}
+
+// The materials (fields 4 to 7) and fixings (fields 18 to 22) a shape names are records of its
+// file: a member without its material has no section, a joint without its fixing no screw holes.
+bool truss_file::check_named_records(const library_record& shape) {
+  for (int field = 4; field <= 22; field = field == 7 ? 18 : field + 1) {
+    const std::string key = (field <= 7 ? "MATERIAL_" : "FIXING_") + get_record_field(shape.text, field);
+    if (has_record(key)) continue;
+    refusal = shape.path + ", line " + std::to_string(shape.line) + ": the " + get_record_field(shape.text, 0) +
+              " record names " + key + " (field " + std::to_string(field) + "), and there is no " + key + " record";
+    return false;
+  }
+  return true;
 }
 
 void truss_file::read_geometry(truss_globals& t, const std::string& geometry) {
@@ -247,7 +274,12 @@ void truss_file::read_geometry(truss_globals& t, const std::string& geometry) {
 void truss_file::read_job_loads(truss_globals& t, const std::string& text) {
   if (text != set_name || loads_record.size() < 5) {
     // The loads the settings dialog shows: the job's, the registry's, the system's or the built-in.
-    loads_record = zelttruss::read_loads_record(system_name, set_name_of(text)).record;
+    const zelttruss::loads_lookup found = zelttruss::read_loads_record(system_name, set_name_of(text));
+    loads_record = found.record;
+    // Loads neither the job, the user nor the system holds would be made up: the truss is not
+    // designed on them.
+    if (found.source.empty() && refusal.empty() && !file_.path.empty())
+      refusal = file_.path + ": there is no AVAILABLE_LOAD record of the roof load " + set_name_of(text);
   }
   t.load_records.push_back(loads_record);
 }

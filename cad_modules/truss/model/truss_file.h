@@ -45,5 +45,7 @@ class truss_file {
   // whole ("O.12", "0.2S", "x1.77" and "12k" are none): false with the refusal naming the file, the
   // line, the record and the field, for the first that is not.
   bool check_numbers(const library_record& record);
-  record_file_text file_;  // the last system file read
+  bool check_named_records(const library_record& shape);
+  bool has_record(const std::string& key) const;  // a line of the file whose field 0 is the key
+  record_file_text file_;                         // the last system file read
 };

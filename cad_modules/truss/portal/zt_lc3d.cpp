@@ -200,7 +200,10 @@ std::string zt_lc3d::read_system_file(const record_file_text& file) {
       return {};
     }
   }
-  return "the system file " + file.path + " has no portal, cladding and ridge records for this cladding";
+  // The record missing is named: the cladding's, else the ridge capping its cladding names.
+  return "the system file " + file.path + " has no " +
+         (roof_record.empty() ? "LCH_ROOF record of the cladding \"" + cladding + "\""
+                              : "LCH_RIDGE record \"" + get_record_field(roof_record, 12) + "\"");
 }
 
 void zt_lc3d::read_numbers() {
@@ -280,7 +283,8 @@ bool zt_lc3d::draw_building(std::string record) {
     why = "the system file " + (file.path.empty() ? lch::system_file_path(system) + " cannot be read" : file.refusal());
   else
     why = read_system_file(file);
-  if (why.empty()) why = portal_record.empty() ? "the system file has no LCH_PORTAL record" : fit_grid();
+  if (why.empty())
+    why = portal_record.empty() ? "the system file " + file.path + " has no LCH_PORTAL record" : fit_grid();
   if (!why.empty()) {
     sds_printf("\nThe building cannot be drawn: %s...\n", why.c_str());
     return false;

@@ -106,7 +106,9 @@ loads_lookup read_loads_record(const std::string& system, const std::string& roo
       }
     }
   }
-  put_on_drawing(name, found.record);
+  // The built-in loads stay off the drawing: a later reader must find the job without loads of
+  // its own and say so, not take made-up loads as the job's.
+  if (!found.source.empty()) put_on_drawing(name, found.record);
   return found;
 }
 

@@ -22,8 +22,9 @@ struct loads_lookup {
   std::string record, source;  // source: where it came from, as the dialog's group box says
 };
 // The record of the roof load: the drawing's, the registry's, the system file's first
-// AVAILABLE_LOAD line of the roof load, or the built-in default; written onto the drawing when it
-// did not come from there. Every reader of the job's loads (the truss build too) takes it here.
+// AVAILABLE_LOAD line of the roof load, or the built-in default (its source empty); written onto
+// the drawing when it came from the registry or the system file. Every reader of the job's loads (the truss build too)
+// takes it here.
 loads_lookup read_loads_record(const std::string& system, const std::string& roof_load);
 // The factory default of the roof load and design code; false, leaving both, without one.
 bool find_load_default(const std::string& system, const std::string& roof_load, const std::string& design_code,

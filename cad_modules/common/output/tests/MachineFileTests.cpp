@@ -9,6 +9,7 @@
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
 #include "host/HostPaths.h"
+#include "testing/FileSizeLimit.h"
 
 namespace {
 
@@ -50,6 +51,21 @@ TEST_F(MachineFile, AFieldThatDoesNotFitRefusesTheWholeFile) {
   EXPECT_FALSE(f.write_lines(path, {"changed"}));
   EXPECT_EQ(bytes(host::map_path(path)), "0012,00AB\r\n");  // the previous file is left as it was
   EXPECT_NE(h().transcript.text().find("was not written"), std::string::npos);
+
+  // A disk that fills up as the file is written: the cause is named and the old file stays.
+  {
+    f.refusal.clear();
+    bool written = true;
+    {
+      const testing_support::ScopedFileSizeLimit full(4096);
+      ASSERT_TRUE(full.Set());
+      written = f.write_lines(path, {std::string(5000, '1')});
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(bytes(host::map_path(path)), "0012,00AB\r\n");
+    EXPECT_NE(h().transcript.text().find("Could not write " + path + ": File too large..."), std::string::npos)
+        << h().transcript.text();
+  }
 
   machine_file g;
   g.refuse_unquoted("Name", "a\"b");

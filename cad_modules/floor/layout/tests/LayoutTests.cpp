@@ -273,7 +273,8 @@ TEST_F(FloorLayout, AMissingSectionOrAnOpenOutlineStopsBeforeDrawing) {
   values_.joist = "J99";
   outline({{0, 0}, {9000, 0}, {9000, 3600}, {0, 3600}});
   lay_out();
-  EXPECT_NE(transcript().find("\nMember \"J99\" not found in floor system Layout: no floor was laid out...\n"),
+  EXPECT_NE(transcript().find("Layout.da7: there is no MEMBER record \"J99\" of floor system Layout: no floor was laid "
+                              "out...\n"),
             std::string::npos)
       << transcript();
   EXPECT_EQ(count("TRACE"), 0u);

@@ -21,6 +21,7 @@
 #include "framing/settings/tests/SettingsTestSupport.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
+#include "testing/FileSizeLimit.h"
 #include "testing/RunCommand.h"
 
 namespace pr = panel_records;
@@ -142,6 +143,32 @@ TEST_F(LibraryEditor, PostLibraryRefusesIncompleteOrUnreadableEntriesAndDeletesB
             "POST 65 3000 65 S \"65 x 65 x 2.5 SHS\" \"NA\" 4.780 RL HEIGHT LABEL BB TB ENDP\r\n");
   EXPECT_NE(transcript().find("\nItem Deleted From Data File...\n"), std::string::npos);
   EXPECT_EQ(driver_.Report(), "");
+}
+
+// On a disk that fills up the post is not stored: the cause is named and the file keeps its bytes.
+TEST_F(LibraryEditor, PostLibraryOnAFullDiskNamesTheCauseAndKeepsTheFile) {
+  std::string padded = kSeeded;
+  for (int i = 0; padded.size() < 6000; ++i) padded += "BEAM \"B" + std::to_string(i) + "\" x\r\n";
+  write_file("Sys", padded);
+  // Files of this process may not grow beyond 4 KB while the post is stored: as a disk that fills
+  // up while the file is written.
+  driver_.OnModal("zf_add_post", [&](TFormDriver& u) {
+    u.Type("1000", "P100").Type("1001", "N").Type("1003", "100").Type("1006", "100").Type("1007", "7");
+    u.Click(zf_add_post::kShapeButton);
+    {
+      const testing_support::ScopedFileSizeLimit full(4096);
+      ASSERT_TRUE(full.Set());
+      u.Click(zf_add_post::kAdd);
+    }
+    u.Click(zf_add_post::kClose);
+  });
+  driver_.OnModal("zj_options", [&](TFormDriver& o) { o.Choose("1033", "Square").Click(1); });
+  zf_add_post::run_paneladdpost();
+  EXPECT_EQ(file_bytes("Sys"), padded);
+  EXPECT_NE(transcript().find("\"P100\" was not stored: the wall system file \"Sys\" cannot be rewritten ("),
+            std::string::npos)
+      << transcript();
+  EXPECT_NE(transcript().find("Sys.wal: File too large)"), std::string::npos) << transcript();
 }
 
 // The detail is cut out at the command line after the dialog closes: scaled to millimetres, written

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "common/tests/cadhost_runner.h"
 #include "system/Registry.h"
@@ -26,6 +27,12 @@ TEST(PanelBuildInTheHost, ToCadBuildsTheFirstLineInANewDrawing) {
   std::filesystem::create_directories(dir + "/library");
   std::filesystem::create_directories(dir + "/blocks");
   std::filesystem::copy_file(MV_TEST_DATA_DIR "/Frame.wal", dir + "/library/Frame.wal");
+  // The build designs the studs and the openings' heads: the stud data, the head settings and a
+  // lintel to choose from.
+  std::ofstream(dir + "/library/Frame.wal", std::ios::binary | std::ios::app)
+      << "STUD_DATA XXXX XXXX X 600 1 450 3 A B 0 0 0 0 0 0 0 \"1 0 0 0 1 0 75\" EOL\n"
+         "HEAD_SETTINGS 20 0 0 X X X TEK EOL\n"
+         "LINTEL 41 200 3 0 XXX 3 \"Plate Lintel\" X 2.8 LP \"200 0 0 0 1 450 450\" Single\n";
   setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
   sys::Registry& r = sys::Registry::Instance();
   r.SetFile(dir + "/config/Morvanta/Registry.txt");

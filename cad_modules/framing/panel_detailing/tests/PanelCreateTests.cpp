@@ -122,6 +122,9 @@ const std::string kFrame =
     "BUILD_SETTING 0 X X X X X X X 0 EOL\n"
     "COMPONENT BRK x \"Bracket\" x 1 x 10 C\n";
 
+// The settings every system that frames are built from holds (system B's own).
+const std::string kSettingsB = "NOGGIN_SETTING 2 X X 900 1 X X X X 0 EOL\nBUILD_SETTING 1 X X X X X X X 0 EOL\n";
+
 }  // namespace
 
 TEST_F(PanelCreate, FindsThePanelByItsExactNameAndResetsPerRequest) {
@@ -219,7 +222,8 @@ TEST_F(PanelCreate, MaterialEntriesMatchTheNameField) {
              "MATERIAL XXXX ISTUD 0 89 0 0 0 0 C150 X 0 C \"1\"\n"
              "MATERIAL XXXX STUD 0 41 0 0 0 0 C15010 X 0 C \"2\"\n"
              "MATERIAL XXXX STUD 0 42 0 0 0 0 C150 X 0 C \"3\"\n"
-             "LINTEL X X X X X X L200 X X X \"4\"\n");
+             "LINTEL X X X X X X L200 X X X \"4\"\n" +
+                 kSettingsB);
   zf_panel_create p;
   p.read_wall_system("Mat");
   const struct {
@@ -239,7 +243,8 @@ TEST_F(PanelCreate, MaterialEntriesMatchTheNameField) {
 
 TEST_F(PanelCreate, TheSystemFileIsReadOncePerSystemAndItsSettingLinesBelongToIt) {
   write_file("A", kFrame);
-  write_file("B", "MATERIAL XXXX STUD 0 60 0 0 0 0 C150 X 0 C\nMATERIAL XXXX B_PLATE 0 90 0 0 0 0 BP X 0 C\n");
+  write_file("B",
+             "MATERIAL XXXX STUD 0 60 0 0 0 0 C150 X 0 C\nMATERIAL XXXX B_PLATE 0 90 0 0 0 0 BP X 0 C\n" + kSettingsB);
   zf_panel_create p;
   p.read_wall_system("A");
   ASSERT_EQ(p.system_lines.size(), 4u);
@@ -250,8 +255,16 @@ TEST_F(PanelCreate, TheSystemFileIsReadOncePerSystemAndItsSettingLinesBelongToIt
   EXPECT_EQ(p.component_lines.size(), 1u);
   p.read_wall_system("B");
   EXPECT_EQ(p.system_lines.size(), 2u);
-  EXPECT_EQ(p.noggin_setting + p.build_setting, "");  // system B has none
+  EXPECT_EQ(p.noggin_setting + "\n" + p.build_setting + "\n", kSettingsB);  // system B's own
   EXPECT_EQ(p.component_lines.size(), 0u);
+  // A system without them builds no frame: the noggin rows the stud design counts on would be lost.
+  write_file("C", "MATERIAL XXXX STUD 0 60 0 0 0 0 C150 X 0 C\nNOGGIN_SETTING 2 X X 900 1 X X X X 0 EOL\n");
+  try {
+    p.read_wall_system("C");
+    ADD_FAILURE() << "a system without its build settings was read";
+  } catch (const frame_refusal& e) {
+    EXPECT_NE(std::string(e.what()).find("C.wal: there is no BUILD_SETTINGS record"), std::string::npos) << e.what();
+  }
   // A name that would leave the library folder reads as no file, and a file that is not there
   // gives nothing to build with: the panel is refused, naming the file.
   EXPECT_THROW(p.read_wall_system("../outside"), frame_refusal);
@@ -267,7 +280,8 @@ TEST_F(PanelCreate, TheSystemFileIsReadOncePerSystemAndItsSettingLinesBelongToIt
 
 TEST_F(PanelCreate, MaterialsAreResolvedAgainForAnotherSystem) {
   write_file("A", kFrame);
-  write_file("B", "MATERIAL XXXX STUD 0 60 0 0 0 0 C150 X 0 C\nMATERIAL XXXX B_PLATE 0 90 0 0 0 0 BP X 0 C\n");
+  write_file("B",
+             "MATERIAL XXXX STUD 0 60 0 0 0 0 C150 X 0 C\nMATERIAL XXXX B_PLATE 0 90 0 0 0 0 BP X 0 C\n" + kSettingsB);
   sds_name a, b;
   make_trace(0, 0, 3000, 90, a);
   wall(a, "A", "1", "A", "0 0 X X X X X X X EOL");

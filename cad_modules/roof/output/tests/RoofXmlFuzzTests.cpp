@@ -69,7 +69,9 @@ TEST(RoofXmlFuzz, DamagedFilesAreRefusedOrReadWhole) {
     }
     // Read: the import root closed (a cut that leaves it whole took only what follows it), and
     // every edge six numbers within reach.
-    if (cut) EXPECT_NE(bytes.find("</ZELTSERIES_IMPORT>"), std::string::npos);
+    if (cut) {
+      EXPECT_NE(bytes.find("</ZELTSERIES_IMPORT>"), std::string::npos);
+    }
     EXPECT_FALSE(edges.empty());
     for (const zeltroof::roof_xml_edge& e : edges)
       for (double v : {e.x1, e.y1, e.z1, e.x2, e.y2, e.z2}) EXPECT_TRUE(std::isfinite(v) && std::fabs(v) <= 1e8);

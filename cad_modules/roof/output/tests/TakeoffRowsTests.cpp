@@ -528,6 +528,7 @@ TEST(RoofXml, ADamagedRoofPlaneFileIsNamedByItsLine) {
       {edge_with(" Y1=", " -0 Y1="), first_edge + 1},
       {edge_with("0.000", "0.0\xFF"), first_edge + 1},
       {edge_with("Z1=", std::string("\0", 1) + "Z1="), first_edge + 1},
+      {joined(whole) + std::string(3, '\0'), whole.size() + 1},  // NULs after the closing tag
   };
   for (const auto& c : unformed) {
     const std::string why = read_roof_plane_edges(c.bytes, edges);

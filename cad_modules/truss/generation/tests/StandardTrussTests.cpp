@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "GenerationTestSupport.h"
+#include "truss/model/truss_file.h"
 
 // A scissor truss without overhangs and options "1111": each raked bottom chord keeps its length
 // but passes the bottom apex by tan(bottom pitch) x 90; each top chord stops tan(pitch) x 90
@@ -124,7 +125,19 @@ TEST_F(GenerationSession, NoMainFixingNoMainNodes) {
     return n;
   };
   EXPECT_EQ(main_nodes(), 1);  // the apex; the heels' joint lines meet outside the chords
-  f[4] = "LOOSE";              // its first fixing "NAIL" is not in the system
-  ASSERT_EQ(build(f), 1);
+  load({record_of(f)});
+  set_shape(18, "NAIL");  // a fixing the truss record does not hold
+  ASSERT_EQ(build_loaded(), 1);
   EXPECT_EQ(main_nodes(), 0);
+
+  // A shape of the file that names a fixing the file does not hold is refused with the file.
+  f[4] = "LOOSE";
+  truss_globals loose;
+  loose.takeoff_records = {record_of(f)};
+  truss_file file;
+  EXPECT_EQ(file.load_truss_data(loose), 0);
+  EXPECT_NE(file.refusal.find("G.da6, line 25: the SHAPE_LOOSE record names FIXING_NAIL (field 18), and there is no "
+                              "FIXING_NAIL record"),
+            std::string::npos)
+      << file.refusal;
 }
