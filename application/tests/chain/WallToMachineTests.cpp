@@ -113,6 +113,19 @@ class WallToMachine : public FramingModelTest {
                       Dir.string() + "' 2>&1");
   }
 
+  // A chain run on a machine that cannot be used: status 1, the machine's file and the fault named,
+  // and the project and database of the run before it kept as they were.
+  void ExpectMachineRefused(const std::string& Options, const char* Told, const std::string& Project,
+                            const std::string& Database) {
+    const auto run = Chain(Options);
+    std::cout << run.output;
+    EXPECT_EQ(run.exit_code, 1) << run.output;
+    EXPECT_NE(run.output.find("The machine file \"Line 1.mcfgx\" cannot be used: "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(Told), std::string::npos) << run.output;
+    EXPECT_EQ(ReadText(Dir / "house.mvp"), Project);
+    EXPECT_EQ(ReadText(Dir / "house.rfd"), Database);
+  }
+
   // The project the chain saved, read with the sections beside the programs and the settings and
   // machine of the chain's folder.
   std::unique_ptr<TProject> Project() {
@@ -483,13 +496,7 @@ TEST_F(WallToMachine, AUserMachineDamagedInOneValueIsRefusedByNameAndTheEarlierD
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     write(c.Bytes);
-    const auto run = Chain(options);
-    std::cout << run.output;
-    EXPECT_EQ(run.exit_code, 1) << run.output;
-    EXPECT_NE(run.output.find("The machine file \"Line 1.mcfgx\" cannot be used: "), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find(c.Told), std::string::npos) << run.output;
-    EXPECT_EQ(ReadText(Dir / "house.mvp"), project);
-    EXPECT_EQ(ReadText(Dir / "house.rfd"), database);
+    ExpectMachineRefused(options, c.Told, project, database);
   }
 }
 
@@ -538,13 +545,7 @@ TEST_F(WallToMachine, AUserMachineNamingWhatDoesNotExistIsRefusedByNameAndTheEar
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     save(c.Text);
-    const auto run = Chain(options);
-    std::cout << run.output;
-    EXPECT_EQ(run.exit_code, 1) << run.output;
-    EXPECT_NE(run.output.find("The machine file \"Line 1.mcfgx\" cannot be used: "), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find(c.Told), std::string::npos) << run.output;
-    EXPECT_EQ(ReadText(Dir / "house.mvp"), project);
-    EXPECT_EQ(ReadText(Dir / "house.rfd"), database);
+    ExpectMachineRefused(options, c.Told, project, database);
   }
 }
 

@@ -542,6 +542,8 @@ TEST_F(Zelttruss, CancelledOrUnworkableCommandsFailTheRun) {
     EXPECT_NE(r.log.find("reported that "), std::string::npos) << c.name << "\n" << r.log;
     EXPECT_EQ(r.log.find("no answer in the script"), std::string::npos) << c.name << "\n" << r.log;
     EXPECT_EQ(r.log.find("unknown command"), std::string::npos) << c.name << "\n" << r.log;
-    if (*c.said) EXPECT_NE(r.transcript.find(c.said), std::string::npos) << c.name << "\n" << r.transcript;
+    if (*c.said) {
+      EXPECT_NE(r.transcript.find(c.said), std::string::npos) << c.name << "\n" << r.transcript;
+    }
   }
 }

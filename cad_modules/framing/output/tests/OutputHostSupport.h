@@ -102,7 +102,9 @@ inline void expect_customer_run(const std::string& area, const customer_run& run
   CadhostRun host(area + "-" + run.system, "Cust7");
   EXPECT_EQ(host.make_drawing("make_customer_frame.py", run.system), "");
   ASSERT_EQ(host.run("pcnc\n"), run.exit_code) << host.transcript();
-  if (run.exit_code != 0) EXPECT_NE(host.transcript().find("could not be started"), std::string::npos);
+  if (run.exit_code != 0) {
+    EXPECT_NE(host.transcript().find("could not be started"), std::string::npos);
+  }
   const std::string written = host.cnc(run.written);
   EXPECT_EQ(read(written), golden(run.golden)) << host.transcript();
   EXPECT_TRUE(has_crlf(written)) << run.written;

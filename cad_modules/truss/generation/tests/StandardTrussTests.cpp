@@ -136,7 +136,7 @@ TEST_F(GenerationSession, NoMainFixingNoMainNodes) {
   loose.takeoff_records = {record_of(f)};
   truss_file file;
   EXPECT_EQ(file.load_truss_data(loose), 0);
-  EXPECT_NE(file.refusal.find("G.da6, line 25: the SHAPE_LOOSE record names FIXING_NAIL (field 18), and there is no "
+  EXPECT_NE(file.refusal.find("G.da6, line 24: the SHAPE_LOOSE record names FIXING_NAIL (field 18), and there is no "
                               "FIXING_NAIL record"),
             std::string::npos)
       << file.refusal;
