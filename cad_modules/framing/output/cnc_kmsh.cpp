@@ -214,9 +214,7 @@ void cnc_kmsh::collect_member_crossings(const sds_name member) {
 }
 
 void cnc_kmsh::collect_hhole_positions(const sds_name member) {
-  const std::string flags = field_of(bdata, 22);
-  if (static_cast<std::size_t>(frame_type) >= flags.size() || flags[static_cast<std::size_t>(frame_type)] != '1')
-    return;
+  if (!hold_downs_wanted(*this)) return;
   sds_point c1, c2, c3, c4;
   if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return;
   const double length = sds_distance(c1, c3);

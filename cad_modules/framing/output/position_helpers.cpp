@@ -125,10 +125,8 @@ void jamb_crossings(const output_writer& w, const sds_name member, std::vector<d
 }
 
 void hole_marker_crossings(const output_writer& w, const sds_name member, std::vector<double>& out) {
-  const std::string flags = field_of(w.bdata, 22);
-  const auto at_type = static_cast<std::size_t>(w.frame_type);
   member_corners m;
-  if (at_type >= flags.size() || flags[at_type] != '1' || !m.read(member)) return;
+  if (!hold_downs_wanted(w) || !m.read(member)) return;
   const double length = sds_distance(m.c1, m.c3);
   sds_name other;
   for (long i = 0; w.member_at(i, other); ++i) {

@@ -52,8 +52,10 @@ void jamb_crossings(const output_writer& w, const sds_name member, std::vector<d
 // the member's first long side at d from c1 with 15 < d < side length - 15.
 void hole_marker_crossings(const output_writer& w, const sds_name member, std::vector<double>& out);
 
-// Whether the frame wants hold-down holes: bdata field 22 holds "1" at the frame type's place
-// (a frame type past its end wants none).
+// Whether the system machines the frame's bolt (hold-down) holes: bdata field 22 holds "1" at
+// the frame type's place (a frame type past its end wants none). Every writer asks this before
+// it puts a bolt-hole mark on a member, so the machine files and the XML import file carry the
+// same holes.
 bool hold_downs_wanted(const output_writer& w);
 // Marks carrying `app` (the member itself included; a text whose alignment point is the mark):
 // the vertical 10 across the point crosses the member's first long side at d from c1, kept when

@@ -162,13 +162,16 @@ int output_writer::read_frame_records() {
     if (found) cdata = c, ldata = l, bdata = b;
   }
   if (!found) return RTCAN;
-  const std::string letter = field_of(cdata, 8);
-  frame_type = letter == "S" ? 1 : letter == "T" ? 2 : 0;
-  if (field_of(ldata, 1) == "N") frame_type += 3;
+  frame_type = wall_kind_of(cdata, ldata);
   frame_name = field_of(cdata, 5) + field_of(cdata, 6);
   if (field_of(cdata, 0) == "Webbed Beam") frame_name = field_of(cdata, 14) + field_of(cdata, 7);
   if (field_of(cdata, 24) == "Ceiling Panel") frame_name = field_of(cdata, 7) + field_of(cdata, 13);
   return RTNORM;
+}
+
+int output_writer::wall_kind_of(const std::string& cdata, const std::string& ldata) {
+  const std::string letter = field_of(cdata, 8);
+  return (letter == "S" ? 1 : letter == "T" ? 2 : 0) + (field_of(ldata, 1) == "N" ? 3 : 0);
 }
 
 bool output_writer::read_all_frame_texts(std::string& tdata) {

@@ -48,6 +48,9 @@ class output_writer : public machine_file {
   // The first entity of `members` holding "detail cdata", "detail ldata" and "detail bdata":
   // the records, frame_type and frame_name; -5002 when none does.
   int read_frame_records();
+  // The wall kind of a frame's records, 0 to 5: C.8 "S" 1, "T" 2, else 0; 3 more for an internal
+  // wall (L.1 "N"). The index of the frame's flags in the system's build settings.
+  static int wall_kind_of(const std::string& cdata, const std::string& ldata);
   // The first entity of `members` carrying non-empty "detail tdata", "detail ldata", "detail
   // cdata" and "detail bdata": the last three records and `tdata`; false when none does (the
   // fields stay as they were).

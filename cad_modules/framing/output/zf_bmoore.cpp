@@ -47,16 +47,10 @@ bool zf_bmoore::read_frame_values() {
   const std::string wind = field_of(ldata, 2);
   if (wind == "N4" || wind == "C1" || wind == "C2" || wind == "C3" || wind == "C4") wind_letter = "H";
   if (starts_with(field_of(ldata, 1), "N")) wind_letter = "L";
-  read_frame_type();
+  // Every frame takes its own kind: an unknown class letter must not carry the previous frame's
+  // and pick another frame's hole flag.
+  frame_type = wall_kind_of(cdata, ldata);
   return true;
-}
-
-void zf_bmoore::read_frame_type() {
-  // Every frame starts from 0: an unknown class letter must not carry the previous frame's type
-  // (nor add 3 to it twice) and pick another frame's hole flag.
-  const std::string letter = field_of(cdata, 8);
-  frame_type = letter == "S" ? 1 : letter == "T" ? 2 : 0;
-  if (field_of(ldata, 1) == "N") frame_type += 3;
 }
 
 void zf_bmoore::write_member_record(const sds_name member, std::size_t operations) {

@@ -45,5 +45,4 @@ class zf_bmoore : public output_writer {
  private:
   enum class kind { bottom_plate, top_plate, noggin, head, sill, stud };
   void write_kind(kind k);
-  void read_frame_type();
 };

@@ -74,6 +74,8 @@ bool zf_morvanta::find_panel_text() {
     copy_xyz(d, corner_d_);
     cdata = c;
     bdata = bd;
+    if (!get_xdata_text(ent, ldata, 1000, "detail ldata")) ldata.clear();
+    frame_type = wall_kind_of(cdata, ldata);
     service_heights_ = field_of(cdata, 11);
     door_notch_flag_ = field_of(bdata, 18);
     return true;
@@ -245,7 +247,10 @@ void zf_morvanta::write_sticks(const stick_kind& k) {
         {"detail service", "Service"}, {"detail hhole", "Bolt"},        {"detail thole", "Web"},
         {"detail noggin", "Notch"},    {"detail swage", "Swage"},       {"detail lip", "Lip"},
         {"detail mitre", "Chamfer"},   {"detail lnotch", "LeftFlange"}, {"detail rnotch", "RightFlange"}};
-    for (const auto& [app, tool] : kMarks) write_tool_action(member, app, tool);
+    // Bolt holes only where the system machines them for this kind of wall, as in the CSV.
+    const bool bolts = hold_downs_wanted(*this);
+    for (const auto& [app, tool] : kMarks)
+      if (bolts || std::string(app) != "detail hhole") write_tool_action(member, app, tool);
     member_shift_[0] = member_shift_[1] = 0;
     ++stick_number;
   }

@@ -399,10 +399,7 @@ void zf_ostermay::service_mark_positions(const sds_name m, std::vector<double>& 
 
 void zf_ostermay::hhole_positions(const sds_name m, std::vector<double>& out) {
   plate_corners q;
-  const std::string flags = field_of(bdata, 22);
-  if (!q.read(m) || frame_type < 0 || static_cast<std::size_t>(frame_type) >= flags.size() ||
-      flags[static_cast<std::size_t>(frame_type)] != '1')
-    return;
+  if (!q.read(m) || !hold_downs_wanted(*this)) return;
   const double side = sds_distance(q.c1, q.c3);
   sds_name o;
   for (long i = 0; member_at(i, o); ++i) {

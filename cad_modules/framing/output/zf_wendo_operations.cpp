@@ -203,11 +203,7 @@ void zf_wendo::stud_crossings(const sds_name member, char hole_mode) {
 }
 
 void zf_wendo::plate_holes(const sds_name member, const char* prefix, const char* app, bool switched) {
-  if (switched) {
-    const std::string flags = field_of(bdata, 22);
-    const auto at_type = static_cast<std::size_t>(frame_type);
-    if (at_type >= flags.size() || flags[at_type] != '1') return;
-  }
+  if (switched && !hold_downs_wanted(*this)) return;
   member_corners m;
   if (!m.read(member)) return;
   const double side = sds_distance(m.c1, m.c3);

@@ -140,9 +140,7 @@ void find_marked_holes(const output_writer& w, const sds_name member, std::initi
 }  // namespace
 
 void zf_zeltseries_cnc::find_bolt_holes(const sds_name member, std::vector<double>& out) {
-  const std::string flags = field_of(bdata, 22);
-  if (static_cast<std::size_t>(frame_type) >= flags.size() || flags[static_cast<std::size_t>(frame_type)] != '1')
-    return;
+  if (!hold_downs_wanted(*this)) return;
   find_marked_holes(*this, member, {"detail hhole"}, 15, out);
 }
 

@@ -12,6 +12,7 @@
 #include "framing/output/zf_morvanta.h"
 #include "framing/output/zf_to_morvanta.h"
 #include "framing/output/zf_xmlin.h"
+#include "framing/output/zf_zeltseries_cnc.h"
 
 using namespace machine_output;
 
@@ -231,6 +232,59 @@ TEST_F(XmlImportFile, EveryPlateFacesTheStudsThatSitInIt) {
     // Each runs left to right.
     const std::size_t start = file.find("<START>", at) + 7, end = file.find("<END>", at) + 5;
     EXPECT_LT(std::stod(file.substr(start)), std::stod(file.substr(end))) << name;
+  }
+}
+
+// The system's bolt-hole flags (bdata field 22, one per wall kind: C, S, T, then the same for
+// internal walls) decide for the XML import file as for the CSV: a frame whose kind's flag is 0
+// gets no bolt hole from either, one whose flag is 1 gets them from both at the same places. Two
+// hole marks stand on the bottom plate's upper edge (y = 41) at x = 250 and 750: the CSV gives
+// them 250 and 750 from the plate's start, the XML at plan x 1000 + 250 and 1000 + 750.
+TEST_F(XmlImportFile, BoltHolesFollowTheSystemsFlagForTheWallsKindAsTheCsvDoes) {
+  view(1, -100, -100, 1100, 2600, 40);
+  sds_name plate, panel_text;
+  const auto tool = [&](const char* code) {
+    set_xdata_text(plate, "detail material", member("B_PLATE", "41", "0", code, "C8910"));
+  };
+  trace(0, 20.5, 1000, 20.5, 41, {}, plate);
+  for (double x : {250.0, 750.0}) {
+    // The hole is the text's alignment point; its insertion point lies below the edge, so that
+    // the line between the two crosses the plate as the XML writer reads a mark.
+    sds_point from = {x, 30, 0}, at = {x, 43, 0};
+    sds_resbuf* list = sds_buildlist(RTDXF0, "TEXT", 8, "0", 10, from, 11, at, 40, 10.0, 1, "H", 0);
+    ASSERT_EQ(sds_entmake(list), RTNORM);
+    sds_relrb(list);
+    sds_name mark;
+    sds_entlast(mark);
+    set_xdata_text(mark, "detail hhole", "1");
+  }
+  panel("W", "1", "GWN");
+  sds_entlast(panel_text);
+  const struct {
+    const char* internal;  // L.1
+    const char* flags;
+    bool bolts;
+  } cases[] = {
+      {"Y", "100000", true}, {"Y", "011111", false}, {"N", "000100", true}, {"N", "111011", false}, {"N", "1", false}};
+  std::string b;
+  for (int i = 0; i < 22; ++i) b += "x ";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.internal) + " " + c.flags);
+    set_xdata_text(panel_text, "detail ldata", std::string("x ") + c.internal + " EOL");
+    set_xdata_text(panel_text, "detail bdata", b + c.flags + " EOL");
+    tool("CNC");
+    wall_cnc::run_pcnc();
+    const std::string file = bytes(xml());
+    std::vector<double> xml_bolts, csv_bolts;
+    for (std::size_t at = file.find("Name=\"Bolt\""); at != std::string::npos; at = file.find("Name=\"Bolt\"", at + 1))
+      xml_bolts.push_back(std::stod(file.substr(file.find("<START>", at) + 7)) - 1000);
+    tool("CNCP");
+    zf_zeltseries_cnc().write_output();
+    const std::string row = crlf_lines(bytes(cnc("wall.plan.csv"))).at(2);
+    for (std::size_t at = row.find(",BOLT,"); at != std::string::npos; at = row.find(",BOLT,", at + 1))
+      csv_bolts.push_back(std::stod(row.substr(at + 6)));
+    EXPECT_EQ(csv_bolts, c.bolts ? std::vector<double>({250, 750}) : std::vector<double>()) << row;
+    EXPECT_EQ(xml_bolts, csv_bolts) << file;
   }
 }
 
