@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 #include "Configuration.h"
+#include "Plotwell/Object2D.h"
 #include "cipher/EZCrypt.h"
 #include "framing/Routes.h"
 #include "gui/Translation.h"
@@ -349,6 +350,16 @@ void UpdateMachineFiles(const std::string& aSeries, const std::string& aName) {
 TOldConfigReading& OldConfigReading() {
   static TOldConfigReading Reading;
   return Reading;
+}
+
+TMessageKind UnusableMachineMessageKind() {
+  return OldConfigReading().UnusableMachinesAreErrors ? TMessageKind::Error : TMessageKind::Warning;
+}
+
+std::string MissingToolActionFileText(const std::string& Machine, const std::string& ToolActions) {
+  return FormatText(gui::Translate("The machine \"%s\" cannot be used: its tool action file \"%s.tax\" is not in the "
+                                   "folder \"%s\""),
+                    {Machine, ToolActions, ToolActionsDir()});
 }
 
 // ---- old plain configuration files ------------------------------------------------------------

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+enum class TMessageKind;
+
 class TUtf8Ini;
 class TMultiSectionUtf8Ini;
 
@@ -128,5 +130,12 @@ struct TOldConfigReading {
   // While a project is read: the warnings about stored machines that cannot be used, each once
   // (every frame keeps a copy of its machine); without a list each is shown at once.
   std::vector<std::string>* UnusableMachines = nullptr;
+  // A run with nobody to choose another machine (the program started to close when idle) tells
+  // them as errors, which end such a run with status 1; a user reads a warning and goes on.
+  bool UnusableMachinesAreErrors = false;
 };
 TOldConfigReading& OldConfigReading();
+// Warning, or Error in a run with nobody to choose another machine.
+TMessageKind UnusableMachineMessageKind();
+// "The machine ... cannot be used: its tool action file ... is not in the folder ...".
+std::string MissingToolActionFileText(const std::string& Machine, const std::string& ToolActions);

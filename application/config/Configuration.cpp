@@ -75,7 +75,7 @@ void WarnOfUnusableMachine(const std::string& Text) {
   if (std::vector<std::string>* Warnings = OldConfigReading().UnusableMachines) {
     if (std::find(Warnings->begin(), Warnings->end(), Text) == Warnings->end()) Warnings->push_back(Text);
   } else {
-    ShowUserMessage(Text, TMessageKind::Warning);
+    ShowUserMessage(Text, UnusableMachineMessageKind());
   }
 }
 
@@ -638,16 +638,23 @@ void TConfiguration::LoadBody(TDStream& S, const TVersionEx& FileVersion) {
 // saved with a machine whose tools or tool action file are damaged still opens: the machine keeps
 // blank sets, so nothing is punched and the export refuses it until the machine is replaced.
 void TConfiguration::LoadToolActions() {
+  const auto Warn = [&](const std::string& Refusal) {
+    WarnOfUnusableMachine(FormatText(gui::Translate("%s. The project's frames on \"%s\" get no tool actions until "
+                                                    "another machine is chosen for them."),
+                                     {Refusal, FName}));
+  };
   try {
     SetCurrentToolActions(FCurrentToolActions);
   } catch (const std::exception& E) {
-    const std::string Text = FormatText(gui::Translate("%s. The project's frames on \"%s\" get no tool actions "
-                                                       "until another machine is chosen for them."),
-                                        {E.what(), FName});
-    WarnOfUnusableMachine(Text);
+    Warn(E.what());
     const std::string Name = FCurrentToolActions;
     MakeDefaultToolActions(Name);
+    return;
   }
+  // A tool action file the machine names that is gone today leaves the sets blank.
+  if (ConfigType != TConfigType::ctDefault && FDefaultToolActions && FCurrentToolActions != "Unassigned" &&
+      IndexOfText(ToolActionFiles, FCurrentToolActions) >= 0 && ToolActionFileName(FCurrentToolActions).empty())
+    Warn(MissingToolActionFileText(FName, FCurrentToolActions));
 }
 
 void TConfiguration::LoadOldActionSets(TDStream& S, const TVersionEx& FileVersion) {

@@ -107,7 +107,7 @@ class TUnusableMachinesReport {
   TUnusableMachinesReport& operator=(const TUnusableMachinesReport&) = delete;
   void Show() {
     OldConfigReading().UnusableMachines = nullptr;
-    for (const std::string& w : FWarnings) ShowUserMessage(w, TMessageKind::Warning);
+    for (const std::string& w : FWarnings) ShowUserMessage(w, UnusableMachineMessageKind());
     FWarnings.clear();
   }
 

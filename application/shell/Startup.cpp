@@ -141,10 +141,7 @@ void CheckTheMachines() {
     try {
       TConfiguration Machine(Row.MachineFile, TConfigType::ctSaved, Row.PlateSectionID, Row.StudSectionID);
       if (!Row.ToolActionFile.empty()) Machine.SetCurrentToolActions(Row.ToolActionFile);
-      if (Machine.DefaultToolActions())
-        Tell(FormatText(gui::Translate("The machine \"%s\" cannot be used: its tool action file \"%s.tax\" is not "
-                                       "in the folder \"%s\""),
-                        {Row.MachineFile, Machine.CurrentToolActions(), ToolActionsDir()}));
+      if (Machine.DefaultToolActions()) Tell(MissingToolActionFileText(Row.MachineFile, Machine.CurrentToolActions()));
     } catch (const std::exception& E) {
       Tell(E.what());
     }
@@ -214,6 +211,9 @@ const TProgramArguments& StartupCommandLine() { return CurrentCommandLine(); }
 
 TStartup::TStartup(TProgramArguments CommandLine) {
   CurrentCommandLine() = std::move(CommandLine);
+  // A project opened with nobody to choose another machine for its frames cannot be worked on
+  // rightly when one of its machines cannot be used: the run ends with status 1.
+  OldConfigReading().UnusableMachinesAreErrors = CurrentCommandLine().CloseWhenIdle;
   InitialiseSettings();
 }
 
@@ -227,6 +227,7 @@ bool TStartup::Stop() {
   FMainWindow.reset();
   const bool written = FinaliseSettings();
   CurrentCommandLine() = TProgramArguments();
+  OldConfigReading().UnusableMachinesAreErrors = false;
   return written;
 }
 

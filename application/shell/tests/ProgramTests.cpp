@@ -6,11 +6,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "BuildFixture.h"
 #include "cipher/EZCrypt.h"
 #include "config/AppSettings.h"
 #include "config/ConfigFiles.h"
+#include "config/Configuration.h"
+#include "config/DefaultConfigs.h"
 #include "config/EnvironmentOptions.h"
 #include "framing/FrameObject.h"
 #include "project/Project.h"
@@ -23,18 +28,69 @@ namespace {
 
 const std::string Program = std::string(MV_BINARY_DIR) + "/bin/Morvanta";
 
-// Runs the program with the scratch settings folder; its exit code and what it printed.
-int RunProgram(const TScratchSettings& Scratch, const std::string& Args, std::string* Output = nullptr) {
+// Runs the program (the build's, unless given) with the scratch settings folder; its exit code
+// and what it printed.
+int RunProgram(const TScratchSettings& Scratch, const std::string& Args, std::string* Output = nullptr,
+               const std::string& Binary = Program) {
   const std::string Out = (Scratch.Dir() / "out.txt").string();
   const std::string Command = "cd '" + Scratch.Dir().string() + "' && XDG_CONFIG_HOME='" +
                               (Scratch.Dir() / "config").string() + "' QT_QPA_PLATFORM=offscreen timeout 120 '" +
-                              Program + "' " + Args + " >'" + Out + "' 2>&1";
+                              Binary + "' " + Args + " >'" + Out + "' 2>&1";
   const int Status = std::system(Command.c_str());
   if (Output) {
     std::ifstream In(Out);
     Output->assign(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
   }
   return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+}
+
+// The program in a folder of its own (a hard link: the program finds its folder through its own
+// file), beside the build's run-time files and configuration folders of the test's own, which a
+// test may damage.
+class TOwnProgram {
+ public:
+  explicit TOwnProgram(const TScratchSettings& Scratch)
+      : Bin(fs::path(Program).parent_path()), Dir(Scratch.Dir() / "program") {
+    fs::create_directories(Dir);
+    for (const auto& Entry : fs::directory_iterator(Bin)) {
+      const std::string Name = Entry.path().filename().string();
+      if (Name == "Morvanta")
+        fs::create_hard_link(Entry.path(), Dir / Name);
+      else if (Name != "Configurations")
+        fs::create_symlink(Entry.path(), Dir / Name);
+    }
+    FreshConfigurations();
+  }
+  // The build's configuration folders, undamaged.
+  void FreshConfigurations() const {
+    fs::remove_all(Dir / "Configurations");
+    fs::copy(Bin / "Configurations", Dir / "Configurations", fs::copy_options::recursive);
+  }
+  std::string Binary() const { return (Dir / "Morvanta").string(); }
+
+  const fs::path Bin, Dir;
+};
+
+// The shipped template machine's text.
+std::string ShippedTemplate() {
+  const auto Text = FileDecryptText(
+      (fs::path(Program).parent_path() / "Configurations/Template Machines/Standard 89.tmcfgx").string(),
+      ConfigurationKey());
+  EXPECT_TRUE(Text);
+  return Text ? *Text : std::string();
+}
+
+// The shipped template machine's text with one piece of it replaced.
+std::string ChangedTemplate(const std::string& From, const std::string& To) {
+  std::string T = ShippedTemplate();
+  const auto At = T.find(From);
+  EXPECT_NE(At, std::string::npos) << From;
+  return At == std::string::npos ? T : T.replace(At, From.size(), To);
+}
+
+std::string FileBytes(const fs::path& File) {
+  std::ifstream In(File, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
@@ -119,30 +175,7 @@ TEST(Program, ADamagedProjectWithNobodyToAnswerEndsWithStatusOne) {
 // and says why on standard error.
 TEST(Program, AnUnattendedRunOnAMachineThatCannotBeUsedEndsWithStatusOne) {
   TScratchSettings Scratch("program");
-  // The program in a folder of its own (a hard link: the program finds its folder through its
-  // own file), beside the build's run-time files and configuration folders of the test's own.
-  const fs::path Bin = fs::path(Program).parent_path(), Own = Scratch.Dir() / "program";
-  fs::create_directories(Own);
-  for (const auto& Entry : fs::directory_iterator(Bin)) {
-    const std::string Name = Entry.path().filename().string();
-    if (Name == "Morvanta")
-      fs::create_hard_link(Entry.path(), Own / Name);
-    else if (Name != "Configurations")
-      fs::create_symlink(Entry.path(), Own / Name);
-  }
-  const auto Configurations = [&] {
-    fs::remove_all(Own / "Configurations");
-    fs::copy(Bin / "Configurations", Own / "Configurations", fs::copy_options::recursive);
-  };
-  const auto Text =
-      FileDecryptText((Bin / "Configurations/Template Machines/Standard 89.tmcfgx").string(), ConfigurationKey());
-  ASSERT_TRUE(Text);
-  const auto Changed = [&](const std::string& From, const std::string& To) {
-    std::string T = *Text;
-    const auto At = T.find(From);
-    EXPECT_NE(At, std::string::npos) << From;
-    return At == std::string::npos ? T : T.replace(At, From.size(), To);
-  };
+  const TOwnProgram Own(Scratch);
   const std::string UserDir = UserDataDir() + "User Defined Configurations/";
   fs::create_directories(UserDir);
   {
@@ -151,20 +184,9 @@ TEST(Program, AnUnattendedRunOnAMachineThatCannotBeUsedEndsWithStatusOne) {
   }
   CloseSystemIni();
   const std::string Run = "-NoSplash -NoWhatsNew -CloseWhenIdle";
-  const auto RunOwn = [&](std::string* Out) {
-    const std::string Command = "cd '" + Scratch.Dir().string() + "' && XDG_CONFIG_HOME='" +
-                                (Scratch.Dir() / "config").string() + "' QT_QPA_PLATFORM=offscreen timeout 120 '" +
-                                (Own / "Morvanta").string() + "' " + Run + " >'" +
-                                (Scratch.Dir() / "out.txt").string() + "' 2>&1";
-    const int Status = std::system(Command.c_str());
-    std::ifstream In(Scratch.Dir() / "out.txt");
-    Out->assign(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
-    return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-  };
-  Configurations();
-  WriteEncipheredText(UserDir + "Line 1.mcfgx", *Text);
+  WriteEncipheredText(UserDir + "Line 1.mcfgx", ShippedTemplate());
   std::string Out;
-  ASSERT_EQ(RunOwn(&Out), 0) << Out;
+  ASSERT_EQ(RunProgram(Scratch, Run, &Out, Own.Binary()), 0) << Out;
   const std::string Machine = "Morvanta: Error: The machine file \"Line 1.mcfgx\" cannot be used: ";
   const struct {
     const char* Name;
@@ -172,27 +194,83 @@ TEST(Program, AnUnattendedRunOnAMachineThatCannotBeUsedEndsWithStatusOne) {
     bool WithoutToolActions, WithoutConfigurations;
     std::string Told;
   } Cases[] = {
-      {"a kerf no shear can have", Changed("Kerf=3", "Kerf=-5"), false, false,
+      {"a kerf no shear can have", ChangedTemplate("Kerf=3", "Kerf=-5"), false, false,
        Machine + "the value \"-5\" of \"Kerf\" in [GENERAL] is not a length a roll-former can have (0 to 20 mm)"},
-      {"its plates' section header lost", Changed("[PLATE]", ""), false, false,
+      {"its plates' section header lost", ChangedTemplate("[PLATE]", ""), false, false,
        Machine + "\"BoxingPieceType\" is no key of [GENERAL_OPTIONAL]"},
-      {"its tool action file deleted", *Text, true, false,
+      {"its tool action file deleted", ShippedTemplate(), true, false,
        Machine +
            "the tool action file \"Standard.tax\" that \"1\" in [TOOL_ACTION_FILES] names is not in the "
            "folder \"" +
-           (Own / "Configurations/Tool Actions/").string() + "\""},
-      {"no configuration folders", *Text, false, true,
-       "Morvanta: Error: The program's configuration folder \"" + (Own / "Configurations/Tool Actions/").string() +
+           (Own.Dir / "Configurations/Tool Actions/").string() + "\""},
+      {"no configuration folders", ShippedTemplate(), false, true,
+       "Morvanta: Error: The program's configuration folder \"" + (Own.Dir / "Configurations/Tool Actions/").string() +
            "\" is missing: no machine can be read"},
   };
   for (const auto& C : Cases) {
     SCOPED_TRACE(C.Name);
-    Configurations();
-    if (C.WithoutToolActions) fs::remove(Own / "Configurations/Tool Actions/Standard.tax");
-    if (C.WithoutConfigurations) fs::remove_all(Own / "Configurations");
+    Own.FreshConfigurations();
+    if (C.WithoutToolActions) fs::remove(Own.Dir / "Configurations/Tool Actions/Standard.tax");
+    if (C.WithoutConfigurations) fs::remove_all(Own.Dir / "Configurations");
     WriteEncipheredText(UserDir + "Line 1.mcfgx", C.Machine);
-    EXPECT_EQ(RunOwn(&Out), 1) << Out;
+    EXPECT_EQ(RunProgram(Scratch, Run, &Out, Own.Binary()), 1) << Out;
     EXPECT_NE(Out.find(C.Told), std::string::npos) << Out;
+  }
+}
+
+// A project opened with nobody to answer, whose plans are on machines that cannot be used today
+// (the default machines are sound): the project opens as a user's session opens it, but the run
+// ends with status 1, says which file, section and key on standard error, and leaves the project
+// as it was.
+TEST(Program, AnUnattendedRunOnAProjectWhoseMachineCannotBeUsedEndsWithStatusOne) {
+  TScratchSettings Scratch("program");
+  const TOwnProgram Own(Scratch);
+  const std::string UserDir = UserDataDir() + "User Defined Configurations/";
+  fs::create_directories(UserDir);
+  WriteEncipheredText(UserDir + "Line 1.mcfgx", ShippedTemplate());
+  // A plan on the user's machine (its copy kept in the project, its tool actions read afresh),
+  // one on the shipped template (read afresh from its file).
+  const fs::path Project = Scratch.Dir() / "job.mvp";
+  {
+    LoadSectionCollection();
+    TProject P;
+    P.Build(nullptr, nullptr);
+    P.Configurations.resize(DefaultConfigCount);
+    P.Configurations[0] = std::make_unique<TConfiguration>("Line 1.mcfgx", TConfigType::ctSaved, 0, 0);
+    P.Configurations[1] = std::make_unique<TConfiguration>("Standard 89.tmcfgx", TConfigType::ctTemplate, 0, 0);
+    P.SaveAll(Project.string());
+  }
+  CloseSystemIni();
+  const std::string Saved = FileBytes(Project);
+  const std::string Run = "-NoSplash -NoWhatsNew -CloseWhenIdle '" + Project.string() + "'";
+  std::string Out;
+  ASSERT_EQ(RunProgram(Scratch, Run, &Out, Own.Binary()), 0) << Out;
+  const fs::path Actions = Own.Dir / "Configurations/Tool Actions/Standard.tax";
+  const fs::path Template = Own.Dir / "Configurations/Template Machines/Standard 89.tmcfgx";
+  const struct {
+    const char* Name;
+    std::function<void()> Damage;
+    std::vector<std::string> Told;
+  } Cases[] = {
+      {"the tool action file both name deleted",
+       [&] { fs::remove(Actions); },
+       {"Morvanta: Error: The machine \"Line 1",
+        "cannot be used: its tool action file \"Standard.tax\" is not in the folder \"" +
+            Actions.parent_path().string(),
+        "Morvanta: Error: The machine file \"Standard 89.tmcfgx\" cannot be used: the tool action file "
+        "\"Standard.tax\" that \"1\" in [TOOL_ACTION_FILES] names is not in the folder"}},
+      {"the template's kerf no shear can have",
+       [&] { WriteEncipheredText(Template.string(), ChangedTemplate("Kerf=3", "Kerf=-5")); },
+       {"Morvanta: Error: The machine file \"Standard 89.tmcfgx\" cannot be used: the value \"-5\" of \"Kerf\" "
+        "in [GENERAL] is not a length a roll-former can have (0 to 20 mm)"}},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    Own.FreshConfigurations();
+    C.Damage();
+    EXPECT_EQ(RunProgram(Scratch, Run, &Out, Own.Binary()), 1) << Out;
+    for (const std::string& T : C.Told) EXPECT_NE(Out.find(T), std::string::npos) << T << "\n" << Out;
+    EXPECT_TRUE(FileBytes(Project) == Saved) << "the project file was changed";
   }
 }
 
