@@ -18,6 +18,7 @@
 #include "truss/analysis/zt_analise.h"
 #include "truss/analysis/zt_analysis.h"
 #include "truss/analysis/zt_report.h"
+#include "truss/editing/truss_status_marks.h"
 #include "truss/plan/zt_toe_height.h"
 #include "truss/settings/truss_settings.h"
 
@@ -37,6 +38,22 @@ bool has_any(const sds_name e, std::initializer_list<const char*> apps) {
 void zt_analysis::run_analysis(int mode) {
   zt_analysis analysis;
   analysis.analyse(mode);
+  // c:tan, and the edits' analysis at their end, answer for the truss; c:tar and c:tanb go on to
+  // their report and diagram, which show its status.
+  if (mode == 0) analysis.fail_unless_passed();
+}
+
+void zt_analysis::fail_unless_passed() const {
+  if (!analysed) return;
+  std::string status = analysis_status, shown;
+  if ((status_text[0] || status_text[1]) && get_entity_string(status_text, shown, 1) == RTNORM)
+    status = status_of_text(shown);
+  if (engineering_status_clears(status)) return;
+  sds_printf(
+      "\nTruss %s does not pass its analysis (Analysis Status = %s); a machine file takes it only when you "
+      "say so...\n",
+      truss_id.empty() ? "??" : truss_id.c_str(), status.c_str());
+  fail_command();
 }
 
 int zt_analysis::collect_truss_entities() {
@@ -197,6 +214,7 @@ void zt_analysis::analyse(int mode) {
     return;
   }
   mark_in_progress();
+  analysed = true;
   compute_line_loads();
   apply_bc_load_width();
   const bool design_code_path = member_type_mark == "2007";

@@ -161,8 +161,12 @@ class zt_analysis {
   // numbering diagram) on the detailed truss whose border lies nearest the view centre; the
   // plain-member path writes "trussin.txt" for the engine, the design-code path (member type mark
   // "2007") hands the model to the member checks. The status is left on the truss label.
+  // A truss that c:tan analysed and that does not pass is named with the status its text shows, and
+  // the command fails: a design that cannot be made as it stands.
   static void run_analysis(int mode);
   void analyse(int mode);
+  bool analysed = false;  // the run got as far as analysing (the status text shows its result)
+  void fail_unless_passed() const;
   // The truss's entities inside the border, sorted into the kinds below; what an earlier run left
   // is cleared. 0, with the alert, for a loading designation or truss spacing of no use.
   int collect_truss_entities();

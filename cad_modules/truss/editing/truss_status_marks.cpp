@@ -4,6 +4,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/drawing/owned_selection.h"
 #include "common/records/job_data.h"
+#include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
 
 void find_truss_label(const sds_point a, const sds_point b, int& number, std::string& text) {
@@ -61,4 +62,28 @@ void mark_engineering_failed() { mark_failed("engineer data", false); }
 
 bool engineering_status_clears(const std::string& status) {
   return status.rfind("Passed", 0) == 0 || status.find("Non Structural") != std::string::npos;
+}
+
+std::string status_of_text(const std::string& shown) {
+  const std::size_t equals = shown.find('=');
+  const std::string status = trimmed(equals == std::string::npos ? shown : shown.substr(equals + 1));
+  return status.empty() ? "not engineered" : status;
+}
+
+bool read_status_text(const sds_point a, const sds_point b, std::string& status) {
+  for (const char* app : {"engineer data", "zt_status"}) {
+    owned_selection texts;
+    sds_name text;
+    if (texts.select("C", "TEXT", app, a, b) != RTNORM || !texts.at(0, text)) continue;
+    std::string shown;
+    get_entity_string(text, shown, 1);
+    status = status_of_text(shown);
+    return true;
+  }
+  return false;
+}
+
+std::string engineering_status_word(const std::string& status) {
+  if (!engineering_status_clears(status)) return "Failed";
+  return status.find("Non Structural") != std::string::npos ? "Non Structural" : "Passed";
 }

@@ -25,3 +25,14 @@ void mark_engineering_failed();
 // made: passed, or not a structure to engineer ("Non Structural"). A failure of any kind, a span
 // too short to build, "Unknown" (marked for engineering again) and no status hold it back.
 bool engineering_status_clears(const std::string& status);
+// The status a status text shows: the words after "= " (the whole text when it has none), "not
+// engineered" when they are empty.
+std::string status_of_text(const std::string& shown);
+// The status of the truss drawn in the window, as its first status text crossing the window shows
+// it (the engineering's "engineer data" text before the analysis's "zt_status" text). False, the
+// status untouched, without a status text. The sheet, its listing and the machine output gate all
+// read a truss's status here, so that they say the same of it.
+bool read_status_text(const sds_point a, const sds_point b, std::string& status);
+// The one word a listing gives that status: "Passed" or "Non Structural" when it clears, "Failed"
+// for anything that holds the truss back.
+std::string engineering_status_word(const std::string& status);

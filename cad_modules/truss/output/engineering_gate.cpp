@@ -8,7 +8,6 @@
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
-#include "common/text/text_helpers.h"
 #include "host/sds.h"
 #include "truss/editing/truss_status_marks.h"
 
@@ -19,23 +18,6 @@ namespace {
 std::vector<int>& held() {
   static std::vector<int> sheets;
   return sheets;
-}
-
-// The first status text crossing the window, the builder's before the analysis's; its words after
-// "= " (the whole text when it has none).
-bool read_status_text(const sds_point a, const sds_point b, std::string& status) {
-  for (const char* app : {"engineer data", "zt_status"}) {
-    owned_selection texts;
-    sds_name text;
-    if (texts.select("C", "TEXT", app, a, b) != RTNORM || !texts.at(0, text)) continue;
-    std::string shown;
-    get_entity_string(text, shown, 1);
-    const std::size_t equals = shown.find('=');
-    status = trimmed(equals == std::string::npos ? shown : shown.substr(equals + 1));
-    if (status.empty()) status = "not engineered";
-    return true;
-  }
-  return false;
 }
 
 // The label of a builder sheet: field 2 of its border's take-off record.

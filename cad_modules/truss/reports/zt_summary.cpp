@@ -13,6 +13,7 @@
 #include "common/text/text_functions.h"
 #include "gui/Forms.h"
 #include "host/sds.h"
+#include "truss/editing/truss_status_marks.h"
 
 zt_summary::zt_summary() : report_dialog(kSummaryLayout) {
   gui::TControl& exports = add_menu("Export");
@@ -46,16 +47,19 @@ void zt_summary::add_drawn_trusses() {
   if (borders.select("X", "lwpolyline", "takeoff data") != RTNORM) return;
   sds_name e;
   for (long i = 0; borders.at(i, e); ++i) {
-    std::string takeoff, engineer;
+    std::string takeoff;
     if (!get_xdata_text(e, takeoff, 1000, "takeoff data")) continue;
-    get_xdata_text(e, engineer, 1000, "engineer data");
     const std::string code = get_record_field(takeoff, 4), loads = get_record_field(takeoff, 3);
     const int found = find_string_in_array(types, code);
     const std::string description =
         found != 9999 && static_cast<std::size_t>(found) + 1 < types.size() ? types[found + 1] : code;
-    // The engineer record's code letter: P passed, N not engineered, any other a failure.
-    const std::string letter = get_record_field(engineer, 0);
-    const std::string status = letter == "P" ? "Passed" : letter == "N" ? "Non Structural" : "Failed";
+    // The status the sheet shows, which the analysis and the edits keep and the machine output
+    // goes by; the record the border was drawn with is not kept in step. No status text: failed.
+    sds_point corner = {0, 0, 0}, a, b;
+    std::string shown;
+    const bool read = get_entity_point(e, corner, 10) == RTNORM && find_border_holding(corner, a, b) == 1 &&
+                      read_status_text(a, b, shown);
+    const std::string status = read ? engineering_status_word(shown) : "Failed";
     const std::string wind =
         loads.find('-') == std::string::npos ? get_record_field(loads, 0) : text_before_dash(loads);
     records.push_back(get_record_field(takeoff, 2) + " \"" + description + "\" " + wind + " " + text_after_dash(loads) +

@@ -18,7 +18,7 @@ class zt_summary : public report_dialog {
   int select_labels();
   void build_records();
   // The trusses the truss builder drew: one record for each sheet border carrying the take-off
-  // record (label field 2, type 4, loads 3), its status from the border's engineer record.
+  // record (label field 2, type 4, loads 3), its status from the sheet's status text.
   void add_drawn_trusses();
   // "Passed", "Failed" or "Non Structural": the first status text of the label set within 900
   // of the point decides.

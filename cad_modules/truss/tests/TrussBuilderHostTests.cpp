@@ -108,6 +108,49 @@ TEST_F(TrussBuilder, TanColoursFailuresAndCalculationErrors) {
       << text;
 }
 
+// One status for a truss: after an edit marks a passed truss failed, and again after tan engineers
+// it anew, the sheet's status text, the engineering summary (tes) and the machine output's gate
+// (tcnc) each give the same status, though the border keeps the record the truss was drawn with.
+TEST_F(TrussBuilder, TesTheSheetAndTheMachineGateAgreeOnAStatus) {
+  std::filesystem::create_directories(dir() + "/c/jobs");
+  cadhost_run drawn = run("agree-draw", "ttd\n<dialog truss_main 1>\n", plan("agree", "7000"));
+  ASSERT_EQ(drawn.exit_code, 0) << drawn.transcript;
+  std::smatch web;
+  const std::string first = details(drawn.saved);
+  ASSERT_NE(first.find("status 'Engineering Status = Passed "), std::string::npos) << first;
+  ASSERT_TRUE(std::regex_search(first, web, std::regex("web at (\\S+)"))) << first;
+
+  const std::string list = "tes\n<dialog zt_summary 249;32785>\nc:\\jobs\\status.csv\n";
+  const std::string gate = "tcnc\n\n";  // the question's No: nothing written while a truss is held
+  std::string in = drawn.saved;
+  for (const auto& [name, edit] :
+       {std::pair<std::string, std::string>{"agree-edit", "tew\n" + web[1].str() + "\n\n"}, {"agree-tan", "tan\n"}}) {
+    SCOPED_TRACE(name);
+    const cadhost_run edited = run(name, edit, in);
+    in = edited.saved;
+    std::smatch shown;
+    const std::string text = details(edited.saved);
+    ASSERT_TRUE(std::regex_search(text, shown, std::regex("status 'Engineering Status = ([^']*)'"))) << text;
+    const std::string status = shown[1].str();
+    const bool passes = status.rfind("Passed", 0) == 0;
+    if (name == "agree-edit") {
+      EXPECT_EQ(status, "Failed") << edited.transcript;
+    }
+
+    std::filesystem::remove(dir() + "/c/jobs/status.csv");
+    const cadhost_run listed = run(name + "-tes", list + gate, edited.saved);
+    EXPECT_EQ(read_file_text(dir() + "/c/jobs/status.csv"),
+              std::string("T1,Standard Truss,N2,SHEET,") + (passes ? "Passed" : "Failed") + ",\r\n")
+        << status << "\n"
+        << listed.transcript;
+    EXPECT_EQ(listed.exit_code, passes ? 0 : 1) << listed.transcript;
+    if (!passes) {
+      EXPECT_NE(listed.transcript.find("Truss T1 (sheet 1): Engineering Status = " + status + "\n"), std::string::npos)
+          << listed.transcript;
+    }
+  }
+}
+
 // A drawing of the current model without a drawn truss: c:tan says so, changes nothing and fails.
 TEST_F(TrussBuilder, TanWithoutADrawnTruss) {
   const std::string in = dir() + "/tan-none-in.dxf";

@@ -98,9 +98,9 @@ TEST_F(AnalysisCommands, TanWritesTheInputFileAndLeavesThePassedStatus) {
   EXPECT_FALSE(holds(r.transcript, "zt_onpage_list")) << r.transcript;
 }
 
-// Supports: one marker gives "Support Failure" in colour 5 (the label marked failed) and an empty
-// input file. A marker 18 from the first is the same support; one 20 from it is a second support,
-// which the snap to member ends then puts on the heel, so the heel node takes its code.
+// Supports: one marker gives "Support Failure" in colour 5 (the label marked failed), an empty
+// input file and a failed run naming the truss and its status. A marker 18 from the first is the same support; one 20
+// from it is a second support, which the snap to member ends then puts on the heel, so the heel node takes its code.
 TEST_F(AnalysisCommands, SupportsFromTheirMarkers) {
   const struct {
     const char* supports;
@@ -112,8 +112,10 @@ TEST_F(AnalysisCommands, SupportsFromTheirMarkers) {
   for (const auto& c : cases) {
     const std::string name = std::string("supports-") + c.supports;
     const cadhost_run r = run(name, "tan\n", truss(name, "older", c.supports));
-    ASSERT_EQ(r.exit_code, 0) << r.transcript;
+    ASSERT_EQ(r.exit_code, c.heel ? 0 : 1) << r.transcript;
     EXPECT_TRUE(holds(read(r), c.label)) << c.supports << "\n" << read(r);
+    EXPECT_EQ(holds(r.transcript, "Truss T7 does not pass its analysis (Analysis Status = Support Failure)"), !c.heel)
+        << r.transcript;
     const std::vector<std::string> input = lines_of(temp_file("trussin.txt"));
     if (!c.heel) {
       EXPECT_TRUE(input.empty()) << c.supports;
@@ -128,12 +130,14 @@ TEST_F(AnalysisCommands, SupportsFromTheirMarkers) {
 }
 
 // Two support markers 20 apart, both snapped onto the heel: the truss turns about it. c:tan says
-// the truss is unstable, the label shows "Internal Error" marked failed, and the check report says
-// so with no results.
+// the truss is unstable and fails, the label shows "Internal Error" marked failed, and the check
+// report says so with no results.
 TEST_F(AnalysisCommands, TanOnAnUnstableTrussSaysSo) {
   const cadhost_run r = run("unstable", "tan\n", truss("unstable", "older", "2000,2020"));
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  ASSERT_EQ(r.exit_code, 1) << r.transcript;
   EXPECT_TRUE(holds(r.transcript, "Internal Error: the truss is unstable")) << r.transcript;
+  EXPECT_TRUE(holds(r.transcript, "Truss T7 does not pass its analysis (Analysis Status = Internal Error 0%)"))
+      << r.transcript;
   EXPECT_TRUE(holds(read(r), "Analysis Status = Internal Error 0%\n  TEXT zt_status F\n")) << read(r);
   const std::string report = temp_file("trusscheck.txt");
   EXPECT_TRUE(holds(report, "The truss is unstable (a mechanism, or a node no member holds): it has no results."))
