@@ -9,6 +9,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/output/rolled_section.h"
 #include "common/output/xml_text.h"
 #include "common/records/job_data.h"
@@ -46,9 +47,11 @@ void zf_morvanta::write_import_file(const std::string& name) {
   read_drawing_name();
   lines_ = xml_import_header(drawing_name, "Floor");
   bool has_height = false;
+  int frames = 0;
   for (int n = 1; read_view(n, has_height) == RTNORM; ++n) {
     if (!has_height || select_view_members("TRACE,TEXT,LINE", "detail *") != RTNORM) continue;
     if (!find_panel_text() || !find_origin()) continue;
+    ++frames;
     pending_actions_.clear();
     write_frame();
     for (const stick_kind& k : kKinds) write_sticks(k);
@@ -57,7 +60,12 @@ void zf_morvanta::write_import_file(const std::string& name) {
   }
   lines_.push_back("</PLAN>");
   lines_.push_back("</MORVANTA_IMPORT>");
-  const bool written = write_lines(output_path(drawing_name, "-W.xml"), lines_);
+  // A file of no frame would import as an empty plan: the run says there was nothing to send.
+  if (frames == 0) {
+    sds_prompt("\nSorry...No Panel Sheet Holds A Framed Panel With Its Corners...No File Written...\n");
+    fail_command();
+  }
+  const bool written = frames > 0 && write_lines(output_path(drawing_name, "-W.xml"), lines_);
   sds_prompt(written ? "\nCNC in Now Complete...\n" : "\nCNC NOT Complete...\n");
   release_members();
   sds_redraw(nullptr, 1);

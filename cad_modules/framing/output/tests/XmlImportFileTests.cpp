@@ -97,6 +97,19 @@ TEST_F(XmlImportFile, AFrameWithItsSticksAndToolActions) {
   EXPECT_NE(said().find("\nCNC in Now Complete...\n"), std::string::npos);
 }
 
+// A sheet whose panel text has lost its corners frames nothing: no file of an empty plan is written
+// for the application to import, and the run says why.
+TEST_F(XmlImportFile, SheetsThatFrameNoPanelWriteNoFile) {
+  view(1, -100, -100, 1100, 2600, 40);
+  trace(0, 20.5, 1000, 20.5, 41, {{"detail material", member("B_PLATE", "41", "20", "CNC", "C8910")}});
+  sds_name t;
+  text(100, 1500, {{"detail label", "1"}, {"detail tdata", "  Morvanta  12 x EOL"}}, t);
+  wall_cnc::run_pcnc();
+  EXPECT_FALSE(std::filesystem::exists(xml()));
+  EXPECT_NE(said().find("No Panel Sheet Holds A Framed Panel With Its Corners"), std::string::npos) << said();
+  EXPECT_NE(said().find("\nCNC NOT Complete...\n"), std::string::npos) << said();
+}
+
 TEST_F(XmlImportFile, AnInchDrawingIsWrittenInMillimetres) {
   sds_resbuf units{};
   units.restype = RTSHORT;
