@@ -187,17 +187,36 @@ std::string get_truss_load_set_name() {
   return text_after_dash(get_record_field(record, 6));
 }
 
-std::string get_truss_loading_set(std::string name) {
+namespace {
+
+// The roof type as the loading sets are keyed: upper case, without its "LOWER-" parts.
+std::string loading_set_key(std::string name) {
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
   for (std::size_t at; (at = name.find("LOWER-")) != std::string::npos;) name.erase(at, 6);
-  std::string record = layer_zero_text("zt_load_" + name);
-  if (record.size() < 10) {
-    std::string stored = setting_of("zt_load_" + name);
-    if (!stored.empty()) record = stored;
-  }
-  if (record.size() < 10) {
-    record = "\"AS/NZS 4600:1996\" \"" + name +
-             "\" 0.50 0.00 0.70 0.00 0.10 2000 10 20 0.9 1.0 0.0 0.2 1.0 0.9 0.2 0.3 2.0 0.0 0.0";
+  return name;
+}
+
+// The job's own loading set of the roof type: the drawing's record, else the registry's; empty when
+// neither holds one.
+std::string own_loading_set(const std::string& key) {
+  std::string record = layer_zero_text("zt_load_" + key);
+  if (record.size() >= 10) return record;
+  record = setting_of("zt_load_" + key);
+  return record.size() >= 10 ? record : std::string();
+}
+
+std::string built_in_loading_set(const std::string& key) {
+  return "\"AS/NZS 4600:1996\" \"" + key +
+         "\" 0.50 0.00 0.70 0.00 0.10 2000 10 20 0.9 1.0 0.0 0.2 1.0 0.9 0.2 0.3 2.0 0.0 0.0";
+}
+
+}  // namespace
+
+std::string get_truss_loading_set(std::string name) {
+  const std::string key = loading_set_key(std::move(name));
+  std::string record = own_loading_set(key);
+  if (record.empty()) {
+    record = built_in_loading_set(key);
     sds_prompt("\nDefault Loading Set...\n");
   }
   return record;
@@ -226,16 +245,13 @@ std::string truss_system_loading_set(const record_file_text& file, const std::st
 
 }  // namespace
 
-roof_loading_set find_roof_loading_set(std::string name, bool tell) {
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
-  for (std::size_t at; (at = name.find("LOWER-")) != std::string::npos;) name.erase(at, 6);
+roof_loading_set find_roof_loading_set(std::string type, bool tell) {
+  const std::string name = loading_set_key(std::move(type));
   roof_loading_set found;
   found.name = name;
-  found.record = layer_zero_text("zt_load_" + name);
+  found.record = own_loading_set(name);
   found.source = "the job's own loading set " + name;
-  if (found.record.size() >= 10) return found;
-  found.record = setting_of("zt_load_" + name);
-  if (found.record.size() >= 10) return found;
+  if (!found.record.empty()) return found;
   // No set of the job's own: the truss system's line for the roof type, the job's truss system in
   // the library first, then the one the suite ships.
   std::string system = get_record_field(layer_zero_text("zt_main"), 1);
@@ -253,8 +269,7 @@ roof_loading_set find_roof_loading_set(std::string name, bool tell) {
     if (tell) sds_prompt(("\nLoading Set " + name + " from the Truss System " + file + "...\n").c_str());
     return found;
   }
-  found.record = "\"AS/NZS 4600:1996\" \"" + name +
-                 "\" 0.50 0.00 0.70 0.00 0.10 2000 10 20 0.9 1.0 0.0 0.2 1.0 0.9 0.2 0.3 2.0 0.0 0.0";
+  found.record = built_in_loading_set(name);
   found.source =
       "the built-in default loading set (no loading set " + name + " of the job's own nor of a truss system)";
   found.built_in = true;
