@@ -199,7 +199,7 @@ TEST_F(FloorLayout, ASkewedEndAndTheShortJoistLineByItsSharpCorner) {
   values_.internal_bearer = "None";
   outline({{0, 0}, {3000, 0}, {0, 3000}});
   lay_out();
-  EXPECT_EQ(row("zf_joist", 450), (std::vector<std::string>{"0.0-2512.5"}));
+  EXPECT_EQ(row("zf_joist", 450), (std::vector<std::string>{"0.0-2512.5"})) << transcript();
   EXPECT_EQ(row("zf_joist", 2700), (std::vector<std::string>{"0.0-262.5"}));
   EXPECT_TRUE(row("zf_joist", 2850).empty());
 }
