@@ -227,7 +227,11 @@ int zj_detail::run() {
   if (!take_boundaries()) return RTERROR;
   for (const line& l : boundary_) {
     sds_point a, b;
-    if (line_ends(l.name, a, b)) outline_.push_back({a[0], a[1], b[0], b[1]});
+    if (!line_ends(l.name, a, b)) continue;
+    outline_.push_back({a[0], a[1], b[0], b[1]});
+    std::string layer;
+    get_entity_string(l.name, layer, 8);
+    outline_layers_.push_back(layer.empty() ? "0" : layer);
   }
   if (!mark_interior_sides()) return RTERROR;
   draw_setout_circle();
@@ -257,6 +261,7 @@ int zj_detail::run() {
   if (!framing_holds()) {
     remove_made();
     finish();
+    draw_outline_again();
     return RTERROR;
   }
   const bool split = split_long_members();
@@ -1408,6 +1413,14 @@ void zj_detail::remove_made() {
   made_.clear();
   if (circle_[0] || circle_[1]) sds_entdel(circle_);
   circle_[0] = circle_[1] = 0;
+}
+
+void zj_detail::draw_outline_again() const {
+  for (std::size_t i = 0; i < outline_.size(); ++i) {
+    const sds_point a = {outline_[i][0], outline_[i][1], 0}, b = {outline_[i][2], outline_[i][3], 0};
+    resbuf_owner list(sds_buildlist(RTDXF0, "LINE", 8, outline_layers_[i].c_str(), 10, a, 11, b, 0), sds_relrb);
+    sds_entmake(list.get());
+  }
 }
 
 void zj_detail::finish() {

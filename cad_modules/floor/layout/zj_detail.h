@@ -72,8 +72,10 @@ class zj_detail {
   // A bearer's inner corner `inner` (the end of its inner edge toward `other`) that an acute
   // corner of the outline leaves outside it is drawn back along that edge to the outline.
   void keep_inner_corner_inside(sds_point inner, const sds_point other) const;
-  // Removes what the run drew: its members and the set-out circle.
+  // Removes what the run drew, its members and the set-out circle, and draws the outline again as
+  // the lines it was taken as (the framing erased them).
   void remove_made();
+  void draw_outline_again() const;
   void finish();
 
   void trim_joist_end(sds_point p, const sds_point q) const;
@@ -112,6 +114,7 @@ class zj_detail {
   mutable std::vector<made_member> made_;
   // The outline's lines as picked, before any framing line cuts them: x1, y1, x2, y2.
   std::vector<std::array<double, 4>> outline_;
+  std::vector<std::string> outline_layers_;
   // The shortest piece a split may leave (FLOOR_LAYOUT field 1), drawing units.
   double minimum_piece_ = 200;
   std::vector<std::string> webbed_lines_;
