@@ -1338,7 +1338,7 @@ bool zj_detail::framing_holds() const {
   if (edges.empty()) return true;
   struct placed {
     polygon outline;
-    double top = 0, bottom = 0;
+    double top = 0;
     bool joist = false;
   };
   std::vector<placed> members;
@@ -1348,7 +1348,6 @@ bool zj_detail::framing_holds() const {
     std::string level;
     get_xdata_text(m.name, level, 1000, "zf_rl");
     p.top = number(level);
-    p.bottom = p.top - number(get_record_field(m.record, member_field::height));
     p.joist = m.layer == "zf_joist";
     members.push_back(p);
   }
@@ -1363,7 +1362,8 @@ bool zj_detail::framing_holds() const {
       }
     for (std::size_t j = i + 1; j < members.size(); ++j) {
       const placed& o = members[j];
-      if (std::min(m.top, o.top) - std::max(m.bottom, o.bottom) <= 0) continue;
+      // At one level (RL): a member set under the joists lies below them whatever its depth.
+      if (std::abs(m.top - o.top) > 0.5) continue;
       const polygon both = clipped(m.outline, o.outline);
       if (both.size() < 3 || std::abs(area_of(both)) <= area_tolerance) continue;
       xy middle{0, 0};

@@ -65,8 +65,8 @@ class zj_detail {
   // or side bearer in the middle of a bearer it crosses, an end or internal bearer midway between
   // two joists it carries. False, naming them, when some cannot be split.
   bool split_long_members();
-  // The members made against the outline: every joist end on a member, no two members of
-  // overlapping levels in one place, none outside the outline. False, naming the outline edges
+  // The members made against the outline: every joist end on a member, no two members of one
+  // level in one place, none outside the outline. False, naming the outline edges
   // where the framing fails, when any is not so.
   bool framing_holds() const;
   // A bearer's inner corner `inner` (the end of its inner edge toward `other`) that an acute
