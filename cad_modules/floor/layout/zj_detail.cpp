@@ -1089,9 +1089,11 @@ bool frame_of(const sds_name m, member_frame& f) {
   return true;
 }
 
-// Where `other` lies across the member of frame `f` (touching it counts), as the stretch of the
-// member's axis it covers; false when it lies along it or clear of it.
-bool stretch_across(const member_frame& f, const member_frame& other, double tolerance, double& from, double& to) {
+// Where `other` lies across the member of frame `f`, as the stretch of the member's axis it
+// covers; false when it lies along it or clear of it. With `whole`, only where it passes under the
+// member's whole width (a bearer that carries it there); else touching it counts.
+bool stretch_across(const member_frame& f, const member_frame& other, double tolerance, bool whole, double& from,
+                    double& to) {
   const double sine = other.ux * f.uy - other.uy * f.ux;
   if (std::abs(sine) < 0.1) return false;  // along the member: it crosses nothing
   sds_point os, oe;
@@ -1100,6 +1102,7 @@ bool stretch_across(const member_frame& f, const member_frame& other, double tol
   const double reach = f.width / 2 + tolerance;
   const double a = f.off(os), b = f.off(oe);
   if ((a > reach && b > reach) || (a < -reach && b < -reach)) return false;
+  if (whole && (std::min(a, b) > -f.width / 2 + tolerance || std::max(a, b) < f.width / 2 - tolerance)) return false;
   // The other's centre line where it crosses the member's axis, and its width along the axis.
   const double t = a / (a - b);
   const sds_point x = {os[0] + t * (oe[0] - os[0]), os[1] + t * (oe[1] - os[1]), 0};
@@ -1141,7 +1144,7 @@ bool zj_detail::split_long_members() {
       if (carried ? o.layer == "zf_joist" : o.layer != "zf_joist") continue;
       member_frame g;
       double from = 0, to = 0;
-      if (frame_of(o.name, g) && stretch_across(f, g, tolerance, from, to)) stretches.push_back({from, to});
+      if (frame_of(o.name, g) && stretch_across(f, g, tolerance, carried, from, to)) stretches.push_back({from, to});
     }
     std::sort(stretches.begin(), stretches.end());
     std::vector<std::pair<double, double>> merged;
