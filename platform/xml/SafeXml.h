@@ -41,7 +41,20 @@ class TNoOutsideResources {
 // The bytes as an XML document, nothing outside them loaded and nothing printed: the document
 // when it is well formed, else none, with the first error in `first` when given (none held for
 // bytes too many for libxml2 to take). Throws std::bad_alloc when libxml2 has no memory to start.
-TDocument ParseSafely(std::string_view bytes, TParseError* first = nullptr);
+// With `utf8`, the bytes are UTF-8 whatever their declaration says (a text AsUtf8 turned).
+TDocument ParseSafely(std::string_view bytes, TParseError* first = nullptr, bool utf8 = false);
+
+// A document's text as UTF-8, so that a reader counts its lines and characters and finds a NUL
+// character alike in every encoding XML allows: text that begins with a UTF-16 byte order mark
+// (FF FE little-endian, FE FF big-endian) is turned into UTF-8 without the mark (`FromUtf16`);
+// any other text is kept as it is. UTF-16 that is damaged (an odd byte at its end, a surrogate
+// without its pair) gives no text and `Error` naming the line.
+struct TUtf8Text {
+  std::string Text;
+  bool FromUtf16 = false;
+  std::string Error;
+};
+TUtf8Text AsUtf8(std::string_view bytes);
 
 // Whether the document's own document type declares entities, general or parameter: a reader of
 // outside files takes none, whose text could stand for anything.

@@ -225,6 +225,14 @@ int zj_detail::run() {
   if (!read_floor_system() || !spacings_given()) return RTERROR;
   stamp_version();
   if (!take_boundaries()) return RTERROR;
+  for (const line& l : boundary_) {
+    sds_point a, b;
+    if (!line_ends(l.name, a, b)) continue;
+    outline_.push_back({a[0], a[1], b[0], b[1]});
+    std::string layer;
+    get_entity_string(l.name, layer, 8);
+    outline_layers_.push_back(layer.empty() ? "0" : layer);
+  }
   if (!mark_interior_sides()) return RTERROR;
   draw_setout_circle();
   even_bearer_spacing();
@@ -250,8 +258,15 @@ int zj_detail::run() {
   if (!none(floor_field::end_bearer)) place_end_bearers();
   place_internal_bearers();
   place_double_internal_bearers();
+  if (!framing_holds()) {
+    remove_made();
+    finish();
+    draw_outline_again();
+    return RTERROR;
+  }
+  const bool split = split_long_members();
   finish();
-  return RTNORM;
+  return split ? RTNORM : RTERROR;
 }
 
 int zj_detail::select_boundaries() {
@@ -335,6 +350,11 @@ bool zj_detail::read_floor_system() {
     if (name == joist) joist_record_ = l;
   }
   webbed_lines_ = webbed_data_lines(file.lines);
+  // The last FLOOR_LAYOUT line names the shortest piece a cut keeps, as for the cut commands.
+  std::string minimum = "200";
+  for (const std::string& l : file.lines)
+    if (l.compare(0, 12, "FLOOR_LAYOUT") == 0) minimum = get_record_field(l, 1);
+  minimum_piece_ = std::max(1.0, number(minimum)) * unit_;
   if (!refusal.empty()) {
     sds_printf("\n%s: no floor was laid out...\n", refusal.c_str());
     return false;
@@ -637,6 +657,8 @@ bool zj_detail::make_trace(const char* layer, int colour, const sds_point c10, c
 }
 
 void zj_detail::write_member_data(const char* layer, const std::string& record, double level) const {
+  made_member made{{0, 0}, layer, record};
+  if (last_entity(made.name)) made_.push_back(made);
   set_xdata_on_last_entity("zeltfloor", settings_);
   set_xdata_on_last_entity(layer, "1");
   set_xdata_on_last_entity("zf_member", record + " " + layer);
@@ -870,6 +892,8 @@ void zj_detail::place_side_bearers() {
     fit_side_bearer_end(l.name, e, s);
     polar(s, theta, sbw, s2);
     polar(e, theta, sbw, e2);
+    keep_inner_corner_inside(s2, e2);
+    keep_inner_corner_inside(e2, s2);
     const bool made =
         inner_first ? make_trace("zf_sbearer", colour, s2, e2, s, e) : make_trace("zf_sbearer", colour, s, e, s2, e2);
     if (!made) continue;
@@ -1027,11 +1051,378 @@ void zj_detail::place_end_bearers() {
     fit_end_bearer_to_side_line(l.name, e, s);
     polar(s, theta, ebw, s2);
     polar(e, theta, ebw, e2);
+    keep_inner_corner_inside(s2, e2);
+    keep_inner_corner_inside(e2, s2);
     const bool made =
         inner_first ? make_trace("zf_ebearer", colour, s2, e2, s, e) : make_trace("zf_ebearer", colour, s, e, s2, e2);
     if (!made) continue;
     write_member_data("zf_ebearer", end_record_, level);
     set_xdata_on_last_entity("zj_wdata", webbed);
+  }
+}
+
+namespace {
+
+// A member's outline in its own frame: the axis from the middle of its start end (corners 10, 11)
+// to the middle of its far end (12, 13), and the corners.
+struct member_frame {
+  sds_point c[4];  // 10, 11, 12, 13
+  sds_point s;
+  double ux = 1, uy = 0, width = 0;
+  double along(const sds_point p) const { return (p[0] - s[0]) * ux + (p[1] - s[1]) * uy; }
+  double off(const sds_point p) const { return (p[1] - s[1]) * ux - (p[0] - s[0]) * uy; }
+  double least() const { return std::min({along(c[0]), along(c[1]), along(c[2]), along(c[3])}); }
+  double most() const { return std::max({along(c[0]), along(c[1]), along(c[2]), along(c[3])}); }
+};
+
+bool frame_of(const sds_name m, member_frame& f) {
+  const int codes[] = {10, 11, 12, 13};
+  for (int k = 0; k < 4; ++k)
+    if (get_entity_point(m, f.c[k], codes[k]) != RTNORM) return false;
+  sds_point e;
+  mid_point(f.c[0], f.c[1], f.s);
+  mid_point(f.c[2], f.c[3], e);
+  const double length = distance(f.s, e);
+  if (!(length > 0)) return false;
+  f.ux = (e[0] - f.s[0]) / length, f.uy = (e[1] - f.s[1]) / length;
+  f.width = distance(f.c[0], f.c[1]);
+  return true;
+}
+
+// Where `other` lies across the member of frame `f`, as the stretch of the member's axis it
+// covers; false when it lies along it or clear of it. With `whole`, only where it passes under the
+// member's whole width (a bearer that carries it there); else touching it counts.
+bool stretch_across(const member_frame& f, const member_frame& other, double tolerance, bool whole, double& from,
+                    double& to) {
+  const double sine = other.ux * f.uy - other.uy * f.ux;
+  if (std::abs(sine) < 0.1) return false;  // along the member: it crosses nothing
+  sds_point os, oe;
+  mid_point(other.c[0], other.c[1], os);
+  mid_point(other.c[2], other.c[3], oe);
+  const double reach = f.width / 2 + tolerance;
+  const double a = f.off(os), b = f.off(oe);
+  if ((a > reach && b > reach) || (a < -reach && b < -reach)) return false;
+  if (whole && (std::min(a, b) > -f.width / 2 + tolerance || std::max(a, b) < f.width / 2 - tolerance)) return false;
+  // The other's centre line where it crosses the member's axis, and its width along the axis.
+  const double t = a / (a - b);
+  const sds_point x = {os[0] + t * (oe[0] - os[0]), os[1] + t * (oe[1] - os[1]), 0};
+  const double centre = f.along(x), half = other.width / 2 / std::abs(sine);
+  if (centre < f.least() - tolerance || centre > f.most() + tolerance) return false;
+  from = centre - half, to = centre + half;
+  return true;
+}
+
+// The piece ends where the member's two long edges meet the line across its axis at `at`.
+void edges_at(const member_frame& f, double at, sds_point p1, sds_point p2) {
+  const sds_point a = {f.s[0] + at * f.ux, f.s[1] + at * f.uy, 0};
+  const sds_point b = {a[0] - f.uy, a[1] + f.ux, 0};
+  sds_point c0, c1, c2, c3;
+  copy_point(f.c[0], c0), copy_point(f.c[1], c1), copy_point(f.c[2], c2), copy_point(f.c[3], c3);
+  if (!meets(a, b, c0, c2, p1)) copy_point(a, p1);
+  if (!meets(a, b, c1, c3, p2)) copy_point(a, p2);
+}
+
+}  // namespace
+
+bool zj_detail::split_long_members() {
+  const double tolerance = unit_;
+  std::string refused;
+  int refused_count = 0;
+  const std::vector<made_member> made = made_;
+  for (const made_member& m : made) {
+    std::string record = m.record;
+    std::erase_if(record, [](char c) { return c == '(' || c == ')'; });
+    const double most = number(get_record_field(record, member_field::max_length)) * unit_;
+    member_frame f;
+    if (!(most > 0) || !frame_of(m.name, f) || get_member_length(m.name) <= most + 0.49 * unit_) continue;
+    // A joist or a side bearer is split over a bearer, where both pieces bear; a bearer that joists
+    // run into or across is split between two joists, so that every joist bears on one piece.
+    const bool carried = m.layer == "zf_joist" || m.layer == "zf_sbearer";
+    std::vector<std::pair<double, double>> stretches;
+    for (const made_member& o : made_) {  // pieces of members split already included
+      if (o.name[0] == m.name[0] && o.name[1] == m.name[1]) continue;
+      if (carried ? o.layer == "zf_joist" : o.layer != "zf_joist") continue;
+      member_frame g;
+      double from = 0, to = 0;
+      if (frame_of(o.name, g) && stretch_across(f, g, tolerance, carried, from, to)) stretches.push_back({from, to});
+    }
+    std::sort(stretches.begin(), stretches.end());
+    std::vector<std::pair<double, double>> merged;
+    for (const auto& st : stretches) {
+      if (!merged.empty() && st.first <= merged.back().second + tolerance)
+        merged.back().second = std::max(merged.back().second, st.second);
+      else
+        merged.push_back(st);
+    }
+    const double first = f.least(), last = f.most();
+    std::vector<double> at = {first};
+    if (carried) {
+      for (const auto& st : merged) at.push_back((st.first + st.second) / 2);
+    } else {
+      for (std::size_t k = 1; k < merged.size(); ++k) at.push_back((merged[k - 1].second + merged[k].first) / 2);
+    }
+    at.push_back(last);
+    std::sort(at.begin() + 1, at.end() - 1);
+    // The fewest pieces, each within the maximum and no shorter than the shortest piece kept; of
+    // as many, the one whose shortest piece is longest.
+    const std::size_t n = at.size();
+    std::vector<int> pieces(n, -1), before(n, -1);
+    std::vector<double> shortest(n, 0);
+    pieces[0] = 0, shortest[0] = 1e300;
+    for (std::size_t i = 1; i < n; ++i)
+      for (std::size_t j = 0; j < i; ++j) {
+        const double length = at[i] - at[j];
+        if (pieces[j] < 0 || length > most + 0.49 * unit_ || (length < minimum_piece_ && (j > 0 || i + 1 < n)))
+          continue;
+        const double least = std::min(shortest[j], length);
+        if (pieces[i] < 0 || pieces[j] + 1 < pieces[i] || (pieces[j] + 1 == pieces[i] && least > shortest[i] + 1e-9)) {
+          pieces[i] = pieces[j] + 1, shortest[i] = least, before[i] = static_cast<int>(j);
+        }
+      }
+    if (pieces[n - 1] < 0) {
+      sds_point s, e;
+      get_member_end_points(m.name, s, e);
+      refused += "\n  " +
+                 std::string(m.layer == "zf_joist"     ? "a joist"
+                             : m.layer == "zf_sbearer" ? "a side bearer"
+                             : m.layer == "zf_ebearer" ? "an end bearer"
+                                                       : "an internal bearer") +
+                 " " + get_record_field(record, member_field::name) + " from " + format_real(s[0] / unit_, 2, 0) + "," +
+                 format_real(s[1] / unit_, 2, 0) + " to " + format_real(e[0] / unit_, 2, 0) + "," +
+                 format_real(e[1] / unit_, 2, 0) + ", " + format_real(get_member_length(m.name) / unit_, 2, 0) +
+                 " long, " + format_real(most / unit_, 2, 0) + " at most";
+      ++refused_count;
+      continue;
+    }
+    std::vector<double> cuts;
+    for (int i = before[n - 1]; i > 0; i = before[static_cast<std::size_t>(i)])
+      cuts.push_back(at[static_cast<std::size_t>(i)]);
+    std::reverse(cuts.begin(), cuts.end());
+    // The pieces after the first are copies of the member, data and all; the member keeps the first.
+    for (std::size_t k = 0; k < cuts.size(); ++k) {
+      sds_point p10, p11, p12, p13;
+      edges_at(f, cuts[k], p10, p11);
+      if (k + 1 < cuts.size()) {
+        edges_at(f, cuts[k + 1], p12, p13);
+      } else {
+        copy_point(f.c[2], p12), copy_point(f.c[3], p13);
+      }
+      sds_point base = {0, 0, 0};
+      sds_name piece;
+      if (sds_command(RTSTR, "copy", RTENAME, m.name, RTSTR, "", RTPOINT, base, RTPOINT, base, 0) != RTNORM ||
+          !last_entity(piece))
+        continue;
+      set_entity_point(piece, p10, 10);
+      set_entity_point(piece, p11, 11);
+      set_entity_point(piece, p12, 12);
+      set_entity_point(piece, p13, 13);
+      made_member copied{{piece[0], piece[1]}, m.layer, m.record};
+      made_.push_back(copied);
+    }
+    sds_point p12, p13;
+    edges_at(f, cuts.front(), p12, p13);
+    set_entity_point(m.name, p12, 12);
+    set_entity_point(m.name, p13, 13);
+  }
+  if (refused_count == 0) return true;
+  sds_printf(
+      "\nThe floor is laid out, but %d member(s) are longer than the maximum length of their MEMBER record and "
+      "no bearer they cross (or gap between the joists they carry) splits into pieces within it:%s\nThe machine output "
+      "refuses them: cut each at a "
+      "support (jjc) or choose a longer section...\n",
+      refused_count, refused.c_str());
+  return false;
+}
+
+namespace {
+
+struct xy {
+  double x, y;
+};
+using polygon = std::vector<xy>;
+
+double cross(const xy& o, const xy& a, const xy& b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+double area_of(const polygon& p) {
+  double a = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const xy& u = p[i];
+    const xy& v = p[(i + 1) % p.size()];
+    a += u.x * v.y - v.x * u.y;
+  }
+  return a / 2;
+}
+
+// The member's outline in outline order (10, 11, 13, 12), anticlockwise.
+bool outline_of(const sds_name m, polygon& out) {
+  sds_point c[4];
+  const int codes[] = {10, 11, 13, 12};
+  for (int k = 0; k < 4; ++k)
+    if (get_entity_point(m, c[k], codes[k]) != RTNORM) return false;
+  out.clear();
+  for (const auto& p : c) out.push_back({p[0], p[1]});
+  if (area_of(out) < 0) std::reverse(out.begin(), out.end());
+  return true;
+}
+
+// The part of convex `subject` inside convex anticlockwise `clip`.
+polygon clipped(polygon subject, const polygon& clip) {
+  for (std::size_t i = 0; i < clip.size() && !subject.empty(); ++i) {
+    const xy& a = clip[i];
+    const xy& b = clip[(i + 1) % clip.size()];
+    polygon kept;
+    for (std::size_t j = 0; j < subject.size(); ++j) {
+      const xy& p = subject[j];
+      const xy& q = subject[(j + 1) % subject.size()];
+      const double cp = cross(a, b, p), cq = cross(a, b, q);
+      if (cp >= 0) kept.push_back(p);
+      if ((cp >= 0) != (cq >= 0)) {
+        const double t = cp / (cp - cq);
+        kept.push_back({p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)});
+      }
+    }
+    subject = kept;
+  }
+  return subject;
+}
+
+double segment_distance(const xy& p, const xy& a, const xy& b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+  const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
+  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// Inside or within `tolerance` of the outline of `edges` (one closed outline, in any order).
+bool within(const xy& p, const std::vector<std::pair<xy, xy>>& edges, double tolerance) {
+  bool inside = false;
+  for (const auto& [a, b] : edges) {
+    if (segment_distance(p, a, b) <= tolerance) return true;
+    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+  }
+  return inside;
+}
+
+// Inside the convex anticlockwise outline, or within `tolerance` of it.
+bool within_member(const xy& p, const polygon& m, double tolerance) {
+  for (std::size_t i = 0; i < m.size(); ++i) {
+    const xy& a = m[i];
+    const xy& b = m[(i + 1) % m.size()];
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (length > 0 && cross(a, b, p) / length < -tolerance) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void zj_detail::keep_inner_corner_inside(sds_point inner, const sds_point other) const {
+  std::vector<std::pair<xy, xy>> edges;
+  for (const auto& l : outline_) edges.push_back({{l[0], l[1]}, {l[2], l[3]}});
+  if (edges.empty() || within({inner[0], inner[1]}, edges, 0.01 * unit_)) return;
+  // The crossing of the inner edge with the outline nearest the corner.
+  double nearest = 1e300;
+  sds_point best;
+  for (const auto& l : outline_) {
+    const sds_point a = {l[0], l[1], 0}, b = {l[2], l[3], 0};
+    sds_point x, i, o;
+    copy_point(inner, i);
+    copy_point(other, o);
+    if (!crosses(i, o, a, b, x) || !(distance(inner, x) < nearest)) continue;
+    nearest = distance(inner, x);
+    copy_point(x, best);
+  }
+  if (nearest < 1e300) copy_point(best, inner);
+}
+
+bool zj_detail::framing_holds() const {
+  const double tolerance = 0.5 * unit_, area_tolerance = 1 * unit_ * unit_;
+  std::vector<std::pair<xy, xy>> edges;
+  for (const auto& l : outline_) edges.push_back({{l[0], l[1]}, {l[2], l[3]}});
+  if (edges.empty()) return true;
+  struct placed {
+    polygon outline;
+    double top = 0;
+    bool joist = false;
+  };
+  std::vector<placed> members;
+  for (const made_member& m : made_) {
+    placed p;
+    if (!outline_of(m.name, p.outline)) continue;
+    std::string level;
+    get_xdata_text(m.name, level, 1000, "zf_rl");
+    p.top = number(level);
+    p.joist = m.layer == "zf_joist";
+    members.push_back(p);
+  }
+  // Where the framing fails, and how: each place is told by the outline edge nearest to it.
+  std::vector<std::pair<xy, std::string>> faults;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const placed& m = members[i];
+    for (const xy& c : m.outline)
+      if (!within(c, edges, tolerance)) {
+        faults.push_back({c, "a member lies outside the outline"});
+        break;
+      }
+    for (std::size_t j = i + 1; j < members.size(); ++j) {
+      const placed& o = members[j];
+      // At one level (RL): a member set under the joists lies below them whatever its depth.
+      if (std::abs(m.top - o.top) > 0.5) continue;
+      const polygon both = clipped(m.outline, o.outline);
+      if (both.size() < 3 || std::abs(area_of(both)) <= area_tolerance) continue;
+      xy middle{0, 0};
+      for (const xy& p : both)
+        middle.x += p.x / static_cast<double>(both.size()), middle.y += p.y / static_cast<double>(both.size());
+      faults.push_back({middle, "two members lie in one place"});
+    }
+    if (!m.joist) continue;
+    // Each end (corners 10 and 11, then 13 and 12) on a member from side to side.
+    for (const auto& [a, b] : {std::pair<xy, xy>{m.outline[0], m.outline[1]}, {m.outline[2], m.outline[3]}}) {
+      // Over its whole width, on one member or on two side by side (where a bearer carries an
+      // end line on past an inside corner).
+      bool borne = true;
+      for (int k = 0; k <= 8 && borne; ++k) {
+        const xy p{a.x + (b.x - a.x) * k / 8, a.y + (b.y - a.y) * k / 8};
+        borne = std::any_of(members.begin(), members.end(),
+                            [&](const placed& o) { return !o.joist && within_member(p, o.outline, tolerance); });
+      }
+      if (!borne) faults.push_back({{(a.x + b.x) / 2, (a.y + b.y) / 2}, "a joist end bears on no member"});
+    }
+  }
+  if (faults.empty()) return true;
+  // Each edge and fault once, at the first place found.
+  std::vector<std::pair<std::size_t, std::string>> named;
+  std::string told;
+  for (const auto& [at, what] : faults) {
+    std::size_t nearest = 0;
+    for (std::size_t k = 1; k < edges.size(); ++k)
+      if (segment_distance(at, edges[k].first, edges[k].second) <
+          segment_distance(at, edges[nearest].first, edges[nearest].second))
+        nearest = k;
+    if (std::find(named.begin(), named.end(), std::pair{nearest, what}) != named.end()) continue;
+    named.push_back({nearest, what});
+    auto point = [this](const xy& p) { return format_real(p.x / unit_, 2, 0) + "," + format_real(p.y / unit_, 2, 0); };
+    told += "\n  the edge from " + point(edges[nearest].first) + " to " + point(edges[nearest].second) + ": " + what +
+            " (at " + point(at) + ")";
+  }
+  sds_printf(
+      "\nThe floor cannot be framed on this outline at this joist direction:%s\nFrame those edges by hand or lay the "
+      "floor out in parts. No floor was laid out; the outline is left as its lines...\n",
+      told.c_str());
+  return false;
+}
+
+void zj_detail::remove_made() {
+  for (made_member& m : made_) sds_entdel(m.name);
+  made_.clear();
+  if (circle_[0] || circle_[1]) sds_entdel(circle_);
+  circle_[0] = circle_[1] = 0;
+}
+
+void zj_detail::draw_outline_again() const {
+  for (std::size_t i = 0; i < outline_.size(); ++i) {
+    const sds_point a = {outline_[i][0], outline_[i][1], 0}, b = {outline_[i][2], outline_[i][3], 0};
+    resbuf_owner list(sds_buildlist(RTDXF0, "LINE", 8, outline_layers_[i].c_str(), 10, a, 11, b, 0), sds_relrb);
+    sds_entmake(list.get());
   }
 }
 

@@ -6,6 +6,7 @@
 // instance lives for one run.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,21 @@ class zj_detail {
   void place_double_internal_bearers();
   void place_side_bearers();
   void place_end_bearers();
+  // Every member longer than its MEMBER record's maximum length is split where it can be: a joist
+  // or side bearer in the middle of a bearer it crosses, an end or internal bearer midway between
+  // two joists it carries. False, naming them, when some cannot be split.
+  bool split_long_members();
+  // The members made against the outline: every joist end on a member, no two members of one
+  // level in one place, none outside the outline. False, naming the outline edges
+  // where the framing fails, when any is not so.
+  bool framing_holds() const;
+  // A bearer's inner corner `inner` (the end of its inner edge toward `other`) that an acute
+  // corner of the outline leaves outside it is drawn back along that edge to the outline.
+  void keep_inner_corner_inside(sds_point inner, const sds_point other) const;
+  // Removes what the run drew, its members and the set-out circle, and draws the outline again as
+  // the lines it was taken as (the framing erased them).
+  void remove_made();
+  void draw_outline_again() const;
   void finish();
 
   void trim_joist_end(sds_point p, const sds_point q) const;
@@ -89,6 +105,18 @@ class zj_detail {
   double width_of(const std::string& record) const;
   double bearer_gap() const;
 
+  struct made_member {
+    sds_name name;
+    std::string layer;
+    std::string record;
+  };
+  // The members of this run, as made.
+  mutable std::vector<made_member> made_;
+  // The outline's lines as picked, before any framing line cuts them: x1, y1, x2, y2.
+  std::vector<std::array<double, 4>> outline_;
+  std::vector<std::string> outline_layers_;
+  // The shortest piece a split may leave (FLOOR_LAYOUT field 1), drawing units.
+  double minimum_piece_ = 200;
   std::vector<std::string> webbed_lines_;
   std::string settings_, end_record_, side_record_, internal_record_, joist_record_;
   std::string colours_ = "256 256 256 256";

@@ -14,8 +14,12 @@ using namespace floor_output;
 
 void cnc_dolv::run() {
   sds_prompt("\nKTL CNC Version 11.525...\n");
+  if (members.select("x", "line,trace", "zf_member,zf_service") == RTNORM && refuse_members_over_maximum()) {
+    members.release();
+    return;
+  }
   open_output_file();
-  if (members.select("x", "line,trace", "zf_member,zf_service") == RTNORM) {
+  if (members.count() > 0) {
     sort_selection_by_position(members.name());
     write_members(true);
     write_members(false);

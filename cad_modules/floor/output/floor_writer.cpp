@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/text/text_functions.h"
@@ -91,6 +92,44 @@ bool floor_writer::write_profile_files(const std::vector<std::string>& profiles,
 bool floor_writer::refuse_nothing_to_make(bool nothing) {
   if (!nothing) return false;
   sds_prompt("\nNo machine-made joist members to make: no machine file was written...\n");
+  fail_command();
+  return true;
+}
+
+bool floor_writer::refuse_members_over_maximum() const {
+  double unit = 1;
+  int lunits = 2, luprec = 0;
+  get_drawing_units(unit, lunits, luprec);
+  std::string over;
+  int count = 0;
+  sds_name member;
+  for (long i = 0; member_at(i, member); ++i) {
+    std::string record = floor_output::xdata(member, "zf_member");
+    std::erase_if(record, [](char c) { return c == '(' || c == ')'; });
+    const double most = text_to_real(floor_output::field(record, 4));
+    const double length = get_member_length(member) / unit;
+    // Lengths go to the machine in whole millimetres: what is written is what is compared.
+    if (record.empty() || !(most > 0) || !(std::round(length) > most)) continue;
+    std::string kind = "member";
+    for (const auto& [app, name] : {std::pair<const char*, const char*>{"zf_joist", "joist"},
+                                    {"zf_ebearer", "end bearer"},
+                                    {"zf_sbearer", "side bearer"},
+                                    {"zf_ibearer", "internal bearer"}})
+      if (has_xdata(member, app)) kind = name;
+    const std::string label = floor_output::xdata(member, "zf_label");
+    sds_point s, e;
+    get_member_end_points(member, s, e);
+    over += "\n  " + (label.empty() ? std::string("unlabelled") : label) + ", " + kind + " " +
+            floor_output::field(record, 1) + " from " + format_real_whole(s[0] / unit) + "," +
+            format_real_whole(s[1] / unit) + ": " + format_real_whole(length) + " long, " + format_real_whole(most) +
+            " at most";
+    ++count;
+  }
+  if (count == 0) return false;
+  sds_printf(
+      "\n%d floor member(s) longer than the maximum length of their MEMBER record, which the machine cannot roll "
+      "in one piece:%s\nSplit each at a bearer (jjc) or choose a longer section: no machine file was written...\n",
+      count, over.c_str());
   fail_command();
   return true;
 }

@@ -57,6 +57,9 @@ class floor_writer : public machine_file {
   // Ends a run: `complete` when everything was written, else "CNC NOT Complete".
   // A run that found no member to make says so and fails, writing nothing: true when it did.
   static bool refuse_nothing_to_make(bool nothing);
+  // A floor member of `members` longer than its MEMBER record's maximum length (field 4) cannot
+  // be rolled in one piece: each is named, nothing is written and the run fails. True when it did.
+  bool refuse_members_over_maximum() const;
   static void finish(bool written, const char* complete = "\nCNC in Now Complete...\n");
 
   std::string stem;

@@ -127,8 +127,15 @@ void zj_cnc::choose_writer() {
     fail_command();
     return;
   }
-  const std::string key = floor_output::field(upper(floor_output::xdata(first, "zf_bdata")), 0);
-  const std::string floor_system = floor_output::field(upper(floor_output::xdata(first, "zeltfloor")), 1);
+  // The key is the system a joist was built for: on the built joists' members, which the drawing
+  // may hold after the layout's own joists (those carry no build data). The floor system is the
+  // first floor record's.
+  std::string key, floor_system;
+  sds_name member;
+  for (long i = 0; traces.at(i, member) && (key.empty() || floor_system.empty()); ++i) {
+    if (key.empty()) key = floor_output::field(upper(floor_output::xdata(member, "zf_bdata")), 0);
+    if (floor_system.empty()) floor_system = floor_output::field(upper(floor_output::xdata(member, "zeltfloor")), 1);
+  }
   traces.release();
   run_writer(writer_for(key, floor_system), key);
 }

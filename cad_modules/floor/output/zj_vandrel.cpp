@@ -40,6 +40,10 @@ void zj_vandrel::run() {
     fail_command();
     return;
   }
+  if (refuse_members_over_maximum()) {
+    members.release();
+    return;
+  }
   const std::string details = build_job_details();
   read_stem();
   const std::string state = find_state(details) + "FLOOR";

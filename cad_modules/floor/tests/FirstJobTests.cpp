@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -238,7 +239,10 @@ TEST_F(FirstFloorJob, AnLFloorBearsEveryJoistEndAndRefusesAVoid) {
 // its middle, joists at 600 from the corner. Where the stem's sides lie on the joists' grid the
 // joist line along a side runs on through the bar, and only its piece in the bar is a joist: by
 // hand 20 joists (19 lines across the bar, the six in the stem's width running on to its end) and
-// a side bearer on each of the 4 edges along the joists. Drawn either way round, mirrored, and with
+// a side bearer on each of the 4 edges along the joists. The bar's outer end bearer of 12600 is longer
+// than the 12000 of C20019: it is split midway between the two joists either side of 6300, so that
+// each joist bears on one piece (5 end bearers; the stem's six joists are labelled by the piece they
+// bear on, three and three). Drawn either way round, mirrored, and with
 // the stem off the grid, read back from the drawing alone (labels left out, as they follow the
 // winding): every joist end bears over the bearer's whole width, no member lies outside the
 // outline, and the job file is the drawing.
@@ -265,13 +269,100 @@ TEST_F(FirstFloorJob, ATFloorGetsASideBearerOnEveryEdgeAlongTheJoists) {
     ASSERT_EQ(r.exit_code, 0) << r.transcript;
     EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joist_bearings.py '" + r.saved + "' '' 'outline:" +
                        outline + "' | sed -E 's/(^| |\\|)[EIJS][0-9]+/\\1E/g; s/joist E /joist /' | sort"),
-              "joist E|E x1\njoist E|E x6\njoist E|E x6\njoist E|E x7\nmembers zf_ebearer x4\nmembers zf_ibearer x2\n"
+              "joist E|E x1\njoist E|E x3\njoist E|E x3\njoist E|E x6\njoist E|E x7\nmembers zf_ebearer x5\nmembers "
+              "zf_ibearer x2\n"
               "members zf_joist x20\nmembers zf_sbearer x4\noutside -\n");
     const std::string cnc = work_ + "/c/zeltwall/cnc/";
     const std::string written = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_floor_job_file.py '" + r.saved +
                                          "' '" + cnc + "tf.x1p' '" + cnc + "Client Namef.x1j'");
     EXPECT_NE(written.find("\nunmatched 0\nmissing 0\n"), std::string::npos) << written;
   }
+}
+
+// A + floor of four arms of 4200 from the shipped Vandrel system, joists at 90 degrees: the six
+// joists of the middle arm run 12450 between its end bearers, over the doubled internal bearers at
+// 4200 and 8400, where C20015 allows 10000. Each is split over the bearer at 4200 (4125 and 8325, the
+// first of the two splits of as many pieces), both pieces bearing on it over its whole width, so no
+// member line of the job file is longer than its section allows and every joist end bears, read
+// from the drawing. Where no bearer crosses them (a bay of 20000 lays no internal bearer), the layout
+// names each joist it cannot split and fails, and c:jcnc names them again and writes no job file.
+TEST_F(FirstFloorJob, APlusFloorSendsNoMemberOverItsMaximumLength) {
+  const char* const outline =
+      "4200,0 8400,0 8400,4200 12600,4200 12600,8400 8400,8400 8400,12600 4200,12600 4200,8400 0,8400 0,4200 "
+      "4200,4200";
+  auto draw = [&](const std::string& path) {
+    return run_text(
+        "/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\n"
+        "p = [tuple(float(v) for v in q.split(',')) for q in '" +
+        std::string(outline) +
+        "'.split()]\nd.modelspace().add_lwpolyline(p, close=True, dxfattribs={'layer': "
+        "'outline'})\nd.saveas('" +
+        path + "')\"");
+  };
+  const std::string plus = work_ + "/plus.dxf", unsplit = work_ + "/unsplit.dxf";
+  ASSERT_EQ(draw(plus), "");
+  ASSERT_EQ(draw(unsplit), "");
+  const std::string job = "jd\nall\n\n0,0\n90\njla\n\n\njto\n\njcnc\n";
+  const std::string cnc = work_ + "/c/zeltwall/cnc/";
+  const cadhost_run r = cadhost("plus", "jset\n<dialog zj_jset 1001=Vandrel;1006=600;1007=4200;1>\n" + job, plus);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joist_bearings.py '" + r.saved +
+                     "' '' 'outline:" + outline + "' | grep -v '^members'"),
+            "joist J10 E2|E2 x1\njoist J12 E2|E2 x6\njoist J5 E1|I8 x6\njoist J6 E2|E2 x7\njoist J9 I8|E1 x6\n"
+            "outside -\n");
+  const std::string written = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_floor_job_file.py '" + r.saved +
+                                       "' '" + cnc + "plusf.x1p' '" + cnc + "Client Namef.x1j'");
+  EXPECT_NE(written.find("\nunmatched 0\nmissing 0\n"), std::string::npos) << written;
+  // The longest member line of each section, against the shipped MEMBER records' 10000 and 12000.
+  EXPECT_EQ(run_text("/usr/bin/python3 -c \"import csv\nmost = {}\nfor row in csv.reader(open('" + cnc +
+                     "Client Namef.x1j', newline='')):\n  if row and row[0] == 'EF':\n    s = row[2].split('-')[1]\n"
+                     "    most[s] = max(most.get(s, 0), int(row[5]))\nprint(sorted(most.items()))\""),
+            "[('C20015', 8325), ('C20019', 4275)]\n");
+
+  std::filesystem::remove_all(cnc);
+  const cadhost_run refused =
+      cadhost("plus-refused", "jset\n<dialog zj_jset 1001=Vandrel;1006=600;1007=20000;1>\n" + job, unsplit);
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_NE(
+      refused.transcript.find("The floor is laid out, but 6 member(s) are longer than the maximum length of their "
+                              "MEMBER record"),
+      std::string::npos)
+      << refused.transcript;
+  EXPECT_NE(refused.transcript.find("\n  a joist C20015 from 6000,12525 to 6000,75, 12450 long, 10000 at most"),
+            std::string::npos)
+      << refused.transcript;
+  EXPECT_NE(refused.transcript.find("6 floor member(s) longer than the maximum length of their MEMBER record"),
+            std::string::npos)
+      << refused.transcript;
+  EXPECT_FALSE(std::filesystem::exists(cnc + "Client Namef.x1j"));
+}
+
+// The README's webbed job with the Generic system saved as "MVP", a key of c:jcnc's writer table:
+// the layout's joists come first in the drawing and carry no build data, the detailed joist's
+// members do, and their key chooses the XML import file's writer, which refuses RA2515 (chords and
+// webs of two sections) by name; the generic machine file is not written.
+TEST_F(FirstFloorJob, AWebbedFloorGoesToItsSystemsWriter) {
+  // The system saved under another name: its file and its FLOOR_DEFAULT record's name.
+  const std::string library = work_ + "/c/zeltwall/library/";
+  const cadhost_run first = cadhost("library", "jset\n<dialog zj_jset 1>\n", "");
+  ASSERT_EQ(first.exit_code, 0) << first.transcript;
+  std::string system = read_file_text(library + "Generic.da7");
+  ASSERT_EQ(system.rfind("FLOOR_DEFAULT \"Generic\" ", 0), 0u) << system.substr(0, 80);
+  system.replace(15, 7, "MVP");
+  std::ofstream(library + "MVP.da7", std::ios::binary) << system;
+  const cadhost_run r = cadhost("mvp",
+                                "jset\n<dialog zj_jset 1001=MVP;1005=RA2515;1>\n"
+                                "jd\nall\n\n0,0\n90\n"
+                                "jla\n\n\n"
+                                "jto\n\n"
+                                "view\nW\n1\n20000,0\n34000,10000\n"
+                                "jjd\n"
+                                "jcnc\n",
+                                plan_);
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_NE(r.transcript.find("Sorry...Joist J3: its sticks are of two sections"), std::string::npos) << r.transcript;
+  EXPECT_FALSE(std::filesystem::exists(work_ + "/c/zeltwall/cnc/plan.csv"));
+  EXPECT_FALSE(std::filesystem::exists(work_ + "/c/zeltwall/cnc/plan-J.xml"));
 }
 
 // The webbed route: the shipped RA2515 member as the joist type, a page made with the host's

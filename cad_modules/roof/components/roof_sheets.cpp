@@ -185,6 +185,11 @@ void lay(const sheet_job& job) {
                  bar_record(record_of("zr_roof_sheet", sheet, appended(sheet), "lm", number(f.quantity, 0),
                                       number(f.length, 0), tag)));
   set_xdata_text(outline, kBasicsApp, rd);
+  // The pitch the run was cut to, for the take-off: the plane's, or the system's where no plane lies
+  // under the sheets yet.
+  if (job.kind == sheet_kind::roof)
+    set_xdata_text(outline, kCutPitchApp,
+                   number(job.main_roof ? main_pitch : verandah_pitch, 2) + (on_plane ? " plane" : " system"));
   if (insulation)
     set_xdata_text(
         outline, "zr_roof_insulation",

@@ -19,6 +19,9 @@ inline constexpr const char* kCodedRoofLineLayer = "Roof_lines";
 inline constexpr const char* kSupportLineLayer = "Support_line";
 inline constexpr const char* kOldWallLayer = "OLD_WALL";
 inline constexpr const char* kSheetLayer = "zr_sheet";
+// On a roof sheet run: the pitch its sheets were cut to and where it came from ("22.5 plane",
+// "22.5 system").
+inline constexpr const char* kCutPitchApp = "zr_cut_pitch";
 inline constexpr const char* kCeilingBattenLayer = "zr_cbatten";
 inline constexpr const char* kFlashingLayer = "zr_flashing";
 inline constexpr const char* kSoffitLayer = "zr_soffit";

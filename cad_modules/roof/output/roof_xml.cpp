@@ -211,8 +211,13 @@ class edge_walk {
 
 }  // namespace
 
-std::string read_roof_plane_edges(const std::string& bytes, std::vector<roof_xml_edge>& edges) {
+std::string read_roof_plane_edges(const std::string& raw, std::vector<roof_xml_edge>& edges) {
   edges.clear();
+  // A file in UTF-16 is read as its UTF-8 text: its lines, characters and a NUL character in it
+  // are then found as in a UTF-8 file.
+  const xml::TUtf8Text text = xml::AsUtf8(raw);
+  if (!text.Error.empty()) return text.Error;
+  const std::string& bytes = text.Text;
   const std::vector<std::size_t> lengths = line_lengths(bytes);
   for (std::size_t i = 0; i < lengths.size(); ++i)
     if (lengths[i] > kModuleLineLength)
@@ -221,7 +226,7 @@ std::string read_roof_plane_edges(const std::string& bytes, std::vector<roof_xml
   xml::TParseError first;
   xml::TDocument doc;
   try {
-    doc = xml::ParseSafely(bytes, &first);
+    doc = xml::ParseSafely(bytes, &first, text.FromUtf16);
   } catch (const std::bad_alloc&) {
     return "there is no memory to read it";
   }

@@ -1,5 +1,8 @@
 #include "roof/output/takeoff.h"
 
+#include <array>
+#include <cmath>
+
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
@@ -193,6 +196,65 @@ takeoff_contacts zr_reports::contacts_of(const sds_name ent) const {
   return c;
 }
 
+namespace {
+
+// The corners of a sheet run's outline (its polyline's first four vertices), in order.
+std::vector<roof_segment> run_edges(const sds_name ent) {
+  std::vector<roof_segment> edges;
+  sds_resbuf* list = sds_entget(ent);
+  std::vector<std::array<double, 3>> corners;
+  for (const sds_resbuf* rb = list; rb && corners.size() < 4; rb = rb->rbnext)
+    if (rb->restype == 10) corners.push_back({rb->resval.rpoint[0], rb->resval.rpoint[1], 0});
+  if (list) sds_relrb(list);
+  if (corners.size() < 4) return edges;
+  for (std::size_t i = 0; i < 4; ++i) {
+    roof_segment s{};
+    for (int k = 0; k < 3; ++k) s.start[k] = corners[i][k], s.end[k] = corners[(i + 1) % 4][k];
+    edges.push_back(s);
+  }
+  return edges;
+}
+
+// Whether one of `lines` crosses the run's outline or lies inside it.
+bool crosses_run(const std::vector<roof_segment>& edges, const std::vector<zr_reports::named_line>& lines) {
+  if (edges.size() != 4) return false;
+  // Strictly inside the outline, by more than the 10 units a contact takes.
+  auto inside = [&](const double* p) {
+    int side = 0;
+    for (const roof_segment& e : edges) {
+      const double dx = e.end[0] - e.start[0], dy = e.end[1] - e.start[1], length = std::hypot(dx, dy);
+      if (!(length > 0)) return false;
+      const double d = (dx * (p[1] - e.start[1]) - dy * (p[0] - e.start[0])) / length;
+      if (std::abs(d) < 10) return false;
+      const int s = d > 0 ? 1 : -1;
+      if (side != 0 && s != side) return false;
+      side = s;
+    }
+    return true;
+  };
+  for (const zr_reports::named_line& l : lines) {
+    if (inside(l.line.start) || inside(l.line.end)) return true;
+    sds_point a = {l.line.start[0], l.line.start[1], 0}, b = {l.line.end[0], l.line.end[1], 0};
+    for (const roof_segment& e : edges) {
+      sds_point c = {e.start[0], e.start[1], 0}, d = {e.end[0], e.end[1], 0}, x;
+      if (sds_inters(a, b, c, d, 1, x) == RTNORM) {
+        // A line that only touches the outline (a hip from the run's corner) is cut nowhere.
+        const bool at_end = sds_distance(x, a) < 10 || sds_distance(x, b) < 10;
+        const bool at_corner = sds_distance(x, c) < 10 || sds_distance(x, d) < 10;
+        if (!(at_end && at_corner)) return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string zr_reports::run_note(const sds_name ent) const {
+  const std::vector<roof_segment> edges = run_edges(ent);
+  return sheet_run_note(xdata_text(ent, kCutPitchApp), crosses_run(edges, hips_), crosses_run(edges, valleys_));
+}
+
 void zr_reports::add_component_rows(const sds_name ent) {
   takeoff_component c;
   c.settings = settings;
@@ -204,7 +266,9 @@ void zr_reports::add_component_rows(const sds_name ent) {
   for (const component_group& g : kGroups) {
     const std::string record = xdata_text(ent, g.apps);
     if (record.empty() || !report_on(settings, g.position)) continue;
-    rows.push_back(record + (g.coloured ? "1|" + c.colours : std::string("1||")));
+    // A roof sheet run's note follows its colour columns (field 11).
+    const std::string note = record.rfind("|zr_roof_sheet|", 0) == 0 ? run_note(ent) : std::string();
+    rows.push_back(record + (g.coloured ? "1|" + c.colours : std::string("1||")) + (note.empty() ? "" : note + "|"));
     for (row_builder build : g.builders) build(c, record, rows);
   }
 }
@@ -279,8 +343,7 @@ void zr_reports::draw_summary_frame() {
 
 void zr_reports::draw_summary_rows() {
   for (const std::string& row : merged) {
-    const std::string name = get_record_field(row, 0), size = get_record_field(row, 1),
-                      quantity = get_record_field(row, 2);
+    const std::string name = shown_name(row), size = get_record_field(row, 1), quantity = get_record_field(row, 2);
     sds_command(RTSTR, "text", RTSTR, "ml", RTPOINT, columns_[0], RTREAL, text_height, RTSTR, "0", RTSTR, name.c_str(),
                 0);
     add_drawn(table_);

@@ -46,6 +46,8 @@ class zr_reports {
 
  private:
   void add_component_rows(const sds_name ent);
+  // A roof sheet run's note for the take-off (see sheet_run_note).
+  std::string run_note(const sds_name ent) const;
   // The lines of the selection with a text under the applications (or any data, `any_text`).
   std::vector<named_line> lines_of(const char* apps, bool any_text) const;
   takeoff_contacts contacts_of(const sds_name ent) const;

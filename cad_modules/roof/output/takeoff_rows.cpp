@@ -346,10 +346,11 @@ std::string merge_key(const std::string& row) {
   return key;
 }
 
-std::string merged_row(const std::string& row, const std::string& quantity) {
+// A roof sheet run's note (field 11) follows as a ninth field, only where it has one.
+std::string merged_row(const std::string& row, const std::string& quantity, const std::string& note) {
   return quoted(field(row, 1)) + " " + quoted(field(row, 6)) + " " + quoted(quantity) + " " + quoted(field(row, 2)) +
          " " + quoted(field(row, 9)) + " " + quoted(field(row, 10)) + " " + quoted(field(row, 4)) + " " +
-         quoted(field(row, 3));
+         quoted(field(row, 3)) + (note.empty() ? "" : " " + quoted(note));
 }
 
 }  // namespace
@@ -360,13 +361,31 @@ std::vector<std::string> merge_rows(std::vector<std::string> rows) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (taken[i]) continue;
     const std::string key = merge_key(rows[i]);
+    // The runs merged keep their notes: one note for all of them as it is, else each note with
+    // the quantity it is told of.
+    std::vector<std::pair<std::string, double>> notes = {
+        {trimmed(field(rows[i], 11)), text_to_real(field(rows[i], 5))}};
     double sum = text_to_real(field(rows[i], 5));
     for (std::size_t j = i + 1; j < rows.size(); ++j)
       if (!taken[j] && merge_key(rows[j]) == key) {
-        sum += text_to_real(field(rows[j], 5));
+        const double quantity = text_to_real(field(rows[j], 5));
+        sum += quantity;
         taken[j] = true;
+        const std::string note = trimmed(field(rows[j], 11));
+        auto same = std::find_if(notes.begin(), notes.end(), [&](const auto& n) { return n.first == note; });
+        if (same == notes.end())
+          notes.push_back({note, quantity});
+        else
+          same->second += quantity;
       }
-    merged.push_back(merged_row(rows[i], format_real(sum, 2, 0)));
+    std::string note;
+    if (notes.size() == 1) {
+      note = notes[0].first;
+    } else {
+      for (const auto& [text, quantity] : notes)
+        if (!text.empty()) note += (note.empty() ? "" : "; ") + format_real(quantity, 2, 0) + " " + text;
+    }
+    merged.push_back(merged_row(rows[i], format_real(sum, 2, 0), note));
   }
   return merged;
 }
@@ -408,9 +427,28 @@ std::vector<std::string> total_by_name(const std::vector<std::string>& merged) {
   return totals;
 }
 
+std::string shown_name(const std::string& merged_row) {
+  const std::string note = trimmed(field(merged_row, 8));
+  return field(merged_row, 0) + (note.empty() ? "" : " (" + note + ")");
+}
+
+std::string sheet_run_note(const std::string& cut_pitch, bool hip, bool valley) {
+  std::string note;
+  if (!cut_pitch.empty()) {
+    note = "cut to " + field(cut_pitch, 0) + " deg";
+    if (field(cut_pitch, 1) == "system") note += ", the system's pitch: no plane";
+  }
+  if (hip || valley)
+    note += std::string(note.empty() ? "" : ", ") + "to be cut on site to the " +
+            (hip && valley ? "hip and valley"
+             : hip         ? "hip"
+                           : "valley");
+  return note;
+}
+
 int name_column_width(const std::vector<std::string>& merged) {
   int width = 28;
-  for (const std::string& row : merged) width = std::max(width, static_cast<int>(field(row, 0).size()));
+  for (const std::string& row : merged) width = std::max(width, static_cast<int>(shown_name(row).size()));
   return width;
 }
 

@@ -159,6 +159,13 @@ void round_quantities(std::vector<std::string>& merged);
 // Mode 2: one row per item name, "<name>" "<total>" with the sum of size times quantity.
 std::vector<std::string> total_by_name(const std::vector<std::string>& merged);
 // The name column's width in text heights: 28, or the longest name.
+// The take-off's name column of a merged row: its name, and its note in brackets (field 8: for a
+// roof sheet run the pitch it was cut to and whether a hip or valley crosses it).
+std::string shown_name(const std::string& merged_row);
+// The note of a roof sheet run: `cut_pitch` as the run carries it ("22.5 plane", "22.5 system",
+// empty for a run laid before the note was kept), and whether a hip or valley line crosses it,
+// whose sheets are ordered full length and cut to the line on site.
+std::string sheet_run_note(const std::string& cut_pitch, bool hip, bool valley);
 int name_column_width(const std::vector<std::string>& merged);
 
 }  // namespace zeltroof

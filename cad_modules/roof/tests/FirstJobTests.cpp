@@ -42,15 +42,15 @@ class FirstRoofJob : public new_user_test {
   std::string plan_;
 };
 
-// What the user types: the roof lines of the 6 m wide section, gabled at both ends; the two sheeted
-// planes from each eave to the ridge; each plane in 3D at the settings' pitch, its pitching axis
-// along its eave; the itemised take-off right of the plan; both XML files.
+// What the user types: the roof lines of the 6 m wide section, gabled at both ends; each plane in
+// 3D at the settings' pitch, its pitching axis along its eave; the two sheeted planes from each eave
+// to the ridge, cut to their planes' pitch; the itemised take-off right of the plan; both XML files.
 const char* const kJob =
     "rcl\n0,0\n0,6000\n10000,6000\nG\nG\n"
-    "rsa\n0,0\n10000,0\n10000,3000\n"
-    "rsa\n0,6000\n10000,6000\n10000,3000\n"
     "r3d\n\n<dialog zr_r3d 1001=22.5;1>\n0,0\n10000,0\n10000,3000\n0,3000\n\n0,0\n10000,0\n5000,3000\n"
     "r3d\n\n<dialog zr_r3d 1001=22.5;1>\n0,6000\n10000,6000\n10000,3000\n0,3000\n\n0,6000\n10000,6000\n5000,3000\n"
+    "rsa\n0,0\n10000,0\n10000,3000\n"
+    "rsa\n0,6000\n10000,6000\n10000,3000\n"
     "ros\n\n20000,0\n"
     "rxmlout\nall\n\n"
     "rout\n";
@@ -79,7 +79,7 @@ TEST_F(FirstRoofJob, FromTheShippedRoofSystemToTheXmlFiles) {
             "row %%uMaterials Summary\n"
             "row Batten 40 | 22 | 6000\n"
             "row Batten Screw 14-10x45 | 335\n"
-            "row Corrugated 0.42 | 28 | 3310\n"
+            "row Corrugated 0.42 (cut to 22.5 deg) | 28 | 3310\n"
             "row Roofing Screw 12-14x35 | 448\n"
             "row Sisalation 415 | 2\n");
   // The module's own file: well formed, the two planes' four edges each, at the sheets' pitch: the
@@ -169,6 +169,28 @@ TEST_F(FirstRoofJob, SheetsTakeThePitchOfThePlaneTheyLieOn) {
                            "Sheets cut to 30 degrees, the pitch of the roof plane under them...",
                            "Sheets cut to 22.5 degrees, the roof system's pitch: no roof plane lies under them..."})
     EXPECT_NE(r.transcript.find(said), std::string::npos) << said << "\n" << r.transcript;
+}
+
+// A hip roof over the 10000 x 6000 walls (hips from the corners to a ridge from 3000 to 7000), its
+// front plane made at 30 degrees: the take-off tells each run the pitch it was cut to and that a hip
+// crosses it. The front run, 14 sheets of (3000 + 50) / cos 30 = 3521.8 -> 3530, covers the
+// trapezoid of its plane as a rectangle, both hips crossing it; the back run (no plane: the
+// system's 22.5, 14 of 3310) and the west end's run (6000 / 762 -> 8 of 3310) cross hips too.
+TEST_F(FirstRoofJob, TheTakeOffTellsEachRunsPitchAndTheHipsThatCrossIt) {
+  const cadhost_run r = cadhost("hips",
+                                "rcl\n0,0\n0,6000\n10000,6000\nH\nH\n"
+                                "r3d\n\n<dialog zr_r3d 1001=30;1>\n0,0\n10000,0\n7000,3000\n3000,3000\n\n0,0\n10000,"
+                                "0\n5000,3000\n"
+                                "rsa\n0,0\n10000,0\n10000,3000\n"
+                                "rsa\n0,6000\n10000,6000\n10000,3000\n"
+                                "rsa\n0,0\n0,6000\n3000,6000\n"
+                                "ros\n\n20000,0\n",
+                                plan_);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(run_text("/usr/bin/python3 " ROOF_DATA_DIR "/read_first_roof.py '" + r.saved + "' | grep '^row Corr'"),
+            "row Corrugated 0.42 (cut to 22.5 deg, the system's pitch: no plane, to be cut on site to the hip) | 22 | "
+            "3310\n"
+            "row Corrugated 0.42 (cut to 30 deg, to be cut on site to the hip) | 14 | 3530\n");
 }
 
 // Every record of the shipped roof system dropped in turn: the job makes what it makes with the

@@ -48,40 +48,41 @@ class TakeoffCommands : public RoofCommandTest {
 
 }  // namespace
 
-// Two equal sheetings merge; the fixings are counted from the parts lists (sheets 2 x 10 x
-// (2 x 4 + 3 x 2) = 280 -> 300 at a multiple of 100; battens 2 x 2 x (4500 / 900 + 1) = 24;
-// hip capping 3 x 4 m x 2 = 24 -> 25 at 5; ceiling battens 4 x (6000 / 900 + 1) = 30.667 -> 31).
-// Battens carry no colour columns. A pick on the border's top edge nearer its left end puts the table at the top-left
-// corner.
+// Two equal sheetings merge, the hip line crossing one of them told with its 10 sheets; the fixings are counted from
+// the parts lists (sheets 2 x 10 x (2 x 4 + 3 x 2) = 280 -> 300 at a multiple of 100; battens 2 x 2 x (4500 / 900 + 1)
+// = 24; hip capping 3 x 4 m x 2 = 24 -> 25 at 5; ceiling battens 4 x (6000 / 900 + 1) = 30.667 -> 31). Battens carry no
+// colour columns. A pick on the border's top edge nearer its left end puts the table at the top-left corner.
 TEST_F(TakeoffCommands, ItemisedSummaryInTheBorderCorner) {
   cadhost_run r = run("ros", "ros\n\n100,28564\n");
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
-  // h = 250, W = 28: the frame is 39 h wide; the first line 3.2 h below the corner, quantities at
+  // h = 250, W = 39 (the Corro row's name with its note, "Corro (10 to be cut on site to the hip)"):
+  // the frame is W h + 2750 = 12500 wide; the first line 3.2 h below the corner, quantities at
   // W h + 960 - h / 2 and sizes at W h + 1960 - h / 2.
   EXPECT_EQ(python("read_report.py", "'" + r.saved + "'"),
-            "lwpolyline 0,28564 9750,28564 9750,27514 0,27514 0,28564 0,28014 9750,28014 8250,28014 8250,27514 "
-            "7000,27514 7000,28014\n"
-            "text %%uMaterials Summary 4875,28289 h250 c3 -\n"
+            "lwpolyline 0,28564 12500,28564 12500,27514 0,27514 0,28564 0,28014 12500,28014 11000,28014 11000,27514 "
+            "9750,27514 9750,28014\n"
+            "text %%uMaterials Summary 6250,28289 h250 c3 -\n"
             "text Batten 40 125,27764 h250 c3 \"Batten 40\" \"4500\" \"4\" \"RB40\" \"\" \"\" \"lm\" \" \"\n"
-            "text 4 7835,27764 h250 c3 -\n"
-            "text 4500 8835,27764 h250 c3 -\n"
+            "text 4 10585,27764 h250 c3 -\n"
+            "text 4500 11585,27764 h250 c3 -\n"
             "text Batten Screw 125,27514 h250 c3 \"Batten Screw\" \"1\" \"24\" \"0\" \"Red\" \"R1\" \"ea\" \" \"\n"
-            "text 24 7835,27514 h250 c3 -\n"
+            "text 24 10585,27514 h250 c3 -\n"
             "text CB 28 125,27264 h250 c3 \"CB 28\" \"6000\" \"4\" \"CB28\" \"\" \"\" \"mm\" \" \"\n"
-            "text 4 7835,27264 h250 c3 -\n"
-            "text 6000 8835,27264 h250 c3 -\n"
+            "text 4 10585,27264 h250 c3 -\n"
+            "text 6000 11585,27264 h250 c3 -\n"
             "text Clip 125,27014 h250 c3 \"Clip\" \"1\" \"31\" \"0\" \" \" \" \" \"ea\" \" \"\n"
-            "text 31 7835,27014 h250 c3 -\n"
-            "text Corro 125,26764 h250 c3 \"Corro\" \"6500\" \"20\" \"RS01\" \"Red\" \"R1\" \"lm\" \" 22.500p\"\n"
-            "text 20 7835,26764 h250 c3 -\n"
-            "text 6500 8835,26764 h250 c3 -\n"
+            "text 31 10585,27014 h250 c3 -\n"
+            "text Corro (10 to be cut on site to the hip) 125,26764 h250 c3 \"Corro\" \"6500\" \"20\" \"RS01\" \"Red\" "
+            "\"R1\" \"lm\" \" 22.500p\" \"10 to be cut on site to the hip\"\n"
+            "text 20 10585,26764 h250 c3 -\n"
+            "text 6500 11585,26764 h250 c3 -\n"
             "text Rivet 125,26514 h250 c3 \"Rivet\" \"1\" \"25\" \"5\" \"Red\" \"R1\" \"ea\" \" \"\n"
-            "text 25 7835,26514 h250 c3 -\n"
+            "text 25 10585,26514 h250 c3 -\n"
             "text Roll Top 125,26264 h250 c3 \"Roll Top\" \"4000\" \"3\" \"HC01\" \"Red\" \"R1\" \"lm\" \" \"\n"
-            "text 3 7835,26264 h250 c3 -\n"
-            "text 4000 8835,26264 h250 c3 -\n"
+            "text 3 10585,26264 h250 c3 -\n"
+            "text 4000 11585,26264 h250 c3 -\n"
             "text Tek Screw 125,26014 h250 c3 \"Tek Screw\" \"1\" \"300\" \"100\" \" \" \" \" \"ea\" \" \"\n"
-            "text 300 7835,26014 h250 c3 -\n"
+            "text 300 10585,26014 h250 c3 -\n"
             "groups [22]\n");
 }
 
@@ -220,9 +221,11 @@ TEST_F(TakeoffCommands, RoofPlanesAsImportFile) {
   fs::remove_all(root_ + "/c/zeltwall/cnc");
   std::ofstream(root_ + "/c/zeltwall/cnc") << "not a folder";
   cadhost_run failed = run("rout-failed", "rout\nrxmlout\nall\n\n", "planes.dxf");
-  EXPECT_NE(failed.transcript.find("Could not write c:\\zeltwall\\cnc\\planes-R.xml: Not a directory..."), std::string::npos)
+  EXPECT_NE(failed.transcript.find("Could not write c:\\zeltwall\\cnc\\planes-R.xml: Not a directory..."),
+            std::string::npos)
       << failed.transcript;
-  EXPECT_NE(failed.transcript.find("Could not write c:\\zeltwall\\cnc\\planes.xml: Not a directory..."), std::string::npos)
+  EXPECT_NE(failed.transcript.find("Could not write c:\\zeltwall\\cnc\\planes.xml: Not a directory..."),
+            std::string::npos)
       << failed.transcript;
   EXPECT_EQ(failed.transcript.find("Roof Planes to XML Complete..."), std::string::npos) << failed.transcript;
 }

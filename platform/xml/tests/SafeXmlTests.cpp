@@ -4,7 +4,9 @@
 
 #include <libxml/parser.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "xml/SafeXml.h"
@@ -62,4 +64,46 @@ TEST(SafeXml, EntityDeclarations) {
       EXPECT_EQ(xmlDocGetRootElement(doc.get())->children->type, XML_ENTITY_REF_NODE);
     }
   }
+}
+
+// XML allows UTF-16: a document with its byte order mark, either way round (made here by python's
+// codec), is read as its UTF-8 text, characters beyond the first plane included; damaged UTF-16 is
+// named by its line, and text without the mark is kept byte for byte.
+TEST(SafeXml, Utf16WithItsByteOrderMark) {
+  const std::string file = ::testing::TempDir() + "safe-xml-utf16.xml";
+  for (const char* codec : {"utf-16-le", "utf-16-be"}) {
+    SCOPED_TRACE(codec);
+    ASSERT_EQ(std::system(("/usr/bin/python3 -c \"open('" + file + "', 'wb').write('\\ufeff<?xml version=\\\"1.0\\\" " +
+                           "encoding=\\\"UTF-16\\\"?>\\n<r a=\\\"caf\\u00e9 \\U0001F3E0\\\">\\n<p/></r>\\n'.encode('" +
+                           codec + "'))\"")
+                              .c_str()),
+              0);
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const xml::TUtf8Text text = xml::AsUtf8(bytes);
+    EXPECT_TRUE(text.FromUtf16);
+    EXPECT_EQ(text.Error, "");
+    EXPECT_EQ(text.Text,
+              "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<r a=\"caf\xC3\xA9 \xF0\x9F\x8F\xA0\">\n<p/></r>\n");
+    xml::TDocument doc = xml::ParseSafely(text.Text, nullptr, true);
+    ASSERT_TRUE(doc);
+    xmlChar* a = xmlGetProp(xmlDocGetRootElement(doc.get()), BAD_CAST "a");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(a)), "caf\xC3\xA9 \xF0\x9F\x8F\xA0");
+    xmlFree(a);
+  }
+  const struct {
+    std::string bytes, error;
+  } damaged[] = {
+      {std::string("\xFF\xFE<\0r\0/\0>\0\n", 11), "line 1: an odd byte at the end of UTF-16 text"},
+      {std::string("\xFF\xFE<\0\n\0\x00\xDC", 8), "line 2: a UTF-16 low surrogate without its high surrogate"},
+      {std::string("\xFE\xFF\0<\xD8\x3C\0>", 8), "line 1: a UTF-16 high surrogate without its low surrogate"},
+  };
+  for (const auto& d : damaged) {
+    const xml::TUtf8Text text = xml::AsUtf8(d.bytes);
+    EXPECT_EQ(text.Error, d.error + ": the file is not well formed");
+    EXPECT_EQ(text.Text, "");
+  }
+  const std::string utf8("\xEF\xBB\xBF<r>\0</r>", 11);
+  EXPECT_FALSE(xml::AsUtf8(utf8).FromUtf16);
+  EXPECT_EQ(xml::AsUtf8(utf8).Text, utf8);
 }

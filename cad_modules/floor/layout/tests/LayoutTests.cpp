@@ -199,7 +199,7 @@ TEST_F(FloorLayout, ASkewedEndAndTheShortJoistLineByItsSharpCorner) {
   values_.internal_bearer = "None";
   outline({{0, 0}, {3000, 0}, {0, 3000}});
   lay_out();
-  EXPECT_EQ(row("zf_joist", 450), (std::vector<std::string>{"0.0-2512.5"}));
+  EXPECT_EQ(row("zf_joist", 450), (std::vector<std::string>{"0.0-2512.5"})) << transcript();
   EXPECT_EQ(row("zf_joist", 2700), (std::vector<std::string>{"0.0-262.5"}));
   EXPECT_TRUE(row("zf_joist", 2850).empty());
 }
@@ -357,6 +357,57 @@ TEST_F(FloorLayout, AnOpenOutlineIsReportedAndNothingIsDrawn) {
   EXPECT_EQ(count("TRACE"), 0u);
   EXPECT_EQ(count("HATCH"), 0u);
   EXPECT_EQ(count("LINE"), 3u);
+}
+
+// A + floor whose north arm leans at 45 degrees, with the end bearers in line with the joists:
+// square joist ends meet the leaning end bearers at a corner only, and at the arm's corners joist
+// ends bear on nothing and end bearers lie in one place. Joists either way, the floor is refused
+// with the outline edges where it fails, and nothing is drawn but the outline as its lines; the
+// upright + floor is laid out.
+TEST_F(FloorLayout, AnEdgeItCannotFrameIsRefusedByName) {
+  values_.inline_end_bearers = 1;
+  values_.inline_internal_bearers = 0;
+  values_.double_internal_bearers = 1;
+  values_.joist_spacing = 600;
+  values_.bearer_spacing = 4200;
+  const std::vector<std::pair<double, double>> leaning = {{4200, 0},     {8400, 0},    {8400, 4200},   {12600, 4200},
+                                                          {12600, 8400}, {8400, 8400}, {11400, 11400}, {7200, 11400},
+                                                          {4200, 8400},  {0, 8400},    {0, 4200},      {4200, 4200}};
+  for (const char* direction : {"90", "0"}) {
+    SCOPED_TRACE(direction);
+    host::Host::reset();
+    outline(leaning);
+    lay_out(std::string("all\n\n0,0\n") + direction + "\n");
+    EXPECT_NE(transcript().find("The floor cannot be framed on this outline at this joist direction:"),
+              std::string::npos)
+        << transcript();
+    // An edge is named by its ends as its line runs.
+    auto named = [&](const std::string& a, const std::string& b, const std::string& what) {
+      return transcript().find("\n  the edge from " + a + " to " + b + ": " + what) != std::string::npos ||
+             transcript().find("\n  the edge from " + b + " to " + a + ": " + what) != std::string::npos;
+    };
+    EXPECT_TRUE(named("8400,8400", "11400,11400", "a joist end bears on no member")) << transcript();
+    EXPECT_TRUE(named("4200,8400", "7200,11400", "a joist end bears on no member")) << transcript();
+    EXPECT_EQ(count("TRACE"), 0u);
+    EXPECT_EQ(count("CIRCLE"), 0u);
+    EXPECT_EQ(count("LINE"), 12u) << count("LINE");  // the outline, as its lines
+  }
+  host::Host::reset();
+  outline({{4200, 0},
+           {8400, 0},
+           {8400, 4200},
+           {12600, 4200},
+           {12600, 8400},
+           {8400, 8400},
+           {8400, 12600},
+           {4200, 12600},
+           {4200, 8400},
+           {0, 8400},
+           {0, 4200},
+           {4200, 4200}});
+  lay_out("all\n\n0,0\n90\n");
+  EXPECT_EQ(transcript().find("cannot be framed"), std::string::npos) << transcript();
+  EXPECT_GT(count("TRACE"), 30u);
 }
 
 TEST(FloorLayoutRecords, TheFirstWebbedDataLineOfTheMembersName) {

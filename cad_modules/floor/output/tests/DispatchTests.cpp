@@ -1,4 +1,4 @@
-// c:jcnc's choice of writer on the first joist trace of the drawing, and the orientation and tool
+// c:jcnc's choice of writer by the drawing's first built joist, else its floor system, and the orientation and tool
 // lists the joist writers share.
 #include <set>
 
@@ -26,7 +26,7 @@ class Dispatch : public JoistSession {
   std::vector<std::string> ran_;
 };
 
-TEST_F(Dispatch, TheFirstTracesKeyOrFloorSystemChoosesTheWriter) {
+TEST_F(Dispatch, TheBuiltJoistsKeyOrTheFloorSystemChoosesTheWriter) {
   struct row {
     const char* build_data;  // field 0 of zf_bdata; nullptr: none
     const char* floor;       // field 1 of zeltfloor; nullptr: none
@@ -53,27 +53,32 @@ TEST_F(Dispatch, TheFirstTracesKeyOrFloorSystemChoosesTheWriter) {
       {nullptr, "WENDO FLOOR", "cnc_dolv"},
       {nullptr, "Generic", "zj_zeltseries_cnc"},
       {"WENDOX", "Vandrel", "cnc_wendo"},  // the key rows come first
+      {"MVP", "MVP", "zj_morvanta"},       // a webbed floor of a key-table system
+      {"mvp", "Generic", "zj_morvanta"},
   };
   for (const row& r : rows) {
     script("");
     host::Host::reset();
     ran_.clear();
-    // A second trace of another system: only the first of the drawing decides.
-    for (const char* other : {"first", "second"}) {
-      if (std::string(other) == "first") {
-        std::vector<std::pair<const char*, std::string>> apps;
-        if (r.build_data) apps.push_back({"zf_bdata", build_data(r.build_data, "J1", "1")});
-        if (r.floor) apps.push_back({"zeltfloor", std::string("FLOOR_DEFAULT \"") + r.floor + "\" x ENDDV"});
-        const sds_point a = {0, 0, 0}, b = {0, 41, 0}, c = {1000, 0, 0}, d = {1000, 41, 0};
-        sds_resbuf* list = sds_buildlist(RTDXF0, "TRACE", 10, a, 11, b, 12, c, 13, d, 0);
-        sds_entmake(list);
-        sds_relrb(list);
-        sds_name last;
-        sds_entlast(last);
-        for (const auto& [app, text] : apps) set_xdata_text(last, app, text);
-      } else {
-        bottom_chord(0, 1000, 500, 41, {{"zf_bdata", build_data("FINTROW", "J2", "1")}});
-      }
+    // As a webbed floor's drawing holds them: the layout's joist first (its floor record, no build
+    // data), then the built joist's chord, then a chord of another system: the first built joist
+    // decides, whatever member comes first.
+    const sds_point a = {0, 0, 0}, b = {0, 41, 0}, c = {1000, 0, 0}, d = {1000, 41, 0};
+    std::vector<std::vector<std::pair<const char*, std::string>>> traces;
+    const std::string floor_record = r.floor ? std::string("FLOOR_DEFAULT \"") + r.floor + "\" x ENDDV" : "";
+    if (r.floor) traces.push_back({{"zeltfloor", floor_record}, {"zf_joist", "1"}});
+    if (r.build_data) {
+      traces.push_back({{"zf_bdata", build_data(r.build_data, "J1", "1")}});
+      if (r.floor) traces.back().push_back({"zeltfloor", floor_record});
+      traces.push_back({{"zf_bdata", build_data("FINTROW", "J2", "1")}});
+    }
+    for (const auto& apps : traces) {
+      sds_resbuf* list = sds_buildlist(RTDXF0, "TRACE", 10, a, 11, b, 12, c, 13, d, 0);
+      sds_entmake(list);
+      sds_relrb(list);
+      sds_name last;
+      sds_entlast(last);
+      for (const auto& [app, text] : apps) set_xdata_text(last, app, text);
     }
     zj_cnc dispatcher;
     dispatcher.choose_writer();

@@ -9,9 +9,11 @@ namespace {
 class WriterFailures : public LauncherSession {
  protected:
   // A floor member of the layout writers, B1 along x from 0 to `length`.
-  static void floor_member(double y, double length, const std::string& label, const char* usage) {
+  static void floor_member(double y, double length, const std::string& label, const char* usage,
+                           const std::string& most = "12000") {
     member(0, y, length, y, 75,
-           {{"zf_member", "MEMBER \"C20015\" \"Lipped Cee\" 75 12000 0 0 0 0 0 2 200 J 0000 CNCP 4.44 64 1 x ENDMV"},
+           {{"zf_member",
+             "MEMBER \"C20015\" \"Lipped Cee\" 75 " + most + " 0 0 0 0 0 2 200 J 0000 CNCP 4.44 64 1 x ENDMV"},
             {"zf_label", label},
             {usage, "1"},
             {"zeltfloor", "FLOOR_DEFAULT \"WENDO_F\" x ENDDV"}});
@@ -80,7 +82,7 @@ TEST_F(WriterFailures, AValueTooWideForItsFieldRefusesTheRun) {
        "View 1, member B2: 1200 does not fit a 3-character field"},
       {"cnc_dolv",
        [] {
-         floor_member(0, 130000, "B1", "zf_ebearer");
+         floor_member(0, 130000, "B1", "zf_ebearer", "200000");
          member(123456, -500, 123456, 500, 75,
                 {{"zf_member", "MEMBER \"C15012\" \"Open Cee\" x x x x x x x x x x x CNCS x x ENDMV"},
                  {"zf_label", "J1"},
@@ -155,6 +157,31 @@ TEST_F(WriterFailures, AWriterWithNoMemberToWriteSaysSoAndWritesNothing) {
     EXPECT_EQ(said().find("Complete..."), std::string::npos) << said();
     EXPECT_TRUE(cnc_files().empty());
     EXPECT_TRUE(launcher_.started.empty());
+  }
+}
+
+// A floor member longer than its MEMBER record's maximum cannot be rolled in one piece: the job
+// file and the Dolv file are not written, each such member is named, and the run fails; a member
+// of its maximum to the millimetre (12000.4 is written 12000) is written.
+TEST_F(WriterFailures, AFloorMemberOverItsMaximumLengthReachesNoMachineFile) {
+  for (const char* writer : {"zj_vandrel", "cnc_dolv"}) {
+    SCOPED_TRACE(writer);
+    run_on_fresh_drawing(writer, [] {
+      floor_member(0, 12450, "J5", "zf_joist", "10000");
+      floor_member(1000, 12600, "E1", "zf_ebearer");
+      floor_member(2000, 12000.4, "E2", "zf_ebearer");
+    });
+    EXPECT_NE(said().find("2 floor member(s) longer than the maximum length of their MEMBER record"), std::string::npos)
+        << said();
+    EXPECT_NE(said().find("\n  J5, joist C20015 from 0,0: 12450 long, 10000 at most"), std::string::npos) << said();
+    EXPECT_NE(said().find("\n  E1, end bearer C20015 from 0,1000: 12600 long, 12000 at most"), std::string::npos);
+    EXPECT_EQ(said().find("E2,"), std::string::npos) << said();
+    EXPECT_EQ(said().find("Complete..."), std::string::npos) << said();
+    EXPECT_TRUE(cnc_files().empty());
+    EXPECT_TRUE(launcher_.started.empty());
+    run_on_fresh_drawing(writer, [] { floor_member(2000, 12000.4, "E2", "zf_ebearer"); });
+    EXPECT_EQ(said().find("longer than the maximum"), std::string::npos) << said();
+    EXPECT_FALSE(cnc_files().empty()) << said();
   }
 }
 

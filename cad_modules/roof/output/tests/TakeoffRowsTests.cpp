@@ -539,6 +539,45 @@ TEST(RoofXml, ADamagedRoofPlaneFileIsNamedByItsLine) {
   }
 }
 
+// The roof-plane file as UTF-16 with its byte order mark (either way round) reads the edges its
+// UTF-8 form does; a NUL character is refused in UTF-16 as in UTF-8, by its line.
+TEST(RoofXml, AUtf16RoofPlaneFileReads) {
+  xml_roof_plane p;
+  p.x = {0, 4000, 0};
+  p.y = {0, 0, 3000};
+  p.z = {0, 0, 1200};
+  const std::string utf8 = joined(roof_plane_xml("job", "J1", "Smith", {p, p}));
+  std::string text = utf8;
+  const std::size_t declared = text.find("encoding=\"");
+  if (declared != std::string::npos)
+    text.replace(declared + 10, text.find('"', declared + 10) - declared - 10, "UTF-16");
+  auto utf16 = [](const std::string& ascii, bool little) {
+    std::string out = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (char c : ascii) out += little ? std::string{c, '\0'} : std::string{'\0', c};
+    return out;
+  };
+  std::vector<roof_xml_edge> utf8_edges, edges;
+  ASSERT_EQ(read_roof_plane_edges(utf8, utf8_edges), "");
+  ASSERT_NE(declared, std::string::npos);
+  for (bool little : {true, false}) {
+    ASSERT_EQ(read_roof_plane_edges(utf16(text, little), edges), "") << little;
+    ASSERT_EQ(edges.size(), utf8_edges.size());
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+      EXPECT_EQ(edges[i].line, utf8_edges[i].line);
+      EXPECT_EQ(edges[i].plane, utf8_edges[i].plane);
+      EXPECT_DOUBLE_EQ(edges[i].x2, utf8_edges[i].x2);
+      EXPECT_DOUBLE_EQ(edges[i].z2, utf8_edges[i].z2);
+    }
+    const std::size_t edge = text.find("<Edge");
+    const std::string at = "line " + std::to_string(std::count(text.begin(), text.begin() + edge, '\n') + 1) + ": ";
+    std::string with_nul = text;
+    with_nul.insert(edge, 1, '\0');
+    EXPECT_EQ(read_roof_plane_edges(utf16(with_nul, little), edges).rfind(at, 0), 0u);
+    EXPECT_TRUE(edges.empty());
+    EXPECT_EQ(read_roof_plane_edges(utf16(text, little) + "x", edges).rfind("line ", 0), 0u);
+  }
+}
+
 TEST(OrderFiles, WriterKeysAndStateCodes) {
   const struct {
     const char* system;
