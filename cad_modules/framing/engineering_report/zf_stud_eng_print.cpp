@@ -385,12 +385,8 @@ void zf_stud_eng::print_checks_sheet() {
     const bool chosen = f(l, 7) != "X";
     heads.push_back({f(l, 0), f(l, 1), f(l, 2), mega(f(l, 3), 2), mega(f(l, 4), 2), chosen ? f(l, 7) : "None",
                      mega(f(l, 8), 2), mega(f(l, 9), 2), result == "Pass" ? "Pass" : "Fails"});
-    // A head whose shear the system does not limit (lintels, webbed heads) shows "-" for phiV.
-    head_stiffness.push_back({f(l, 0), f(l, 1), kilo(f(l, 5), 2),
-                              !chosen                         ? "0"
-                              : text_to_real(f(l, 12)) >= 1e6 ? "-"
-                                                              : kilo(f(l, 12), 2),
-                              mega(f(l, 6), 3), mega(f(l, 10), 3), result == "Pass" ? "Pass" : "Fails"});
+    head_stiffness.push_back({f(l, 0), f(l, 1), kilo(f(l, 5), 2), chosen ? kilo(f(l, 12), 2) : "0", mega(f(l, 6), 3),
+                              mega(f(l, 10), 3), result == "Pass" ? "Pass" : "Fails"});
     if (result != "Pass") head_notes.push_back(f(l, 0) + ", opening " + f(l, 1) + " wide: " + result);
   }
   for (const std::string& l : tie_downs) {

@@ -60,11 +60,12 @@ capacity_result member_capacity_sources::capacities_of(const std::string& descri
 
 member_capacity_sources design_code_sources() { return {properties_of_section, design_code_capacity}; }
 
-compliance section_compliance(const std::string& code, const std::string& capacities, const std::string& actions) {
+compliance section_compliance(const std::string& code, const std::string& capacities, const std::string& actions,
+                              bool exact) {
   VdText ratios = VD_TEXT_INIT, governing = VD_TEXT_INIT;
   compliance c;
   const double largest =
-      VdComply(code.c_str(), capacities.c_str(), "", actions.c_str(), &ratios, &governing);
+      (exact ? VdComplyExact : VdComply)(code.c_str(), capacities.c_str(), "", actions.c_str(), &ratios, &governing);
   c.passed_to_end = largest != VD_FAILED;
   c.utilisation = c.passed_to_end ? largest : 0;
   c.ratios = ratios.text ? ratios.text : "";
