@@ -30,6 +30,6 @@ struct head_actions {
 };
 
 // The nine evaluations in order: the first moment/shear and the first stiffness evaluation set
-// their values, the later ones only raise them (the point load raises the shear by half of it). A combination whose net line load acts upwards
-// bends the head the other way, so it raises the hogging moment, not the sagging one.
+// their values, the later ones only raise them (the point load raises the shear by half of it). A combination whose net
+// line load acts upwards bends the head the other way, so it raises the hogging moment, not the sagging one.
 head_actions compute_design_actions(const std::string& code, const opening_loads& loads, double width);

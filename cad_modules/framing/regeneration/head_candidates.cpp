@@ -128,9 +128,8 @@ void head_candidates::add_beamed_candidate(const std::string& purlin) {
   const capacity_result pc = sources_.capacities_of(p, kPurlinLengths, pp, kPurlinCode);
   records_.push_back(key_text(record_value(purlin, 9)) + " Purlin 1 \"" + get_record_field(purlin, 7) + "\" " +
                      whole_number(pp.ix) + " " + whole_number(std::min(pc.section_moment, pc.member_moment)) + " " +
-                     get_record_field(purlin, 2) + " " + whole_number(pc.shear) + " " +
-                     get_record_field(purlin, 1) + " " +
-                     whole_number(std::min(pc.section_moment_neg, pc.member_moment_neg)) + " ");
+                     get_record_field(purlin, 2) + " " + whole_number(pc.shear) + " " + get_record_field(purlin, 1) +
+                     " " + whole_number(std::min(pc.section_moment_neg, pc.member_moment_neg)) + " ");
 }
 
 // Without a lintel: Web Type 1 only, on the top plate and head member; with one: Types 2 and 3.
@@ -195,9 +194,8 @@ double head_candidates::bending_and_shear(const std::string& record, const head_
   const std::string capacities =
       "HEAD " + get_record_field(record, 7) + " 1 1 1 " + down + " " + down + " " + up + " " + up + " 0 0 0 0 0";
   const std::string m = exact_text(d.point_moment), v = exact_text(d.point_shear);
-  const compliance c =
-      section_compliance(context_ ? context_->code : "", capacities, v + " " + v + " 0 " + m + " " + m + " " + m +
-                                                                       " " + m + " " + m, true);
+  const compliance c = section_compliance(context_ ? context_->code : "", capacities,
+                                          v + " " + v + " 0 " + m + " " + m + " " + m + " " + m + " " + m, true);
   const std::string ratio = get_record_field(c.ratios, kBendingAndShear);
   return ratio.empty() || ratio == "invalid" ? std::numeric_limits<double>::infinity() : text_to_real(ratio) / 100;
 }

@@ -28,13 +28,14 @@ std::string member_record(const member_data& m) {
 
 // The code's capacities of the member from the section calculator; a member it cannot check (or
 // an unsound one) has no capacity, so nothing is designed on it.
-capacity_result design_code_capacity(const section_text& section, const member_data& member,
-                                     const section_properties&, const std::string& code) {
+capacity_result design_code_capacity(const section_text& section, const member_data& member, const section_properties&,
+                                     const std::string& code) {
   const std::string s = section_record(section), m = member_record(member);
   const std::string shape = s.substr(0, s.find(' ')), dimensions = s.substr(s.find(' ') + 1);
   VdText properties = VD_TEXT_INIT, capacities = VD_TEXT_INIT;
   const int status = VdCode(code.c_str(), shape.c_str(), dimensions.c_str(), m.c_str(), &properties, &capacities);
-  capacity_result c = status == VD_OK && capacities.text ? capacity_result::read(capacities.text) : capacity_result{"None"};
+  capacity_result c =
+      status == VD_OK && capacities.text ? capacity_result::read(capacities.text) : capacity_result{"None"};
   VdTextFree(&properties);
   VdTextFree(&capacities);
   return c;

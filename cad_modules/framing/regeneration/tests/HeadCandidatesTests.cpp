@@ -33,8 +33,7 @@ head_context context(const std::string& settings,
 }
 
 // Demands: I, M* down, M* up, V*, and the point load's moment and shear at mid-span.
-head_actions demands(double i, double down, double up, double shear, double point_moment = 0,
-                     double point_shear = 0) {
+head_actions demands(double i, double down, double up, double shear, double point_moment = 0, double point_shear = 0) {
   head_actions d;
   d.second_moment = i, d.moment = down, d.moment_up = up, d.shear = shear;
   d.point_moment = point_moment, d.point_shear = point_shear;
@@ -68,11 +67,14 @@ TEST_F(HeadCandidates, LintelBuildUpsOfPlates) {
   EXPECT_EQ(get_record_field(list.choose_head(200, demands(0, 1e6, 0, 4349)), 1), "Lintel Type 1");
   EXPECT_EQ(get_record_field(list.choose_head(200, demands(0, 1e6, 0, 4350)), 1), "Lintel Type 2");
   EXPECT_EQ(list.choose_head(200, demands(0, 1e6, 0, 8699)), "");
-  EXPECT_EQ(list.shortfall(200, demands(0, 1e6, 0, 8710)), "the shear needs 8.71 kN, the strongest head carries 8.70 kN");
+  EXPECT_EQ(list.shortfall(200, demands(0, 1e6, 0, 8710)),
+            "the shear needs 8.71 kN, the strongest head carries 8.70 kN");
   // Bending and shear together at mid-span, (M / phi Ms)^2 + (V / phi Vv)^2 <= 1 with the values the
   // records print: M 2.0 kNm and V 3000 pass each alone on one plate but not together, (2 / 2.7)^2 +
   // (3000 / 4349)^2 = 1.0245: the two plates are chosen; with V 2800, 0.9631: one plate.
-  const auto together = [](double m, double v, double ms, double vv) { return (m / ms) * (m / ms) + (v / vv) * (v / vv); };
+  const auto together = [](double m, double v, double ms, double vv) {
+    return (m / ms) * (m / ms) + (v / vv) * (v / vv);
+  };
   EXPECT_GT(together(2e6, 3000, 2.7e6, 4349), 1);
   EXPECT_LT(together(2e6, 2800, 2.7e6, 4349), 1);
   EXPECT_EQ(get_record_field(list.choose_head(200, demands(0, 2e6, 0, 3000, 2e6, 3000)), 1), "Lintel Type 2");
@@ -81,7 +83,8 @@ TEST_F(HeadCandidates, LintelBuildUpsOfPlates) {
   EXPECT_EQ(list.choose_head(200, demands(0, 5.2e6, 0, 6000, 5.2e6, 6000)), "");
   EXPECT_EQ(list.shortfall(200, demands(0, 5.2e6, 0, 6000, 5.2e6, 6000)),
             "bending and shear together at mid-span under the point load (5.20 kNm, 6.00 kN) reach " +
-                format_real(100 * together(5.2e6, 6000, 5.4e6, 8698), 2, 0) + " % of the best head that meets each alone");
+                format_real(100 * together(5.2e6, 6000, 5.4e6, 8698), 2, 0) +
+                " % of the best head that meets each alone");
   // The calculator has no BS 5950 check of a plate: such lintels carry nothing and are never
   // chosen. The same head type keeps its list until the type changes.
   c.code = "BS5950";
@@ -89,7 +92,8 @@ TEST_F(HeadCandidates, LintelBuildUpsOfPlates) {
   bs.bring_up_to_date("Lintel Head", c);
   EXPECT_EQ(field_of(bs.records(), 5), (std::vector<std::string>{"0", "0"}));
   EXPECT_EQ(bs.choose_head(1000, demands(0, 1, 0, 0)), "");
-  EXPECT_EQ(bs.shortfall(1000, demands(0, 1e6, 0, 0)), "the bending down needs 1.00 kNm, the strongest head carries 0.00 kNm");
+  EXPECT_EQ(bs.shortfall(1000, demands(0, 1e6, 0, 0)),
+            "the bending down needs 1.00 kNm, the strongest head carries 0.00 kNm");
   // Two lintels merge by key, not file order; the head member and webbed build-ups join by setting.
   c.lines = {kPlateLintel, kSmallLintel};
   c.settings = "HEAD_SETTINGS 20 1 1 X X X SC12 EOL";
@@ -120,7 +124,8 @@ TEST_F(HeadCandidates, WebbedHeadsTakeTheirPlatesCapacitiesAndWebType1None) {
   // x 40. It is never chosen for a loaded head, and the message says what the strongest carries.
   EXPECT_EQ(list.records()[0], "00000550 \"Web Type 1\" X \"X\" 0 0 115 1759 0");
   EXPECT_EQ(list.choose_head(200, demands(0, 1, 0, 0)), "");
-  EXPECT_EQ(list.shortfall(200, demands(0, 1e6, 0, 0)), "the bending down needs 1.00 kNm, the strongest head carries 0.00 kNm");
+  EXPECT_EQ(list.shortfall(200, demands(0, 1e6, 0, 0)),
+            "the bending down needs 1.00 kNm, the strongest head carries 0.00 kNm");
   // With webbed build-ups: Types 2 and 3 of each lintel rate their plates as the lintel heads do:
   // down 2.70 / 5.40 kNm, up at the free edge 0.858 / 1.72 (not the full section's 2.70 / 5.40),
   // shear 4349 / 8698; I of the build-up (the plates alone, the members being no lintel piece);
@@ -128,10 +133,10 @@ TEST_F(HeadCandidates, WebbedHeadsTakeTheirPlatesCapacitiesAndWebType1None) {
   c.settings = "HEAD_SETTINGS 21 0 1 X X X SC12 EOL";
   list.forget_type();
   list.bring_up_to_date("Webbed Head", c);
-  EXPECT_EQ(list.records(), (std::vector<std::string>{
-                                "00000550 \"Web Type 1\" X \"X\" 0 0 115 1759 0",
-                                "00000650 \"Web Type 2\" 1 \"Plate Lintel\" 666667 2700000 200 4349 858290",
-                                "00000850 \"Web Type 3\" 2 \"Plate Lintel\" 1333333 5400000 200 8698 1716580"}));
+  EXPECT_EQ(list.records(),
+            (std::vector<std::string>{"00000550 \"Web Type 1\" X \"X\" 0 0 115 1759 0",
+                                      "00000650 \"Web Type 2\" 1 \"Plate Lintel\" 666667 2700000 200 4349 858290",
+                                      "00000850 \"Web Type 3\" 2 \"Plate Lintel\" 1333333 5400000 200 8698 1716580"}));
   // The N4 1000 webbed head's uplift of 0.99 kNm is beyond one plate's free edge: two plates.
   EXPECT_EQ(get_record_field(list.choose_head(200, demands(0, 1e6, 0.99e6, 0)), 1), "Web Type 3");
   EXPECT_EQ(get_record_field(list.choose_head(200, demands(0, 1e6, 0.858e6, 0)), 1), "Web Type 2");
@@ -175,10 +180,11 @@ TEST_F(HeadCandidates, PurlinsAndTheChoiceOfTheFirstThatMeetsEveryDemand) {
   EXPECT_EQ(list.records(), (std::vector<std::string>{"00000001 Purlin 1 \"P1\" 1000 100 150 10 a 70 ",
                                                       "00000002 Purlin 1 \"P2\" 5000 500 200 12 b 350 "}));
   EXPECT_EQ(get_record_field(list.choose_head(150, demands(1000, 100, 70, 10)), 3), "P1");  // equal to every demand
-  EXPECT_EQ(list.choose_head(150, demands(1001, 100, 0, 10)), "");                   // 1 mm4 short; P2 too deep
+  EXPECT_EQ(list.choose_head(150, demands(1001, 100, 0, 10)), "");                          // 1 mm4 short; P2 too deep
   EXPECT_EQ(get_record_field(list.choose_head(200, demands(999, 100, 0, 10)), 3), "P1");  // first, though P2 is stiffer
   EXPECT_EQ(get_record_field(list.choose_head(200, demands(1001, 100, 0, 10)), 3), "P2");
-  EXPECT_EQ(get_record_field(list.choose_head(200, demands(0, 0, 71, 0)), 3), "P2");  // the uplift needs P2's other face
+  EXPECT_EQ(get_record_field(list.choose_head(200, demands(0, 0, 71, 0)), 3),
+            "P2");  // the uplift needs P2's other face
   EXPECT_EQ(get_record_field(list.choose_head(200, demands(0, 0, 0, 11)), 3), "P2");  // the shear P2's own section
   EXPECT_EQ(list.choose_head(200, demands(0, 0, 0, 13)), "");
 }
