@@ -404,13 +404,16 @@ void zf_stud_eng::print_checks_sheet() {
               head_notes);
   print_table("Window Heads: Shear and the Second Moment the Deflection Limits Need (kN, 10^6 mm4)",
               {"ID", "Width", "V*", "phiV", "I Req", "I", "Result"}, head_stiffness, {});
-  // One device, two ratings: say which line each takes.
+  // One device at one hole: say which lines its capacity comes from.
   if (!ties.empty()) {
-    tie_notes.push_back("Capacity: the HDOWN line's field 2. A hold-down at a brace's end rates the brace by its");
     tie_notes.push_back(
-        "BRACE_MATERIAL line's field 9, 10 or 11 (concrete, steel or timber floor), less the uplift it carries.");
+        "Capacity: the HDOWN line's field 2; a tie-down at a brace's end is the brace's hold-down too, one");
+    tie_notes.push_back(
+        "device: the lesser of that and the BRACE_MATERIAL line's field 9, 10 or 11 (concrete, steel or");
+    tie_notes.push_back("timber floor), here and in the brace's rating (less the uplift it carries).");
   }
-  print_table("Tie-Downs (kN/m, kN)", {"ID", "Uplift", "Count", "Largest", "Capacity", "Result"}, ties, tie_notes);
+  print_table("Tie-Downs, the Hardest Worked of Each Panel (kN/m, kN)",
+              {"ID", "Uplift", "Count", "Force", "Capacity", "Result"}, ties, tie_notes);
   pages_.disclaimer(text_font_);
   pages_.end_page();
 }

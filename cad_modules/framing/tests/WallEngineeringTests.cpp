@@ -219,6 +219,12 @@ TEST_F(WallEngineering, StudsThatCannotCarryTheWindFailAndSaySo) {
   EXPECT_EQ(number(design, 7), number(checks, 1));
   EXPECT_EQ(design.back(), "Failed");
   EXPECT_NE(text.find("L1: Fails LC5 1.2G + 0.4Q3 + Wh, Bending and Compression"), std::string::npos) << text;
+  // The record says what the report says: no earlier design's 600, but the spacing the checks were
+  // worked at, as its spacing and its governing one.
+  const std::string seen = drawing();
+  for (const char* id : {"L1", "L2", "L3", "L4"})
+    EXPECT_NE(seen.find(std::string("\nload ") + id + " " + design[6] + " 1 " + design[6] + "\n"), std::string::npos)
+        << id << seen;
 }
 
 // The N3 house braced with strap pairs, under a tile and a sheet roof: each strap's rating rebuilt
@@ -267,27 +273,45 @@ TEST_F(WallEngineering, StrapBracesAndTieDownsOfAHighWindHouseRebuiltByHand) {
     // mass 0.11 kPa and 0.06 for the frame.
     const double net = 0.9 * (g + 0.17 * h / 1000) - wu;
     ASSERT_LT(net, 0) << "the house is lifted";
-    // Tie-downs: each carries the uplift from halfway to its neighbours; the report's largest.
+    // Tie-downs: each carries the uplift from halfway to its neighbours, against the HDOWN line's
+    // 10 kN, or at a strap's end (within the brace distance 100 and 1) the one device's lesser
+    // rating, the strap's 4 kN; the report's row is the hardest worked.
     const words ties = line_after(text, "Tie-Downs", bottom);
     ASSERT_EQ(ties.size(), 6u) << text;
     EXPECT_NEAR(number(ties, 1), -net, 0.006 + 0.005 * -net);
     std::istringstream lines(seen);
     int straps = 0;
-    std::vector<double> at;  // the bottom wall's hold-downs, mm along it
+    std::vector<double> at, strap_ends;  // the bottom wall's hold-downs and strap ends, mm along it
     for (std::string line; std::getline(lines, line);) {
       const words w = split(line);
-      if (w.size() > 8 && w[0] == "panel" && w[1] == bottom) {
+      if (w.size() > 8 && w[0] == "panel" && w[1] == bottom)
         for (std::size_t i = 9; i < w.size(); ++i) at.push_back(std::atof(w[i].c_str()));
-        std::sort(at.begin(), at.end());
-        double largest = 0;
-        for (std::size_t i = 0; i < at.size(); ++i) {
-          const double from = i == 0 ? 0 : (at[i - 1] + at[i]) / 2,
-                       to = i + 1 == at.size() ? 12000 : (at[i] + at[i + 1]) / 2;
-          largest = std::max(largest, -net * (to - from));
-        }
-        EXPECT_NEAR(number(ties, 3), largest / 1000, 0.01 + 0.005 * largest / 1000) << line;
-        EXPECT_LE(largest, 10000) << "within the HDOWN line's 10 kN";
-      }
+      if (w.size() == 8 && w[0] == "brace" && std::atof(w[1].substr(w[1].find(',') + 1).c_str()) <= 100)
+        for (int k : {1, 2}) strap_ends.push_back(std::atof(w[k].c_str()));
+    }
+    std::sort(at.begin(), at.end());
+    ASSERT_EQ(strap_ends.size(), 4u) << seen;
+    double force = 0, capacity = 0, worst = -1;
+    std::vector<std::string> short_ones;
+    for (std::size_t i = 0; i < at.size(); ++i) {
+      const double from = i == 0 ? 0 : (at[i - 1] + at[i]) / 2,
+                   to = i + 1 == at.size() ? 12000 : (at[i] + at[i + 1]) / 2;
+      const double f = -net * (to - from);
+      const bool at_strap =
+          std::any_of(strap_ends.begin(), strap_ends.end(), [&](double e) { return std::fabs(e - at[i]) <= 101; });
+      const double c = at_strap ? 4000 : 10000;
+      if (f / c > worst) worst = f / c, force = f, capacity = c;
+      if (f > c) short_ones.push_back(std::to_string(static_cast<int>(std::lround(at[i]))));
+    }
+    EXPECT_NEAR(number(ties, 3), force / 1000, 0.01 + 0.005 * force / 1000) << text;
+    EXPECT_EQ(number(ties, 4), capacity / 1000) << text;
+    EXPECT_EQ(ties[5], worst > 1 ? "Fails" : "Pass") << text;
+    // Each short tie-down is named, not only the panel's worst.
+    for (const std::string& x : short_ones)
+      EXPECT_NE(r.transcript.find(": the tie-down at " + x + " mm carries "), std::string::npos) << x << r.transcript;
+    std::istringstream brace_lines(seen);
+    for (std::string line; std::getline(brace_lines, line);) {
+      const words w = split(line);
       // A strap in that wall: 30 x 0.8 G550 through its 5.5 hole, 0.75 x 0.85 x 24.5 x 0.8 x 550 =
       // 6872 N; four SJ10 screws, each tilting in the 0.75 plates: 0.5 x 4.2 x sqrt(0.75^3 x 4.8) x
       // 550 = 1643.6 N; along the wall cos(atan(H / L)). Held down by the 4000 N hold-downs at its
