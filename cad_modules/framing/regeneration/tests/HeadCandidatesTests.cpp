@@ -79,6 +79,11 @@ TEST_F(HeadCandidates, LintelBuildUpsOfPlates) {
   EXPECT_LT(together(2e6, 2800, 2.7e6, 4349), 1);
   EXPECT_EQ(get_record_field(list.choose_head(200, demands(0, 2e6, 0, 3000, 2e6, 3000)), 1), "Lintel Type 2");
   EXPECT_EQ(get_record_field(list.choose_head(200, demands(0, 2e6, 0, 3000, 2e6, 2800)), 1), "Lintel Type 1");
+  // A plate is an unstiffened web: the circle holds where the moment passes half of phi Ms and the
+  // shear 0.7 of phi Vv too (the linear rule of a stiffened web, (0.6 m + v) / 1.3, would pass 0.65
+  // and 0.8 at 0.92): (1.755 / 2.7)^2 + (3479 / 4349)^2 = 1.0624, two plates.
+  EXPECT_GT(together(1.755e6, 3479, 2.7e6, 4349), 1);
+  EXPECT_EQ(get_record_field(list.choose_head(200, demands(0, 1.755e6, 0, 3479, 1.755e6, 3479)), 1), "Lintel Type 2");
   // At 5.2 kNm with 6000 N even two plates fail together: (5.2 / 5.4)^2 + (6000 / 8698)^2 = 1.4031.
   EXPECT_EQ(list.choose_head(200, demands(0, 5.2e6, 0, 6000, 5.2e6, 6000)), "");
   EXPECT_EQ(list.shortfall(200, demands(0, 5.2e6, 0, 6000, 5.2e6, 6000)),
