@@ -119,9 +119,12 @@ int brace_plan_sheet::copy_entity(const sds_name ent) const {
 }
 
 int brace_plan_sheet::label(const sds_point at, double degrees, double value) const {
+  return label_text(at, degrees, format_real(value, 2, 2));
+}
+
+int brace_plan_sheet::label_text(const sds_point at, double degrees, const std::string& text) const {
   sds_point p;
   move(at, p);
-  const std::string text = format_real(value, 2, 2);
   // Entity lists hold angles in radians (the drawing file in degrees).
   const double rotation = degrees_to_radians(std::fmod(degrees, 360.0));
   resbuf_owner list(sds_buildlist(RTDXF0, "TEXT", 8, layer_.c_str(), 50, rotation, 40, 0.8 * t_, 11, p, 1, text.c_str(),

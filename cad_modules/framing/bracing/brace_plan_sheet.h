@@ -40,6 +40,7 @@ class brace_plan_sheet {
   int copy_entity(const sds_name ent) const;
   // A value beside a wall: 2 decimals, at the point moved by the offset, rotated by the angle in degrees.
   int label(const sds_point at, double degrees, double value) const;
+  int label_text(const sds_point at, double degrees, const std::string& text) const;
   // Where a member's label goes on its panel, and its angle in degrees: the foot of the member's
   // side middle (corners 1 and 3) on the panel's second side, moved the text size away from it.
   void label_point(const sds_point c1, const sds_point c2, const sds_point c4, const sds_point m1, const sds_point m3,

@@ -13,6 +13,7 @@
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
+#include "framing/engineering/brace_hold_downs.h"
 #include "framing/engineering/member_records.h"
 #include "framing/engineering/wall_uplift.h"
 #include "framing/settings/wall_system_file.h"
@@ -48,8 +49,14 @@ bool zf_brace_rack::belongs_to(const std::string& kind, family f) {
 }
 
 double zf_brace_rack::lining_value(const std::string& brace_record, const std::string& code) {
-  const std::string lining = get_record_field(code, 8);
-  return field(brace_record, lining == "S" ? 10 : lining == "T" ? 11 : 9);
+  return brace_hold_down_value(brace_record, code);
+}
+
+double zf_brace_rack::hold_down_reach(const std::string& system, const std::string& wind) {
+  for (const std::string& line : wall_system_records(system))
+    if (line.compare(0, 6, "HDOWN ") == 0 && (get_record_field(line, 1) == "XXXX" || get_record_field(line, 1) == wind))
+      return field(line, 8) + 1;
+  return kReachWithoutHoldDownLine;
 }
 
 double zf_brace_rack::strap_capacity(const std::string& material, const std::string& design_code) {
@@ -169,7 +176,9 @@ void zf_brace_rack::rack_brace(const sds_name brace, const std::string& record, 
   perpendicular_foot(e2, panel.start, panel.side_end, f2);
   const double a = sds_distance(panel.start, f1) / unit_factor_, b = sds_distance(panel.start, f2) / unit_factor_;
   const bool held = held_down(panel.hold_downs, a, b, panel.hold_down_reach);
-  const double vn = held ? lining_value(record, panel.code) : 0;
+  const double vn = held ? brace_hold_down_capacity(lining_value(record, panel.code), panel.has_hold_down_line,
+                                                    panel.tie_down_capacity)
+                         : 0;
   const double tributary =
       held ? end_tributary(panel.hold_downs, a, b, sds_distance(panel.start, panel.side_end) / unit_factor_) : l / 2;
   const double hold =
@@ -233,10 +242,14 @@ bool zf_brace_rack::panel_qualifies(const sds_name ent, const std::string& recor
   v.hold_downs.clear();
   get_xdata_text(ent, v.hold_downs, 1000, "panel hdown");
   v.hold_down_reach = kReachWithoutHoldDownLine;
+  v.has_hold_down_line = false;
+  v.tie_down_capacity = 0;
   for (const std::string& line : wall_system_records(get_record_field(v.trace, 0)))
     if (line.compare(0, 6, "HDOWN ") == 0 &&
         (get_record_field(line, 1) == "XXXX" || get_record_field(line, 1) == get_record_field(v.load, 2))) {
       v.hold_down_reach = field(line, 8) + 1;
+      v.has_hold_down_line = true;
+      v.tie_down_capacity = field(line, 2);
       break;
     }
   sds_point c2, c4;

@@ -27,6 +27,10 @@ class zf_brace_rack {
   };
   // The hold-down value Vn of the brace record for the panel code's lining letter.
   static double lining_value(const std::string& brace_record, const std::string& code);
+  // How far from a brace's end a hold-down counts as its own, for a panel of that wall system
+  // ("panel trace" field 0) and wind class ("panel load" field 2): the HDOWN line's brace distance
+  // and 1 mm, 150 mm without a line.
+  static double hold_down_reach(const std::string& system, const std::string& wind);
   // Tension capacity of a strap's flat plate "LP" material text (0 for another shape), N: the
   // section calculator's, through the net section the strap's screw hole leaves.
   static double strap_capacity(const std::string& material, const std::string& design_code);
@@ -61,6 +65,10 @@ class zf_brace_rack {
     // How far from a brace's end its hold-down stands: the HDOWN line's brace distance (field 8,
     // and 1 mm for the whole millimetres "panel hdown" is written in); 150 without a line.
     double hold_down_reach = 0;
+    // The HDOWN line's tie-down capacity (field 2), when the system has the line: the brace's
+    // hold-down is the same device, rated at the lesser of it and the brace's value.
+    bool has_hold_down_line = false;
+    double tie_down_capacity = 0;
     sds_point start = {0, 0, 0}, side_end = {0, 0, 0};  // the side line the hold-downs are measured on
   };
   // Why the last brace's panel did not qualify (empty: no panel under it).

@@ -47,10 +47,11 @@ int zf_brace_uplift::run() {
   }
   for (long i = 0, n = set_length(panels); i < n; ++i) {
     sds_name panel;
-    std::string code, load;
+    std::string code, load, trace;
     if (sds_ssname(panels, i, panel) != RTNORM || !get_xdata_text(panel, code, 1000, "panel code") ||
         !get_xdata_text(panel, load, 1000, "panel load") || !in_view(panel))
       continue;
+    get_xdata_text(panel, trace, 1000, "panel trace");
     double height = 0;
     average_three_fields(code, height);
     sds_point c1, c2, c3, c4;
@@ -59,7 +60,8 @@ int zf_brace_uplift::run() {
     const double net = net_hold_down_load(code, load, height, design_code);
     std::string hold_downs;
     get_xdata_text(panel, hold_downs, 1000, "panel hdown");
-    draw_braces_of(c1, c2, c3, c4, height, net, hold_downs);
+    draw_braces_of(c1, c2, c3, c4, height, net, hold_downs,
+                   zf_brace_rack::hold_down_reach(get_record_field(trace, 0), get_record_field(load, 2)));
     draw_openings_of(c1, c2, c3, c4, code, load, height, net, hold_downs);
   }
   draw_legend();
@@ -69,7 +71,7 @@ int zf_brace_uplift::run() {
 }
 
 void zf_brace_uplift::draw_braces_of(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4,
-                                     double height, double net_load, const std::string& hold_downs) {
+                                     double height, double net_load, const std::string& hold_downs, double reach) {
   sds_point s1, s3;
   copy(c1, s1), copy(c3, s3);
   const double length = sds_distance(c1, c3) / unit_factor();
@@ -91,16 +93,20 @@ void zf_brace_uplift::draw_braces_of(const sds_point c1, const sds_point c2, con
     get_trace_end_midpoints(brace, e1, e2);
     perpendicular_foot(e1, s1, s3, f1);
     perpendicular_foot(e2, s1, s3, f2);
-    const double tributary = hold_downs.empty()
-                                 ? l / 2
-                                 : zf_brace_rack::end_tributary(hold_downs, sds_distance(s1, f1) / unit_factor(),
-                                                                sds_distance(s1, f2) / unit_factor(), length);
-    double value = brace_end_uplift(resistance, height, l, net_load, tributary);
-    if (value <= 0) continue;
-    if (!decimal_units()) value *= kKipPerKilonewton;
+    const double a = sds_distance(s1, f1) / unit_factor(), b = sds_distance(s1, f2) / unit_factor();
     sds_point at;
     double degrees = 0;
     label_point(c1, c2, c4, b1, b3, at, degrees);
+    // A brace without a hold-down at both ends (as the racking counts them) has no hold-down to
+    // carry a force: the plan says so rather than give it one.
+    if (!zf_brace_rack::held_down(hold_downs, a, b, reach)) {
+      label_text(at, degrees, kNoHoldDown);
+      continue;
+    }
+    const double tributary = zf_brace_rack::end_tributary(hold_downs, a, b, length);
+    double value = brace_end_uplift(resistance, height, l, net_load, tributary);
+    if (value <= 0) continue;
+    if (!decimal_units()) value *= kKipPerKilonewton;
     label(at, degrees, value);
   }
 }
@@ -161,6 +167,7 @@ void zf_brace_uplift::draw_legend() const {
   const double h = 1.25 * text_size();
   // One label a brace (its hold-down's force, at the brace's end that lifts), one an opening.
   const std::string lines[] = {"Each brace shows the uplift on its hold-down,", "each opening the larger at its sides.",
+                               std::string("A brace without hold-downs at both ends shows \"") + kNoHoldDown + "\".",
                                "All values are measured in " + units + "."};
   sds_point at = {(target_lower_left()[0] + target_upper_right()[0]) / 2, target_upper_right()[1] - 2 * text_size(), 0};
   for (const std::string& line : lines) {

@@ -2,8 +2,9 @@
 // into a target view, with the uplift force at each end of each brace (what its hold-down carries
 // when the brace takes its rated racking force, less the net load on the braced bay) and beside
 // each opening (the larger force of the tie-downs at its two sides, each carrying the wall's net
-// uplift from halfway to its neighbours) written beside its wall, a three-line legend and the title
-// "Uplift Reaction Plan".
+// uplift from halfway to its neighbours) written beside its wall, a brace without a hold-down at
+// both its ends labelled "No Hold-Down" instead, a four-line legend and the title "Uplift Reaction
+// Plan".
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@ class zf_brace_uplift : public brace_plan_sheet {
   static constexpr const char* kLayer = "Uplift_Plan";
   static constexpr const char* kTitle = "Uplift Reaction Plan";
   static constexpr double kKipPerKilonewton = 0.22482014;
+  static constexpr const char* kNoHoldDown = "No Hold-Down";
 
   zf_brace_uplift();
 
@@ -39,7 +41,7 @@ class zf_brace_uplift : public brace_plan_sheet {
 
  private:
   void draw_braces_of(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4, double height,
-                      double net_load, const std::string& hold_downs);
+                      double net_load, const std::string& hold_downs, double reach);
   void draw_openings_of(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4,
                         const std::string& code, const std::string& load, double height, double net_load,
                         const std::string& hold_downs);

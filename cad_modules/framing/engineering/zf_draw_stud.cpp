@@ -216,6 +216,7 @@ void zf_draw_stud::reset_panel() {
   array_zones_.clear();
   opening_zones_.clear();
   hold_downs_.clear();
+  brace_ends_.clear();
   truss_positions_.clear();
   heavy_wall_ = 0;
   clear_xdata(panel_, "panel hdown");

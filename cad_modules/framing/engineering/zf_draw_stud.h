@@ -12,6 +12,8 @@
 // point loads and the load combinations). The command c:pbs lives with the module's commands.
 #pragma once
 
+#include "brace_hold_downs.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -196,6 +198,9 @@ class zf_draw_stud {
   sds_name selection_ = {0, 0};
   sds_name panel_ = {0, 0};
   std::vector<double> hold_downs_;
+  // The ends of the panel's braces (mm) and their hold-down values: a tie-down there is one device
+  // with the brace's hold-down (brace_hold_downs).
+  std::vector<brace_end> brace_ends_;
   labelled_pair_list array_zones_;
   labelled_pair_list opening_zones_;
   labelled_pair_list stud_zones_;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/data_records.h"
+#include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
@@ -96,6 +97,11 @@ void zf_draw_stud::place_brace_studs() {
     try_place_stud(stud_text_, "B", d1 - stud_width_);
     try_place_stud(stud_text_, "B", d2);
     add_brace_hold_downs(d1, d2);
+    std::string record;
+    get_xdata_text(ent, record, 1000, "panel brace");
+    const double value = brace_hold_down_value(record, code_record_);
+    brace_ends_.push_back({d1 / units_per_mm_, value});
+    brace_ends_.push_back({d2 / units_per_mm_, value});
   }
 }
 
@@ -133,8 +139,9 @@ void zf_draw_stud::tell_without_hold_downs() {
 
 // Every position that passes (X or more in from the frame's ends) is written, a lone one near the
 // end of a short panel included, as mm from the wall's start. Each tie-down carries the frame's net
-// uplift from halfway to its neighbours, the end ones to the frame's ends: one that carries more
-// than the HDOWN line's capacity (field 2, N), or any at all where the line gives none, is named.
+// uplift from halfway to its neighbours, the end ones to the frame's ends: each one that carries
+// more than its capacity (the HDOWN line's field 2, N; at a brace's end the lesser of that and the
+// brace's hold-down value, the one device there), or any at all where it has none, is named.
 void zf_draw_stud::write_hold_downs() {
   if (hold_down_line_.empty()) return;
   const double x = mm(hold_down_field(8)), tolerance = 1e-6;
@@ -146,17 +153,19 @@ void zf_draw_stud::write_hold_downs() {
       written.push_back(g / units_per_mm_);
     }
   if (!text.empty()) set_xdata_text(panel_, "panel hdown", text);
-  const double capacity = hold_down_field(2), uplift = tie_down_uplift();
+  const double uplift = tie_down_uplift();
   if (!(uplift > 0) || written.empty()) return;
   const std::vector<double> forces = frame_tie_down_forces(written, frame_start() / units_per_mm_,
                                                            (frame_end() - frame_start()) / units_per_mm_, uplift);
-  const auto worst = std::max_element(forces.begin(), forces.end());
-  if (*worst <= capacity) return;
-  const double at = written[static_cast<std::size_t>(worst - forces.begin())];
-  std::string label = get_record_field(code_record_, 5) + get_record_field(code_record_, 6);
-  tie_down_failures_.push_back("Panel " + label + ": the tie-down at " + format_real(at, 2, 0) + " mm carries " +
-                               format_real(*worst / 1000, 2, 2) + " kN of uplift (" + format_real(uplift, 2, 2) +
-                               " kN/m), " +
-                               (capacity > 0 ? "beyond its capacity of " + format_real(capacity / 1000, 2, 2) + " kN"
-                                             : "and the system's HDOWN line gives the tie-downs no capacity"));
+  const std::string label = get_record_field(code_record_, 5) + get_record_field(code_record_, 6);
+  const double reach = hold_down_field(8) + 1;
+  for (std::size_t k = 0; k < written.size(); ++k) {
+    const double capacity = tie_down_capacity_at(written[k], hold_down_field(2), brace_ends_, reach);
+    if (forces[k] <= capacity) continue;
+    tie_down_failures_.push_back("Panel " + label + ": the tie-down at " + format_real(written[k], 2, 0) +
+                                 " mm carries " + format_real(forces[k] / 1000, 2, 2) + " kN of uplift (" +
+                                 format_real(uplift, 2, 2) + " kN/m), " +
+                                 (capacity > 0 ? "beyond its capacity of " + format_real(capacity / 1000, 2, 2) + " kN"
+                                               : "and the system's HDOWN line gives the tie-downs no capacity"));
+  }
 }

@@ -15,6 +15,7 @@
 #include "common/records/job_data.h"
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
+#include "framing/engineering/brace_hold_downs.h"
 #include "framing/engineering/wall_uplift.h"
 #include "framing/regeneration/zf_update_head.h"
 #include "framing/regeneration/zf_update_mat.h"
@@ -163,11 +164,20 @@ void zf_stud_eng::gather_roof_sources() {
 }
 
 // Each panel's tie-downs as they stand ("panel hdown"), under the net uplift of its loads, against
-// the capacity its wall system's HDOWN line gives.
+// the capacity its wall system's HDOWN line gives (at a brace's end the lesser of that and the
+// brace's hold-down value: one device, one capacity). The row holds the tie-down that is worked
+// hardest, its force and its capacity.
 void zf_stud_eng::gather_tie_downs() {
   tie_downs.clear();
   long count = 0;
   if (sds_sslength(selection_, &count) != RTNORM) return;
+  std::vector<std::string> braces;
+  for (long i = 0; i < count; ++i) {
+    sds_name ent;
+    std::string handle;
+    if (sds_ssname(selection_, i, ent) == RTNORM && has_xdata(ent, "panel brace") && get_entity_string(ent, handle, 5))
+      braces.push_back(handle);
+  }
   for (long i = 0; i < count; ++i) {
     sds_name ent;
     std::string code, load, trace, hold_downs;
@@ -200,12 +210,20 @@ void zf_stud_eng::gather_tie_downs() {
     const double b0 = text_to_real(get_record_field(build, 0)), b1 = text_to_real(get_record_field(build, 1));
     const std::vector<double> forces =
         frame_tie_down_forces(positions, b0, get_member_length(ent) / length_factor - b0 - b1, uplift);
-    const double largest = forces.empty() ? 0 : *std::max_element(forces.begin(), forces.end());
-    const double capacity = text_to_real(get_record_field(hdown, 2));
-    const bool holds = largest <= 0 || largest <= capacity;
+    const std::vector<brace_end> ends = panel_brace_ends(ent, code, braces, length_factor);
+    const double line_capacity = text_to_real(get_record_field(hdown, 2)),
+                 reach = text_to_real(get_record_field(hdown, 8)) + 1;
+    double largest = 0, capacity = line_capacity, worst = -1;
+    bool holds = true;
+    for (std::size_t k = 0; k < forces.size(); ++k) {
+      const double at = tie_down_capacity_at(positions[k], line_capacity, ends, reach);
+      const double share = forces[k] <= 0 ? 0 : at > 0 ? forces[k] / at : HUGE_VAL;
+      if (share > worst) worst = share, largest = forces[k], capacity = at;
+      holds = holds && share <= 1;
+    }
     tie_downs.push_back(get_record_field(code, 5) + get_record_field(code, 6) + " " +
                         format_real(std::max(uplift, 0.0), 2, 2) + " " + std::to_string(positions.size()) + " " +
-                        format_real(largest, 2, 0) + " " + format_real(capacity, 2, 0) + " \"" +
+                        format_real(std::max(largest, 0.0), 2, 0) + " " + format_real(capacity, 2, 0) + " \"" +
                         (holds ? "Pass" : "Fails") + "\"");
   }
 }

@@ -385,12 +385,8 @@ void zf_stud_eng::print_checks_sheet() {
     const bool chosen = f(l, 7) != "X";
     heads.push_back({f(l, 0), f(l, 1), f(l, 2), mega(f(l, 3), 2), mega(f(l, 4), 2), chosen ? f(l, 7) : "None",
                      mega(f(l, 8), 2), mega(f(l, 9), 2), result == "Pass" ? "Pass" : "Fails"});
-    // A head whose shear the system does not limit (lintels, webbed heads) shows "-" for phiV.
-    head_stiffness.push_back({f(l, 0), f(l, 1), kilo(f(l, 5), 2),
-                              !chosen                         ? "0"
-                              : text_to_real(f(l, 12)) >= 1e6 ? "-"
-                                                              : kilo(f(l, 12), 2),
-                              mega(f(l, 6), 3), mega(f(l, 10), 3), result == "Pass" ? "Pass" : "Fails"});
+    head_stiffness.push_back({f(l, 0), f(l, 1), kilo(f(l, 5), 2), chosen ? kilo(f(l, 12), 2) : "0", mega(f(l, 6), 3),
+                              mega(f(l, 10), 3), result == "Pass" ? "Pass" : "Fails"});
     if (result != "Pass") head_notes.push_back(f(l, 0) + ", opening " + f(l, 1) + " wide: " + result);
   }
   for (const std::string& l : tie_downs) {
@@ -408,13 +404,16 @@ void zf_stud_eng::print_checks_sheet() {
               head_notes);
   print_table("Window Heads: Shear and the Second Moment the Deflection Limits Need (kN, 10^6 mm4)",
               {"ID", "Width", "V*", "phiV", "I Req", "I", "Result"}, head_stiffness, {});
-  // One device, two ratings: say which line each takes.
+  // One device at one hole: say which lines its capacity comes from.
   if (!ties.empty()) {
-    tie_notes.push_back("Capacity: the HDOWN line's field 2. A hold-down at a brace's end rates the brace by its");
     tie_notes.push_back(
-        "BRACE_MATERIAL line's field 9, 10 or 11 (concrete, steel or timber floor), less the uplift it carries.");
+        "Capacity: the HDOWN line's field 2; a tie-down at a brace's end is the brace's hold-down too, one");
+    tie_notes.push_back(
+        "device: the lesser of that and the BRACE_MATERIAL line's field 9, 10 or 11 (concrete, steel or");
+    tie_notes.push_back("timber floor), here and in the brace's rating (less the uplift it carries).");
   }
-  print_table("Tie-Downs (kN/m, kN)", {"ID", "Uplift", "Count", "Largest", "Capacity", "Result"}, ties, tie_notes);
+  print_table("Tie-Downs, the Hardest Worked of Each Panel (kN/m, kN)",
+              {"ID", "Uplift", "Count", "Force", "Capacity", "Result"}, ties, tie_notes);
   pages_.disclaimer(text_font_);
   pages_.end_page();
 }

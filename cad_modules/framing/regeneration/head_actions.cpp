@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr double kPointLoad = 1500;  // N, at mid-span
+
 struct family_factors {
   double modulus;
   double gravity[2];
@@ -34,9 +36,14 @@ class evaluator {
     out_.shear = std::fabs(w * w_ / 2);
   }
   void combined_actions(double a, double b, double c) { raise_by_line_load(a * l_.dead + b * l_.live + c * l_.snow); }
-  // A 1.5 kN load at mid-span with the factored dead load; taken with its sign, shear unchanged.
+  // A 1.5 kN load at mid-span with the factored dead load: the moment there, the shear at a
+  // support (half of each) and the shear beside the load (half the point load).
   void point_load_moment(double a, double b) {
-    out_.moment = std::max(out_.moment, a * l_.dead * w_ * w_ / 8 + b * 1.5 * 250 * w_);
+    const double point = b * kPointLoad;
+    out_.point_moment = a * l_.dead * w_ * w_ / 8 + point * w_ / 4;
+    out_.point_shear = point / 2;
+    out_.moment = std::max(out_.moment, out_.point_moment);
+    out_.shear = std::max(out_.shear, std::fabs(a * l_.dead * w_ / 2) + point / 2);
   }
   // The downward wind case alone: the uplift is a case of its own (uplift_actions), never
   // subtracted from the wind pressing the head down.

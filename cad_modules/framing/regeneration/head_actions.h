@@ -19,11 +19,17 @@ struct head_actions {
   double modulus = 0;        // E, MPa
   double moment = 0;         // M* sagging (the loads down), N mm
   double moment_up = 0;      // M* hogging (a net uplift), N mm; the head's other face is compressed
-  double shear = 0;          // V*, N
+  double shear = 0;          // V*, N: the largest end shear of every case, the point load's too
   double second_moment = 0;  // I needed for the deflection limits, mm4
+  // The point-load case at mid-span, where its moment is greatest and half the point load is still
+  // carried across the section: the one section of a head where bending and shear meet in full
+  // (under a line load alone the shear is nil where the moment is greatest, and the interaction
+  // along the span is greatest at the support or at mid-span).
+  double point_moment = 0;  // N mm
+  double point_shear = 0;   // N
 };
 
 // The nine evaluations in order: the first moment/shear and the first stiffness evaluation set
-// their values, the later ones only raise them. A combination whose net line load acts upwards
-// bends the head the other way, so it raises the hogging moment, not the sagging one.
+// their values, the later ones only raise them (the point load raises the shear by half of it). A combination whose net
+// line load acts upwards bends the head the other way, so it raises the hogging moment, not the sagging one.
 head_actions compute_design_actions(const std::string& code, const opening_loads& loads, double width);

@@ -4,6 +4,8 @@
 #include "head_candidates.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
 
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
@@ -21,10 +23,18 @@ constexpr const char* kWebbedHead = "Webbed Head";
 // Purlins are always checked by the AS/NZS 4600 rules, whatever the job's code.
 constexpr const char* kPurlinCode = "AS/NZS 4600";
 constexpr const char* kPurlinLengths = "2400 1200 1 1";
-constexpr const char* kNoShearLimit = "1000000";
 // A lintel held laterally throughout by the plate it is screwed to: its member capacities are its
 // section capacities.
 constexpr const char* kLintelLengths = "0 0 1 1";
+// The compliance check's ratio of bending and shear together.
+constexpr int kBendingAndShear = 6;
+
+// Shortest text that reads back as the same number, whatever the locale.
+std::string exact_text(double v) {
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
 
 std::string key_text(double value) { return pad_with_zeros(whole_number(value), 8); }
 
@@ -35,9 +45,14 @@ std::string description(const std::string& line, int shape_field) {
 }
 std::string set_in(const std::string& head_member) { return head_member.empty() ? "" : head_member + " 300"; }
 double yield_stress(const std::string& desc) { return section_text::read(desc).dimensions.steel.fy; }
-bool australian(const std::string& code) { return code.compare(0, 2, "AS") == 0; }
 
 }  // namespace
+
+// n lintel pieces of one section share the load: n times each of its capacities.
+head_candidates::piece_capacities head_candidates::build_up_capacities(const capacity_result& piece, double n) {
+  return {n * std::min(piece.section_moment, piece.member_moment),
+          n * std::min(piece.section_moment_neg, piece.member_moment_neg), n * piece.shear};
+}
 
 int head_candidates::keep_list(const char* own_type, const std::string& panel_type, bool buildable) {
   if (panel_type != type_ && panel_type == own_type && buildable) {
@@ -100,30 +115,29 @@ void head_candidates::add_lintel_candidates(const std::string& lintel) {
 void head_candidates::add_lintel_record(const std::string& properties, const std::string& lintel, const char* type,
                                         const char* pieces, double key_addition, const capacity_result& piece) {
   const section_properties p = section_properties::read(properties);
-  const double n = text_to_real(pieces);
-  const double down = n * std::min(piece.section_moment, piece.member_moment);
-  const double up = n * std::min(piece.section_moment_neg, piece.member_moment_neg);
+  const piece_capacities c = build_up_capacities(piece, text_to_real(pieces));
   records_.push_back(key_text(p.area + key_addition) + " \"" + type + "\" " + pieces + " \"" +
-                     get_record_field(lintel, 7) + "\" " + whole_number(p.ix) + " " + whole_number(down) + " " +
-                     whole_number(record_value(lintel, 2)) + " " + kNoShearLimit + " " + whole_number(up));
+                     get_record_field(lintel, 7) + "\" " + whole_number(p.ix) + " " + whole_number(c.down) + " " +
+                     whole_number(record_value(lintel, 2)) + " " + whole_number(c.shear) + " " + whole_number(c.up));
 }
 
 void head_candidates::add_beamed_candidate(const std::string& purlin) {
-  const std::string p = description(purlin, 10), t = description(context_->top_plate, 10),
-                    h = description(context_->head_member, 10);
-  const section_properties pp = sources_.properties_of(p), tp = sources_.properties_of(t),
-                           hp = sources_.properties_of(h);
-  const capacity_result pc = sources_.capacities_of(p, kPurlinLengths, pp, kPurlinCode),
-                        tc = sources_.capacities_of(t, kPurlinLengths, tp, kPurlinCode),
-                        hc = sources_.capacities_of(h, kPurlinLengths, hp, kPurlinCode);
+  const std::string p = description(purlin, 10);
+  const section_properties pp = sources_.properties_of(p);
+  // The purlin spans the opening: its own section carries the shear.
+  const capacity_result pc = sources_.capacities_of(p, kPurlinLengths, pp, kPurlinCode);
   records_.push_back(key_text(record_value(purlin, 9)) + " Purlin 1 \"" + get_record_field(purlin, 7) + "\" " +
                      whole_number(pp.ix) + " " + whole_number(std::min(pc.section_moment, pc.member_moment)) + " " +
-                     get_record_field(purlin, 2) + " " + whole_number(tc.shear + hc.shear) + " " +
-                     get_record_field(purlin, 1) + " " +
-                     whole_number(std::min(pc.section_moment_neg, pc.member_moment_neg)) + " ");
+                     get_record_field(purlin, 2) + " " + whole_number(pc.shear) + " " + get_record_field(purlin, 1) +
+                     " " + whole_number(std::min(pc.section_moment_neg, pc.member_moment_neg)) + " ");
 }
 
 // Without a lintel: Web Type 1 only, on the top plate and head member; with one: Types 2 and 3.
+// The lintel plates of Types 2 and 3 carry the head as they carry a lintel head, by the section
+// calculator's capacities of the plate held along its top (the free edge compressed under uplift),
+// once per plate; the members they are screwed to are not counted on. Web Type 1 has no plate:
+// its top plate and head member joined by webs are a truss the section calculator does not rate,
+// so it carries no bending either way and is never chosen for a loaded head.
 void head_candidates::add_webbed_candidates(const std::string& lintel) {
   const std::string t = description(context_->top_plate, 10), h = description(context_->head_member, 10),
                     hs = set_in(h);
@@ -132,25 +146,26 @@ void head_candidates::add_webbed_candidates(const std::string& lintel) {
   if (lintel.empty()) {
     const double depth = record_value(context_->top_plate, 2) + 2 * record_value(context_->head_member, 2);
     add_webbed_record(lp.compute_properties("", t, "", "", hs), "", "Web Type 1", "X", fy_th, depth,
-                      webbed_joint_capacity());
+                      {0, 0, webbed_joint_capacity()});
     return;
   }
   const std::string l = lintel_description(lintel);
   const double fy = std::min(fy_th, yield_stress(l)), depth = record_value(lintel, 2);
-  add_webbed_record(lp.compute_properties(l, t, "", "", hs), lintel, "Web Type 2", "1", fy, depth, 1000000);
-  add_webbed_record(lp.compute_properties(l, t, "", l, hs), lintel, "Web Type 3", "2", fy, depth, 1000000);
+  const capacity_result piece = sources_.capacities_of(l, kLintelLengths, sources_.properties_of(l), context_->code);
+  add_webbed_record(lp.compute_properties(l, t, "", "", hs), lintel, "Web Type 2", "1", fy, depth,
+                    build_up_capacities(piece, 1));
+  add_webbed_record(lp.compute_properties(l, t, "", l, hs), lintel, "Web Type 3", "2", fy, depth,
+                    build_up_capacities(piece, 2));
 }
 
 void head_candidates::add_webbed_record(const std::string& properties, const std::string& lintel, const char* type,
-                                        const char* pieces, double yield, double depth, double shear) {
+                                        const char* pieces, double yield, double depth, const piece_capacities& c) {
   const section_properties p = section_properties::read(properties);
-  double moment = p.centroid_y > 0 ? p.ix / p.centroid_y * yield : 0;
-  if (australian(context_->code)) moment *= 0.9;
   const std::string name = lintel.empty() ? "X" : get_record_field(lintel, 7);
   const std::string piece_code = text_to_real(pieces) < 1 ? "X" : pieces;
   records_.push_back(key_text(p.area + yield) + " \"" + type + "\" " + piece_code + " \"" +
-                     (name.empty() ? "X" : name) + "\" " + whole_number(p.ix) + " " + whole_number(moment) + " " +
-                     whole_number(depth) + " " + whole_number(shear) + " " + whole_number(moment));
+                     (name.empty() ? "X" : name) + "\" " + whole_number(p.ix) + " " + whole_number(c.down) + " " +
+                     whole_number(depth) + " " + whole_number(c.shear) + " " + whole_number(c.up));
 }
 
 // The weakest joint of the head fastener into the top plate, head member, stud and web.
@@ -170,18 +185,34 @@ double head_candidates::moment_up_capacity(const std::string& record) {
   return record_value(record, get_record_field(record, 1) == "Purlin" ? 9 : 8);
 }
 
-std::string head_candidates::choose_head(double head_space, double second_moment, double moment, double moment_up,
-                                         double shear) const {
+// The capacity record the compliance check reads, from the candidate's values: shear, then both
+// senses of bending (section and member alike); tension and compression, which a head does not
+// carry, at 1 N so that their checks read no action against a capacity.
+double head_candidates::bending_and_shear(const std::string& record, const head_actions& d) const {
+  if (d.point_moment <= 0 && d.point_shear <= 0) return 0;
+  const std::string down = get_record_field(record, 5), up = whole_number(moment_up_capacity(record));
+  const std::string capacities =
+      "HEAD " + get_record_field(record, 7) + " 1 1 1 " + down + " " + down + " " + up + " " + up + " 0 0 0 0 0";
+  const std::string m = exact_text(d.point_moment), v = exact_text(d.point_shear);
+  const compliance c = section_compliance(context_ ? context_->code : "", capacities,
+                                          v + " " + v + " 0 " + m + " " + m + " " + m + " " + m + " " + m, true);
+  const std::string ratio = get_record_field(c.ratios, kBendingAndShear);
+  return ratio.empty() || ratio == "invalid" ? std::numeric_limits<double>::infinity() : text_to_real(ratio) / 100;
+}
+
+bool head_candidates::meets_alone(const std::string& r, double head_space, const head_actions& d) {
+  return record_value(r, 6) <= head_space && record_value(r, 4) >= d.second_moment && record_value(r, 5) >= d.moment &&
+         moment_up_capacity(r) >= d.moment_up && record_value(r, 7) >= d.shear;
+}
+
+std::string head_candidates::choose_head(double head_space, const head_actions& d) const {
   for (const std::string& r : records_)
-    if (record_value(r, 6) <= head_space && record_value(r, 4) >= second_moment && record_value(r, 5) >= moment &&
-        moment_up_capacity(r) >= moment_up && record_value(r, 7) >= shear)
-      return r;
+    if (meets_alone(r, head_space, d) && bending_and_shear(r, d) <= 1) return r;
   return "";
 }
 
-std::string head_candidates::shortfall(double head_space, double second_moment, double moment, double moment_up,
-                                       double shear) const {
-  double best_i = 0, best_down = 0, best_up = 0, best_shear = 0;
+std::string head_candidates::shortfall(double head_space, const head_actions& d) const {
+  double best_i = 0, best_down = 0, best_up = 0, best_shear = 0, least_combined = -1;
   bool fits = false;
   for (const std::string& r : records_) {
     if (record_value(r, 6) > head_space) continue;
@@ -190,15 +221,25 @@ std::string head_candidates::shortfall(double head_space, double second_moment, 
     best_down = std::max(best_down, record_value(r, 5));
     best_up = std::max(best_up, moment_up_capacity(r));
     best_shear = std::max(best_shear, record_value(r, 7));
+    if (meets_alone(r, head_space, d)) {
+      const double ratio = bending_and_shear(r, d);
+      least_combined = least_combined < 0 ? ratio : std::min(least_combined, ratio);
+    }
   }
   auto kn_m = [](double v) { return format_real(v / 1e6, 2, 2) + " kNm"; };
+  auto kn = [](double v) { return format_real(v / 1e3, 2, 2) + " kN"; };
   if (!fits) return "no head of the system fits the " + whole_number(head_space) + " mm above the opening";
-  if (best_down < moment) return "the bending down needs " + kn_m(moment) + ", the strongest head carries " + kn_m(best_down);
-  if (best_up < moment_up)
-    return "the uplift bends it " + kn_m(moment_up) + ", the strongest head carries " + kn_m(best_up) + " that way";
-  if (best_i < second_moment)
-    return "its deflection needs I = " + whole_number(second_moment) + " mm4, the stiffest head has " +
+  if (best_down < d.moment)
+    return "the bending down needs " + kn_m(d.moment) + ", the strongest head carries " + kn_m(best_down);
+  if (best_up < d.moment_up)
+    return "the uplift bends it " + kn_m(d.moment_up) + ", the strongest head carries " + kn_m(best_up) + " that way";
+  if (best_i < d.second_moment)
+    return "its deflection needs I = " + whole_number(d.second_moment) + " mm4, the stiffest head has " +
            whole_number(best_i);
-  if (best_shear < shear) return "the shear needs " + whole_number(shear) + " N, the strongest head carries " + whole_number(best_shear);
+  if (best_shear < d.shear) return "the shear needs " + kn(d.shear) + ", the strongest head carries " + kn(best_shear);
+  if (least_combined > 1)
+    return "bending and shear together at mid-span under the point load (" + kn_m(d.point_moment) + ", " +
+           kn(d.point_shear) + ") reach " + format_real(100 * least_combined, 2, 0) +
+           " % of the best head that meets each alone";
   return "no one head meets every demand at once";
 }

@@ -1,19 +1,23 @@
 // The candidate heads of a panel's head type, lightest first: lintel build-ups for a "Lintel
 // Head" panel, purlins for a "Beamed Head" panel and webbed build-ups for a "Webbed Head" panel,
 // each one record text of its sort key, type, piece code, name, second moment of area, moment
-// capacity (sagging), the depth it needs above the opening and its shear value, then the moment
+// capacity (sagging), the depth it needs above the opening and its shear capacity, then the moment
 // capacity hogging (under uplift): field 8 of a lintel or webbed record, field 9 of a purlin's,
 // whose field 8 is its PHEAD field 1.
 //
-// A lintel's capacities are the section calculator's for its lintel section, once for each
-// lintel piece of the build-up (the pieces share the load; the plate and members they are screwed
-// to are not counted on): the lintel is screwed along its top to the plate above the opening,
-// which holds it laterally throughout.
+// A lintel's capacities, bending both ways and shear, are the section calculator's for its
+// lintel section, once for each lintel piece of the build-up (the pieces share the load; the
+// plate and members they are screwed to are not counted on): the lintel is screwed along its top
+// to the plate above the opening, which holds it laterally throughout. The webbed heads with a
+// lintel (Web Types 2 and 3) take their plates' capacities by the same rule; Web Type 1, without a
+// plate, carries no bending (its shear value is the weakest joint of its fastener). A purlin's
+// capacities are its own section's.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "head_actions.h"
 #include "member_capacity.h"
 
 // What the builders read of the head update: the design code, the wall system's held lines and
@@ -37,13 +41,13 @@ class head_candidates {
   const std::string& type() const { return type_; }
   const std::vector<std::string>& records() const { return records_; }
 
-  // The first candidate that fits the head space and meets the four demands; empty when none.
-  std::string choose_head(double head_space, double second_moment, double moment, double moment_up,
-                          double shear) const;
+  // The first candidate that fits the head space, meets the demands (I, M* both ways, V*) and
+  // carries bending and shear together where the point load meets them at mid-span (the section
+  // calculator's compliance check); empty when none.
+  std::string choose_head(double head_space, const head_actions& demands) const;
   // Why no candidate meets the demands: the first of them that no candidate fitting the space
-  // meets, with the most a fitting candidate gives (N, N mm, mm4), or that none fits at all.
-  std::string shortfall(double head_space, double second_moment, double moment, double moment_up,
-                        double shear) const;
+  // meets, with the most a fitting candidate gives (kN, kNm, mm4), or that none fits at all.
+  std::string shortfall(double head_space, const head_actions& demands) const;
   // The hogging moment capacity of a candidate record.
   static double moment_up_capacity(const std::string& record);
 
@@ -58,8 +62,16 @@ class head_candidates {
                          double key_addition, const capacity_result& piece);
   void add_beamed_candidate(const std::string& purlin);
   void add_webbed_candidates(const std::string& lintel);
+  // Moment capacities down and up (N mm) and the shear capacity (N) of a candidate.
+  struct piece_capacities {
+    double down = 0, up = 0, shear = 0;
+  };
+  static piece_capacities build_up_capacities(const capacity_result& piece, double pieces);
   void add_webbed_record(const std::string& properties, const std::string& lintel, const char* type, const char* pieces,
-                         double yield_stress, double depth, double shear);
+                         double yield_stress, double depth, const piece_capacities& capacities);
+  static bool meets_alone(const std::string& record, double head_space, const head_actions& demands);
+  // Bending and shear together at mid-span under the point load, 1 at the limit.
+  double bending_and_shear(const std::string& record, const head_actions& demands) const;
   double webbed_joint_capacity() const;
   std::string lintel_description(const std::string& lintel) const;
 

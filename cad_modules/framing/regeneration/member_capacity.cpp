@@ -28,13 +28,14 @@ std::string member_record(const member_data& m) {
 
 // The code's capacities of the member from the section calculator; a member it cannot check (or
 // an unsound one) has no capacity, so nothing is designed on it.
-capacity_result design_code_capacity(const section_text& section, const member_data& member,
-                                     const section_properties&, const std::string& code) {
+capacity_result design_code_capacity(const section_text& section, const member_data& member, const section_properties&,
+                                     const std::string& code) {
   const std::string s = section_record(section), m = member_record(member);
   const std::string shape = s.substr(0, s.find(' ')), dimensions = s.substr(s.find(' ') + 1);
   VdText properties = VD_TEXT_INIT, capacities = VD_TEXT_INIT;
   const int status = VdCode(code.c_str(), shape.c_str(), dimensions.c_str(), m.c_str(), &properties, &capacities);
-  capacity_result c = status == VD_OK && capacities.text ? capacity_result::read(capacities.text) : capacity_result{"None"};
+  capacity_result c =
+      status == VD_OK && capacities.text ? capacity_result::read(capacities.text) : capacity_result{"None"};
   VdTextFree(&properties);
   VdTextFree(&capacities);
   return c;
@@ -60,11 +61,12 @@ capacity_result member_capacity_sources::capacities_of(const std::string& descri
 
 member_capacity_sources design_code_sources() { return {properties_of_section, design_code_capacity}; }
 
-compliance section_compliance(const std::string& code, const std::string& capacities, const std::string& actions) {
+compliance section_compliance(const std::string& code, const std::string& capacities, const std::string& actions,
+                              bool exact) {
   VdText ratios = VD_TEXT_INIT, governing = VD_TEXT_INIT;
   compliance c;
   const double largest =
-      VdComply(code.c_str(), capacities.c_str(), "", actions.c_str(), &ratios, &governing);
+      (exact ? VdComplyExact : VdComply)(code.c_str(), capacities.c_str(), "", actions.c_str(), &ratios, &governing);
   c.passed_to_end = largest != VD_FAILED;
   c.utilisation = c.passed_to_end ? largest : 0;
   c.ratios = ratios.text ? ratios.text : "";

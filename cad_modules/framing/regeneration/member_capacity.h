@@ -38,4 +38,6 @@ struct compliance {
   std::string ratios, governing;
   bool passed_to_end = false;
 };
-compliance section_compliance(const std::string& code, const std::string& capacities, const std::string& actions);
+// exact: the ratios unrounded (VdComplyExact), for a caller that compares one with its limit.
+compliance section_compliance(const std::string& code, const std::string& capacities, const std::string& actions,
+                              bool exact = false);

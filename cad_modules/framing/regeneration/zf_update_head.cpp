@@ -199,9 +199,8 @@ void zf_update_head::design_opening(const sds_name opening, const std::string& c
       record_value(code_record, pr::code::kStartHeight), record_value(code_record, pr::code::kRakeAngle),
       sds_distance(a, start) / unit_factor_, sds_distance(b, start) / unit_factor_, record_value(record, kHeadHeight));
   const head_actions& d = actions_;
-  const std::string chosen = candidates_.choose_head(space, d.second_moment, d.moment, d.moment_up, d.shear);
-  const std::string why =
-      chosen.size() > 5 ? "" : candidates_.shortfall(space, d.second_moment, d.moment, d.moment_up, d.shear);
+  const std::string chosen = candidates_.choose_head(space, d);
+  const std::string why = chosen.size() > 5 ? "" : candidates_.shortfall(space, d);
   std::string line = panel_label_ + " " + whole_number(width) + " " + whole_number(span) + " " +
                      whole_number(d.moment) + " " + whole_number(d.moment_up) + " " + whole_number(d.shear) + " " +
                      whole_number(d.second_moment) + " ";

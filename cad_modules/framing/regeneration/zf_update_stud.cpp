@@ -252,6 +252,7 @@ bool zf_update_stud::design_panel(const sds_name ent) {
   choose_spacing();
   if (!design_.failure.empty()) {
     failed_.push_back(panel_name(ent) + ": " + design_.failure);
+    write_failed(ent, p);
     if (report_mode_ == 1) add_report_lines(ent, p, "Failed");
   } else if (!write_back(ent, p)) {
     return false;
@@ -292,6 +293,17 @@ bool zf_update_stud::write_back(const sds_name ent, panel& p) {
   set_xdata_text(ent, pr::kLoad, p.load);
   if (report_mode_ == 1) add_report_lines(ent, p, unlocked ? "No" : "Yes");
   return true;
+}
+
+// A wall that fails is not designed: an unlocked record keeps no spacing of an earlier design, but
+// the one its checks were worked at (the smallest the system builds), as its spacing and as its
+// governing one, which the report shows with "Not Designed".
+void zf_update_stud::write_failed(const sds_name ent, panel& p) {
+  if (get_record_field(p.load, pr::load::kStudLock) != "0" || get_record_field(p.load, pr::load::kEol) != "EOL") return;
+  const std::string at = whole_number(std::max(spacing_, inputs_.minimum_spacing));
+  set_record_field(p.load, at, pr::load::kStudSpacing);
+  set_record_field(p.load, at, pr::load::kNominalStudSpacing);
+  set_xdata_text(ent, pr::kLoad, p.load);
 }
 
 void zf_update_stud::add_report_lines(const sds_name ent, const panel& p, const std::string& locked) {

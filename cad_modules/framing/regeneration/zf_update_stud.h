@@ -58,6 +58,7 @@ class zf_update_stud {
   void evaluate_combinations();
   void choose_spacing();
   bool write_back(const sds_name ent, panel& p);
+  void write_failed(const sds_name ent, panel& p);
   void add_report_lines(const sds_name ent, const panel& p, const std::string& locked);
   double minimum_spacing() const;
 

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -148,6 +150,40 @@ TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
   EXPECT_EQ(count_of(bom, "PANEL MEMBER,N_NOGGIN,NG75,3963,1,"), 1) << bom;
   EXPECT_EQ(count_of(bom, "PANEL MEMBER,ESTUD,ST75,2400,1,"), 2) << bom;
   EXPECT_NE(bom.find("PANEL MEMBER,B_PLATE,BP75,3963,1,"), std::string::npos) << bom;
+  // The bracing the calculation dialog shows, as the README gives it: pcw again on the saved plan
+  // with the racking resistance marker ticked, whose texts are the dialog's totals in Y and X
+  // (after the job's wind force marker and this run's). The straps' part is rebuilt from the
+  // braces' ratings as the dialog sums them: a strap works in tension only, so each direction has
+  // the weaker of its two senses, each strap counting along the wall (its length over its own)
+  // for the sense that pulls it, a pair half each way.
+  const std::string braced = work_ + "/braced.dxf";
+  cadhost_run b = cadhost(
+      "pcw\n<dialog zf_brace_calc 1050=Nominal Brick;1040=Options;1035=Insert Raking Resistance Marker;1>\n"
+      "5000,-2000\n5000,-3000\n",
+      work_ + "/c/jobs/plan.dxf", braced);
+  ASSERT_EQ(b.exit_code, 0) << b.transcript;
+  const std::string seen = reader("plan", braced);
+  EXPECT_NE(seen.find("\nmarker 11.58kN | 6.028kN | %%uApplied Wind Force | 11.58kN | 6.028kN | %%uApplied Wind "
+                      "Force | 12.798kN | 9.327kN | %%uRacking Resistance\n"),
+            std::string::npos)
+      << seen;
+  const std::string braces = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_engineering.py '" + braced + "'");
+  double sense[4] = {0, 0, 0, 0};  // X forward, X back, Y forward, Y back (N)
+  std::istringstream lines(braces);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream in(line);
+    std::string kind, start, end, word;
+    double quantity = 0, rating = 0;
+    if (!(in >> kind >> start >> end >> word >> quantity >> rating) || kind != "brace") continue;
+    const double x1 = std::atof(start.c_str()), y1 = std::atof(start.substr(start.find(',') + 1).c_str()),
+                 x2 = std::atof(end.c_str()), y2 = std::atof(end.substr(end.find(',') + 1).c_str());
+    const double dx = std::fabs(x2 - x1), dy = std::fabs(y2 - y1), l = std::hypot(dx, dy);
+    const double own = (quantity - std::floor(quantity / 2)) * rating, other = std::floor(quantity / 2) * rating;
+    sense[x2 >= x1 ? 0 : 1] += own * dx / l, sense[x2 >= x1 ? 1 : 0] += other * dx / l;
+    sense[y2 >= y1 ? 2 : 3] += own * dy / l, sense[y2 >= y1 ? 3 : 2] += other * dy / l;
+  }
+  EXPECT_NEAR(std::min(sense[0], sense[1]) / 1000, 5.656, 0.0015) << braces;
+  EXPECT_NEAR(std::min(sense[2], sense[3]) / 1000, 11.284, 0.0015) << braces;
   // Every tab page of the dialogs shown was rendered.
   EXPECT_TRUE(std::filesystem::exists(work_ + "/images/zf_qset-1-System.png"));
   EXPECT_TRUE(std::filesystem::exists(work_ + "/images/zf_panel_build-1-Bill_of_Materials.png"));

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <sstream>
 
@@ -151,11 +152,12 @@ const char* const kReport =
     "par\n<dialog zf_engineering_report 1>\n\n<dialog zf_stud_eng 32776;32785>\n<print c:\\jobs\\studs.pdf>\n"
     "save\nc:\\jobs\\plan\n";
 
-// A 12 x 8 m house, 2700 high walls under an 8000 truss span typed on them, a roof at 22.5
+// A 12 x 8 m house, 2700 high walls (unless told) under an 8000 truss span typed on them, a roof at 22.5
 // degrees, one window 1200 high (1200 wide unless told) from x 3000; the wind class given.
-std::string high_wind_house(const std::string& wind, const std::string& roof = "Tile", int window = 1200) {
-  return "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1000=8000;1001=22.5;1051=" + wind +
-         ";1052=" + roof +
+std::string high_wind_house(const std::string& wind, const std::string& roof = "Tile", int window = 1200,
+                            int height = 2700) {
+  return "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=" + std::to_string(height) +
+         ";1000=8000;1001=22.5;1051=" + wind + ";1052=" + roof +
          ";1>\n"
          "tf\n0,0\n12000,0\n6000,100\n"
          "tf\n12000,0\n12000,8000\n11900,4000\n"
@@ -217,6 +219,12 @@ TEST_F(WallEngineering, StudsThatCannotCarryTheWindFailAndSaySo) {
   EXPECT_EQ(number(design, 7), number(checks, 1));
   EXPECT_EQ(design.back(), "Failed");
   EXPECT_NE(text.find("L1: Fails LC5 1.2G + 0.4Q3 + Wh, Bending and Compression"), std::string::npos) << text;
+  // The record says what the report says: no earlier design's 600, but the spacing the checks were
+  // worked at, as its spacing and its governing one.
+  const std::string seen = drawing();
+  for (const char* id : {"L1", "L2", "L3", "L4"})
+    EXPECT_NE(seen.find(std::string("\nload ") + id + " " + design[6] + " 1 " + design[6] + "\n"), std::string::npos)
+        << id << seen;
 }
 
 // The N3 house braced with strap pairs, under a tile and a sheet roof: each strap's rating rebuilt
@@ -265,27 +273,45 @@ TEST_F(WallEngineering, StrapBracesAndTieDownsOfAHighWindHouseRebuiltByHand) {
     // mass 0.11 kPa and 0.06 for the frame.
     const double net = 0.9 * (g + 0.17 * h / 1000) - wu;
     ASSERT_LT(net, 0) << "the house is lifted";
-    // Tie-downs: each carries the uplift from halfway to its neighbours; the report's largest.
+    // Tie-downs: each carries the uplift from halfway to its neighbours, against the HDOWN line's
+    // 10 kN, or at a strap's end (within the brace distance 100 and 1) the one device's lesser
+    // rating, the strap's 4 kN; the report's row is the hardest worked.
     const words ties = line_after(text, "Tie-Downs", bottom);
     ASSERT_EQ(ties.size(), 6u) << text;
     EXPECT_NEAR(number(ties, 1), -net, 0.006 + 0.005 * -net);
     std::istringstream lines(seen);
     int straps = 0;
-    std::vector<double> at;  // the bottom wall's hold-downs, mm along it
+    std::vector<double> at, strap_ends;  // the bottom wall's hold-downs and strap ends, mm along it
     for (std::string line; std::getline(lines, line);) {
       const words w = split(line);
-      if (w.size() > 8 && w[0] == "panel" && w[1] == bottom) {
+      if (w.size() > 8 && w[0] == "panel" && w[1] == bottom)
         for (std::size_t i = 9; i < w.size(); ++i) at.push_back(std::atof(w[i].c_str()));
-        std::sort(at.begin(), at.end());
-        double largest = 0;
-        for (std::size_t i = 0; i < at.size(); ++i) {
-          const double from = i == 0 ? 0 : (at[i - 1] + at[i]) / 2,
-                       to = i + 1 == at.size() ? 12000 : (at[i] + at[i + 1]) / 2;
-          largest = std::max(largest, -net * (to - from));
-        }
-        EXPECT_NEAR(number(ties, 3), largest / 1000, 0.01 + 0.005 * largest / 1000) << line;
-        EXPECT_LE(largest, 10000) << "within the HDOWN line's 10 kN";
-      }
+      if (w.size() == 8 && w[0] == "brace" && std::atof(w[1].substr(w[1].find(',') + 1).c_str()) <= 100)
+        for (int k : {1, 2}) strap_ends.push_back(std::atof(w[k].c_str()));
+    }
+    std::sort(at.begin(), at.end());
+    ASSERT_EQ(strap_ends.size(), 4u) << seen;
+    double force = 0, capacity = 0, worst = -1;
+    std::vector<std::string> short_ones;
+    for (std::size_t i = 0; i < at.size(); ++i) {
+      const double from = i == 0 ? 0 : (at[i - 1] + at[i]) / 2,
+                   to = i + 1 == at.size() ? 12000 : (at[i] + at[i + 1]) / 2;
+      const double f = -net * (to - from);
+      const bool at_strap =
+          std::any_of(strap_ends.begin(), strap_ends.end(), [&](double e) { return std::fabs(e - at[i]) <= 101; });
+      const double c = at_strap ? 4000 : 10000;
+      if (f / c > worst) worst = f / c, force = f, capacity = c;
+      if (f > c) short_ones.push_back(std::to_string(static_cast<int>(std::lround(at[i]))));
+    }
+    EXPECT_NEAR(number(ties, 3), force / 1000, 0.01 + 0.005 * force / 1000) << text;
+    EXPECT_EQ(number(ties, 4), capacity / 1000) << text;
+    EXPECT_EQ(ties[5], worst > 1 ? "Fails" : "Pass") << text;
+    // Each short tie-down is named, not only the panel's worst.
+    for (const std::string& x : short_ones)
+      EXPECT_NE(r.transcript.find(": the tie-down at " + x + " mm carries "), std::string::npos) << x << r.transcript;
+    std::istringstream brace_lines(seen);
+    for (std::string line; std::getline(brace_lines, line);) {
+      const words w = split(line);
       // A strap in that wall: 30 x 0.8 G550 through its 5.5 hole, 0.75 x 0.85 x 24.5 x 0.8 x 550 =
       // 6872 N; four SJ10 screws, each tilting in the 0.75 plates: 0.5 x 4.2 x sqrt(0.75^3 x 4.8) x
       // 550 = 1643.6 N; along the wall cos(atan(H / L)). Held down by the 4000 N hold-downs at its
@@ -333,54 +359,102 @@ TEST_F(WallEngineering, AWindClassTheSystemDoesNotListIsRefused) {
 }
 // The plate lintel's heads rebuilt by hand from the printed loads of the wall over the window.
 // The downward wind case is the opening record's 1.2G + 0.4Q + Wd, the uplift 0.9G - Wu a case of
-// its own: N4, 1200 window (span 1241), under the built-in tile set (G 4.16, Q 2.3) M* down =
-// (1.2 x 4.16 + 0.4 x 2.3 + 7.53) 1.241^2 / 8 = 2.59 kNm, where taking Wu off printed 1.66. Its uplift capacity is the
-// 2005 edition's: the compressed free half of the 200 x 1 plate an unstiffened element at k 0.43 under the largest
-// stress, 0.858 kNm a plate (the later editions' k 0.85 over the depth gave 0.935). An N2 house's 2200 window needs
-// more than two plates' 5.4 kNm (5.74 under a tile roof's 0.7 kPa, 6.33 under its truss system's 0.9): the head fails,
-// named, status 1.
-TEST_F(WallEngineering, WindowHeadsRebuiltByHandFromThePrintedLoads) {
-  cadhost_run r = cadhost(high_wind_house("N4") + kReport, plan("make_engineering_house"));
-  std::string text = report();
+// its own, the point load 1.5 x 1.5 kN at mid-span with 1.2G. Each plate, 200 x 1 on its edge, is
+// a web of d/t 200 in shear: Vv = 0.905 E kv t^3 / d = 4.83 kN (kv 5.34), phi 0.9: 4.35 kN; in
+// bending 0.9 fy Z = 2.70 kNm with its held top edge compressed and, under uplift, the 2005
+// edition's rating of its compressed free half, an unstiffened element at k 0.43 under the largest
+// stress: 0.858 kNm (the later editions' k 0.85 over the depth gave 0.935).
+namespace {
+
+// The window heads' rows of the report for the opening of that width: sheet E's bending row and
+// its shear and stiffness row.
+struct head_rows {
+  words bending, shear;
+};
+head_rows rows_of(const std::string& text, const std::string& width) {
+  head_rows out;
   const std::size_t at = text.find("Window Heads (mm, kNm)");
-  ASSERT_NE(at, std::string::npos) << text;
-  words head;
-  {
-    std::istringstream lines(text.substr(at));
-    for (std::string line; std::getline(lines, line) && head.empty();)
-      if (const words w = split(line); w.size() >= 9 && w[1] == "1200") head = w;
-  }
-  ASSERT_FALSE(head.empty()) << text;
-  const words loads = line_after(text, "Applied Loads", head[0]);
-  ASSERT_EQ(loads.size(), 9u) << text;
-  const double g = number(loads, 1), q = number(loads, 2), wu = number(loads, 4), wd = number(loads, 5);
-  const double span = number(head, 2);
-  EXPECT_EQ(span, 1200 + 41) << "from the middle of one jamb stud to the other's";
-  const double down = 1.2 * g + 0.4 * q + wd, up = wu - 0.9 * g;
-  EXPECT_NEAR(number(head, 3), down * span * span / 8e6, 0.006) << "M* down, the downward wind case";
-  EXPECT_NEAR(number(head, 4), up * span * span / 8e6, 0.006) << "M* up, the uplift case";
-  // The head chosen and its capacities: "Lintel Type 2 Plate Lintel", two plates.
-  ASSERT_EQ(head[5] + head[6] + head[7], "LintelType2") << text;
-  const double plates = 2, fy = 450, e = 200000, half = 100, t = 1;
+  if (at == std::string::npos) return out;
+  std::istringstream lines(text.substr(at));
+  for (std::string line; std::getline(lines, line) && out.bending.empty();)
+    if (const words w = split(line); w.size() >= 9 && w[1] == width) out.bending = w;
+  if (!out.bending.empty()) out.shear = line_after(text, "Shear and the Second Moment", out.bending[0]);
+  return out;
+}
+
+constexpr double kPlateShear = 0.9 * 0.905 * 200000 * 5.34 * 1 / 200 / 1000;  // phi Vv, kN
+double plate_uplift_capacity() {                                              // phi M up of one plate, kNm
+  const double fy = 450, e = 200000, half = 100, t = 1;
   const double lambda = 1.052 / std::sqrt(0.43) * (half / t) * std::sqrt(fy / e);
   const double rho = std::min(1.0, (1 - 0.22 / lambda) / lambda), effective = half + rho * half;
-  EXPECT_NEAR(number(head, head.size() - 2), plates * 0.9 * fy * t * effective * effective / 6 / 1e6, 0.006)
-      << "phiM up";
-  EXPECT_NEAR(number(head, head.size() - 3), plates * 0.9 * fy * 200 * 200 / 6 / 1e6, 0.006) << "phiM down";
-  EXPECT_EQ(head.back(), "Pass");
-  // Its shear and the second moment the deflection limits need: the wind case's V*, and the
-  // largest of the gravity (G, W / 300), uplift (0.64 Wu, W / 200) and point-load (1.5 kN, W / 300)
-  // demands against the two plates' 2 x 200^3 / 12.
-  const words stiff = line_after(text, "Shear and the Second Moment", head[0]);
-  ASSERT_EQ(stiff.size(), 7u) << text;
-  EXPECT_NEAR(number(stiff, 2), down * span / 2 / 1000, 0.006 + 0.002 * down * span / 2000);
-  EXPECT_EQ(stiff[3], "-") << "the system sets a lintel no shear limit";
-  const double w4 = std::pow(span, 4);
+  return 0.9 * fy * t * effective * effective / 6 / 1e6;
+}
+
+// V* by hand from the wall's printed loads (kN/m) over the span (mm): the line-load cases at a
+// support and the point load's 1.2G L / 2 + 1.5 x 1.5 / 2.
+double shear_by_hand(const words& loads, double span) {
+  const double g = number(loads, 1), q = number(loads, 2), wu = number(loads, 4), wd = number(loads, 5);
+  const double line = std::max({1.2 * g + 1.5 * q, 1.2 * g + 0.4 * q + wd, std::fabs(0.9 * g - wu)});
+  return std::max(line * span / 2, 1.2 * g * span / 2 + 1125) / 1000;
+}
+
+}  // namespace
+
+// A 900 window in a 2400 N4 house (its studs pass at 300): one plate's 4.35 kN is short of the
+// shear, two plates carry it and the uplift at their free edges.
+TEST_F(WallEngineering, WindowHeadsRebuiltByHandFromThePrintedLoads) {
+  cadhost_run r = cadhost(high_wind_house("N4", "Tile", 900, 2400) + kReport, plan("make_engineering_house"));
+  EXPECT_EQ(r.exit_code, 0) << r.transcript;
+  std::string text = report();
+  const head_rows head = rows_of(text, "900");
+  ASSERT_FALSE(head.bending.empty()) << text;
+  const words loads = line_after(text, "Applied Loads", head.bending[0]);
+  ASSERT_EQ(loads.size(), 9u) << text;
+  const double g = number(loads, 1), q = number(loads, 2), wu = number(loads, 4), wd = number(loads, 5);
+  const double span = number(head.bending, 2);
+  EXPECT_EQ(span, 900 + 41) << "from the middle of one jamb stud to the other's";
+  const double down = std::max(1.2 * g + 0.4 * q + wd, 1.2 * g + 1.5 * q), up = wu - 0.9 * g;
+  const double point = 1.2 * g * span * span / 8e6 + 2.25 * span / 4e3;
+  EXPECT_NEAR(number(head.bending, 3), std::max(down * span * span / 8e6, point), 0.006) << "M* down";
+  EXPECT_NEAR(number(head.bending, 4), up * span * span / 8e6, 0.006) << "M* up, the uplift case";
+  ASSERT_EQ(head.bending[5] + head.bending[6] + head.bending[7], "LintelType2") << text;
+  EXPECT_NEAR(number(head.bending, head.bending.size() - 2), 2 * plate_uplift_capacity(), 0.006) << "phiM up";
+  EXPECT_NEAR(number(head.bending, head.bending.size() - 3), 2 * 0.9 * 450 * 200 * 200 / 6 / 1e6, 0.006);
+  EXPECT_EQ(head.bending.back(), "Pass");
+  // The shear: beyond one plate, within two.
+  ASSERT_EQ(head.shear.size(), 7u) << text;
+  const double v = shear_by_hand(loads, span);
+  EXPECT_NEAR(number(head.shear, 2), v, 0.006 + 0.002 * v);
+  EXPECT_GT(v, kPlateShear);
+  EXPECT_NEAR(number(head.shear, 3), 2 * kPlateShear, 0.006) << "phiV of two plates";
+  EXPECT_LE(v, 2 * kPlateShear);
+  // The second moment the deflection limits need: the largest of the gravity (G, W / 300), uplift
+  // (0.64 Wu, W / 200) and point-load (1.5 kN, W / 300) demands against 2 x 200^3 / 12.
+  const double e = 200000, w4 = std::pow(span, 4);
   const double i_req = std::max({g * w4 / (span / 300) / e / 76.8, 0.64 * wu * w4 / (span / 200) / e / 76.8,
                                  1.5 * span * span * span * 20.83 / e / (span / 300)});
-  EXPECT_NEAR(number(stiff, 4), i_req / 1e6, 0.0006 + 0.003 * i_req / 1e6);
-  EXPECT_NEAR(number(stiff, 5), plates * 200.0 * 200 * 200 / 12 / 1e6, 0.0006);
+  EXPECT_NEAR(number(head.shear, 4), i_req / 1e6, 0.0006 + 0.003 * i_req / 1e6);
+  EXPECT_NEAR(number(head.shear, 5), 2 * 200.0 * 200 * 200 / 12 / 1e6, 0.0006);
 
+  // A 1200 window in the 2700 N4 house: its shear is beyond two plates too, and the head fails,
+  // named with the shear (the studs of that house fail as well).
+  r = cadhost(high_wind_house("N4") + kReport, plan("make_engineering_house"));
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  text = report();
+  const head_rows n4 = rows_of(text, "1200");
+  ASSERT_FALSE(n4.bending.empty()) << text;
+  const words n4_loads = line_after(text, "Applied Loads", n4.bending[0]);
+  const double v4 = shear_by_hand(n4_loads, 1241);
+  EXPECT_GT(v4, 2 * kPlateShear);
+  const std::string said = "\nHead Failed for Panel " + n4.bending[0] + ", opening 1200 wide: the shear needs ";
+  const std::size_t at = r.transcript.find(said);
+  ASSERT_NE(at, std::string::npos) << r.transcript;
+  EXPECT_NEAR(std::atof(r.transcript.c_str() + at + said.size()), v4, 0.006 + 0.002 * v4) << r.transcript;
+  EXPECT_NE(r.transcript.find(" kN, the strongest head carries 8.7 kN...\n", at), std::string::npos) << r.transcript;
+  EXPECT_EQ(n4.bending[5], "None");
+
+  // An N2 house's 2200 window needs more than two plates' 5.4 kNm (5.74 under a tile roof's 0.7
+  // kPa, 6.33 under its truss system's 0.9): the head fails, named, status 1.
   r = cadhost(high_wind_house("N2", "Tile", 2200) + kReport, plan("make_engineering_house"));
   EXPECT_EQ(r.exit_code, 1) << r.transcript;
   text = report();
@@ -388,11 +462,43 @@ TEST_F(WallEngineering, WindowHeadsRebuiltByHandFromThePrintedLoads) {
   ASSERT_EQ(n2.size(), 9u) << text;
   const double need = (1.2 * number(n2, 1) + 0.4 * number(n2, 2) + number(n2, 5)) * 2241.0 * 2241 / 8e6;
   EXPECT_GT(need, 5.4);
-  char said[160];
-  std::snprintf(said, sizeof said,
+  char n2_said[160];
+  std::snprintf(n2_said, sizeof n2_said,
                 "\nHead Failed for Panel L3, opening 2200 wide: the bending down needs %.2f kNm, the "
                 "strongest head carries 5.4 kNm...\n",
                 need);
-  EXPECT_NE(r.transcript.find(said), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find(n2_said), std::string::npos) << r.transcript;
   EXPECT_NE(r.transcript.find("c:pue failed"), std::string::npos);
+}
+
+// Webbed heads (HEAD_SETTINGS 21 0 1) over a 1000 window in the 2400 N4 house: Web Type 2's one
+// plate is short of the shear and, under uplift, of its free edge's 0.858 kNm; Web Type 3's two
+// plates carry both, rated as the lintel heads rate them.
+TEST_F(WallEngineering, WebbedHeadsRateTheirPlatesFreeEdge) {
+  const std::string library = work_ + "/c/zeltwall/library/Generic.wal";
+  ASSERT_EQ(cadhost("", plan("make_engineering_house")).exit_code, 0);  // the first load makes the library
+  std::string system = read_file_text(library);
+  const std::size_t at = system.find("HEAD_SETTINGS 20 0 0 ");
+  ASSERT_NE(at, std::string::npos) << system;
+  system.replace(at, 21, "HEAD_SETTINGS 21 0 1 ");
+  std::ofstream(library, std::ios::binary | std::ios::trunc) << system;
+  const cadhost_run r = cadhost(high_wind_house("N4", "Tile", 1000, 2400) + kReport, plan("make_engineering_house"));
+  EXPECT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string text = report();
+  const head_rows head = rows_of(text, "1000");
+  ASSERT_FALSE(head.bending.empty()) << text;
+  ASSERT_EQ(head.bending[5] + head.bending[6] + head.bending[7], "WebType3") << text;
+  const words loads = line_after(text, "Applied Loads", head.bending[0]);
+  ASSERT_EQ(loads.size(), 9u) << text;
+  const double span = 1041, up = (number(loads, 4) - 0.9 * number(loads, 1)) * span * span / 8e6;
+  EXPECT_NEAR(number(head.bending, 4), up, 0.006);
+  EXPECT_GT(up, plate_uplift_capacity()) << "beyond one plate's free edge";
+  EXPECT_NEAR(number(head.bending, head.bending.size() - 2), 2 * plate_uplift_capacity(), 0.006) << "phiM up";
+  EXPECT_NEAR(number(head.bending, head.bending.size() - 3), 5.4, 0.006) << "phiM down";
+  EXPECT_EQ(head.bending.back(), "Pass");
+  ASSERT_EQ(head.shear.size(), 7u) << text;
+  const double v = shear_by_hand(loads, span);
+  EXPECT_NEAR(number(head.shear, 2), v, 0.006 + 0.002 * v);
+  EXPECT_GT(v, kPlateShear);
+  EXPECT_NEAR(number(head.shear, 3), 2 * kPlateShear, 0.006);
 }

@@ -230,16 +230,17 @@ TEST_F(BracePlan, TitleFollowsTheLastLayoutLineOfTheCompanyFile) {
 // Its tie-downs at 300 and 2700 each carry half the wall: 1.4404 x 1500 = 2160.6 N, the larger of
 // the two beside O1, its label; under "BS" 4134 N. A brace's label is what its hold-down carries
 // when it takes its rated force, R H / L, and the uplift on its hold-down's share of the wall (the
-// tie-down nearest each end carries 1500): B1 5000 x 2400 / 1200 + 1.4404 x 1500 = 12161 N, B2
-// (two of 4000) 8000 x 2400 / 500 + 2161 = 40561, B3 (drawn across, 200 long) 3000 x 2400 / 200 +
-// 2161 = 38161. B1 lies in P1 and in P1b (no load of its own: 0.9 x 1.344 holds it down), each
-// labels it; the brace without data is not copied.
+// tie-down nearest each end carries 1500): B3 (drawn across at 300, 200 long) 3000 x 2400 / 200 +
+// 2161 = 38161. B1 (from 200 to 1400) and B2 (from 2400 to 2900) have a tie-down within the 150 mm
+// a hold-down counts at without an HDOWN line at one end only: they have no hold-down and say so,
+// as the racking rates them. B1 lies in P1 and in P1b, each copies it; the brace without data is
+// not copied.
 TEST_F(BracePlan, UpliftLabelsAreTheTieDownAndHoldDownForces) {
   struct Case {
     const char *code, *opening, *b1, *b2, *b3;
   };
-  for (const Case& c : {Case{"AS/NZS 4600:2005-S", "2.16", "12.16", "40.56", "38.16"},
-                        Case{"BS 5950", "4.13", "14.13", "42.53", "40.13"}}) {
+  for (const Case& c : {Case{"AS/NZS 4600:2005-S", "2.16", "No Hold-Down", "No Hold-Down", "38.16"},
+                        Case{"BS 5950", "4.13", "No Hold-Down", "No Hold-Down", "40.13"}}) {
     TearDown();
     SetUp();
     sds_name p1;
@@ -257,12 +258,15 @@ TEST_F(BracePlan, UpliftLabelsAreTheTieDownAndHoldDownForces) {
                                     "h 125 rot 0 align 4 0\n"
                                     "TEXT Uplift_Plan 41 'each opening the larger at its sides.' at 25000,9591.75 "
                                     "h 125 rot 0 align 4 0\n"
-                                    "TEXT Uplift_Plan 41 'All values are measured in kN.' at 25000,9383.5 h 125 "
+                                    "TEXT Uplift_Plan 41 'A brace without hold-downs at both ends shows \"No "
+                                    "Hold-Down\".' at 25000,9383.5 h 125 rot 0 align 4 0\n"
+                                    "TEXT Uplift_Plan 41 'All values are measured in kN.' at 25000,9175.25 h 125 "
                                     "rot 0 align 4 0\n"
                                     "errors 0\n"))
         << c.code << "\n"
         << seen;
-    EXPECT_EQ(count_of(seen, std::string("TEXT Uplift_Plan 41 '") + c.b1 + "' at 21800,855"), 1) << seen;
+    // B1 lies in P1 and P1b, which has no hold-downs at all: each says so.
+    EXPECT_EQ(count_of(seen, std::string("TEXT Uplift_Plan 41 '") + c.b1 + "' at 21800,855"), 2) << seen;
     EXPECT_EQ(count_of(seen, std::string("TEXT Uplift_Plan 41 '") + c.b2 + "' at 23650,855"), 1) << seen;
     EXPECT_EQ(count_of(seen, std::string("TEXT Uplift_Plan 41 '") + c.b3 + "' at 21300,855 h 80 rot 90"), 1) << seen;
     EXPECT_EQ(count_of(seen, "TRACE Uplift_Plan 50 21200,1007"), 2) << seen;  // B1 copied by each panel
@@ -292,9 +296,9 @@ TEST(BraceUpliftRule, ReadsDeadLoadAndWindUpOfTheOpeningLoadGroup) {
 
 // In an inch drawing lengths are inches and the values kip. P1 (G 1.5, Wu 4.0: -1.4404 kN/m) is
 // 3000 inches = 76200 mm long; its tie-downs stand at 300 and 2700 mm, so the one at 2700 carries
-// (76200 - 1500) x 1.4404 = 107598 N beside O1 (which starts 38100 mm along): 24.19 kip. B1 is
-// 30480 mm long, the tie-down at 2700 nearest its start: 5000 x 2400 / 30480 + 107598 = 107992 N,
-// 24.28 kip; B3, 5080 long: 3000 x 2400 / 5080 + 107598 = 109015 N, 24.51 kip.
+// (76200 - 1500) x 1.4404 = 107598 N beside O1 (which starts 38100 mm along): 24.19 kip. B1, 30480
+// mm long, has no tie-down near either end; B3, 5080 long across 7620 mm, none within 150 mm
+// either (the tie-down at 2700 is 4920 from it): neither has a hold-down.
 TEST_F(BracePlan, InchDrawingWritesKip) {
   set_sysvar_integer("LUNITS", 4);
   sds_name p1;
@@ -309,10 +313,11 @@ TEST_F(BracePlan, InchDrawingWritesKip) {
   EXPECT_TRUE(has_lines(seen,
                         "TEXT Uplift_Plan 41 '24.19' at 22900,855 h 80 rot 0 align 4 0\n"
                         "TEXT Uplift_Plan 41 'All values are measured in kip.' at "
-                        "25000,9383.5 h 125 rot 0 align 4 0\n"))
+                        "25000,9175.25 h 125 rot 0 align 4 0\n"))
       << seen;
-  EXPECT_EQ(count_of(seen, "TEXT Uplift_Plan 41 '24.28' at 21800,855"), 1) << seen;
-  EXPECT_EQ(count_of(seen, "TEXT Uplift_Plan 41 '24.51' at 21300,855 h 80 rot 90"), 1) << seen;
+  // Each in P1 and in P1b.
+  EXPECT_EQ(count_of(seen, "TEXT Uplift_Plan 41 'No Hold-Down' at 21800,855"), 2) << seen;
+  EXPECT_EQ(count_of(seen, "TEXT Uplift_Plan 41 'No Hold-Down' at 21300,855 h 80 rot 90"), 2) << seen;
 }
 
 }  // namespace

@@ -135,6 +135,12 @@ TEST_F(BraceRack, ABraceCountsOnlyTheHoldDownsAtItsEnds) {
     zf_brace_rack().run(panels, braces);
     EXPECT_EQ(get_record_field(text_of(brace_, "panel bdata"), 4), c.rated) << c.hold_downs;
   }
+  // One device at each end: where the HDOWN line rates the tie-downs at 600 N, below the brace's
+  // 1000, the brace takes 600 there too: (600 + 1116.96) x 1200 / 2400 = 858.
+  system_lines("HDOWN XXXX 600 1200 1200 1200 1200 1200 100 500 600 EOL\r\n");
+  set_xdata_text(panel, "panel hdown", " 100 400 1800 3900");
+  zf_brace_rack().run(panels, braces);
+  EXPECT_EQ(get_record_field(text_of(brace_, "panel bdata"), 4), "858");
   sds_ssfree(panels);
   sds_ssfree(braces);
 }

@@ -436,7 +436,68 @@ TEST_F(StudPositions, TieDownsAreSpacedByTheirCapacityAndAShortWallIsNamed) {
                         "kN/m), beyond its capacity of 2.50 kN...") != std::string::npos,
               c.short_of)
         << said;
+    // Every one that is short is named, not the worst alone: the end ones carry 583.5 x 4.7544 =
+    // 2774 N, the others 4596, all beyond 2500.
+    std::size_t named = 0;
+    for (std::size_t at = said.find("\nTie-Downs Short: Panel W1: the tie-down at "); at != std::string::npos;
+         at = said.find("\nTie-Downs Short: Panel W1: the tie-down at ", at + 1))
+      ++named;
+    EXPECT_EQ(named, c.short_of ? 7u : 0u) << said;
+    if (c.short_of) {
+      EXPECT_NE(said.find("the tie-down at 100 mm carries 2.77 kN"), std::string::npos) << said;
+    }
   }
+}
+
+// One device at one hole: a strap from 1000 to 2500 rated 1200 N at its hold-downs on a concrete
+// floor (BRACE_MATERIAL field 9) takes them at 900 and 2600, 100 outside its ends; those two are
+// rated at the lesser of 1200 and the HDOWN line's 4000, the others at 4000. Under 3 - 0.9 x 1.384
+// = 1.7544 kN/m of uplift each carries the wall from halfway to its neighbours: the two at the
+// strap's ends (825 and 975 mm of it: 1.45 and 1.71 kN, within 4000 N) are short and named, and
+// only they.
+TEST_F(StudPositions, ATieDownAtABracesEndTakesTheLesserRating) {
+  write_file("Studs", std::string(kSystem).replace(std::string(kSystem).find("HDOWN XXXX 0"), 12, "HDOWN XXXX 4000"));
+  panel_spec spec;
+  spec.length = 6000;
+  spec.loads = "0 0 0 1 0 3 0 0 0 0 0";
+  add_panel(spec, panel_);
+  const sds_point b10 = {1000, 40, 0}, b11 = {1000, 50, 0}, b12 = {2500, 40, 0}, b13 = {2500, 50, 0};
+  sds_resbuf* list = sds_buildlist(RTDXF0, "TRACE", 8, "brace", 10, b10, 11, b11, 12, b12, 13, b13, 0);
+  ASSERT_EQ(sds_entmake(list), RTNORM);
+  sds_relrb(list);
+  sds_name brace;
+  sds_entlast(brace);
+  set_xdata_text(brace, "panel brace", "BRACE_MATERIAL XXXX STRAP 0 X 30 60 1000 SJ10-4 1200 3500 3600 X X 1");
+  set_xdata_text(brace, "panel bdata", "1 X X X X EOL");
+  zf_draw_stud update;
+  update.update_drawing();
+  const std::string record = text_of(panel_, "panel hdown");
+  std::vector<double> at;
+  for (int k = 0; !get_record_field(record, k).empty(); ++k) at.push_back(text_to_real(get_record_field(record, k)));
+  ASSERT_NE(std::find(at.begin(), at.end(), 900.0), at.end()) << record;
+  ASSERT_NE(std::find(at.begin(), at.end(), 2600.0), at.end()) << record;
+  std::vector<double> sorted = at;
+  std::sort(sorted.begin(), sorted.end());
+  const double uplift = 3 - 0.9 * (1 + 0.16 * 2.4);
+  const std::string said = h().transcript.text();
+  int short_ones = 0;
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    const double from = i == 0 ? 0 : (sorted[i - 1] + sorted[i]) / 2,
+                 to = i + 1 == sorted.size() ? 6000 : (sorted[i] + sorted[i + 1]) / 2;
+    const double force = uplift * (to - from), capacity = sorted[i] == 900 || sorted[i] == 2600 ? 1200 : 4000;
+    const std::string named = "the tie-down at " + format_real(sorted[i], 2, 0) + " mm carries ";
+    EXPECT_EQ(said.find(named) != std::string::npos, force > capacity) << named << force << "\n" << said;
+    if (force > capacity) {
+      ++short_ones;
+      EXPECT_NE(said.find(named + format_real(force / 1000, 2, 2) +
+                          " kN of uplift (1.75 kN/m), beyond its capacity "
+                          "of " +
+                          format_real(capacity / 1000, 2, 2) + " kN"),
+                std::string::npos)
+          << said;
+    }
+  }
+  EXPECT_EQ(short_ones, 2) << record << "\n" << said;
 }
 
 // A system without an HDOWN record for the panel's wind class (none at all, as a file cut at a

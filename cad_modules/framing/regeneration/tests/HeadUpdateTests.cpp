@@ -81,9 +81,9 @@ class HeadUpdate : public LibrarySession {
     update.update_heads(set_);
     return update;
   }
-  // The purlin's capacities, shear in the top plate "TP" only, and the plate lintel's as the
-  // section calculator gives them: 2700000 N mm with its held top edge compressed, 858290 with its
-  // free edge compressed.
+  // The purlin's capacities, its shear 5000, and the plate lintel's as the section calculator
+  // gives them: 2700000 N mm with its held top edge compressed, 858290 with its free edge
+  // compressed, and 0.9 x 0.905 E kv t^3 / d = 0.9 x 966540 / 200 = 4349.43 N in shear, written 4349.
   member_capacity_sources sources() {
     return {[this](const std::string& d) { return sections_.calculate(d); },
             [](const section_text& s, const member_data&, const section_properties&, const std::string&) {
@@ -91,12 +91,13 @@ class HeadUpdate : public LibrarySession {
               if (s.shape == "LP" && s.dimensions.depth == 200) {
                 c.section_moment = c.member_moment = 2700000;
                 c.section_moment_neg = c.member_moment_neg = 858290;
+                c.shear = 4349;
               }
               if (s.shape == "LC" && s.dimensions.depth == 150) {
                 c.section_moment = 5e6;
                 c.member_moment = 4e6;
+                c.shear = 5000;
               }
-              if (s.shape == "XX" && s.dimensions.depth == 75) c.shear = 5000;
               return c;
             }};
   }
@@ -129,8 +130,8 @@ TEST_F(HeadUpdate, OpeningsGetTheFirstHeadThatFitsOrAreMarkedFailed) {
   const std::string short_record = add_opening(3000, 3800, opening_record("2100", "EOL"));
   const std::string outside = add_opening(100, 800, opening_record("2100"), 500, 600);
   zf_update_head update = run();
-  // Over the span 700 + 2 (the jamb studs' width): M* 431837, V* 342 and I 23360: one plate
-  // (I 666667, 2700000 N mm) is enough.
+  // Over the span 700 + 2 (the jamb studs' width): M* 431837, V* 1.2 x 0.5 x 351 + 1.5 x 1500 / 2
+  // = 1336 (the point load's) and I 23360: one plate (I 666667, 2700000 N mm, 4349 N) is enough.
   EXPECT_EQ(head_of(wide), "Plate Lintel|1|Lintel Type 1|SC12|70|");
   EXPECT_EQ(head_of(narrow), "X|X|X|X|-1|");
   EXPECT_EQ(head_of(low), "X|X|X|SC12|1|Head Failed...");
@@ -151,7 +152,7 @@ TEST_F(HeadUpdate, OpeningsGetTheFirstHeadThatFitsOrAreMarkedFailed) {
 // Uplift bends a head the other way and compresses the plate's free bottom edge: G 0.5, Q 0.25 and
 // Wu 5 kN/m over 1700 + 2: 0.9 x 0.5 - 5 = -4.55 kN/m, M* up = 4.55 x 1702^2 / 8 = 1647557 N mm
 // beyond one plate's 858290 that way: two plates (1716580) carry it; M* down is the point load's
-// 1.2 x 0.5 x 1702^2 / 8 + 1.5 x 375 x 1702 = 1174635; V* 4.55 x 851 = 3872; I for the wind
+// 1.2 x 0.5 x 1702^2 / 8 + 1.5 x 375 x 1702 = 1174635; V* 4.55 x 851 = 3872 (two plates: 8698); I for the wind
 // 0.64 x 5 x 1702^4 / (1702 / 200) / 2e5 / 76.8 = 205432. At Wu 6, 5.55 x 1702^2 / 8 = 2009658 is
 // beyond them too: the head fails, the report line says so.
 TEST_F(HeadUpdate, UpliftIsCarriedByTheHeadsCapacityTheOtherWay) {
@@ -164,7 +165,7 @@ TEST_F(HeadUpdate, UpliftIsCarriedByTheHeadsCapacityTheOtherWay) {
   ASSERT_EQ(update.report().size(), 2u);
   EXPECT_EQ(update.report()[0],
             "L1 1700 1702 1174635 1647557 3872 205432 \"Lintel Type 2 Plate Lintel\" 5400000 1716580 1333333 "
-            "\"Pass\" 1000000");
+            "\"Pass\" 8698");
   EXPECT_EQ(update.failed(), (std::vector<std::string>{"L1, opening 1700 wide: the uplift bends it 2.01 kNm, the "
                                                        "strongest head carries 1.72 kNm that way"}));
   EXPECT_EQ(get_record_field(update.report()[1], 7), "X");
@@ -196,17 +197,22 @@ TEST_F(HeadUpdate, NonLoadBearingWallsKeepTheirOpeningsWithoutHeads) {
   EXPECT_EQ(status(), "1 1 1 1 1 1 1 EOL");
 }
 
-TEST_F(HeadUpdate, PurlinHeadsTakeTheTopPlateNamedByThePanel) {
-  // "TP100" comes first in the file; only "TP" carries shear, so a purlin head needs the right one.
-  for (const char* top : {"TP", "TP100"}) {
-    sds_ssfree(set_);
-    sds_ssadd(nullptr, nullptr, set_);
-    add_panel("Beamed Head", "L", top);
-    const std::string o = add_opening(100, 800, opening_record("2100"));
-    run();
-    EXPECT_EQ(head_of(o), std::string(top) == "TP" ? "Purlin 150|1|Purlin|SC12|70|" : "X|X|X|SC12|1|Head Failed...")
-        << top;
-  }
+// A purlin carries the shear in its own section (5000 N): G 1 over 702 needs 1.2 x 351 + 1125 =
+// 1546 N; G 10, 12 x 351 + 1125 = 5337 N (the point load's, above the gravity case's 12.375 x 351),
+// fails it, named with the shear, though its bending (1.13 kNm of 4) and I would pass.
+TEST_F(HeadUpdate, PurlinHeadsCarryTheShearInTheirOwnSection) {
+  add_panel("Beamed Head");
+  const std::string light = add_opening(100, 800, "0 0 2100 1200 0 0 0 X \"1 0 0 0 0 0\" X X X 0 X EOL");
+  const std::string heavy = add_opening(1000, 1700, "0 0 2100 1200 0 0 0 X \"10 0 0 0 0 0\" X X X 0 X EOL");
+  zf_update_head update = run();
+  EXPECT_EQ(head_of(light), "Purlin 150|1|Purlin|SC12|70|");
+  EXPECT_EQ(head_of(heavy), "X|X|X|SC12|1|Head Failed...");
+  EXPECT_EQ(update.failed(), (std::vector<std::string>{"L1, opening 700 wide: the shear needs 5.34 kN, the strongest "
+                                                       "head carries 5.00 kN"}));
+  ASSERT_EQ(update.report().size(), 2u);
+  EXPECT_EQ(get_record_field(update.report()[0], 5), "1546");
+  EXPECT_EQ(get_record_field(update.report()[0], 12), "5000");
+  EXPECT_EQ(get_record_field(update.report()[1], 5), "5337");
 }
 
 TEST_F(HeadUpdate, PanelsWithoutAUsableWallSystemAreNamed) {

@@ -240,25 +240,33 @@ TEST_F(StudDesign, WindOnTheStuds) {
 
 TEST(HeadActions, WorkedCaseAndCodeFamilies) {
   // G 0.5, Q 0.25, Wu 1.0, Wd 0.4, W 2000, AS/NZS family: w = 0.975, M* 487500 then the point
-  // load 1.2 x 0.5 x 2000^2 / 8 + 1.5 x 375 x 2000 = 1425000; V* 975 raised by the downward wind
-  // 0.6 + 0.1 + 0.4 = 1.1 kN/m to 1100; I: 78125 (gravity), 66666.7 (wind, delta 10), then
-  // 1.5 x 2000^3 x 20.83 / 200000 / 6.667 = 187470.
+  // load 1.2 x 0.5 x 2000^2 / 8 + 1.5 x 1.5 kN x 2000 / 4 = 1425000; V* 975 raised by the downward
+  // wind 0.6 + 0.1 + 0.4 = 1.1 kN/m to 1100 and by the point load's 1.2 x 0.5 x 1000 + 2250 / 2 =
+  // 1725 at a support, where beside the load at mid-span 1125 is left with the 1425000; I: 78125
+  // (gravity), 66666.7 (wind, delta 10), then 1.5 x 2000^3 x 20.83 / 200000 / 6.667 = 187470.
   opening_loads loads{0.5, 0.25, 1.0, 0.4, 0, 0};
   head_actions a = compute_design_actions("AS/NZS 4600:2005-S", loads, 2000);
   EXPECT_EQ(a.modulus, 200000);
   EXPECT_NEAR(a.moment, 1425000, 1e-6);
-  EXPECT_NEAR(a.shear, 1100, 1e-9);
+  EXPECT_NEAR(a.shear, 1725, 1e-9);
+  EXPECT_NEAR(a.point_moment, 1425000, 1e-6);
+  EXPECT_NEAR(a.point_shear, 1125, 1e-9);
   EXPECT_NEAR(a.second_moment, 187470, 1e-6);
   for (const char* other : {"AISI S100-2007 LRFD", "CSA S136-2007", ""})
     EXPECT_NEAR(compute_design_actions(other, loads, 2000).second_moment, 187470, 1e-6) << other;
-  // BS: E 205000; the downward wind 1.2 x 0.5 + 1.6 x 0.25 + 1.4 x 0.4 = 1.56, V* 1560; point
-  // 1.4 x 0.5 x 4e6 / 8 + 1.6 x 375 x 2000 = 1550000.
+  // BS: E 205000; the downward wind 1.2 x 0.5 + 1.6 x 0.25 + 1.4 x 0.4 = 1.56, V* 1560 below the
+  // point load's 1.4 x 0.5 x 1000 + 1.6 x 1500 / 2 = 1900; point 1.4 x 0.5 x 4e6 / 8 + 1.6 x 375 x
+  // 2000 = 1550000.
   a = compute_design_actions("BS5950", loads, 2000);
   EXPECT_EQ(a.modulus, 205000);
-  EXPECT_NEAR(a.shear, 1560, 1e-9);
+  EXPECT_NEAR(a.shear, 1900, 1e-9);
+  EXPECT_NEAR(a.point_shear, 1200, 1e-9);
   EXPECT_NEAR(a.moment, 1550000, 1e-6);
-  // SA: the downward wind 1.2 x 0.5 + 0.4 x 0.25 + 1.3 x 0.4 = 1.22 above gravity's 1.0: V* 1220.
-  EXPECT_NEAR(compute_design_actions("SANS", loads, 2000).shear, 1220, 1e-9);
+  // SA: the downward wind 1.2 x 0.5 + 0.4 x 0.25 + 1.3 x 0.4 = 1.22 above gravity's 1.0: 1220,
+  // below the point load's 1.2 x 0.5 x 1000 + 1.6 x 750 = 1800.
+  EXPECT_NEAR(compute_design_actions("SANS", loads, 2000).shear, 1800, 1e-9);
+  // Without dead load the point load alone: the README's job, no roof, 1.5 x 1.5 / 2 = 1.125 kN.
+  EXPECT_NEAR(compute_design_actions("AS/NZS 4600:2005", {}, 1841).shear, 1125, 1e-9);
 }
 
 // The downward wind and the uplift are two cases: G 1, Q 0.5, Wu 3, Wd 3 over 2000 presses the

@@ -267,9 +267,10 @@ TEST_F(StudUpdate, AnEmptySelectionStillMarksTheStepDone) {
 
 // A 3000 stud of C15 deflects 700 x 3000^3 / (48 x 2e5 x 140759) = 14.0 mm under the impact load,
 // beyond min(3000 / 200, 12): no spacing helps. The panel is named with the combination, its
-// record keeps its old spacings, the report still lists it (marked "Failed") and the step stays
-// outstanding.
-TEST_F(StudUpdate, AWallWhoseStudsCannotCarryItsLoadsIsNamedAndLeftAsItWas) {
+// record keeps no earlier design's 450 but what the report says, "Not Designed" at the one spacing
+// its checks are worked at (the smallest the system builds, 300), the report lists it (marked
+// "Failed") and the step stays outstanding.
+TEST_F(StudUpdate, AWallWhoseStudsCannotCarryItsLoadsIsNamedAndNotDesigned) {
   wall tall;
   tall.height = "3000";
   const std::string panel = add_wall(tall);
@@ -277,12 +278,15 @@ TEST_F(StudUpdate, AWallWhoseStudsCannotCarryItsLoadsIsNamedAndLeftAsItWas) {
   EXPECT_EQ(update.skipped().size(), 0u);
   ASSERT_EQ(update.failed().size(), 1u);
   EXPECT_EQ(update.failed()[0], "L3: LC8 P2: the impact load deflects the stud 14.0 mm, beyond its limit of 12.0 mm");
-  EXPECT_EQ(stud_fields(panel), "X|450|X|450");
+  EXPECT_EQ(stud_fields(panel), "X|300|X|300");
   EXPECT_NE(h().transcript.text().find("\nStud Design Failed for Panel L3: LC8 P2: the impact load deflects"),
             std::string::npos);
   EXPECT_EQ(status(), "1 1 0 1 1 1 1 EOL");
   ASSERT_EQ(update.report().results.size(), 1u);
   EXPECT_EQ(get_record_field(update.report().results[0], 8), "Failed");
+  EXPECT_EQ(get_record_field(update.report().results[0], 2), "Not Designed");
+  EXPECT_EQ(get_record_field(update.report().results[0], 5) + "|" + get_record_field(update.report().results[0], 6),
+            "300|300");
   EXPECT_EQ(get_record_field(update.report().checks[0], 24),
             "Fails LC8 P2: the impact load deflects the stud 14.0 mm, beyond its limit of 12.0 mm");
 }

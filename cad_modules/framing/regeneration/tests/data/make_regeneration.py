@@ -5,7 +5,7 @@
 #       at stud spacing 600) and one 1400 wide with only 150 mm above it (no head fits).
 #   L2: top rising at 10 degrees from 2400, stud spacings locked, cyclonic wind; two heavily
 #       loaded 1000 wide openings: from 600 the lower end leaves 280.8 mm (the deep lintel needs
-#       300), from 1000 it leaves 476.3 mm.
+#       300), from 1000 it leaves 476.3 mm: its shear, 1.2 x 40 x 1002 / 2 + 1125 N, takes two plates.
 #   N3: not load-bearing, with a 700 wide opening.
 #   L4: its load record does not end at field 14.
 import sys

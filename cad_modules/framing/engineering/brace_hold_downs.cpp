@@ -1,0 +1,55 @@
+#include "brace_hold_downs.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/geometry/geometry_arithmetic.h"
+#include "common/geometry/member_geometry.h"
+#include "common/text/text_functions.h"
+
+double brace_hold_down_value(const std::string& brace_record, const std::string& code) {
+  const std::string floor = get_record_field(code, 8);
+  return text_to_real(get_record_field(brace_record, floor == "S" ? 10 : floor == "T" ? 11 : 9));
+}
+
+double brace_hold_down_capacity(double brace_value, bool has_hold_down_line, double tie_down_capacity) {
+  return has_hold_down_line ? std::min(brace_value, tie_down_capacity) : brace_value;
+}
+
+std::vector<brace_end> panel_brace_ends(const sds_name panel, const std::string& code,
+                                        const std::vector<std::string>& brace_handles, double units_per_mm) {
+  std::vector<brace_end> ends;
+  sds_point q[4];
+  if (get_entity_corners(panel, q[0], q[1], q[2], q[3]) != RTNORM || !(units_per_mm > 0)) return ends;
+  for (const std::string& handle : brace_handles) {
+    sds_name brace;
+    std::string record;
+    sds_point c[4];
+    if (sds_handent(handle.c_str(), brace) != RTNORM || !get_xdata_text(brace, record, 1000, "panel brace") ||
+        get_entity_corners(brace, c[0], c[1], c[2], c[3]) != RTNORM)
+      continue;
+    sds_point m[2];
+    mid_point(c[0], c[2], m[0]);
+    mid_point(c[1], c[3], m[1]);
+    bool inside = false;
+    for (sds_point& p : m) inside = inside || is_point_inside_quad(q[0], q[1], q[3], q[2], p) == 1;
+    if (!inside) continue;
+    sds_point e1, e2, f1, f2;
+    get_trace_end_midpoints(brace, e1, e2);
+    perpendicular_foot(e1, q[0], q[2], f1);
+    perpendicular_foot(e2, q[0], q[2], f2);
+    const double value = brace_hold_down_value(record, code);
+    ends.push_back({sds_distance(q[0], f1) / units_per_mm, value});
+    ends.push_back({sds_distance(q[0], f2) / units_per_mm, value});
+  }
+  return ends;
+}
+
+double tie_down_capacity_at(double at, double tie_down_capacity, const std::vector<brace_end>& ends, double reach) {
+  double capacity = tie_down_capacity;
+  for (const brace_end& e : ends)
+    if (std::fabs(e.at - at) <= reach) capacity = std::min(capacity, e.value);
+  return capacity;
+}
