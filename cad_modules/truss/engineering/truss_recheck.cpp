@@ -97,7 +97,11 @@ void truss_recheck::recheck(truss_globals& t) {
   read_fixings(t);
   if (t.build_mode == 3) read_dimensions(t);
 
-  engineering.analyse_truss(t, 0);
+  // A truss too short to build stays so, by the rule the build told it by: a recheck of its drawn
+  // members does not make it a structure, nor one that needs no engineering.
+  const int index = static_cast<int>(t.takeoff_records.size()) - 1;
+  t.mark_span_too_short(index);
+  engineering.analyse_truss(t, index);
   erase_construction_lines(had_entities ? before : nullptr);
   zt_onpage_list::run_tus();
   write_engineering_status(t);

@@ -91,13 +91,22 @@ void truss_trunc::horizontal_chord(truss_globals& t) {
   t.add_member(R, L, down(E, dl), down(F, dr), 2, 0, 0);
 }
 
+// A top chord's heel end on the bottom chord it sits on (the truncated truss's bottom chord is
+// always straight, from A to B): the heel is the one joint both chords share, as a common truss's
+// is, and not a cantilever standing on the bottom chord's end.
+truss_point truss_trunc::heel(const truss_globals& t, truss_point apex_side, truss_point end) {
+  if (!(distance_2d(t.bottom_left, t.bottom_right) > t.least_web_length)) return end;
+  return truss_std::heel_end(apex_side, end, t.bottom_left, t.bottom_right, t.bottom_chord_depth);
+}
+
 void truss_trunc::left_top_chord(truss_globals& t) {
   const truss_point &C = t.heel_left, &E = t.plateau_left, &G = t.top_left_end;
   if (!(std::fabs(C.x - E.x) > t.least_web_length)) return;
   const truss_point P = polar_point(E, line_angle(G, E), slope_offset(t, t.left_pitch));
   left_top_added = 1;
   const double dl = t.top_chord_depth / std::cos(radians(t.left_pitch));
-  t.add_member(P, G, down(G, dl), down(E, dl), 1, option(4) == '6' ? 1 : 0, option(3) == '3' ? 1 : 0);
+  t.add_member(P, G, heel(t, down(E, dl), down(G, dl)), down(E, dl), 1, option(4) == '6' ? 1 : 0,
+               option(3) == '3' ? 1 : 0);
 }
 
 void truss_trunc::right_top_chord(truss_globals& t) {
@@ -106,7 +115,8 @@ void truss_trunc::right_top_chord(truss_globals& t) {
   const truss_point P = polar_point(F, line_angle(H, F), slope_offset(t, t.right_pitch));
   right_top_added = 1;
   const double dr = t.top_chord_depth / std::cos(radians(t.right_pitch));
-  t.add_member(H, P, down(F, dr), down(H, dr), 1, option(3) == '3' ? 1 : 0, option(4) == '6' ? 1 : 0);
+  t.add_member(H, P, down(F, dr), heel(t, down(F, dr), down(H, dr)), 1, option(3) == '3' ? 1 : 0,
+               option(4) == '6' ? 1 : 0);
 }
 
 void truss_trunc::main_fixing_nodes(truss_globals& t) {
