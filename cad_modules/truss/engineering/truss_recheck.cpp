@@ -45,6 +45,14 @@ bool rests_on(const sds_point e, const sds_point f1, const sds_point f2, double 
   return above > 0 && above <= depth && along >= -depth && along <= length + depth;
 }
 
+// Whether p, on the line through f1 and f2, lies on the face between them (give or take 1 mm).
+bool within_face(const sds_point p, const sds_point f1, const sds_point f2) {
+  const double dx = f2[0] - f1[0], dy = f2[1] - f1[1], length = std::hypot(dx, dy);
+  if (!(length > 0)) return false;
+  const double along = ((p[0] - f1[0]) * dx + (p[1] - f1[1]) * dy) / length;
+  return along >= -1 && along <= length + 1;
+}
+
 }  // namespace
 
 truss_recheck::~truss_recheck() { release_selection(); }
@@ -297,6 +305,10 @@ bool truss_recheck::add_web_line(const sds_point (&c)[4], const std::string& rec
       // The inner face is the edge the outline's depth is drawn to (corners 2 and 4).
       sds_point face;
       if (!lines_cross(from, to, k[1], k[3], face)) return false;
+      // A web that reaches into the corner where a horizontal chord meets a top chord crosses the
+      // horizontal chord's outline beyond the end of its underside: it is joined to the top
+      // chord there, as the builder joins it, and not to a point on no member.
+      if (upper_edge && !within_face(face, k[1], k[3])) continue;
       if (upper_edge) {
         copy(face, out);
         return true;
