@@ -63,10 +63,11 @@ void truss_recheck::release_selection() {
   selection_length_ = 0;
 }
 
-void truss_recheck::run() {
+void truss_recheck::run(const std::function<void(const truss_globals&)>& analysed) {
   truss_recheck r;
   truss_globals t;
   r.recheck(t);
+  if (analysed && !truss_engineering::governing_check(t).empty()) analysed(t);
   // A truss that does not pass is a design that cannot be made as it stands: the run says so.
   if (!t.status_text.empty() && !engineering_status_clears(t.status_text)) {
     sds_printf("\nTruss %s does not pass its engineering; a machine file takes it only when you say so...\n",

@@ -1,8 +1,7 @@
-#!/ usr / bin / python3
-""
-    "The outline of a first job: four walls of a 12 x 8 m building on layer " walls ", its long walls
-    along y(x = 0 and x = 8000),
-    nothing else set up; a span given makes the short walls that long, a length the long ones.
+#!/usr/bin/python3
+"""The outline of a first job: four walls of a 12 x 8 m building on layer "walls", its long walls
+along y (x = 0 and x = 8000), nothing else set up; a span given makes the short walls that long, a
+length the long ones.
 
 usage: make_outline.py out.dxf [span [length]]"""
 import sys
