@@ -334,9 +334,10 @@ TEST_F(FirstTrussJob, TheXmlImportFileOfTheDrawnTrusses) {
   save_system(morvanta);
   const cadhost_run two = run_cadhost({root, "xml-two", kXmlJob, {MODULE_PATH}, outline});
   EXPECT_EQ(two.exit_code, 1) << two.transcript;
-  EXPECT_NE(two.transcript.find("Sorry...Truss N1: its sticks are of two sections, 89 x 41 (C8912) and 75 x 40 (C7510), and "
-                                "the machine rolls a frame from one section: no XML import file was written..."),
-            std::string::npos)
+  EXPECT_NE(
+      two.transcript.find("Sorry...Truss N1: its sticks are of two sections, 89 x 41 (C8912) and 75 x 40 (C7510), and "
+                          "the machine rolls a frame from one section: no XML import file was written..."),
+      std::string::npos)
       << two.transcript;
   EXPECT_FALSE(std::filesystem::exists(xml));
   save_system(std::regex_replace(morvanta, std::regex(" C8912 C8912 C7510 C7510 "), " C7512 C7512 C7510 C7510 "));
