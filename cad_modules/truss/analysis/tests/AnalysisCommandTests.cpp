@@ -188,6 +188,16 @@ TEST_F(AnalysisCommands, TarChecksTheMembersToTheDesignCode) {
   EXPECT_TRUE(std::regex_search(summary, std::regex("Reactions Up \\(L>R\\) +[0-9]+, ?[0-9]+,"))) << summary;
 }
 
+// c:tanb draws its numbering diagram and, as c:tan and c:tar, fails the run on a truss that does
+// not pass.
+TEST_F(AnalysisCommands, TanbFailsTheRunOnATrussThatDoesNotPass) {
+  const cadhost_run r = run("tanb", "tanb\n", truss("tanb", "2007", "2000,8000"));
+  ASSERT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_TRUE(
+      std::regex_search(r.transcript, std::regex("Truss T7 does not pass its analysis \\(Analysis Status = Failed")))
+      << r.transcript;
+}
+
 // A results file that cannot be written is said, and the report of the previous truss is not
 // shown.
 TEST_F(AnalysisCommands, AResultsFileThatCannotBeWrittenIsReported) {
