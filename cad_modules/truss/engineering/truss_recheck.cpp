@@ -309,7 +309,7 @@ bool truss_recheck::add_web_line(const sds_point (&c)[4], const std::string& rec
       // A web that reaches into the corner where a horizontal chord meets a top chord crosses the
       // horizontal chord's outline beyond the end of its underside: it is joined to the top
       // chord there, as the builder joins it, and not to a point on no member.
-      if (upper_edge && !within_face(face, k[1], k[3])) continue;
+      if (upper_edge && std::string(app) == "truss hchord" && !within_face(face, k[1], k[3])) continue;
       if (upper_edge) {
         copy(face, out);
         return true;
