@@ -503,6 +503,32 @@ TEST_F(FirstTrussJob, TheReadmeHipRoofRunsToItsMachineFile) {
 
 namespace {
 
+// The sections file of the scripts that work a report again: each section of the report's material
+// table, with its area and its second moment about the channel's x axis (the one it bends about
+// with its web in the truss plane), from the section calculator.
+void write_sections(const report_tables& report, const std::string& path) {
+  std::set<std::string> printed;
+  ASSERT_EQ(report.rows.count("Material Inputs"), 1u);
+  for (const auto& [c, rows] : report.rows.at("Material Inputs"))
+    for (const auto& [id, cells] : rows) {
+      ASSERT_EQ(cells.size(), 9u) << id;
+      EXPECT_EQ(cells[1], "LC") << id;
+      std::string section = cells[1];
+      for (std::size_t k = 2; k < cells.size(); ++k) section += " " + cells[k];
+      printed.insert(section);
+    }
+  std::ofstream sections(path);
+  for (const std::string& section : printed) {
+    const std::string dimensions = section.substr(3);
+    VdText answer = VD_TEXT_INIT;
+    VdProp("LC", dimensions.c_str(), &answer);
+    const std::vector<std::string> p = words_of(answer.text ? answer.text : "");
+    VdTextFree(&answer);
+    ASSERT_GT(p.size(), 6u) << section;
+    sections << section << " " << p[1] << " " << p[5] << "\n";
+  }
+}
+
 // The percentage of a status ("Failed 438%": 438), or -1 for one without.
 int status_percent(const std::string& status) {
   std::smatch m;
@@ -514,7 +540,9 @@ int status_percent(const std::string& status) {
 // The builder and c:tan are two analyses of one truss: on every sheet of the layouts of gable, hip
 // and girder-and-saddle ends, sheet and tile roofs, the status c:tan writes is the builder's, the
 // same word and a percentage within a point. A truss that fails is reached by the step the machine
-// output's advice names, and a truss too short to build stays so. A girder whose doubled chords'
+// output's advice names, and a truss too short to build stays so. The model c:tan writes is the
+// one it analysed: the hip roof's T1 has no heel node of one member, and its T2 rebuilt from that
+// model alone agrees with calculix-ccx and numpy (data/report_ccx.py). A girder whose doubled chords'
 // section the system cannot give is named by the builder, which fails the run, and gets no sheet.
 TEST_F(FirstTrussJob, TheBuilderAndTheRecheckGiveEveryTrussOneStatus) {
   const struct {
@@ -590,24 +618,32 @@ TEST_F(FirstTrussJob, TheBuilderAndTheRecheckGiveEveryTrussOneStatus) {
     if (std::string(job.name) == "hip") {
       // c:tan writes the model it analysed as the printed report's tables: T1's heels are joints
       // of two members or more, as a common truss's are, in every load case.
-      // The sheets were rechecked in view order: T1's view is the one whose recheck named it.
-      int view = 0, seen = 0;
-      std::istringstream order(tan.transcript);
-      for (std::string line; std::getline(order, line);) {
-        std::smatch m;
-        if (!std::regex_search(line, m, std::regex(R"(Truss (\S+) rechecked:)"))) continue;
-        ++seen;
-        if (m[1] == "T1") view = seen;
-      }
-      ASSERT_GT(view, 0) << tan.transcript;
-      std::smatch at;
-      const cadhost_run one =
-          run_cadhost({root, "t1", "view\nr\n" + std::to_string(view) + "\ntan\n", {MODULE_PATH}, built.saved});
-      std::string model_path;
-      std::istringstream one_said(one.transcript);
-      for (std::string line; std::getline(one_said, line);)
-        if (std::regex_search(line, at, std::regex(R"(The model of truss T1 as analysed, with its results: (\S+))")))
-          model_path = at[1];
+      // The sheets were rechecked in view order: a truss's view is the one whose recheck named it.
+      const auto view_of = [&tan](const std::string& label) {
+        int view = 0, seen = 0;
+        std::istringstream order(tan.transcript);
+        for (std::string line; std::getline(order, line);) {
+          std::smatch m;
+          if (!std::regex_search(line, m, std::regex(R"(Truss (\S+) rechecked:)"))) continue;
+          ++seen;
+          if (m[1] == label) view = seen;
+        }
+        return view;
+      };
+      const auto model_of = [](const cadhost_run& run, const std::string& label) {
+        std::smatch at;
+        std::string path;
+        std::istringstream said(run.transcript);
+        for (std::string line; std::getline(said, line);)
+          if (std::regex_search(line, at,
+                                std::regex("The model of truss " + label + R"( as analysed, with its results: (\S+))")))
+            path = at[1];
+        return path;
+      };
+      ASSERT_GT(view_of("T1"), 0) << tan.transcript;
+      const cadhost_run one = run_cadhost(
+          {root, "t1", "view\nr\n" + std::to_string(view_of("T1")) + "\ntan\n", {MODULE_PATH}, built.saved});
+      const std::string model_path = model_of(one, "T1");
       ASSERT_FALSE(model_path.empty()) << one.transcript;
       const report_tables model = read_report(read_file_text(model_path), "T1");
       ASSERT_EQ(model.rows.count("Node Inputs"), 1u) << model_path;
@@ -616,6 +652,17 @@ TEST_F(FirstTrussJob, TheBuilderAndTheRecheckGiveEveryTrussOneStatus) {
         ASSERT_GT(rows.size(), 10u);
         for (const auto& [id, cells] : rows) EXPECT_NE(cells.back(), "1") << "case " << c << " node " << id;
       }
+      // T2 rebuilt from the model c:tan wrote, by calculix-ccx and numpy as the printed report is.
+      const cadhost_run two = run_cadhost(
+          {root, "t2", "view\nr\n" + std::to_string(view_of("T2")) + "\ntan\n", {MODULE_PATH}, built.saved});
+      const std::string t2 = model_of(two, "T2");
+      ASSERT_FALSE(t2.empty()) << two.transcript;
+      const std::string kept = root + "/t2-model.txt";
+      std::filesystem::copy_file(t2, kept, std::filesystem::copy_options::overwrite_existing);
+      write_sections(read_report(read_file_text(kept), "T2"), root + "/sections.txt");
+      const std::string check = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/report_ccx.py '" + root + "/ccx' '" +
+                                         kept + "' T2 '" + root + "/sections.txt'");
+      EXPECT_NE(check.find("\nagree\n"), std::string::npos) << check;
     }
     if (!*job.failing) continue;
     // The machine output's advice names the step that reaches each failing truss; taken as it is
@@ -686,26 +733,7 @@ TEST_F(FirstTrussJob, TheAnalysisAgreesWithCalculix) {
     // Every node joins two members or more: no heel stands as a cantilever on nothing.
     for (const auto& [c, rows] : report.rows.at("Node Inputs"))
       for (const auto& [id, cells] : rows) EXPECT_NE(cells.back(), "1") << job.name << " case " << c << " node " << id;
-    std::set<std::string> printed;
-    for (const auto& [c, rows] : report.rows.at("Material Inputs"))
-      for (const auto& [id, cells] : rows) {
-        ASSERT_EQ(cells.size(), 9u) << id;
-        EXPECT_EQ(cells[1], "LC") << id;
-        std::string section = cells[1];
-        for (std::size_t k = 2; k < cells.size(); ++k) section += " " + cells[k];
-        printed.insert(section);
-      }
-    std::ofstream sections(root + "/sections.txt");
-    for (const std::string& section : printed) {
-      const std::string dimensions = section.substr(3);
-      VdText answer = VD_TEXT_INIT;
-      VdProp("LC", dimensions.c_str(), &answer);
-      const std::vector<std::string> p = words_of(answer.text ? answer.text : "");
-      VdTextFree(&answer);
-      ASSERT_GT(p.size(), 6u) << section;
-      sections << section << " " << p[1] << " " << p[5] << "\n";
-    }
-    sections.close();
+    write_sections(report, root + "/sections.txt");
     const std::string check = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/report_ccx.py '" + root + "/ccx' '" +
                                        text + "' " + job.truss + " '" + root + "/sections.txt'");
     EXPECT_NE(check.find("\nagree\n"), std::string::npos) << job.name << "\n" << check;
