@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // A section's web or flange as the import files write it: whole millimetres without decimals,
 // else two places.
@@ -16,6 +17,8 @@ class rolled_section {
   // One member of the frame, of the web and flange its material record gives (`member` names it
   // in a refusal: its kind word and mark, or its material). False once the frame is refused: the
   // member has no web and flange (0, or no number), or a section other than the first member's.
+  // Members added after a refusal of two sections add the further sections they are of, so that
+  // the refusal names every section, each with its first member.
   bool add(double web, double flange, const std::string& member, const std::string& mark = {});
 
   // "89,41", the web and flange; empty for a frame refused or with no member added.
@@ -24,7 +27,10 @@ class rolled_section {
   const std::string& refusal() const { return refusal_; }
 
  private:
+  struct section {
+    double web = 0, flange = 0;
+    std::string member;
+  };
   std::string frame_, refusal_;
-  double web_ = 0, flange_ = 0;
-  bool any_ = false;
+  std::vector<section> sections_;
 };

@@ -38,9 +38,9 @@ bool has_any(const sds_name e, std::initializer_list<const char*> apps) {
 void zt_analysis::run_analysis(int mode) {
   zt_analysis analysis;
   analysis.analyse(mode);
-  // c:tan, and the edits' analysis at their end, answer for the truss; c:tar and c:tanb go on to
-  // their report and diagram, which show its status.
-  if (mode == 0) analysis.fail_unless_passed();
+  // Every analysis answers for the truss: c:tar and c:tanb show their report and diagram first,
+  // then fail the run as c:tan does when the truss does not pass.
+  analysis.fail_unless_passed();
 }
 
 void zt_analysis::fail_unless_passed() const {

@@ -1,6 +1,7 @@
 #include "model_choice.h"
 
 #include "common/data_records.h"
+#include "common/files/report_line_files.h"
 #include "common/host_sysvars.h"
 #include "host/sds.h"
 #include "truss/analysis/zj_line_dwg.h"
@@ -17,6 +18,7 @@
 #include "truss/editing/truss_splice.h"
 #include "truss/editing/truss_web.h"
 #include "truss/editing/zt_onpage_list.h"
+#include "truss/engineering/report/truss_ereport.h"
 #include "truss/engineering/truss_recheck.h"
 #include "truss/member_checks/zt_pframe.h"
 
@@ -67,7 +69,21 @@ void run_tsc() {
 }
 void run_tus() { zt_onpage_list::run_tus(); }
 void run_tua() { zt_onpage_list::run_tua(); }
-void run_tan() { choose(truss_recheck::run, older_analysis<0>); }
+// The recheck's model and results written out as the builder's printed report has them, so that
+// the analysis c:tan made can be rebuilt and checked from what it wrote.
+static void write_recheck_model(const truss_globals& t) {
+  truss_ereport report;
+  const std::string path = temp_file_path("trussmodel.txt");
+  if (!write_report_lines(path, report.model_text(t))) {
+    prompt_write_failure(path);
+    return;
+  }
+  sds_printf("\nThe model of truss %s as analysed, with its results: %s\n", t.truss_label.c_str(), path.c_str());
+}
+
+void run_tan() {
+  choose([] { truss_recheck::run(write_recheck_model); }, older_analysis<0>);
+}
 void run_tar() { choose(truss_main::run_ttd, older_analysis<1>); }
 void run_tanb() { choose(truss_main::run_ttd, older_analysis<2>); }
 void run_btx() { choose(truss_main::run_ttd, zt_build_truss::run_btx); }

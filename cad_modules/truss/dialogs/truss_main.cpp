@@ -158,6 +158,7 @@ void truss_main::run_ttd() {
   set_sysvar_integer("savetime", 0);
   truss_main dialog;
   if (dialog.DoModal() == kOk) dialog.draw_selected();
+  dialog.report_refused();
   set_sysvar_integer("savetime", savetime);
 }
 
@@ -269,16 +270,36 @@ int truss_main::diagram_item() const {
   return 0;
 }
 
-// A truss whose records a step refuses is said on the command line and not built.
+// A truss whose records a step refuses is not built: it is named with the refusal, once, and the
+// run fails when the builder closes, so that no truss taken off is lost without a word.
 int truss_main::build(int i) {
   try {
     drawable_ = builder.build_truss(record, i) == 1;
     if (drawable_) cutting.build_cutting_list(record);
   } catch (const record_error& e) {
-    sds_printf("\n%s\n", e.what());
     drawable_ = false;
+    if (std::find(refused_.begin(), refused_.end(), i) == refused_.end()) {
+      refused_.push_back(i);
+      sds_printf("\nTruss %s cannot be built, and gets no sheet: %s\n", truss_label(i).c_str(), e.what());
+    }
   }
   return drawable_ ? 1 : 0;
+}
+
+std::string truss_main::truss_label(int i) const {
+  return get_record_field(string_list_get(record.takeoff_records, i), 2);
+}
+
+// The trusses taken off that could not be built, named again as the builder closes; the run fails.
+void truss_main::report_refused() const {
+  if (refused_.empty()) return;
+  std::string names;
+  for (int i : refused_) names += (names.empty() ? "" : ", ") + truss_label(i);
+  sds_printf(
+      "\nNot built, and drawn on no sheet: %s. Mend the system file's records named above, then build "
+      "again...\n",
+      names.c_str());
+  fail_command();
 }
 
 // ---- the status pass

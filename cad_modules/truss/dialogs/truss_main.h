@@ -57,6 +57,8 @@ class truss_main : public module_dialog {
   // Draws the selected trusses after an OK: the progress meter, the drawing's preparation, each
   // selected truss built and drawn.
   void draw_selected();
+  // The trusses a build refused named together, and the run failed; nothing when every truss built.
+  void report_refused() const;
 
   // The pages a print of the options makes for the selected trusses, laid out on the PDF print's
   // paper (A4): the tables and materials usage as many pages as they run over. Every selected
@@ -95,6 +97,7 @@ class truss_main : public module_dialog {
   std::string list_entry(int i) const;
   void refresh_list_entry(int i);
   int build(int i);
+  std::string truss_label(int i) const;
   void start_status_pass();
   void begin_status_pass();
   void status_step();
@@ -122,4 +125,5 @@ class truss_main : public module_dialog {
   std::vector<int> pass_;      // the trusses the status pass still builds, the caret one last
   bool pass_pending_ = false;  // the pass starts at the next tick
   bool drawable_ = false;      // the view shows a built truss
+  std::vector<int> refused_;   // the trusses a build refused, each named once when it was
 };

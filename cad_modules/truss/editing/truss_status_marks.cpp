@@ -84,6 +84,12 @@ bool read_status_text(const sds_point a, const sds_point b, std::string& status)
 }
 
 std::string engineering_status_word(const std::string& status) {
-  if (!engineering_status_clears(status)) return "Failed";
-  return status.find("Non Structural") != std::string::npos ? "Non Structural" : "Passed";
+  if (engineering_status_clears(status))
+    return status.find("Non Structural") != std::string::npos ? "Non Structural" : "Passed";
+  // The status as the sheet shows it, without its percentage: a span too short, a support
+  // failure, a suspect truss or an error is listed as what it is, not as a failure of strength.
+  std::string words = trimmed(status);
+  const std::size_t space = words.rfind(' ');
+  if (space != std::string::npos && !words.empty() && words.back() == '%') words = trimmed(words.substr(0, space));
+  return words.empty() ? "Failed" : words;
 }

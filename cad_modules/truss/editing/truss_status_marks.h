@@ -33,6 +33,6 @@ std::string status_of_text(const std::string& shown);
 // status untouched, without a status text. The sheet, its listing and the machine output gate all
 // read a truss's status here, so that they say the same of it.
 bool read_status_text(const sds_point a, const sds_point b, std::string& status);
-// The one word a listing gives that status: "Passed" or "Non Structural" when it clears, "Failed"
-// for anything that holds the truss back.
+// The words a listing gives that status: "Passed" or "Non Structural" when it clears, else the
+// status without its percentage ("Failed", "Span Too Short", "Support Failure", ...).
 std::string engineering_status_word(const std::string& status);

@@ -113,8 +113,19 @@ const truss_engineering::combination_set& truss_engineering::combinations_for(co
 
 // ---- the status
 
+namespace {
+
+// A ratio as a whole percentage; one over 100 never reads 100 or less, so that a failure never
+// reads as a ratio that passes.
+std::string percent_number(double u) {
+  if (u > 100) return format_real(std::max(std::min(u, 500.0), 101.0), 2, 0);
+  return format_real(u, 2, 0);
+}
+
+}  // namespace
+
 std::string truss_engineering::status_word(double u) {
-  if (u > 100) return "Failed " + format_real(std::min(u, 500.0), 2, 0) + "%";
+  if (u > 100) return "Failed " + percent_number(u) + "%";
   const std::string rounded = format_real(u, 2, 0);
   if (rounded == "-1") return "Calculation Error";
   if (u < 2) return "Suspect " + rounded + "%";
@@ -125,7 +136,7 @@ namespace {
 
 const char* const kGroupNames[] = {"Bottom Chord", "Top Chord", "Horizontal Chord", "Web", "Rail"};
 
-std::string percent_text(double ratio) { return format_real(std::min(ratio, 500.0), 2, 0) + "%"; }
+std::string percent_text(double ratio) { return percent_number(ratio) + "%"; }
 
 }  // namespace
 

@@ -45,6 +45,14 @@ bool rests_on(const sds_point e, const sds_point f1, const sds_point f2, double 
   return above > 0 && above <= depth && along >= -depth && along <= length + depth;
 }
 
+// Whether p, on the line through f1 and f2, lies on the face between them (give or take 1 mm).
+bool within_face(const sds_point p, const sds_point f1, const sds_point f2) {
+  const double dx = f2[0] - f1[0], dy = f2[1] - f1[1], length = std::hypot(dx, dy);
+  if (!(length > 0)) return false;
+  const double along = ((p[0] - f1[0]) * dx + (p[1] - f1[1]) * dy) / length;
+  return along >= -1 && along <= length + 1;
+}
+
 }  // namespace
 
 truss_recheck::~truss_recheck() { release_selection(); }
@@ -55,10 +63,11 @@ void truss_recheck::release_selection() {
   selection_length_ = 0;
 }
 
-void truss_recheck::run() {
+void truss_recheck::run(const std::function<void(const truss_globals&)>& analysed) {
   truss_recheck r;
   truss_globals t;
   r.recheck(t);
+  if (analysed && !truss_engineering::governing_check(t).empty()) analysed(t);
   // A truss that does not pass is a design that cannot be made as it stands: the run says so.
   if (!t.status_text.empty() && !engineering_status_clears(t.status_text)) {
     sds_printf("\nTruss %s does not pass its engineering; a machine file takes it only when you say so...\n",
@@ -97,7 +106,11 @@ void truss_recheck::recheck(truss_globals& t) {
   read_fixings(t);
   if (t.build_mode == 3) read_dimensions(t);
 
-  engineering.analyse_truss(t, 0);
+  // A truss too short to build stays so, by the rule the build told it by: a recheck of its drawn
+  // members does not make it a structure, nor one that needs no engineering.
+  const int index = static_cast<int>(t.takeoff_records.size()) - 1;
+  t.mark_span_too_short(index);
+  engineering.analyse_truss(t, index);
   erase_construction_lines(had_entities ? before : nullptr);
   zt_onpage_list::run_tus();
   write_engineering_status(t);
@@ -293,6 +306,10 @@ bool truss_recheck::add_web_line(const sds_point (&c)[4], const std::string& rec
       // The inner face is the edge the outline's depth is drawn to (corners 2 and 4).
       sds_point face;
       if (!lines_cross(from, to, k[1], k[3], face)) return false;
+      // A web that reaches into the corner where a horizontal chord meets a top chord crosses the
+      // horizontal chord's outline beyond the end of its underside: it is joined to the top
+      // chord there, as the builder joins it, and not to a point on no member.
+      if (upper_edge && std::string(app) == "truss hchord" && !within_face(face, k[1], k[3])) continue;
       if (upper_edge) {
         copy(face, out);
         return true;

@@ -6,6 +6,8 @@
 // Positions are taken in truss coordinates: the drawing point less the truss's reference point.
 #pragma once
 
+#include <functional>
+
 #include <string>
 
 #include "host/sds.h"
@@ -20,8 +22,10 @@ class truss_recheck {
   truss_recheck(const truss_recheck&) = delete;
   truss_recheck& operator=(const truss_recheck&) = delete;
 
-  // The handler of "c:tan" in such drawings: one recheck of a record of its own, then a redraw.
-  static void run();
+  // The handler of "c:tan" in such drawings: one recheck of a record of its own, then a redraw;
+  // `analysed`, when given, is handed the record of a truss the recheck analysed (its model and
+  // results), before the run fails on a truss that does not pass.
+  static void run(const std::function<void(const truss_globals&)>& analysed = {});
   // The recheck proper, into the given record (empty on entry); the take-off calls it with its own.
   void recheck(truss_globals& t);
 

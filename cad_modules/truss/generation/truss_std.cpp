@@ -15,13 +15,18 @@ truss_point crossing_or(truss_point a, truss_point b, truss_point c, truss_point
   return out;
 }
 
+}  // namespace
+
+char truss_std::option(std::size_t n) const { return flag_at(chord_flags, n); }
+
 // The underside of a top chord from its apex side to its outer end, taken on to the bottom
 // chord's line from a to b where it stops short of it within the bottom chord's depth. Without an
 // overhang the top chord's end sits on the bottom chord and is fixed to it, yet its underside ends
 // above the bottom chord's line: the heel must still be a joint of the frame, at the point where
 // the bottom chord's own cutting segment ends, or the top chords and webs stand on the bottom
 // chord as an arch that nothing ties.
-truss_point heel_end(truss_point apex_side, truss_point end, truss_point a, truss_point b, double bottom_depth) {
+truss_point truss_std::heel_end(truss_point apex_side, truss_point end, truss_point a, truss_point b,
+                                double bottom_depth) {
   truss_point meet;
   if (!intersect_lines(apex_side, end, a, b, meet)) return end;
   const double length = std::hypot(b.x - a.x, b.y - a.y);
@@ -30,10 +35,6 @@ truss_point heel_end(truss_point apex_side, truss_point end, truss_point a, trus
   if (distance_2d(apex_side, meet) <= distance_2d(apex_side, end) || gap > bottom_depth) return end;
   return meet;
 }
-
-}  // namespace
-
-char truss_std::option(std::size_t n) const { return flag_at(chord_flags, n); }
 
 void truss_std::generate(truss_globals& t) {
   chord_flags = t.geometry_field(29);

@@ -19,6 +19,11 @@ class truss_std {
   // Along the underside from A to B, its cutting segment between the top chords' undersides;
   // the truncated truss's bottom chord too.
   static void straight_bottom_chord(truss_globals& t);
+  // The end of a top chord's underside (from its apex side to `end`) carried on to the bottom
+  // chord's line a-b where it stops short of it within the bottom chord's depth: the heel joint
+  // the top and bottom chords share; `end` itself where the chord does not sit on that line.
+  static truss_point heel_end(truss_point apex_side, truss_point end, truss_point a, truss_point b,
+                              double bottom_depth);
 
  private:
   void left_raked_bottom_chord(truss_globals& t);

@@ -86,9 +86,42 @@ void truss_trunc::horizontal_chord(truss_globals& t) {
       distance_2d(C, E) >= web_depth ? polar_point(E, kRight, plateau_offset(t, t.left_pitch)) : truss_point{A.x, E.y};
   const truss_point R =
       distance_2d(D, F) >= web_depth ? polar_point(F, kLeft, plateau_offset(t, t.right_pitch)) : truss_point{B.x, F.y};
-  const double dl = t.top_chord_depth / std::cos(radians(t.left_pitch));
-  const double dr = t.top_chord_depth / std::cos(radians(t.right_pitch));
-  t.add_member(R, L, down(E, dl), down(F, dr), 2, 0, 0);
+  t.add_member(R, L, plateau_joint(t, true), plateau_joint(t, false), 2, 0, 0);
+}
+
+// Where the horizontal chord's underside, its own depth below the plateau, meets a top chord's
+// underside: the one joint of the two chords in the frame. Without a top chord on that side, the
+// underside below the plateau point.
+truss_point truss_trunc::plateau_joint(const truss_globals& t, bool left) {
+  const truss_point &E = t.plateau_left, &F = t.plateau_right;
+  const truss_point& heel = left ? t.heel_left : t.heel_right;
+  const truss_point& plateau = left ? E : F;
+  const double pitch = radians(left ? t.left_pitch : t.right_pitch);
+  const truss_point below = down(plateau, t.top_chord_depth);
+  if (!(distance_2d(E, F) > t.least_web_length) || !(std::fabs(heel.x - plateau.x) > t.least_web_length)) return below;
+  const double slope_drop = t.top_chord_depth / std::cos(pitch);
+  truss_point at = below;
+  if (!intersect_lines(down(heel, slope_drop), down(plateau, slope_drop), down(E, t.top_chord_depth),
+                       down(F, t.top_chord_depth), at))
+    return below;
+  return at;
+}
+
+// A top chord's underside ends where the horizontal chord's meets it, or, with no horizontal
+// chord, below the plateau point, where the other top chord's does.
+truss_point truss_trunc::plateau_end(const truss_globals& t, bool left) {
+  const truss_point &E = t.plateau_left, &F = t.plateau_right;
+  if (distance_2d(E, F) > t.least_web_length) return plateau_joint(t, left);
+  const double drop = t.top_chord_depth / std::cos(radians(left ? t.left_pitch : t.right_pitch));
+  return down(left ? E : F, drop);
+}
+
+// A top chord's heel end on the bottom chord it sits on (the truncated truss's bottom chord is
+// always straight, from A to B): the heel is the one joint both chords share, as a common truss's
+// is, and not a cantilever standing on the bottom chord's end.
+truss_point truss_trunc::heel(const truss_globals& t, truss_point apex_side, truss_point end) {
+  if (!(distance_2d(t.bottom_left, t.bottom_right) > t.least_web_length)) return end;
+  return truss_std::heel_end(apex_side, end, t.bottom_left, t.bottom_right, t.bottom_chord_depth);
 }
 
 void truss_trunc::left_top_chord(truss_globals& t) {
@@ -97,7 +130,8 @@ void truss_trunc::left_top_chord(truss_globals& t) {
   const truss_point P = polar_point(E, line_angle(G, E), slope_offset(t, t.left_pitch));
   left_top_added = 1;
   const double dl = t.top_chord_depth / std::cos(radians(t.left_pitch));
-  t.add_member(P, G, down(G, dl), down(E, dl), 1, option(4) == '6' ? 1 : 0, option(3) == '3' ? 1 : 0);
+  t.add_member(P, G, heel(t, down(E, dl), down(G, dl)), plateau_end(t, true), 1, option(4) == '6' ? 1 : 0,
+               option(3) == '3' ? 1 : 0);
 }
 
 void truss_trunc::right_top_chord(truss_globals& t) {
@@ -106,7 +140,8 @@ void truss_trunc::right_top_chord(truss_globals& t) {
   const truss_point P = polar_point(F, line_angle(H, F), slope_offset(t, t.right_pitch));
   right_top_added = 1;
   const double dr = t.top_chord_depth / std::cos(radians(t.right_pitch));
-  t.add_member(H, P, down(F, dr), down(H, dr), 1, option(3) == '3' ? 1 : 0, option(4) == '6' ? 1 : 0);
+  t.add_member(H, P, plateau_end(t, false), heel(t, down(F, dr), down(H, dr)), 1, option(3) == '3' ? 1 : 0,
+               option(4) == '6' ? 1 : 0);
 }
 
 void truss_trunc::main_fixing_nodes(truss_globals& t) {

@@ -18,6 +18,9 @@ class truss_trunc {
   void horizontal_chord(truss_globals& t);
   void left_top_chord(truss_globals& t);
   void right_top_chord(truss_globals& t);
+  static truss_point plateau_joint(const truss_globals& t, bool left);
+  static truss_point plateau_end(const truss_globals& t, bool left);
+  static truss_point heel(const truss_globals& t, truss_point apex_side, truss_point end);
   void main_fixing_nodes(truss_globals& t);
   void add_top_labels(truss_globals& t);
   double plateau_offset(const truss_globals& t, double pitch_degrees) const;

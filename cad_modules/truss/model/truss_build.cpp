@@ -142,7 +142,16 @@ int truss_globals::top_chord_underside_point_at_x(truss_point p, truss_point& ou
       flat ? top_chord_depth : top_chord_depth / std::fabs(std::cos(degrees_to_radians(right_pitch)));
   truss_point tl = polar_point(top_left_end, kDown, left_drop), pl = polar_point(plateau_left, kDown, left_drop);
   truss_point tr = polar_point(top_right_end, kDown, right_drop), pr = polar_point(plateau_right, kDown, right_drop);
-  const truss_point plateau[2] = {pl, pr};
+  truss_point plateau[2] = {pl, pr};
+  // A horizontal chord lies flat, its underside its own depth below the plateau; each top chord's
+  // underside ends where it meets it, as the chords' analysis lines do.
+  if (horizontal_chord_members.count() > 0) {
+    plateau[0] = polar_point(plateau_left, kDown, top_chord_depth);
+    plateau[1] = polar_point(plateau_right, kDown, top_chord_depth);
+    truss_point at;
+    if (distance_2d(tl, pl) > 1 && intersect_lines(tl, pl, plateau[0], plateau[1], at)) pl = plateau[0] = at;
+    if (distance_2d(tr, pr) > 1 && intersect_lines(tr, pr, plateau[0], plateau[1], at)) pr = plateau[1] = at;
+  }
   tl = lengthened_start(tl, pl, 1);
   pl = lengthened_start(pl, tl, 1);
   tr = lengthened_start(tr, pr, 1);

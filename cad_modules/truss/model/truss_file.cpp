@@ -168,6 +168,21 @@ bool truss_file::check_numbers(const library_record& record) {
     // Every field but the quoted pair of web offsets (field 19).
     for (int n = 1; n < count; ++n)
       if (n != 19) fields.push_back(n);
+  } else if (key.size() > 6 && key.compare(key.size() - 6, 6, "_TRUSS") == 0) {
+    // A roof load's default layout: its spacings, truncation and jack distances, eave search and
+    // least eave and the offset (the system name, load text, flags and codes are words).
+    fields = {2, 3, 4, 5, 7, 9, 11, 12, 14, 15, 16};
+  } else if (key == "SCREW") {
+    fields = {4, 5, 6, 7, 10};  // the capacity, the two sizes before the kind and the strength
+  } else if (key == "BATTEN_DEFAULT") {
+    // The lengths and spacings after the two batten names; the ceiling battens' usage is two words.
+    const int shift = get_record_field(record.text, 1) == "CEILING" && get_record_field(record.text, 2) == "BATTEN";
+    for (int n = 4; n <= 9; ++n) fields.push_back(n + shift);
+    fields.push_back(11 + shift);
+    fields.push_back(12 + shift);
+  } else if (key == "AVAILABLE_BATTEN") {
+    fields = {4, 5, 6, 7};  // the screw count, the longest length and the two counts before the section
+    if (!check_batten_section(record)) return false;
   }
   for (int n : fields) {
     if (n >= count) continue;  // a record short of fields is told by its own check
@@ -175,6 +190,27 @@ bool truss_file::check_numbers(const library_record& record) {
     std::string error;
     if (record_number(record, n, value, error)) continue;
     refusal = error;
+    return false;
+  }
+  return true;
+}
+
+// A batten's section (field 8, "TH 40 40 20 0.55 550": its shape, then the height, width, lip,
+// thickness and strength) is read by the batten check and the hold-down design as numbers: a word
+// that is no number is refused here, naming the file, the line, the record and the word.
+bool truss_file::check_batten_section(const library_record& record) {
+  const std::string section = get_record_field(record.text, 8);
+  if (record_field_count(record.text) <= 8 || section.empty()) return true;  // told by its readers
+  const library_record words{record.path, record.line, "AVAILABLE_BATTEN " + section};
+  const int count = record_field_count(words.text);
+  static const char* const kNames[] = {"height", "width", "lip", "thickness", "strength"};
+  for (int k = 2; k < count && k <= 6; ++k) {
+    double value = 0;
+    std::string error;
+    if (record_number(words, k, value, error)) continue;
+    refusal = record.path + ", line " + std::to_string(record.line) + ": the " + kNames[k - 2] + " of the batten \"" +
+              get_record_field(record.text, 1) + "\" section (field 8, \"" + section + "\") is \"" +
+              get_record_field(words.text, k) + "\", not a number";
     return false;
   }
   return true;

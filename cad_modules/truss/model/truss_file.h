@@ -41,10 +41,12 @@ class truss_file {
 
  private:
   bool check_material(const library_record& record);
-  // The number fields of an AVAILABLE_LOAD, MATERIAL_, SHAPE_, FIXING_ or GEOMETRY_ record are numbers as a
-  // whole ("O.12", "0.2S", "x1.77" and "12k" are none): false with the refusal naming the file, the
-  // line, the record and the field, for the first that is not.
+  // The number fields of an AVAILABLE_LOAD, MATERIAL_, SHAPE_, FIXING_, GEOMETRY_, <load>_TRUSS,
+  // SCREW, BATTEN_DEFAULT or AVAILABLE_BATTEN record are numbers as a whole ("O.12", "0.2S",
+  // "x1.77", "15OO" and "12k" are none): false with the refusal naming the file, the line, the
+  // record and the field, for the first that is not.
   bool check_numbers(const library_record& record);
+  bool check_batten_section(const library_record& record);
   bool check_named_records(const library_record& shape);
   bool has_record(const std::string& key) const;  // a line of the file whose field 0 is the key
   record_file_text file_;                         // the last system file read

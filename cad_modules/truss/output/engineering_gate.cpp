@@ -10,6 +10,7 @@
 #include "common/module_frame.h"
 #include "host/sds.h"
 #include "truss/editing/truss_status_marks.h"
+#include "truss/model/truss_globals.h"
 
 namespace truss_output {
 
@@ -75,10 +76,21 @@ bool on_held_sheet(const sds_name ent) {
 
 bool clear_sheets_for_output() {
   set_held_sheets({});
-  std::vector<sheet_engineering> holding;
+  std::vector<sheet_engineering> holding, too_short;
   for (const sheet_engineering& s : survey_sheet_engineering())
-    if (!s.cleared) holding.push_back(s);
-  if (holding.empty()) return true;
+    if (!s.cleared) (s.status == truss_globals::kSpanTooShort ? too_short : holding).push_back(s);
+  std::vector<int> sheets;
+  // A truss too short to build is no design the user could send: it is left out and named, and
+  // asks nothing, so that a job whose other trusses all pass is written as it stands.
+  for (const sheet_engineering& s : too_short) {
+    sds_printf("\n%s: too short to build as a truss, left out of the machine file", named(s).c_str());
+    sheets.push_back(s.sheet);
+  }
+  if (!too_short.empty()) sds_printf("\n");
+  if (holding.empty()) {
+    set_held_sheets(std::move(sheets));
+    return true;
+  }
   sds_printf("\n%zu truss%s did not pass %s engineering:\n", holding.size(), holding.size() == 1 ? "" : "es",
              holding.size() == 1 ? "its" : "their");
   for (const sheet_engineering& s : holding) sds_printf("  %s\n", named(s).c_str());
@@ -87,13 +99,17 @@ bool clear_sheets_for_output() {
   const int asked =
       sds_getkword("\nWrite the machine file of the other trusses only, leaving these out? Yes/<No>: ", answer);
   if (asked != RTNORM || std::string(answer) != "Yes") {
-    sds_prompt(
-        "\nNo machine file was written: a truss that did not pass its engineering is not sent to the machine. "
-        "Engineer it again (tan), or answer Yes to write the others...\n");
+    // c:tan rechecks the sheet in view: the advice names the view that brings each truss there.
+    std::string steps;
+    for (const sheet_engineering& s : holding)
+      steps += (steps.empty() ? "" : "; ") + s.label + ": view r " + std::to_string(s.sheet) + ", then tan";
+    sds_prompt(("\nNo machine file was written: a truss that did not pass its engineering is not sent to the "
+                "machine. Engineer each again on its sheet (" +
+                steps + "), or answer Yes to write the others...\n")
+                   .c_str());
     fail_command();
     return false;
   }
-  std::vector<int> sheets;
   for (const sheet_engineering& s : holding) sheets.push_back(s.sheet);
   set_held_sheets(std::move(sheets));
   return true;
@@ -101,10 +117,14 @@ bool clear_sheets_for_output() {
 
 void report_held_sheets() {
   if (!held().empty()) {
-    std::string names;
-    for (const sheet_engineering& s : survey_sheet_engineering())
-      if (is_held_sheet(s.sheet)) names += (names.empty() ? "" : ", ") + s.label + " (" + s.status + ")";
-    sds_printf("\nLeft out of the machine file, as asked: %s\n", names.c_str());
+    std::string asked, short_ones;
+    for (const sheet_engineering& s : survey_sheet_engineering()) {
+      if (!is_held_sheet(s.sheet)) continue;
+      std::string& names = s.status == truss_globals::kSpanTooShort ? short_ones : asked;
+      names += (names.empty() ? "" : ", ") + s.label + " (" + s.status + ")";
+    }
+    if (!asked.empty()) sds_printf("\nLeft out of the machine file, as asked: %s\n", asked.c_str());
+    if (!short_ones.empty()) sds_printf("\nLeft out of the machine file, too short to build: %s\n", short_ones.c_str());
   }
   set_held_sheets({});
 }

@@ -89,7 +89,8 @@ void zt_morvanta::run() {
 
 bool zt_morvanta::read_sheet_section() {
   rolled_section section("Truss " + label);
-  for (long i = 0; i < member_count && section.refusal().empty(); ++i) {
+  // Every member is read, so that a refusal names every section the truss is of.
+  for (long i = 0; i < member_count; ++i) {
     sds_name e;
     std::string code, mark, record;
     if (!member_at(i, e) || !member_text(e, "zt_mc", code) || !member_text(e, "zt_cnc_mark", mark) ||
@@ -310,7 +311,7 @@ void zt_morvanta::write_builder_sheet() {
     std::string record;
     for (const builder_kind& k : kBuilderKinds)
       if (get_xdata_text(p.outline, record, 1000, k.app)) break;
-    if (!add_member_section(section, record, get_record_field(record, 2), p.mark)) break;
+    add_member_section(section, record, get_record_field(record, 2), p.mark);
   }
   if (!take_section(section)) return;
   const auto pass_of = [](member_kind kind) {

@@ -334,9 +334,10 @@ TEST_F(FirstTrussJob, TheXmlImportFileOfTheDrawnTrusses) {
   save_system(morvanta);
   const cadhost_run two = run_cadhost({root, "xml-two", kXmlJob, {MODULE_PATH}, outline});
   EXPECT_EQ(two.exit_code, 1) << two.transcript;
-  EXPECT_NE(two.transcript.find("Sorry...Truss N1: its sticks are of two sections, 89 x 41 and 75 x 40 (C7510), and "
-                                "the machine rolls a frame from one section: no XML import file was written..."),
-            std::string::npos)
+  EXPECT_NE(
+      two.transcript.find("Sorry...Truss N1: its sticks are of two sections, 89 x 41 (C8912) and 75 x 40 (C7510), and "
+                          "the machine rolls a frame from one section: no XML import file was written..."),
+      std::string::npos)
       << two.transcript;
   EXPECT_FALSE(std::filesystem::exists(xml));
   save_system(std::regex_replace(morvanta, std::regex(" C8912 C8912 C7510 C7510 "), " C7512 C7512 C7510 C7510 "));
@@ -434,59 +435,64 @@ TEST_F(FirstTrussJob, AMaterialCutShortIsRefusedBeforeTheBuilderOpens) {
   EXPECT_FALSE(std::filesystem::exists(root + "/c/jobs/report.pdf"));
 }
 
-// A roof with hip ends, as the builder draws it: the truncated trusses T1, T2, T4 and T5 fail and
-// the jacks J1 and J2 are too short to build. The machine output names each with its status,
-// writes nothing and fails; told to write the others, it leaves every stick of those trusses out
-// and names them. Every joint screw of every truss, jack and hip rafter stands whole inside each
-// member it reaches into, at least 1.5 d from each of its ends, and the machine file has a dimple
-// on each member at each of its screws and nowhere else (data/joint_screws.py: ezdxf, shapely and
-// Python's csv module).
-TEST_F(FirstTrussJob, AHipRoofWithFailedTrussesAndTheScrewsOfEveryTruss) {
+// The README's job with hip ends (H, H), as typed: the truncated trusses T1 to T5 are analysed as
+// they are built, each top chord's heel one joint with the bottom chord, and pass; the jacks J1 and
+// J2 are too short to build and stay so under c:tan. The machine output leaves those two out and
+// names them without a question, so the script's next line (tur) runs as the command it is; tes
+// lists the status each sheet shows. Every joint screw of every truss, jack and hip rafter stands
+// whole inside each member it reaches into, at least 1.5 d from each of its ends, and the machine
+// file has a dimple on each member at each of its screws and nowhere else (data/joint_screws.py:
+// ezdxf, shapely and Python's csv module).
+TEST_F(FirstTrussJob, TheReadmeHipRoofRunsToItsMachineFile) {
   const std::string root = dir() + "/screws";
   std::filesystem::remove_all(root);
-  std::filesystem::create_directories(root);
+  std::filesystem::create_directories(root + "/c/jobs");
   const std::string outline = root + "/outline.dxf";
   ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "'"), "");
-  const char* const hips =
-      "tset\n<dialog zt_truss_set 1031=600;1007=22.5;1>\n"
-      "tdt\n0,0\n8000,0\n8000,12000\nH\nH\n"  // hip ends
-      "ts\n0,6300\n8000,6300\n\n"
-      "tl\n\n"
-      "tto\n\n"
-      "ttd\n<dialog truss_main 1001;1>\n"
-      "tcnc\n";  // Return: the question's No
+  const std::string hips = std::regex_replace(std::string(kJob), std::regex("\nG\nG\n"), "\nH\nH\n");
+  ASSERT_NE(hips, kJob);
   const cadhost_run r = run_cadhost({root, "screws", hips, {MODULE_PATH}, outline});
-  ASSERT_EQ(r.exit_code, 1) << r.transcript;
-  const std::string held[][2] = {{"T1", "Failed 269%"}, {"T2", "Failed 136%"},    {"T4", "Failed 121%"},
-                                 {"T5", "Failed 145%"}, {"J1", "Span Too Short"}, {"J2", "Span Too Short"}};
-  for (const auto& [label, status] : held)
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_job.py '" + r.saved + "'");
+  for (const char* label : {"T1", "T2", "T3", "T4", "T5"})
+    EXPECT_TRUE(std::regex_search(read, std::regex(std::string("sheet ") + label +
+                                                   " quantity \\d+ members \\d+ status 'Engineering Status = Passed")))
+        << label << "\n"
+        << read;
+  const std::string summary = read_file_text(root + "/c/jobs/summary.csv");
+  for (const char* label : {"J1", "J2"}) {
     EXPECT_TRUE(std::regex_search(
-        r.transcript, std::regex("Truss " + label + " \\(sheet \\d+\\): Engineering Status = " + status + "\n")))
+        r.transcript, std::regex(std::string("Truss ") + label +
+                                 " \\(sheet \\d+\\): Engineering Status = Span Too Short: too short to build as a "
+                                 "truss, left out of the machine file")))
         << label << "\n"
         << r.transcript;
-  EXPECT_NE(r.transcript.find("No machine file was written"), std::string::npos) << r.transcript;
-  EXPECT_FALSE(std::filesystem::exists(root + "/c/zeltwall/cnc/outline.csv"));
+    EXPECT_NE(summary.find(std::string(label) + ",Jack Rafter,W35N,SHEET,Span Too Short,"), std::string::npos)
+        << summary;
+  }
+  EXPECT_NE(r.transcript.find("Left out of the machine file, too short to build: J1 (Span Too Short), J2 (Span Too "
+                              "Short)"),
+            std::string::npos)
+      << r.transcript;
+  EXPECT_EQ(r.transcript.find("Write the machine file of the other trusses only"), std::string::npos) << r.transcript;
+  // The line after tcnc ran as the command it is: the usage by truss was saved.
+  EXPECT_TRUE(std::filesystem::exists(root + "/c/jobs/usage.csv")) << r.transcript;
 
   const std::string check = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joint_screws.py '" + r.saved + "' all");
   for (const char* sheet : {"N1", "LH1", "RH1", "T1", "T3", "J3", "J11"})
     EXPECT_TRUE(std::regex_search(check, std::regex(std::string("sheet ") + sheet + " screws [1-9]"))) << check;
   EXPECT_NE(check.find("\nok\n"), std::string::npos) << check;
 
-  const cadhost_run yes = run_cadhost({root, "screws-yes", "tcnc\nYes\n", {MODULE_PATH}, r.saved});
-  ASSERT_EQ(yes.exit_code, 0) << yes.transcript;
-  EXPECT_NE(yes.transcript.find("Left out of the machine file, as asked: T1 (Failed 269%), T2 (Failed 136%), T4 "
-                                "(Failed 121%), T5 (Failed 145%), J1 (Span Too Short), J2 (Span Too Short)"),
-            std::string::npos)
-      << yes.transcript;
-  const std::string written = root + "/c/zeltwall/cnc/screws.csv";
+  const std::string written = root + "/c/zeltwall/cnc/outline.csv";
   std::set<std::string> labels;
   for (const std::string& row : csv_rows(written)) {
     const std::vector<std::string> cells = cells_of(row);
     if (cells.size() > 1 && cells[0] == "COMPONENT" && cells[1] != "Scrap")
       labels.insert(cells[1].substr(0, cells[1].find_first_of("[-")));
   }
-  for (const auto& [label, status] : held) EXPECT_EQ(labels.count(label), 0u) << label;
-  for (const char* label : {"N1", "N2", "LH1", "RH1", "T3", "J3", "J11"}) EXPECT_EQ(labels.count(label), 1u) << label;
+  for (const char* label : {"J1", "J2"}) EXPECT_EQ(labels.count(label), 0u) << label;
+  for (const char* label : {"N1", "N2", "LH1", "RH1", "T1", "T2", "T3", "T4", "T5", "J3", "J11"})
+    EXPECT_EQ(labels.count(label), 1u) << label;
   std::string written_labels;
   for (const std::string& label : labels) written_labels += " " + label;
   const std::string dimples = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joint_screws.py '" + r.saved +
@@ -495,8 +501,189 @@ TEST_F(FirstTrussJob, AHipRoofWithFailedTrussesAndTheScrewsOfEveryTruss) {
   EXPECT_TRUE(std::regex_search(dimples, std::regex("sheet N1 screws \\d+ dimples [1-9]"))) << dimples;
 }
 
-// The analysis of the builder against calculix-ccx: the starter truss N1 and an 11.4 m truss at
-// 15 degrees and 1200 centres, each rebuilt from its printed engineering report alone (nodes,
+namespace {
+
+// The sections file of the scripts that work a report again: each section of the report's material
+// table, with its area and its second moment about the channel's x axis (the one it bends about
+// with its web in the truss plane), from the section calculator.
+void write_sections(const report_tables& report, const std::string& path) {
+  std::set<std::string> printed;
+  ASSERT_EQ(report.rows.count("Material Inputs"), 1u);
+  for (const auto& [c, rows] : report.rows.at("Material Inputs"))
+    for (const auto& [id, cells] : rows) {
+      ASSERT_EQ(cells.size(), 9u) << id;
+      EXPECT_EQ(cells[1], "LC") << id;
+      std::string section = cells[1];
+      for (std::size_t k = 2; k < cells.size(); ++k) section += " " + cells[k];
+      printed.insert(section);
+    }
+  std::ofstream sections(path);
+  for (const std::string& section : printed) {
+    const std::string dimensions = section.substr(3);
+    VdText answer = VD_TEXT_INIT;
+    VdProp("LC", dimensions.c_str(), &answer);
+    const std::vector<std::string> p = words_of(answer.text ? answer.text : "");
+    VdTextFree(&answer);
+    ASSERT_GT(p.size(), 6u) << section;
+    sections << section << " " << p[1] << " " << p[5] << "\n";
+  }
+}
+
+// The percentage of a status ("Failed 438%": 438), or -1 for one without.
+int status_percent(const std::string& status) {
+  std::smatch m;
+  return std::regex_search(status, m, std::regex(R"((\d+)%)")) ? std::stoi(m[1]) : -1;
+}
+
+}  // namespace
+
+// The builder and c:tan are two analyses of one truss: on every sheet of the layouts of gable, hip
+// and girder-and-saddle ends, sheet and tile roofs, the status c:tan writes is the builder's, the
+// same word and a percentage within a point. A truss that fails is reached by the step the machine
+// output's advice names, and a truss too short to build stays so. The model c:tan writes is the
+// one it analysed: the hip roof's T1 has no heel node of one member, and its T2 rebuilt from that
+// model alone agrees with calculix-ccx and numpy (data/report_ccx.py). A girder whose doubled chords'
+// section the system cannot give is named by the builder, which fails the run, and gets no sheet.
+TEST_F(FirstTrussJob, TheBuilderAndTheRecheckGiveEveryTrussOneStatus) {
+  const struct {
+    const char* name;
+    int span, length;
+    const char *pitch, *load, *ends;
+    const char* failing;  // a truss that does not pass, reached by the advice's step
+  } jobs[] = {{"gable", 8000, 12000, "22.5", "SHEET", "G\nG\n", ""},
+              {"hip", 8000, 12000, "22.5", "SHEET", "H\nH\n", ""},
+              {"hip-tile", 10800, 12000, "22.5", "TILE", "H\nH\n", "T1"},
+              {"saddles", 12000, 14000, "18", "TILE", "S\nS\n", ""}};
+  for (const auto& job : jobs) {
+    SCOPED_TRACE(job.name);
+    const std::string root = dir() + "/one-" + job.name, span = std::to_string(job.span);
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    const std::string outline = root + "/outline.dxf";
+    ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "' " + span + " " +
+                       std::to_string(job.length)),
+              "");
+    const std::string bearing = std::to_string(job.length / 2 + 300);
+    const std::string script = std::string("tset\n<dialog zt_truss_set 1031=600;1007=") + job.pitch +
+                               ";1127=" + job.load + ";1>\ntdt\n0,0\n" + span + ",0\n" + span + "," +
+                               std::to_string(job.length) + "\n" + job.ends + "ts\n0," + bearing + "\n" + span + "," +
+                               bearing + "\n\ntl\n\ntto\n\nttd\n<dialog truss_main 1001;1>\n";
+    const cadhost_run built = run_cadhost({root, "built", script, {MODULE_PATH}, outline});
+    const bool saddles = std::string(job.name) == "saddles";
+    ASSERT_EQ(built.exit_code, saddles ? 1 : 0) << built.transcript;
+    if (saddles) {
+      EXPECT_NE(built.transcript.find("Truss GI1 cannot be built, and gets no sheet: section properties of 0 fields"),
+                std::string::npos)
+          << built.transcript;
+      EXPECT_NE(built.transcript.find("Not built, and drawn on no sheet: GI1."), std::string::npos) << built.transcript;
+    }
+    // Every sheet as the builder drew it, then c:tan on each one brought into view.
+    std::map<std::string, std::string> drawn;
+    const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_job.py '" + built.saved + "'");
+    std::istringstream lines(read);
+    for (std::string line; std::getline(lines, line);) {
+      std::smatch m;
+      if (std::regex_match(line, m, std::regex(R"(^sheet (\S+) quantity \d+ members \d+ status '(.*)'$)")))
+        drawn[m[1]] = m[2];
+    }
+    ASSERT_GT(drawn.size(), 1u) << read;
+    EXPECT_EQ(drawn.count("GI1"), 0u);
+    std::string views;
+    for (std::size_t k = 1; k <= drawn.size(); ++k) views += "view\nr\n" + std::to_string(k) + "\ntan\n";
+    const cadhost_run tan = run_cadhost({root, "tan", views, {MODULE_PATH}, built.saved});
+    std::map<std::string, std::string> rechecked;
+    std::istringstream said(tan.transcript);
+    for (std::string line; std::getline(said, line);) {
+      std::smatch m;
+      if (std::regex_search(line, m, std::regex(R"(Truss (\S+) rechecked: (Engineering Status = .*))")))
+        rechecked[m[1]] = m[2];
+    }
+    bool all_clear = true;
+    for (const auto& [label, status] : drawn) {
+      ASSERT_EQ(rechecked.count(label), 1u) << label << "\n" << tan.transcript;
+      const std::string& again = rechecked[label];
+      EXPECT_EQ(words_of(status).at(3), words_of(again).at(3)) << label << ": " << status << " / " << again;
+      EXPECT_EQ(status_percent(status) < 0, status_percent(again) < 0) << label << ": " << status << " / " << again;
+      EXPECT_LE(std::abs(status_percent(status) - status_percent(again)), 1)
+          << label << ": " << status << " / " << again;
+      all_clear = all_clear &&
+                  (status.find("Passed") != std::string::npos || status.find("Non Structural") != std::string::npos);
+    }
+    // c:tan fails the run on a truss that does not pass, a span too short among them.
+    EXPECT_EQ(tan.exit_code, all_clear ? 0 : 1) << tan.transcript;
+    for (const char* jack : {"J1", "J2"})
+      if (drawn.count(jack)) {
+        EXPECT_EQ(rechecked[jack], "Engineering Status = Span Too Short") << jack;
+      }
+    if (std::string(job.name) == "hip") {
+      // c:tan writes the model it analysed as the printed report's tables: T1's heels are joints
+      // of two members or more, as a common truss's are, in every load case.
+      // The sheets were rechecked in view order: a truss's view is the one whose recheck named it.
+      const auto view_of = [&tan](const std::string& label) {
+        int view = 0, seen = 0;
+        std::istringstream order(tan.transcript);
+        for (std::string line; std::getline(order, line);) {
+          std::smatch m;
+          if (!std::regex_search(line, m, std::regex(R"(Truss (\S+) rechecked:)"))) continue;
+          ++seen;
+          if (m[1] == label) view = seen;
+        }
+        return view;
+      };
+      const auto model_of = [](const cadhost_run& run, const std::string& label) {
+        std::smatch at;
+        std::string path;
+        std::istringstream said(run.transcript);
+        for (std::string line; std::getline(said, line);)
+          if (std::regex_search(line, at,
+                                std::regex("The model of truss " + label + R"( as analysed, with its results: (\S+))")))
+            path = at[1];
+        return path;
+      };
+      ASSERT_GT(view_of("T1"), 0) << tan.transcript;
+      const cadhost_run one = run_cadhost(
+          {root, "t1", "view\nr\n" + std::to_string(view_of("T1")) + "\ntan\n", {MODULE_PATH}, built.saved});
+      const std::string model_path = model_of(one, "T1");
+      ASSERT_FALSE(model_path.empty()) << one.transcript;
+      const report_tables model = read_report(read_file_text(model_path), "T1");
+      ASSERT_EQ(model.rows.count("Node Inputs"), 1u) << model_path;
+      EXPECT_EQ(model.status, drawn["T1"].substr(std::string("Engineering Status = ").size()));
+      for (const auto& [c, rows] : model.rows.at("Node Inputs")) {
+        ASSERT_GT(rows.size(), 10u);
+        for (const auto& [id, cells] : rows) EXPECT_NE(cells.back(), "1") << "case " << c << " node " << id;
+      }
+      // T2 rebuilt from the model c:tan wrote, by calculix-ccx and numpy as the printed report is.
+      const cadhost_run two = run_cadhost(
+          {root, "t2", "view\nr\n" + std::to_string(view_of("T2")) + "\ntan\n", {MODULE_PATH}, built.saved});
+      const std::string t2 = model_of(two, "T2");
+      ASSERT_FALSE(t2.empty()) << two.transcript;
+      const std::string kept = root + "/t2-model.txt";
+      std::filesystem::copy_file(t2, kept, std::filesystem::copy_options::overwrite_existing);
+      write_sections(read_report(read_file_text(kept), "T2"), root + "/sections.txt");
+      const std::string check = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/report_ccx.py '" + root + "/ccx' '" +
+                                         kept + "' T2 '" + root + "/sections.txt'");
+      EXPECT_NE(check.find("\nagree\n"), std::string::npos) << check;
+    }
+    if (!*job.failing) continue;
+    // The machine output's advice names the step that reaches each failing truss; taken as it is
+    // typed there, it rechecks that truss.
+    const cadhost_run gate = run_cadhost({root, "gate", "tcnc\n\n", {MODULE_PATH}, built.saved});
+    ASSERT_EQ(gate.exit_code, 1) << gate.transcript;
+    std::smatch step;
+    ASSERT_TRUE(
+        std::regex_search(gate.transcript, step, std::regex(std::string(job.failing) + R"(: view r (\d+), then tan)")))
+        << gate.transcript;
+    const cadhost_run advised =
+        run_cadhost({root, "advised", "view\nr\n" + step[1].str() + "\ntan\n", {MODULE_PATH}, built.saved});
+    EXPECT_NE(advised.transcript.find(std::string("Truss ") + job.failing + " rechecked: Engineering Status = Failed"),
+              std::string::npos)
+        << advised.transcript;
+  }
+}
+
+// The analysis of the builder against calculix-ccx: the starter truss N1, an 11.4 m truss at
+// 15 degrees and 1200 centres and the truncated truss T2 of the hip roof (every node of which joins
+// two members or more), each rebuilt from its printed engineering report alone (nodes,
 // supports, members with their released ends, spread and point loads of every load case, and the
 // sections of the material table), with B31 chords and pinned T3D2 webs
 // (data/report_ccx.py). The printed axial forces and chord moments agree within 2 %, and in every
@@ -512,7 +699,13 @@ TEST_F(FirstTrussJob, TheAnalysisAgreesWithCalculix) {
     const char* spacing;
     const char* pitch;
     std::string confirm;  // the answer to the question of how many sheets are printed
-  } jobs[] = {{"n1", 8000, "600", "22.5", "<msgbox Yes>\n"}, {"span11400", 11400, "1200", "15", "<msgbox Yes>\n"}};
+    const char* ends;
+    const char* truss;   // the truss printed and rebuilt
+    const char* choose;  // its entry in the builder's list, chosen before the print ("": the first)
+  } jobs[] = {{"n1", 8000, "600", "22.5", "<msgbox Yes>\n", "G\nG\n", "N1", ""},
+              {"span11400", 11400, "1200", "15", "<msgbox Yes>\n", "G\nG\n", "N1", ""},
+              // A truncated truss of the hip end, its heels joined to the bottom chord.
+              {"hip-t2", 8000, "600", "22.5", "<msgbox Yes>\n", "H\nH\n", "T2", "1076=T2   Truncated Truss;"}};
   for (const auto& job : jobs) {
     const std::string root = dir() + "/" + job.name, span = std::to_string(job.span);
     std::filesystem::remove_all(root);
@@ -520,9 +713,9 @@ TEST_F(FirstTrussJob, TheAnalysisAgreesWithCalculix) {
     const std::string outline = root + "/outline.dxf";
     ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "' " + span), "");
     const std::string script = std::string("tset\n<dialog zt_truss_set 1031=") + job.spacing + ";1007=" + job.pitch +
-                               ";1>\ntdt\n0,0\n" + span + ",0\n" + span + ",12000\nG\nG\nts\n0,6300\n" + span +
-                               ",6300\n\ntl\n\ntto\n\nttd\n<dialog truss_main 1010;2>\n<dialog truss_poptions 1>\n" +
-                               job.confirm + "<print c:\\jobs\\report.pdf>\n";
+                               ";1>\ntdt\n0,0\n" + span + ",0\n" + span + ",12000\n" + job.ends + "ts\n0,6300\n" +
+                               span + ",6300\n\ntl\n\ntto\n\nttd\n<dialog truss_main " + job.choose +
+                               "1010;2>\n<dialog truss_poptions 1>\n" + job.confirm + "<print c:\\jobs\\report.pdf>\n";
     const cadhost_run r = run_cadhost({root, job.name, script, {MODULE_PATH}, outline});
     ASSERT_EQ(r.exit_code, 0) << r.transcript;
     // The question before the print counts the pages it prints, the tables that run over a page
@@ -535,34 +728,19 @@ TEST_F(FirstTrussJob, TheAnalysisAgreesWithCalculix) {
     ASSERT_EQ(run_text("pdftotext -layout '" + root + "/c/jobs/report.pdf' '" + text + "'"), "");
     // The printed sections' area and second moment about the channel's x axis, the one it bends
     // about with its web in the truss plane, from the section calculator.
-    const report_tables report = read_report(read_file_text(text), "N1");
-    std::set<std::string> printed;
-    for (const auto& [c, rows] : report.rows.at("Material Inputs"))
-      for (const auto& [id, cells] : rows) {
-        ASSERT_EQ(cells.size(), 9u) << id;
-        EXPECT_EQ(cells[1], "LC") << id;
-        std::string section = cells[1];
-        for (std::size_t k = 2; k < cells.size(); ++k) section += " " + cells[k];
-        printed.insert(section);
-      }
-    std::ofstream sections(root + "/sections.txt");
-    for (const std::string& section : printed) {
-      const std::string dimensions = section.substr(3);
-      VdText answer = VD_TEXT_INIT;
-      VdProp("LC", dimensions.c_str(), &answer);
-      const std::vector<std::string> p = words_of(answer.text ? answer.text : "");
-      VdTextFree(&answer);
-      ASSERT_GT(p.size(), 6u) << section;
-      sections << section << " " << p[1] << " " << p[5] << "\n";
-    }
-    sections.close();
+    const report_tables report = read_report(read_file_text(text), job.truss);
+    ASSERT_FALSE(report.rows.empty()) << job.name;
+    // Every node joins two members or more: no heel stands as a cantilever on nothing.
+    for (const auto& [c, rows] : report.rows.at("Node Inputs"))
+      for (const auto& [id, cells] : rows) EXPECT_NE(cells.back(), "1") << job.name << " case " << c << " node " << id;
+    write_sections(report, root + "/sections.txt");
     const std::string check = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/report_ccx.py '" + root + "/ccx' '" +
-                                       text + "' N1 '" + root + "/sections.txt'");
+                                       text + "' " + job.truss + " '" + root + "/sections.txt'");
     EXPECT_NE(check.find("\nagree\n"), std::string::npos) << job.name << "\n" << check;
     // Every printed bending and compression ratio, worked by hand from the printed forces,
     // capacities and design lengths with the moment amplified as AS/NZS 4600 amplifies it.
-    const std::string combined = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/report_combined.py '" + text +
-                                          "' N1 '" + root + "/sections.txt'");
+    const std::string combined = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/report_combined.py '" + text + "' " +
+                                          job.truss + " '" + root + "/sections.txt'");
     EXPECT_NE(combined.find("\nagree\n"), std::string::npos) << job.name << "\n" << combined;
   }
 }

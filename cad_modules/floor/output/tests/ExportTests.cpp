@@ -61,8 +61,8 @@ TEST_F(Exports, AJoistOfTwoSectionsWritesNoFile) {
           {"zf_bdata", build_data("MORVANTA", "J2", "1")},
           {"zj_cnc_marker", "W2"}});
   run_writer("zj_morvanta", "MORVANTA");
-  EXPECT_NE(said().find("Sorry...Joist J2: its sticks are of two sections, 75 x 41 and 40 x 40 (W40), and the machine "
-                        "rolls a frame from one section: no XML import file was written..."),
+  EXPECT_NE(said().find("Sorry...Joist J2: its sticks are of two sections, 75 x 41 (C15015) and 40 x 40 (W40), and the "
+                        "machine rolls a frame from one section: no XML import file was written..."),
             std::string::npos)
       << said();
   EXPECT_FALSE(std::filesystem::exists(cnc("Job7-J.xml")));

@@ -181,7 +181,7 @@ TEST_F(XmlImportFile, TheFrameCarriesTheSectionItsSticksAreDesignedIn) {
       {"75 41 11", "", "", "<SECTION> 75,41 </SECTION>"},
       // A member the machine does not make may be of any section.
       {"75 41 11", "89 41 12", "P7510", "<SECTION> 75,41 </SECTION>"},
-      {"75 41 11", "89 41 12", "CNC", "Frame W1: its sticks are of two sections, 75 x 41 and 89 x 41 (STUD)"},
+      {"75 41 11", "89 41 12", "CNC", "Frame W1: its sticks are of two sections, 75 x 41 (T_PLATE) and 89 x 41 (STUD)"},
       {"75 41 11", "X", "GWN", "Frame W1: its STUD member C7512 has no section (web and flange)"},
       {"92.5 41.5 11", "", "", "<SECTION> 92.50,41.50 </SECTION>"},
   };

@@ -153,7 +153,11 @@ TEST_F(AnalysisCommands, TarChecksTheMembersToTheDesignCode) {
   const std::string pdf = folder_ + "/summary.pdf";
   const cadhost_run r =
       run("tar", "tar\n<dialog zt_preport 32811;277>\n<print " + pdf + ">\n", truss("tar", "2007", "2000,8000"));
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  // The report is shown, and the failed truss fails the run as c:tan's would.
+  ASSERT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_TRUE(std::regex_search(r.transcript, std::regex("Truss T7 does not pass its analysis \\(Analysis Status = "
+                                                         "Failed [0-9]+%\\)")))
+      << r.transcript;
   const std::vector<std::string> results = lines_of(temp_file("trussoutput.txt"));
   ASSERT_GE(results.size(), 2u);
   EXPECT_EQ(results[0].rfind("T7 T7 \"AS/NZS 4600:2005-N\" \"1.0G\" \"Ws\" ", 0), 0u) << results[0];
@@ -184,12 +188,22 @@ TEST_F(AnalysisCommands, TarChecksTheMembersToTheDesignCode) {
   EXPECT_TRUE(std::regex_search(summary, std::regex("Reactions Up \\(L>R\\) +[0-9]+, ?[0-9]+,"))) << summary;
 }
 
+// c:tanb draws its numbering diagram and, as c:tan and c:tar, fails the run on a truss that does
+// not pass.
+TEST_F(AnalysisCommands, TanbFailsTheRunOnATrussThatDoesNotPass) {
+  const cadhost_run r = run("tanb", "tanb\n", truss("tanb", "2007", "2000,8000"));
+  ASSERT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_TRUE(
+      std::regex_search(r.transcript, std::regex("Truss T7 does not pass its analysis \\(Analysis Status = Failed")))
+      << r.transcript;
+}
+
 // A results file that cannot be written is said, and the report of the previous truss is not
 // shown.
 TEST_F(AnalysisCommands, AResultsFileThatCannotBeWrittenIsReported) {
   std::filesystem::create_directories(temp_ + "/trussoutput.txt/held");
   const cadhost_run r = run("unwritable", "tar\n", truss("unwritable", "2007", "2000,8000"));
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  ASSERT_EQ(r.exit_code, 1) << r.transcript;
   EXPECT_TRUE(holds(r.transcript, "Could not write " + temp_ + "/trussoutput.txt")) << r.transcript;
   EXPECT_FALSE(holds(r.transcript, "[dialog zt_preport")) << r.transcript;
   EXPECT_TRUE(holds(r.transcript, "Analysis Status = Failed ")) << r.transcript;

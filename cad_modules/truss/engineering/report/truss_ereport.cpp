@@ -176,6 +176,38 @@ void truss_ereport::collect_load_cases(const truss_globals& t, const std::string
     load_cases.push_back(load_case);
 }
 
+std::vector<std::string> truss_ereport::model_text(const truss_globals& t) {
+  using maker = table (truss_ereport::*)(const truss_globals&) const;
+  const struct {
+    const char* title;
+    maker make;
+  } tables[] = {{"Node Inputs", &truss_ereport::node_inputs},
+                {"Member Inputs", &truss_ereport::member_inputs},
+                {"Material Inputs", &truss_ereport::material_inputs},
+                {"Node Results", &truss_ereport::node_results},
+                {"Member Results", &truss_ereport::member_results}};
+  std::vector<std::string> out = {"Truss Engineering Report for Truss " + t.truss_label,
+                                  "Engineering Status: " + t.status_text, ""};
+  const int kept = load_case;
+  for (load_case = 0; load_case < t.load_case_count; ++load_case)
+    for (const auto& k : tables) {
+      const table shown = (this->*k.make)(t);
+      out.push_back(std::string(k.title) + " for Load Case " + format_integer(load_case + 1, 2, 0) + " (" +
+                    list_entry(t.case_names, load_case + 1) + ")");
+      std::string headings;
+      for (const std::string& h : shown.headings) headings += (headings.empty() ? "" : "  ") + h;
+      out.push_back(headings);
+      for (std::size_t r = 0; r < shown.rows.size(); ++r) {
+        std::string line = format_integer(static_cast<int>(r) + 1, 2, 0);
+        for (const std::string& cell : shown.rows[r]) line += "  " + cell;
+        out.push_back(line);
+      }
+      out.push_back("");
+    }
+  load_case = kept;
+  return out;
+}
+
 void truss_ereport::print_tables(truss_globals& t, print_surface& surface, const std::vector<int>& trusses,
                                  const std::string& options, int current_load_case) {
   surface_ = &surface;

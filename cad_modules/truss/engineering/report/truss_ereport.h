@@ -24,6 +24,13 @@ class truss_ereport {
 
   void collect_load_cases(const truss_globals& t, const std::string& options);
 
+  // The analysis model of the truss in `t` as analysed, and its results, as the printed report's
+  // tables have them: a line "Truss Engineering Report for Truss <label>", its status, then for
+  // every load case the Node Inputs, Member Inputs, Material Inputs, Node Results and Member Results,
+  // each under its title ("Node Inputs for Load Case 01 (1.0G)") and its headings, a row a line
+  // (its number, then its cells, separated by two spaces).
+  std::vector<std::string> model_text(const truss_globals& t);
+
   struct box {
     int left = 0, top = 0, right = 0, bottom = 0;
   } area;

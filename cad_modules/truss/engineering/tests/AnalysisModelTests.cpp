@@ -162,7 +162,12 @@ TEST_F(AnalysisModel, StatusWordsAndTheEngineerRecordsTheyLeave) {
     double u;
     const char *word, *record;
   } rows[] = {{100, "Passed 100%", "P 100"},
-              {100.4, "Failed 100%", "F 100"},
+              {99.6, "Passed 100%", "P 100"},
+              // A failed ratio never reads 100 or less.
+              {100.1, "Failed 101%", "F 101"},
+              {100.4, "Failed 101%", "F 101"},
+              {101.4, "Failed 101%", "F 101"},
+              {101.6, "Failed 102%", "F 102"},
               {1.9, "Suspect 2%", "W 2"},
               {750, "Failed 500%", "F 500"},
               {57.4, "Passed 57%", "P 57"}};

@@ -98,19 +98,35 @@ TEST_F(TrussOutputHost, EveryWriterRefusesADrawingOfNoMember) {
 }
 
 // A truss whose engineering did not pass, or that was never engineered, reaches no machine file
-// without the user's say: the command names it with its status, writes nothing and fails; answered
-// Yes it writes the others and names what it left out. A non-structural truss is made as it is.
+// without the user's say: the command names it with its status and the step that rechecks it,
+// writes nothing and fails; answered Yes it writes the others and names what it left out. A truss
+// too short to build is left out and named without a question; a non-structural truss is made as
+// it is.
 TEST_F(TrussOutputHost, ATrussThatDidNotPassReachesNoMachineFileUnlessTheUserSaysSo) {
   int n = 0;
-  for (const char* status : {"Failed 269%", "Span Too Short", "Unknown", "Support Failure", "none"}) {
+  for (const char* status : {"Failed 269%", "Unknown", "Support Failure", "none"}) {
     const std::string stem = "held" + std::to_string(++n);
     const std::string said = run(stem, "acme 9", std::string("--second '") + status + "'", 1);
     const std::string shown = std::string(status) == "none" ? "not engineered" : status;
     EXPECT_NE(said.find("Truss T2 (sheet 2): Engineering Status = " + shown + "\n"), std::string::npos) << said;
     EXPECT_EQ(said.find("Truss T1 (sheet 1)"), std::string::npos) << said;
     EXPECT_NE(said.find("No machine file was written"), std::string::npos) << said;
+    // The advice names the step that brings the truss's sheet into view for c:tan.
+    EXPECT_NE(said.find("(T2: view r 2, then tan)"), std::string::npos) << said;
     EXPECT_FALSE(std::filesystem::exists(cnc(stem + ".csv"))) << status;
   }
+  // A truss too short to build is no design to send: it is left out and named, with no question.
+  const std::string short_one = run("held-short", "MVP", "--second 'Span Too Short'", 0, "tcnc\n");
+  const std::string written = read_file_text(cnc("held-short-T.xml"));
+  EXPECT_NE(written.find("<STICK Name=\"B1\""), std::string::npos) << short_one << written;
+  EXPECT_EQ(written.find("\"B2\""), std::string::npos) << written;
+  EXPECT_NE(short_one.find("Truss T2 (sheet 2): Engineering Status = Span Too Short: too short to build as a truss, "
+                           "left out of the machine file"),
+            std::string::npos)
+      << short_one;
+  EXPECT_NE(short_one.find("Left out of the machine file, too short to build: T2 (Span Too Short)"), std::string::npos)
+      << short_one;
+  EXPECT_EQ(short_one.find("Yes/<No>"), std::string::npos) << short_one;
   // Answered No, as Return does.
   run("held-no", "acme 9", "--second 'Failed 102%'", 1, "tcnc\nNo\n");
   EXPECT_FALSE(std::filesystem::exists(cnc("held-no.csv")));

@@ -28,7 +28,9 @@ std::size_t index_of(const std::vector<std::string>& lines, const std::string& l
 // A member's applications: kind, section code, mark, and more; its material record as the shipped
 // system's (C89.. members 89 x 41, the others 75 x 40).
 apps member(const char* kind, const std::string& code, const std::string& mark, const std::string& type = "STD") {
-  const std::string section = code.rfind("C89", 0) == 0 ? "89 41 11 1.5 1.2" : "75 40 10 1.5 1.0";
+  const std::string section = code.rfind("C89", 0) == 0   ? "89 41 11 1.5 1.2"
+                              : code.rfind("C14", 0) == 0 ? "140 51 12.5 1.5 1.5"
+                                                          : "75 40 10 1.5 1.0";
   return {{kind, "1"},
           {"zt_mc", code},
           {"zt_cnc_mark", mark},
@@ -151,20 +153,27 @@ TEST_F(XmlImport, RightHandTrussesTakeTheirPlacementSwappedAndShifted) {
   EXPECT_EQ(holding(lines, "<END>3000.0,0.0,2090.0 </END>").size(), 1u);
 }
 
-// A frame is rolled from one section: a truss of two (89 x 41 chords, 75 x 40 webs), or with a member
-// whose material record gives no section, writes no file and names the truss and the sections.
+// A frame is rolled from one section: a truss of two (89 x 41 chords, 75 x 40 webs) or three writes
+// no file and names the truss and every section it is of, each with its first member's material.
 TEST_F(XmlImport, ATrussOfTwoSectionsWritesNoFile) {
   view(1, -500, -500, 5000, 3000);
   label_text(100, 2500, truss_record("T1", "1"));
   trace(0, 0, 4500, 0, 90, member("bottom_chord", "C8912", "B1"));
   trace(1000, 45, 1000, 955, 75, member("web", "C7510", "W1"));
-  zt_morvanta writer;
-  writer.run();
-  EXPECT_NE(said().find("Sorry...Truss T1: its sticks are of two sections, 89 x 41 and 75 x 40 (C7510), and the "
-                        "machine rolls a frame from one section: no XML import file was written..."),
-            std::string::npos)
-      << said();
-  EXPECT_FALSE(std::filesystem::exists(cnc("job12-T.xml")));
+  trace(2000, 45, 2000, 955, 75, member("web", "C7510", "W2"));
+  // Then a web of a third section joins them.
+  for (const char* sections : {"two sections, 89 x 41 (C8912) and 75 x 40 (C7510)",
+                               "three sections, 89 x 41 (C8912), 75 x 40 (C7510) and 140 x 51 (C14015)"}) {
+    h().transcript.clear();
+    zt_morvanta writer;
+    writer.run();
+    EXPECT_NE(said().find(std::string("Sorry...Truss T1: its sticks are of ") + sections +
+                          ", and the machine rolls a frame from one section: no XML import file was written..."),
+              std::string::npos)
+        << said();
+    EXPECT_FALSE(std::filesystem::exists(cnc("job12-T.xml")));
+    trace(3000, 45, 3000, 955, 75, member("web", "C14015", "W3"));
+  }
 }
 
 TEST_F(XmlImport, AMemberWithoutASectionWritesNoFile) {

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The outline of a first job: four walls of a 12 x 8 m building on layer "walls", its long walls
-along y (x = 0 and x = 8000), nothing else set up; a span given makes the short walls that long.
+along y (x = 0 and x = 8000), nothing else set up; a span given makes the short walls that long, a
+length the long ones.
 
-usage: make_outline.py out.dxf [span]"""
+usage: make_outline.py out.dxf [span [length]]"""
 import sys
 
 import ezdxf
@@ -10,7 +11,8 @@ import ezdxf
 doc = ezdxf.new("R2010", setup=["linetypes"])
 msp = doc.modelspace()
 span = float(sys.argv[2]) if len(sys.argv) > 2 else 8000
-corners = [(0, 0), (span, 0), (span, 12000), (0, 12000)]
+length = float(sys.argv[3]) if len(sys.argv) > 3 else 12000
+corners = [(0, 0), (span, 0), (span, length), (0, length)]
 for a, b in zip(corners, corners[1:] + corners[:1]):
     msp.add_line(a, b, dxfattribs={"layer": "walls"})
 doc.saveas(sys.argv[1])

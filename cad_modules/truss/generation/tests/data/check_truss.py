@@ -4,7 +4,8 @@ generators:
 - every web member has a cutting segment, one end on the bottom chord's setting-out line (A-M-B)
   and the other on a top chord's underside line (the key points moved down by the chord depth
   over the cosine of the pitch; a gable frame, type 6, lies flat along its top chord C-D, so its
-  underside is the chord depth below C-D), within 0.01;
+  underside is the chord depth below C-D, and so does a truncated truss's horizontal chord, the
+  chord depth below E-F), within 0.01;
 - where a top chord's cutting segment crosses the bottom chord's line (A-M-B carried on beyond A
   and B), it crosses it on the bottom chord's cutting segment: the heel is a joint of both chords;
 - every web member lies inside the truss outline A-M-B-D-F-E-C.
@@ -39,6 +40,7 @@ def check(block, failures):
     name = block[0]
     pts, webs, segments, bottoms, top_lines = {}, [], [], [], []
     pitches = depth = None
+    horizontal = False
     for line in block:
         words = line.split()
         if words[0] == "point":
@@ -53,6 +55,8 @@ def check(block, failures):
             bottoms.append(LineString([point(words[2]), point(words[3])]))
         elif words[0] == "top_segment":
             top_lines.append(LineString([point(words[2]), point(words[3])]))
+        elif words[0] == "horizontal_segment":
+            horizontal = True
         elif words[0] == "top_material":
             depth = float(re.match(r"top_material \[\S+ (\S+)", line).group(1))
     post = re.search(r" type 5 ", name) is not None
@@ -67,9 +71,11 @@ def check(block, failures):
     if flat:  # laid out flat, its top chord from C to D
         tops = [LineString([down(pts["C"], depth), down(pts["D"], depth)])]
     else:
+        # A horizontal chord lies flat: its underside is its own depth below the plateau E-F.
+        plateau = (LineString([down(pts["E"], depth), down(pts["F"], depth)]) if horizontal else
+                   LineString([down(pts["E"], dl), down(pts["F"], dr)]))
         tops = [LineString([down(pts["G"], dl), down(pts["E"], dl)]),
-                LineString([down(pts["F"], dr), down(pts["H"], dr)]),
-                LineString([down(pts["E"], dl), down(pts["F"], dr)])]
+                LineString([down(pts["F"], dr), down(pts["H"], dr)]), plateau]
     tops = [line for line in tops if line.length > 0]
     if not post and len(segments) != len(webs):
         failures.append(f"{name}: {len(webs)} webs but {len(segments)} web cutting segments")
