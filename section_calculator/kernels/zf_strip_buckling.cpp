@@ -1423,25 +1423,13 @@ member_loads distortional_loads(char shape, double depth, double width, double e
     // the section without a step where a minimum of the curve passes the
     // length or flattens out into a falling curve (a shallow minimum of the
     // top hat's brims that the brim a hair longer no longer has). A member
-    // shorter than the first point (where the flats' local buckling lies,
-    // which the effective widths hold; the channel on its side's: its
-    // flanges' 1.5 times) takes its own load, not below the first point's,
-    // which its own meets there.
+    // shorter than the first point (the channel on its side's: its flanges'
+    // 1.5 times) takes its own load, which meets the first point's there.
     const member_loads own = loads(shape, depth, width, edge, ri, t, length, e_modulus);
     const double to_e = e / e_modulus;
-    double far = least_up_to(*c, loading::far, length), member = own.far;
-    const int under = c->under_count;
-    if (length < c->first / std::pow(curve_step, under)) {
-        if (under > 0)
-            extend_under(*c, under - 1);
-        else
-            extend(*c, static_cast<int>(loading::far), 0);
-        const double bottom = under > 0 ? c->under[under - 1] : c->load[static_cast<int>(loading::far)][0];
-        if (bottom > 0)
-            member = std::max(member, bottom);
-    }
-    if (member > 0)
-        far = std::min(far, member);
+    double far = least_up_to(*c, loading::far, length);
+    if (own.far > 0)
+        far = std::min(far, own.far);
     // The column and the top plate's or web's sense: their modes' least
     // loads where the member reaches the half-wavelength, and a shorter
     // member's own load of one half-wave over it, on the same branch of the

@@ -130,7 +130,7 @@ section_distortion distortion(char shape, double depth, double width, double edg
 // (the brims, folds or lips compressed): the least load of the signature
 // curve over the half-wavelengths from its first point up to the length,
 // the member's own of one half-wave over its length among them (a member
-// shorter than the first point its own, not below the first point's), so
+// shorter than the first point its own alone), so
 // that nothing steps where a least load passes the length or a shallow
 // minimum flattens out into a falling curve. The column's and the near
 // side's: a mode's least load where its half-wavelength is not above the
