@@ -160,7 +160,8 @@ ZC_API double VdComplyExact(const char *design_code, const char *capacity_result
  * thickness: diameter d (mm), sheet thickness t (mm), sheet tensile strength
  * fu (MPa), each given as text; BS 5950-5 when the code name starts with
  * "BS", AS/NZS 4600 (capacity factor 0.5) otherwise. The lesser of tilting
- * and bearing; 0 for dimensions no screw has (negative, not finite). The
+ * and bearing; 0 for dimensions no screw has (negative, not finite, a
+ * diameter outside the screw clauses' 3.0 to 7.0 mm). The
  * same as the shear of VdScrewJoint for t1 = t2 = t, fu1 = fu2 = fu, n = 1. */
 ZC_API double VdScrew(const char *design_code, const char *diameter, const char *thickness,
                       const char *tensile_strength);
@@ -177,25 +178,31 @@ ZC_API double VdScrew(const char *design_code, const char *diameter, const char 
  * In shear the limit of equal sheets holds up to t2/t1 = 1.0, the bearing
  * limit from 2.5, linearly by t2/t1 between. Fewer than six words give
  * VD_SHORT_RECORD (an empty text); a negative or non-finite word, a count
- * of screws that is no whole number of at least 1, or a result that comes
+ * of screws that is no whole number of at least 1, a diameter outside the
+ * screw clauses' range of 3.0 to 7.0 mm (every code), or a result that comes
  * out not finite, gives VD_INVALID_INPUT, every word "invalid". */
 ZC_API int VdScrewJoint(const char *design_code, const char *joint, VdText *capacities);
 
-/* A single bolt in a lap joint of two steel sheets to AS/NZS 4600. joint:
+/* A single bolt in a lap joint of two steel sheets to AS/NZS 4600, the
+ * edition by the code name's leading characters ("AS/NZS 4600:1996" or
+ * "AS/NZS 4600:2005"; any other name gives VD_NO_MEMBER_CHECK, every word
+ * "invalid", once the record is sound). joint:
  * "d e t1 t2 fy fu fuf" (bolt diameter, edge distance, sheets, the sheets'
  * yield and tensile strengths, the bolt's tensile strength; mm, MPa).
  * capacities becomes "edge tear_out bearing bolt_shear joint": the least edge
  * distance (mm), the tear-out and bearing of the thinner sheet, the bolt's
  * shear with its threads in the shear plane, and the joint's, the least of
  * the three (N), each with 6 decimals and a blank. The bearing is that of a
- * bolt with washers under both its head and its nut. An edge distance,
+ * bolt with washers under both its head and its nut, 0.6 C d t fu of the
+ * thinner sheet: C 3.0 by the 1996 edition; by the 2005 edition 3.0 below
+ * d/t 10, 4 - 0.1 d/t from 10 to 22 and 1.8 above. An edge distance,
  * thickness or strength (fy, fu, fuf) of 0 or less gives VD_INVALID_INPUT,
  * every word "invalid". The net section of the
  * sheets is not checked (it needs their width). A diameter that is no ISO
  * metric coarse size M5 to M36 (first choice) gives VD_NO_MEMBER_CHECK with
  * the bolt's and the joint's words "invalid" (the joint 0 where the sheets
  * carry nothing); short or unsound records as for VdScrewJoint. */
-ZC_API int VdBoltJoint(const char *joint, VdText *capacities);
+ZC_API int VdBoltJoint(const char *design_code, const char *joint, VdText *capacities);
 
 /* Continuous-beam analysis of the caller's records; returns the largest
  * utilisation in percent and writes a one-line summary. The results file goes

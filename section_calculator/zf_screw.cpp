@@ -18,8 +18,10 @@ double zf_screw::run(std::string_view code, std::string_view diameter, std::stri
     // of the joint clause, so the two exports cannot drift apart.
     const double t = read_double(thickness);
     const double fu = read_double(tensile_strength);
-    const double capacity =
-        zf_screw_joint_design(code.starts_with("BS"), {read_double(diameter), t, t, fu, fu, 1}).shear;
+    const double d = read_double(diameter);
+    if (!zf_screw_diameter_in_range(d))
+        return 0.0;
+    const double capacity = zf_screw_joint_design(code.starts_with("BS"), {d, t, t, fu, fu, 1}).shear;
     // Negative or non-finite values come from dimensions no screw has: the
     // connection then carries nothing.
     if (!std::isfinite(capacity) || !(capacity >= 0.0))
@@ -43,6 +45,11 @@ double interpolated_shear(double t1, double t2, double a, double b)
 }
 
 }  // namespace
+
+bool zf_screw_diameter_in_range(double d)
+{
+    return d >= 3.0 && d <= 7.0;
+}
 
 zf_screw_joint_capacities zf_screw_joint_design(bool bs5950, const zf_screw_joint &j)
 {
@@ -88,7 +95,32 @@ double zf_bolt_core_area(double d)
     return 0.0;
 }
 
-zf_bolt_joint_capacities zf_bolt_joint_design(const zf_bolt_joint &j)
+double zf_bolt_bearing_factor(zf_bolt_edition edition, double d, double t)
+{
+    if (edition == zf_bolt_edition::aust1996)
+        return 3.0;
+    // By the diameter over the thinner sheet: 3.0 up to 10, falling to 1.8
+    // at 22 and held there (continuous at both ends).
+    const double ratio = d / t;
+    if (!(ratio >= 10.0))
+        return 3.0;
+    return ratio <= 22.0 ? 4.0 - 0.1 * ratio : 1.8;
+}
+
+bool zf_bolt_edition_of(std::string_view code, zf_bolt_edition *edition)
+{
+    if (code.starts_with("AS/NZS 4600:1996")) {
+        *edition = zf_bolt_edition::aust1996;
+        return true;
+    }
+    if (code.starts_with("AS/NZS 4600:2005")) {
+        *edition = zf_bolt_edition::aust2005;
+        return true;
+    }
+    return false;
+}
+
+zf_bolt_joint_capacities zf_bolt_joint_design(zf_bolt_edition edition, const zf_bolt_joint &j)
 {
     zf_bolt_joint_capacities c;
     const double t = std::min(j.t1, j.t2);
@@ -97,7 +129,8 @@ zf_bolt_joint_capacities zf_bolt_joint_design(const zf_bolt_joint &j)
     // well past yield.
     const double tear_out_phi = j.fy != 0 && j.fu / j.fy >= 1.08 ? 0.70 : 0.60;
     c.tear_out = tear_out_phi * j.e * t * j.fu;
-    c.bearing = 0.60 * 3.0 * j.fu * j.d * t;
+    // A bolt with washers under its head and its nut, in single shear.
+    c.bearing = 0.60 * zf_bolt_bearing_factor(edition, j.d, t) * j.fu * j.d * t;
     const double core = zf_bolt_core_area(j.d);
     c.known_bolt = core > 0;
     const double sheets = std::min(c.tear_out, c.bearing);
@@ -174,6 +207,10 @@ int VdScrewJoint(const char *design_code, const char *joint, VdText *capacities)
         // A group counts whole screws, one at least.
         if (!(j.n >= 1 && j.n == std::floor(j.n)))
             return finish(capacities, invalid_words(6), VD_INVALID_INPUT);
+        // The screw clauses hold screws of 3.0 to 7.0 mm alone (their head,
+        // taken as 2.25 d, grows with it).
+        if (!zf_screw_diameter_in_range(j.d))
+            return finish(capacities, invalid_words(6), VD_INVALID_INPUT);
         const zf_screw_joint_capacities c = zf_screw_joint_design(zf_input(design_code).starts_with("BS"), j);
         std::string text;
         if (!append_results(text, {c.edge, c.spacing, c.shear, c.pull_out, c.pull_over, c.head}))
@@ -184,20 +221,25 @@ int VdScrewJoint(const char *design_code, const char *joint, VdText *capacities)
     }
 }
 
-int VdBoltJoint(const char *joint, VdText *capacities)
+int VdBoltJoint(const char *design_code, const char *joint, VdText *capacities)
 {
     try {
         zf_number_list w;
         int status = VD_OK;
         if (!read_joint(joint, 7, w, &status))
             return finish(capacities, status == VD_SHORT_RECORD ? std::string() : invalid_words(5), status);
+        // The bolt clauses of the editions the library holds; under any
+        // other code the joint is not worked out.
+        zf_bolt_edition edition = zf_bolt_edition::aust1996;
+        if (!zf_bolt_edition_of(zf_input(design_code), &edition))
+            return finish(capacities, invalid_words(5), VD_NO_MEMBER_CHECK);
         const zf_bolt_joint j{w.at(0), w.at(1), w.at(2), w.at(3), w.at(4), w.at(5), w.at(6)};
         // Sheets, an edge distance and strengths of nothing are no joint
         // (the diameter alone may be none of the bolts).
         for (double v : {j.e, j.t1, j.t2, j.fy, j.fu, j.fuf})
             if (!(v > 0))
                 return finish(capacities, invalid_words(5), VD_INVALID_INPUT);
-        const zf_bolt_joint_capacities c = zf_bolt_joint_design(j);
+        const zf_bolt_joint_capacities c = zf_bolt_joint_design(edition, j);
         std::string text;
         bool finite = append_results(text, {c.edge, c.tear_out, c.bearing});
         if (c.known_bolt) {

@@ -26,6 +26,10 @@ struct zf_screw_joint_capacities {
     double edge = 0, spacing = 0, shear = 0, pull_out = 0, pull_over = 0, head = 0;
 };
 
+// Whether d (mm) lies within the screw clauses' range, 3.0 to 7.0 mm (the
+// same in every family); the exports refuse a screw outside it.
+bool zf_screw_diameter_in_range(double d);
+
 // BS 5950-5 when `bs5950`, else AS/NZS 4600 (capacity factors applied). In
 // shear, the tilting and bearing limit of equal sheets holds up to t2/t1 =
 // 1.0 and the bearing limit from 2.5, linearly by t2/t1 between them.
@@ -50,7 +54,18 @@ struct zf_bolt_joint_capacities {
     bool known_joint = false;
 };
 
-zf_bolt_joint_capacities zf_bolt_joint_design(const zf_bolt_joint &joint);
+// The editions whose bolt clauses the library holds. Their bearing factor
+// C of a bolt with washers under its head and nut: 3.0 at every d/t by the
+// 1996 edition; by the 2005 edition 3.0 below d/t 10, 4 − 0.1 d/t from 10
+// to 22 and 1.8 above (t the thinner sheet).
+enum class zf_bolt_edition { aust1996, aust2005 };
+double zf_bolt_bearing_factor(zf_bolt_edition edition, double d, double t);
+
+// The edition of a design code name by its leading characters; false for
+// a code whose bolt clause the library does not hold.
+bool zf_bolt_edition_of(std::string_view code, zf_bolt_edition *edition);
+
+zf_bolt_joint_capacities zf_bolt_joint_design(zf_bolt_edition edition, const zf_bolt_joint &joint);
 
 // The core (minor diameter) area in mm2 of the ISO metric coarse bolt of
 // nominal diameter d, M5 to M36 in the first-choice sizes; 0 for any other d.

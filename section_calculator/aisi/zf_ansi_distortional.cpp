@@ -1,9 +1,8 @@
 // Distortional buckling of C and Z sections whose flanges carry simple lips
 // at right angles: the flange and its lip rotate about the flange-web
 // junction. Columns and beams each get their own elastic distortional
-// stress: the simplified equations where the section lies within the range
-// they were fitted to, the flange-and-web rotational stiffness model
-// elsewhere. The member data carry no distortional restraint and no
+// stress: the least of the simplified equations, the flange-and-web
+// rotational stiffness model and the section's strips. The member data carry no distortional restraint and no
 // sheathing, so the half-wavelength is the critical one (no length or moment
 // gradient benefit) and the restraint stiffness is zero: conservative for a
 // braced or sheathed member.
@@ -29,15 +28,6 @@ lipped_flange flange_of(const zf_ansi_state &s)
     // Word 4 is one sheet's thickness also in the nested pair, whose sheets
     // distort together: each carries its share at the single sheet's stress.
     return {zf_dimension(s, 0), zf_dimension(s, 1), zf_dimension(s, 2), zf_dimension(s, 4)};
-}
-
-// The range of proportions the simplified equations were fitted to.
-bool simplified_range(const lipped_flange &f)
-{
-    const double ho_t = f.ho / f.t, bo_t = f.bo / f.t, d_t = f.lip / f.t;
-    const double ho_bo = f.ho / f.bo, d_bo = f.lip / f.bo;
-    return ho_t >= 50.0 && ho_t <= 200.0 && bo_t >= 25.0 && bo_t <= 100.0 && d_t > 6.25 && d_t <= 50.0 &&
-           ho_bo >= 2.0 && ho_bo <= 8.0 && d_bo >= 0.04 && d_bo <= 0.5;
 }
 
 // Simplified elastic distortional stress: kd pi² E / (12 (1 - mu²)) (t/bo)²,
@@ -76,7 +66,7 @@ flange_section flange_section_of(const lipped_flange &f)
 // flange-web junction: (elastic flange + elastic web) / (geometric flange +
 // geometric web), at the critical half-wavelength. A beam's web is bent
 // symmetrically (stress gradient 2).
-double stiffness_stress(const lipped_flange &f, double e, double g, bool beam)
+double stiffness_stress(const lipped_flange &f, double e, double g, bool beam, double *half_wavelength)
 {
     const flange_section p = flange_section_of(f);
     const double t = f.t, ho = f.ho, pi2 = zf_pi * zf_pi, pi4 = pi2 * pi2, plate = 1.0 - poisson_ratio * poisson_ratio;
@@ -85,6 +75,7 @@ double stiffness_stress(const lipped_flange &f, double e, double g, bool beam)
     const double l =
         beam ? std::pow(4.0 * pi4 * ho * plate / (t * t * t) * warping + pi4 * ho * ho * ho * ho / 720.0, 0.25)
              : std::pow(6.0 * pi4 * ho * plate / (t * t * t) * warping, 0.25);
+    *half_wavelength = l;
     const double m2 = pi2 / (l * l), m4 = m2 * m2;
     const double flange_elastic = m4 * e * warping + m2 * g * p.j;
     const double ratio = p.ixy / p.iy;
@@ -105,10 +96,30 @@ double stiffness_stress(const lipped_flange &f, double e, double g, bool beam)
     return (flange_elastic + web_elastic) / (flange_geometric + web_geometric);
 }
 
-double ansi_distortional_stress(const zf_ansi_state &s, bool beam)
+// The elastic distortional stress of the lipped C ('C') or Z ('Z'): the
+// least of the simplified equations, the rotational stiffness model and the
+// section's own strips (`zf_strip::stresses_within`: its distortional mode
+// at the stiffness model's half-wavelength, told apart from its local and
+// global ones). The simplified equations hold within their range and the
+// rational analyses anywhere; taking the least of all three everywhere, the
+// stress moves with the section without a step at the range's limits (where
+// the simplified equations lie up to three times below the others).
+double ansi_distortional_stress(const zf_ansi_state &s, char outline, bool beam)
 {
     const lipped_flange f = flange_of(s);
-    return simplified_range(f) ? simplified_stress(f, s.E, beam) : stiffness_stress(f, s.E, s.G, beam);
+    zf_strip::lipped_stresses lengths, limits;
+    // The strips take E 200000 MPa.
+    const double to_strips = 200000.0 / s.E;
+    for (const bool as_beam : {false, true}) {
+        double length = 0;
+        const double rational = stiffness_stress(f, s.E, s.G, as_beam, &length);
+        const double limit = std::min(simplified_stress(f, s.E, as_beam), rational) * to_strips;
+        (as_beam ? lengths.beam : lengths.column) = length;
+        (as_beam ? limits.beam : limits.column) = std::isfinite(limit) && limit > 0 ? limit : 0;
+    }
+    const zf_strip::lipped_stresses d = zf_strip::stresses_within(
+        outline, zf_dimension(s, 0), zf_dimension(s, 1), zf_dimension(s, 2), zf_dimension(s, 3), f.t, lengths, limits);
+    return (beam ? d.beam : d.column) / to_strips;
 }
 
 // Nominal strengths from the yield and the elastic distortional values.
@@ -161,9 +172,10 @@ void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape sh)
         s.Mnd_neg = d.far > 0 ? beam_strength(s.Zx * fy, d.far) : 0;
         return;
     }
+    const char outline = sh == zf_ansi_shape::zb || sh == zf_ansi_shape::zd ? 'Z' : 'C';
     if (zf_ansi_distortional_column(sh)) {
         s.Fd_column = zf_section_value(s, zf_ansi_section_kind(sh), zf_shared_value::distortional_column, fy,
-                                       [&] { return ansi_distortional_stress(s, false); });
+                                       [&] { return ansi_distortional_stress(s, outline, false); });
         s.Pnd = column_strength(s.A * fy, s.A * s.Fd_column);
         s.Nc = least(s.Nc, s.Pnd);
     }
@@ -178,7 +190,7 @@ void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape sh)
     }
     if (zf_ansi_distortional_beam(sh)) {
         s.Fd_beam = zf_section_value(s, zf_ansi_section_kind(sh), zf_shared_value::distortional_beam, fy,
-                                     [&] { return ansi_distortional_stress(s, true); });
+                                     [&] { return ansi_distortional_stress(s, outline, true); });
         s.Mnd = beam_strength(s.Zx * fy, s.Zx * s.Fd_beam);
     }
 }

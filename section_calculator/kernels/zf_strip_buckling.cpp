@@ -1127,6 +1127,16 @@ struct section_curves {
     // least load may lie below it: looked for down to this half-wavelength
     // (0: not looked for).
     double below = 0;
+    // The least loads between neighbouring points of each curve: `dip` of
+    // the point i where its load is below the one before and not above the
+    // one after, closed in on once (`dip_known`), at `dip_at`.
+    // The points below the first of the far loading, down to `below`: the
+    // point j of the combined curve (j from −under_count) at first·1.2^j.
+    int under_count = 0, under_known = 0;
+    double under[curve_points] = {};  // under[i]: the point −(i + 1)
+    std::vector<double> under_start;
+    double dip[3][2 * curve_points] = {}, dip_at[3][2 * curve_points] = {};
+    bool dip_known[3][2 * curve_points] = {};
     pencil work;
 };
 
@@ -1235,6 +1245,69 @@ std::pair<double, double> distortional_minimum(section_curves &c, loading l, dou
     return {c.minimum[k], c.minimum_length[k]};
 }
 
+// The far loading's points below the first, down to i (each from the one
+// above it).
+void extend_under(section_curves &c, int last)
+{
+    last = std::min(last, c.under_count - 1);
+    if (c.under_known > last)
+        return;
+    extend(c, static_cast<int>(loading::far), 1);
+    pencil &p = c.work;
+    p.start.swap(c.under_start);
+    const double *f = c.load[static_cast<int>(loading::far)];
+    for (int i = c.under_known; i <= last; ++i) {
+        const double before = i >= 1 ? c.under[i - 1] : f[0], two = i >= 2 ? c.under[i - 2] : i == 1 ? f[0] : f[1];
+        const double guess = before > 0 && two > 0 ? before * (before / two) : before;
+        c.under[i] = load_at(c.model, loading::far, c.first / std::pow(curve_step, i + 1), guess, p);
+    }
+    c.under_known = last + 1;
+    p.start.swap(c.under_start);
+}
+
+// The least load of loading l over the half-wavelengths of its curve from
+// the first point (the far loading of the channel on its side: from its
+// flanges' 1.5 times) up to `length`: the points within it and the least
+// loads closed in on between them whose half-wavelengths lie within it.
+// +inf where none lies within.
+double least_up_to(section_curves &c, loading l, double length)
+{
+    const int k = static_cast<int>(l);
+    const int from = l == loading::far ? -c.under_count : 0;
+    const auto at_point = [&](int j) { return c.first * std::pow(curve_step, j); };
+    const auto load = [&](int j) {
+        if (j >= 0) {
+            extend(c, k, j);
+            return c.load[k][j];
+        }
+        extend_under(c, -j - 1);
+        return c.under[-j - 1];
+    };
+    double least = HUGE_VAL;
+    for (int j = from; j < curve_points; ++j) {
+        // A least load closed in on at j − 1 lies beyond the point j − 2.
+        if (j >= from + 2 && !(at_point(j - 2) <= length))
+            break;
+        const double here = load(j);
+        if (at_point(j) <= length && here > 0)
+            least = std::min(least, here);
+        const int m = j - 1;
+        if (m < from + 1)
+            continue;
+        const double before = load(m - 1), middle = load(m);
+        if (!(before > 0 && middle > 0 && here > 0) || !(middle < before && middle <= here))
+            continue;
+        const int slot = m + curve_points;
+        if (!c.dip_known[k][slot]) {
+            std::tie(c.dip[k][slot], c.dip_at[k][slot]) = close_in(c, l, at_point(m - 1), middle, at_point(m));
+            c.dip_known[k][slot] = true;
+        }
+        if (c.dip_at[k][slot] <= length)
+            least = std::min(least, c.dip[k][slot]);
+    }
+    return least;
+}
+
 // The load of a curve at `length` by the cubic through its four nearest
 // points (its first or last four at its ends) on logarithms; 0 outside the
 // curve or where a point has no load.
@@ -1290,7 +1363,13 @@ section_curves *curves(char shape, double depth, double width, double edge, doub
         // tension: its flanges' distortion may lie below the web's 1.5 times,
         // its flanges' local buckling below theirs.
         c.below = shape == 'E' ? 1.5 * width : 0;
+        c.under_count = c.under_known = 0;
+        c.under_start.clear();
+        while (c.under_count < curve_points && c.first / std::pow(curve_step, c.under_count + 1) >= c.below)
+            ++c.under_count;
         for (int l = 0; l < 3; ++l) {
+            for (int i = 0; i < 2 * curve_points; ++i)
+                c.dip_known[l][i] = false;
             c.known[l] = c.searched[l] = 0;
             c.settled[l] = false;
             c.minimum[l] = c.minimum_length[l] = 0;
@@ -1335,28 +1414,40 @@ member_loads distortional_loads(char shape, double depth, double width, double e
     section_curves *c = curves(shape, depth, width, edge, ri, t);
     if (!c)
         return {};
-    // The far side's moment wherever its mode lies; the column and the web's
-    // or top plate's sense only where their modes are no longer than the
-    // member (looking for a least load beyond the member costs the rest of
-    // the curve where it has none, as most of those curves do).
-    section_distortion d;
-    std::tie(d.column, d.column_length) = distortional_minimum(*c, loading::column, length);
-    std::tie(d.near, d.near_length) = distortional_minimum(*c, loading::near, length);
-    std::tie(d.far, d.far_length) = distortional_minimum(*c, loading::far, HUGE_VAL);
-    // Shorter than the mode's half-wavelength, the member buckles on the
-    // same branch of the curve in one half-wave over its length: the load
-    // there, which falls to the least as the length reaches it.
-    const member_loads one = d.far > 0 && d.far_length > length
-                                 ? loads(shape, depth, width, edge, ri, t, length, e_modulus)
-                                 : member_loads{};
+    // The far side (the brims, folds or lips compressed): one rule for every
+    // length and section, the least load of the signature curve over the
+    // half-wavelengths from its first point up to the member's length, the
+    // member's own of one half-wave over it among them. A member buckles in
+    // any of those half-wavelengths (in as many half-waves as it takes) and
+    // in none longer than itself, so the least moves with the length and
+    // the section without a step where a minimum of the curve passes the
+    // length or flattens out into a falling curve (a shallow minimum of the
+    // top hat's brims that the brim a hair longer no longer has). A member
+    // shorter than the first point (the channel on its side's: its flanges'
+    // 1.5 times) takes its own load, which meets the first point's there.
+    const member_loads own = loads(shape, depth, width, edge, ri, t, length, e_modulus);
     const double to_e = e / e_modulus;
-    const auto held = [&](double least, double at, double member) {
+    double far = least_up_to(*c, loading::far, length);
+    if (own.far > 0)
+        far = std::min(far, own.far);
+    // The column and the top plate's or web's sense: their modes' least
+    // loads where the member reaches the half-wavelength, and a shorter
+    // member's own load of one half-wave over it, on the same branch of the
+    // curve (it falls to the least as the length reaches the
+    // half-wavelength, so that nothing steps there). Beyond the least the
+    // curves rise into the member modes, which the member's own loads hold
+    // with their moment factor. A least load beyond the member is looked for
+    // to the curve's end: one looked for only up to some multiple of the
+    // length would step in as the length reached it.
+    const auto held = [&](loading l, double member_load) {
+        double least = 0, at = 0;
+        std::tie(least, at) = distortional_minimum(*c, l, HUGE_VAL);
         if (!(least > 0))
             return 0.0;
-        return (at <= length ? least : std::max(least, member)) * to_e;
+        return (at <= length ? least : std::max(least, member_load)) * to_e;
     };
-    const auto within = [&](double least, double at) { return at <= length ? least * to_e : 0.0; };
-    return {within(d.column, d.column_length), within(d.near, d.near_length), held(d.far, d.far_length, one.far)};
+    return {held(loading::column, own.column), held(loading::near, own.near),
+            std::isfinite(far) && far > 0 ? far * to_e : 0.0};
 }
 
 member_loads distortional_loads(const zf_member_state &s, char shape)

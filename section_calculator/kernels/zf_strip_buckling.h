@@ -126,12 +126,17 @@ struct section_distortion {
 section_distortion distortion(char shape, double depth, double width, double edge, double ri, double t, double e);
 
 // The distortional loads that hold a member of the shared state's length
-// (that of its foy), 0 where the section has no such mode: a mode's least
-// load where its half-wavelength is not above the length, else 0; but the
-// far side's (the brims, folds or lips compressed) of a shorter member its
-// moment of one half-wave over its length, never below the least (it falls
-// to the least as the length reaches the half-wavelength, so that nothing
-// steps there).
+// (that of its foy), 0 where the section has no such mode. The far side's
+// (the brims, folds or lips compressed): the least load of the signature
+// curve over the half-wavelengths from its first point up to the length,
+// the member's own of one half-wave over its length among them (a member
+// shorter than the first point its own alone), so
+// that nothing steps where a least load passes the length or a shallow
+// minimum flattens out into a falling curve. The column's and the near
+// side's: a mode's least load where its half-wavelength is not above the
+// length, a shorter member's own load of one half-wave over it (never
+// below the least, which it meets as the length reaches the
+// half-wavelength).
 member_loads distortional_loads(const zf_member_state &s, char shape);
 member_loads distortional_loads(char shape, double depth, double width, double edge, double ri, double t, double length,
                                 double e);

@@ -606,5 +606,211 @@ TEST(DistortionalStress, LipsCompressedMomentsMoveSmoothlyAndStayUnderTheStrips)
     }
 }
 
+// The capacity word of each of a sweep's 41 points (the member text, when
+// it holds the %g, stepped in place of the dimensions), the largest step
+// between neighbours and the point after it.
+struct swept {
+    std::vector<std::string> dims, members;
+    std::vector<double> values;
+    double largest = 0;
+    int at = 0;
+};
+
+swept run_sweep(const sweep &w)
+{
+    constexpr int steps = 40;
+    const bool member_stepped = std::string(w.member).find('%') != std::string::npos;
+    swept out;
+    for (int i = 0; i <= steps; ++i) {
+        const double value = w.from + (w.to - w.from) * i / steps;
+        char member[160];
+        std::snprintf(member, sizeof member, w.member, value);
+        const std::string dims = member_stepped ? std::string(w.dims) : section_of(w, value);
+        const sweep at = {w.code, w.shape, w.dims, w.from, w.to, member_stepped ? member : w.member, w.word};
+        const double m = std::stod(record_of(at, dims).first.at(w.word));
+        if (i > 0 && std::fabs(m / out.values.back() - 1) > out.largest)
+            out.largest = std::fabs(m / out.values.back() - 1), out.at = i;
+        out.dims.push_back(dims);
+        out.members.push_back(at.member);
+        out.values.push_back(m);
+    }
+    return out;
+}
+
+// The top hats with their brims compressed (the lipped top hat's brims and
+// lips, the hemmed U's folds), stepped through the brim where a shallow
+// minimum of the strips' moment curve flattens out into a falling curve
+// (the moment rose by 17 to 37 % there, 6 to 8 % in the other families),
+// over wider brims at three lengths, and the web-side moment and the 1996
+// channel on its side through the lengths and flanges where they stepped:
+// no step over 3 %. Both sides of each largest step of the AS/NZS 4600
+// editions' top hats and hemmed U's are held to each edition's curves on
+// the tests' own finite strips (on the rounded corners): the lateral one on
+// the moment of one half-wave over the member's length, the distortional
+// one on the least moment over the half-wavelengths from 1.5 times the
+// section's largest dimension up to that length.
+TEST(DistortionalStress, BrimsCompressedMomentsMoveWithTheBrimAndStayUnderTheStrips)
+{
+    const char *const as05 = "AS/NZS 4600:2005", *const as96 = "AS/NZS 4600:1996", *const csa = "CSA S136-2007";
+    const char *const aisi = "AISI S100-07 LRFD";
+    const sweep sweeps[] = {
+        {as05, "TH", "118 130 %.7g 3.43 2.61 513 539", 24.2, 24.24, "616 616 1", 8},
+        {as05, "TM", "100 90 %.7g 1.87 1.64 540 600", 12.04, 12.08, "616 616 1", 8},
+        {as05, "TH", "73 57 %.7g 2.14 1.74 287 480", 10.95, 10.99, "616 616 1", 8},
+        {as05, "TH", "46 110 %.7g 2.52 1.99 541 576", 17.92, 17.96, "616 616 1", 8},
+        {as96, "TH", "118 130 %.7g 3.43 2.61 513 539", 24.2, 24.24, "616 616 1", 8},
+        {csa, "TH", "118 130 %.7g 3.43 2.61 513 539", 24.2, 24.24, "616 616 1", 8},
+        {aisi, "TH", "118 130 %.7g 3.43 2.61 513 539", 24.2, 24.24, "616 616 1", 8},
+        {as05, "TH", "118 130 %.6g 3.43 2.61 513 539", 16, 32, "616 616 1", 8},
+        {as05, "TH", "118 130 %.6g 3.43 2.61 513 539", 16, 32, "1500 1500 1", 8},
+        {as05, "TH", "118 130 %.6g 3.43 2.61 513 539", 16, 32, "3000 3000 1", 8},
+        {as96, "TH", "73 57 %.6g 2.14 1.74 287 480", 8, 14, "1500 1500 1", 8},
+        {as05, "TM", "100 90 %.6g 1.87 1.64 540 600", 9, 16, "616 616 1", 8},
+        {as05, "TM", "100 90 %.6g 1.87 1.64 540 600", 9, 16, "3000 3000 1", 8},
+        {as05, "UC", "150 64 %.6g 1.5 1.5 450 500", 10, 30, "1500 1500 1", 8},
+        {as96, "UC", "150 64 %.6g 1.5 1.5 450 500", 10, 30, "616 616 1", 8},
+        {aisi, "UC", "150 64 %.6g 1.5 1.5 450 500", 10, 30, "3000 3000 1", 8},
+        // The web-side moment where its least load's half-wavelength passes
+        // the member's length (it fell 4.94 % within 0.3 mm at 1468 mm).
+        {csa, "TH", "118.6 77.6 37.1 1.59 2.05 339 490", 1460, 1476, "%.7g %.7g 1", 6},
+        {as05, "TH", "118.6 77.6 37.1 1.59 2.05 339 490", 1200, 1800, "%.7g %.7g 1", 6},
+        // The 1996 channel on its side where its far curve's first point
+        // passes the crest above the flanges' minimum (8.4 % within 0.02 mm).
+        {as96, "LE", "316 %.7g 8 3.23 1.46 401 556", 29.2, 29.5, "616 616 1", 8},
+        {as96, "LE", "316 %.7g 8 3.23 1.46 401 556", 29.2, 29.5, "254 254 1", 8},
+    };
+    struct held {
+        sweep w;
+        std::string dims, member;
+    };
+    std::vector<held> checked;
+    for (const sweep &w : sweeps) {
+        const swept r = run_sweep(w);
+        EXPECT_LE(r.largest, 0.03) << w.code << " " << w.shape << " " << r.dims[r.at] << " at " << r.members[r.at];
+        if (show)
+            std::printf("%s %s %s at %s: largest step %.2f %% at %s\n", w.code, w.shape, w.dims, w.member,
+                        100 * r.largest, r.dims[r.at].c_str());
+        const std::string shape = w.shape;
+        if (w.word == 8 && (shape == "TH" || shape == "TM" || shape == "UC") && std::string(w.code).starts_with("AS/"))
+            for (int i : {std::max(r.at - 1, 0), r.at})
+                checked.push_back({w, r.dims[i], r.members[i]});
+    }
+    for (const held &h : checked) {
+        std::istringstream in(h.dims);
+        dims d(6);
+        for (double &v : d)
+            in >> v;
+        const char shape = h.w.shape[1] == 'H' ? 'T' : h.w.shape[1] == 'M' ? 'M' : 'U';
+        const finite_strip::section s = finite_strip::mesh({shape == 'T'   ? top_hat(d)
+                                                            : shape == 'M' ? lipped_top_hat(d)
+                                                                           : hemmed_u(d)},
+                                                           4);
+        // The top hats' traces have the brims at y below the top plate,
+        // compressed by the moment of angle 0; the U's folds by pi.
+        const std::vector<double> stress = finite_strip::bending_stress(s, shape == 'U' ? M_PI : 0);
+        const double length = std::stod(words(h.member).at(1));
+        std::vector<double> m;
+        for (double l = length; l >= 1.5 * std::max(d[0], d[1]) || l == length; l /= 1.2)
+            m.push_back(finite_strip::load_factor(s, stress, l));
+        ASSERT_GT(m[0], 0) << h.dims;
+        const double least = *std::min_element(m.begin(), m.end());
+        const auto [record, zx] = record_of({h.w.code, h.w.shape, h.w.dims, 0, 0, h.member.c_str(), 8}, h.dims);
+        const double bound = code_curve(h.w.code, zx * d[5], m[0], least);
+        const double nominal = std::stod(record.at(8)) / moment_factor(h.w.code);
+        if (show)
+            std::printf("%s %s %s at %s: nominal %.0f, curve %.0f on strips %.0f / %.0f\n", h.w.code, h.w.shape,
+                        h.dims.c_str(), h.member.c_str(), nominal, bound, m[0], least);
+        // The library's strips lie up to 2 % above the finer ones.
+        EXPECT_LE(nominal, 1.03 * bound) << h.w.code << " " << h.w.shape << " " << h.dims << " at " << h.member;
+    }
+}
+
+// AISI S100's and CSA S136's lipped C and Z through the limits of the range
+// the simplified distortional equations were fitted to (bo/t 25, D/t 6.25,
+// ho/t 200, ho/bo 2, D/bo 0.5): their column and member moment step by no
+// more than 3 % (they jumped by 38 to 56 % where the clause leaves the
+// simplified equations for the rotational stiffness model). Both sides of
+// each limit's column are held to the direct strength method's
+// distortional curve on the numpy strips' least distortional stress over
+// half-wavelengths of 1 to 15 times the flange (the modes under fy counted
+// by their shares, as the AS/NZS checks count them).
+TEST(DistortionalStress, AisiAndCsaLippedSectionsMoveSmoothlyThroughTheSimplifiedRangeLimits)
+{
+    const char *const lrfd = "AISI S100-07 LRFD", *const csa = "CSA S136-2007";
+    const struct limit {
+        sweep w;
+        double at;  // the limit's value of the stepped word
+    } limits[] = {
+        {{lrfd, "ZB", "166 55 18 3.68 %.7g 301 440", 2.19, 2.21, "616 616 1", 4}, 2.2},     // bo/t 25
+        {{lrfd, "LE", "137 39 13 3.01 %.7g 337 364", 1.55, 1.57, "616 616 1", 4}, 1.56},    // bo/t 25
+        {{lrfd, "LC", "137 43 %.7g 2.79 1.14 288 522", 7.0, 7.26, "616 616 1", 4}, 7.125},  // D/t 6.25
+        {{csa, "ZB", "166 %.7g 18 3.68 2.43 301 440", 60.6, 60.9, "616 616 1", 4}, 60.75},  // bo/t 25
+        {{csa, "LC", "137 43 %.7g 2.79 1.14 288 522", 7.0, 7.26, "616 616 1", 6}, 7.125},   // D/t 6.25
+        {{lrfd, "LC", "%.7g 75 18 1.5 1.2 450 500", 238, 242, "500 500 1", 4}, 240},        // ho/t 200
+        {{lrfd, "LC", "%.7g 75 18 1.5 1.2 450 500", 238, 242, "500 500 1", 6}, 240},        // ho/t 200
+        {{csa, "LC", "%.7g 60 15 2 1.2 350 450", 119, 121, "1200 1200 1", 4}, 120},         // ho/bo 2
+        {{lrfd, "ZD", "%.7g 60 15 2 1.2 350 450", 119, 121, "1200 1200 1", 6}, 120},        // ho/bo 2
+        {{lrfd, "LC", "200 60 %.7g 2 1.5 350 450", 29.8, 30.2, "800 800 1", 4}, 30},        // D/bo 0.5
+        {{csa, "ZD", "200 %.7g 16 2 2 350 450", 49.8, 50.2, "616 616 1", 4}, 50},           // bo/t 25
+    };
+    std::vector<std::string> lines;
+    struct side {
+        const limit *l;
+        std::string dims;
+        std::size_t first, count;
+    };
+    std::vector<side> sides;
+    for (const limit &l : limits) {
+        const swept r = run_sweep(l.w);
+        EXPECT_LE(r.largest, 0.03) << l.w.code << " " << l.w.shape << " " << r.dims[r.at] << " word " << l.w.word;
+        if (show)
+            std::printf("%s %s %s word %zu: largest step %.2f %% at %s\n", l.w.code, l.w.shape, l.w.dims, l.w.word,
+                        100 * r.largest, r.dims[r.at].c_str());
+        if (l.w.word != 4)
+            continue;
+        for (const double value : {l.at * (1 - 1e-5), l.at * (1 + 1e-5)}) {
+            const std::string text = section_of(l.w, value);
+            std::istringstream in(text);
+            double d[7];
+            for (double &v : d)
+                in >> v;
+            const char outline = l.w.shape[0] == 'Z' ? 'Z' : 'C';
+            const std::size_t first = lines.size();
+            for (double length = d[1]; length <= 15 * d[1]; length *= 1.25) {
+                std::ostringstream line;
+                line.precision(17);
+                line << outline << " " << d[0] << " " << d[1] << " " << d[2] << " " << d[3] << " " << d[4] << " "
+                     << length << " column " << d[5];
+                lines.push_back(line.str());
+            }
+            sides.push_back({&l, text, first, lines.size() - first});
+        }
+    }
+    const std::vector<std::vector<strip_mode>> modes = run_strips(lines);
+    for (const side &s : sides) {
+        std::istringstream in(s.dims);
+        double d[7];
+        for (double &v : d)
+            in >> v;
+        double fd = d[5];
+        for (std::size_t i = s.first; i < s.first + s.count; ++i)
+            fd = std::min(fd, distortional_of(modes[i], d[5], 0));
+        fd *= modulus_ratio(s.l->w.code);
+        const auto [record, zx] = record_of(s.l->w, s.dims);
+        Text p, c;
+        ASSERT_EQ(VdCode(s.l->w.code, s.l->w.shape, s.dims.c_str(), s.l->w.member, &p.t, &c.t), VD_OK);
+        const double area = std::stod(words(p.str()).at(1));
+        // The pair's area is two sheets', each at the one sheet's stress.
+        const double py = area * d[5], r = std::pow(fd / d[5], 0.6);
+        const double strength = std::sqrt(d[5] / fd) <= 0.561 ? py : (1 - 0.25 * r) * r * py;
+        const double phi = std::string(s.l->w.code).starts_with("CSA") ? 0.8 : 0.85;
+        const double nominal = std::stod(record.at(4)) / phi;
+        if (show)
+            std::printf("%s %s %s: nominal %.0f, curve %.0f on the strips' %.1f MPa\n", s.l->w.code, s.l->w.shape,
+                        s.dims.c_str(), nominal, strength, fd);
+        EXPECT_LE(nominal, 1.04 * strength) << s.l->w.code << " " << s.l->w.shape << " " << s.dims;
+    }
+}
+
 }  // namespace
 }  // namespace distortional_checks

@@ -274,10 +274,13 @@ TEST(MemberCheck, StripModelOfDistortingWallsMeetsTheFiniteStrips)
     }
     // A member's distortional loads come from the curves worked out only as
     // far as its length needs them, members of rising lengths extending
-    // them: each is the whole curves' least load where its half-wavelength
-    // is no longer than the member, else none, bit for bit; but the far
-    // side's of a shorter member is its own load of one half-wave over its
-    // length, never below the least.
+    // them. The column's and the near side's: the whole curves' least load
+    // where its half-wavelength is no longer than the member, else the
+    // member's own load of one half-wave over its length, never below the
+    // least, bit for bit. The far side's: the least of the curve up to the
+    // member's length, so never above its own load nor above the strips'
+    // load at any half-wavelength between 1.5 times the section's largest
+    // dimension and the length.
     for (const char shape : {'T', 'M', 'U', 'E'}) {
         const dims d = random_section(random);
         const zf_strip::section_distortion whole = zf_strip::distortion(shape, d[0], d[1], d[2], d[3], d[4], 200000);
@@ -286,13 +289,22 @@ TEST(MemberCheck, StripModelOfDistortingWallsMeetsTheFiniteStrips)
         for (const double length : {50.0, 300.0, 700.0, 1500.0, 3000.0, 6000.0, 20000.0, 1e6}) {
             const zf_strip::member_loads m =
                 zf_strip::distortional_loads(shape, d[0], d[1], d[2], d[3], d[4], length, 200000);
-            EXPECT_EQ(m.column, whole.column_length <= length ? whole.column : 0) << shape << " at " << length;
-            EXPECT_EQ(m.near, whole.near_length <= length ? whole.near : 0) << shape << " at " << length;
-            const double one = zf_strip::loads(shape, d[0], d[1], d[2], d[3], d[4], length, 200000).far;
-            EXPECT_EQ(m.far, !(whole.far > 0)             ? 0
-                             : whole.far_length <= length ? whole.far
-                                                          : std::max(whole.far, one))
-                << shape << " at " << length;
+            const zf_strip::member_loads own = zf_strip::loads(shape, d[0], d[1], d[2], d[3], d[4], length, 200000);
+            const auto held = [&](double least, double at, double member) {
+                return !(least > 0) ? 0.0 : at <= length ? least : std::max(least, member);
+            };
+            EXPECT_EQ(m.column, held(whole.column, whole.column_length, own.column)) << shape << " at " << length;
+            EXPECT_EQ(m.near, held(whole.near, whole.near_length, own.near)) << shape << " at " << length;
+            EXPECT_GT(m.far, 0) << shape << " at " << length;
+            if (length >= 1.5 * std::max(d[0], d[1])) {
+                EXPECT_LE(m.far, own.far) << shape << " at " << length;
+            }
+            if (whole.far > 0 && whole.far_length <= length) {
+                EXPECT_LE(m.far, whole.far) << shape << " at " << length;
+            }
+            for (double l = length; l >= 1.5 * std::max(d[0], d[1]) && length < 1e5; l /= 1.07)
+                EXPECT_LE(m.far, 1.005 * zf_strip::loads(shape, d[0], d[1], d[2], d[3], d[4], l, 200000).far)
+                    << shape << " at " << length << ", half-wavelength " << l;
         }
     }
     // The moduli scale the loads; no length is a member braced throughout.

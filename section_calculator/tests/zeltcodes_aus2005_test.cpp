@@ -168,9 +168,12 @@ const Fixture fixtures[] = {
      "AS-TH 17626 49224 43674 2706 828705 783840 661612 76186 7486 13185 182 1939 2324 "},
     // The same top hat on lex 1000, ley 4000: fo2 = 33.30 lies below the
     // flexural-torsional 118.14 and governs: fn 29.21, Ae(fn) 181.71, Nc 4511
-    // (the flexural-torsional stress alone would give 15631 and 177).
+    // (the flexural-torsional stress alone would give 15631 and 177). With
+    // the brims compressed the distortional curve takes the strips' least
+    // moment over the half-wavelengths up to the member's length: there the
+    // member's own, below the curve's shallow minimum.
     {"TH", "40 60 25 2 1 450 480", th_props, "1000 4000 1",
-     "AS-TH 17626 49224 43674 4511 828705 785089 661612 303725 7486 13185 182 1938 1987 "},
+     "AS-TH 17626 49224 43674 4511 828705 785089 661612 294036 7486 13185 182 1938 2003 "},
     // Lipped top hat 90 60 25 2 1.2: webs 83.6, top plate 53.6, brims 18.6,
     // lips 21.8 flat; fya_c 453.73 (six corners). fox 244.22, foy 1027.02,
     // foz 18.78, foyz 18.52 governs, fn 16.24, Ae(fy) 253.03, Ae(fn) 391.33;
@@ -302,7 +305,7 @@ TEST(Aus2005Fixtures, ThroughSectionProperties)
         {"TH", "40 60 25 2 1 450 480",
          "AS-TH 17626 49224 43674 2706 828705 785089 661612 76186 7486 13185 182 1938 2324 "},
         {"TM", "90 60 25 2 1.2 450 480",
-         "AS-TM 35961 113151 96783 29598 3345420 3169345 3888933 1906036 9687 18291 374 7826 9099 "},
+         "AS-TM 35961 113151 96783 29598 3345420 3169345 3888933 1563108 9687 18291 374 7826 9096 "},
         {"UC", "150 100 20 3 1.5 450 480",
          "AS-UC 40989 193455 102675 28565 8403565 7961273 6380316 569974 8274 17027 511 19657 13482 "},
         {"ZB", "200 75 20 3 1.5 450 480",

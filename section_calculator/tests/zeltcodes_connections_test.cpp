@@ -70,8 +70,13 @@ TEST(ScrewJoint, CapacitiesWorkedByHand)
         // 2 (4127.57 + (0.2 / 1.5) 2224.93) = 8848.45; 2 x 0.65 x 1.2 x 5.5 x 550 = 4719;
         // 2 x 1.1 x 12.375 x 550 = 14973.75
         {kBs, "5.5 1.0 1.2 550 550 2", 8.25, 16.5, 8848.45, 4719, 14973.75, 12.375},
-        // 1.5 x 8 held at 10; r 2.5 takes B = 2.1 x 8 x 550 = 9240
-        {kBs, "8.0 1.0 2.5 550 550 1", 10, 24, 9240, 7150, 10890, 18},
+        // 1.5 x 7 held at 10; r 2.5 takes B = 2.1 x 7 x 550 = 8085; 0.65 x 2.5 x 7 x 550 =
+        // 6256.25; dw 15.75: 1.1 x 15.75 x 550 = 9528.75
+        {kBs, "7.0 1.0 2.5 550 550 1", 10, 21, 8085, 6256.25, 9528.75, 15.75},
+        // The ends of the clauses' range of diameters.
+        {kAs, "3.0 1.0 1.0 550 550 1", 4.5, 9, 0.5 * 4.2 * std::sqrt(3.0) * 550, 0.5 * 0.85 * 3 * 550,
+         0.5 * 1.5 * 6.75 * 550, 6.75},
+        {kBs, "7 1.0 1.0 550 550 1", 10, 21, 3.2 * std::sqrt(7.0) * 550, 0.65 * 7 * 550, 1.1 * 15.75 * 550, 15.75},
     };
     for (const Case &c : cases) {
         const std::vector<double> v = screws(c.code, c.record);
@@ -134,6 +139,23 @@ TEST(ScrewJoint, ShortAndUnsoundRecords)
     EXPECT_EQ(screws(kAs, "4.8 1 1 550 550 3").size(), 6u);
 }
 
+// The screw clauses hold screws of 3.0 to 7.0 mm: a "screw" outside them is
+// refused in every code (1000 mm answered VD_OK), and the one-screw export
+// carries nothing.
+TEST(ScrewJoint, DiametersOutsideTheClausesRangeAreRefused)
+{
+    Text out;
+    for (const char *code : {kAs, "AS/NZS 4600:2005", kBs, "AISI S100-07 LRFD", "CSA S136-2007", ""})
+        for (const char *d : {"2.999", "7.001", "8", "1000", "0"}) {
+            const std::string record = std::string(d) + " 1 1 550 550 1";
+            EXPECT_EQ(VdScrewJoint(code, record.c_str(), &out.t), VD_INVALID_INPUT) << code << " " << record;
+            EXPECT_EQ(out.str(), "invalid invalid invalid invalid invalid invalid ") << record;
+            EXPECT_EQ(VdScrew(code, d, "1", "550"), 0.0) << code << " " << d;
+        }
+    EXPECT_GT(VdScrew(kBs, "7", "1", "550"), 0.0);
+    EXPECT_GT(VdScrew(kAs, "3", "1", "550"), 0.0);
+}
+
 TEST(BoltJoint, CapacitiesWorkedByHand)
 {
     struct Case {
@@ -165,7 +187,7 @@ TEST(BoltJoint, CapacitiesWorkedByHand)
     };
     for (const Case &c : cases) {
         Text out;
-        EXPECT_EQ(VdBoltJoint(c.record, &out.t), c.status) << c.record;
+        EXPECT_EQ(VdBoltJoint(kAs, c.record, &out.t), c.status) << c.record;
         const std::vector<std::string> got = words(out.str()), want = words(c.expected);
         ASSERT_EQ(got.size(), want.size()) << c.record << ": " << out.str();
         for (std::size_t i = 0; i < got.size(); ++i) {
@@ -175,6 +197,57 @@ TEST(BoltJoint, CapacitiesWorkedByHand)
                 EXPECT_NEAR(std::strtod(got[i].c_str(), nullptr), std::strtod(want[i].c_str(), nullptr), 1e-6)
                     << c.record << " word " << i;
         }
+    }
+}
+
+// The bearing factor C by edition: 3.0 at every d/t by the 1996 rule; by the
+// 2005 edition 3.0 below d/t 10, 4 - 0.1 d/t to 22, 1.8 above, continuous at
+// both ends. Codes whose bolt clause the library does not hold are refused.
+TEST(BoltJoint, BearingFactorByEdition)
+{
+    const char *as05 = "AS/NZS 4600:2005";
+    struct Case {
+        const char *record;
+        double bearing96, bearing05;
+    } cases[] = {
+        // M16 in 0.6 mm (d/t 26.7): 0.6 x 3.0 x 500 x 16 x 0.6 = 8640; by 2005 C 1.8: 5184
+        // (the 1996 rule 67 % above it)
+        {"16 40 0.6 0.6 300 500 400", 8640, 5184},
+        // M12 in 0.8 (d/t 15): C = 4 - 1.5 = 2.5: 0.6 x 2.5 x 500 x 12 x 0.8 = 7200
+        {"12 40 0.8 1.0 300 500 400", 8640, 7200},
+        // M12 in 1.2 (d/t 10): C 3.0 both ways: 0.6 x 3 x 500 x 12 x 1.2 = 12960
+        {"12 40 1.2 1.2 300 500 400", 12960, 12960},
+        // M6 in 3 (d/t 2): 14580 both ways
+        {"6 20 3 3 300 450 400", 14580, 14580},
+    };
+    for (const Case &c : cases) {
+        Text a, b;
+        ASSERT_EQ(VdBoltJoint(kAs, c.record, &a.t), VD_OK) << c.record;
+        ASSERT_EQ(VdBoltJoint(as05, c.record, &b.t), VD_OK) << c.record;
+        EXPECT_NEAR(numbers(a.str()).at(2), c.bearing96, 1e-6) << c.record;
+        EXPECT_NEAR(numbers(b.str()).at(2), c.bearing05, 1e-6) << c.record;
+    }
+    // Swept through d/t 10 and 22 (M12, t from 1.3 down to 0.5): no step.
+    double last = 0;
+    for (int i = 0; i <= 800; ++i) {
+        const double t = 1.3 - i * 0.001;
+        char record[96];
+        std::snprintf(record, sizeof record, "12 40 %.17g %.17g 300 500 400", t, t);
+        Text out;
+        ASSERT_EQ(VdBoltJoint(as05, record, &out.t), VD_OK) << record;
+        const double c = numbers(out.str()).at(2) / (0.6 * 500 * 12 * t);
+        // C falls by 1.2 / t² a millimetre of sheet: some 0.002 a step at 0.77 mm.
+        if (i > 0) {
+            EXPECT_LT(std::fabs(c - last), 0.005) << record;
+        }
+        const double ratio = 12 / t;
+        EXPECT_NEAR(c, ratio < 10 ? 3.0 : ratio <= 22 ? 4 - 0.1 * ratio : 1.8, 1e-9) << record;
+        last = c;
+    }
+    for (const char *code : {"BS5950-5:1998", "AISI S100-07 LRFD", "CSA S136-2007", "ENV 1993-1-3:2006", ""}) {
+        Text out;
+        EXPECT_EQ(VdBoltJoint(code, "12 30 1.5 1.5 300 500 400", &out.t), VD_NO_MEMBER_CHECK) << code;
+        EXPECT_EQ(out.str(), "invalid invalid invalid invalid invalid ") << code;
     }
 }
 
@@ -192,7 +265,7 @@ TEST(Fuzz, ConnectionRecordsAnswerCapacitiesOrTheInvalidWord)
             record += std::string(pieces[pick(random)]) + " ";
         Text screw, bolt;
         const int s = VdScrewJoint(round % 2 ? kBs : kAs, record.c_str(), &screw.t);
-        const int b = VdBoltJoint(record.c_str(), &bolt.t);
+        const int b = VdBoltJoint(round % 3 ? kAs : "AS/NZS 4600:2005", record.c_str(), &bolt.t);
         ASSERT_TRUE(s == VD_OK || s == VD_SHORT_RECORD || s == VD_INVALID_INPUT) << record;
         ASSERT_TRUE(b == VD_OK || b == VD_SHORT_RECORD || b == VD_INVALID_INPUT || b == VD_NO_MEMBER_CHECK) << record;
         for (const auto &[status, text, size] : {std::tuple{s, screw.str(), 6u}, std::tuple{b, bolt.str(), 5u}}) {

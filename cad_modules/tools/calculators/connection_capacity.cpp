@@ -47,7 +47,8 @@ struct bolt_result {
 bolt_result bolt_joint(const bolt_fields& f) {
   VdText out = VD_TEXT_INIT;
   bolt_result r;
-  r.status = VdBoltJoint(record_of({&f.d, &f.e, &f.t1, &f.t2, &f.fy, &f.fu}, kBoltTensile).c_str(), &out);
+  // The calculator's rules are those of its one design code, whatever the record names.
+  r.status = VdBoltJoint(kAsNzs4600, record_of({&f.d, &f.e, &f.t1, &f.t2, &f.fy, &f.fu}, kBoltTensile).c_str(), &out);
   r.words = words_of(out);
   VdTextFree(&out);
   return r;

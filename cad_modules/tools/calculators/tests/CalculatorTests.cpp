@@ -147,7 +147,7 @@ TEST_F(Calculators, BoltCapacityIsTheLeastOfTearOutBearingAndTheBolt) {
   } cases[] = {
       // 0.60 x 35 x 1.2 x 500 = 12600 < 0.6 x 3 x 500 x 12 x 1.2 = 12960 < M12 76.2 mm2: 15118
       {"12", "35", "1.2", "1.2", "520", "500", "12600", "15118", "1.2"},
-      {"12", "35", "4", "1.2", "520", "500", "12600", "15118", "3.0"},  // t1 capped, t2 1.2 still the thinner
+      {"12", "35", "4", "1.2", "520", "500", "12600", "15118", "3.0"},   // t1 capped, t2 1.2 still the thinner
       {"12", "10", "1.2", "1.2", "300", "340", "2856", "15118", "1.2"},  // 340/300 = 1.13: 0.70 x 10 x 1.2 x 340
       {"12", "10", "1.2", "1.2", "550", "550", "3960", "15118", "1.2"},  // ratio 1.0: 0.60 x 10 x 1.2 x 550
       // bearing 0.6 x 3 x 500 x 10 x 1.2 = 10800, but the M10 (52.3 mm2) shears at 10376.32
@@ -156,14 +156,15 @@ TEST_F(Calculators, BoltCapacityIsTheLeastOfTearOutBearingAndTheBolt) {
       {"12", "30", "1.5", "1.5", "300", "500", "15118", "15118", "1.5"},
       // M6 in 3 mm: bearing 0.6 x 3 x 450 x 6 x 3 = 14580, the bolt (17.9 mm2) 3551.36
       {"6", "20", "3", "3", "300", "450", "3551", "3551", "3"},
-      {"", "35", "1.2", "1.2", "520", "500", "0", "", "1.2"},  // an empty diameter bears nothing
+      {"", "35", "1.2", "1.2", "520", "500", "0", "", "1.2"},   // an empty diameter bears nothing
       {"11", "35", "1.2", "1.2", "520", "500", "", "", "1.2"},  // no M11: not worked out
   };
   for (const auto& c : cases) {
     bolt_fields f = start;
     f.d = c.d, f.e = c.e, f.t1 = c.t1, f.t2 = c.t2, f.fy = c.fy, f.fu = c.fu;
     bolt_capacity(f);
-    EXPECT_EQ(f.capacity + "|" + f.bolt_shear, std::string(c.capacity) + "|" + c.bolt) << c.d << " " << c.e << " " << c.t1;
+    EXPECT_EQ(f.capacity + "|" + f.bolt_shear, std::string(c.capacity) + "|" + c.bolt)
+        << c.d << " " << c.e << " " << c.t1;
     EXPECT_EQ(f.t1, c.t1_shown);
     EXPECT_EQ(f.note.find("No metric coarse bolt of 11 mm") == 0, std::string(c.d) == "11") << f.note;
   }
@@ -211,7 +212,11 @@ TEST_F(Calculators, ScrewCapacitiesUnderBothCodes) {
       {kAsNzs4600, "6.0", "1.00", "1.00", "550", "550", "1", "9.00 18.00 2829 1403 5156"},
       // V1 = 3.2 sqrt(4.8) 550 = 3855.97 < 2.1 x 4.8 x 550 = 5544
       {kBs5950, "4.8", "1.00", "1.00", "550", "550", "1", "7.20 14.40 3856 1716 6534"},
-      {kBs5950, "8.0", "1.00", "1.00", "550", "550", "1", "10.00 24.00 4978 2860 10890"},
+      // 3.2 sqrt(6.4) 550 = 4452.49; 0.65 x 6.4 x 550 = 2288; 1.1 x 14.4 x 550 = 8712
+      {kBs5950, "6.4", "1.00", "1.00", "550", "550", "1", "9.60 19.20 4452 2288 8712"},
+      // A screw outside the clauses' 3.0 to 7.0 mm is no joint in either code
+      {kBs5950, "8.0", "1.00", "1.00", "550", "550", "1", "invalid invalid invalid invalid invalid"},
+      {kAsNzs4600, "2.5", "1.00", "1.00", "550", "550", "1", "invalid invalid invalid invalid invalid"},
       // r 1.2, two screws: 2 (4127.57 + 0.2 / 1.5 x 2224.93) = 8848.45; 2 x 0.65 x 1.2 x 5.5 x
       // 550 = 4719; 2 x 1.1 x 12.375 x 550 = 14973.75
       {kBs5950, "5.5", "1.0", "1.2", "550", "550", "2", "8.25 16.50 8848 4719 14974"},

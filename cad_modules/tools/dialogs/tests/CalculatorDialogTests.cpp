@@ -250,17 +250,17 @@ TEST_F(CalculatorDialogs, ScrewCalculatorStoresEachRecomputationAndSwitchesCode)
     u.Click("1017");
     EXPECT_EQ(u["1000"].Text() + " " + u["1009"].Text() + " " + u["1012"].Text() + " " + u["1013"].Text(),
               "BS5950-5:1998 8848 4719 14974");
-    u.Type("1001", "8.0").Type("1007", "1.0");
+    u.Type("1001", "6.8").Type("1007", "1.0");
     EXPECT_EQ(u["1010"].Text(), "10.00");
     u.Key(gui::VK_ESCAPE);
   });
   zu_screw::run_x02();
   std::string stored;
   ASSERT_EQ(read_setting("Zelttools", "Last screw", stored), 1);
-  // 2 x 3.2 sqrt(8) 550 = 9956.06; 2 x 0.65 x 1.0 x 8 x 550; 2 x 1.1 x 18 x 550
-  EXPECT_EQ(stored, "\"BS5950-5:1998\"  8.0 1.00 1.0 550 10.00 24.00 9956 550 5720 21780 2");
+  // 1.5 x 6.8 held at 10; 2 x 3.2 sqrt(6.8) 550 = 9179.04; 2 x 0.65 x 1.0 x 6.8 x 550; 2 x 1.1 x 15.3 x 550
+  EXPECT_EQ(stored, "\"BS5950-5:1998\"  6.8 1.00 1.0 550 10.00 20.40 9179 550 4862 18513 2");
   driver_.OnModal("zu_screw", [](TFormDriver& u) {
-    EXPECT_EQ(u["1000"].Text() + " " + u["1001"].Text() + " " + u["1009"].Text(), "BS5950-5:1998 8.0 9956");
+    EXPECT_EQ(u["1000"].Text() + " " + u["1001"].Text() + " " + u["1009"].Text(), "BS5950-5:1998 6.8 9179");
     u.Key(gui::VK_ESCAPE);
   });
   zu_screw::run_x02();
