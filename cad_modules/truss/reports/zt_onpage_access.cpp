@@ -774,8 +774,13 @@ void zt_onpage_access::roof_battens() {
     const bool battens = upper(get_record_field(s, 0)) != "NONE";
     const std::string r = library_record("AVAILABLE_BATTEN", get_record_field(s, 0));
     const bool fixed = r.size() > 5 && upper(get_record_field(r, 3)) != "NONE";
+    // A batten type the settings leave unset ("None", or nothing) orders nothing.
+    auto set = [&](int type_field) {
+      const std::string type = upper(get_record_field(s, type_field));
+      return !type.empty() && type != "NONE";
+    };
     auto batten_row = [&](int type_field, int length_field, double count) {
-      if (!battens) return;
+      if (!battens || !set(type_field)) return;
       const std::string type = get_record_field(s, type_field);
       add_row("? " + quoted(type) + " " + quoted(library_part_number(type)) + " " + get_record_field(s, length_field),
               count);
@@ -796,7 +801,7 @@ void zt_onpage_access::roof_battens() {
     const double next_count = f * ((rows_per_slope + 1) * 2 * (g1 / mean_span) / next + e);
     if (option(27)) batten_row(1, 4, next_count);
     fasteners(28, next_count);
-    if (!divisor(safety, s)) continue;
+    if (!set(8) || !divisor(safety, s)) continue;
     const double safety_count = (g1 / mean_span) * (2 * rows_per_slope + 0.45) * f / safety;
     if (option(31)) batten_row(8, 9, safety_count);
     fasteners(32, safety_count);

@@ -472,7 +472,6 @@ TEST_F(Zelttruss, CancelledOrUnworkableCommandsFailTheRun) {
       {"ct-cancel", "none", "ct\n<dialog code_as_truss 2>\n", ""},
       {"tdt-esc-type", "none", "tdt\n0,0\n8000,0\n8000,12000\n<esc>\n", ""},
       {"crl-esc", "none", "crl\n<esc>\n", ""},
-      {"tbe-no-battens", "none", "tbe\n", "Batten Spacings Don't Appear to be Set"},
       {"tbh-no-loads", "none", "tbh\n", "Insufficient Data in Data File"},
       {"ttd-no-takeoff-2010", "zt_2010", "ttd\n", "take-off"},
       // Escape at the first prompt of each command that asks for a point, a pick or a selection.
