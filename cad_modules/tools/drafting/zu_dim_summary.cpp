@@ -26,7 +26,20 @@ std::string zu_dim_summary::dimension_value(const sds_name dimension) {
   get_entity_string(dimension, own, 1);
   if (!own.empty() && own.find("<>") == std::string::npos) return own;
   double measured = 0;
-  get_entity_real(dimension, measured, 42);
+  if (get_entity_real(dimension, measured, 42) != RTNORM || !(measured > 0)) {
+    // A drawing that keeps no measurement: a linear dimension measures between its definition
+    // points 13 and 14, along its angle (rotated) or straight (aligned).
+    sds_point a, b;
+    int type = 0;
+    get_entity_integer(dimension, type, 70);
+    double angle = 0;
+    get_entity_real(dimension, angle, 50);
+    if (get_entity_point(dimension, a, 13) == RTNORM && get_entity_point(dimension, b, 14) == RTNORM) {
+      const double dx = b[0] - a[0], dy = b[1] - a[1];
+      if ((type & 7) == 0) measured = std::fabs(dx * std::cos(angle) + dy * std::sin(angle));
+      if ((type & 7) == 1) measured = std::hypot(dx, dy);
+    }
+  }
   int decimals = 0;
   get_sysvar_integer("DIMDEC", decimals);
   return format_real(measured, 2, std::clamp(decimals, 0, 8));
