@@ -75,7 +75,7 @@ bool THandler::ExportAll(void* Data) {
     if (Blind) {
       // A blind export has no one to answer the dialog: the whole project is exported as its
       // "Select All" and "Export" would.
-      SelectDialog->Find("btnSelectAll").InputClick();
+      if (gui::TControl* all = SelectDialog->FindOrNull("btnSelectAll")) all->InputClick();
       SelectDialog->Find("btnExport").InputClick();
     } else {
       // An empty selection closes the dialog with the retry result: it is shown again.
