@@ -45,9 +45,10 @@ TPrintDlg::TPrintDlg(TControl& ProjectTree, TPrintSetup PType, TEnumProc anEnumP
 
 TPrintDlg::~TPrintDlg() = default;
 
-void TPrintDlg::Execute(TControl& ProjectTree, TPrintSetup PType, TEnumProc anEnumProc,
-                        TValidSelection aValidSelection) {
+void TPrintDlg::Execute(TControl& ProjectTree, TPrintSetup PType, TEnumProc anEnumProc, TValidSelection aValidSelection,
+                        const std::string& StartFolder) {
   auto dlg = CreateForm<TPrintDlg>(ProjectTree, PType, std::move(anEnumProc), aValidSelection);
+  dlg->DXFDir = StartFolder;
   dlg->ShowModal();
 }
 

@@ -19,8 +19,9 @@ class TPrintDlg : public TInternationalForm {
   TPrintDlg(gui::TControl& ProjectTree, TPrintSetup PType, TEnumProc anEnumProc, TValidSelection aValidSelection);
   ~TPrintDlg() override;
   // Shows the dialog modally for the kind.
+  // The DXF export's folder choice starts in StartFolder (the project's folder).
   static void Execute(gui::TControl& ProjectTree, TPrintSetup PType, TEnumProc anEnumProc,
-                      TValidSelection aValidSelection);
+                      TValidSelection aValidSelection, const std::string& StartFolder = {});
 
   TfrmSelectionTree& SelectionTree() { return *FTree; }
   TEnumProc EnumProc;

@@ -115,6 +115,18 @@ TFrameObject* AutomationLastStick() {
 
 void SetAutomationPlan(TPlan* Plan) { Shared().Plan = Plan; }
 void SetAutomationFrame(TFrame* Frame) { Shared().Frame = Frame; }
+
+void SetNewAutomationFrame(TFrame* Frame, const TPlan& Plan) {
+  TShared& s = Shared();
+  s.Frame = Frame;
+  // A frame just made on a plan of the open project is in it: the calls that place its sticks
+  // find it without a search through every frame of the project, once per frame of an import.
+  if (Frame && Frame->Owner() == &Plan && PlanInOpenProject(&Plan)) {
+    s.FoundFrame = Frame;
+    s.FoundIn = AutomationProject();
+    s.FoundAtDepartures = TProject_Object::Departures();
+  }
+}
 void SetAutomationLastStick(TFrameObject* Stick) { Shared().LastStick = Stick; }
 
 void ClearAutomationState() {

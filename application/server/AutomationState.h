@@ -21,6 +21,8 @@ TFrame* AutomationFrame();
 TFrameObject* AutomationLastStick();
 void SetAutomationPlan(TPlan* Plan);
 void SetAutomationFrame(TFrame* Frame);
+// The frame just made on the plan becomes the current one, known to be in the open project.
+void SetNewAutomationFrame(TFrame* Frame, const TPlan& Plan);
 void SetAutomationLastStick(TFrameObject* Stick);
 
 // Plan, frame and last stick cleared (a new automation object starts so).

@@ -165,7 +165,7 @@ std::int32_t NewFrame(Args A) {
     auto* wall = static_cast<TWallObject*>(InsertEntity(plan->Drawing(), std::move(made)));
     wall->SetIsNewObject(false);
     TFrame* frame = wall->GetFrame();
-    SetAutomationFrame(frame);
+    SetNewAutomationFrame(frame, *plan);
     frame->Pitch = Num(A[6]);
     frame->Elevation = Num(A[7]);
     wall->DoAutoExtend(nullptr);

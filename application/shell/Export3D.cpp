@@ -26,9 +26,11 @@ std::string Substitute(std::string Text, const std::string& Value) {
 
 }  // namespace
 
-void Export3D(TProject& Project, gui::TControl& ProjectTree) {
-  std::string folder = ProgramSettings().VRMLDir;
+void Export3D(TProject& Project, gui::TControl& ProjectTree, const std::string& ProjectFolder) {
   std::error_code ec;
+  // A saved project's files go beside it; an untitled one's where the last export went.
+  const bool beside = !ProjectFolder.empty() && fs::is_directory(ProjectFolder, ec);
+  std::string folder = beside ? ProjectFolder : ProgramSettings().VRMLDir;
   if (!fs::is_directory(folder, ec)) {
     gui::MessageDlg(
         WrapText(Substitute(gui::Translate("Directory \"%s\" does not exist. Please select another folder."), folder)),

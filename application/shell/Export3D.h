@@ -3,6 +3,7 @@
 // files opens a file the user picks.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace gui {
@@ -11,10 +12,11 @@ class TTreeNode;
 }  // namespace gui
 class TProject;
 
-// Asks for the output folder (starting in the "VRML" folder, the current folder when that one
-// is gone), keeps the choice and shows the selection dialog over ProjectTree until it closes
-// without asking to be shown again. Cancelling the folder choice writes nothing.
-void Export3D(TProject& Project, gui::TControl& ProjectTree);
+// Asks for the output folder (starting in the project's folder; for a project not saved yet in
+// the "VRML" folder, the current folder when that one is gone), keeps the choice and shows the
+// selection dialog over ProjectTree until it closes without asking to be shown again. Cancelling
+// the folder choice writes nothing.
+void Export3D(TProject& Project, gui::TControl& ProjectTree, const std::string& ProjectFolder = {});
 // Writes the selected plans and frames of the selection tree's nodes to the project's file in
 // the "VRML" folder.
 void Iterate3DSelection(TProject& Project, const std::vector<gui::TTreeNode*>& Nodes);

@@ -418,12 +418,17 @@ void TfrmMain::BuildActions() {
     if (TProject* p = FFiles->Project())
       ExportData(*p, std::filesystem::path(FFiles->FileName()).parent_path().string());
   };
-  Action("acExport3D").OnExecute = [this](TAction&) {
-    if (TProject* p = FFiles->Project()) Export3D(*p, Find("tvProject"));
+  // The exports' folder choices start in the project's folder (none for an untitled project).
+  const auto projectFolder = [this] {
+    return FFiles->ProjectManager().Untitled() ? std::string()
+                                               : std::filesystem::path(FFiles->FileName()).parent_path().string();
+  };
+  Action("acExport3D").OnExecute = [this, projectFolder](TAction&) {
+    if (TProject* p = FFiles->Project()) Export3D(*p, Find("tvProject"), projectFolder());
   };
   Action("acView3D").OnExecute = [](TAction&) { View3D(); };
-  Action("acExcelExport").OnExecute = [this](TAction&) {
-    if (TProject* p = FFiles->Project()) ExcelExport(*p);
+  Action("acExcelExport").OnExecute = [this, projectFolder](TAction&) {
+    if (TProject* p = FFiles->Project()) ExcelExport(*p, projectFolder());
   };
   Action("acSetExcelTemplate").OnExecute = [](TAction&) { SelectExcelTemplate(); };
   // Each print action runs one print manager over the print dialog of its kind.
@@ -432,7 +437,7 @@ void TfrmMain::BuildActions() {
       {"acPrintDrawings", psDrawings, TValidSelection{vsPlan, vsAnyFrame}},
       {"acPrintThumbnails", psThumbnails, TValidSelection{vsPlan}}};
   for (const auto& [name, kind, valid] : printActions)
-    Action(name).OnExecute = [this, kind = kind, valid = valid](TAction&) {
+    Action(name).OnExecute = [this, kind = kind, valid = valid, projectFolder](TAction&) {
       TPrintManager manager;
       if (TProject* p = FFiles->Project())
         manager.ProjectInfo = {p->Text, p->Client, p->JobNum, FFiles->FileName(), p->CreateDate};
@@ -443,7 +448,7 @@ void TfrmMain::BuildActions() {
             if (kind == psDrawings) return manager.PrintDrawings(o, Ask);
             return kind == psThumbnails ? manager.PrintThumbnail(o, Ask) : manager.PrintReport(o, Ask);
           },
-          valid);
+          valid, projectFolder());
     };
   // The two printer set-up actions: reports (also used for thumbnails) and drawings.
   const std::pair<const char*, TPrintSetup> setupActions[] = {{"acReportPrintSetup", psReports},

@@ -11,13 +11,16 @@
 
 namespace fs = std::filesystem;
 
-void ExcelExport(TProject& Project) {
+void ExcelExport(TProject& Project, const std::string& ProjectFolder) {
   gui::TFileRequest request;
   request.Save = true;
   request.Title = gui::Translate("Export to:");
   request.Filter = "Excel file|*.xlsx";
   request.DefaultExt = "xlsx";
-  request.InitialDir = ProgramSettings().ExcelExportDir;
+  // A saved project's files go beside it; an untitled one's where the last export went.
+  std::error_code ec;
+  request.InitialDir =
+      !ProjectFolder.empty() && fs::is_directory(ProjectFolder, ec) ? ProjectFolder : ProgramSettings().ExcelExportDir;
   if (!gui::ExecuteFileDialog(request)) return;
   gui::ProcessMessages();
   {

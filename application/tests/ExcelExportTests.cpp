@@ -403,9 +403,17 @@ TEST_F(ExcelExportTest, MainWindowActionsAskForTheFileAndTheTemplate) {
   ExcelExport(*Project);
   EXPECT_FALSE(fs::exists(Scratch->Dir() / "second.xlsx"));
   EXPECT_EQ(ProgramSettings().ExcelExportDir, Scratch->Dir().string());
-  // Cancelling the file choice does nothing.
+  // Cancelling the file choice does nothing. A saved project's choice starts in its folder, an
+  // untitled one's in the kept export folder.
   gui.AnswerFile(std::nullopt);
   ExcelExport(*Project);
+  EXPECT_EQ(gui.Shown().back().Folder, Scratch->Dir().string());
+  const std::string projectFolder = (Scratch->Dir() / "job").string();
+  fs::create_directories(projectFolder);
+  gui.AnswerFile(std::nullopt);
+  ExcelExport(*Project, projectFolder);
+  EXPECT_EQ(gui.Shown().back().Kind, "file");
+  EXPECT_EQ(gui.Shown().back().Folder, projectFolder);
   // The chosen template is the program's and survives a restart of the main window.
   gui.AnswerFile(Sample);
   SelectExcelTemplate();

@@ -220,7 +220,7 @@ bool THeadlessBackend::InputQuery(const std::string& caption, const std::string&
 bool THeadlessBackend::FileDialog(TFileRequest& r) {
   std::string answer;
   const bool ok = TakeAnswer("file", r.Title, answer);
-  Record({"file", r.Title, r.Filter, ok ? mrOk : mrCancel});
+  Record({"file", r.Title, r.Filter, ok ? mrOk : mrCancel, false, false, r.InitialDir});
   if (!ok) return false;
   if (!r.DefaultExt.empty() && answer.find('.', answer.find_last_of('/') + 1) == std::string::npos)
     answer += "." + r.DefaultExt;

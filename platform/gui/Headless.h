@@ -136,6 +136,7 @@ class THeadlessBackend : public IBackend {
     std::string Text;
     int Answer = 0;
     bool TopMost = false, Foreground = false;  // message boxes and modal forms
+    std::string Folder = {};                   // file dialogs: the folder they opened in
   };
   const std::vector<TShown>& Shown() const { return FShown; }
   std::vector<std::string> Messages() const;  // texts of the message boxes shown

@@ -72,8 +72,15 @@ bool THandler::ExportAll(void* Data) {
   PluginInterface->GetSelectDlgProgressData(ProgressData);
   bool written = false;
   try {
-    // An empty selection closes the dialog with the retry result: it is shown again.
-    while (SelectDialog->ShowModal() == gui::mrRetry) {
+    if (Blind) {
+      // A blind export has no one to answer the dialog: the whole project is exported as its
+      // "Select All" and "Export" would.
+      if (gui::TControl* all = SelectDialog->FindOrNull("btnSelectAll")) all->InputClick();
+      SelectDialog->Find("btnExport").InputClick();
+    } else {
+      // An empty selection closes the dialog with the retry result: it is shown again.
+      while (SelectDialog->ShowModal() == gui::mrRetry) {
+      }
     }
     if (DBOK && !FFailed && !Cancelled()) {
       Publish();

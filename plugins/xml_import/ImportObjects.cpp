@@ -17,6 +17,16 @@ namespace {
 // Narrows a name to what the system's ANSI code page holds.
 std::string Narrowed(const std::string& s) { return AnsiToUtf8(EnforceAscii(s, false)); }
 
+// The writers wrap the job number and the client in double quotes with a blank on each side
+// (" "Smith" "): the project takes the text inside them.
+std::string Unwrapped(const std::string& s) {
+  const std::size_t first = s.find_first_not_of(" \t"), last = s.find_last_not_of(" \t");
+  if (first == std::string::npos) return {};
+  std::string text = s.substr(first, last - first + 1);
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+  return text;
+}
+
 std::vector<std::string> SplitItems(const std::string& text) {
   std::vector<std::string> items;
   std::string cur;
@@ -116,9 +126,9 @@ TProject::TProject(TReadContext& R, const TDomNode& Node) : TImportObject(R, Nod
   Name = Narrowed(AttList0);
   while (const TDomNode* n = FR.NextChild({"JOBNUM", "CLIENT"})) {
     if (n->NodeName() == "JOBNUM") {
-      JobNumber = FR.NextValue();
+      JobNumber = Unwrapped(FR.NextValue());
     } else {
-      Client = FR.NextValue();
+      Client = Unwrapped(FR.NextValue());
       break;
     }
   }

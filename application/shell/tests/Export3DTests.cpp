@@ -49,6 +49,20 @@ TEST_F(Export3DTest, MissingFolderWarnsAndCancelledBrowserWritesNothing) {
   EXPECT_FALSE(fs::exists(Dir / "gone"));
 }
 
+// A saved project's folder choice starts beside it, whatever folder the last export kept.
+TEST_F(Export3DTest, TheFolderChoiceStartsInTheProjectsFolder) {
+  Files->FirstShow();
+  Populate();
+  ProgramSettings().VRMLDir = "/";
+  gui.AnswerFolder(std::nullopt);
+  Export3D(Job(), *Tree, Dir.string());
+  std::vector<std::string> starts;
+  for (const auto& s : gui.Shown())
+    if (s.Kind == "folder") starts.push_back(s.Text);
+  EXPECT_EQ(starts, (std::vector<std::string>{Dir.string()}));
+  EXPECT_EQ(ProgramSettings().VRMLDir, "/");
+}
+
 TEST_F(Export3DTest, ChosenPlanWrittenAfterAnEmptyTryAndFolderKept) {
   Files->FirstShow();
   Populate();

@@ -123,6 +123,18 @@ TEST_F(PrintDialogTest, DXFExportWritesThePickedDrawingsIntoAFolderItMayCreate) 
   EXPECT_TRUE(gui.Pending().empty()) << gui.Report();
 }
 
+// Opened from the main window, the DXF export's folder choice starts in the project's folder.
+TEST_F(PrintDialogTest, DXFExportStartsInTheProjectsFolder) {
+  gui.OnModal("PrintDlg", [](TFormDriver& u) { u.Click("btnDXFExport").Click("CancelBtn"); });
+  gui.AnswerFolder(std::nullopt);
+  TPrintDlg::Execute(*Tree, psDrawings, nullptr, TValidSelection{vsPlan, vsAnyFrame}, Dir.string());
+  std::vector<std::string> starts;
+  for (const auto& s : gui.Shown())
+    if (s.Kind == "folder") starts.push_back(s.Text);
+  EXPECT_EQ(starts, (std::vector<std::string>{Dir.string()}));
+  EXPECT_TRUE(gui.Pending().empty()) << gui.Report();
+}
+
 TEST_F(PrintDialogTest, CancelledPrinterDialogDoesNotStopTheNextPreview) {
   TPrintManager manager;
   SetReportPrinterQuestion([] {

@@ -16,6 +16,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "collections/Collections.h"
 #include "sections/Sections.h"
@@ -127,4 +128,33 @@ TEST_F(TrussToMachine, EveryTrussReachesTheDatabaseInTheSectionItsMembersAreDesi
     if (static_cast<const TUSection*>(o)->ID() == std::uint32_t(id)) rolled = static_cast<const TUSection*>(o);
   ASSERT_NE(rolled, nullptr) << rows.output;
   EXPECT_EQ(std::to_string(int(rolled->Web())) + "," + std::to_string(int(rolled->Flange())), "75,40");
+
+  // The saved project opened by a script and written by the blind export of scripting: the same
+  // sticks reach the database, with no one to answer the export's selection window.
+  const fs::path run = Dir / "run", again = Dir / "again";
+  fs::create_directories(again);
+  std::ofstream(Dir / "export.vbs") << "Set m = CreateObject(\"Morvanta.Morvanta_\")\n"
+                                       "m.OpenProject \"" +
+                                           (run / "house.mvp").string() +
+                                           "\"\n"
+                                           "WScript.Echo \"written \" & m.ExportRFD(\"" +
+                                           again.string() + "\")\n";
+  const auto blind =
+      RunCommand("cd '" + run.string() + "' && XDG_CONFIG_HOME='" + (run / "config").string() + "' TMPDIR='" +
+                 (run / "tmp").string() + "' FIREBIRD_LOCK='" + (run / "tmp/firebird").string() + "' '" +
+                 (run / "program/vbsrun_desk").string() + "' '" + (Dir / "export.vbs").string() + "' 2>&1");
+  ASSERT_EQ(blind.exit_code, 0) << blind.output;
+  EXPECT_NE(blind.output.find("written True"), std::string::npos) << blind.output;
+  std::vector<fs::path> written;
+  for (const fs::directory_entry& e : fs::directory_iterator(again))
+    if (e.path().extension() == ".rfd") written.push_back(e.path());
+  ASSERT_EQ(written.size(), 1u) << blind.output;
+  const auto counted =
+      RunCommand("printf 'SET HEADING OFF;\\nSELECT COUNT(*) FROM STICKS;\\n' | FIREBIRD_LOCK='" +
+                 (run / "tmp/firebird").string() + "' isql-fb -q -user SYSDBA '" + written[0].string() + "' 2>&1");
+  ASSERT_EQ(counted.exit_code, 0) << counted.output;
+  std::istringstream number(counted.output);
+  int blind_count = 0;
+  number >> blind_count;
+  EXPECT_EQ(blind_count, count) << counted.output;
 }

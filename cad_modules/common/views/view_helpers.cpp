@@ -94,6 +94,31 @@ int find_named_view_at_centre(sds_point lower_left, sds_point upper_right) {
   return find_named_view_name_at_centre(lower_left, upper_right, name);
 }
 
+int find_page_view_at_centre(sds_point lower_left, sds_point upper_right, std::string& name) {
+  if (find_named_view_name_at_centre(lower_left, upper_right, name) == RTNORM) return RTNORM;
+  // Then every other saved view, in the drawing's order: the panel sheet's own "1", "2" ... and
+  // those saved with the host's view command.
+  sds_point centre = {0, 0, 0};
+  get_sysvar_point("VIEWCTR", centre);
+  std::vector<std::string> lettered;
+  fill_view_names(lettered);
+  std::vector<std::string> others;
+  for (sds_resbuf* view = sds_tblnext("VIEW", 1); view; view = sds_tblnext("VIEW", 0)) {
+    resbuf_owner owned(view, sds_relrb);
+    for (sds_resbuf* rb = view; rb; rb = rb->rbnext)
+      if (rb->restype == 2 && rb->resval.rstring) others.emplace_back(rb->resval.rstring);
+  }
+  for (const std::string& view : others) {
+    if (std::find(lettered.begin(), lettered.end(), view) != lettered.end()) continue;
+    if (get_view_extents(view, lower_left, upper_right) != RTNORM) continue;
+    if (strictly_inside(centre, lower_left, upper_right)) {
+      name = view;
+      return RTNORM;
+    }
+  }
+  return -5002;
+}
+
 void mark_mid_point(const sds_point a, const sds_point b, int colour) {
   sds_point middle;
   mid_point(a, b, middle);

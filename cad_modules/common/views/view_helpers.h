@@ -13,6 +13,9 @@
 // inside; 5100, or -5002 when none does.
 int find_named_view_at_centre(sds_point lower_left, sds_point upper_right);
 int find_named_view_name_at_centre(sds_point lower_left, sds_point upper_right, std::string& name);
+// A page of the drawing: the lettered views as above, then any other saved view (the panel
+// sheet's numbered views, one saved with the host's view command) holding the view centre.
+int find_page_view_at_centre(sds_point lower_left, sds_point upper_right, std::string& name);
 void mark_mid_point(const sds_point a, const sds_point b, int colour);
 // Moves point along angle to the first offset (0, 50, -50, ... 500 times scale) where a box the
 // size of the text crosses nothing; leaves it when all are taken. A text is taken as width_factor

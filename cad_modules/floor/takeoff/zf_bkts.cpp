@@ -345,7 +345,14 @@ void zf_bkts::draw_table() {
   double h = 1;
   get_sysvar_real("DIMTXT", h);
   const double w = std::max(widest_description, 28);
-  if (summary_lines.empty()) return;
+  if (summary_lines.empty()) {
+    // An empty table says nothing: say what gave no row.
+    sds_prompt(
+        "\nNo brackets to list: the floor members picked take none under the bracket options and the floor "
+        "system's bracket records...\n");
+    fail_command();
+    return;
+  }
   sds_point at;
   std::string alignment;
   if (ask_table_location("JOB align", at, alignment) != RTNORM) return;

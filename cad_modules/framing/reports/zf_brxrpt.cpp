@@ -12,6 +12,7 @@
 #include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "report_helpers.h"
 
 namespace {
@@ -19,9 +20,11 @@ namespace {
 using report_helpers::value;
 using report_helpers::whole;
 
+// The walls the suite draws carry "panel code" (their side and floor) and their straps "panel
+// brace"; walls brought in from the customer's own drawings carry "vd_bearing_type" and "vd_floor".
 const char* const kFilter =
     "truss_roof_block,zt_eave,vd_lintel,vd_bearing_type,vd_brace,panel opening,panel beam,zf_member,support_line,zt_ty,"
-    "panel post,zt_spec1";
+    "panel post,zt_spec1,panel code,panel brace";
 
 // Text padded with blanks (or cut) to the width, then the value appended.
 std::string column(std::string text, int width, const std::string& next) { return pad_right(text, next, width); }
@@ -45,6 +48,15 @@ bool shortened_line(const sds_name ent, sds_point a, sds_point b) {
   return true;
 }
 
+// True when p lies inside the trace whose first end is w1-w2 and far end w3-w4 (a parallelogram).
+bool inside_trace(const sds_point w1, const sds_point w2, const sds_point w3, const sds_point p) {
+  const double ax = w3[0] - w1[0], ay = w3[1] - w1[1], bx = w2[0] - w1[0], by = w2[1] - w1[1];
+  const double px = p[0] - w1[0], py = p[1] - w1[1], det = ax * by - ay * bx;
+  if (det == 0) return false;
+  const double s = (px * by - py * bx) / det, t = (ax * py - ay * px) / det;
+  return s > 0 && s < 1 && t > 0 && t < 1;
+}
+
 }  // namespace
 
 void zf_brxrpt::add_counted(const std::string& text, std::vector<std::string>& list, std::vector<double>& counts) {
@@ -66,6 +78,13 @@ bool zf_brxrpt::run() {
   sds_prompt("\nBRX Special In Progress...Please Wait\n");
   clear_files();
   bool picked = pick_entities();
+  if (!picked && !cancelled_) {
+    // Nothing the delivery files describe: say what was looked for, as empty files say nothing.
+    sds_prompt(
+        "\nNo wall panels, beams, posts, lintels, floor members, roof blocks or trusses found: the delivery files "
+        "are left empty...\n");
+    failed_ = true;
+  }
   if (picked && pick_count_ > 0) {
     sort_selection_by_position(picked_);
     collect_walls();
@@ -98,6 +117,7 @@ bool zf_brxrpt::run() {
   }
   if (!failed_) sds_prompt("\nBRX Special Outputs Complete...\n");
   if (picked) sds_ssfree(picked_);
+  if (failed_) fail_command();
   return !failed_;
 }
 
@@ -116,6 +136,7 @@ bool zf_brxrpt::pick_entities() {
   sds_prompt("\nSelect Items for Report or Return For Global Selection...\n");
   resbuf_owner filter(sds_buildlist(RTDXF0, "TRACE,LINE", -3, 1001, kFilter, 0), sds_relrb);
   int status = cancel_fails(sds_ssget(nullptr, nullptr, nullptr, filter.get(), picked_));
+  cancelled_ = status == RTCAN;
   if (status != RTNORM && status != RTCAN) status = sds_ssget("X", nullptr, nullptr, filter.get(), picked_);
   pick_count_ = 0;
   if (status != RTNORM) return false;
@@ -143,13 +164,36 @@ void zf_brxrpt::write_client() {
 
 // Walls.
 
+bool zf_brxrpt::wall_kind(const sds_name wall, std::string& side, std::string& floor) {
+  std::string bearing = record_of(wall, "vd_bearing_type");
+  if (has_xdata(wall, "vd_floor") && (bearing == "1" || bearing == "2" || bearing == "3")) {
+    side = bearing == "2" ? "INT" : "EXT";
+    floor = record_of(wall, "vd_floor");
+    return true;
+  }
+  // A wall traced or imported here: its location and floor type are fields 7 and 8 of its code.
+  std::string code = record_of(wall, "panel code");
+  if (code.empty() || has_xdata(wall, "vd_bearing_type")) return false;
+  std::string location = upper(get_record_field(code, 7));
+  floor = upper(get_record_field(code, 8));
+  if (location == "E" || location == "I") {
+    side = location == "E" ? "EXT" : "INT";
+    return true;
+  }
+  std::string label = get_record_field(code, 5) + get_record_field(code, 6);
+  sds_prompt(("\nWall panel " + label + ": its location \"" + location +
+              "\" is neither external (E) nor internal (I); it is left out of delivery_wall.tmp...\n")
+                 .c_str());
+  failed_ = true;
+  return false;
+}
+
 void zf_brxrpt::collect_walls() {
   for (long i = 0; i < pick_count_; ++i) {
     sds_name wall;
     entity(i, wall);
-    std::string bearing = record_of(wall, "vd_bearing_type"), floor = record_of(wall, "vd_floor");
-    if (!has_xdata(wall, "vd_floor") || (bearing != "1" && bearing != "2" && bearing != "3")) continue;
-    std::string side = bearing == "2" ? "INT" : "EXT";
+    std::string side, floor;
+    if (!wall_kind(wall, side, floor)) continue;
     std::string word = floor == "C" ? "SLAB" : floor == "T" ? "TIMBER" : "STEEL";
     sds_point w1, w2, w3, w4;
     if (get_entity_corners(wall, w1, w2, w3, w4) != RTNORM) continue;
@@ -159,7 +203,12 @@ void zf_brxrpt::collect_walls() {
       entity(j, other);
       sds_point c1, c2, c3, c4;
       if (same_entity(wall, other) || get_entity_corners(other, c1, c2, c3, c4) != RTNORM) continue;
-      if (has_xdata(other, "panel brace") && (crosses(c1, c4, w1, w3) || crosses(c1, c4, w2, w4))) ++braces;
+      // A brace marked across the wall crosses its edges; a strap the suite draws lies along the
+      // wall, inside its outline.
+      sds_point middle = {(c1[0] + c4[0]) / 2, (c1[1] + c4[1]) / 2, 0};
+      if (has_xdata(other, "panel brace") &&
+          (crosses(c1, c4, w1, w3) || crosses(c1, c4, w2, w4) || inside_trace(w1, w2, w3, middle)))
+        ++braces;
       if (has_xdata(other, "panel opening") && (crosses(c1, c2, w1, w3) || crosses(c3, c4, w2, w4))) ++openings;
     }
     std::string key = side + "       " + word;

@@ -23,6 +23,8 @@ class zf_brxrpt {
  private:
   bool pick_entities();
   void clear_files();
+  // The side ("EXT" or "INT") and floor letter of a wall; false for an entity that is no wall here.
+  bool wall_kind(const sds_name wall, std::string& side, std::string& floor);
   void collect_walls();
   void collect_beams();
   void collect_rafters();
@@ -47,4 +49,5 @@ class zf_brxrpt {
   std::vector<std::string> truss_keys_;
   std::vector<std::vector<double>> truss_counts_;  // girder A, girder B, support A, support B, internal, quantity
   bool failed_ = false;
+  bool cancelled_ = false;
 };

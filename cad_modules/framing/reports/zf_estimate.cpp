@@ -10,6 +10,7 @@
 #include "common/files/module_files.h"
 #include "common/files/report_line_files.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -87,6 +88,15 @@ bool zf_estimate::run() {
     collect_purlins();
     sds_ssfree(selection_);
   }
+  if (!failed_ && written_ == 0) {
+    // An estimate of nothing is no estimate: say what the files are made of.
+    sds_prompt(
+        "\nNo BRX estimate written: the drawing holds no wall panel text with \"panel_data\" (its members marked "
+        "\"vd_mc\" and \"vd_nu\"), no floor beam text with \"zf_bdata\", no truss with \"zt_tn\" and \"zt_qty\", "
+        "and no beam (\"panel beam\"), floor member (\"zf_member\") or rafter line (\"zt_spec1\")...\n");
+    failed_ = true;
+  }
+  if (failed_) fail_command();
   if (!failed_) sds_prompt("\nBRX Estimate Report Now Complete...\n");
   return !failed_;
 }
@@ -192,5 +202,7 @@ void zf_estimate::write_list(const std::vector<std::string>& lines, const std::s
   if (!write_report_lines(path, lines)) {
     prompt_write_failure(path);
     failed_ = true;
+  } else {
+    ++written_;
   }
 }

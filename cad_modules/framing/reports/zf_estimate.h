@@ -44,6 +44,7 @@ class zf_estimate {
   std::string job_;
   bool job_refused_ = false;
   bool failed_ = false;
+  int written_ = 0;  // files written this run
   kind_lists walls_, floors_, trusses_;
   std::vector<std::string> purlin_lines_;
 };

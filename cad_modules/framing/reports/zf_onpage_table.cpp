@@ -50,24 +50,40 @@ void zf_onpage_table::read_units() {
 }
 
 int zf_onpage_table::select_items(const char* types, const char* apps) {
+  // A table that finds nothing says what it looked for and fails: an empty page says nothing.
+  const std::string looked_for = std::string(" (") + types + " carrying " + apps + ")";
   resbuf_owner filter(sds_buildlist(RTDXF0, types, -3, 1001, apps, 0), sds_relrb);
   sds_name found;
-  if (sds_ssget("X", nullptr, nullptr, filter.get(), found) != RTNORM) return RTERROR;
+  if (sds_ssget("X", nullptr, nullptr, filter.get(), found) != RTNORM) {
+    sds_prompt(("\nNo items for the table in the drawing" + looked_for + "...\n").c_str());
+    fail_command();
+    return RTERROR;
+  }
   sds_point low, high;
-  if (find_named_view_at_centre(low, high) == RTNORM) {
-    long n = 0;
-    sds_sslength(found, &n);
-    for (long i = 0; i < n; ++i) {
-      sds_name ent;
-      sds_point p;
-      sds_ssname(found, i, ent);
-      if (get_entity_point(ent, p, 10) != RTNORM) continue;
-      if (low[0] < p[0] && p[0] < high[0] && low[1] < p[1] && p[1] < high[1]) sds_ssadd(ent, items_, items_);
-    }
+  std::string page;
+  if (find_page_view_at_centre(low, high, page) != RTNORM) {
+    sds_prompt(
+        "\nNo page in view: the table goes on the page (a saved view) that holds the centre of the view, and no "
+        "saved view does. Save the page with the view command (view, W, a name, two corners) and zoom to it...\n");
+    sds_ssfree(found);
+    fail_command();
+    return RTERROR;
+  }
+  long n = 0;
+  sds_sslength(found, &n);
+  for (long i = 0; i < n; ++i) {
+    sds_name ent;
+    sds_point p;
+    sds_ssname(found, i, ent);
+    if (get_entity_point(ent, p, 10) != RTNORM) continue;
+    if (low[0] < p[0] && p[0] < high[0] && low[1] < p[1] && p[1] < high[1]) sds_ssadd(ent, items_, items_);
   }
   sds_ssfree(found);
   sds_sslength(items_, &item_count_);
-  return item_count_ > 0 ? RTNORM : RTERROR;
+  if (item_count_ > 0) return RTNORM;
+  sds_prompt(("\nNo items for the table on page " + page + looked_for + "...\n").c_str());
+  fail_command();
+  return RTERROR;
 }
 
 int zf_onpage_table::pick_location(prompt_group group) {

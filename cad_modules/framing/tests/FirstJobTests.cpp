@@ -474,3 +474,37 @@ TEST_F(FirstJob, EachRecordOfTheShippedSystemIsNeededOrTold) {
       << result.intact_outputs.substr(0, 2000);
   EXPECT_EQ(result.faults, std::vector<std::string>{});
 }
+
+// Past the first job, on its plan: the BRX delivery files list the seven walls by side and floor
+// with their straps and openings; the on-page tables go on a page saved with the host's view
+// command; the BRX estimate, whose records the suite does not draw, says what it lacks and fails.
+TEST_F(FirstJob, ThePlansDeliveryFilesAndOnPageTables) {
+  const std::string plan = work_ + "/c/jobs/plan.dxf", out = work_ + "/out.dxf";
+  cadhost_run job = cadhost(kJob, plan_, work_ + "/sheet.dxf");
+  ASSERT_EQ(job.exit_code, 0) << job.transcript;
+  cadhost_run r = cadhost(
+      "sprt\n\nview\nW\n1\n-2000,-3000\n12000,8000\nzoom\nW\n-2000,-3000\n12000,8000\n"
+      "pos\nL\n-1500,7500\npod\nL\n-1500,-500\n",
+      plan, out);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string temp = work_ + "/tmp/" + run_text("ls '" + work_ + "/tmp' | grep cadhost | tr -d '\\n'") + "/";
+  // Six external walls (the two 10 m ones broken in two), one internal, all on the slab the coding
+  // defaults give; the six straps lie in the external walls, one in the internal wall; the window
+  // is in an external wall, the door in the internal one.
+  EXPECT_EQ(read_file_text(temp + "delivery_wall.tmp"),
+            "QTY      TYPE      FLOOR     BRACE     OPENING\r\n"
+            "6        EXT       SLAB      6         1\r\n"
+            "1        INT       SLAB      1         1\r\n");
+  // The tables on the page, read by ezdxf: the wall summary counts the seven load bearing walls.
+  const std::string texts = run_text(
+      "/usr/bin/python3 -c \"import ezdxf,sys\n"
+      "for e in ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT[layer==\\\"report\\\"]'): print(e.dxf.text)\" '" +
+      out + "'");
+  EXPECT_NE(texts.find("%%uWall Summary\n"), std::string::npos) << texts;
+  EXPECT_NE(texts.find("Load Bearing Walls\n7\n"), std::string::npos) << texts;
+  cadhost_run estimate = cadhost("brxest\n", plan, out);
+  EXPECT_EQ(estimate.exit_code, 1) << estimate.transcript;
+  EXPECT_NE(estimate.transcript.find("No BRX estimate written: the drawing holds no wall panel text with"),
+            std::string::npos)
+      << estimate.transcript;
+}

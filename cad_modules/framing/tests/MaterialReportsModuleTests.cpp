@@ -106,7 +106,8 @@ TEST_F(MaterialReportsModule, BrxDeliveryAndEstimateFiles) {
   EXPECT_EQ(read(temp("delivery_wall.tmp")),
             "QTY      TYPE      FLOOR     BRACE     OPENING\r\n"
             "1        INT       STEEL     0         0\r\n"
-            "3        EXT       SLAB      0         0\r\n");
+            // Three BRX walls and the layout's two walls coded external on a slab.
+            "5        EXT       SLAB      0         0\r\n");
   // (3000 + 400) / cos 60.
   EXPECT_NE(read(temp("delivery_beam.tmp")).find("1        C75       6800      R1\r\n"), std::string::npos);
   EXPECT_EQ(read(dir_ + "/cnc/J7BRXWalls.txt"), "P1,X,2400,3600,EXT,0,0,0,0,0,0\r\nPY,X,2400,3600,INT,0,0,0,0,0,0\r\n");

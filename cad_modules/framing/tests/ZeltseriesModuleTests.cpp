@@ -281,8 +281,10 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
     if (auto a = closed.find(c); a != closed.end()) script += a->second;
   }
   HostRun r = cadhost("all-commands", script);
-  // Machine files asked for without a panel sheet fail, and the run with them; so does every command
-  // escaped at its first prompt, as a cut does. No other command fails.
+  // Machine files asked for without a panel sheet fail, and the run with them; so do the reports
+  // that find nothing to report (saying what they looked for) and every command escaped at its
+  // first prompt, as a cut does. No other command fails.
+  const std::set<std::string> find_nothing = {"brxest", "pob", "pod", "poo", "pop", "pos"};
   ASSERT_EQ(r.exit_code, 1) << r.transcript;
   std::string reported, escaped;
   for (std::size_t at = r.transcript.find("reported that "); at != std::string::npos;
@@ -291,7 +293,7 @@ TEST_F(Zeltseries, EveryCommandRunsInsideAnUndoGroupAndRestoresTheSnaps) {
   for (const char* c : kCommands) {
     auto a = answers.find(c);
     auto d = closed.find(c);
-    if (std::string(c) == "pcnc" || (a != answers.end() && a->second == "<esc>\n") ||
+    if (std::string(c) == "pcnc" || find_nothing.count(c) || (a != answers.end() && a->second == "<esc>\n") ||
         (d != closed.end() && d->second == "<esc>\n"))
       escaped += std::string("reported that c:") + c + " failed\n";
   }

@@ -1,5 +1,6 @@
 // The summary of dimension texts (c:sum): how often each value occurs among the selected texts of
-// the layer "dim", written as lines "Length = <count> @ <value>" at a picked point.
+// the layer "dim" and the selected dimensions (their text, else their measurement), written as
+// lines "Length = <count> @ <value>" at a picked point.
 #pragma once
 
 #include <string>
@@ -13,8 +14,12 @@ class zu_dim_summary {
 
   // Each value once, in the form first met (letter case ignored), with how often it occurs.
   void count_values(const std::vector<std::string>& texts);
-  // The report lines, sorted by their text character by character ("12 @" before "3 @").
+  // The report lines, by count as a number ("3 @" before "12 @"), then by value: numbers by
+  // value before other texts, which go by their characters.
   void make_lines();
+  // The value a dimension shows: its own text when it has one without the measurement in it,
+  // else its measurement in the decimals DIMDEC gives.
+  static std::string dimension_value(const sds_name dimension);
   // The lines downwards from the point, 1.66 text heights apart; nothing without a point.
   void write_report();
 

@@ -43,6 +43,18 @@ TEST(DraftingTools, SummaryOfDimensionTexts) {
   EXPECT_EQ(count(d, "Length ="), 2);
 }
 
+// Dimensions count by what they show: their typed text, else their measurement (100 for the plain
+// one and the one whose text holds the measurement); fewer first, as numbers.
+TEST(DraftingTools, SummaryOfDimensions) {
+  const cadhost_run run = cadhost("sum-dims", "dims", "sum\nw\n-10,-10\n200,100\n\n500,500\n");
+  ASSERT_EQ(run.exit_code, 0) << run.transcript;
+  const std::string d = drawing(run);
+  EXPECT_NE(d.find("text 0/0 500,500 2.5 Length = 1 @ 2000\ntext 0/0 500,495.85 2.5 Length = 2 @ 100\n"),
+            std::string::npos)
+      << d;
+  EXPECT_EQ(count(d, "Length ="), 2) << d;
+}
+
 TEST(DraftingTools, ReplaceFindAndEditText) {
   const std::string script =
       "ftxt\nwall\n"                                   // before the replacements: WALL, Wall and drywall

@@ -388,13 +388,14 @@ void zj_line_dwg::print_page(gui::TDeviceContext& dc, int paper_length, int pape
     });
 }
 
-void show_result_diagram() {
+bool show_result_diagram() {
   auto window = gui::CreateForm<zj_line_dwg>();
   window->read_input_lines();
   if (window->line_list.size() < 6) {
     sds_alert("Sorry...That was a Non Engineered Truss...");
-    return;
+    return false;
   }
   window->mode = "Member";
   window->DoModal();
+  return true;
 }

@@ -69,5 +69,5 @@ class zj_line_dwg : public module_dialog {
 };
 
 // Opens the window over the host's main window after a run; "Sorry...That was a Non Engineered
-// Truss..." when the input file has fewer than 6 lines.
-void show_result_diagram();
+// Truss..." when the input file has fewer than 6 lines (false then).
+bool show_result_diagram();

@@ -128,6 +128,10 @@ void zt_roof_batten_check::add_member_results(const std::vector<std::string>& in
 }
 
 void zt_roof_batten_check::on_print_report() {
+  if (report.empty()) {
+    sds_alert("Sorry...No Batten Check to Print: press Do Check first...");
+    return;
+  }
   report_printer printer;
   if (printer.open_printer("", 1) != 0) return;
   printer.start_document();
@@ -142,6 +146,11 @@ void zt_roof_batten_check::on_print_report() {
 }
 
 void zt_roof_batten_check::on_export_txt() {
+  // The report is made by "Do Check": an empty file would pass for a check that was never done.
+  if (report.empty()) {
+    sds_alert("Sorry...No Batten Check to Export: press Do Check first...");
+    return;
+  }
   sds_resbuf answer{};
   std::string path;
   if (sds_getfiled(get_dialog_title().c_str(), get_cnc_path().c_str(), "txt", 1, &answer) == RTNORM &&

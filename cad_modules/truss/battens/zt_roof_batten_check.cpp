@@ -111,7 +111,8 @@ std::string zt_roof_batten_check::loading_set_name() const { return text_after_d
 
 int zt_roof_batten_check::read_batten_settings() {
   job_settings = zelttruss::read_job_truss_settings();
-  batten_settings = zelttruss::find_job_record("zt_batten_" + loading_set_name());
+  // A job whose battens were never set checks its system's default battens of the roof load.
+  batten_settings = zelttruss::find_job_batten_record(batten_field(job_settings, 1), loading_set_name());
   if (!batten_settings.empty()) return 1;
   sds_alert(kNoBattenSettings);
   fail_command();  // nothing to check the battens with
@@ -120,8 +121,16 @@ int zt_roof_batten_check::read_batten_settings() {
 
 int zt_roof_batten_check::read_loading_settings() {
   loading_settings = zelttruss::find_job_record("zt_load_" + loading_set_name());
+  // A job whose loadings were never set takes its system's loads of the roof load; never the
+  // built-in ones, which are no job's.
+  if (loading_settings.empty()) {
+    const zelttruss::loads_lookup found =
+        zelttruss::read_loads_record(batten_field(job_settings, 1), loading_set_name());
+    if (!found.source.empty()) loading_settings = found.record;
+  }
   if (!loading_settings.empty()) return 1;
   sds_alert(kNoLoadingSettings);
+  fail_command();  // nothing to load the battens with
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "common/data_records.h"
 #include "common/files/report_line_files.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "host/sds.h"
 #include "truss/analysis/zj_line_dwg.h"
 #include "truss/detailing/truss_analysis_run.h"
@@ -95,8 +96,18 @@ void run_tal() {
     run_tar();
     return;
   }
+  if (job_record_has(kCurrentModelMark)) {
+    // The diagrams are drawn from the older model's analysis files; a truss the builder drew is
+    // rechecked without them, and a file left by another truss's run must not stand for it.
+    run_tan();
+    sds_prompt(
+        "\nNo result diagrams: they are drawn from the older model's analysis, and this truss was drawn by the "
+        "truss builder, whose engineering report (c:ttd, Print) holds its diagrams...\n");
+    fail_command();
+    return;
+  }
   run_tan();
-  show_result_diagram();
+  if (!show_result_diagram()) fail_command();
 }
 
 }  // namespace zelttruss

@@ -116,6 +116,7 @@ zt_battens::zt_battens() : module_dialog("zt_battens") {
   on_user(kSave, notification::clicked, [this] {
     UpdateData(true);
     write_records();
+    saved_ = true;
     sds_prompt("\nBatten and Valley Data Saved...\n");
     show_values();
   });
@@ -126,7 +127,7 @@ zt_battens::zt_battens() : module_dialog("zt_battens") {
 }
 
 void zt_battens::run_batten_settings() {
-  bool first = true;
+  bool first = true, saved = false;
   for (bool again = true; again;) {
     auto dialog = gui::CreateForm<zt_battens>();
     const std::string settings = read_job_truss_settings();
@@ -137,8 +138,9 @@ void zt_battens::run_batten_settings() {
     dialog->read_records();
     const int result = dialog->DoModal();
     again = dialog->again_;
-    // Cancelled at once: the settings were not saved.
-    if (result != kOk && !again && first) fail_command();
+    saved = saved || dialog->saved_;
+    // Close is the dialog's only way out: closed at once, with nothing saved, the command fails.
+    if (result != kOk && !again && first && !saved) fail_command();
     first = false;
     if (again) zt_add_batten::run();
   }
@@ -152,7 +154,7 @@ bool zt_battens::OnInitDialog() {
 }
 
 void zt_battens::read_records() {
-  batten_record = read_batten_record(usage);
+  batten_record = read_batten_record(usage, system);
   valley_record = read_valley_record(usage);
 }
 
@@ -229,10 +231,12 @@ void zt_battens::on_menu(int command) {
       restore_valley_default(system, usage, valley_record);
       show_records();
       write_records();
+      saved_ = true;
       break;
     }
     case kSaveAsDefault:
       write_records();
+      saved_ = true;
       sds_prompt("\nBatten and Valley Data Saved...\n");
       save_batten_defaults(system, usage, batten_record, valley_record);
       usage = upper(usage);

@@ -46,5 +46,6 @@ class zt_battens : public module_dialog {
   gui::TControl* menu_ = nullptr;
   double unit_factor_ = 1;
   int lunits_ = 2, luprec_ = 0;
+  bool saved_ = false;  // Save, Save As Default or Restore Default wrote the job's records
   bool again_ = false;  // Add/Edit Battens: the dialog opens again after the editor
 };

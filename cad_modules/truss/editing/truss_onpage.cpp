@@ -1,5 +1,7 @@
 #include "truss_onpage.h"
 
+#include "common/module_frame.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -39,7 +41,11 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 }  // namespace
 
 void truss_onpage::draw_lists_for_selected() {
-  if (details.read_selected_truss() != RTNORM || select_members() != RTNORM) return;
+  // Both steps say what they did not find; the command fails with them.
+  if (details.read_selected_truss() != RTNORM || select_members() != RTNORM) {
+    fail_command();
+    return;
+  }
   read_options();
   draw_lists();
   member_selection.release();

@@ -9,6 +9,7 @@
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -54,6 +55,10 @@ void zt_onpage_list::run_tus() {
       lists.read_options();
       find_truss_label_in_border(lists.truss_quantity, lists.truss_label);
       lists.build_lists();
+    } else {
+      // The lists go on the truss sheet in view: its border holds the view centre.
+      sds_prompt("\nSorry...No truss sheet in view: no sheet border holds the centre of the view...\n");
+      fail_command();
     }
   }
   sds_redraw(nullptr, 1);

@@ -2,6 +2,7 @@
 #include "truss/reports/zt_layout_report.h"
 
 #include "common/data_records.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -59,7 +60,14 @@ void zt_layout_report::run() {
     std::string stored;
     if (read_setting("Zelttruss", "zt_layout_report", stored) == 1) visibility = stored;
     zt_onpage_access take_off;
-    if (take_off.collect_for_layout(rows, brackets, fasteners) == 1) show_dialog();
+    if (take_off.collect_for_layout(rows, brackets, fasteners) == 1) {
+      show_dialog();
+    } else {
+      sds_prompt(
+          "\nSorry...No accessories to list: no truss, support line, roof line or eave picked gives a row under the "
+          "options chosen and the system's accessory records...\n");
+      fail_command();
+    }
     take_off.release();
     if (run_again) take_off.options_dialog();
   } while (run_again);

@@ -16,6 +16,7 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "truss/reports/zt_roof_area.h"
+#include "truss/settings/job_records.h"
 #include "truss/settings/truss_settings.h"
 
 namespace {
@@ -459,6 +460,8 @@ std::string zt_onpage_access::batten_setting(const std::string& key) const {
   sds_name job;
   if (sds_tblobjname("LAYER", "0", job) == RTNORM) get_xdata_text(job, setting, 1000, "zt_batten_" + key);
   if (setting.empty()) read_setting("Zelttruss", "zt_batten_" + key, setting);
+  // A job whose battens were never set orders its system's default battens of the roof load.
+  if (setting.empty()) setting = zelttruss::system_batten_default(system, key);
   return setting.empty() ? "NONE" : setting;
 }
 
@@ -774,8 +777,13 @@ void zt_onpage_access::roof_battens() {
     const bool battens = upper(get_record_field(s, 0)) != "NONE";
     const std::string r = library_record("AVAILABLE_BATTEN", get_record_field(s, 0));
     const bool fixed = r.size() > 5 && upper(get_record_field(r, 3)) != "NONE";
+    // A batten type the settings leave unset ("None", or nothing) orders nothing.
+    auto set = [&](int type_field) {
+      const std::string type = upper(get_record_field(s, type_field));
+      return !type.empty() && type != "NONE";
+    };
     auto batten_row = [&](int type_field, int length_field, double count) {
-      if (!battens) return;
+      if (!battens || !set(type_field)) return;
       const std::string type = get_record_field(s, type_field);
       add_row("? " + quoted(type) + " " + quoted(library_part_number(type)) + " " + get_record_field(s, length_field),
               count);
@@ -796,7 +804,7 @@ void zt_onpage_access::roof_battens() {
     const double next_count = f * ((rows_per_slope + 1) * 2 * (g1 / mean_span) / next + e);
     if (option(27)) batten_row(1, 4, next_count);
     fasteners(28, next_count);
-    if (!divisor(safety, s)) continue;
+    if (!set(8) || !divisor(safety, s)) continue;
     const double safety_count = (g1 / mean_span) * (2 * rows_per_slope + 0.45) * f / safety;
     if (option(31)) batten_row(8, 9, safety_count);
     fasteners(32, safety_count);
@@ -842,10 +850,24 @@ void zt_onpage_access::expand_into_rows() {
 
 void zt_onpage_access::run() {
   read_options();
-  if (select_trusses() == RTNORM && pick_location() == RTNORM) {
+  const int selected = select_trusses();
+  if (selected != RTNORM && selected != RTCAN) {
+    sds_prompt(
+        "\nSorry...No trusses, support lines, roof lines or eaves in the drawing to list the accessories of...\n");
+    fail_command();
+  }
+  if (selected == RTNORM && pick_location() == RTNORM) {
     gather();
     expand_into_rows();
-    if (!rows.empty()) draw_table();
+    if (!rows.empty()) {
+      draw_table();
+    } else {
+      // An empty table says nothing: say what gave no row.
+      sds_prompt(
+          "\nSorry...No accessories to list: the picked items give no row under the options chosen ('S' at the "
+          "location prompt) and the system's accessory records...\n");
+      fail_command();
+    }
   }
   release();
 }

@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -38,19 +39,31 @@ zt_optomize::zt_optomize() : report_dialog(kOptimiseLayout) {
 
 void zt_optomize::run() {
   zt_optomize gather;
-  if (gather.select_borders() != RTNORM || gather.collect_pieces() != RTNORM) return;
+  if (gather.select_borders() != RTNORM || gather.collect_pieces() != RTNORM) {
+    // The pieces are the members of the truss sheets: detailed ("bor7") or drawn by the builder.
+    sds_prompt(
+        "\nSorry..No Truss Items Found: no truss sheet (a \"bor7\" border or a sheet the builder drew) "
+        "holds a member...\n");
+    fail_command();
+    return;
+  }
   gather.job = build_job_details();
   gather.optimise_all();
   gather.show_dialog();
 }
 
-int zt_optomize::select_borders() { return select_sheet_borders(borders_); }
+int zt_optomize::select_borders() { return select_usage_sheets(borders_); }
 
 int zt_optomize::collect_pieces() {
   int status = RTCAN;
   for_each_sheet(borders_, [&](const sds_point p, const sds_point q, const std::string& label, int trusses) {
     if (members_.select("C", "TRACE", "zt_mt", p, q) != RTNORM || members_.empty()) return;
-    add_member_pieces(label, trusses);
+    add_member_pieces(label, trusses, false);
+    status = RTNORM;
+  });
+  for_each_builder_sheet(borders_, [&](const sds_point p, const sds_point q, const std::string& label, int trusses) {
+    if (members_.select("C", "LWPOLYLINE", kBuilderMemberApps, p, q) != RTNORM || members_.empty()) return;
+    add_member_pieces(label, trusses, true);
     status = RTNORM;
   });
   return status;
@@ -66,13 +79,17 @@ void zt_optomize::read_material_2007(const std::string& record, bool boxed, std:
   stock = get_record_field(record, boxed ? 12 : 7);
 }
 
-void zt_optomize::add_member_pieces(const std::string& label, int trusses) {
+void zt_optomize::add_member_pieces(const std::string& label, int trusses, bool builder) {
   sds_name m;
   for (long i = 0; members_.at(i, m); ++i) {
     const double length = get_member_length(m);
     if (length <= 10) continue;
     std::string record, material, stock;
-    get_xdata_text(m, record, 1000, "zt_mt");
+    // A builder's member outline holds its material record under its chord or web kind.
+    if (builder)
+      builder_member_record(m, record);
+    else
+      get_xdata_text(m, record, 1000, "zt_mt");
     // Boxed truss members carry "zt_boxed"; "zf_boxed" is the wall modules' mark.
     const bool boxed = has_xdata(m, "zt_boxed") || has_xdata(m, "zf_boxed");
     if (get_record_field(record, 16) == "2007")

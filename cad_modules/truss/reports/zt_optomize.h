@@ -16,7 +16,7 @@ class zt_optomize : public report_dialog {
 
   int select_borders();
   int collect_pieces();
-  void add_member_pieces(const std::string& label, int trusses);
+  void add_member_pieces(const std::string& label, int trusses, bool builder);
   void optimise_all();
   void show_dialog();
   bool OnInitDialog() override;

@@ -166,11 +166,26 @@ std::string find_job_record(const std::string& app) {
   return text.empty() ? stored(app) : text;
 }
 
-std::string read_batten_record(const std::string& usage) {
+std::string system_batten_default(const std::string& system, const std::string& usage) {
+  // A usage is a whole name ("CEILING BATTEN" is two words): "SHEET" takes no "SHEETX" line.
+  const std::string key = "BATTEN_DEFAULT " + upper(usage);
+  for (const std::string& line : system_lines(system))
+    if (upper(line).compare(0, key.size() + 1, key + " ") == 0) return after_key(line, key);
+  return {};
+}
+
+std::string find_job_batten_record(const std::string& system, const std::string& usage) {
+  const std::string record = find_job_record("zt_batten_" + usage);
+  return record.empty() ? system_batten_default(system, usage) : record;
+}
+
+std::string read_batten_record(const std::string& usage, const std::string& system) {
   const std::string name = "zt_batten_" + usage;
   std::string record = drawing_text(name);
   const bool from_drawing = !record.empty();
   if (record.empty()) record = stored(name);
+  // A job not set yet takes its system's default battens of the usage.
+  if (record.empty() && !system.empty()) record = system_batten_default(system, usage);
   if (record.empty()) {
     record = kDefaultBattens;
     sds_alert("Defaults Used...Please Check All Values...");

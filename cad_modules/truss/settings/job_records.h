@@ -48,10 +48,17 @@ std::string find_job_record(const std::string& app);
 // ---- batten and valley records.
 extern const char* const kDefaultBattens;
 extern const char* const kDefaultValleys;
-// The record of the usage with its fallbacks (drawing, registry, built-in); an older batten
-// record gains its safety batten, one without "EOL" at field 11 is replaced by the default with
-// the alert. Written onto the drawing when it did not come from there.
-std::string read_batten_record(const std::string& usage);
+// The record of the usage with its fallbacks (drawing, registry, the system's BATTEN_DEFAULT
+// line of the usage when a system is named, built-in); an older batten record gains its safety
+// batten, one without "EOL" at field 11 is replaced by the default with the alert. Written onto
+// the drawing when it did not come from there.
+std::string read_batten_record(const std::string& usage, const std::string& system = {});
+// The system's BATTEN_DEFAULT record of the usage (letter case ignored), the text after the
+// usage; empty without such a line.
+std::string system_batten_default(const std::string& system, const std::string& usage);
+// The job's batten record as it stands (drawing, registry), else the system's default of the
+// usage; empty when neither holds one. Writes nothing.
+std::string find_job_batten_record(const std::string& system, const std::string& usage);
 std::string read_valley_record(const std::string& usage);
 // Onto the drawing and into the registry.
 void write_batten_record(const std::string& usage, const std::string& record);

@@ -201,11 +201,12 @@ TEST_F(Zelttruss, TheLoadMessageCarriesTheOfficesTitle) {
 }
 
 // Host commands run inside an undo group, LISP functions without one; c:tus, finding no truss
-// sheet, leaves the drawing as it was.
+// sheet, says so, fails and leaves the drawing as it was.
 TEST_F(Zelttruss, HostCommandsRunInAnUndoGroupAndLispFunctionsWithout) {
   std::string in = make_drawing("rows", "none");
   cadhost_run r = run("rows", "setvar\nosmode\n37\ntus\n(ztaddtoa)\n", in);
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  ASSERT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_NE(r.transcript.find("Sorry...No truss sheet in view"), std::string::npos) << r.transcript;
   EXPECT_NE(r.log.find("run c:tus\ncommand undo \"be\"\nsetvar CMDECHO 0\nsetvar OSMODE 37\ncommand undo \"e\"\n"),
             std::string::npos)
       << r.log;
@@ -233,7 +234,7 @@ TEST_F(Zelttruss, EveryRowRunsAndChangesNothing) {
                                                     "c:txl", "c:toa", "c:tod", "c:tlr", "c:tli"};
   // And the rows that find nothing to work on in an empty drawing, which say so and fail
   // (RowsWithNothingToWorkOnSayWhyAndFail).
-  static const std::set<std::string> kRefusingRows = {"c:tcnc", "c:tes", "c:tan", "c:tal", "c:tar", "c:tanb"};
+  static const std::set<std::string> kRefusingRows = {"c:tcnc", "c:tes", "c:tan", "c:tal", "c:tar", "c:tanb", "c:tus"};
   std::string in = make_drawing("all", "none");
   std::string script;
   for (const char* c : kCommands) {
@@ -269,6 +270,12 @@ TEST_F(Zelttruss, RowsWithNothingToWorkOnSayWhyAndFail) {
       {"none", "tes\n", "\nSorry...No labelled truss (with truss data) and no truss sheet"},
       {"zt_2010", "tal\n", "\nSorry...No existing truss details were found..."},
       {"none", "tto\n\n", "\nSorry...No Trusses Were Found..."},
+      // The lists, tables and reports of the sheets and the layout say what they looked for.
+      {"none", "tus\n", "\nSorry...No truss sheet in view: no sheet border holds the centre of the view"},
+      {"zt_2010", "tus\n", "\nSorry...No existing truss details were found..."},
+      {"none", "toa\n\n", "\nSorry...No trusses, support lines, roof lines or eaves in the drawing"},
+      {"none", "tlr\n\n", "\nSorry...No accessories to list"},
+      {"none", "tor\n\n", "\nSorry..No Truss Items Found: no truss sheet"},
   };
   for (const auto& c : cases) {
     const std::string name = std::string("refuse-") + c.marks + "-" + std::string(c.script).substr(0, 3);
@@ -472,7 +479,6 @@ TEST_F(Zelttruss, CancelledOrUnworkableCommandsFailTheRun) {
       {"ct-cancel", "none", "ct\n<dialog code_as_truss 2>\n", ""},
       {"tdt-esc-type", "none", "tdt\n0,0\n8000,0\n8000,12000\n<esc>\n", ""},
       {"crl-esc", "none", "crl\n<esc>\n", ""},
-      {"tbe-no-battens", "none", "tbe\n", "Batten Spacings Don't Appear to be Set"},
       {"tbh-no-loads", "none", "tbh\n", "Insufficient Data in Data File"},
       {"ttd-no-takeoff-2010", "zt_2010", "ttd\n", "take-off"},
       // Escape at the first prompt of each command that asks for a point, a pick or a selection.

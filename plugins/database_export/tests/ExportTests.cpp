@@ -212,7 +212,7 @@ TEST_F(Export, StaleWorkingFilesAreRemoved) {
 
 TEST_F(Export, BlindReplacesTheFileWithoutAQuestion) {
   std::ofstream(File()) << "old export";
-  Driver.OnModal("dlgSelect", [](gui::TFormDriver& u) { u.Click("btnExport"); });
+  // No one answers a blind export: its selection window is not shown, the whole project goes.
   std::string dir = Out;
   EXPECT_TRUE(Handler().ExportAll(dir.data()));
   EXPECT_EQ(Driver.Report(), "");

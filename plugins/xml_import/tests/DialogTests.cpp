@@ -42,7 +42,7 @@ TEST_F(Shell, CreateNewProjectBuildsEveryPlanAndRestoresAutoExtend) {
   Plugin->CAD->AutoExtend = false;
   Expect([](TFormDriver& u) {
     u.Click("btnOpen");
-    EXPECT_EQ(u["leClient"].Text(), " \"Smith\" ");
+    EXPECT_EQ(u["leClient"].Text(), "Smith");
     EXPECT_EQ(u["clbPlans"].ItemCount(), 1);
     EXPECT_EQ(u["clbPlans"].Item(0).Caption, "PLAN - Floor Layout");
     u.Click("ImportBtn");
@@ -53,7 +53,7 @@ TEST_F(Shell, CreateNewProjectBuildsEveryPlanAndRestoresAutoExtend) {
   ASSERT_GE(log.size(), 4u);
   EXPECT_EQ(log[0], "Get_AutoExtend()");
   EXPECT_EQ(log[1], "Set_AutoExtend(true)");
-  EXPECT_EQ(log[2], "NewProject(House,  \"Smith\" ,  \"1234\" )");
+  EXPECT_EQ(log[2], "NewProject(House, Smith, 1234)");
   EXPECT_EQ(log.back(), "Set_AutoExtend(false)");
   EXPECT_EQ(Plugin->CAD->Calls("PlaceFlippedStud").size(), 1u);
   EXPECT_TRUE(Importer().ImportList.empty());

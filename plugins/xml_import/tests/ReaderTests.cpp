@@ -45,7 +45,7 @@ TEST_F(Reader, WriterWallFileIsValidListedAndBuilt) {
   EXPECT_EQ(Imp.ImportList[1].Text, "PLAN - Floor Layout");
   for (auto& e : Imp.ImportList) e.Object->Build(Plugin, *Plugin.CAD);
   const std::vector<std::string> expected = {
-      "NewProject(House,  \"Smith\" ,  \"1234\" )",
+      "NewProject(House, Smith, 1234)",
       "NewPlan(floor, Floor Layout, 0)",
       "Set_SuppressID(true)",
       "Set_ClipRef(2)",
@@ -77,7 +77,8 @@ TEST_F(Reader, TheWallModulesFileIsReadWithItsNamesAsWritten) {
   // Along the wall from corner_b and up from the plates' lowest first corner: the plates' centre
   // lines, the jamb stud at 500, and the tools where the wall module worked them out.
   const std::vector<std::string> expected = {
-      "NewProject(wall_plan,  \"Smith _ 'Sons' <x>\" ,  \"J<7>&'q'\" )",
+      // The job number and client without the blanks and quotes the writers wrap them in.
+      "NewProject(wall_plan, Smith _ 'Sons' <x>, J<7>&'q')",
       "NewPlan(floor, Floor Layout, 0)",
       "Set_SuppressID(true)",
       "Set_ClipRef(2)",
@@ -118,7 +119,7 @@ TEST_F(Reader, PartCasesReachTheApplicationAsWritten) {
        Doc("", Wall(stud + "<REINFORCED>\n<OFFSET> 40 </OFFSET>\n<LENGTH> 600 </LENGTH>\n<TIGHT> TRUE </TIGHT>\n"
                            "</REINFORCED>\n</STICK>\n")),
        "Reinforce(40, 600, true)"},
-      {"job number kept whole", Doc("", Wall("")), "NewProject(House, Smith,  \"1234\" )"},
+      {"job number and client unwrapped", Doc("", Wall("")), "NewProject(House, Smith, 1234)"},
       {"unknown frame type", Doc("", Wall("", "CeilingPanel")), "NewFrame(W1, 5, 0, 0, 3000, 0, 0, 0)"},
       {"inch points converted",
        Doc("<DRAWING_INFO Units=\"Inches\">\n</DRAWING_INFO>",

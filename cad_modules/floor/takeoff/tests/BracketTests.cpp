@@ -177,27 +177,9 @@ TEST_F(Brackets, EndsLessThanTwoApartSplice) {
 // own fields on either side at any angle, a UBEAM one fields 41 to 43 on both, an RHS none.
 TEST_F(Brackets, SupportsAreClassedByAngleAndSide) {
   system_file({connection("SIBCON", "J1",
-                          {{17, "SQ1"},
-                           {18, "1"},
-                           {19, "SQ"},
-                           {20, "SK1"},
-                           {21, "1"},
-                           {22, "SK"},
-                           {23, "AN1"},
-                           {24, "1"},
-                           {25, "AN"},
-                           {26, "SQ2"},
-                           {27, "1"},
-                           {28, "sq"},
-                           {35, "CO1"},
-                           {36, "1"},
-                           {37, "CO"},
-                           {38, "CO2"},
-                           {39, "1"},
-                           {40, "co"},
-                           {41, "UB1"},
-                           {42, "1"},
-                           {43, "UB"}}),
+                          {{17, "SQ1"}, {18, "1"},   {19, "SQ"},  {20, "SK1"}, {21, "1"},   {22, "SK"},  {23, "AN1"},
+                           {24, "1"},   {25, "AN"},  {26, "SQ2"}, {27, "1"},   {28, "sq"},  {35, "CO1"}, {36, "1"},
+                           {37, "CO"},  {38, "CO2"}, {39, "1"},   {40, "co"},  {41, "UB1"}, {42, "1"},   {43, "UB"}}),
                fixing("SQ1", "Square first", "1", "1"), fixing("SQ2", "Square second", "1", "1"),
                fixing("SK1", "Skew", "1", "1"), fixing("AN1", "Angled", "1", "1"), fixing("CO1", "Column", "1", "1"),
                fixing("CO2", "Column second", "1", "1"), fixing("UB1", "Beam", "1", "1")});
@@ -358,6 +340,21 @@ table_shape polyline_shape() {
 // 7.218 h high. "R" at the first prompt makes the picked point the top right corner, is asked
 // again with "< R >" and kept for the next run; every part name carries its whole line as
 // "job_data", and its total stands in the right column h / 1.8 inside the right line.
+// A floor whose members take no bracket under the system's records: the table is not drawn, and
+// the command says what gave no row.
+TEST_F(Brackets, NoBracketToListIsSaid) {
+  system_file({connection("SIBCON", "J1", {})});
+  member("zf_joist", 0, 0, 3000, 0);
+  script("\nR\n10000,5000\n");
+  zf_bkts::run_job();
+  EXPECT_NE(h().transcript.text().find("No brackets to list: the floor members picked take none"), std::string::npos)
+      << h().transcript.text();
+  sds_name ss;
+  sds_resbuf* f = sds_buildlist(RTDXF0, "LWPOLYLINE", 0);
+  EXPECT_NE(sds_ssget("X", nullptr, nullptr, f, ss), RTNORM);
+  sds_relrb(f);
+}
+
 TEST_F(Brackets, TheSummaryTableIsSizedInTextHeights) {
   struct table_case {
     std::string name;

@@ -77,6 +77,19 @@ TEST_F(BrxEstimate, AMissingOutputFolderIsReported) {
   EXPECT_NE(said().find("Could not write " + folder_ + "gone/J7BRXWalls.txt"), std::string::npos) << said();
 }
 
+// A drawing of the suite's own walls holds none of the estimate's records: the run says what the
+// files are made of and fails, writing nothing.
+TEST_F(BrxEstimate, ADrawingWithoutItsRecordsSaysWhatItLacks) {
+  trace(0, 0, 3000, 0, 90, {{"panel code", "0 2400 2400 2400 0 L 5 E C X X 600 X 1 X 5F 20 EOL"}});
+  zf_estimate estimate;
+  EXPECT_FALSE(estimate.run());
+  EXPECT_NE(said().find("No BRX estimate written: the drawing holds no wall panel text with \"panel_data\""),
+            std::string::npos)
+      << said();
+  EXPECT_EQ(said().find("Now Complete"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_empty(folder_ + "cnc"));
+}
+
 class BrxDelivery : public ReportSession {
  protected:
   // A wall along x at height y with its bearing type and floor.
@@ -108,6 +121,36 @@ TEST_F(BrxDelivery, WallsAreGroupedBySideAndFloorWithTheirBracesAndOpenings) {
             "1        INT       STEEL     0         1\r\n"
             "3        EXT       SLAB      1         0\r\n");
   EXPECT_NE(said().find("BRX Special Outputs Complete"), std::string::npos);
+}
+
+// The walls the suite traces carry their side and floor in "panel code" (fields 7 and 8) and their
+// straps lie along them, inside their outlines; a wall of neither side is named and fails the run.
+TEST_F(BrxDelivery, TheSuitesOwnWallsByTheirCodeAndTheStrapsInside) {
+  const auto code = [](const char* side, const char* floor) {
+    return std::string("0 2400 2400 2400 0 L 5 ") + side + " " + floor + " X X 600 X 1 X 5F 20 EOL";
+  };
+  trace(0, 0, 4000, 0, 75, {{"panel code", code("E", "C")}});
+  trace(0, 1000, 4000, 1000, 75, {{"panel code", code("E", "C")}});
+  trace(0, 2000, 4000, 2000, 75, {{"panel code", code("I", "T")}});
+  // Two straps along the first wall, one along the internal wall, one outside every wall.
+  trace(500, 0, 1800, 0, 14, {{"panel brace", "BRACE_MATERIAL XXXX STRAP 0 X 30 60 1000 SJ10-4 EOL"}});
+  trace(3500, 0, 2200, 0, 14, {{"panel brace", "BRACE_MATERIAL XXXX STRAP 0 X 30 60 1000 SJ10-4 EOL"}});
+  trace(3000, 2000, 1000, 2000, 14, {{"panel brace", "BRACE_MATERIAL XXXX STRAP 0 X 30 60 1000 SJ10-4 EOL"}});
+  trace(500, 5000, 1800, 5000, 14, {{"panel brace", "BRACE_MATERIAL XXXX STRAP 0 X 30 60 1000 SJ10-4 EOL"}});
+  // A window across the second wall.
+  trace(2000, 1000, 3000, 1000, 100, {{"panel opening", "User 1200x1800UW 2160 1200 25 0 4F 1 EOL"}});
+  EXPECT_TRUE(run_with_return().find("BRX Special Outputs Complete") != std::string::npos);
+  EXPECT_EQ(bytes(temp("delivery_wall.tmp")),
+            "QTY      TYPE      FLOOR     BRACE     OPENING\r\n"
+            "1        INT       TIMBER    1         0\r\n"
+            "2        EXT       SLAB      2         1\r\n");
+  trace(0, 3000, 4000, 3000, 75, {{"panel code", code("M", "S")}});
+  zf_brxrpt again;
+  script("\n");
+  EXPECT_FALSE(again.run());
+  EXPECT_NE(said().find("Wall panel L5: its location \"M\" is neither external (E) nor internal (I); it is left out"),
+            std::string::npos)
+      << said();
 }
 
 TEST_F(BrxDelivery, BeamRafterFloorMemberAndLintelLines) {
@@ -154,12 +197,16 @@ TEST_F(BrxDelivery, TrussesByTypeWithTheirSupportsAndGirders) {
             "2        2         4         1         0         std\r\n");
 }
 
+// Nothing the files describe: they are left empty, and the run says so and fails.
 TEST_F(BrxDelivery, TheClientFileAndEmptyFilesWhenNothingIsFound) {
   set_layer_zero_text("vd_company", "Acme");
   set_layer_zero_text("vd_job", "J7");
   script("\n");
   zf_brxrpt report;
-  EXPECT_TRUE(report.run());
+  EXPECT_FALSE(report.run());
+  EXPECT_NE(said().find("No wall panels, beams, posts, lintels, floor members, roof blocks or trusses found"),
+            std::string::npos)
+      << said();
   EXPECT_EQ(bytes(temp("delivery_client.tmp")), "");
   EXPECT_EQ(bytes(temp("delivery_wall.tmp")), "");
   trace(0, 0, 4000, 0, 90, {{"panel beam", "C150 1 300 75 100 Webbed X 12 Mat X 0 0 50 25 B EOL"}});

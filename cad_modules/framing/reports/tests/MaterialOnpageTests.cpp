@@ -203,6 +203,41 @@ TEST_F(OnpageTables, NothingIsDrawnWithoutASheetOrWhenThePromptIsCancelled) {
   zf_onpage_post::run_pop();
   EXPECT_EQ(texts(), "");
   EXPECT_EQ(frames(), "");
+  // Away from every page the table says what it looks for.
+  EXPECT_NE(said().find("No page in view: the table goes on the page (a saved view) that holds the centre of the "
+                        "view, and no saved view does."),
+            std::string::npos)
+      << said();
+}
+
+// A page saved under another name than "A".."AZ" (the panel sheet's own "1", a page the host's
+// view command saved as "W1") holds its table; items off the page are not counted.
+TEST_F(OnpageTables, APageOfAnyNameHoldsItsTable) {
+  const struct {
+    const char* name;
+    double x;
+  } pages[] = {{"1", 55000}, {"W1", 75000}};
+  for (const auto& page : pages) {
+    h().drawing().add_record("VIEW", page.name,
+                             {host::Group::str(2, page.name), host::Group::integer(70, 0), host::Group::real(40, 10000),
+                              host::Group::point(10, {page.x, 5000, 0}, 2), host::Group::real(41, 10000)});
+    sds_point centre = {page.x, 5000, 0};
+    sds_command(RTSTR, "zoom", RTSTR, "c", RTPOINT, centre, RTREAL, 1000.0, 0);
+    trace(page.x - 4000, 1000, page.x - 3910, 1000, 90, {{"panel post", "0 0 0 0 SHS89 0 0 0 2700 12 EOL"}});
+    const std::string before = texts();
+    script(std::to_string(page.x - 4000) + ",9000\n");
+    zf_onpage_post::run_pop();
+    EXPECT_NE(texts().substr(before.size()).find("SHS89"), std::string::npos) << page.name << "\n" << said();
+  }
+  // On a page with no post the table names what it looked for.
+  h().drawing().add_record("VIEW", "2",
+                           {host::Group::str(2, "2"), host::Group::integer(70, 0), host::Group::real(40, 10000),
+                            host::Group::point(10, {95000, 5000, 0}, 2), host::Group::real(41, 10000)});
+  sds_point empty = {95000, 5000, 0};
+  sds_command(RTSTR, "zoom", RTSTR, "c", RTPOINT, empty, RTREAL, 1000.0, 0);
+  zf_onpage_post::run_pop();
+  EXPECT_NE(said().find("No items for the table on page 2 (trace,circle carrying panel post)"), std::string::npos)
+      << said();
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(Drafting, ReplacementRule) {
     EXPECT_EQ(text_tools::replaced(c.value, c.old_text, c.new_text), c.result) << c.value << " " << c.old_text;
 }
 
-TEST_F(Drafting, SummaryCountsValuesIgnoringCaseAndSortsByText) {
+TEST_F(Drafting, SummaryCountsValuesIgnoringCaseAndSortsByNumber) {
   zu_dim_summary s;
   s.count_values({"abc", "ABC", "2400"});
   EXPECT_EQ(s.values, (std::vector<std::string>{"abc", "2400"}));
@@ -58,7 +58,13 @@ TEST_F(Drafting, SummaryCountsValuesIgnoringCaseAndSortsByText) {
   texts.insert(texts.end(), 12, "600");
   t.count_values(texts);
   t.make_lines();
-  EXPECT_EQ(t.values, (std::vector<std::string>{"Length = 12 @ 600", "Length = 3 @ 2400"}));
+  // Counts compared as numbers: 3 before 12; equal counts by value, as numbers (900 before 1200).
+  EXPECT_EQ(t.values, (std::vector<std::string>{"Length = 3 @ 2400", "Length = 12 @ 600"}));
+  zu_dim_summary u;
+  u.count_values({"1200", "900", "abc", "10", "10"});
+  u.make_lines();
+  EXPECT_EQ(u.values,
+            (std::vector<std::string>{"Length = 1 @ 900", "Length = 1 @ 1200", "Length = 1 @ abc", "Length = 2 @ 10"}));
 }
 
 TEST_F(Drafting, ReplaceDialogOpensWithTheLastChangedTexts) {

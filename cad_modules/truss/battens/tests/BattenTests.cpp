@@ -143,6 +143,37 @@ TEST_F(Battens, BattenRecordsWithoutTheirValues) {
   EXPECT_NE(log().find("alert Sorry...Batten Data Still In OLD format..."), std::string::npos) << log();
 }
 
+// A job whose battens were never set checks its system's defaults of the roof load: the shipped
+// system's TS40 at 1200, with the section values the section calculator gives its top hat
+// (Mb = 0.9 x 550 x 22206 / 20). Before a check there is no report to export or print.
+TEST_F(Battens, AJobNotSetChecksTheShippedSystemsDefaults) {
+  std::filesystem::copy_file(BATTEN_DATA_DIR "/../../../shipped/library/Generic.da6", folder_ + "Generic.da6",
+                             std::filesystem::copy_options::overwrite_existing);
+  set_layer_zero_text("zt_batten_SHEET", "");
+  auto c = check();
+  EXPECT_EQ(c->material, "TS40");
+  EXPECT_EQ(c->spacing, "1200");
+  ASSERT_EQ(c->read_batten_record(), RTNORM);
+  ASSERT_TRUE(c->calculate_section());
+  EXPECT_DOUBLE_EQ(c->mb, 0.9 * 550 * 22206 / 20);
+  c->on_export_txt();
+  c->on_print_report();
+  EXPECT_NE(log().find("alert Sorry...No Batten Check to Export: press Do Check first..."), std::string::npos) << log();
+  EXPECT_NE(log().find("alert Sorry...No Batten Check to Print: press Do Check first..."), std::string::npos) << log();
+}
+
+// A job without battens or loadings whose system holds no defaults of its roof load: each is said
+// and the check does not open.
+TEST_F(Battens, NoBattensOrLoadsOfTheJobOrItsSystem) {
+  set_layer_zero_text("zt_batten_SHEET", "");
+  auto c = gui::CreateForm<zt_roof_batten_check>();
+  EXPECT_EQ(c->read_batten_settings(), 0);
+  EXPECT_NE(log().find("Sorry...Batten Spacings Don't Appear to be Set"), std::string::npos) << log();
+  set_layer_zero_text("zt_load_SHEET", "");
+  EXPECT_EQ(c->read_loading_settings(), 0);
+  EXPECT_NE(log().find("Sorry...Truss Loadings Appear to be Incorrect"), std::string::npos) << log();
+}
+
 // "Do Check", then "Export Txt": the report as a golden text. Combination 1 puts 1.1 kN at the
 // middle of the first of two 900 spans: 23 P L^3 / 1536 EI = 3.0323 mm there, and the battens'
 // own weight (0.408 kg/m, 0.0040 N/mm) w L^4 / 192 EI = 0.0035 mm more. The wind of combination 6
