@@ -1,0 +1,384 @@
+// The first job's trusses analysed twice: the builder and the recheck c:tan give every truss of
+// gable, hip and girder-and-saddle layouts one status; the printed model rebuilt in calculix-ccx
+// and numpy agrees with the program; every chord section is rechecked alike; and every record of
+// the shipped systems is needed or its loss told. A program of its own beside the first job's,
+// so that ctest runs the two side by side.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+#include "ZeltCodes.h"
+#include "common/tests/cadhost_runner.h"
+#include "common/tests/module_test_fixture.h"
+#include "common/tests/record_drop.h"
+#include "system/Registry.h"
+#include "testing/RunCommand.h"
+
+#include "first_job_support.h"
+
+namespace {
+
+// The sections file of the scripts that work a report again: each section of the report's material
+// table, with its area and its second moment about the channel's x axis (the one it bends about
+// with its web in the truss plane), from the section calculator.
+void write_sections(const report_tables& report, const std::string& path) {
+  std::set<std::string> printed;
+  ASSERT_EQ(report.rows.count("Material Inputs"), 1u);
+  for (const auto& [c, rows] : report.rows.at("Material Inputs"))
+    for (const auto& [id, cells] : rows) {
+      ASSERT_EQ(cells.size(), 9u) << id;
+      EXPECT_EQ(cells[1], "LC") << id;
+      std::string section = cells[1];
+      for (std::size_t k = 2; k < cells.size(); ++k) section += " " + cells[k];
+      printed.insert(section);
+    }
+  std::ofstream sections(path);
+  for (const std::string& section : printed) {
+    const std::string dimensions = section.substr(3);
+    VdText answer = VD_TEXT_INIT;
+    VdProp("LC", dimensions.c_str(), &answer);
+    const std::vector<std::string> p = words_of(answer.text ? answer.text : "");
+    VdTextFree(&answer);
+    ASSERT_GT(p.size(), 6u) << section;
+    sections << section << " " << p[1] << " " << p[5] << "\n";
+  }
+}
+
+// The percentage of a status ("Failed 438%": 438), or -1 for one without.
+int status_percent(const std::string& status) {
+  std::smatch m;
+  return std::regex_search(status, m, std::regex(R"((\d+)%)")) ? std::stoi(m[1]) : -1;
+}
+
+}  // namespace
+
+// The builder and c:tan are two analyses of one truss: on every sheet of the layouts of gable, hip
+// and girder-and-saddle ends, sheet and tile roofs, the status c:tan writes is the builder's, the
+// same word and a percentage within a point. A truss that fails is reached by the step the machine
+// output's advice names, and a truss too short to build stays so. The model c:tan writes is the
+// one it analysed: the hip roof's T1 has no heel node of one member, and its T2 rebuilt from that
+// model alone agrees with calculix-ccx and numpy (data/report_ccx.py). A girder whose doubled chords'
+// section the system cannot give is named by the builder, which fails the run, and gets no sheet.
+TEST_F(FirstTrussJob, TheBuilderAndTheRecheckGiveEveryTrussOneStatus) {
+  const struct {
+    const char* name;
+    int span, length;
+    const char *pitch, *load, *ends;
+    const char* failing;  // a truss that does not pass, reached by the advice's step
+  } jobs[] = {{"gable", 8000, 12000, "22.5", "SHEET", "G\nG\n", ""},
+              {"hip", 8000, 12000, "22.5", "SHEET", "H\nH\n", ""},
+              {"hip-tile", 10800, 12000, "22.5", "TILE", "H\nH\n", "T1"},
+              {"saddles", 12000, 14000, "18", "TILE", "S\nS\n", ""}};
+  for (const auto& job : jobs) {
+    SCOPED_TRACE(job.name);
+    const std::string root = dir() + "/one-" + job.name, span = std::to_string(job.span);
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    const std::string outline = root + "/outline.dxf";
+    ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "' " + span + " " +
+                       std::to_string(job.length)),
+              "");
+    const std::string bearing = std::to_string(job.length / 2 + 300);
+    const std::string script = std::string("tset\n<dialog zt_truss_set 1031=600;1007=") + job.pitch +
+                               ";1127=" + job.load + ";1>\ntdt\n0,0\n" + span + ",0\n" + span + "," +
+                               std::to_string(job.length) + "\n" + job.ends + "ts\n0," + bearing + "\n" + span + "," +
+                               bearing + "\n\ntl\n\ntto\n\nttd\n<dialog truss_main 1001;1>\n";
+    const cadhost_run built = run_cadhost({root, "built", script, {MODULE_PATH}, outline});
+    const bool saddles = std::string(job.name) == "saddles";
+    ASSERT_EQ(built.exit_code, saddles ? 1 : 0) << built.transcript;
+    if (saddles) {
+      EXPECT_NE(built.transcript.find("Truss GI1 cannot be built, and gets no sheet: section properties of 0 fields"),
+                std::string::npos)
+          << built.transcript;
+      EXPECT_NE(built.transcript.find("Not built, and drawn on no sheet: GI1."), std::string::npos) << built.transcript;
+    }
+    // Every sheet as the builder drew it, then c:tan on each one brought into view.
+    std::map<std::string, std::string> drawn;
+    const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_job.py '" + built.saved + "'");
+    std::istringstream lines(read);
+    for (std::string line; std::getline(lines, line);) {
+      std::smatch m;
+      if (std::regex_match(line, m, std::regex(R"(^sheet (\S+) quantity \d+ members \d+ status '(.*)'$)")))
+        drawn[m[1]] = m[2];
+    }
+    ASSERT_GT(drawn.size(), 1u) << read;
+    EXPECT_EQ(drawn.count("GI1"), 0u);
+    std::string views;
+    for (std::size_t k = 1; k <= drawn.size(); ++k) views += "view\nr\n" + std::to_string(k) + "\ntan\n";
+    const cadhost_run tan = run_cadhost({root, "tan", views, {MODULE_PATH}, built.saved});
+    std::map<std::string, std::string> rechecked;
+    std::istringstream said(tan.transcript);
+    for (std::string line; std::getline(said, line);) {
+      std::smatch m;
+      if (std::regex_search(line, m, std::regex(R"(Truss (\S+) rechecked: (Engineering Status = .*))")))
+        rechecked[m[1]] = m[2];
+    }
+    bool all_clear = true;
+    for (const auto& [label, status] : drawn) {
+      ASSERT_EQ(rechecked.count(label), 1u) << label << "\n" << tan.transcript;
+      const std::string& again = rechecked[label];
+      EXPECT_EQ(words_of(status).at(3), words_of(again).at(3)) << label << ": " << status << " / " << again;
+      EXPECT_EQ(status_percent(status) < 0, status_percent(again) < 0) << label << ": " << status << " / " << again;
+      EXPECT_LE(std::abs(status_percent(status) - status_percent(again)), 1)
+          << label << ": " << status << " / " << again;
+      all_clear = all_clear &&
+                  (status.find("Passed") != std::string::npos || status.find("Non Structural") != std::string::npos);
+    }
+    // c:tan fails the run on a truss that does not pass, a span too short among them.
+    EXPECT_EQ(tan.exit_code, all_clear ? 0 : 1) << tan.transcript;
+    for (const char* jack : {"J1", "J2"})
+      if (drawn.count(jack)) {
+        EXPECT_EQ(rechecked[jack], "Engineering Status = Span Too Short") << jack;
+      }
+    if (std::string(job.name) == "hip") {
+      // c:tan writes the model it analysed as the printed report's tables: T1's heels are joints
+      // of two members or more, as a common truss's are, in every load case.
+      // The sheets were rechecked in view order: a truss's view is the one whose recheck named it.
+      const auto view_of = [&tan](const std::string& label) {
+        int view = 0, seen = 0;
+        std::istringstream order(tan.transcript);
+        for (std::string line; std::getline(order, line);) {
+          std::smatch m;
+          if (!std::regex_search(line, m, std::regex(R"(Truss (\S+) rechecked:)"))) continue;
+          ++seen;
+          if (m[1] == label) view = seen;
+        }
+        return view;
+      };
+      const auto model_of = [](const cadhost_run& run, const std::string& label) {
+        std::smatch at;
+        std::string path;
+        std::istringstream said(run.transcript);
+        for (std::string line; std::getline(said, line);)
+          if (std::regex_search(line, at,
+                                std::regex("The model of truss " + label + R"( as analysed, with its results: (\S+))")))
+            path = at[1];
+        return path;
+      };
+      ASSERT_GT(view_of("T1"), 0) << tan.transcript;
+      const cadhost_run one = run_cadhost(
+          {root, "t1", "view\nr\n" + std::to_string(view_of("T1")) + "\ntan\n", {MODULE_PATH}, built.saved});
+      const std::string model_path = model_of(one, "T1");
+      ASSERT_FALSE(model_path.empty()) << one.transcript;
+      const report_tables model = read_report(read_file_text(model_path), "T1");
+      ASSERT_EQ(model.rows.count("Node Inputs"), 1u) << model_path;
+      EXPECT_EQ(model.status, drawn["T1"].substr(std::string("Engineering Status = ").size()));
+      for (const auto& [c, rows] : model.rows.at("Node Inputs")) {
+        ASSERT_GT(rows.size(), 10u);
+        for (const auto& [id, cells] : rows) EXPECT_NE(cells.back(), "1") << "case " << c << " node " << id;
+      }
+      // T2 rebuilt from the model c:tan wrote, by calculix-ccx and numpy as the printed report is.
+      const cadhost_run two = run_cadhost(
+          {root, "t2", "view\nr\n" + std::to_string(view_of("T2")) + "\ntan\n", {MODULE_PATH}, built.saved});
+      const std::string t2 = model_of(two, "T2");
+      ASSERT_FALSE(t2.empty()) << two.transcript;
+      const std::string kept = root + "/t2-model.txt";
+      std::filesystem::copy_file(t2, kept, std::filesystem::copy_options::overwrite_existing);
+      write_sections(read_report(read_file_text(kept), "T2"), root + "/sections.txt");
+      const std::string check = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/report_ccx.py '" + root + "/ccx' '" +
+                                         kept + "' T2 '" + root + "/sections.txt'");
+      EXPECT_NE(check.find("\nagree\n"), std::string::npos) << check;
+    }
+    if (!*job.failing) continue;
+    // The machine output's advice names the step that reaches each failing truss; taken as it is
+    // typed there, it rechecks that truss.
+    const cadhost_run gate = run_cadhost({root, "gate", "tcnc\n\n", {MODULE_PATH}, built.saved});
+    ASSERT_EQ(gate.exit_code, 1) << gate.transcript;
+    std::smatch step;
+    ASSERT_TRUE(
+        std::regex_search(gate.transcript, step, std::regex(std::string(job.failing) + R"(: view r (\d+), then tan)")))
+        << gate.transcript;
+    const cadhost_run advised =
+        run_cadhost({root, "advised", "view\nr\n" + step[1].str() + "\ntan\n", {MODULE_PATH}, built.saved});
+    EXPECT_NE(advised.transcript.find(std::string("Truss ") + job.failing + " rechecked: Engineering Status = Failed"),
+              std::string::npos)
+        << advised.transcript;
+  }
+}
+
+// The analysis of the builder against calculix-ccx: the starter truss N1, an 11.4 m truss at
+// 15 degrees and 1200 centres and the truncated truss T2 of the hip roof (every node of which joins
+// two members or more), each rebuilt from its printed engineering report alone (nodes,
+// supports, members with their released ends, spread and point loads of every load case, and the
+// sections of the material table), with B31 chords and pinned T3D2 webs
+// (data/report_ccx.py). The printed axial forces and chord moments agree within 2 %, and in every
+// load case the reactions carry the case's loads and the self weight its dead load factor gives.
+// Every printed bending and compression ratio is worked again by hand from the same report
+// (data/report_combined.py).
+TEST_F(FirstTrussJob, TheAnalysisAgreesWithCalculix) {
+  // The node and member inputs, the material table, the node and member results, every load case.
+  set_registry("Zelttruss", "print_options", "000000000011111111 EOL");
+  const struct {
+    const char* name;
+    int span;
+    const char* spacing;
+    const char* pitch;
+    std::string confirm;  // the answer to the question of how many sheets are printed
+    const char* ends;
+    const char* truss;   // the truss printed and rebuilt
+    const char* choose;  // its entry in the builder's list, chosen before the print ("": the first)
+  } jobs[] = {{"n1", 8000, "600", "22.5", "<msgbox Yes>\n", "G\nG\n", "N1", ""},
+              {"span11400", 11400, "1200", "15", "<msgbox Yes>\n", "G\nG\n", "N1", ""},
+              // A truncated truss of the hip end, its heels joined to the bottom chord.
+              {"hip-t2", 8000, "600", "22.5", "<msgbox Yes>\n", "H\nH\n", "T2", "1076=T2   Truncated Truss;"}};
+  for (const auto& job : jobs) {
+    const std::string root = dir() + "/" + job.name, span = std::to_string(job.span);
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root + "/c/jobs");
+    const std::string outline = root + "/outline.dxf";
+    ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "' " + span), "");
+    const std::string script = std::string("tset\n<dialog zt_truss_set 1031=") + job.spacing + ";1007=" + job.pitch +
+                               ";1>\ntdt\n0,0\n" + span + ",0\n" + span + ",12000\n" + job.ends + "ts\n0,6300\n" +
+                               span + ",6300\n\ntl\n\ntto\n\nttd\n<dialog truss_main " + job.choose +
+                               "1010;2>\n<dialog truss_poptions 1>\n" + job.confirm + "<print c:\\jobs\\report.pdf>\n";
+    const cadhost_run r = run_cadhost({root, job.name, script, {MODULE_PATH}, outline});
+    ASSERT_EQ(r.exit_code, 0) << r.transcript;
+    // The question before the print counts the pages it prints, the tables that run over a page
+    // as the pages they take.
+    std::smatch asked;
+    ASSERT_TRUE(std::regex_search(r.transcript, asked, std::regex(R"(print out (\d+) sheets)"))) << r.transcript;
+    EXPECT_EQ(run_text("pdfinfo '" + root + "/c/jobs/report.pdf' | sed -n 's/^Pages: *//p'"), asked[1].str() + "\n")
+        << job.name;
+    const std::string text = root + "/report.txt";
+    ASSERT_EQ(run_text("pdftotext -layout '" + root + "/c/jobs/report.pdf' '" + text + "'"), "");
+    // The printed sections' area and second moment about the channel's x axis, the one it bends
+    // about with its web in the truss plane, from the section calculator.
+    const report_tables report = read_report(read_file_text(text), job.truss);
+    ASSERT_FALSE(report.rows.empty()) << job.name;
+    // Every node joins two members or more: no heel stands as a cantilever on nothing.
+    for (const auto& [c, rows] : report.rows.at("Node Inputs"))
+      for (const auto& [id, cells] : rows) EXPECT_NE(cells.back(), "1") << job.name << " case " << c << " node " << id;
+    write_sections(report, root + "/sections.txt");
+    const std::string check = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/report_ccx.py '" + root + "/ccx' '" +
+                                       text + "' " + job.truss + " '" + root + "/sections.txt'");
+    EXPECT_NE(check.find("\nagree\n"), std::string::npos) << job.name << "\n" << check;
+    // Every printed bending and compression ratio, worked by hand from the printed forces,
+    // capacities and design lengths with the moment amplified as AS/NZS 4600 amplifies it.
+    const std::string combined = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/report_combined.py '" + text + "' " +
+                                          job.truss + " '" + root + "/sections.txt'");
+    EXPECT_NE(combined.find("\nagree\n"), std::string::npos) << job.name << "\n" << combined;
+  }
+}
+
+// The recheck analyses the drawn truss as the builder did, for every chord section the shipped
+// system holds: the status the builder drew on the sheet is the one c:tan writes back.
+TEST_F(FirstTrussJob, TheRecheckAgreesWithTheBuilderForEveryChordSection) {
+  const std::string shipped =
+      read_file_text(std::filesystem::path(MODULE_PATH).parent_path().string() + "/zelttruss/library/Generic.da6");
+  const std::string job =
+      std::string(kJob).substr(0, std::string(kJob).find("ttd\n")) + "ttd\n<dialog truss_main 1001;1>\n";
+  for (const char* chord : {"C7510", "C7512", "C8910", "C8912"}) {
+    const std::string root = dir() + "/recheck-" + chord;
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root + "/c/zeltwall/library");
+    // The standard truss's chords of the section.
+    std::ofstream(root + "/c/zeltwall/library/Generic.da6", std::ios::binary) << std::regex_replace(
+        shipped, std::regex("SHAPE_STD 1 1 STD C8912 C8912"), std::string("SHAPE_STD 1 1 STD ") + chord + " " + chord);
+    const std::string outline = root + "/outline.dxf";
+    ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "'"), "");
+    // The builder's sheets, then c:tan on the sheet in view of the same drawing.
+    const cadhost_run built = run_cadhost({root, "built", job, {MODULE_PATH}, outline});
+    ASSERT_EQ(built.exit_code, 0) << chord << built.transcript;
+    const cadhost_run r = run_cadhost({root, "recheck", "tan\n", {MODULE_PATH}, built.saved});
+    ASSERT_EQ(r.exit_code, 0) << chord << r.transcript;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.transcript, m, std::regex(R"(Truss (\S+) rechecked: (Engineering Status = .*))")))
+        << r.transcript;
+    const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_job.py '" + built.saved + "'");
+    std::smatch sheet;
+    ASSERT_TRUE(std::regex_search(
+        read, sheet, std::regex("sheet " + std::string(m[1]) + R"( quantity \d+ members \d+ status '([^']*)')")))
+        << read;
+    EXPECT_EQ(sheet[1], std::string(m[2])) << chord;
+    // The construction lines the recheck draws while it reads the truss are gone when it is done.
+    EXPECT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
+                       "print(len([e for e in d.modelspace().query('LINE') if e.dxf.layer.lower()=='temp']))\" '" +
+                       r.saved + "'"),
+              "0\n")
+        << chord;
+  }
+}
+
+namespace {
+
+// What a drawing holds, layer by layer and kind by kind (ezdxf): a label or screw lost shows.
+std::string drawing_census(const std::string& drawing) {
+  return run_text(
+      "/usr/bin/python3 -c \"import collections, ezdxf, sys\n"
+      "c = collections.Counter((e.dxf.layer, e.dxftype()) for e in ezdxf.readfile(sys.argv[1]).modelspace())\n"
+      "print(sorted(c.items()))\" '" +
+      drawing + "'");
+}
+
+}  // namespace
+
+// Every record of the shipped truss system, and of the portal system and its names file, dropped in
+// turn: the first job makes what it makes with the whole file (the drawn sheets, their members,
+// labels and status, the machine file, the summary and the usage reports; the portal building's
+// drawing), or it fails naming the file and the record.
+TEST_F(FirstTrussJob, EachRecordOfTheShippedSystemsIsNeededOrTold) {
+  const std::string shipped = std::filesystem::path(MODULE_PATH).parent_path().string() + "/zelttruss/";
+  const std::string outline = dir() + "/drop-outline.dxf", empty = dir() + "/drop-empty.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "'"), "");
+  ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf; ezdxf.new('R2010').saveas('" + empty + "')\""), "");
+  const std::string registry = config_ + "/Morvanta/Registry.txt";
+  record_drop_job trusses{"c/zeltwall/library/Generic.da6",
+                          read_file_text(shipped + "library/Generic.da6"),
+                          {"", "job", kJob, {MODULE_PATH}, outline},
+                          {},
+                          {},
+                          4};
+  trusses.prepare = [&](const std::string& root) {
+    std::filesystem::create_directories(root + "/c/jobs");
+    sys::Registry::Instance().SetFile(root + "/config/Morvanta/Registry.txt");
+    set_registry("Zelttruss", "print_options", "000000000001100111 EOL");
+    sys::Registry::Instance().SetFile(registry);
+  };
+  trusses.outputs = [](const std::string& root, const cadhost_run& r) {
+    const std::string cnc = root + "/c/zeltwall/cnc/";
+    return run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_job.py '" + r.saved + "' '" + cnc +
+                    "drop-outline.csv'") +
+           drawing_census(r.saved) + read_file_text(cnc + "drop-outline.csv") +
+           read_file_text(cnc + "drop-outline-parts.csv") + read_file_text(root + "/c/jobs/summary.csv") +
+           read_file_text(root + "/c/jobs/usage.csv");
+  };
+  const record_drop_result truss = drop_each_record(trusses, dir() + "/drop-truss");
+  ASSERT_EQ(truss.intact_exit_code, 0);
+  EXPECT_NE(truss.intact_outputs.find("sheet N1 quantity"), std::string::npos) << truss.intact_outputs;
+  EXPECT_EQ(truss.faults, std::vector<std::string>{});
+
+  // The portal building, from the portal system and from its names file.
+  for (const char* file : {"library/Generic.lch", "data/vd_0002.da1"}) {
+    record_drop_job portal{std::string("c/zeltwall/") + file,
+                           read_file_text(shipped + file),
+                           {"", "portal", "lch\n<dialog zt_lcset 1>\n", {MODULE_PATH}, empty},
+                           {},
+                           {},
+                           4};
+    // The portal system's files are copied together or not at all: the others as shipped.
+    portal.prepare = [&](const std::string& root) {
+      for (const char* other : {"library/Generic.lch", "data/vd_0002.da1", "blocks/LCH_Border.dxf"}) {
+        const std::string to = root + "/c/zeltwall/" + other;
+        std::filesystem::create_directories(std::filesystem::path(to).parent_path());
+        if (!std::filesystem::exists(to)) std::filesystem::copy_file(shipped + other, to);
+      }
+    };
+    portal.outputs = [](const std::string&, const cadhost_run& r) {
+      return run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_portal_job.py '" + r.saved + "'") +
+             drawing_census(r.saved);
+    };
+    const record_drop_result result = drop_each_record(portal, dir() + "/drop-portal");
+    ASSERT_EQ(result.intact_exit_code, 0) << file;
+    EXPECT_NE(result.intact_outputs.find("borders 9"), std::string::npos) << result.intact_outputs;
+    EXPECT_EQ(result.faults, std::vector<std::string>{}) << file;
+  }
+}
