@@ -278,9 +278,9 @@ class TBuilder {
     return S != nullptr;
   }
 
-  // A heel web's end run on into the chord it joins, to End Clearance short of the chord's far
-  // side: run to the chord's web, a web meeting a top chord at a slant can stop with one corner
-  // on the chord's near side, touching it at a point. The outline then cuts the end back inside.
+  // A stud's end run on into the chord it joins, to End Clearance short of the chord's far side:
+  // run to the chord's web, a heel web meeting a top chord at a slant can stop with one corner on
+  // the chord's near side, touching it at a point. The outline then cuts the end back inside.
   void RunInto(TFrameObject* S, TFrameObject* Chord, TExtendCode Code) {
     if (!S || !Chord) return;
     const RPoint2D other = S->Grip(Code == TExtendCode::ecStart ? 1 : 0)->CoordToPoint();
@@ -395,6 +395,9 @@ class TBuilder {
     // web. The chords of a valley meet over their vertical.
     TFrameObject* s = PlaceStud("Vertical", p, {p.X, p.Y + 200}, bot, top, C.Reflex && ref == rPrev);
     if (!s) return;
+    // Run to the chord's web, its top could end on the chords' undersides where they meet at a
+    // valley: it is run on into them.
+    if (C.AsTop && ref != rTie) RunInto(s, top, TExtendCode::ecEnd);
     if (C.Reflex && !C.AsTop) {
       if (ref == rNext)
         ExtendToWeb(*C.PrevStick, s, TExtendCode::ecEnd);
