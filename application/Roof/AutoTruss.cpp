@@ -15,6 +15,7 @@
 #include "framing/PlatesStuds.h"
 #include "framing/Stick.h"
 #include "framing/ToolOperations.h"
+#include "project/ProjectObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,11 +23,15 @@
 #include <numbers>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr double kDeg = 180 / std::numbers::pi;
+// How far past End Clearance a heel's chord may stop and the heel still bear whole.
+constexpr double kBearingSlack = 0.5;
 
 double DirDeg(const RPoint2D& From, const RPoint2D& To) {
   double a = std::atan2(To.Y - From.Y, To.X - From.X) * kDeg;
@@ -111,13 +116,16 @@ std::string StickName(const char* Name) {
 
 class TBuilder {
  public:
-  TBuilder(IAutoTrussHost& Host, const RAutoTrussBuilderData& Data, TFrameEntities& Drawing, TConfiguration* Config)
+  TBuilder(IAutoTrussHost& Host, const RAutoTrussBuilderData& Data, TFrameEntities& Drawing, TConfiguration* Config,
+           bool OnWalls, std::string Name)
       : FHost(Host),
         FData(Data),
         FDrawing(Drawing),
         FEntities(Data.ScriptEntities ? *Data.ScriptEntities : Drawing),
         FConfig(Config),
-        FWidth(Config->OnFlat() ? Config->Flange(TSectionType::stStud) : Config->Web(TSectionType::stStud)) {}
+        FWidth(Config->OnFlat() ? Config->Flange(TSectionType::stStud) : Config->Web(TSectionType::stStud)),
+        FOnWalls(OnWalls),
+        FName(std::move(Name)) {}
 
   void Run() {
     if (!SetUpCorners()) return;
@@ -128,6 +136,7 @@ class TBuilder {
     InnerWebs();
     KeepInsideOutline(before);
     ExtendEaves();
+    if (FOnWalls) BearOnTheWalls();
   }
 
  private:
@@ -269,6 +278,21 @@ class TBuilder {
     return S != nullptr;
   }
 
+  // A stud's end run on into the chord it joins, to End Clearance short of the chord's far side:
+  // run to the chord's web, a heel web meeting a top chord at a slant can stop with one corner on
+  // the chord's near side, touching it at a point. The outline then cuts the end back inside.
+  void RunInto(TFrameObject* S, TFrameObject* Chord, TExtendCode Code) {
+    if (!S || !Chord) return;
+    const RPoint2D other = S->Grip(Code == TExtendCode::ecStart ? 1 : 0)->CoordToPoint();
+    const TLine2D* far = Chord->Side1();
+    if (Chord->Side2()->PointToLineDistance(other) > far->PointToLineDistance(other)) far = Chord->Side2();
+    const TLine2D* near = far == Chord->Side1() ? Chord->Side2() : Chord->Side1();
+    const RPoint2D f0 = far->StartPoint()->CoordToPoint(), f1 = far->EndPoint()->CoordToPoint();
+    const RPoint2D in = NormalToward(f0, f1, near->StartPoint()->CoordToPoint()) * EnvironmentOptions().End_Clearance;
+    const TAutoExtendAs autoExtend(false);
+    S->TrimExtend(TLine2D(f0 + in, f1 + in), nullptr, true, Code, nullptr);
+  }
+
   // ---- verticals -----------------------------------------------------------------------------
 
   void PlaceAllVerticals() {
@@ -338,30 +362,43 @@ class TBuilder {
     StickyDragRef() = TDragRef::drMid;
     RPoint2D p;
     TFrameObject *bot = nullptr, *top = nullptr;
-    // The vertical stands beside the corner under (over) its reference chord, as far off the
-    // corner whichever side that chord is on, so that the corners of a symmetric truss get
-    // mirrored verticals.
-    switch (ref) {
-      case rNext:
-        p = C.AsTop ? RPoint2D{x - 2.5 * w, y - 4 * w} : RPoint2D{x + 2.5 * w, y + 4 * w};
-        (C.AsTop ? top : bot) = C.NextStick;
-        break;
-      case rPrev:
-        p = C.AsTop ? RPoint2D{x + 2.5 * w, y - 4 * w} : RPoint2D{x - 2.5 * w, y + 4 * w};
-        (C.AsTop ? top : bot) = C.PrevStick;
-        break;
-      case rTie:
-        p = C.Tie->CenterPoint() + RPoint2D{0, -2 * w};
-        top = C.Tie;
-        break;
-    }
+    // A break of the top chord that carries no tie (a hip end's slope meeting its flat top, a
+    // valley) stands on its vertical: centred under the corner, so that its top laps both chords
+    // and joins them there. A vertical beside the break would leave the end panel four-sided, with
+    // no diagonal: a mechanism.
+    if (C.AsTop && ref != rTie) {
+      p = {x, y - 4 * w};
+      if (const auto mid = MiddleAcross(x); mid && p.Y < *mid) p.Y = *mid;
+      top = ref == rNext ? C.NextStick : C.PrevStick;
+    } else
+      // The vertical stands beside the corner under (over) its reference chord, as far off the
+      // corner whichever side that chord is on, so that the corners of a symmetric truss get
+      // mirrored verticals.
+      switch (ref) {
+        case rNext:
+          p = C.AsTop ? RPoint2D{x - 2.5 * w, y - 4 * w} : RPoint2D{x + 2.5 * w, y + 4 * w};
+          (C.AsTop ? top : bot) = C.NextStick;
+          break;
+        case rPrev:
+          p = C.AsTop ? RPoint2D{x + 2.5 * w, y - 4 * w} : RPoint2D{x - 2.5 * w, y + 4 * w};
+          (C.AsTop ? top : bot) = C.PrevStick;
+          break;
+        case rTie:
+          p = C.Tie->CenterPoint() + RPoint2D{0, -2 * w};
+          top = C.Tie;
+          break;
+      }
     if (!bot) bot = FHost.ClosestStick(p, 270);
     if (!top) top = FHost.ClosestStick(p, 90);
     // Every vertical is turned the same way, so that the two of a mirrored pair are alike; at a
-    // valley the chord after it is run to its web, on the valley's side.
+    // reflex corner of the bottom chord, which it stands beside, the chord after it is run to its
+    // web. The chords of a valley meet over their vertical.
     TFrameObject* s = PlaceStud("Vertical", p, {p.X, p.Y + 200}, bot, top, C.Reflex && ref == rPrev);
     if (!s) return;
-    if (C.Reflex) {
+    // Run to the chord's web, its top could end on the chords' undersides where they meet at a
+    // valley: it is run on into them.
+    if (C.AsTop && ref != rTie) RunInto(s, top, TExtendCode::ecEnd);
+    if (C.Reflex && !C.AsTop) {
       if (ref == rNext)
         ExtendToWeb(*C.PrevStick, s, TExtendCode::ecEnd);
       else
@@ -395,7 +432,10 @@ class TBuilder {
     if (!Bot || !Top) return;
     const RLine2D mid = V.GetMiddle()->AsInfiniteLine();
     RPoint2D bp, tp;
-    if (!Bot->Side2()->TryGetIntersection(mid, bp) || !Top->Side2()->TryGetIntersection(mid, tp)) return;
+    // On the chords' lines: a vertical under a break of the top chord stands at the end of both.
+    if (!Bot->Side2()->AsInfiniteLine().TryGetIntersection(mid, bp) ||
+        !Top->Side2()->AsInfiniteLine().TryGetIntersection(mid, tp))
+      return;
     RItem& b = NewItem();
     RItem& t = NewItem();
     for (RItem* e : {&b, &t}) {
@@ -544,12 +584,14 @@ class TBuilder {
       const RPoint2D bottom = Toward(*B.PrevStick, B.P, FStartBot->P, FWidth);
       // Turned as the right heel's web, its mirror image.
       TFrameObject* web = PlaceStud("Web", top, bottom, B.PrevStick, topMember, false);
+      RunInto(web, topMember, TExtendCode::ecStart);
       KeepLong(web);
     } else if (B.BotMember) {
       const RPoint2D bottom = Toward(*B.BotMember, B.P, FStartBot->P, 2 * FWidth);
       const TKeep keepClipRef(StickyDragRef());
       StickyDragRef() = TDragRef::drLeft;
       TFrameObject* web = PlaceStud("Web", top, bottom, B.BotMember, topMember, false);
+      RunInto(web, topMember, TExtendCode::ecStart);
       KeepLong(web);
     }
   }
@@ -562,12 +604,14 @@ class TBuilder {
     if (B.Corner) {
       const RPoint2D bottom = Toward(*B.NextStick, B.P, FEndBot->P, FWidth);
       TFrameObject* web = PlaceStud("Web", top, bottom, B.NextStick, topMember, false);
+      RunInto(web, topMember, TExtendCode::ecStart);
       KeepLong(web);
     } else if (B.BotMember) {
       const RPoint2D bottom = Toward(*B.BotMember, B.P, FEndBot->P, 2 * FWidth);
       const TKeep keepClipRef(StickyDragRef());
       StickyDragRef() = TDragRef::drRight;
       TFrameObject* web = PlaceStud("Web", top, bottom, B.BotMember, topMember, false);
+      RunInto(web, topMember, TExtendCode::ecStart);
       KeepLong(web);
     }
   }
@@ -844,6 +888,51 @@ class TBuilder {
     if (FData.RightEave > 0) extend(right, maxX + FData.RightEave, TExtendCode::ecStart);
   }
 
+  // ---- bearing -------------------------------------------------------------------------------
+
+  // A truss stands on the walls under its ends: at each heel its bottom chord runs over the wall
+  // plate and its top chord laps it there, both out to End Clearance of the heel, so that the heel
+  // bears on the plate's whole inner half (42.5 of an 89 plate centred on the wall's line, more
+  // than the 40 a truss bears by at the least). Where the roof stands too low over the wall for
+  // the chords to get there (a plane meeting the wall's line at the plate), no truss can bear
+  // under it: the truss is refused, saying what the roof needs.
+  void BearOnTheWalls() {
+    struct RHeel {
+      const RItem* Corner;
+      bool Start;
+    };
+    for (const RHeel& h : {RHeel{FStartBot, true}, RHeel{FEndBot, false}}) {
+      const RItem& c = *h.Corner;
+      const bool edge = IsVertical(h.Start ? c.PrevStick : c.NextStick);
+      const RItem& up = edge ? *(h.Start ? PrevCorner(&c) : NextCorner(&c)) : c;
+      TFrameObject* bottom = h.Start ? c.NextStick : c.PrevStick;
+      TFrameObject* top = h.Start ? up.PrevStick : up.NextStick;
+      const auto shortOf = [&](const TFrameObject* S) {
+        if (!S) return std::numeric_limits<double>::max();
+        double d = std::numeric_limits<double>::max();
+        for (int k = 0; k < 4; ++k) {
+          const double x = S->Point(k)->X;
+          d = std::min(d, h.Start ? x - c.P.X : c.P.X - x);
+        }
+        return d;
+      };
+      const double clearance = EnvironmentOptions().End_Clearance;
+      const double gap = std::max(shortOf(bottom), shortOf(top));
+      if (gap <= clearance + kBearingSlack) continue;
+      // The heel the chords need: the bottom chord under the top one, each End Clearance clear.
+      const RItem& far = *(h.Start ? PrevCorner(&up) : NextCorner(&up));
+      const double run = std::abs(far.P.X - up.P.X);
+      const double cosPitch = run > 0 ? run / far.P.DistanceTo(up.P) : 1;
+      const double need = std::ceil((bottom ? bottom->Width() : FWidth) +
+                                    (top ? top->Width() : FWidth) / std::max(cosPitch, 0.01) + 2 * clearance);
+      throw std::runtime_error(FName + ": the truss does not bear on the wall at its " + (h.Start ? "start" : "end") +
+                               ": its chords stop " + FormatFixed(gap, 1) + " short of its end, as the roof stands " +
+                               FormatFixed(up.P.Y - c.P.Y, 1) +
+                               " above the wall there. A heel needs the roof at least " + FormatFixed(need, 0) +
+                               " above the wall: raise the roof faces' Pitching Elevation.");
+    }
+  }
+
   IAutoTrussHost& FHost;
   const RAutoTrussBuilderData& FData;
   TFrameEntities& FDrawing;
@@ -854,6 +943,8 @@ class TBuilder {
   std::vector<RItem*> FCorners;                // the template's corners in order
   std::vector<RItem*> FList;                   // the walk: corners and vertical ends on the outline
   double FMiddleX = 0;                         // half-way across the outline
+  bool FOnWalls;                               // a truss, whose heels bear on the walls under its ends
+  std::string FName;                           // the frame's name, for its errors
   RItem *FStartTop = nullptr, *FStartBot = nullptr, *FEndBot = nullptr;
 };
 
@@ -900,5 +991,6 @@ void TAutoTrussBuilder::AutoTruss(IAutoTrussHost* aHost, const RAutoTrussBuilder
   // Without a machine configuration there is no section to size the sticks by.
   TConfiguration* config = frame->GetConfiguration();
   if (!config) return;
-  TBuilder(*aHost, aData, frame->Drawing(), config).Run();
+  // A truss bears on the walls under its ends; a roof panel framed the same way lies on its own.
+  TBuilder(*aHost, aData, frame->Drawing(), config, (frame->Kind() & 0x7F) == pkRoof, frame->FullName()).Run();
 }

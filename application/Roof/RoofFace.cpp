@@ -105,7 +105,8 @@ void TRoofFace::SetPropertyValue(std::string_view Key, std::string_view Value) {
   double v = 0;
   if (Key == "PITCH") UpdateLocalElevation();
   if (Key == "EAVE" && NumberFromText(Value, v)) SetEave(v < 0 ? 0 : v);
-  if (Key == "ELEVATION" && NumberFromText(Value, v)) SetPitchingElevation(v);
+  // "PITCHING_ELEVATION" is the dialog's field, which its "Apply to All" hands every selected face.
+  if ((Key == "ELEVATION" || Key == "PITCHING_ELEVATION") && NumberFromText(Value, v)) SetPitchingElevation(v);
 }
 
 void TRoofFace::SetDefaults(IObjectProperties& Properties) {

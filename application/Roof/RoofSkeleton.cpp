@@ -193,9 +193,54 @@ struct TRoofSkeletonMaker::TWork {
     if (!SamePoint(A, B) && A.DistanceTo(B) > Tol) ReturnLines->Insert(std::make_unique<TLine2D>(A, B));
   }
 
+  // Whether the vertex runs between two pieces of one eave line: where a wing's valleys meet
+  // short of the main ridge, the eave it interrupts closes up again there. The faces on either
+  // side lie in one plane, and no roof line parts them.
+  bool BetweenOneEave(TSV* v) {
+    const TMotion& m = M(v);
+    if (m.PrevEdge == m.NextEdge) return false;
+    const TEdge& a = Edges[std::size_t(m.PrevEdge)];
+    const TEdge& b = Edges[std::size_t(m.NextEdge)];
+    return Dot(a.N, b.N) > 1 - 1e-12 && std::fabs(a.C - b.C) <= Tol;
+  }
+
+  // Two lines that go straight on through a point where no other line ends are one line: with
+  // no line between the pieces of an eave, the ridge they reach runs on through where it was.
+  void JoinStraightOn() {
+    std::vector<std::pair<RPoint2D, RPoint2D>> l;
+    for (TObject* o : *ReturnLines) {
+      auto* line = static_cast<TLine2D*>(o);
+      l.push_back({line->StartPoint()->CoordToPoint(), line->EndPoint()->CoordToPoint()});
+    }
+    bool joined = false;
+    for (std::size_t i = 0; i < l.size(); ++i)
+      for (std::size_t j = i + 1; j < l.size(); ++j) {
+        for (int flip = 0; flip < 4; ++flip) {
+          RPoint2D& a = flip & 1 ? l[i].first : l[i].second;  // i's end at the meeting
+          RPoint2D& b = flip & 2 ? l[j].second : l[j].first;  // j's end at the meeting
+          if (!SamePoint(a, b)) continue;
+          const RPoint2D& ai = flip & 1 ? l[i].second : l[i].first;
+          const RPoint2D& bj = flip & 2 ? l[j].first : l[j].second;
+          const RPoint2D u = a - ai, v = bj - b;
+          if (std::fabs(Cross(u, v)) > 1e-9 * std::hypot(u.X, u.Y) * std::hypot(v.X, v.Y) || Dot(u, v) <= 0) continue;
+          int ends = 0;
+          for (const auto& [p, q] : l) ends += SamePoint(p, a) + SamePoint(q, a);
+          if (ends != 2) continue;
+          a = bj;  // i now runs on to j's far end
+          l.erase(l.begin() + std::ptrdiff_t(j));
+          joined = true;
+          j = i;  // look again from i's new end
+          break;
+        }
+      }
+    if (!joined) return;
+    ReturnLines = std::make_unique<TDCollection>(10, 10);
+    for (const auto& [p, q] : l) ReturnLines->Insert(std::make_unique<TLine2D>(p, q));
+  }
+
   // The vertex ends at At and leaves the wavefront.
   void Finish(TSV* v, RPoint2D At) {
-    AddLine(Origin(v), At);
+    if (!BetweenOneEave(v)) AddLine(Origin(v), At);
     v->Processed = true;
     std::vector<TSV*>& pieces = Pieces[std::size_t(M(v).NextEdge)];
     pieces.erase(std::find(pieces.begin(), pieces.end(), v));
@@ -433,6 +478,7 @@ std::unique_ptr<TDCollection> TRoofSkeletonMaker::MakeSkeleton(const TPolygon& a
   } catch (const std::exception&) {
     w.Report("Unable to complete the roof lines of this outline");
   }
+  w.JoinStraightOn();
   std::unique_ptr<TDCollection> result = std::move(w.ReturnLines);
   W.reset();
   return result;

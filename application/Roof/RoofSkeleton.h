@@ -2,7 +2,8 @@
 // all rise at the same pitch from the outline. The outline's edges move inwards at equal speed
 // (the wavefront); the active vertices form rings, and the events where vertices meet (edge
 // events) or where a reflex vertex reaches an opposite edge (split events) are taken in the
-// order of the offset distance at which they happen.
+// order of the offset distance at which they happen. Faces of two pieces of one eave line (a
+// wing's valleys meeting short of the main ridge) lie in one plane: no line parts them.
 #pragma once
 
 #include "collections/DoubleLinkedList.h"

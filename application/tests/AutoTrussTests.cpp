@@ -24,12 +24,201 @@
 namespace {
 
 const double kTan30 = std::tan(std::numbers::pi / 6);
+// The height the roof faces stand above the walls' lines (their pitching elevation): room for a
+// truss's heel over the wall plate.
+constexpr double kHeel = 150;
 
 // A stick as the tests read it: its name and the two ends of its middle line.
 struct RStick {
   std::string Name;
   RPoint2D A, B;
 };
+
+}  // namespace
+
+namespace {
+
+using TPoints = std::vector<RPoint2D>;
+
+double Cross(const RPoint2D& O, const RPoint2D& A, const RPoint2D& B) {
+  return (A.X - O.X) * (B.Y - O.Y) - (A.Y - O.Y) * (B.X - O.X);
+}
+double SignedArea(const TPoints& P) {
+  double a = 0;
+  for (std::size_t i = 0; i < P.size(); ++i) a += Cross({0, 0}, P[i], P[(i + 1) % P.size()]);
+  return a / 2;
+}
+TPoints CounterClockwise(TPoints P) {
+  if (SignedArea(P) < 0) std::reverse(P.begin(), P.end());
+  return P;
+}
+// The part of the convex polygon S inside the convex polygon C (both counter-clockwise).
+TPoints ClipConvex(TPoints S, const TPoints& C) {
+  for (std::size_t i = 0; i < C.size() && !S.empty(); ++i) {
+    const RPoint2D &a = C[i], &b = C[(i + 1) % C.size()];
+    TPoints out;
+    for (std::size_t j = 0; j < S.size(); ++j) {
+      const RPoint2D &p = S[j], &q = S[(j + 1) % S.size()];
+      const double dp = Cross(a, b, p), dq = Cross(a, b, q);
+      if (dp >= 0) out.push_back(p);
+      if ((dp >= 0) != (dq >= 0)) out.push_back(p + (q - p) * (dp / (dp - dq)));
+    }
+    S = out;
+  }
+  return S;
+}
+// How far P lies outside the convex outline C (0 inside).
+double Outside(const RPoint2D& P, const TPoints& C) {
+  double worst = 0;
+  for (std::size_t i = 0; i < C.size(); ++i)
+    worst = std::max(worst, -Cross(C[i], C[(i + 1) % C.size()], P) / C[i].DistanceTo(C[(i + 1) % C.size()]));
+  return worst;
+}
+bool SegmentsCross(const RPoint2D& a, const RPoint2D& b, const RPoint2D& c, const RPoint2D& d) {
+  return Cross(a, b, c) * Cross(a, b, d) < 0 && Cross(c, d, a) * Cross(c, d, b) < 0;
+}
+
+struct RJointStick {
+  const TFrameObject* Stick;
+  TPoints Corners;  // counter-clockwise
+};
+
+}  // namespace
+
+namespace {
+
+bool InsideConvex(const RPoint2D& P, const TPoints& C) {
+  for (std::size_t i = 0; i < C.size(); ++i)
+    if (Cross(C[i], C[(i + 1) % C.size()], P) < 0) return false;
+  return true;
+}
+
+// Two sticks cross when their middle lines cross and neither ends inside the other: one runs
+// through the other along its length. A stick whose end sits in another (a vertical in the apex
+// tie, a web in a chord) is a joint. The builder makes no tooled crossing joint, so no crossing is
+// allowed, between any two sticks, the chords and ties among them.
+bool RunsThrough(const TFrameObject& A, const TPoints& CA, const TFrameObject& B, const TPoints& CB) {
+  const auto ma = A.GetMiddle(), mb = B.GetMiddle();
+  const RPoint2D a0 = ma->StartPoint()->CoordToPoint(), a1 = ma->EndPoint()->CoordToPoint();
+  const RPoint2D b0 = mb->StartPoint()->CoordToPoint(), b1 = mb->EndPoint()->CoordToPoint();
+  if (!SegmentsCross(a0, a1, b0, b1)) return false;
+  return !InsideConvex(a0, CB) && !InsideConvex(a1, CB) && !InsideConvex(b0, CA) && !InsideConvex(b1, CA);
+}
+
+// The centre of the convex polygon P (its corners' mean) and how far it stands inside every edge:
+// a screw of that radius about it lies wholly inside P.
+double RoomAtCentre(const TPoints& P) {
+  if (P.size() < 3 || std::abs(SignedArea(P)) < 1e-9) return 0;
+  RPoint2D c{0, 0};
+  for (const RPoint2D& p : P) c = c + p * (1.0 / double(P.size()));
+  double room = 1e9;
+  for (std::size_t i = 0; i < P.size(); ++i) {
+    const RPoint2D &a = P[i], &b = P[(i + 1) % P.size()];
+    if (a.DistanceTo(b) > 1e-9) room = std::min(room, Cross(a, b, c) / a.DistanceTo(b));
+  }
+  return room;
+}
+
+// A screw as the machines put one through a joint: 5 across, its whole circle inside both sticks.
+constexpr double kScrew = 5;
+// The least bearing of a heel on its wall plate, and the plate: 89 wide, centred on the wall's line.
+constexpr double kBearing = 40, kPlate = 89;
+
+// The joints of a built truss standing on walls whose lines lie at x = WallA and WallB, as a
+// detailer checks them:
+// - each heel bears on its wall's plate: the bottom chord runs over the plate by the least bearing
+//   or more, and a sloping top chord laps it as far;
+// - every corner of the top chord inside the span (its breaks: an apex, a hip end's slope meeting
+//   its flat top, a valley) has a vertical or a web's end within half a stud width across, and,
+//   where no tie hangs under it, that vertical laps both chords meeting there by a screw;
+// - every web and vertical laps a chord or tie at each end by a screw.
+void ExpectSoundJoints(const std::vector<RJointStick>& Sticks, const TPoints& Template, double WallA, double WallB,
+                       double StudWidth) {
+  const auto isChord = [](const TFrameObject& S) { return dynamic_cast<const TPlate*>(&S) != nullptr; };
+  const auto xRange = [](const TPoints& C) {
+    double lo = 1e9, hi = -1e9;
+    for (const RPoint2D& p : C) lo = std::min(lo, p.X), hi = std::max(hi, p.X);
+    return std::pair{lo, hi};
+  };
+  for (const double wall : {WallA, WallB}) {
+    SCOPED_TRACE("the heel over the wall at " + std::to_string(int(wall)));
+    const double p0 = wall - kPlate / 2, p1 = wall + kPlate / 2;
+    double bottom = 0, top = 0;
+    for (const RJointStick& s : Sticks) {
+      if (!isChord(*s.Stick) || s.Stick->Name() != "Envelope" || s.Stick->IsVertical(5)) continue;
+      const auto [lo, hi] = xRange(s.Corners);
+      const double over = std::max(0.0, std::min(hi, p1) - std::max(lo, p0));
+      const auto m = s.Stick->GetMiddle();
+      const bool flat = std::abs(m->StartPoint()->Y - m->EndPoint()->Y) < 1e-6;
+      if (flat && std::min(m->StartPoint()->Y, m->EndPoint()->Y) < StudWidth)
+        bottom = std::max(bottom, over);
+      else if (!flat)
+        top = std::max(top, over);
+    }
+    EXPECT_GE(bottom, kBearing) << "the bottom chord bears " << bottom << " on the plate";
+    EXPECT_GE(top, kBearing) << "the top chord laps the plate by " << top;
+  }
+  // The screw room of each end of S in the chords it reaches into: the best lap at its start and at
+  // its end, and the chords lapped.
+  const auto laps = [&](const RJointStick& S) {
+    const auto m = S.Stick->GetMiddle();
+    const RPoint2D a = m->StartPoint()->CoordToPoint(), b = m->EndPoint()->CoordToPoint();
+    std::pair<double, double> best{0, 0};
+    std::vector<const TFrameObject*> chords;
+    for (const RJointStick& c : Sticks) {
+      if (!isChord(*c.Stick)) continue;
+      const TPoints common = ClipConvex(S.Corners, c.Corners);
+      const double room = RoomAtCentre(common);
+      if (room < kScrew / 2) continue;
+      RPoint2D centre{0, 0};
+      for (const RPoint2D& p : common) centre = centre + p * (1.0 / double(common.size()));
+      double& end = centre.DistanceTo(a) < centre.DistanceTo(b) ? best.first : best.second;
+      end = std::max(end, room);
+      chords.push_back(c.Stick);
+    }
+    return std::pair{best, chords};
+  };
+  for (const RJointStick& s : Sticks) {
+    if (isChord(*s.Stick)) continue;
+    const auto [best, chords] = laps(s);
+    EXPECT_GE(best.first, kScrew / 2) << s.Stick->Name() << "#" << s.Stick->ID() << " laps no chord at its start";
+    EXPECT_GE(best.second, kScrew / 2) << s.Stick->Name() << "#" << s.Stick->ID() << " laps no chord at its end";
+  }
+  const std::size_t n = Template.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const RPoint2D &prev = Template[(i + n - 1) % n], &c = Template[i], &next = Template[(i + 1) % n];
+    // A top corner inside the span: the outline runs leftwards over it (counter-clockwise).
+    if (!(c.X > WallA + 1 && c.X < WallB - 1) || !(prev.X > c.X && next.X < c.X) || c.Y < 1) continue;
+    SCOPED_TRACE("the top chord's corner at " + std::to_string(c.X) + "," + std::to_string(c.Y));
+    const RJointStick* on = nullptr;
+    bool tie = false;
+    for (const RJointStick& s : Sticks) {
+      const auto m = s.Stick->GetMiddle();
+      tie = tie || (s.Stick->Name() == "Tie Rod" && xRange(s.Corners).first < c.X && xRange(s.Corners).second > c.X);
+      if (isChord(*s.Stick)) continue;
+      for (const RPoint2D& e : {m->StartPoint()->CoordToPoint(), m->EndPoint()->CoordToPoint()})
+        if (std::abs(e.X - c.X) <= StudWidth / 2 + 1e-6 && e.Y > c.Y - 3 * StudWidth &&
+            (!on || s.Stick->Name() == "Vertical"))
+          on = &s;
+    }
+    ASSERT_NE(on, nullptr) << "no vertical or web stands under it";
+    if (tie || on->Stick->Name() != "Vertical") continue;
+    // The chords meeting there, both lapped by the vertical's top.
+    std::vector<const TFrameObject*> meeting;
+    for (const RJointStick& s : Sticks)
+      if (isChord(*s.Stick) && s.Stick->Name() == "Envelope" && !s.Stick->IsVertical(5)) {
+        const auto [lo, hi] = xRange(s.Corners);
+        if (lo < c.X + StudWidth && hi > c.X - StudWidth &&
+            std::max(s.Corners[0].Y, s.Corners[2].Y) > c.Y - 2 * StudWidth)
+          meeting.push_back(s.Stick);
+      }
+    const auto lapped = laps(*on).second;
+    for (const TFrameObject* chord : meeting)
+      EXPECT_NE(std::find(lapped.begin(), lapped.end(), chord), lapped.end())
+          << "the vertical there does not lap " << chord->Name() << "#" << chord->ID();
+    EXPECT_GE(meeting.size(), 2u);
+  }
+}
 
 }  // namespace
 
@@ -56,14 +245,14 @@ class AutoTrussTest : public RoofTest {
     Plan.reset();
     RoofTest::TearDown();
   }
-  // A 30 degree roof face rising from its reference edge (its first two vertices) at height 0.
-  TFace* Roof(const std::vector<RPoint2D>& Pts) {
-    return static_cast<TFace*>(InsertEntity(*Plan, std::make_unique<TRoofFace>(*Outline(Pts), 30, 0, 0)));
+  // A 30 degree roof face rising from its reference edge (its first two vertices) at Heel.
+  TFace* Roof(const std::vector<RPoint2D>& Pts, double Heel = 0) {
+    return static_cast<TFace*>(InsertEntity(*Plan, std::make_unique<TRoofFace>(*Outline(Pts), 30, 0, Heel)));
   }
   // The two faces of a gable with its ridge over x = 3000.
-  std::pair<TFace*, TFace*> Gable() {
-    TFace* a = Roof({{0, -1000}, {0, 1000}, {3000, 1000}, {3000, -1000}});
-    TFace* b = Roof({{6000, 1000}, {6000, -1000}, {3000, -1000}, {3000, 1000}});
+  std::pair<TFace*, TFace*> Gable(double Heel = 0) {
+    TFace* a = Roof({{0, -1000}, {0, 1000}, {3000, 1000}, {3000, -1000}}, Heel);
+    TFace* b = Roof({{6000, 1000}, {6000, -1000}, {3000, -1000}, {3000, 1000}}, Heel);
     return {a, b};
   }
   void Ceiling(double Height) {
@@ -105,6 +294,17 @@ class AutoTrussTest : public RoofTest {
       if (auto* s = dynamic_cast<TFrameObject*>(o); s && (Name.empty() || s->Name() == Name)) {
         const auto m = s->GetMiddle();
         r.push_back({s->Name(), m->StartPoint()->CoordToPoint(), m->EndPoint()->CoordToPoint()});
+      }
+    return r;
+  }
+  // The frame's sticks, their corners counter-clockwise.
+  std::vector<RJointStick> Joints() {
+    std::vector<RJointStick> r;
+    for (TObject* o : Drawing())
+      if (auto* s = dynamic_cast<TFrameObject*>(o)) {
+        std::vector<RPoint2D> q;
+        for (int k = 0; k < 4; ++k) q.push_back(s->Point(k)->CoordToPoint());
+        r.push_back({s, CounterClockwise(q)});
       }
     return r;
   }
@@ -229,14 +429,16 @@ double MaxX(const TFrameObject& S) {
   return x;
 }
 
-// The gable without splits: three chords, a tie under the flat apex, one vertical from the tie
-// down to the bottom chord and a web at each heel. Studs are 41 wide (the flange, on the flat);
-// every stud end stands End Clearance (2) off the web face it is run to.
+// The gable without splits, its roof standing kHeel above the walls' lines: five chords (two of
+// them up the heels), a tie under the flat apex, one vertical from the tie down to the bottom
+// chord and a web at each heel. Studs are 41 wide (the flange, on the flat); every vertical's end
+// stands End Clearance (2) off the web face it is run to. Each heel bears on its wall.
 TEST_F(AutoTrussTest, GableChordsTieVerticalAndHeelWebs) {
-  Gable();
+  Gable(kHeel);
   TAutoTrussTemplateBuilder::Execute(0, 0, {}, Truss);
   Build(10000, 10000);
-  EXPECT_EQ(Names(), (std::map<std::string, int>{{"Envelope", 3}, {"Tie Rod", 1}, {"Vertical", 1}, {"Web", 2}}));
+  EXPECT_EQ(Names(), (std::map<std::string, int>{{"Envelope", 5}, {"Tie Rod", 1}, {"Vertical", 1}, {"Web", 2}}));
+  ExpectSoundJoints(Joints(), CounterClockwise(Template()), 0, 6000, 41);
   // The chords lie inside the outline: the bottom one's middle is half a width above y = 0.
   for (const RStick& s : Sticks("Envelope")) {
     if (std::abs(s.A.Y - s.B.Y) < 1e-9) {
@@ -245,7 +447,7 @@ TEST_F(AutoTrussTest, GableChordsTieVerticalAndHeelWebs) {
   }
   // The 120 degree apex is flat enough for its tie to hang 80 below where the chords' inner faces
   // meet, 2 / sin 60 under the apex; the tie's top face is its web.
-  const double tieTop = 3000 * kTan30 - 2 / std::sin(std::numbers::pi / 3) - 80;
+  const double tieTop = kHeel + 3000 * kTan30 - 2 / std::sin(std::numbers::pi / 3) - 80;
   const RStick tie = Sticks("Tie Rod").at(0);
   EXPECT_NEAR(tie.A.Y, tieTop - 20.5, 1e-6);
   EXPECT_NEAR((tie.A.X + tie.B.X) / 2, 3000, 1e-6);
@@ -255,7 +457,7 @@ TEST_F(AutoTrussTest, GableChordsTieVerticalAndHeelWebs) {
   ExpectPoint(v.B, 3000, tieTop - 2);
   // The heel webs run from the middle of each top chord down to two stud widths beside the
   // vertical's foot; placed by their left (right) side, their middles lie half a stud off that line.
-  const RPoint2D leftTop{1500, 1500 * kTan30}, rightTop{4500, 1500 * kTan30};
+  const RPoint2D leftTop{1500, kHeel + 1500 * kTan30}, rightTop{4500, kHeel + 1500 * kTan30};
   const RPoint2D leftFoot{3000 - 82, 0}, rightFoot{3000 + 82, 0};
   int webs = 0;
   for (const RStick& w : Sticks("Web")) {
@@ -266,7 +468,7 @@ TEST_F(AutoTrussTest, GableChordsTieVerticalAndHeelWebs) {
     EXPECT_NEAR(SideDistance(w.A, top, foot), left ? -20.5 : 20.5, 1e-6);
     EXPECT_NEAR(SideDistance(w.B, top, foot), left ? -20.5 : 20.5, 1e-6);
     // It starts in the top chord and ends in the bottom chord's body.
-    EXPECT_GT(w.A.Y, 700);
+    EXPECT_GT(w.A.Y, 700 + kHeel);
     EXPECT_GT(w.B.Y, 0);
     EXPECT_LT(w.B.Y, 41);
     ++webs;
@@ -386,26 +588,63 @@ TEST_F(AutoTrussTest, EavesAndTheObjectsSettingsPutBack) {
   EXPECT_NEAR(left, 0, 1e-6);
   // Split verticals under both top chords, a vertical under the apex; a web per panel.
   EXPECT_EQ(Names(), (std::map<std::string, int>{{"Envelope", 5}, {"Tie Rod", 1}, {"Vertical", 4}, {"Web", 5}}));
+  // The walls stand the eaves in from the truss's ends, the roof over them high enough for the
+  // heels: each bears on its wall, its top chord running on over it to the eave.
+  ExpectSoundJoints(Joints(), CounterClockwise(Template()), 300, 5550, 41);
 }
-// Two pitches with a valley between: the valley is a reflex top corner. Its chords are equally
-// steep, so its vertical is a flipped stud 2.5 stud widths right of it, hanging from the chord
-// before it, and the chord after it is run on to that stud.
-TEST_F(AutoTrussTest, ValleyVerticalAndTheChordRunToIt) {
-  DrawTemplate({{0, 0}, {8000, 0}, {6000, 1154.7}, {4000, 577.35}, {2000, 1154.7}});
+
+// Two pitches with a valley between: the valley is a reflex top corner. Its vertical stands
+// centred under it (a flipped stud, hanging from the chord before it), its top lapping both
+// chords, which meet over it: the break stands on its vertical. The heels bear on their walls.
+TEST_F(AutoTrussTest, ValleyStandsOnItsVertical) {
+  DrawTemplate({{0, 0},
+                {8000, 0},
+                {8000, kHeel},
+                {6000, kHeel + 1154.7},
+                {4000, kHeel + 577.35},
+                {2000, kHeel + 1154.7},
+                {0, kHeel}});
   Build(10000, 10000);
-  EXPECT_EQ(Names(), (std::map<std::string, int>{{"Envelope", 5}, {"Tie Rod", 2}, {"Vertical", 3}, {"Web", 4}}));
+  EXPECT_EQ(Names(), (std::map<std::string, int>{{"Envelope", 7}, {"Tie Rod", 2}, {"Vertical", 3}, {"Web", 4}}));
   TFrameObject* valley = nullptr;
   for (TObject* o : Drawing())
     if (auto* s = dynamic_cast<TFrameObject*>(o);
-        s && s->Name() == "Vertical" && std::abs(s->CenterPoint().X - 4102.5) < 1e-6)
+        s && s->Name() == "Vertical" && std::abs(s->CenterPoint().X - 4000) < 1e-6)
       valley = s;
   ASSERT_NE(valley, nullptr);
   EXPECT_TRUE(valley->GetFlipped());
-  // The chord from the valley up to the left apex now starts inside the valley's vertical.
-  bool reached = false;
-  for (const RStick& s : Sticks("Envelope"))
-    reached = reached || (s.B.X < 2100 && s.A.X > 4102.5 - 20.5 && s.A.X < 4102.5 + 20.5);
-  EXPECT_TRUE(reached);
+  ExpectSoundJoints(Joints(), CounterClockwise(Template()), 0, 8000, 41);
+}
+
+// A roof standing on the walls' lines leaves a truss no room for a heel: its chords would stop
+// short of the walls, bearing on nothing. The truss is refused, naming the heel the roof needs;
+// the object's settings are the script's again.
+TEST_F(AutoTrussTest, TrussThatCannotBearIsRefused) {
+  Gable();
+  TAutoTrussTemplateBuilder::Execute(0, 0, {}, Truss);
+  Ctx.ScriptEntities = &Drawing();
+  Ctx.CurrentFrameDisplay = Truss;
+  Object = automation::Ref<automation::Dispatch>(Iface = new TScriptInterface(Ctx));
+  Iface->ExtendCode = TExtendCode::ecNull;
+  try {
+    Iface->AutoTruss(10000, 10000, 0, 0);
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& E) {
+    // At 30 degrees a 41 chord fits under the roof 41 / tan 30 in, and End Clearance more.
+    EXPECT_EQ(std::string(E.what()), Truss->GetFrame()->FullName() +
+                                         ": the truss does not bear on the wall at its start: its chords stop 75.0 "
+                                         "short of its end, as the roof stands 0.0 above the wall there. A heel "
+                                         "needs the roof at least 93 above the wall: raise the roof faces' "
+                                         "Pitching Elevation.");
+  }
+  EXPECT_EQ(Iface->ExtendCode, TExtendCode::ecNull);
+  // Given the heel it names, it bears.
+  ClearSticks();
+  for (int i = Plan->Count() - 1; i >= 0; --i)
+    if (auto* f = dynamic_cast<TRoofFace*>(Plan->Entity(i))) f->SetPitchingElevation(93);
+  TAutoTrussTemplateBuilder::Execute(0, 0, {}, Truss);
+  Iface->AutoTruss(10000, 10000, 0, 0);
+  ExpectSoundJoints(Joints(), CounterClockwise(Template()), 0, 6000, 41);
 }
 
 // A spacing no truss can have (more verticals than fit side by side) is refused with a clear
@@ -427,50 +666,6 @@ TEST_F(AutoTrussTest, SpacingTooSmallIsRefused) {
 
 // ---- trusses under a hip roof -----------------------------------------------------------------
 
-namespace {
-
-using TPoints = std::vector<RPoint2D>;
-
-double Cross(const RPoint2D& O, const RPoint2D& A, const RPoint2D& B) {
-  return (A.X - O.X) * (B.Y - O.Y) - (A.Y - O.Y) * (B.X - O.X);
-}
-double SignedArea(const TPoints& P) {
-  double a = 0;
-  for (std::size_t i = 0; i < P.size(); ++i) a += Cross({0, 0}, P[i], P[(i + 1) % P.size()]);
-  return a / 2;
-}
-TPoints CounterClockwise(TPoints P) {
-  if (SignedArea(P) < 0) std::reverse(P.begin(), P.end());
-  return P;
-}
-// The part of the convex polygon S inside the convex polygon C (both counter-clockwise).
-TPoints ClipConvex(TPoints S, const TPoints& C) {
-  for (std::size_t i = 0; i < C.size() && !S.empty(); ++i) {
-    const RPoint2D &a = C[i], &b = C[(i + 1) % C.size()];
-    TPoints out;
-    for (std::size_t j = 0; j < S.size(); ++j) {
-      const RPoint2D &p = S[j], &q = S[(j + 1) % S.size()];
-      const double dp = Cross(a, b, p), dq = Cross(a, b, q);
-      if (dp >= 0) out.push_back(p);
-      if ((dp >= 0) != (dq >= 0)) out.push_back(p + (q - p) * (dp / (dp - dq)));
-    }
-    S = out;
-  }
-  return S;
-}
-// How far P lies outside the convex outline C (0 inside).
-double Outside(const RPoint2D& P, const TPoints& C) {
-  double worst = 0;
-  for (std::size_t i = 0; i < C.size(); ++i)
-    worst = std::max(worst, -Cross(C[i], C[(i + 1) % C.size()], P) / C[i].DistanceTo(C[(i + 1) % C.size()]));
-  return worst;
-}
-bool SegmentsCross(const RPoint2D& a, const RPoint2D& b, const RPoint2D& c, const RPoint2D& d) {
-  return Cross(a, b, c) * Cross(a, b, d) < 0 && Cross(c, d, a) * Cross(c, d, b) < 0;
-}
-
-}  // namespace
-
 // A hip roof of 10 x 6 m, its four faces as Auto Face makes them from the roof lines (each from
 // its eave), and trusses across it built by the truss script's two calls. The outline of a truss
 // is worked out here from the roof's planes over the truss's whole thickness; the sticks are
@@ -483,8 +678,9 @@ class HipRoofTrussTest : public RoofTest {
                       false, true);
     Plan = std::make_unique<TPlanEntities>(10, nullptr, 10);
   }
-  // The roof over a W x D house (W the longer side): hips from the corners to a ridge D / 2 in.
-  void HipRoof(double W, double D, double Pitch = 20) {
+  // The roof over a W x D house (W the longer side): hips from the corners to a ridge D / 2 in,
+  // its planes standing Heel above the walls' lines (the faces' pitching elevation).
+  void HipRoof(double W, double D, double Pitch = 20, double Heel = kHeel) {
     FW = W;
     FD = D;
     FTan = std::tan(Pitch * std::numbers::pi / 180);
@@ -493,7 +689,8 @@ class HipRoofTrussTest : public RoofTest {
                                                  {{W, 0}, {W, D}, {W - h, h}},
                                                  {{W, D}, {0, D}, {h, h}, {W - h, h}},
                                                  {{0, D}, {0, 0}, {h, h}}})
-      InsertEntity(*Plan, std::make_unique<TRoofFace>(*Outline(f), Pitch, 0, 0));
+      InsertEntity(*Plan, std::make_unique<TRoofFace>(*Outline(f), Pitch, 0, Heel));
+    FHeel = Heel;
   }
   void TearDown() override {
     Object = {};
@@ -522,16 +719,16 @@ class HipRoofTrussTest : public RoofTest {
     Object = automation::Ref<automation::Dispatch>(Iface = new TScriptInterface(Ctx));
     Iface->AutoTruss(1200, 1200, 0, 0);
   }
-  // The roof stands at tan(pitch) times the distance to the nearest eave.
-  double RoofAt(double X, double Y) const { return FTan * std::min({X, FW - X, Y, FD - Y}); }
+  // The roof stands at the heel and tan(pitch) times the distance to the nearest eave above it.
+  double RoofAt(double X, double Y) const { return FHeel + FTan * std::min({X, FW - X, Y, FD - Y}); }
   // The roof's section over a truss W thick on the line x = X: its side nearer the hip end's eave
   // is the lower, so the flat top of a hip-end truss lies W / 2 nearer that eave than its line. A
   // flat top shorter than 3 W (near the hip's end at the ridge) is an apex at its height.
   TPoints HandOutline(double X, double W) const {
-    const double end = std::min(X, FW - X) - W / 2, h = FD / 2;
-    if (end >= h) return {{0, 0}, {FD, 0}, {h, h * FTan}};
-    if (FD - 2 * end < 3 * W) return {{0, 0}, {FD, 0}, {h, end * FTan}};
-    return {{0, 0}, {FD, 0}, {FD - end, end * FTan}, {end, end * FTan}};
+    const double end = std::min(X, FW - X) - W / 2, h = FD / 2, e = FHeel;
+    if (end >= h) return {{0, 0}, {FD, 0}, {FD, e}, {h, e + h * FTan}, {0, e}};
+    if (FD - 2 * end < 3 * W) return {{0, 0}, {FD, 0}, {FD, e}, {h, e + end * FTan}, {0, e}};
+    return {{0, 0}, {FD, 0}, {FD, e}, {FD - end, e + end * FTan}, {end, e + end * FTan}, {0, e}};
   }
   struct RBuilt {
     const TFrameObject* Stick;
@@ -547,37 +744,30 @@ class HipRoofTrussTest : public RoofTest {
       }
     return r;
   }
+  static std::vector<RJointStick> Joints(const std::vector<RBuilt>& Sticks) {
+    std::vector<RJointStick> r;
+    for (const RBuilt& s : Sticks) r.push_back({s.Stick, s.Corners});
+    return r;
+  }
+  static double StudWidth(TWallObject& T) {
+    TConfiguration* c = T.GetFrame()->GetConfiguration();
+    return c->OnFlat() ? c->Flange(TSectionType::stStud) : c->Web(TSectionType::stStud);
+  }
+  static TPoints TemplateOf(TWallObject& T) {
+    for (TObject* o : T.GetFrame()->Drawing())
+      if (static_cast<TObject2D*>(o)->LayerName() == "Auto Template")
+        return CounterClockwise(static_cast<TObject2D*>(o)->PointsToArray());
+    return {};
+  }
   static bool IsChord(const TFrameObject& S) { return dynamic_cast<const TPlate*>(&S) != nullptr; }
   static std::string Label(const TFrameObject& S) { return S.Name() + "#" + std::to_string(S.ID()); }
 
   std::unique_ptr<TPlanEntities> Plan;
-  double FW = 0, FD = 0, FTan = 0;
+  double FW = 0, FD = 0, FTan = 0, FHeel = 0;
   TScriptInterfaceContext Ctx;
   TScriptInterface* Iface = nullptr;
   automation::Ref<automation::Dispatch> Object;
 };
-
-namespace {
-
-bool InsideConvex(const RPoint2D& P, const TPoints& C) {
-  for (std::size_t i = 0; i < C.size(); ++i)
-    if (Cross(C[i], C[(i + 1) % C.size()], P) < 0) return false;
-  return true;
-}
-
-// Two sticks cross when their middle lines cross and neither ends inside the other: one runs
-// through the other along its length. A stick whose end sits in another (a vertical in the apex
-// tie, a web in a chord) is a joint. The builder makes no tooled crossing joint, so no crossing is
-// allowed, between any two sticks, the chords and ties among them.
-bool RunsThrough(const TFrameObject& A, const TPoints& CA, const TFrameObject& B, const TPoints& CB) {
-  const auto ma = A.GetMiddle(), mb = B.GetMiddle();
-  const RPoint2D a0 = ma->StartPoint()->CoordToPoint(), a1 = ma->EndPoint()->CoordToPoint();
-  const RPoint2D b0 = mb->StartPoint()->CoordToPoint(), b1 = mb->EndPoint()->CoordToPoint();
-  if (!SegmentsCross(a0, a1, b0, b1)) return false;
-  return !InsideConvex(a0, CB) && !InsideConvex(a1, CB) && !InsideConvex(b0, CA) && !InsideConvex(b1, CA);
-}
-
-}  // namespace
 
 // At two pitches: the outline follows the lowest the roof stands over the truss's thickness,
 // also where its line runs through the hip's end at the ridge; no point of any stick's body, the
@@ -596,6 +786,7 @@ TEST_F(HipRoofTrussTest, SticksStayUnderTheRoofAndComeOutSymmetric) {
                {6000, 4000, 20, 1800},
                {6000, 4000, 20, 3000},
                // 12 x 7.2 at 25 degrees, trusses 900 apart: one stands on the hip's end at the ridge.
+               {12000, 7200, 25, 600},
                {12000, 7200, 25, 900},
                {12000, 7200, 25, 1800},
                {12000, 7200, 25, 2700},
@@ -625,6 +816,7 @@ TEST_F(HipRoofTrussTest, SticksStayUnderTheRoofAndComeOutSymmetric) {
     }
     const std::vector<RBuilt> sticks = Built(truss);
     ASSERT_GT(sticks.size(), 8u);
+    ExpectSoundJoints(Joints(sticks), got, 0, FD, StudWidth(truss));
     for (const RBuilt& s : sticks)
       for (const RPoint2D& p : s.Corners) {
         EXPECT_LT(Outside(p, outline), 0.01)
@@ -698,14 +890,14 @@ TEST_F(HipRoofTrussTest, LShapedRoofKeepsEveryTrussUnderItsPlanes) {
       {{{6000, 6000}, {6000, 12000}, {3000, 9000}, {3000, 3000}}, [](const RPoint2D& P) { return 6000 - P.X; }},
       {{{6000, 12000}, {0, 12000}, {3000, 9000}}, [](const RPoint2D& P) { return 12000 - P.Y; }},
       {{{0, 12000}, {0, 0}, {3000, 3000}, {3000, 9000}}, [](const RPoint2D& P) { return P.X; }}};
-  for (const RFace& f : faces) InsertEntity(*Plan, std::make_unique<TRoofFace>(*Outline(f.Outline), 20, 0, 0));
+  for (const RFace& f : faces) InsertEntity(*Plan, std::make_unique<TRoofFace>(*Outline(f.Outline), 20, 0, kHeel));
   const double tan20 = std::tan(20 * std::numbers::pi / 180);
   // The roof over P: the lowest of the faces whose outline holds it (on a shared edge both agree).
   const auto roofAt = [&](const RPoint2D& P) {
     std::optional<double> h;
     for (const RFace& f : faces) {
       const TPoints c = CounterClockwise(f.Outline);
-      if (Outside(P, c) < 1e-6) h = std::min(h.value_or(1e30), tan20 * f.Rise(P));
+      if (Outside(P, c) < 1e-6) h = std::min(h.value_or(1e30), kHeel + tan20 * f.Rise(P));
     }
     return h;
   };
@@ -722,6 +914,7 @@ TEST_F(HipRoofTrussTest, LShapedRoofKeepsEveryTrussUnderItsPlanes) {
     const RPoint2D u = (l.End - l.Start) * (1 / l.Start.DistanceTo(l.End)), n{-u.Y, u.X};
     const std::vector<RBuilt> sticks = Built(*t);
     ASSERT_GT(sticks.size(), 8u);
+    ExpectSoundJoints(Joints(sticks), TemplateOf(*t), 0, l.Start.DistanceTo(l.End), StudWidth(*t));
     for (const RBuilt& s : sticks)
       for (const RPoint2D& p : s.Corners)
         for (const double side : {-t->Width() / 2, t->Width() / 2}) {

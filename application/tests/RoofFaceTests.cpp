@@ -105,6 +105,9 @@ TEST_F(RoofFaceTest, NewPitchInTheDialogKeepsTheHeightAtThePitchingLine) {
   EXPECT_DOUBLE_EQ(f->PitchingElevation(), 3100);
   f->SetPropertyValue("ELEVATION", "x");
   EXPECT_DOUBLE_EQ(f->PitchingElevation(), 3100);
+  // The dialog's "Apply to All" hands the other faces its own field: they take it too.
+  f->SetPropertyValue("PITCHING_ELEVATION", "150");
+  EXPECT_DOUBLE_EQ(f->PitchingElevation(), 150);
 }
 
 TEST_F(RoofFaceTest, CeilingDialogKeepsItsElevationOnBadText) {

@@ -154,6 +154,21 @@ TEST(RoofSkeletonTest, OutlinesWithReflexCorners) {
         {{20, 20}, {25, 15}},
         {{25, 5}, {25, 15}},
         {{30, 20}, {25, 15}}}},
+      // The wing narrower than the house: its valleys meet short of the main ridge, where the
+      // eave it interrupts closes up again. The faces of that eave's two pieces lie in one plane:
+      // no line runs between them up to the ridge.
+      {"T with a narrower wing",
+       {{0, 0}, {10, 0}, {10, -10}, {20, -10}, {20, 0}, {30, 0}, {30, 20}, {0, 20}},
+       {{{10, -10}, {15, -5}},
+        {{20, -10}, {15, -5}},
+        {{15, -5}, {15, 5}},
+        {{10, 0}, {15, 5}},
+        {{20, 0}, {15, 5}},
+        {{0, 0}, {10, 10}},
+        {{0, 20}, {10, 10}},
+        {{10, 10}, {20, 10}},
+        {{30, 0}, {20, 10}},
+        {{30, 20}, {20, 10}}}},
       // The notch's corner reaches the eave's offset before the ridge forms: a split.
       {"rectangle with a notch",
        {{0, 0}, {40, 0}, {40, 20}, {24, 20}, {20, 16}, {16, 20}, {0, 20}},

@@ -4,7 +4,8 @@
 Input (file named by the first argument): one case a line,
     name | x0 y0 x1 y1 ... (outline corners) | ax ay bx by ... (roof lines)
 The roof lines and the outline's edges, cut where they meet, must divide the outline into faces
-that cover it exactly once, one face for each edge, with the edge on the face's border. Every face
+that cover it exactly once, one face for each edge (pieces of one eave line, the same line the
+same way, may share one), with the edge on the face's border. Every face
 is a plane of the same pitch rising from its own edge, so a corner of a face lies at its height:
 its distance inwards from the face's edge line. The roof must be one surface: where faces meet
 at a corner they give it the same height, and no height is below the eave or above the corner's
@@ -105,6 +106,14 @@ def check(pts, segs):
         if len(hits) != 1:
             return "edge %d lies on %d faces" % (i, len(hits))
         if hits[0] in owner:
+            # Two pieces of one eave line (the same line, the same way) rise in one plane: their
+            # faces meet without a line between, as one face.
+            (c, d) = edges[owner[hits[0]]]
+            ex, ey = d[0] - c[0], d[1] - c[1]
+            along = (ex * dx + ey * dy) / (math.hypot(ex, ey) * ln)
+            off = abs((a[0] - c[0]) * ey - (a[1] - c[1]) * ex) / math.hypot(ex, ey)
+            if along > 1 - 1e-9 and off <= tol:
+                continue
             return "edges %d and %d share a face" % (owner[hits[0]], i)
         owner[hits[0]] = i
     if len(owner) != len(faces):

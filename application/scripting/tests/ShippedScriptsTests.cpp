@@ -167,9 +167,10 @@ TEST_F(ShippedScriptsTest, WallScriptBuildsAWallAndItsMachineOutputReadsBack) {
   EXPECT_EQ(studs, 6);
 }
 
-// The truss script on a 6000 gable of 30 degree roof faces: the template is cut from the faces,
-// then the truss is filled: chords, a tie under the apex, verticals every third of each top
-// chord (the 1200 limit) and under the apex, and a web in every panel.
+// The truss script on a 6000 gable of 30 degree roof faces standing 150 above the walls' lines
+// (room for the heels): the template is cut from the faces, then the truss is filled: chords (two
+// up the heels), a tie under the apex, verticals every third of each top chord (the 1200 limit)
+// and under the apex, and a web in every panel.
 TEST_F(ShippedScriptsTest, TrussScriptBuildsATrussFromItsTemplate) {
   auto outline = [](const std::vector<RPoint2D>& Pts) {
     auto p = std::make_unique<TPolygon>("Outline", false, std::make_unique<TCoord2D>(Pts[0]));
@@ -178,14 +179,14 @@ TEST_F(ShippedScriptsTest, TrussScriptBuildsATrussFromItsTemplate) {
     return p;
   };
   InsertEntity(*Plan,
-               std::make_unique<TRoofFace>(*outline({{0, -1000}, {0, 1000}, {3000, 1000}, {3000, -1000}}), 30, 0, 0));
+               std::make_unique<TRoofFace>(*outline({{0, -1000}, {0, 1000}, {3000, 1000}, {3000, -1000}}), 30, 0, 150));
   InsertEntity(*Plan, std::make_unique<TRoofFace>(*outline({{6000, 1000}, {6000, -1000}, {3000, -1000}, {3000, 1000}}),
-                                                  30, 0, 0));
+                                                  30, 0, 150));
   TFrame& f = AddFrame("T1", {0, 0}, {6000, 0}, "Truss");
   f.Build();
   EXPECT_EQ(f.Status(), TBuildStatus::bsBuilt);
   auto sticks = SticksByName();
-  EXPECT_EQ(sticks["Envelope"].size(), 3u);
+  EXPECT_EQ(sticks["Envelope"].size(), 5u);
   EXPECT_EQ(sticks["Tie Rod"].size(), 1u);
   EXPECT_EQ(sticks["Web"].size(), 6u);
   std::vector<double> xs;

@@ -1,17 +1,22 @@
 #include "QtBackend.h"
 #include "QtText.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QCompleter>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageLayout>
@@ -229,6 +234,29 @@ QMessageBox::Icon MessageIcon(TMsgDlgType t) {
   }
 }
 
+// Return or Enter in the completer's list of a file dialog's name field accepts the dialog with
+// the text as typed, as Return in the field itself does.
+class TReturnTaker : public QObject {
+ public:
+  TReturnTaker(QFileDialog& Dialog, QLineEdit* Name) : FDialog(Dialog), FName(Name) {
+    if (FName && FName->completer()) FName->completer()->popup()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* E) override {
+    if (E->type() != QEvent::KeyPress) return QObject::eventFilter(Watched, E);
+    const int key = static_cast<QKeyEvent*>(E)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return QObject::eventFilter(Watched, E);
+    FName->completer()->popup()->hide();
+    static_cast<QDialog&>(FDialog).accept();  // the file dialog's own accept, as Return in the field
+    return true;
+  }
+
+ private:
+  QFileDialog& FDialog;
+  QLineEdit* FName;
+};
+
 class TQtBackend final : public IBackend {
  public:
   std::unique_ptr<IFormView> CreateView(TForm& form) override { return std::make_unique<TQtFormView>(form); }
@@ -315,10 +343,24 @@ class TQtBackend final : public IBackend {
     return true;
   }
 
+  // The folder typed in the name field (a path, or a name in the folder shown) and Return is the
+  // folder chosen. The field's completer lists the folders the text matches; left to itself the
+  // list takes the Return, and the dialog hands back the folder it shows.
   bool SelectFolder(const std::string& title, std::string& folder) override {
-    const QString chosen =
-        QFileDialog::getExistingDirectory(QApplication::activeWindow(), Q(title), Q(folder),
-                                          QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    QFileDialog d(QApplication::activeWindow(), Q(title), Q(folder));
+    d.setFileMode(QFileDialog::Directory);
+    d.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    auto* name = d.findChild<QLineEdit*>("fileNameEdit");
+    const auto typed = [&d, name]() -> QString {
+      const QString text = name ? name->text().trimmed() : QString();
+      if (text.isEmpty()) return {};
+      const QFileInfo info(QDir::isAbsolutePath(text) ? text : d.directory().absoluteFilePath(text));
+      return info.isDir() ? info.absoluteFilePath() : QString();
+    };
+    TReturnTaker taker(d, name);
+    if (d.exec() != QDialog::Accepted) return false;
+    QString chosen = typed();
+    if (chosen.isEmpty() && !d.selectedFiles().isEmpty()) chosen = d.selectedFiles().front();
     if (chosen.isEmpty()) return false;
     folder = chosen.toStdString();
     return true;

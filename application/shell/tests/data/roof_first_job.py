@@ -119,6 +119,28 @@ def auto_face(s, main, view):
         s.expect(not xscreen.is_white(picture.at(*view.at(x, y))), "no face fills the roof at %d,%d" % (x, y))
 
 
+# The face's properties (Object Properties), in pixels from the dialog's top-left corner.
+FACE_PITCHING_ELEVATION, FACE_OK = (302, 102), (70, 293)
+HEEL = 150  # the faces' pitching elevation: the roof stands that high over the walls' lines
+FACE_MIDDLES = [(HOUSE_W / 2, 700), (HOUSE_W / 2, HOUSE_D - 700), (700, HOUSE_D / 2), (HOUSE_W - 700, HOUSE_D / 2)]
+
+
+def raise_faces(s, main, view):
+    """Each face picked, Alt+Return for its properties, "Pitching Elevation:" typed, OK: the roof
+    stands HEEL over the walls, room for the trusses' heels."""
+    for x, y in FACE_MIDDLES:
+        s.key("Escape")
+        fj.pick(s, view.at(x, y))
+        s.key("alt+Return")
+        dialog = s.window("Object Properties")
+        dialog.click(*FACE_PITCHING_ELEVATION)
+        s.key("ctrl+a")
+        s.type(str(HEEL))
+        s.shot("face-heel")
+        dialog.click(*FACE_OK)
+        s.gone("Object Properties")
+
+
 def hide_face_layer(s, main):
     """The faces cover the trusses: the layer "Face" hidden with its eye in the layer list."""
     main.click(*LAYER_LIST)
@@ -267,13 +289,14 @@ def check_project(s, project):
     faces = files.of_type(hip, files.ROOF_FACE)
     for fault in files.check_faces(faces, outline, PITCH, [4e6, 4e6, 8e6, 8e6]):
         s.expect(False, "hip roof: " + fault)
-    # The ridge ends stand 2000 in from the eaves: 2000 tan 20 high.
+    # The roof stands HEEL over the walls' lines; the ridge ends stand 2000 in from the eaves:
+    # 2000 tan 20 higher.
     for f in faces:
         for p in f["points"]:
+            h, want = files.face_height(f, p), HEEL
             if 0 < p[0] < HOUSE_W and 0 < p[1] < HOUSE_D:
-                h = files.face_height(f, p)
-                s.expect(abs(h - 2000 * TAN) < 0.01,
-                         "the ridge's end %s stands %.2f high, not %.2f" % (p, h, 2000 * TAN))
+                want += 2000 * TAN
+            s.expect(abs(h - want) < 0.01, "the face's corner %s stands %.2f high, not %.2f" % (p, h, want))
     lines = sorted(round(math.dist(*e["points"][:2]), 2) for e in files.of_type(hip, files.LINE))
     s.expect(lines == [2000.0] + [round(2000 * math.sqrt(2), 2)] * 4,
              "the roof lines are %s long, not a 2000 ridge and four 2828.43 hips" % lines)
@@ -300,10 +323,10 @@ def check_project(s, project):
     panels = files.of_type(gable, files.ROOF_PANEL)
     for fault in files.check_faces(panels, outline, PITCH, [12e6, 12e6]):
         s.expect(False, "gable roof: " + fault)
-    return faces, trusses, widths, panels
+    return faces, trusses, widths, panels, walls
 
 
-def check_machine_files(s, database, folder, faces, trusses, widths, panels):
+def check_machine_files(s, database, folder, faces, trusses, widths, panels, walls):
     """Every truss and panel in the roll-former database, stick by stick, against the outline
     worked out from the project; the machine files' lengths against the database's."""
     frames = files.database_frames(database)
@@ -337,6 +360,8 @@ def check_machine_files(s, database, folder, faces, trusses, widths, panels):
         if frame in trusses:
             for fault in files.check_under_roof(frame, sticks, faces, a, b, widths[frame]):
                 s.expect(False, fault)
+            for fault in files.check_joints(frame, sticks, outline, a, b, walls, widths[frame]):
+                s.expect(False, fault)
         # The machine file names a stick with its number after a dash ("Web-3"), the database without.
         file_sticks = sorted((n.replace("-", ""), length) for n, length in machine.get(frame, []))
         db_sticks = sorted((st["name"], st["length"]) for st in sticks)
@@ -348,7 +373,7 @@ def check_machine_files(s, database, folder, faces, trusses, widths, panels):
     ts1 = next((d for (p, f), d in frames.items() if f == "Ts1"), None)
     if ts1:
         top = max(max(y for _, y in st["corners"]) for st in ts1["sticks"])
-        roof = (600 - widths["Ts1"] / 2) * TAN
+        roof = HEEL + (600 - widths["Ts1"] / 2) * TAN
         s.expect(abs(top - roof) < 0.01, "Ts1's top chord reaches %.2f, the roof there is %.2f" % (top, roof))
 
 
@@ -364,6 +389,7 @@ def main():
         view = roof_plan(s, main_window, "hip")
         auto_roof(s, main_window, view)
         auto_face(s, main_window, view)
+        raise_faces(s, main_window, view)
         hide_face_layer(s, main_window)
         picks = place_trusses(s, main_window, view)
         builder_script(s, main_window, picks[0], "truss")
@@ -378,9 +404,9 @@ def main():
         export_data(s, main_window, exported)
         rollformer_file(s, main_window, rollformer)
         fj.exit_program(s, main_window, "the roof job")
-        faces, trusses, widths, panels = check_project(s, project)
+        faces, trusses, widths, panels, walls = check_project(s, project)
         database = os.path.join(rollformer, next(n for n in os.listdir(rollformer) if n.endswith(".rfd")))
-        check_machine_files(s, database, exported, faces, trusses, widths, panels)
+        check_machine_files(s, database, exported, faces, trusses, widths, panels, walls)
     except (fj.Failure, RuntimeError, ValueError) as e:
         fj.step_failed(s, e)
     finally:

@@ -438,3 +438,104 @@ def is_symmetric(outline):
     lo, _, hi, _ = outline.bounds
     mirror = Polygon([(lo + hi - x, y) for x, y in outline.exterior.coords])
     return mirror.symmetric_difference(outline).area < 1
+
+
+# ---- a truss's joints: its heels on the walls, its breaks on verticals, its webs in its chords ----
+
+SCREW = 5.0  # a joint screw's diameter: its whole circle inside both sticks it joins
+BEARING = 40.0  # the least a heel bears on its wall's plate
+
+
+def _kind(stick):
+    """"flat", "vertical" or "sloping", from the middle line."""
+    m = _middle(stick)
+    (x0, y0), (x1, y1) = m.coords[0], m.coords[-1]
+    if abs(y1 - y0) < 1e-3:
+        return "flat"
+    return "vertical" if abs(x1 - x0) < 1e-3 else "sloping"
+
+
+def _screw_room(a, b):
+    """The part of stick body a that lies in b where a screw's whole circle fits, or None."""
+    inside = a.intersection(b).buffer(-SCREW / 2)
+    return None if inside.is_empty else inside
+
+
+def check_joints(frame, sticks, outline, start, end, walls, thickness):
+    """Each heel bears on the plate of the wall under it (the wall's body across the truss's line):
+    the bottom chord over it by BEARING or more and a sloping top chord lapping it as far; every
+    corner of the top chord between the walls (the roof's section on the truss's line: the truss,
+    cut where the roof stands lowest over its thickness, breaks within half that of it) stands on
+    a vertical or a web's end, and where no tie hangs under it that vertical laps the chords
+    meeting there by a screw; every web and vertical laps a chord or tie by a screw at each end."""
+    faults = []
+    length = math.dist(start, end)
+    ux, uy = (end[0] - start[0]) / length, (end[1] - start[1]) / length
+    reach = LineString([(start[0] - ux * 1000, start[1] - uy * 1000), (end[0] + ux * 1000, end[1] + uy * 1000)])
+    bodies = [(s, Polygon(s["corners"])) for s in sticks]
+    chords = [(s, p) for s, p in bodies if is_chord(s)]
+    for name, at in (("start", start), ("end", end)):
+        wall = next((Polygon(w["points"]) for w in walls if Polygon(w["points"]).buffer(0.01).covers(Point(at))), None)
+        if wall is None:
+            faults.append("%s stands on no wall at its %s" % (frame, name))
+            continue
+        cut = reach.intersection(wall)
+        ts = sorted((x - start[0]) * ux + (y - start[1]) * uy for x, y in cut.coords)
+        lo, hi = ts[0], ts[-1]
+        best = {"flat": 0.0, "sloping": 0.0}
+        for s, p in chords:
+            kind = _kind(s)
+            if not s["name"].startswith("Envelope") or kind == "vertical" or (kind == "flat" and p.bounds[1] > 1):
+                continue
+            best[kind] = max(best[kind], min(hi, p.bounds[2]) - max(lo, p.bounds[0]))
+        if best["flat"] < BEARING:
+            faults.append("%s bears %.1f on the wall at its %s (its plate %.1f..%.1f), under %g" %
+                          (frame, best["flat"], name, lo, hi, BEARING))
+        if best["sloping"] < BEARING:
+            faults.append("%s's top chord laps the wall's plate at its %s by %.1f, under %g" %
+                          (frame, name, best["sloping"], BEARING))
+    for s, p in bodies:
+        if is_chord(s):
+            continue
+        m = _middle(s)
+        for k in (0, -1):
+            here, there = Point(m.coords[k]), Point(m.coords[-1 - k])
+            if not any((room := _screw_room(p, q)) is not None and room.centroid.distance(here) <
+                       room.centroid.distance(there) for _, q in chords):
+                faults.append("%s %s laps no chord by a screw at %.1f,%.1f" % (frame, s["name"], here.x, here.y))
+    corners = list(outline.exterior.coords)[:-1]
+    if outline.exterior.is_ccw is False:
+        corners.reverse()
+    n = len(corners)
+    for i, c in enumerate(corners):
+        prev, nxt = corners[i - 1], corners[(i + 1) % n]
+        if not (1 < c[0] < length - 1 and c[1] > 1 and prev[0] > c[0] > nxt[0]):
+            continue
+        near = thickness / 2 + 0.5
+        under = []
+        for s, p in bodies:
+            if is_chord(s):
+                continue
+            m = _middle(s)
+            if any(abs(x - c[0]) <= near and y > c[1] - 200 for x, y in (m.coords[0], m.coords[-1])):
+                under.append((s, p))
+        if not under:
+            faults.append("%s: no vertical or web stands under the top chord's corner at %.1f,%.1f" % (frame, *c))
+            continue
+        if any(s["name"].startswith("Tie Rod") and p.bounds[0] < c[0] < p.bounds[2] for s, p in chords):
+            continue
+        vertical = next(((s, p) for s, p in under if s["name"].startswith("Vertical")), None)
+        if vertical is None:
+            continue
+        # The top chords about the vertical's top (the bottom chord and the heels' uprights aside).
+        m = _middle(vertical[0])
+        top = Point(max(m.coords, key=lambda p: p[1]))
+        meeting = [(s, q) for s, q in chords if s["name"].startswith("Envelope") and _kind(s) != "vertical" and
+                   q.bounds[1] > 1 and q.distance(top) < near]
+        for s, q in meeting:
+            if _screw_room(vertical[1], q) is None:
+                faults.append("%s %s under the corner at %.1f,%.1f does not lap %s" %
+                              (frame, vertical[0]["name"], c[0], c[1], s["name"]))
+        if len(meeting) < 2:
+            faults.append("%s: %d chord(s) meet at the top chord's corner at %.1f,%.1f" % (frame, len(meeting), *c))
+    return faults

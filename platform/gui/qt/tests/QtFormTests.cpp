@@ -2,9 +2,11 @@
 // widgets reaching the form logic.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
@@ -869,6 +871,45 @@ TEST_F(QtForms, FileDialogWithoutAStartFolder) {
   std::ofstream(here / "job.mvp") << "x";
   EXPECT_EQ(startFolder(), QDir(QString::fromStdString(here.string())).absolutePath());
   std::filesystem::current_path(before);
+  std::filesystem::remove_all(here);
+}
+
+// In a folder dialog, the path of a folder typed and Return choose that folder, also while the
+// name field's completer shows the matching folders (the list would take the Return, and the
+// dialog hand back the folder it shows).
+TEST_F(QtForms, FolderDialogChoosesTheFolderTyped) {
+  const std::filesystem::path here =
+      std::filesystem::temp_directory_path() / ("folderdialog-" + std::to_string(getpid()));
+  std::filesystem::create_directories(here / "machine files");
+  std::filesystem::create_directories(here / "machine data");
+  const QString typed = "machine files";
+  bool listed = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    // Typed a key at a time, the way a person types; the last key again until the completer,
+    // which reads the folders in the background, lists them.
+    QTest::keyClicks(name, typed);
+    const auto open = [name] { return name->completer() && name->completer()->popup()->isVisible(); };
+    for (int tries = 0; tries < 15 && !open(); ++tries) {
+      QElapsedTimer waited;
+      waited.start();
+      while (waited.elapsed() < 200 && !open()) QApplication::processEvents();
+      if (open()) break;
+      QTest::keyClick(name, Qt::Key_Backspace);
+      QTest::keyClicks(name, typed.right(1));
+    }
+    listed = open();
+    QTest::keyClick(listed ? name->completer()->popup() : static_cast<QWidget*>(name), Qt::Key_Return);
+    for (int i = 0; i < 20 && QApplication::activeModalWidget() == d; ++i) QApplication::processEvents();
+    if (QApplication::activeModalWidget() == d) d->reject();
+  });
+  std::string folder = here.string();
+  EXPECT_TRUE(SelectFolder("Export data to:", folder));
+  EXPECT_EQ(std::filesystem::path(folder), here / "machine files") << (listed ? "with" : "without") << " the list";
+  EXPECT_TRUE(listed);
   std::filesystem::remove_all(here);
 }
 
