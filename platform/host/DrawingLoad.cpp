@@ -791,6 +791,10 @@ class Loader : public cadfiles::DxfReceiver {
 
   void read_objects(const cadfiles::DxfSection& s) {
     for (const DxfRecord& r : s.records) {
+      // The structure of the tables and blocks has no place among the objects: a damaged type
+      // turned into one, and written back it would open a block or a table no reader can read.
+      for (const char* t : {"BLOCK", "ENDBLK", "TABLE", "ENDTAB"})
+        if (iequals(r.type(), t)) throw DxfError(r.line, r.type() + " in the OBJECTS section, where it has no place");
       std::uint32_t id = add(to_object(r, ObjClass::NonGraphic, &warnings_), r.line);
       d_.nongraphic.push_back(id);
     }
