@@ -168,13 +168,12 @@ void CheckToolNames(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools) {
           gui::Translate("the value \"%s\" of \"%s\" in [EXPLICIT_TOOL_MAPPING] is not one of the machine's tools"),
           {ShownText(Tool), ShownText(Key)}));
   }
-  // The tools and the fasteners tool every stick: a machine that tools its sticks lists them, as
-  // its writer does; a lost section would leave every joint without its screws.
-  for (const char* Section : {"TOOLS", "FASTENER_ACTIONS"}) {
-    Ini.ReadSection(Section, Keys);
-    if (Keys.empty())
-      throw std::runtime_error(FormatText(gui::Translate("the section [%s] is missing or empty"), {Section}));
-  }
+  // The fasteners tool every joint: the writer writes their section even when there is none, and
+  // a section lost in a cut would leave every joint without its screws.
+  std::vector<std::string> Present;
+  Ini.ReadSections(Present);
+  if (IndexOfText(Present, "FASTENER_ACTIONS") < 0)
+    throw std::runtime_error(gui::Translate("the section [FASTENER_ACTIONS] is missing"));
 }
 
 // The keys whose values shape every stick: a machine that tools its sticks states each of them,
@@ -476,6 +475,11 @@ std::string TConfiguration::FileText() const {
   for (const auto& F : Fasteners)
     if (F->Action && F->Condition != TIntersectionType::itInvalid)
       Ini.WriteString("FASTENER_ACTIONS", IntersectionTypeName(F->Condition), F->Action->Name());
+  // The section stands even without a fastener, so that the reader can tell it from one lost.
+  if (!Ini.SectionExists("FASTENER_ACTIONS")) {
+    Ini.WriteString("FASTENER_ACTIONS", "-", "");
+    Ini.DeleteKey("FASTENER_ACTIONS", "-");
+  }
 
   WriteList(Ini, "TOOL_ACTION_FILES", ToolActionFiles);
   WriteList(Ini, "PLATE_TYPES", AllowedPlateTypes);

@@ -332,9 +332,10 @@ int ActionRowOfKey(std::string_view Key) {
       Key.remove_prefix(Word.size());
       return true;
     };
-    Reinforced = Starts("Reinforced");
-    if (Starts("Plate")) return Stud = false, true;
-    if (Starts("Stud")) return Stud = true, true;
+    Reinforced = Starts("Reinforced") ||
+                 (Key.size() > 1 && (Key[1] == 'P' || Key[1] == 'S' || Key[1] == 'p' || Key[1] == 's') && Starts("R"));
+    if (Starts("Plate") || Starts("P")) return Stud = false, true;
+    if (Starts("Stud") || Starts("S")) return Stud = true, true;
     return false;
   };
   bool ConnectorReinforced = false, ConnectorStud = false, ConnecteeReinforced = false, ConnecteeStud = false;
@@ -352,9 +353,9 @@ namespace {
 }
 
 // A tool action file holds its orientation, its list of rows and the section of each row the list
-// names, once each, and nothing else: a section the list does not name is a row whose key was lost
-// (or a header written over another's), a lost [GENERAL] would leave the frames on flat whatever
-// the file meant, and a section two rows name is one row's actions given to another.
+// names, and nothing else: a section the list does not name is a row whose key was lost (or a
+// header written over another's), and a lost [GENERAL] would leave the frames on flat whatever the
+// file meant. (Rows may share a section.)
 void CheckActionSections(const TUtf8Ini& Ini, const std::string& FileName) {
   // A section's header counts, keys or none (a row may have no actions).
   std::vector<std::string> Present;
@@ -374,14 +375,14 @@ void CheckActionSections(const TUtf8Ini& Ini, const std::string& FileName) {
   if (!Ini.ValueExists("GENERAL", "Orientation"))
     BadActionFile(FileName, gui::Translate("the key \"Orientation\" is missing from [GENERAL]"));
   Ini.ReadSection("TOOL_ACTIONS", Keys);
-  std::vector<std::string> Named;  // the row sections, each named once
+  std::vector<std::string> Named;  // the row sections
   for (const std::string& Key : Keys) {
     const std::string Section = Ini.ReadString("TOOL_ACTIONS", Key, "");
     if (Section.empty()) continue;
     if (!Has(Section)) Lacks(Section);
-    if (SameText(Section, "GENERAL") || SameText(Section, "TOOL_ACTIONS") || IndexOfText(Named, Section) >= 0)
+    if (SameText(Section, "GENERAL") || SameText(Section, "TOOL_ACTIONS"))
       BadActionFile(FileName, FormatText(gui::Translate("the section [%s] that \"%s\" in [TOOL_ACTIONS] names is "
-                                                        "named by another row as well"),
+                                                        "no row section"),
                                          {ShownText(Section), ShownText(Key)}));
     Named.push_back(Section);
   }

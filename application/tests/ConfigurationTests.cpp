@@ -356,8 +356,7 @@ TEST_F(ConfigurationTest, DamagedValuesAndTextAreRefusedNamingTheMachineTheSecti
        "the value \"Service\" of \"Bolt\" in [TOOL_DRAW_STYLE] is no draw style"},
       {changed("\nChamfer=0\n", "\nChamfer=0\nBlot=3\n"),
        "\"Blot\" in [TOOL_LENGTHS] is not one of the machine's tools"},
-      {changed("[FASTENER_ACTIONS]\nd1d1=Dimple1\nbt=Bolt\n", ""),
-       "the section [FASTENER_ACTIONS] is missing or empty"},
+      {changed("[FASTENER_ACTIONS]\nd1d1=Dimple1\nbt=Bolt\n", ""), "the section [FASTENER_ACTIONS] is missing"},
       // What the machine names is there.
       {changed("1=Standard\n", "1=Standart\n"),
        "the tool action file \"Standart.tax\" that \"1\" in [TOOL_ACTION_FILES] names is not in the folder \"" +
@@ -451,8 +450,6 @@ TEST_F(ConfigurationTest, DamagedToolActionFilesAreRefusedNamingTheFileTheSectio
        "\"Row0\" in [TOOL_ACTIONS] names no row: a row is named by its number (0 to 15) or by its sticks, such "
        "as \"PlateStud\" or \"ReinforcedStudPlate\""},
       {changed("PlateStud=\n", "PlateStud=\n1=\n"), "\"PlateStud\" and \"1\" in [TOOL_ACTIONS] name the same row"},
-      {changed("PlateStud=\n", "PlateStud=RowA\n"),
-       "the section [RowA] that \"PlateStud\" in [TOOL_ACTIONS] names is named by another row as well"},
       {changed("PlatePlate=RowA\n", ""), "the section [RowA] is named by no row of [TOOL_ACTIONS]"},
       {"PlatePlate=RowA\n" + tax, "line 1: \"PlatePlate\" stands outside any section"},
       {tax + "[RowA]\n3=lip@ww-wl\n", "line 10: the section [RowA] is given twice (lines 6 and 10)"},
@@ -488,6 +485,11 @@ TEST_F(ConfigurationTest, ToolActionRowsAreReadByTheirKeys) {
               {"PlateReinforcedPlate", 4},
               {"ReinforcedStudPlate", 10},
               {"ReinforcedStudReinforcedStud", 15},
+              {"PS", 1},
+              {"rsp", 10},
+              {"SRS", 7},
+              {"R", -1},
+              {"RP", -1},
               {"0", 0},
               {"15", 15},
               {"16", -1},

@@ -549,7 +549,7 @@ TEST_F(WallToMachine, AUserMachineNamingWhatDoesNotExistIsRefusedByNameAndTheEar
       {"web notches mapped to a position", changed("\r\nWebNotch=WebNotch\r\n", "\r\nWebNotch=END\r\n"),
        "the value \"END\" of \"WebNotch\" in [EXPLICIT_TOOL_MAPPING] is not one of the machine's tools"},
       {"the fasteners cut out", changed("[FASTENER_ACTIONS]\r\nd1d1=Dimple1\r\nsh=Service\r\n", ""),
-       "the section [FASTENER_ACTIONS] is missing or empty"},
+       "the section [FASTENER_ACTIONS] is missing"},
       {"two headers swapped",
        changed("[EXPLICIT_TOOL_MAPPING]", "[TOOL_DRAW_STYLE]")
            .replace(starter->find("[TOOL_DRAW_STYLE]"), 17, "[EXPLICIT_TOOL_MAPPING]"),
