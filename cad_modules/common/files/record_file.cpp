@@ -379,13 +379,16 @@ bool store_gathered_record(const record_file_kind& kind, const std::string& name
 }
 
 bool ensure_header(const record_file_kind& kind, const std::string& name, const std::string& header,
-                   const std::vector<std::string>& default_records) {
+                   const std::vector<std::string>& default_records, std::string* why) {
   record_file_text text = read_record_file(kind, name);
   if (std::any_of(text.lines.begin(), text.lines.end(),
                   [&](const std::string& line) { return is_header_line(line, header, kind.headers); }))
     return true;
-  if (!text.whole) return false;
+  if (!text.whole) {
+    if (why) *why = "cannot be read whole";
+    return false;
+  }
   text.lines.push_back(header);
   text.lines.insert(text.lines.end(), default_records.begin(), default_records.end());
-  return write_record_file(kind, name, text.lines);
+  return write_record_file(kind, name, text.lines, why);
 }

@@ -164,5 +164,6 @@ bool store_gathered_record(const record_file_kind& kind, const std::string& name
                            const std::string& key, const std::string& record);
 // Appends the header (and then the default records) when no line is that header, creating the
 // file when needed; true when the header is there afterwards.
+// `why`, when given, says why not (the file not read whole, or the cause the write failed with).
 bool ensure_header(const record_file_kind& kind, const std::string& name, const std::string& header,
-                   const std::vector<std::string>& default_records = {});
+                   const std::vector<std::string>& default_records = {}, std::string* why = nullptr);

@@ -318,6 +318,6 @@ bool store_gathered_record(const std::string& system, const record_editor& edito
 }
 
 bool ensure_header(const std::string& system, const std::string& header,
-                   const std::vector<std::string>& default_records) {
-  return ensure_header(kWallSystemFile, system, header, default_records);
+                   const std::vector<std::string>& default_records, std::string* why) {
+  return ensure_header(kWallSystemFile, system, header, default_records, why);
 }
