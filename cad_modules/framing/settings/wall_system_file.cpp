@@ -145,14 +145,14 @@ bool field_ok(const library_record& record, const field_rule& rule, std::string&
 }
 
 // The records a wall system holds once for each thing they are for, and the fields that name it:
-// a member material by its wall type and member kind, the stud data by load, wind and type, the
+// a member material by its wall type, member kind and name, the stud data by load, wind and type, the
 // hold-downs by wind class; the settings, the default panel options and the lists of loads, winds
 // and codes once in a file. A second copy would be taken by one reader and not by another.
 const std::vector<std::pair<const char*, std::vector<int>>>& once_rules() {
   static const std::vector<std::pair<const char*, std::vector<int>>> rules = {
-      {"MATERIAL", {1, 2}},   {"STUD_DATA", {1, 2, 3}}, {"HDOWN", {1}},  {"BUILD_SETTINGS", {}},
-      {"HEAD_SETTINGS", {}},  {"NOGGIN_SETTING", {}},   {"DEFAULT", {}}, {"AVAILABLE_LOAD", {}},
-      {"AVAILABLE_WIND", {}}, {"AVAILABLE_CODE", {}}};
+      {"MATERIAL", {1, 2, 9}}, {"STUD_DATA", {1, 2, 3}}, {"HDOWN", {1}},  {"BUILD_SETTINGS", {}},
+      {"HEAD_SETTINGS", {}},   {"NOGGIN_SETTING", {}},   {"DEFAULT", {}}, {"AVAILABLE_LOAD", {}},
+      {"AVAILABLE_WIND", {}},  {"AVAILABLE_CODE", {}}};
   return rules;
 }
 

@@ -274,7 +274,7 @@ TEST_F(FirstJob, ADamagedWallSystemIsRefusedNamingFileAndLineAndNothingIsMade) {
       {replaced("MATERIAL XXXX HEAD 1 41 0 0 CNCP B HD75 X 0.75 LC \"75 41 11 1 0.75 550 550\" EOL\r\n",
                 "MATERIAL XXXX HEAD 1 41 0 0 CNCP B HD75 X 0.75 LC \"75 41 11 1 0.75 550 550\" EOL\r\n"
                 "MATERIAL XXXX HEAD 2 41 0 0 CNCP B HD75 X 0.75 LC \"75 41 11 1 0.75 550 550\" EOL\r\n"),
-       ", lines 13 and 14: the MATERIAL record \"XXXX HEAD\" is given twice"},
+       ", lines 13 and 14: the MATERIAL record \"XXXX HEAD HD75\" is given twice"},
       {replaced("AVAILABLE_LOAD Sheet Tile\r\n", "AVAILABLE_LOAD Sheet Tile\r\nAVAILABLE_LOAD Sheet Tile\r\n"),
        ", lines 4 and 5: the AVAILABLE_LOAD record is given twice"},
       {replaced("HDOWN XXXX 10000 ", "HDOWN XXXX 20000 1200 1200 1200 1200 1200 100 500 600 EOL\r\nHDOWN XXXX 10000 "),
