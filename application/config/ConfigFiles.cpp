@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -118,6 +119,13 @@ namespace {
 
 bool IsControl(unsigned char C) { return (C < 0x20 && C != '\t') || C == 0x7F; }
 
+std::string LowerCase(std::string_view S) {
+  std::string Out(S);
+  for (char& C : Out)
+    if (C >= 'A' && C <= 'Z') C = char(C - 'A' + 'a');
+  return Out;
+}
+
 std::string_view Trimmed(std::string_view S) {
   while (!S.empty() && static_cast<unsigned char>(S.front()) <= ' ') S.remove_prefix(1);
   while (!S.empty() && static_cast<unsigned char>(S.back()) <= ' ') S.remove_suffix(1);
@@ -142,6 +150,11 @@ void CheckConfigurationText(std::string_view Text) {
   std::string Section;
   bool InSection = false;
   std::size_t Number = 0;
+  // Where each section's header and each of its keys stand (names without letter case, as the
+  // reader compares them): a reader takes one of two copies without a word, so a file holding a
+  // section or a key twice says two things and neither can be taken for what was meant.
+  std::map<std::string, std::size_t> Headers;
+  std::map<std::string, std::map<std::string, std::size_t>> KeysOf;
   for (std::size_t Start = 0; Start < Text.size();) {
     std::size_t End = Text.find('\n', Start);
     if (End == std::string_view::npos) End = Text.size();
@@ -176,9 +189,25 @@ void CheckConfigurationText(std::string_view Text) {
     if (Header) {
       Section = std::string(Trimmed(Bare.substr(1, Bare.size() - 2)));
       InSection = true;
+      const auto [It, New] = Headers.emplace(LowerCase(Section), Number);
+      if (!New)
+        throw std::runtime_error(
+            FormatText(gui::Translate("%s: the section [%s] is given twice (lines %s and %s)"),
+                       {Where(), ShownText(Section), std::to_string(It->second), std::to_string(Number)}));
     } else if (Eq == std::string_view::npos) {
       throw std::runtime_error(FormatText(gui::Translate("%s is neither a section header nor a key=value line: \"%s\""),
                                           {Where(), ShownText(Bare)}));
+    } else if (!InSection) {
+      // The reader drops such a line: what it says would be lost.
+      throw std::runtime_error(FormatText(gui::Translate("%s: \"%s\" stands outside any section"),
+                                          {Where(), ShownText(Trimmed(Line.substr(0, Eq)))}));
+    } else {
+      const std::string Key(Trimmed(Line.substr(0, Eq)));
+      const auto [It, New] = KeysOf[LowerCase(Section)].emplace(LowerCase(Key), Number);
+      if (!New)
+        throw std::runtime_error(FormatText(
+            gui::Translate("%s: \"%s\" is given twice in [%s] (lines %s and %s)"),
+            {Where(), ShownText(Key), ShownText(Section), std::to_string(It->second), std::to_string(Number)}));
     }
   }
 }
@@ -197,7 +226,13 @@ int ConfigInteger(const TUtf8Ini& Ini, std::string_view Section, std::string_vie
   std::string Text;
   if (!ValueText(Ini, Section, Key, Text)) return Default;
   int Value = 0;
-  if (!IniTextToInt(Trimmed(Text), Value))
+  // Decimal digits only: the files' writer writes no other form, and "0x10" or "$10" read as
+  // sixteen would send the roll-former a tool number the file never meant.
+  const std::string_view Digits = Trimmed(Text);
+  const std::size_t Sign = !Digits.empty() && (Digits.front() == '-' || Digits.front() == '+') ? 1 : 0;
+  const bool Decimal = Digits.size() > Sign && std::all_of(Digits.begin() + std::ptrdiff_t(Sign), Digits.end(),
+                                                           [](char C) { return C >= '0' && C <= '9'; });
+  if (!Decimal || !IniTextToInt(Digits, Value))
     BadValue(Section, Key, Text, "the value \"%s\" of \"%s\" in [%s] is not a whole number");
   if (Value < Least || Value > Most)
     throw std::runtime_error(
@@ -452,7 +487,7 @@ void TConfiguration::ReadOldFile(const TMultiSectionUtf8Ini& Ini) {
   ReadOldTools(Ini);
   FDefaultToolActions = false;
   FCurrentToolActions = "Old tooling";
-  ActionDefs = ReadActionRows(Ini);
+  ActionDefs = ReadActionRows(Ini, nullptr, false);
   BuildFastenerArray(Ini);
   FrameMode = "Stud";
 }

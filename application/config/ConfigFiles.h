@@ -62,13 +62,15 @@ std::string ShownText(std::string_view Text, std::size_t Most = 40);
 // UTF-8 text without control characters (a tab aside), each line no longer than
 // MaxConfigLineLength and a section header, a "key=value" line, a comment or empty. A changed byte
 // of an enciphered file garbles the text after it, and such a line must stop the reading rather
-// than lose a key and let its default stand in. Raises std::runtime_error naming the line and
-// the section and key it stands in (the caller adds the file).
+// than lose a key and let its default stand in. Its structure as well: every key=value line stands
+// under a section header, no section header stands twice and no key twice in one section (the
+// reader would take one copy without a word). Raises std::runtime_error naming the line (both
+// lines of what is given twice) and the section and key it stands in (the caller adds the file).
 void CheckConfigurationText(std::string_view Text);
 
 // Typed values of a machine or tool action file. A missing key gives the default; a key that is
 // there holds a number as a whole (finite, "." as the decimal point) and, for an integer, one
-// within Least to Most, or std::runtime_error names the section, the key and the value. A
+// of decimal digits within Least to Most, or std::runtime_error names the section, the key and the value. A
 // Boolean is an integer, any but 0 true. The list forms read the first section that holds the key.
 double ConfigFloat(const TUtf8Ini& Ini, std::string_view Section, std::string_view Key, double Default);
 double ConfigFloat(const TMultiSectionUtf8Ini& Ini, const std::vector<std::string>& Sections, std::string_view Key,

@@ -111,6 +111,71 @@ void CheckFixedKeys(const TMultiSectionUtf8Ini& Ini) {
   }
 }
 
+// The sections of a machine file. A header of another name is no section the reader knows: a
+// damaged header has taken the lines under it away from the section they belong to.
+const std::vector<std::string> MachineSections = {"GENERAL",
+                                                  "GENERAL_OPTIONAL",
+                                                  "PLATE",
+                                                  "PLATE_OPTIONAL",
+                                                  "STUD",
+                                                  "STUD_OPTIONAL",
+                                                  "PLATE_TYPES",
+                                                  "STUD_TYPES",
+                                                  "EXPLICIT_TOOL_MAPPING",
+                                                  "CHAMFER",
+                                                  "TOOL_ACTION_FILES",
+                                                  "TOOLS",
+                                                  "TOOLS_OPTIONAL_ON",
+                                                  "TOOLS_OPTIONAL_OFF",
+                                                  "TOOL_LENGTHS",
+                                                  "TOOL_DRAW_STYLE",
+                                                  "FASTENER_ACTIONS"};
+
+void CheckMachineSections(const TMultiSectionUtf8Ini& Ini) {
+  std::vector<std::string> Present;
+  Ini.ReadSections(Present);
+  for (const std::string& Section : Present)
+    if (IndexOfText(MachineSections, Section) < 0)
+      throw std::runtime_error(
+          FormatText(gui::Translate("[%s] is no section of a machine file"), {ShownText(Section)}));
+}
+
+// What names a tool of the machine names one it has: a tool's length or draw style under a name
+// it lacks is lost, and a mapping to a tool it lacks sends the explicit tool's holes nowhere. A
+// draw style is one of the styles' names.
+void CheckToolNames(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools) {
+  std::vector<std::string> Keys;
+  for (const char* Section : {"TOOL_LENGTHS", "TOOL_DRAW_STYLE"}) {
+    Ini.ReadSection(Section, Keys);
+    for (const std::string& Key : Keys)
+      if (!Tools.Contains(Key))
+        throw std::runtime_error(
+            FormatText(gui::Translate("\"%s\" in [%s] is not one of the machine's tools"), {ShownText(Key), Section}));
+  }
+  Ini.ReadSection("TOOL_DRAW_STYLE", Keys);
+  for (const std::string& Key : Keys) {
+    const std::string Style = Ini.ReadString("TOOL_DRAW_STYLE", Key, "");
+    if (ToolDrawStyleFromName(Style) == TToolDrawStyle::dsInvalid)
+      throw std::runtime_error(
+          FormatText(gui::Translate("the value \"%s\" of \"%s\" in [TOOL_DRAW_STYLE] is no draw style"),
+                     {ShownText(Style), ShownText(Key)}));
+  }
+  Ini.ReadSection("EXPLICIT_TOOL_MAPPING", Keys);
+  for (const std::string& Key : Keys) {
+    const std::string Tool = Ini.ReadString("EXPLICIT_TOOL_MAPPING", Key, "");
+    if (Tool != "Unmapped" && !Tools.Contains(Tool))
+      throw std::runtime_error(FormatText(
+          gui::Translate("the value \"%s\" of \"%s\" in [EXPLICIT_TOOL_MAPPING] is not one of the machine's tools"),
+          {ShownText(Tool), ShownText(Key)}));
+  }
+  // The fasteners tool every joint: the writer writes their section even when there is none, and
+  // a section lost in a cut would leave every joint without its screws.
+  std::vector<std::string> Present;
+  Ini.ReadSections(Present);
+  if (IndexOfText(Present, "FASTENER_ACTIONS") < 0)
+    throw std::runtime_error(gui::Translate("the section [FASTENER_ACTIONS] is missing"));
+}
+
 // The keys whose values shape every stick: a machine that tools its sticks states each of them,
 // as its writer does. A key lost with its line would leave its default in the machine's place.
 const std::vector<std::string> NeededGeneralKeys = {"OnFlySwage",   "TripleWebHoleWithBolt", "TripleHoleSpacing",
@@ -275,6 +340,7 @@ void TConfiguration::ReadLists(const TMultiSectionUtf8Ini& Ini) {
 
 void TConfiguration::ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t PlateSectionID,
                               std::int32_t StudSectionID) {
+  CheckMachineSections(Ini);
   CheckFixedKeys(Ini);
   Ini.ReadSection("GENERAL_OPTIONAL", GeneralEnabledOptions);
   Ini.ReadSection("PLATE_OPTIONAL", PlateEnabledOptions);
@@ -310,6 +376,7 @@ void TConfiguration::ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t Plat
                                     "not in the folder \"%s\""),
                      {ShownText(ToolActionFiles[I]), ShownText(ActionKeys[I]), ToolActionsDir()}));
   BuildToolArray(Ini);
+  CheckToolNames(Ini, ToolList_All);
   // Each tool's length is stated, as the writer writes it: a lost line would make it 0.
   for (const std::string& Tool : ToolList_All.Names())
     if (!Ini.ValueExists("TOOL_LENGTHS", Tool))
@@ -408,6 +475,11 @@ std::string TConfiguration::FileText() const {
   for (const auto& F : Fasteners)
     if (F->Action && F->Condition != TIntersectionType::itInvalid)
       Ini.WriteString("FASTENER_ACTIONS", IntersectionTypeName(F->Condition), F->Action->Name());
+  // The section stands even without a fastener, so that the reader can tell it from one lost.
+  if (!Ini.SectionExists("FASTENER_ACTIONS")) {
+    Ini.WriteString("FASTENER_ACTIONS", "-", "");
+    Ini.DeleteKey("FASTENER_ACTIONS", "-");
+  }
 
   WriteList(Ini, "TOOL_ACTION_FILES", ToolActionFiles);
   WriteList(Ini, "PLATE_TYPES", AllowedPlateTypes);

@@ -167,8 +167,11 @@ class TConfiguration : public TObject {
  private:
   TConfiguration();
   void CreateCollections();
-  // The rows of TOOL_ACTIONS against the tools in use (see TToolActions for Missing).
-  std::vector<TActionRow> ReadActionRows(const TUtf8Ini& IFile, std::vector<std::string>* Missing = nullptr) const;
+  // The rows of TOOL_ACTIONS against the tools in use (see TToolActions for Missing). A tool
+  // action file's row goes where its key says (ActionRowOfKey); an old configuration's rows stand
+  // in file order (ByKey false).
+  std::vector<TActionRow> ReadActionRows(const TUtf8Ini& IFile, std::vector<std::string>* Missing = nullptr,
+                                         bool ByKey = true) const;
   void ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t PlateSectionID, std::int32_t StudSectionID);
   void ReadGeneral(const TMultiSectionUtf8Ini& Ini);
   void ReadLists(const TMultiSectionUtf8Ini& Ini);

@@ -65,8 +65,8 @@ std::string TemplateText() {
       List->Add(T.Name, std::make_unique<TToolData>(T.Name, T.ID, T.Length, T.Style));
   // An imported frame's tool actions keep their own names on this machine: each explicit tool
   // maps to the machine tool of that name.
-  for (const char* Name : {"Service", "BoltHole", "WebHole", "WebNotch", "LipNotch", "Swage", "LeftFlange",
-                           "RightFlange"})
+  for (const char* Name :
+       {"Service", "BoltHole", "WebHole", "WebNotch", "LipNotch", "Swage", "LeftFlange", "RightFlange"})
     Machine.ExplicitToolMapping[Name] = Name;
   return Machine.FileText();
 }

@@ -319,33 +319,78 @@ void TConfiguration::MakeDefaultToolActions(const std::string& aName) {
     for (auto& Set : Row) Set = TToolActions::CreateBlank();
 }
 
+int ActionRowOfKey(std::string_view Key) {
+  if (!Key.empty() && std::all_of(Key.begin(), Key.end(), [](char C) { return C >= '0' && C <= '9'; })) {
+    if (Key.size() > 2) return -1;
+    const int Row = std::stoi(std::string(Key));
+    return Row < 16 ? Row : -1;
+  }
+  // One stick: whether it is reinforced and whether it is a stud; false when the text names none.
+  const auto Stick = [&Key](bool& Reinforced, bool& Stud) {
+    const auto Starts = [&Key](std::string_view Word) {
+      if (Key.size() < Word.size() || !SameText(Key.substr(0, Word.size()), Word)) return false;
+      Key.remove_prefix(Word.size());
+      return true;
+    };
+    Reinforced = Starts("Reinforced") ||
+                 (Key.size() > 1 && (Key[1] == 'P' || Key[1] == 'S' || Key[1] == 'p' || Key[1] == 's') && Starts("R"));
+    if (Starts("Plate") || Starts("P")) return Stud = false, true;
+    if (Starts("Stud") || Starts("S")) return Stud = true, true;
+    return false;
+  };
+  bool ConnectorReinforced = false, ConnectorStud = false, ConnecteeReinforced = false, ConnecteeStud = false;
+  if (!Stick(ConnectorReinforced, ConnectorStud) || !Stick(ConnecteeReinforced, ConnecteeStud) || !Key.empty())
+    return -1;
+  return (ConnecteeStud ? 1 : 0) + (ConnectorStud ? 2 : 0) + (ConnecteeReinforced ? 4 : 0) +
+         (ConnectorReinforced ? 8 : 0);
+}
+
 namespace {
 
-// A tool action file cut at a line end loses its last sections, which would read as rows that
-// punch nothing: the file must hold its list of rows and every row section the list names.
+[[noreturn]] void BadActionFile(const std::string& FileName, const std::string& Why) {
+  throw std::runtime_error(
+      FormatText(gui::Translate("The tool action file \"%s\" cannot be used: %s"), {FileName, Why}));
+}
+
+// A tool action file holds its orientation, its list of rows and the section of each row the list
+// names, and nothing else: a section the list does not name is a row whose key was lost (or a
+// header written over another's), and a lost [GENERAL] would leave the frames on flat whatever the
+// file meant. (Rows may share a section.)
 void CheckActionSections(const TUtf8Ini& Ini, const std::string& FileName) {
   // A section's header counts, keys or none (a row may have no actions).
   std::vector<std::string> Present;
   Ini.ReadSections(Present);
-  const auto Has = [&](const std::string& Section) {
-    return std::any_of(Present.begin(), Present.end(), [&](const std::string& P) { return SameText(P, Section); });
-  };
+  const auto Has = [&](const std::string& Section) { return IndexOfText(Present, Section) >= 0; };
   const auto Lacks = [&](const std::string& Section) {
     throw std::runtime_error(
         FormatText(gui::Translate("The tool action file \"%s\" lacks the section [%s]"), {FileName, Section}));
   };
   if (!Has("TOOL_ACTIONS")) Lacks("TOOL_ACTIONS");
+  if (!Has("GENERAL")) Lacks("GENERAL");
   std::vector<std::string> Keys;
+  Ini.ReadSection("GENERAL", Keys);
+  for (const std::string& Key : Keys)
+    if (!SameText(Key, "Orientation"))
+      BadActionFile(FileName, FormatText(gui::Translate("\"%s\" is no key of [GENERAL]"), {ShownText(Key)}));
+  if (!Ini.ValueExists("GENERAL", "Orientation"))
+    BadActionFile(FileName, gui::Translate("the key \"Orientation\" is missing from [GENERAL]"));
   Ini.ReadSection("TOOL_ACTIONS", Keys);
+  std::vector<std::string> Named;  // the row sections
   for (const std::string& Key : Keys) {
     const std::string Section = Ini.ReadString("TOOL_ACTIONS", Key, "");
-    if (!Section.empty() && !Has(Section)) Lacks(Section);
+    if (Section.empty()) continue;
+    if (!Has(Section)) Lacks(Section);
+    if (SameText(Section, "GENERAL") || SameText(Section, "TOOL_ACTIONS"))
+      BadActionFile(FileName, FormatText(gui::Translate("the section [%s] that \"%s\" in [TOOL_ACTIONS] names is "
+                                                        "no row section"),
+                                         {ShownText(Section), ShownText(Key)}));
+    Named.push_back(Section);
   }
+  for (const std::string& Section : Present)
+    if (!SameText(Section, "GENERAL") && !SameText(Section, "TOOL_ACTIONS") && IndexOfText(Named, Section) < 0)
+      BadActionFile(FileName, FormatText(gui::Translate("the section [%s] is named by no row of [TOOL_ACTIONS]"),
+                                         {ShownText(Section)}));
 }
-
-}  // namespace
-
-namespace {
 
 bool NamesNoKind(const std::vector<RActionRecs>& Records) {
   for (const RActionRecs& R : Records) {
@@ -372,25 +417,49 @@ void CheckConnectionKeys(const TUtf8Ini& IFile, const std::string& Section) {
 
 }  // namespace
 
-std::vector<TActionRow> TConfiguration::ReadActionRows(const TUtf8Ini& IFile, std::vector<std::string>* Missing) const {
+std::vector<TActionRow> TConfiguration::ReadActionRows(const TUtf8Ini& IFile, std::vector<std::string>* Missing,
+                                                       bool ByKey) const {
   std::vector<std::string> Keys;
   IFile.ReadSection("TOOL_ACTIONS", Keys);
-  std::vector<TActionRow> Rows(Keys.size());
+  // Where each key's row goes: the table is filled by what the keys say, so that lines in
+  // another order, or a row left out, leave every other row where the tooling looks for it.
+  std::vector<std::size_t> Places(Keys.size());
+  std::vector<std::string> KeyOfRow;
+  for (std::size_t I = 0; I < Keys.size(); ++I) {
+    if (!ByKey) {
+      Places[I] = I;
+      continue;
+    }
+    const int Row = ActionRowOfKey(Keys[I]);
+    if (Row < 0)
+      throw std::runtime_error(FormatText(
+          gui::Translate("\"%s\" in [TOOL_ACTIONS] names no row: a row is named by its number (0 to 15) or by "
+                         "its sticks, such as \"PlateStud\" or \"ReinforcedStudPlate\""),
+          {ShownText(Keys[I])}));
+    if (KeyOfRow.size() <= std::size_t(Row)) KeyOfRow.resize(std::size_t(Row) + 1);
+    if (!KeyOfRow[std::size_t(Row)].empty())
+      throw std::runtime_error(FormatText(gui::Translate("\"%s\" and \"%s\" in [TOOL_ACTIONS] name the same row"),
+                                          {ShownText(KeyOfRow[std::size_t(Row)]), ShownText(Keys[I])}));
+    KeyOfRow[std::size_t(Row)] = Keys[I];
+    Places[I] = std::size_t(Row);
+  }
+  std::vector<TActionRow> Rows(ByKey ? KeyOfRow.size() : Keys.size());
   for (std::size_t I = 0; I < Keys.size(); ++I) {
     const std::string Section = IFile.ReadString("TOOL_ACTIONS", Keys[I], "");
     if (Section.empty()) continue;  // an absent row
     CheckConnectionKeys(IFile, Section);
+    TActionRow& Row = Rows[Places[I]];
     for (int ID = 0; ID < 16; ++ID) {
       const std::string Where = "\"" + std::to_string(ID) + "\" in [" + ShownText(Section) + "]";
       try {
-        Rows[I][std::size_t(ID)] =
+        Row[std::size_t(ID)] =
             std::make_unique<TToolActions>(IFile, Section, ID, ToolList_Active, Missing, &ToolList_All);
       } catch (const EToolNotOfTheMachine& E) {
         throw std::runtime_error(FormatText(gui::Translate("%s names the tool \"%s\", which the machine does not have"),
                                             {Where, ShownText(E.what())}));
       }
       // An intersection kind of no name would make the tooling drop the actions it delimits.
-      if (NamesNoKind(Rows[I][std::size_t(ID)]->ActionArray))
+      if (NamesNoKind(Row[std::size_t(ID)]->ActionArray))
         throw std::runtime_error(FormatText(gui::Translate("%s names an intersection kind that does not exist: \"%s\""),
                                             {Where, ShownText(IFile.ReadString(Section, std::to_string(ID), ""), 80)}));
     }

@@ -176,6 +176,13 @@ class TToolActions : public TObject {
   TToolActions(const TToolActions&) = default;
 };
 
+// The row of the action table a TOOL_ACTIONS key names, or -1 when it names none. The key is the
+// row's number, 0 to 15 in decimal, or its sticks: the one tooled (the connector), then the one
+// it meets (the connectee), each "Plate" or "Stud" ("P", "S"), "Reinforced" ("R") before one that
+// is reinforced where they meet ("PlateStud" and "PS" are row 1, "ReinforcedStudPlate" and "RSP"
+// row 10); letter case is ignored.
+int ActionRowOfKey(std::string_view Key);
+
 class TFastener : public TObject {
  public:
   TToolData* Action = nullptr;  // the tool, from the configuration's ToolList_All; not owned

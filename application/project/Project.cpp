@@ -300,6 +300,12 @@ void TProject::SaveAll(const std::string& Dest) {
     TRootStorage dest(Dest, amReadWrite, smExclusive, tmTransacted, true);
     FWorking->CopyTo(dest);
     dest.Commit();
+  } catch (const ECompDocError& e) {
+    if (!existed) std::filesystem::remove(Dest, ec);
+    // The storage's words name no file: the user learns which file could not be written, and why
+    // (a folder that may not be written, a full disk).
+    throw ECDStorageError(FormatText(gui::Translate("The project \"%s\" cannot be saved: %s"), {Dest, e.Reason()}),
+                          e.Status(), e.Reason());
   } catch (...) {
     if (!existed) std::filesystem::remove(Dest, ec);
     throw;

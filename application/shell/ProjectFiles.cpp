@@ -218,7 +218,9 @@ void TProjectFiles::OpenProject(const std::string& FileName) {
   try {
     ReplaceProject(nullptr);
     const gui::TScreenCursorScope hourGlass(gui::crHourGlass);
-    TRootStorage source(FileName, amRead, smExclusive, tmDirect, false);
+    // Read-only, sharing the file with other readers: a project another program holds open to
+    // read (a copy, a backup) opens all the same; only one being written is refused.
+    TRootStorage source(FileName, amRead, smDenyWrite, tmDirect, false);
     auto p = std::make_unique<TProject>();
     p->Build(&source, FWindow.ProjectTree());
     FOpen = std::move(p);

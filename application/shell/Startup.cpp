@@ -141,7 +141,14 @@ void CheckTheMachines() {
     try {
       TConfiguration Machine(Row.MachineFile, TConfigType::ctSaved, Row.PlateSectionID, Row.StudSectionID);
       if (!Row.ToolActionFile.empty()) Machine.SetCurrentToolActions(Row.ToolActionFile);
-      if (Machine.DefaultToolActions()) Tell(MissingToolActionFileText(Row.MachineFile, Machine.CurrentToolActions()));
+      // A machine file that is not there reads as the built-in default, which has no tool action
+      // file: the file itself is what is missing (the user's machine folder may be gone).
+      if (Machine.IsDefault())
+        Tell(FormatText(gui::Translate("The machine file \"%s\" is not in the folder \"%s\": the frames on it "
+                                       "cannot be tooled"),
+                        {Row.MachineFile, UserConfigDir()}));
+      else if (Machine.DefaultToolActions())
+        Tell(MissingToolActionFileText(Row.MachineFile, Machine.CurrentToolActions()));
     } catch (const std::exception& E) {
       Tell(E.what());
     }

@@ -157,7 +157,12 @@ std::vector<IniLine> IniLines(const std::string& Text) {
       continue;
     }
     const auto eq = l.find('=');
-    if (eq != std::string::npos) out.push_back({section, Lower(Bare(l.substr(0, eq))), Bare(l.substr(eq + 1))});
+    if (eq == std::string::npos) continue;
+    std::string value = Bare(l.substr(eq + 1));
+    // A tool without a number of the machine is written 255 and may be given as -1.
+    if ((section == "tools" || section == "tools_optional_on" || section == "tools_optional_off") && value == "-1")
+      value = "255";
+    out.push_back({section, Lower(Bare(l.substr(0, eq))), value});
   }
   return out;
 }

@@ -157,7 +157,8 @@ TEST_F(ConfigurationTest, ReadsEveryPartOfTheFile) {
 TEST_F(ConfigurationTest, FrameModeAndOptionalSections) {
   std::string track = MachineText;
   track.erase(track.find("TripleHoleSpacing=24.5\n"), 23);  // in [GENERAL_OPTIONAL] alone
-  WriteMachine("Track", track + "[GENERAL_OPTIONAL]\nTripleHoleSpacing=30\n");
+  track.insert(track.find("[GENERAL_OPTIONAL]\n") + 19, "TripleHoleSpacing=30\n");
+  WriteMachine("Track", track);
   std::string text = MachineText;
   text.replace(text.find("Frame_Mode=Dual"), 15, "Frame_Mode=track");
   WriteMachine("Lower", text);
@@ -259,7 +260,7 @@ TEST_F(ConfigurationTest, FilesCutShortAreRefused) {
 
 TEST_F(ConfigurationTest, ReadFailures) {
   std::string text = MachineText;
-  text += "[TOOLS_OPTIONAL_ON]\nService=7\n";
+  text.insert(text.find("[TOOLS_OPTIONAL_ON]\n") + 20, "Service=7\n");
   WriteMachine("Twice", text);
   // Each refusal names the machine file.
   EXPECT_EQ(Refusal([&] { TConfiguration("Twice", CT::ctSaved); }),
@@ -267,13 +268,13 @@ TEST_F(ConfigurationTest, ReadFailures) {
             "listed twice");
 
   text = MachineText;
-  text += "[FASTENER_ACTIONS]\nnowhere=Dimple1\n";
+  text.insert(text.find("[FASTENER_ACTIONS]\n") + 19, "nowhere=Dimple1\n");
   WriteMachine("BadKind", text);
   EXPECT_EQ(Refusal([&] { TConfiguration("BadKind", CT::ctSaved); }),
             "The machine file \"BadKind.mcfgx\" cannot be used: Invalid intersection in fastener actions.");
   // A fastener on a tool the machine lacks would leave its joints without screw holes.
   text = MachineText;
-  text += "[FASTENER_ACTIONS]\ndn=Dimpel1\n";
+  text.insert(text.find("[FASTENER_ACTIONS]\n") + 19, "dn=Dimpel1\n");
   WriteMachine("Misspelt", text);
   EXPECT_EQ(Refusal([&] { TConfiguration("Misspelt", CT::ctSaved); }),
             "The machine file \"Misspelt.mcfgx\" cannot be used: the tool \"Dimpel1\" of \"dn\" in "
@@ -302,7 +303,7 @@ TEST_F(ConfigurationTest, DamagedValuesAndTextAreRefusedNamingTheMachineTheSecti
       {changed("Dimple1=15\n", "Dimple1=\n"), "the value \"\" of \"Dimple1\" in [STUD] is not a number"},
       {changed("Kerf=2.5\n", "Kerf=inf\n"), "the value \"inf\" of \"Kerf\" in [GENERAL] is not a number"},
       {changed("Boxable=1\n", "Boxable=yes\n"), "the value \"yes\" of \"Boxable\" in [PLATE] is not a whole number"},
-      {changed("Boxable=1\n", "Boxable=1\nBoxingPieceType=7\n"),
+      {changed("Boxable=1\nBoxingPieceType=0\n", "Boxable=1\nBoxingPieceType=7\n"),
        "the value \"7\" of \"BoxingPieceType\" in [PLATE] is not one of 0 to 2"},
       {changed("Service=2\n", "Service=two\n"), "the value \"two\" of \"Service\" in [TOOLS] is not a whole number"},
       {changed("WebNotch=42.5\n", "WebNotch=42.5mm\n"),
@@ -326,10 +327,36 @@ TEST_F(ConfigurationTest, DamagedValuesAndTextAreRefusedNamingTheMachineTheSecti
       // A lost section header puts its keys under the section before, where they are never read;
       // where they are keys of that section too, the section the machine needs is missing.
       {changed("[PLATE]\n", ""), "\"Boxable\" is no key of [GENERAL_OPTIONAL]"},
-      {changed("[GENERAL_OPTIONAL]\n", ""), "\"ExtraChamfers\" is no key of [GENERAL]"},
-      {changed("[STUD]\n", ""), "the key \"DoubleDimples\" is missing from [STUD]"},
+      {changed("[GENERAL_OPTIONAL]\n", ""),
+       "line 13 ([GENERAL] \"Kerf\"): \"Kerf\" is given twice in [GENERAL] (lines 3 and 13)"},
+      {changed("[STUD]\n", ""),
+       "line 31 ([PLATE_OPTIONAL] \"Dimple2\"): \"Dimple2\" is given twice in [PLATE_OPTIONAL] (lines 24 and 31)"},
       {changed("Frame_Mode=Dual\n", ""), "the key \"Frame_Mode\" is missing from [GENERAL]"},
       {changed("Boxable=1\n", "Boxable=1\nKerf=3\n"), "\"Kerf\" is no key of [PLATE]"},
+      // The structure: each section once under its own header, each key once in it, a number of
+      // decimal digits, a mapping to a tool the machine has, the sections that tool sticks whole.
+      {changed("Dimple1=15\n", "Dimple1=15\nDimple1=30\n"),
+       "line 28 ([STUD] \"Dimple1\"): \"Dimple1\" is given twice in [STUD] (lines 27 and 28)"},
+      {text + "[PLATE]\nDimple2=7\n", "line 70: the section [PLATE] is given twice (lines 16 and 70)"},
+      {"Kerf=3\n" + text, "line 1: \"Kerf\" stands outside any section"},
+      {changed("[TOOL_DRAW_STYLE]\n", "[Dimple1]\n"), "[Dimple1] is no section of a machine file"},
+      {changed("LipNotch=4\n", "LipNotch=0x10\n"),
+       "the value \"0x10\" of \"LipNotch\" in [TOOLS_OPTIONAL_ON] is not a whole number"},
+      {changed("Service=2\n", "Service=$2\n"), "the value \"$2\" of \"Service\" in [TOOLS] is not a whole number"},
+      {changed("Anchor=Service\n", "Anchor=abc\n"),
+       "the value \"abc\" of \"Anchor\" in [EXPLICIT_TOOL_MAPPING] is not one of the machine's tools"},
+      {changed("Anchor=Service\n", "Anchor=STUD\n"),
+       "the value \"STUD\" of \"Anchor\" in [EXPLICIT_TOOL_MAPPING] is not one of the machine's tools"},
+      {changed("[TOOL_DRAW_STYLE]\nDimple1=dsdimplehole\nBolt=dsBoltLine\n[FASTENER_ACTIONS]\nd1d1=Dimple1\nbt=Bolt\n"
+               "[EXPLICIT_TOOL_MAPPING]\nAnchor=Service\n",
+               "[EXPLICIT_TOOL_MAPPING]\nDimple1=dsdimplehole\nBolt=dsBoltLine\n[FASTENER_ACTIONS]\nd1d1=Dimple1\n"
+               "bt=Bolt\n[TOOL_DRAW_STYLE]\nAnchor=Service\n"),
+       "\"Anchor\" in [TOOL_DRAW_STYLE] is not one of the machine's tools"},
+      {changed("Bolt=dsBoltLine\n", "Bolt=Service\n"),
+       "the value \"Service\" of \"Bolt\" in [TOOL_DRAW_STYLE] is no draw style"},
+      {changed("\nChamfer=0\n", "\nChamfer=0\nBlot=3\n"),
+       "\"Blot\" in [TOOL_LENGTHS] is not one of the machine's tools"},
+      {changed("[FASTENER_ACTIONS]\nd1d1=Dimple1\nbt=Bolt\n", ""), "the section [FASTENER_ACTIONS] is missing"},
       // What the machine names is there.
       {changed("1=Standard\n", "1=Standart\n"),
        "the tool action file \"Standart.tax\" that \"1\" in [TOOL_ACTION_FILES] names is not in the folder \"" +
@@ -339,24 +366,24 @@ TEST_F(ConfigurationTest, DamagedValuesAndTextAreRefusedNamingTheMachineTheSecti
       // Keys and lines that no writer makes: a control character, bytes that are no UTF-8, a line
       // that is neither header nor key, a line longer than any a writer writes.
       {changed("Dimple1=15\n", std::string("Dim\0ple1=15\n", 12)),
-       "line 16 ([STUD] \"Dim\\x00ple1\") holds a control character"},
+       "line 27 ([STUD] \"Dim\\x00ple1\") holds a control character"},
       {changed("Dimple1=15\n",
                "Dimple1=1\x01"
                "5\n"),
-       "line 16 ([STUD] \"Dimple1\") holds a control character"},
+       "line 27 ([STUD] \"Dimple1\") holds a control character"},
       {"\xEF\xBB\xBF" + changed("Boxable=1\n",
                                 "Box\xFF"
                                 "able=1\n"),
-       "line 11 ([PLATE] \"Box\xEF\xBF\xBD"
+       "line 17 ([PLATE] \"Box\xEF\xBF\xBD"
        "able\") holds bytes that are no UTF-8 text"},
       {changed("Boxable=1\n",
                "Box\x81"
                "able=1\n"),
-       "line 11 ([PLATE] \"Box\\x81able\") holds a control character"},
+       "line 17 ([PLATE] \"Box\\x81able\") holds a control character"},
       {changed("[STUD]\n", "[STUD]\ngarbage\n"),
-       "line 15 ([STUD]) is neither a section header nor a key=value line: \"garbage\""},
+       "line 26 ([STUD]) is neither a section header nor a key=value line: \"garbage\""},
       {changed("Dimple1=15\n", "Dimple1=15\nx=" + std::string(5000, '1') + "\n"),
-       "line 17 ([STUD] \"x\") is longer than 4096 characters"},
+       "line 28 ([STUD] \"x\") is longer than 4096 characters"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Message);
@@ -418,14 +445,87 @@ TEST_F(ConfigurationTest, DamagedToolActionFilesAreRefusedNamingTheFileTheSectio
       {changed("1=lip", "01=lip"), "\"01\" in [RowA] is no connection number (0 to 15)"},
       {changed("2=Chamfer", "2=Chamfre"),
        "\"2\" in [RowA] names the tool \"Chamfre\", which the machine does not have"},
+      // The structure: rows named by their keys, each section once and named by the list.
+      {changed("PlatePlate=", "Row0="),
+       "\"Row0\" in [TOOL_ACTIONS] names no row: a row is named by its number (0 to 15) or by its sticks, such "
+       "as \"PlateStud\" or \"ReinforcedStudPlate\""},
+      {changed("PlateStud=\n", "PlateStud=\n1=\n"), "\"PlateStud\" and \"1\" in [TOOL_ACTIONS] name the same row"},
+      {changed("PlatePlate=RowA\n", ""), "the section [RowA] is named by no row of [TOOL_ACTIONS]"},
+      {"PlatePlate=RowA\n" + tax, "line 1: \"PlatePlate\" stands outside any section"},
+      {tax + "[RowA]\n3=lip@ww-wl\n", "line 10: the section [RowA] is given twice (lines 6 and 10)"},
+      {changed("1=lip@ww-wl\n", "1=lip@ww-wl\n1=lip@ww-wl\n"),
+       "line 9 ([RowA] \"1\"): \"1\" is given twice in [RowA] (lines 8 and 9)"},
+      {"[TOOL_ACTIONS]\nOrientation=2\n[GENERAL]\nPlatePlate=RowA\nPlateStud=\n" + tax.substr(tax.find("[RowA]")),
+       "\"PlatePlate\" is no key of [GENERAL]"},
+      {changed("[GENERAL]\nOrientation=2\n", ""), "The tool action file \"Standard.tax\" lacks the section [GENERAL]"},
+      {changed("Orientation=2", "Orientation=0x2"),
+       "the value \"0x2\" of \"Orientation\" in [GENERAL] is not a whole number"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Message);
     WriteScrambled(ToolActionsDir() + "Standard.tax", c.Text);
-    EXPECT_EQ(Refusal([&] { machine.BuildActions("Standard"); }), prefix + c.Message);
+    const std::string message = c.Message;
+    EXPECT_EQ(Refusal([&] { machine.BuildActions("Standard"); }),
+              message.rfind("The tool action file", 0) == 0 ? message : prefix + message);
     EXPECT_EQ(machine.ActionDefs.at(0)[0].get(), before);
     EXPECT_TRUE(machine.BackToBack());
   }
+}
+
+// A row goes where its key says, whatever line it stands on: the lines in another order make the
+// same table, and a row left out leaves the others where they were.
+TEST_F(ConfigurationTest, ToolActionRowsAreReadByTheirKeys) {
+  const struct {
+    const char* Key;
+    int Row;
+  } keys[] = {{"PlatePlate", 0},
+              {"platestud", 1},
+              {"StudPlate", 2},
+              {"StudStud", 3},
+              {"PlateReinforcedPlate", 4},
+              {"ReinforcedStudPlate", 10},
+              {"ReinforcedStudReinforcedStud", 15},
+              {"PS", 1},
+              {"rsp", 10},
+              {"SRS", 7},
+              {"R", -1},
+              {"RP", -1},
+              {"0", 0},
+              {"15", 15},
+              {"16", -1},
+              {"007", -1},
+              {"Plate", -1},
+              {"PlateStudStud", -1},
+              {"ReinforcedReinforcedPlateStud", -1},
+              {"", -1}};
+  for (const auto& k : keys) EXPECT_EQ(ActionRowOfKey(k.Key), k.Row) << k.Key;
+
+  WriteMachine("Machine");
+  const std::string rows =
+      "[GENERAL]\nOrientation=0\n[TOOL_ACTIONS]\nPlatePlate=A\nPlateStud=B\nStudPlate=C\n"
+      "[A]\n0=WebNotch@ww-wl\n[B]\n1=lip@ww-wl\n[C]\n2=Service@sh-sh\n";
+  const std::string reversed =
+      "[GENERAL]\nOrientation=0\n[TOOL_ACTIONS]\nStudPlate=C\nPlateStud=B\nPlatePlate=A\n"
+      "[A]\n0=WebNotch@ww-wl\n[B]\n1=lip@ww-wl\n[C]\n2=Service@sh-sh\n";
+  const std::string without =
+      "[GENERAL]\nOrientation=0\n[TOOL_ACTIONS]\nStudPlate=C\nPlateStud=B\n"
+      "[B]\n1=lip@ww-wl\n[C]\n2=Service@sh-sh\n";
+  const auto table = [&](const std::string& text) {
+    WriteScrambled(ToolActionsDir() + "Standard.tax", text);
+    TConfiguration machine("Machine", CT::ctSaved);
+    std::string out;
+    for (std::size_t r = 0; r < machine.ActionDefs.size(); ++r)
+      for (std::size_t c = 0; c < 16; ++c)
+        if (const auto& set = machine.ActionDefs[r][c])
+          for (const RActionRecs& rec : set->ActionArray)
+            for (const RAction& a : rec.Actions)
+              out += std::to_string(r) + "/" + std::to_string(c) + " " + a.Action + "\n";
+    return out;
+  };
+  const std::string intact = table(rows);
+  EXPECT_EQ(intact, "0/0 WebNotch\n1/1 LipNotch\n2/2 Service\n");
+  EXPECT_EQ(table(reversed), intact);
+  EXPECT_EQ(table(without), "1/1 LipNotch\n2/2 Service\n");
 }
 
 TEST_F(ConfigurationTest, WrittenFileReadsBackTheSame) {

@@ -734,6 +734,19 @@ TEST_F(ProjectTest, ASaveThatCannotBeWrittenLeavesNoNewFile) {
   EXPECT_TRUE(overFailed);
   EXPECT_FALSE(fs::exists(Dir / "new.mvp"));
   EXPECT_EQ(FileBytes(Dir / "old.mvp"), before);
+  // Saved where no file can be made (a folder that is not there; one that may not be written
+  // fails the same way, which these tests, run by any user, cannot make): the refusal names the
+  // file and the cause.
+  const std::string nowhere = (Dir / "gone" / "old.mvp").string();
+  std::string said;
+  try {
+    p->SaveAll(nowhere);
+  } catch (const ECompDocError& e) {
+    said = e.what();
+  }
+  EXPECT_EQ(said.rfind("The project \"" + nowhere + "\" cannot be saved: ", 0), 0u) << said;
+  EXPECT_GT(said.size(), ("The project \"" + nowhere + "\" cannot be saved: ").size()) << said;
+  EXPECT_EQ(FileBytes(Dir / "old.mvp"), before);
 }
 
 TEST_F(ProjectTest, DamagedStreamsAreReadOrRefused) {

@@ -959,6 +959,11 @@ class Parser {
         return Stop::Ended;
       }
       if (p.code == 0) {
+        // A section or the file cannot begin inside a section: this one was never closed, and
+        // written back the record would open a section within it.
+        if (p.value == "SECTION" || p.value == "EOF")
+          throw DxfError(p.line, "section " + shorten(s.name) + " is not closed by ENDSEC before its \"0 " +
+                                     std::string(p.value) + "\"");
         close();
         open = true;
         r.line = p.line;

@@ -637,7 +637,13 @@ class Loader : public cadfiles::DxfReceiver {
           const std::string in = into->name;
           into = &own_table(t);
           warn(r.line, "table record " + t + " in the " + in + " TABLE, read into the " + into->name + " table");
+        } else if (!iequals(into->name, t)) {
+          // A record whose type names no table is one whose type was damaged: written back, other
+          // readers take it for no record of the table, and what refers to it finds nothing.
+          throw DxfError(r.line, "table record \"" + t.substr(0, 40) + "\" in the " + into->name +
+                                     " TABLE is no record a table holds");
         }
+        check_record_markers(r, into->name);
         // Records are found by their names: a record without one cannot be referred to, and no
         // reader takes it back. A text style for a shape file has none (flag 1).
         const DxfPair* name = r.find(2);
@@ -650,6 +656,32 @@ class Loader : public cadfiles::DxfReceiver {
         if (!nameless) d_.index_record(*into, id);
       }
     }
+  }
+
+  // A table record of a file with subclass markers holds the two its table's records hold, in
+  // turn: with one of them damaged, other readers read its name under no marker of theirs and
+  // refuse the file written back.
+  static void check_record_markers(const DxfRecord& r, const std::string& table) {
+    static const std::pair<const char*, const char*> kMarkers[] = {
+        {"VPORT", "AcDbViewportTableRecord"},    {"LTYPE", "AcDbLinetypeTableRecord"},
+        {"LAYER", "AcDbLayerTableRecord"},       {"STYLE", "AcDbTextStyleTableRecord"},
+        {"VIEW", "AcDbViewTableRecord"},         {"UCS", "AcDbUCSTableRecord"},
+        {"APPID", "AcDbRegAppTableRecord"},      {"DIMSTYLE", "AcDbDimStyleTableRecord"},
+        {"BLOCK_RECORD", "AcDbBlockTableRecord"}};
+    std::vector<const std::string*> markers;
+    for (const DxfPair& p : r.pairs) {
+      if (p.code == 1001) break;
+      if (p.code == 100) markers.push_back(&p.value);
+    }
+    if (markers.empty()) return;  // a file of the releases before subclass markers
+    const char* own = nullptr;
+    for (const auto& [name, marker] : kMarkers)
+      if (iequals(table, name)) own = marker;
+    const bool whole = own && markers.size() >= 2 && *markers[0] == "AcDbSymbolTableRecord" && *markers[1] == own;
+    if (!whole)
+      throw DxfError(r.line, "table record " + table + " holds the subclass markers \"" + markers[0]->substr(0, 40) +
+                                 (markers.size() > 1 ? "\", \"" + markers[1]->substr(0, 40) : "") +
+                                 "\" where \"AcDbSymbolTableRecord\", \"" + (own ? own : "") + "\" belong");
   }
 
   static bool is_standard_table(const std::string& type) {
@@ -759,6 +791,10 @@ class Loader : public cadfiles::DxfReceiver {
 
   void read_objects(const cadfiles::DxfSection& s) {
     for (const DxfRecord& r : s.records) {
+      // The structure of the tables and blocks has no place among the objects: a damaged type
+      // turned into one, and written back it would open a block or a table no reader can read.
+      for (const char* t : {"BLOCK", "ENDBLK", "TABLE", "ENDTAB"})
+        if (iequals(r.type(), t)) throw DxfError(r.line, r.type() + " in the OBJECTS section, where it has no place");
       std::uint32_t id = add(to_object(r, ObjClass::NonGraphic, &warnings_), r.line);
       d_.nongraphic.push_back(id);
     }

@@ -203,6 +203,9 @@ TEST(Program, AnUnattendedRunOnAMachineThatCannotBeUsedEndsWithStatusOne) {
            "the tool action file \"Standard.tax\" that \"1\" in [TOOL_ACTION_FILES] names is not in the "
            "folder \"" +
            (Own.Dir / "Configurations/Tool Actions/").string() + "\""},
+      {"the user's machine folder gone", "", false, false,
+       "Morvanta: Error: The machine file \"Line 1.mcfgx\" is not in the folder \"" + UserDir +
+           "\": the frames on it cannot be tooled"},
       {"no configuration folders", ShippedTemplate(), false, true,
        "Morvanta: Error: The program's configuration folder \"" + (Own.Dir / "Configurations/Tool Actions/").string() +
            "\" is missing: no machine can be read"},
@@ -212,8 +215,12 @@ TEST(Program, AnUnattendedRunOnAMachineThatCannotBeUsedEndsWithStatusOne) {
     Own.FreshConfigurations();
     if (C.WithoutToolActions) fs::remove(Own.Dir / "Configurations/Tool Actions/Standard.tax");
     if (C.WithoutConfigurations) fs::remove_all(Own.Dir / "Configurations");
-    WriteEncipheredText(UserDir + "Line 1.mcfgx", C.Machine);
+    if (C.Machine.empty())
+      fs::remove_all(UserDir);
+    else
+      WriteEncipheredText(UserDir + "Line 1.mcfgx", C.Machine);
     EXPECT_EQ(RunProgram(Scratch, Run, &Out, Own.Binary()), 1) << Out;
+    fs::create_directories(UserDir);
     EXPECT_NE(Out.find(C.Told), std::string::npos) << Out;
   }
 }

@@ -541,6 +541,26 @@ TEST_F(WallToMachine, AUserMachineNamingWhatDoesNotExistIsRefusedByNameAndTheEar
        "the value \"18446744073709551616\" of \"Kerf\" in [GENERAL] is not a length a roll-former can have"},
       {"a kerf below 0", changed("Kerf=3\r\n", "Kerf=-5\r\n"),
        "the value \"-5\" of \"Kerf\" in [GENERAL] is not a length a roll-former can have"},
+      // Damaged in its structure: each would lose holes, notches or dimples at the roll-former.
+      {"service holes mapped to no tool", changed("\r\nService=Service\r\n", "\r\nService=abc\r\n"),
+       "the value \"abc\" of \"Service\" in [EXPLICIT_TOOL_MAPPING] is not one of the machine's tools"},
+      {"bolt holes mapped to a stick kind", changed("\r\nBoltHole=BoltHole\r\n", "\r\nBoltHole=STUD\r\n"),
+       "the value \"STUD\" of \"BoltHole\" in [EXPLICIT_TOOL_MAPPING] is not one of the machine's tools"},
+      {"web notches mapped to a position", changed("\r\nWebNotch=WebNotch\r\n", "\r\nWebNotch=END\r\n"),
+       "the value \"END\" of \"WebNotch\" in [EXPLICIT_TOOL_MAPPING] is not one of the machine's tools"},
+      {"the fasteners cut out", changed("[FASTENER_ACTIONS]\r\nd1d1=Dimple1\r\nsh=Service\r\n", ""),
+       "the section [FASTENER_ACTIONS] is missing"},
+      {"two headers swapped",
+       changed("[EXPLICIT_TOOL_MAPPING]", "[TOOL_DRAW_STYLE]")
+           .replace(starter->find("[TOOL_DRAW_STYLE]"), 17, "[EXPLICIT_TOOL_MAPPING]"),
+       "in [TOOL_DRAW_STYLE] is no draw style"},
+      {"a section written twice", *starter + "[PLATE]\r\nDimple2=0\r\n", "the section [PLATE] is given twice"},
+      {"a header read as a key", changed("[TOOL_DRAW_STYLE]", "[Dimple1]"),
+       "[Dimple1] is no section of a machine file"},
+      {"a tool number in hexadecimal", changed("LipNotch=4\r\n", "LipNotch=0x10\r\n"),
+       "the value \"0x10\" of \"LipNotch\" in [TOOLS] is not a whole number"},
+      {"a key given twice", changed("[PLATE]\r\n", "[PLATE]\r\nDimple1=30\r\n"),
+       "\"Dimple1\" is given twice in [PLATE]"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

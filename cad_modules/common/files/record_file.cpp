@@ -196,6 +196,36 @@ std::vector<library_record> library_records(const record_file_text& file, const 
   return found;
 }
 
+bool records_once(const std::vector<library_record>& records, const std::vector<int>& names, std::string& error) {
+  const auto identity = [&](const library_record& r) {
+    std::string id;
+    for (int n : names) {
+      std::string field = get_record_field(r.text, n);
+      for (char& c : field) c = char(std::toupper(static_cast<unsigned char>(c)));
+      id += (id.empty() ? "" : " ") + field;
+    }
+    return id;
+  };
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const std::string id = identity(records[i]);
+    for (std::size_t j = 0; j < i; ++j)
+      if (record_keyword(records[j]) == record_keyword(records[i]) && identity(records[j]) == id) {
+        std::string shown;
+        for (int n : names) shown += (shown.empty() ? "" : " ") + get_record_field(records[i].text, n);
+        error = records[i].path + ", lines " + std::to_string(records[j].line) + " and " +
+                std::to_string(records[i].line) + ": the " + record_keyword(records[i]) + " record" +
+                (names.empty() ? "" : " \"" + shown + "\"") + " is given twice";
+        return false;
+      }
+  }
+  return true;
+}
+
+void require_once(const std::vector<library_record>& records, const std::vector<int>& names) {
+  std::string error;
+  if (!records_once(records, names, error)) throw record_error(error);
+}
+
 bool has_fields(const library_record& record, int needed, std::string& error) {
   const int count = record_field_count(record.text);
   if (count >= needed) return true;
@@ -349,13 +379,16 @@ bool store_gathered_record(const record_file_kind& kind, const std::string& name
 }
 
 bool ensure_header(const record_file_kind& kind, const std::string& name, const std::string& header,
-                   const std::vector<std::string>& default_records) {
+                   const std::vector<std::string>& default_records, std::string* why) {
   record_file_text text = read_record_file(kind, name);
   if (std::any_of(text.lines.begin(), text.lines.end(),
                   [&](const std::string& line) { return is_header_line(line, header, kind.headers); }))
     return true;
-  if (!text.whole) return false;
+  if (!text.whole) {
+    if (why) *why = "cannot be read whole";
+    return false;
+  }
   text.lines.push_back(header);
   text.lines.insert(text.lines.end(), default_records.begin(), default_records.end());
-  return write_record_file(kind, name, text.lines);
+  return write_record_file(kind, name, text.lines, why);
 }

@@ -85,6 +85,17 @@ std::vector<library_record> library_records(const record_file_text& file, const 
 // Line `index` (from 0) of the file.
 library_record library_record_at(const record_file_text& file, std::size_t index);
 
+// A record given twice for the same thing: among the records (of one keyword, as library_records
+// gives them), two whose fields `names` (the fields that name what the record is for, its keyword
+// field 0 aside; none for a record a file holds once) read the same, letter case aside. The
+// reader would take one of them without a word, and which one differs from reader to reader.
+// False and the refusal in `error`, naming the file, both lines and the record:
+//   "/lib/Generic.wal, lines 12 and 30: the MATERIAL record \"XXXX HEAD\" is given twice".
+// A record that is a list entry (several screws of one kind) is not for this check.
+bool records_once(const std::vector<library_record>& records, const std::vector<int>& names, std::string& error);
+// The same, throwing record_error with the refusal.
+void require_once(const std::vector<library_record>& records, const std::vector<int>& names);
+
 // The range a number read from a library must lie in (both ends allowed): spacings, lengths and
 // counts that would make the engineering divide by nothing or run without end are refused.
 struct number_range {
@@ -153,5 +164,6 @@ bool store_gathered_record(const record_file_kind& kind, const std::string& name
                            const std::string& key, const std::string& record);
 // Appends the header (and then the default records) when no line is that header, creating the
 // file when needed; true when the header is there afterwards.
+// `why`, when given, says why not (the file not read whole, or the cause the write failed with).
 bool ensure_header(const record_file_kind& kind, const std::string& name, const std::string& header,
-                   const std::vector<std::string>& default_records = {});
+                   const std::vector<std::string>& default_records = {}, std::string* why = nullptr);

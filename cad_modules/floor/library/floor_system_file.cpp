@@ -22,6 +22,19 @@ std::vector<std::string> keys_of(const std::string& line, const floor_record_kin
 
 bool listed_kind(const std::string& line, const floor_record_kind& kind) { return starts_with(line, kind.keyword); }
 
+// The records a floor system holds once for each thing and the fields that name it: a member or
+// its sectional properties by name, a part by name and kind, a webbed joist type by name, the
+// layout, the defaults and the sheet once; "" when none is given twice.
+std::string twice_refusal(const record_file_text& text) {
+  static const std::pair<const char*, std::vector<int>> kRules[] = {
+      {"MEMBER", {1}},      {"PROPERTIES", {1}},   {"FIXING", {1, 2}}, {"WBEAM_TYPE", {1}},
+      {"FLOOR_LAYOUT", {}}, {"FLOOR_DEFAULT", {}}, {"FSHEET", {}}};
+  std::string error;
+  for (const auto& [keyword, names] : kRules)
+    if (!records_once(library_records(text, {keyword, true}), names, error)) return error;
+  return {};
+}
+
 }  // namespace
 
 const record_file_kind& floor_file_kind() {
@@ -50,6 +63,9 @@ floor_file_lines read_system_file(const std::string& system) {
   file.opened = true;
   file.lines = text.lines;
   file.refusal = text.refusal();
+  // A record given twice is refused to the readers, which would take one copy or the other; the
+  // editors may still rewrite the file, to take one of them out.
+  if (file.refusal.empty()) file.refusal = twice_refusal(text);
   // An empty file is whole (an editor may add to it) but holds nothing a reader can use.
   file.whole = text.whole;
   if (file.whole) file.lines.emplace_back();  // the final line break

@@ -93,7 +93,7 @@ int af_add_dwg::show_editor() {
 
 void af_add_dwg::load_library() {
   names_.clear();
-  ensure_header(system_, "[DETAIL DWG]");
+  ensure("[DETAIL DWG]");
   for (const std::string& line : wall_system_lines(system_))
     if (is_detail_line(line)) names_.push_back(get_record_field(line, 1));
   fill_sorted(kList, names_);

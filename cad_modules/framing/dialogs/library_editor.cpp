@@ -24,9 +24,18 @@ bool library_editor::choose_system() {
 
 // A record that was not stored fails the command, saying why (the header missing, the file not
 // read whole, or the cause the write failed with); the file keeps what it held.
+bool library_editor::ensure(const std::string& header, const std::vector<std::string>& default_records) {
+  header_refusal_.clear();
+  if (ensure_header(system_, header, default_records, &header_refusal_)) return true;
+  sds_printf("\nSorry...The wall system file \"%s\" %s...\n", system_.c_str(), header_refusal_.c_str());
+  fail_command();
+  return false;
+}
+
 bool library_editor::store(const record_editor& editor, const std::string& name, const std::string& record) {
   std::string why;
   if (store_record(system_, editor, name, record, &why)) return true;
+  if (!header_refusal_.empty()) why = header_refusal_;
   sds_printf("\nSorry...\"%s\" was not stored: the wall system file \"%s\" %s...\n", name.c_str(), system_.c_str(),
              why.c_str());
   fail_command();

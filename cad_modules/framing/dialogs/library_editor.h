@@ -29,6 +29,10 @@ class library_editor : public zf_dialog {
   // written.
   bool store(const record_editor& editor, const std::string& name, const std::string& record);
   bool remove(const record_editor& editor, const std::string& name);
+  // Writes the header (and the default records) into the system file when it lacks it. When that
+  // cannot be written (a full disk), the cause is told now and kept: a record stored afterwards is
+  // refused for it, not for the header that could not be written. False then.
+  bool ensure(const std::string& header, const std::vector<std::string>& default_records = {});
   // Tells the user when a rewrite of the system file failed; answers `written`.
   bool rewritten(bool written);
   // Labelled edits in rows down the left column, 18 units apart from `top`.
@@ -49,6 +53,8 @@ class library_editor : public zf_dialog {
   std::string system_;
   double factor_ = 1;  // 1 in decimal drawings, 1/25.4 otherwise
   int lunits_ = 2, luprec_ = 0;
+  // Why the header the editor stores below could not be written; empty when it could.
+  std::string header_refusal_;
 };
 
 std::string quoted(std::string text);  // by value: std::quoted would be the better match for a text that is not const

@@ -143,7 +143,7 @@ std::string zf_add_member::find_system() {
 // Opening the library gives a file without the header one at its end.
 void zf_add_member::load_materials() {
   records_.clear();
-  ensure_header(system_, kMaterials.headers.front());
+  ensure(kMaterials.headers.front());
   std::vector<std::string> names;
   for (const std::string& line : wall_system_lines(system_)) {
     if (!starts_with(line, kMaterials.keyword)) continue;

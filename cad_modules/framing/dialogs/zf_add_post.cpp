@@ -107,7 +107,7 @@ int zf_add_post::show_editor() {
 void zf_add_post::load_posts() {
   names_.clear();
   records_.clear();
-  if (!rewritten(ensure_header(system_, "[POST DATA]", kDefaultPostRecords))) return;
+  if (!ensure("[POST DATA]", kDefaultPostRecords)) return;
   for (const std::string& line : wall_system_lines(system_)) {
     if (!starts_with(line, "POST")) continue;
     names_.push_back(get_record_field(line, 5));

@@ -102,7 +102,7 @@ int zf_add_snx::show_editor() {
 
 void zf_add_snx::load_library() {
   make_detail_folder(kDetailFolder);
-  ensure_header(system_, kNoggins.headers.front());
+  ensure(kNoggins.headers.front());
   lines_ = wall_system_lines(system_);
 }
 

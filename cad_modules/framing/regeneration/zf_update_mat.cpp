@@ -90,7 +90,7 @@ bool zf_update_mat::update_wall(const sds_name panel) {
   if (trace.empty() || load.empty() || !read_current_record(panel)) return false;
   if (read_wall_system(get_record_field(trace, pr::trace::kSystem)) != RTNORM) return false;
   prepare_wall_selectors(load, trace);
-  return write_material_record(panel);
+  return write_material_record(panel, true);
 }
 
 bool zf_update_mat::update_beam(const sds_name panel, bool& webbed) {
@@ -168,7 +168,14 @@ void zf_update_mat::build_material_record() {
   std::string junction = member_material("JUNCTION", 14);
   if (junction == "Auto" || junction == "EOL") junction = stud;
   new_record_.clear();
-  for (int k = 0; k < 12; ++k) new_record_ += "\"" + (k == 6 ? stud : member_material(kKinds[k], k)) + "\" ";
+  missing_.clear();
+  for (int k = 0; k < 12; ++k) {
+    const std::string name = k == 6 ? stud : member_material(kKinds[k], k);
+    // A member kind the frame is built of that the system holds no material for would be stored
+    // as a material of no name. (A system need not hold the bath's.)
+    if (name.empty() && k != 11) missing_.push_back(kKinds[k]);
+    new_record_ += "\"" + name + "\" ";
+  }
   new_record_ += "\"" + head_type() + "\" 0 \"" + junction + "\" EOL";
 }
 
@@ -199,11 +206,21 @@ std::string zf_update_mat::head_type() const {
   return "Lintel Head";
 }
 
-bool zf_update_mat::write_material_record(const sds_name panel) {
+bool zf_update_mat::write_material_record(const sds_name panel, bool wall) {
   const bool ends = get_record_field(new_record_, pr::material::kShortEol) == "EOL" ||
                     get_record_field(new_record_, pr::material::kLongEol) == "EOL";
   if (!ends || new_record_.find("Auto") != std::string::npos) {
     sds_alert("Error in 'Panel Material'");
+    return false;
+  }
+  // A wall frame is built of every kind; a beam or a ceiling takes only some of them.
+  if (wall && !missing_.empty()) {
+    std::string kinds;
+    for (const std::string& k : missing_) kinds += (kinds.empty() ? "" : ", ") + k;
+    std::string path;
+    if (!wall_system_path(system_, path)) path = system_;
+    sds_printf("\nPanel %s: %s holds no MATERIAL record of the %s kind%s for it: its materials are not updated...\n",
+               panel_name(panel).c_str(), path.c_str(), kinds.c_str(), missing_.size() > 1 ? "s" : "");
     return false;
   }
   set_panel_material(panel, new_record_);

@@ -35,7 +35,7 @@ class zf_update_mat {
   std::string member_material(const std::string& kind, int field) const;
   std::string find_material_line(const std::string& kind) const;
   std::string head_type() const;
-  bool write_material_record(const sds_name panel);
+  bool write_material_record(const sds_name panel, bool wall = false);
   bool read_current_record(const sds_name panel);
 
   std::vector<std::string> material_lines_;
@@ -45,5 +45,7 @@ class zf_update_mat {
   std::string wall_key_, beam_key_, ceiling_key_;
   std::string selector_a_, selector_b_, selector_c_;
   std::string current_, new_record_;
+  // The member kinds whose material neither the panel names nor the system holds a record of.
+  std::vector<std::string> missing_;
   std::vector<std::string> skipped_;
 };

@@ -144,6 +144,18 @@ bool field_ok(const library_record& record, const field_rule& rule, std::string&
   return true;
 }
 
+// The records a wall system holds once for each thing they are for, and the fields that name it:
+// a member material by its wall type, member kind and name, the stud data by load, wind and type, the
+// hold-downs by wind class; the settings, the default panel options and the lists of loads, winds
+// and codes once in a file. A second copy would be taken by one reader and not by another.
+const std::vector<std::pair<const char*, std::vector<int>>>& once_rules() {
+  static const std::vector<std::pair<const char*, std::vector<int>>> rules = {
+      {"MATERIAL", {1, 2, 9}}, {"STUD_DATA", {1, 2, 3}}, {"HDOWN", {1}},  {"BUILD_SETTINGS", {}},
+      {"HEAD_SETTINGS", {}},   {"NOGGIN_SETTING", {}},   {"DEFAULT", {}}, {"AVAILABLE_LOAD", {}},
+      {"AVAILABLE_WIND", {}},  {"AVAILABLE_CODE", {}}};
+  return rules;
+}
+
 // Why a file that was opened may not be read (its damage, or a record of the rules short of fields
 // or out of range); empty when it may.
 std::string records_refusal(const wall_system_text& file) {
@@ -155,6 +167,8 @@ std::string records_refusal(const wall_system_text& file) {
       for (const field_rule& f : rule.numbers)
         if (!field_ok(record, f, error)) return error;
     }
+  for (const auto& [keyword, names] : once_rules())
+    if (!records_once(library_records(file, {keyword, true}), names, error)) return error;
   return {};
 }
 
@@ -204,6 +218,8 @@ std::string wall_record_refusal(const std::string& system, const std::string& ke
         if (!field_ok(record, f, error)) return error;
     }
   }
+  for (const auto& [once, names] : once_rules())
+    if (keyword == once && !records_once(library_records(file, {once, true}), names, error)) return error;
   return {};
 }
 
@@ -302,6 +318,6 @@ bool store_gathered_record(const std::string& system, const record_editor& edito
 }
 
 bool ensure_header(const std::string& system, const std::string& header,
-                   const std::vector<std::string>& default_records) {
-  return ensure_header(kWallSystemFile, system, header, default_records);
+                   const std::vector<std::string>& default_records, std::string* why) {
+  return ensure_header(kWallSystemFile, system, header, default_records, why);
 }

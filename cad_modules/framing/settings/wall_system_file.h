@@ -75,7 +75,7 @@ bool delete_record(const std::string& system, const record_editor& editor, const
 bool store_gathered_record(const std::string& system, const record_editor& editor, const std::string& name,
                            const std::string& record);
 bool ensure_header(const std::string& system, const std::string& header,
-                   const std::vector<std::string>& default_records = {});
+                   const std::vector<std::string>& default_records = {}, std::string* why = nullptr);
 
 // The three posts written with a new "[POST DATA]" header.
 extern const std::vector<std::string> kDefaultPostRecords;

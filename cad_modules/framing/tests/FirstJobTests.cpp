@@ -305,6 +305,16 @@ TEST_F(FirstJob, ADamagedWallSystemIsRefusedNamingFileAndLineAndNothingIsMade) {
        ", line 7: field 1 of the HEAD_SETTINGS record (\"lintel\") is no number"},
       {replaced("DEFAULT Generic Generic 75 75 7500 ", "DEFAULT Generic Generic 75 75 7.5m "),
        ", line 1: field 5 of the DEFAULT record (\"7.5m\") is no number"},
+      // A record given twice for the same thing, the second with its first number doubled: one
+      // reader would take one copy, another the other.
+      {replaced("MATERIAL XXXX HEAD 1 41 0 0 CNCP B HD75 X 0.75 LC \"75 41 11 1 0.75 550 550\" EOL\r\n",
+                "MATERIAL XXXX HEAD 1 41 0 0 CNCP B HD75 X 0.75 LC \"75 41 11 1 0.75 550 550\" EOL\r\n"
+                "MATERIAL XXXX HEAD 2 41 0 0 CNCP B HD75 X 0.75 LC \"75 41 11 1 0.75 550 550\" EOL\r\n"),
+       ", lines 13 and 14: the MATERIAL record \"XXXX HEAD HD75\" is given twice"},
+      {replaced("AVAILABLE_LOAD Sheet Tile\r\n", "AVAILABLE_LOAD Sheet Tile\r\nAVAILABLE_LOAD Sheet Tile\r\n"),
+       ", lines 4 and 5: the AVAILABLE_LOAD record is given twice"},
+      {replaced("HDOWN XXXX 10000 ", "HDOWN XXXX 20000 1200 1200 1200 1200 1200 100 500 600 EOL\r\nHDOWN XXXX 10000 "),
+       ", lines 25 and 26: the HDOWN record \"XXXX\" is given twice"},
   };
   for (const Case& c : cases) {
     ASSERT_FALSE(c.text.empty()) << c.said;

@@ -1,6 +1,7 @@
 #include "roof_settings.h"
 
 #include <cstdlib>
+#include <map>
 
 #include "common/data_records.h"
 #include "common/files/module_files.h"
@@ -73,6 +74,25 @@ std::string sdd_refusal(const record_file_text& file) {
       double value = 0;
       if (!record_number(r, n, value, error, n <= 2 ? pitch : length)) return error;
     }
+  }
+  return {};
+}
+
+// Why the file gives a record twice for the same thing, or empty: the defaults and tolerances
+// (SDA to SDD, TOA, TOB) once, every other record (a product, a screw, a colour, a drawing) once
+// for its name (field 1). The lookups take the first copy and the take-off every copy: the SFS
+// line given twice would count the roofing screws twice. A line of its keyword alone names nothing.
+std::string twice_refusal(const record_file_text& file) {
+  std::map<std::string, std::vector<library_record>> by_keyword;
+  for (std::size_t i = 0; i < file.lines.size(); ++i) {
+    const std::string key = get_record_field(file.lines[i], 0);
+    if (key.empty() || key.front() == '[' || key.front() == ';' || record_field_count(file.lines[i]) < 2) continue;
+    by_keyword[key].push_back(library_record_at(file, i));
+  }
+  std::string error;
+  for (const auto& [key, records] : by_keyword) {
+    const bool once = key == "SDA" || key == "SDB" || key == "SDC" || key == "SDD" || key == "TOA" || key == "TOB";
+    if (!records_once(records, once ? std::vector<int>{} : std::vector<int>{1}, error)) return error;
   }
   return {};
 }
@@ -195,6 +215,7 @@ void zr_roof_settings::load_settings_file() {
   roof_settings_path() = path;
   const record_file_text file = read_library_file(path);
   roof_settings_refusal() = file.sound() ? sdd_refusal(file) : file.refusal();
+  if (roof_settings_refusal().empty()) roof_settings_refusal() = twice_refusal(file);
   if (!roof_settings_refusal().empty()) return;
   lines = file.lines;
   lines.emplace_back();  // the final line break, as the lookups have always seen it

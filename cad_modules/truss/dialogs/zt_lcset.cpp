@@ -259,29 +259,36 @@ bool zt_lcset::clamp_and_say() {
   return true;
 }
 
-// A wind speed the system offers none of is brought to the nearest one it does offer (the higher of
-// two as near), as a size beyond its limits is; a system that offers none leaves it as it is.
+// A design wind speed the system offers none of is brought up to the next one it offers: a lower
+// one would design the building for less wind than it stands in. One above every speed offered is
+// kept, and the user told that the system offers none that high; a system that offers none leaves
+// it as it is.
 bool zt_lcset::offered_wind_and_say() {
   std::vector<std::string> offered =
       lch::names_of(lch::system_file_lines(get_record_field(record, 1)), "AVAILABLE_WIND");
   std::vector<std::string> fields_now = lch::record_fields(record);
   const std::string wind = fields_now[3];
   const double speed = text_to_real(wind);
-  std::string nearest, list;
-  double best = 0;
+  std::string next, list;
   for (const std::string& o : offered) {
     const double v = text_to_real(o);
     if (v == speed && !wind.empty()) return false;
     list += (list.empty() ? "" : ", ") + o;
-    const double off = std::fabs(v - speed);
-    if (nearest.empty() || off < best || (off == best && v > text_to_real(nearest))) nearest = o, best = off;
+    if (v >= speed && (next.empty() || v < text_to_real(next))) next = o;
   }
-  if (nearest.empty()) return false;
-  fields_now[3] = nearest;
+  if (list.empty()) return false;
+  const std::string system = get_record_field(record, 1);
+  if (next.empty()) {
+    sds_printf(
+        "\n%s m/s is above every wind speed the system %s offers (%s): it is kept, and the system does not "
+        "cover it...\n",
+        wind.c_str(), system.c_str(), list.c_str());
+    return false;
+  }
+  fields_now[3] = next;
   record = lch::written_record(fields_now);
   sds_printf("\n%s m/s is no wind speed the system %s offers (%s): %s m/s is taken...\n",
-             wind.empty() ? "No speed" : wind.c_str(), get_record_field(record, 1).c_str(), list.c_str(),
-             nearest.c_str());
+             wind.empty() ? "No speed" : wind.c_str(), system.c_str(), list.c_str(), next.c_str());
   return true;
 }
 

@@ -41,6 +41,9 @@ class truss_file {
 
  private:
   bool check_material(const library_record& record);
+  // False, with the refusal naming the file, both lines and the record, when the system file gives
+  // a record twice for the same thing.
+  bool records_given_once(std::string& error) const;
   // The number fields of an AVAILABLE_LOAD, MATERIAL_, SHAPE_, FIXING_, GEOMETRY_, <load>_TRUSS,
   // SCREW, BATTEN_DEFAULT or AVAILABLE_BATTEN record are numbers as a whole ("O.12", "0.2S",
   // "x1.77", "15OO" and "12k" are none): false with the refusal naming the file, the line, the

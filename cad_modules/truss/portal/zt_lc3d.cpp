@@ -160,6 +160,14 @@ std::string zt_lc3d::read_system_file(const record_file_text& file) {
   constexpr double kLongest = 100000;
   const number_range piece{1, kLongest}, distance{-kLongest, kLongest}, screws{0, 1000};
   std::string why;
+  // A record given twice for the same thing would be taken in its first copy by one step and in
+  // its last by another: the settings, their limits and the portal member once, a wind speed,
+  // cladding, batten and ridge capping once for each name.
+  static const std::pair<const char*, std::vector<int>> kOnce[] = {
+      {"LCH_SET", {}},   {"LCH_MIN_MAX", {}}, {"LCH_PORTAL", {}}, {"AVAILABLE_WIND", {1}},
+      {"LCH_ROOF", {1}}, {"LCH_BATTEN", {1}}, {"LCH_RIDGE", {1}}};
+  for (const auto& [keyword, names] : kOnce)
+    if (!records_once(library_records(file, {keyword, true}), names, why)) return why;
   for (std::size_t i = 0; i < file.lines.size(); ++i) {
     const library_record r = library_record_at(file, i);
     const std::string tag0 = get_record_field(r.text, 0), name = get_record_field(r.text, 1);

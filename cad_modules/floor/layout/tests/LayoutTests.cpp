@@ -121,7 +121,7 @@ TEST_F(FloorLayout, ARectangleWithInlineBearersInThreeEqualBays) {
     EXPECT_NEAR(b.ymin(), 0, kTol);
     EXPECT_NEAR(b.ymax(), 3600, kTol);
     EXPECT_EQ(b.rl, "2450");
-    EXPECT_EQ(b.colour, 4) << "the later of two MEMBER records of one name";
+    EXPECT_EQ(b.colour, 3) << "the colour of the MEMBER record B75";
   }
   EXPECT_NEAR((bearers[0].xmin() + bearers[0].xmax()) / 2, 3000, kTol);
   EXPECT_NEAR((bearers[1].xmin() + bearers[1].xmax()) / 2, 6000, kTol);
@@ -316,6 +316,9 @@ TEST_F(FloorLayout, ADamagedSystemFileOrMemberRecordIsNamedAndNothingIsDrawn) {
        "Layout.da7, line 2: field 3 of the MEMBER record (\"0\") is less than 1"},
       {with_j75("MEMBER \"J75\" \"Lipped Cee\" 75 10000 0 0 0 0 0 2 200 ESIJ 0000 \"NA\" 4.44"),
        "Layout.da7, line 2: the MEMBER record has 16 fields; it needs 20"},
+      // The joist's record given twice, the second with its width doubled.
+      {with_j75(j75 + "\r\nMEMBER \"J75\" \"Lipped Cee\" 150 10000 0 0 0 0 0 2 200 ESIJ 0000 \"NA\" 4.44 75 1 x ENDMV"),
+       "Layout.da7, lines 2 and 3: the MEMBER record \"J75\" is given twice"},
       {good.substr(0, good.size() - 2), "Layout.da7: the last line"},
       {"", "Layout.da7: the file is empty"},
       {"\x7f"

@@ -83,6 +83,16 @@ TEST_F(FloorLibrary, TheFinalLineBreakReadsAsAnEmptyEntry) {
        {"a", "b\x01\x02"},
        false,
        "Lines.da7: line 2 holds the control character 0x01: the file is binary or damaged"},
+      // A record given twice for the same thing (a member by its name, a part by name and kind) is
+      // refused to the readers; the editors may still write the file, to take one copy out.
+      {"MEMBER \"C20015\" a 75\r\nMEMBER \"C15015\" a 75\r\nMEMBER \"c20015\" a 150\r\n",
+       {"MEMBER \"C20015\" a 75", "MEMBER \"C15015\" a 75", "MEMBER \"c20015\" a 150", ""},
+       true,
+       "Lines.da7, lines 1 and 3: the MEMBER record \"c20015\" is given twice"},
+      {"FIXING TEK screw 1\r\nFIXING TEK bolt 1\r\nFIXING BOLT screw 1\r\n",
+       {"FIXING TEK screw 1", "FIXING TEK bolt 1", "FIXING BOLT screw 1", ""},
+       true,
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);

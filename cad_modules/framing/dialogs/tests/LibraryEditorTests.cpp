@@ -171,6 +171,33 @@ TEST_F(LibraryEditor, PostLibraryOnAFullDiskNamesTheCauseAndKeepsTheFile) {
   EXPECT_NE(transcript().find("Sys.wal: File too large)"), std::string::npos) << transcript();
 }
 
+// The library's first use on a full disk: the header and the default posts cannot be written, which
+// is told with its cause as the library opens, and a post added is refused for that cause, never
+// for a header the file "has no" line of.
+TEST_F(LibraryEditor, PostLibraryFirstUsedOnAFullDiskNamesTheCause) {
+  std::string padded;
+  for (int i = 0; padded.size() < 6000; ++i) padded += "BEAM \"B" + std::to_string(i) + "\" x\r\n";
+  write_file("Sys", padded);
+  driver_.OnModal("zf_add_post", [&](TFormDriver& u) {
+    u.Type("1000", "P100").Type("1001", "N").Type("1003", "100").Type("1006", "100").Type("1007", "7");
+    u.Click(zf_add_post::kShapeButton);
+    u.Click(zf_add_post::kAdd);
+    u.Click(zf_add_post::kClose);
+  });
+  driver_.OnModal("zj_options", [&](TFormDriver& o) { o.Choose("1033", "Square").Click(1); });
+  {
+    const testing_support::ScopedFileSizeLimit full(4096);
+    ASSERT_TRUE(full.Set());
+    zf_add_post::run_paneladdpost();
+  }
+  EXPECT_EQ(file_bytes("Sys"), padded);
+  EXPECT_NE(transcript().find("The wall system file \"Sys\" cannot be rewritten ("), std::string::npos) << transcript();
+  EXPECT_NE(transcript().find("\"P100\" was not stored: the wall system file \"Sys\" cannot be rewritten ("),
+            std::string::npos)
+      << transcript();
+  EXPECT_EQ(transcript().find("has no [POST DATA] line"), std::string::npos) << transcript();
+}
+
 // The detail is cut out at the command line after the dialog closes: scaled to millimetres, written
 // below the block folder, and recorded below the header that opening the library added.
 TEST_F(LibraryEditor, DetailFromAnImperialDrawingIsStoredInMillimetres) {

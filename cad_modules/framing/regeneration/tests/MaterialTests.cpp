@@ -95,11 +95,15 @@ TEST_F(Materials, EachWallKeepsItsOwnChoicesAndTakesTheFilesMaterialsForTheRest)
   EXPECT_EQ(material_of(long_form),
             "\"BP75\" \"TP75\" \"HD90\" \"SL75\" \"NG75\" \"SN75\" \"ST75L\" \"KB\" \"SB\" \"WB\" \"BK\" \"BT\" "
             "\"Beamed Head\" 0 \"JN\" EOL     X");
-  // A non-load-bearing wall 75 wide takes the "75-N" stud; no line gives it plates: empty names.
-  EXPECT_EQ(material_of(other),
-            "\"\" \"\" \"HD90\" \"SL75\" \"NG75\" \"SN75\" \"ST75N\" \"KB\" \"SB\" \"WB\" \"BK\" \"BT\" "
-            "\"Webbed Head\" 0 \"ST75N\" EOL     X");
-  EXPECT_EQ(status(), "1 1 1 1 1 1 1 EOL");
+  // A non-load-bearing wall 75 wide would take the "75-N" stud, but no line gives it plates: its
+  // materials are not updated (never stored as names of nothing), and the step stays outstanding.
+  EXPECT_EQ(material_of(other), kAuto + "     X");
+  EXPECT_NE(h().transcript.text().find("Panel N1: " + library_ +
+                                       "Mat.wal holds no MATERIAL record of the B_PLATE, "
+                                       "T_PLATE kinds for it: its materials are not updated...\n"),
+            std::string::npos)
+      << h().transcript.text();
+  EXPECT_EQ(status(), "0 1 1 1 1 1 1 EOL");
   EXPECT_NE(h().transcript.text().find("\nUpdating Panel Materials...\n"), std::string::npos);
 }
 

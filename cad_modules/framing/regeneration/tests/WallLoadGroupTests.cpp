@@ -3,14 +3,29 @@
 // tan 22.5° = 0.4142136).
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/tests/CommonTestSupport.h"
 #include "framing/regeneration/opening_load_records.h"
 #include "framing/regeneration/tests/wall_strip.h"
 #include "framing/regeneration/wall_load_group_rebuild.h"
+#include "framing/settings/tests/SettingsTestSupport.h"
 
-using WallLoadGroups = HostSession;  // numbers are written by the host's formatter
+// Numbers are written by the host's formatter. The truss system the loading sets come from is the
+// test's own, in a library folder of its own: the one shipped beside the programs is shared with
+// every other test of the build, which may be writing it while this one reads.
+class WallLoadGroups : public LibrarySession {
+ protected:
+  void SetUp() override {
+    LibrarySession::SetUp();
+    // The TILE line of the shipped truss system, as it stands there.
+    std::ofstream(library_ + "Generic.da6", std::ios::binary)
+        << "AVAILABLE_LOAD TILE \"AS/NZS 4600:2005-N\" TILE 0.25 0 0.9 0 0.14 600 0 0 0 0 0.0 0 1 0 0 1.0 1.0 0.3 "
+           "1.0\r\n";
+  }
+};
 
 namespace {
 

@@ -123,6 +123,13 @@ TEST_F(RoofSettings, FileLinesKeepTheirEmptyEntriesAndADamagedFileIsRefusedByNam
        {},
        "Sys.da10, line 1: field 5 of the SDD record (\"0\") is less than 1"},
       {"SDD \"22.5\" \"15\"\r\n", {}, "Sys.da10, line 1: the SDD record has 3 fields; it needs 7"},
+      // A record given twice (the take-off would count its screws twice); the colours are a list.
+      {"SFS \"Roofing Screw\" RSC35 1 ea\r\nA\r\nSFS \"Roofing Screw\" RSC35 1 ea\r\n",
+       {},
+       "Sys.da10, lines 1 and 3: the SFS record \"Roofing Screw\" is given twice"},
+      {"Colours \"Zinc\" ZN\r\nColours \"Off White\" OW\r\n",
+       {"Colours \"Zinc\" ZN", "Colours \"Off White\" OW", ""},
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes.substr(0, 40));

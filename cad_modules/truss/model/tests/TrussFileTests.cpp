@@ -182,6 +182,14 @@ TEST_F(TrussFile, ADamagedSystemFileIsRefusedNamingFileAndLine) {
     EXPECT_NE(at, std::string::npos) << from;
     return at == std::string::npos ? intact : intact.substr(0, at) + to + intact.substr(at + from.size());
   };
+  // The line that begins with `from` given a second time below it, `from` changed to `to` there.
+  const auto twice = [&](const std::string& from, const std::string& to) {
+    const std::size_t at = intact.find(from), end = intact.find('\n', at) + 1;
+    EXPECT_NE(at, std::string::npos) << from;
+    const std::string line = intact.substr(at, end - at);
+    return at == std::string::npos ? intact
+                                   : intact.substr(0, end) + to + line.substr(from.size()) + intact.substr(end);
+  };
   const std::string standard = "SHAPE_STANDARD 1 3 STD C9010 C9010 C7510 C7510 1 1 1200 2400 0 ";
   const struct {
     const char* what;
@@ -254,6 +262,13 @@ TEST_F(TrussFile, ADamagedSystemFileIsRefusedNamingFileAndLine) {
       {"a batten's longest length in thousands",
        intact + "AVAILABLE_BATTEN \"TS40\" \"TS40\" SC12 14 6.1k 1 2 \"TH 40 40 20 0.55 550\" 1 SC12 1 SC12 2 ENDB\n",
        ": field 5 of the AVAILABLE_BATTEN record (\"6.1k\") is no number"},
+      // A record given twice for the same thing, the second with its first number doubled.
+      {"a material given twice", twice("MATERIAL_C7510 75 ", "MATERIAL_C7510 150 "),
+       ", lines 3 and 4: the MATERIAL_C7510 record is given twice"},
+      {"a screw given twice", twice("FIXING_SCREW \"10g x 16\" 4.8 ", "FIXING_SCREW \"10g x 16\" 9.6 "),
+       ", lines 5 and 6: the FIXING_SCREW record is given twice"},
+      {"a load set given twice", twice("AVAILABLE_LOAD TILE ", "AVAILABLE_LOAD TILE "),
+       ", lines 10 and 11: the AVAILABLE_LOAD record \"TILE\" is given twice"},
       // A file that holds none of the records the truss needs, or not its geometry.
       {"one line of garbage", "garbage\n", ": there is no SHAPE_STANDARD record"},
       {"no geometry", replaced("GEOMETRY_STD ", "GEOMETRY_OTHER "), ": there is no GEOMETRY_STD record"},

@@ -208,6 +208,12 @@ TEST_F(Portal, ADamagedSystemFileIsRefusedNamingFileAndLine) {
        at + "2: field 2 of the LCH_MIN_MAX record (\"20k\") is no number"},
       {replaced("AVAILABLE_WIND 35", "AVAILABLE_WIND 35m"),
        at + "3: field 1 of the AVAILABLE_WIND record (\"35m\") is no number"},
+      // A record given twice for the same thing, the second with its number doubled.
+      {intact + "LCH_RIDGE \"Ridge Capping\" 4800\r\n", path + ", lines " + std::to_string(ridge_line) + " and " +
+                                                            std::to_string(ridge_line + 1) +
+                                                            ": the LCH_RIDGE record \"Ridge Capping\" is given twice"},
+      {replaced("AVAILABLE_WIND 35\r\n", "AVAILABLE_WIND 35\r\nAVAILABLE_WIND 35\r\n"),
+       path + ", lines 3 and 4: the AVAILABLE_WIND record \"35\" is given twice"},
   };
   for (const auto& c : cases) {
     std::ofstream(path, std::ios::binary) << c.text;
@@ -276,13 +282,14 @@ TEST_F(Portal, TheDialogLoadsClampsAndStores) {
   zt_lcset::run();
 }
 
-// A wind speed the system does not offer is brought to the nearest one it does (the higher of two
-// as near), with a message, as a size beyond its limit is; one it offers is stored silently.
+// A design wind speed the system does not offer is brought up to the next one it does, with a
+// message, never down (36 would be designed as 35); one it offers is stored silently; one above
+// every speed offered is kept, and the user told.
 TEST_F(Portal, AWindSpeedTheSystemDoesNotOfferIsBroughtToOneItDoes) {
   const struct {
     const char *typed, *stored;
     bool said;
-  } cases[] = {{"99", "41", true}, {"37", "35", true}, {"38", "41", true}, {"35", "35", false}};
+  } cases[] = {{"20", "35", true}, {"36", "41", true}, {"37", "41", true}, {"35", "35", false}, {"41", "41", false}};
   for (const auto& c : cases) {
     h().transcript.clear();
     driver_.OnModal("zt_lcset", [&](gui::TFormDriver& u) {
@@ -297,6 +304,17 @@ TEST_F(Portal, AWindSpeedTheSystemDoesNotOfferIsBroughtToOneItDoes) {
                              " m/s is taken...";
     EXPECT_EQ(h().transcript.text().find(said) != std::string::npos, c.said) << h().transcript.text();
   }
+  h().transcript.clear();
+  driver_.OnModal("zt_lcset", [&](gui::TFormDriver& u) {
+    u.Type("1110", "99");
+    u.Click(1);
+  });
+  zt_lcset::run();
+  EXPECT_EQ(get_record_field(layer_zero_text("lch_set"), 3), "99");
+  EXPECT_NE(h().transcript.text().find("99 m/s is above every wind speed the system Generic offers (35, 41): it is "
+                                       "kept, and the system does not cover it"),
+            std::string::npos)
+      << h().transcript.text();
 }
 
 // The lists: the systems of the library folder, the chosen system's claddings and wind speeds, the
