@@ -611,7 +611,10 @@ TEST_F(WallToMachine, TheModulesMachineCsvMakesTheFramesOfTheDatabase) {
 // The U-shaped house with its door moved: into the notch's wall beside the corner, where that
 // wall's frame runs across the wall it meets (75 deep) to the outer face, and onto the internal
 // wall's end. An opening is measured against the room's face: a door reaching behind it is
-// refused, and the remedy offered is one that frames it; taken, the house is framed. A door whose
+// refused, and the remedy offered is one that frames it; taken, the house is framed. The refusal
+// and the framing make one comparison on the distance as drawn: half a millimetre short of the
+// remedy is refused, told to the half millimetre, and the remedy frames both jambs whichever way
+// the door was drawn. A door drawn reaching past the frame's start is told so. A door whose
 // jamb is the end stud has its bottom plate notched inside both of its sides.
 TEST_F(WallToMachine, ADoorAtAFrameEndIsFramedClearOfTheWallItMeetsOrRefusedWithARemedyThatWorks) {
   const std::string job = ReadText(CHAIN_DATA_DIR "/u_house/wall_job.scr");
@@ -628,7 +631,13 @@ TEST_F(WallToMachine, ADoorAtAFrameEndIsFramedClearOfTheWallItMeetsOrRefusedWith
       {"where the end stud would be its jamb", "\n4966,4000\n5786,4000\n",
        "the opening 2100x820UD stands 41 mm from the frame's start, 34 mm of it behind the face of the wall the "
        "frame runs across there: move it to 82 mm or more from that end Not Built..."},
+      {"half a millimetre short of two stud widths", "\n5006.5,4000\n5826.5,4000\n",
+       "the opening 2100x820UD stands 81.5 mm from the frame's start, where its jamb and the end stud cannot both "
+       "stand: move it to 82 mm or more from that end Not Built..."},
+      {"drawn reaching past the frame's start", "\n4900,4000\n5720,4000\n",
+       "the opening 2100x820UD reaches 25 mm past the frame's start Not Built..."},
       {"where the remedy puts it", "\n5007,4000\n5827,4000\n", ""},
+      {"where the remedy puts it, drawn against the wall's direction", "\n5827,4000\n5007,4000\n", ""},
       {"the internal wall's end stud its jamb", "\n8000,116\n8000,936\n", ""},
   };
   for (const auto& c : cases) {

@@ -56,6 +56,15 @@ namespace {
 // How near to its jamb faces an opening counts as framed to its coded width (mm).
 constexpr double kJambTolerance = 0.5;
 
+// A distance as the refusals tell it: to the hundredth, trailing zeros dropped, so that 81.5 is not
+// told as the 81 or 82 on either side of the rule.
+std::string millimetres(double v) {
+  std::string text = format_real_fixed(std::fabs(v) < 0.005 ? 0.0 : v, 2);
+  while (!text.empty() && text.back() == '0') text.pop_back();
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
+}
+
 }  // namespace
 
 // An opening is framed to its coded width between its jambs, which the stud update set at its
@@ -72,21 +81,20 @@ void zf_panel_create::refuse_opening_near_ends(const std::string& record, double
   const double lo = std::min(x1, x2), hi = std::max(x1, x2);
   const std::string name = "the opening " + get_record_field(record, 1);
   for (const auto& [gap, end, start] : {std::tuple{lo, "start", true}, std::tuple{length - hi, "end", false}}) {
-    if (gap < -kJambTolerance) refuse(name + " reaches " + format_real(-gap, 2, 0) + " mm past the frame's " + end);
+    if (gap < -kJambTolerance) refuse(name + " reaches " + millimetres(-gap) + " mm past the frame's " + end);
     const double room = crossing_wall_depth(start), behind = room - gap;
+    // The same comparison the stud update's clash rule makes: an opening it passes has both studs.
     const bool fits = wall_ends::opening_fits_beside_end_stud(gap, w, kJambTolerance);
     if (fits && behind <= kJambTolerance) continue;
     // The end stud is a jamb only where it stands in the room; a jamb of its own stands clear of
     // the end stud and of the wall.
     const std::string remedy =
-        "move it to " +
-        (w >= room - kJambTolerance ? format_real(w, 2, 0) + " mm (the end stud its jamb) or " : std::string()) +
-        format_real(std::max(2 * w, room), 2, 0) + " mm or more from that end";
+        "move it to " + (w >= room - kJambTolerance ? millimetres(w) + " mm (the end stud its jamb) or " : std::string()) +
+        millimetres(std::max(2 * w, room)) + " mm or more from that end";
     if (behind > kJambTolerance)
-      refuse(name + " stands " + format_real(gap, 2, 0) + " mm from the frame's " + end + ", " +
-             format_real(behind, 2, 0) +
+      refuse(name + " stands " + millimetres(gap) + " mm from the frame's " + end + ", " + millimetres(behind) +
              " mm of it behind the face of the wall the frame runs across there: " + remedy);
-    refuse(name + " stands " + format_real(gap, 2, 0) + " mm from the frame's " + end +
+    refuse(name + " stands " + millimetres(gap) + " mm from the frame's " + end +
            ", where its jamb and the end stud cannot both stand: " + remedy);
   }
 }
