@@ -89,7 +89,8 @@ void zf_panel_create::refuse_opening_near_ends(const std::string& record, double
     // The end stud is a jamb only where it stands in the room; a jamb of its own stands clear of
     // the end stud and of the wall.
     const std::string remedy =
-        "move it to " + (w >= room - kJambTolerance ? millimetres(w) + " mm (the end stud its jamb) or " : std::string()) +
+        "move it to " +
+        (w >= room - kJambTolerance ? millimetres(w) + " mm (the end stud its jamb) or " : std::string()) +
         millimetres(std::max(2 * w, room)) + " mm or more from that end";
     if (behind > kJambTolerance)
       refuse(name + " stands " + millimetres(gap) + " mm from the frame's " + end + ", " + millimetres(behind) +
