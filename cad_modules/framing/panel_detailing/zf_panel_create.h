@@ -118,6 +118,10 @@ class zf_panel_create {
   void set_member_material(const std::string& kind, const std::string& name, std::size_t slot);
   void wall_outline();
   void refuse_over_length();
+  void refuse_walls_at_an_angle();
+  double widest_bay(double s, double e) const;
+  // How far from square (or from one line) two meeting walls may stand, in degrees.
+  static constexpr double kSquareTolerance = 0.1;
   void beam_outline();
   void ceiling_outline();
   void local_outline_from_heights();
