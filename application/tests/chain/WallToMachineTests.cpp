@@ -433,6 +433,21 @@ TEST_F(WallToMachine, ATShapedHouseTracedOnCentreLinesIsFramedInTwoPiecesWhereTw
                        "frames 10 openings 2 framed to their width 2\n");
 }
 
+// The T-shaped house with a window beside the internal wall's T, in the middle of the bar's frame:
+// the window's side 60 mm from the face of the wall butting in. The lining of that side ends at
+// both of the butting wall's faces: a stud takes each edge (the one beside the window moved off
+// its jamb), one stands behind the butting wall's end, and the window keeps its jambs.
+TEST_F(WallToMachine, ATBesideAWindowHasAStudAtEachLiningEdge) {
+  std::string job = ReadText(CHAIN_DATA_DIR "/t_house/centre_line_job.scr");
+  const std::string door = "ud\n2100\n820\n";
+  ASSERT_NE(job.find(door), std::string::npos);
+  job.insert(job.find(door), "uw\n1200\n900\n2167.5,11000\n3067.5,11000\n<esc>\n");
+  const fs::path moved = fs::path(::testing::TempDir()) / "t_window_job.scr";
+  std::ofstream(moved, std::ios::binary) << job;
+  ExpectTheHouseFramed(CHAIN_DATA_DIR "/t_house/make_plan.py", moved.string(), {"panels 10 frames 10 "},
+                       "frames 10 openings 3 framed to their width 3\n");
+}
+
 // The starter machine saved as the user's own with other dimples and kerf, then damaged in one
 // value (a decimal comma, a text after the number) or in one byte of the enciphered file: each
 // time the run refuses the machine by name, and the project and the database of the run before

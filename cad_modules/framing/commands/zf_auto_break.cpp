@@ -261,20 +261,24 @@ double zf_auto_break::opening_break(const sds_name panel, const panel_shape& s) 
     }
     return true;
   };
+  // A place between openings is a whole or half millimetre along the wall: a break at a finer
+  // fraction would leave two frames whose ends the machine files, written to a tenth, make overlap.
+  auto whole_mm = [&](double x) { return std::round(x / (factor_ / 2)) * (factor_ / 2); };
   std::vector<double> kept;
   for (std::size_t k = 0; k + 1 < candidates_.size(); ++k) {
     double a = candidates_[k], b = candidates_[k + 1], c = (a + b) / 2;
     std::vector<double> trials{c};
     if (b - a > 5 * w) trials.insert(trials.end(), {(a + c) / 2, (c + b) / 2});
     for (double x : trials)
-      if (clear(x)) kept.push_back(x);
+      if (clear(whole_mm(x))) kept.push_back(whole_mm(x));
   }
   // Where no place found leaves a remainder that fits as it is, the middle of the stretch that
   // would is tried too.
   const double from = std::max(s.whole, 2 * w), to = std::min(s.maximum, s.length - 2 * w);
+  const double middle = std::floor((from + to) / 2 / (factor_ / 2)) * (factor_ / 2);
   if (from < to && std::none_of(kept.begin(), kept.end(), [&](double x) { return x >= from && x <= to; }) &&
-      clear((from + to) / 2))
-    kept.push_back((from + to) / 2);
+      middle >= from && clear(middle))
+    kept.push_back(middle);
   candidates_ = kept;
   double at = 0;
   for (double x : kept)
