@@ -293,6 +293,7 @@ class zf_panel_create {
   void add_opening_label(const std::string& record, double x1, double x2);
   void widen_opening_to_studs(double& x1, const std::string& record, double& x2);
   void refuse_opening_near_ends(const std::string& record, double x1, double x2);
+  void refuse_openings_across_butting_walls();
   // How deep (mm) the wall stands that the frame runs across at its start or end, to that
   // wall's far face at an outer corner: the room begins there. 0 where the frame stops at a face
   // or ends free.
