@@ -119,7 +119,6 @@ class zf_panel_create {
   void wall_outline();
   void refuse_over_length();
   void refuse_walls_at_an_angle();
-  double widest_bay(double s, double e) const;
   // How far from square (or from one line) two meeting walls may stand, in degrees.
   static constexpr double kSquareTolerance = 0.1;
   void beam_outline();

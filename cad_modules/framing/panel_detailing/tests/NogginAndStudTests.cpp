@@ -88,28 +88,6 @@ TEST_F(Noggins, ShortSpansAndUnknownStylesGiveNoNoggin) {
   }
 }
 
-// A door 82 to 90 from the frame's end has its jamb beside the end stud: the stretch between them
-// holds no bay a stud wide, and a piece there would be notched over its whole length. From a
-// bay a stud wide it braces one.
-TEST_F(Noggins, NoPieceWhereTheStudsLeaveNoBayBetweenThem) {
-  style("3");
-  for (const double gap : {82.0, 90.0, 123.0}) {
-    panel.members.clear();
-    panel.studs.clear();
-    panel.stud_positions.clear();
-    panel.openings.clear();
-    add_stud(0, 41, "E");
-    add_stud(gap - 41, gap, "J");
-    add_stud(2959, 3000, "E");
-    add_opening(gap, gap + 820, opening_record(2100, 2100));
-    panel.add_noggins("1200");
-    const std::vector<std::string> pieces = members("N_NOGGIN");
-    ASSERT_FALSE(pieces.empty()) << gap;
-    EXPECT_EQ(pieces.size(), gap < 123 ? 1u : 2u) << gap;
-    EXPECT_NE(pieces.back().rfind(number(gap + 820 + 10) + " 1200", 0), std::string::npos) << pieces.back();
-  }
-}
-
 TEST_F(Noggins, StaggeredNogginsStepUpAndDownFromGapToGap) {
   style("2", "0", "50");
   for (double x : {0.0, 600.0, 1200.0, 1800.0}) add_stud(x, x + 41);
