@@ -433,6 +433,21 @@ TEST_F(WallToMachine, ATShapedHouseTracedOnCentreLinesIsFramedInTwoPiecesWhereTw
                        "frames 10 openings 2 framed to their width 2\n");
 }
 
+// The T-shaped house with a window beside the internal wall's T, in the middle of the bar's frame:
+// the window's side 60 mm from the face of the wall butting in. The lining of that side ends at
+// both of the butting wall's faces: a stud takes each edge (the one beside the window moved off
+// its jamb), one stands behind the butting wall's end, and the window keeps its jambs.
+TEST_F(WallToMachine, ATBesideAWindowHasAStudAtEachLiningEdge) {
+  std::string job = ReadText(CHAIN_DATA_DIR "/t_house/centre_line_job.scr");
+  const std::string door = "ud\n2100\n820\n";
+  ASSERT_NE(job.find(door), std::string::npos);
+  job.insert(job.find(door), "uw\n1200\n900\n2167.5,11000\n3067.5,11000\n<esc>\n");
+  const fs::path moved = fs::path(::testing::TempDir()) / "t_window_job.scr";
+  std::ofstream(moved, std::ios::binary) << job;
+  ExpectTheHouseFramed(CHAIN_DATA_DIR "/t_house/make_plan.py", moved.string(), {"panels 10 frames 10 "},
+                       "frames 10 openings 3 framed to their width 3\n");
+}
+
 // The starter machine saved as the user's own with other dimples and kerf, then damaged in one
 // value (a decimal comma, a text after the number) or in one byte of the enciphered file: each
 // time the run refuses the machine by name, and the project and the database of the run before
@@ -631,7 +646,10 @@ TEST_F(WallToMachine, TheModulesMachineCsvMakesTheFramesOfTheDatabase) {
 // The U-shaped house with its door moved: into the notch's wall beside the corner, where that
 // wall's frame runs across the wall it meets (75 deep) to the outer face, and onto the internal
 // wall's end. An opening is measured against the room's face: a door reaching behind it is
-// refused, and the remedy offered is one that frames it; taken, the house is framed. A door whose
+// refused, and the remedy offered is one that frames it; taken, the house is framed. The refusal
+// and the framing make one comparison on the distance as drawn: half a millimetre short of the
+// remedy is refused, told to the half millimetre, and the remedy frames both jambs whichever way
+// the door was drawn. A door drawn reaching past the frame's start is told so. A door whose
 // jamb is the end stud has its bottom plate notched inside both of its sides.
 TEST_F(WallToMachine, ADoorAtAFrameEndIsFramedClearOfTheWallItMeetsOrRefusedWithARemedyThatWorks) {
   const std::string job = ReadText(CHAIN_DATA_DIR "/u_house/wall_job.scr");
@@ -648,7 +666,13 @@ TEST_F(WallToMachine, ADoorAtAFrameEndIsFramedClearOfTheWallItMeetsOrRefusedWith
       {"where the end stud would be its jamb", "\n4966,4000\n5786,4000\n",
        "the opening 2100x820UD stands 41 mm from the frame's start, 34 mm of it behind the face of the wall the "
        "frame runs across there: move it to 82 mm or more from that end Not Built..."},
+      {"half a millimetre short of two stud widths", "\n5006.5,4000\n5826.5,4000\n",
+       "the opening 2100x820UD stands 81.5 mm from the frame's start, where its jamb and the end stud cannot both "
+       "stand: move it to 82 mm or more from that end Not Built..."},
+      {"drawn reaching past the frame's start", "\n4900,4000\n5720,4000\n",
+       "the opening 2100x820UD reaches 25 mm past the frame's start Not Built..."},
       {"where the remedy puts it", "\n5007,4000\n5827,4000\n", ""},
+      {"where the remedy puts it, drawn against the wall's direction", "\n5827,4000\n5007,4000\n", ""},
       {"the internal wall's end stud its jamb", "\n8000,116\n8000,936\n", ""},
   };
   for (const auto& c : cases) {

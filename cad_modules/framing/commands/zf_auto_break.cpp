@@ -1,7 +1,9 @@
 #include "zf_auto_break.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include "command_helpers.h"
 #include "common/data_records.h"
@@ -130,6 +132,23 @@ void zf_auto_break::treat_panel(const sds_name panel) {
   const double whole = (frame.length + frame.start_clearance - longest) * factor_;
   s.whole = whole;
   add_junction_candidates(panel, s);
+  // A break never falls in an opening nor within two stud places of one; a wall butting in across
+  // an opening (a doorway into a wall's end) is no plan a frame can be made to, and is refused.
+  const std::vector<opening_span> spans = openings_in(panel);
+  for (const auto& [c, wall] : junctions_)
+    for (const opening_span& o : spans)
+      if (c > 2 * s.width && c < s.length - 2 * s.width && c > o.lo && c < o.hi) {
+        sds_prompt(("\nPanel " + wall_label(panel) + ": the opening " + o.name + " stands across the wall " + wall +
+                    ", which butts into it at " + format_real_whole(c / factor_) +
+                    " mm: move the opening or the wall...No Break Made...\n")
+                       .c_str());
+        over_length_.add(panel);
+        return;
+      }
+  std::erase_if(candidates_, [&](double c) {
+    return std::any_of(spans.begin(), spans.end(),
+                       [&](const opening_span& o) { return c >= o.lo - 2 * s.width && c <= o.hi + 2 * s.width; });
+  });
   // The faces of the walls at the panel's own ends are junctions too: a break there would leave a
   // piece no longer than a wall is thick. A junction serves where it leaves room for the end studs
   // either side, as a break between openings must. The farthest that leaves a remainder that
@@ -152,7 +171,34 @@ void zf_auto_break::treat_panel(const sds_name panel) {
   over_length_.add(panel);
 }
 
+std::string zf_auto_break::wall_label(const sds_name panel) {
+  std::string code;
+  get_xdata_text(panel, code, 1000, "panel code");
+  return get_record_field(code, 5) + get_record_field(code, 6);
+}
+
+// The openings standing in the panel (their diagonal crosses its centre line), as stretches along
+// it from its first corner, with the names their records give them.
+std::vector<zf_auto_break::opening_span> zf_auto_break::openings_in(const sds_name panel) const {
+  std::vector<opening_span> out;
+  sds_point p = {0, 0, 0}, q = {0, 0, 0}, c1, c2, c3, c4;
+  if (get_member_end_points(panel, p, q) != RTNORM || get_entity_corners(panel, c1, c2, c3, c4) != RTNORM) return out;
+  const double angle = sds_angle(c1, c3);
+  for (long i = 0; i < openings_.count(); ++i) {
+    sds_name opening;
+    sds_point o1, o2, o3, o4, hit, a = {0, 0, 0}, b = {0, 0, 0};
+    if (!openings_.at(i, opening) || get_entity_corners(opening, o1, o2, o3, o4) != RTNORM) continue;
+    if (sds_inters(o1, o4, p, q, 1, hit) != RTNORM || get_member_end_points(opening, a, b) != RTNORM) continue;
+    auto along = [&](const sds_point x) { return (x[0] - c1[0]) * std::cos(angle) + (x[1] - c1[1]) * std::sin(angle); };
+    std::string record;
+    get_xdata_text(opening, record, 1000, "panel opening");
+    out.push_back({std::min(along(a), along(b)), std::max(along(a), along(b)), get_record_field(record, 1)});
+  }
+  return out;
+}
+
 void zf_auto_break::add_junction_candidates(const sds_name panel, const panel_shape& s) {
+  junctions_.clear();
   const double reach = 10 * factor_;
   for (long j = 0; j < panels_.count(); ++j) {
     sds_name other;
@@ -165,7 +211,10 @@ void zf_auto_break::add_junction_candidates(const sds_name panel, const panel_sh
     moved(o4, o2, o4, reach, e4);
     for (const auto& [from, to] : {std::pair{s.c1, s.c3}, std::pair{s.c2, s.c4}})
       for (const auto& [a, b] : {std::pair{e1, e3}, std::pair{e2, e4}})
-        if (sds_inters(from, to, a, b, 1, hit) == RTNORM) candidates_.push_back(sds_distance(from, hit));
+        if (sds_inters(from, to, a, b, 1, hit) == RTNORM) {
+          candidates_.push_back(sds_distance(from, hit));
+          junctions_.emplace_back(candidates_.back(), wall_label(other));
+        }
   }
   sort_unique_reals(candidates_, 1e-9);
 }
@@ -212,20 +261,24 @@ double zf_auto_break::opening_break(const sds_name panel, const panel_shape& s) 
     }
     return true;
   };
+  // A place between openings is a whole or half millimetre along the wall: a break at a finer
+  // fraction would leave two frames whose ends the machine files, written to a tenth, make overlap.
+  auto whole_mm = [&](double x) { return std::round(x / (factor_ / 2)) * (factor_ / 2); };
   std::vector<double> kept;
   for (std::size_t k = 0; k + 1 < candidates_.size(); ++k) {
     double a = candidates_[k], b = candidates_[k + 1], c = (a + b) / 2;
     std::vector<double> trials{c};
     if (b - a > 5 * w) trials.insert(trials.end(), {(a + c) / 2, (c + b) / 2});
     for (double x : trials)
-      if (clear(x)) kept.push_back(x);
+      if (clear(whole_mm(x))) kept.push_back(whole_mm(x));
   }
   // Where no place found leaves a remainder that fits as it is, the middle of the stretch that
   // would is tried too.
   const double from = std::max(s.whole, 2 * w), to = std::min(s.maximum, s.length - 2 * w);
+  const double middle = std::floor((from + to) / 2 / (factor_ / 2)) * (factor_ / 2);
   if (from < to && std::none_of(kept.begin(), kept.end(), [&](double x) { return x >= from && x <= to; }) &&
-      clear((from + to) / 2))
-    kept.push_back((from + to) / 2);
+      middle >= from && clear(middle))
+    kept.push_back(middle);
   candidates_ = kept;
   double at = 0;
   for (double x : kept)

@@ -4,9 +4,12 @@
 // is split at the farthest wall junction within that length, or else at a place between openings
 // that keeps clear of them, until every piece fits; a place that leaves a remainder fitting as it
 // is comes first, so that two pieces make the wall where two can; panels that cannot be split are
-// marked and counted.
+// marked and counted. No break falls in an opening or within two stud places of one; a wall that
+// butts into a panel across one of its openings is refused, naming both, and the panel is left
+// whole.
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,7 +33,13 @@ class zf_auto_break {
     // whole: the least distance from its start a break leaves a remainder the wall system allows.
     double whole = 0;
   };
+  struct opening_span {
+    double lo = 0, hi = 0;  // along the panel from its first corner, drawing units
+    std::string name;
+  };
   void treat_panel(const sds_name panel);
+  static std::string wall_label(const sds_name panel);
+  std::vector<opening_span> openings_in(const sds_name panel) const;
   std::vector<std::pair<long, long>> plan_entities() const;
   void add_junction_candidates(const sds_name panel, const panel_shape& shape);
   double opening_break(const sds_name panel, const panel_shape& shape);
@@ -39,4 +48,5 @@ class zf_auto_break {
   double factor_ = 1.0;
   owned_selection panels_, openings_, over_length_;
   std::vector<double> candidates_;
+  std::vector<std::pair<double, std::string>> junctions_;  // the faces of walls butting in, with their labels
 };

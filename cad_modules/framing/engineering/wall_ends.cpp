@@ -132,7 +132,7 @@ bool runs(const wall& p, bool p_start, const meet& mp, const wall& q, bool q_sta
 }  // namespace
 
 bool opening_fits_beside_end_stud(double gap, double stud, double tolerance) {
-  return gap >= 2 * stud - tolerance || std::fabs(gap - stud) <= tolerance;
+  return gap >= 2 * stud - kTouching || std::fabs(gap - stud) <= tolerance;
 }
 
 end_fit fit_end(const std::vector<wall>& walls, std::size_t self, bool at_start, double stud, double reach) {

@@ -54,9 +54,16 @@ double end_clearance(const std::vector<wall>& walls, std::size_t self, bool at_s
 // less), to within half a millimetre of rounding.
 bool frame_too_long(double frame, double longest);
 
+// Two members whose stretches share no more than this (drawing units or millimetres alike) stand
+// side by side: it is the noise of the arithmetic that places them, far below anything a plan is
+// drawn to. The stud update's clash rule and the opening refusal both take it, so that an opening
+// the refusal passes has the jamb the stud update sets beside the end stud.
+constexpr double kTouching = 1e-6;
+
 // Whether an opening whose edge stands `gap` from a frame end leaves room for the end stud and the
-// opening's jamb: a stud width or more between the two, or the edge one stud width from the end
-// (within `tolerance`), where the end stud is the jamb.
+// opening's jamb: a stud width between the two (two stud widths from the end, short of it by no
+// more than kTouching: a jamb any nearer would reach into the end stud), or the edge one stud width
+// from the end (within `tolerance`), where the end stud is the jamb.
 bool opening_fits_beside_end_stud(double gap, double stud, double tolerance);
 
 }  // namespace wall_ends

@@ -116,11 +116,11 @@ int zf_draw_stud::begin_panel() {
 
 // The order decides which of two competing studs wins a place: every stud is fitted against the
 // ones placed before it. Where the frame ends comes first: no stud may stand outside it, and its
-// end studs stand at its ends.
+// end studs stand at its ends, before the junction studs, which stand beside them.
 void zf_draw_stud::place_panel_studs() {
   find_end_clearances();
-  place_junction_studs();
   place_end_studs();
+  place_junction_studs();
   place_jamb_studs();
   place_beam_studs();
   place_brace_studs();

@@ -9,6 +9,7 @@
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
 #include "draw_stud_helpers.h"
+#include "wall_ends.h"
 #include "zf_draw_stud.h"
 
 namespace {
@@ -25,12 +26,15 @@ double zf_draw_stud::member_width(const std::string& member) const {
 // A stud may stand only within the frame, which the end clearances may have shortened (or, at an
 // outer corner, lengthened) from the wall's ends.
 bool zf_draw_stud::clashes(double lo, double hi) const {
-  const double first = frame_start(), last = frame_end();
+  // Members touching within wall_ends::kTouching stand side by side (the opening refusal's rule).
+  const double t = wall_ends::kTouching;
+  const double first = frame_start() - t, last = frame_end() + t;
   if (lo < first || hi < first || lo > last || hi > last) return true;
   const double mid = (lo + hi) * 0.5;
   for (std::size_t i = 0; i < array_zones_.count(); ++i) {
     const double s = array_zones_.first[i], e = array_zones_.second[i];
-    if ((lo < s && s < hi) || (lo < e && e < hi) || (s < mid && mid < e) || (s < lo && lo < e)) return true;
+    if ((lo + t < s && s < hi - t) || (lo + t < e && e < hi - t) || (s < mid && mid < e) || (s + t < lo && lo < e - t))
+      return true;
   }
   return false;
 }

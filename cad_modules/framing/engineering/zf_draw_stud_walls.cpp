@@ -70,7 +70,9 @@ void zf_draw_stud::place_junction_studs() {
   const double half = member_width(junction_text_) * 0.5;
   std::vector<meeting_wall> walls;
   find_meeting_walls(walls);
-  const double first = frame_start() + half, last = frame_end() - half;
+  // Beside the end studs, never in their place: a wall butting in at a frame's end has the end
+  // stud and the junction stud beside it.
+  const double first = frame_start() + stud_width_ + half, last = frame_end() - stud_width_ - half;
   for (const meeting_wall& m : walls) {
     const double c = (m.near_face + m.far_face) * 0.5;
     double x = c < first ? first : c;

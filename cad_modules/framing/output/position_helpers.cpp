@@ -292,11 +292,14 @@ bool crosses_a_sill(const output_writer& w, const sds_name stud) {
 }
 
 // A hole `reach` either side of `at` along a member (start mid-point a, direction angle, length)
-// kept clear of every stud crossing it, whose web the hole would run into: moved the least way
-// into the stretch between crossings it falls in or beside that has room for it. False when no
-// stretch within `limit` of it has.
+// kept clear of every stud crossing it, whose web the hole would run into, and of the notch the
+// roll-former cuts the member for it (`notch` either side of the stud's centre line, or from the
+// member's end where that is nearer, or the stud's faces where they stand further out): the
+// hole's edge is measured to the notch's, and the
+// hole moves the least way into the stretch between crossings it falls in or beside that has room
+// for it. False when no stretch within `limit` of it has.
 bool clear_of_crossings(const output_writer& w, const sds_name member, const sds_point a, double angle, double length,
-                        double reach, double limit, double& at) {
+                        double reach, double notch, double limit, double& at) {
   const double ux = std::cos(angle), uy = std::sin(angle);
   sds_point b;
   sds_polar(a, angle, length, b);
@@ -310,6 +313,10 @@ bool clear_of_crossings(const output_writer& w, const sds_name member, const sds
         get_member_end_points(ent, s1, s2) != RTNORM || !segments_cross(a, b, s1, s2, x) ||
         !stretch_along(ent, a, ux, uy, s))
       continue;
+    // The notch is centred on the stud, kept within the member: at a member's end it runs from
+    // the end.
+    const double from = std::clamp((s.lo + s.hi) / 2 - notch, 0.0, std::max(0.0, length - 2 * notch));
+    s.lo = std::min(s.lo, from), s.hi = std::max(s.hi, from + 2 * notch);
     crossings.push_back(s);
   }
   std::sort(crossings.begin(), crossings.end(), [](const stretch& l, const stretch& r) { return l.lo < r.lo; });
@@ -409,7 +416,9 @@ void jamb_service_points(const output_writer& w, const sds_name member, double s
     const double along = (p.at[0] - a[0]) * std::cos(angle) + (p.at[1] - a[1]) * std::sin(angle);
     if (!(along > 0 && along < length)) continue;
     double clear = along;
-    if (!clear_of_crossings(w, member, a, angle, length, 18 * scale, 125 * scale, clear)) continue;
+    if (!clear_of_crossings(w, member, a, angle, length, kServiceHoleReach * scale, kStudNotchReach * scale,
+                            125 * scale, clear))
+      continue;
     sds_polar(p.at, angle, clear - along, p.at);
     out.push_back(p);
   }

@@ -114,10 +114,18 @@ void doorway_notch_places(const output_writer& w, const sds_name plate, double i
 // the side's ends, on the member's first long side 125 along the jamb's first-to-second
 // direction (lengths in millimetres times `scale`, the drawing units of one), or on its upper
 // long side when `web_side` (a top plate, whose web is on top);
-// the points in the drawing that lie along the member. A hole (the roll-former's 32 service tool
-// and the 1.5 its two punches stand apart either side, 18 in all) that would run into a stud
-// crossing the member moves the least way clear of it, no further than it stood from the jamb;
-// one that cannot is left out.
+// the points in the drawing that lie along the member. A hole (kServiceHoleReach either side of
+// its place) that would run into a stud crossing the member or into the notch the roll-former
+// cuts the member for that stud (kStudNotchReach either side of the stud's centre line, from the
+// member's end where the stud stands at it), its
+// edge measured to the notch's, moves the least way clear of it, no further than it stood from the
+// jamb; one that cannot is left out.
+//
+// The roll-former's service hole: its 32 tool and the 1.5 its two punches stand apart either side,
+// 17.5 from the place, and half a millimetre of steel kept to the next cut.
+constexpr double kServiceHoleReach = 18;
+// The notch a member crossing a stud is cut with: half the roll-former's 45 notch tool.
+constexpr double kStudNotchReach = 22.5;
 struct placed_point {
   sds_point at;
 };

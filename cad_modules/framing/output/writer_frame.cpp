@@ -9,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 
 namespace machine_output {
@@ -92,13 +93,32 @@ int output_writer::select_view_members(const std::string& types, const std::stri
   release_members();
   resbuf_owner filter = app_filter(types, apps);
   int status = sds_ssget("C", view_lower_left, view_upper_right, filter.get(), members);
+  looked = true;
   if (status != RTNORM) {
     members[0] = members[1] = 0;
     return status;
   }
   sort_selection_by_position(members);
   sds_sslength(members, &member_count);
+  // A writer of the older marker records selects no frame records: any member is its frame.
+  bool frame = apps.find("detail") == std::string::npos && member_count > 0;
+  sds_name ent;
+  std::string c;
+  for (long i = 0; !frame && member_at(i, ent); ++i) frame = get_xdata_text(ent, c, 1000, "detail cdata");
+  if (frame) ++frames_found;
   return status;
+}
+
+bool output_writer::found_nothing() {
+  if (!looked || frames_found > 0) return false;
+  sds_prompt("\nNo panel sheet holds a detailed frame to write; no file was written...\n");
+  fail_command();
+  return true;
+}
+
+bool output_writer::write_lines(const std::string& path, const std::vector<std::string>& lines) {
+  if (!refused() && looked && frames_found == 0) refusal = "No panel sheet holds a detailed frame to write";
+  return machine_file::write_lines(path, lines);
 }
 
 void output_writer::release_members() {
@@ -124,6 +144,7 @@ void output_writer::for_each_frame(const std::string& types, const std::string& 
                                    const std::function<bool()>& read_values, const std::function<void()>& write_frame,
                                    bool tell_missing) {
   bool has_height = false;
+  looked = true;
   for (int n = 1; read_view(n, has_height) == RTNORM; ++n) {
     if (!has_height || select_view_members(types, apps, mark_apps) != RTNORM) continue;
     if (find_bottom_plate() != RTNORM) continue;
@@ -132,6 +153,7 @@ void output_writer::for_each_frame(const std::string& types, const std::string& 
         sds_prompt(("\nView " + std::to_string(n) + " holds no frame records; its frame is not written...\n").c_str());
       continue;
     }
+    ++frames_found;
     write_frame();
   }
 }
@@ -161,7 +183,9 @@ int output_writer::read_frame_records() {
             get_xdata_text(ent, b, 1000, "detail bdata");
     if (found) cdata = c, ldata = l, bdata = b;
   }
+  looked = true;
   if (!found) return RTCAN;
+  ++frames_found;
   frame_type = wall_kind_of(cdata, ldata);
   frame_name = field_of(cdata, 5) + field_of(cdata, 6);
   if (field_of(cdata, 0) == "Webbed Beam") frame_name = field_of(cdata, 14) + field_of(cdata, 7);
@@ -183,8 +207,11 @@ bool output_writer::read_all_frame_texts(std::string& tdata) {
         !get_xdata_text(ent, b, 1000, "detail bdata") || b.empty())
       continue;
     tdata = t, ldata = l, cdata = c, bdata = b;
+    looked = true;
+    ++frames_found;
     return true;
   }
+  looked = true;
   return false;
 }
 

@@ -67,7 +67,14 @@ class output_writer : public machine_file {
                  double height_factor = 1.0);
 
   // The fixed-width fields, the refusal, the output path and the one-pass write are those of
-  // machine_file (cad_modules/common/output), which every module's writers share.
+  // machine_file (cad_modules/common/output), which every module's writers share. A run that
+  // looked at the views and found nothing to write (no frame written by `for_each_frame`, no
+  // frame's records read, no view holding them) writes no file: it is refused, said and the
+  // command fails, as a file of no frame would be sent to the machine as a job done.
+  bool write_lines(const std::string& path, const std::vector<std::string>& lines);
+  // The same for a writer that writes a file only for what it found: true, said and the command
+  // failed, when the run looked at the views and found no frame.
+  bool found_nothing();
 
   // State of the run (the fields the writers and their shared routines read and write).
   sds_name members = {0, 0};
@@ -84,6 +91,11 @@ class output_writer : public machine_file {
   double member_length = 0;
   std::string mark_code;
   std::vector<std::string> plate_lines, stud_lines;
+  // What the view walk found: frames written by for_each_frame or whose records were read, and
+  // views holding a frame's records (or, for a writer of the older marker records, any member);
+  // whether it looked at the views at all.
+  int frames_found = 0;
+  bool looked = false;
 
  protected:
   // "Frame <name>, member <mark code><number>".

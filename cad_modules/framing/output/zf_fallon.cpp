@@ -60,7 +60,7 @@ void zf_fallon::write_output() {
         for (const kind& k : kKinds) write_kind(k);
       },
       false);
-  const bool written = write_files();
+  const bool written = !found_nothing() && write_files();
   release_members();
   sds_redraw(nullptr, 1);
   sds_prompt(written ? "\nCNC in Now Complete...\n" : "\nCNC NOT Complete...\n");

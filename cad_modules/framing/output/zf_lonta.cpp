@@ -54,11 +54,9 @@ bool zf_lonta::read_frame_values() {
   if (!read_all_frame_texts(tdata)) return false;
   frame_name = field_of(cdata, 6);
   if (field_of(cdata, 0) == "Webbed Beam") frame_name = field_of(cdata, 7);
-  if (starts_with(field_of(ldata, 1), "N")) wall_type = "INT";
-  const std::string letter = field_of(cdata, 8);
-  if (letter == "C") frame_type = 0;
-  if (letter == "S") frame_type = 1;
-  if (letter == "T") frame_type = 2;
+  // The one rule every writer reads a frame's wall kind by (the index of its build flags).
+  frame_type = wall_kind_of(cdata, ldata);
+  if (frame_type >= 3) wall_type = "INT";
   return true;
 }
 

@@ -62,9 +62,11 @@ void zf_pelmorn::write_output() {
 bool zf_pelmorn::take_view(int n) {
   restore_view(n);
   sds_printf("\nCNC Takeoff on View %s...", format_integer(n, 2, 0).c_str());
+  looked = true;
   if (find_border_corners(view_lower_left, view_upper_right) != 1) return false;
   view_lower_left[2] = view_upper_right[2] = 0;
   if (select_view_members() != RTNORM) return false;
+  ++frames_found;
   frame_name = std::to_string(n);
   member_number = 1;
   take_top_plates();

@@ -125,11 +125,10 @@ bool zf_wendo::write_frame_header() {
     if (found) tdata = t, ldata = l, cdata = c, bdata = b;
   }
   if (!found) return false;
-  const std::string letter = field_of(cdata, 8);
-  frame_type = letter == "S" ? 1 : letter == "T" ? 2 : 0;
+  // The one rule every writer reads a frame's wall kind by (the index of its build flags).
+  frame_type = wall_kind_of(cdata, ldata);
   const bool n_frame = field_of(ldata, 1) == "N", beam = field_of(cdata, 0) == "Webbed Beam",
              ceiling = field_of(cdata, 24) == "Ceiling Panel";
-  if (n_frame) frame_type += 3;
   frame_code = field_of(ldata, 2);
   frame_name = field_of(cdata, 6);
   if (beam) frame_name = field_of(cdata, 7);

@@ -226,7 +226,11 @@ double distance_along_frame(const four_point_outline& outline, const sds_point p
   sds_point p, foot;
   flat_copy(point, p);
   perpendicular_foot(p, o.p[0], o.p[2], foot);
-  return sds_distance(o.p[0], foot) / divisor;
+  // Before the frame's start the distance is negative: an opening drawn reaching past the start
+  // must not be taken as one standing that far inside it.
+  const double ahead =
+      (foot[0] - o.p[0][0]) * (o.p[2][0] - o.p[0][0]) + (foot[1] - o.p[0][1]) * (o.p[2][1] - o.p[0][1]);
+  return (ahead < 0 ? -1 : 1) * sds_distance(o.p[0], foot) / divisor;
 }
 
 int span_on_frame(const four_point_outline& outline, const sds_point p, const sds_point q, double divisor,

@@ -92,7 +92,8 @@ void entity_corner_points(const sds_name ent, four_point_outline& out);  // grou
 four_point_outline make_outline(const sds_point p0, const sds_point p1, const sds_point p2, const sds_point p3);
 int is_inside_outline(const four_point_outline& outline, const sds_point point);  // 1 inside
 int is_inside_outline_at(const four_point_outline& outline, double x1, double x2, double y);
-// Distance from F0 to the foot of the perpendicular from the point onto F0-F2, divided.
+// Distance from F0 to the foot of the perpendicular from the point onto F0-F2, divided; negative
+// when the foot lies before F0, on the side away from F2.
 double distance_along_frame(const four_point_outline& outline, const sds_point point, double divisor);
 // When the midpoint of p and q is inside: start and end along the frame, smaller first. Answers the
 // inside test (1 inside); the outputs stay as they were otherwise.

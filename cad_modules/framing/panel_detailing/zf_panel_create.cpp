@@ -10,6 +10,7 @@
 #include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "framing/engineering/wall_ends.h"
+#include "framing/engineering/wall_plan.h"
 #include "framing/panel_detailing/frame_refusal.h"
 #include "framing/settings/wall_system_file.h"
 
@@ -299,6 +300,40 @@ void zf_panel_create::refuse_over_length() {
            " mm its wall system allows: break the wall (pab) first");
 }
 
+// The end fits lay frames together as square corners and T's (and pieces of one wall line end to
+// end): a wall meeting this one at another angle would have its frame cross this one's, or stand
+// outside the walls' faces, so the frame is refused, naming that wall and the angle.
+void zf_panel_create::refuse_walls_at_an_angle() {
+  const wall_plan plan = selection_wall_plan();
+  const std::size_t self = plan.index_of(panel_entity);
+  if (self >= plan.walls.size()) return;
+  const double stud = material_field(kStud, 2) * u, reach = 10 * u;
+  auto direction = [](const wall_ends::wall& w) {
+    const double dx = w.end.x - w.start.x, dy = w.end.y - w.start.y, n = std::hypot(dx, dy);
+    return n > 0 ? std::pair{dx / n, dy / n} : std::pair{0.0, 0.0};
+  };
+  const auto [mx, my] = direction(plan.walls[self]);
+  for (std::size_t j = 0; j < plan.walls.size(); ++j) {
+    if (j == self) continue;
+    // The wall meets this one where one of its ends fits against this wall, or this wall's against it.
+    bool meets = false;
+    for (const bool at_start : {true, false}) {
+      meets = meets || wall_ends::fit_end(plan.walls, j, at_start, stud, reach).other == static_cast<int>(self) ||
+              wall_ends::fit_end(plan.walls, self, at_start, stud, reach).other == static_cast<int>(j);
+    }
+    if (!meets) continue;
+    const auto [ox, oy] = direction(plan.walls[j]);
+    const double angle = std::acos(std::min(1.0, std::fabs(mx * ox + my * oy))) * 180 / kPi;
+    if (angle < kSquareTolerance || angle > 90 - kSquareTolerance) continue;
+    std::string code;
+    sds_name other = {plan.names[j].first, plan.names[j].second};
+    get_xdata_text(other, code, 1000, "panel code");
+    refuse("the wall " + get_record_field(code, 5) + get_record_field(code, 6) + " meets it at " +
+           format_real_fixed(angle, 1) +
+           " degrees; frames are fitted together only square to each other: draw the walls at right angles");
+  }
+}
+
 void zf_panel_create::beam_outline() {
   double w = field_real(code_record, 4);
   b0 = b1 = 0.5 * w;
@@ -355,6 +390,7 @@ bool zf_panel_create::create_wall_frame() {
   resolve_materials();
   wall_outline();
   refuse_over_length();
+  refuse_walls_at_an_angle();
   local_outline_from_heights();
   collect_openings();
   add_bottom_plate();

@@ -118,6 +118,9 @@ class zf_panel_create {
   void set_member_material(const std::string& kind, const std::string& name, std::size_t slot);
   void wall_outline();
   void refuse_over_length();
+  void refuse_walls_at_an_angle();
+  // How far from square (or from one line) two meeting walls may stand, in degrees.
+  static constexpr double kSquareTolerance = 0.1;
   void beam_outline();
   void ceiling_outline();
   void local_outline_from_heights();
@@ -289,6 +292,7 @@ class zf_panel_create {
   void add_opening_label(const std::string& record, double x1, double x2);
   void widen_opening_to_studs(double& x1, const std::string& record, double& x2);
   void refuse_opening_near_ends(const std::string& record, double x1, double x2);
+  void refuse_openings_across_butting_walls();
   // How deep (mm) the wall stands that the frame runs across at its start or end, to that
   // wall's far face at an outer corner: the room begins there. 0 where the frame stops at a face
   // or ends free.

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
 #include "common/text/text_functions.h"
 #include "detail_helpers.h"
 #include "framing/engineering/wall_ends.h"
@@ -17,6 +18,7 @@
 #include "framing/panel_detailing/zf_panel_create.h"
 
 void zf_panel_create::add_opening_members() {
+  refuse_openings_across_butting_walls();
   member_segment_list heads;
   // The opening list's arrays are read with checked access: lists of unequal length throw
   // std::out_of_range, and the panel is reported as not built.
@@ -56,6 +58,15 @@ namespace {
 // How near to its jamb faces an opening counts as framed to its coded width (mm).
 constexpr double kJambTolerance = 0.5;
 
+// A distance as the refusals tell it: to the hundredth, trailing zeros dropped, so that 81.5 is not
+// told as the 81 or 82 on either side of the rule.
+std::string millimetres(double v) {
+  std::string text = format_real_fixed(std::fabs(v) < 0.005 ? 0.0 : v, 2);
+  while (!text.empty() && text.back() == '0') text.pop_back();
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
+}
+
 }  // namespace
 
 // An opening is framed to its coded width between its jambs, which the stud update set at its
@@ -72,22 +83,63 @@ void zf_panel_create::refuse_opening_near_ends(const std::string& record, double
   const double lo = std::min(x1, x2), hi = std::max(x1, x2);
   const std::string name = "the opening " + get_record_field(record, 1);
   for (const auto& [gap, end, start] : {std::tuple{lo, "start", true}, std::tuple{length - hi, "end", false}}) {
-    if (gap < -kJambTolerance) refuse(name + " reaches " + format_real(-gap, 2, 0) + " mm past the frame's " + end);
+    if (gap < -kJambTolerance) refuse(name + " reaches " + millimetres(-gap) + " mm past the frame's " + end);
     const double room = crossing_wall_depth(start), behind = room - gap;
+    // The same comparison the stud update's clash rule makes: an opening it passes has both studs.
     const bool fits = wall_ends::opening_fits_beside_end_stud(gap, w, kJambTolerance);
     if (fits && behind <= kJambTolerance) continue;
     // The end stud is a jamb only where it stands in the room; a jamb of its own stands clear of
     // the end stud and of the wall.
     const std::string remedy =
         "move it to " +
-        (w >= room - kJambTolerance ? format_real(w, 2, 0) + " mm (the end stud its jamb) or " : std::string()) +
-        format_real(std::max(2 * w, room), 2, 0) + " mm or more from that end";
+        (w >= room - kJambTolerance ? millimetres(w) + " mm (the end stud its jamb) or " : std::string()) +
+        millimetres(std::max(2 * w, room)) + " mm or more from that end";
     if (behind > kJambTolerance)
-      refuse(name + " stands " + format_real(gap, 2, 0) + " mm from the frame's " + end + ", " +
-             format_real(behind, 2, 0) +
+      refuse(name + " stands " + millimetres(gap) + " mm from the frame's " + end + ", " + millimetres(behind) +
              " mm of it behind the face of the wall the frame runs across there: " + remedy);
-    refuse(name + " stands " + format_real(gap, 2, 0) + " mm from the frame's " + end +
+    refuse(name + " stands " + millimetres(gap) + " mm from the frame's " + end +
            ", where its jamb and the end stud cannot both stand: " + remedy);
+  }
+}
+
+// A wall butting into this one between its ends stands against its side: an opening across the
+// place would open into that wall's end, and no stud could stand behind it for the wall to be
+// fixed to. The frame is refused, naming the opening and the wall.
+void zf_panel_create::refuse_openings_across_butting_walls() {
+  if (openings.count() == 0) return;
+  const wall_plan plan = selection_wall_plan();
+  const std::size_t self = plan.index_of(panel_entity);
+  if (self >= plan.walls.size()) return;
+  const wall_ends::wall& me = plan.walls[self];
+  const double mx = me.end.x - me.start.x, my = me.end.y - me.start.y, ml = std::hypot(mx, my);
+  if (!(ml > 0)) return;
+  const double stud = material_field(kStud, 2);
+  for (std::size_t j = 0; j < plan.walls.size(); ++j) {
+    if (j == self) continue;
+    const wall_ends::wall& q = plan.walls[j];
+    for (const bool q_start : {true, false}) {
+      const wall_ends::end_fit fit = wall_ends::fit_end(plan.walls, j, q_start, stud * u, 10 * u);
+      if (fit.other != static_cast<int>(self) || fit.how != wall_ends::meeting::butts) continue;
+      const double vx = q.end.x - q.start.x, vy = q.end.y - q.start.y, vl = std::hypot(vx, vy);
+      const double cross = mx * vy - my * vx;
+      if (!(vl > 0) || std::fabs(cross) < 1e-9 * ml * vl) continue;
+      const double half = (q.actual > 0 ? q.actual : q.drafted) / 2, nx = -vy / vl, ny = vx / vl;
+      // Where q's faces cross this wall's centre line, along the frame.
+      auto along = [&](double offset) {
+        const double px = q.start.x + nx * offset - me.start.x, py = q.start.y + ny * offset - me.start.y;
+        return (px * vy - py * vx) / cross * ml / u - b0;
+      };
+      const double lo = std::min(along(-half), along(half)), hi = std::max(along(-half), along(half));
+      for (std::size_t i = 0; i < openings.count(); ++i) {
+        if (!(openings.first[i] < hi && lo < openings.second.at(i))) continue;
+        std::string code;
+        sds_name other = {plan.names[j].first, plan.names[j].second};
+        get_xdata_text(other, code, 1000, "panel code");
+        refuse("the opening " + get_record_field(openings.labels.at(i), 1) + " stands across the wall " +
+               get_record_field(code, 5) + get_record_field(code, 6) + ", which butts into it at " + millimetres(lo) +
+               " to " + millimetres(hi) + " mm: move the opening or the wall");
+      }
+    }
   }
 }
 

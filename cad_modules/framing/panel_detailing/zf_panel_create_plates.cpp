@@ -217,7 +217,9 @@ void zf_panel_create::clear_hold_downs_of_studs() {
     sds_point s, e;
     std::string material, angle;
     members.get_member_texts(i, s, e, material, angle);
-    if (!is_stud_kind(get_record_field(material, 0))) continue;
+    // A junction stud stands on the plate too, across the wall.
+    const std::string kind = get_record_field(material, 0);
+    if (!is_stud_kind(kind) && kind != "JUNCTION") continue;
     const std::array<panel_xy, 4> outline = member_outline(s, e, material, angle);
     double lo = outline[0].x, hi = lo, bottom = outline[0].y;
     for (const panel_xy& p : outline) lo = std::min(lo, p.x), hi = std::max(hi, p.x), bottom = std::min(bottom, p.y);

@@ -220,9 +220,11 @@ std::vector<std::pair<double, int>> zf_panel_create::sheet_edges_at_corners() co
       const double tolerance = 1.0;
       const bool in[2] = {faces[0] > tolerance && faces[0]<length - tolerance, faces[1]> tolerance &&
                           faces[1] < length - tolerance};
-      if (in[0] == in[1]) continue;
-      const double edge = in[0] ? faces[0] : faces[1];
-      out.push_back({edge, edge > centre ? 1 : -1});
+      if (!in[0] && !in[1]) continue;
+      // A wall butting in between the frame's ends (a T) ends the sheeting of that side at both of
+      // its faces.
+      for (int k = 0; k < 2; ++k)
+        if (in[k]) out.push_back({faces[k], faces[k] > centre ? 1 : -1});
     }
   }
   return out;
@@ -239,6 +241,9 @@ void zf_panel_create::add_corner_studs(std::vector<stud_candidate>& found, doubl
   if (!common || !(w > kSheetEdgeFixing)) return;
   const std::string record = common->record;
   const double end_w = std::min(w, length);
+  // The widest bay the wall's studs may leave: its nominal stud spacing, else 600.
+  const double nominal = text_to_real(get_record_field(load_record, 8));
+  const double spacing = nominal > 0 ? nominal : 600;
   for (const auto& [edge, way] : sheet_edges_at_corners()) {
     // The stretch lo..hi of a stud along the frame.
     auto reaches = [&](double lo, double hi) {
@@ -270,7 +275,14 @@ void zf_panel_create::add_corner_studs(std::vector<stud_candidate>& found, doubl
     if (near) {
       const double shift = way > 0 ? edge - std::min(near->x1, near->x2) : edge - std::max(near->x1, near->x2);
       const double lo = std::min(near->x1, near->x2) + shift;
-      if (clear(lo, lo + w, near)) {
+      // Moved, it must leave no bay wider than the wall's stud spacing behind it.
+      const double from = (near->x1 + near->x2) / 2, to = from + shift;
+      double behind = shift > 0 ? 0 : length;
+      for (const stud_candidate& f : found) {
+        const double c = (f.x1 + f.x2) / 2;
+        if (&f != near && (shift > 0 ? c < from && c > behind : c > from && c < behind)) behind = c;
+      }
+      if (clear(lo, lo + w, near) && std::fabs(to - behind) <= spacing + 1e-6) {
         near->x1 += shift;
         near->x2 += shift;
         continue;

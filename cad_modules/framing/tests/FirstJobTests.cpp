@@ -451,6 +451,48 @@ TEST_F(FirstJob, AnOpeningWithNoRoomBesideAnEndStudIsRefusedByName) {
   EXPECT_NE(reader("sheet", sheet).find("view 2 "), std::string::npos) << reader("sheet", sheet);
 }
 
+// A wall drawn at 30 degrees to the wall it butts into: the frames are laid together square, so
+// the two frames would cross and stand outside the walls' faces. Both frames are refused, each
+// naming the other wall and the angle, and the command fails; a square plan beside it builds.
+TEST_F(FirstJob, AWallAtAnAngleIsRefusedNamingTheWallAndTheAngle) {
+  const char* const job =
+      "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1>\n"
+      "tf\n0,0\n6000,0\n3000,100\n"
+      "tf\n6000,0\n6000,4000\n5900,2000\n"
+      "tf\n2000,75\n4598.08,1575\n\n"  // from the first wall's inside face at 30 degrees, a free end
+      "gn\n\npue\nsave\nc:\\jobs\\plan\nppd\n<dialog zf_panel_build 1001;1>\n";
+  const std::string sheet = work_ + "/sheet.dxf";
+  cadhost_run r = cadhost(job, plan_, sheet);
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  for (const char* said :
+       {"Panel L1: the wall L2 meets it at 30.0 degrees", "Panel L2: the wall L1 meets it at 30.0 degrees"})
+    EXPECT_NE(r.transcript.find(said), std::string::npos) << said << "\n" << r.transcript;
+  EXPECT_EQ(r.transcript.find("Panel L3: the wall"), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("Building Panels NOT Complete...2 Panel(s) Not Built..."), std::string::npos)
+      << r.transcript;
+}
+
+// A door drawn across the place a wall butts in: the wall would stand in the doorway, with no stud
+// behind its end. The frame is refused, naming the door and the wall, and the command fails.
+TEST_F(FirstJob, ADoorAcrossAWallButtingInIsRefusedNamingBoth) {
+  const char* const job =
+      "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1>\n"
+      "tf\n0,0\n6000,0\n3000,100\n"
+      "tf\n6000,0\n6000,4000\n5900,2000\n"
+      "tf\n2797.5,75\n2797.5,3000\n\n"  // on its centre line, butting into the first wall
+      "ud\n2100\n1500\n2000,0\n3500,0\n<esc>\n"
+      "gn\n\npue\nsave\nc:\\jobs\\plan\nppd\n<dialog zf_panel_build 1001;1>\n";
+  const std::string sheet = work_ + "/sheet.dxf";
+  cadhost_run r = cadhost(job, plan_, sheet);
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_NE(r.transcript.find("the opening 2100x1500UD stands across the wall L"), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find(", which butts into it at 2760 to 2835 mm: move the opening or the wall"),
+            std::string::npos)
+      << r.transcript;
+  EXPECT_NE(r.transcript.find("Building Panels NOT Complete...1 Panel(s) Not Built..."), std::string::npos)
+      << r.transcript;
+}
+
 // Every record of the shipped wall system dropped in turn: the job makes what it makes with the
 // whole file (the walls, openings, labels, stud design and bracing of the plan, the stud report,
 // the panel sheet, the machine file and the bill of materials), or it fails naming the file and the

@@ -23,7 +23,7 @@
 #   hold-down spacing (or than the plan sets them);
 # - at every noggin row the plan's stud design counts on, a noggin meets every stud of the wall's
 #   height;
-# - no service hole of a plate or noggin runs into a stud crossing it;
+# - no service hole of a plate or noggin runs into a stud crossing it or into a notch of its own;
 # - the bottom plate is notched inside each doorway beside both of its sides, the notch's whole
 #   width inside the doorway.
 import math
@@ -305,6 +305,12 @@ def check_frame(label, sticks, wall, tools, sections, designed, library, faults,
                 if x + service[1] / 2 > min(xs) + 0.1 and x - service[1] / 2 < max(xs) - 0.1:
                     faults.append(f"{label} {plate['name']}: its service hole at {x - x0:.1f} runs into "
                                   f"{stud['name']} ({min(xs) - x0:.1f} to {max(xs) - x0:.1f})")
+            # Nor into a notch the plate is cut with: each of the hole's punches (the tool's length
+            # about its place) clear of the notch's whole width.
+            for t2, n in plate["operations"]:
+                if t2 == notch[0] and abs(at - n) < service[1] / 2 + notch[1] / 2 - 0.1:
+                    faults.append(f"{label} {plate['name']}: its service hole at {x - x0:.1f} runs into its notch at "
+                                  f"{origin[0] + u[0] * n - x0:.1f}")
     # Doorways: the bottom plate notched inside each side.
     for a, b in wall["doors"]:
         counts["doorways"] += 1

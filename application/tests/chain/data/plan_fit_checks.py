@@ -153,7 +153,7 @@ def sheeting_fixings(placed, labels, holes):
     # sheeting: at a corner (the meeting frame's end reaching the other's end) a full stud whose
     # flange reaches SHEET_FIXING past the meeting frame's face, where the sheeting of that side
     # ends; at a T (the end between the other's ends) a full stud behind the meeting frame's end,
-    # for its end stud to be fixed to.
+    # for its end stud to be fixed to, and one taking the lining's edge at each of its faces.
     faults = []
 
     def full_studs(f):
@@ -192,6 +192,17 @@ def sheeting_fixings(placed, labels, holes):
                     if not any(s0 < hi and s1 > lo for s0, s1 in studs):
                         faults.append(f"{a}: no stud behind the end of {b}, which butts in at {lo - lo_a:.1f} "
                                       f"to {hi - lo_a:.1f}")
+                    # The lining of that side ends at both of b's faces: a stud takes each edge.
+                    for edge, way in ((lo, -1), (hi, 1)):
+                        if way > 0:
+                            reach = min([SHEET_FIXING] + [h0 - edge for h0, _ in holes[a] if h0 >= edge - 0.6])
+                            fixed = any(s0 <= edge + 0.6 and s1 >= edge + reach - 0.6 for s0, s1 in studs)
+                        else:
+                            reach = min([SHEET_FIXING] + [edge - h1 for _, h1 in holes[a] if h1 <= edge + 0.6])
+                            fixed = any(s1 >= edge - 0.6 and s0 <= edge - reach + 0.6 for s0, s1 in studs)
+                        if not fixed:
+                            faults.append(f"{a}: no stud takes the lining's edge at {edge - lo_a:.1f}, the face of {b} "
+                                          f"butting in")
                     continue
                 # The sheeting runs on from the edge to the next opening: the stud reaches the
                 # fixing distance past the edge, or to the opening where that comes first.

@@ -88,6 +88,42 @@ TEST_F(Breaking, AWallBreaksWhereTwoPiecesMakeIt) {
   EXPECT_EQ(row(0), (std::vector<double>{6962.5, 6962.5}));
 }
 
+// No break in an opening: a 14 m wall whose wall butting in at 7000 meets it inside a 6 m door
+// (4000-10000) is left whole, the command naming the door and both walls; with the wall butting
+// in beside a window instead, the break keeps two stud places clear of the window (today it
+// breaks at the wall's far face, 7045).
+TEST_F(Breaking, ABreakNeverFallsInAnOpeningAndAWallButtingInAcrossADoorIsRefused) {
+  PanelEdit::records door_wall = wall_records(7500), window_wall = wall_records(7500);
+  door_wall[1].second = "0 2700 2700 0 0 L 4 E EOL";
+  panel(0, 0, 14000, 0, 90, door_wall);
+  panel(7000, 45, 7000, 3000, 90, wall_records(7500));  // L1, faces 6955-7045
+  sds_point d1 = {4000, 40, 0}, d2 = {4000, -40, 0}, d3 = {10000, 40, 0}, d4 = {10000, -40, 0};
+  trace(d1, d2, d3, d4, {{"panel opening", "D 2100x6000UD 2100 2100 EOL"}});
+  zf_auto_break breaker;
+  breaker.break_over_length_panels();
+  EXPECT_EQ(breaker.remaining_over_length(), 1);
+  EXPECT_EQ(row(0), (std::vector<double>{14000}));
+  EXPECT_NE(said().find("Panel L4: the opening 2100x6000UD stands across the wall L1, which butts into it at "),
+            std::string::npos)
+      << said();
+  // A window 7100-7600 beside the wall butting in at 6955-7045, the break's only junction within
+  // the longest panel: the break keeps two stud places (180) clear of the window.
+  panel(0, 20000, 14000, 20000, 90, window_wall);
+  panel(7000, 20045, 7000, 23000, 90, wall_records(7500));
+  sds_point w1 = {7100, 20040, 0}, w2 = {7100, 19960, 0}, w3 = {7600, 20040, 0}, w4 = {7600, 19960, 0};
+  trace(w1, w2, w3, w4, {{"panel opening", "W 1200x500 2100 1200 EOL"}});
+  centre_view(10000, 20000);
+  zf_auto_break again;
+  again.break_over_length_panels();
+  const std::vector<double> pieces = row(20000);
+  ASSERT_GE(pieces.size(), 2u);
+  double at = 0;
+  for (std::size_t k = 0; k + 1 < pieces.size(); ++k) {
+    at += pieces[k];
+    EXPECT_TRUE(at <= 7100 - 180 || at >= 7600 + 180) << at;
+  }
+}
+
 // The faces of the walls at a panel's own corners are junctions too, but a break there would
 // leave a piece a wall thick: only a junction that leaves room for the end studs either side serves.
 TEST_F(Breaking, TheWallsAtAPanelsOwnCornersAreNoPlaceToBreakIt) {

@@ -593,14 +593,16 @@ TEST_F(StudPositions, JunctionStudsStandWhereWallsButIntoThePanel) {
   zf_draw_stud update;
   update.update_drawing();
   const std::vector<std::string> drawn = studs();
-  ASSERT_GE(drawn.size(), 3u);
-  // Centred on half its width when the wall is nearer the start; the start's end stud then has no room.
-  EXPECT_EQ(drawn[0], "N 0-60");
-  EXPECT_EQ(drawn[1], "I 1470-1530");
-  EXPECT_EQ(drawn[2], "E 2910-3000");
-  // A hold-down at each junction (the one at 30 lies inside the end distance and is not written,
-  // but keeps the end's own at 100 away), then the ends and the infill.
-  EXPECT_EQ(text_of(panel_, "panel hdown"), " 1500 2900 765 2200");
+  ASSERT_GE(drawn.size(), 4u);
+  // The end studs first; a junction stud nearer the end than that stands beside the end stud,
+  // which keeps its place.
+  EXPECT_EQ(drawn[0], "E 0-90");
+  EXPECT_EQ(drawn[1], "E 2910-3000");
+  EXPECT_EQ(drawn[2], "N 90-150");
+  EXPECT_EQ(drawn[3], "I 1470-1530");
+  // A hold-down at each junction (the one beside the start's end stud keeps the end's own away),
+  // then the ends and the infill.
+  EXPECT_EQ(text_of(panel_, "panel hdown"), " 120 1500 2900 810 2200");
 }
 
 TEST_F(StudPositions, TrussesBearingOnTheTopPlate) {

@@ -189,7 +189,8 @@ TEST(WallEnds, AnOpeningBesideAnEndStudNeedsTwoStudWidthsOrExactlyOne) {
   const struct {
     double gap;
     bool fits;
-  } rows[] = {{-1, false},   {0, false},  {40, false},   {40.6, true}, {41, true}, {41.5, true},
-              {41.6, false}, {60, false}, {81.4, false}, {81.6, true}, {500, true}};
+  } rows[] = {{-1, false},      {0, false},        {40, false}, {40.6, true},  {41, true},
+              {41.5, true},     {41.6, false},     {60, false}, {81.4, false}, {81.5, false},
+              {81.9999, false}, {82 - 1e-7, true}, {82, true},  {500, true}};
   for (const auto& r : rows) EXPECT_EQ(wall_ends::opening_fits_beside_end_stud(r.gap, 41, 0.5), r.fits) << r.gap;
 }

@@ -110,8 +110,10 @@ TEST_F(Lonta, FrameValuesCodesAndTheJobCode) {
     const char* wall;
     int type;
   };
-  // The writer held type 2 from a frame before; an unknown letter keeps it.
-  const row rows[] = {{"NLB", "C", "INT", 0}, {"LB", "S", "EXT", 1}, {"N", "X", "INT", 2}};
+  // The writer held type 2 from a frame before: each frame's kind is its own, by the one rule
+  // every writer asks (an unknown letter is a common wall, an internal wall 3 more).
+  const row rows[] = {
+      {"L", "C", "EXT", 0}, {"S", "S", "EXT", 1}, {"L", "T", "EXT", 2}, {"N", "X", "INT", 3}, {"N", "T", "INT", 5}};
   for (const row& r : rows) {
     host::Host::reset();
     view(1, -100, -100, 1100, 2600, 40);

@@ -189,12 +189,14 @@ TEST_F(Pelmorn, WithoutViewOneNoFileIsWritten) {
   EXPECT_EQ(told.find("CNC Takeoff on View"), std::string::npos) << told;
 }
 
-// Views without border still write the title, the header, the two lines that close the cutting
-// lists and END.
-TEST_F(Pelmorn, ViewsWithoutBorderWriteTheFrameOfTheFile) {
+// Views without border hold no frame to take off: a file of the title, the header and END alone
+// would reach the machine as a job done, so none is written and the run says why.
+TEST_F(Pelmorn, ViewsWithoutBorderWriteNoFile) {
   view(1, -500, -400, 5500, 3842, -1);
   member(0, 0, 1000, 0, "P7510", "VD_TPLATE");
-  EXPECT_EQ(run(), "Walls\r\nClient:   Acme Homes ,,,\r\nAddress:,,,\r\nNotch Size,40\r\n\r\n\r\n\r\nEND\r\n");
+  EXPECT_EQ(run(), "<missing>");
+  EXPECT_NE(said().find("No panel sheet holds a detailed frame to write"), std::string::npos) << said();
+  EXPECT_NE(said().find("Processing of CNC NOT Complete"), std::string::npos) << said();
 }
 
 // A vd_nu text holding a comma would shift the fields of its records: no file is written.
@@ -211,6 +213,7 @@ TEST_F(Pelmorn, TheKeywordRunsTheWriter) {
   reset_writer_registry();
   EXPECT_EQ(writer_for("PELMORN-75"), "zf_pelmorn");
   framed_view(1, -500, -400);
+  member(0, 0, 1000, 0, "P7510", "VD_TPLATE");
   run_writer("zf_pelmorn", "PELMORN-75");
   EXPECT_TRUE(stand_in_runs().empty());
   EXPECT_NE(bytes(cnc("Job7-W.csv")).rfind("Walls\r\n", 0), std::string::npos);

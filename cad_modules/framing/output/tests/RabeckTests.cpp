@@ -122,10 +122,12 @@ TEST_F(Rabeck, MarkerLinesAndThinningPerKind) {
             "COMPONENT,W1-Hd-3,LABEL_INV,1,3000.0,NOTCH,1000.0,NOTCH,1002.0,WEB,2500.0,WEB,2500.0");
 }
 
-TEST_F(Rabeck, ADrawingWithoutFramesGetsTheHeaderLines) {
+// A file of its header lines alone would reach the machine as a job of no frame: none is written.
+TEST_F(Rabeck, ADrawingWithoutFramesWritesNoFile) {
   zf_rabeck writer;
   writer.write_output();
-  EXPECT_EQ(bytes(cnc("Job7.csv")), "UNIT,MILLIMETRE\r\nPROFILE,S7510,Standard Profile\r\nFRAMESET,WALL\r\n");
+  EXPECT_FALSE(std::filesystem::exists(cnc("Job7.csv")));
+  EXPECT_NE(said().find("No panel sheet holds a detailed frame to write"), std::string::npos) << said();
 }
 
 }  // namespace

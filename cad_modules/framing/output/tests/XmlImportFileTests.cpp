@@ -110,6 +110,30 @@ TEST_F(XmlImportFile, SheetsThatFrameNoPanelWriteNoFile) {
   EXPECT_NE(said().find("\nCNC NOT Complete...\n"), std::string::npos) << said();
 }
 
+// Every customer writer, as the generic file and the XML import file: a sheet whose view holds a
+// bottom plate but no frame records gives it nothing to write, and no file is written for the
+// machine, the run saying why.
+TEST_F(XmlImportFile, EveryWriterWritesNoFileWhenItFindsNoFrame) {
+  view(1, -100, -100, 1100, 2600, 40);
+  trace(0, 20.5, 1000, 20.5, 41, {{"detail material", member("B_PLATE", "41", "20", "CNC", "C8910")}});
+  const std::filesystem::path cnc = folder_ + "cnc";
+  for (const char* system : {"FINTROW", "TAVISH", "K19T", "TESK", "BRACKMOORE", "OSTERMAY", "WENDO", "PELMORN-75",
+                             "VANDREL", "LONTA", "LANTHORNE", "GORS", "PLW", "DMR-"}) {
+    std::filesystem::remove_all(cnc);
+    std::filesystem::create_directories(cnc);
+    h().transcript.clear();
+    sds_name t;
+    text(3000, 1500, {{"detail label", "1"}, {"detail tdata", std::string(system) + " 12 x EOL"}}, t);
+    wall_cnc::run_pcnc();
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(cnc))
+      if (e.is_regular_file()) files.push_back(e.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{}) << system;
+    EXPECT_NE(said().find("No panel sheet holds a detailed frame to write"), std::string::npos) << system << said();
+    sds_entdel(t);
+  }
+}
+
 TEST_F(XmlImportFile, AnInchDrawingIsWrittenInMillimetres) {
   sds_resbuf units{};
   units.restype = RTSHORT;

@@ -93,6 +93,12 @@ TEST_F(FrameGeometry, SpanOnFrameAndDistanceAlongIt) {
   EXPECT_EQ(end, 1200);
   // Inch drawing: a drawing length divided by 1/25.4 is millimetres.
   EXPECT_NEAR(distance_along_frame(f, p, 1 / 25.4), 1200 * 25.4, 1e-9);
+  // Before the start the distance is negative: an opening drawn 20 past the start reaches past it.
+  sds_point before = {80, 95, 0}, inside = {880, 95, 0};
+  EXPECT_EQ(distance_along_frame(f, before, 1), -20);
+  EXPECT_EQ(span_on_frame(f, inside, before, 1, start, end), 1);
+  EXPECT_EQ(start, -20);
+  EXPECT_EQ(end, 780);
   start = end = -7;
   EXPECT_EQ(span_on_frame(f, outside_p, outside_q, 1, start, end), 0);
   EXPECT_EQ(start, -7);

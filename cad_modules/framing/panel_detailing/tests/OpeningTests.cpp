@@ -354,6 +354,12 @@ TEST_F(Openings, BesideAFrameEndTheEndStudIsTheJambOrTheFrameIsRefused) {
       {25, "the opening W1 stands 25 mm from the frame's start"},
       {41, ""},
       {60, "the opening W1 stands 60 mm from the frame's start"},
+      // Short of two stud widths by half a millimetre or less: the jamb would reach into the end
+      // stud, and the distance is told as it is.
+      {81.5,
+       "the opening W1 stands 81.5 mm from the frame's start, where its jamb and the end stud cannot both "
+       "stand: move it to 41 mm (the end stud its jamb) or 82 mm or more from that end"},
+      {81.99, "the opening W1 stands 81.99 mm from the frame's start"},
       {82, ""},
       {-30, "the opening W1 reaches 30 mm past the frame's start"},
   };
