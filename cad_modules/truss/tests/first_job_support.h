@@ -14,7 +14,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include "ZeltCodes.h"
 #include "common/tests/cadhost_runner.h"
 #include "common/tests/module_test_fixture.h"
 #include "common/tests/record_drop.h"
