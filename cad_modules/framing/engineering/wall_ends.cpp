@@ -173,4 +173,20 @@ double end_clearance(const std::vector<wall>& walls, std::size_t self, bool at_s
 
 bool frame_too_long(double frame, double longest) { return longest > 0 && frame > longest + 0.5; }
 
+bool crossing_of(const wall& me, const wall& other, crossing& out) {
+  const double mx = me.end.x - me.start.x, my = me.end.y - me.start.y, ml = std::hypot(mx, my);
+  const double vx = other.end.x - other.start.x, vy = other.end.y - other.start.y, vl = std::hypot(vx, vy);
+  const double cross = mx * vy - my * vx;
+  if (!(ml > 0) || !(vl > 0) || std::fabs(cross) < 1e-9 * ml * vl) return false;
+  const double half = (other.actual > 0 ? other.actual : other.drafted) / 2, nx = -vy / vl, ny = vx / vl;
+  auto at = [&](double offset) {
+    const double px = other.start.x + nx * offset - me.start.x, py = other.start.y + ny * offset - me.start.y;
+    return (px * vy - py * vx) / cross;
+  };
+  out.centre = at(0);
+  out.faces[0] = at(-half);
+  out.faces[1] = at(half);
+  return true;
+}
+
 }  // namespace wall_ends

@@ -66,4 +66,13 @@ constexpr double kTouching = 1e-6;
 // from the end (within `tolerance`), where the end stud is the jamb.
 bool opening_fits_beside_end_stud(double gap, double stud, double tolerance);
 
+// Where another wall's centre line and its two faces cross a wall's centre line, as fractions of
+// that wall's length from its start (the faces at minus and plus half the width other frames meet).
+struct crossing {
+  double centre = 0;
+  double faces[2] = {0, 0};
+};
+// False when either wall has no length or the two run parallel.
+bool crossing_of(const wall& me, const wall& other, crossing& out);
+
 }  // namespace wall_ends

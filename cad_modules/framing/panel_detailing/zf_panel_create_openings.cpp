@@ -120,16 +120,11 @@ void zf_panel_create::refuse_openings_across_butting_walls() {
     for (const bool q_start : {true, false}) {
       const wall_ends::end_fit fit = wall_ends::fit_end(plan.walls, j, q_start, stud * u, 10 * u);
       if (fit.other != static_cast<int>(self) || fit.how != wall_ends::meeting::butts) continue;
-      const double vx = q.end.x - q.start.x, vy = q.end.y - q.start.y, vl = std::hypot(vx, vy);
-      const double cross = mx * vy - my * vx;
-      if (!(vl > 0) || std::fabs(cross) < 1e-9 * ml * vl) continue;
-      const double half = (q.actual > 0 ? q.actual : q.drafted) / 2, nx = -vy / vl, ny = vx / vl;
       // Where q's faces cross this wall's centre line, along the frame.
-      auto along = [&](double offset) {
-        const double px = q.start.x + nx * offset - me.start.x, py = q.start.y + ny * offset - me.start.y;
-        return (px * vy - py * vx) / cross * ml / u - b0;
-      };
-      const double lo = std::min(along(-half), along(half)), hi = std::max(along(-half), along(half));
+      wall_ends::crossing c;
+      if (!wall_ends::crossing_of(me, q, c)) continue;
+      auto along = [&](double fraction) { return fraction * ml / u - b0; };
+      const double lo = along(std::min(c.faces[0], c.faces[1])), hi = along(std::max(c.faces[0], c.faces[1]));
       for (std::size_t i = 0; i < openings.count(); ++i) {
         if (!(openings.first[i] < hi && lo < openings.second.at(i))) continue;
         std::string code;

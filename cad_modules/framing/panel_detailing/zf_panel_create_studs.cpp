@@ -7,6 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/text/text_functions.h"
+#include "framing/engineering/wall_ends.h"
 #include "framing/engineering/wall_plan.h"
 #include "framing/panel_detailing/zf_panel_create.h"
 
@@ -207,16 +208,11 @@ std::vector<std::pair<double, int>> zf_panel_create::sheet_edges_at_corners() co
       if (fit.other != static_cast<int>(self) &&
           (std::fabs(mx * oy - my * ox) > 1e-6 * ml * std::hypot(ox, oy) || std::fabs(off) > u))
         continue;
-      const double vx = q.end.x - q.start.x, vy = q.end.y - q.start.y, vl = std::hypot(vx, vy);
-      const double cross = mx * vy - my * vx;
-      if (!(vl > 0) || std::fabs(cross) < 1e-9 * ml * vl) continue;
-      const double half = (q.actual > 0 ? q.actual : q.drafted) / 2, nx = -vy / vl, ny = vx / vl;
       // Where q's centre line and faces cross this wall's centre line, along the frame.
-      auto along = [&](double offset) {
-        const double px = q.start.x + nx * offset - me.start.x, py = q.start.y + ny * offset - me.start.y;
-        return (px * vy - py * vx) / cross * ml / u - b0;
-      };
-      const double centre = along(0), faces[2] = {along(-half), along(half)};
+      wall_ends::crossing c;
+      if (!wall_ends::crossing_of(me, q, c)) continue;
+      auto along = [&](double fraction) { return fraction * ml / u - b0; };
+      const double centre = along(c.centre), faces[2] = {along(c.faces[0]), along(c.faces[1])};
       const double tolerance = 1.0;
       const bool in[2] = {faces[0] > tolerance && faces[0]<length - tolerance, faces[1]> tolerance &&
                           faces[1] < length - tolerance};
