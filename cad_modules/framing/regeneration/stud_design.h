@@ -19,7 +19,8 @@
 struct stud_inputs {
   std::string code;             // design code name: chooses the combination table
   double dead = 0;              // G, kN/m
-  double roof_live = 0;         // Q2
+  double roof_live = 0;         // Q2, the wall's line load; each stud takes it at its own area
+  std::string loading_set;      // the set Q2 was made from (member_roof_live): the studs' roof live load
   double floor_live = 0;        // Q3
   double snow = 0;              // S
   double wind_up = 0;           // Wu

@@ -238,6 +238,7 @@ bool zf_update_stud::design_panel(const sds_name ent) {
   inputs_.code = code_;
   inputs_.dead = record_value(group, 3);
   inputs_.roof_live = record_value(group, 4);
+  inputs_.loading_set = loading_set_;
   inputs_.floor_live = record_value(group, 10);
   inputs_.snow = record_value(group, 7);
   inputs_.wind_up = record_value(group, 5);
