@@ -218,8 +218,14 @@ std::string number(double v) { return format_real(v, 2, 3); }
 // The check of the compliance ratios (shear, tension, compression of the section and the member,
 // bending of the section and the member, and the three combined checks) that is used most.
 std::string largest_check(const std::string& ratios) {
-  static const char* const kChecks[] = {"Shear",   "Tension",           "Compression",         "Compression",
-                                        "Bending", "Bending",           "Bending and Shear",   "Bending and Tension",
+  static const char* const kChecks[] = {"Shear",
+                                        "Tension",
+                                        "Compression",
+                                        "Compression",
+                                        "Bending",
+                                        "Bending",
+                                        "Bending and Shear",
+                                        "Bending and Tension",
                                         "Bending and Compression"};
   int largest = 0;
   for (int k = 1; k < 9; ++k)
@@ -290,9 +296,10 @@ class wind_checks {
 
 bool usable(const stud_inputs& in) {
   const capacity_result& c = in.capacities;
-  const double numbers[] = {in.dead,          in.roof_live, in.floor_live,    in.snow,          in.wind_up,
-                            in.wind_down,     in.wind_pressure, in.height,    in.second_moment, c.section_compression,
-                            c.member_compression, c.section_moment, c.member_moment, in.minimum_spacing};
+  const double numbers[] = {in.dead,          in.roof_live,          in.floor_live,        in.snow,
+                            in.wind_up,       in.wind_down,          in.wind_pressure,     in.height,
+                            in.second_moment, c.section_compression, c.member_compression, c.section_moment,
+                            c.member_moment,  in.minimum_spacing};
   for (double x : numbers)
     if (!std::isfinite(x)) return false;
   return c.section_compression > 0 && c.member_compression > 0 && c.section_moment > 0 && c.member_moment > 0 &&
@@ -341,8 +348,8 @@ stud_checks check_stud_at(const stud_inputs& in, double spacing) {
   const wind_loads l = wind_loads_of(t, in);
   r.downward = wind.at(spacing, l.down_load, l.down_pressure);
   r.uplift = wind.at(spacing, l.up_load, l.up_pressure);
-  r.wind_deflection =
-      uniform_deflection(t.wind_deflection * in.wind_pressure * 0.001 * spacing, in.height, t.modulus, in.second_moment);
+  r.wind_deflection = uniform_deflection(t.wind_deflection * in.wind_pressure * 0.001 * spacing, in.height, t.modulus,
+                                         in.second_moment);
   return r;
 }
 
@@ -412,10 +419,12 @@ stud_design_result design_stud(const stud_inputs& in) {
     std::string check;
     if (governs == 4 || governs == 5) {
       const bool down = governs == 4;
-      check = ", " + wind.at(v[governs] + 1, down ? l.down_load : l.up_load, down ? l.down_pressure : l.up_pressure).check;
+      check =
+          ", " + wind.at(v[governs] + 1, down ? l.down_load : l.up_load, down ? l.down_pressure : l.up_pressure).check;
     }
-    r.failure = combination + check + ": the studs would have to stand " + format_real(std::max(r.governing, 0.0), 2, 0) +
-                " mm apart, closer than the smallest spacing of " + format_real(in.minimum_spacing, 2, 0) + " mm";
+    r.failure = combination + check + ": the studs would have to stand " +
+                format_real(std::max(r.governing, 0.0), 2, 0) + " mm apart, closer than the smallest spacing of " +
+                format_real(in.minimum_spacing, 2, 0) + " mm";
   }
   return r;
 }

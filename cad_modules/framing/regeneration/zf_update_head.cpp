@@ -194,12 +194,9 @@ void zf_update_head::design_opening(const sds_name opening, const std::string& c
   // middle of the other, the opening's width and a stud's; the roof live load is the head's own,
   // of the roof its span carries.
   const double span = width + record_value(context_.stud, 2);
-  const opening_loads loads = {record_value(group, 0),
-                               member_roof_live(loading_set_, record_value(group, 1), span),
-                               record_value(group, 2),
-                               record_value(group, 3),
-                               record_value(group, 4),
-                               record_value(group, 5)};
+  const opening_loads loads = {record_value(group, 0), member_roof_live(loading_set_, record_value(group, 1), span),
+                               record_value(group, 2), record_value(group, 3),
+                               record_value(group, 4), record_value(group, 5)};
   actions_ = compute_design_actions(context_.code, loads, span);
   sds_point start;
   mid_point(c.c1, c.c2, start);
