@@ -101,6 +101,16 @@ void evaluate_combination(const std::string& code, const std::string& record, co
   combine_loads_sa(code, record, at, k, up, down);
 }
 
+double member_roof_live(const std::string& loading_set, double line, double length) {
+  if (get_record_field(loading_set, 0).compare(0, 2, "AS") != 0) return line;
+  const double roof = record_value(loading_set, 2), per_area = roof + record_value(loading_set, 3);
+  if (!(line > 0) || !(per_area > 0) || !(length > 0)) return line;
+  const double width = line / per_area;        // m of roof in plan per m of wall
+  const double area = length * 0.001 * width;  // m2
+  const double q = std::max(0.25, 0.12 + 1.8 / area);
+  return line + width * std::max(0.0, q - roof);
+}
+
 double horizontal_wind_pressure(const std::string& panel_load, const std::string& panel_code,
                                 const std::string& loading_set) {
   const std::string wind_class = get_record_field(panel_load, panel_records::load::kWind);

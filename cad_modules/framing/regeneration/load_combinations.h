@@ -36,6 +36,17 @@ void combine_loads_sa(const std::string& code, const std::string& record, const 
 void evaluate_combination(const std::string& code, const std::string& record, const load_positions& at, double k,
                           double& up, double& down);
 
+// The roof live line load (kN/m) a member takes that carries `length` mm of a wall whose roof live
+// line load is `line` (kN/m), made from the loading set's roof and ceiling live area loads (fields
+// 2 and 3, kPa) over the roof the wall carries: the roof's plan width per metre of wall is the line
+// load over those area loads, and the member's tributary area A that width times its length (a
+// head its span, a stud its spacing). Under an AS/NZS set (code name beginning "AS") the roof live
+// load of a member is AS/NZS 1170.1's 0.12 + 1.8/A kPa for non-trafficable roofs, at least 0.25,
+// wherever that exceeds the set's roof live load; the member takes the excess over its width on
+// top of the wall's line load. Other codes, a set without live loads and a wall without a live
+// load give the line load unchanged. The concentrated roof load is the point-load case's own.
+double member_roof_live(const std::string& loading_set, double line, double length);
+
 // Horizontal wind pressure on a wall in kPa from its "panel load" wind class, its "panel code"
 // location ("I": internal) and the loading set record (field 0 the code name, field 15 "1" turns
 // the cyclonic factors off).

@@ -10,6 +10,7 @@
 #include "ZeltCodes.h"
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
+#include "load_combinations.h"
 #include "member_capacity.h"
 
 namespace {
@@ -194,13 +195,37 @@ bool n_variant(const std::string& code) { return !code.empty() && code.back() ==
 // A capacity over a load, capped at the limit (a load of 0 gives the limit).
 double capped_spacing(double capacity, double load) { return capacity / std::max(load, capacity / kLimit); }
 
+// The largest spacing, up to the limit, at which a stud carries s load(s) within the capacity,
+// where load(s) (N per mm of wall) holds the roof live load the stud takes at that spacing: the
+// smaller the stud's tributary area, the larger its roof live load, but never so much larger that
+// s load(s) does not grow with s, so the spacing is closed in on by halving. Where the roof live
+// load does not change between the spacing its wall's line load gives and the limit, that
+// spacing stands as it is.
+template <typename Load>
+double axial_spacing(double capacity, Load load) {
+  const double wide = load(kLimit), upper = capped_spacing(capacity, wide);
+  if (load(upper) == wide) return upper;
+  double lo = 0, hi = upper;
+  while (hi - lo > 1e-7) {
+    const double mid = (lo + hi) / 2;
+    (mid * load(mid) <= capacity ? lo : hi) = mid;
+  }
+  return lo;
+}
+
 std::string number(double v) { return format_real(v, 2, 3); }
 
 // The check of the compliance ratios (shear, tension, compression of the section and the member,
 // bending of the section and the member, and the three combined checks) that is used most.
 std::string largest_check(const std::string& ratios) {
-  static const char* const kChecks[] = {"Shear",   "Tension",           "Compression",         "Compression",
-                                        "Bending", "Bending",           "Bending and Shear",   "Bending and Tension",
+  static const char* const kChecks[] = {"Shear",
+                                        "Tension",
+                                        "Compression",
+                                        "Compression",
+                                        "Bending",
+                                        "Bending",
+                                        "Bending and Shear",
+                                        "Bending and Tension",
                                         "Bending and Compression"};
   int largest = 0;
   for (int k = 1; k < 9; ++k)
@@ -271,9 +296,10 @@ class wind_checks {
 
 bool usable(const stud_inputs& in) {
   const capacity_result& c = in.capacities;
-  const double numbers[] = {in.dead,          in.roof_live, in.floor_live,    in.snow,          in.wind_up,
-                            in.wind_down,     in.wind_pressure, in.height,    in.second_moment, c.section_compression,
-                            c.member_compression, c.section_moment, c.member_moment, in.minimum_spacing};
+  const double numbers[] = {in.dead,          in.roof_live,          in.floor_live,        in.snow,
+                            in.wind_up,       in.wind_down,          in.wind_pressure,     in.height,
+                            in.second_moment, c.section_compression, c.member_compression, c.section_moment,
+                            c.member_moment,  in.minimum_spacing};
   for (double x : numbers)
     if (!std::isfinite(x)) return false;
   return c.section_compression > 0 && c.member_compression > 0 && c.section_moment > 0 && c.member_moment > 0 &&
@@ -322,8 +348,8 @@ stud_checks check_stud_at(const stud_inputs& in, double spacing) {
   const wind_loads l = wind_loads_of(t, in);
   r.downward = wind.at(spacing, l.down_load, l.down_pressure);
   r.uplift = wind.at(spacing, l.up_load, l.up_pressure);
-  r.wind_deflection =
-      uniform_deflection(t.wind_deflection * in.wind_pressure * 0.001 * spacing, in.height, t.modulus, in.second_moment);
+  r.wind_deflection = uniform_deflection(t.wind_deflection * in.wind_pressure * 0.001 * spacing, in.height, t.modulus,
+                                         in.second_moment);
   return r;
 }
 
@@ -336,13 +362,15 @@ stud_design_result design_stud(const stud_inputs& in) {
   if (!usable(in)) return r;
   r.designed = true;
 
-  const double g = in.dead, q2 = in.roof_live, q3 = in.floor_live, s = in.snow, h = in.height;
-  const double q1 = t.imposed_total ? q2 + q3 : std::max(q2, q3);
+  const double g = in.dead, q3 = in.floor_live, s = in.snow, h = in.height;
+  // The roof live load of a stud at spacing x: the clause of its own tributary area.
+  auto q2 = [&in](double x) { return member_roof_live(in.loading_set, in.roof_live, x); };
+  auto q1 = [&](double x) { return t.imposed_total ? q2(x) + q3 : std::max(q2(x), q3); };
   // The stud's axial capacity: the member's, as it buckles between its restraints.
   const double nc = std::min(in.capacities.section_compression, in.capacities.member_compression);
   auto& v = r.values;
-  v[0] = capped_spacing(nc, t.imposed_dead * g + t.imposed_live * q1);
-  v[1] = capped_spacing(nc, t.roof.a * g + t.roof.b * q2 + t.roof.c * s);
+  v[0] = axial_spacing(nc, [&](double x) { return t.imposed_dead * g + t.imposed_live * q1(x); });
+  v[1] = axial_spacing(nc, [&](double x) { return t.roof.a * g + t.roof.b * q2(x) + t.roof.c * s; });
   v[2] = capped_spacing(nc, t.floor.a * g + t.floor.b * q3 + t.floor.c * s);
   // The point load stands on one stud whatever the spacing: a stud that cannot carry it fails.
   v[3] = nc > t.point_load ? capped_spacing(nc - t.point_load, t.point_dead * g) : 0;
@@ -391,10 +419,12 @@ stud_design_result design_stud(const stud_inputs& in) {
     std::string check;
     if (governs == 4 || governs == 5) {
       const bool down = governs == 4;
-      check = ", " + wind.at(v[governs] + 1, down ? l.down_load : l.up_load, down ? l.down_pressure : l.up_pressure).check;
+      check =
+          ", " + wind.at(v[governs] + 1, down ? l.down_load : l.up_load, down ? l.down_pressure : l.up_pressure).check;
     }
-    r.failure = combination + check + ": the studs would have to stand " + format_real(std::max(r.governing, 0.0), 2, 0) +
-                " mm apart, closer than the smallest spacing of " + format_real(in.minimum_spacing, 2, 0) + " mm";
+    r.failure = combination + check + ": the studs would have to stand " +
+                format_real(std::max(r.governing, 0.0), 2, 0) + " mm apart, closer than the smallest spacing of " +
+                format_real(in.minimum_spacing, 2, 0) + " mm";
   }
   return r;
 }

@@ -17,19 +17,20 @@
 
 // What the combinations read of one panel.
 struct stud_inputs {
-  std::string code;             // design code name: chooses the combination table
-  double dead = 0;              // G, kN/m
-  double roof_live = 0;         // Q2
-  double floor_live = 0;        // Q3
-  double snow = 0;              // S
-  double wind_up = 0;           // Wu
-  double wind_down = 0;         // Wd
-  double wind_pressure = 0;     // p on the studs (the "Wh" of the labels), kPa
-  double height = 0;            // H, mm: the stud's span between its plates
-  capacity_result capacities;   // the stud's design capacities at its effective lengths
-  double second_moment = 0;     // Ix about the axis the wind bends the stud about, mm4
+  std::string code;               // design code name: chooses the combination table
+  double dead = 0;                // G, kN/m
+  double roof_live = 0;           // Q2, the wall's line load; each stud takes it at its own area
+  std::string loading_set;        // the set Q2 was made from (member_roof_live): the studs' roof live load
+  double floor_live = 0;          // Q3
+  double snow = 0;                // S
+  double wind_up = 0;             // Wu
+  double wind_down = 0;           // Wd
+  double wind_pressure = 0;       // p on the studs (the "Wh" of the labels), kPa
+  double height = 0;              // H, mm: the stud's span between its plates
+  capacity_result capacities;     // the stud's design capacities at its effective lengths
+  double second_moment = 0;       // Ix about the axis the wind bends the stud about, mm4
   double moment_coefficient = 1;  // Cm: 1 for a pinned stud under a uniform wind
-  double minimum_spacing = 0;   // the smallest spacing the wall system builds studs at, mm
+  double minimum_spacing = 0;     // the smallest spacing the wall system builds studs at, mm
 };
 
 // One wind combination checked at a spacing.

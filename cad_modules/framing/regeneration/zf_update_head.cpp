@@ -9,11 +9,13 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
+#include "common/records/job_data.h"
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
+#include "load_combinations.h"
 #include "load_update_data.h"
 #include "regeneration_records.h"
 
@@ -123,6 +125,7 @@ bool zf_update_head::design_panel(const sds_name ent) {
   // another type would give them heads their panel cannot take.
   if (candidates_.type() != type) return false;
   stud_spacing_ = record_value(load, pr::load::kStudSpacing);
+  loading_set_ = find_roof_loading_set(get_record_field(load, pr::load::kVerticalLoad), false).record;
   panel_label_ = panel_name(ent);
   design_openings(code, c);  // an opening record that cannot be written is named by itself
   return true;
@@ -187,11 +190,13 @@ void zf_update_head::design_opening(const sds_name opening, const std::string& c
   if (width == 0 || !(width > 1.15 * stud_spacing_)) return;
   const std::string record = xdata_text(opening, kOpening);
   const std::string group = get_record_field(record, kLoads);
-  const opening_loads loads = {record_value(group, 0), record_value(group, 1), record_value(group, 2),
-                               record_value(group, 3), record_value(group, 4), record_value(group, 5)};
   // The head bears on the jamb studs beside the opening: it spans from the middle of one to the
-  // middle of the other, the opening's width and a stud's.
+  // middle of the other, the opening's width and a stud's; the roof live load is the head's own,
+  // of the roof its span carries.
   const double span = width + record_value(context_.stud, 2);
+  const opening_loads loads = {record_value(group, 0), member_roof_live(loading_set_, record_value(group, 1), span),
+                               record_value(group, 2), record_value(group, 3),
+                               record_value(group, 4), record_value(group, 5)};
   actions_ = compute_design_actions(context_.code, loads, span);
   sds_point start;
   mid_point(c.c1, c.c2, start);

@@ -60,6 +60,7 @@ class zf_update_head {
   bool system_read_ = false;
   head_context context_;
   double stud_spacing_ = 0;
+  std::string loading_set_;  // the panel's roof loading set: its roof live load, which each head takes at its area
   head_actions actions_;
   std::vector<std::string> skipped_, failed_, report_;
   std::string panel_label_;

@@ -11,6 +11,7 @@
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
+#include "common/records/job_data.h"
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
@@ -128,6 +129,13 @@ bool zf_update_stud::read_loading_set(const std::string& name) {
   return true;
 }
 
+const std::string& zf_update_stud::roof_loading_set(const std::string& name) {
+  auto it = roof_loading_sets_.find(name);
+  if (it == roof_loading_sets_.end())
+    it = roof_loading_sets_.emplace(name, find_roof_loading_set(name, false).record).first;
+  return it->second;
+}
+
 bool zf_update_stud::read_wall_system(const std::string& name) {
   if (!system_read_ || name != system_ || lines_.empty()) {
     system_ = name;
@@ -238,6 +246,7 @@ bool zf_update_stud::design_panel(const sds_name ent) {
   inputs_.code = code_;
   inputs_.dead = record_value(group, 3);
   inputs_.roof_live = record_value(group, 4);
+  inputs_.loading_set = roof_loading_set(get_record_field(p.load, pr::load::kVerticalLoad));
   inputs_.floor_live = record_value(group, 10);
   inputs_.snow = record_value(group, 7);
   inputs_.wind_up = record_value(group, 5);

@@ -66,6 +66,10 @@ class zf_update_stud {
   int report_mode_ = 0;
   double unit_factor_ = 1;
   std::map<std::string, std::string> loading_sets_;  // loading set name -> its record
+  // The roof loading set the load update made a wall's roof live line load from (the job's own,
+  // the truss system's, the built-in): its roof live load is what the studs take at their areas.
+  std::map<std::string, std::string> roof_loading_sets_;
+  const std::string& roof_loading_set(const std::string& name);
   std::string loading_set_, code_;
   std::string system_;
   bool system_read_ = false;

@@ -46,6 +46,28 @@ words line_after(const std::string& text, const std::string& after, const std::s
 
 double number(const words& w, std::size_t i) { return i < w.size() ? std::atof(w[i].c_str()) : NAN; }
 
+// The roof live line load (kN/m) a member of `length` mm takes, from the wall's printed live line
+// load q: q is the tile set's 0.25 kPa over the roof width the wall carries (q / 0.25 m), the
+// member carries that width times its length, and AS/NZS 1170.1 gives non-trafficable roofs
+// 0.12 + 1.8/A kPa there, at least 0.25.
+double member_live(double q, double length) {
+  if (q <= 0) return q;
+  const double width = q / 0.25, area = length / 1000 * width;
+  return std::max(0.25, 0.12 + 1.8 / area) * width;
+}
+
+// The largest spacing up to 9000 at which a stud carries s (a G + b Q(s)) within phi N, its roof
+// live load Q(s) being its own tributary area's.
+double axial_spacing_by_hand(double phi_n, double a_g, double b, double q) {
+  double lo = 0, hi = 9000;
+  if (9000 * (a_g + b * member_live(q, 9000)) <= phi_n) return 9000;
+  for (int i = 0; i < 60; ++i) {
+    const double mid = (lo + hi) / 2;
+    (mid * (a_g + b * member_live(q, mid)) <= phi_n ? lo : hi) = mid;
+  }
+  return lo;
+}
+
 // The section calculator's answer for a stud of ST75 over the lengths the report prints.
 struct stud_capacities {
   double ns = 0, nc = 0, ms = 0, mb = 0, ix = 0;
@@ -121,6 +143,13 @@ class WallEngineering : public new_user_test {
       (ok ? lo : hi) = mid;
     }
     EXPECT_NEAR(number(cases, 5), std::min(lo, 9000.0), 0.01 * lo + 1) << "LC5";
+    // LC1 1.2G + 1.5Q and LC2 1.2G + 0.4Q: each spacing tried carries the roof live load of its
+    // own area (no floor here, so the printed live load is the roof's).
+    const double q = number(loads, 2), phi_n = std::min(c.ns, c.nc);
+    const double lc1 = axial_spacing_by_hand(phi_n, 1.2 * g, 1.5, q),
+                 lc2 = axial_spacing_by_hand(phi_n, 1.2 * g, 0.4, q);
+    EXPECT_NEAR(number(cases, 1), lc1, 0.005 * lc1 + 1) << "LC1";
+    EXPECT_NEAR(number(cases, 2), lc2, 0.005 * lc2 + 1) << "LC2";
     // LC7: the wind deflection 5 Ws s H^4 / (384 E I) within min(H / 150, 20).
     const double lc7 = std::min(height / 150, 20.0) * 384 * 200000 * c.ix / (5 * ws * 1e-3 * std::pow(height, 4));
     // (Ws is printed to 2 places: 0.13 for the internal wall's 0.1323.)
@@ -393,7 +422,8 @@ double plate_uplift_capacity() {                                              //
 // V* by hand from the wall's printed loads (kN/m) over the span (mm): the line-load cases at a
 // support and the point load's 1.2G L / 2 + 1.5 x 1.5 / 2.
 double shear_by_hand(const words& loads, double span) {
-  const double g = number(loads, 1), q = number(loads, 2), wu = number(loads, 4), wd = number(loads, 5);
+  const double g = number(loads, 1), q = member_live(number(loads, 2), span), wu = number(loads, 4),
+               wd = number(loads, 5);
   const double line = std::max({1.2 * g + 1.5 * q, 1.2 * g + 0.4 * q + wd, std::fabs(0.9 * g - wu)});
   return std::max(line * span / 2, 1.2 * g * span / 2 + 1125) / 1000;
 }
@@ -406,13 +436,20 @@ TEST_F(WallEngineering, WindowHeadsRebuiltByHandFromThePrintedLoads) {
   cadhost_run r = cadhost(high_wind_house("N4", "Tile", 900, 2400) + kReport, plan("make_engineering_house"));
   EXPECT_EQ(r.exit_code, 0) << r.transcript;
   std::string text = report();
+  // Its studs by hand too, each axial combination at its own tributary area (LC1 at about 1300,
+  // A = 6 m2, where the wall's line load alone would give a spacing well beyond it).
+  for (const char* id : {"L1", "L3"}) rebuild_stud(text, id, 2400);
   const head_rows head = rows_of(text, "900");
   ASSERT_FALSE(head.bending.empty()) << text;
   const words loads = line_after(text, "Applied Loads", head.bending[0]);
   ASSERT_EQ(loads.size(), 9u) << text;
-  const double g = number(loads, 1), q = number(loads, 2), wu = number(loads, 4), wd = number(loads, 5);
   const double span = number(head.bending, 2);
   EXPECT_EQ(span, 900 + 41) << "from the middle of one jamb stud to the other's";
+  // The head's roof live load is its own area's: 0.941 x 4.6 = 4.33 m2, 0.536 kPa, 2.47 kN/m.
+  EXPECT_EQ(number(loads, 2), 1.15) << "0.25 kPa over the 8000 span's half and the 600 eave";
+  const double g = number(loads, 1), q = member_live(number(loads, 2), span), wu = number(loads, 4),
+               wd = number(loads, 5);
+  EXPECT_NEAR(q, (0.12 + 1.8 / (0.941 * 4.6)) * 4.6, 1e-9);
   const double down = std::max(1.2 * g + 0.4 * q + wd, 1.2 * g + 1.5 * q), up = wu - 0.9 * g;
   const double point = 1.2 * g * span * span / 8e6 + 2.25 * span / 4e3;
   EXPECT_NEAR(number(head.bending, 3), std::max(down * span * span / 8e6, point), 0.006) << "M* down";
@@ -460,7 +497,8 @@ TEST_F(WallEngineering, WindowHeadsRebuiltByHandFromThePrintedLoads) {
   text = report();
   const words n2 = line_after(text, "Applied Loads", "L3");
   ASSERT_EQ(n2.size(), 9u) << text;
-  const double need = (1.2 * number(n2, 1) + 0.4 * number(n2, 2) + number(n2, 5)) * 2241.0 * 2241 / 8e6;
+  const double need =
+      (1.2 * number(n2, 1) + 0.4 * member_live(number(n2, 2), 2241) + number(n2, 5)) * 2241.0 * 2241 / 8e6;
   EXPECT_GT(need, 5.4);
   char n2_said[160];
   std::snprintf(n2_said, sizeof n2_said,

@@ -135,3 +135,46 @@ TEST_F(LoadCombinations, OpeningRecordsGainUpThenDownAndLoseTheKind) {
   combine_opening_loads(bs, loading_set("BS5950-5:1998-D"));
   EXPECT_EQ(bs[1], "2.0 0.5 3.0 1.0 0 0 1.000000 4.200000 ");
 }
+
+// A member's roof live load is AS/NZS 1170.1's for non-trafficable roofs at the plan area it
+// carries: 0.12 + 1.8/A kPa, at least 0.25 and at least the set's. The tile set's 0.25 kPa over the
+// 4.6 m of roof an 8 m span and a 600 eave put on a wall is a line load of 1.15 kN/m.
+TEST_F(LoadCombinations, AMembersRoofLiveLoadIsTheClausesAtTheAreaItCarries) {
+  const std::string tile = "\"AS/NZS 4600:2005-N\" TILE 0.25 0 0.9 0 0.14 600 0 0 0.9 0 0.0 0 1 0 0 1.0 1.0 0.3 1.0";
+  const double line = 0.25 * 4.6;
+  // A 1.24 m head: A = 1.24 x 4.6 = 5.704 m2, Q = 0.12 + 1.8 / 5.704 = 0.4356 kPa, 2.004 kN/m.
+  EXPECT_NEAR(member_roof_live(tile, line, 1240), (0.12 + 1.8 / 5.704) * 4.6, 1e-9);
+  // A stud at 300: A = 1.38 m2, Q = 1.424 kPa.
+  EXPECT_NEAR(member_roof_live(tile, line, 300), (0.12 + 1.8 / 1.38) * 4.6, 1e-9);
+  // From A = 1.8 / 0.13 = 13.85 m2 (3010 mm of wall) the set's 0.25 stands.
+  EXPECT_EQ(member_roof_live(tile, line, 3100), line);
+  EXPECT_EQ(member_roof_live(tile, line, 1e7), line);
+  // Swept across the floor in 1 mm steps: the load falls steadily, never jumps, and meets the
+  // set's at the floor.
+  double last = member_roof_live(tile, line, 2900);
+  for (double s = 2901; s <= 3100; s += 1) {
+    const double q = member_roof_live(tile, line, s);
+    EXPECT_LE(q, last) << s;
+    EXPECT_LT(last - q, 2.5e-4) << s;  // 1800 / s^2 kN/m a millimetre
+    last = q;
+  }
+  EXPECT_NEAR(member_roof_live(tile, line, 1800 / 0.13 / 4.6), line, 1e-12);
+  // A set of 0.5 kPa (the built-in) is its own floor, reached at A = 1.8 / 0.38 = 4.74 m2; a
+  // ceiling live load widens nothing: the width is the line load over both live loads.
+  const std::string built_in =
+      "\"AS/NZS 4600:1996\" TILE 0.50 0.00 0.70 0.00 0.10 2000 10 20 0.9 1.0 0.0 0.2 1.0 0.9 0.2 0.3 2.0 0.0 0.0";
+  EXPECT_EQ(member_roof_live(built_in, 0.5 * 4.6, 1100), 0.5 * 4.6);
+  EXPECT_NEAR(member_roof_live(built_in, 0.5 * 4.6, 900), (0.12 + 1.8 / 4.14) * 4.6, 1e-9);
+  std::string ceiling = tile;
+  set_record_field(ceiling, "0.1", 3);
+  EXPECT_NEAR(member_roof_live(ceiling, 0.35 * 4.6, 1240), 0.35 * 4.6 + (0.12 + 1.8 / 5.704 - 0.25) * 4.6, 1e-9);
+  // Not an AS/NZS set, no live load, no length: the wall's line load.
+  std::string bs = tile;
+  set_record_field(bs, "\"BS 5950\"", 0);
+  EXPECT_EQ(member_roof_live(bs, line, 300), line);
+  EXPECT_EQ(member_roof_live(tile, 0, 300), 0);
+  std::string none = tile;
+  set_record_field(none, "0", 2);
+  EXPECT_EQ(member_roof_live(none, line, 300), line);
+  EXPECT_EQ(member_roof_live(tile, line, 0), line);
+}

@@ -138,6 +138,42 @@ TEST_F(StudDesign, SpacingsFallSteadilyAsTheLoadRisesAcrossTheCombinedChecksBran
   }
 }
 
+// The roof live load of a stud is the clause's at its own tributary area, its spacing times the
+// 4.6 m of roof the wall carries (the tile set's 0.25 kPa, 1.15 kN/m), worked again at every
+// spacing tried. phi Nc 10 kN, G 2 kN/m: LC1 1.2G + 1.5Q1 below the floor carries the
+// 0.12 kPa and the 1.8 kN of the clause, s (2.4 + 1.5 x 0.12 x 4.6) + 1.5 x 1800 = 10000, s =
+// 7300 / 3.228 = 2261.5 (A = 10.4 m2); LC2 1.2G + 0.4Q2 stands at 10000 / (2.4 + 0.4 x 1.15) =
+// 3496.5, where A = 16.1 m2 is beyond the floor of 13.85.
+TEST_F(StudDesign, EachStudTakesTheRoofLiveLoadOfItsOwnTributaryArea) {
+  stud_inputs in = axial_only(10000, 2.0, 0.25 * 4.6);
+  in.loading_set = "\"AS/NZS 4600:2005-N\" TILE 0.25 0 0.9 0 0.14 600 0 0 0.9 0 0.0 0 1 0 0 1.0 1.0 0.3 1.0";
+  stud_design_result r = design_stud(in);
+  EXPECT_NEAR(r.values[0], 7300 / 3.228, 1e-3);
+  EXPECT_NEAR(r.values[1], 10000 / 2.86, 1e-3);
+  EXPECT_EQ(r.governing, 2250);
+  // Without the set (not an AS/NZS one) the wall's line load: 10000 / 4.125.
+  in.loading_set.clear();
+  EXPECT_NEAR(design_stud(in).values[0], 10000 / 4.125, 1e-3);
+  // The dead load swept so LC1's spacing crosses 3010 mm, where A reaches 13.85 m2: the spacing
+  // falls steadily through the floor (G 1.331 kN/m), about 1.1 to 1.5 mm a step, never jumping.
+  in = axial_only(10000, 1.2, 0.25 * 4.6);
+  in.loading_set = "\"AS/NZS 4600:2005-N\" TILE 0.25 0 0.9 0 0.14 600 0 0 0.9 0 0.0 0 1 0 0 1.0 1.0 0.3 1.0";
+  double last = design_stud(in).values[0];
+  bool below = false, above = false;
+  for (double g = 1.201; g <= 1.5; g += 0.001) {
+    in.dead = g;
+    const double s = design_stud(in).values[0];
+    EXPECT_LT(s, last) << g;
+    EXPECT_LT(last - s, 2.0) << g;
+    // Either side of the floor, the closed form of its branch.
+    const double wide = 10000 / (1.2 * g + 1.725), narrow = 7300 / (1.2 * g + 0.828);
+    EXPECT_NEAR(s, std::min(wide, narrow), 1e-3) << g;
+    (narrow < wide ? below : above) = true;
+    last = s;
+  }
+  EXPECT_TRUE(below && above);
+}
+
 TEST_F(StudDesign, DeflectionsOverTheFullHeightAndTheImpactCheckPassesOrFailsWhateverTheSpacing) {
   // H 2500, Ws = 0.6 x Wh = 0.6 kPa, I 1e5: 5 x 0.6e-3 x 2500^4 / (384 x 2e5 x 1e5) = 0.0152588 mm
   // per mm of spacing; the limit min(2500 / 150, 20) = 16.667 mm allows 1092.3.
