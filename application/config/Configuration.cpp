@@ -140,6 +140,42 @@ void CheckMachineSections(const TMultiSectionUtf8Ini& Ini) {
           FormatText(gui::Translate("[%s] is no section of a machine file"), {ShownText(Section)}));
 }
 
+// A tool that places fasteners: a dimple (by its name or its draw style) or screw holes.
+bool IsFastenerTool(const std::string& Name, const TToolData* Tool) {
+  if (Name.size() >= 6 && SameText(Name.substr(0, 6), "Dimple")) return true;
+  return Tool && (Tool->DrawStyle == TToolDrawStyle::dsDimpleHole || Tool->DrawStyle == TToolDrawStyle::dsScrewHoles);
+}
+
+// The fasteners tool every joint. The writer writes their section even when there is none; an
+// older writer left it out when there were none, and such a machine, with no tool to place a
+// fastener and nothing asking for one, reads as it always did. Where the machine has a fastener
+// tool or a section asks for double dimples, a missing section was lost (in a cut, say) and
+// would leave every joint without its screws.
+void CheckFastenerSection(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools) {
+  std::vector<std::string> Present;
+  Ini.ReadSections(Present);
+  if (IndexOfText(Present, "FASTENER_ACTIONS") >= 0) return;
+  for (const auto& E : Tools) {
+    if (!IsFastenerTool(E.Name, E.Tool.get())) continue;
+    const char* Section = "TOOLS";
+    for (const char* S : {"TOOLS", "TOOLS_OPTIONAL_ON", "TOOLS_OPTIONAL_OFF"})
+      if (Ini.ValueExists(S, E.Name)) {
+        Section = S;
+        break;
+      }
+    throw std::runtime_error(
+        FormatText(gui::Translate("the section [FASTENER_ACTIONS] is missing, though the machine's tool \"%s\" in "
+                                  "[%s] places fasteners"),
+                   {ShownText(E.Name), Section}));
+  }
+  for (const char* Section : {"PLATE", "PLATE_OPTIONAL", "STUD", "STUD_OPTIONAL"})
+    if (Ini.ValueExists(Section, "DoubleDimples") && ConfigBool(Ini, Section, "DoubleDimples", false))
+      throw std::runtime_error(FormatText(
+          gui::Translate("the section [FASTENER_ACTIONS] is missing, though \"DoubleDimples\" in [%s] asks for "
+                         "fasteners"),
+          {Section}));
+}
+
 // What names a tool of the machine names one it has: a tool's length or draw style under a name
 // it lacks is lost, and a mapping to a tool it lacks sends the explicit tool's holes nowhere. A
 // draw style is one of the styles' names.
@@ -168,12 +204,7 @@ void CheckToolNames(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools) {
           gui::Translate("the value \"%s\" of \"%s\" in [EXPLICIT_TOOL_MAPPING] is not one of the machine's tools"),
           {ShownText(Tool), ShownText(Key)}));
   }
-  // The fasteners tool every joint: the writer writes their section even when there is none, and
-  // a section lost in a cut would leave every joint without its screws.
-  std::vector<std::string> Present;
-  Ini.ReadSections(Present);
-  if (IndexOfText(Present, "FASTENER_ACTIONS") < 0)
-    throw std::runtime_error(gui::Translate("the section [FASTENER_ACTIONS] is missing"));
+  CheckFastenerSection(Ini, Tools);
 }
 
 // The keys whose values shape every stick: a machine that tools its sticks states each of them,

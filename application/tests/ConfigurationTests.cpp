@@ -281,6 +281,71 @@ TEST_F(ConfigurationTest, ReadFailures) {
             "[FASTENER_ACTIONS] is not one of the machine's tools");
 }
 
+// The older writer left [FASTENER_ACTIONS] out of a machine without fasteners. Such a machine, with
+// no tool to place one and nothing asking for one, still reads, and is written back with the
+// section; where it has a fastener tool or asks for double dimples, the section was lost.
+TEST_F(ConfigurationTest, AMachineOfTheOlderWriterWithoutFastenersReads) {
+  const std::string section =
+      "BoxingPieceType=0\nBoxable=0\nUseCruciform=0\nDoubleDimples=0\nUseChamfer=0\n"
+      "Dimple1=20.5\nDimple2=20.5\n";
+  const std::string older =
+      "[GENERAL]\nDualSection=0\nKerf=3\nTabHeight=45\nMachineSeries=F450\nFrame_Mode=Stud\nOnFlySwage=0\n"
+      "TripleWebHoleWithBolt=0\nTripleHoleSpacing=24.5\nBolt_Web2Center=22.175\nBoxingOffset=2\n"
+      "FlangeHoleHeight=29.5\n[PLATE]\n" +
+      section + "[STUD]\n" + section +
+      "[TOOLS]\nService=2\nBad=255\n[TOOLS_OPTIONAL_ON]\nWebNotch=3\nLipNotch=4\n"
+      "[TOOL_LENGTHS]\nService=0\nBad=0\nWebNotch=45\nLipNotch=45\n[TOOL_DRAW_STYLE]\nWebNotch=dsCutout\n"
+      "[TOOL_ACTION_FILES]\n1=Standard\n[PLATE_TYPES]\na=TCSection\n[STUD_TYPES]\na=TCSection\n";
+  // Its tool actions use only tools it has.
+  const auto write = [&](const std::string& name, const std::string& text) {
+    WriteScrambled(UserConfigDir() + name + ".mcfgx", text);
+    WriteScrambled(ToolActionsDir() + "Standard.tax",
+                   "[GENERAL]\nOrientation=0\n[TOOL_ACTIONS]\nPlatePlate=A\n[A]\n0=WebNotch@ww-wl,Service@sh-sh\n");
+  };
+  write("Older", older);
+  {
+    TConfiguration c("Older", CT::ctSaved);
+    EXPECT_TRUE(c.Fasteners.empty());
+    EXPECT_EQ(c.ToolList_Active.Names(), (std::vector<std::string>{"Service", "Bad", "WebNotch", "LipNotch"}));
+    EXPECT_EQ(c.ToolList_Active.Find("WebNotch")->Length, 45);
+    c.WriteToFile("Older again.mcfgx");
+    const std::string back = FileDecryptText(UserConfigDir() + "Older again.mcfgx", ConfigurationKey()).value_or("");
+    EXPECT_NE(back.find("[FASTENER_ACTIONS]"), std::string::npos) << back;
+    EXPECT_TRUE(TConfiguration("Older again", CT::ctSaved).Fasteners.empty());
+  }
+  // The older machine with each (from, to) replaced.
+  const auto changed = [&](std::initializer_list<std::pair<std::string, std::string>> edits) {
+    std::string t = older;
+    for (const auto& [from, to] : edits) {
+      const auto at = t.find(from);
+      EXPECT_NE(at, std::string::npos) << from;
+      if (at != std::string::npos) t.replace(at, from.size(), to);
+    }
+    return t;
+  };
+  const std::string prefix =
+      "The machine file \"Lost.mcfgx\" cannot be used: the section [FASTENER_ACTIONS] is missing, ";
+  const struct {
+    std::string Text;
+    std::string Message;
+  } lost[] = {
+      {changed({{"[TOOL_LENGTHS]\n", "[TOOLS_OPTIONAL_OFF]\nDimple2=7\n[TOOL_LENGTHS]\nDimple2=0\n"}}),
+       "though the machine's tool \"Dimple2\" in [TOOLS_OPTIONAL_OFF] places fasteners"},
+      {changed({{"LipNotch=4\n", "LipNotch=4\nScrew=8\n"},
+                {"LipNotch=45\n", "LipNotch=45\nScrew=0\n"},
+                {"WebNotch=dsCutout\n", "WebNotch=dsCutout\nScrew=dsScrewHoles\n"}}),
+       "though the machine's tool \"Screw\" in [TOOLS_OPTIONAL_ON] places fasteners"},
+      {changed({{"[STUD]\nBoxingPieceType=0\nBoxable=0\nUseCruciform=0\nDoubleDimples=0\n",
+                 "[STUD]\nBoxingPieceType=0\nBoxable=0\nUseCruciform=0\nDoubleDimples=1\n"}}),
+       "though \"DoubleDimples\" in [STUD] asks for fasteners"},
+  };
+  for (const auto& c : lost) {
+    SCOPED_TRACE(c.Message);
+    write("Lost", c.Text);
+    EXPECT_EQ(Refusal([&] { TConfiguration("Lost", CT::ctSaved); }), prefix + c.Message);
+  }
+}
+
 // A machine file damaged in one value, one key or one stretch of its text is refused before any
 // of it is used, naming the machine, the section and the key: a default taken in its place would
 // send other sticks to the roll-former.
@@ -356,7 +421,8 @@ TEST_F(ConfigurationTest, DamagedValuesAndTextAreRefusedNamingTheMachineTheSecti
        "the value \"Service\" of \"Bolt\" in [TOOL_DRAW_STYLE] is no draw style"},
       {changed("\nChamfer=0\n", "\nChamfer=0\nBlot=3\n"),
        "\"Blot\" in [TOOL_LENGTHS] is not one of the machine's tools"},
-      {changed("[FASTENER_ACTIONS]\nd1d1=Dimple1\nbt=Bolt\n", ""), "the section [FASTENER_ACTIONS] is missing"},
+      {changed("[FASTENER_ACTIONS]\nd1d1=Dimple1\nbt=Bolt\n", ""),
+       "the section [FASTENER_ACTIONS] is missing, though the machine's tool \"Dimple1\" in [TOOLS] places fasteners"},
       // What the machine names is there.
       {changed("1=Standard\n", "1=Standart\n"),
        "the tool action file \"Standart.tax\" that \"1\" in [TOOL_ACTION_FILES] names is not in the folder \"" +
