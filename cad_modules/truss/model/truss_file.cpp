@@ -135,7 +135,10 @@ bool truss_file::records_given_once(std::string& error) const {
   }
   for (const auto& [key, records] : by_keyword) {
     std::vector<int> names;
-    if (key == "AVAILABLE_LOAD" || key == "AVAILABLE_WIND" || key == "BATTEN_DEFAULT" || key == "AVAILABLE_BATTEN")
+    // One roof load may stand under several design codes (the loading page offers each code's).
+    if (key == "AVAILABLE_LOAD")
+      names = {1, 2};
+    else if (key == "AVAILABLE_WIND" || key == "BATTEN_DEFAULT" || key == "AVAILABLE_BATTEN")
       names = {1};
     else if (!begins(key, "MATERIAL_") && !begins(key, "FIXING_") && !begins(key, "SHAPE_") &&
              !begins(key, "GEOMETRY_"))

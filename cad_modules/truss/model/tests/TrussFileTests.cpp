@@ -268,7 +268,10 @@ TEST_F(TrussFile, ADamagedSystemFileIsRefusedNamingFileAndLine) {
       {"a screw given twice", twice("FIXING_SCREW \"10g x 16\" 4.8 ", "FIXING_SCREW \"10g x 16\" 9.6 "),
        ", lines 5 and 6: the FIXING_SCREW record is given twice"},
       {"a load set given twice", twice("AVAILABLE_LOAD TILE ", "AVAILABLE_LOAD TILE "),
-       ", lines 10 and 11: the AVAILABLE_LOAD record \"TILE\" is given twice"},
+       ", lines 10 and 11: the AVAILABLE_LOAD record \"TILE AS/NZS 4600:2005-N\" is given twice"},
+      // The same roof load under another design code is a set of its own.
+      {"a load set under a second code",
+       twice("AVAILABLE_LOAD TILE \"AS/NZS 4600:2005-N\"", "AVAILABLE_LOAD TILE \"AS/NZS 4600:1996\""), ""},
       // A file that holds none of the records the truss needs, or not its geometry.
       {"one line of garbage", "garbage\n", ": there is no SHAPE_STANDARD record"},
       {"no geometry", replaced("GEOMETRY_STD ", "GEOMETRY_OTHER "), ": there is no GEOMETRY_STD record"},
