@@ -63,6 +63,17 @@ const char* const kJob =
     "jlr\n\n<dialog zj_report 32802;32785>\nc:\\jobs\\floor.txt\n"
     "jcnc\n";
 
+// The README's webbed job after its settings: the layout, labels and take-off, a page made with the
+// host's "view" command (a window saved as the named view "1"), the joist detailed on it, the
+// machine output.
+const char* const kWebbedJob =
+    "jd\nall\n\n0,0\n90\n"
+    "jla\n\n\n"
+    "jto\n\n"
+    "view\nW\n1\n20000,0\n34000,10000\n"
+    "jjd\n"
+    "jcnc\n";
+
 }  // namespace
 
 TEST_F(FirstFloorJob, FromTheShippedFloorSystemToTheReports) {
@@ -350,15 +361,8 @@ TEST_F(FirstFloorJob, AWebbedFloorGoesToItsSystemsWriter) {
   ASSERT_EQ(system.rfind("FLOOR_DEFAULT \"Generic\" ", 0), 0u) << system.substr(0, 80);
   system.replace(15, 7, "MVP");
   std::ofstream(library + "MVP.da7", std::ios::binary) << system;
-  const cadhost_run r = cadhost("mvp",
-                                "jset\n<dialog zj_jset 1001=MVP;1005=RA2515;1>\n"
-                                "jd\nall\n\n0,0\n90\n"
-                                "jla\n\n\n"
-                                "jto\n\n"
-                                "view\nW\n1\n20000,0\n34000,10000\n"
-                                "jjd\n"
-                                "jcnc\n",
-                                plan_);
+  const cadhost_run r =
+      cadhost("mvp", "jset\n<dialog zj_jset 1001=MVP;1005=RA2515;1>\n" + std::string(kWebbedJob), plan_);
   EXPECT_EQ(r.exit_code, 1) << r.transcript;
   EXPECT_NE(r.transcript.find("Sorry...Joist J3: its sticks are of two sections"), std::string::npos) << r.transcript;
   EXPECT_FALSE(std::filesystem::exists(work_ + "/c/zeltwall/cnc/plan.csv"));
@@ -369,15 +373,7 @@ TEST_F(FirstFloorJob, AWebbedFloorGoesToItsSystemsWriter) {
 // "view" command (a window saved as the named view "1"), the take-off's joist detailed on it
 // and the generic machine file made of it, read back copy by copy against the layout.
 TEST_F(FirstFloorJob, WebbedJoistsToTheMachineFile) {
-  const cadhost_run r = cadhost("webbed",
-                                "jset\n<dialog zj_jset 1005=RA2515;1>\n"
-                                "jd\nall\n\n0,0\n90\n"
-                                "jla\n\n\n"
-                                "jto\n\n"
-                                "view\nW\n1\n20000,0\n34000,10000\n"
-                                "jjd\n"
-                                "jcnc\n",
-                                plan_);
+  const cadhost_run r = cadhost("webbed", "jset\n<dialog zj_jset 1005=RA2515;1>\n" + std::string(kWebbedJob), plan_);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_webbed_machine_file.py '" + r.saved + "' '" + work_ +
                      "/c/zeltwall/cnc/plan.csv'"),
