@@ -116,6 +116,10 @@ bool output_writer::found_nothing() {
   return true;
 }
 
+void output_writer::refuse_when_empty(bool empty, const std::string& looked_for) {
+  if (empty && !refused()) refusal = looked_for;
+}
+
 bool output_writer::write_lines(const std::string& path, const std::vector<std::string>& lines) {
   if (!refused() && looked && frames_found == 0) refusal = "No panel sheet holds a detailed frame to write";
   return machine_file::write_lines(path, lines);

@@ -75,6 +75,10 @@ class output_writer : public machine_file {
   // The same for a writer that writes a file only for what it found: true, said and the command
   // failed, when the run looked at the views and found no frame.
   bool found_nothing();
+  // For a writer that walks the drawing its own way: a run that found nothing it writes (no
+  // member line) refuses its file, `looked_for` saying what it looked for, so `write_lines`
+  // writes nothing, leaves the previous file and fails the command.
+  void refuse_when_empty(bool empty, const std::string& looked_for);
 
   // State of the run (the fields the writers and their shared routines read and write).
   sds_name members = {0, 0};
