@@ -71,6 +71,8 @@ int output_writer::read_view(int n, bool& has_height) {
   sds_name view;
   int status = get_view_record_extents(n, view_lower_left, view_upper_right, view);
   has_height = false;
+  // A writer that reads views has looked for frames, also in a drawing without any view.
+  looked = true;
   if (status != RTNORM) return status;
   view_lower_left[2] = view_upper_right[2] = 0;
   double height = 0;

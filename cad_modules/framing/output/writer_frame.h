@@ -27,7 +27,8 @@ class output_writer : public machine_file {
   void read_drawing_name();
 
   // View n's window and its "detail text" mark height. 5100 when the view exists; `has_height`
-  // tells whether it carries the height (a view without one is skipped by the writers).
+  // tells whether it carries the height (a view without one is skipped by the writers). The run
+  // has looked at the views from then on, so a drawing without one writes no file either.
   int read_view(int n, bool& has_height);
   // Erases the view's old marks (TEXT carrying one of `mark_apps`), then selects the entities of
   // `types` carrying one of `apps` crossing the view window into `members`, sorted by position.
