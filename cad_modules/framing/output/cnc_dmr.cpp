@@ -69,6 +69,7 @@ void cnc_dmr::write_members(kind k) {
     if (k == kind::bottom) read_floor_points(e.name);
     member_number = n;
     out.push_back("  " + label + "-" + format_integer(n, 2, 0) + kWords[static_cast<int>(k)] + code);
+    ++members_written;
     switch (k) {
       case kind::bottom:
         add_hole_marks(e.name, fence_hole_marks(e.name), out);

@@ -18,6 +18,10 @@ class cnc_dmr : public cnc_lanthorne {
   double stud_number_offset() const override { return 0.325; }
   double web_number_offset() const override { return 0.4225; }
   const char* file_suffix() const override { return "-W.job"; }
+  const char* looked_for() const override {
+    return "No panel sheet holds a plate, noggin, brace or stud to write (a \"vd_mc\" code beginning P, LP or S "
+           "with its kind marker, longer than 50)";
+  }
   void write_view() override;
 
  private:

@@ -40,6 +40,7 @@ void cnc_lanthorne::write_output() {
   plate_lines.clear();
   stud_lines.clear();
   run_views();
+  refuse_when_empty(members_written == 0, looked_for());
   std::vector<std::string> lines = {"WALL PLATES for " + drawing_name};
   lines.insert(lines.end(), plate_lines.begin(), plate_lines.end());
   lines.push_back("WALL STUDS for " + drawing_name);
@@ -121,6 +122,7 @@ void cnc_lanthorne::write_plates(const char* marker, const char* alt_marker, con
     if (kind == " BOTTOM ") read_floor_points(e.name);
     member_number = n;
     plate_lines.push_back("  " + label + "-" + format_integer(n, 2, 0) + word + replace_all(me, "Plate", "PLATE"));
+    ++members_written;
     if (kind == " BOTTOM ") add_hole_marks(e.name, mark_set, plate_lines);
     add_crossings(e.name, member_set, 0, plate_lines);
     if (kind == " TOP ") add_jack_stud_tools(e.name, member_set, plate_lines);
@@ -138,6 +140,7 @@ void cnc_lanthorne::write_braces() {
     if (!marked(e.name, "vd_brace") || me.empty() || !long_enough(length)) continue;
     member_number = n;
     plate_lines.push_back("  " + label + "-" + format_integer(n, 2, 0) + " BRACE " + replace_all(me, "Plate", "PLATE"));
+    ++members_written;
     orient_brace(e.name);
     const double lead = add_brace_start_holes(e.name, member_set, plate_lines);
     sds_point c1, c2, c3, c4;
@@ -161,6 +164,7 @@ void cnc_lanthorne::write_studs() {
     if (me.empty() || !(marked(e.name, "vd_*stud") || marked(e.name, "vd_*web")) || !long_enough(length)) continue;
     member_number = n;
     stud_lines.push_back("  " + label + "-" + format_integer(n, 2, 0) + "  " + replace_all(me, "Stud", "STUD"));
+    ++members_written;
     add_crossings(e.name, plate_set, 0, stud_lines);
     if (length > 600) stud_lines.push_back("   0300 3");
     if (marked(e.name, "vd_web"))

@@ -57,12 +57,19 @@ class cnc_lanthorne : public output_writer {
   entity_list view_members, plate_set, stud_set, member_set, mark_set;
   sds_point floor_points[4] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
   bool floor_known = false;
+  // Members given a heading: none, and the file would hold only its section titles.
+  int members_written = 0;
 
  protected:
   virtual double reference_offset(const std::string& code) const { return code.rfind('P', 0) == 0 ? 15 : 17; }
   virtual double stud_number_offset() const { return 0.5; }
   virtual double web_number_offset() const { return 0.65; }
   virtual const char* file_suffix() const { return "-W.out"; }
+  // What a run that found no member to write says it looked for.
+  virtual const char* looked_for() const {
+    return "No panel sheet holds a plate, noggin, brace or stud to write (a \"vd_mc\" code P75, P95, P12, S75, S95 "
+           "or S12 with its kind marker and \"vd_me\" description, longer than 50)";
+  }
 
   // The frame's four-digit field; the refusal names the wall and the member number.
   std::string tool_line(double position, char code, int n);

@@ -71,6 +71,8 @@ int output_writer::read_view(int n, bool& has_height) {
   sds_name view;
   int status = get_view_record_extents(n, view_lower_left, view_upper_right, view);
   has_height = false;
+  // A writer that reads views has looked for frames, also in a drawing without any view.
+  looked = true;
   if (status != RTNORM) return status;
   view_lower_left[2] = view_upper_right[2] = 0;
   double height = 0;
@@ -114,6 +116,10 @@ bool output_writer::found_nothing() {
   sds_prompt("\nNo panel sheet holds a detailed frame to write; no file was written...\n");
   fail_command();
   return true;
+}
+
+void output_writer::refuse_when_empty(bool empty, const std::string& looked_for) {
+  if (empty && !refused()) refusal = looked_for;
 }
 
 bool output_writer::write_lines(const std::string& path, const std::vector<std::string>& lines) {

@@ -27,7 +27,8 @@ class output_writer : public machine_file {
   void read_drawing_name();
 
   // View n's window and its "detail text" mark height. 5100 when the view exists; `has_height`
-  // tells whether it carries the height (a view without one is skipped by the writers).
+  // tells whether it carries the height (a view without one is skipped by the writers). The run
+  // has looked at the views from then on, so a drawing without one writes no file either.
   int read_view(int n, bool& has_height);
   // Erases the view's old marks (TEXT carrying one of `mark_apps`), then selects the entities of
   // `types` carrying one of `apps` crossing the view window into `members`, sorted by position.
@@ -75,6 +76,10 @@ class output_writer : public machine_file {
   // The same for a writer that writes a file only for what it found: true, said and the command
   // failed, when the run looked at the views and found no frame.
   bool found_nothing();
+  // For a writer that walks the drawing its own way: a run that found nothing it writes (no
+  // member line) refuses its file, `looked_for` saying what it looked for, so `write_lines`
+  // writes nothing, leaves the previous file and fails the command.
+  void refuse_when_empty(bool empty, const std::string& looked_for);
 
   // State of the run (the fields the writers and their shared routines read and write).
   sds_name members = {0, 0};

@@ -59,25 +59,30 @@ void zf_brxbeams::write_output() {
   sds_resbuf* filter = sds_buildlist(RTDXF0, "TRACE,LINE", -3, 1001, "vd_beam_name,zf_member,zt_spec1,zf_service", 0);
   const int status = sds_ssget("X", nullptr, nullptr, filter, members);
   sds_relrb(filter);
+  read_drawing_name();
   if (status == RTNORM) {
     sort_selection_by_position(members);
     sds_sslength(members, &member_count);
     const std::string details = build_job_details();
     client = trimmed(get_record_field(details, 1));
     job = trimmed(get_record_field(details, 2));
-    read_drawing_name();
     write_pass(pass::beam);
     write_pass(pass::roof);
     write_pass(pass::floor);
-    std::vector<std::string> file = {pad_field(format_integer(record_count, 2, 0), 4)};
-    file.insert(file.end(), lines.begin(), lines.end());
-    write_lines(output_path(drawing_name, "-B.mas"), file);
   } else {
     members[0] = members[1] = 0;
   }
+  refuse_when_empty(record_count == 0,
+                    "The drawing holds no beam to write (a beam \"vd_beam_name\", roof member \"zt_spec1\" or floor "
+                    "member \"zf_member\" of a known section, with its label, longer than 25)");
+  std::vector<std::string> file = {pad_field(format_integer(record_count, 2, 0), 4)};
+  file.insert(file.end(), lines.begin(), lines.end());
+  const bool file_written = write_lines(output_path(drawing_name, "-B.mas"), file);
+  // The customer's special outputs are files of their own: they are written whatever became of
+  // the beam file.
   if (run_special_outputs) run_special_outputs();
   release_members();
-  sds_prompt("\nProcessing of CNC Complete...\n");
+  sds_prompt(file_written ? "\nProcessing of CNC Complete...\n" : "\nProcessing of CNC NOT Complete...\n");
   sds_redraw(nullptr, 1);
 }
 

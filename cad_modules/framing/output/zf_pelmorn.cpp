@@ -45,17 +45,19 @@ zf_pelmorn::zf_pelmorn()
 
 void zf_pelmorn::write_output() {
   sds_prompt("\nCNC Takeoff in Progress...Please Wait...\n");
-  bool written = true;
-  if (view_exists(1)) {
+  // A drawing without a view has no frame either: it is looked at, and gets no file.
+  looked = true;
+  read_drawing_name();
+  const bool views = view_exists(1);
+  if (views) {
     sds_regapp("vd_cp");
     for (int n = 1; view_exists(n); ++n) take_view(n);
     add_header_lines();
     cut_stud_bars();
     cut_noggin_bars();
-    read_drawing_name();
-    written = write_lines(output_path(drawing_name, "-W.csv"), file_lines());
-    restore_view(1);
   }
+  const bool written = write_lines(output_path(drawing_name, "-W.csv"), file_lines());
+  if (views) restore_view(1);
   sds_prompt(written ? "\nProcessing of CNC Complete...\n" : "\nProcessing of CNC NOT Complete...\n");
 }
 

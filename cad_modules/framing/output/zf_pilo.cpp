@@ -25,10 +25,13 @@ void zf_pilo::write_output() {
     member_number = 1;
     write_members('C', "S");
   }
-  sds_prompt("\nCNC in Now Complete...\n");
+  refuse_when_empty(member_line_count == 0,
+                    "No panel sheet holds a plate, noggin or stud to write (a \"vd_mc\" code beginning P, N or C, "
+                    "longer than 50)");
   std::vector<std::string> file = {pad_field(format_integer(member_line_count, 2, 0), 4)};
   file.insert(file.end(), lines.begin(), lines.end());
-  write_lines(output_path(drawing_name, ".mas"), file);
+  const bool written = write_lines(output_path(drawing_name, ".mas"), file);
+  sds_prompt(written ? "\nCNC in Now Complete...\n" : "\nCNC NOT Complete...\n");
   release_members();
   sds_redraw(nullptr, 1);
 }

@@ -35,12 +35,15 @@ zf_vorex::~zf_vorex() {
 
 void zf_vorex::write_output() {
   sds_prompt("\nCNC Takeoff in Progress...Please Wait...\n");
-  bool written = true;
-  if (select_plates_and_studs() == RTNORM) {
-    build_lines();
-    write_files();
-    written = !refused();
-  }
+  if (select_plates_and_studs() == RTNORM) build_lines();
+  // The stud set is selected first: without studs the plates are not looked for.
+  const bool no_studs = !studs[0] && !studs[1];
+  refuse_when_empty(no_studs, "The drawing holds no stud trace to write (a TRACE carrying a \"*stud*\" record)");
+  refuse_when_empty(lines.empty(),
+                    "The drawing holds no plate to write (a TRACE carrying \"VD_TPLATE\", \"VD_BPLATE\", "
+                    "\"VD_HEAD\" or \"VD_SILL\")");
+  write_files();
+  const bool written = !refused();
   free_set(studs);
   free_set(plates);
   sds_redraw(nullptr, 1);

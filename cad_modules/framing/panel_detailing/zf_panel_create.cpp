@@ -64,7 +64,7 @@ int zf_panel_create::run(int list_mode) {
     const std::string why = get_record_field(request, 0) + ": " + not_built;
     reset();
     not_built = why;
-    sds_printf("\nPanel %s Not Built...\n", not_built.c_str());
+    if (told_refusals.insert(why).second) sds_printf("\nPanel %s Not Built...\n", not_built.c_str());
     return 0;
   }
   return result_index;

@@ -61,6 +61,10 @@ class zf_panel_create {
   int panel_quantity = 0;
   int result_index = 0;
   std::string not_built;  // why the last run refused the panel; empty when it did not
+  // The refusals told so far ("<panel>: <reason>"), kept from run to run: the owner lays one panel
+  // out again and again (the dialog's preview, stepping and check, the usage report, printing, the
+  // build), and each refusal is told once, naming its panel.
+  std::set<std::string> told_refusals;
 
   std::string code_record;            // walls "panel code"; beams "panel beam"; ceilings "panel ceiling"
   std::string trace_record;           // walls "panel trace"; ceilings the ceiling record

@@ -48,6 +48,10 @@ void zf_brx::write_output(const std::string& system_key) {
     for (kind k : {kind::bottom_plate, kind::top_plate, kind::noggin, kind::head, kind::sill, kind::brace, kind::stud})
       write_members(k);
   }
+  refuse_when_empty(
+      header_count == 0,
+      "No panel sheet holds a plate, noggin, head, sill, brace or stud to write (a \"vd_mc\" plate code with "
+      "its kind marker, or a stud code, longer than 25)");
   std::vector<std::string> lines = {pad_field(format_integer(header_count, 2, 0), 4)};
   lines.insert(lines.end(), record_lines.begin(), record_lines.end());
   const bool written = write_lines(output_path(drawing_name, "-W.mas"), lines);

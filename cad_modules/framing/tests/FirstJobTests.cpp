@@ -454,6 +454,8 @@ TEST_F(FirstJob, AnOpeningWithNoRoomBesideAnEndStudIsRefusedByName) {
 // A wall drawn at 30 degrees to the wall it butts into: the frames are laid together square, so
 // the two frames would cross and stand outside the walls' faces. Both frames are refused, each
 // naming the other wall and the angle, and the command fails; a square plan beside it builds.
+// The dialog lays the first line out when it opens and again when all are selected, and the build
+// once more: each refusal is told once.
 TEST_F(FirstJob, AWallAtAnAngleIsRefusedNamingTheWallAndTheAngle) {
   const char* const job =
       "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1>\n"
@@ -465,8 +467,11 @@ TEST_F(FirstJob, AWallAtAnAngleIsRefusedNamingTheWallAndTheAngle) {
   cadhost_run r = cadhost(job, plan_, sheet);
   EXPECT_EQ(r.exit_code, 1) << r.transcript;
   for (const char* said :
-       {"Panel L1: the wall L2 meets it at 30.0 degrees", "Panel L2: the wall L1 meets it at 30.0 degrees"})
-    EXPECT_NE(r.transcript.find(said), std::string::npos) << said << "\n" << r.transcript;
+       {"Panel L1: the wall L2 meets it at 30.0 degrees", "Panel L2: the wall L1 meets it at 30.0 degrees"}) {
+    const std::size_t at = r.transcript.find(said);
+    EXPECT_NE(at, std::string::npos) << said << "\n" << r.transcript;
+    EXPECT_EQ(r.transcript.find(said, at + 1), std::string::npos) << said << "\n" << r.transcript;
+  }
   EXPECT_EQ(r.transcript.find("Panel L3: the wall"), std::string::npos) << r.transcript;
   EXPECT_NE(r.transcript.find("Building Panels NOT Complete...2 Panel(s) Not Built..."), std::string::npos)
       << r.transcript;

@@ -5,6 +5,7 @@
 
 #include "OutputTestSupport.h"
 #include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
 #include "framing/output/zf_brxbeams.h"
 
 namespace {
@@ -78,6 +79,30 @@ TEST_F(BrxBeams, ALabelThatDoesNotFitWritesNoFileButTheSpecialOutputsRun) {
   EXPECT_EQ(bytes(cnc("Job7-B.mas")), "previous run\r\n");
   EXPECT_NE(said().find("1234 does not fit a 3-character field"), std::string::npos) << said();
   EXPECT_EQ(special_runs, 1);
+}
+
+// Service lines, a beam of an unknown section and a roof member without its label give the beam
+// file nothing to write: no file (the one a run before wrote stays), the run says what it looked
+// for, and the special outputs, files of their own, still run.
+TEST_F(BrxBeams, ADrawingOfNoBeamItTakesWritesNoFile) {
+  std::ofstream(cnc("Job7-B.mas"), std::ios::binary) << "previous run\r\n";
+  line(450, -100, 450, 100, {{"zf_service", "1"}});
+  trace(0, 1000, 2000, 1000, 40, {{"vd_beam_name", "X1"}, {"vd_panel_number", "5"}});
+  trace(0, 2000, 3000, 2000, 40, {{"zt_spec1", "C20015"}});
+  zf_brxbeams::run_bcnc();
+  EXPECT_EQ(bytes(cnc("Job7-B.mas")), "previous run\r\n");
+  EXPECT_NE(said().find("The drawing holds no beam to write"), std::string::npos) << said();
+  EXPECT_NE(said().find("\nProcessing of CNC NOT Complete...\n"), std::string::npos) << said();
+  EXPECT_EQ(special_runs, 1);
+  // An empty drawing is told the same.
+  std::filesystem::remove(cnc("Job7-B.mas"));
+  h().transcript.clear();
+  sds_name all;
+  if (sds_ssget("X", nullptr, nullptr, nullptr, all) == RTNORM) erase_selection(all), sds_ssfree(all);
+  zf_brxbeams::run_bcnc();
+  EXPECT_FALSE(std::filesystem::exists(cnc("Job7-B.mas")));
+  EXPECT_NE(said().find("The drawing holds no beam to write"), std::string::npos) << said();
+  EXPECT_EQ(special_runs, 2);
 }
 
 }  // namespace

@@ -153,7 +153,9 @@ TEST_F(Lanthorne, TheDispatcherRunsItForItsKeyword) {
   EXPECT_EQ(writer_for("LANTHORNE 2"), "cnc_lanthorne");
   run_writer("cnc_lanthorne", "LANTHORNE");
   EXPECT_TRUE(stand_in_runs().empty());
-  EXPECT_TRUE(std::filesystem::exists(cnc("Job7-W.out")));
+  // The drawing holds no frame: the writer ran and wrote no file of section titles only.
+  EXPECT_FALSE(std::filesystem::exists(cnc("Job7-W.out")));
+  EXPECT_NE(said().find("No panel sheet holds a plate, noggin, brace or stud to write"), std::string::npos) << said();
 }
 
 }  // namespace

@@ -179,13 +179,15 @@ TEST_F(Pelmorn, EveryNumberedViewIsRestoredAndTaken) {
   EXPECT_DOUBLE_EQ(centre.resval.rpoint[0], 2500);
 }
 
+// Without view 1 there is no frame to take off: no file, and the run says so and is not complete.
 TEST_F(Pelmorn, WithoutViewOneNoFileIsWritten) {
   framed_view(2, -500, -400);
   member(0, 0, 1000, 0, "P7510", "VD_TPLATE");
   EXPECT_EQ(run(), "<missing>");
   const std::string told = said();
   EXPECT_NE(told.find("CNC Takeoff in Progress...Please Wait...\n"), std::string::npos) << told;
-  EXPECT_NE(told.find("\nProcessing of CNC Complete...\n"), std::string::npos) << told;
+  EXPECT_NE(told.find("No panel sheet holds a detailed frame to write"), std::string::npos) << told;
+  EXPECT_NE(told.find("\nProcessing of CNC NOT Complete...\n"), std::string::npos) << told;
   EXPECT_EQ(told.find("CNC Takeoff on View"), std::string::npos) << told;
 }
 

@@ -97,7 +97,10 @@ TEST_F(Pilo, OnlyTheWholeKeywordRunsIt) {
   EXPECT_NE(writer_for("PILO2"), "zf_pilo");
   run_writer("zf_pilo", "PILO");
   EXPECT_TRUE(stand_in_runs().empty());
-  EXPECT_EQ(bytes(cnc("Job7.mas")), "0000\r\n");
+  // The drawing holds no frame: the writer ran and wrote no file of no member line.
+  EXPECT_FALSE(std::filesystem::exists(cnc("Job7.mas")));
+  EXPECT_NE(said().find("No panel sheet holds a plate, noggin or stud to write"), std::string::npos) << said();
+  EXPECT_NE(said().find("\nCNC NOT Complete...\n"), std::string::npos) << said();
 }
 
 }  // namespace

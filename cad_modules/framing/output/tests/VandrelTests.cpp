@@ -133,10 +133,16 @@ TEST_F(Vandrel, AClientNameThatIsNoFileNameIsReplacedAndNothingOutsideTheOutputF
   set_layer_zero_text("vd_client", "../x/Jo:bs");
   // Files of the drawing's name in the host's current folder are not the writer's to delete.
   for (const char* decoy : {"planw.x1j", "planw.x1p"}) std::fclose(std::fopen(decoy, "w"));
+  view(1, -100, -100, 3100, 2600, 40);
+  const sds_point outline[4] = {{0, 0, 0}, {3000, 0, 0}, {3000, 2400, 0}, {0, 2400, 0}};
+  wall_text(100, 1500, "L", "12", outline);
+  trace(0, 20.5, 3000, 20.5, 41, {{"detail material", vmat("B_PLATE", "P7510")}});
   zf_vandrel writer;
   writer.write_output();
-  EXPECT_EQ(bytes(cnc(".._x_Jo_bsw.x1j")), j_line("../x/Jo:bs", "SA"));
-  EXPECT_EQ(bytes(cnc("planw.x1p")), " \"P\",\"planw\",\"\"\r\n \"J\",\".._x_Jo_bsw\"\r\n");
+  // The files open with the job's lines; the wall follows.
+  EXPECT_EQ(bytes(cnc(".._x_Jo_bsw.x1j")).rfind(j_line("../x/Jo:bs", "SA"), 0), 0u) << bytes(cnc(".._x_Jo_bsw.x1j"));
+  EXPECT_EQ(bytes(cnc("planw.x1p")).rfind(" \"P\",\"planw\",\"\"\r\n \"J\",\".._x_Jo_bsw\"\r\n", 0), 0u)
+      << bytes(cnc("planw.x1p"));
   EXPECT_EQ(bytes(folder_ + "x/Jo:bsw.x1j"), "<missing>");
   EXPECT_NE(said().find("The client name \"../x/Jo:bs\" holds characters a file name cannot hold; the job file is "
                         ".._x_Jo_bsw.x1j"),

@@ -110,27 +110,62 @@ TEST_F(XmlImportFile, SheetsThatFrameNoPanelWriteNoFile) {
   EXPECT_NE(said().find("\nCNC NOT Complete...\n"), std::string::npos) << said();
 }
 
-// Every customer writer, as the generic file and the XML import file: a sheet whose view holds a
-// bottom plate but no frame records gives it nothing to write, and no file is written for the
-// machine, the run saying why.
+// Every customer writer, as the generic file and the XML import file: a sheet text without a view,
+// then a view holding a bottom plate but no frame records, a hole mark and a marker member of no
+// code a writer takes, give it nothing to write. No file is written for the machine (the one a run
+// before wrote stays as it was) and the run says what it looked for.
 TEST_F(XmlImportFile, EveryWriterWritesNoFileWhenItFindsNoFrame) {
-  view(1, -100, -100, 1100, 2600, 40);
-  trace(0, 20.5, 1000, 20.5, 41, {{"detail material", member("B_PLATE", "41", "20", "CNC", "C8910")}});
   const std::filesystem::path cnc = folder_ + "cnc";
-  for (const char* system : {"FINTROW", "TAVISH", "K19T", "TESK", "BRACKMOORE", "OSTERMAY", "WENDO", "PELMORN-75",
-                             "VANDREL", "LONTA", "LANTHORNE", "GORS", "PLW", "DMR-"}) {
-    std::filesystem::remove_all(cnc);
-    std::filesystem::create_directories(cnc);
-    h().transcript.clear();
-    sds_name t;
-    text(3000, 1500, {{"detail label", "1"}, {"detail tdata", std::string(system) + " 12 x EOL"}}, t);
-    wall_cnc::run_pcnc();
-    std::vector<std::string> files;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(cnc))
-      if (e.is_regular_file()) files.push_back(e.path().filename().string());
-    EXPECT_EQ(files, std::vector<std::string>{}) << system;
-    EXPECT_NE(said().find("No panel sheet holds a detailed frame to write"), std::string::npos) << system << said();
-    sds_entdel(t);
+  const std::string frame = "No panel sheet holds a detailed frame to write",
+                    marker = "No panel sheet holds a plate, noggin, brace or stud to write",
+                    vorex = "The drawing holds no stud trace to write (a TRACE carrying a \"*stud*\" record)";
+  struct Case {
+    const char* system;
+    const char* file;  // the writer's file, left by a run before
+    std::string said;
+  };
+  const std::vector<Case> cases = {
+      Case{"FINTROW", "wall.plan-W.mas", frame},
+      Case{"TAVISH", "wall.plan.out", frame},
+      Case{"K19T", "wall.plan.csv", frame},
+      Case{"TESK", "wall.plan.csv", frame},
+      Case{"BRACKMOORE", "wall.plan-W.mas", frame},
+      Case{"OSTERMAY", "wall.plan.mas", frame},
+      Case{"WENDO", "all.plan-W.out", frame},
+      Case{"PELMORN-75", "wall.plan-W.csv", frame},
+      Case{"VANDREL", "wall.planw.x1p", frame},
+      Case{"LONTA", "wall.plan-W.mas", frame},
+      Case{"LANTHORNE", "wall.plan-W.out", marker + " (a \"vd_mc\" code P75, P95"},
+      Case{"GORS", "WALL.PLAN-W.job", frame},
+      Case{"PLW", "wall.plan.cnc", frame},
+      Case{"DMR-", "wall.plan-W.job", marker + " (a \"vd_mc\" code beginning P, LP or S"},
+      Case{"PILO", "wall.plan.mas", "No panel sheet holds a plate, noggin or stud to write"},
+      Case{"VOREX90", "wall.plan-1P.csv", vorex},
+      Case{"VOREX150", "wall.plan-1P.csv", vorex}};
+  for (const bool with_view : {false, true}) {
+    if (with_view) {
+      view(1, -100, -100, 1100, 2600, 40);
+      trace(0, 20.5, 1000, 20.5, 41, {{"detail material", member("B_PLATE", "41", "20", "CNC", "C8910")}});
+      line(300, -50, 300, 50, {{"vd_hmark", "1"}});
+      trace(600, -50, 600, 900, 89, {{"vd_mc", "X1"}});
+    }
+    for (const Case& c : cases) {
+      std::filesystem::remove_all(cnc);
+      std::filesystem::create_directories(cnc);
+      std::ofstream((cnc / c.file).string(), std::ios::binary) << "previous run\r\n";
+      h().transcript.clear();
+      sds_name t;
+      text(3000, 1500, {{"detail label", "1"}, {"detail tdata", std::string(c.system) + " 12 x EOL"}}, t);
+      wall_cnc::run_pcnc();
+      std::vector<std::string> files;
+      for (const auto& e : std::filesystem::recursive_directory_iterator(cnc))
+        if (e.is_regular_file()) files.push_back(e.path().filename().string());
+      EXPECT_EQ(files, std::vector<std::string>{c.file}) << c.system << with_view;
+      EXPECT_EQ(bytes((cnc / c.file).string()), "previous run\r\n") << c.system << with_view;
+      EXPECT_NE(said().find(c.said), std::string::npos) << c.system << with_view << said();
+      EXPECT_NE(said().find(" written...\n"), std::string::npos) << c.system << with_view << said();
+      sds_entdel(t);
+    }
   }
 }
 

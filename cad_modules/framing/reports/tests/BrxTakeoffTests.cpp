@@ -146,7 +146,28 @@ TEST_F(BrxTakeoff, TheDispatcherRunsItOnceTheModuleWiresIt) {
   ASSERT_EQ(writer_for("BRX-1"), "zf_brx");
   run_writer("zf_brx", "BRX-1");
   EXPECT_TRUE(stand_in_runs().empty());
-  EXPECT_EQ(bytes(cnc("Job7-W.mas")), "0000\r\n");
+  // The drawing holds no frame: the writer ran and wrote no file of no member.
+  EXPECT_FALSE(std::filesystem::exists(cnc("Job7-W.mas")));
+  EXPECT_NE(said().find("No panel sheet holds a plate, noggin, head, sill, brace or stud to write"), std::string::npos)
+      << said();
+}
+
+// A sheet whose view holds a bottom plate of the detailed frames, a hole mark and a marker member
+// of a code the take-off does not know, as the other writers' table: nothing to write, the file
+// a run before wrote stays, and the run says what it looked for.
+TEST_F(BrxTakeoff, ASheetOfNoMemberItTakesWritesNoFile) {
+  std::ofstream(cnc("Job7-W.mas"), std::ios::binary) << "previous run\r\n";
+  view(1, -100, -100, 1100, 2600);
+  trace(0, 20.5, 1000, 20.5, 41, {{"detail material", "B_PLATE 1 41 0 20 CNC 0 C8910 X 0.75 EOL"}});
+  line(300, -50, 300, 50, {{"vd_hmark", "1"}});
+  member(600, -50, 600, 900, 89, "X1", "vd_stud");
+  member(0, 0, 1000, 0, 40, "1028", "");  // a plate code without its kind marker
+  EXPECT_EQ(run(), "previous run\r\n");
+  EXPECT_NE(said().find("No panel sheet holds a plate, noggin, head, sill, brace or stud to write (a \"vd_mc\" plate "
+                        "code with its kind marker, or a stud code, longer than 25); "),
+            std::string::npos)
+      << said();
+  EXPECT_NE(said().find("\nProcessing of CNC NOT Complete...\n"), std::string::npos) << said();
 }
 
 }  // namespace
