@@ -47,11 +47,10 @@ bool list_section(const std::string& system, const da6_section& section, std::ve
     if (line.compare(0, section.keyword.size(), section.keyword) == 0) records.push_back(own[i] = line);
     header = header || is_section_header(line, section.header);
   }
-  // The list shows every copy of a record given twice; the user is told which, and that saving
-  // or deleting the record settles them.
+  // The list shows every copy of a record given twice; the user is told which lines hold them.
   std::string path, twice;
   if (library_file_path(system, "da6", path, twice) && !zelttruss::system_records_once(path, own, twice))
-    sds_prompt(("\n" + twice + "; saving or deleting it replaces every copy...\n").c_str());
+    sds_prompt(("\n" + twice + " (the commands refuse the file until one copy is left)...\n").c_str());
   if (header || !append_header) return true;
   lines.push_back(section.header);
   if (write_system_lines(system, lines)) return true;
