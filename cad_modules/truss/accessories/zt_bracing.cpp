@@ -73,8 +73,8 @@ std::string zt_bracing::find_bracing_record(const std::vector<std::string>& line
 
 int zt_bracing::read_bracing_data() {
   std::vector<std::string> lines;
-  std::string error;
-  if (read_da6_lines(get_record_field(settings, 1), lines, error))
+  // The records as a reader takes them: a bracing record given twice stops the command.
+  if (zelttruss::read_system_lines(get_record_field(settings, 1), lines))
     record = find_bracing_record(lines, get_record_field(settings, 6));
   if (record.empty()) {
     sds_prompt("Sorry...No Roof Bracing Data Found...\n");

@@ -5,9 +5,11 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
+#include "common/record_error.h"
 #include "common/records/job_data.h"
 #include "truss/model/truss_file.h"
 #include "truss/plan/plan_helpers.h"
+#include "truss/settings/truss_settings.h"
 
 namespace detailing {
 
@@ -21,6 +23,8 @@ std::vector<std::string> system_lines(const std::string& system, std::size_t lon
   if (!file.over_long) require_sound(file);
   const std::size_t held = file.over_long ? file.lines.size() - 1 : file.lines.size();
   for (std::size_t i = 0; i < held && file.lines[i].size() <= longest; ++i) lines.push_back(file.lines[i]);
+  std::string twice;
+  if (!zelttruss::system_records_once(file.path, lines, twice)) throw record_error(twice);
   return lines;
 }
 

@@ -20,8 +20,10 @@ namespace detailing {
 // than that (or than a record may be) ends the reading, and a file that is not there reads no
 // lines. A file cut short or
 // damaged throws record_error naming the file and the line (the module frame tells the user and
-// fails the command): a record cut short would be detailed as whole. A system name that cannot
-// name a file of the library folder (it comes from drawing data) reads no lines.
+// fails the command): a record cut short would be detailed as whole. So does a file that gives a
+// record twice for the same thing, naming both lines (one command would take its first copy,
+// another its last). A system name that cannot name a file of the library folder (it comes from
+// drawing data) reads no lines.
 std::vector<std::string> system_lines(const std::string& system, std::size_t longest = 1510);
 bool begins(const std::string& line, const std::string& key);
 

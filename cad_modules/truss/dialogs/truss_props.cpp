@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "common/files/module_files.h"
+#include "common/module_frame.h"
 #include "common/record_error.h"
 #include "common/records/member_vocabulary.h"
 #include "common/registry_key.h"
@@ -18,6 +19,7 @@
 #include "truss/dialogs/zt_truss_eave.h"
 #include "truss/drawing/web_diagram.h"
 #include "truss/model/truss_file.h"
+#include "truss/settings/truss_settings.h"
 #include "truss/support/support_routines.h"
 
 using gui::TControl;
@@ -565,6 +567,12 @@ void truss_props2::load_shape_from_system(const truss_globals& t) {
   if (!file.opened) return;
   if (!file.sound()) {
     sds_printf("\n%s...\n", file.refusal().c_str());
+    return;
+  }
+  // A record given twice (the shape, or a material or fixing it names) loads nothing either.
+  if (!zelttruss::system_records_once(file.path, file.lines, error)) {
+    sds_printf("\n%s...\n", error.c_str());
+    fail_command();
     return;
   }
   for (const library_record& shape : library_records(file, {"SHAPE_" + type_code, true})) {

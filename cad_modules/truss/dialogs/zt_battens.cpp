@@ -127,6 +127,8 @@ zt_battens::zt_battens() : module_dialog("zt_battens") {
 }
 
 void zt_battens::run_batten_settings() {
+  // The dialog saves the system's defaults: it opens on a file that gives a record twice.
+  const system_file_mending mending;
   bool first = true, saved = false;
   for (bool again = true; again;) {
     auto dialog = gui::CreateForm<zt_battens>();

@@ -3,7 +3,6 @@
 
 #include "common/data_records.h"
 #include "common/module_frame.h"
-#include "truss/library/da6_library.h"
 #include "truss/library/zt_add_dwg.h"
 #include "truss/settings/truss_settings.h"
 
@@ -41,10 +40,10 @@ void zt_insert::run() {
   }
 }
 
-// A missing or unreadable system file lists nothing.
+// A missing or unreadable system file lists nothing; one that gives a detail drawing (or any
+// record) twice stops the command, naming both lines.
 void zt_insert::load_detail_records(const std::string& system) {
   std::vector<std::string> lines;
-  std::string error;
-  if (!read_da6_lines(system, lines, error, true)) lines.clear();
+  if (!zelttruss::read_system_lines(system, lines)) lines.clear();
   detail_insert_dialog::load_detail_records(lines);
 }

@@ -241,6 +241,8 @@ void zt_truss_set::build() {
 }
 
 bool zt_truss_set::run_tset() {
+  // The dialog makes the system's defaults: it opens on a file that gives a record twice.
+  const system_file_mending mending;
   auto loader = gui::CreateForm<zt_truss_set>();
   loader->settings.load_job_settings();
   loader->settings.load_verandah_settings();

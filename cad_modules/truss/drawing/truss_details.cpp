@@ -8,10 +8,12 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
 #include "truss/drawing/sheet_entities.h"
 #include "truss/model/truss_file.h"
+#include "truss/settings/truss_settings.h"
 
 namespace {
 
@@ -83,6 +85,9 @@ void truss_details::read_fixing_definitions() {
     sds_prompt(("\nThe system data file " + file.refusal() + "...\n").c_str());
     return;
   }
+  // A record given twice (a fixing would be drawn from whichever copy comes first) stops the
+  // command, naming both lines.
+  if (!zelttruss::system_records_once(file.path, file.lines, error)) throw record_error(error);
   for (const std::string& line : file.lines)
     if (line.rfind("FIXING_", 0) == 0) fixing_definitions.push_back(line);
 }

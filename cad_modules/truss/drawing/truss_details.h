@@ -23,7 +23,8 @@
 class truss_details {
  public:
   // The border whose sheet holds the view centre; RTNORM when it and all its records were read, else RTERROR with
-  // "\nSorry...No existing truss details were found..." on the command line.
+  // "\nSorry...No existing truss details were found..." on the command line. The truss's system
+  // data file giving a record twice throws record_error naming both lines (the command stops).
   int read_selected_truss();
   // The records of the first outline of the drawing carrying "takeoff data"; RTNORM or RTERROR.
   int read_truss_records();

@@ -9,10 +9,12 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/record_error.h"
 #include "truss/editing/edit_helpers.h"
 #include "truss/editing/truss_status_marks.h"
 #include "truss/editing/zt_onpage_list.h"
 #include "truss/model/truss_file.h"
+#include "truss/settings/truss_settings.h"
 
 using namespace truss_edit;
 
@@ -71,6 +73,8 @@ int truss_web::read_web_material() {
   // user is told the file, the line and the record.
   const record_file_text file = read_library_file(path);
   if (!file.opened || tell_unsound(file)) return RTCAN;
+  // A web material given twice (or any record): which copy a web would take is no one's choice.
+  if (!zelttruss::system_records_once(file.path, file.lines, error)) throw record_error(error);
   for (const library_record& record : library_records(file, {key})) {
     double width = 0;
     if (!record_number(record, 1, width, error, {1e-6, 1e5})) {

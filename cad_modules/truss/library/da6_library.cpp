@@ -12,7 +12,6 @@
 #include "host/sds.h"
 #include "truss/settings/truss_settings.h"
 
-using zelttruss::read_system_lines;
 using zelttruss::write_system_lines;
 
 bool is_section_header(const std::string& line, const std::string& header) {
@@ -27,7 +26,9 @@ bool read_da6_lines(const std::string& system, std::vector<std::string>& lines, 
     error = "the system name \"" + system + "\" is refused: " + error;
     return false;
   }
-  if (read_system_lines(system, lines)) return true;
+  // The file as it stands: an editor opens a file that gives a record twice, so that the user can
+  // mend it.
+  if (zelttruss::read_system_lines_as_stored(system, lines)) return true;
   std::error_code ec;
   if (missing_is_empty && !std::filesystem::exists(module_file_path(path), ec) && !ec) return true;
   error = "the data file " + path + " cannot be read";
@@ -40,10 +41,16 @@ bool list_section(const std::string& system, const da6_section& section, std::ve
   std::vector<std::string> lines;
   if (!read_da6_lines(system, lines, error, true)) return false;
   bool header = false;
-  for (const std::string& line : lines) {
-    if (line.compare(0, section.keyword.size(), section.keyword) == 0) records.push_back(line);
+  std::vector<std::string> own(lines.size());  // the section's records where they stand
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.compare(0, section.keyword.size(), section.keyword) == 0) records.push_back(own[i] = line);
     header = header || is_section_header(line, section.header);
   }
+  // The list shows every copy of a record given twice; the user is told which lines hold them.
+  std::string path, twice;
+  if (library_file_path(system, "da6", path, twice) && !zelttruss::system_records_once(path, own, twice))
+    sds_prompt(("\n" + twice + " (the commands refuse the file until one copy is left)...\n").c_str());
   if (header || !append_header) return true;
   lines.push_back(section.header);
   if (write_system_lines(system, lines)) return true;
@@ -51,27 +58,54 @@ bool list_section(const std::string& system, const da6_section& section, std::ve
   return false;
 }
 
+namespace {
+
+// An edit that leaves out more copies of a record than it writes (a record the file gave twice)
+// says so: the copies were in the list, and the one saved, or the delete, settles them all.
+void tell_copies_replaced(const std::vector<std::size_t>& dropped, std::size_t written) {
+  if (dropped.size() <= std::max<std::size_t>(written, 1)) return;
+  std::string where;
+  for (std::size_t i = 0; i < dropped.size(); ++i)
+    where += (i == 0 ? "" : i + 1 == dropped.size() ? " and " : ", ") + std::to_string(dropped[i]);
+  sds_prompt(("\nThe record stood " + std::to_string(dropped.size()) + " times in the data file (lines " + where +
+              "); " + (written == 0 ? "every copy is deleted" : "the one saved replaces them") + "...\n")
+                 .c_str());
+}
+
+}  // namespace
+
 bool rewrite_section(const std::string& system, const std::string& header,
                      const std::function<bool(const std::string&)>& edited, const std::string& record,
                      std::string& error) {
   std::vector<std::string> lines, out;
   if (!read_da6_lines(system, lines, error, !record.empty())) return false;
   bool placed = false;
-  for (const std::string& line : lines) {
-    if (edited(line)) continue;
+  std::size_t written = 0;
+  std::vector<std::size_t> dropped;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (edited(line)) {
+      dropped.push_back(i + 1);
+      continue;
+    }
     out.push_back(line);
     if (!record.empty() && is_section_header(line, header)) {
       out.push_back(record);
       placed = true;
+      ++written;
     }
   }
   if (!record.empty() && !placed) {
     out.push_back(header);
     out.push_back(record);
+    ++written;
   }
-  if (write_system_lines(system, out)) return true;
-  error = "the data file of \"" + system + "\" cannot be written";
-  return false;
+  if (!write_system_lines(system, out)) {
+    error = "the data file of \"" + system + "\" cannot be written";
+    return false;
+  }
+  tell_copies_replaced(dropped, written);
+  return true;
 }
 
 bool gather_section(const std::string& system, const da6_section& section,
@@ -79,20 +113,27 @@ bool gather_section(const std::string& system, const da6_section& section,
                     std::string& error) {
   std::vector<std::string> lines, others, block;
   if (!read_da6_lines(system, lines, error, true)) return false;
-  for (const std::string& line : lines) {
+  std::vector<std::size_t> dropped;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
     if (line.compare(0, section.keyword.size(), section.keyword) != 0)
       others.push_back(line);
     else if (!edited(line))
       block.push_back(line);
+    else
+      dropped.push_back(i + 1);
   }
   if (!record.empty()) block.push_back(record);
   auto at = std::find_if(others.begin(), others.end(),
                          [&](const std::string& line) { return is_section_header(line, section.header); });
   if (at == others.end()) at = others.insert(others.end(), section.header);
   others.insert(at + 1, block.begin(), block.end());
-  if (write_system_lines(system, others)) return true;
-  error = "the data file of \"" + system + "\" cannot be written";
-  return false;
+  if (!write_system_lines(system, others)) {
+    error = "the data file of \"" + system + "\" cannot be written";
+    return false;
+  }
+  tell_copies_replaced(dropped, record.empty() ? 0 : 1);
+  return true;
 }
 
 std::string fixed_decimals(double value, int decimals) {

@@ -18,22 +18,25 @@ struct da6_section {
 // the header, whatever follows (blanks, a comment, the CR of a CR LF file).
 bool is_section_header(const std::string& line, const std::string& header);
 
-// The whole file; false, with the reason, when the name is refused or an existing file cannot be
-// read. A missing file gives no lines and true when `missing_is_empty`.
+// The whole file as it stands (a record given twice too: the editors are where the user mends
+// it); false, with the reason, when the name is refused or an existing file cannot be read. A
+// missing file gives no lines and true when `missing_is_empty`.
 bool read_da6_lines(const std::string& system, std::vector<std::string>& lines, std::string& error,
                     bool missing_is_empty = false);
 
 // The section's records in file order. When no line is the header, the header is appended at the
 // end of the file (created when missing). False, with the reason, when the file could not be read
 // or the header not written. With `append_header` false the file is only read (the first Add then
-// appends the header itself).
+// appends the header itself). A record of the section given twice is listed in every copy, and
+// the command line names both lines.
 bool list_section(const std::string& system, const da6_section& section, std::vector<std::string>& records,
                   std::string& error, bool append_header = true);
 
 // Reads the file again, leaves out every line `edited` accepts and, when `record` is not empty,
 // writes it directly below each header line (below a header appended at the end when no line is
-// one, so a record is never dropped without its replacement). False, with the reason and the file
-// as it was, when the file cannot be read or written.
+// one, so a record is never dropped without its replacement). An edit that leaves out more copies
+// than it writes (a record the file gave twice) names their lines on the command line. False,
+// with the reason and the file as it was, when the file cannot be read or written.
 bool rewrite_section(const std::string& system, const std::string& header,
                      const std::function<bool(const std::string&)>& edited, const std::string& record,
                      std::string& error);

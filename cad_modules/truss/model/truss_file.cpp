@@ -1,7 +1,5 @@
 #include "truss_file.h"
 
-#include <map>
-
 #include "common/data_records.h"
 #include "common/files/module_files.h"
 #include "common/files/record_file.h"
@@ -110,8 +108,7 @@ void truss_file::read_system_file(truss_globals& t, const std::string& system) {
       t.load_library.push_back(line);
   }
   // A record given twice for the same thing is taken by one reader in its first copy, by another
-  // in its last: a material, fixing, shape or geometry by its keyword, a load set, wind class and
-  // batten by the name after it.
+  // in its last (the settings' one rule of what names each record).
   std::string twice;
   if (!records_given_once(twice)) {
     refusal = twice;
@@ -127,25 +124,7 @@ void truss_file::read_system_file(truss_globals& t, const std::string& system) {
 }
 
 bool truss_file::records_given_once(std::string& error) const {
-  std::map<std::string, std::vector<library_record>> by_keyword;
-  for (std::size_t i = 0; i < file_.lines.size(); ++i) {
-    const std::string key = get_record_field(file_.lines[i], 0);
-    if (key.empty() || key.front() == '[') continue;
-    by_keyword[key].push_back(library_record_at(file_, i));
-  }
-  for (const auto& [key, records] : by_keyword) {
-    std::vector<int> names;
-    // One roof load may stand under several design codes (the loading page offers each code's).
-    if (key == "AVAILABLE_LOAD")
-      names = {1, 2};
-    else if (key == "AVAILABLE_WIND" || key == "BATTEN_DEFAULT" || key == "AVAILABLE_BATTEN")
-      names = {1};
-    else if (!begins(key, "MATERIAL_") && !begins(key, "FIXING_") && !begins(key, "SHAPE_") &&
-             !begins(key, "GEOMETRY_"))
-      continue;  // lists (the screws of the fastener list) and records no reader takes one of
-    if (!records_once(records, names, error)) return false;
-  }
-  return true;
+  return zelttruss::system_records_once(file_.path, file_.lines, error);
 }
 
 // A material has its 17 fields whatever its layout (the oldest has more, and field 16 is what tells

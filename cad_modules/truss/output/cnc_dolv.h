@@ -2,7 +2,7 @@
 // sheet and copy a block "+++<type code><truss number>" .. "---<type code><truss number>" of
 // member lines "<prefix><material>_<thickness>_<number>,<tool>-<position>,...," (part-circle
 // holes thinned, box screws, the length rounded up), then "[END]" and the system's wind value
-// (its last "[WIND SPEEDS]" line).
+// (its "[WIND SPEEDS]" line: a file that gives it, or any record, twice stops the output).
 #pragma once
 
 #include <string>

@@ -6,12 +6,14 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/output/converter_launch.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "machine_quantity_file.h"
 #include "member_orientation.h"
 #include "truss/model/truss_file.h"
+#include "truss/settings/truss_settings.h"
 
 using namespace truss_output;
 
@@ -109,6 +111,9 @@ std::string cnc_wendo::wind_value(const std::string& system, bool last) {
   const record_file_text file = read_library_file(path);
   if (!file.opened) return value;
   require_sound(file);
+  // The wind speeds given twice: the Wendo file would carry the first, the Dolv file the last.
+  std::string twice;
+  if (!zelttruss::system_records_once(file.path, file.lines, twice)) throw record_error(twice);
   for (const library_record& record : library_records(file, {"[WIND SPEEDS]"})) {
     value = format_real(require_number(record, 2) * require_number(record, 3), 2, 3);
     if (!last) break;

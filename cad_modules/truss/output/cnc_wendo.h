@@ -20,7 +20,8 @@ class cnc_wendo : public truss_output::truss_output_writer {
   static std::string profile_prefix(truss_output::member_kind kind, const std::string& type, const std::string& code,
                                     const std::string& load, bool boxed);
   // The wind value the converter reads: field 2 times field 3 of the system file's first (or,
-  // when `last`, last) "[WIND SPEEDS]" line, 3 decimals; "0" without one.
+  // when `last`, last) "[WIND SPEEDS]" line, 3 decimals; "0" without one. A file that gives the
+  // line (or any record) twice throws record_error naming both lines.
   static std::string wind_value(const std::string& system, bool last = false);
   // Writes the lines to `path` and starts "Wendo_Utility.exe" of the program folder on it, with
   // the path as its one argument; the completion prompt only when both succeeded. A file that

@@ -11,10 +11,12 @@
 #include "common/files/module_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/output/position_helpers.h"
+#include "common/record_error.h"
 #include "common/records/job_data.h"
 #include "common/text/text_functions.h"
 #include "member_orientation.h"
 #include "truss/model/truss_file.h"
+#include "truss/settings/truss_settings.h"
 
 using namespace truss_output;
 
@@ -91,6 +93,11 @@ void zt_zeltseries_cnc::read_cnc_options(const std::string& system_name) {
   const record_file_text file = read_library_file(path);
   if (!file.opened) return;
   if (!file.over_long) require_sound(file);
+  // Options given twice would leave the last copy to decide without a word: the output stops,
+  // naming both lines.
+  const std::vector<std::string> held(file.lines.begin(), file.lines.end() - (file.over_long ? 1 : 0));
+  std::string twice;
+  if (!zelttruss::system_records_once(file.path, held, twice)) throw record_error(twice);
   for (const library_record& record : library_records(file, {"CNC_OPTIONS"})) {
     if (file.over_long && record.line == file.lines.size()) break;
     const auto option = [&](int n) { return static_cast<int>(require_number(record, n, {-1e6, 1e6})); };

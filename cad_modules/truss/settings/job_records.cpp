@@ -276,7 +276,8 @@ void restore_batten_defaults(const std::string& system, const std::string& load_
 bool save_batten_defaults(const std::string& system, const std::string& usage_in, const std::string& batten,
                           const std::string& valley) {
   std::vector<std::string> lines;
-  if (!read_system_lines(system, lines)) {
+  // The file as it stands: a default given twice is mended here, not refused.
+  if (!read_system_lines_as_stored(system, lines)) {
     sds_prompt(("\nSorry...The system data file of \"" + system + "\" cannot be read...\n").c_str());
     return false;
   }
@@ -287,9 +288,17 @@ bool save_batten_defaults(const std::string& system, const std::string& usage_in
   const std::string usage = upper(usage_in);
   const auto place = [&lines](const std::string& key, const std::string& record, const std::string& header) {
     // A usage is a whole name: "SHEET" leaves the defaults of "SHEETX" alone.
-    lines.erase(std::remove_if(lines.begin(), lines.end(),
-                               [&](const std::string& l) { return l == key || starts_with(l, key + " "); }),
-                lines.end());
+    const auto is_key = [&](const std::string& l) { return l == key || starts_with(l, key + " "); };
+    std::vector<std::size_t> copies;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (is_key(lines[i])) copies.push_back(i + 1);
+    if (copies.size() > 1)
+      sds_prompt(("\nThe " + key + " record was given " +
+                  (copies.size() == 2 ? std::string("twice") : std::to_string(copies.size()) + " times") + " (lines " +
+                  std::to_string(copies[0]) + " and " + std::to_string(copies[1]) +
+                  "); the one saved replaces them...\n")
+                     .c_str());
+    lines.erase(std::remove_if(lines.begin(), lines.end(), is_key), lines.end());
     for (std::size_t i = 0; i < lines.size(); ++i)
       if (starts_with(lines[i], header))
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(++i), key + " " + record);

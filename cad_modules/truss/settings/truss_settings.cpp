@@ -1,11 +1,15 @@
 // The job's truss settings records, their lookups and the system data file's default lines.
 #include "truss_settings.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 
 #include "common/data_records.h"
 #include "common/files/module_files.h"
 #include "common/files/record_file.h"
+#include "common/module_frame.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
@@ -71,14 +75,140 @@ load_spec split_load_spec(const std::string& text) {
   return {text_before_dash(text), text_after_dash(text), text_after_at(text)};
 }
 
-bool read_system_lines(const std::string& system, std::vector<std::string>& lines) {
+namespace {
+
+// How a kind of record is told and what names the thing it is for (fields after the keyword).
+struct record_kind {
+  enum class match { whole, prefix, suffix, two_words };
+  const char* keyword;
+  match how;
+  std::vector<int> names;  // none: the file holds one record of each keyword of the kind
+};
+
+const std::vector<record_kind>& record_kinds() {
+  using m = record_kind::match;
+  static const std::vector<record_kind> kinds = {
+      // One roof load may stand under several design codes (the loading page offers each code's).
+      {"AVAILABLE_LOAD", m::whole, {1, 2}},
+      {"AVAILABLE_WIND", m::whole, {1}},
+      {"BATTEN_DEFAULT", m::whole, {1}},
+      {"VALLEY_DEFAULT", m::whole, {1}},
+      {"AVAILABLE_BATTEN", m::whole, {1}},
+      {"AVAILABLE_VALLEY", m::whole, {1}},
+      {"VER_SYSTEM", m::whole, {1}},
+      {"SCREW", m::whole, {1}},  // a fastener by its data ID: several fasteners are a list
+      {"PART", m::whole, {1}},
+      {"TRUSS_PACKER", m::whole, {1}},
+      {"CON_DWG", m::whole, {1}},
+      {"FAB_DWG", m::whole, {1}},
+      {"BOXING_SPECIFICATION", m::whole, {}},
+      {"CNC_OPTIONS", m::whole, {}},
+      {"IC_WARN", m::whole, {}},
+      {"SYS_NAME", m::whole, {}},
+      // Tags of two words, the name after them: "JOINT DETAIL <name> <drawing>".
+      {"[WIND SPEEDS]", m::two_words, {}},
+      {"JOINT DETAIL", m::two_words, {1}},
+      {"DWG DETAIL", m::two_words, {1}},
+      {"MATERIAL_", m::prefix, {}},
+      {"FIXING_", m::prefix, {}},
+      {"SHAPE_", m::prefix, {}},
+      {"GEOMETRY_", m::prefix, {}},
+      {"SYS_LAYOUT_", m::prefix, {}},
+      {"SYS_VER_", m::prefix, {}},
+      {"SYS_DETAIL_", m::prefix, {}},
+      {"DEFAULT_VER_", m::prefix, {}},
+      {"PROFILE_", m::prefix, {}},
+      {"ROOF_BRACING_", m::prefix, {}},
+      {"_TRUSS", m::suffix, {}},  // a default layout of a roof load: "SHEET_TRUSS"
+  };
+  return kinds;
+}
+
+}  // namespace
+
+bool system_records_once(const std::string& path, const std::vector<std::string>& lines, std::string& error) {
+  using m = record_kind::match;
+  // The records of each keyword (a two-word tag taken as one quoted field), with their kind.
+  std::map<std::string, std::pair<const record_kind*, std::vector<library_record>>> groups;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const std::string key = get_record_field(line, 0);
+    if (key.empty()) continue;
+    for (const record_kind& kind : record_kinds()) {
+      const std::string word = kind.keyword;
+      library_record record{path, i + 1, line};
+      bool is = false;
+      switch (kind.how) {
+        case m::whole: is = key == word; break;
+        case m::prefix: is = key.size() > word.size() && key.compare(0, word.size(), word) == 0; break;
+        case m::suffix:
+          is = key.size() > word.size() && key.compare(key.size() - word.size(), word.size(), word) == 0;
+          break;
+        case m::two_words:
+          is = line.compare(0, word.size(), word) == 0 &&
+               (line.size() == word.size() || line[word.size()] == ' ' || line[word.size()] == '\t');
+          if (is) record.text = "\"" + word + "\"" + line.substr(word.size());
+          break;
+      }
+      if (!is) continue;
+      auto& group = groups[kind.how == m::two_words ? word : key];
+      group.first = &kind;
+      group.second.push_back(record);
+      break;
+    }
+  }
+  for (const auto& [key, group] : groups)
+    if (!records_once(group.second, group.first->names, error)) return false;
+  return true;
+}
+
+namespace {
+
+bool read_lines(const std::string& system, std::vector<std::string>& lines, std::string& path) {
   lines.clear();
-  std::string path, error;
+  std::string error;
   if (!library_file_path(system, "da6", path, error)) return false;
   std::vector<std::uint8_t> bytes;
   if (sys::ReadWholeFile(module_file_path(path), bytes, kLargestSystemFile) != 0) return false;
   lines = host::text_lines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   return true;
+}
+
+}  // namespace
+
+namespace {
+
+int g_mending = 0;                // the system_file_mending scopes alive
+std::vector<std::string> g_told;  // the files whose record given twice they have named
+
+}  // namespace
+
+system_file_mending::system_file_mending() { ++g_mending; }
+
+system_file_mending::~system_file_mending() {
+  if (--g_mending == 0) g_told.clear();
+}
+
+bool read_system_lines(const std::string& system, std::vector<std::string>& lines) {
+  std::string path, error;
+  if (!read_lines(system, lines, path)) return false;
+  if (system_records_once(path, lines, error)) return true;
+  if (g_mending > 0) {
+    if (std::find(g_told.begin(), g_told.end(), path) == g_told.end()) {
+      g_told.push_back(path);
+      sds_prompt(("\n" + error + ": mend it before it is used...\n").c_str());
+    }
+    return true;
+  }
+  lines.clear();
+  // A handler that catches the refusal (a dialog's) still ends its command as failed.
+  fail_command();
+  throw record_error(error);
+}
+
+bool read_system_lines_as_stored(const std::string& system, std::vector<std::string>& lines) {
+  std::string path;
+  return read_lines(system, lines, path);
 }
 
 bool write_system_lines(const std::string& system, const std::vector<std::string>& lines) {
@@ -89,7 +219,7 @@ bool write_system_lines(const std::string& system, const std::vector<std::string
   return write_module_text(path, text);
 }
 
-void truss_settings::load_job_settings() {
+void truss_settings::load_job_settings(bool with_layout) {
   record = drawing_text(kTrussSetApp);
   bool from_drawing = !record.empty(), from_registry = false;
   if (!from_drawing) {
@@ -116,7 +246,7 @@ void truss_settings::load_job_settings() {
   wind = spec.wind;
   roof_load = spec.roof_load;
   snow = spec.snow;
-  find_layout_line();
+  if (with_layout) find_layout_line();
 }
 
 // The first line of the file that is the default layout, the layout of any wind for the roof load
@@ -185,19 +315,32 @@ bool truss_settings::make_system_default() {
   // The default lines are found by the system name in upper case.
   set_record_field(t, upper(get_record_field(t, 1)), 1);
   set_record_field(v, "DEFAULT_VER_" + roof_load, 0);
-  std::vector<std::string> lines;
-  if (!read_system_lines(system, lines)) {
+  std::vector<std::string> lines, kept;
+  // The file as it stands: a record it gives twice is mended here, not refused.
+  if (!read_system_lines_as_stored(system, lines)) {
     sds_prompt(("\nSorry...The system data file of \"" + system + "\" cannot be read...\n").c_str());
     return false;
   }
   const std::string tkey = get_record_field(t, 0), vkey = get_record_field(v, 0);
-  for (std::string& line : lines) {
-    const std::string key = get_record_field(line, 0);
-    if (key == tkey)
-      line = t;
-    else if (key == vkey)
-      line = v;
+  std::size_t tline = 0, vline = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string key = get_record_field(lines[i], 0);
+    std::size_t* first = key == tkey ? &tline : key == vkey ? &vline : nullptr;
+    if (!first) {
+      kept.push_back(lines[i]);
+      continue;
+    }
+    if (*first == 0) {
+      *first = i + 1;
+      kept.push_back(key == tkey ? t : v);
+      continue;
+    }
+    // A later copy would be read by some commands and not by others: the one saved replaces both.
+    sds_prompt(("\nThe " + key + " record was given twice (lines " + std::to_string(*first) + " and " +
+                std::to_string(i + 1) + "); the one saved replaces both...\n")
+                   .c_str());
   }
+  lines = kept;
   if (!write_system_lines(system, lines)) {
     sds_prompt(("\nSorry...The system data file of \"" + system + "\" cannot be written...\n").c_str());
     return false;
@@ -222,7 +365,9 @@ void store_verandah_settings(const std::string& record) {
 
 std::string read_job_truss_settings() {
   truss_settings s;
-  s.load_job_settings();
+  // The record alone: an editor of the system data file that takes the system from it opens
+  // on a file that gives a layout twice, so that the user can mend it.
+  s.load_job_settings(false);
   return s.record;
 }
 

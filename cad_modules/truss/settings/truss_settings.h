@@ -38,9 +38,35 @@ struct load_spec {
 };
 load_spec split_load_spec(const std::string& text);
 
-// Whole lines of a system's data file "<library folder><system>.da6"; false (no lines) when the
-// name is refused or the file cannot be read. Lines are never cut.
+// Whether the lines of a system data file (read from `path`) give every record once for the thing
+// it is for: its kind and the fields that name it. A material, fixing, shape, geometry, layout,
+// default truss or verandah setting, verandah geometry, detail, profile, boxing specification,
+// machine options, warning switches, system name or wind speed line once by its keyword; a load
+// once for each roof load and design code; a wind class, batten default, valley default, batten,
+// valley support, verandah type, fastener, part, packer, detail drawing and joint or drawing
+// detail once for each name. Readers take one copy of a record given twice without a word, and
+// which one differs from reader to reader. False and the refusal in `error`, naming the file,
+// both lines and the record. Lines of other kinds are not judged.
+bool system_records_once(const std::string& path, const std::vector<std::string>& lines, std::string& error);
+
+// Whole lines of a system's data file "<library folder><system>.da6" for a reader that uses its
+// records; false (no lines) when the name is refused or the file cannot be read. Lines are never
+// cut. A file that gives a record twice stops the command (record_error, which the module frame
+// tells; the command fails), naming the file, both lines and the record.
 bool read_system_lines(const std::string& system, std::vector<std::string>& lines);
+// The lines as the file holds them, a record given twice or not: for the editors that rewrite
+// the file, so that the user can mend it.
+bool read_system_lines_as_stored(const std::string& system, std::vector<std::string>& lines);
+// While one lives, read_system_lines reads a file that gives a record twice as it stands and
+// names both lines on the command line (once for each file) instead of stopping the command: the
+// settings dialogs that save defaults into the file open on it, so that the user can mend it.
+class system_file_mending {
+ public:
+  system_file_mending();
+  ~system_file_mending();
+  system_file_mending(const system_file_mending&) = delete;
+  system_file_mending& operator=(const system_file_mending&) = delete;
+};
 // Replaces the file by the lines through a temporary file; false, with the file as it was, when the
 // name is refused or the write fails.
 bool write_system_lines(const std::string& system, const std::vector<std::string>& lines);
@@ -52,8 +78,9 @@ struct truss_settings {
 
   // The TRUSS_SET lookup: drawing, registry, built-in default (with "\nDefaults Used..\n"),
   // filler fields appended, written back to the drawing when it did not come from there; then the
-  // derived texts and the layout line.
-  void load_job_settings();
+  // derived texts and, when `with_layout`, the layout line (the one part that reads the system
+  // data file).
+  void load_job_settings(bool with_layout = true);
   void find_layout_line();
   // The VERANDAH_SET lookup: drawing, registry, built-in default; written to the drawing when it
   // did not come from there.
@@ -65,8 +92,10 @@ struct truss_settings {
   void restore_truss_default();
   void restore_verandah_default();
   // Replaces the system's default lines (the first field of each equal to the roof load + "_TRUSS"
-  // and "DEFAULT_VER_" + roof load) by the records; lines are only replaced, never added. False,
-  // said on the command line, when the file cannot be read or written.
+  // and "DEFAULT_VER_" + roof load) by the records; lines are only replaced, never added: a
+  // record the file gives twice has its first copy replaced and the later ones left out, which
+  // the command line says. False, said on the command line, when the file cannot be read or
+  // written.
   bool make_system_default();
 };
 

@@ -381,6 +381,38 @@ TEST_F(Zelttruss, TsetKeepsTheJobSettingsOnTheJobRecord) {
             "entity LINE truss\nentity TEXT 0\n");
 }
 
+// The job's system file giving a record twice (the shipped one with a wind class given again): a
+// command that uses its records stops naming the file, both lines and the record, and the run
+// fails; the settings dialog, which saves defaults into the file, still opens on it and names the
+// lines, so that the file can be mended.
+TEST_F(Zelttruss, ASystemFileGivingARecordTwiceIsToldByEveryCommand) {
+  const std::string library = dir() + "/c/zeltwall/library/";
+  std::filesystem::create_directories(library);
+  std::string text =
+      read_file_text(std::filesystem::path(MODULE_PATH).parent_path().string() + "/zelttruss/library/Generic.da6");
+  const std::string wind = "AVAILABLE_WIND W35N";
+  ASSERT_NE(text.find(wind), std::string::npos);
+  text.insert(text.find(wind), wind + "\n");
+  std::ofstream(library + "Generic.da6", std::ios::binary) << text;
+  const std::string twice = "\\library\\Generic.da6, lines 5 and 6: the AVAILABLE_WIND record \"W35N\" is given twice";
+  const struct {
+    const char* name;
+    const char* script;
+    int exit_code;
+    const char* said;  // after the two lines named
+  } cases[] = {
+      {"trb-twice", "trb\n", 1, "...\n"},
+      {"tbb-twice", "tbb\n", 1, "...\n"},
+      {"tset-twice", "tset\n<dialog zt_truss_set 1>\n", 0, ": mend it before it is used...\n"},
+  };
+  for (const auto& c : cases) {
+    cadhost_run r = run(c.name, c.script, make_drawing(c.name, "none"));
+    EXPECT_EQ(r.exit_code, c.exit_code) << c.name << r.transcript;
+    EXPECT_NE(r.transcript.find(twice + c.said), std::string::npos) << c.name << r.transcript;
+  }
+  std::filesystem::remove(library + "Generic.da6");
+}
+
 TEST_F(Zelttruss, TsetCancelledLeavesTheLookedUpDefaultOnly) {
   std::string in = make_drawing("tset-cancel", "none");
   cadhost_run r = run("tset-cancel", "tset\n<dialog zt_truss_set 2>\n", in);

@@ -116,8 +116,8 @@ TEST(ScrewCapacity, TiltingBearingAndTheLineBetween) {
       {0.75, 550, 1.2, 550, 5346},     // r 1.6: bearing of t1 at both ends of the line
       // r 1.2: tilting 3628.8 at 1, bearing of t2 4665.6 at 2.5: 3628.8 + 1036.8 x 0.2 / 1.5
       {1.0, 550, 1.2, 300, 3767.04},
-      {0.0, 550, 1.0, 550, 0},         // no sheet under the head
-      {-1.0, 550, 1.0, 550, 0},        // no real sheet
+      {0.0, 550, 1.0, 550, 0},   // no sheet under the head
+      {-1.0, 550, 1.0, 550, 0},  // no real sheet
   };
   for (const auto& c : cases)
     EXPECT_NEAR(screw_shear_capacity(c.t1, c.fu1, c.t2, c.fu2), 0.5 * c.nominal, 0.005) << c.t1 << " " << c.t2;
@@ -157,7 +157,8 @@ TEST(TrussData, CodeLabel) {
 
 // The detailing reads the system file under the library files' one rule: a file cut inside a line
 // or garbled stops the command naming the file and the line (a cut record would be detailed as
-// whole); a file that is not there reads nothing; the whole file reads every line.
+// whole), and so does one that gives a record twice, naming both lines; a file that is not there
+// reads nothing; the whole file reads every line.
 class SystemLines : public HostSession {};
 
 TEST_F(SystemLines, ADamagedSystemFileIsRefusedNamingFileAndLine) {
@@ -172,6 +173,9 @@ TEST_F(SystemLines, ADamagedSystemFileIsRefusedNamingFileAndLine) {
   const std::pair<std::string, const char*> damaged[] = {
       {whole.substr(0, whole.size() - 4), "WEB.da6: the last line (line 2) has no line end"},
       {std::string("SYS_DETAIL_TRD 10 \x01 30\n"), "WEB.da6: line 1 holds the control character 0x01"},
+      // One command would detail the first copy, another the last.
+      {"SYS_DETAIL_TRD 10 20 30\nTRD-DEFAULT x\nSYS_DETAIL_TRD 20 20 30\n",
+       "WEB.da6, lines 1 and 3: the SYS_DETAIL_TRD record is given twice"},
   };
   for (const auto& [bytes, said] : damaged) {
     std::ofstream(library + "WEB.da6", std::ios::binary | std::ios::trunc) << bytes;

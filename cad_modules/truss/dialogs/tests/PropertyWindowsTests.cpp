@@ -175,18 +175,23 @@ TEST_F(PropertyWindows, RestraintsAndTheSystemFile) {
   w->materials.load_shape_from_system(t);
   EXPECT_EQ(w->materials.record, t.shape_records[0]);
   // A shape short of a field (the rest would land on the page shifted), rails 4 mm apart (the
-  // builder would draw thousands of them) or a file cut inside its last line loads nothing; the
-  // whole file loads its shape.
+  // builder would draw thousands of them), a file cut inside its last line or one giving the
+  // shape twice (the builder and this window would each take a copy of their own) loads nothing,
+  // and the last says which lines; the whole file loads its shape.
   const std::string trunc =
       "SHAPE_TRUNC 2 2 x C7510 C7510 C7510 C7510 1 1 800 0 1200 2 2 1 4 x M12 M12 M12 M12 M12 50 300";
   w->materials.system_name = "X";
   for (const std::string& damaged :
        {trunc.substr(0, trunc.find(" M12")) + trunc.substr(trunc.find(" M12") + 4) + "\n",
-        std::regex_replace(trunc, std::regex(" 0 1200 "), " 0 4 ") + "\n", trunc.substr(0, trunc.size() - 1)}) {
+        std::regex_replace(trunc, std::regex(" 0 1200 "), " 0 4 ") + "\n", trunc.substr(0, trunc.size() - 1),
+        trunc + "\n" + std::regex_replace(trunc, std::regex(" 800 "), " 1600 ") + "\n"}) {
     std::ofstream(library_ + "X.da6", std::ios::binary | std::ios::trunc) << damaged;
     w->materials.load_shape_from_system(t);
     EXPECT_EQ(w->materials.record, t.shape_records[0]) << damaged;
   }
+  EXPECT_NE(h().transcript.text().find("X.da6, lines 1 and 2: the SHAPE_TRUNC record is given twice"),
+            std::string::npos)
+      << h().transcript.text();
   std::ofstream(library_ + "X.da6", std::ios::binary | std::ios::trunc) << trunc << "\n";
   w->materials.load_shape_from_system(t);
   EXPECT_EQ(w->materials.record, trunc);

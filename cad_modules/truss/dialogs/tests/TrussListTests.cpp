@@ -215,11 +215,16 @@ TEST_F(TrussList, ImperialLoadsAndAPickedFace) {
 // 100 - 75 / cos 20 + 1000 tan 20 = 384.16; the dialog comes back with it and Change enabled. Esc
 // at the first point brings it back unchanged.
 TEST_F(TrussList, HeightFromTwoPickedPoints) {
+  // The job's layout line with the chord allowance of 75, in place of the fixture's own.
   std::ifstream in(library_ + "Generic.da6", std::ios::binary);
   std::stringstream text;
-  text << "SYS_LAYOUT_N2-SHEET (75 90) 450 1 N2SHEET\n" << in.rdbuf();
+  text << in.rdbuf();
   in.close();
-  std::ofstream(library_ + "Generic.da6", std::ios::binary) << text.str();
+  std::string file = text.str();
+  const std::string own = "SYS_LAYOUT_N2-SHEET 600 450 1 N2SHEET";
+  ASSERT_NE(file.find(own), std::string::npos);
+  file.replace(file.find(own), own.size(), "SYS_LAYOUT_N2-SHEET (75 90) 450 1 N2SHEET");
+  std::ofstream(library_ + "Generic.da6", std::ios::binary) << file;
   set_sysvar_integer("luprec", 2);
   sds_name a;
   add_truss(0, {{"zt_ty", "STD"}, {"zt_pi", "20"}, {"zt_toe", "100"}, {"zt_hi", "900"}}, a);
@@ -436,9 +441,8 @@ TEST_F(TrussSheet, AMaterialFromTheTreeRedrawsThePickedMembers) {
   EXPECT_EQ(data_of(status_, "zt_status"), "F");
 
   set_status("a b c Passed");
-  driver_.OnModal("zt_tet", [&](gui::TFormDriver& u) {
-    u.SelectNode("1118", "Available Materials\\C75A (75h)").Click(1);
-  });
+  driver_.OnModal("zt_tet",
+                  [&](gui::TFormDriver& u) { u.SelectNode("1118", "Available Materials\\C75A (75h)").Click(1); });
   script("<handle " + handle_of(chord) + ">\n\n");
   zt_tet::run();
   const std::string rebuilt = xdata(chord, "zt_mt");
@@ -504,8 +508,7 @@ TEST_F(TrussSheet, JointCapacitiesOfTheFirstOfTwoJoints) {
 TEST_F(TrussSheet, RenderEachForm) {
   gui::qt::Initialise();
   sds_name t;
-  add_truss(0, {{"zt_sy", "Generic"}, {"zt_ty", "STD"}, {"zt_pi", "22.5"}, {"zt_wl", "N2-SHEET"}, {"zt_sp", "900"}},
-            t);
+  add_truss(0, {{"zt_sy", "Generic"}, {"zt_ty", "STD"}, {"zt_pi", "22.5"}, {"zt_wl", "N2-SHEET"}, {"zt_sp", "900"}}, t);
   auto list = gui::CreateForm<zt_truss_list>();
   list->trusses.push_back({{t[0], t[1]}});
   list->OnInitDialog();

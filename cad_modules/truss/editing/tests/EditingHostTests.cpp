@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -371,4 +372,45 @@ TEST_F(Edits, WebsZigZagAcrossTheTruss) {
   EXPECT_EQ(count_of(after, {kFailed}), 1u);
   const std::string boxed = edit("taw-boxed", "truss s11=1000", script);
   EXPECT_EQ(count_of(boxed, {"[truss wchord=", " B "}), 2u) << boxed;
+}
+
+// The edits read the truss's system file: one that gives a record twice for the same thing (the
+// second copy with its first number doubled) stops each before it draws, naming the file, both
+// lines and the record, and the run fails; the drawing keeps what it had.
+TEST_F(Edits, ASystemFileGivingARecordTwiceStopsTheEdits) {
+  const std::string library = dir() + "/c/zeltwall/library/EDIT.da6";
+  const struct {
+    const char* name;
+    const char* script;
+    const char* record;  // the line given twice, by its beginning
+    const char* first;   // its first number, and the copy's
+    const char* doubled;
+    int line;
+  } cases[] = {
+      {"twh-twice-fixing", "twh\n", "FIXING_SUB ", " 12 ", " 24 ", 3},
+      {"taw-twice-material", "taw\n", "MATERIAL_C7510 ", " 75 ", " 150 ", 2},
+      {"tsc-twice-shape", "tsc\n", "SHAPE_STANDARD ", " 1 ", " 2 ", 6},
+  };
+  exit_code = 1;
+  for (const auto& c : cases) {
+    std::filesystem::copy_file(MV_TEST_DATA_DIR "/EDIT.da6", library,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::string text = read_file_text(library);
+    const std::size_t at = text.find(std::string("\n") + c.record);
+    ASSERT_NE(at, std::string::npos) << c.record;
+    const std::size_t end = text.find('\n', at + 1);
+    std::string copy = text.substr(at, end - at);
+    copy.replace(copy.find(c.first), std::string(c.first).size(), c.doubled);
+    text.insert(end, copy);
+    std::ofstream(library, std::ios::binary | std::ios::trunc) << text;
+    const std::string before = python("read_edits.py", "'" + drawing(c.name, "truss") + "'");
+    const std::string after = edit(c.name, "truss", c.script);
+    const std::string record = std::string(c.record).substr(0, std::string(c.record).size() - 1);
+    EXPECT_NE(last.transcript.find("EDIT.da6, lines " + std::to_string(c.line) + " and " + std::to_string(c.line + 1) +
+                                   ": the " + record + " record is given twice"),
+              std::string::npos)
+        << c.name << last.transcript;
+    EXPECT_EQ(after, before) << c.name;
+  }
+  std::filesystem::copy_file(MV_TEST_DATA_DIR "/EDIT.da6", library, std::filesystem::copy_options::overwrite_existing);
 }

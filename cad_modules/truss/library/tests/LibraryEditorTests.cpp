@@ -457,6 +457,34 @@ TEST_F(LibraryEditors, BattensWriteTheFastenerCountPairs) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// The editor opens on a batten given twice: the list shows both copies and the command line
+// names their lines; the Add of that batten leaves one record, and says which lines it replaced.
+TEST_F(LibraryEditors, ABattenGivenTwiceIsToldAndReplacedByTheOneSaved) {
+  const std::string twice = "AVAILABLE_BATTEN \"TS40\" \"TS40-Q\" SC2 14 6100 1 1 \"CS 40 40 20 0.55\" 1 SC2 1 ENDB\n";
+  std::string file = replaced(data("Battens.da6"), "AVAILABLE_BATTEN \"ts40\" \"OLD\" SC2 14 6100\n", twice);
+  write_bytes(library_ + "Battens.da6", file);
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Battens 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  std::vector<std::string> listed;
+  driver_.OnModal("zt_add_batten", [&](gui::TFormDriver& u) {
+    for (const auto& item : u["1011"].Items()) listed.push_back(item.Caption);
+    u.Choose("1011", 0).DblClick("1011");
+    u.Click(zt_add_batten::kAdd);
+    u.Click(zt_add_batten::kCancel);
+  });
+  zt_add_batten::run();
+  EXPECT_EQ(listed, (std::vector<std::string>{"TS40", "TS40"}));
+  EXPECT_NE(transcript().find("Battens.da6, lines 5 and 6: the AVAILABLE_BATTEN record \"TS40\" is given twice"),
+            std::string::npos)
+      << transcript();
+  EXPECT_NE(transcript().find("The record stood 2 times in the data file (lines 5 and 6); the one saved replaces them"),
+            std::string::npos)
+      << transcript();
+  const std::string after = read_bytes(library_ + "Battens.da6");
+  EXPECT_EQ(after.find("TS40-Q"), std::string::npos) << after;
+  EXPECT_NE(after.find("AVAILABLE_BATTEN \"TS40\" \"TS40-P\""), std::string::npos) << after;
+}
+
 // The section values the batten check designs on (yield stress, Ixx and area) follow the editor's
 // five words in the same grouped field: shown, and written back as they were by an Add; giving
 // only some of them is refused.

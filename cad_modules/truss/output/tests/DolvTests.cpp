@@ -1,6 +1,6 @@
 // The Dolv job file on sheets drawn through the host: blocks per copy with the truss type's code
 // and number, member lines by kind and material table, thinned part holes, box screws, the
-// length rounded up, the last wind line, and the converter started on the file.
+// length rounded up, the wind line, and the converter started on the file.
 #include "TrussOutputSupport.h"
 #include "common/files/module_files.h"
 #include "truss/output/cnc_dolv.h"
@@ -26,7 +26,7 @@ class Dolv : public ConverterSession {
 // Members are measured from the end they are drawn from.
 TEST_F(Dolv, BlocksMemberLinesHolesScrewsWindAndTheConverter) {
   h().drawing().path = folder_ + "Roof Job Number 12.dwg";
-  std::ofstream(folder_ + "library/WENDO-DOLV.da6") << "[WIND SPEEDS] 41 1.2\n[WIND SPEEDS] 50 1.0\n";
+  std::ofstream(folder_ + "library/WENDO-DOLV.da6") << "[WIND SPEEDS] 50 1.0\n";
   view(1, -500, -1500, 4700, 1500);
   label_text(4500, 1400, truss_record("T07", "3"));
   apps gable = member("top_chord", "C8912", "T3", "XX");

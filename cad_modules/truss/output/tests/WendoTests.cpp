@@ -41,7 +41,7 @@ class Wendo : public ConverterSession {
 
 TEST_F(Wendo, BlocksPerCopyProfilesNumbersWindAndTheConverter) {
   h().drawing().path = folder_ + "PROJECT_NORTH_WING.dwg";
-  std::ofstream(folder_ + "library/WENDO-U.da6") << "[SYSTEM]\n[WIND SPEEDS] 2.5 20\n[WIND SPEEDS] 3 20\n";
+  std::ofstream(folder_ + "library/WENDO-U.da6") << "[SYSTEM]\n[WIND SPEEDS] 2.5 20\n";
   view(1, -500, -1200, 2500, 1200);
   label_text(2300, 1100, truss_record("T1", "3"));
   apps jack = chord("top_chord", "CNCC", "T7", "JACK");
@@ -143,9 +143,10 @@ TEST_F(Wendo, WithoutSheetsNothingAndWithoutAConverterTheFileStays) {
   EXPECT_NE(said().find("Could not write"), std::string::npos);
 }
 
-// A system file cut short, or a wind speed line short of its numbers or holding a text for one,
-// stops the output before the machine file is written, naming the file, the line and the record:
-// the file's last line would otherwise carry a wind value of 0.
+// A system file cut short, a wind speed line short of its numbers or holding a text for one, or
+// the wind speeds given twice (this file would carry the first, the Dolv file the last), stops the
+// output before the machine file is written, naming the file, the line(s) and the record: the
+// file's last line would otherwise carry a wind value of 0.
 TEST_F(Wendo, ADamagedSystemFileWritesNoMachineFile) {
   const std::string system = folder_ + "library/WENDO-U.da6";
   const struct {
@@ -155,6 +156,8 @@ TEST_F(Wendo, ADamagedSystemFileWritesNoMachineFile) {
       {"[SYSTEM]\n[WIND SPEEDS] 2.5 2", ": the last line (line 2) has no line end: the file was cut short"},
       {"[SYSTEM]\n[WIND SPEEDS] 2.5\n", ", line 2: field 3 of the [WIND record is missing"},
       {"[SYSTEM]\n[WIND SPEEDS] 2.5 x20\n", ", line 2: field 3 of the [WIND record (\"x20\") is no number"},
+      {"[SYSTEM]\n[WIND SPEEDS] 2.5 20\n[WIND SPEEDS] 5 20\n",
+       ", lines 2 and 3: the [WIND SPEEDS] record is given twice"},
   };
   view(1, -500, -1200, 2500, 1200);
   label_text(2300, 1100, truss_record("T1", "1"));

@@ -291,21 +291,24 @@ TEST_F(GenericCsv, ListsTidiedCopyNumbersInTheNameOnlyOptionsFromTheirDefaults) 
   zt_zeltseries_cnc::side_notch_positions(1000, 1100, 3000, notches);
   EXPECT_EQ(notches, (std::vector<double>{1024.5, 2035.5, 1035.5, 1064.5}));
 
-  std::ofstream(folder_ + "library/OPTS.da6") << "X 1\r\nCNC_OPTIONS 0 1 0 9 2\r\nCNC_OPTIONS 0 0 1 9 1\r\n";
+  std::ofstream(folder_ + "library/OPTS.da6") << "X 1\r\nCNC_OPTIONS 0 0 1 9 1\r\n";
   zt_zeltseries_cnc writer;
   writer.option5 = 2, writer.s_gauge = 70.0;  // as a run of a drawing of 90 chords leaves them
   writer.read_cnc_options("NONE");
   EXPECT_EQ(writer.option5, 0);
   EXPECT_EQ(writer.s_gauge, 57.5);
-  writer.read_cnc_options("OPTS");  // the last record holds
+  writer.read_cnc_options("OPTS");
   EXPECT_EQ(std::vector<int>({writer.option1, writer.option2, writer.option3, writer.option5}),
             std::vector<int>({0, 0, 1, 1}));
   writer.read_cnc_options("../OPTS");  // not a file of the library folder
   EXPECT_EQ(writer.option1, 1);
-  // A file cut short, or options short of a field or holding a text for a number, stop the
-  // output naming the file, the line and the record: a cut option would read as 0.
+  // A file cut short, options short of a field or holding a text for a number, or given twice
+  // (the last copy would decide without a word), stop the output naming the file, the line(s) and
+  // the record: a cut option would read as 0.
   const std::pair<const char*, const char*> damaged[] = {
       {"X 1\r\nCNC_OPTIONS 0 1 0 9 2\r\nCNC_OPTIONS 0 0 1 9 ", "OPTS.da6: the last line (line 3) has no line end"},
+      {"X 1\r\nCNC_OPTIONS 0 1 0 9 2\r\nCNC_OPTIONS 0 0 1 9 1\r\n",
+       "OPTS.da6, lines 2 and 3: the CNC_OPTIONS record is given twice"},
       {"X 1\r\nCNC_OPTIONS 0 0 1\r\n", "OPTS.da6, line 2: field 5 of the CNC_OPTIONS record is missing"},
       {"X 1\r\nCNC_OPTIONS 0 one 1 9 1\r\n",
        "OPTS.da6, line 2: field 2 of the CNC_OPTIONS record (\"one\") is no number"},

@@ -90,8 +90,8 @@ TEST_F(JobRecords, TheLoadsRecordComesFromTheDrawingRegistryFileOrDefault) {
 }
 
 TEST_F(JobRecords, RestoredLoadsComeFromTheLineOfTheRoofLoadAndDesignCode) {
-  restore_loads("Generic", "SHEET", "as/nzs 4600:2005-n");
-  const std::string expected = "\"as/nzs 4600:2005-n\" SHEET 0.3 0 0.3 0 0.3 900 20 20 1 1 0 1 1 0 0 1 1 0.3 1";
+  restore_loads("Generic", "SHEET", "AS/NZS 4600:2018-N");
+  const std::string expected = "\"AS/NZS 4600:2018-N\" SHEET 0.3 0 0.3 0 0.3 900 20 20 1 1 0 1 1 0 0 1 1 0.3 1";
   EXPECT_EQ(layer_zero_text("zt_load_SHEET"), expected);
   EXPECT_EQ(stored("zt_load_SHEET"), expected);
   EXPECT_NE(transcript().find("\nRestored Values For SHEET Loadings Saved...\n"), std::string::npos);
@@ -101,7 +101,8 @@ TEST_F(JobRecords, RestoredLoadsComeFromTheLineOfTheRoofLoadAndDesignCode) {
   restore_loads("Generic", "METAL", "AS 1170");
   EXPECT_EQ(get_record_field(stored("zt_load_METAL"), 1), "METAL");
   EXPECT_EQ(default_design_code("Generic", "SHEET"), "AS/NZS 4600:2005-N");
-  EXPECT_EQ(design_codes_of("Generic", "SHEET"), (std::vector<std::string>{"AS/NZS 4600:2005-N", "AS 1170"}));
+  EXPECT_EQ(design_codes_of("Generic", "SHEET"),
+            (std::vector<std::string>{"AS/NZS 4600:2005-N", "AS/NZS 4600:2018-N", "AS 1170"}));
   EXPECT_EQ(design_codes_of("Generic", ""), std::vector<std::string>{});
   EXPECT_EQ(roof_loads_of("Generic", "AS/NZS 4600:2005-S"), std::vector<std::string>{"TILE"});
 }

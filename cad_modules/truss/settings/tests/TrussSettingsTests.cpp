@@ -4,11 +4,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/text/text_helpers.h"
+#include "truss/settings/job_records.h"
 #include "truss/settings/truss_settings.h"
 
 using namespace zelttruss;
@@ -221,4 +227,163 @@ TEST_F(TrussSettings, MakeSystemDefaultReplacesTheDefaultLinesInPlace) {
   s.system = "../Generic";
   EXPECT_FALSE(s.make_system_default());
   EXPECT_EQ(file_text(), text);
+}
+
+namespace {
+
+// The line of the file that begins with `start` given a second time just below it, its first
+// number doubled (a line without a number twice as it stands); the two line numbers.
+std::pair<std::size_t, std::size_t> give_twice(const std::string& path, const std::string& start) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  in.close();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind(start, 0) != 0) continue;
+    std::string copy = lines[i];
+    std::istringstream words(copy);
+    for (std::string word; words >> word;) {
+      if (word.find_first_not_of("0123456789.") != std::string::npos || word.find_first_of("0123456789") != 0) continue;
+      const std::size_t at = copy.find(" " + word + " ") != std::string::npos ? copy.find(" " + word + " ") + 1
+                                                                              : copy.rfind(" " + word) + 1;
+      copy.replace(at, word.size(), std::to_string(std::stoi(word) * 2));
+      break;
+    }
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1, copy);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : lines) out << line << "\n";
+    return {i + 1, i + 2};
+  }
+  ADD_FAILURE() << "no line begins with " << start;
+  return {};
+}
+
+}  // namespace
+
+// Each reader of the settings refuses a system file that gives a record twice for the same thing
+// (one takes the first copy, another the last), naming the file, both lines and the record.
+TEST_F(TrussSettings, ARecordGivenTwiceIsRefusedByEachReaderOfTheSettings) {
+  const std::string whole = file_text();
+  const struct {
+    const char* line;   // the record given twice
+    const char* named;  // as the refusal names it
+    std::function<void()> read;
+  } cases[] = {
+      {"SYS_LAYOUT_DEFAULT", "the SYS_LAYOUT_DEFAULT record",
+       [this] {
+         put_job(kTrussSetApp,
+                 "TRUSS_SET Generic 900 900 900 1500 N3-SHEET 22500 000 200 3 200 1100 1 0 2440 0 0 0 EOL");
+         read_job_layout_line();
+       }},
+      {"W35N_TRUSS", "the W35N_TRUSS record",
+       [] {
+         truss_settings s;
+         s.system = "Generic";
+         s.wind = "W35N";
+         s.roof_load = "SHEET";
+         s.restore_truss_default();
+       }},
+      {"DEFAULT_VER_TILE", "the DEFAULT_VER_TILE record",
+       [] {
+         truss_settings s;
+         s.system = "Generic";
+         s.roof_load = "TILE";
+         s.restore_verandah_default();
+       }},
+      {"AVAILABLE_LOAD TILE", "the AVAILABLE_LOAD record \"TILE AS/NZS 4600:2005-S\"",
+       [] { default_design_code("Generic", "TILE"); }},
+      {"BATTEN_DEFAULT SHEETX", "the BATTEN_DEFAULT record \"SHEETX\"",
+       [] { system_batten_default("Generic", "SHEETX"); }},
+      {"VALLEY_DEFAULT TILE", "the VALLEY_DEFAULT record \"TILE\"",
+       [] {
+         std::string usage = "TILE", record;
+         restore_valley_default("Generic", usage, record);
+       }},
+      {"VER_SYSTEM FLAT", "the VER_SYSTEM record \"FLAT\"", [] { names_of("Generic", "VER_SYSTEM"); }},
+      {"AVAILABLE_VALLEY VS1", "the AVAILABLE_VALLEY record \"VS1\"", [] { names_of("Generic", "AVAILABLE_VALLEY"); }},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(library_ + "Generic.da6", std::ios::binary | std::ios::trunc) << whole;
+    const auto [first, second] = give_twice(library_ + "Generic.da6", c.line);
+    // The file as the reader names it (the default layouts name the system in capitals).
+    const std::string said =
+        ".da6, lines " + std::to_string(first) + " and " + std::to_string(second) + ": " + c.named + " is given twice";
+    try {
+      c.read();
+      ADD_FAILURE() << c.line << ": read";
+    } catch (const record_error& e) {
+      const std::string what = e.what();
+      EXPECT_TRUE(same_text(what.substr(0, library_.size() + 7), library_ + "Generic")) << what;
+      EXPECT_EQ(what.substr(library_.size() + 7), said) << c.line;
+    }
+  }
+}
+
+// What names a record: its keyword, and for a list the fields that name each entry, letter case
+// aside; a list of several entries (fasteners, loads under several codes, details) stays a list,
+// and lines of other kinds are not judged.
+TEST_F(TrussSettings, WhatNamesARecordOfTheSystemFile) {
+  const struct {
+    std::vector<std::string> lines;
+    const char* said;  // "" for a file that gives each record once
+  } cases[] = {
+      {{"SCREW SC12 \"12g\" 1", "SCREW SC14 \"14g\" 1"}, ""},
+      {{"SCREW SC12 \"12g\" 1", "SCREW sc12 \"14g\" 1"}, "lines 1 and 2: the SCREW record \"sc12\" is given twice"},
+      {{"AVAILABLE_LOAD SHEET \"AS 1170\" SHEET 1", "AVAILABLE_LOAD SHEET \"AS/NZS 4600\" SHEET 1"}, ""},
+      {{"AVAILABLE_WIND N2", "AVAILABLE_WIND W35N", "AVAILABLE_WIND n2"},
+       "lines 1 and 3: the AVAILABLE_WIND record \"n2\" is given twice"},
+      {{"[WIND SPEEDS] 41 1.2", "X", "[WIND SPEEDS] 50 1.0"}, "lines 1 and 3: the [WIND SPEEDS] record is given twice"},
+      {{"JOINT DETAIL A a.dwg", "JOINT DETAIL B b.dwg", "DWG DETAIL A a.dwg"}, ""},
+      {{"JOINT DETAIL A a.dwg", "JOINT DETAIL A c.dwg"}, "lines 1 and 2: the JOINT DETAIL record \"A\" is given twice"},
+      {{"CON_DWG \"Eave\" \"E\"", "FAB_DWG \"Eave\" \"E\""}, ""},
+      {{"SHEET_TRUSS G 600", "TILE_TRUSS G 900", "SHEET_TRUSS G 1200"},
+       "lines 1 and 3: the SHEET_TRUSS record is given twice"},
+      {{"MATERIAL_C7510 75", "MATERIAL_C75100 75", "MATERIAL_C7510 150"},
+       "lines 1 and 3: the MATERIAL_C7510 record is given twice"},
+      {{"CNC_OPTIONS 1 1 1 0 0", "CNC_OPTIONS 0 1 1 0 0"}, "lines 1 and 2: the CNC_OPTIONS record is given twice"},
+      {{"[BATTEN LIBRARY]", "[BATTEN LIBRARY]", "REMARK 1", "REMARK 1", ""}, ""},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const bool once = system_records_once("/lib/G.da6", c.lines, error);
+    EXPECT_EQ(once, *c.said == 0) << c.lines.front();
+    EXPECT_EQ(error, *c.said ? std::string("/lib/G.da6, ") + c.said : std::string()) << c.lines.front();
+  }
+}
+
+// The dialogs that save defaults into the file open on a record given twice: the file's lines as
+// they stand, both lines named once; saving the default replaces both copies by the one saved and
+// says so. Outside them the file is refused again until it is mended.
+TEST_F(TrussSettings, TheDialogsThatSaveDefaultsMendARecordGivenTwice) {
+  const auto [first, second] = give_twice(library_ + "Generic.da6", "SHEET_TRUSS");
+  const std::string twice =
+      "lines " + std::to_string(first) + " and " + std::to_string(second) + ": the SHEET_TRUSS record is given twice";
+  {
+    const system_file_mending mending;
+    truss_settings s;
+    s.system = "Generic";
+    s.wind = "N2";
+    s.roof_load = "SHEET";
+    s.restore_truss_default();
+    s.restore_truss_default();
+    EXPECT_EQ(count(transcript(), twice), 1u) << transcript();
+    s.record = "TRUSS_SET Generic 750 750 750 1500 N2-SHEET 17500 000 200 3 200 950 1 0 2440 0 0 0 EOL 0 0";
+    s.verandah_record = "VERANDAH_SET Generic FLAT N2-SHEET 1700 4000 1 0 2440";
+    ASSERT_TRUE(s.make_system_default());
+    EXPECT_NE(transcript().find("The SHEET_TRUSS record was given twice (lines " + std::to_string(first) + " and " +
+                                std::to_string(second) + "); the one saved replaces both"),
+              std::string::npos)
+        << transcript();
+  }
+  EXPECT_EQ(count(file_text(), "SHEET_TRUSS"), 1u);
+  EXPECT_NE(file_text().find("\nSHEET_TRUSS GENERIC 750 750 750 1500 N2-SHEET 17500 000"), std::string::npos);
+  std::vector<std::string> lines;
+  EXPECT_TRUE(read_system_lines("Generic", lines)) << "mended";
+
+  give_twice(library_ + "Generic.da6", "BATTEN_DEFAULT SHEET ");
+  EXPECT_THROW(read_system_lines("Generic", lines), record_error);
+  ASSERT_TRUE(save_batten_defaults("Generic", "SHEET", "\"TS4\" \"TS4\" 1 2 3 4 5 6 None 7 8 EOL", "\"V\" x 1 2 3 4"));
+  EXPECT_NE(transcript().find("The BATTEN_DEFAULT SHEET record was given twice"), std::string::npos) << transcript();
+  EXPECT_EQ(count(file_text(), "BATTEN_DEFAULT SHEET "), 1u);
+  EXPECT_TRUE(read_system_lines("Generic", lines));
 }
