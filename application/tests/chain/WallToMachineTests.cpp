@@ -468,10 +468,10 @@ TEST_F(WallToMachine, ADoorBesideAnEndStudHasNoNogginThroughTheTwo) {
       };
       const std::string near = std::to_string(gap), far = std::to_string(gap + 820), low = std::to_string(75 + gap),
                         high = std::to_string(895 + gap);
-      const std::string doors = door(near + ",0", far + ",0") +        // L1 at its start
-                                door("6000," + low, "6000," + high) +  // L2 at its start
-                                door(far + ",4000", near + ",4000") +  // L3 at its end
-                                door("0," + high, "0," + low);         // L4 at its end
+      const std::string doors = door(near + ",0", far + ",0") +        // the bottom wall at its start
+                                door("6000," + low, "6000," + high) +  // the right wall at its start
+                                door(far + ",4000", near + ",4000") +  // the top wall at its end
+                                door("0," + high, "0," + low);         // the left wall at its end
       std::string text = job;
       const fs::path moved = fs::path(::testing::TempDir()) / "box_door_job.scr";
       std::ofstream(moved, std::ios::binary) << text.insert(text.find("\ngn\n") + 1, doors);
