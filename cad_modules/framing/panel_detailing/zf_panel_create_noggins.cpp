@@ -100,7 +100,7 @@ void zf_panel_create::add_noggin_rows(const std::string& heights) {
       trim_span_to_top(s, e, h);
       // A stretch no wider than a stud (a jamb against the end stud, the end stud being the
       // jamb) holds no bay for a noggin to brace: a piece there would lie inside the stud. Nor
-      // does one whose studs all stand side by side (a door 82 to 90 from the frame's end, its
+      // does one whose studs all stand side by side (a door 82 to 92 from the frame's end, its
       // jamb beside the end stud): the piece would be notched over its whole length and brace
       // nothing the two studs fixed to each other do not.
       if (!(e - s >= least) || !(e - s > stud + 0.5) || !(widest_bay(s, e) > kSideBySide)) continue;
