@@ -448,6 +448,56 @@ TEST_F(WallToMachine, ATBesideAWindowHasAStudAtEachLiningEdge) {
                        "frames 10 openings 3 framed to their width 3\n");
 }
 
+// A 6 x 4 m house traced on its outer faces (data/box_house) with one 820 door in each wall, 82, 86
+// or 90 mm from a frame end, drawn along its wall's direction or against it: at the start of one
+// 6 m frame and at the end of the other, both running across the walls they meet to the outer
+// corners, and at the start and at the end of the 4 m frames, which stop at those walls' faces.
+// The door's jamb stands 0 to 8 mm from the end stud: the two are one post, and the stretch
+// between the frame end and the door gets no noggin (one there would be notched over its whole
+// length through both). Every joint holds (every noggin braces a bay, every other stud is met at
+// the row), and the module's machine CSV makes the database's frames.
+TEST_F(WallToMachine, ADoorBesideAnEndStudHasNoNogginThroughTheTwo) {
+  const std::string job = ReadText(CHAIN_DATA_DIR "/box_house/wall_job.scr");
+  ASSERT_NE(job.find("\ngn\n"), std::string::npos);
+  for (const int gap : {82, 86, 90}) {
+    for (const bool against : {false, true}) {
+      SCOPED_TRACE(std::to_string(gap) + (against ? " mm, drawn against the wall" : " mm, drawn along the wall"));
+      fs::remove_all(Dir);
+      auto door = [&](const std::string& a, const std::string& b) {
+        return "ud\n2100\n820\n" + (against ? b : a) + "\n" + (against ? a : b) + "\n<esc>\n";
+      };
+      const std::string near = std::to_string(gap), far = std::to_string(gap + 820), low = std::to_string(75 + gap),
+                        high = std::to_string(895 + gap);
+      const std::string doors = door(near + ",0", far + ",0") +        // the bottom wall at its start
+                                door("6000," + low, "6000," + high) +  // the right wall at its start
+                                door(far + ",4000", near + ",4000") +  // the top wall at its end
+                                door("0," + high, "0," + low);         // the left wall at its end
+      std::string text = job;
+      const fs::path moved = fs::path(::testing::TempDir()) / "box_door_job.scr";
+      std::ofstream(moved, std::ios::binary) << text.insert(text.find("\ngn\n") + 1, doors);
+      const auto run = Chain("--plan '" CHAIN_DATA_DIR "/box_house/make_plan.py' --job '" + moved.string() + "'");
+      ASSERT_EQ(run.exit_code, 0) << run.output;
+      const std::string report = ReadText(Dir / "report.txt");
+      EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
+      // Each frame: its plates, the end studs, the studs between, the jambs, the head, the studs
+      // above it and one noggin, from the door's far side to the other end.
+      for (const char* line :
+           {"panel L1 6000 x 2400, frame 6000.0 x 2400.0, sticks 20,",
+            "panel L2 4000 x 2400, frame 3850.0 x 2400.0, sticks 15,",
+            "panel L3 6000 x 2400, frame 6000.0 x 2400.0, sticks 20,",
+            "panel L4 4000 x 2400, frame 3850.0 x 2400.0, sticks 15,", "panels 4 frames 4 sticks 70 "})
+        EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+      const std::unique_ptr<TProject> project = Project();
+      const TChecks checks = ExpectTheChecksPass(*project, Dir / "house.csv");
+      EXPECT_EQ(checks.Fit, "frames 4 openings 4 framed to their width 4\n");
+      EXPECT_NE(checks.Joints.find(" doorways 4\n"), std::string::npos) << checks.Joints;
+      const auto compared = CsvRoute(*project);
+      EXPECT_EQ(compared.exit_code, 0) << compared.output;
+      EXPECT_EQ(compared.output.rfind("frames 4 members 70 ", 0), 0u) << compared.output;
+    }
+  }
+}
+
 // The starter machine saved as the user's own with other dimples and kerf, then damaged in one
 // value (a decimal comma, a text after the number) or in one byte of the enciphered file: each
 // time the run refuses the machine by name, and the project and the database of the run before

@@ -266,6 +266,11 @@ class zf_panel_create {
   std::vector<double> free_spans_at(double y) const;
   int is_clear_of_openings(double x, double y) const;
   double minimum_noggin_length() const;
+  // Two studs whose facing sides stand this close or closer stand side by side, fixed to each
+  // other: no noggin spans the gap between them, as no staggered noggin gets a gap of 10 or less.
+  static constexpr double kSideBySide = 10;
+  // The widest stretch between s and e that no stud stands in.
+  double widest_bay(double s, double e) const;
   void trim_span_to_top(double& start, double& end, double y) const;
   int stud_left_face(double& x) const;
   int stud_right_face(double& x) const;

@@ -3,6 +3,8 @@
 // stud gap to the next. Each noggin becomes a member, a noggin line, and a height mark at the side.
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "common/data_records.h"
 #include "common/module_frame.h"
@@ -97,12 +99,31 @@ void zf_panel_create::add_noggin_rows(const std::string& heights) {
       double s = ends[i], e = ends[i + 1];
       trim_span_to_top(s, e, h);
       // A stretch no wider than a stud (a jamb against the end stud, the end stud being the
-      // jamb) holds no bay for a noggin to brace: a piece there would lie inside the stud.
-      if (!(e - s >= least) || !(e - s > stud + 0.5)) continue;
+      // jamb) holds no bay for a noggin to brace: a piece there would lie inside the stud. Nor
+      // does one whose studs all stand side by side (a door 82 to 92 from the frame's end, its
+      // jamb beside the end stud): the piece would be notched over its whole length and brace
+      // nothing the two studs fixed to each other do not.
+      if (!(e - s >= least) || !(e - s > stud + 0.5) || !(widest_bay(s, e) > kSideBySide)) continue;
       members.add_member(s + allowance, h, e - allowance, h, material_text(kNoggin), "X");
       noggin_lines.add_coords(e - allowance, h, s + allowance, h);
     }
   }
+}
+
+double zf_panel_create::widest_bay(double s, double e) const {
+  std::vector<std::pair<double, double>> in;
+  for (std::size_t i = 0; i < stud_positions.count(); ++i) {
+    const double a = std::min(stud_positions.first[i], stud_positions.second.at(i)),
+                 b = std::max(stud_positions.first[i], stud_positions.second.at(i));
+    if (b > s && a < e) in.emplace_back(std::max(a, s), std::min(b, e));
+  }
+  std::sort(in.begin(), in.end());
+  double widest = 0, from = s;
+  for (const auto& [a, b] : in) {
+    widest = std::max(widest, a - from);
+    from = std::max(from, b);
+  }
+  return std::max(widest, e - from);
 }
 
 void zf_panel_create::add_staggered_noggins(const std::string& heights) {
@@ -113,7 +134,7 @@ void zf_panel_create::add_staggered_noggins(const std::string& heights) {
     double a = centres[i], b = centres[i + 1];
     stud_left_face(a);
     stud_right_face(b);
-    if (!(b - a > 10) || !(std::abs(b - a) > least)) continue;
+    if (!(b - a > 10) || !(std::abs(b - a) > least) || !(widest_bay(a, b) > kSideBySide)) continue;
     double h = 0;
     for (int k = 0; height_at(heights, k, h) && h > 10; ++k) {
       const double y = h + sign * stagger, m = (a + b) / 2;

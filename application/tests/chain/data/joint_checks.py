@@ -22,7 +22,8 @@
 #   hold-down, and no two beside each other stand further apart than the system's greatest
 #   hold-down spacing (or than the plan sets them);
 # - at every noggin row the plan's stud design counts on, a noggin meets every stud of the wall's
-#   height;
+#   height, or one beside it standing SIDE_BY_SIDE apart or closer (the two are one post);
+# - every noggin braces a bay: a stretch of it wider than SIDE_BY_SIDE stands clear of studs;
 # - no service hole of a plate or noggin runs into a stud crossing it or into a notch of its own;
 # - the bottom plate is notched inside each doorway beside both of its sides, the notch's whole
 #   width inside the doorway.
@@ -39,6 +40,7 @@ from chain_files import fields, isql, xdata_text
 
 TOUCH = 1.0  # mm2: a place shared by less is two faces touching
 MEETS = 0.5  # mm: a noggin that ends this near a stud's face meets it
+SIDE_BY_SIDE = 10.0  # mm: studs this close stand side by side, one post; a staggered noggin gets no gap of 10 or less
 SWAGE_REACH = 10.0  # mm a swage may reach beyond the stretch of the stud inside its plate
 HOLE_RADIUS = 6.75  # the machine's bolt hole, 13.5 mm across
 
@@ -268,25 +270,52 @@ def check_frame(label, sticks, wall, tools, sections, designed, library, faults,
             min(q[1] for q in p["points"]) > y0 + 1 and max(q[1] for q in p["points"]) < max(q[1] for s in sticks
                                                                                                for q in s["points"]) - 1]
     height = max(p[1] for s in sticks for p in s["points"]) - y0
+    length = max(xs) - x0
     for h in wall["rows"]:
+        # The studs the design takes over the wall's height; the short ones above heads and below
+        # sills stand in no row.
+        tall = []
         for stud in studs:
-            # The studs the design takes over the wall's height; the short ones above heads and
-            # below sills stand in no row.
             ys = [q[1] - y0 for q in stud["points"]]
-            if not (min(ys) < h < max(ys)) or max(ys) - min(ys) < height - 10:
-                continue
-            # An end stud that is a doorway's jamb has no bay beside it for a noggin: the doorway
-            # on one side, the wall it meets on the other.
-            sx = [q[0] - x0 for q in stud["points"]]
-            length = max(xs) - x0
-            if (min(sx) < 0.1 or max(sx) > length - 0.1) and any(
-                    min(abs(side - wall["start"] - f) for f in (min(sx), max(sx))) < 1
+            if min(ys) < h < max(ys) and max(ys) - min(ys) >= height - 10:
+                sx = [q[0] - x0 for q in stud["points"]]
+                tall.append((min(sx), max(sx), stud))
+        # Studs standing side by side (SIDE_BY_SIDE apart or closer) are one post, fixed to each
+        # other: no noggin spans the gap between them, and one meeting any of them braces the post.
+        posts = []
+        for a, b, stud in sorted(tall, key=lambda t: t[0]):
+            if posts and a <= posts[-1]["to"] + SIDE_BY_SIDE:
+                posts[-1]["to"] = max(posts[-1]["to"], b)
+                posts[-1]["studs"].append(stud)
+            else:
+                posts.append({"from": a, "to": b, "studs": [stud]})
+        for post in posts:
+            # A post at the frame's end whose other side is a doorway's (the end stud its jamb, or
+            # the jamb beside the end stud) has no bay beside it for a noggin: the doorway on one
+            # side, the wall it meets on the other.
+            if (post["from"] < 0.1 or post["to"] > length - 0.1) and any(
+                    min(abs(side - wall["start"] - f) for f in (post["from"], post["to"])) < 1
                     for door in wall["doors"] for side in door):
                 continue
-            counts["braced studs"] += 1
+            counts["braced studs"] += len(post["studs"])
             if not any(n["polygon"].distance(stud["polygon"]) <= MEETS and
-                       min(q[1] for q in n["points"]) - y0 - 1 <= h <= max(q[1] for q in n["points"]) - y0 + 1 for n in nogs):
-                faults.append(f"{label} {stud['name']}: no noggin meets it at the row {h:.0f} the stud design counts on")
+                       min(q[1] for q in n["points"]) - y0 - 1 <= h <= max(q[1] for q in n["points"]) - y0 + 1
+                       for n in nogs for stud in post["studs"]):
+                for stud in post["studs"]:
+                    faults.append(f"{label} {stud['name']}: no noggin meets it at the row {h:.0f} the stud design counts on")
+    # Every noggin holds a bay: along it, a stretch wider than SIDE_BY_SIDE that no stud crossing
+    # it stands in; one notched over its whole length through studs side by side braces nothing.
+    for n in nogs:
+        nx = [q[0] - x0 for q in n["points"]]
+        crossing = sorted((min(q[0] for q in s["points"]) - x0, max(q[0] for q in s["points"]) - x0, s["name"])
+                          for s in studs if s["polygon"].intersection(n["polygon"]).area > TOUCH)
+        widest, at = 0.0, min(nx)
+        for a, b, _ in crossing:
+            widest, at = max(widest, a - at), max(at, b)
+        widest = max(widest, max(nx) - at)
+        if widest <= SIDE_BY_SIDE:
+            faults.append(f"{label} {n['name']}: from {min(nx):.1f} to {max(nx):.1f} it lies in "
+                          f"{', '.join(c[2] for c in crossing)} but for {widest:.1f} mm: it braces no bay")
     # Service holes in plates and noggins clear of the studs crossing them, whose webs the hole
     # would run into (each hole's punches a tool's length wide about their places).
     service = tools["service"]

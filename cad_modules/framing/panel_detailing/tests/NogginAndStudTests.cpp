@@ -88,6 +88,54 @@ TEST_F(Noggins, ShortSpansAndUnknownStylesGiveNoNoggin) {
   }
 }
 
+// A door 82 to 92 from a frame end has its jamb beside the end stud, 0 to 10 apart: the two stand
+// side by side and the stretch between the end and the door gets no piece (it would be notched
+// over its whole length). From a gap of 11 (a window 100 from a corner leaves 18) the piece
+// braces the bay. At the frame's start and at its end alike.
+TEST_F(Noggins, NoPieceWhereTheStudsStandSideBySide) {
+  style("3");  // allowance 10
+  for (const bool at_start : {true, false}) {
+    for (const double gap : {82.0, 86.0, 90.0, 92.0, 93.0, 100.0}) {
+      panel.members.clear();
+      panel.studs.clear();
+      panel.stud_positions.clear();
+      panel.openings.clear();
+      add_stud(0, 41, "E");
+      add_stud(2959, 3000, "E");
+      if (at_start) {
+        add_stud(gap - 41, gap, "J");
+        add_opening(gap, gap + 820, opening_record(2100, 2100));
+      } else {
+        add_stud(3000 - gap, 3041 - gap, "J");
+        add_opening(2180 - gap, 3000 - gap, opening_record(2100, 2100));
+      }
+      panel.add_noggins("1200");
+      const std::string near =
+                            at_start ? "10 1200 " + number(gap - 10) + " 1200" : number(3010 - gap) + " 1200 2990 1200",
+                        far = at_start ? number(gap + 830) + " 1200 2990 1200"
+                                       : "10 1200 " + number(2170 - gap) + " 1200";
+      std::vector<std::string> want = {far};
+      if (gap > 92) want.insert(at_start ? want.begin() : want.end(), near);
+      EXPECT_EQ(members("N_NOGGIN"), want) << gap << (at_start ? " at the start" : " at the end");
+    }
+  }
+  // Staggered: no noggin between studs 10 apart, one between studs 11 apart.
+  style("2", "0", "50");
+  for (const double gap : {10.0, 11.0}) {
+    panel.members.clear();
+    panel.studs.clear();
+    panel.stud_positions.clear();
+    panel.openings.clear();
+    add_stud(0, 41, "E");
+    add_stud(41 + gap, 82 + gap, "J");
+    add_stud(600, 641);
+    panel.add_noggins("1200");
+    std::vector<std::string> want = {number(70 + gap) + " 1250 610 1250"};
+    if (gap > 10) want.insert(want.begin(), "29 1150 " + number(51 + gap) + " 1150");
+    EXPECT_EQ(members("N_NOGGIN"), want) << gap;
+  }
+}
+
 TEST_F(Noggins, StaggeredNogginsStepUpAndDownFromGapToGap) {
   style("2", "0", "50");
   for (double x : {0.0, 600.0, 1200.0, 1800.0}) add_stud(x, x + 41);
