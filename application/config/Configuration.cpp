@@ -140,9 +140,23 @@ void CheckMachineSections(const TMultiSectionUtf8Ini& Ini) {
           FormatText(gui::Translate("[%s] is no section of a machine file"), {ShownText(Section)}));
 }
 
-// A tool that places fasteners: a dimple (by its name or its draw style) or screw holes.
-bool IsFastenerTool(const std::string& Name, const TToolData* Tool) {
+// Whether an action of the tool action rows punches the tool.
+bool ActionsPlace(const std::vector<TActionRow>& Rows, const std::string& Name) {
+  for (const TActionRow& Row : Rows)
+    for (const auto& Set : Row)
+      if (Set)
+        for (const RActionRecs& Rec : Set->ActionArray)
+          for (const RAction& A : Rec.Actions)
+            if (SameText(A.Action, Name)) return true;
+  return false;
+}
+
+// A tool that places fasteners: a dimple (by its name or its draw style) or screw holes; and the
+// service and bolt holes where the tool action rows do not punch them, as then only a fastener
+// of the service or bolt crossings places them.
+bool IsFastenerTool(const std::string& Name, const TToolData* Tool, const std::vector<TActionRow>& Rows) {
   if (Name.size() >= 6 && SameText(Name.substr(0, 6), "Dimple")) return true;
+  if ((SameText(Name, "Service") || SameText(Name, "BoltHole")) && !ActionsPlace(Rows, Name)) return true;
   return Tool && (Tool->DrawStyle == TToolDrawStyle::dsDimpleHole || Tool->DrawStyle == TToolDrawStyle::dsScrewHoles);
 }
 
@@ -150,13 +164,15 @@ bool IsFastenerTool(const std::string& Name, const TToolData* Tool) {
 // older writer left it out when there were none, and such a machine, with no tool to place a
 // fastener and nothing asking for one, reads as it always did. Where the machine has a fastener
 // tool or a section asks for double dimples, a missing section was lost (in a cut, say) and
-// would leave every joint without its screws.
-void CheckFastenerSection(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools) {
+// would leave every joint without its screws, or every service route without its holes.
+// The tool action rows are those the machine was read with.
+void CheckFastenerSection(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools,
+                          const std::vector<TActionRow>& Rows) {
   std::vector<std::string> Present;
   Ini.ReadSections(Present);
   if (IndexOfText(Present, "FASTENER_ACTIONS") >= 0) return;
   for (const auto& E : Tools) {
-    if (!IsFastenerTool(E.Name, E.Tool.get())) continue;
+    if (!IsFastenerTool(E.Name, E.Tool.get(), Rows)) continue;
     const char* Section = "TOOLS";
     for (const char* S : {"TOOLS", "TOOLS_OPTIONAL_ON", "TOOLS_OPTIONAL_OFF"})
       if (Ini.ValueExists(S, E.Name)) {
@@ -204,7 +220,6 @@ void CheckToolNames(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools) {
           gui::Translate("the value \"%s\" of \"%s\" in [EXPLICIT_TOOL_MAPPING] is not one of the machine's tools"),
           {ShownText(Tool), ShownText(Key)}));
   }
-  CheckFastenerSection(Ini, Tools);
 }
 
 // The keys whose values shape every stick: a machine that tools its sticks states each of them,
@@ -414,6 +429,7 @@ void TConfiguration::ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t Plat
       throw std::runtime_error(
           FormatText(gui::Translate("the key \"%s\" is missing from [%s]"), {ShownText(Tool), "TOOL_LENGTHS"}));
   BuildActions();
+  CheckFastenerSection(Ini, ToolList_All, ActionDefs);
   UpdateSectionIniData(Ini, PlateSectionID, StudSectionID);
   BuildFastenerArray(Ini);
   FrameMode = Ini.ReadString("GENERAL", "Frame_Mode", "Stud");

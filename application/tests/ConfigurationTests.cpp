@@ -296,11 +296,12 @@ TEST_F(ConfigurationTest, AMachineOfTheOlderWriterWithoutFastenersReads) {
       "[TOOLS]\nService=2\nBad=255\n[TOOLS_OPTIONAL_ON]\nWebNotch=3\nLipNotch=4\n"
       "[TOOL_LENGTHS]\nService=0\nBad=0\nWebNotch=45\nLipNotch=45\n[TOOL_DRAW_STYLE]\nWebNotch=dsCutout\n"
       "[TOOL_ACTION_FILES]\n1=Standard\n[PLATE_TYPES]\na=TCSection\n[STUD_TYPES]\na=TCSection\n";
-  // Its tool actions use only tools it has.
-  const auto write = [&](const std::string& name, const std::string& text) {
+  // Its tool actions use only tools it has, and punch its service holes.
+  const std::string punched = "0=WebNotch@ww-wl,Service@sh-sh\n";
+  const auto write = [&](const std::string& name, const std::string& text, const std::string& actions = "") {
     WriteScrambled(UserConfigDir() + name + ".mcfgx", text);
-    WriteScrambled(ToolActionsDir() + "Standard.tax",
-                   "[GENERAL]\nOrientation=0\n[TOOL_ACTIONS]\nPlatePlate=A\n[A]\n0=WebNotch@ww-wl,Service@sh-sh\n");
+    WriteScrambled(ToolActionsDir() + "Standard.tax", "[GENERAL]\nOrientation=0\n[TOOL_ACTIONS]\nPlatePlate=A\n[A]\n" +
+                                                          (actions.empty() ? punched : actions));
   };
   write("Older", older);
   {
@@ -325,12 +326,19 @@ TEST_F(ConfigurationTest, AMachineOfTheOlderWriterWithoutFastenersReads) {
   };
   const std::string prefix =
       "The machine file \"Lost.mcfgx\" cannot be used: the section [FASTENER_ACTIONS] is missing, ";
+  // Service and bolt holes that no tool action punches are placed by fasteners alone.
+  const std::string bolts =
+      changed({{"LipNotch=4\n", "LipNotch=4\nBoltHole=6\n"}, {"LipNotch=45\n", "LipNotch=45\nBoltHole=0\n"}});
   const struct {
     std::string Text;
-    std::string Message;
+    std::string Message;  // empty: the machine reads
+    std::string Actions = "";
   } lost[] = {
       {changed({{"[TOOL_LENGTHS]\n", "[TOOLS_OPTIONAL_OFF]\nDimple2=7\n[TOOL_LENGTHS]\nDimple2=0\n"}}),
        "though the machine's tool \"Dimple2\" in [TOOLS_OPTIONAL_OFF] places fasteners"},
+      {older, "though the machine's tool \"Service\" in [TOOLS] places fasteners", "0=WebNotch@ww-wl\n"},
+      {bolts, "though the machine's tool \"BoltHole\" in [TOOLS_OPTIONAL_ON] places fasteners"},
+      {bolts, "", "0=WebNotch@ww-wl,Service@sh-sh,BoltHole@bt-bt\n"},
       {changed({{"LipNotch=4\n", "LipNotch=4\nScrew=8\n"},
                 {"LipNotch=45\n", "LipNotch=45\nScrew=0\n"},
                 {"WebNotch=dsCutout\n", "WebNotch=dsCutout\nScrew=dsScrewHoles\n"}}),
@@ -340,9 +348,9 @@ TEST_F(ConfigurationTest, AMachineOfTheOlderWriterWithoutFastenersReads) {
        "though \"DoubleDimples\" in [STUD] asks for fasteners"},
   };
   for (const auto& c : lost) {
-    SCOPED_TRACE(c.Message);
-    write("Lost", c.Text);
-    EXPECT_EQ(Refusal([&] { TConfiguration("Lost", CT::ctSaved); }), prefix + c.Message);
+    SCOPED_TRACE(c.Message + " " + c.Actions);
+    write("Lost", c.Text, c.Actions);
+    EXPECT_EQ(Refusal([&] { TConfiguration("Lost", CT::ctSaved); }), c.Message.empty() ? "read" : prefix + c.Message);
   }
 }
 

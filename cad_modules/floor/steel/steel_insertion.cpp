@@ -112,6 +112,12 @@ void move_origin_for_position(const steel_choice& c, double depth, double width,
 }
 
 int insert_steel_section(const steel_choice& choice, const steel_section_table& table) {
+  const std::string twice = section_table_refusal(table);
+  if (!twice.empty()) {
+    sds_printf("\n%s: nothing was drawn...\n", twice.c_str());
+    fail_command();
+    return RTERROR;
+  }
   std::string record;
   if (!find_section_record(table, choice.type, choice.designation, record)) {
     sds_printf("\nThe section %s is not in the table's \"%s\" sections: nothing was drawn...\n",

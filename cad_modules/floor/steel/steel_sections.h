@@ -8,6 +8,7 @@
 #include <vector>
 
 struct steel_section_table {
+  std::string path;                     // the file read
   std::vector<std::string> lines;       // every line in file order, headers and end lines included
   std::vector<std::string> type_names;  // of every "TYPE" line, from its sixth character on
 };
@@ -22,5 +23,9 @@ std::vector<std::string> list_designations(const steel_section_table& table, con
 // The record of the designation in a block of the type; the search ends at the block's "END",
 // so a designation of another type's block is not taken. False, `record` unchanged, when the
 // type's blocks do not hold it.
+// A designation given twice in the blocks of one type, naming the file, both lines and the
+// designation ("<path>, lines 4 and 9: the 200UB25 record is given twice"); empty when each is
+// there once. Which copy a lookup took would decide the section drawn.
+std::string section_table_refusal(const steel_section_table& table);
 bool find_section_record(const steel_section_table& table, const std::string& type, const std::string& designation,
                          std::string& record);

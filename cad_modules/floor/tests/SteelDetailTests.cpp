@@ -200,3 +200,39 @@ TEST_F(SteelDetails, HoleMarksAreLaidOutAndTyped) {
             "group CIRCLE CIRCLE LINE TEXT\n");
   EXPECT_EQ(registry("Purlin Holes"), "1110 600");
 }
+
+// A designation the table gives twice in one type's blocks (in one block, or in a second block of
+// the type) is refused naming the file and both lines, nothing is drawn and the command fails;
+// the same designation in another type's block is no second copy.
+TEST_F(SteelDetails, ADesignationGivenTwiceInItsTypeIsRefused) {
+  const std::string beams = "TYPE=Univeral Beam\n200UB25 200 100 8 5 10\n150UB14 150 75 7 5 8\n";
+  const struct {
+    const char* name;
+    std::string table;
+    const char* lines;  // empty: the beam is drawn
+  } cases[] = {
+      {"one-block", beams + "200UB25 200 100 9 5 10\nEND\n", "lines 2 and 4"},
+      {"two-blocks",
+       beams + "END\nTYPE=Welded Column\n300WC 300 300 20 10\nEND\nTYPE=Univeral Beam\n"
+               "200UB25 210 100 8 5 10\nEND\n",
+       "lines 2 and 9"},
+      {"letter-case", beams + "200ub25 210 100 8 5 10\nEND\n", ""},
+      {"other-type", beams + "END\nTYPE=Welded Beam\n200UB25 200 100 8 5\nEND\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(root_ + "/c/zeltwall/data/vd_0001.da1", std::ios::binary) << c.table;
+    cadhost_run r = run(c.name, qst("Univeral Beam", "200UB25", "", "0,0"), empty_);
+    if (*c.lines) {
+      EXPECT_EQ(r.exit_code, 1) << r.transcript;
+      EXPECT_NE(r.transcript.find(std::string("vd_0001.da1, ") + c.lines +
+                                  ": the 200UB25 record is given twice: nothing was drawn..."),
+                std::string::npos)
+          << r.transcript;
+      EXPECT_EQ(outlines(r), "");
+    } else {
+      EXPECT_EQ(r.exit_code, 0) << r.transcript;
+      EXPECT_NE(outlines(r), "");
+    }
+  }
+}

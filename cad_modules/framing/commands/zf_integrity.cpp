@@ -106,7 +106,7 @@ void zf_integrity::read_system_name() {
 
 // Without the wall system file or its build settings line the limit stays unknown: the
 // transport test is then skipped rather than run against nothing. A file cut short or damaged,
-// or a limit that is missing or no length, gives no limit either, and the report says why,
+// build settings given twice, or a limit that is missing or no length, gives no limit either, and the report says why,
 // naming the file and the line: a cut line would have been read as a limit of 0, over which
 // every panel is.
 void zf_integrity::read_transport_limit() {
@@ -117,6 +117,8 @@ void zf_integrity::read_transport_limit() {
     transport_refusal_ = file.refusal();
     return;
   }
+  // Given twice, which limit was meant is not known.
+  if (!records_once(library_records(file, {"BUILD_SETTING"}), {}, transport_refusal_)) return;
   for (const library_record& record : library_records(file, {"BUILD_SETTING"})) {
     double limit = 0;
     // No panel is longer than 100 m: a larger limit is no limit a file of this kind was given.

@@ -94,7 +94,7 @@ int af_add_dwg::show_editor() {
 void af_add_dwg::load_library() {
   names_.clear();
   ensure("[DETAIL DWG]");
-  for (const std::string& line : wall_system_lines(system_))
+  for (const std::string& line : wall_system_editor_lines(system_))
     if (is_detail_line(line)) names_.push_back(get_record_field(line, 1));
   fill_sorted(kList, names_);
 }
@@ -102,7 +102,7 @@ void af_add_dwg::load_library() {
 void af_add_dwg::on_list_double_click() {
   name = selected_;
   construction = fabrication = false;
-  for (const std::string& line : wall_system_lines(system_)) {
+  for (const std::string& line : wall_system_editor_lines(system_)) {
     if (!is_detail_line(line) || get_record_field(line, 1) != name) continue;
     description = get_record_field(line, 2);
     if (starts_with(line, "CON_DWG ")) construction = true;

@@ -122,7 +122,7 @@ int zf_add_beam::show_editor() {
 void zf_add_beam::load_beams() {
   names_.clear();
   records_.clear();
-  for (const std::string& line : wall_system_lines(system_)) {
+  for (const std::string& line : wall_system_editor_lines(system_)) {
     if (!starts_with(line, "BEAM ")) continue;
     names_.push_back(get_record_field(line, 1));
     records_.push_back(line);

@@ -145,7 +145,7 @@ void zf_add_member::load_materials() {
   records_.clear();
   ensure(kMaterials.headers.front());
   std::vector<std::string> names;
-  for (const std::string& line : wall_system_lines(system_)) {
+  for (const std::string& line : wall_system_editor_lines(system_)) {
     if (!starts_with(line, kMaterials.keyword)) continue;
     names.push_back(get_record_field(line, 5));
     records_.push_back(line);

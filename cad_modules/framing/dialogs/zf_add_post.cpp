@@ -108,7 +108,7 @@ void zf_add_post::load_posts() {
   names_.clear();
   records_.clear();
   if (!ensure("[POST DATA]", kDefaultPostRecords)) return;
-  for (const std::string& line : wall_system_lines(system_)) {
+  for (const std::string& line : wall_system_editor_lines(system_)) {
     if (!starts_with(line, "POST")) continue;
     names_.push_back(get_record_field(line, 5));
     records_.push_back(line);

@@ -103,7 +103,7 @@ int zf_add_snx::show_editor() {
 void zf_add_snx::load_library() {
   make_detail_folder(kDetailFolder);
   ensure(kNoggins.headers.front());
-  lines_ = wall_system_lines(system_);
+  lines_ = wall_system_editor_lines(system_);
 }
 
 void zf_add_snx::fill_lists() {
@@ -177,7 +177,7 @@ void zf_add_snx::on_delete() {
   if (selected_.empty()) return;
   // The drawings deleted are those the removed records name, whatever the Drawing Name box shows.
   std::vector<std::string> drawings;
-  for (const std::string& line : wall_system_lines(system_))
+  for (const std::string& line : wall_system_editor_lines(system_))
     if (starts_with(line, kNoggins.keyword) && get_record_field(line, 1) == description)
       drawings.push_back(get_record_field(line, 2));
   if (!remove(kNoggins, description)) return;

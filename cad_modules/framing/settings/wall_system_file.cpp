@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
 #include "common/module_frame.h"
+#include "common/record_error.h"
 #include "host/sds.h"
 #include "panel_records.h"
 
@@ -156,8 +157,17 @@ const std::vector<std::pair<const char*, std::vector<int>>>& once_rules() {
   return rules;
 }
 
+// The first record of the once rules the file gives twice for the same thing, naming the file,
+// both lines and the record; empty when there is none.
+std::string twice_refusal(const wall_system_text& file) {
+  std::string error;
+  for (const auto& [keyword, names] : once_rules())
+    if (!records_once(library_records(file, {keyword, true}), names, error)) return error;
+  return {};
+}
+
 // Why a file that was opened may not be read (its damage, or a record of the rules short of fields
-// or out of range); empty when it may.
+// or out of range, or given twice); empty when it may.
 std::string records_refusal(const wall_system_text& file) {
   if (!file.sound()) return file.refusal();
   std::string error;
@@ -167,9 +177,7 @@ std::string records_refusal(const wall_system_text& file) {
       for (const field_rule& f : rule.numbers)
         if (!field_ok(record, f, error)) return error;
     }
-  for (const auto& [keyword, names] : once_rules())
-    if (!records_once(library_records(file, {keyword, true}), names, error)) return error;
-  return {};
+  return twice_refusal(file);
 }
 
 }  // namespace
@@ -196,15 +204,33 @@ std::vector<std::string> wall_system_records(const std::string& system) {
   wall_system_text file = read_lines(system);
   if (!file.opened) return {};
   require_sound(file);
+  // Which copy a reader takes differs from reader to reader: none may be taken.
+  const std::string twice = twice_refusal(file);
+  if (!twice.empty()) throw record_error(twice);
   return std::move(file.lines);
 }
 
-std::vector<std::string> wall_system_lines(const std::string& system) {
+namespace {
+
+// The lines of a file a dialog may show: none when the name is refused, the file is not there or
+// it is damaged (told on the command line).
+std::vector<std::string> shown_lines(const std::string& system, bool refuse_twice) {
   if (!file_name_refusal(system).empty()) return {};
   wall_system_text file = read_lines(system);
   if (!file.opened || tell_unsound(file)) return {};
-  return std::move(file.lines);
+  const std::string twice = refuse_twice ? twice_refusal(file) : std::string();
+  if (twice.empty()) return std::move(file.lines);
+  // A dialog's lists filled from one of the copies would set what the user did not choose.
+  sds_prompt(("\n" + twice + "...\n").c_str());
+  fail_command();
+  return {};
 }
+
+}  // namespace
+
+std::vector<std::string> wall_system_lines(const std::string& system) { return shown_lines(system, true); }
+
+std::vector<std::string> wall_system_editor_lines(const std::string& system) { return shown_lines(system, false); }
 
 std::string wall_record_refusal(const std::string& system, const std::string& keyword) {
   std::string path, error;

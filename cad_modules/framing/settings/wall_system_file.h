@@ -42,10 +42,18 @@ std::string wall_system_refusal(const std::string& system);
 // always has); a file cut short, binary or empty stops the command (record_error with the refusal
 // naming the file and the line: the module frame tells the user and fails the command). The
 // records' fields are checked by wall_system_refusal, which the engineering and the build run first.
+// The records are refused, too, when the file gives one twice for the same thing (a material of
+// one wall type, kind and name; the stud data of one load, wind and type; the hold-downs of one
+// wind class; a settings line, the default panel options or a list of loads, winds or codes):
+// readers differ in which copy they take. The refusal names the file, both lines and the record.
 std::vector<std::string> wall_system_records(const std::string& system);
 // The same lines for a dialog that fills its lists from them and lets the user choose another
-// system: a file that may not be read is told on the command line and gives no lines.
+// system: a file that may not be read is told on the command line and gives no lines; one that
+// gives a record twice also fails the command.
 std::vector<std::string> wall_system_lines(const std::string& system);
+// The same for a library editor, which shows and rewrites the file's records: a record given twice
+// does not keep the user from opening the editor to mend the file.
+std::vector<std::string> wall_system_editor_lines(const std::string& system);
 // The same checks for the records of one keyword alone (for a reader that needs only those).
 std::string wall_record_refusal(const std::string& system, const std::string& keyword);
 // The refusal of the first system the selection's walls, beams and ceilings name that may not be

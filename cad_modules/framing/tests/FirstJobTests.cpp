@@ -330,9 +330,11 @@ TEST_F(FirstJob, ADamagedWallSystemIsRefusedNamingFileAndLineAndNothingIsMade) {
         << c.said << "\n"
         << r.transcript;
     EXPECT_NE(r.transcript.find(c.said), std::string::npos) << c.said << "\n" << r.transcript;
-    // A file cut short is refused as soon as the tracing codes the first wall; a record short of
-    // its fields or out of range, by the engineering and the build.
-    const bool cut = std::string(c.said).find("cut short") != std::string::npos;
+    // A file cut short, or one giving a record twice, is refused by the first command that reads
+    // it (the settings, then the tracing as it codes the first wall); a record short of its fields
+    // or out of range, by the engineering and the build.
+    const bool cut = std::string(c.said).find("cut short") != std::string::npos ||
+                     std::string(c.said).find("given twice") != std::string::npos;
     if (cut) {  // and before any wall is drawn
       EXPECT_NE(r.transcript.find("c:tf failed"), std::string::npos) << r.transcript;
       EXPECT_EQ(reader("plan", work_ + "/c/jobs/plan.dxf").find("wall "), std::string::npos);

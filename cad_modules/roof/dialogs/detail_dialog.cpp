@@ -40,7 +40,7 @@ bool zr_insert::OnInitDialog() {
 
 void run_rid() {
   std::vector<std::string> names, files;
-  load_detail_list(read_roof_system(), names, files);
+  if (!load_detail_list(read_roof_system(), names, files)) return;
   auto dialog = gui::CreateForm<zr_insert>(names);
   if (dialog->DoModal() == module_dialog::kOk) {
     const int at = find_string_in_array(names, dialog->chosen);

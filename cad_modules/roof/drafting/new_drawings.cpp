@@ -48,25 +48,36 @@ std::string read_roof_system() {
   return system.empty() ? "Generic" : system;
 }
 
-void load_detail_list(const std::string& system, std::vector<std::string>& names, std::vector<std::string>& files) {
+bool load_detail_list(const std::string& system, std::vector<std::string>& names, std::vector<std::string>& files) {
   // A file cut short or damaged lists no details, and a detail record short of its name or drawing
   // lists none after it: the user is told the file, the line and the record.
   std::string path, error;
   if (!library_file_path(system, "da10", path, error)) {
     sds_prompt(("\n" + error + "...\n").c_str());
-    return;
+    return true;
   }
   const record_file_text file = read_library_file(path);
-  if (!file.opened || tell_unsound(file)) return;
+  if (!file.opened || tell_unsound(file)) return true;
+  // A detail given twice under one name would insert whichever drawing the list found first: the
+  // user is told both lines, and the command fails. A line short of its name is told below.
+  std::vector<library_record> named;
+  for (const library_record& record : library_records(file, {"DD"}))
+    if (record_field_count(record.text) >= 2) named.push_back(record);
+  if (!records_once(named, {1}, error)) {
+    sds_prompt(("\n" + error + "...\n").c_str());
+    fail_command();
+    return false;
+  }
   for (library_record record : library_records(file, {"DD"})) {
     if (record.text.size() > 509) record.text.resize(509);
     if (!has_fields(record, 3, error)) {
       sds_prompt(("\n" + error + "...\n").c_str());
-      return;
+      return true;
     }
     names.push_back(get_record_field(record.text, 1));
     files.push_back(get_record_field(record.text, 2));
   }
+  return true;
 }
 
 void insert_detail(const std::string& file) {

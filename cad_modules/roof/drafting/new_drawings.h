@@ -20,8 +20,10 @@ void run_vd_new3();
 
 // The roof system: "zr_system" of layer "0", else the setting, else "Generic".
 std::string read_roof_system();
-// The "DD" lines of "<library><system>.da10": the names shown and the drawings' file names.
-void load_detail_list(const std::string& system, std::vector<std::string>& names, std::vector<std::string>& files);
+// The "DD" lines of "<library><system>.da10": the names shown and the drawings' file names. False
+// when the file gives one name twice (told, naming the file and both lines, and the command fails):
+// nothing is to be offered then.
+bool load_detail_list(const std::string& system, std::vector<std::string>& names, std::vector<std::string>& files);
 // Block folder + "Zeltroof\" + file + ".dwg" at a point the user gives, scaled by the unit factor.
 void insert_detail(const std::string& file);
 

@@ -679,3 +679,33 @@ TEST_F(RoofModelCommands, ByEntityFlashingsFollowTheSelectedLines) {
                                            "'); print(len(d.modelspace().query('LINE[layer==\\\"0\\\"]')))\""),
             "1\n");
 }
+
+// c:rid offers the roof system's detail drawings by their names; a name given twice (letter case
+// aside) would insert whichever drawing the list found first, so nothing is offered, the file and
+// both lines are named and the command fails.
+TEST_F(RoofModelCommands, ADetailDrawingNameGivenTwiceIsRefused) {
+  const struct {
+    const char* name;
+    const char* details;
+    const char* said;  // empty: the list is offered
+  } cases[] = {
+      {"twice", "DD \"Eaves\" EAVES1\r\nDD \"Ridge\" RIDGE1\r\nDD \"Eaves\" EAVES2\r\n",
+       "c:\\zeltwall\\library\\Generic.da10, lines 1 and 3: the DD record \"Eaves\" is given twice..."},
+      {"letter-case", "DD \"Eaves\" EAVES1\r\nDD \"EAVES\" EAVES2\r\n",
+       "c:\\zeltwall\\library\\Generic.da10, lines 1 and 2: the DD record \"EAVES\" is given twice..."},
+      {"two-names", "DD \"Eaves\" EAVES1\r\nDD \"Ridge\" EAVES1\r\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("library/Generic.da10", c.details);
+    cadhost_run r = run(c.name, *c.said ? "rid\n" : "rid\n<dialog zr_insert 2>\n");
+    if (*c.said) {
+      EXPECT_EQ(r.exit_code, 1) << r.transcript;
+      EXPECT_NE(r.transcript.find(c.said), std::string::npos) << r.transcript;
+      EXPECT_EQ(r.transcript.find("[dialog zr_insert"), std::string::npos) << r.transcript;
+    } else {
+      EXPECT_EQ(r.exit_code, 0) << r.transcript;
+      EXPECT_NE(r.transcript.find("[dialog zr_insert -> zr_insert 2]"), std::string::npos) << r.transcript;
+    }
+  }
+}

@@ -7,6 +7,7 @@
 
 #include "DialogCommandSupport.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "framing/commands/zf_autosave.h"
 #include "framing/commands/zf_insert.h"
 #include "framing/commands/zf_layer.h"
@@ -441,7 +442,7 @@ void detail_text(double y) {
 }  // namespace
 
 TEST_F(UpdateAll, PanelsAndDetailsTakeTheBuildSettingsAndEverySelectedEntityIsCounted) {
-  wall_system(std::string("CON_DWG a A\r\n") + kBuildSettings + "BUILD_SETTINGS later\r\n");
+  wall_system(std::string("CON_DWG a A\r\n") + kBuildSettings);
   const records coded = {{"panel trace", "Sys Sys 89 89 6000 0 1 0000 1 1 1 10 None 100 100 EOL"},
                          {"panel code", "0 2700 2700 0 0 A 1 E 0 0 0 NO 0 0 0 0 0 EOL"}};
   for (int i = 0; i < 11; ++i) panel(0, 1000.0 * i, 3000, 1000.0 * i, 90, coded);
@@ -461,6 +462,22 @@ TEST_F(UpdateAll, PanelsAndDetailsTakeTheBuildSettingsAndEverySelectedEntityIsCo
   zf_run_update::run_updateall();
   EXPECT_NE(said().find("\nUpdated a Total of 24 Panels...\n", first_run), std::string::npos) << said();
   EXPECT_EQ(first.field("panel trace", 7), "1010");
+}
+
+// A system giving its build settings twice: which copy was meant is not known, so the command
+// stops naming the file and both lines, and no panel changes.
+TEST_F(UpdateAll, BuildSettingsGivenTwiceChangeNothing) {
+  wall_system(std::string("CON_DWG a A\r\n") + kBuildSettings + "BUILD_SETTINGS later\r\n");
+  ent p = panel(0, 0, 3000, 0, 90, {{"panel trace", "Sys Sys 89 89 6000 0 1 0000 EOL"}});
+  std::string refusal;
+  try {
+    zf_run_update::run_updateall();
+  } catch (const record_error& e) {
+    refusal = e.what();
+  }
+  EXPECT_EQ(refusal, folder_ + "library/Sys.wal, lines 2 and 3: the BUILD_SETTINGS record is given twice");
+  EXPECT_EQ(p.record("panel trace"), "Sys Sys 89 89 6000 0 1 0000 EOL");
+  EXPECT_EQ(said().find("Updated a Total"), std::string::npos);
 }
 
 TEST_F(UpdateAll, WithoutBuildSettingsNothingChanges) {

@@ -122,6 +122,9 @@ TEST_F(Integrity, TheTransportLimitComesFromTheWallSystemFile) {
        ", line 1: field 14 of the BUILD_SETTING record (\"3k\") is no number"},
       {"BUILD_SETTING 1 2 3 4 5 6 7 8 9 10 11 12 13 1e308 15 EOL\n",
        ", line 1: field 14 of the BUILD_SETTING record (\"1e308\") is more than 100000"},
+      {"BUILD_SETTING 1 2 3 4 5 6 7 8 9 10 11 12 13 3000 15 EOL\nSNX 1 2 3\n"
+       "BUILD_SETTING 1 2 3 4 5 6 7 8 9 10 11 12 13 6000 15 EOL\n",
+       ", lines 1 and 3: the BUILD_SETTING record is given twice"},
   };
   for (const auto& d : damaged) {
     std::ofstream(library + "S89.wal", std::ios::binary | std::ios::trunc) << d.bytes;

@@ -172,7 +172,8 @@ TEST_F(CodeDialog, ListsAreMadeAsTheyOpen) {
   std::string system, wind;
   driver_.OnModal("zf_code_frame", [&](TFormDriver& u) {
     write_file("Later", kSystem);
-    write_file("Sys", std::string("AVAILABLE_WIND N1 N2 W35 W41\r\n") + kSystem);
+    write_file("Sys",
+               "AVAILABLE_WIND N1 N2 W35 W41\r\n" + std::string(kSystem).substr(std::string(kSystem).find("\r\n") + 2));
     wind = u["1051"].Text();
     u.DropDown("1050").DropDown("1051");
     systems = listed(u, "1050");

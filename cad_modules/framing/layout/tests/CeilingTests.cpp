@@ -84,7 +84,7 @@ TEST_F(Ceiling, NogginPositionsAreEvenlySpacedMillimetres) {
 
 TEST_F(Ceiling, PanelsCarryTheirRecordsAndTheSystemsNogginAndStudData) {
   write_file("Generic",
-             "NOGGIN_SETTING 1 X 9 1200 1 X X X X 10\r\nNOGGIN_SETTING 1 X 2 1200 1 X X X X 300\r\n"
+             "NOGGIN_SETTING 1 X 2 1200 1 X X X X 300\r\n"
              "STUD_DATA XXXX XXXX XXXX 4 5 6 7 \"10g screws\" 9\r\n");
   set_layer_zero_text("panel Status", "1 1 1 1 1 1 1 EOL");
   settings("0");

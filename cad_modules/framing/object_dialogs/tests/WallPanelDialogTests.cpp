@@ -480,7 +480,7 @@ TEST_F(WallPanelDialog, LoadCalculatorSetsTheWallMass) {
 TEST_F(WallPanelDialog, VerticalLoadListFromTheSystemFile) {
   {
     std::ofstream wal(library_ + "STD90.wal");
-    wal << "MATERIAL X\nAVAILABLE_LOAD Tile Sheet 0 Heavy\nAVAILABLE_LOAD Other\nAVAILABLE_WIND N1 N2 C1\n";
+    wal << "MATERIAL X\nAVAILABLE_LOAD Tile Sheet 0 Heavy\nAVAILABLE_WIND N1 N2 C1\n";
   }
   const std::pair<const char*, std::vector<std::string>> rows[] = {{kWallTraceRecord, {"Sheet", "Tile"}},
                                                                    {"NOFILE NOFILE 90 90 6000 EOL", {"Sheet", "Tile"}}};

@@ -85,7 +85,7 @@ TEST_F(Materials, EachWallKeepsItsOwnChoicesAndTakesTheFilesMaterialsForTheRest)
   const std::string other = add_wall("Mat", "N", kAuto);
   zf_update_mat().update_materials(set_);
   // A record without the junction field gets the stud as its junction; a two-character value is
-  // a placeholder; the last HEAD_SETTINGS line (21) makes "X" a webbed head.
+  // a placeholder; the HEAD_SETTINGS line (21) makes "X" a webbed head.
   EXPECT_EQ(material_of(first),
             "\"BP75\" \"TP75\" \"HD90\" \"SL75\" \"NG75\" \"SN75\" \"MyStud\" \"KB\" \"SB\" \"WB\" \"BK\" \"BT\" "
             "\"Webbed Head\" 0 \"MyStud\" EOL     X");

@@ -53,7 +53,7 @@ TEST_F(CeilingPage, ModelsMatchTheirCodeExactlyAndStudMaterialsComeFromTheWallSy
   write_file("Ceil", "MODEL-M1 First\r\nMODEL-M12 Second\r\n");
   write_file("S89",
              "BUILD_SETTINGS 1 2 3 4 5 6 7 8 9 10 11 1 13\r\n"
-             "MATERIAL 1 STUD 3 4 5 6 7 8 C89\r\nMATERIAL 1 STUD 3 4 5 6 7 8 c89\r\n"
+             "MATERIAL 1 STUD 3 4 5 6 7 8 C89\r\nMATERIAL 2 STUD 3 4 5 6 7 8 c89\r\n"
              "MATERIAL 1 PLATE 3 4 5 6 7 8 P89\r\nMATERIAL 1 STUD 3 4 5 6 7 8 C150\r\n");
   write_setting("Zeltwall", "panel trace", "S89 S89 89 89 6000 0 1 1 1 1 1 10 X 100 100 EOL");
   set_layer_zero_text("Panel Ceiling",

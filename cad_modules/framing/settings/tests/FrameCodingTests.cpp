@@ -41,7 +41,7 @@ TEST_F(FrameCoding, ColoursLayersBuildSettingsAndThePanelCode) {
   EXPECT_EQ(wall_layer("N"), "nlbwall");
   EXPECT_EQ(wall_layer("L"), "lbwall");
 
-  write_file("S", "BUILD_SETTINGS first\r\nBUILD_SETTINGS 1 2 3 4 5 6 7 8 9 10 11 12 YES 14 15 16 17 18 1010\r\n");
+  write_file("S", "BUILD_SETTINGS 1 2 3 4 5 6 7 8 9 10 11 12 YES 14 15 16 17 18 1010\r\n");
   std::string holes, options;
   read_build_settings("S", holes, options);
   EXPECT_EQ(holes, "YES");

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "SettingsTestSupport.h"
+#include "common/record_error.h"
 #include "framing/settings/wall_system_file.h"
 
 using WallSystemFile = LibrarySession;
@@ -42,7 +43,8 @@ TEST_F(WallSystemFile, ReadersMatchTheirOwnKeywordSpellingAndFirstOrLastLine) {
   EXPECT_EQ(matching_records(lines, {"BEAM "}).size(), 2u);
   EXPECT_EQ(matching_records(lines, {"BEAM"}).size(), 3u);  // "BEAMS not a beam" too
   EXPECT_EQ(first_record("S", {"BUILD_SETTINGS"}).substr(0, 20), "BUILD_SETTINGS first");
-  EXPECT_EQ(last_record("S", {"BUILD_SETTINGS"}), "BUILD_SETTINGS last");
+  EXPECT_EQ(first_record("S", {"POST"}).substr(0, 8), "POST 90 ");
+  EXPECT_EQ(last_record("S", {"POST"}), "POST 75 3000 75 S \"P75\" last");
   EXPECT_EQ(last_record("S", {"MODEL"}), "");
   EXPECT_EQ(available_values(lines, "AVAILABLE_LOAD"), (std::vector<std::string>{"Sheet", "Tile"}));
   EXPECT_EQ(available_values(lines, "AVAILABLE_WIND"), (std::vector<std::string>{"N1", "N2", "W35"}));
@@ -144,4 +146,49 @@ TEST_F(WallSystemFile, LongLinesAndTheFinalLineBreak) {
   EXPECT_FALSE(store_record("L", kBeams, "N", "BEAM \"N\" x"));
   EXPECT_FALSE(append_line("L", "x"));
   EXPECT_EQ(file_bytes("L"), with_longer);
+}
+
+// A record given twice for the same thing (letter case aside) stops every reader that uses the
+// records, naming the file, both lines and the record; a dialog's lines are none and the refusal
+// is told; the library editors still get the lines, so that the user can mend the file there.
+// Several materials of one kind under other names, and stud data of another load, stay a list.
+TEST_F(WallSystemFile, ARecordGivenTwiceIsRefusedToItsUsersButNotToTheEditors) {
+  const struct {
+    const char* second;
+    const char* said;  // empty: the file is sound
+  } cases[] = {
+      {"MATERIAL XXXX STUD 2 41 0 0 CNCS D st75 X 0.75 LC \"75 41 11 1 0.75 550 550\" EOL",
+       "lines 3 and 5: the MATERIAL record \"XXXX STUD st75\" is given twice"},
+      {"MATERIAL XXXX STUD 1 41 0 0 CNCS D ST89 X 0.95 LC \"89 41 11 1 0.95 550 550\" EOL", ""},
+      {"STUD_DATA NLB xxxx X 1200 1 450 3 A B 0 0 0 0 0 0 0 \"1 0 0 0 1 0 75\" EOL",
+       "lines 2 and 5: the STUD_DATA record \"NLB xxxx X\" is given twice"},
+      {"STUD_DATA LB XXXX X 1200 1 450 3 A B 0 0 0 0 0 0 0 \"1 0 0 0 1 0 75\" EOL", ""},
+      {"NOGGIN_SETTING 2 X 3 1200 1 X X X X 0 EOL", "lines 1 and 5: the NOGGIN_SETTING record is given twice"},
+      {"AVAILABLE_WIND N1 N2", "lines 4 and 5: the AVAILABLE_WIND record is given twice"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second);
+    h().transcript.clear();
+    const std::vector<std::string> lines = {
+        "NOGGIN_SETTING 1 X 3 1200 1 X X X X 0 EOL",
+        "STUD_DATA NLB XXXX X 600 1 450 3 A B 0 0 0 0 0 0 0 \"1 0 0 0 1 0 75\" EOL",
+        "MATERIAL XXXX STUD 1 41 0 0 CNCS D ST75 X 0.75 LC \"75 41 11 1 0.75 550 550\" EOL", "AVAILABLE_WIND N3",
+        c.second};
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    write_file("T", text);
+    const std::string said = *c.said ? library_ + "T.wal, " + c.said : std::string();
+    std::string thrown;
+    try {
+      wall_system_records("T");
+    } catch (const record_error& e) {
+      thrown = e.what();
+    }
+    EXPECT_EQ(thrown, said);
+    EXPECT_EQ(wall_system_lines("T").size(), said.empty() ? lines.size() : 0u);
+    EXPECT_EQ(h().transcript.text().find(said.empty() ? "given twice" : said) != std::string::npos, !said.empty())
+        << h().transcript.text();
+    EXPECT_EQ(wall_system_editor_lines("T").size(), lines.size());
+    EXPECT_EQ(wall_system_refusal("T"), said);
+  }
 }
