@@ -146,6 +146,7 @@ void TEntities::AtInsert(int Index, std::unique_ptr<TObject> Item) {
     e->SetID(NextID());
     e->SetOwner(this);
   }
+  CountNumber(*e);
   if (OnInsert) OnInsert(*e);
   ResetIDSet();
   Changed();
@@ -159,6 +160,7 @@ std::unique_ptr<TObject> TEntities::AtRemove(int Index) {
   // A removed entity may be freed by whoever takes it; the world list, rebuilt
   // by every draw, must not keep it.
   if (FWorldCandidates) FWorldCandidates->DeleteAll();
+  UncountNumber(*e);
   return TCustomEntities::AtRemove(Index);
 }
 
@@ -183,6 +185,7 @@ void TEntities::FreeItem(std::unique_ptr<TObject> Item) {
   if (e == LastEntity) LastEntity = nullptr;
   // The world list is rebuilt by every draw; it must not keep a freed entity.
   if (FWorldCandidates) FWorldCandidates->DeleteAll();
+  UncountNumber(*e);
 }
 
 int TEntities::RemoveWhere(const std::function<bool(TObject2D&)>& Test, TRemovedEntities* deletedItems) {

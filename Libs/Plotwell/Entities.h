@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 class TCADDraw;
@@ -221,7 +223,13 @@ class TEntities : public TCustomEntities {
   void MirrorSelected(const TLine2D& Axis, bool Copy, TDCollectionView* addedItems);
   void ExportAsLines(TDCollection& Dest, int aLayer);
   bool ObjectOnLayer(int aLayerIndex) const;
+  // One above the highest reference number of the entities named aName (names compare
+  // exactly), 1 when none is. The highest number of each name is kept from one call to the next,
+  // so that numbering each wall of a large import does not look through every wall again; an
+  // entity counted in it tells the drawing when its name or number changes.
   std::int16_t GetNextRefnum(std::string_view aName) const;
+  // From an entity this drawing counts: its name or number was OldName, OldRefNum.
+  void NumberingChanged(TObject2D& Entity, const std::string& OldName, std::int16_t OldRefNum);
   void ResetIDSet();
 
   // ---- change notices ---------------------------------------------------------------------------
@@ -257,6 +265,14 @@ class TEntities : public TCustomEntities {
   void CollectCandidates(std::vector<std::pair<double, TObject2D*>>& List, double aDist, const TCoord2D& Where,
                          const TClassArray& OfType, const void* Exempt);
 
+  // Counts Entity in the kept highest numbers, when they are known.
+  void CountNumber(TObject2D& Entity) const;
+  // Entity leaves the drawing: a highest number it held is looked for again at the next call.
+  void UncountNumber(TObject2D& Entity);
+
+  // The highest reference number of each name, while FNumbersKnown.
+  mutable std::unordered_map<std::string, std::int16_t> FHighestRefnum;
+  mutable bool FNumbersKnown = false;
   TCADDraw* FCAD = nullptr;
   bool FDirty = false;
   bool FDragging = false;

@@ -164,6 +164,22 @@ TObject2D::~TObject2D() {
   if (FLifeCell) *FLifeCell = nullptr;
 }
 
+void TObject2D::SetName(std::string_view Value) {
+  if (!FNumberedIn) {
+    FName = Value;
+    return;
+  }
+  const std::string old = FName;
+  FName = Value;
+  FNumberedIn->NumberingChanged(*this, old, FRefNum);
+}
+
+void TObject2D::SetRefNum(std::int16_t Value) {
+  const std::int16_t old = FRefNum;
+  FRefNum = Value;
+  if (FNumberedIn) FNumberedIn->NumberingChanged(*this, FName, old);
+}
+
 TEntityRef::TEntityRef(const TObject2D* Entity) {
   if (!Entity) return;
   if (!Entity->FLifeCell) Entity->FLifeCell = std::make_shared<TObject2D*>(const_cast<TObject2D*>(Entity));
@@ -443,7 +459,7 @@ std::unique_ptr<TObject2D> TObject2D::CreateClone() const {
 }
 
 void TObject2D::CopyTo(TObject2D& r) const {
-  r.FName = FName;
+  r.TObject2D::SetName(FName);
   for (TObject* p : *FPoints) AppendCoord(*r.Points(), static_cast<TCoord2D*>(p)->Clone());
   for (TObject* g : *FGrips) AppendCoord(*r.Grips(), static_cast<TCoord2D*>(g)->Clone());
   r.SetClosed(FClosed);

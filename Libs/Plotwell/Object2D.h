@@ -19,6 +19,7 @@
 
 class TCADDraw;
 class TCoord2D;
+class TEntities;
 class TLayer;
 class TLine2D;
 class TObject2D;
@@ -129,10 +130,11 @@ class TObject2D : public TObject {
   virtual void SetDragging(bool Value) { FDragging = Value; }
   virtual void SetID(std::int32_t Value) { FID = Value; }
   virtual void SetLayer(TLayer* Value) { FLayer = Value; }
-  virtual void SetName(std::string_view Value) { FName = Value; }
+  // Both tell the drawing that counts this entity's number (see TEntities::GetNextRefnum).
+  virtual void SetName(std::string_view Value);
   virtual void SetOwner(TDCollection* Value) { FOwner = Value; }
   virtual void SetPropertyValue(std::string_view Key, std::string_view Value);
-  virtual void SetRefNum(std::int16_t Value) { FRefNum = Value; }
+  virtual void SetRefNum(std::int16_t Value);
   virtual void SetSelected(bool Value);
   virtual bool AllPointIn(const TRect2D& aRect) const;
   virtual bool AnyPartIn(const TRect2D& aRect) const;
@@ -339,6 +341,9 @@ class TObject2D : public TObject {
   bool FSelected = false;
   std::unique_ptr<TDCollection> FGrips;  // of TCoord2D, owned
   bool FIDSet = false;
+  // The drawing whose record of the highest number of each name counts this entity, if any.
+  TEntities* FNumberedIn = nullptr;
+  friend class TEntities;
   bool FIncludeInside = false;
   bool FJustShowGrips = false;
   mutable std::int32_t FNext = 0;

@@ -128,6 +128,55 @@ TEST_F(Container, IdentifiersAndOwners) {
   EXPECT_EQ(drawing.GetNextRefnum("W"), 5);
 }
 
+// The highest number of each name is kept between calls: every way an entity's name or number
+// changes, or an entity comes or goes, must give what looking through the drawing gives.
+TEST_F(Container, NextRefnumFollowsEveryChange) {
+  TEntities drawing(10, 10, nullptr);
+  const char* names[] = {"W", "w", "P", ""};
+  auto scanned = [&](const std::string& name) {
+    int highest = 0;
+    bool found = false;
+    for (TObject* o : drawing) {
+      auto* e = static_cast<TObject2D*>(o);
+      if (e->Name() != name) continue;
+      highest = found ? std::max<int>(highest, e->RefNum()) : e->RefNum();
+      found = true;
+    }
+    return found ? std::int16_t(highest + 1) : std::int16_t(1);
+  };
+  std::mt19937 random(174);
+  auto pick = [&](int n) { return int(random() % unsigned(n)); };
+  TRemovedEntities away;
+  for (int step = 0; step < 3000; ++step) {
+    const int what = drawing.Count() < 3 ? 0 : pick(7);
+    TObject2D* e = drawing.Count() ? drawing.Entity(pick(drawing.Count())) : nullptr;
+    switch (what) {
+      case 0: {  // a new entity, numbered or not
+        TObject2D* added = Line(drawing, pick(50), pick(50), pick(50), pick(50));
+        added->SetName(names[pick(4)]);
+        if (pick(2)) added->SetRefNum(drawing.GetNextRefnum(added->Name()));
+        break;
+      }
+      case 1: e->SetRefNum(std::int16_t(pick(40) - 5)); break;
+      case 2: e->SetName(names[pick(4)]); break;
+      case 3: away.push_back(drawing.DeleteItem(e)); break;  // kept, as an undo step keeps it
+      case 4: drawing.Release(e); break;
+      case 5:  // one taken out before comes back, renumbered while it was away
+        if (!away.empty()) {
+          std::unique_ptr<TObject2D> back = std::move(away.back());
+          away.pop_back();
+          back->SetRefNum(std::int16_t(pick(60)));
+          InsertEntity(drawing, std::move(back));
+        }
+        break;
+      case 6:  // one away changes: the drawing no longer counts it
+        if (!away.empty()) away.front()->SetRefNum(std::int16_t(100 + pick(50)));
+        break;
+    }
+    for (const char* name : names) ASSERT_EQ(drawing.GetNextRefnum(name), scanned(name)) << "step " << step;
+  }
+}
+
 TEST_F(Container, MessagesSentAndPosted) {
   TOwner owner(&Drawer);
   TEntities drawing(10, 10, nullptr);
