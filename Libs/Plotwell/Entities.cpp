@@ -54,7 +54,10 @@ TEntities::TEntities(int ALimit, int ADelta, TCADDraw* aCAD) : TCustomEntities(A
 
 TEntities::TEntities(TDStream& S) : TCustomEntities(0, 0) {
   LoadFrom(S);
-  for (TObject* e : *this) static_cast<TObject2D*>(e)->SetOwner(this);
+  for (TObject* e : *this) {
+    static_cast<TObject2D*>(e)->SetOwner(this);
+    Joins(*static_cast<TObject2D*>(e));
+  }
   Flags = S.ReadValue<std::uint8_t>();
   FID = S.ReadValue<std::int32_t>();
   // A damaged count must not hand out an ID that an entity already has.
@@ -129,7 +132,37 @@ void TEntities::SetBuilding(bool Value) {
 }
 
 void TEntities::ResetIDSet() {
-  for (TObject* o : *this) static_cast<TObject2D*>(o)->SetIDSet(false);
+  for (TObject2D* e : FPlacedLabels) {
+    e->FIDSet = false;
+    e->FPlacedSlot = -1;
+  }
+  FPlacedLabels.clear();
+}
+
+void TEntities::ListPlacedLabel(TObject2D& Entity) {
+  if (Entity.FMemberOf != this || Entity.FPlacedSlot >= 0) return;
+  Entity.FPlacedSlot = int(FPlacedLabels.size());
+  FPlacedLabels.push_back(&Entity);
+}
+
+void TEntities::Joins(TObject2D& Entity) {
+  Entity.FMemberOf = this;
+  Entity.FPlacedSlot = -1;
+  if (Entity.FIDSet) ListPlacedLabel(Entity);
+  CountNumber(Entity);
+}
+
+void TEntities::Leaves(TObject2D& Entity) {
+  if (Entity.FMemberOf == this) {
+    if (const int slot = Entity.FPlacedSlot; slot >= 0) {
+      FPlacedLabels[std::size_t(slot)] = FPlacedLabels.back();
+      FPlacedLabels[std::size_t(slot)]->FPlacedSlot = slot;
+      FPlacedLabels.pop_back();
+    }
+    Entity.FMemberOf = nullptr;
+    Entity.FPlacedSlot = -1;
+  }
+  UncountNumber(Entity);
 }
 
 // ---- insertion and removal -------------------------------------------------------------------
@@ -146,7 +179,7 @@ void TEntities::AtInsert(int Index, std::unique_ptr<TObject> Item) {
     e->SetID(NextID());
     e->SetOwner(this);
   }
-  CountNumber(*e);
+  Joins(*e);
   if (OnInsert) OnInsert(*e);
   ResetIDSet();
   Changed();
@@ -160,7 +193,7 @@ std::unique_ptr<TObject> TEntities::AtRemove(int Index) {
   // A removed entity may be freed by whoever takes it; the world list, rebuilt
   // by every draw, must not keep it.
   if (FWorldCandidates) FWorldCandidates->DeleteAll();
-  UncountNumber(*e);
+  Leaves(*e);
   return TCustomEntities::AtRemove(Index);
 }
 
@@ -185,7 +218,7 @@ void TEntities::FreeItem(std::unique_ptr<TObject> Item) {
   if (e == LastEntity) LastEntity = nullptr;
   // The world list is rebuilt by every draw; it must not keep a freed entity.
   if (FWorldCandidates) FWorldCandidates->DeleteAll();
-  UncountNumber(*e);
+  Leaves(*e);
 }
 
 int TEntities::RemoveWhere(const std::function<bool(TObject2D&)>& Test, TRemovedEntities* deletedItems) {

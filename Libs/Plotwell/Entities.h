@@ -230,7 +230,12 @@ class TEntities : public TCustomEntities {
   std::int16_t GetNextRefnum(std::string_view aName) const;
   // From an entity this drawing counts: its name or number was OldName, OldRefNum.
   void NumberingChanged(TObject2D& Entity, const std::string& OldName, std::int16_t OldRefNum);
+  // Every entity's label is to be placed again (IDSet false). Only those whose label was placed
+  // since the last call are visited: each insert asks for it, and a pass over every entity made
+  // an import grow with its walls squared.
   void ResetIDSet();
+  // From an entity of this drawing whose label was placed.
+  void ListPlacedLabel(TObject2D& Entity);
 
   // ---- change notices ---------------------------------------------------------------------------
   virtual void Changed();
@@ -265,6 +270,12 @@ class TEntities : public TCustomEntities {
   void CollectCandidates(std::vector<std::pair<double, TObject2D*>>& List, double aDist, const TCoord2D& Where,
                          const TClassArray& OfType, const void* Exempt);
 
+  // Entity comes into (Joins) or leaves this drawing.
+  void Joins(TObject2D& Entity);
+  void Leaves(TObject2D& Entity);
+  // The entities of this drawing whose label was placed since the last ResetIDSet (with, it may
+  // be, some whose IDSet was cleared since).
+  std::vector<TObject2D*> FPlacedLabels;
   // Counts Entity in the kept highest numbers, when they are known.
   void CountNumber(TObject2D& Entity) const;
   // Entity leaves the drawing: a highest number it held is looked for again at the next call.

@@ -174,6 +174,18 @@ void TObject2D::SetName(std::string_view Value) {
   FNumberedIn->NumberingChanged(*this, old, FRefNum);
 }
 
+void TObject2D::SetIDSet(bool Value) {
+  if (Value)
+    MarkIDSet();
+  else
+    FIDSet = false;
+}
+
+void TObject2D::MarkIDSet() {
+  FIDSet = true;
+  if (FMemberOf) FMemberOf->ListPlacedLabel(*this);
+}
+
 void TObject2D::SetRefNum(std::int16_t Value) {
   const std::int16_t old = FRefNum;
   FRefNum = Value;

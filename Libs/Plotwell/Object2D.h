@@ -215,7 +215,7 @@ class TObject2D : public TObject {
   bool FirstDrag() const { return FFirstDrag; }
   void SetFirstDrag(bool Value) { FFirstDrag = Value; }
   bool IDSet() const { return FIDSet; }
-  void SetIDSet(bool Value) { FIDSet = Value; }
+  void SetIDSet(bool Value);
   bool IncludeInside() const { return FIncludeInside; }
   void SetIncludeInside(bool Value) { FIncludeInside = Value; }
   bool JustShowGrips() const { return FJustShowGrips; }
@@ -343,6 +343,12 @@ class TObject2D : public TObject {
   bool FIDSet = false;
   // The drawing whose record of the highest number of each name counts this entity, if any.
   TEntities* FNumberedIn = nullptr;
+  // The drawing this entity is in, and its place in that drawing's list of the entities whose
+  // label is placed (-1: not listed).
+  TEntities* FMemberOf = nullptr;
+  int FPlacedSlot = -1;
+  // The label is placed (FIDSet): listed in its drawing, whose next ResetIDSet clears it.
+  void MarkIDSet();
   friend class TEntities;
   bool FIncludeInside = false;
   bool FJustShowGrips = false;

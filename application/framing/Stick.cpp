@@ -459,7 +459,7 @@ void TStick::PutLabel(const RPoint2D& At, double Angle) {
   FIDLabel->SetAngle(Angle);
   Grip(2)->Put(At);
   CalculateParameters();
-  FIDSet = true;
+  MarkIDSet();
 }
 
 bool TStick::PutLabelOnly(const RPoint2D& At, double Angle) {
@@ -474,7 +474,7 @@ bool TStick::PutLabelOnly(const RPoint2D& At, double Angle) {
   Grip(2)->Put(At);
   FExtent = FExtentX;
   LabelParameters();
-  FIDSet = true;
+  MarkIDSet();
   return true;
 }
 

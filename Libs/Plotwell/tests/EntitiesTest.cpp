@@ -177,6 +177,37 @@ TEST_F(Container, NextRefnumFollowsEveryChange) {
   }
 }
 
+// Each insert or delete asks every entity of the drawing to place its label again; one taken out
+// keeps what it had, one that comes in is asked too, however its label stood before.
+TEST_F(Container, InsertsAndDeletesAskEveryLabelToBePlacedAgain) {
+  TEntities drawing(10, 10, nullptr);
+  std::vector<TObject2D*> in;
+  for (int k = 0; k < 6; ++k) in.push_back(Line(drawing, k, 0, k, 5));
+  auto allCleared = [&] {
+    for (TObject* o : drawing)
+      if (static_cast<TObject2D*>(o)->IDSet()) return false;
+    return true;
+  };
+  for (TObject2D* e : in) e->SetIDSet(true);
+  in[2]->SetIDSet(false);
+  in[2]->SetIDSet(true);  // placed twice between two resets
+  std::unique_ptr<TObject2D> out = drawing.DeleteItem(in[4]);
+  EXPECT_TRUE(allCleared());
+  out->SetIDSet(true);
+  in[0]->SetIDSet(true);
+  std::unique_ptr<TObject2D> freed = drawing.DeleteItem(in[0]);
+  EXPECT_TRUE(out->IDSet()) << "a label away from the drawing is its own";
+  freed.reset();
+  in[1]->SetIDSet(true);
+  TObject2D* back = InsertEntity(drawing, std::move(out));
+  EXPECT_FALSE(back->IDSet());
+  EXPECT_TRUE(allCleared());
+  drawing.Release(in[1]);  // listed, then freed: the next reset must not reach it
+  in[3]->SetIDSet(true);
+  Line(drawing, 9, 0, 9, 5);
+  EXPECT_TRUE(allCleared());
+}
+
 TEST_F(Container, MessagesSentAndPosted) {
   TOwner owner(&Drawer);
   TEntities drawing(10, 10, nullptr);
