@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -54,10 +55,13 @@ TEntities::TEntities(int ALimit, int ADelta, TCADDraw* aCAD) : TCustomEntities(A
 
 TEntities::TEntities(TDStream& S) : TCustomEntities(0, 0) {
   LoadFrom(S);
-  for (TObject* e : *this) {
-    static_cast<TObject2D*>(e)->SetOwner(this);
-    Joins(*static_cast<TObject2D*>(e));
+  for (TObject* o : *this) {
+    auto* e = static_cast<TObject2D*>(o);
+    e->SetOwner(this);
+    Joins(*e);
+    if (e->FiledByExtent()) FGrid.File(*e, 0);
   }
+  NumberFiled();
   Flags = S.ReadValue<std::uint8_t>();
   FID = S.ReadValue<std::int32_t>();
   // A damaged count must not hand out an ID that an entity already has.
@@ -163,6 +167,33 @@ void TEntities::Leaves(TObject2D& Entity) {
     Entity.FPlacedSlot = -1;
   }
   UncountNumber(Entity);
+  if (FGrid.Filed(Entity)) FGrid.Unfile(Entity);
+}
+
+void TEntities::FileAt(int Index) {
+  TObject2D& e = *Entity(Index);
+  if (!e.FiledByExtent()) return;
+  std::uint64_t before = 0, after = std::numeric_limits<std::uint64_t>::max();
+  for (int i = Index - 1; i >= 0; --i)
+    if (FGrid.Filed(*Entity(i))) {
+      before = FGrid.Order(*Entity(i));
+      break;
+    }
+  for (int i = Index + 1; i < Count(); ++i)
+    if (FGrid.Filed(*Entity(i))) {
+      after = FGrid.Order(*Entity(i));
+      break;
+    }
+  FGrid.File(e, before + (after - before) / 2);
+  // No number left between the two: all are numbered again, room between every two.
+  if (after - before < 2) NumberFiled();
+}
+
+void TEntities::NumberFiled() {
+  const std::uint64_t step = std::numeric_limits<std::uint64_t>::max() / std::uint64_t(FGrid.Count() + 1);
+  std::uint64_t order = 0;
+  for (TObject* o : *this)
+    if (auto* e = static_cast<TObject2D*>(o); FGrid.Filed(*e)) FGrid.SetOrder(*e, order += step);
 }
 
 // ---- insertion and removal -------------------------------------------------------------------
@@ -180,6 +211,7 @@ void TEntities::AtInsert(int Index, std::unique_ptr<TObject> Item) {
     e->SetOwner(this);
   }
   Joins(*e);
+  FileAt(Index);
   if (OnInsert) OnInsert(*e);
   ResetIDSet();
   Changed();

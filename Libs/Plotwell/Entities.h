@@ -6,6 +6,7 @@
 // a stream form (type id 3000).
 #pragma once
 
+#include "ExtentGrid.h"
 #include "Primitives.h"
 #include "collections/Collections.h"
 
@@ -203,6 +204,10 @@ class TEntities : public TCustomEntities {
   TObject2D* ClosestIntersection(const TCoord2D& ReferenceCoord, const TLine2D& TestLine, double& Distance,
                                  const TClassArray& OfType);
   TObject2D* EntityByID(std::int32_t ID) const;
+  // The entities that file their extent (TObject2D::FiledByExtent) whose extent meets Box, in
+  // the drawing's order, with perhaps some others near it: the caller tests each. False when the
+  // grid cannot answer for Box (TExtentGrid::Near): the caller then looks at every entity.
+  bool FiledNear(const TBox& Box, std::vector<TObject2D*>& Out) const { return FGrid.Near(Box, Out); }
 
   // ---- geometry and editing ----------------------------------------------------------------
   // The box around every entity; entities without a usable box (empty, NaN,
@@ -273,6 +278,14 @@ class TEntities : public TCustomEntities {
   // Entity comes into (Joins) or leaves this drawing.
   void Joins(TObject2D& Entity);
   void Leaves(TObject2D& Entity);
+  // The entity at Index came in: filed on the grid (when its class asks) with a place number
+  // between those of the filed entities before and after it.
+  void FileAt(int Index);
+  // Gives the filed entities place numbers again, evenly spread in the drawing's order.
+  void NumberFiled();
+  // The extents of the entities that ask for it; cells of 1000 units (a wall's length is a few
+  // of them).
+  TExtentGrid FGrid{1000};
   // The entities of this drawing whose label was placed since the last ResetIDSet (with, it may
   // be, some whose IDSet was cleared since).
   std::vector<TObject2D*> FPlacedLabels;

@@ -4,6 +4,7 @@
 #include "Circle.h"
 #include "Coord2D.h"
 #include "Entities.h"
+#include "ExtentGrid.h"
 #include "Layer.h"
 #include "Line2D.h"
 #include "Rect2D.h"
@@ -162,6 +163,11 @@ TObject2D::TObject2D(TDStream& S) {
 
 TObject2D::~TObject2D() {
   if (FLifeCell) *FLifeCell = nullptr;
+  if (FFiledIn) FFiledIn->Unfile(*this);
+}
+
+void TObject2D::ExtentChanged() {
+  if (FFiledIn) FFiledIn->Refile(*this);
 }
 
 void TObject2D::SetName(std::string_view Value) {
@@ -463,6 +469,7 @@ void TObject2D::CalculateParameters() {
   if (FExtraSnapLines)
     for (TObject* l : *FExtraSnapLines)
       for (TObject* p : *static_cast<TLine2D*>(l)->Points()) take(*static_cast<TCoord2D*>(p));
+  ExtentChanged();
   MakeIntermediateGrips();
 }
 

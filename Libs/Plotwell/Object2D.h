@@ -20,6 +20,7 @@
 class TCADDraw;
 class TCoord2D;
 class TEntities;
+class TExtentGrid;
 class TLayer;
 class TLine2D;
 class TObject2D;
@@ -207,7 +208,13 @@ class TObject2D : public TObject {
   void SetDontDraw(bool Value) { FDontDraw = Value; }
   // The world extent; ExtentX the extent grown by what is drawn beyond the points.
   const TBox& Extent() const { return FExtent; }
-  void SetExtent(const TBox& Value) { FExtent = Value; }
+  void SetExtent(const TBox& Value) {
+    FExtent = Value;
+    ExtentChanged();
+  }
+  // Whether a drawing files this entity's extent on its grid (TEntities::FiledNear): a class
+  // that says so calls ExtentChanged wherever it writes FExtent.
+  virtual bool FiledByExtent() const { return false; }
   const TBox& ExtentX() const { return FExtentX; }
   void SetExtentX(const TBox& Value) { FExtentX = Value; }
   TAidsSet ExcludedAids() const { return FExcludedAids; }
@@ -349,7 +356,10 @@ class TObject2D : public TObject {
   int FPlacedSlot = -1;
   // The label is placed (FIDSet): listed in its drawing, whose next ResetIDSet clears it.
   void MarkIDSet();
+  // The grid of the drawing that files this entity's extent, if any.
+  TExtentGrid* FFiledIn = nullptr;
   friend class TEntities;
+  friend class TExtentGrid;
   bool FIncludeInside = false;
   bool FJustShowGrips = false;
   mutable std::int32_t FNext = 0;
@@ -369,6 +379,9 @@ class TObject2D : public TObject {
   bool FSelectedBeforeClick = false;
   double FVRMLElevation = 0;
   double FVRMLExtrusion = 0;
+
+  // FExtent was written: the grid that files it (if any) follows.
+  void ExtentChanged();
 
   // Applies what can only be decided once the whole entity is loaded (the
   // layer of old layouts); called by LoadEntity.

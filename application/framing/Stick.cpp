@@ -238,6 +238,7 @@ void TStick::LabelParameters() {
   }
   FIDLabel->CalculateParameters();
   if (FIDLabel->Extent().Valid()) FExtent.Combine(FIDLabel->Extent());
+  ExtentChanged();
 }
 
 void TStick::SetGrip(double X, double Y) {
@@ -473,6 +474,7 @@ bool TStick::PutLabelOnly(const RPoint2D& At, double Angle) {
   FIDLabel->SetAngle(Angle);
   Grip(2)->Put(At);
   FExtent = FExtentX;
+  ExtentChanged();
   LabelParameters();
   MarkIDSet();
   return true;
