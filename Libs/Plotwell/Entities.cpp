@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -54,7 +55,13 @@ TEntities::TEntities(int ALimit, int ADelta, TCADDraw* aCAD) : TCustomEntities(A
 
 TEntities::TEntities(TDStream& S) : TCustomEntities(0, 0) {
   LoadFrom(S);
-  for (TObject* e : *this) static_cast<TObject2D*>(e)->SetOwner(this);
+  for (TObject* o : *this) {
+    auto* e = static_cast<TObject2D*>(o);
+    e->SetOwner(this);
+    Joins(*e);
+    if (e->FiledByExtent()) FGrid.File(*e, 0);
+  }
+  NumberFiled();
   Flags = S.ReadValue<std::uint8_t>();
   FID = S.ReadValue<std::int32_t>();
   // A damaged count must not hand out an ID that an entity already has.
@@ -129,7 +136,64 @@ void TEntities::SetBuilding(bool Value) {
 }
 
 void TEntities::ResetIDSet() {
-  for (TObject* o : *this) static_cast<TObject2D*>(o)->SetIDSet(false);
+  for (TObject2D* e : FPlacedLabels) {
+    e->FIDSet = false;
+    e->FPlacedSlot = -1;
+  }
+  FPlacedLabels.clear();
+}
+
+void TEntities::ListPlacedLabel(TObject2D& Entity) {
+  if (Entity.FMemberOf != this || Entity.FPlacedSlot >= 0) return;
+  Entity.FPlacedSlot = int(FPlacedLabels.size());
+  FPlacedLabels.push_back(&Entity);
+}
+
+void TEntities::Joins(TObject2D& Entity) {
+  Entity.FMemberOf = this;
+  Entity.FPlacedSlot = -1;
+  if (Entity.FIDSet) ListPlacedLabel(Entity);
+  CountNumber(Entity);
+}
+
+void TEntities::Leaves(TObject2D& Entity) {
+  if (Entity.FMemberOf == this) {
+    if (const int slot = Entity.FPlacedSlot; slot >= 0) {
+      FPlacedLabels[std::size_t(slot)] = FPlacedLabels.back();
+      FPlacedLabels[std::size_t(slot)]->FPlacedSlot = slot;
+      FPlacedLabels.pop_back();
+    }
+    Entity.FMemberOf = nullptr;
+    Entity.FPlacedSlot = -1;
+  }
+  UncountNumber(Entity);
+  if (FGrid.Filed(Entity)) FGrid.Unfile(Entity);
+}
+
+void TEntities::FileAt(int Index) {
+  TObject2D& e = *Entity(Index);
+  if (!e.FiledByExtent()) return;
+  std::uint64_t before = 0, after = std::numeric_limits<std::uint64_t>::max();
+  for (int i = Index - 1; i >= 0; --i)
+    if (FGrid.Filed(*Entity(i))) {
+      before = FGrid.Order(*Entity(i));
+      break;
+    }
+  for (int i = Index + 1; i < Count(); ++i)
+    if (FGrid.Filed(*Entity(i))) {
+      after = FGrid.Order(*Entity(i));
+      break;
+    }
+  FGrid.File(e, before + (after - before) / 2);
+  // No number left between the two: all are numbered again, room between every two.
+  if (after - before < 2) NumberFiled();
+}
+
+void TEntities::NumberFiled() {
+  const std::uint64_t step = std::numeric_limits<std::uint64_t>::max() / std::uint64_t(FGrid.Count() + 1);
+  std::uint64_t order = 0;
+  for (TObject* o : *this)
+    if (auto* e = static_cast<TObject2D*>(o); FGrid.Filed(*e)) FGrid.SetOrder(*e, order += step);
 }
 
 // ---- insertion and removal -------------------------------------------------------------------
@@ -146,6 +210,8 @@ void TEntities::AtInsert(int Index, std::unique_ptr<TObject> Item) {
     e->SetID(NextID());
     e->SetOwner(this);
   }
+  Joins(*e);
+  FileAt(Index);
   if (OnInsert) OnInsert(*e);
   ResetIDSet();
   Changed();
@@ -159,6 +225,7 @@ std::unique_ptr<TObject> TEntities::AtRemove(int Index) {
   // A removed entity may be freed by whoever takes it; the world list, rebuilt
   // by every draw, must not keep it.
   if (FWorldCandidates) FWorldCandidates->DeleteAll();
+  Leaves(*e);
   return TCustomEntities::AtRemove(Index);
 }
 
@@ -183,6 +250,7 @@ void TEntities::FreeItem(std::unique_ptr<TObject> Item) {
   if (e == LastEntity) LastEntity = nullptr;
   // The world list is rebuilt by every draw; it must not keep a freed entity.
   if (FWorldCandidates) FWorldCandidates->DeleteAll();
+  Leaves(*e);
 }
 
 int TEntities::RemoveWhere(const std::function<bool(TObject2D&)>& Test, TRemovedEntities* deletedItems) {

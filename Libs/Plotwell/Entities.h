@@ -6,14 +6,17 @@
 // a stream form (type id 3000).
 #pragma once
 
+#include "ExtentGrid.h"
 #include "Primitives.h"
 #include "collections/Collections.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 class TCADDraw;
@@ -201,6 +204,10 @@ class TEntities : public TCustomEntities {
   TObject2D* ClosestIntersection(const TCoord2D& ReferenceCoord, const TLine2D& TestLine, double& Distance,
                                  const TClassArray& OfType);
   TObject2D* EntityByID(std::int32_t ID) const;
+  // The entities that file their extent (TObject2D::FiledByExtent) whose extent meets Box, in
+  // the drawing's order, with perhaps some others near it: the caller tests each. False when the
+  // grid cannot answer for Box (TExtentGrid::Near): the caller then looks at every entity.
+  bool FiledNear(const TBox& Box, std::vector<TObject2D*>& Out) const { return FGrid.Near(Box, Out); }
 
   // ---- geometry and editing ----------------------------------------------------------------
   // The box around every entity; entities without a usable box (empty, NaN,
@@ -221,8 +228,19 @@ class TEntities : public TCustomEntities {
   void MirrorSelected(const TLine2D& Axis, bool Copy, TDCollectionView* addedItems);
   void ExportAsLines(TDCollection& Dest, int aLayer);
   bool ObjectOnLayer(int aLayerIndex) const;
+  // One above the highest reference number of the entities named aName (names compare
+  // exactly), 1 when none is. The highest number of each name is kept from one call to the next,
+  // so that numbering each wall of a large import does not look through every wall again; an
+  // entity counted in it tells the drawing when its name or number changes.
   std::int16_t GetNextRefnum(std::string_view aName) const;
+  // From an entity this drawing counts: its name or number was OldName, OldRefNum.
+  void NumberingChanged(TObject2D& Entity, const std::string& OldName, std::int16_t OldRefNum);
+  // Every entity's label is to be placed again (IDSet false). Only those whose label was placed
+  // since the last call are visited: each insert asks for it, and a pass over every entity made
+  // an import grow with its walls squared.
   void ResetIDSet();
+  // From an entity of this drawing whose label was placed.
+  void ListPlacedLabel(TObject2D& Entity);
 
   // ---- change notices ---------------------------------------------------------------------------
   virtual void Changed();
@@ -257,6 +275,28 @@ class TEntities : public TCustomEntities {
   void CollectCandidates(std::vector<std::pair<double, TObject2D*>>& List, double aDist, const TCoord2D& Where,
                          const TClassArray& OfType, const void* Exempt);
 
+  // Entity comes into (Joins) or leaves this drawing.
+  void Joins(TObject2D& Entity);
+  void Leaves(TObject2D& Entity);
+  // The entity at Index came in: filed on the grid (when its class asks) with a place number
+  // between those of the filed entities before and after it.
+  void FileAt(int Index);
+  // Gives the filed entities place numbers again, evenly spread in the drawing's order.
+  void NumberFiled();
+  // The extents of the entities that ask for it; cells of 1000 units (a wall's length is a few
+  // of them).
+  TExtentGrid FGrid{1000};
+  // The entities of this drawing whose label was placed since the last ResetIDSet (with, it may
+  // be, some whose IDSet was cleared since).
+  std::vector<TObject2D*> FPlacedLabels;
+  // Counts Entity in the kept highest numbers, when they are known.
+  void CountNumber(TObject2D& Entity) const;
+  // Entity leaves the drawing: a highest number it held is looked for again at the next call.
+  void UncountNumber(TObject2D& Entity);
+
+  // The highest reference number of each name, while FNumbersKnown.
+  mutable std::unordered_map<std::string, std::int16_t> FHighestRefnum;
+  mutable bool FNumbersKnown = false;
   TCADDraw* FCAD = nullptr;
   bool FDirty = false;
   bool FDragging = false;

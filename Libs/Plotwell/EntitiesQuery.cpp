@@ -406,13 +406,39 @@ bool TEntities::ObjectOnLayer(int aLayerIndex) const {
 }
 
 std::int16_t TEntities::GetNextRefnum(std::string_view aName) const {
-  int highest = 0;
-  bool found = false;
-  for (TObject* o : *this) {
-    auto* e = static_cast<TObject2D*>(o);
-    if (e->Name() != aName) continue;
-    highest = found ? std::max<int>(highest, e->RefNum()) : e->RefNum();
-    found = true;
+  if (!FNumbersKnown) {
+    FHighestRefnum.clear();
+    FNumbersKnown = true;
+    for (TObject* o : *this) CountNumber(*static_cast<TObject2D*>(o));
   }
-  return found ? std::int16_t(highest + 1) : 1;
+  const auto it = FHighestRefnum.find(std::string(aName));
+  return it != FHighestRefnum.end() ? std::int16_t(it->second + 1) : 1;
+}
+
+void TEntities::CountNumber(TObject2D& Entity) const {
+  if (!FNumbersKnown) return;
+  // The drawing counts it: const only as far as its contents go.
+  Entity.FNumberedIn = const_cast<TEntities*>(this);
+  const auto [it, added] = FHighestRefnum.try_emplace(Entity.Name(), Entity.RefNum());
+  if (!added && Entity.RefNum() > it->second) it->second = Entity.RefNum();
+}
+
+void TEntities::UncountNumber(TObject2D& Entity) {
+  if (Entity.FNumberedIn != this) return;
+  Entity.FNumberedIn = nullptr;
+  if (!FNumbersKnown) return;
+  const auto it = FHighestRefnum.find(Entity.Name());
+  if (it == FHighestRefnum.end() || it->second == Entity.RefNum()) FNumbersKnown = false;
+}
+
+void TEntities::NumberingChanged(TObject2D& Entity, const std::string& OldName, std::int16_t OldRefNum) {
+  if (Entity.FNumberedIn != this || !FNumbersKnown) return;
+  // What it was leaves the record as if it had left the drawing, what it is comes in.
+  const auto it = FHighestRefnum.find(OldName);
+  if (it == FHighestRefnum.end() ||
+      (it->second == OldRefNum && (OldName != Entity.Name() || Entity.RefNum() < OldRefNum))) {
+    FNumbersKnown = false;
+    return;
+  }
+  CountNumber(Entity);
 }

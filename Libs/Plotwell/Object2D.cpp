@@ -4,6 +4,7 @@
 #include "Circle.h"
 #include "Coord2D.h"
 #include "Entities.h"
+#include "ExtentGrid.h"
 #include "Layer.h"
 #include "Line2D.h"
 #include "Rect2D.h"
@@ -162,6 +163,39 @@ TObject2D::TObject2D(TDStream& S) {
 
 TObject2D::~TObject2D() {
   if (FLifeCell) *FLifeCell = nullptr;
+  if (FFiledIn) FFiledIn->Unfile(*this);
+}
+
+void TObject2D::ExtentChanged() {
+  if (FFiledIn) FFiledIn->Refile(*this);
+}
+
+void TObject2D::SetName(std::string_view Value) {
+  if (!FNumberedIn) {
+    FName = Value;
+    return;
+  }
+  const std::string old = FName;
+  FName = Value;
+  FNumberedIn->NumberingChanged(*this, old, FRefNum);
+}
+
+void TObject2D::SetIDSet(bool Value) {
+  if (Value)
+    MarkIDSet();
+  else
+    FIDSet = false;
+}
+
+void TObject2D::MarkIDSet() {
+  FIDSet = true;
+  if (FMemberOf) FMemberOf->ListPlacedLabel(*this);
+}
+
+void TObject2D::SetRefNum(std::int16_t Value) {
+  const std::int16_t old = FRefNum;
+  FRefNum = Value;
+  if (FNumberedIn) FNumberedIn->NumberingChanged(*this, FName, old);
 }
 
 TEntityRef::TEntityRef(const TObject2D* Entity) {
@@ -435,6 +469,7 @@ void TObject2D::CalculateParameters() {
   if (FExtraSnapLines)
     for (TObject* l : *FExtraSnapLines)
       for (TObject* p : *static_cast<TLine2D*>(l)->Points()) take(*static_cast<TCoord2D*>(p));
+  ExtentChanged();
   MakeIntermediateGrips();
 }
 
@@ -443,7 +478,7 @@ std::unique_ptr<TObject2D> TObject2D::CreateClone() const {
 }
 
 void TObject2D::CopyTo(TObject2D& r) const {
-  r.FName = FName;
+  r.TObject2D::SetName(FName);
   for (TObject* p : *FPoints) AppendCoord(*r.Points(), static_cast<TCoord2D*>(p)->Clone());
   for (TObject* g : *FGrips) AppendCoord(*r.Grips(), static_cast<TCoord2D*>(g)->Clone());
   r.SetClosed(FClosed);

@@ -19,6 +19,8 @@
 
 class TCADDraw;
 class TCoord2D;
+class TEntities;
+class TExtentGrid;
 class TLayer;
 class TLine2D;
 class TObject2D;
@@ -129,10 +131,11 @@ class TObject2D : public TObject {
   virtual void SetDragging(bool Value) { FDragging = Value; }
   virtual void SetID(std::int32_t Value) { FID = Value; }
   virtual void SetLayer(TLayer* Value) { FLayer = Value; }
-  virtual void SetName(std::string_view Value) { FName = Value; }
+  // Both tell the drawing that counts this entity's number (see TEntities::GetNextRefnum).
+  virtual void SetName(std::string_view Value);
   virtual void SetOwner(TDCollection* Value) { FOwner = Value; }
   virtual void SetPropertyValue(std::string_view Key, std::string_view Value);
-  virtual void SetRefNum(std::int16_t Value) { FRefNum = Value; }
+  virtual void SetRefNum(std::int16_t Value);
   virtual void SetSelected(bool Value);
   virtual bool AllPointIn(const TRect2D& aRect) const;
   virtual bool AnyPartIn(const TRect2D& aRect) const;
@@ -205,7 +208,13 @@ class TObject2D : public TObject {
   void SetDontDraw(bool Value) { FDontDraw = Value; }
   // The world extent; ExtentX the extent grown by what is drawn beyond the points.
   const TBox& Extent() const { return FExtent; }
-  void SetExtent(const TBox& Value) { FExtent = Value; }
+  void SetExtent(const TBox& Value) {
+    FExtent = Value;
+    ExtentChanged();
+  }
+  // Whether a drawing files this entity's extent on its grid (TEntities::FiledNear): a class
+  // that says so calls ExtentChanged wherever it writes FExtent.
+  virtual bool FiledByExtent() const { return false; }
   const TBox& ExtentX() const { return FExtentX; }
   void SetExtentX(const TBox& Value) { FExtentX = Value; }
   TAidsSet ExcludedAids() const { return FExcludedAids; }
@@ -213,7 +222,7 @@ class TObject2D : public TObject {
   bool FirstDrag() const { return FFirstDrag; }
   void SetFirstDrag(bool Value) { FFirstDrag = Value; }
   bool IDSet() const { return FIDSet; }
-  void SetIDSet(bool Value) { FIDSet = Value; }
+  void SetIDSet(bool Value);
   bool IncludeInside() const { return FIncludeInside; }
   void SetIncludeInside(bool Value) { FIncludeInside = Value; }
   bool JustShowGrips() const { return FJustShowGrips; }
@@ -339,6 +348,18 @@ class TObject2D : public TObject {
   bool FSelected = false;
   std::unique_ptr<TDCollection> FGrips;  // of TCoord2D, owned
   bool FIDSet = false;
+  // The drawing whose record of the highest number of each name counts this entity, if any.
+  TEntities* FNumberedIn = nullptr;
+  // The drawing this entity is in, and its place in that drawing's list of the entities whose
+  // label is placed (-1: not listed).
+  TEntities* FMemberOf = nullptr;
+  int FPlacedSlot = -1;
+  // The label is placed (FIDSet): listed in its drawing, whose next ResetIDSet clears it.
+  void MarkIDSet();
+  // The grid of the drawing that files this entity's extent, if any.
+  TExtentGrid* FFiledIn = nullptr;
+  friend class TEntities;
+  friend class TExtentGrid;
   bool FIncludeInside = false;
   bool FJustShowGrips = false;
   mutable std::int32_t FNext = 0;
@@ -358,6 +379,9 @@ class TObject2D : public TObject {
   bool FSelectedBeforeClick = false;
   double FVRMLElevation = 0;
   double FVRMLExtrusion = 0;
+
+  // FExtent was written: the grid that files it (if any) follows.
+  void ExtentChanged();
 
   // Applies what can only be decided once the whole entity is loaded (the
   // layer of old layouts); called by LoadEntity.

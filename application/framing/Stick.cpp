@@ -238,6 +238,7 @@ void TStick::LabelParameters() {
   }
   FIDLabel->CalculateParameters();
   if (FIDLabel->Extent().Valid()) FExtent.Combine(FIDLabel->Extent());
+  ExtentChanged();
 }
 
 void TStick::SetGrip(double X, double Y) {
@@ -459,7 +460,7 @@ void TStick::PutLabel(const RPoint2D& At, double Angle) {
   FIDLabel->SetAngle(Angle);
   Grip(2)->Put(At);
   CalculateParameters();
-  FIDSet = true;
+  MarkIDSet();
 }
 
 bool TStick::PutLabelOnly(const RPoint2D& At, double Angle) {
@@ -473,8 +474,9 @@ bool TStick::PutLabelOnly(const RPoint2D& At, double Angle) {
   FIDLabel->SetAngle(Angle);
   Grip(2)->Put(At);
   FExtent = FExtentX;
+  ExtentChanged();
   LabelParameters();
-  FIDSet = true;
+  MarkIDSet();
   return true;
 }
 

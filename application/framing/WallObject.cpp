@@ -4,6 +4,7 @@
 #include "FrameObject.h"
 #include "PlatesStuds.h"
 #include "Plotwell/CADDraw.h"
+#include "Plotwell/Entities.h"
 #include "Plotwell/Include2D.h"
 #include "Plotwell/Layer.h"
 #include "Plotwell/Polygon.h"
@@ -266,17 +267,18 @@ std::unique_ptr<TWallExtendData> TWallObject::GetWallExtendData(double aDist) {
   auto mine = GetGrownPolygon(aDist);
   // Only the walls near this one are looked at closely: each one's outline for each wall placed
   // made an import grow with the number of walls squared.
-  const RCornerBox near = CornerBox(*this, NeighbourSlack(aDist));
-  for (TObject* o : *FOwner) {
-    if (o == this || !IsWall(o)) continue;
+  const double slack = NeighbourSlack(aDist);
+  const RCornerBox near = CornerBox(*this, slack);
+  auto consider = [&](TObject* o) {
+    if (o == this || !IsWall(o)) return;
     auto* other = static_cast<TWallObject*>(o);
-    if (!BoxesMeet(near, ExtentBox(*other, NeighbourSlack(aDist)))) continue;
+    if (!BoxesMeet(near, ExtentBox(*other, slack))) return;
     auto theirs = other->GetGrownPolygon(aDist);
     const bool a = other->End1()->InObject(*mine), b = other->End2()->InObject(*mine);
     const bool c = End1()->InObject(*theirs), d = End2()->InObject(*theirs);
     const bool guest = a || b, host = c || d;
-    if (!guest && !host) continue;
-    if (guest && host && ((c && d) || (a && b))) continue;
+    if (!guest && !host) return;
+    if (guest && host && ((c && d) || (a && b))) return;
     if (!data) data = std::make_unique<TWallExtendData>();
     if (guest && host)
       (c ? data->End1Shared : data->End2Shared).push_back(other);
@@ -284,7 +286,17 @@ std::unique_ptr<TWallExtendData> TWallObject::GetWallExtendData(double aDist) {
       data->Guests.push_back(other);
     else
       data->Hosts.push_back(other);
-  }
+  };
+  // Nor is every wall of the plan visited: the plan's grid of wall extents hands over those whose
+  // box may meet this one's, in the plan's order (the order the trims are made in). Every wall is
+  // visited only when the grid cannot answer for this box, or the owner keeps no grid.
+  std::vector<TObject2D*> nearby;
+  const auto* drawing = dynamic_cast<const TEntities*>(FOwner);
+  if (drawing &&
+      drawing->FiledNear(TBox::Create(near.X0 - slack, near.Y1 + slack, near.X1 + slack, near.Y0 - slack), nearby))
+    for (TObject2D* o : nearby) consider(o);
+  else
+    for (TObject* o : *FOwner) consider(o);
   return data;
 }
 

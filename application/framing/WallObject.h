@@ -98,6 +98,9 @@ class TWallObject : public TStick, public IFrameDisplay {
   RPointArray ViewArrowTemplate() const;
 
   // ---- automatic extension ------------------------------------------------------------------------
+  // A plan files its walls' extents, so that a wall finds its neighbours without looking at every
+  // wall of the plan.
+  bool FiledByExtent() const override { return true; }
   // The outline grown by aDist on every side (owned by the caller).
   std::unique_ptr<TPolygon> GetGrownPolygon(double aDist) const;
   // The neighbours within the margin, or null when none qualifies.

@@ -4,6 +4,7 @@
 
 #include "Plotwell/CADDraw.h"
 #include "Plotwell/Line2D.h"
+#include "Plotwell/Polygon.h"
 #include "framing/Frame.h"
 #include "framing/Script.h"
 #include "framing/WallObject.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -20,6 +22,43 @@ class TUndoRecorder : public IDragUndo {
   std::vector<std::pair<TObject2D*, int>> Items;
   void AddPotentialDragItem(TObject2D& Entity, int GripIndex) override { Items.push_back({&Entity, GripIndex}); }
 };
+
+// The neighbours of W found by looking at every wall of Plan, in the plan's order, with no box to
+// pass first: each wall one of whose ends lies in W's outline grown by Dist is a guest, one in
+// whose grown outline an end of W lies a host, both a corner at the end of W that lies in it
+// (not counted when both ends of one lie in the other).
+TWallExtendData ScanNeighbours(TWallObject& W, const TEntities& Plan, double Dist) {
+  TWallExtendData d;
+  auto mine = W.GetGrownPolygon(Dist);
+  for (TObject* o : Plan) {
+    auto* other = dynamic_cast<TWallObject*>(o);
+    if (!other || other == &W) continue;
+    auto theirs = other->GetGrownPolygon(Dist);
+    const bool a = other->End1()->InObject(*mine), b = other->End2()->InObject(*mine);
+    const bool c = W.End1()->InObject(*theirs), e = W.End2()->InObject(*theirs);
+    if (!(a || b) && !(c || e)) continue;
+    if ((a || b) && (c || e) && ((c && e) || (a && b))) continue;
+    if ((a || b) && (c || e))
+      (c ? d.End1Shared : d.End2Shared).push_back(other);
+    else
+      (a || b ? d.Guests : d.Hosts).push_back(other);
+  }
+  return d;
+}
+
+void ExpectSameNeighbours(TWallObject& W, const TEntities& Plan) {
+  const TWallExtendData scanned = ScanNeighbours(W, Plan, TWallObject::Margin);
+  const std::unique_ptr<TWallExtendData> found = W.GetWallExtendData(TWallObject::Margin);
+  const TWallExtendData none;
+  const TWallExtendData& f = found ? *found : none;
+  EXPECT_EQ(f.Guests, scanned.Guests);
+  EXPECT_EQ(f.Hosts, scanned.Hosts);
+  EXPECT_EQ(f.End1Shared, scanned.End1Shared);
+  EXPECT_EQ(f.End2Shared, scanned.End2Shared);
+  const bool any =
+      !scanned.Guests.empty() || !scanned.Hosts.empty() || !scanned.End1Shared.empty() || !scanned.End2Shared.empty();
+  EXPECT_EQ(found != nullptr, any);
+}
 
 }  // namespace
 
@@ -252,4 +291,111 @@ TEST_F(WallTest, FrameCutToAShortenedWall) {
   EXPECT_DOUBLE_EQ(b->Length(), 2000);
   ASSERT_EQ(e.Count(), 1);
   EXPECT_DOUBLE_EQ(later->Point(0)->X, 500);
+}
+
+// The walls a wall finds to extend to are those a look at every wall of the plan finds, in the
+// same order, for walls meeting at a point, at corners, in line, at angles, side by side, at the
+// edge of the margin, far apart, very long, far from the origin; before the trims and after each.
+TEST_F(WallTest, NeighboursAreWhatAScanOfEveryWallFinds) {
+  using RW = std::pair<RPoint2D, RPoint2D>;
+  const double r2 = std::sqrt(0.5);
+  struct RCase {
+    const char* What;
+    std::vector<RW> Walls;
+  };
+  const std::vector<RCase> cases = {
+      {"L corner, centre lines meeting at a point", {{{0, 0}, {1000, 0}}, {{1000, 0}, {1000, 1000}}}},
+      {"ends touching at one corner point", {{{0, 0}, {1000, 0}}, {{1044.5, 44.5}, {2044.5, 44.5 + 1000}}}},
+      {"T junction", {{{0, 0}, {2000, 0}}, {{1000, 60}, {1000, 1000}}, {{1000, -60}, {1000, -900}}}},
+      {"in line, ends touching", {{{0, 0}, {1000, 0}}, {{1000, 0}, {2000, 0}}}},
+      {"in line, 30 apart", {{{0, 0}, {1000, 0}}, {{1030, 0}, {2000, 0}}}},
+      {"in line, overlapping", {{{0, 0}, {1000, 0}}, {{990, 0}, {2000, 0}}}},
+      {"in line, at the margin's edge", {{{0, 0}, {1000, 0}}, {{1100, 0}, {2000, 0}}, {{2099.999, 0}, {3000, 0}}}},
+      {"in line, just past it", {{{0, 0}, {1000, 0}}, {{1100.001, 0}, {2000, 0}}, {{2150, 0}, {3000, 0}}}},
+      {"at 45 degrees", {{{0, 0}, {1000, 0}}, {{1020, 20}, {1720, 720}}}},
+      {"at 30 degrees", {{{0, 0}, {1000, 0}}, {{1000, 0}, {1000 + 866.0254, 500}}}},
+      {"at 135 degrees", {{{0, 0}, {1000, 0}}, {{1000, 0}, {1000 - 700 * r2 * 2, 700}}}},
+      {"nearly parallel", {{{0, 0}, {3000, 0}}, {{3010, 0}, {6000, 52}}}},
+      {"side by side, faces touching", {{{0, 0}, {1000, 0}}, {{0, 89}, {1000, 89}}}},
+      {"side by side, apart", {{{0, 0}, {1000, 0}}, {{0, 250}, {1000, 250}}}},
+      {"far apart", {{{0, 0}, {1000, 0}}, {{10000, 0}, {10000, 1000}}}},
+      {"a long wall and walls along it",
+       {{{-100000, 0}, {100000, 0}},
+        {{-50000, 40}, {-50000, 900}},
+        {{99000, 0}, {99000, -900}},
+        {{100000, 0}, {100000, 800}}}},
+      {"ends on cell lines",
+       {{{1000, 1000}, {2000, 1000}}, {{2000, 1000}, {2000, 3000}}, {{3000, 3000}, {2000, 3000}}}},
+      {"below the origin", {{{-3000, -3000}, {-1000, -3000}}, {{-1000, -3000}, {-1000, -1000}}}},
+      {"far from the origin", {{{4e11, 4e11}, {4e11 + 1000, 4e11}}, {{4e11 + 1000, 4e11}, {4e11 + 1000, 4e11 + 900}}}},
+      {"beyond the grid", {{{3e12, 0}, {3e12 + 1000, 0}}, {{3e12 + 1000, 0}, {3e12 + 1000, 900}}, {{0, 0}, {1000, 0}}}},
+  };
+  for (const RCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    Plan = std::make_unique<TPlanEntities>(10, nullptr, 10);
+    std::vector<TWallObject*> walls;
+    for (const RW& w : c.Walls) walls.push_back(Wall(w.first, w.second));
+    for (TWallObject* w : walls) ExpectSameNeighbours(*w, *Plan);
+    for (TWallObject* w : walls) {
+      w->DoAutoExtend(nullptr);
+      for (TWallObject* v : walls) ExpectSameNeighbours(*v, *Plan);
+    }
+    // Moved away and back again, the walls find each other as before.
+    walls.front()->Translate(5000, 3000);
+    for (TWallObject* v : walls) ExpectSameNeighbours(*v, *Plan);
+    walls.front()->Translate(-5000, -3000);
+    for (TWallObject* v : walls) ExpectSameNeighbours(*v, *Plan);
+  }
+}
+
+// Rooms meeting at their corners, as an import places them, in a shuffled order, each wall
+// extended as it comes, then some moved, taken out and put back, with their neighbours asked again:
+// every wall ends where the same work ends with the neighbours a scan of every wall finds.
+TEST_F(WallTest, RoomsExtendAsWithNeighboursFromAScan) {
+  auto rooms = [](int k) {
+    const int room = k / 4, side = k % 4;
+    const double x = room % 5 * 8000.0, y = room / 5 * 6000.0;
+    const RPoint2D c[4] = {{x, y}, {x + 6000, y}, {x + 6000, y + 4000}, {x, y + 4000}};
+    return std::make_pair(c[side], c[(side + 1) % 4]);
+  };
+  std::vector<int> order(60);
+  for (int k = 0; k < 60; ++k) order[std::size_t(k)] = k;
+  std::shuffle(order.begin(), order.end(), std::mt19937(174));
+  std::unique_ptr<TPlanEntities> plans[2];
+  std::vector<TWallObject*> walls[2];
+  for (int p = 0; p < 2; ++p) {
+    Plan = std::make_unique<TPlanEntities>(10, nullptr, 10);
+    auto extend = [&](TWallObject& w) {
+      if (p == 0) return w.DoAutoExtend(nullptr);
+      TWallExtendData scanned = ScanNeighbours(w, *Plan, TWallObject::Margin);
+      w.DoAutoExtend(&scanned);
+    };
+    for (int k : order) {
+      const auto [s, e] = rooms(k);
+      walls[p].push_back(Wall(s, e));
+      extend(*walls[p].back());
+    }
+    for (std::size_t i = 0; i < walls[p].size(); i += 7) {
+      walls[p][i]->Translate(0, 25);
+      extend(*walls[p][i]);
+    }
+    for (std::size_t i = 5; i < walls[p].size(); i += 13) {  // into the next room's place
+      walls[p][i]->Translate(8000, 0);
+      extend(*walls[p][i]);
+    }
+    for (std::size_t i = 3; i < walls[p].size(); i += 11) {
+      std::unique_ptr<TObject2D> out = Plan->DeleteItem(walls[p][i]);
+      if (i % 2) extend(*walls[p][i - 1]);
+      InsertEntity(*Plan, std::move(out));  // as an undone delete puts it back
+      extend(*walls[p][i]);
+    }
+    plans[p] = std::move(Plan);
+  }
+  for (std::size_t i = 0; i < walls[0].size(); ++i)
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_EQ(walls[0][i]->Point(c)->X, walls[1][i]->Point(c)->X) << "wall " << i << " corner " << c;
+      EXPECT_EQ(walls[0][i]->Point(c)->Y, walls[1][i]->Point(c)->Y) << "wall " << i << " corner " << c;
+    }
+  for (TWallObject* w : walls[0]) ExpectSameNeighbours(*w, *plans[0]);
+  Plan = std::move(plans[0]);
 }

@@ -128,6 +128,195 @@ TEST_F(Container, IdentifiersAndOwners) {
   EXPECT_EQ(drawing.GetNextRefnum("W"), 5);
 }
 
+// The highest number of each name is kept between calls: every way an entity's name or number
+// changes, or an entity comes or goes, must give what looking through the drawing gives.
+TEST_F(Container, NextRefnumFollowsEveryChange) {
+  TEntities drawing(10, 10, nullptr);
+  const char* names[] = {"W", "w", "P", ""};
+  auto scanned = [&](const std::string& name) {
+    int highest = 0;
+    bool found = false;
+    for (TObject* o : drawing) {
+      auto* e = static_cast<TObject2D*>(o);
+      if (e->Name() != name) continue;
+      highest = found ? std::max<int>(highest, e->RefNum()) : e->RefNum();
+      found = true;
+    }
+    return found ? std::int16_t(highest + 1) : std::int16_t(1);
+  };
+  std::mt19937 random(174);
+  auto pick = [&](int n) { return int(random() % unsigned(n)); };
+  TRemovedEntities away;
+  for (int step = 0; step < 3000; ++step) {
+    const int what = drawing.Count() < 3 ? 0 : pick(7);
+    TObject2D* e = drawing.Count() ? drawing.Entity(pick(drawing.Count())) : nullptr;
+    switch (what) {
+      case 0: {  // a new entity, numbered or not
+        TObject2D* added = Line(drawing, pick(50), pick(50), pick(50), pick(50));
+        added->SetName(names[pick(4)]);
+        if (pick(2)) added->SetRefNum(drawing.GetNextRefnum(added->Name()));
+        break;
+      }
+      case 1: e->SetRefNum(std::int16_t(pick(40) - 5)); break;
+      case 2: e->SetName(names[pick(4)]); break;
+      case 3: away.push_back(drawing.DeleteItem(e)); break;  // kept, as an undo step keeps it
+      case 4: drawing.Release(e); break;
+      case 5:  // one taken out before comes back, renumbered while it was away
+        if (!away.empty()) {
+          std::unique_ptr<TObject2D> back = std::move(away.back());
+          away.pop_back();
+          back->SetRefNum(std::int16_t(pick(60)));
+          InsertEntity(drawing, std::move(back));
+        }
+        break;
+      case 6:  // one away changes: the drawing no longer counts it
+        if (!away.empty()) away.front()->SetRefNum(std::int16_t(100 + pick(50)));
+        break;
+    }
+    for (const char* name : names) ASSERT_EQ(drawing.GetNextRefnum(name), scanned(name)) << "step " << step;
+  }
+}
+
+// Each insert or delete asks every entity of the drawing to place its label again; one taken out
+// keeps what it had, one that comes in is asked too, however its label stood before.
+TEST_F(Container, InsertsAndDeletesAskEveryLabelToBePlacedAgain) {
+  TEntities drawing(10, 10, nullptr);
+  std::vector<TObject2D*> in;
+  for (int k = 0; k < 6; ++k) in.push_back(Line(drawing, k, 0, k, 5));
+  auto allCleared = [&] {
+    for (TObject* o : drawing)
+      if (static_cast<TObject2D*>(o)->IDSet()) return false;
+    return true;
+  };
+  for (TObject2D* e : in) e->SetIDSet(true);
+  in[2]->SetIDSet(false);
+  in[2]->SetIDSet(true);  // placed twice between two resets
+  std::unique_ptr<TObject2D> out = drawing.DeleteItem(in[4]);
+  EXPECT_TRUE(allCleared());
+  out->SetIDSet(true);
+  in[0]->SetIDSet(true);
+  std::unique_ptr<TObject2D> freed = drawing.DeleteItem(in[0]);
+  EXPECT_TRUE(out->IDSet()) << "a label away from the drawing is its own";
+  freed.reset();
+  in[1]->SetIDSet(true);
+  TObject2D* back = InsertEntity(drawing, std::move(out));
+  EXPECT_FALSE(back->IDSet());
+  EXPECT_TRUE(allCleared());
+  drawing.Release(in[1]);  // listed, then freed: the next reset must not reach it
+  in[3]->SetIDSet(true);
+  Line(drawing, 9, 0, 9, 5);
+  EXPECT_TRUE(allCleared());
+}
+
+// A line whose drawing files its extent, as a plan files its walls.
+class TFiledLine : public TLine2D {
+ public:
+  using TLine2D::TLine2D;
+  bool FiledByExtent() const override { return true; }
+};
+
+bool BoxesMeet(const TBox& A, const TBox& B) {
+  return A.Left <= B.Right && B.Left <= A.Right && A.Bottom <= B.Top && B.Bottom <= A.Top;
+}
+
+// What the grid hands over, once each is tested, must be what a look at every entity of the
+// drawing finds, in the drawing's order, however entities come, go, move and grow; and nothing
+// it hands over may be other than a filed entity of the drawing.
+TEST_F(Container, FiledExtentsNearABoxAreWhatAScanFinds) {
+  TEntities drawing(10, 10, nullptr);
+  std::mt19937 random(1744);
+  auto pick = [&](int n) { return int(random() % unsigned(n)); };
+  auto coord = [&] { return double(pick(40000)) - 20000 + pick(8) / 8.0; };
+  TRemovedEntities away;
+  auto check = [&](const TBox& box, int step) {
+    std::vector<TObject2D*> scanned, found, near;
+    for (TObject* o : drawing)
+      if (auto* e = static_cast<TObject2D*>(o); e->FiledByExtent() && BoxesMeet(e->Extent(), box)) scanned.push_back(e);
+    if (!drawing.FiledNear(box, near)) {
+      // Only a box inverted, far out, not a number or very large may go unanswered (and be scanned).
+      const double far =
+          std::max({std::fabs(box.Left), std::fabs(box.Right), std::fabs(box.Top), std::fabs(box.Bottom)});
+      const bool plain =
+          box.Left <= box.Right && box.Bottom <= box.Top && far < 1e11 && box.Width() * box.Height() < 1e10;
+      ASSERT_FALSE(plain) << "step " << step;
+      return;
+    }
+    for (TObject2D* e : near) {
+      ASSERT_NE(drawing.IndexOf(e), -1) << "step " << step;
+      ASSERT_TRUE(e->FiledByExtent());
+      if (BoxesMeet(e->Extent(), box)) found.push_back(e);
+    }
+    ASSERT_EQ(found, scanned) << "step " << step;
+  };
+  auto line = [&](bool filed, double x0, double y0, double x1, double y1) {
+    return InsertEntity(
+        drawing, filed ? std::make_unique<TFiledLine>(x0, y0, x1, y1) : std::make_unique<TLine2D>(x0, y0, x1, y1));
+  };
+  for (int step = 0; step < 4000; ++step) {
+    const int what = drawing.Count() < 4 ? 0 : pick(10);
+    TObject2D* e = drawing.Count() ? drawing.Entity(pick(drawing.Count())) : nullptr;
+    const double x = coord(), y = coord();
+    switch (what) {
+      case 0:
+      case 1: line(pick(4) != 0, x, y, x + pick(9000) - 4500, y + pick(9000) - 4500); break;
+      case 2:  // at one first point, over and over: no room left between the place numbers
+        line(true, 7, 7, 7 + pick(3000), 7 - pick(3000));
+        break;
+      case 3: e->Translate(pick(5000) - 2500, pick(5000) - 2500); break;
+      case 4: e->Translate(0.5, 0); break;
+      case 5: {  // boxes no grid cell holds: not a number, inverted, infinite, very wide
+        const double nan = std::numeric_limits<double>::quiet_NaN(), inf = HUGE_VAL;
+        const TBox odd[] = {TBox::Create(nan, 1, 1, 0),       TBox::Create(10, 0, 5, 100),
+                            TBox::Create(-inf, 10, inf, 0),   TBox::Create(-1e7, 1e7, 1e7, -1e7),
+                            TBox::Create(x, y + 1, x + 1, y), TBox::Create(1e300, 1e300, 1e300, 1e300)};
+        e->SetExtent(odd[pick(6)]);
+        break;
+      }
+      case 6: away.push_back(drawing.DeleteItem(e)); break;  // kept, as an undo step keeps it
+      case 7: drawing.Release(e); break;
+      case 8:  // one taken out comes back, moved while it was away
+        if (!away.empty()) {
+          std::unique_ptr<TObject2D> back = std::move(away[std::size_t(pick(int(away.size())))]);
+          std::erase(away, nullptr);
+          back->Translate(pick(3000), 0);
+          InsertEntity(drawing, std::move(back));
+        }
+        break;
+      case 9: e->CalculateParameters(); break;
+    }
+    const double w = pick(6000), h = pick(6000);
+    check(TBox::Create(x, y + h, x + w, y), step);
+    check(TBox::Create(x, y, x, y), step);  // a point
+    if (e && drawing.IndexOf(e) != -1 && e->Extent().Valid()) check(e->Extent(), step);
+  }
+  std::vector<TObject2D*> near;
+  EXPECT_FALSE(drawing.FiledNear(TBox::Create(std::nan(""), 1, 1, 0), near));
+  EXPECT_FALSE(drawing.FiledNear(TBox::Create(-1e12, 1e12, 1e12, -1e12), near));
+  EXPECT_TRUE(near.empty());
+}
+
+// A stored drawing files its entities again as it is read, in the order it holds them; one taken
+// out of a drawing that is then freed forgets it.
+TEST_F(Container, ReadDrawingFilesItsEntities) {
+  static const TStreamRec Filed{64999, &typeid(TFiledLine), &LoadEntity<TFiledLine>, &StoreObject<TLine2D>};
+  static const bool registered = (RegisterType(Filed), true);
+  ASSERT_TRUE(registered);
+  auto drawing = std::make_unique<TEntities>(10, 10, nullptr);
+  for (int k = 0; k < 50; ++k)
+    InsertEntity(*drawing, std::make_unique<TFiledLine>(k % 7 * 100, k, k % 7 * 100 + 50, k));
+  InsertEntity(*drawing, std::make_unique<TLine2D>(0, 0, 1000, 1000));
+  auto back = LoadBytes<TEntities>(StoreBytes(drawing.get()));
+  std::vector<TObject2D*> near, expected;
+  ASSERT_TRUE(back->FiledNear(TBox::Create(0, 60, 650, 0), near));
+  for (TObject* o : *back)
+    if (dynamic_cast<TFiledLine*>(o)) expected.push_back(static_cast<TObject2D*>(o));
+  EXPECT_EQ(near, expected);
+  std::unique_ptr<TObject2D> out = back->DeleteItem(back->Entity(3));
+  back.reset();
+  out->Translate(10, 10);  // its drawing is gone: nothing to tell
+  drawing.reset();
+}
+
 TEST_F(Container, MessagesSentAndPosted) {
   TOwner owner(&Drawer);
   TEntities drawing(10, 10, nullptr);
