@@ -146,13 +146,14 @@ bool field_ok(const library_record& record, const field_rule& rule, std::string&
 }
 
 // The records a wall system holds once for each thing they are for, and the fields that name it:
-// a member material by its wall type, member kind and name, the stud data by load, wind and type, the
-// hold-downs by wind class; a lintel and a pre-made head by their name (the openings find them by
-// it), a post by its type name, a beam by its name, a bracing material by its wall type and brace
-// kind, a board by its code word and a cladding by its name, a component by its code (the members'
-// fixings find it by it), a special noggin and a detail drawing by their name; the settings, the
-// default panel options and the lists of loads, winds and codes once in a file. A second copy would
-// be taken by one reader and not by another. The saved frame models are held apart (model_twice).
+// a member material by its wall type, member kind and name, the stud data by load, wind and type,
+// the hold-downs by wind class; a lintel and a pre-made head by their name (the openings find them
+// by it), a post by its type name, a beam by its name, a bracing material by its wall type and
+// brace kind, a board by its code word and a cladding by its name, a component by its code (the
+// members' fixings find it by it), a detail drawing by its name; the settings, the default panel
+// options and the lists of loads, winds and codes once in a file. A second copy would be taken by
+// one reader and not by another. The saved frame models are held apart (models_once). Special
+// noggins are a list: the insert offers each line by its place, two of one description too.
 const std::vector<std::pair<const char*, std::vector<int>>>& once_rules() {
   static const std::vector<std::pair<const char*, std::vector<int>>> rules = {{"MATERIAL", {1, 2, 9}},
                                                                               {"STUD_DATA", {1, 2, 3}},
@@ -172,7 +173,7 @@ const std::vector<std::pair<const char*, std::vector<int>>>& once_rules() {
                                                                               {"BRACE_OPTIONS", {1}},
                                                                               {"BRACE_CLAD", {1}},
                                                                               {"COMPONENT", {1}},
-                                                                              {"SNX", {1}},
+
                                                                               {"CON_DWG", {1}},
                                                                               {"FAB_DWG", {1}}};
   return rules;

@@ -44,8 +44,8 @@ std::string wall_system_refusal(const std::string& system);
 // records' fields are checked by wall_system_refusal, which the engineering and the build run first.
 // The records are refused, too, when the file gives one twice for the same thing (a material of
 // one wall type, kind and name; the stud data of one load, wind and type; the hold-downs of one
-// wind class; a lintel, pre-made head, post, beam, component, special noggin, detail drawing,
-// board or cladding of one name; a bracing material of one wall type and brace kind; a frame
+// wind class; a lintel, pre-made head, post, beam, component, detail drawing, board or
+// cladding of one name; a bracing material of one wall type and brace kind; a frame
 // model of one code or one name; a settings line, the default panel options or a list of loads,
 // winds or codes): readers differ in which copy they take. The refusal names the file, both lines
 // and the record.

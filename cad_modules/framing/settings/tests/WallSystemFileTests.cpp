@@ -193,8 +193,8 @@ TEST_F(WallSystemFile, ARecordGivenTwiceIsRefusedToItsUsersButNotToTheEditors) {
   }
 }
 
-// The library records the openings, posts, beams, braces, fixings, noggins, drawings and frame
-// codes find by name: each given twice under that name (letter case aside) is refused naming both
+// The library records the openings, posts, beams, braces, fixings, drawings and frame codes find
+// by name: each given twice under that name (letter case aside) is refused naming both
 // lines; two of one kind under other names stay a list.
 TEST_F(WallSystemFile, ALibraryRecordGivenTwiceUnderItsNameIsRefused) {
   const struct {
@@ -233,8 +233,6 @@ TEST_F(WallSystemFile, ALibraryRecordGivenTwiceUnderItsNameIsRefused) {
       {"COMPONENT TEK x \"Tek screw\" x 1 x 10 C", "COMPONENT TEK x \"Tek screw\" x 2 x 10 C",
        "the COMPONENT record \"TEK\" is given twice"},
       {"COMPONENT TEK x \"Tek screw\" x 1 x 10 C", "COMPONENT BRK x \"Bracket\" x 1 x 10 C", ""},
-      {"SNX \"Short\" \"snx1\" S 300 \" 600\" EOL", "SNX \"Short\" \"snx2\" S 600 \" 600\" EOL",
-       "the SNX record \"Short\" is given twice"},
       {"CON_DWG \"Corner\" \"A corner\"", "CON_DWG \"Corner\" \"Another\"",
        "the CON_DWG record \"Corner\" is given twice"},
       {"CON_DWG \"Corner\" \"A corner\"", "FAB_DWG \"Corner\" \"A corner\"", ""},
