@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 
 // ---- key-value rows ---------------------------------------------------------------------------
 
@@ -227,10 +228,18 @@ std::unique_ptr<TDCollection> ReadSections(const std::string& FileName) {
   auto sections = in.GetOwnedAs<TDCollection>();
   if (!sections) throw EGetPutError("The sections file holds no section list");
   int number = 0;
+  // Machines and projects name a section by its ID: of two sections with one ID the first would be
+  // taken without a word, whatever the other's sizes.
+  std::map<std::uint32_t, int> numbers;
   for (TObject* item : *sections) {
     ++number;
     if (!dynamic_cast<TSection*>(item)) throw EGetPutError("The sections file holds an object that is not a section");
-    CheckSectionSize(number, *static_cast<TSection*>(item));
+    const TSection& section = *static_cast<TSection*>(item);
+    CheckSectionSize(number, section);
+    const auto [at, added] = numbers.emplace(section.ID(), number);
+    if (!added)
+      throw EGetPutError("sections " + std::to_string(at->second) + " and " + std::to_string(number) +
+                         " both have the ID " + std::to_string(section.ID()));
   }
   return sections;
 }

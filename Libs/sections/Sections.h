@@ -132,7 +132,8 @@ std::string FormatG(double Value);
 
 // The collection stored in the stream "Info" of a sections file. Raises ECompDocError when the
 // file cannot be opened and EGetPutError when its stream is damaged or holds something other
-// than a collection of sections; their messages name the file.
+// than a collection of sections, or two sections with one ID (the first would be taken for both);
+// their messages name the file.
 std::unique_ptr<TDCollection> ReadSectionsFile(const std::string& FileName);
 // Writes the collection as a new sections file, replacing the old file in one step.
 void WriteSectionsFile(const std::string& FileName, const TDCollection& Sections);

@@ -195,6 +195,25 @@ TEST_F(SectionsFile, DamagedFilesAreRefused) {
   EXPECT_THROW(ReadSectionsFile(file), ECDStreamError);  // no stream "Info"
 }
 
+// Two sections with one ID: a machine or a project naming it would get the first, whatever the
+// second's sizes. Refused naming the file and both sections; one ID in each of two files is no copy.
+TEST_F(SectionsFile, TwoSectionsWithOneIdAreRefusedNamingBoth) {
+  TDCollection sections(10, 10);
+  sections.Insert(std::make_unique<TCSection>(41, 41, 89, 12, 1, false));
+  sections.Insert(std::make_unique<TCSection>(41, 41, 70, 10, 2, false));
+  sections.Insert(std::make_unique<TCSection>(41, 41, 150, 15, 1, false));
+  WriteSectionsFile(file, sections);
+  try {
+    ReadSectionsFile(file);
+    ADD_FAILURE() << "read";
+  } catch (const EGetPutError& e) {
+    EXPECT_EQ(std::string(e.what()), "Sections file \"" + file + "\": sections 1 and 3 both have the ID 1");
+  }
+  sections.AtFree(2);
+  WriteSectionsFile(file, sections);
+  EXPECT_EQ(ReadSectionsFile(file)->Count(), 2);
+}
+
 // A section damaged into sizes no roll-former makes is refused by the file's name, not read into
 // the sticks of the machines that roll it.
 TEST_F(SectionsFile, SectionsOfNoRollFormedSizeAreRefusedNamingTheFile) {

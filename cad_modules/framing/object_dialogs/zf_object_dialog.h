@@ -24,6 +24,7 @@
 
 #include "common/dialogs/module_dialog.h"
 #include "common/dialogs/read_only_edit.h"
+#include "framing/settings/wall_system_file.h"
 #include "host/sds.h"
 
 class zf_object_dialog : public module_dialog {
@@ -35,6 +36,8 @@ class zf_object_dialog : public module_dialog {
   // prepare (optional) runs on the dialog before it shows. Answers kOk or kCancel.
   template <class D>
   static int run_on(const sds_name selection, bool redraw = true, const std::function<void(D&)>& prepare = {}) {
+    // A dialog may read its system's file more than once (each list it fills): a refusal is told once.
+    const wall_refusals_told_once told_once;
     if (redraw) sds_redraw(nullptr, 1);
     auto dialog = gui::CreateForm<D>();
     dialog->set_selection(selection);
@@ -49,6 +52,7 @@ class zf_object_dialog : public module_dialog {
   // The dialog is kept until its command has run: a command may still read the dialog's pick.
   template <class D>
   static void run_with_follow_up(const sds_name selection) {
+    const wall_refusals_told_once told_once;
     sds_redraw(nullptr, 1);
     follow_up next;
     auto dialog = gui::CreateForm<D>();

@@ -1,8 +1,11 @@
 // The opening library file: reading it and finding a kind's entries and a code's sizes.
 #include "da2_library.h"
 
+#include <map>
+
 #include "common/data_records.h"
 #include "framing/settings/wall_system_file.h"
+#include "host/sds.h"
 
 namespace {
 
@@ -10,6 +13,43 @@ const std::string* find_entry(const std::vector<std::string>& entries, const std
   for (const std::string& line : entries)
     if (da2_entry_code(line) == code) return &line;
   return nullptr;
+}
+
+// The first thing the library gives twice, naming the file and both lines; empty when none is: a
+// section header (its entries would be read from both), the DEFAULT line, or an entry code within
+// its section (the first copy's size would be placed, whatever the other says). The sections run
+// as da2_kind_sections reads them.
+std::string twice_refusal(const std::string& path, const std::vector<std::string>& lines) {
+  std::map<std::string, std::size_t> headers, codes;
+  std::string section;
+  std::size_t default_line = 0;
+  const auto twice = [&](std::size_t first, std::size_t second, const std::string& what) {
+    return path + ", lines " + std::to_string(first) + " and " + std::to_string(second) + ": " + what +
+           " is given twice";
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const std::size_t number = i + 1;
+    if (line.size() <= 2) continue;
+    if (line.compare(0, 7, "DEFAULT") == 0) {
+      if (default_line) return twice(default_line, number, "the DEFAULT line");
+      default_line = number;
+      continue;
+    }
+    if ((line[0] == 'H' || line[0] == 'W') && line[1] == '_') {
+      const auto [at, added] = headers.emplace(line, number);
+      if (!added) return twice(at->second, number, "the section " + line);
+      section = line;
+      codes.clear();
+      continue;
+    }
+    if (!section.empty() && ((line[0] == 'W' && section[0] == 'H') || (line[0] == 'H' && section[0] == 'W')))
+      section.clear();
+    if (section.empty()) continue;
+    const auto [at, added] = codes.emplace(da2_entry_code(line), number);
+    if (!added) return twice(at->second, number, "the " + section + " entry \"" + da2_entry_code(line) + "\"");
+  }
+  return {};
 }
 
 }  // namespace
@@ -25,6 +65,11 @@ da2_library read_da2_library(const std::string& name) {
   // the file, as it always has.
   if (!text.over_long && tell_unsound(text)) return library;
   if (!text.whole) text.lines.pop_back();  // the over-long line is no entry to trust
+  const std::string twice = twice_refusal(text.path, text.lines);
+  if (!twice.empty()) {
+    sds_prompt(("\n" + twice + "...\n").c_str());
+    return library;
+  }
   library.opened = true;
   library.lines = std::move(text.lines);
   return library;

@@ -14,7 +14,10 @@ struct da2_library {
 };
 
 // Reads "<library path><name>.da2". A name that could leave the library folder is refused and
-// gives a library that is not opened, as does a file that cannot be read.
+// gives a library that is not opened, as does a file that cannot be read. So does a file cut short
+// or garbled, or one that gives a section header, its DEFAULT line or an entry code within one
+// section twice (a reader would take one copy's size without a word): that is told on the command
+// line, naming the file and the lines.
 da2_library read_da2_library(const std::string& name);
 
 // The entry lines of one kind, in file order. A heights section runs from its "H_" line to the

@@ -4,6 +4,7 @@
 
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
+#include "host/sds.h"
 #include "wall_system_file.h"
 
 namespace {
@@ -31,14 +32,21 @@ bool opening_library_default(const std::string& library, std::string& line) {
   const wall_system_text text = read_library_file(path);
   // A file cut short or garbled is told, naming the file and the line: its default is not taken.
   if (text.opened && !text.over_long && tell_unsound(text)) return false;
+  std::size_t found = 0;
   for (std::size_t i = 0; i < text.lines.size(); ++i) {
     if (!text.whole && i + 1 == text.lines.size()) break;  // the line that ended the reading
-    if (text.lines[i].compare(0, 7, "DEFAULT") == 0) {
-      line = text.lines[i];
-      return true;
+    if (text.lines[i].compare(0, 7, "DEFAULT") != 0) continue;
+    // Two recommendations: which one the supplier meant is not known, so neither is offered.
+    if (found) {
+      sds_prompt(("\n" + path + ", lines " + std::to_string(found) + " and " + std::to_string(i + 1) +
+                  ": the DEFAULT line is given twice...\n")
+                     .c_str());
+      return false;
     }
+    found = i + 1;
+    line = text.lines[i];
   }
-  return false;
+  return found != 0;
 }
 
 std::vector<std::string> list_opening_libraries() {

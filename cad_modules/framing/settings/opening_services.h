@@ -23,7 +23,8 @@ void browse_opening_library(const std::string& library, const std::string& kind,
 
 // The library's recommended window settings: its first line whose first seven characters are
 // "DEFAULT" (letter case counts). False when the name is refused, the file cannot be read or has
-// no such line before one longer than a record may be.
+// no such line before one longer than a record may be, and when it has two (told on the command
+// line, naming the file and both lines; `line` is then no recommendation).
 bool opening_library_default(const std::string& library, std::string& line);
 // The opening libraries of the library folder: the "*.da2" files without their extension.
 std::vector<std::string> list_opening_libraries();

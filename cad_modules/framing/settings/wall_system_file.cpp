@@ -146,15 +146,54 @@ bool field_ok(const library_record& record, const field_rule& rule, std::string&
 }
 
 // The records a wall system holds once for each thing they are for, and the fields that name it:
-// a member material by its wall type, member kind and name, the stud data by load, wind and type, the
-// hold-downs by wind class; the settings, the default panel options and the lists of loads, winds
-// and codes once in a file. A second copy would be taken by one reader and not by another.
+// a member material by its wall type, member kind and name, the stud data by load, wind and type,
+// the hold-downs by wind class; a lintel and a pre-made head by their name (the openings find them
+// by it), a post by its type name, a beam by its name, a bracing material by its wall type and
+// brace kind, a board by its code word and a cladding by its name, a component by its code (the
+// members' fixings find it by it), a detail drawing by its name; the settings, the default panel
+// options and the lists of loads, winds and codes once in a file. A second copy would be taken by
+// one reader and not by another. The saved frame models are held apart (models_once). Special
+// noggins are a list: the insert offers each line by its place, two of one description too.
 const std::vector<std::pair<const char*, std::vector<int>>>& once_rules() {
-  static const std::vector<std::pair<const char*, std::vector<int>>> rules = {
-      {"MATERIAL", {1, 2, 9}}, {"STUD_DATA", {1, 2, 3}}, {"HDOWN", {1}},  {"BUILD_SETTINGS", {}},
-      {"HEAD_SETTINGS", {}},   {"NOGGIN_SETTING", {}},   {"DEFAULT", {}}, {"AVAILABLE_LOAD", {}},
-      {"AVAILABLE_WIND", {}},  {"AVAILABLE_CODE", {}}};
+  static const std::vector<std::pair<const char*, std::vector<int>>> rules = {{"MATERIAL", {1, 2, 9}},
+                                                                              {"STUD_DATA", {1, 2, 3}},
+                                                                              {"HDOWN", {1}},
+                                                                              {"BUILD_SETTINGS", {}},
+                                                                              {"HEAD_SETTINGS", {}},
+                                                                              {"NOGGIN_SETTING", {}},
+                                                                              {"DEFAULT", {}},
+                                                                              {"AVAILABLE_LOAD", {}},
+                                                                              {"AVAILABLE_WIND", {}},
+                                                                              {"AVAILABLE_CODE", {}},
+                                                                              {"LINTEL", {7}},
+                                                                              {"PHEAD", {7}},
+                                                                              {"POST", {5}},
+                                                                              {"BEAM", {1}},
+                                                                              {"BRACE_MATERIAL", {1, 2}},
+                                                                              {"BRACE_OPTIONS", {1}},
+                                                                              {"BRACE_CLAD", {1}},
+                                                                              {"COMPONENT", {1}},
+
+                                                                              {"CON_DWG", {1}},
+                                                                              {"FAB_DWG", {1}}};
   return rules;
+}
+
+// A saved frame model is named twice over: by its code (field 0 is "MODEL-" and the code: a frame
+// coded with the model finds it by it) and by its name (field 1: the lists offer it, and the model
+// chosen by it is the first or the last of that name, as the dialog goes). Either given twice is
+// refused, naming both lines.
+bool models_once(const wall_system_text& file, std::string& error) {
+  const std::vector<library_record> models = library_records(file, {"MODEL", false});
+  if (!records_once(models, {}, error)) return false;
+  // The names compared across every model, whatever its code: each as a plain MODEL record.
+  std::vector<library_record> named = models;
+  for (library_record& model : named) {
+    const std::size_t start = model.text.find_first_not_of(" \t");
+    const std::size_t end = model.text.find_first_of(" \t", start);
+    model.text = "MODEL" + (end == std::string::npos ? std::string() : model.text.substr(end));
+  }
+  return records_once(named, {1}, error);
 }
 
 // The first record of the once rules the file gives twice for the same thing, naming the file,
@@ -163,6 +202,7 @@ std::string twice_refusal(const wall_system_text& file) {
   std::string error;
   for (const auto& [keyword, names] : once_rules())
     if (!records_once(library_records(file, {keyword, true}), names, error)) return error;
+  if (!models_once(file, error)) return error;
   return {};
 }
 
@@ -212,21 +252,39 @@ std::vector<std::string> wall_system_records(const std::string& system) {
 
 namespace {
 
+// The refusals told while a wall_refusals_told_once lives, and how many live.
+int g_told_once_scopes = 0;
+std::set<std::string> g_told_refusals;
+
 // The lines of a file a dialog may show: none when the name is refused, the file is not there or
 // it is damaged (told on the command line).
 std::vector<std::string> shown_lines(const std::string& system, bool refuse_twice) {
   if (!file_name_refusal(system).empty()) return {};
   wall_system_text file = read_lines(system);
-  if (!file.opened || tell_unsound(file)) return {};
+  if (!file.opened) return {};
+  const auto tell = [](const std::string& refusal) {
+    if (g_told_once_scopes == 0 || g_told_refusals.insert(refusal).second)
+      sds_prompt(("\n" + refusal + "...\n").c_str());
+  };
+  if (!file.sound()) {
+    tell(file.refusal());
+    return {};
+  }
   const std::string twice = refuse_twice ? twice_refusal(file) : std::string();
   if (twice.empty()) return std::move(file.lines);
   // A dialog's lists filled from one of the copies would set what the user did not choose.
-  sds_prompt(("\n" + twice + "...\n").c_str());
+  tell(twice);
   fail_command();
   return {};
 }
 
 }  // namespace
+
+wall_refusals_told_once::wall_refusals_told_once() { ++g_told_once_scopes; }
+
+wall_refusals_told_once::~wall_refusals_told_once() {
+  if (--g_told_once_scopes == 0) g_told_refusals.clear();
+}
 
 std::vector<std::string> wall_system_lines(const std::string& system) { return shown_lines(system, true); }
 
@@ -246,6 +304,7 @@ std::string wall_record_refusal(const std::string& system, const std::string& ke
   }
   for (const auto& [once, names] : once_rules())
     if (keyword == once && !records_once(library_records(file, {once, true}), names, error)) return error;
+  if (keyword == "MODEL" && !models_once(file, error)) return error;
   return {};
 }
 

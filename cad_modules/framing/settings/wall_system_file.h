@@ -44,13 +44,26 @@ std::string wall_system_refusal(const std::string& system);
 // records' fields are checked by wall_system_refusal, which the engineering and the build run first.
 // The records are refused, too, when the file gives one twice for the same thing (a material of
 // one wall type, kind and name; the stud data of one load, wind and type; the hold-downs of one
-// wind class; a settings line, the default panel options or a list of loads, winds or codes):
-// readers differ in which copy they take. The refusal names the file, both lines and the record.
+// wind class; a lintel, pre-made head, post, beam, component, detail drawing, board or
+// cladding of one name; a bracing material of one wall type and brace kind; a frame
+// model of one code or one name; a settings line, the default panel options or a list of loads,
+// winds or codes): readers differ in which copy they take. The refusal names the file, both lines
+// and the record.
 std::vector<std::string> wall_system_records(const std::string& system);
 // The same lines for a dialog that fills its lists from them and lets the user choose another
 // system: a file that may not be read is told on the command line and gives no lines; one that
 // gives a record twice also fails the command.
 std::vector<std::string> wall_system_lines(const std::string& system);
+// While one lives (a command whose dialog has several pages that each read the system's file), a
+// refusal wall_system_lines tells is told once: the pages still get no lines and the command still
+// fails, but the user reads the cause once.
+class wall_refusals_told_once {
+ public:
+  wall_refusals_told_once();
+  ~wall_refusals_told_once();
+  wall_refusals_told_once(const wall_refusals_told_once&) = delete;
+  wall_refusals_told_once& operator=(const wall_refusals_told_once&) = delete;
+};
 // The same for a library editor, which shows and rewrites the file's records: a record given twice
 // does not keep the user from opening the editor to mend the file.
 std::vector<std::string> wall_system_editor_lines(const std::string& system);

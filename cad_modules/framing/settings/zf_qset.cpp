@@ -2,6 +2,7 @@
 #include "zf_qset.h"
 
 #include "host/sds.h"
+#include "wall_system_file.h"
 
 using gui::TControl;
 using gui::TControlKind;
@@ -51,6 +52,8 @@ zf_qset::zf_qset(int initial_page)
 void zf_qset::run_qset() { show_page(0); }
 
 void zf_qset::show_page(int index) {
+  // Each page reads the system's file: a record given twice is told once, not once a page.
+  const wall_refusals_told_once told_once;
   auto sheet = gui::CreateForm<zf_qset>(index);
   sheet->DoModal();
 }

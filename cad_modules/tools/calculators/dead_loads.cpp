@@ -1,6 +1,7 @@
 #include "dead_loads.h"
 
 #include <fstream>
+#include <map>
 
 #include "common/data_records.h"
 #include "common/files/module_files.h"
@@ -27,6 +28,19 @@ std::vector<std::string> read_records(const std::string& path) {
     records.push_back(line);
   }
   return records;
+}
+
+std::string twice_refusal(const std::vector<std::string>& records, const std::string& path) {
+  std::map<std::string, std::size_t> lines;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (!is_record(records[i])) continue;
+    const std::string name = get_record_field(records[i], 1);
+    const auto [at, added] = lines.emplace(name, i + 1);
+    if (!added)
+      return path + ", lines " + std::to_string(at->second) + " and " + std::to_string(i + 1) + ": the material \"" +
+             name + "\" is given twice";
+  }
+  return {};
 }
 
 std::vector<std::string> listed_names(const std::vector<std::string>& records, tab t) {

@@ -18,6 +18,10 @@ const std::vector<std::string>& tab_names();
 // The lines of the file in file order (a carriage return before the line feed dropped). A line
 // longer than kLongestLine ends the reading, the lines before it kept; no file gives none.
 std::vector<std::string> read_records(const std::string& path);
+// Why the records may not be offered: a name (field 1) that two records give, letter case and all,
+// would list twice and give the first copy's load for either row. "<path>, lines 3 and 9: the
+// material \"Sarking\" is given twice"; empty when every name is given once.
+std::string twice_refusal(const std::vector<std::string>& records, const std::string& path);
 // The names (field 1) the tab lists, in file order.
 std::vector<std::string> listed_names(const std::vector<std::string>& records, tab t);
 // The load (kPa) of the first record named exactly so; 0 when none is, or when it is no number.

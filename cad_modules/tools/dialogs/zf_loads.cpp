@@ -2,6 +2,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
@@ -37,6 +38,15 @@ zf_loads::zf_loads() : zf_dialog("zf_loads") {
 }
 
 void zf_loads::run_cdl() {
+  // A material given twice would be offered twice with one load: nothing is offered, and the caller
+  // keeps the dead load it had.
+  const std::string path = get_data_path() + dead_loads::kFileName;
+  const std::string twice = dead_loads::twice_refusal(dead_loads::read_records(path), path);
+  if (!twice.empty()) {
+    sds_prompt(("\n" + twice + "...\n").c_str());
+    fail_command();
+    return;
+  }
   auto dialog = gui::CreateForm<zf_loads>();
   dialog->DoModal();
 }

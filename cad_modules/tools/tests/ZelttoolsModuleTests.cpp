@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "common/tests/CommonTestSupport.h"
@@ -167,6 +168,22 @@ TEST_F(ZelttoolsModule, DeadLoadCalculatorListsTheShippedMaterials) {
   EXPECT_EQ(walls.exit_code, 1);
   EXPECT_NE(walls.transcript.find("control 1030 has no row Concrete Roof Tiles"), std::string::npos)
       << walls.transcript;
+}
+
+// A material given twice would be listed twice, either row giving the first copy's load: the
+// calculator is not shown, the file and both lines are named and the command fails.
+TEST_F(ZelttoolsModule, DeadLoadMaterialGivenTwiceIsRefusedNamingBothLines) {
+  const std::string data = folder() + "/c/zeltwall/data";
+  std::filesystem::create_directories(data);
+  std::ofstream(data + "/vd_0003.da1", std::ios::binary)
+      << "T \"Sarking\" 0.01\r\nW \"Brick Veneer\" 0.5\r\nT \"Sarking\" 0.02\r\n";
+  const cadhost_run run = cadhost("cdl-twice", "cdl\n", {MODULE_PATH});
+  std::filesystem::remove_all(data);  // the next run lays out the shipped file again
+  EXPECT_EQ(run.exit_code, 1) << run.transcript;
+  EXPECT_NE(run.transcript.find("vd_0003.da1, lines 1 and 3: the material \"Sarking\" is given twice..."),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_EQ(run.log.find("zf_loads"), std::string::npos) << run.log;
 }
 
 TEST_F(ZelttoolsModule, WindReportBoxAtThePointOrToItsLeft) {

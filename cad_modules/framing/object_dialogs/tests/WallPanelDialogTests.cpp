@@ -498,6 +498,26 @@ TEST_F(WallPanelDialog, VerticalLoadListFromTheSystemFile) {
   }
 }
 
+// The load and wind lists each read the system's file: a record it gives twice is told once in
+// the dialog, and neither list offers anything.
+TEST_F(WallPanelDialog, ARecordGivenTwiceIsToldOncePerDialog) {
+  {
+    std::ofstream wal(library_ + "STD90.wal");
+    wal << "MATERIAL X\nAVAILABLE_LOAD Tile Sheet 0 Heavy\nAVAILABLE_WIND N1 N2 C1\nAVAILABLE_WIND N3\n";
+  }
+  run({panel(0)}, [&](TFormDriver& u) {
+    u.DropDown(std::to_string(zf_list_frame::kVerticalLoad));
+    u.DropDown(std::to_string(zf_list_frame::kWind));
+    EXPECT_EQ(u["1051"].ItemCount(), 0);
+    u.DropDown(std::to_string(zf_list_frame::kWind));
+    u.Click("2");
+  });
+  const std::string refusal = library_ + "STD90.wal, lines 3 and 4: the AVAILABLE_WIND record is given twice";
+  const std::size_t at = said().find(refusal);
+  ASSERT_NE(at, std::string::npos) << said();
+  EXPECT_EQ(said().find("is given twice", at + refusal.size()), std::string::npos) << said();
+}
+
 // Ignored noggin heights are neither written nor sent to the noggin update.
 TEST_F(WallPanelDialog, IgnoredNoggins) {
   object p = panel(0);

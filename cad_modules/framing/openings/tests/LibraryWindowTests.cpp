@@ -59,6 +59,45 @@ TEST_F(LibraryWindows, ALibraryCutShortIsRefusedNamingItsFileAndLine) {
   EXPECT_EQ(da2_kind_sections(long_line, "AW").heights, std::vector<std::string>{"12 1200"});
 }
 
+// A code given twice in one section would place the first copy's size whatever the second says;
+// a section given twice would be read from both; two DEFAULT lines, one of them. Each is refused
+// naming the file and both lines, and no code is found. One code in a kind's heights and widths,
+// or in two kinds, is no copy.
+TEST_F(LibraryWindows, ALibraryGivingAnEntryOrSectionTwiceIsRefusedNamingBothLines) {
+  const std::string boral =
+      "DEFAULT WINDOW \"BORAL\" 2160 25 25 25 25 0 25 2160 5 5 5 5 5 5 0 66\nH_AW\n09 900\n12 1200\n"
+      "W_AW\n06 610\n12 1210\nH_AD\n21 2100\nW_AD\n12 1810\n";
+  const struct {
+    const char* added;  // after line 11 (the last)
+    const char* said;   // empty: read
+  } cases[] = {
+      {"", ""},
+      {"H_TW\n12 1200\n", ""},
+      {"H_AW\n12 2400\n", "lines 2 and 12: the section H_AW is given twice"},
+      {"W_TW\n12 610\n12 1210\n", "lines 13 and 14: the W_TW entry \"12\" is given twice"},
+      {"12 2400\n", "lines 11 and 12: the W_AD entry \"12\" is given twice"},
+      {"DEFAULT WINDOW \"BORAL\" 2400 25 25 25 25 0 25 2400 5 5 5 5 5 5 0 66\n",
+       "lines 1 and 12: the DEFAULT line is given twice"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.added);
+    h().transcript.clear();
+    std::ofstream(library_ + "TWICE.da2", std::ios::binary) << boral + c.added;
+    const da2_library library = read_da2_library("TWICE");
+    double height = 0, width = 0;
+    const bool found = da2_find_code(da2_kind_sections(library, "AW"), "1212", height, width);
+    if (!*c.said) {
+      EXPECT_TRUE(library.opened);
+      EXPECT_TRUE(found);
+      EXPECT_EQ(said().find("given twice"), std::string::npos) << said();
+      continue;
+    }
+    EXPECT_FALSE(library.opened);
+    EXPECT_FALSE(found);
+    EXPECT_NE(said().find(library_ + "TWICE.da2, " + c.said), std::string::npos) << said();
+  }
+}
+
 TEST_F(LibraryWindows, WindowAndDoorSizesFromTheLibraryAndTheReveals) {
   struct Case {
     zf_awindow::kind kind;

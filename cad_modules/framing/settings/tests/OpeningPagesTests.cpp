@@ -178,6 +178,13 @@ TEST_F(OpeningPages, LibraryDefaultsTheHeadCalculatorAndTheBrowser) {
     EXPECT_FALSE(opening_library_default(name, line)) << name;
   EXPECT_TRUE(opening_library_default("Alpha", line));
   std::remove((library_ + "../Outside.da2").c_str());
+  // Two recommendations, the second with its first length doubled: neither is offered.
+  std::ofstream(library_ + "Twice.da2", std::ios::binary)
+      << "DEFAULT Twice 2400 30 30 30 30 0 30 2400 6 6 6 6 6 6 10 70\r\nH_AW\r\n09 900\r\n"
+         "DEFAULT Twice 4800 30 30 30 30 0 30 2400 6 6 6 6 6 6 10 70\r\n";
+  EXPECT_FALSE(opening_library_default("Twice", line));
+  EXPECT_NE(said().find(library_ + "Twice.da2, lines 1 and 4: the DEFAULT line is given twice..."), std::string::npos)
+      << said();
 }
 
 // The pictures: each mode draws in the frame's mapping, clipped to the frame, with its caption;

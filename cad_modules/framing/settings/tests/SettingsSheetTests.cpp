@@ -181,3 +181,15 @@ TEST_F(SettingsSheet, PageListsAreMadeAsTheyOpen) {
   }
   EXPECT_EQ(driver_.Report(), "");
 }
+
+// Pages 0, 5 and 6 each read the system's file: a record given twice is told once by the sheet.
+TEST_F(SettingsSheet, ARecordGivenTwiceIsToldOncePerSheet) {
+  write_file("S89", "AVAILABLE_WIND N1 N2\r\nMODEL-M1 One\r\nAVAILABLE_WIND N3\r\n");
+  set_layer_zero_text("panel trace", "S89 S89 89 89 6000 0 1 1 1 1 1 10 None 100 100 EOL");
+  open(0, [](gui::TFormDriver& u, zf_qset&) { u.Click(2); });
+  const std::string text = said();
+  const std::string refusal = library_ + "S89.wal, lines 1 and 3: the AVAILABLE_WIND record is given twice";
+  const std::size_t at = text.find(refusal);
+  ASSERT_NE(at, std::string::npos) << text;
+  EXPECT_EQ(text.find("is given twice", at + refusal.size()), std::string::npos) << text;
+}

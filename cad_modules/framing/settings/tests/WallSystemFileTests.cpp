@@ -192,3 +192,96 @@ TEST_F(WallSystemFile, ARecordGivenTwiceIsRefusedToItsUsersButNotToTheEditors) {
     EXPECT_EQ(wall_system_refusal("T"), said);
   }
 }
+
+// The library records the openings, posts, beams, braces, fixings, drawings and frame codes find
+// by name: each given twice under that name (letter case aside) is refused naming both
+// lines; two of one kind under other names stay a list.
+TEST_F(WallSystemFile, ALibraryRecordGivenTwiceUnderItsNameIsRefused) {
+  const struct {
+    const char* first;
+    const char* second;
+    const char* said;  // empty: the file is sound
+  } cases[] = {
+      {"LINTEL 35 200 3 0 XXX 3 \"Plate Lintel\" X 2.8 LP \"200 0 0 0 1 450 450\" Single",
+       "LINTEL 70 200 3 0 XXX 3 \"plate lintel\" X 2.8 LP \"200 0 0 0 1 450 450\" Single",
+       "the LINTEL record \"plate lintel\" is given twice"},
+      {"LINTEL 35 200 3 0 XXX 3 \"Plate Lintel\" X 2.8 LP \"200 0 0 0 1 450 450\" Single",
+       "LINTEL 35 250 3 0 XXX 3 \"L250\" X 2.8 LP \"250 0 0 0 1 450 450\" Single", ""},
+      {"PHEAD X 120 15 X X X PH2000 X X X (0 0 0 0 0) EOL", "PHEAD X 240 15 X X X PH2000 X X X (0 0 0 0 0) EOL",
+       "the PHEAD record \"PH2000\" is given twice"},
+      {"POST 90 3000 90 S \"90 x 90 x 2.5 SHS\" \"NA\" 6.704 RL HEIGHT LABEL BB TB ENDP",
+       "POST 180 3000 90 S \"90 x 90 x 2.5 SHS\" \"NA\" 6.704 RL HEIGHT LABEL BB TB ENDP",
+       "the POST record \"90 x 90 x 2.5 SHS\" is given twice"},
+      {"POST 90 3000 90 S \"90 x 90 x 2.5 SHS\" \"NA\" 6.704 RL HEIGHT LABEL BB TB ENDP",
+       "POST 75 3000 75 S \"75 x 75 x 2.5 SHS\" \"NA\" 5.566 RL HEIGHT LABEL BB TB ENDP", ""},
+      {"BEAM \"LB 200\" \"P-1\" 200 75 10 \"Lipped Cee\" \"None\" \"None\" 0 \"Sys\" 2440 5",
+       "BEAM \"lb 200\" \"P-1\" 400 75 10 \"Lipped Cee\" \"None\" \"None\" 0 \"Sys\" 2440 5",
+       "the BEAM record \"lb 200\" is given twice"},
+      {"BRACE_MATERIAL XXXX STRAP 0 X 30 60 1000 SJ10-4 4000 4000 4000 X X 1",
+       "BRACE_MATERIAL XXXX STRAP 0 X 60 60 1000 SJ10-4 4000 4000 4000 X X 1",
+       "the BRACE_MATERIAL record \"XXXX STRAP\" is given twice"},
+      {"BRACE_MATERIAL XXXX STRAP 0 X 30 60 1000 SJ10-4 4000 4000 4000 X X 1",
+       "BRACE_MATERIAL L STRAP 0 X 30 60 1000 SJ10-4 4000 4000 4000 X X 1", ""},
+      {"BRACE_MATERIAL XXXX STRAP 0 X 30 60 1000 SJ10-4 4000 4000 4000 X X 1",
+       "BRACE_MATERIAL XXXX SOLID 0 X 3 500 1000 SCREW 4000 4000 4000 X X 1", ""},
+      {"BRACE_OPTIONS OSBBOARD 4000 6000 1200 3500 3500 3500 \"12mm OSB Board\" EOL",
+       "BRACE_OPTIONS OSBBOARD 8000 6000 1200 3500 3500 3500 \"12mm OSB Board\" EOL",
+       "the BRACE_OPTIONS record \"OSBBOARD\" is given twice"},
+      {"BRACE_CLAD \"Nominal Brick\" 500 1200 3500 3500 3500 EOL",
+       "BRACE_CLAD \"Nominal Brick\" 1000 1200 3500 3500 3500 EOL",
+       "the BRACE_CLAD record \"Nominal Brick\" is given twice"},
+      {"COMPONENT TEK x \"Tek screw\" x 1 x 10 C", "COMPONENT TEK x \"Tek screw\" x 2 x 10 C",
+       "the COMPONENT record \"TEK\" is given twice"},
+      {"COMPONENT TEK x \"Tek screw\" x 1 x 10 C", "COMPONENT BRK x \"Bracket\" x 1 x 10 C", ""},
+      {"CON_DWG \"Corner\" \"A corner\"", "CON_DWG \"Corner\" \"Another\"",
+       "the CON_DWG record \"Corner\" is given twice"},
+      {"CON_DWG \"Corner\" \"A corner\"", "FAB_DWG \"Corner\" \"A corner\"", ""},
+      {"MODEL-M1 One SOM NZS NZS 70 70 5000 0 1 1 0 0 0 5 M1 80 80 EOL",
+       "MODEL-M1 Two SOM NZS NZS 140 70 5000 0 1 1 0 0 0 5 M1 80 80 EOL", "the MODEL-M1 record is given twice"},
+      {"MODEL-M1 One SOM NZS NZS 70 70 5000 0 1 1 0 0 0 5 M1 80 80 EOL",
+       "MODEL-M12 one SOM NZS NZS 70 70 5000 0 1 1 0 0 0 5 M12 80 80 EOL", "the MODEL record \"one\" is given twice"},
+      {"MODEL-M1 One SOM NZS NZS 70 70 5000 0 1 1 0 0 0 5 M1 80 80 EOL",
+       "MODEL-M12 Twelve SOM NZS NZS 70 70 5000 0 1 1 0 0 0 5 M12 80 80 EOL", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second);
+    h().transcript.clear();
+    const std::vector<std::string> lines = {
+        "MATERIAL XXXX STUD 1 41 0 0 CNCS D ST75 X 0.75 LC \"75 41 11 1 0.75 550 550\" EOL", c.first, c.second};
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    write_file("T", text);
+    const std::string said = *c.said ? library_ + "T.wal, lines 2 and 3: " + c.said : std::string();
+    std::string thrown;
+    try {
+      wall_system_records("T");
+    } catch (const record_error& e) {
+      thrown = e.what();
+    }
+    EXPECT_EQ(thrown, said);
+    EXPECT_EQ(wall_system_lines("T").size(), said.empty() ? lines.size() : 0u);
+    EXPECT_EQ(wall_system_editor_lines("T").size(), lines.size());
+    EXPECT_EQ(wall_system_refusal("T"), said);
+  }
+}
+
+// A command whose pages each read the file tells a refusal once while it lasts; outside it, each
+// reading tells it again.
+TEST_F(WallSystemFile, ARefusalIsToldOnceWhileOneCommandReadsTheFileAgain) {
+  write_file("T", "COMPONENT TEK x 1\r\nCOMPONENT TEK x 2\r\n");
+  const auto told = [&] {
+    const std::string text = h().transcript.text();
+    std::size_t count = 0;
+    for (std::size_t at = text.find("is given twice"); at != std::string::npos;
+         at = text.find("is given twice", at + 1))
+      ++count;
+    return count;
+  };
+  {
+    const wall_refusals_told_once once;
+    for (int page = 0; page < 4; ++page) EXPECT_TRUE(wall_system_lines("T").empty());
+    EXPECT_EQ(told(), 1u);
+  }
+  EXPECT_TRUE(wall_system_lines("T").empty());
+  EXPECT_EQ(told(), 2u);
+}
