@@ -8,7 +8,29 @@
 #include "common/record_error.h"
 #include "framing/settings/wall_system_file.h"
 
-using WallSystemFile = LibrarySession;
+// A system file of these lines: a record given twice, as `said` names it (empty: the file is sound),
+// stops the record readers and the dialogs' lines, and is told; the editors get every line.
+class WallSystemFile : public LibrarySession {
+ protected:
+  void expect_refused_to_its_users(const std::vector<std::string>& lines, const std::string& said) {
+    h().transcript.clear();
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    write_file("T", text);
+    std::string thrown;
+    try {
+      wall_system_records("T");
+    } catch (const record_error& e) {
+      thrown = e.what();
+    }
+    EXPECT_EQ(thrown, said);
+    EXPECT_EQ(wall_system_lines("T").size(), said.empty() ? lines.size() : 0u);
+    EXPECT_EQ(h().transcript.text().find(said.empty() ? "given twice" : said) != std::string::npos, !said.empty())
+        << h().transcript.text();
+    EXPECT_EQ(wall_system_editor_lines("T").size(), lines.size());
+    EXPECT_EQ(wall_system_refusal("T"), said);
+  }
+};
 
 namespace {
 
@@ -168,28 +190,11 @@ TEST_F(WallSystemFile, ARecordGivenTwiceIsRefusedToItsUsersButNotToTheEditors) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.second);
-    h().transcript.clear();
-    const std::vector<std::string> lines = {
-        "NOGGIN_SETTING 1 X 3 1200 1 X X X X 0 EOL",
-        "STUD_DATA NLB XXXX X 600 1 450 3 A B 0 0 0 0 0 0 0 \"1 0 0 0 1 0 75\" EOL",
-        "MATERIAL XXXX STUD 1 41 0 0 CNCS D ST75 X 0.75 LC \"75 41 11 1 0.75 550 550\" EOL", "AVAILABLE_WIND N3",
-        c.second};
-    std::string text;
-    for (const std::string& l : lines) text += l + "\r\n";
-    write_file("T", text);
-    const std::string said = *c.said ? library_ + "T.wal, " + c.said : std::string();
-    std::string thrown;
-    try {
-      wall_system_records("T");
-    } catch (const record_error& e) {
-      thrown = e.what();
-    }
-    EXPECT_EQ(thrown, said);
-    EXPECT_EQ(wall_system_lines("T").size(), said.empty() ? lines.size() : 0u);
-    EXPECT_EQ(h().transcript.text().find(said.empty() ? "given twice" : said) != std::string::npos, !said.empty())
-        << h().transcript.text();
-    EXPECT_EQ(wall_system_editor_lines("T").size(), lines.size());
-    EXPECT_EQ(wall_system_refusal("T"), said);
+    expect_refused_to_its_users({"NOGGIN_SETTING 1 X 3 1200 1 X X X X 0 EOL",
+                                 "STUD_DATA NLB XXXX X 600 1 450 3 A B 0 0 0 0 0 0 0 \"1 0 0 0 1 0 75\" EOL",
+                                 "MATERIAL XXXX STUD 1 41 0 0 CNCS D ST75 X 0.75 LC \"75 41 11 1 0.75 550 550\" EOL",
+                                 "AVAILABLE_WIND N3", c.second},
+                                *c.said ? library_ + "T.wal, " + c.said : std::string());
   }
 }
 
@@ -245,23 +250,9 @@ TEST_F(WallSystemFile, ALibraryRecordGivenTwiceUnderItsNameIsRefused) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.second);
-    h().transcript.clear();
-    const std::vector<std::string> lines = {
-        "MATERIAL XXXX STUD 1 41 0 0 CNCS D ST75 X 0.75 LC \"75 41 11 1 0.75 550 550\" EOL", c.first, c.second};
-    std::string text;
-    for (const std::string& l : lines) text += l + "\r\n";
-    write_file("T", text);
-    const std::string said = *c.said ? library_ + "T.wal, lines 2 and 3: " + c.said : std::string();
-    std::string thrown;
-    try {
-      wall_system_records("T");
-    } catch (const record_error& e) {
-      thrown = e.what();
-    }
-    EXPECT_EQ(thrown, said);
-    EXPECT_EQ(wall_system_lines("T").size(), said.empty() ? lines.size() : 0u);
-    EXPECT_EQ(wall_system_editor_lines("T").size(), lines.size());
-    EXPECT_EQ(wall_system_refusal("T"), said);
+    expect_refused_to_its_users(
+        {"MATERIAL XXXX STUD 1 41 0 0 CNCS D ST75 X 0.75 LC \"75 41 11 1 0.75 550 550\" EOL", c.first, c.second},
+        *c.said ? library_ + "T.wal, lines 2 and 3: " + c.said : std::string());
   }
 }
 
