@@ -40,7 +40,7 @@ load_spec split_load_spec(const std::string& text);
 
 // Whether the lines of a system data file (read from `path`) give every record once for the thing
 // it is for: its kind and the fields that name it. A material, fixing, shape, geometry, layout,
-// default truss or verandah setting, verandah geometry, detail, profile, boxing specification,
+// default truss or verandah setting, verandah geometry, detail, profile, boxing record,
 // machine options, warning switches, system name or wind speed line once by its keyword; a load
 // once for each roof load and design code; a wind class, batten default, valley default, batten,
 // valley support, verandah type, fastener, part, packer, detail drawing and joint or drawing
