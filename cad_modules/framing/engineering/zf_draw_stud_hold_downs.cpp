@@ -181,7 +181,8 @@ void zf_draw_stud::write_hold_downs() {
 // The tie-down check takes each tie-down to carry the wall from halfway to its neighbours, which
 // holds only where the plate between them is held within the spacing the tie-downs are set at:
 // each end of the frame, and each jamb that brings a head's uplift down, must have a tie-down no
-// farther off. One that has none is named (with the nearest there is), as a short tie-down is.
+// farther off, and no two beside each other stand wider apart outside an opening. One that has
+// none is named (with the nearest there is), as a short tie-down is.
 void zf_draw_stud::name_unheld_places(const std::vector<double>& written, double uplift, const std::string& label) {
   const double spacing = assumed_tie_down_spacing() / units_per_mm_;
   if (!(spacing > 0)) return;
@@ -198,5 +199,17 @@ void zf_draw_stud::name_unheld_places(const std::vector<double>& written, double
                                  " mm has no tie-down within " + format_real(spacing, 2, 0) +
                                  " mm, the spacing the tie-downs are checked at" +
                                  (nearest ? " (the nearest stands at " + format_real(*nearest, 2, 0) + " mm)" : ""));
+  }
+  // Between two tie-downs the plate carries the wall only as far as that spacing; across an
+  // opening the jambs bring its load down to the tie-downs beside them instead.
+  std::vector<double> sorted = written;
+  std::sort(sorted.begin(), sorted.end());
+  for (std::size_t k = 0; k + 1 < sorted.size(); ++k) {
+    const double a = sorted[k], b = sorted[k + 1], middle = mm((a + b) / 2);
+    if (b - a <= spacing + 0.5 || opening_covers(middle, middle)) continue;
+    tie_down_failures_.push_back("Panel " + label + ": the tie-downs at " + format_real(a, 2, 0) + " and " +
+                                 format_real(b, 2, 0) + " mm stand " + format_real(b - a, 2, 0) +
+                                 " mm apart, wider than the " + format_real(spacing, 2, 0) +
+                                 " mm the tie-downs are checked at");
   }
 }
