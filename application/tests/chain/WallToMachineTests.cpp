@@ -745,3 +745,23 @@ TEST_F(WallToMachine, ADoorAtAFrameEndIsFramedClearOfTheWallItMeetsOrRefusedWith
     EXPECT_NE(checks.Joints.find(" doorways 1\n"), std::string::npos) << checks.Joints;
   }
 }
+
+// A 12 x 8 m house in N1 under a sheet roof with two 1800 windows 450 apart in its front wall,
+// which pab breaks in the pier between them (5775): each piece's end beside the pier has its
+// tie-down there, 100 in from the frame's end, and its bolt hole reaches the roll-former clear of
+// the studs.
+TEST_F(WallToMachine, AHouseBrokenInAPierBetweenTwoWindowsReachesTheMachineWithEveryHoleClear) {
+  ExpectTheHouseFramed(CHAIN_DATA_DIR "/n1_house/make_plan.py", CHAIN_DATA_DIR "/n1_house/wall_job.scr",
+                       {"panel L5 5775 x 2700, frame 5775.0 x 2700.0,", "panel L7 6225 x 2700, frame 6225.0 x 2700.0,"},
+                       "frames 8 openings 2 framed to their width 2\n");
+  // Every frame end has its hold-down the HDOWN line's edge distance, 100, in from it: the two
+  // beside the pier too, where the jambs at 5550 and 6000 bring the heads' uplift down.
+  const auto ends = RunCommand("/usr/bin/python3 '" CHAIN_DATA_DIR "/n1_house/end_holds.py' '" +
+                               (Dir / "drives/c/house/plan.dxf").string() + "' 2>&1");
+  ASSERT_EQ(ends.exit_code, 0) << ends.output;
+  std::istringstream lines(ends.output);
+  int frames = 0;
+  for (std::string line; std::getline(lines, line); ++frames)
+    EXPECT_EQ(line.substr(line.find(' ')), " 100 100") << line;
+  EXPECT_EQ(frames, 8) << ends.output;
+}

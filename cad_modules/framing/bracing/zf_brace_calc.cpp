@@ -120,15 +120,17 @@ bool zf_brace_calc::calculate() {
   std::copy(area.view_lower_left, area.view_lower_left + 3, d.view_lower_left);
   std::copy(area.view_upper_right, area.view_upper_right + 3, d.view_upper_right);
   d.DoModal();
-  // The bracing results count as current only once a calculation's choices were stored.
-  if (d.saved) set_job_status_flags("5 6");
-  d.report_shortfall();
+  // The bracing results count as current only once a calculation's choices were stored, and only
+  // when the calculation holds: bracing short of the wind, or a brace refused, is not current.
+  const bool short_of_any = d.report_shortfall();
+  if (d.saved && !short_of_any) set_job_status_flags("5 6");
+  if (short_of_any) fail_command();
   return true;
 }
 
 // A storey whose bracing falls short of the force on it, in either direction, or whose braced
 // lines stand too far apart, is said to be short, with the figures, and the command fails.
-void zf_brace_calc::report_shortfall() const {
+bool zf_brace_calc::report_shortfall() const {
   const auto shown = [this](int row) { return text_to_real(values[static_cast<std::size_t>(row)]); };
   const std::string unit = force_factor == 1 ? " kN" : " kip";
   bool short_of_any = false;
@@ -146,7 +148,14 @@ void zf_brace_calc::report_shortfall() const {
     short_of_any = true;
     sds_prompt("\nBracing Density Too Low: braced lines stand farther apart than the wall system allows...\n");
   }
-  if (short_of_any) fail_command();
+  // A brace the racking refused (each named as it was rated) counts for nothing.
+  if (!refused_braces.empty()) {
+    short_of_any = true;
+    sds_prompt(
+        ("\nBracing Not Designed: " + std::to_string(refused_braces.size()) + " brace(s) refused, named above...\n")
+            .c_str());
+  }
+  return short_of_any;
 }
 
 zf_brace_calc::~zf_brace_calc() {
@@ -208,6 +217,7 @@ bool zf_brace_calc::OnInitDialog() {
   }
   zf_brace_rack rack;
   rack.run(wall_set, brace_set);
+  refused_braces = rack.refused();
   read_brace_library();
   read_options_record();
   run_density_check();

@@ -31,7 +31,8 @@ class zf_brace_calc : public zf_dialog {
   // The command: areas and forces, the sets, the dialog. True when the dialog was shown.
   static bool calculate();
   // Says on the command line where the bracing last computed falls short and fails the command.
-  void report_shortfall() const;
+  // Says every shortfall and refused brace; whether there was any.
+  bool report_shortfall() const;
 
   // ---- wind (kN; the class text in m/s or a class name)
   // The net pressure factor of the elevation facing the wind, by the building's depth along the
@@ -83,7 +84,8 @@ class zf_brace_calc : public zf_dialog {
   std::array<bool, 11> options{};
   std::array<std::string, 16> values;  // Values rows as shown
   bool lists_red = false;
-  bool saved = false;  // Save/Insert ran
+  bool saved = false;                       // Save/Insert ran
+  std::vector<std::string> refused_braces;  // the braces the racking refused, as it named them
 
   bool OnInitDialog() override;
   // Save/Insert is the dialog's OK button.

@@ -141,6 +141,7 @@ void zf_brace_rack::run(const sds_name panels, const sds_name braces) {
   get_drawing_unit_factor(unit_factor_);
   design_code_ = read_design_code();
   panel_count_ = brace_count_ = 0;
+  refused_.clear();
   sds_sslength(panels_, &panel_count_);
   sds_sslength(braces_, &brace_count_);
   for (family f : {family::rigid, family::strap, family::sheet}) family_pass(f);
@@ -169,12 +170,14 @@ void zf_brace_rack::rack_brace(const sds_name brace, const std::string& record, 
     sds_prompt(("\nBrace " + handle_of(brace) + " is not rated: " + why + "...\n").c_str());
     return;
   }
-  // The hold-down value counts where the panel has hold-downs at both ends of the brace.
-  sds_point e1, e2, f1, f2;
+  // The hold-down value counts where the panel has hold-downs at both ends of the brace. The ends
+  // are measured signed along the frame, so that an end past the frame's start is not mirrored
+  // onto a hold-down inside it.
+  sds_point e1, e2;
   get_trace_end_midpoints(brace, e1, e2);
-  perpendicular_foot(e1, panel.start, panel.side_end, f1);
-  perpendicular_foot(e2, panel.start, panel.side_end, f2);
-  const double a = sds_distance(panel.start, f1) / unit_factor_, b = sds_distance(panel.start, f2) / unit_factor_;
+  const double a = position_along(panel.start, panel.side_end, e1) / unit_factor_,
+               b = position_along(panel.start, panel.side_end, e2) / unit_factor_;
+  if (refuse_across_joint(brace, panel, std::min(a, b), std::max(a, b))) return;
   const bool held = held_down(panel.hold_downs, a, b, panel.hold_down_reach);
   const double vn = held ? brace_hold_down_capacity(lining_value(record, panel.code), panel.has_hold_down_line,
                                                     panel.tie_down_capacity)
@@ -202,6 +205,33 @@ void zf_brace_rack::rack_brace(const sds_name brace, const std::string& record, 
   set_record_field(bdata, format_real(result.brace, 2, 0), 3);
   set_record_field(bdata, format_real(result.hold_down, 2, 0), 4);
   set_xdata_text(brace, kBdata, bdata);
+}
+
+// A brace that runs out of its frame (a strap across the joint where a long wall was broken, or
+// past the frame's end at a corner) has an end no hold-down of its frame can hold, and the next
+// frame is another piece: its rating is taken away, and the brace is named with the place where it
+// leaves its frame.
+bool zf_brace_rack::refuse_across_joint(const sds_name brace, const panel_values& panel, double lo, double hi) {
+  const double length = sds_distance(panel.start, panel.side_end) / unit_factor_, tolerance = 1;
+  const double first = panel.frame_start, last = length - panel.frame_end_clearance;
+  const bool before = lo<first - tolerance, after = hi> last + tolerance;
+  if (!before && !after) return false;
+  const double at = before ? first : last, past = before ? first - lo : hi - last;
+  sds_point joint;
+  for (int k = 0; k < 3; ++k)
+    joint[k] = panel.start[k] + (panel.side_end[k] - panel.start[k]) * (length > 0 ? at / length : 0);
+  const std::string label = get_record_field(panel.code, 5) + get_record_field(panel.code, 6);
+  std::string bdata;
+  if (get_xdata_text(brace, bdata, 1000, kBdata) && get_record_field(bdata, 5) == "EOL") {
+    for (int n : {1, 3, 4}) set_record_field(bdata, "0", n);
+    set_xdata_text(brace, kBdata, bdata);
+  }
+  refused_.push_back("Brace " + handle_of(brace) + " is not rated: it runs " + format_real(past, 2, 0) +
+                     " mm past the " + (before ? "start" : "end") + " of the frame of panel " + label +
+                     ", across the frame joint at " + format_real(joint[0], 2, 0) + "," + format_real(joint[1], 2, 0) +
+                     ", where no hold-down of its frame can hold it; place it within one frame");
+  sds_prompt(("\n" + refused_.back() + "...\n").c_str());
+  return true;
 }
 
 bool zf_brace_rack::find_panel(const sds_name brace, const std::string& record, family f, panel_values& panel) {
@@ -241,6 +271,11 @@ bool zf_brace_rack::panel_qualifies(const sds_name ent, const std::string& recor
     return false;
   v.hold_downs.clear();
   get_xdata_text(ent, v.hold_downs, 1000, "panel hdown");
+  // The frame's ends along the wall, where the end clearances of its build record put them.
+  std::string build;
+  get_xdata_text(ent, build, 1000, "panel build");
+  v.frame_start = text_to_real(get_record_field(build, 0));
+  v.frame_end_clearance = text_to_real(get_record_field(build, 1));
   v.hold_down_reach = kReachWithoutHoldDownLine;
   v.has_hold_down_line = false;
   v.tie_down_capacity = 0;

@@ -19,6 +19,9 @@ class zf_brace_rack {
   // A brace with no panel that gives it a height and a length is named on the command line and
   // keeps its record.
   void run(const sds_name panels, const sds_name braces);
+  // The braces the last run refused, each said as it was told: a brace across a frame joint
+  // (its rating set to nothing), for the caller to fail with.
+  const std::vector<std::string>& refused() const { return refused_; }
 
   // The arithmetic of one brace, in N and mm.
   struct limits {
@@ -70,7 +73,12 @@ class zf_brace_rack {
     bool has_hold_down_line = false;
     double tie_down_capacity = 0;
     sds_point start = {0, 0, 0}, side_end = {0, 0, 0};  // the side line the hold-downs are measured on
+    // The frame's start along that line and how far its end stops short of the line's end, mm
+    // ("panel build" fields 0 and 1).
+    double frame_start = 0, frame_end_clearance = 0;
   };
+  std::vector<std::string> refused_;
+  bool refuse_across_joint(const sds_name brace, const panel_values& panel, double lo, double hi);
   // Why the last brace's panel did not qualify (empty: no panel under it).
   std::string refusal_;
   void family_pass(family f);

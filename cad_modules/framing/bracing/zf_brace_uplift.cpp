@@ -7,6 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
+#include "framing/engineering/brace_hold_downs.h"
 #include "framing/engineering/wall_uplift.h"
 #include "zf_brace_rack.h"
 
@@ -89,11 +90,11 @@ void zf_brace_uplift::draw_braces_of(const sds_point c1, const sds_point c2, con
     copy_entity(brace);
     const double resistance = text_to_real(get_record_field(bdata, 0)) * text_to_real(get_record_field(bdata, 1));
     const double l = get_member_length(brace) / unit_factor();
-    sds_point e1, e2, f1, f2;
+    // Signed along the panel, as the racking measures them: an end past the panel's start is not
+    // mirrored onto a hold-down inside it.
+    sds_point e1, e2;
     get_trace_end_midpoints(brace, e1, e2);
-    perpendicular_foot(e1, s1, s3, f1);
-    perpendicular_foot(e2, s1, s3, f2);
-    const double a = sds_distance(s1, f1) / unit_factor(), b = sds_distance(s1, f2) / unit_factor();
+    const double a = position_along(s1, s3, e1) / unit_factor(), b = position_along(s1, s3, e2) / unit_factor();
     sds_point at;
     double degrees = 0;
     label_point(c1, c2, c4, b1, b3, at, degrees);

@@ -18,6 +18,12 @@ double brace_hold_down_capacity(double brace_value, bool has_hold_down_line, dou
   return has_hold_down_line ? std::min(brace_value, tie_down_capacity) : brace_value;
 }
 
+double position_along(const sds_point from, const sds_point to, const sds_point p) {
+  const double dx = to[0] - from[0], dy = to[1] - from[1], length = std::hypot(dx, dy);
+  if (!(length > 0)) return 0;
+  return ((p[0] - from[0]) * dx + (p[1] - from[1]) * dy) / length;
+}
+
 std::vector<brace_end> panel_brace_ends(const sds_name panel, const std::string& code,
                                         const std::vector<std::string>& brace_handles, double units_per_mm) {
   std::vector<brace_end> ends;
@@ -36,13 +42,11 @@ std::vector<brace_end> panel_brace_ends(const sds_name panel, const std::string&
     bool inside = false;
     for (sds_point& p : m) inside = inside || is_point_inside_quad(q[0], q[1], q[3], q[2], p) == 1;
     if (!inside) continue;
-    sds_point e1, e2, f1, f2;
+    sds_point e1, e2;
     get_trace_end_midpoints(brace, e1, e2);
-    perpendicular_foot(e1, q[0], q[2], f1);
-    perpendicular_foot(e2, q[0], q[2], f2);
     const double value = brace_hold_down_value(record, code);
-    ends.push_back({sds_distance(q[0], f1) / units_per_mm, value});
-    ends.push_back({sds_distance(q[0], f2) / units_per_mm, value});
+    ends.push_back({position_along(q[0], q[2], e1) / units_per_mm, value});
+    ends.push_back({position_along(q[0], q[2], e2) / units_per_mm, value});
   }
   return ends;
 }

@@ -18,6 +18,10 @@ double brace_hold_down_value(const std::string& brace_record, const std::string&
 // has an HDOWN line, the brace's value alone where it has none (hold-downs set by hand).
 double brace_hold_down_capacity(double brace_value, bool has_hold_down_line, double tie_down_capacity);
 
+// How far `p` stands along the line from `from` towards `to`, signed: a point before `from` is
+// negative, so that a brace running out past a frame's start is not taken for one inside it.
+double position_along(const sds_point from, const sds_point to, const sds_point p);
+
 // Where a brace ends along a wall (mm from the wall's start, as "panel hdown" keeps its
 // positions) and what its hold-down is rated at there.
 struct brace_end {

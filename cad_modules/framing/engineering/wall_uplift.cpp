@@ -1,6 +1,7 @@
 #include "wall_uplift.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "common/data_records.h"
@@ -43,4 +44,26 @@ std::vector<double> frame_tie_down_forces(const std::vector<double>& positions, 
   std::vector<double> along = positions;
   for (double& p : along) p -= start;
   return tie_down_forces(along, length, uplift);
+}
+
+std::optional<double> nearest_tie_down(const std::vector<double>& positions, double at) {
+  std::optional<double> nearest;
+  for (double p : positions)
+    if (!nearest || std::fabs(p - at) < std::fabs(*nearest - at)) nearest = p;
+  return nearest;
+}
+
+double tie_down_spacing(const std::string& hdown, const std::string& code, const std::string& load, double uplift) {
+  const std::string floor = get_record_field(code, 8);
+  const bool non_load_bearing = get_record_field(load, 1) == "N";
+  const int column = floor == "T"   ? (non_load_bearing ? 7 : 6)
+                     : floor == "S" ? (non_load_bearing ? 6 : 5)
+                                    : (non_load_bearing ? 4 : 3);
+  const double g = text_to_real(get_record_field(hdown, column));
+  double stud = text_to_real(get_record_field(load, 6));
+  if (!(stud > 0)) stud = 300;
+  double spacing = g < 10 ? g * stud : g;
+  const double capacity = text_to_real(get_record_field(hdown, 2));
+  if (capacity > 0 && uplift > 0) spacing = std::min(spacing, capacity / uplift);
+  return spacing;
 }

@@ -2,6 +2,7 @@
 // brace hold-downs, the tie-downs and the uplift plan share.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,3 +30,12 @@ std::vector<double> tie_down_forces(const std::vector<double>& positions, double
 // wall's start as the "panel hdown" record keeps them: the end tie-downs carry to the frame's ends.
 std::vector<double> frame_tie_down_forces(const std::vector<double>& positions, double start, double length,
                                           double uplift);
+
+// The tie-down of `positions` nearest to `at` (mm), none when there are none.
+std::optional<double> nearest_tie_down(const std::vector<double>& positions, double at);
+
+// The spacing a row of tie-downs is set at and checked at, mm, for a wall of "panel code" and
+// "panel load" records `code` and `load` under the HDOWN line `hdown`: the line's spacing for the
+// wall's floor and support (fields 3 to 7; under 10 a number of stud spaces, the load's field 6),
+// or closer where the line's capacity (field 2, N) carries the net `uplift` (N/mm) only so far.
+double tie_down_spacing(const std::string& hdown, const std::string& code, const std::string& load, double uplift);

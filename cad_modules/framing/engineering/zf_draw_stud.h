@@ -168,6 +168,10 @@ class zf_draw_stud {
   double hold_down_field(int n) const;
   // The panel's net uplift under the wind, N/mm (kN/m); 0 or less where the dead load holds it.
   double tie_down_uplift() const;
+  // The spacing the tie-downs are filled in at and checked at: the HDOWN line's, or closer where
+  // their capacity carries the wall's uplift only so far (drawing units).
+  double assumed_tie_down_spacing() const;
+  void name_unheld_places(const std::vector<double>& written, double uplift, const std::string& label);
 
   // Top plate and point loads.
   void check_top_plate(std::string line);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "brace_hold_downs.h"
 #include "common/data_records.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
@@ -23,7 +24,12 @@ void zf_draw_stud::read_hold_down_line(const std::string& line) {
   if (wind == "XXXX" || wind == get_record_field(load_record_, 2)) hold_down_line_ = line;
 }
 
+// A hold-down asked for closer to the frame's end than X (beside a jamb near the end, where the
+// frame was broken in a pier) is not dropped, nor left to keep the frame's own end hold-down away
+// while it is never written: it stands at X from the end, where it serves both.
 int zf_draw_stud::add_hold_down(double x) {
+  const double edge = mm(hold_down_field(8)), lo = frame_start() + edge, hi = frame_end() - edge;
+  if (lo <= hi) x = std::clamp(x, lo, hi);
   const double minimum = mm(hold_down_field(10));
   for (double p : hold_downs_)
     if (std::fabs(p - x) < minimum) return -5002;
@@ -49,11 +55,12 @@ double zf_draw_stud::tie_down_uplift() const {
 
 // A spacing that is not positive cannot be divided into: the infill is refused and the user told
 // once per run. Under a net uplift the tie-downs stand no wider apart than their capacity carries.
+double zf_draw_stud::assumed_tie_down_spacing() const {
+  return mm(tie_down_spacing(hold_down_line_, code_record_, load_record_, tie_down_uplift()));
+}
+
 void zf_draw_stud::fill_hold_downs(double a, double b, double c) {
-  double spacing = 0;
-  hold_down_spacing(spacing);
-  const double capacity = hold_down_field(2), uplift = tie_down_uplift();
-  if (capacity > 0 && uplift > 0) spacing = std::min(spacing, mm(capacity / uplift));
+  const double spacing = assumed_tie_down_spacing();
   if (!(spacing > 0)) {
     if (!spacing_alerted_)
       sds_alert(("Hold Down Spacing Missing or Zero in System " + system_name_ +
@@ -76,26 +83,26 @@ void zf_draw_stud::add_brace_hold_downs(double d1, double d2) {
     if (first_fits && add_hold_down(first) == RTNORM) return;
     if (second >= lo - tolerance && second <= hi + tolerance) add_hold_down(second);
   };
-  add_either(d1 - x, d1 + x);
-  add_either(d2 + x, d2 - x);
+  // A brace end beyond the frame (a strap across a frame joint) is no end this frame can hold: the
+  // racking refuses such a brace, naming it and the joint.
+  const auto in_frame = [&](double d) { return d >= frame_start() - tolerance && d <= frame_end() + tolerance; };
+  if (in_frame(d1)) add_either(d1 - x, d1 + x);
+  if (in_frame(d2)) add_either(d2 + x, d2 - x);
 }
 
 void zf_draw_stud::place_brace_studs() {
   for (int i = 0; i < count_; ++i) {
     sds_name ent;
-    sds_point c[4], m1, m2, f1, f2;
+    sds_point c[4], m1, m2;
     if (!entity_at(i, ent) || !has_xdata(ent, "panel brace")) continue;
     if (get_entity_corners(ent, c[0], c[1], c[2], c[3]) != RTNORM || !inside_panel(c[0])) continue;
     get_trace_end_midpoints(ent, m1, m2);
-    sds_point a, b;
-    std::memcpy(a, corner1_, sizeof(sds_point));
-    std::memcpy(b, corner3_, sizeof(sds_point));
-    perpendicular_foot(m1, a, b, f1);
-    perpendicular_foot(m2, a, b, f2);
-    double d1 = sds_distance(corner1_, f1), d2 = sds_distance(corner1_, f2);
-    order_and_scale_pair(d1, d2, 1);
-    try_place_stud(stud_text_, "B", d1 - stud_width_);
-    try_place_stud(stud_text_, "B", d2);
+    // Signed along the panel: an end before its start stays before it rather than mirrored into it.
+    double d1 = position_along(corner1_, corner3_, m1), d2 = position_along(corner1_, corner3_, m2);
+    if (d1 > d2) std::swap(d1, d2);
+    const double tolerance = 1e-6;
+    if (d1 >= frame_start() - tolerance) try_place_stud(stud_text_, "B", d1 - stud_width_);
+    if (d2 <= frame_end() + tolerance) try_place_stud(stud_text_, "B", d2);
     add_brace_hold_downs(d1, d2);
     std::string record;
     get_xdata_text(ent, record, 1000, "panel brace");
@@ -154,10 +161,11 @@ void zf_draw_stud::write_hold_downs() {
     }
   if (!text.empty()) set_xdata_text(panel_, "panel hdown", text);
   const double uplift = tie_down_uplift();
+  const std::string label = get_record_field(code_record_, 5) + get_record_field(code_record_, 6);
+  name_unheld_places(written, uplift, label);
   if (!(uplift > 0) || written.empty()) return;
   const std::vector<double> forces = frame_tie_down_forces(written, frame_start() / units_per_mm_,
                                                            (frame_end() - frame_start()) / units_per_mm_, uplift);
-  const std::string label = get_record_field(code_record_, 5) + get_record_field(code_record_, 6);
   const double reach = hold_down_field(8) + 1;
   for (std::size_t k = 0; k < written.size(); ++k) {
     const double capacity = tie_down_capacity_at(written[k], hold_down_field(2), brace_ends_, reach);
@@ -167,5 +175,41 @@ void zf_draw_stud::write_hold_downs() {
                                  format_real(uplift, 2, 2) + " kN/m), " +
                                  (capacity > 0 ? "beyond its capacity of " + format_real(capacity / 1000, 2, 2) + " kN"
                                                : "and the system's HDOWN line gives the tie-downs no capacity"));
+  }
+}
+
+// The tie-down check takes each tie-down to carry the wall from halfway to its neighbours, which
+// holds only where the plate between them is held within the spacing the tie-downs are set at:
+// each end of the frame, and each jamb that brings a head's uplift down, must have a tie-down no
+// farther off, and no two beside each other stand wider apart outside an opening. One that has
+// none is named (with the nearest there is), as a short tie-down is.
+void zf_draw_stud::name_unheld_places(const std::vector<double>& written, double uplift, const std::string& label) {
+  const double spacing = assumed_tie_down_spacing() / units_per_mm_;
+  if (!(spacing > 0)) return;
+  std::vector<std::pair<double, std::string>> places = {{frame_start() / units_per_mm_, "the frame's start"},
+                                                        {frame_end() / units_per_mm_, "the frame's end"}};
+  if (uplift > 0)
+    for (std::size_t i = 0; i < opening_zones_.count(); ++i)
+      for (double side : {opening_zones_.first[i], opening_zones_.second[i]})
+        places.push_back({std::fabs(side) / units_per_mm_, "the jamb"});
+  for (const auto& [at, what] : places) {
+    const std::optional<double> nearest = nearest_tie_down(written, at);
+    if (nearest && std::fabs(*nearest - at) <= spacing + 0.5) continue;
+    tie_down_failures_.push_back("Panel " + label + ": " + what + " at " + format_real(at, 2, 0) +
+                                 " mm has no tie-down within " + format_real(spacing, 2, 0) +
+                                 " mm, the spacing the tie-downs are checked at" +
+                                 (nearest ? " (the nearest stands at " + format_real(*nearest, 2, 0) + " mm)" : ""));
+  }
+  // Between two tie-downs the plate carries the wall only as far as that spacing; across an
+  // opening the jambs bring its load down to the tie-downs beside them instead.
+  std::vector<double> sorted = written;
+  std::sort(sorted.begin(), sorted.end());
+  for (std::size_t k = 0; k + 1 < sorted.size(); ++k) {
+    const double a = sorted[k], b = sorted[k + 1], middle = mm((a + b) / 2);
+    if (b - a <= spacing + 0.5 || opening_covers(middle, middle)) continue;
+    tie_down_failures_.push_back("Panel " + label + ": the tie-downs at " + format_real(a, 2, 0) + " and " +
+                                 format_real(b, 2, 0) + " mm stand " + format_real(b - a, 2, 0) +
+                                 " mm apart, wider than the " + format_real(spacing, 2, 0) +
+                                 " mm the tie-downs are checked at");
   }
 }

@@ -183,8 +183,7 @@ void zf_stud_eng::gather_tie_downs() {
     std::string code, load, trace, hold_downs;
     if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, code, 1000, panel_records::kCode) ||
         !get_xdata_text(ent, load, 1000, panel_records::kLoad) ||
-        !get_xdata_text(ent, trace, 1000, panel_records::kTrace) ||
-        !get_xdata_text(ent, hold_downs, 1000, "panel hdown"))
+        !get_xdata_text(ent, trace, 1000, panel_records::kTrace))
       continue;
     std::string hdown;
     for (const std::string& line : wall_system_records(get_record_field(trace, 0)))
@@ -193,6 +192,8 @@ void zf_stud_eng::gather_tie_downs() {
         hdown = line;
         break;
       }
+    // A panel its system gives tie-downs but that has none is not left out: its row fails.
+    if (!get_xdata_text(ent, hold_downs, 1000, "panel hdown") && hdown.empty()) continue;
     double height = 0;
     average_three_fields(code, height);
     std::string set = get_record_field(load, 0);
@@ -214,7 +215,20 @@ void zf_stud_eng::gather_tie_downs() {
     const double line_capacity = text_to_real(get_record_field(hdown, 2)),
                  reach = text_to_real(get_record_field(hdown, 8)) + 1;
     double largest = 0, capacity = line_capacity, worst = -1;
-    bool holds = true;
+    // Each tie-down carries from halfway to its neighbours only where the frame's ends are held
+    // within the spacing the tie-downs are set at: an end beyond it fails the panel's row.
+    const double spacing = tie_down_spacing(hdown, code, load, uplift);
+    const double frame_end = get_member_length(ent) / length_factor - b1;
+    bool holds = !positions.empty();
+    std::string why = positions.empty() ? "no tie-downs" : "";
+    for (double end : {b0, frame_end}) {
+      const std::optional<double> nearest = nearest_tie_down(positions, end);
+      if (!(spacing > 0) || (nearest && std::fabs(*nearest - end) <= spacing + 0.5)) continue;
+      holds = false;
+      if (why.empty())
+        why = "the frame's " + std::string(end == b0 ? "start" : "end") + " at " + format_real(end, 2, 0) +
+              " mm has no tie-down within " + format_real(spacing, 2, 0) + " mm";
+    }
     for (std::size_t k = 0; k < forces.size(); ++k) {
       const double at = tie_down_capacity_at(positions[k], line_capacity, ends, reach);
       const double share = forces[k] <= 0 ? 0 : at > 0 ? forces[k] / at : HUGE_VAL;
@@ -224,7 +238,7 @@ void zf_stud_eng::gather_tie_downs() {
     tie_downs.push_back(get_record_field(code, 5) + get_record_field(code, 6) + " " +
                         format_real(std::max(uplift, 0.0), 2, 2) + " " + std::to_string(positions.size()) + " " +
                         format_real(std::max(largest, 0.0), 2, 0) + " " + format_real(capacity, 2, 0) + " \"" +
-                        (holds ? "Pass" : "Fails") + "\"");
+                        (holds ? "Pass" : "Fails") + "\"" + (why.empty() ? "" : " \"" + why + "\""));
   }
 }
 

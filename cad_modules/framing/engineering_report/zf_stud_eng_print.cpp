@@ -391,7 +391,9 @@ void zf_stud_eng::print_checks_sheet() {
   }
   for (const std::string& l : tie_downs) {
     ties.push_back({f(l, 0), f(l, 1), f(l, 2), kilo(f(l, 3), 2), kilo(f(l, 4), 2), f(l, 5)});
-    if (f(l, 5) != "Pass")
+    if (!f(l, 6).empty())
+      tie_notes.push_back(f(l, 0) + ": " + f(l, 6));
+    else if (f(l, 5) != "Pass")
       tie_notes.push_back(f(l, 0) + ": a tie-down carries " + kilo(f(l, 3), 2) + " kN against its " + kilo(f(l, 4), 2) +
                           " kN");
   }

@@ -249,8 +249,19 @@ void zf_panel_create::clear_hold_downs_of_studs() {
   const auto may_stand = [&](std::size_t k, double x) {
     return !under_a_stud(x) && std::fabs(x - set[k]) <= reach && x >= kBoltHoleToEnd && x <= length - kBoltHoleToEnd;
   };
-  // The holes' places once hole order[n] stands at x, or none.
-  const auto placed = [&](std::size_t n, double x) -> std::optional<std::vector<double>> {
+  // The first clear place at or beyond x going the way of `step`, in whole millimetres.
+  const auto clear_from = [&](double x, long step) {
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const auto& [from, to] : covered)
+        if (x > from && x < to) x = step > 0 ? std::ceil(to) : std::floor(from), moved = true;
+    }
+    return x;
+  };
+  // The holes' places once hole order[n] stands at x, or none. With `push`, a hole beside it that
+  // would stand nearer than the least spacing (or than it stood) is pushed on along the plate, as
+  // far as it stays clear of the studs and within its own reach, and so on.
+  const auto placed = [&](std::size_t n, double x, bool push) -> std::optional<std::vector<double>> {
     std::vector<double> p = at;
     p[order[n]] = x;
     const long count = static_cast<long>(order.size());
@@ -258,6 +269,13 @@ void zf_panel_create::clear_hold_downs_of_studs() {
       for (long m = static_cast<long>(n); m + step >= 0 && m + step < count; m += step) {
         const std::size_t near = order[std::size_t(m)], far = order[std::size_t(m + step)];
         const double limit = std::max(widest, std::fabs(set[far] - set[near]));
+        const double nearest = std::min(least, std::fabs(set[far] - set[near]));
+        const double gap = (p[far] - p[near]) * static_cast<double>(step);
+        if (push && gap < nearest) {
+          p[far] = clear_from(step > 0 ? std::ceil(p[near] + nearest) : std::floor(p[near] - nearest), step);
+          if (!may_stand(far, p[far])) return std::nullopt;
+          continue;
+        }
         if (!(widest > 0) || std::fabs(p[far] - p[near]) <= limit) break;
         // Drawn as near as the gap allows, in whole millimetres.
         p[far] = step > 0 ? std::floor(p[near] + limit) : std::ceil(p[near] - limit);
@@ -279,8 +297,11 @@ void zf_panel_create::clear_hold_downs_of_studs() {
         if (may_stand(k, x)) candidates.push_back(x);
     std::stable_sort(candidates.begin(), candidates.end(),
                      [&](double a, double b) { return std::fabs(a - set[k]) < std::fabs(b - set[k]); });
+    // A place that leaves the other holes where they are is taken first; only where none does are
+    // the holes beside it pushed on to make room (as beside a frame end's end and junction studs).
     std::optional<std::vector<double>> best;
-    for (std::size_t c = 0; c < candidates.size() && !best; ++c) best = placed(n, candidates[c]);
+    for (const bool push : {false, true})
+      for (std::size_t c = 0; c < candidates.size() && !best; ++c) best = placed(n, candidates[c], push);
     if (!best)
       refuse("the bolt hole " + std::to_string(k + 1) + " at " + format_real(set[k], 2, 0) +
              " mm along the bottom plate lies under a stud, and no place clear of the studs (" +

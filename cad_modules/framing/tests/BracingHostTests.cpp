@@ -48,10 +48,10 @@ class BracingHost : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(BracingHost, SaveStoresTheViewsOptionsAndMarksTheResultsCurrent) {
+TEST_F(BracingHost, SaveStoresTheViewsOptionsAndAShortfallLeavesTheResultsNotCurrent) {
   // Save/Insert with the stored options places the wind force marker where the user picks.
-  // The storey has no braces and its linings fall short: the calculation is stored, the shortfall
-  // said, and the command fails.
+  // The storey has no braces and its linings fall short: the options are stored, the shortfall
+  // said, the bracing results stay not current (status fields 5 and 6) and the command fails.
   HostRun r = cadhost("pcw\n<dialog zf_brace_calc 1050=Nominal Brick;1>\n1000,1000\n", storey("walls"));
   ASSERT_EQ(r.exit_code, 1) << r.transcript;
   EXPECT_NE(r.transcript.find("Calculating Bracing Requirements..."), std::string::npos) << r.transcript;
@@ -59,7 +59,7 @@ TEST_F(BracingHost, SaveStoresTheViewsOptionsAndMarksTheResultsCurrent) {
   EXPECT_EQ(python("read_brace_results.py", "'" + r.saved + "'"),
             "errors 0\n"
             "boptions|00001101 \"Nominal Brick\" EOL\n"
-            "status|1 1 1 1 1 1 1 EOL\n");
+            "status|1 1 1 1 1 0 0 EOL\n");
   EXPECT_TRUE(std::filesystem::exists(r.images + "/zf_brace_calc-1.png"));
 }
 

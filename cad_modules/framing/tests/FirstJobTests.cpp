@@ -95,6 +95,13 @@ TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
             std::string::npos)
       << r.transcript;
   EXPECT_TRUE(std::filesystem::exists(work_ + "/c/zeltwall/library/Generic.wal"));
+  // The bracing holds the wind, so its calculation marks the bracing results current (job status
+  // fields 5 and 6), as a calculation that falls short does not.
+  const std::string stored =
+      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_brace_results.py '" + work_ + "/c/jobs/plan.dxf'");
+  const std::size_t status = stored.find("status|");
+  ASSERT_NE(status, std::string::npos) << stored;
+  EXPECT_EQ(stored.substr(status + 7, 14), "1 1 1 1 1 1 1 ") << stored;
 
   // Five walls coded as traced (the internal wall, traced on its centre line, is internal), the two
   // 10 m ones broken at the internal wall's far face as the wall system allows 7500 at most, both

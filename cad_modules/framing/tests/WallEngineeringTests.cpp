@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <numbers>
 #include <sstream>
 
@@ -94,9 +95,10 @@ class WallEngineering : public new_user_test {
       : new_user_test("zeltseries-wall-engineering-" +
                           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()),
                       {"/c/jobs"}) {}
-  std::string plan(const char* maker) {
+  std::string plan(const char* maker, const std::string& size = "") {
     const std::string path = work_ + "/" + maker + ".dxf";
-    EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + std::string(maker) + ".py '" + path + "'"), "");
+    EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/" + std::string(maker) + ".py '" + path + "' " + size),
+              "");
     return path;
   }
   cadhost_run cadhost(const std::string& script, const std::string& drawing) {
@@ -539,4 +541,253 @@ TEST_F(WallEngineering, WebbedHeadsRateTheirPlatesFreeEdge) {
   EXPECT_NEAR(number(head.shear, 2), v, 0.006 + 0.002 * v);
   EXPECT_GT(v, kPlateShear);
   EXPECT_NEAR(number(head.shear, 3), 2 * kPlateShear, 0.006);
+}
+
+// Straps, tie-downs and hold-downs of the three houses the wall engineer signed off: every strap
+// end and every frame end held down or named, every panel in the tie-down table.
+namespace {
+
+// A box house `w` x `d` traced on its outer faces, coded with the code frame's answers `coding`,
+// with the opening commands given.
+std::string box_house(int w, int d, const std::string& coding, const std::string& openings) {
+  const std::string W = std::to_string(w), D = std::to_string(d), hw = std::to_string(w / 2),
+                    hd = std::to_string(d / 2);
+  return "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame " + coding + ";1>\n" + "tf\n0,0\n" + W + ",0\n" +
+         hw + ",100\n" + "tf\n" + W + ",0\n" + W + "," + D + "\n" + std::to_string(w - 100) + "," + hd + "\n" + "tf\n" +
+         W + "," + D + "\n0," + D + "\n" + hw + "," + std::to_string(d - 100) + "\n" + "tf\n0," + D + "\n0,0\n100," +
+         hd + "\n" + openings;
+}
+
+// The saved drawing's panels: label -> (y, length, hold-downs); and its braces' lines.
+struct drawn {
+  std::map<std::string, std::pair<double, std::pair<double, std::vector<double>>>> panels;
+  std::vector<words> braces;
+};
+drawn read_drawn(const std::string& seen) {
+  drawn out;
+  std::istringstream lines(seen);
+  for (std::string line; std::getline(lines, line);) {
+    const words w = split(line);
+    if (w.size() >= 9 && w[0] == "panel") {
+      std::vector<double> at;
+      for (std::size_t i = 9; i < w.size(); ++i) at.push_back(std::atof(w[i].c_str()));
+      std::sort(at.begin(), at.end());
+      out.panels[w[1]] = {number(w, 3), {number(w, 5), at}};
+    }
+    if (w.size() == 8 && w[0] == "brace") out.braces.push_back(w);
+  }
+  return out;
+}
+
+// The text of the HDOWN line of the shipped system, and the library's copy rewritten with `line`.
+constexpr const char* kShippedHoldDown = "HDOWN XXXX 10000 1200 1200 1200 1200 1200 100 500 600 EOL";
+
+}  // namespace
+
+// The 16 x 10 m N3 house under a tile roof on 10 m trusses, its front straps picked before pab
+// broke the 16 m wall at 4000 and 10000 (no wall meets it: 4000, 6000 and 6000): each strap that
+// runs across a joint has an end no hold-down of its frame holds. It is named with how far it runs
+// past its frame and the joint, counts for nothing, and the bracing fails without being marked
+// current.
+TEST_F(WallEngineering, AStrapAcrossAFrameJointIsRefusedNamingItAndTheJoint) {
+  const std::string script = box_house(16000, 10000, "1007=2700;1000=10000;1001=22.5;1051=N3;1052=Tile", "") +
+                             "gn\n\npue\nib\n8300,40\n11800,40\n<esc>\npab\ngn\n\npue\n"
+                             "pcw\n<dialog zf_brace_calc 1050=Nominal Brick;1>\n8000,-2000\n" +
+                             kReport;
+  cadhost_run r = cadhost(script, plan("make_engineering_house", "16000 10000"));
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  const drawn seen = read_drawn(drawing());
+  std::vector<double> front;
+  for (const auto& [label, p] : seen.panels)
+    if (p.first == 0) front.push_back(p.second.first);
+  std::sort(front.begin(), front.end());
+  ASSERT_EQ(front, (std::vector<double>{4000, 6000, 6000})) << drawing();
+  int crossing = 0;
+  for (const words& b : seen.braces) {
+    const double x1 = std::atof(b[1].c_str()), x2 = std::atof(b[2].c_str());
+    if (std::atof(b[1].substr(b[1].find(',') + 1).c_str()) > 100) continue;
+    for (double joint : {4000.0, 10000.0}) {
+      if (std::min(x1, x2) >= joint || std::max(x1, x2) <= joint) continue;
+      ++crossing;
+      EXPECT_EQ(b[5] + b[6] + b[7], "000") << "no rating for a strap across a joint";
+      // The refusal names the strap's handle, the joint and how far the strap runs past the
+      // frame it was rated in: to one side of the joint or the other.
+      const std::string joint_text = ", across the frame joint at " + std::to_string(int(joint)) + ",";
+      const std::size_t at = r.transcript.find(joint_text);
+      ASSERT_NE(at, std::string::npos) << r.transcript;
+      const std::size_t line = r.transcript.rfind("\nBrace ", at), runs = r.transcript.find(" runs ", line);
+      ASSERT_LT(runs, at) << r.transcript;
+      const double past = std::atof(r.transcript.c_str() + runs + 6);
+      EXPECT_TRUE(std::fabs(past - std::fabs(joint - x1)) <= 1 || std::fabs(past - std::fabs(joint - x2)) <= 1)
+          << past << " " << x1 << " " << x2;
+    }
+  }
+  EXPECT_EQ(crossing, 2) << drawing();
+  EXPECT_NE(r.transcript.find("\nBracing Not Designed: 2 brace(s) refused, named above...\n"), std::string::npos)
+      << r.transcript;
+  EXPECT_NE(r.transcript.find("c:pcw failed"), std::string::npos);
+  const std::string status =
+      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_brace_results.py '" + work_ + "/c/jobs/plan.dxf'");
+  EXPECT_NE(status.find("status|1 1 1 1 1 0 0 EOL"), std::string::npos) << status;
+}
+
+// The 12 x 8 m N1 house under a sheet roof with two 1800 windows 450 apart, which pab breaks in
+// the pier between them (5775). Every frame end and jamb has a tie-down within the spacing the
+// tie-downs are checked at (1200, the HDOWN line's: its 10 kN carry 2.04 kN/m over 4.9 m), and the
+// front piece's table row is its hardest worked tie-down's stretch, from halfway to its neighbours.
+// With the HDOWN line's least spacing raised to 2500 the tie-downs cannot stand so: each end, jamb
+// and gap beyond 1200 outside a window is named, and the update fails.
+TEST_F(WallEngineering, EveryFrameEndAndJambHasItsTieDownWithinTheSpacingOrIsNamed) {
+  const std::string windows = "uw\n1800\n1800\n3750,0\n5550,0\n<esc>\nuw\n1800\n1800\n6000,0\n7800,0\n<esc>\n";
+  const std::string script = box_house(12000, 8000, "1007=2700;1000=8000;1001=22.5;1051=N1;1052=Sheet", windows) +
+                             "pab\ngn\n\npue\n" + kReport;
+  const std::string house = plan("make_engineering_house");
+  for (const char* least : {"600", "2500"}) {
+    SCOPED_TRACE(least);
+    if (std::string(least) != "600") {
+      const std::string library = work_ + "/c/zeltwall/library/Generic.wal";
+      std::string system = read_file_text(library);
+      const std::size_t at = system.find(kShippedHoldDown);
+      ASSERT_NE(at, std::string::npos) << system;
+      system.replace(at + std::string(kShippedHoldDown).size() - 7, 3, least);
+      std::ofstream(library, std::ios::binary | std::ios::trunc) << system;
+    }
+    cadhost_run r = cadhost(script, house);
+    const drawn seen = read_drawn(drawing());
+    const std::string text = report();
+    // The two front pieces: 0 to 5775 with the first window's jambs at 3750 and 5550, and 5775 to
+    // 12000 with the second's at 225 and 2025 along it. Both run to their ends (the one at the
+    // outer corner, the pieces of a broken wall abutting).
+    struct piece {
+      double length;
+      std::vector<double> jambs;
+    };
+    std::map<std::string, piece> front;
+    for (const auto& [label, p] : seen.panels)
+      if (p.first == 0)
+        front[label] = {p.second.first,
+                        p.second.first == 5775 ? std::vector<double>{3750, 5550} : std::vector<double>{225, 2025}};
+    ASSERT_EQ(front.size(), 2u) << drawing();
+    const words ties_head = line_after(text, "Tie-Downs", front.begin()->first);
+    ASSERT_GE(ties_head.size(), 6u) << text;
+    const double uplift = number(ties_head, 1);
+    EXPECT_NEAR(10000 / uplift, 4902, 3) << "the capacity's reach is beyond the line's 1200";
+    std::vector<std::string> named;
+    for (const auto& [label, p] : front) {
+      const std::vector<double>& at = seen.panels.at(label).second.second;
+      ASSERT_FALSE(at.empty());
+      auto unheld = [&](double x, const std::string& what) {
+        double nearest = at[0];
+        for (double a : at)
+          if (std::fabs(a - x) < std::fabs(nearest - x)) nearest = a;
+        if (std::fabs(nearest - x) > 1200.5)
+          named.push_back("Panel " + label + ": " + what + " at " + std::to_string(int(x)) +
+                          " mm has no tie-down within 1200 mm, the spacing the tie-downs are checked at (the "
+                          "nearest stands at " +
+                          std::to_string(int(std::lround(nearest))) + " mm)");
+      };
+      unheld(0, "the frame's start");
+      unheld(p.length, "the frame's end");
+      for (double j : p.jambs) unheld(j, "the jamb");
+      for (std::size_t k = 0; k + 1 < at.size(); ++k) {
+        const double middle = (at[k] + at[k + 1]) / 2;
+        const bool in_window = middle > p.jambs[0] && middle < p.jambs[1];
+        if (at[k + 1] - at[k] > 1200.5 && !in_window)
+          named.push_back("Panel " + label + ": the tie-downs at " + std::to_string(int(std::lround(at[k]))) + " and " +
+                          std::to_string(int(std::lround(at[k + 1]))) + " mm stand ");
+      }
+      // Its row: the hardest worked tie-down's stretch, from halfway to each neighbour (to the
+      // frame's ends beyond the first and last), under the printed uplift.
+      double largest = 0;
+      for (std::size_t i = 0; i < at.size(); ++i) {
+        const double from = i == 0 ? 0 : (at[i - 1] + at[i]) / 2,
+                     to = i + 1 == at.size() ? p.length : (at[i] + at[i + 1]) / 2;
+        largest = std::max(largest, uplift * (to - from) / 1000);
+      }
+      const words row = line_after(text, "Tie-Downs", label);
+      ASSERT_EQ(row.size(), 6u) << text;
+      EXPECT_NEAR(number(row, 3), largest, 0.01 + 0.005 * largest) << label << text;
+    }
+    if (std::string(least) == "600") {
+      EXPECT_EQ(r.exit_code, 0) << r.transcript;
+      EXPECT_TRUE(named.empty()) << named.front();
+      // Each end beside the pier has its own tie-down, 100 in from it, which also holds the jamb.
+      for (const auto& [label, p] : front) {
+        const std::vector<double>& at = seen.panels.at(label).second.second;
+        EXPECT_EQ(at.front(), 100) << label;
+        EXPECT_EQ(at.back(), p.length - 100) << label;
+      }
+    } else {
+      EXPECT_EQ(r.exit_code, 1) << r.transcript;
+      EXPECT_FALSE(named.empty());
+      for (const std::string& n : named)
+        EXPECT_NE(r.transcript.find("\nTie-Downs Short: " + n), std::string::npos) << n << "\n" << r.transcript;
+      EXPECT_NE(r.transcript.find("c:pue failed"), std::string::npos);
+    }
+  }
+}
+
+// The 9 x 7 m N4 house under a tile roof on 9 m trusses with a 6000 door in a 7 m wall, 500 from
+// either end of its wall: the door's panel has its tie-downs, one at each side of the door, each
+// carrying half the frame's uplift, named short against its 10 kN,
+// and every panel has its row in the tie-down table. With the HDOWN line's edge distance raised
+// to 4000 no tie-down fits in any of the house's frames: every panel is still in the table, said to
+// have none, and the update names its ends.
+TEST_F(WallEngineering, EveryPanelHasItsTieDownsInTheTableOrIsNamed) {
+  const std::string door = "ud\n2100\n6000\n9000,500\n9000,6500\n<esc>\n";
+  const std::string script =
+      box_house(9000, 7000, "1007=2400;1000=9000;1001=22.5;1051=N4;1052=Tile", door) + "pab\ngn\n\npue\n" + kReport;
+  const std::string house = plan("make_engineering_house", "9000 7000");
+  for (const char* edge : {"100", "4000"}) {
+    SCOPED_TRACE(edge);
+    if (std::string(edge) != "100") {
+      const std::string library = work_ + "/c/zeltwall/library/Generic.wal";
+      std::string system = read_file_text(library);
+      const std::size_t at = system.find(kShippedHoldDown);
+      ASSERT_NE(at, std::string::npos) << system;
+      system.replace(at, std::string(kShippedHoldDown).size(),
+                     "HDOWN XXXX 10000 1200 1200 1200 1200 1200 4000 500 600 EOL");
+      std::ofstream(library, std::ios::binary | std::ios::trunc) << system;
+    }
+    cadhost_run r = cadhost(script, house);
+    EXPECT_EQ(r.exit_code, 1) << r.transcript;  // the 6000 door's head fails as well
+    const drawn seen = read_drawn(drawing());
+    const std::string text = report();
+    ASSERT_EQ(seen.panels.size(), 6u) << drawing();
+    for (const auto& [label, p] : seen.panels) {
+      const words row = line_after(text, "Tie-Downs", label);
+      ASSERT_EQ(row.size(), 6u) << label << text;
+      if (std::string(edge) == "4000") {
+        EXPECT_TRUE(p.second.second.empty()) << label;
+        EXPECT_EQ(row[2] + " " + row[5], "0 Fails") << label;
+        EXPECT_NE(text.find(label + ": no tie-downs"), std::string::npos) << label << text;
+        EXPECT_NE(r.transcript.find("\nTie-Downs Short: Panel " + label + ": the frame's start at "), std::string::npos)
+            << label << r.transcript;
+      }
+    }
+    if (std::string(edge) != "100") continue;
+    // The door's wall: the 7000 wall at x 9000, whose frame runs to both outer corners (0 to
+    // 7000), its door from 500 to 6500: a tie-down at each side, within the 1200 spacing of the
+    // frame's end and of the jamb, none across the door.
+    std::string wall;
+    for (const auto& [label, p] : seen.panels)
+      if (p.second.first == 7000 && p.second.second.size() == 2) wall = label;
+    ASSERT_FALSE(wall.empty()) << drawing();
+    const words row = line_after(text, "Tie-Downs", wall);
+    const std::vector<double>& at = seen.panels.at(wall).second.second;
+    const double uplift = number(row, 1);
+    EXPECT_LE(at[0], 500);
+    EXPECT_GE(at[1], 6500);
+    EXPECT_LE(std::max(at[0], 7000 - at[1]), 1200);
+    // Each carries from the frame's end to halfway across the door, against its 10 kN.
+    const double middle = (at[0] + at[1]) / 2, largest = uplift * std::max(middle, 7000 - middle) / 1000;
+    EXPECT_NEAR(number(row, 3), largest, 0.01 + 0.005 * largest) << text;
+    EXPECT_GT(largest, 10);
+    EXPECT_EQ(row[5], "Fails");
+    for (double x : at)
+      EXPECT_NE(r.transcript.find("\nTie-Downs Short: Panel " + wall + ": the tie-down at " +
+                                  std::to_string(int(std::lround(x))) + " mm carries "),
+                std::string::npos)
+          << x << r.transcript;
+  }
 }

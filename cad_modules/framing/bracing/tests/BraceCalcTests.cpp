@@ -93,7 +93,7 @@ TEST_F(BraceCalc, AreaChainWithoutASavedViewMeasuresTheWholeDrawing) {
   // W41: q = 0.0006 x 41^2 = 1.0086 kPa. The wind in X: d/b = 8 / 6 = 1.333, |Cpe| = 0.5 - 0.2 x
   // 0.333 = 0.4333, factor 0.8 x 1.1333 = 0.9067 on the Y elevations; in Y d/b = 0.75 takes 0.96.
   EXPECT_NEAR(x, 0.8 * (0.7 + 0.5 - 0.2 / 3) * 1.0086 * 9.513131, 1e-4);  // 8.699 kN
-  EXPECT_NEAR(y, 0.96 * 1.0086 * 12.913131, 1e-4);                       // 12.503 kN
+  EXPECT_NEAR(y, 0.96 * 1.0086 * 12.913131, 1e-4);                        // 12.503 kN
 }
 
 TEST_F(BraceCalc, BuildingTallerThanTheSystemAllowsIsWarnedOnce) {
@@ -168,7 +168,8 @@ TEST_F(BraceCalc, TensionOnlyStrapsCountTheWayTheyArePulled) {
     double from2, to2;
     const char* second;
     double x;
-  } cases[] = {{5000, 6200, "1 6600 0 0 0 EOL", 0}, {6200, 5000, "1 6600 0 0 0 EOL", 6.6},
+  } cases[] = {{5000, 6200, "1 6600 0 0 0 EOL", 0},
+               {6200, 5000, "1 6600 0 0 0 EOL", 6.6},
                {5000, 6200, "2 6600 0 0 0 EOL", 6.6}};
   for (const Case& k : cases) {
     sds_name w, s1, s2;
@@ -312,9 +313,12 @@ TEST_F(BraceCalc, SaveStoresEveryOptionAndStartsTheOutputs) {
   EXPECT_EQ(text_of(view, "panel boptions"), "00001101 \"Nominal Brick\" EOL");
   EXPECT_EQ(marker_modes, (std::vector<int>{1, 2}));
   EXPECT_EQ(plans, 1);
+  // The storey's linings fall short of its wind: what was chosen is kept, but a calculation that
+  // fails leaves the bracing results not current.
+  EXPECT_NE(said().find("\nBracing Short in the '"), std::string::npos) << said();
   const std::string status = layer_zero_text("panel Status");
-  EXPECT_EQ(get_record_field(status, 5), "1");
-  EXPECT_EQ(get_record_field(status, 6), "1");
+  EXPECT_EQ(get_record_field(status, 5), "0");
+  EXPECT_EQ(get_record_field(status, 6), "0");
 }
 
 TEST_F(BraceCalc, NothingToCalculateSetsNoFlags) {

@@ -109,8 +109,9 @@ TEST_F(Plates, TopPlateEndsAreSetBackAlongASlope) {
 // no nearer another hole than the line's least spacing (600) or than it stood, and no further
 // from the holes beside it than the line's greatest spacing (its column 3 for this wall, 1200) or
 // than it stood; a hole beside it that would stand further draws after it, clear of the studs and
-// within its own reach. A hole that finds no such place refuses the panel, naming it. Studs are drawn up from the base with their
-// width to the left of the line: a line at x covers x - 41 to x.
+// within its own reach, and where no place leaves the others as they stand, one that would stand
+// too near is pushed on likewise. A hole that finds no such place refuses the panel, naming it. Studs are drawn up from
+// the base with their width to the left of the line: a line at x covers x - 41 to x.
 TEST_F(Plates, ABoltHoleUnderAStudMovesToTheNearestClearPlaceOrRefusesThePanel) {
   struct Case {
     const char* name;
@@ -126,10 +127,21 @@ TEST_F(Plates, ABoltHoleUnderAStudMovesToTheNearestClearPlaceOrRefusesThePanel) 
       {"kept apart from the next hole", {940, 1000}, {1031}, 100, {"940 0 C 0 H", "1056 0 C 0 H"}},
       // At 965 it would stand 1225 from the hole at 2190, which it draws after it to 2165; that
       // one, 1200 from the next, draws it to 3365.
-      {"drawing the next holes after it", {2190, 1000, 3390}, {1031}, 100,
+      {"drawing the next holes after it",
+       {2190, 1000, 3390},
+       {1031},
+       100,
        {"2165 0 C 0 H", "965 0 C 0 H", "3365 0 C 0 H"}},
       // A stud at 2124 to 2165 keeps the hole at 2190 from coming nearer: it goes the other way.
       {"or the other way", {2190, 1000}, {1031, 2165}, 100, {"2190 0 C 0 H", "1056 0 C 0 H"}},
+      // A frame end's end stud (3 to 44) and the junction stud beside it (85 to 126) cover 100:
+      // the one clear place within reach, 151, stands 561 from the next hole, nearer than the
+      // least spacing, so that one is pushed on to 751, clear and within its own reach.
+      {"beside an end and a junction stud: the next hole pushed on",
+       {100, 712},
+       {44, 126},
+       100,
+       {"151 0 C 0 H", "751 0 C 0 H"}},
       // A stud that stands on a head, not on the plate, covers nothing.
       {"a short stud above an opening", {1000}, {}, 100, {"1000 0 C 0 H"}},
       {"no clear place within reach",
