@@ -118,8 +118,10 @@ void zf_panel_create::add_studs() {
   }
   const double w = material_field(kStud, 2);
   std::vector<stud_candidate> placed;
-  if (end_studs[0]) placed.push_back({0, std::min(w, length), end_studs[0]->record});
-  if (end_studs[1]) placed.push_back({length, std::max(length - w, 0.0), end_studs[1]->record});
+  // An end cut at an angle has its end stud at the shorter face's end, inside the frame.
+  const double from = end_cuts[0], to = length - end_cuts[1];
+  if (end_studs[0]) placed.push_back({from, std::min(from + w, to), end_studs[0]->record});
+  if (end_studs[1]) placed.push_back({to, std::max(to - w, from), end_studs[1]->record});
   make_room_beside_end_studs(found, end_studs[0] != nullptr, end_studs[1] != nullptr, w);
   add_corner_studs(found, w);
   add_studs_behind_butting_walls(found, w);
@@ -148,7 +150,7 @@ void zf_panel_create::make_room_beside_end_studs(std::vector<stud_candidate>& fo
     std::vector<stud_candidate*> order;
     for (stud_candidate& s : found) order.push_back(&s);
     std::sort(order.begin(), order.end(), [&](auto* a, auto* b) { return lo(*a) < lo(*b); });
-    double clear = std::min(w, length);
+    double clear = std::min(end_cuts[0] + w, length);
     for (stud_candidate* s : order) {
       if (!overlaps(lo(*s), hi(*s), 0, clear)) break;
       const double shift = clear - lo(*s);
@@ -161,7 +163,7 @@ void zf_panel_create::make_room_beside_end_studs(std::vector<stud_candidate>& fo
     std::vector<stud_candidate*> order;
     for (stud_candidate& s : found) order.push_back(&s);
     std::sort(order.begin(), order.end(), [&](auto* a, auto* b) { return hi(*a) > hi(*b); });
-    double clear = std::max(length - w, 0.0);
+    double clear = std::max(length - end_cuts[1] - w, 0.0);
     for (stud_candidate* s : order) {
       if (!overlaps(lo(*s), hi(*s), clear, length)) break;
       const double shift = hi(*s) - clear;
