@@ -210,9 +210,17 @@ std::vector<std::pair<double, int>> zf_panel_create::sheet_edges_at_corners() co
       if (fit.other != static_cast<int>(self) &&
           (std::fabs(mx * oy - my * ox) > 1e-6 * ml * std::hypot(ox, oy) || std::fabs(off) > u))
         continue;
-      // Where q's centre line and faces cross this wall's centre line, along the frame.
+      // Where q's centre line and faces cross this wall's face on q's side, along the frame (on
+      // the centre line alike where q meets it square; a wall meeting at an angle ends the
+      // sheeting where its faces reach that face).
+      const wall_ends::point far = q_start ? q.end : q.start;
+      const double side = (far.x - me.start.x) * my - (far.y - me.start.y) * mx < 0 ? 1 : -1;
+      const double half = me.drafted / 2 * side;
+      wall_ends::wall face = me;
+      face.start = {me.start.x - my / ml * half, me.start.y + mx / ml * half};
+      face.end = {me.end.x - my / ml * half, me.end.y + mx / ml * half};
       wall_ends::crossing c;
-      if (!wall_ends::crossing_of(me, q, c)) continue;
+      if (!wall_ends::crossing_of(face, q, c)) continue;
       auto along = [&](double fraction) { return fraction * ml / u - b0; };
       const double centre = along(c.centre), faces[2] = {along(c.faces[0]), along(c.faces[1])};
       const double tolerance = 1.0;
@@ -248,11 +256,12 @@ void zf_panel_create::add_corner_studs(std::vector<stud_candidate>& found, doubl
       return way > 0 ? lo <= edge + 1e-6 && hi >= edge + kSheetEdgeFixing - 1e-6
                      : hi >= edge - 1e-6 && lo <= edge - kSheetEdgeFixing + 1e-6;
     };
-    bool taken = reaches(0, end_w) || reaches(length - end_w, length);
+    const double first = end_cuts[0], last = length - end_cuts[1];
+    bool taken = reaches(first, first + end_w) || reaches(last - end_w, last);
     for (const stud_candidate& f : found) taken = taken || reaches(std::min(f.x1, f.x2), std::max(f.x1, f.x2));
     if (taken) continue;
     auto clear = [&](double lo, double hi, const stud_candidate* moving = nullptr) {
-      if (lo < end_w - 1e-6 || hi > length - end_w + 1e-6) return false;
+      if (lo < first + end_w - 1e-6 || hi > last - end_w + 1e-6) return false;
       for (const stud_candidate& f : found)
         if (&f != moving && overlaps(f.x1, f.x2, lo, hi)) return false;
       for (std::size_t i = 0; i < openings.count(); ++i)
