@@ -267,7 +267,9 @@ TEST(WallEnds, ACornerAtAnAngleIsMitredOnTheCrossingsOfTheFaces) {
     const wall_ends::end_fit p = wall_ends::fit_end(walls, 0, false, kStud, kReach);
     EXPECT_NE(p.how, meeting::mitred) << degrees;
     EXPECT_EQ(p.faces[0], p.faces[1]) << degrees;
-    if (degrees < 1) EXPECT_NEAR(p.clearance, 0, 1e-6);
+    if (degrees < 1) {
+      EXPECT_NEAR(p.clearance, 0, 1e-6);
+    }
   }
 }
 
