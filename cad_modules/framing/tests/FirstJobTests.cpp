@@ -471,6 +471,36 @@ TEST_F(FirstJob, AWallButtingInAtAnAngleIsFramed) {
   EXPECT_NE(reader("sheet", sheet).find("view 3 "), std::string::npos) << reader("sheet", sheet);
 }
 
+// Two walls meeting at a corner of 135 degrees, traced on their outer faces: the frames are mitred
+// there, the first's inner face ending 31.07 (75 tan 22.5 degrees) short of its outer corner, where
+// its end stud stands. A window beside that end has the end stud for its jamb with its edge 41 in
+// from there, 72.07 from the frame's end; at 41 from the frame's end it would reach into the end
+// stud and is refused, the remedy counted from the frame's end.
+TEST_F(FirstJob, AnOpeningBesideAMitredEndIsMeasuredFromItsEndStud) {
+  const struct {
+    const char* window;
+    bool built;
+  } cases[] = {{"5027.93,0\n5927.93,0\n", true}, {"5059,0\n5959,0\n", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    const std::string job = std::string(
+                                "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1>\n"
+                                "tf\n0,0\n6000,0\n3000,100\n"
+                                "tf\n6000,0\n8121.32,2121.32\n6989.9,1131.4\n"
+                                "uw\n1200\n900\n") +
+                            c.window + "<esc>\ngn\n\npue\nsave\nc:\\jobs\\plan\nppd\n<dialog zf_panel_build 1001;1>\n";
+    const std::string sheet = work_ + "/sheet.dxf";
+    cadhost_run r = cadhost(job, plan_, sheet);
+    EXPECT_EQ(r.exit_code, c.built ? 0 : 1) << r.transcript;
+    const std::string said =
+        "the opening 1200x900UW stands 41 mm from the frame's end, where its jamb and the end "
+        "stud cannot both stand: move it to 72.07 mm (the end stud its jamb) or 113.07 mm or more "
+        "from that end";
+    EXPECT_EQ(r.transcript.find(said) != std::string::npos, !c.built) << r.transcript;
+    EXPECT_EQ(r.transcript.find("Not Built") != std::string::npos, !c.built) << r.transcript;
+  }
+}
+
 // A door drawn across the place a wall butts in: the wall would stand in the doorway, with no stud
 // behind its end. The frame is refused, naming the door and the wall, and the command fails.
 TEST_F(FirstJob, ADoorAcrossAWallButtingInIsRefusedNamingBoth) {
