@@ -433,6 +433,20 @@ TEST_F(WallToMachine, ATShapedHouseTracedOnCentreLinesIsFramedInTwoPiecesWhereTw
                        "frames 10 openings 2 framed to their width 2\n");
 }
 
+// Houses whose walls meet at angles neither square nor in line, traced on their centre lines: a
+// Z house (a wall at 30 degrees between two square walls, one corner of 150 degrees and one
+// re-entrant of 210) and a house with a bay between two walls at 45 degrees. At each such corner
+// both frames end on the mitre, their sticks reaching its far corner and the end stud standing
+// where the shorter face ends; laid on the plan, each cut on the mitre worked from the traces, the
+// frames make the house without clash or gap.
+TEST_F(WallToMachine, HousesWithWallsMeetingAtAnAngleAreFramedWithoutClashOrGap) {
+  ExpectTheHouseFramed(CHAIN_DATA_DIR "/z_house/make_plan.py", CHAIN_DATA_DIR "/z_house/centre_line_job.scr",
+                       {"panel L3 4000 x 2700, frame 4020.0 x 2700.0,", "panels 7 frames 7 "},
+                       "frames 7 openings 0 framed to their width 0\n");
+  ExpectTheHouseFramed(CHAIN_DATA_DIR "/bay_house/make_plan.py", CHAIN_DATA_DIR "/bay_house/centre_line_job.scr",
+                       {"panels 9 frames 9 "}, "frames 9 openings 0 framed to their width 0\n");
+}
+
 // The T-shaped house with a window beside the internal wall's T, in the middle of the bar's frame:
 // the window's side 60 mm from the face of the wall butting in. The lining of that side ends at
 // both of the butting wall's faces: a stud takes each edge (the one beside the window moved off

@@ -288,6 +288,14 @@ int zj_detail::select_boundaries() {
 
 bool zj_detail::take_boundaries() {
   sds_name out = {0, 0};
+  long count = 0;
+  if (sds_sslength(picked_, &count) == RTNORM)
+    for (long i = 0; i < count; ++i) {
+      sds_name ent;
+      std::string type;
+      if (sds_ssname(picked_, i, ent) == RTNORM && get_entity_string(ent, type, 0) == RTNORM && type == "LWPOLYLINE")
+        picked_polylines_.push_back({ent[0], ent[1]});
+    }
   explode_polylines_to_lines(picked_, out);
   boundary_ = lines_of(out);
   if (out[0] || out[1]) sds_ssfree(out);
@@ -665,21 +673,75 @@ void zj_detail::write_member_data(const char* layer, const std::string& record, 
   set_xdata_on_last_entity("zf_rl", format_real(level, 2, 0));
 }
 
-void zj_detail::trim_joist_end(sds_point p, const sds_point q) const {
+namespace {
+
+// A skewed joint: the end of a member whose long edges end at p (the edge from q) and at p2 (the
+// edge from q2) is cut along the line a-b, each edge ending where it meets that line. A member
+// square to the line (or along it) keeps its end.
+void cut_along(sds_point p, const sds_point q, sds_point p2, const sds_point q2, const sds_point a, const sds_point b) {
+  const double mx = p[0] - q[0], my = p[1] - q[1], lx = b[0] - a[0], ly = b[1] - a[1];
+  const double m = std::hypot(mx, my), l = std::hypot(lx, ly);
+  if (!(m > 0) || !(l > 0)) return;
+  const double cosine = std::abs(mx * lx + my * ly) / (m * l);
+  if (cosine < 1e-9 || cosine > 1 - 1e-9) return;
+  sds_point x, x2;
+  if (!meets(q, p, a, b, x) || !meets(q2, p2, a, b, x2)) return;
+  copy_point(x, p);
+  copy_point(x2, p2);
+}
+
+}  // namespace
+
+bool zj_detail::mitre_of_end_bearers(const line& a, const line& b, sds_point corner, sds_point inner) const {
+  sds_point as, ae, bs, be, ai, aj, bi, bj;
+  if (!line_ends(a.name, as, ae) || !line_ends(b.name, bs, be) || !end_bearer_face(a, ai, aj) ||
+      !end_bearer_face(b, bi, bj))
+    return false;
+  const double ax = ae[0] - as[0], ay = ae[1] - as[1], bx = be[0] - bs[0], by = be[1] - bs[1];
+  const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+  if (!(la > 0) || !(lb > 0) || std::abs(ax * bx + ay * by) / (la * lb) < 1e-9) return false;
+  return meets(as, ae, bs, be, corner) && meets(ai, aj, bi, bj, inner);
+}
+
+bool zj_detail::inline_end_bearers() const {
+  return field(floor_field::inline_end_bearers) == "1" && !none(floor_field::end_bearer);
+}
+
+bool zj_detail::end_bearer_face(const line& end, sds_point a, sds_point b) const {
+  sds_point s, e;
+  if (!line_ends(end.name, s, e)) return false;
+  const double theta = interior_of(end.name), ebw = width_of(end_record_);
+  polar(s, theta, ebw, a);
+  polar(e, theta, ebw, b);
+  return true;
+}
+
+bool zj_detail::trim_joist_end(sds_point p, const sds_point q, line* fitted) const {
   const double jw = width_of(joist_record_), ebw = width_of(end_record_);
   sds_point inner, outer;
   polar(p, angle_of(p, q), unit_ + ebw, inner);
   polar(p, angle_of(q, p), unit_ + ebw, outer);
+  // The end line the joist's end lies on: of those the probe crosses (each lengthened by the
+  // joist's width, so that a joist by a corner finds its line), the one crossed nearest the end.
+  // Near a corner that is not square the lengthened line of the other edge crosses the probe too,
+  // a little way off: fitted to it, the joist would end short of its bearer.
+  const line* nearest = nullptr;
+  double skew = 0, best = 0;
   for (const line& end : ends_) {
     sds_point s, e, x;
     if (!line_extended(end.name, jw, s, e) || !crosses(inner, outer, s, e, x)) continue;
-    const double skew = angle_of(s, e) - angle_of(inner, outer);
-    double d = std::abs((jw / 2) / std::tan(skew));
-    if (field(floor_field::inline_end_bearers) == "1" && !none(floor_field::end_bearer))
-      d += std::abs(ebw / std::sin(skew));
-    move_toward(p, q, d);
-    return;
+    if (nearest && !(distance(p, x) < best - 1e-9 * unit_)) continue;
+    nearest = &end;
+    best = distance(p, x);
+    skew = angle_of(s, e) - angle_of(inner, outer);
   }
+  if (!nearest) return false;
+  double d = std::abs((jw / 2) / std::tan(skew));
+  if (field(floor_field::inline_end_bearers) == "1" && !none(floor_field::end_bearer))
+    d += std::abs(ebw / std::sin(skew));
+  move_toward(p, q, d);
+  if (fitted) *fitted = *nearest;
+  return true;
 }
 
 void zj_detail::place_joists() {
@@ -690,9 +752,22 @@ void zj_detail::place_joists() {
     sds_point s, e;
     normalise_line(j.name, s, e);
     if (distance(s, e) <= 199 * unit_) continue;
-    trim_joist_end(s, e);
-    trim_joist_end(e, s);
-    if (!make_centred_trace("zf_joist", colour, s, e, jw)) continue;
+    line at_s, at_e;
+    const bool fitted_s = trim_joist_end(s, e, &at_s), fitted_e = trim_joist_end(e, s, &at_e);
+    // A joist meeting an end bearer in line with it at a skew is cut along the bearer's face, so
+    // that it bears against the face over its whole width: its outer corner stays where the fit
+    // put it, and the other corner runs on to the face.
+    const double a = angle_of(s, e);
+    sds_point s1, e1, s2, e2, fa, fb;
+    polar(s, a - kQuarter, jw / 2, s1);
+    polar(e, a - kQuarter, jw / 2, e1);
+    polar(s1, a + kQuarter, jw, s2);
+    polar(e1, a + kQuarter, jw, e2);
+    if (inline_end_bearers()) {
+      if (fitted_s && end_bearer_face(at_s, fa, fb)) cut_along(s1, e1, s2, e2, fa, fb);
+      if (fitted_e && end_bearer_face(at_e, fa, fb)) cut_along(e1, s1, e2, s2, fa, fb);
+    }
+    if (!make_trace("zf_joist", colour, s1, e1, s2, e2)) continue;
     write_member_data("zf_joist", joist_record_, level);
     set_xdata_on_last_entity("zj_wdata", webbed);
   }
@@ -748,7 +823,8 @@ std::vector<zj_detail::piece> zj_detail::bearer_pieces(const sds_name l) const {
 // An internal bearer's end on the first of `lines` that a probe 350 units either way along it
 // crosses: at the crossing, drawn back so that its corner stays on the line, and by the
 // crossing member's width where that member lies under it.
-void zj_detail::fit_bearer_end(const line_set& lines, double extra_width, sds_point p, const sds_point q) const {
+bool zj_detail::fit_bearer_end(const line_set& lines, double extra_width, sds_point p, const sds_point q,
+                               line* fitted) const {
   const double ibw = width_of(internal_record_);
   sds_point inner, outer;
   polar(p, angle_of(p, q), 350 * unit_, inner);
@@ -761,14 +837,20 @@ void zj_detail::fit_bearer_end(const line_set& lines, double extra_width, sds_po
     if (extra_width > 0) d += std::abs(extra_width / std::sin(skew));
     copy_point(x, p);
     move_toward(p, q, d);
-    return;
+    if (fitted) *fitted = l;
+    return true;
   }
+  return false;
 }
 
-void zj_detail::fit_bearer_ends(sds_point s, sds_point e) const {
-  const double ebw = field(floor_field::inline_end_bearers) == "0" ? width_of(end_record_) : 0;
-  fit_bearer_end(ends_, ebw, s, e);
-  fit_bearer_end(ends_, ebw, e, s);
+void zj_detail::fit_bearer_ends(sds_point s, sds_point e, line* end_at_s, line* end_at_e) const {
+  // An internal bearer stops at the inner face of an end bearer at its own level: under the
+  // joists, or, at a skewed end (the only place an end line crosses a bearer line), both in line.
+  const bool level_with_end = field(floor_field::inline_end_bearers) == "0" ||
+                              (inline_end_bearers() && field(floor_field::inline_internal_bearers) == "1");
+  const double ebw = level_with_end ? width_of(end_record_) : 0;
+  fit_bearer_end(ends_, ebw, s, e, end_at_s);
+  fit_bearer_end(ends_, ebw, e, s, end_at_e);
   const bool deeper_side = number(get_record_field(side_record_, member_field::height)) >
                            number(get_record_field(internal_record_, member_field::height));
   const double sbw = deeper_side && field(floor_field::inline_internal_bearers) == "0" ? width_of(side_record_) : 0;
@@ -788,8 +870,20 @@ void zj_detail::place_internal_bearers() {
         level -= number(get_record_field(internal_record_, member_field::height));
       double* s = p.s;
       double* e = p.e;
-      fit_bearer_ends(s, e);
-      if (!make_centred_trace("zf_ibearer", colour, s, e, ibw)) continue;
+      line at_s{{0, 0}}, at_e{{0, 0}};
+      fit_bearer_ends(s, e, &at_s, &at_e);
+      // At a skewed end bearer in line with it, cut along the bearer's face.
+      const double a = angle_of(s, e);
+      sds_point s1, e1, s2, e2, fa, fb;
+      polar(s, a - kQuarter, ibw / 2, s1);
+      polar(e, a - kQuarter, ibw / 2, e1);
+      polar(s1, a + kQuarter, ibw, s2);
+      polar(e1, a + kQuarter, ibw, e2);
+      if (inline_end_bearers() && field(floor_field::inline_internal_bearers) == "1") {
+        if ((at_s.name[0] || at_s.name[1]) && end_bearer_face(at_s, fa, fb)) cut_along(s1, e1, s2, e2, fa, fb);
+        if ((at_e.name[0] || at_e.name[1]) && end_bearer_face(at_e, fa, fb)) cut_along(e1, s1, e2, s2, fa, fb);
+      }
+      if (!make_trace("zf_ibearer", colour, s1, e1, s2, e2)) continue;
       write_member_data("zf_ibearer", internal_record_, level);
       set_xdata_on_last_entity("zj_wdata", webbed);
     }
@@ -870,12 +964,14 @@ void fit_to_crossing_line(const sds_name other, double other_width, double theta
 
 }  // namespace
 
-void zj_detail::fit_side_bearer_end(const sds_name l, sds_point p, const sds_point q) const {
-  if (none(floor_field::end_bearer)) return;
+bool zj_detail::fit_side_bearer_end(const sds_name l, sds_point p, const sds_point q, line* fitted) const {
+  if (none(floor_field::end_bearer)) return false;
   line end;
-  if (!end_line_at(ends_, nullptr, p, 2 * unit_, end)) return;
+  if (!end_line_at(ends_, nullptr, p, 2 * unit_, end)) return false;
   const double w = field(floor_field::inline_end_bearers) == "1" ? width_of(end_record_) : 0;
   fit_to_crossing_line(end.name, w, interior_of(l), width_of(side_record_), p, q);
+  if (fitted) *fitted = end;
+  return true;
 }
 
 void zj_detail::place_side_bearers() {
@@ -888,10 +984,16 @@ void zj_detail::place_side_bearers() {
     sds_point s, e, s2, e2;
     normalise_line(l.name, s, e);
     const double theta = interior_of(l.name);
-    fit_side_bearer_end(l.name, s, e);
-    fit_side_bearer_end(l.name, e, s);
+    line at_s, at_e;
+    const bool fitted_s = fit_side_bearer_end(l.name, s, e, &at_s), fitted_e = fit_side_bearer_end(l.name, e, s, &at_e);
     polar(s, theta, sbw, s2);
     polar(e, theta, sbw, e2);
+    // At a skewed corner the side bearer ends along the face of the end bearer in line with it.
+    sds_point fa, fb;
+    if (inline_end_bearers()) {
+      if (fitted_s && end_bearer_face(at_s, fa, fb)) cut_along(s, e, s2, e2, fa, fb);
+      if (fitted_e && end_bearer_face(at_e, fa, fb)) cut_along(e, s, e2, s2, fa, fb);
+    }
     keep_inner_corner_inside(s2, e2);
     keep_inner_corner_inside(e2, s2);
     const bool made =
@@ -1006,7 +1108,7 @@ void zj_detail::fit_end_bearer_to_end_line(const sds_name l, sds_point p, const 
   fit_to_crossing_line(other.name, ebw, interior_of(l), ebw, p, q);
 }
 
-void zj_detail::fit_end_bearer_to_side_line(const sds_name l, sds_point a, const sds_point b) const {
+bool zj_detail::fit_end_bearer_to_side_line(const sds_name l, sds_point a, const sds_point b, line* fitted) const {
   const double ebw = width_of(end_record_), sbw = width_of(side_record_), theta = interior_of(l);
   sds_point t, from, to;
   polar(a, angle_of(b, a), 3 * unit_, t);
@@ -1023,11 +1125,13 @@ void zj_detail::fit_end_bearer_to_side_line(const sds_name l, sds_point a, const
     polar(e, theta_side, sbw, ie);
     copy_point(a, aa);
     copy_point(b, bb);
-    if (!meets(aa, bb, s, e, g) || !meets(a2, b2, is, ie, i)) return;
+    if (!meets(aa, bb, s, e, g) || !meets(a2, b2, is, ie, i)) return false;
     perpendicular_foot(i, aa, bb, foot);
     move_toward(a, b, std::max(distance(aa, g), distance(aa, foot)));
-    return;
+    if (fitted) *fitted = side;
+    return true;
   }
+  return false;
 }
 
 void zj_detail::place_end_bearers() {
@@ -1045,12 +1149,27 @@ void zj_detail::place_end_bearers() {
     const double theta = interior_of(l.name);
     extend_end_bearer_to_joist(l.name, s, e);
     extend_end_bearer_to_joist(l.name, e, s);
+    line other_s{{0, 0}}, other_e{{0, 0}};
+    const bool end_at_s = end_line_at(ends_, l.name, s, 2 * unit_, other_s),
+               end_at_e = end_line_at(ends_, l.name, e, 2 * unit_, other_e);
     fit_end_bearer_to_end_line(l.name, s, e);
     fit_end_bearer_to_end_line(l.name, e, s);
-    fit_end_bearer_to_side_line(l.name, s, e);
-    fit_end_bearer_to_side_line(l.name, e, s);
+    line side_s, side_e;
+    const bool side_at_s = fit_end_bearer_to_side_line(l.name, s, e, &side_s),
+               side_at_e = fit_end_bearer_to_side_line(l.name, e, s, &side_e);
     polar(s, theta, ebw, s2);
     polar(e, theta, ebw, e2);
+    // In line with the joists, an end bearer runs into the corner: at a skewed corner it ends along
+    // the outline's side line, where the side bearer meets its face.
+    sds_point fa, fb;
+    if (inline_end_bearers()) {
+      if (side_at_s && line_ends(side_s.name, fa, fb)) cut_along(s, e, s2, e2, fa, fb);
+      if (side_at_e && line_ends(side_e.name, fa, fb)) cut_along(e, s, e2, s2, fa, fb);
+    }
+    // Two end bearers meeting at a corner that is not square are mitred: both end on the line from
+    // the outline's corner to the crossing of their inner faces.
+    if (end_at_s && mitre_of_end_bearers(l, other_s, fa, fb)) cut_along(s, e, s2, e2, fa, fb);
+    if (end_at_e && mitre_of_end_bearers(l, other_e, fa, fb)) cut_along(e, s, e2, s2, fa, fb);
     keep_inner_corner_inside(s2, e2);
     keep_inner_corner_inside(e2, s2);
     const bool made =
@@ -1406,7 +1525,7 @@ bool zj_detail::framing_holds() const {
   }
   sds_printf(
       "\nThe floor cannot be framed on this outline at this joist direction:%s\nFrame those edges by hand or lay the "
-      "floor out in parts. No floor was laid out; the outline is left as its lines...\n",
+      "floor out in parts. No floor was laid out; the outline is left as it was picked...\n",
       told.c_str());
   return false;
 }
@@ -1419,7 +1538,36 @@ void zj_detail::remove_made() {
 }
 
 void zj_detail::draw_outline_again() const {
+  // The polylines come back whole (erasing an erased entity brings it back); the lines that were
+  // their edges are not drawn again.
+  std::vector<std::array<double, 4>> edges;
+  for (const auto& [a, b] : picked_polylines_) {
+    const sds_name ent = {a, b};
+    if (sds_entdel(ent) != RTNORM) continue;
+    std::vector<std::array<double, 2>> vertices;
+    if (sds_resbuf* list = sds_entget(ent)) {
+      for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
+        if (rb->restype == 10) vertices.push_back({rb->resval.rpoint[0], rb->resval.rpoint[1]});
+      sds_relrb(list);
+    }
+    for (std::size_t k = 0; k < vertices.size(); ++k) {
+      const auto& p = vertices[k];
+      const auto& q = vertices[(k + 1) % vertices.size()];
+      edges.push_back({p[0], p[1], q[0], q[1]});
+    }
+  }
+  auto on_a_polyline = [&](const std::array<double, 4>& l) {
+    const double tolerance = 1e-6 * unit_;
+    auto same = [&](double x1, double y1, double x2, double y2) {
+      return std::abs(x1 - x2) <= tolerance && std::abs(y1 - y2) <= tolerance;
+    };
+    return std::any_of(edges.begin(), edges.end(), [&](const std::array<double, 4>& e) {
+      return (same(l[0], l[1], e[0], e[1]) && same(l[2], l[3], e[2], e[3])) ||
+             (same(l[0], l[1], e[2], e[3]) && same(l[2], l[3], e[0], e[1]));
+    });
+  };
   for (std::size_t i = 0; i < outline_.size(); ++i) {
+    if (on_a_polyline(outline_[i])) continue;
     const sds_point a = {outline_[i][0], outline_[i][1], 0}, b = {outline_[i][2], outline_[i][3], 0};
     resbuf_owner list(sds_buildlist(RTDXF0, "LINE", 8, outline_layers_[i].c_str(), 10, a, 11, b, 0), sds_relrb);
     sds_entmake(list.get());

@@ -73,25 +73,34 @@ class zj_detail {
   // corner of the outline leaves outside it is drawn back along that edge to the outline.
   void keep_inner_corner_inside(sds_point inner, const sds_point other) const;
   // Removes what the run drew, its members and the set-out circle, and draws the outline again as
-  // the lines it was taken as (the framing erased them).
+  // it was picked (the framing erased it): its polylines as they were, its lines as lines.
   void remove_made();
   void draw_outline_again() const;
   void finish();
 
-  void trim_joist_end(sds_point p, const sds_point q) const;
+  // The end line the joist end was fitted to, in `fitted` when given; false when none.
+  bool trim_joist_end(sds_point p, const sds_point q, line* fitted = nullptr) const;
   bool lies_on_end_line(const sds_point s, const sds_point e) const;
   struct piece {
     sds_point s, e;
   };
   std::vector<piece> bearer_pieces(const sds_name l) const;
   bool bearer_continues_at(const sds_point p) const;
-  void fit_bearer_end(const line_set& lines, double extra_width, sds_point p, const sds_point q) const;
-  void fit_bearer_ends(sds_point s, sds_point e) const;
-  void fit_side_bearer_end(const sds_name l, sds_point p, const sds_point q) const;
+  bool fit_bearer_end(const line_set& lines, double extra_width, sds_point p, const sds_point q,
+                      line* fitted = nullptr) const;
+  void fit_bearer_ends(sds_point s, sds_point e, line* end_at_s = nullptr, line* end_at_e = nullptr) const;
+  bool fit_side_bearer_end(const sds_name l, sds_point p, const sds_point q, line* fitted = nullptr) const;
   void extend_end_bearer_to_joist(const sds_name l, sds_point a, const sds_point b) const;
   double run_on_past_corner(const sds_point a, const sds_point b) const;
   void fit_end_bearer_to_end_line(const sds_name l, sds_point p, const sds_point q) const;
-  void fit_end_bearer_to_side_line(const sds_name l, sds_point a, const sds_point b) const;
+  bool fit_end_bearer_to_side_line(const sds_name l, sds_point a, const sds_point b, line* fitted = nullptr) const;
+  // Whether end bearers lie in line with the joists (and are there at all).
+  bool inline_end_bearers() const;
+  // The inner face of the end bearer on the end line, as a line from a to b.
+  bool end_bearer_face(const line& end, sds_point a, sds_point b) const;
+  // The mitre of the end bearers of two end lines meeting at a corner that is not square: from the
+  // outline's corner to the crossing of their inner faces; false at a square corner.
+  bool mitre_of_end_bearers(const line& a, const line& b, sds_point corner, sds_point inner) const;
   // Cuts every line of `lines` present at the start that `cutter` (extended by `extend`)
   // crosses: the line ends `gap` before the crossing, a copy starts `gap` after it.
   void cut_lines(const sds_name cutter, double extend, double gap, line_set& lines);
@@ -115,6 +124,9 @@ class zj_detail {
   // The outline's lines as picked, before any framing line cuts them: x1, y1, x2, y2.
   std::vector<std::array<double, 4>> outline_;
   std::vector<std::string> outline_layers_;
+  // The polylines picked as the outline, which the layout takes as lines and erases: a refused
+  // floor brings them back as they were drawn.
+  std::vector<std::array<long, 2>> picked_polylines_;
   // The shortest piece a split may leave (FLOOR_LAYOUT field 1), drawing units.
   double minimum_piece_ = 200;
   std::vector<std::string> webbed_lines_;

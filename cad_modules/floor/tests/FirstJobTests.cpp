@@ -290,6 +290,42 @@ TEST_F(FirstFloorJob, ATFloorGetsASideBearerOnEveryEdgeAlongTheJoists) {
   }
 }
 
+// An L floor from the shipped Vandrel system (end bearers in line with the joists) whose end runs
+// at 30 degrees to the joists' cross direction: 12600 x 4200 with a wing of 4200 x 4200, the bar's
+// far end from 12600,0 to 10175,4200. Joists either way: along x they meet the leaning end bearer
+// at a skew, along y they run beside it; each joist end is cut along the face of the bearer it
+// meets, and the side bearer meeting the leaning end at its corner along that bearer's face. Read
+// back from the drawing alone: every joist end bears over its whole width, no member lies outside
+// the outline, and the job file is the drawing.
+TEST_F(FirstFloorJob, AnLFloorWithAnEdgeAtAnAngleIsFramed) {
+  const std::string settings = "jset\n<dialog zj_jset 1001=Vandrel;1006=600;1007=4200;1>\n";
+  const char* const outline = "0,0 12600,0 10175,4200 4200,4200 4200,8400 0,8400";
+  for (const char* direction : {"0", "90"}) {
+    SCOPED_TRACE(direction);
+    const std::string l = work_ + "/l30.dxf";
+    ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\n"
+                       "p = [tuple(float(v) for v in q.split(',')) for q in '" +
+                       std::string(outline) +
+                       "'.split()]\nd.modelspace().add_lwpolyline(p, close=True, dxfattribs={'layer': "
+                       "'outline'})\nd.saveas('" +
+                       l + "')\""),
+              "");
+    const cadhost_run r =
+        cadhost("l30-floor", settings + "jd\nall\n\n0,0\n" + direction + "\njla\n\n\njto\n\njcnc\n", l);
+    ASSERT_EQ(r.exit_code, 0) << r.transcript;
+    const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joist_bearings.py '" + r.saved +
+                                      "' '' 'outline:" + outline + "'");
+    EXPECT_EQ(read.find("-|"), std::string::npos) << read;
+    EXPECT_EQ(read.find("|-"), std::string::npos) << read;
+    EXPECT_NE(read.find("outside -\n"), std::string::npos) << read;
+    const std::string cnc = work_ + "/c/zeltwall/cnc/";
+    const std::string written = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_floor_job_file.py '" + r.saved +
+                                         "' '" + cnc + "l30f.x1p' '" + cnc + "Client Namef.x1j'");
+    EXPECT_NE(written.find("\nunmatched 0\nmissing 0\n"), std::string::npos) << written;
+    std::cout << read;
+  }
+}
+
 // A + floor of four arms of 4200 from the shipped Vandrel system, joists at 90 degrees: the six
 // joists of the middle arm run 12450 between its end bearers, over the doubled internal bearers at
 // 4200 and 8400, where C20015 allows 10000. Each is split over the bearer at 4200 (4125 and 8325, the

@@ -40,6 +40,7 @@ struct meet {
   bool found = false;
   bool parallel = false;
   double lo = 0, hi = 0;              // q's faces (actual width) along p's axis
+  double lo_face = 0;                 // the offset from q's centre line of its face at lo
   double lo_drawn = 0, hi_drawn = 0;  // q's traced faces along p's axis
   int other_end = -1;                 // q's end inside p's thickness: 0 its start, 1 its end
   double abut_at = 0;                 // a parallel q: its nearer end along p's axis
@@ -70,6 +71,7 @@ meet meet_at(const wall& pw, bool at_start, const wall& qw, double within) {
   auto across = [&](double offset) { return cross(x + p.n * offset - q.s, o) / -c; };
   auto ordered = [](double a, double b) { return std::pair{std::min(a, b), std::max(a, b)}; };
   std::tie(m.lo, m.hi) = ordered(along(q.half_actual), along(-q.half_actual));
+  m.lo_face = along(q.half_actual) <= along(-q.half_actual) ? q.half_actual : -q.half_actual;
   std::tie(m.lo_drawn, m.hi_drawn) = ordered(along(q.half_drafted), along(-q.half_drafted));
   const auto [from, to] = ordered(across(p.half_drafted), across(-p.half_drafted));
   const double overlap = std::min(to, q.length) - std::max(from, 0.0);
@@ -129,6 +131,36 @@ bool runs(const wall& p, bool p_start, const meet& mp, const wall& q, bool q_sta
   return std::tie(p.start.x, p.start.y, p.end.x, p.end.y) < std::tie(q.start.x, q.start.y, q.end.x, q.end.y);
 }
 
+// The clearances at p's two faces (its trace's, left and right of its direction) where its end is
+// cut along the line through `at` in the direction `dir`.
+void faces_cut_along(const line& p, bool at_start, point at, point dir, double out[2]) {
+  const point x = at_start ? p.s : p.end(), o = at_start ? p.u * -1 : p.u;
+  const double c = cross(o, dir);
+  for (int k = 0; k < 2; ++k) {
+    const point face = x + p.n * (k == 0 ? p.half_drafted : -p.half_drafted);
+    out[k] = -cross(at - face, dir) / c;
+  }
+}
+
+// Where the line through a along da crosses the line through b along db (not parallel).
+point crossing_point(point a, point da, point b, point db) { return a + da * (cross(b - a, db) / cross(da, db)); }
+
+// The mitre of p's end at a corner with q, whose end `q_start` (or its finish) meets it: the line
+// from the corner where p's left face (as p runs into the corner) meets q's left face (as q runs
+// out of it) to the one where their right faces meet. False when the walls have no width.
+bool mitre_line(const line& p, bool at_start, const line& q, bool q_start, point& at, point& dir) {
+  const point x = at_start ? p.s : p.end(), o = at_start ? p.u * -1 : p.u, out = q_start ? q.u : q.u * -1;
+  const point left_in = {-o.y, o.x}, left_out = {-out.y, out.x};
+  const point a = crossing_point(x + left_in * p.half_actual, o, q.s + left_out * q.half_actual, out);
+  const point b = crossing_point(x + left_in * -p.half_actual, o, q.s + left_out * -q.half_actual, out);
+  const point d = b - a;
+  const double n = std::hypot(d.x, d.y);
+  if (!(n > 0)) return false;
+  at = a;
+  dir = d * (1 / n);
+  return true;
+}
+
 }  // namespace
 
 bool opening_fits_beside_end_stud(double gap, double stud, double tolerance) {
@@ -145,18 +177,30 @@ end_fit fit_end(const std::vector<wall>& walls, std::size_t self, bool at_start,
     const wall& q = walls[j];
     const meet m = meet_at(p, at_start, q, reach);
     if (!m.found) continue;
+    const line lp(p), lq(q);
+    const bool square = std::fabs(dot(lp.u, lq.u)) < std::sin(kSquareDegrees * std::numbers::pi / 180);
     end_fit f{-m.lo, static_cast<int>(j), meeting::butts};
+    // A wall butting in at an angle: each face stops at the face it meets.
+    if (!m.parallel && !square) faces_cut_along(lp, at_start, lq.s + lq.n * m.lo_face, lq.u, f.faces);
     if (m.parallel) {
       // Each piece gives up half of what the two share (or takes half of the gap between them).
       f = {-m.abut_at / 2, static_cast<int>(j), meeting::abuts};
     } else if (m.other_end >= 0) {
       const bool q_start = m.other_end == 0;
       const meet mq = meet_at(q, q_start, p, reach);
+      point at, dir;
       if (mq.found && !mq.parallel && mq.other_end == (at_start ? 0 : 1)) {
-        const bool run = runs(p, at_start, m, q, q_start, mq, stud, reach);
-        f = {run ? -m.hi : -m.lo, static_cast<int>(j), run ? meeting::corner_runs : meeting::corner_stops};
+        if (!square && mitre_line(lp, at_start, lq, q_start, at, dir)) {
+          f = {0, static_cast<int>(j), meeting::mitred};
+          faces_cut_along(lp, at_start, at, dir, f.faces);
+        } else {
+          const bool run = runs(p, at_start, m, q, q_start, mq, stud, reach);
+          f = {run ? -m.hi : -m.lo, static_cast<int>(j), run ? meeting::corner_runs : meeting::corner_stops};
+        }
       }
     }
+    if (m.parallel || (square && f.how != meeting::mitred)) f.faces[0] = f.faces[1] = f.clearance;
+    f.clearance = std::min(f.faces[0], f.faces[1]);
     // Where several walls meet the end the frame stops at the nearest: it may clash with none.
     if (!any || f.clearance > best.clearance) best = f;
     any = true;

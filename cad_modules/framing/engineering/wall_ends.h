@@ -10,10 +10,16 @@
 //   whose opening would otherwise stand too near its frame end, then to the longer wall, then to
 //   the one nearer the x axis, then to the one first drawn.
 // - Two pieces of one wall line (a wall split in two) abut.
+// - Two walls whose ends meet at a corner that is neither square nor in line are mitred: both
+//   frames end on the line from the corner's inner face corner to its outer one, each face of a
+//   frame stopping at the other wall's face on its own side. A wall butting in at an angle stops
+//   each of its faces at the face it meets. An end cut at an angle is measured to its far corner:
+//   the frame's length is its longer face's, and the end stud stands at the shorter face's end.
 //
 // Pure plan geometry in drawing units; the stud position update gathers the walls.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,13 +38,22 @@ struct wall {
   std::string key;                                  // the entity's handle: the last word on a tie
 };
 
-enum class meeting { free, butts, corner_runs, corner_stops, abuts };
+enum class meeting { free, butts, corner_runs, corner_stops, abuts, mitred };
 
 struct end_fit {
   double clearance = 0;  // from the wall's end in to the frame's end; negative when the frame runs out past it
   int other = -1;        // the wall met, -1 at a free end
   meeting how = meeting::free;
+  // The clearance at each face of the frame: [0] the face on the left of the wall's direction
+  // (start to end), [1] the one on its right. Both are `clearance` at a square or free end; at an
+  // end cut at an angle `clearance` is the smaller (the far corner's).
+  double faces[2] = {0, 0};
+  // How far the shorter face ends in from the far corner: 0 at a square end.
+  double cut() const { return std::max(faces[0], faces[1]) - clearance; }
 };
+
+// Two walls whose directions are within this of square (degrees) meet square.
+constexpr double kSquareDegrees = 0.1;
 
 // The fit of one end of walls[self]. `stud` is the width of a stud along the wall (the room an end
 // stud and a jamb need); `reach` how far apart two traces may be and still count as meeting.

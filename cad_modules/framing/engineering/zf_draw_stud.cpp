@@ -239,6 +239,7 @@ void zf_draw_stud::read_panel_geometry() {
   stud_spacing_ = mm(text_to_real(field(load_record_, 6)));
   if (!(stud_spacing_ > 0)) stud_spacing_ = mm(300);
   start_clearance_ = end_clearance_ = 0;
+  start_cut_ = end_cut_ = 0;
   load_type_ = field(load_record_, 1);
 }
 

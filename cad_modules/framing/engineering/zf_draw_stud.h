@@ -101,6 +101,10 @@ class zf_draw_stud {
   // The frame's ends along the wall, where the end clearances put them.
   double frame_start() const { return mm(start_clearance_); }
   double frame_end() const { return panel_length_ - mm(end_clearance_); }
+  // Where the frame's full-depth members may stand: its ends, less the depth of an end cut at an
+  // angle to the wall it meets (the shorter face ends there).
+  double stud_start() const { return frame_start() + mm(start_cut_); }
+  double stud_end() const { return frame_end() - mm(end_cut_); }
   void make_stud_entity(const sds_point v[6], int visibility, const std::string& member, const std::string& kind);
   void record_stud_zone(double x, double w);
   bool clashes(double lo, double hi) const;
@@ -112,6 +116,8 @@ class zf_draw_stud {
 
   // End, junction and meeting-wall studs; panel ends and the build record.
   void find_meeting_walls(std::vector<meeting_wall>& walls) const;
+  // Whether the wall drawn by `ent` meets this one at a mitred corner (the end fits' word).
+  bool mitred_with(const sds_name ent) const;
   void place_end_studs();
   void place_junction_studs();
   void draw_junction_stud(const std::string& face, double x);
@@ -222,6 +228,7 @@ class zf_draw_stud {
   double base_level_ = 0;
   double panel_length_ = 0;
   double start_clearance_ = 0, end_clearance_ = 0;
+  double start_cut_ = 0, end_cut_ = 0;
   double stud_spacing_ = 0;
   double top_plate_negative_ = 0, top_plate_positive_ = 0;
   std::string material_;

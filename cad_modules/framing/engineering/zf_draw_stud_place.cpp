@@ -24,11 +24,11 @@ double zf_draw_stud::member_width(const std::string& member) const {
 }
 
 // A stud may stand only within the frame, which the end clearances may have shortened (or, at an
-// outer corner, lengthened) from the wall's ends.
+// outer corner, lengthened) from the wall's ends, and inside an end cut at an angle.
 bool zf_draw_stud::clashes(double lo, double hi) const {
   // Members touching within wall_ends::kTouching stand side by side (the opening refusal's rule).
   const double t = wall_ends::kTouching;
-  const double first = frame_start() - t, last = frame_end() + t;
+  const double first = stud_start() - t, last = stud_end() + t;
   if (lo < first || hi < first || lo > last || hi > last) return true;
   const double mid = (lo + hi) * 0.5;
   for (std::size_t i = 0; i < array_zones_.count(); ++i) {

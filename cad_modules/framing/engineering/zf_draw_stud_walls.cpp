@@ -30,10 +30,11 @@ std::string quoted(std::string text) { return "\"" + text + "\""; }
 
 }  // namespace
 
-// One stud starting at the frame's start and one ending at its end.
+// One stud starting at the frame's start and one ending at its end (at an end cut at an angle,
+// where its shorter face ends).
 void zf_draw_stud::place_end_studs() {
-  try_place_stud_at(stud_text_, "E", frame_start(), false);
-  try_place_stud_at(stud_text_, "E", frame_end(), true);
+  try_place_stud_at(stud_text_, "E", stud_start(), false);
+  try_place_stud_at(stud_text_, "E", stud_end(), true);
 }
 
 // Another wall panel whose centre line, lengthened at both ends by this panel's thickness,
@@ -49,6 +50,8 @@ void zf_draw_stud::find_meeting_walls(std::vector<meeting_wall>& walls) const {
     if (!entity_at(i, m.ent) || !has_xdata(m.ent, "panel load") || get_member_end_points(m.ent, p, q) != RTNORM)
       continue;
     if (m.ent[0] == panel_[0] && m.ent[1] == panel_[1]) continue;
+    // The walls of a mitred corner end on the mitre: neither crosses the other's frame.
+    if (mitred_with(m.ent)) continue;
     sds_point p2, q2;
     sds_polar(p, sds_angle(q, p), thickness, p2);
     sds_polar(q, sds_angle(p, q), thickness, q2);
@@ -63,6 +66,16 @@ void zf_draw_stud::find_meeting_walls(std::vector<meeting_wall>& walls) const {
     m.far_face = std::max(d1, d2);
     walls.push_back(m);
   }
+}
+
+bool zf_draw_stud::mitred_with(const sds_name ent) const {
+  const std::size_t self = plan_.index_of(panel_), other = plan_.index_of(ent);
+  if (self >= plan_.walls.size() || other >= plan_.walls.size()) return false;
+  for (const bool at_start : {true, false}) {
+    const wall_ends::end_fit fit = wall_ends::fit_end(plan_.walls, self, at_start, stud_width_, mm(10));
+    if (fit.how == wall_ends::meeting::mitred && fit.other == static_cast<int>(other)) return true;
+  }
+  return false;
 }
 
 void zf_draw_stud::place_junction_studs() {
@@ -160,6 +173,8 @@ void zf_draw_stud::find_end_clearances() {
   const std::size_t self = plan_.index_of(panel_);
   start_clearance_ = wall_ends::end_clearance(plan_.walls, self, true, stud_width_, mm(10), minimum) / units_per_mm_;
   end_clearance_ = wall_ends::end_clearance(plan_.walls, self, false, stud_width_, mm(10), minimum) / units_per_mm_;
+  start_cut_ = wall_ends::fit_end(plan_.walls, self, true, stud_width_, mm(10)).cut() / units_per_mm_;
+  end_cut_ = wall_ends::fit_end(plan_.walls, self, false, stud_width_, mm(10)).cut() / units_per_mm_;
 }
 
 void zf_draw_stud::find_end_junctions() {

@@ -99,6 +99,7 @@ void zf_panel_create::reset() {
   // The opening head entry is working data of the opening last worked on.
   if (materials.size() > kOpeningHead) materials[kOpeningHead] = "NA";
   b0 = b1 = h1 = h2 = length = 0;
+  end_cuts[0] = end_cuts[1] = 0;
   frame_outline = four_point_outline{};
   local_outline = four_point_outline{};
 }
@@ -300,38 +301,16 @@ void zf_panel_create::refuse_over_length() {
            " mm its wall system allows: break the wall (pab) first");
 }
 
-// The end fits lay frames together as square corners and T's (and pieces of one wall line end to
-// end): a wall meeting this one at another angle would have its frame cross this one's, or stand
-// outside the walls' faces, so the frame is refused, naming that wall and the angle.
-void zf_panel_create::refuse_walls_at_an_angle() {
+// A frame whose end meets a wall at an angle is cut along that wall's face (or the corner's
+// mitre): its length runs to the far corner, and its shorter face ends the cut's depth in from it.
+void zf_panel_create::find_end_cuts() {
   const wall_plan plan = selection_wall_plan();
   const std::size_t self = plan.index_of(panel_entity);
   if (self >= plan.walls.size()) return;
   const double stud = material_field(kStud, 2) * u, reach = 10 * u;
-  auto direction = [](const wall_ends::wall& w) {
-    const double dx = w.end.x - w.start.x, dy = w.end.y - w.start.y, n = std::hypot(dx, dy);
-    return n > 0 ? std::pair{dx / n, dy / n} : std::pair{0.0, 0.0};
-  };
-  const auto [mx, my] = direction(plan.walls[self]);
-  for (std::size_t j = 0; j < plan.walls.size(); ++j) {
-    if (j == self) continue;
-    // The wall meets this one where one of its ends fits against this wall, or this wall's against it.
-    bool meets = false;
-    for (const bool at_start : {true, false}) {
-      meets = meets || wall_ends::fit_end(plan.walls, j, at_start, stud, reach).other == static_cast<int>(self) ||
-              wall_ends::fit_end(plan.walls, self, at_start, stud, reach).other == static_cast<int>(j);
-    }
-    if (!meets) continue;
-    const auto [ox, oy] = direction(plan.walls[j]);
-    const double angle = std::acos(std::min(1.0, std::fabs(mx * ox + my * oy))) * 180 / kPi;
-    if (angle < kSquareTolerance || angle > 90 - kSquareTolerance) continue;
-    std::string code;
-    sds_name other = {plan.names[j].first, plan.names[j].second};
-    get_xdata_text(other, code, 1000, "panel code");
-    refuse("the wall " + get_record_field(code, 5) + get_record_field(code, 6) + " meets it at " +
-           format_real_fixed(angle, 1) +
-           " degrees; frames are fitted together only square to each other: draw the walls at right angles");
-  }
+  for (const bool at_start : {true, false})
+    end_cuts[at_start ? 0 : 1] =
+        std::min(wall_ends::fit_end(plan.walls, self, at_start, stud, reach).cut() / u, length / 2);
 }
 
 void zf_panel_create::beam_outline() {
@@ -390,7 +369,7 @@ bool zf_panel_create::create_wall_frame() {
   resolve_materials();
   wall_outline();
   refuse_over_length();
-  refuse_walls_at_an_angle();
+  find_end_cuts();
   local_outline_from_heights();
   collect_openings();
   add_bottom_plate();

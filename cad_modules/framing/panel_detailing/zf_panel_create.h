@@ -73,7 +73,10 @@ class zf_panel_create {
   std::string build_record;           // walls "panel build"; empty for beams and ceilings
   std::string left_join, right_join;  // panels joined at the start and the end (joists: end labels)
 
-  double b0 = 0, b1 = 0;                         // start and end offsets of the frame
+  double b0 = 0, b1 = 0;  // start and end offsets of the frame
+  // How far in from the frame's start and end its shorter face ends where the end is cut at an
+  // angle to the wall it meets (0 at a square end): the end stud stands there, inside the frame.
+  double end_cuts[2] = {0, 0};
   double h1 = 0, h2 = 0;                         // frame height at the start and at the end
   double length = 0;                             // L
   double left_x_offset = 0, right_x_offset = 0;  // 0 for walls; negative values widen the ends
@@ -122,9 +125,7 @@ class zf_panel_create {
   void set_member_material(const std::string& kind, const std::string& name, std::size_t slot);
   void wall_outline();
   void refuse_over_length();
-  void refuse_walls_at_an_angle();
-  // How far from square (or from one line) two meeting walls may stand, in degrees.
-  static constexpr double kSquareTolerance = 0.1;
+  void find_end_cuts();
   void beam_outline();
   void ceiling_outline();
   void local_outline_from_heights();

@@ -85,15 +85,17 @@ void zf_panel_create::refuse_opening_near_ends(const std::string& record, double
   for (const auto& [gap, end, start] : {std::tuple{lo, "start", true}, std::tuple{length - hi, "end", false}}) {
     if (gap < -kJambTolerance) refuse(name + " reaches " + millimetres(-gap) + " mm past the frame's " + end);
     const double room = crossing_wall_depth(start), behind = room - gap;
+    // At an end cut at an angle the end stud stands the cut's depth in from the frame's end.
+    const double cut = end_cuts[start ? 0 : 1];
     // The same comparison the stud update's clash rule makes: an opening it passes has both studs.
-    const bool fits = wall_ends::opening_fits_beside_end_stud(gap, w, kJambTolerance);
+    const bool fits = wall_ends::opening_fits_beside_end_stud(gap - cut, w, kJambTolerance);
     if (fits && behind <= kJambTolerance) continue;
     // The end stud is a jamb only where it stands in the room; a jamb of its own stands clear of
     // the end stud and of the wall.
     const std::string remedy =
         "move it to " +
-        (w >= room - kJambTolerance ? millimetres(w) + " mm (the end stud its jamb) or " : std::string()) +
-        millimetres(std::max(2 * w, room)) + " mm or more from that end";
+        (cut + w >= room - kJambTolerance ? millimetres(cut + w) + " mm (the end stud its jamb) or " : std::string()) +
+        millimetres(std::max(cut + 2 * w, room)) + " mm or more from that end";
     if (behind > kJambTolerance)
       refuse(name + " stands " + millimetres(gap) + " mm from the frame's " + end + ", " + millimetres(behind) +
              " mm of it behind the face of the wall the frame runs across there: " + remedy);

@@ -118,8 +118,10 @@ void zf_panel_create::add_studs() {
   }
   const double w = material_field(kStud, 2);
   std::vector<stud_candidate> placed;
-  if (end_studs[0]) placed.push_back({0, std::min(w, length), end_studs[0]->record});
-  if (end_studs[1]) placed.push_back({length, std::max(length - w, 0.0), end_studs[1]->record});
+  // An end cut at an angle has its end stud at the shorter face's end, inside the frame.
+  const double from = end_cuts[0], to = length - end_cuts[1];
+  if (end_studs[0]) placed.push_back({from, std::min(from + w, to), end_studs[0]->record});
+  if (end_studs[1]) placed.push_back({to, std::max(to - w, from), end_studs[1]->record});
   make_room_beside_end_studs(found, end_studs[0] != nullptr, end_studs[1] != nullptr, w);
   add_corner_studs(found, w);
   add_studs_behind_butting_walls(found, w);
@@ -148,7 +150,7 @@ void zf_panel_create::make_room_beside_end_studs(std::vector<stud_candidate>& fo
     std::vector<stud_candidate*> order;
     for (stud_candidate& s : found) order.push_back(&s);
     std::sort(order.begin(), order.end(), [&](auto* a, auto* b) { return lo(*a) < lo(*b); });
-    double clear = std::min(w, length);
+    double clear = std::min(end_cuts[0] + w, length);
     for (stud_candidate* s : order) {
       if (!overlaps(lo(*s), hi(*s), 0, clear)) break;
       const double shift = clear - lo(*s);
@@ -161,7 +163,7 @@ void zf_panel_create::make_room_beside_end_studs(std::vector<stud_candidate>& fo
     std::vector<stud_candidate*> order;
     for (stud_candidate& s : found) order.push_back(&s);
     std::sort(order.begin(), order.end(), [&](auto* a, auto* b) { return hi(*a) > hi(*b); });
-    double clear = std::max(length - w, 0.0);
+    double clear = std::max(length - end_cuts[1] - w, 0.0);
     for (stud_candidate* s : order) {
       if (!overlaps(lo(*s), hi(*s), clear, length)) break;
       const double shift = hi(*s) - clear;
@@ -208,9 +210,17 @@ std::vector<std::pair<double, int>> zf_panel_create::sheet_edges_at_corners() co
       if (fit.other != static_cast<int>(self) &&
           (std::fabs(mx * oy - my * ox) > 1e-6 * ml * std::hypot(ox, oy) || std::fabs(off) > u))
         continue;
-      // Where q's centre line and faces cross this wall's centre line, along the frame.
+      // Where q's centre line and faces cross this wall's face on q's side, along the frame (on
+      // the centre line alike where q meets it square; a wall meeting at an angle ends the
+      // sheeting where its faces reach that face).
+      const wall_ends::point far = q_start ? q.end : q.start;
+      const double side = (far.x - me.start.x) * my - (far.y - me.start.y) * mx < 0 ? 1 : -1;
+      const double half = me.drafted / 2 * side;
+      wall_ends::wall face = me;
+      face.start = {me.start.x - my / ml * half, me.start.y + mx / ml * half};
+      face.end = {me.end.x - my / ml * half, me.end.y + mx / ml * half};
       wall_ends::crossing c;
-      if (!wall_ends::crossing_of(me, q, c)) continue;
+      if (!wall_ends::crossing_of(face, q, c)) continue;
       auto along = [&](double fraction) { return fraction * ml / u - b0; };
       const double centre = along(c.centre), faces[2] = {along(c.faces[0]), along(c.faces[1])};
       const double tolerance = 1.0;
@@ -246,11 +256,12 @@ void zf_panel_create::add_corner_studs(std::vector<stud_candidate>& found, doubl
       return way > 0 ? lo <= edge + 1e-6 && hi >= edge + kSheetEdgeFixing - 1e-6
                      : hi >= edge - 1e-6 && lo <= edge - kSheetEdgeFixing + 1e-6;
     };
-    bool taken = reaches(0, end_w) || reaches(length - end_w, length);
+    const double first = end_cuts[0], last = length - end_cuts[1];
+    bool taken = reaches(first, first + end_w) || reaches(last - end_w, last);
     for (const stud_candidate& f : found) taken = taken || reaches(std::min(f.x1, f.x2), std::max(f.x1, f.x2));
     if (taken) continue;
     auto clear = [&](double lo, double hi, const stud_candidate* moving = nullptr) {
-      if (lo < end_w - 1e-6 || hi > length - end_w + 1e-6) return false;
+      if (lo < first + end_w - 1e-6 || hi > last - end_w + 1e-6) return false;
       for (const stud_candidate& f : found)
         if (&f != moving && overlaps(f.x1, f.x2, lo, hi)) return false;
       for (std::size_t i = 0; i < openings.count(); ++i)

@@ -460,12 +460,10 @@ TEST_F(FirstJob, AnOpeningWithNoRoomBesideAnEndStudIsRefusedByName) {
   EXPECT_NE(reader("sheet", sheet).find("view 2 "), std::string::npos) << reader("sheet", sheet);
 }
 
-// A wall drawn at 30 degrees to the wall it butts into: the frames are laid together square, so
-// the two frames would cross and stand outside the walls' faces. Both frames are refused, each
-// naming the other wall and the angle, and the command fails; a square plan beside it builds.
-// The dialog lays the first line out when it opens and again when all are selected, and the build
-// once more: each refusal is told once.
-TEST_F(FirstJob, AWallAtAnAngleIsRefusedNamingTheWallAndTheAngle) {
+// A wall drawn at 30 degrees to the wall it butts into, on its centre line from that wall's inside
+// face: its frame ends on the face it meets, so every frame builds and the command succeeds, with
+// no word of an angle.
+TEST_F(FirstJob, AWallButtingInAtAnAngleIsFramed) {
   const char* const job =
       "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1>\n"
       "tf\n0,0\n6000,0\n3000,100\n"
@@ -474,16 +472,40 @@ TEST_F(FirstJob, AWallAtAnAngleIsRefusedNamingTheWallAndTheAngle) {
       "gn\n\npue\nsave\nc:\\jobs\\plan\nppd\n<dialog zf_panel_build 1001;1>\n";
   const std::string sheet = work_ + "/sheet.dxf";
   cadhost_run r = cadhost(job, plan_, sheet);
-  EXPECT_EQ(r.exit_code, 1) << r.transcript;
-  for (const char* said :
-       {"Panel L1: the wall L2 meets it at 30.0 degrees", "Panel L2: the wall L1 meets it at 30.0 degrees"}) {
-    const std::size_t at = r.transcript.find(said);
-    EXPECT_NE(at, std::string::npos) << said << "\n" << r.transcript;
-    EXPECT_EQ(r.transcript.find(said, at + 1), std::string::npos) << said << "\n" << r.transcript;
+  EXPECT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(r.transcript.find("Not Built"), std::string::npos) << r.transcript;
+  EXPECT_EQ(r.transcript.find("degrees"), std::string::npos) << r.transcript;
+  EXPECT_NE(reader("sheet", sheet).find("view 3 "), std::string::npos) << reader("sheet", sheet);
+}
+
+// Two walls meeting at a corner of 135 degrees, traced on their outer faces: the frames are mitred
+// there, the first's inner face ending 31.07 (75 tan 22.5 degrees) short of its outer corner, where
+// its end stud stands. A window beside that end has the end stud for its jamb with its edge 41 in
+// from there, 72.07 from the frame's end; at 41 from the frame's end it would reach into the end
+// stud and is refused, the remedy counted from the frame's end.
+TEST_F(FirstJob, AnOpeningBesideAMitredEndIsMeasuredFromItsEndStud) {
+  const struct {
+    const char* window;
+    bool built;
+  } cases[] = {{"5027.93,0\n5927.93,0\n", true}, {"5059,0\n5959,0\n", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window);
+    const std::string job = std::string(
+                                "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1>\n"
+                                "tf\n0,0\n6000,0\n3000,100\n"
+                                "tf\n6000,0\n8121.32,2121.32\n6989.9,1131.4\n"
+                                "uw\n1200\n900\n") +
+                            c.window + "<esc>\ngn\n\npue\nsave\nc:\\jobs\\plan\nppd\n<dialog zf_panel_build 1001;1>\n";
+    const std::string sheet = work_ + "/sheet.dxf";
+    cadhost_run r = cadhost(job, plan_, sheet);
+    EXPECT_EQ(r.exit_code, c.built ? 0 : 1) << r.transcript;
+    const std::string said =
+        "the opening 1200x900UW stands 41 mm from the frame's end, where its jamb and the end "
+        "stud cannot both stand: move it to 72.07 mm (the end stud its jamb) or 113.07 mm or more "
+        "from that end";
+    EXPECT_EQ(r.transcript.find(said) != std::string::npos, !c.built) << r.transcript;
+    EXPECT_EQ(r.transcript.find("Not Built") != std::string::npos, !c.built) << r.transcript;
   }
-  EXPECT_EQ(r.transcript.find("Panel L3: the wall"), std::string::npos) << r.transcript;
-  EXPECT_NE(r.transcript.find("Building Panels NOT Complete...2 Panel(s) Not Built..."), std::string::npos)
-      << r.transcript;
 }
 
 // A door drawn across the place a wall butts in: the wall would stand in the doorway, with no stud

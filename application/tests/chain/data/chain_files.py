@@ -1,6 +1,7 @@
 # Readers the chain checks share: the plan's extended data (ezdxf), the XML import file (xmllint)
 # and the roll-former database's sticks (isql-fb), each read independently of the program that
 # wrote them.
+import math
 import struct
 import subprocess
 import sys
@@ -64,3 +65,80 @@ def database_sticks(database):
         data = bytes.fromhex(parts[4])
         points = [struct.unpack_from("<dd", data, 16 * k) for k in range(4)]
         yield parts[1], parts[2], parts[3], points, line[line.index("|") + 1:line.rindex("|")]
+
+
+def mitres(traces):
+    # The mitre of every corner of the plan where two walls' ends meet neither square nor in line,
+    # worked from the traces alone (label: its four corners as the TRACE holds them, the first two
+    # at its start, the last two at its end, its faces from the first to the third and from the
+    # second to the fourth): the line between the two crossings of the walls' faces that lies
+    # between the two walls, the corner's inner and outer corner. Per label, the cut at each end it
+    # has: (which end, "start" or "end"; a point of the mitre; its normal pointing into the wall).
+    def sub(a, b):
+        return a[0] - b[0], a[1] - b[1]
+
+    def cross(a, b):
+        return a[0] * b[1] - a[1] * b[0]
+
+    def unit(v):
+        n = math.hypot(*v)
+        return v[0] / n, v[1] / n
+
+    def meet(p, d, q, e):
+        t = cross(sub(q, p), e) / cross(d, e)
+        return p[0] + d[0] * t, p[1] + d[1] * t
+
+    walls = {}
+    for label, c in traces.items():
+        s = ((c[0][0] + c[1][0]) / 2, (c[0][1] + c[1][1]) / 2)
+        e = ((c[2][0] + c[3][0]) / 2, (c[2][1] + c[3][1]) / 2)
+        walls[label] = {"s": s, "e": e, "u": unit(sub(e, s)), "width": math.dist(c[0], c[1]),
+                        "faces": ((c[0], unit(sub(c[2], c[0]))), (c[1], unit(sub(c[3], c[1]))))}
+    out = {label: [] for label in walls}
+    labels = sorted(walls)
+    for i, a in enumerate(labels):
+        for b in labels[i + 1:]:
+            wa, wb = walls[a], walls[b]
+            sine = abs(cross(wa["u"], wb["u"]))
+            if sine < math.sin(math.radians(1)) or sine > math.cos(math.radians(0.1)):
+                continue
+            c = meet(wa["s"], wa["u"], wb["s"], wb["u"])
+            ends = []
+            for w in (wa, wb):
+                near = min(("start", "end"), key=lambda k: math.dist(c, w["s" if k == "start" else "e"]))
+                ends.append(near)
+                if math.dist(c, w["s" if near == "start" else "e"]) > w["width"] + 10:
+                    break
+            else:
+                corners = [meet(p, d, q, e) for p, d in wa["faces"] for q, e in wb["faces"]]
+                # Each wall leaves the corner towards its far end; the mitre runs along the bisector
+                # of the two, between the two walls.
+                ra = unit(sub(wa["e"] if ends[0] == "start" else wa["s"], c))
+                rb = unit(sub(wb["e"] if ends[1] == "start" else wb["s"], c))
+                bisector = unit((ra[0] + rb[0], ra[1] + rb[1]))
+                p, q = min(((corners[0], corners[3]), (corners[1], corners[2])),
+                           key=lambda pq: abs(cross(unit(sub(pq[1], pq[0])), bisector)))
+                d = unit(sub(q, p))
+                for label, w, end, r in ((a, wa, ends[0], ra), (b, wb, ends[1], rb)):
+                    n = (-d[1], d[0])
+                    if n[0] * r[0] + n[1] * r[1] < 0:
+                        n = (d[1], -d[0])
+                    out[label].append((end, p, n))
+    return out
+
+
+def cut_depths(traces, cuts):
+    # How far the shorter face of each wall's frame ends in from its far corner at each end
+    # ({label: {"start": mm, "end": mm}}, 0 at a square end), from the mitres of mitres().
+    out = {}
+    for label, c in traces.items():
+        depth = {"start": 0.0, "end": 0.0}
+        for end, p, n in cuts.get(label, []):
+            along = []
+            for a, b in ((c[0], c[2]), (c[1], c[3])):
+                d = (b[0] - a[0], b[1] - a[1])
+                t = ((p[0] - a[0]) * n[0] + (p[1] - a[1]) * n[1]) / (d[0] * n[0] + d[1] * n[1])
+                along.append(t * math.hypot(*d))
+            depth[end] = abs(along[0] - along[1])
+        out[label] = depth
+    return out

@@ -7,7 +7,9 @@
 #   plan_fit_checks.py PLAN.dxf FILE-W.xml DATABASE.rfd [TOOL_CLEARANCE]
 #
 # A frame's plan place: along its envelope's base line from the line's start, as far as its
-# database sticks reach, and across as wide as its wall's trace, on the trace's side of that line.
+# database sticks reach, and across as wide as its wall's trace, on the trace's side of that line;
+# at a corner where two walls meet neither square nor in line, cut on the corner's mitre (the line
+# between the crossings of the two walls' faces), which the sticks' far corner reaches.
 # - No two frames share plan area.
 # - The frames cover the walls: the traces, closed over each corner where two traces leave the
 #   corner square open (walls traced on their centre lines, re-entrant corners traced on the
@@ -26,7 +28,7 @@ import ezdxf
 from shapely.geometry import JOIN_STYLE, LineString, Point, Polygon
 from shapely.ops import unary_union
 
-from chain_files import database_sticks, fields, xdata_text, xpath
+from chain_files import database_sticks, fields, mitres, xdata_text, xpath
 
 # The application's tool clearance (its "Tool_Clearance" setting, 2 mm unless changed).
 TOOL_CLEARANCE = 2.0
@@ -53,9 +55,12 @@ def plan(path):
         if code is None or trace_record is None:
             continue
         f = fields(code)
-        walls[f[5] + f[6]] = {"outline": Polygon([c[0], c[1], c[3], c[2]]), "width": math.dist(c[0], c[1]),
+        walls[f[5] + f[6]] = {"outline": Polygon([c[0], c[1], c[3], c[2]]), "corners": c,
+                              "width": math.dist(c[0], c[1]),
                               "middle": ((c[0][0] + c[3][0]) / 2, (c[0][1] + c[3][1]) / 2),
                               "longest": float(fields(trace_record)[4])}
+    for label, cuts in mitres({label: w["corners"] for label, w in walls.items()}).items():
+        walls[label]["cuts"] = cuts
     return walls, openings
 
 
@@ -89,9 +94,16 @@ def footprint(wall, base, sticks):
         nx, ny = -nx, -ny
     t = wall["width"]
     a, b = 0.0, x1 - x0
-    poly = Polygon([(bx + ux * a, by + uy * a), (bx + ux * b, by + uy * b),
-                    (bx + ux * b + nx * t, by + uy * b + ny * t), (bx + ux * a + nx * t, by + uy * a + ny * t)])
-    return poly, (bx, by, ux, uy), x0, x1 - x0, length
+    rect = poly = Polygon([(bx + ux * a, by + uy * a), (bx + ux * b, by + uy * b),
+                           (bx + ux * b + nx * t, by + uy * b + ny * t), (bx + ux * a + nx * t, by + uy * a + ny * t)])
+    # An end at a mitred corner is cut on the mitre: the sticks reach its far corner.
+    for _, (px, py), (qx, qy) in wall.get("cuts", []):
+        far = 4 * (length + t)
+        dx, dy = -qy, qx
+        poly = poly.intersection(Polygon([(px - dx * far, py - dy * far), (px + dx * far, py + dy * far),
+                                          (px + dx * far + qx * far, py + dy * far + qy * far),
+                                          (px - dx * far + qx * far, py - dy * far + qy * far)]))
+    return poly, rect, (bx, by, ux, uy), x0, x1 - x0, length
 
 
 def opening_framing(opening, frame_axis, x0, sticks, base_y):
@@ -176,13 +188,13 @@ def sheeting_fixings(placed, labels, holes):
         for b in labels:
             if b == a:
                 continue
-            corners = list(placed[b]["poly"].exterior.coords)[:4]
+            corners = list(placed[b]["rect"].exterior.coords)[:4]
             # The footprint's end sides: from its start's near corner to its far one, and at its end.
             for p, q in ((corners[0], corners[3]), (corners[1], corners[2])):
                 (_, _, vx, vy) = placed[b]["axis"]
                 if abs(vx * uy - vy * ux) < 0.99:
                     continue
-                if fa["poly"].exterior.distance(Point(p)) > 0.6 or fa["poly"].exterior.distance(Point(q)) > 0.6:
+                if fa["rect"].exterior.distance(Point(p)) > 0.6 or fa["rect"].exterior.distance(Point(q)) > 0.6:
                     continue
                 e1 = x0 + (p[0] - bx) * ux + (p[1] - by) * uy
                 e2 = x0 + (q[0] - bx) * ux + (q[1] - by) * uy
@@ -233,12 +245,12 @@ def main():
         if wall is None or base is None:
             faults.append(f"{label}: in the database, not " + ("in the plan" if wall is None else "in the import file"))
             continue
-        poly, axis, x0, length, envelope = footprint(wall, base, sticks)
+        poly, rect, axis, x0, length, envelope = footprint(wall, base, sticks)
         if abs(length - envelope) > 0.5:
             faults.append(f"{label}: its sticks reach {length:.1f} along a frame the import file makes {envelope:.1f} long")
         if wall["longest"] > 0 and length > wall["longest"] + 0.5:
             faults.append(f"{label}: {length:.1f} long, longer than the {wall['longest']:.0f} its wall system allows")
-        placed[label] = {"poly": poly, "axis": axis, "x0": x0, "sticks": sticks, "wall": wall,
+        placed[label] = {"poly": poly, "rect": rect, "axis": axis, "x0": x0, "sticks": sticks, "wall": wall,
                          "base_y": min(p[1] for s in sticks for p in s["points"])}
     for label in sorted(set(walls) - set(frames)):
         faults.append(f"{label}: in the plan, not in the database")

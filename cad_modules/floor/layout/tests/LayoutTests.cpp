@@ -362,11 +362,12 @@ TEST_F(FloorLayout, AnOpenOutlineIsReportedAndNothingIsDrawn) {
   EXPECT_EQ(count("LINE"), 3u);
 }
 
-// A + floor whose north arm leans at 45 degrees, with the end bearers in line with the joists:
-// square joist ends meet the leaning end bearers at a corner only, and at the arm's corners joist
-// ends bear on nothing and end bearers lie in one place. Joists either way, the floor is refused
-// with the outline edges where it fails, and nothing is drawn but the outline as its lines; the
-// upright + floor is laid out.
+// A + floor whose north arm leans at 45 degrees, with the end bearers in line with the joists: the
+// joists meeting the leaning end bearers are cut along their faces, but the joist line on the
+// grid through the arm's re-entrant corner at 8400,8400 ends there beside the east arm's side
+// bearer with half its width on nothing. Joists either way, the floor is refused naming an edge at
+// that corner, and nothing is drawn but the outline as it was picked: its lines as lines, a
+// polyline as the polyline; the upright + floor is laid out.
 TEST_F(FloorLayout, AnEdgeItCannotFrameIsRefusedByName) {
   values_.inline_end_bearers = 1;
   values_.inline_internal_bearers = 0;
@@ -389,11 +390,37 @@ TEST_F(FloorLayout, AnEdgeItCannotFrameIsRefusedByName) {
       return transcript().find("\n  the edge from " + a + " to " + b + ": " + what) != std::string::npos ||
              transcript().find("\n  the edge from " + b + " to " + a + ": " + what) != std::string::npos;
     };
-    EXPECT_TRUE(named("8400,8400", "11400,11400", "a joist end bears on no member")) << transcript();
-    EXPECT_TRUE(named("4200,8400", "7200,11400", "a joist end bears on no member")) << transcript();
+    EXPECT_TRUE(named("8400,8400", "11400,11400", "a joist end bears on no member") ||
+                named("12600,8400", "8400,8400", "a joist end bears on no member"))
+        << transcript();
     EXPECT_EQ(count("TRACE"), 0u);
     EXPECT_EQ(count("CIRCLE"), 0u);
     EXPECT_EQ(count("LINE"), 12u) << count("LINE");  // the outline, as its lines
+    // Drawn as one closed polyline, the outline stays that polyline.
+    host::Host::reset();
+    sds_resbuf* pl = sds_buildlist(RTDXF0, "LWPOLYLINE", 8, "outline", 90, static_cast<int>(leaning.size()), 70, 1, 0);
+    sds_resbuf* tail = pl;
+    while (tail->rbnext) tail = tail->rbnext;
+    for (const auto& [x, y] : leaning) {
+      sds_point p = {x, y, 0};
+      tail->rbnext = sds_buildlist(10, p, 0);
+      tail = tail->rbnext;
+    }
+    ASSERT_EQ(sds_entmake(pl), RTNORM);
+    sds_relrb(pl);
+    lay_out(std::string("all\n\n0,0\n") + direction + "\n");
+    EXPECT_NE(transcript().find("cannot be framed"), std::string::npos) << transcript();
+    EXPECT_EQ(count("LWPOLYLINE"), 1u);
+    EXPECT_EQ(count("LINE") + count("TRACE") + count("CIRCLE"), 0u);
+    for (const Entity& e : entities_of_type<Entity>("LWPOLYLINE")) {
+      std::vector<std::pair<double, double>> kept;
+      if (sds_resbuf* list = sds_entget(e.name)) {
+        for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
+          if (rb->restype == 10) kept.push_back({rb->resval.rpoint[0], rb->resval.rpoint[1]});
+        sds_relrb(list);
+      }
+      EXPECT_EQ(kept, leaning);
+    }
   }
   host::Host::reset();
   outline({{4200, 0},

@@ -6,7 +6,8 @@
 #   missing <n>                          members of the drawing that no member line gives
 #   pier <x>,<y>                         the pier and post lines by their centre
 # A member line is expected for every TRACE carrying a MEMBER record (zf_member): its part
-# number or code, label and section, its length between the middles of its ends, and its corners
+# number or code, label and section, its length along its sides to its farthest corner (the middles
+# of its ends where they are square), and its corners
 # 10, 12 with 11 and 13 brought to the section's actual width along the trace's ends.
 import csv
 import math
@@ -45,7 +46,10 @@ for e in ezdxf.readfile(drawing).modelspace().query("TRACE"):
     c = [e.dxf.get(n) for n in ("vtx0", "vtx1", "vtx2", "vtx3")]
     c11 = c[0] + (c[1] - c[0]).normalize(width)
     c13 = c[2] + (c[3] - c[2]).normalize(width)
-    length = ((c[0] + c[1]) / 2).distance((c[2] + c[3]) / 2)
+    # An end cut at an angle is measured at its far corner: the corners' reach along the sides.
+    side = (c[2] - c[0]).normalize()
+    reach = [p.dot(side) for p in c]
+    length = max(reach) - min(reach)
     points = []
     for p in (c[0], c11, c[2], c13):
         points += [whole(p.x), whole(p.y)]

@@ -194,3 +194,97 @@ TEST(WallEnds, AnOpeningBesideAnEndStudNeedsTwoStudWidthsOrExactlyOne) {
               {81.9999, false}, {82 - 1e-7, true}, {82, true},  {500, true}};
   for (const auto& r : rows) EXPECT_EQ(wall_ends::opening_fits_beside_end_stud(r.gap, 41, 0.5), r.fits) << r.gap;
 }
+
+namespace {
+
+// Where a face of walls[i]'s frame ends in plan at one end: its trace's face line moved in by that
+// face's clearance (face 0 on the left of the wall's direction).
+wall_ends::point face_end(const std::vector<wall_ends::wall>& walls, std::size_t i, bool at_start, int face) {
+  const wall_ends::wall& a = walls[i];
+  const double clearance = wall_ends::fit_end(walls, i, at_start, kStud, kReach).faces[face];
+  const double dx = a.end.x - a.start.x, dy = a.end.y - a.start.y, l = std::hypot(dx, dy);
+  const double ux = dx / l, uy = dy / l, side = face == 0 ? a.drafted / 2 : -a.drafted / 2;
+  const wall_ends::point from = at_start ? a.start : a.end;
+  const double in = at_start ? clearance : -clearance;
+  return {from.x + ux * in - uy * side, from.y + uy * in + ux * side};
+}
+
+// How far the point p stands off the line through a and b.
+double off_line(wall_ends::point p, wall_ends::point a, wall_ends::point b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  return std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / std::hypot(dx, dy);
+}
+
+}  // namespace
+
+// Two walls meeting at a corner at any angle between in line and square, turning either way and
+// traced on the centre line or to the corner's far face: both frames end on the mitre, the line
+// from the crossing of the two walls' faces on one side to the crossing on the other, so the two
+// frames' face ends are the same two points; the clearance is the far corner's and the end cut's
+// depth the difference of the two faces. Swept through the angles no figure jumps: at 1 degree the
+// mitre is all but the abutment of two pieces in line; within 0.1 degree of square the corner is
+// the square corner, where one frame runs.
+TEST(WallEnds, ACornerAtAnAngleIsMitredOnTheCrossingsOfTheFaces) {
+  double last_cut = 0;
+  for (const double degrees : {1.01, 2.0, 15.0, 30.0, 45.0, 60.0, 75.0, 89.0, 89.85}) {
+    for (const double turn : {1.0, -1.0}) {
+      for (const double reach_in : {0.0, 37.5}) {
+        SCOPED_TRACE(std::to_string(degrees) + " turn " + std::to_string(turn) + " traced " + std::to_string(reach_in));
+        const double a = turn * degrees * 3.14159265358979 / 180, c = std::cos(a), s = std::sin(a);
+        // The first along x to the corner at the origin (and on past it by reach_in), the second out of it.
+        const std::vector<wall_ends::wall> walls = {w(-3000, 0, reach_in, 0),
+                                                    w(-reach_in * c, -reach_in * s, 3000 * c, 3000 * s)};
+        const wall_ends::end_fit p = wall_ends::fit_end(walls, 0, false, kStud, kReach);
+        const wall_ends::end_fit q = wall_ends::fit_end(walls, 1, true, kStud, kReach);
+        ASSERT_EQ(p.how, meeting::mitred);
+        ASSERT_EQ(q.how, meeting::mitred);
+        // The faces' crossings, worked from the faces' lines y = +-37.5 and the second wall's.
+        const double h = 37.5;
+        const wall_ends::point left = {-h * std::tan(a / 2), h}, right = {h * std::tan(a / 2), -h};
+        for (int face = 0; face < 2; ++face) {
+          const wall_ends::point pe = face_end(walls, 0, false, face), qe = face_end(walls, 1, true, face);
+          const wall_ends::point want = face == 0 ? left : right;
+          EXPECT_NEAR(pe.x, want.x, 1e-6);
+          EXPECT_NEAR(pe.y, want.y, 1e-6);
+          EXPECT_NEAR(qe.x, want.x, 1e-6);
+          EXPECT_NEAR(qe.y, want.y, 1e-6);
+        }
+        EXPECT_NEAR(p.clearance, std::min(p.faces[0], p.faces[1]), 1e-12);
+        EXPECT_NEAR(p.cut(), 2 * h * std::tan(degrees * 3.14159265358979 / 360), 1e-6);
+        EXPECT_NEAR(q.cut(), p.cut(), 1e-6);
+        if (turn > 0 && reach_in == 0) {
+          EXPECT_GT(p.cut(), last_cut);
+          last_cut = p.cut();
+        }
+      }
+    }
+  }
+  // Just under 1 degree the two are pieces of one line and abut, a third of a millimetre from
+  // the mitre just over it; within 0.1 degree of square one runs and the other stops.
+  for (const double degrees : {0.99, 89.95}) {
+    const double a = degrees * 3.14159265358979 / 180;
+    const std::vector<wall_ends::wall> walls = {w(-3000, 0, 0, 0), w(0, 0, 3000 * std::cos(a), 3000 * std::sin(a))};
+    const wall_ends::end_fit p = wall_ends::fit_end(walls, 0, false, kStud, kReach);
+    EXPECT_NE(p.how, meeting::mitred) << degrees;
+    EXPECT_EQ(p.faces[0], p.faces[1]) << degrees;
+    if (degrees < 1) {
+      EXPECT_NEAR(p.clearance, 0, 1e-6);
+    }
+  }
+}
+
+// A wall butting into another's side at an angle: each of its faces ends on the face it meets,
+// and its frame runs to the far corner.
+TEST(WallEnds, AWallButtingInAtAnAngleStopsEachFaceAtTheFaceItMeets) {
+  for (const double degrees : {10.0, 30.0, 45.0, 80.0, 100.0, 150.0}) {
+    SCOPED_TRACE(degrees);
+    const double a = degrees * 3.14159265358979 / 180;
+    // A through wall along x; the other from its centre line out at the angle, on its centre line.
+    const std::vector<wall_ends::wall> walls = {w(-3000, 0, 3000, 0), w(0, 0, 3000 * std::cos(a), 3000 * std::sin(a))};
+    const wall_ends::end_fit f = wall_ends::fit_end(walls, 1, true, kStud, kReach);
+    ASSERT_EQ(f.how, meeting::butts);
+    for (int face = 0; face < 2; ++face)
+      EXPECT_NEAR(off_line(face_end(walls, 1, true, face), {0, 37.5}, {1, 37.5}), 0, 1e-6) << face;
+    EXPECT_NEAR(f.cut(), 75 / std::fabs(std::tan(a)), 1e-6);
+  }
+}
