@@ -624,7 +624,7 @@ swept run_sweep(const sweep &w)
     for (int i = 0; i <= steps; ++i) {
         const double value = w.from + (w.to - w.from) * i / steps;
         char member[160];
-        std::snprintf(member, sizeof member, w.member, value);
+        std::snprintf(member, sizeof member, w.member, value, value);  // one or two lengths
         const std::string dims = member_stepped ? std::string(w.dims) : section_of(w, value);
         const sweep at = {w.code, w.shape, w.dims, w.from, w.to, member_stepped ? member : w.member, w.word};
         const double m = std::stod(record_of(at, dims).first.at(w.word));
@@ -722,6 +722,51 @@ TEST(DistortionalStress, BrimsCompressedMomentsMoveWithTheBrimAndStayUnderTheStr
                         h.dims.c_str(), h.member.c_str(), nominal, bound, m[0], least);
         // The library's strips lie up to 2 % above the finer ones.
         EXPECT_LE(nominal, 1.03 * bound) << h.w.code << " " << h.w.shape << " " << h.dims << " at " << h.member;
+    }
+}
+
+// The top hats' moment with the top plate compressed (word 6) stepped
+// through the sections where the shallow minimum of their strips' curve
+// flattens out into a falling curve, or a point of the curve stops catching
+// it (each stepped by 4 to 6 % within 0.00001 mm, at 168, 616 and 3000 mm,
+// up and down), finely about each and over wider ranges: no step over 3 %.
+// The lipped Z at ho/bo 4 steps by the clause's own rule (AISI S100-07
+// B2.3(a): the web's b2 is be/2 up to ho/bo 4 and be/(1 + psi) - b1 above)
+// and nowhere else.
+TEST(DistortionalStress, WebSenseMomentsMoveSmoothlyWhereTheirCurvesFlattenOut)
+{
+    const char *const as05 = "AS/NZS 4600:2005", *const as96 = "AS/NZS 4600:1996", *const csa = "CSA S136-2007";
+    const sweep sweeps[] = {
+        {as05, "TM", "94 42 11 2.09 %.9g 450 500", 0.714396, 0.7144, "168 168 1", 6},
+        {as05, "TM", "94 42 11 2.09 %.9g 450 500", 0.866078, 0.866082, "168 168 1", 6},
+        {as05, "TM", "94 42 11 2.09 %.6g 450 500", 0.7, 0.9, "168 168 1", 6},
+        {csa, "TH", "72 %.10g 34 5.67 2.97 450 500", 95.08670, 95.08674, "616 616 1", 6},
+        {csa, "TH", "72 %.6g 34 5.67 2.97 450 500", 90, 100, "616 616 1", 6},
+        {csa, "TH", "72 %.6g 34 5.67 2.97 450 500", 90, 100, "3000 3000 1", 6},
+        {csa, "TH", "72 104 %.9g 5.67 2.97 450 500", 36.84, 36.86, "616 616 1", 6},
+        {csa, "TH", "72 104 %.6g 5.67 2.97 450 500", 34, 40, "3000 3000 1", 6},
+        {as96, "TH", "118 51 %.7g 2 1.2 450 500", 22.71, 22.73, "3000 3000 1", 6},
+        {as96, "TH", "107 %.7g 30 3 1.15 450 500", 68.47, 68.48, "3000 3000 1", 6},
+        {as96, "TH", "107 68.4 %.6g 3 1.15 450 500", 33, 37, "3000 3000 1", 6},
+    };
+    for (const sweep &w : sweeps) {
+        const swept r = run_sweep(w);
+        if (show)
+            std::printf("%s %s %s at %s: largest step %.2f %% at %s %s\n", w.code, w.shape, w.dims, w.member,
+                        100 * r.largest, r.dims[r.at].c_str(), r.members[r.at].c_str());
+        EXPECT_LE(r.largest, 0.03) << w.code << " " << w.shape << " " << r.dims[r.at] << " at " << r.members[r.at];
+    }
+    // ZD 204 B 21 t 0.64 at 3000 mm through ho/bo 4 (B 51): one step, at the
+    // limit, the moment higher on the side of ho/bo 4 and under.
+    const sweep z = {"AISI S100-07 LRFD", "ZD", "204 %.7g 21 1 0.64 450 500", 50.5, 51.5, "3000 3000 1", 6};
+    const swept r = run_sweep(z);
+    for (std::size_t i = 1; i < r.values.size(); ++i) {
+        const double before = z.from + (z.to - z.from) * (i - 1) / 40.0, after = z.from + (z.to - z.from) * i / 40.0;
+        const double change = r.values[i] / r.values[i - 1] - 1;
+        if (before < 51 && after >= 51)
+            EXPECT_GT(change, 0.03) << r.dims[i];
+        else
+            EXPECT_LE(std::fabs(change), 0.03) << r.dims[i];
     }
 }
 

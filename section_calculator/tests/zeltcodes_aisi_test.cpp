@@ -435,13 +435,19 @@ const line lines[] = {
 // The channel on its side bends with its lips compressed in the strip
 // model's least moment of the flanges turning about the web's corners,
 // 2.33e6 (Mnd 1902135; the member check holds the model to finite strips).
+// The top hat and the hemmed U bent with the top plate or web compressed
+// take the strip model's curve where it flattens out (its shoulder, counted
+// in part): Mnd 3888242 and 8561419, the library's (its sweeps and the
+// member check hold the model), which govern under the limit states
+// design's 0.85.
 struct distortional_line {
     const char *shape;
-    double pnd, mnd, mnd_negative = 0;
+    double pnd, mnd, mnd_negative = 0, mnd_positive = 0;
 };
 const distortional_line distortional_lines[] = {
-    {"LC", 65540.0, 5147834.8}, {"LD", 68583.9, 6293101.7},   {"LE", 65540.0, 0.0, 1902135.5},
-    {"ZD", 70131.1, 7366681.2}, {"ZB", 137546.6, 14153480.3},
+    {"LC", 65540.0, 5147834.8},       {"LD", 68583.9, 6293101.7},   {"LE", 65540.0, 0.0, 1902135.5},
+    {"ZD", 70131.1, 7366681.2},       {"ZB", 137546.6, 14153480.3}, {"TH", 0.0, 0.0, 0.0, 3888242.3},
+    {"UC", 0.0, 0.0, 0.0, 8561418.8},
 };
 
 double distortional_moment_factor(const std::string &code)
@@ -462,8 +468,10 @@ TEST(AisiLines, EveryShapeAnswersEveryCodeNameWithItsFactors)
             const std::vector<double> phi = expected_factors(code, l.shape);
             for (std::size_t i = 0; i < 13; ++i) {
                 double expected = l.nominal[i] * (i < 10 ? phi[i] : 1.0);
-                if (d && i == 3)
+                if (d && d->pnd > 0 && i == 3)
                     expected = std::min(expected, d->pnd * phi[i]);
+                if (d && d->mnd_positive > 0 && i == 5)
+                    expected = std::min(expected, d->mnd_positive * distortional_moment_factor(code));
                 if (d && d->mnd > 0 && (i == 5 || i == 7))
                     expected = std::min(expected, d->mnd * distortional_moment_factor(code));
                 if (d && d->mnd_negative > 0 && i == 7)
