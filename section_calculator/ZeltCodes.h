@@ -177,7 +177,9 @@ ZC_API double VdScrew(const char *design_code, const char *diameter, const char 
  * each with 6 decimals and a blank.
  * In shear the limit of equal sheets holds up to t2/t1 = 1.0, the bearing
  * limit from 2.5, linearly by t2/t1 between. Fewer than six words give
- * VD_SHORT_RECORD (an empty text); a negative or non-finite word, a count
+ * VD_SHORT_RECORD (an empty text); a word that is no decimal number (a
+ * sign, digits with a point, an exponent: "0x7" or "7mm" is none), a
+ * negative or non-finite word, a count
  * of screws that is no whole number of at least 1, a diameter outside the
  * screw clauses' range of 3.0 to 7.0 mm (every code), or a result that comes
  * out not finite, gives VD_INVALID_INPUT, every word "invalid". */
@@ -185,8 +187,9 @@ ZC_API int VdScrewJoint(const char *design_code, const char *joint, VdText *capa
 
 /* A single bolt in a lap joint of two steel sheets to AS/NZS 4600, the
  * edition by the code name's leading characters ("AS/NZS 4600:1996" or
- * "AS/NZS 4600:2005"; any other name gives VD_NO_MEMBER_CHECK, every word
- * "invalid", once the record is sound). joint:
+ * "AS/NZS 4600:2005", the year whole: no digit after it; any other name
+ * gives VD_NO_MEMBER_CHECK, every word "invalid", once the record is sound).
+ * The joint's words are decimal numbers as VdScrewJoint's are. joint:
  * "d e t1 t2 fy fu fuf" (bolt diameter, edge distance, sheets, the sheets'
  * yield and tensile strengths, the bolt's tensile strength; mm, MPa).
  * capacities becomes "edge tear_out bearing bolt_shear joint": the least edge

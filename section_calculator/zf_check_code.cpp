@@ -206,9 +206,11 @@ void check_run::combined()
 {
     // The interaction of a web without transverse stiffeners, as every section here is: the
     // linear rule 0.6 m + v <= 1.3 belongs to stiffened webs and would pass an unstiffened one
-    // beyond the circle (m 0.65, v 0.8: 0.92 against 1.06).
+    // beyond the circle (m 0.65, v 0.8: 0.92 against 1.06). The utilisation is the ratio of the
+    // actions to those on the circle, sqrt(m² + v²), as every other check's is a ratio of loads:
+    // m² + v² itself puts actions at 70.7 % of the limit (m = v = 0.5) at 50 %.
     const double m = ratio_[4] / 100.0, v = ratio_[0] / 100.0;
-    const double shear = (m * m + v * v) * 100.0;
+    const double shear = std::sqrt(m * m + v * v) * 100.0;
     record("Bending and Shear", {valid(shear)});
     const double less = ratio_[5] - ratio_[1], more = ratio_[1] + ratio_[4];
     record("Bending and Tension", {valid(more > less ? more : less)});

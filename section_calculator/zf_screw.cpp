@@ -109,11 +109,17 @@ double zf_bolt_bearing_factor(zf_bolt_edition edition, double d, double t)
 
 bool zf_bolt_edition_of(std::string_view code, zf_bolt_edition *edition)
 {
-    if (code.starts_with("AS/NZS 4600:1996")) {
+    // The edition's year whole: "AS/NZS 4600:19960" names no edition (what
+    // follows the year, a blank and a method, may be anything but a digit).
+    const auto names = [&](std::string_view name) {
+        return code.starts_with(name) &&
+               !(code.size() > name.size() && code[name.size()] >= '0' && code[name.size()] <= '9');
+    };
+    if (names("AS/NZS 4600:1996")) {
         *edition = zf_bolt_edition::aust1996;
         return true;
     }
-    if (code.starts_with("AS/NZS 4600:2005")) {
+    if (names("AS/NZS 4600:2005")) {
         *edition = zf_bolt_edition::aust2005;
         return true;
     }
@@ -148,8 +154,41 @@ bool sound(double value)
     return std::isfinite(value) && value >= 0;
 }
 
+// Whether a word is a decimal number as a joint record writes one: a sign,
+// digits with a point among or after them, an exponent. The number reader
+// takes more (a hexadecimal "0x7" reads as 7, "7mm" as 7), which in a
+// diameter or a sheet is no dimension anyone wrote.
+bool plain_decimal(std::string_view w)
+{
+    std::size_t i = 0;
+    if (i < w.size() && (w[i] == '+' || w[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < w.size() && w[i] >= '0' && w[i] <= '9')
+        ++i, ++digits;
+    if (i < w.size() && w[i] == '.') {
+        ++i;
+        while (i < w.size() && w[i] >= '0' && w[i] <= '9')
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < w.size() && (w[i] == 'e' || w[i] == 'E')) {
+        ++i;
+        if (i < w.size() && (w[i] == '+' || w[i] == '-'))
+            ++i;
+        std::size_t exponent = 0;
+        while (i < w.size() && w[i] >= '0' && w[i] <= '9')
+            ++i, ++exponent;
+        if (exponent == 0)
+            return false;
+    }
+    return i == w.size();
+}
+
 // The words of a joint record, or false (and the failure status) when it is
-// short or describes no real joint.
+// short or describes no real joint: each word it reads a finite decimal
+// number.
 bool read_joint(const char *record, std::size_t words, zf_number_list &list, int *status)
 {
     list.read(zf_input(record));
@@ -157,8 +196,14 @@ bool read_joint(const char *record, std::size_t words, zf_number_list &list, int
         *status = VD_SHORT_RECORD;
         return false;
     }
+    std::size_t at = 0;
+    bool decimal = true;
+    for_each_parameter(zf_input(record), [&](std::string_view w) {
+        decimal = plain_decimal(w);
+        return decimal && ++at < words;
+    });
     for (std::size_t i = 0; i < words; ++i)
-        if (!sound(list.at(i))) {
+        if (!decimal || !sound(list.at(i))) {
             *status = VD_INVALID_INPUT;
             return false;
         }

@@ -1245,6 +1245,61 @@ std::pair<double, double> distortional_minimum(section_curves &c, loading l, dou
     return {c.minimum[k], c.minimum_length[k]};
 }
 
+// Where the curve of loading l, falling, flattens out without rising again
+// (a minimum that has flattened out into a falling curve, or nearly formed):
+// the load of each such shoulder counted as a minimum of that share of one
+// (its load divided by the share), the least of them, at its half-wavelength
+// ({load, half-wavelength}; {0, 0} where there is none). The slope from one
+// point to the next (on logarithms) has a local maximum there; its vertex
+// (the parabola through three slopes) gives the shoulder's place, its slope
+// and its load. The share is 1 for a level shoulder, falling linearly to 0
+// where the curve still falls by 10 % a point (0.1 on logarithms), and as
+// much less where the shoulder stands less than 0.01 above the steepest fall
+// before it (so that a shoulder forming or going counts from nothing). A
+// minimum flattening out so hands its load on to its shoulder.
+std::pair<double, double> shoulder(section_curves &c, loading l)
+{
+    const int k = static_cast<int>(l);
+    const double *f = c.load[k];
+    const auto slope = [&](int j) { return std::log(f[j + 1] / f[j]); };
+    double best = 0, best_at = 0;
+    double steepest = 0;  // the steepest fall since the crest or the last shoulder
+    bool falling = false;
+    for (int j = 0; j + 2 < curve_points; ++j) {
+        extend(c, k, j + 2);
+        if (!(f[j] > 0 && f[j + 1] > 0 && f[j + 2] > 0))
+            break;
+        const double here = slope(j), next = slope(j + 1);
+        if (here >= 0) {
+            falling = false;
+            continue;
+        }
+        if (!falling) {
+            falling = true;
+            steepest = here;
+            continue;
+        }
+        const double before = slope(j - 1);
+        steepest = std::min(steepest, here);
+        if (!(before < here && here >= next))
+            continue;
+        const double curvature = before - 2.0 * here + next;
+        const double offset = curvature < 0 ? std::clamp(0.5 * (before - next) / curvature, -0.5, 0.5) : 0.0;
+        const double top = curvature < 0 ? here - (before - next) * (before - next) / (8.0 * curvature) : here;
+        const double share =
+            std::clamp(1.0 + std::min(top, 0.0) / 0.05, 0.0, 1.0) * std::clamp((top - steepest) / 0.01, 0.0, 1.0);
+        steepest = here;
+        if (!(share > 0))
+            continue;
+        // The shoulder lies between the points j and j + 1 at u.
+        const double u = j + 0.5 + offset;
+        const double load = f[j] * std::exp(here * (u - j)) / share;
+        if (!(best > 0) || load < best)
+            best = load, best_at = c.first * std::pow(curve_step, u);
+    }
+    return {best, best_at};
+}
+
 // The far loading's points below the first, down to i (each from the one
 // above it).
 void extend_under(section_curves &c, int last)
@@ -1439,15 +1494,30 @@ member_loads distortional_loads(char shape, double depth, double width, double e
     // with their moment factor. A least load beyond the member is looked for
     // to the curve's end: one looked for only up to some multiple of the
     // length would step in as the length reached it.
+    const auto taken = [&](double least, double at, double member_load) {
+        return least > 0 ? (at <= length ? least : std::max(least, member_load)) : HUGE_VAL;
+    };
     const auto held = [&](loading l, double member_load) {
         double least = 0, at = 0;
         std::tie(least, at) = distortional_minimum(*c, l, HUGE_VAL);
-        if (!(least > 0))
-            return 0.0;
-        return (at <= length ? least : std::max(least, member_load)) * to_e;
+        const double load = taken(least, at, member_load);
+        return std::isfinite(load) ? load * to_e : 0.0;
     };
-    return {held(loading::column, own.column), held(loading::near, own.near),
-            std::isfinite(far) && far > 0 ? far * to_e : 0.0};
+    // The top plate's or web's curve has a shallow minimum where its
+    // distortional mode runs into the lateral one, and it flattens out into a
+    // falling curve as the section changes (TH 72 95.08673 34 t 2.97: a least
+    // moment 1.59e8 N mm at 890 mm, none 0.00001 mm wider): taken only where
+    // the curve has a minimum, the member moment stepped by 5 to 6 % there.
+    // The shoulder it leaves counts as a minimum too, fading out as the
+    // curve falls more steeply through it.
+    const auto near = [&] {
+        double least = 0, at = 0, flat = 0, flat_at = 0;
+        std::tie(least, at) = distortional_minimum(*c, loading::near, HUGE_VAL);
+        std::tie(flat, flat_at) = shoulder(*c, loading::near);
+        const double load = std::min(taken(least, at, own.near), taken(flat, flat_at, own.near));
+        return std::isfinite(load) ? load * to_e : 0.0;
+    };
+    return {held(loading::column, own.column), near(), std::isfinite(far) && far > 0 ? far * to_e : 0.0};
 }
 
 member_loads distortional_loads(const zf_member_state &s, char shape)

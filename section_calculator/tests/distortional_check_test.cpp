@@ -624,7 +624,7 @@ swept run_sweep(const sweep &w)
     for (int i = 0; i <= steps; ++i) {
         const double value = w.from + (w.to - w.from) * i / steps;
         char member[160];
-        std::snprintf(member, sizeof member, w.member, value);
+        std::snprintf(member, sizeof member, w.member, value, value);  // one or two lengths
         const std::string dims = member_stepped ? std::string(w.dims) : section_of(w, value);
         const sweep at = {w.code, w.shape, w.dims, w.from, w.to, member_stepped ? member : w.member, w.word};
         const double m = std::stod(record_of(at, dims).first.at(w.word));
@@ -725,16 +725,90 @@ TEST(DistortionalStress, BrimsCompressedMomentsMoveWithTheBrimAndStayUnderTheStr
     }
 }
 
+// The top hats' moment with the top plate compressed (word 6) stepped
+// through the sections where the shallow minimum of their strips' curve
+// flattens out into a falling curve, or a point of the curve stops catching
+// it (each stepped by 4 to 6 % within 0.00001 mm, at 168, 616 and 3000 mm,
+// up and down), finely about each and over wider ranges: no step over 3 %.
+// The lipped Z at ho/bo 4 steps by the clause's own rule (AISI S100-07
+// B2.3(a): the web's b2 is be/2 up to ho/bo 4 and be/(1 + psi) - b1 above)
+// and nowhere else.
+TEST(DistortionalStress, WebSenseMomentsMoveSmoothlyWhereTheirCurvesFlattenOut)
+{
+    const char *const as05 = "AS/NZS 4600:2005", *const as96 = "AS/NZS 4600:1996", *const csa = "CSA S136-2007";
+    const sweep sweeps[] = {
+        {as05, "TM", "94 42 11 2.09 %.9g 450 500", 0.714396, 0.7144, "168 168 1", 6},
+        {as05, "TM", "94 42 11 2.09 %.9g 450 500", 0.866078, 0.866082, "168 168 1", 6},
+        {as05, "TM", "94 42 11 2.09 %.6g 450 500", 0.7, 0.9, "168 168 1", 6},
+        {csa, "TH", "72 %.10g 34 5.67 2.97 450 500", 95.08670, 95.08674, "616 616 1", 6},
+        {csa, "TH", "72 %.6g 34 5.67 2.97 450 500", 90, 100, "616 616 1", 6},
+        {csa, "TH", "72 %.6g 34 5.67 2.97 450 500", 90, 100, "3000 3000 1", 6},
+        {csa, "TH", "72 104 %.9g 5.67 2.97 450 500", 36.84, 36.86, "616 616 1", 6},
+        {csa, "TH", "72 104 %.6g 5.67 2.97 450 500", 34, 40, "3000 3000 1", 6},
+        {as96, "TH", "118 51 %.7g 2 1.2 450 500", 22.71, 22.73, "3000 3000 1", 6},
+        {as96, "TH", "107 %.7g 30 3 1.15 450 500", 68.47, 68.48, "3000 3000 1", 6},
+        {as96, "TH", "107 68.4 %.6g 3 1.15 450 500", 33, 37, "3000 3000 1", 6},
+    };
+    for (const sweep &w : sweeps) {
+        const swept r = run_sweep(w);
+        if (show)
+            std::printf("%s %s %s at %s: largest step %.2f %% at %s %s\n", w.code, w.shape, w.dims, w.member,
+                        100 * r.largest, r.dims[r.at].c_str(), r.members[r.at].c_str());
+        EXPECT_LE(r.largest, 0.03) << w.code << " " << w.shape << " " << r.dims[r.at] << " at " << r.members[r.at];
+    }
+    // ZD 204 B 21 t 0.64 at 3000 mm through ho/bo 4 (B 51): one step, at the
+    // limit, the moment higher on the side of ho/bo 4 and under.
+    const sweep z = {"AISI S100-07 LRFD", "ZD", "204 %.7g 21 1 0.64 450 500", 50.5, 51.5, "3000 3000 1", 6};
+    const swept r = run_sweep(z);
+    for (std::size_t i = 1; i < r.values.size(); ++i) {
+        const double before = z.from + (z.to - z.from) * (i - 1) / 40.0, after = z.from + (z.to - z.from) * i / 40.0;
+        const double change = r.values[i] / r.values[i - 1] - 1;
+        if (before < 51 && after >= 51)
+            EXPECT_GT(change, 0.03) << r.dims[i];
+        else
+            EXPECT_LE(std::fabs(change), 0.03) << r.dims[i];
+    }
+}
+
+// The simplified elastic distortional stress of AISI S100-07 C4.2(a)
+// (columns) and C3.1.4(a) (beams) by hand, E 203395.3: kd pi² E / (12 (1 -
+// 0.09)) (t/bo)², kd = 0.1 (bo D/(ho t))^1.4 within 0.05 to 8 for a column,
+// 0.6 (bo D/(ho t))^0.7 within 0.5 to 8 for a beam; and whether the section
+// lies in the range the clauses give it (50 <= ho/t <= 200, 25 <= bo/t <=
+// 100, 6.25 < D/t <= 50, 2 <= ho/bo <= 8, 0.04 <= D/bo <= 0.5).
+double simplified_by_hand(const double *d, bool beam)
+{
+    const double ho = d[0], bo = d[1], lip = d[2], t = d[4], p = bo * lip / (ho * t);
+    const double kd =
+        beam ? std::clamp(0.6 * std::pow(p, 0.7), 0.5, 8.0) : std::clamp(0.1 * std::pow(p, 1.4), 0.05, 8.0);
+    return kd * M_PI * M_PI * 203395.3 / 10.92 * (t / bo) * (t / bo);
+}
+
+bool within_simplified_range(const double *d)
+{
+    const double ho = d[0], bo = d[1], lip = d[2], t = d[4];
+    return ho / t >= 50 && ho / t <= 200 && bo / t >= 25 && bo / t <= 100 && lip / t > 6.25 && lip / t <= 50 &&
+           ho / bo >= 2 && ho / bo <= 8 && lip / bo >= 0.04 && lip / bo <= 0.5;
+}
+
 // AISI S100's and CSA S136's lipped C and Z through the limits of the range
-// the simplified distortional equations were fitted to (bo/t 25, D/t 6.25,
-// ho/t 200, ho/bo 2, D/bo 0.5): their column and member moment step by no
-// more than 3 % (they jumped by 38 to 56 % where the clause leaves the
-// simplified equations for the rotational stiffness model). Both sides of
-// each limit's column are held to the direct strength method's
-// distortional curve on the numpy strips' least distortional stress over
-// half-wavelengths of 1 to 15 times the flange (the modes under fy counted
-// by their shares, as the AS/NZS checks count them).
-TEST(DistortionalStress, AisiAndCsaLippedSectionsMoveSmoothlyThroughTheSimplifiedRangeLimits)
+// of the simplified distortional equations: bo/t 25, D/t 6.25, ho/t 200,
+// ho/bo 2 and D/bo 0.5, and the limits reached only where others are
+// (ho/t 50 with bo/t 25 and ho/bo 2, bo/t 100 with ho/t 200, ho/bo 8 with
+// bo/t 25, D/t 50 with D/bo 0.5; D/bo 0.04 lies outside bo/t 100 wherever
+// D/t exceeds 6.25). Inside the range the clauses allow the simplified
+// equations, outside it only the rotational stiffness model and a rational
+// analysis, so the capacity may step at a limit by as much as the
+// distortional strength on the simplified stress differs from that on the
+// strips', and no more: the step across the limit is held to that
+// difference (the strips' least distortional stress of the numpy strips
+// over half-wavelengths of 1 to 15 times the flange, the modes under 3.2 fy
+// counted by their shares, and the simplified stress by hand) with 3 %
+// for the library's strip model, every other step of the sweep to 3 %. On
+// each side the column or moment lies under the distortional curve of the
+// stress the clauses allow there (inside the lower of the simplified and the
+// strips').
+TEST(DistortionalStress, AisiAndCsaLippedSectionsStepAtTheSimplifiedRangeLimitsNoMoreThanTheClausesDo)
 {
     const char *const lrfd = "AISI S100-07 LRFD", *const csa = "CSA S136-2007";
     const struct limit {
@@ -752,6 +826,10 @@ TEST(DistortionalStress, AisiAndCsaLippedSectionsMoveSmoothlyThroughTheSimplifie
         {{lrfd, "ZD", "%.7g 60 15 2 1.2 350 450", 119, 121, "1200 1200 1", 6}, 120},        // ho/bo 2
         {{lrfd, "LC", "200 60 %.7g 2 1.5 350 450", 29.8, 30.2, "800 800 1", 4}, 30},        // D/bo 0.5
         {{csa, "ZD", "200 %.7g 16 2 2 350 450", 49.8, 50.2, "616 616 1", 4}, 50},           // bo/t 25
+        {{lrfd, "LC", "100 50 15 3 %.7g 350 450", 1.99, 2.01, "616 616 1", 4}, 2},          // ho/t 50, bo/t 25
+        {{lrfd, "LC", "200 100 20 1.5 %.7g 350 450", 0.995, 1.005, "616 616 1", 4}, 1},     // bo/t 100, ho/t 200
+        {{csa, "LC", "200 %.7g 6.5 1.5 1 350 450", 24.9, 25.1, "616 616 1", 4}, 25},        // ho/bo 8, bo/t 25
+        {{lrfd, "LC", "200 100 %.7g 1.5 1 350 450", 49.9, 50.1, "616 616 1", 4}, 50},       // D/t 50, D/bo 0.5
     };
     std::vector<std::string> lines;
     struct side {
@@ -760,14 +838,9 @@ TEST(DistortionalStress, AisiAndCsaLippedSectionsMoveSmoothlyThroughTheSimplifie
         std::size_t first, count;
     };
     std::vector<side> sides;
+    std::vector<swept> runs;
     for (const limit &l : limits) {
-        const swept r = run_sweep(l.w);
-        EXPECT_LE(r.largest, 0.03) << l.w.code << " " << l.w.shape << " " << r.dims[r.at] << " word " << l.w.word;
-        if (show)
-            std::printf("%s %s %s word %zu: largest step %.2f %% at %s\n", l.w.code, l.w.shape, l.w.dims, l.w.word,
-                        100 * r.largest, r.dims[r.at].c_str());
-        if (l.w.word != 4)
-            continue;
+        runs.push_back(run_sweep(l.w));
         for (const double value : {l.at * (1 - 1e-5), l.at * (1 + 1e-5)}) {
             const std::string text = section_of(l.w, value);
             std::istringstream in(text);
@@ -776,39 +849,210 @@ TEST(DistortionalStress, AisiAndCsaLippedSectionsMoveSmoothlyThroughTheSimplifie
                 in >> v;
             const char outline = l.w.shape[0] == 'Z' ? 'Z' : 'C';
             const std::size_t first = lines.size();
-            for (double length = d[1]; length <= 15 * d[1]; length *= 1.25) {
+            for (double length = d[1]; length <= 15 * d[1]; length *= 1.3) {
                 std::ostringstream line;
                 line.precision(17);
                 line << outline << " " << d[0] << " " << d[1] << " " << d[2] << " " << d[3] << " " << d[4] << " "
-                     << length << " column " << d[5];
+                     << length << (l.w.word == 4 ? " column " : " beam ") << 3.2 * d[5];
                 lines.push_back(line.str());
             }
             sides.push_back({&l, text, first, lines.size() - first});
         }
     }
     const std::vector<std::vector<strip_mode>> modes = run_strips(lines);
-    for (const side &s : sides) {
-        std::istringstream in(s.dims);
+    for (std::size_t k = 0; k < std::size(limits); ++k) {
+        const limit &l = limits[k];
+        const swept &r = runs[k];
+        const bool beam = l.w.word != 4;
+        // The distortional strength on the stress the clauses allow each side.
+        double allowed[2], step = 0;
+        for (int i = 0; i < 2; ++i) {
+            const side &s = sides[2 * k + i];
+            std::istringstream in(s.dims);
+            double d[7];
+            for (double &v : d)
+                in >> v;
+            double fd = 3.2 * d[5];
+            for (std::size_t j = s.first; j < s.first + s.count; ++j)
+                fd = std::min(fd, distortional_of(modes[j], 3.2 * d[5], 0));
+            fd *= 203395.3 / 200000;
+            const bool inside = within_simplified_range(d);
+            const double taken = inside ? std::min(fd, simplified_by_hand(d, beam)) : fd;
+            const auto [record, zx] = record_of(s.l->w, s.dims);
+            Text p, c;
+            ASSERT_EQ(VdCode(l.w.code, l.w.shape, s.dims.c_str(), l.w.member, &p.t, &c.t), VD_OK);
+            const double area = std::stod(words(p.str()).at(1));
+            // The pair's area is two sheets', each at the one sheet's stress.
+            const double yielding = beam ? zx * d[5] : area * d[5];
+            const double ratio = std::pow(taken / d[5], beam ? 0.5 : 0.6);
+            allowed[i] = beam ? (std::sqrt(d[5] / taken) <= 0.673 ? yielding : (1 - 0.22 * ratio) * ratio * yielding)
+                              : (std::sqrt(d[5] / taken) <= 0.561 ? yielding : (1 - 0.25 * ratio) * ratio * yielding);
+            const bool lsd = std::string(l.w.code).starts_with("CSA");
+            const double nominal = std::stod(record.at(l.w.word)) / (beam ? (lsd ? 0.85 : 0.9) : (lsd ? 0.8 : 0.85));
+            if (show)
+                std::printf("%s %s %s word %zu (%s): nominal %.0f, curve %.0f on %.1f MPa (strips %.1f)\n", l.w.code,
+                            l.w.shape, s.dims.c_str(), l.w.word, inside ? "inside" : "outside", nominal, allowed[i],
+                            taken, fd);
+            // A moment under the limit states design's 0.85 where its
+            // lateral strength (0.90) governs reads a little high.
+            EXPECT_LE(nominal, (beam && lsd ? 1.1 : 1.04) * allowed[i])
+                << l.w.code << " " << l.w.shape << " " << s.dims << " word " << l.w.word;
+        }
+        step = std::fabs(std::max(allowed[0], allowed[1]) / std::min(allowed[0], allowed[1]) - 1);
+        // The sweep's step across the limit, and the largest elsewhere.
+        double across = 0, elsewhere = 0;
+        std::string where;
+        for (std::size_t i = 1; i < r.values.size(); ++i) {
+            const double change = std::fabs(r.values[i] / r.values[i - 1] - 1);
+            const double before = l.w.from + (l.w.to - l.w.from) * (i - 1) / 40.0,
+                         after = l.w.from + (l.w.to - l.w.from) * i / 40.0;
+            if ((before - l.at) * (after - l.at) <= 0)
+                across = std::max(across, change);
+            else if (change > elsewhere)
+                elsewhere = change, where = r.dims[i];
+        }
+        if (show)
+            std::printf("%s %s %s word %zu: %.2f %% across the limit (the clauses' %.2f %%), %.2f %% elsewhere\n",
+                        l.w.code, l.w.shape, l.w.dims, l.w.word, 100 * across, 100 * step, 100 * elsewhere);
+        EXPECT_LE(across, step + 0.03) << l.w.code << " " << l.w.shape << " " << l.w.dims << " word " << l.w.word;
+        EXPECT_LE(elsewhere, 0.03) << l.w.code << " " << l.w.shape << " " << where << " word " << l.w.word;
+    }
+}
+
+// The direct strength method of AISI S100-07 Appendix 1 on the strips, E
+// 203395 MPa (the strips' loads scaled from their 200000): the global load
+// the C++ strips' at the member's length, the local the first minimum of
+// their signature curve, the distortional the numpy strips' least over half-
+// wavelengths of 1 to 15 times the flange (the modes counted by their shares).
+// Columns: Pn the least of Pne, Pnl on Pne and Pnd on Py; beams: Mn the least
+// of Mne, Mnl on Mne and Mnd on My.
+double column_by_direct_strength(double py, double pcre, double pcrl, double pcrd)
+{
+    const double lc = std::sqrt(py / pcre);
+    const double pne = lc <= 1.5 ? std::pow(0.658, lc * lc) * py : 0.877 / (lc * lc) * py;
+    const double rl = std::pow(pcrl / pne, 0.4), rd = std::pow(pcrd / py, 0.6);
+    const double pnl = std::sqrt(pne / pcrl) <= 0.776 ? pne : (1 - 0.15 * rl) * rl * pne;
+    const double pnd = std::sqrt(py / pcrd) <= 0.561 ? py : (1 - 0.25 * rd) * rd * py;
+    return std::min({pne, pnl, pnd});
+}
+
+double beam_by_direct_strength(double my, double mcre, double mcrl, double mcrd)
+{
+    const double mne = mcre >= 2.78 * my ? my : mcre > 0.56 * my ? 10.0 / 9.0 * my * (1 - 10 * my / (36 * mcre)) : mcre;
+    const double rl = std::pow(mcrl / mne, 0.4), rd = std::sqrt(mcrd / my);
+    const double mnl = std::sqrt(mne / mcrl) <= 0.776 ? mne : (1 - 0.15 * rl) * rl * mne;
+    const double mnd = std::sqrt(my / mcrd) <= 0.673 ? my : (1 - 0.22 * rd) * rd * my;
+    return std::min({mne, mnl, mnd});
+}
+
+// The first minimum of a signature curve (the local mode's).
+double first_minimum(const std::vector<finite_strip::curve_point> &curve)
+{
+    double least = curve.at(0).factor;
+    for (std::size_t i = 1; i < curve.size() && curve[i].factor <= least; ++i)
+        least = curve[i].factor;
+    return least;
+}
+
+// AISI S100 and CSA S136 outside the range of the simplified distortional
+// equations (each record just past one limit), where the clauses leave the
+// rotational stiffness model and a rational elastic buckling analysis:
+// applying the simplified equations there too took these to 0.53 to 0.70
+// of the direct strength method on the strips. Each nominal capacity now
+// lies within 0.85 to 1.03 of it.
+TEST(DistortionalStress, AisiAndCsaOutsideTheSimplifiedRangeAgainstTheDirectStrengthMethodOnTheStrips)
+{
+    const struct outside {
+        const char *code, *shape, *dims, *member;
+        bool beam;
+    } records[] = {
+        {"AISI S100-07 LRFD", "LC", "201.9 82.6 12.8 3 2.1 345 450", "1251 1251 1", false},  // D/t 6.10
+        {"CSA S136-2007", "LC", "160 73.7 17.5 3 2.81 345 450", "565 565 1", false},         // D/t 6.23
+        {"AISI S100-07 LRFD", "LE", "181.7 91.6 20.9 3 2.89 345 450", "853 853 1", false},   // ho/bo 1.98
+        {"CSA S136-2007", "ZD", "172.7 95.3 19 3 2.71 345 450", "795 795 1", false},         // ho/bo 1.81
+        {"AISI S100-07 LRFD", "LC", "299.3 93.5 18.5 2 1.16 345 450", "566 566 1", true},    // ho/t 258
+    };
+    constexpr double e = 203395.0 / 200000;
+    std::vector<std::string> lines;
+    std::vector<std::size_t> first;
+    for (const outside &r : records) {
+        std::istringstream in(r.dims);
         double d[7];
         for (double &v : d)
             in >> v;
-        double fd = d[5];
-        for (std::size_t i = s.first; i < s.first + s.count; ++i)
-            fd = std::min(fd, distortional_of(modes[i], d[5], 0));
-        fd *= modulus_ratio(s.l->w.code);
-        const auto [record, zx] = record_of(s.l->w, s.dims);
-        Text p, c;
-        ASSERT_EQ(VdCode(s.l->w.code, s.l->w.shape, s.dims.c_str(), s.l->w.member, &p.t, &c.t), VD_OK);
-        const double area = std::stod(words(p.str()).at(1));
-        // The pair's area is two sheets', each at the one sheet's stress.
-        const double py = area * d[5], r = std::pow(fd / d[5], 0.6);
-        const double strength = std::sqrt(d[5] / fd) <= 0.561 ? py : (1 - 0.25 * r) * r * py;
-        const double phi = std::string(s.l->w.code).starts_with("CSA") ? 0.8 : 0.85;
-        const double nominal = std::stod(record.at(4)) / phi;
+        first.push_back(lines.size());
+        const auto add = [&](double length, double limit) {
+            std::ostringstream line;
+            line.precision(17);
+            line << (r.shape[0] == 'Z' ? 'Z' : 'C') << " " << d[0] << " " << d[1] << " " << d[2] << " " << d[3] << " "
+                 << d[4] << " " << length << (r.beam ? " beam " : " column ") << limit;
+            lines.push_back(line.str());
+        };
+        for (double length = d[1]; length <= 15 * d[1]; length *= 1.25)
+            add(length, 3.2 * d[5]);
+    }
+    first.push_back(lines.size());
+    const std::vector<std::vector<strip_mode>> modes = run_strips(lines);
+    for (std::size_t k = 0; k < std::size(records); ++k) {
+        const outside &r = records[k];
+        std::istringstream in(r.dims);
+        double d[7];
+        for (double &v : d)
+            in >> v;
+        const double fy = d[5];
+        double fd = 3.2 * fy;
+        for (std::size_t i = first[k]; i < first[k + 1]; ++i)
+            fd = std::min(fd, distortional_of(modes[i], 3.2 * fy, 0));
+        fd *= e;
+        const path p =
+            r.shape[0] == 'Z' ? lipped_z(d[0], d[1], d[2], d[3], d[4]) : lipped_channel(d[0], d[1], d[2], d[3], d[4]);
+        // The global stress of the member (pinned, of its length about
+        // both axes and in torsion; at one half-wave the strips mix it with
+        // the distortional mode) by the classical formulas on the tests'
+        // integrator's properties: flexure about the minor principal axis,
+        // torsion, and the channel's flexure about its axis of symmetry (x)
+        // coupled with torsion; the channel's beam its lateral-torsional
+        // moment about x.
+        const thin_wall::properties g = thin_wall::integrate({p});
+        const double length = std::stod(words(r.member).at(0)), ee = 203395.3, shear = ee / 2.6;
+        const double euler = M_PI * M_PI * ee / (length * length);
+        const double r0_squared = (g.ix + g.iy) / g.area + g.x0 * g.x0 + g.y0 * g.y0;
+        const double torsion = (shear * g.j + euler * g.iw) / (g.area * r0_squared);
+        const double minor = euler * g.i2 / g.area, about_x = euler * g.ix / g.area;
+        const double beta = 1 - g.x0 * g.x0 / r0_squared;
+        const double coupled =
+            ((about_x + torsion) - std::sqrt(std::pow(about_x + torsion, 2) - 4 * beta * about_x * torsion)) /
+            (2 * beta);
+        const double fe = r.shape[0] == 'Z' ? std::min(minor, torsion) : std::min(minor, coupled);
+        const double mcre = std::sqrt(r0_squared) * g.area * std::sqrt(euler * g.iy / g.area * torsion);
+        const finite_strip::section s = finite_strip::mesh({p}, 4);
+        const std::vector<double> stress =
+            r.beam ? finite_strip::bending_stress(s, 0) : finite_strip::uniform_stress(s);
+        const double local =
+            e * first_minimum(finite_strip::signature_curve(s, stress, 0.2 * d[1], 1.5 * std::max(d[0], d[1]), 30));
+        std::vector<double> props;
+        const std::vector<double> c = record(r.code, r.shape, r.dims, r.member, nullptr, &props);
+        ASSERT_EQ(c.size(), 14u) << r.dims;
+        const bool csa = std::string(r.code).starts_with("CSA");
+        double method, nominal;
+        if (r.beam) {
+            // The numpy strips' stress is at the compressed flange's centre line.
+            const double zx = props.at(14), my = zx * fy;
+            const double to_moment = zx * d[0] / (d[0] - d[4]);
+            method = beam_by_direct_strength(my, mcre, local, fd * to_moment);
+            nominal = c[6] / (csa ? 0.85 : 0.9);
+        } else {
+            const double area = props.at(1);
+            method = column_by_direct_strength(area * fy, area * fe, area * local, area * fd);
+            nominal = c[4] / (csa ? 0.8 : 0.85);
+        }
         if (show)
-            std::printf("%s %s %s: nominal %.0f, curve %.0f on the strips' %.1f MPa\n", s.l->w.code, s.l->w.shape,
-                        s.dims.c_str(), nominal, strength, fd);
-        EXPECT_LE(nominal, 1.04 * strength) << s.l->w.code << " " << s.l->w.shape << " " << s.dims;
+            std::printf(
+                "%s %s %s at %s: global %.1f, local %.1f, distortional %.1f MPa; nominal %.0f, method "
+                "%.0f (%.3f)\n",
+                r.code, r.shape, r.dims, r.member, r.beam ? mcre : fe, local, fd, nominal, method, nominal / method);
+        EXPECT_GE(nominal, 0.85 * method) << r.code << " " << r.shape << " " << r.dims;
+        EXPECT_LE(nominal, 1.03 * method) << r.code << " " << r.shape << " " << r.dims;
     }
 }
 

@@ -274,10 +274,10 @@ TEST(MemberCheck, StripModelOfDistortingWallsMeetsTheFiniteStrips)
     }
     // A member's distortional loads come from the curves worked out only as
     // far as its length needs them, members of rising lengths extending
-    // them. The column's and the near side's: the whole curves' least load
-    // where its half-wavelength is no longer than the member, else the
-    // member's own load of one half-wave over its length, never below the
-    // least, bit for bit. The far side's: the least of the curve up to the
+    // them. The column's: the whole curves' least load where its
+    // half-wavelength is no longer than the member, else the member's own
+    // load of one half-wave over its length, never below the least, bit for
+    // bit; the near side's at most that. The far side's: the least of the curve up to the
     // member's length, so never above its own load nor above the strips'
     // load at any half-wavelength between 1.5 times the section's largest
     // dimension and the length.
@@ -294,7 +294,13 @@ TEST(MemberCheck, StripModelOfDistortingWallsMeetsTheFiniteStrips)
                 return !(least > 0) ? 0.0 : at <= length ? least : std::max(least, member);
             };
             EXPECT_EQ(m.column, held(whole.column, whole.column_length, own.column)) << shape << " at " << length;
-            EXPECT_EQ(m.near, held(whole.near, whole.near_length, own.near)) << shape << " at " << length;
+            // The near side also takes where its curve flattens out without a
+            // minimum (a shoulder, in part): never above the minimum's rule.
+            const double near = held(whole.near, whole.near_length, own.near);
+            if (near > 0) {
+                EXPECT_LE(m.near, near) << shape << " at " << length;
+            }
+            EXPECT_GE(m.near, 0) << shape << " at " << length;
             EXPECT_GT(m.far, 0) << shape << " at " << length;
             if (length >= 1.5 * std::max(d[0], d[1])) {
                 EXPECT_LE(m.far, own.far) << shape << " at " << length;

@@ -435,13 +435,19 @@ const line lines[] = {
 // The channel on its side bends with its lips compressed in the strip
 // model's least moment of the flanges turning about the web's corners,
 // 2.33e6 (Mnd 1902135; the member check holds the model to finite strips).
+// The top hat and the hemmed U bent with the top plate or web compressed
+// take the strip model's curve where it flattens out (its shoulder, counted
+// in part): Mnd 3888242 and 8561419, the library's (its sweeps and the
+// member check hold the model), which govern under the limit states
+// design's 0.85.
 struct distortional_line {
     const char *shape;
-    double pnd, mnd, mnd_negative = 0;
+    double pnd, mnd, mnd_negative = 0, mnd_positive = 0;
 };
 const distortional_line distortional_lines[] = {
-    {"LC", 65540.0, 5147834.8}, {"LD", 68583.9, 6293101.7},   {"LE", 65540.0, 0.0, 1902135.5},
-    {"ZD", 70131.1, 7366681.2}, {"ZB", 137546.6, 14153480.3},
+    {"LC", 65540.0, 5147834.8},       {"LD", 68583.9, 6293101.7},   {"LE", 65540.0, 0.0, 1902135.5},
+    {"ZD", 70131.1, 7366681.2},       {"ZB", 137546.6, 14153480.3}, {"TH", 0.0, 0.0, 0.0, 3888242.3},
+    {"UC", 0.0, 0.0, 0.0, 8561418.8},
 };
 
 double distortional_moment_factor(const std::string &code)
@@ -462,8 +468,10 @@ TEST(AisiLines, EveryShapeAnswersEveryCodeNameWithItsFactors)
             const std::vector<double> phi = expected_factors(code, l.shape);
             for (std::size_t i = 0; i < 13; ++i) {
                 double expected = l.nominal[i] * (i < 10 ? phi[i] : 1.0);
-                if (d && i == 3)
+                if (d && d->pnd > 0 && i == 3)
                     expected = std::min(expected, d->pnd * phi[i]);
+                if (d && d->mnd_positive > 0 && i == 5)
+                    expected = std::min(expected, d->mnd_positive * distortional_moment_factor(code));
                 if (d && d->mnd > 0 && (i == 5 || i == 7))
                     expected = std::min(expected, d->mnd * distortional_moment_factor(code));
                 if (d && d->mnd_negative > 0 && i == 7)
@@ -787,18 +795,22 @@ TEST(AisiDistortional, ShortStudColumn)
 }
 
 // A section outside the range of the simplified equations (ho/t = 250/1.2 =
-// 208 > 200) takes the least of them, the flange-and-web rotational
-// stiffness model and the section's strips, as every section does, so that
-// nothing steps at the range's limits. By hand, E = 203395.3, fy 450, A =
-// 513.114 mm², Zx = 38191.0 mm³: p = bo D/(ho t) = 75 x 18/(250 x 1.2) = 4.5,
-// pi² E/10.92 (t/bo)² = 47.060 MPa. The column's kd = 0.1 p^1.4 = 0.82129,
-// Fd = 38.651 MPa (the stiffness model's 72.759 at Lcr 867.4 mm, the
-// strips' above it), r = (Fd/fy)^0.6 = 0.22928, Pnd = (1 - 0.25 r) r A fy =
-// 49906 N; the beam's kd = 0.6 p^0.7 = 1.71949, Fd = 80.920 MPa (162.454 by
-// the stiffness model), sqrt(Fd/fy) = 0.42405, Mnd = (1 - 0.22 x 0.42405)
-// 0.42406 Zx fy = 6.60790e6 N mm. Both govern at 500 mm, and the beam's
-// strength takes its own factor in the limit states design (0.85 where the
-// member moment takes 0.90).
+// 208 > 200) takes the least of the flange-and-web rotational stiffness
+// model and the section's strips: the clauses allow the simplified
+// equations only within their range, and there they lie far under a
+// rational analysis (p = bo D/(ho t) = 75 x 18/(250 x 1.2) = 4.5, pi² E/10.92
+// (t/bo)² = 47.060 MPa: the column's kd = 0.1 p^1.4 = 0.82129, 38.651 MPa,
+// Pnd 49906 N, which this record took when the simplified equations were
+// applied everywhere). By hand, E = 203395.3, fy 450, A = 513.114 mm², Zx =
+// 38191.0 mm³: the column's stiffness model gives 72.759 MPa at Lcr 867.4
+// mm, the tests' numpy strips there 63.221 MPa on E 200000 (its lowest mode,
+// the junctions moving 0.84 times as much as the plates bend:
+// distortional), 64.294 MPa on E: r = (Fd/fy)^0.6 = 0.31115, Pnd = (1 - 0.25
+// r) r A fy = 66257 N; the beam's stiffness model 162.454 MPa (the strips'
+// above it), sqrt(Fd/fy) = 0.60084, Mnd = (1 - 0.22 x 0.60084) 0.60084 Zx
+// fy = 8.96107e6 N mm. Both govern at 500 mm, and the beam's strength takes
+// its own factor in the limit states design (0.85 where the member moment
+// takes 0.90). The library's strips lie within 2 % above the finer ones.
 TEST(AisiDistortional, DeepChannelOutsideTheSimplifiedRange)
 {
     const char *const dims = "250 75 18 1.5 1.2 450 500";
@@ -810,8 +822,8 @@ TEST(AisiDistortional, DeepChannelOutsideTheSimplifiedRange)
         Text props, caps;
         ASSERT_EQ(VdCode(c.code, "LC", dims, "500 500 1", &props.t, &caps.t), VD_OK);
         const std::vector<double> v = values_of(caps.str(), "LC");
-        EXPECT_NEAR(v[3], c.phi_c * 49906, 0.002 * 49906) << c.code;
-        EXPECT_NEAR(v[5], c.phi_d * 6.60790e6, 0.002 * 6.60790e6) << c.code;
+        EXPECT_NEAR(v[3], c.phi_c * 66257, 0.01 * 66257) << c.code;
+        EXPECT_NEAR(v[5], c.phi_d * 8.96107e6, 0.002 * 8.96107e6) << c.code;
         EXPECT_EQ(v[7], v[5]) << c.code;
     }
 }

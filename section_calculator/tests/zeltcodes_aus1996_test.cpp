@@ -128,9 +128,10 @@ TEST(Aus1996Members, HandWorkedLinesOfTheOtherShapes)
         {&zb, nullptr, "3000 1500 1",
          "AS-ZB 113647 349452 301889 158518 27592102 16294702 27592102 16294702 23374 49286 999 67621 67621 "},
         // w_web 143.25 w_flange 94 w_lip 17.75; r01 about the shear centre 155.38 -> foz 176.784,
-        // foyz 164.641 fn 144.39; negative moment on the mean of Zx and Zex 9832.75
+        // foyz 164.641 fn 144.39; negative moment on the mean of Zx and Zex 9832.75; the positive
+        // moment under the distortional curve on its strips' curve's shoulder (7961273 before)
         {&uc, nullptr, "3000 1500 1",
-         "AS-UC 40989 201515 102675 28565 8403565 7961273 6683866 682879 10548 24898 511 19657 16152 "},
+         "AS-UC 40989 201515 102675 28565 8403565 7952323 6683866 682879 10548 24898 511 19659 16152 "},
     };
     for (const Golden &g : cases)
         EXPECT_EQ(capacity(code, *g.section, g.member), g.expected) << g.section->shape;
@@ -170,7 +171,8 @@ TEST(Aus1996Members, ShearShowsTheFlatWidthsOfEachShape)
         ASSERT_EQ(VdProp(c.shape, c.dimensions, &props), VD_OK) << c.shape;
         const std::string properties(props.text, props.length);
         VdTextFree(&props);
-        const std::vector<std::string> w = words(capacity(code, c.shape, c.dimensions, "3000 1500 1", properties.c_str()));
+        const std::vector<std::string> w =
+            words(capacity(code, c.shape, c.dimensions, "3000 1500 1", properties.c_str()));
         ASSERT_EQ(w.size(), 14u) << c.shape;
         EXPECT_EQ(w[1], c.shear) << c.shape;
     }

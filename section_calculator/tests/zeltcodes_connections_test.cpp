@@ -156,6 +156,25 @@ TEST(ScrewJoint, DiametersOutsideTheClausesRangeAreRefused)
     EXPECT_GT(VdScrew(kAs, "3", "1", "550"), 0.0);
 }
 
+// A joint record's words are decimal numbers: "0x7" (which the number
+// reader takes as 7) and "7mm" are no screw of 7 mm, nor "0x1p0" a sheet of
+// 1 mm; the same words written plainly are a joint.
+TEST(ScrewJoint, WordsThatAreNoDecimalNumberAreRefused)
+{
+    Text out;
+    for (const char *record : {"0x7 1 1 550 550 1", "7mm 1 1 550 550 1", "4.8 0x1p0 1 550 550 1", "4.8 1 1 550 550 1,0",
+                               "4.8 1 1 550 550 +1e0x"}) {
+        EXPECT_EQ(VdScrewJoint(kAs, record, &out.t), VD_INVALID_INPUT) << record;
+        EXPECT_EQ(out.str(), "invalid invalid invalid invalid invalid invalid ") << record;
+    }
+    for (const char *record : {"7 1 1 550 550 1", "4.8 1.0 1 550 550 1", "+4.8 .9 1e0 5.5E2 550 1"})
+        EXPECT_EQ(VdScrewJoint(kAs, record, &out.t), VD_OK) << record;
+    for (const char *record : {"0x10 30 1.5 1.5 300 500 400", "12 30 1.5 1.5 300 500 4e2mm"}) {
+        EXPECT_EQ(VdBoltJoint("AS/NZS 4600:2005", record, &out.t), VD_INVALID_INPUT) << record;
+        EXPECT_EQ(out.str(), "invalid invalid invalid invalid invalid ") << record;
+    }
+}
+
 TEST(BoltJoint, CapacitiesWorkedByHand)
 {
     struct Case {
@@ -244,7 +263,11 @@ TEST(BoltJoint, BearingFactorByEdition)
         EXPECT_NEAR(c, ratio < 10 ? 3.0 : ratio <= 22 ? 4 - 0.1 * ratio : 1.8, 1e-9) << record;
         last = c;
     }
-    for (const char *code : {"BS5950-5:1998", "AISI S100-07 LRFD", "CSA S136-2007", "ENV 1993-1-3:2006", ""}) {
+    // An edition is named by its whole year: "AS/NZS 4600:19960" is none.
+    Text named;
+    EXPECT_EQ(VdBoltJoint("AS/NZS 4600:2005 LSD", "12 30 1.5 1.5 300 500 400", &named.t), VD_OK);
+    for (const char *code : {"BS5950-5:1998", "AISI S100-07 LRFD", "CSA S136-2007", "ENV 1993-1-3:2006", "",
+                             "AS/NZS 4600:19960", "AS/NZS 4600:20051", "AS/NZS 4600:199"}) {
         Text out;
         EXPECT_EQ(VdBoltJoint(code, "12 30 1.5 1.5 300 500 400", &out.t), VD_NO_MEMBER_CHECK) << code;
         EXPECT_EQ(out.str(), "invalid invalid invalid invalid invalid ") << code;

@@ -3,6 +3,7 @@
 // section and capacity doubles, and the choice of the first candidate that meets every demand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "common/data_records.h"
@@ -69,11 +70,12 @@ TEST_F(HeadCandidates, LintelBuildUpsOfPlates) {
   EXPECT_EQ(list.choose_head(200, demands(0, 1e6, 0, 8699)), "");
   EXPECT_EQ(list.shortfall(200, demands(0, 1e6, 0, 8710)),
             "the shear needs 8.71 kN, the strongest head carries 8.70 kN");
-  // Bending and shear together at mid-span, (M / phi Ms)^2 + (V / phi Vv)^2 <= 1 with the values the
-  // records print: M 2.0 kNm and V 3000 pass each alone on one plate but not together, (2 / 2.7)^2 +
-  // (3000 / 4349)^2 = 1.0245: the two plates are chosen; with V 2800, 0.9631: one plate.
+  // Bending and shear together at mid-span, sqrt((M / phi Ms)^2 + (V / phi Vv)^2) <= 1 with the values
+  // the records print (the compliance check's ratio of the actions to those on the circle): M 2.0 kNm
+  // and V 3000 pass each alone on one plate but not together, sqrt((2 / 2.7)^2 + (3000 / 4349)^2) =
+  // 1.0122: the two plates are chosen; with V 2800, 0.9814: one plate.
   const auto together = [](double m, double v, double ms, double vv) {
-    return (m / ms) * (m / ms) + (v / vv) * (v / vv);
+    return std::sqrt((m / ms) * (m / ms) + (v / vv) * (v / vv));
   };
   EXPECT_GT(together(2e6, 3000, 2.7e6, 4349), 1);
   EXPECT_LT(together(2e6, 2800, 2.7e6, 4349), 1);
@@ -81,10 +83,10 @@ TEST_F(HeadCandidates, LintelBuildUpsOfPlates) {
   EXPECT_EQ(get_record_field(list.choose_head(200, demands(0, 2e6, 0, 3000, 2e6, 2800)), 1), "Lintel Type 1");
   // A plate is an unstiffened web: the circle holds where the moment passes half of phi Ms and the
   // shear 0.7 of phi Vv too (the linear rule of a stiffened web, (0.6 m + v) / 1.3, would pass 0.65
-  // and 0.8 at 0.92): (1.755 / 2.7)^2 + (3479 / 4349)^2 = 1.0624, two plates.
+  // and 0.8 at 0.92): sqrt((1.755 / 2.7)^2 + (3479 / 4349)^2) = 1.0307, two plates.
   EXPECT_GT(together(1.755e6, 3479, 2.7e6, 4349), 1);
   EXPECT_EQ(get_record_field(list.choose_head(200, demands(0, 1.755e6, 0, 3479, 1.755e6, 3479)), 1), "Lintel Type 2");
-  // At 5.2 kNm with 6000 N even two plates fail together: (5.2 / 5.4)^2 + (6000 / 8698)^2 = 1.4031.
+  // At 5.2 kNm with 6000 N even two plates fail together: sqrt((5.2 / 5.4)^2 + (6000 / 8698)^2) = 1.1845.
   EXPECT_EQ(list.choose_head(200, demands(0, 5.2e6, 0, 6000, 5.2e6, 6000)), "");
   EXPECT_EQ(list.shortfall(200, demands(0, 5.2e6, 0, 6000, 5.2e6, 6000)),
             "bending and shear together at mid-span under the point load (5.20 kNm, 6.00 kN) reach " +
