@@ -140,24 +140,40 @@ void CheckMachineSections(const TMultiSectionUtf8Ini& Ini) {
           FormatText(gui::Translate("[%s] is no section of a machine file"), {ShownText(Section)}));
 }
 
-// Whether an action of the tool action rows punches the tool.
-bool ActionsPlace(const std::vector<TActionRow>& Rows, const std::string& Name) {
-  for (const TActionRow& Row : Rows)
-    for (const auto& Set : Row)
-      if (Set)
-        for (const RActionRecs& Rec : Set->ActionArray)
-          for (const RAction& A : Rec.Actions)
-            if (SameText(A.Action, Name)) return true;
-  return false;
-}
-
 // A tool that places fasteners: a dimple (by its name or its draw style) or screw holes; and the
 // service and bolt holes where the tool action rows do not punch them, as then only a fastener
 // of the service or bolt crossings places them.
 bool IsFastenerTool(const std::string& Name, const TToolData* Tool, const std::vector<TActionRow>& Rows) {
   if (Name.size() >= 6 && SameText(Name.substr(0, 6), "Dimple")) return true;
-  if ((SameText(Name, "Service") || SameText(Name, "BoltHole")) && !ActionsPlace(Rows, Name)) return true;
+  if ((SameText(Name, "Service") || SameText(Name, "BoltHole")) && !ActionRowsPlace(Rows, Name)) return true;
   return Tool && (Tool->DrawStyle == TToolDrawStyle::dsDimpleHole || Tool->DrawStyle == TToolDrawStyle::dsScrewHoles);
+}
+
+const char* ToolSection(const TMultiSectionUtf8Ini& Ini, const std::string& Name) {
+  for (const char* S : {"TOOLS", "TOOLS_OPTIONAL_ON", "TOOLS_OPTIONAL_OFF"})
+    if (Ini.ValueExists(S, Name)) return S;
+  return "TOOLS";
+}
+
+// A dimple or screw hole tool is placed by a fastener or by a tool action, by nothing else: one
+// that no key of the section names and no tool action punches had its row lost with the section
+// kept, and every joint would go without its screws. (Service and bolt holes may come from an
+// imported frame's own tools, and a machine without a bolt fastener joins centre to centre.)
+void CheckFastenerRows(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools, const std::vector<TActionRow>& Rows) {
+  std::vector<std::string> Keys;
+  Ini.ReadSection("FASTENER_ACTIONS", Keys);
+  std::vector<std::string> Named;
+  for (const std::string& Key : Keys) Named.push_back(Ini.ReadString("FASTENER_ACTIONS", Key, ""));
+  for (const auto& E : Tools) {
+    if (SameText(E.Name, "Service") || SameText(E.Name, "BoltHole")) continue;
+    if (Ini.ValueExists("TOOLS_OPTIONAL_OFF", E.Name)) continue;  // switched off: it places nothing by intent
+    if (!IsFastenerTool(E.Name, E.Tool.get(), Rows) || IndexOfText(Named, E.Name) >= 0 || ActionRowsPlace(Rows, E.Name))
+      continue;
+    throw std::runtime_error(
+        FormatText(gui::Translate("the machine's tool \"%s\" in [%s] places fasteners, but no key of "
+                                  "[FASTENER_ACTIONS] names it"),
+                   {ShownText(E.Name), ToolSection(Ini, E.Name)}));
+  }
 }
 
 // The fasteners tool every joint. The writer writes their section even when there is none; an
@@ -170,15 +186,10 @@ void CheckFastenerSection(const TMultiSectionUtf8Ini& Ini, const TToolList& Tool
                           const std::vector<TActionRow>& Rows) {
   std::vector<std::string> Present;
   Ini.ReadSections(Present);
-  if (IndexOfText(Present, "FASTENER_ACTIONS") >= 0) return;
+  if (IndexOfText(Present, "FASTENER_ACTIONS") >= 0) return CheckFastenerRows(Ini, Tools, Rows);
   for (const auto& E : Tools) {
     if (!IsFastenerTool(E.Name, E.Tool.get(), Rows)) continue;
-    const char* Section = "TOOLS";
-    for (const char* S : {"TOOLS", "TOOLS_OPTIONAL_ON", "TOOLS_OPTIONAL_OFF"})
-      if (Ini.ValueExists(S, E.Name)) {
-        Section = S;
-        break;
-      }
+    const char* Section = ToolSection(Ini, E.Name);
     throw std::runtime_error(
         FormatText(gui::Translate("the section [FASTENER_ACTIONS] is missing, though the machine's tool \"%s\" in "
                                   "[%s] places fasteners"),

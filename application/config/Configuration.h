@@ -31,6 +31,8 @@ class TObject2D;
 
 // The 16 action sets of one row, by intersection class; a row that is absent holds none.
 using TActionRow = std::array<std::unique_ptr<TToolActions>, 16>;
+// Whether an action of the rows punches the tool (its name compared without letter case).
+bool ActionRowsPlace(const std::vector<TActionRow>& Rows, const std::string& Tool);
 
 class TConfiguration : public TObject {
  public:

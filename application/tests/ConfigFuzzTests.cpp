@@ -447,4 +447,55 @@ TEST_F(ConfigFuzz, DamagedToolActionFilesAreReadOrRefused) {
   gui::SetBackend(previous);
 }
 
+// The starter machine with its fastener rows lost under a kept header, or its tool action file cut
+// after the [TOOL_ACTIONS] header, would send every stick without its dimples, or its notches and
+// swages: each is refused naming the tool or the rows, where the intact pair tools the wall.
+TEST_F(ConfigFuzz, LostFastenerAndToolActionRowsOfTheStarterMachineAreRefused) {
+  gui::IBackend* previous = gui::SetBackend(&desk);
+  services.AcceptAll = true;
+  const std::string machine = ShippedConfigurations() + "/Template Machines/Standard 89.tmcfgx";
+  const std::string actions = ShippedConfigurations() + "/Tool Actions/Standard.tax";
+  ASSERT_TRUE(fs::exists(machine) && fs::exists(actions));
+  const std::string text = Deciphered(machine), tax = Deciphered(actions);
+  const auto without = [](std::string t, const std::string& line) {
+    const auto at = t.find(line);
+    EXPECT_NE(at, std::string::npos) << line;
+    return at == std::string::npos ? t : t.erase(at, line.size());
+  };
+  const auto read = [&](const std::string& Machine, const std::string& Actions) -> std::string {
+    WriteScrambled(ToolActionsDir() + "Standard.tax", Actions);
+    WriteScrambled(UserConfigDir() + "Starter.mcfgx", Machine);
+    try {
+      TConfiguration c("Starter", TConfigType::ctSaved);
+      return StickRecords(c);
+    } catch (const std::exception& e) {
+      return std::string("refused: ") + e.what();
+    }
+  };
+  // Intact: dimples (tool 1), notches (3, 4) and swages (5) reach the records.
+  const std::string intact = read(text, tax);
+  for (const char* tool : {";1@", ";3@", ";4@", ";5@"}) EXPECT_NE(intact.find(tool), std::string::npos) << intact;
+  const std::string machineRefusal =
+      "refused: The machine file \"Starter.mcfgx\" cannot be used: the machine's tool \"Dimple1\" in [TOOLS] places "
+      "fasteners, but no key of [FASTENER_ACTIONS] names it";
+  EXPECT_EQ(read(without(text, "d1d1=Dimple1\n"), tax), machineRefusal);
+  EXPECT_EQ(read(without(without(text, "d1d1=Dimple1\n"), "sh=Service\n"), tax), machineRefusal);
+  // Its service holes are placed by the explicit mapping of an imported frame as well.
+  EXPECT_NE(read(without(text, "sh=Service\n"), tax).rfind("refused", 0), 0u);
+  const std::string cut = tax.substr(0, tax.find("[TOOL_ACTIONS]\n") + 15);
+  ASSERT_EQ(std::count(cut.begin(), cut.end(), '\n'), 3);
+  EXPECT_EQ(read(text, cut),
+            "refused: The machine file \"Starter.mcfgx\" cannot be used: The tool action file \"Standard.tax\" cannot "
+            "be used: [TOOL_ACTIONS] names no row that places the machine's tools \"WebNotch\", \"LipNotch\", "
+            "\"Swage\": it lacks the rows PlatePlate, PlateStud, StudPlate, StudStud");
+  // Rows in another order still make the intact sticks.
+  std::string reversed = tax;
+  const std::string rows = "PlatePlate=PlateOnPlate\nPlateStud=PlateOnStud\nStudPlate=StudOnPlate\nStudStud=StudOnStud\n";
+  ASSERT_NE(reversed.find(rows), std::string::npos) << reversed;
+  reversed.replace(reversed.find(rows), rows.size(),
+                   "StudStud=StudOnStud\nStudPlate=StudOnPlate\nPlateStud=PlateOnStud\nPlatePlate=PlateOnPlate\n");
+  EXPECT_EQ(read(text, reversed), intact);
+  gui::SetBackend(previous);
+}
+
 }  // namespace
