@@ -226,11 +226,46 @@ void CheckToolNames(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools) {
   Ini.ReadSection("EXPLICIT_TOOL_MAPPING", Keys);
   for (const std::string& Key : Keys) {
     const std::string Tool = Ini.ReadString("EXPLICIT_TOOL_MAPPING", Key, "");
+    // "Bad" marks the joints the machine cannot tool; the holes of a mapping to it would all go to
+    // its number.
+    if (SameText(Tool, "Bad"))
+      throw std::runtime_error(FormatText(
+          gui::Translate("the value \"%s\" of \"%s\" in [EXPLICIT_TOOL_MAPPING] is the tool that marks what the "
+                         "machine cannot tool"),
+          {ShownText(Tool), ShownText(Key)}));
     if (Tool != "Unmapped" && !Tools.Contains(Tool))
       throw std::runtime_error(FormatText(
           gui::Translate("the value \"%s\" of \"%s\" in [EXPLICIT_TOOL_MAPPING] is not one of the machine's tools"),
           {ShownText(Tool), ShownText(Key)}));
   }
+}
+
+// Each tool in use punches with a number of its own: a tool given another's number would send
+// its operations to that tool (web notches to the lip notcher, service holes to the number "Bad"
+// marks with). Tools switched off are left aside, as they punch nothing, and so is a machine whose
+// tools are not numbered yet (the built-in default written as it is: every tool at 255).
+void CheckToolNumbers(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools) {
+  std::vector<std::pair<std::string, const char*>> InUse;
+  bool Numbered = false;
+  for (const char* Section : {"TOOLS", "TOOLS_OPTIONAL_ON"}) {
+    std::vector<std::string> Keys;
+    Ini.ReadSection(Section, Keys);
+    for (const std::string& Key : Keys) {
+      InUse.emplace_back(Key, Section);
+      if (const TToolData* T = Tools.Find(Key)) Numbered = Numbered || T->ID != 255;
+    }
+  }
+  if (!Numbered) return;
+  for (std::size_t I = 0; I < InUse.size(); ++I)
+    for (std::size_t J = 0; J < I; ++J) {
+      const TToolData* A = Tools.Find(InUse[J].first);
+      const TToolData* B = Tools.Find(InUse[I].first);
+      if (A && B && A->ID == B->ID)
+        throw std::runtime_error(
+            FormatText(gui::Translate("the value \"%s\" of \"%s\" in [%s] is the number of the tool \"%s\" in [%s]"),
+                       {std::to_string(B->ID), ShownText(InUse[I].first), InUse[I].second, ShownText(InUse[J].first),
+                        InUse[J].second}));
+    }
 }
 
 // The keys whose values shape every stick: a machine that tools its sticks states each of them,
@@ -434,6 +469,7 @@ void TConfiguration::ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t Plat
                      {ShownText(ToolActionFiles[I]), ShownText(ActionKeys[I]), ToolActionsDir()}));
   BuildToolArray(Ini);
   CheckToolNames(Ini, ToolList_All);
+  CheckToolNumbers(Ini, ToolList_All);
   // Each tool's length is stated, as the writer writes it: a lost line would make it 0.
   for (const std::string& Tool : ToolList_All.Names())
     if (!Ini.ValueExists("TOOL_LENGTHS", Tool))

@@ -418,9 +418,9 @@ void CheckRowsPlaceTools(const TUtf8Ini& Ini, const std::vector<TActionRow>& Row
       Missing += std::string(Missing.empty() ? "" : ", ") + Key;
   // A file naming every row chose to place none of them.
   if (Missing.empty()) return;
-  throw std::runtime_error(FormatText(
-      gui::Translate("[TOOL_ACTIONS] names no row that places the machine's tools %s: it lacks the rows %s"),
-      {Needed, Missing}));
+  throw std::runtime_error(
+      FormatText(gui::Translate("[TOOL_ACTIONS] names no row that places the machine's tools %s: it lacks the rows %s"),
+                 {Needed, Missing}));
 }
 
 bool NamesNoKind(const std::vector<RActionRecs>& Records) {

@@ -490,7 +490,8 @@ TEST_F(ConfigFuzz, LostFastenerAndToolActionRowsOfTheStarterMachineAreRefused) {
             "\"Swage\": it lacks the rows PlatePlate, PlateStud, StudPlate, StudStud");
   // Rows in another order still make the intact sticks.
   std::string reversed = tax;
-  const std::string rows = "PlatePlate=PlateOnPlate\nPlateStud=PlateOnStud\nStudPlate=StudOnPlate\nStudStud=StudOnStud\n";
+  const std::string rows =
+      "PlatePlate=PlateOnPlate\nPlateStud=PlateOnStud\nStudPlate=StudOnPlate\nStudStud=StudOnStud\n";
   ASSERT_NE(reversed.find(rows), std::string::npos) << reversed;
   reversed.replace(reversed.find(rows), rows.size(),
                    "StudStud=StudOnStud\nStudPlate=StudOnPlate\nPlateStud=PlateOnStud\nPlatePlate=PlateOnPlate\n");
