@@ -69,16 +69,6 @@ void WriteList(TUtf8Ini& Ini, const std::string& Section, const std::vector<std:
   for (std::size_t I = 0; I < List.size(); ++I) Ini.WriteString(Section, std::to_string(I + 1), List[I]);
 }
 
-// Every frame of a project keeps a copy of its machine: while a project is read, each warning is
-// collected once.
-void WarnOfUnusableMachine(const std::string& Text) {
-  if (std::vector<std::string>* Warnings = OldConfigReading().UnusableMachines) {
-    if (std::find(Warnings->begin(), Warnings->end(), Text) == Warnings->end()) Warnings->push_back(Text);
-  } else {
-    ShowUserMessage(Text, UnusableMachineMessageKind());
-  }
-}
-
 // The keys of the sections whose keys are fixed. A key of one of them met in another is no
 // setting of its own there: a lost section header has put it under the section before, where it
 // is never read and its default would stand in.
@@ -182,6 +172,8 @@ void CheckFastenerRows(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools, 
 // tool or a section asks for double dimples, a missing section was lost (in a cut, say) and
 // would leave every joint without its screws, or every service route without its holes.
 // The tool action rows are those the machine was read with.
+}  // namespace
+
 void CheckFastenerSection(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools,
                           const std::vector<TActionRow>& Rows) {
   std::vector<std::string> Present;
@@ -202,6 +194,8 @@ void CheckFastenerSection(const TMultiSectionUtf8Ini& Ini, const TToolList& Tool
                          "fasteners"),
           {Section}));
 }
+
+namespace {
 
 // What names a tool of the machine names one it has: a tool's length or draw style under a name
 // it lacks is lost, and a mapping to a tool it lacks sends the explicit tool's holes nowhere. A
@@ -244,29 +238,37 @@ void CheckToolNames(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools) {
 // its operations to that tool (web notches to the lip notcher, service holes to the number "Bad"
 // marks with). Tools switched off are left aside, as they punch nothing, and so is a machine whose
 // tools are not numbered yet (the built-in default written as it is: every tool at 255).
-void CheckToolNumbers(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools) {
-  std::vector<std::pair<std::string, const char*>> InUse;
+}  // namespace
+
+void CheckToolNumbers(const TMultiSectionUtf8Ini& Ini) {
+  struct RInUse {
+    std::string Name;
+    const char* Section;
+    int ID;
+  };
+  std::vector<RInUse> InUse;
   bool Numbered = false;
   for (const char* Section : {"TOOLS", "TOOLS_OPTIONAL_ON"}) {
     std::vector<std::string> Keys;
     Ini.ReadSection(Section, Keys);
     for (const std::string& Key : Keys) {
-      InUse.emplace_back(Key, Section);
-      if (const TToolData* T = Tools.Find(Key)) Numbered = Numbered || T->ID != 255;
+      const int Read = ConfigInteger(Ini, Section, Key, -1, -1, 255);
+      const int ID = Read < 0 ? 255 : Read;  // no number is stored as 255
+      InUse.push_back({Key, Section, ID});
+      Numbered = Numbered || ID != 255;
     }
   }
   if (!Numbered) return;
   for (std::size_t I = 0; I < InUse.size(); ++I)
-    for (std::size_t J = 0; J < I; ++J) {
-      const TToolData* A = Tools.Find(InUse[J].first);
-      const TToolData* B = Tools.Find(InUse[I].first);
-      if (A && B && A->ID == B->ID)
+    for (std::size_t J = 0; J < I; ++J)
+      if (InUse[I].ID == InUse[J].ID)
         throw std::runtime_error(
             FormatText(gui::Translate("the value \"%s\" of \"%s\" in [%s] is the number of the tool \"%s\" in [%s]"),
-                       {std::to_string(B->ID), ShownText(InUse[I].first), InUse[I].second, ShownText(InUse[J].first),
-                        InUse[J].second}));
-    }
+                       {std::to_string(InUse[I].ID), ShownText(InUse[I].Name), InUse[I].Section,
+                        ShownText(InUse[J].Name), InUse[J].Section}));
 }
+
+namespace {
 
 // The keys whose values shape every stick: a machine that tools its sticks states each of them,
 // as its writer does. A key lost with its line would leave its default in the machine's place.
@@ -469,7 +471,7 @@ void TConfiguration::ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t Plat
                      {ShownText(ToolActionFiles[I]), ShownText(ActionKeys[I]), ToolActionsDir()}));
   BuildToolArray(Ini);
   CheckToolNames(Ini, ToolList_All);
-  CheckToolNumbers(Ini, ToolList_All);
+  CheckToolNumbers(Ini);
   // Each tool's length is stated, as the writer writes it: a lost line would make it 0.
   for (const std::string& Tool : ToolList_All.Names())
     if (!Ini.ValueExists("TOOL_LENGTHS", Tool))

@@ -85,13 +85,9 @@ std::unique_ptr<TConfiguration> LoadStoredConfiguration(TDStream& S, const TVers
   const std::string name = TFlagManager::UseUnicode() ? S.ReadUnicodeStr() : S.AnsiReadStr();
   if (name.empty()) return nullptr;
   if (v.GreaterThan_Equal("4.8.0.0")) return std::make_unique<TConfiguration>(S, v);
-  // Older files name a configuration file of the old format; a missing one becomes the built-in
-  // default under its name.
-  try {
-    return TConfiguration::CreateFromOldFormat(OldConfigDir() + name);
-  } catch (const std::exception&) {
-    return std::make_unique<TConfiguration>(name, TConfigType::ctDefault);
-  }
+  // Older files name a configuration file of the old format; a missing or unusable one becomes the
+  // built-in default under its name (told, and kept from every export).
+  return TConfiguration::CreateFromOldFormat(OldConfigDir() + name);
 }
 
 void ReplaceConfiguration(std::unique_ptr<TConfiguration>& Slot, const TConfiguration& aNewConfig) {
@@ -335,6 +331,14 @@ bool TFrame::ValidExport(std::string& aMessage) {
                                                  "configuration or tooling action"),
                                   {FullName(), FOwner ? FOwner->PlanName() : std::string()});
   return false;
+}
+
+std::string TFrame::RollFormerRefusal() {
+  const TConfiguration* c = GetConfiguration();
+  if (!c || !c->IsDefault() || !c->OldConfigFile()) return {};
+  return FormatText(gui::Translate("The frame \"%s\" on plan \"%s\" is tooled by the old machine \"%s\", which cannot "
+                                   "be used: choose another machine for it"),
+                    {FullName(), FOwner ? FOwner->PlanName() : std::string(), c->Name()});
 }
 
 // ---- clones and status -------------------------------------------------------------------------------------

@@ -680,9 +680,13 @@ TEST_F(ProjectTest, AProjectSavedWithADamagedMachineReopens) {
     SCOPED_TRACE(mended ? "machine mended" : "machine still damaged");
     if (mended) {
       auto intact = Damaged();
-      for (const char* tool : {"Swage", "Bad"})
+      // Each tool in use has a number of its own; "Bad" has the number of none.
+      for (const auto& [tool, id] : {std::pair{"Swage", 250}, std::pair{"Bad", 255}})
         for (TToolList* list : {&intact->ToolList_Active, &intact->ToolList_All})
-          list->Add(tool, std::make_unique<TToolData>(tool, 255, 0, TToolDrawStyle::dsUnknown));
+          list->Add(tool, std::make_unique<TToolData>(tool, std::uint8_t(id), 0, TToolDrawStyle::dsUnknown));
+      // Its dimple tool places the screws of the joints.
+      intact->Fasteners.push_back(
+          std::make_unique<TFastener>(TIntersectionType::d1d1, intact->ToolList_All.Find("Dimple1")));
       WriteEncipheredText(UserConfigDir() + "Shop.mcfgx", intact->FileText());
       EXPECT_NO_THROW(TConfiguration("Shop", TConfigType::ctSaved));
     }
