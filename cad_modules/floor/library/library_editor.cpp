@@ -26,13 +26,20 @@ std::string library_editor::find(const std::vector<std::string>& keys) const {
   return find_library_record(file_.lines, kind_, keys);
 }
 
-// A file the readers refuse (a record given twice, a damaged line) takes no record: replacing it
+// A file damaged, or giving a record of the editor's kind twice, takes no record: replacing it
 // would take out every copy of its name without a word, and the user would not learn which lines
 // were wrong. The refusal names them, and the command fails. (Delete still takes the first copy
 // out, which is how the user mends it.)
 bool library_editor::refused() const {
-  if (file_.refusal.empty()) return false;
-  sds_printf("\nSorry...%s; the floor system file is not changed...\n", file_.refusal.c_str());
+  std::string why = file_.whole ? std::string() : file_.refusal;
+  if (why.empty()) {
+    record_file_text text;
+    text.path = file_.path;
+    text.lines = file_.lines;
+    records_once(library_records(text, {kind_.keyword, true}), kind_.key_fields, why);
+  }
+  if (why.empty()) return false;
+  sds_printf("\nSorry...%s; the floor system file is not changed...\n", why.c_str());
   fail_command();
   return true;
 }

@@ -19,8 +19,8 @@ class library_editor {
   std::string find(const std::vector<std::string>& keys) const;
   // Replaces the records of the record's keys by it below the header, writes the file and reads it
   // again. False, the file left as it was, when the write is refused or fails, or when the file is
-  // one the readers refuse (a record given twice, a damaged line): that is told naming the lines,
-  // and the command fails.
+  // damaged or gives a record of the kind twice: that is told naming the lines, and the command
+  // fails.
   bool add_update(const std::string& record);
   // Removes the first record of the keys, writes the file and reads it again (of a record given
   // twice the first copy, which mends the file).
