@@ -15,6 +15,7 @@
 #include "Script.h"
 #include "collections/StreamTypeIds.h"
 #include "config/AppSettings.h"
+#include "config/ConfigFiles.h"
 #include "config/Configuration.h"
 #include "config/SectionInfo.h"
 #include "gui/Translation.h"
@@ -87,7 +88,17 @@ std::unique_ptr<TConfiguration> LoadStoredConfiguration(TDStream& S, const TVers
   if (v.GreaterThan_Equal("4.8.0.0")) return std::make_unique<TConfiguration>(S, v);
   // Older files name a configuration file of the old format; a missing or unusable one becomes the
   // built-in default under its name (told, and kept from every export).
-  return TConfiguration::CreateFromOldFormat(OldConfigDir() + name);
+  try {
+    return TConfiguration::CreateFromOldFormat(OldConfigDir() + name);
+  } catch (const std::exception& e) {
+    WarnOfUnusableMachine(FormatText(gui::Translate("The machine \"%s\" cannot be used: %s. The project's frames on "
+                                                    "\"%s\" use the default machine until another machine is chosen "
+                                                    "for them."),
+                                     {name, e.what(), name}));
+    auto c = std::make_unique<TConfiguration>(name, TConfigType::ctDefault);
+    c->FOldConfigFile = true;
+    return c;
+  }
 }
 
 void ReplaceConfiguration(std::unique_ptr<TConfiguration>& Slot, const TConfiguration& aNewConfig) {
