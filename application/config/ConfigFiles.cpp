@@ -555,8 +555,8 @@ void TConfiguration::ReadOldFile(const TMultiSectionUtf8Ini& Ini) {
     throw std::runtime_error(FormatText(
         gui::Translate("its tool actions name tools [TOOLS] does not list (%s), and it has no tool \"Bad\""), {Names}));
   }
-  CheckFastenerSection(Ini, ToolList_All, ActionDefs);
   BuildFastenerArray(Ini);
+  CheckFastenerSection(Ini, ToolList_All, ActionDefs);
   FrameMode = "Stud";
 }
 

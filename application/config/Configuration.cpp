@@ -145,25 +145,29 @@ const char* ToolSection(const TMultiSectionUtf8Ini& Ini, const std::string& Name
   return "TOOLS";
 }
 
-// A dimple or screw hole tool is placed by a fastener or by a tool action, by nothing else: one
-// that no key of the section names and no tool action punches had its row lost with the section
-// kept, and every joint would go without its screws. (Service and bolt holes may come from an
-// imported frame's own tools, and a machine without a bolt fastener joins centre to centre.)
+// The dimples and screw holes of the joints are placed by a fastener or by a tool action (an
+// imported frame's own tools may name a second dimple tool as well): a machine that has such a
+// tool and whose section names none of them, nor any row punches one, had its rows lost with the
+// section kept, and every joint would go without its screws. (Service and bolt holes may come
+// from an imported frame's own tools, and a machine without a bolt fastener joins centre to
+// centre; a tool switched off places nothing by intent.)
 void CheckFastenerRows(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools, const std::vector<TActionRow>& Rows) {
   std::vector<std::string> Keys;
   Ini.ReadSection("FASTENER_ACTIONS", Keys);
   std::vector<std::string> Named;
   for (const std::string& Key : Keys) Named.push_back(Ini.ReadString("FASTENER_ACTIONS", Key, ""));
+  const std::string* Unplaced = nullptr;
   for (const auto& E : Tools) {
     if (SameText(E.Name, "Service") || SameText(E.Name, "BoltHole")) continue;
-    if (Ini.ValueExists("TOOLS_OPTIONAL_OFF", E.Name)) continue;  // switched off: it places nothing by intent
-    if (!IsFastenerTool(E.Name, E.Tool.get(), Rows) || IndexOfText(Named, E.Name) >= 0 || ActionRowsPlace(Rows, E.Name))
-      continue;
+    if (Ini.ValueExists("TOOLS_OPTIONAL_OFF", E.Name) || !IsFastenerTool(E.Name, E.Tool.get(), Rows)) continue;
+    if (IndexOfText(Named, E.Name) >= 0 || ActionRowsPlace(Rows, E.Name)) return;
+    if (!Unplaced) Unplaced = &E.Name;
+  }
+  if (Unplaced)
     throw std::runtime_error(
         FormatText(gui::Translate("the machine's tool \"%s\" in [%s] places fasteners, but no key of "
                                   "[FASTENER_ACTIONS] names it"),
-                   {ShownText(E.Name), ToolSection(Ini, E.Name)}));
-  }
+                   {ShownText(*Unplaced), ToolSection(Ini, *Unplaced)}));
 }
 
 // The fasteners tool every joint. The writer writes their section even when there is none; an
@@ -478,9 +482,10 @@ void TConfiguration::ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t Plat
       throw std::runtime_error(
           FormatText(gui::Translate("the key \"%s\" is missing from [%s]"), {ShownText(Tool), "TOOL_LENGTHS"}));
   BuildActions();
-  CheckFastenerSection(Ini, ToolList_All, ActionDefs);
   UpdateSectionIniData(Ini, PlateSectionID, StudSectionID);
+  // A fastener naming a tool the machine lacks is told by its own key first.
   BuildFastenerArray(Ini);
+  CheckFastenerSection(Ini, ToolList_All, ActionDefs);
   FrameMode = Ini.ReadString("GENERAL", "Frame_Mode", "Stud");
   if (FrameMode != "Dual" && FrameMode != "Track") FrameMode = "Stud";
 }
