@@ -172,6 +172,8 @@ TEST_F(ConfigFilesTest, OldMachinesGoThroughTheChecksOfCurrentOnes) {
     EXPECT_TRUE(m->OldConfigFile());
     EXPECT_EQ(m->Name(), "Old1");
     EXPECT_EQ(ProjectConfigs().Count(), 0);
+    UpdateMachineFiles();
+    EXPECT_EQ(MachineSeriesFiles().at(0).Names, std::vector<std::string>{}) << "the series list offers it";
   }
   ProjectConfigs().Clear();
   WritePlain(OldConfigDir() + "Old1.cfg", OldText);
@@ -180,6 +182,8 @@ TEST_F(ConfigFilesTest, OldMachinesGoThroughTheChecksOfCurrentOnes) {
   EXPECT_EQ(services.Shown.size(), shown);
   EXPECT_FALSE(intact->IsDefault());
   EXPECT_EQ(ProjectConfigs().Count(), 1);
+  UpdateMachineFiles();
+  EXPECT_EQ(MachineSeriesFiles().at(0).Names, std::vector<std::string>{"Old1 (Old Config)"});
 }
 
 TEST_F(ConfigFilesTest, FindConfigFiles) {
