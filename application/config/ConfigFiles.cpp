@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace {
@@ -391,6 +392,14 @@ TMessageKind UnusableMachineMessageKind() {
   return OldConfigReading().UnusableMachinesAreErrors ? TMessageKind::Error : TMessageKind::Warning;
 }
 
+void WarnOfUnusableMachine(const std::string& Text) {
+  if (std::vector<std::string>* Warnings = OldConfigReading().UnusableMachines) {
+    if (std::find(Warnings->begin(), Warnings->end(), Text) == Warnings->end()) Warnings->push_back(Text);
+  } else {
+    ShowUserMessage(Text, UnusableMachineMessageKind());
+  }
+}
+
 std::string MissingToolActionFileText(const std::string& Machine, const std::string& ToolActions) {
   return FormatText(gui::Translate("The machine \"%s\" cannot be used: its tool action file \"%s.tax\" is not in the "
                                    "folder \"%s\""),
@@ -412,21 +421,54 @@ TUSection* SectionBySize(double Web, double Flange) {
 }
 
 // One section information from PLATE_DATA or STUD_DATA; returns its section ID (-1: found by size).
+// Its values are read under the rule of a current machine's: a number as a whole, a length a
+// roll-former can have.
 std::int32_t ReadOldSectionData(const TUtf8Ini& Ini, const std::string& Section, TSectionInfo& Info) {
-  Info.BoxingPieceType = static_cast<TBoxingPieceType>(Ini.ReadInteger(Section, "BoxingPieceType", 0));
-  Info.Boxable = Ini.ReadBool(Section, "Boxable", false);
-  Info.UseCruciform = Ini.ReadBool(Section, "Cruciform", false);
-  Info.UseChamfer = Ini.ReadBool(Section, "Has_Chamfer", false);
-  Info.DoubleDimples = Ini.ReadBool(Section, "DoubleDimples", false);
-  Info.Fastener1 = Ini.ReadFloat(Section, Ini.ValueExists(Section, "Dimple") ? "Dimple" : "Dimple1", 15);
-  Info.Fastener2 = Ini.ReadFloat(Section, "Dimple2", 0);
-  const std::int32_t ID = Ini.ReadInteger(Section, "Section_ID", -1);
+  Info.BoxingPieceType = static_cast<TBoxingPieceType>(ConfigInteger(Ini, Section, "BoxingPieceType", 0, 0, 2));
+  Info.Boxable = ConfigBool(Ini, Section, "Boxable", false);
+  Info.UseCruciform = ConfigBool(Ini, Section, "Cruciform", false);
+  Info.UseChamfer = ConfigBool(Ini, Section, "Has_Chamfer", false);
+  Info.DoubleDimples = ConfigBool(Ini, Section, "DoubleDimples", false);
+  Info.Fastener1 = ConfigLength(Ini, Section, Ini.ValueExists(Section, "Dimple") ? "Dimple" : "Dimple1", 15);
+  Info.Fastener2 = ConfigLength(Ini, Section, "Dimple2", 0);
+  const std::int32_t ID = ConfigInteger(Ini, Section, "Section_ID", -1, -1);
   if (ID == -1) {
-    TUSection* Found = SectionBySize(Ini.ReadFloat(Section, "Web", 89), Ini.ReadFloat(Section, "Flange", 41));
+    TUSection* Found = SectionBySize(ConfigLength(Ini, Section, "Web", 89), ConfigLength(Ini, Section, "Flange", 41));
     Info.SectionProfile = Found ? Found : TSectionInfo::DefaultSection();
     Info.InvalidSectionID = -1;
   }
   return ID;
+}
+
+// The text of an old plain configuration file that is to be used whole: its writer ended every
+// line, so an empty file or one ending inside a line was cut short or is no configuration.
+std::string ReadWholeOldText(const std::string& File) {
+  std::ifstream In(File, std::ios::binary);
+  if (!In) throw std::runtime_error(gui::Translate("the file cannot be read"));
+  std::string Text((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+  if (Text.empty()) throw std::runtime_error(gui::Translate("the file is empty"));
+  if (Text.back() != '\n' && Text.back() != '\r')
+    throw std::runtime_error(gui::Translate("the file ends inside its last line: it was cut short"));
+  return Text;
+}
+
+// What the old file's tools and rows are read from is there: a lost [TOOLS] would leave the
+// machine without a tool, a lost [TOOL_ACTIONS] or row section every joint without its actions.
+void CheckOldSections(const TMultiSectionUtf8Ini& Ini) {
+  std::vector<std::string> Present;
+  Ini.ReadSections(Present);
+  for (const char* Section : {"GENERAL", "TOOLS", "TOOL_ACTIONS"})
+    if (IndexOfText(Present, Section) < 0)
+      throw std::runtime_error(FormatText(gui::Translate("the section [%s] is missing"), {Section}));
+  std::vector<std::string> Keys;
+  Ini.ReadSection("TOOL_ACTIONS", Keys);
+  for (const std::string& Key : Keys) {
+    const std::string Section = Ini.ReadString("TOOL_ACTIONS", Key, "");
+    if (!Section.empty() && IndexOfText(Present, Section) < 0)
+      throw std::runtime_error(FormatText(gui::Translate("the section [%s] that \"%s\" in [TOOL_ACTIONS] names is "
+                                                         "missing"),
+                                          {ShownText(Section), ShownText(Key)}));
+  }
 }
 
 }  // namespace
@@ -449,27 +491,44 @@ std::unique_ptr<TConfiguration> TConfiguration::CreateFromOldFormat(const std::s
       Reading.MissingOldConfigs->push_back(Base);
     return C;
   }
-  const TMultiSectionUtf8Ini Ini(File);
-  C->ConfigType = TConfigType::ctProject;
-  C->FName = Base + gui::Translate(" (Old Config)");
-  C->ReadOldFile(Ini);
+  // An old machine goes through the checks a current one does. One that cannot be used is named
+  // by its own file, and its frames keep the default machine under its name, which no export
+  // takes: the roll-former never gets sticks without the operations the file meant.
+  try {
+    const std::string Text = ReadWholeOldText(File);
+    CheckConfigurationText(Text);
+    const TMultiSectionUtf8Ini Ini(TUtf8Ini::TFromText{Text});
+    C->ConfigType = TConfigType::ctProject;
+    C->FName = Base + gui::Translate(" (Old Config)");
+    C->ReadOldFile(Ini);
+  } catch (const std::exception& E) {
+    WarnOfUnusableMachine(FormatText(gui::Translate("The machine file \"%s\" cannot be used: %s. The project's "
+                                                    "frames on \"%s\" use the default machine until another machine "
+                                                    "is chosen for them."),
+                                     {File, E.what(), Base}));
+    C->CreateCollections();
+    C->MakeAsDefault(Base);
+    C->FOldConfigFile = true;
+    return C;
+  }
   ProjectConfigs().AddCopy(C->FName, *C);
   return C;
 }
 
 void TConfiguration::ReadOldFile(const TMultiSectionUtf8Ini& Ini) {
-  OnFlySwage = Ini.ReadBool("GENERAL", "OnFlySwage", false);
-  TripleWebHoleWithBolt = !Ini.ReadBool("GENERAL", "TripleWebHole", true);
-  TripleHoleSpacing = Ini.ReadFloat("GENERAL", "TripleHoleSpacing", 24.5);
-  TabHeight = Ini.ReadFloat("GENERAL", "TabHeight", 50);
-  Bolt_Web2Center = Ini.ReadFloat("GENERAL", "Bolt_Web2Center", 22.8);
-  Kerf = Ini.ReadFloat("GENERAL", "Kerf", 3);
-  Boxing_Offset = Ini.ReadFloat("GENERAL", "BoxingOffset", 2);
-  FlangeHoleHeight = Ini.ReadFloat("GENERAL", "FlangeHoleHeight", 29.5);
-  DualSection = Ini.ReadBool("GENERAL", "DualSection", false);
-  if (Ini.ReadBool("GENERAL", "GWNTruss", false))
+  CheckOldSections(Ini);
+  OnFlySwage = ConfigBool(Ini, "GENERAL", "OnFlySwage", false);
+  TripleWebHoleWithBolt = !ConfigBool(Ini, "GENERAL", "TripleWebHole", true);
+  TripleHoleSpacing = ConfigLength(Ini, "GENERAL", "TripleHoleSpacing", 24.5);
+  TabHeight = ConfigLength(Ini, "GENERAL", "TabHeight", 50);
+  Bolt_Web2Center = ConfigLength(Ini, "GENERAL", "Bolt_Web2Center", 22.8);
+  Kerf = ConfigLength(Ini, "GENERAL", "Kerf", 3, MaxKerf);
+  Boxing_Offset = ConfigLength(Ini, "GENERAL", "BoxingOffset", 2);
+  FlangeHoleHeight = ConfigLength(Ini, "GENERAL", "FlangeHoleHeight", 29.5);
+  DualSection = ConfigBool(Ini, "GENERAL", "DualSection", false);
+  if (ConfigBool(Ini, "GENERAL", "GWNTruss", false))
     FFrameOrientation = TFrameOrientation::foOnEdge;
-  else if (Ini.ReadBool("GENERAL", "Back_To_Back", false))
+  else if (ConfigBool(Ini, "GENERAL", "Back_To_Back", false))
     FFrameOrientation = TFrameOrientation::foBackToBack;
   else
     FFrameOrientation = TFrameOrientation::foOnFlat;
@@ -485,10 +544,19 @@ void TConfiguration::ReadOldFile(const TMultiSectionUtf8Ini& Ini) {
   AllowedStudTypes = {"TCSection", "TUSection"};
   ToolActionFiles = {"Old tooling"};
   ReadOldTools(Ini);
+  CheckToolNumbers(Ini);
   FDefaultToolActions = false;
   FCurrentToolActions = "Old tooling";
-  ActionDefs = ReadActionRows(Ini, nullptr, false);
+  std::vector<std::string> Missing;
+  ActionDefs = ReadActionRows(Ini, &Missing, false);
+  if (!Missing.empty()) {
+    std::string Names;
+    for (const std::string& M : Missing) Names += (Names.empty() ? "\"" : ", \"") + M + "\"";
+    throw std::runtime_error(FormatText(
+        gui::Translate("its tool actions name tools [TOOLS] does not list (%s), and it has no tool \"Bad\""), {Names}));
+  }
   BuildFastenerArray(Ini);
+  CheckFastenerSection(Ini, ToolList_All, ActionDefs);
   FrameMode = "Stud";
 }
 
@@ -499,9 +567,9 @@ void TConfiguration::ReadOldTools(const TMultiSectionUtf8Ini& Ini) {
   for (const std::string& Name : Names) Read.Add(Name);
   for (const std::string& Name : Names) ToolList_Fixed.push_back(Name);
   for (const std::string& Name : Names) {
-    const int ID = Ini.ReadInteger("TOOLS", Name, -1);
+    const int ID = ConfigInteger(Ini, "TOOLS", Name, -1, -1, 255);
     auto Tool = std::make_unique<TToolData>(
-        Name, ID >= 0 && ID <= 255 ? std::uint8_t(ID) : 255, Ini.ReadFloat("TOOL_LENGTH_DATA", Name, 0),
+        Name, ID >= 0 ? std::uint8_t(ID) : 255, ConfigLength(Ini, "TOOL_LENGTH_DATA", Name, 0),
         ToolDrawStyleFromName(Ini.ReadString("TOOL_DRAW_STYLE", Name, "dsUnknown")));
     const std::string NewName = TExplicitRoute::UpdateToolName(Name);
     Tool->SetName(NewName);

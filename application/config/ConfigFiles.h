@@ -139,5 +139,8 @@ struct TOldConfigReading {
 TOldConfigReading& OldConfigReading();
 // Warning, or Error in a run with nobody to choose another machine.
 TMessageKind UnusableMachineMessageKind();
+// Every frame of a project keeps a copy of its machine: while a project is read, each warning
+// about a machine that cannot be used is collected once; otherwise it is shown at once.
+void WarnOfUnusableMachine(const std::string& Text);
 // "The machine ... cannot be used: its tool action file ... is not in the folder ...".
 std::string MissingToolActionFileText(const std::string& Machine, const std::string& ToolActions);

@@ -69,16 +69,6 @@ void WriteList(TUtf8Ini& Ini, const std::string& Section, const std::vector<std:
   for (std::size_t I = 0; I < List.size(); ++I) Ini.WriteString(Section, std::to_string(I + 1), List[I]);
 }
 
-// Every frame of a project keeps a copy of its machine: while a project is read, each warning is
-// collected once.
-void WarnOfUnusableMachine(const std::string& Text) {
-  if (std::vector<std::string>* Warnings = OldConfigReading().UnusableMachines) {
-    if (std::find(Warnings->begin(), Warnings->end(), Text) == Warnings->end()) Warnings->push_back(Text);
-  } else {
-    ShowUserMessage(Text, UnusableMachineMessageKind());
-  }
-}
-
 // The keys of the sections whose keys are fixed. A key of one of them met in another is no
 // setting of its own there: a lost section header has put it under the section before, where it
 // is never read and its default would stand in.
@@ -140,24 +130,44 @@ void CheckMachineSections(const TMultiSectionUtf8Ini& Ini) {
           FormatText(gui::Translate("[%s] is no section of a machine file"), {ShownText(Section)}));
 }
 
-// Whether an action of the tool action rows punches the tool.
-bool ActionsPlace(const std::vector<TActionRow>& Rows, const std::string& Name) {
-  for (const TActionRow& Row : Rows)
-    for (const auto& Set : Row)
-      if (Set)
-        for (const RActionRecs& Rec : Set->ActionArray)
-          for (const RAction& A : Rec.Actions)
-            if (SameText(A.Action, Name)) return true;
-  return false;
-}
-
 // A tool that places fasteners: a dimple (by its name or its draw style) or screw holes; and the
 // service and bolt holes where the tool action rows do not punch them, as then only a fastener
 // of the service or bolt crossings places them.
 bool IsFastenerTool(const std::string& Name, const TToolData* Tool, const std::vector<TActionRow>& Rows) {
   if (Name.size() >= 6 && SameText(Name.substr(0, 6), "Dimple")) return true;
-  if ((SameText(Name, "Service") || SameText(Name, "BoltHole")) && !ActionsPlace(Rows, Name)) return true;
+  if ((SameText(Name, "Service") || SameText(Name, "BoltHole")) && !ActionRowsPlace(Rows, Name)) return true;
   return Tool && (Tool->DrawStyle == TToolDrawStyle::dsDimpleHole || Tool->DrawStyle == TToolDrawStyle::dsScrewHoles);
+}
+
+const char* ToolSection(const TMultiSectionUtf8Ini& Ini, const std::string& Name) {
+  for (const char* S : {"TOOLS", "TOOLS_OPTIONAL_ON", "TOOLS_OPTIONAL_OFF"})
+    if (Ini.ValueExists(S, Name)) return S;
+  return "TOOLS";
+}
+
+// The dimples and screw holes of the joints are placed by a fastener or by a tool action (an
+// imported frame's own tools may name a second dimple tool as well): a machine that has such a
+// tool and whose section names none of them, nor any row punches one, had its rows lost with the
+// section kept, and every joint would go without its screws. (Service and bolt holes may come
+// from an imported frame's own tools, and a machine without a bolt fastener joins centre to
+// centre; a tool switched off places nothing by intent.)
+void CheckFastenerRows(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools, const std::vector<TActionRow>& Rows) {
+  std::vector<std::string> Keys;
+  Ini.ReadSection("FASTENER_ACTIONS", Keys);
+  std::vector<std::string> Named;
+  for (const std::string& Key : Keys) Named.push_back(Ini.ReadString("FASTENER_ACTIONS", Key, ""));
+  const std::string* Unplaced = nullptr;
+  for (const auto& E : Tools) {
+    if (SameText(E.Name, "Service") || SameText(E.Name, "BoltHole")) continue;
+    if (Ini.ValueExists("TOOLS_OPTIONAL_OFF", E.Name) || !IsFastenerTool(E.Name, E.Tool.get(), Rows)) continue;
+    if (IndexOfText(Named, E.Name) >= 0 || ActionRowsPlace(Rows, E.Name)) return;
+    if (!Unplaced) Unplaced = &E.Name;
+  }
+  if (Unplaced)
+    throw std::runtime_error(
+        FormatText(gui::Translate("the machine's tool \"%s\" in [%s] places fasteners, but no key of "
+                                  "[FASTENER_ACTIONS] names it"),
+                   {ShownText(*Unplaced), ToolSection(Ini, *Unplaced)}));
 }
 
 // The fasteners tool every joint. The writer writes their section even when there is none; an
@@ -166,19 +176,16 @@ bool IsFastenerTool(const std::string& Name, const TToolData* Tool, const std::v
 // tool or a section asks for double dimples, a missing section was lost (in a cut, say) and
 // would leave every joint without its screws, or every service route without its holes.
 // The tool action rows are those the machine was read with.
+}  // namespace
+
 void CheckFastenerSection(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools,
                           const std::vector<TActionRow>& Rows) {
   std::vector<std::string> Present;
   Ini.ReadSections(Present);
-  if (IndexOfText(Present, "FASTENER_ACTIONS") >= 0) return;
+  if (IndexOfText(Present, "FASTENER_ACTIONS") >= 0) return CheckFastenerRows(Ini, Tools, Rows);
   for (const auto& E : Tools) {
     if (!IsFastenerTool(E.Name, E.Tool.get(), Rows)) continue;
-    const char* Section = "TOOLS";
-    for (const char* S : {"TOOLS", "TOOLS_OPTIONAL_ON", "TOOLS_OPTIONAL_OFF"})
-      if (Ini.ValueExists(S, E.Name)) {
-        Section = S;
-        break;
-      }
+    const char* Section = ToolSection(Ini, E.Name);
     throw std::runtime_error(
         FormatText(gui::Translate("the section [FASTENER_ACTIONS] is missing, though the machine's tool \"%s\" in "
                                   "[%s] places fasteners"),
@@ -191,6 +198,8 @@ void CheckFastenerSection(const TMultiSectionUtf8Ini& Ini, const TToolList& Tool
                          "fasteners"),
           {Section}));
 }
+
+namespace {
 
 // What names a tool of the machine names one it has: a tool's length or draw style under a name
 // it lacks is lost, and a mapping to a tool it lacks sends the explicit tool's holes nowhere. A
@@ -215,12 +224,55 @@ void CheckToolNames(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools) {
   Ini.ReadSection("EXPLICIT_TOOL_MAPPING", Keys);
   for (const std::string& Key : Keys) {
     const std::string Tool = Ini.ReadString("EXPLICIT_TOOL_MAPPING", Key, "");
+    // "Bad" marks the joints the machine cannot tool; the holes of a mapping to it would all go to
+    // its number.
+    if (SameText(Tool, "Bad"))
+      throw std::runtime_error(FormatText(
+          gui::Translate("the value \"%s\" of \"%s\" in [EXPLICIT_TOOL_MAPPING] is the tool that marks what the "
+                         "machine cannot tool"),
+          {ShownText(Tool), ShownText(Key)}));
     if (Tool != "Unmapped" && !Tools.Contains(Tool))
       throw std::runtime_error(FormatText(
           gui::Translate("the value \"%s\" of \"%s\" in [EXPLICIT_TOOL_MAPPING] is not one of the machine's tools"),
           {ShownText(Tool), ShownText(Key)}));
   }
 }
+
+// Each tool in use punches with a number of its own: a tool given another's number would send
+// its operations to that tool (web notches to the lip notcher, service holes to the number "Bad"
+// marks with). Tools switched off are left aside, as they punch nothing, and so is a machine whose
+// tools are not numbered yet (the built-in default written as it is: every tool at 255).
+}  // namespace
+
+void CheckToolNumbers(const TMultiSectionUtf8Ini& Ini) {
+  struct RInUse {
+    std::string Name;
+    const char* Section;
+    int ID;
+  };
+  std::vector<RInUse> InUse;
+  bool Numbered = false;
+  for (const char* Section : {"TOOLS", "TOOLS_OPTIONAL_ON"}) {
+    std::vector<std::string> Keys;
+    Ini.ReadSection(Section, Keys);
+    for (const std::string& Key : Keys) {
+      const int Read = ConfigInteger(Ini, Section, Key, -1, -1, 255);
+      const int ID = Read < 0 ? 255 : Read;  // no number is stored as 255
+      InUse.push_back({Key, Section, ID});
+      Numbered = Numbered || ID != 255;
+    }
+  }
+  if (!Numbered) return;
+  for (std::size_t I = 0; I < InUse.size(); ++I)
+    for (std::size_t J = 0; J < I; ++J)
+      if (InUse[I].ID == InUse[J].ID)
+        throw std::runtime_error(
+            FormatText(gui::Translate("the value \"%s\" of \"%s\" in [%s] is the number of the tool \"%s\" in [%s]"),
+                       {std::to_string(InUse[I].ID), ShownText(InUse[I].Name), InUse[I].Section,
+                        ShownText(InUse[J].Name), InUse[J].Section}));
+}
+
+namespace {
 
 // The keys whose values shape every stick: a machine that tools its sticks states each of them,
 // as its writer does. A key lost with its line would leave its default in the machine's place.
@@ -423,15 +475,17 @@ void TConfiguration::ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t Plat
                      {ShownText(ToolActionFiles[I]), ShownText(ActionKeys[I]), ToolActionsDir()}));
   BuildToolArray(Ini);
   CheckToolNames(Ini, ToolList_All);
+  CheckToolNumbers(Ini);
   // Each tool's length is stated, as the writer writes it: a lost line would make it 0.
   for (const std::string& Tool : ToolList_All.Names())
     if (!Ini.ValueExists("TOOL_LENGTHS", Tool))
       throw std::runtime_error(
           FormatText(gui::Translate("the key \"%s\" is missing from [%s]"), {ShownText(Tool), "TOOL_LENGTHS"}));
   BuildActions();
-  CheckFastenerSection(Ini, ToolList_All, ActionDefs);
   UpdateSectionIniData(Ini, PlateSectionID, StudSectionID);
+  // A fastener naming a tool the machine lacks is told by its own key first.
   BuildFastenerArray(Ini);
+  CheckFastenerSection(Ini, ToolList_All, ActionDefs);
   FrameMode = Ini.ReadString("GENERAL", "Frame_Mode", "Stud");
   if (FrameMode != "Dual" && FrameMode != "Track") FrameMode = "Stud";
 }

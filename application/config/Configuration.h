@@ -31,6 +31,14 @@ class TObject2D;
 
 // The 16 action sets of one row, by intersection class; a row that is absent holds none.
 using TActionRow = std::array<std::unique_ptr<TToolActions>, 16>;
+// Whether an action of the rows punches the tool (its name compared without letter case).
+bool ActionRowsPlace(const std::vector<TActionRow>& Rows, const std::string& Tool);
+// Refuses (std::runtime_error naming the section and the tool) a machine whose fastener section was
+// lost, or whose dimple or screw tool no fastener names and no row punches, so that its joints
+// would go without their screws.
+void CheckFastenerSection(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools, const std::vector<TActionRow>& Rows);
+// Refuses a tool in use ([TOOLS], [TOOLS_OPTIONAL_ON]) given the number of another, naming both.
+void CheckToolNumbers(const TMultiSectionUtf8Ini& Ini);
 
 class TConfiguration : public TObject {
  public:

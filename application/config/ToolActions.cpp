@@ -392,6 +392,37 @@ void CheckActionSections(const TUtf8Ini& Ini, const std::string& FileName) {
                                          {ShownText(Section)}));
 }
 
+// The rows of sticks that are not reinforced: every frame has each of these joints.
+const char* const PlainRowKeys[] = {"PlatePlate", "PlateStud", "StudPlate", "StudStud"};
+
+// Notches and swages are made by tool actions alone. A machine that has them and a file that
+// places none of them has lost its rows (a file cut after its [TOOL_ACTIONS] header, say): every
+// stick would leave without its notches and swages. The refusal names the rows of plain sticks
+// the file does not name; a file naming all of them chose to place none.
+void CheckRowsPlaceTools(const TUtf8Ini& Ini, const std::vector<TActionRow>& Rows, const TToolList& Tools) {
+  std::string Needed;
+  for (const auto& E : Tools) {
+    if (!SameText(E.Name, "Swage") && !SameText(E.Name, "WebNotch") && !SameText(E.Name, "LipNotch")) continue;
+    if (ActionRowsPlace(Rows, E.Name)) return;
+    Needed += (Needed.empty() ? "\"" : ", \"") + E.Name + "\"";
+  }
+  if (Needed.empty()) return;
+  std::vector<std::string> Keys;
+  Ini.ReadSection("TOOL_ACTIONS", Keys);
+  std::vector<int> Named;
+  for (const std::string& Key : Keys)
+    if (!Ini.ReadString("TOOL_ACTIONS", Key, "").empty()) Named.push_back(ActionRowOfKey(Key));
+  std::string Missing;
+  for (const char* Key : PlainRowKeys)
+    if (std::find(Named.begin(), Named.end(), ActionRowOfKey(Key)) == Named.end())
+      Missing += std::string(Missing.empty() ? "" : ", ") + Key;
+  // A file naming every row chose to place none of them.
+  if (Missing.empty()) return;
+  throw std::runtime_error(
+      FormatText(gui::Translate("[TOOL_ACTIONS] names no row that places the machine's tools %s: it lacks the rows %s"),
+                 {Needed, Missing}));
+}
+
 bool NamesNoKind(const std::vector<RActionRecs>& Records) {
   for (const RActionRecs& R : Records) {
     if (R.Condition == TIntersectionType::itInvalid || R.AndCondition == TIntersectionType::itInvalid) return true;
@@ -498,6 +529,7 @@ void TConfiguration::BuildActions(const std::string& ToolingActions) {
     CheckConfigurationText(Text);
     CheckActionSections(Ini, ExtractFileName(File));
     Rows = ReadActionRows(Ini, &Missing);
+    CheckRowsPlaceTools(Ini, Rows, ToolList_Active);
     Orientation = static_cast<TFrameOrientation>(
         ConfigInteger(Ini, "GENERAL", "Orientation", 0, 0, static_cast<int>(TFrameOrientation::foBackToBack)));
   } catch (const std::exception& E) {
@@ -519,6 +551,16 @@ void TConfiguration::BuildActions(const std::string& ToolingActions) {
   FCurrentToolActions = Name;
   FFrameOrientation = Orientation;
   ActionDefs = std::move(Rows);
+}
+
+bool ActionRowsPlace(const std::vector<TActionRow>& Rows, const std::string& Tool) {
+  for (const TActionRow& Row : Rows)
+    for (const auto& Set : Row)
+      if (Set)
+        for (const RActionRecs& Rec : Set->ActionArray)
+          for (const RAction& A : Rec.Actions)
+            if (SameText(A.Action, Tool)) return true;
+  return false;
 }
 
 void TConfiguration::BuildFastenerArray(const TUtf8Ini& IFile) {

@@ -9,6 +9,7 @@
 #include "gui/Cursors.h"
 #include "gui/Dialogs.h"
 #include "gui/Translation.h"
+#include "project/Plan.h"
 #include "utf8ini/Utf8Ini.h"
 
 #include <algorithm>
@@ -105,6 +106,27 @@ std::vector<gui::TTreeNode*> TSelectDlg::CollectSelection() const {
   return r;
 }
 
+// The frames the selection exports (a plan's node stands for all of its own), each
+// frame's refusal on its line; empty when every frame may go.
+std::string TSelectDlg::RollFormerRefusal(const std::vector<gui::TTreeNode*>& Selection) const {
+  std::vector<TFrame*> frames;
+  for (gui::TTreeNode* n : Selection) {
+    TObject* o = TProjectTreeView::ObjectOf(n);
+    if (auto* f = dynamic_cast<TFrame*>(o)) frames.push_back(f);
+    if (auto* p = dynamic_cast<TPlan*>(o))
+      for (TFrame* f : p->PlanFrames()) frames.push_back(f);
+  }
+  std::string text;
+  std::vector<TFrame*> told;
+  for (TFrame* f : frames) {
+    if (std::find(told.begin(), told.end(), f) != told.end()) continue;
+    told.push_back(f);
+    const std::string why = f->RollFormerRefusal();
+    if (!why.empty()) text += (text.empty() ? "" : "\n") + why + ".";
+  }
+  return text;
+}
+
 void TSelectDlg::ExportClick() {
   gui::TControl& bar = Find("pbExport");
   const std::vector<gui::TTreeNode*> selection = CollectSelection();
@@ -118,6 +140,15 @@ void TSelectDlg::ExportClick() {
     gui::MessageDlg(gui::Translate(selection.empty() ? NoItemsMessage : NoFramesMessage),
                     gui::TMsgDlgType::mtInformation, gui::mbOK);
     return;
+  }
+  // The roll-former gets no frame whose machine cannot tool it.
+  if (!FExportHandler && FEnumInterfaceProc) {
+    const std::string refusal = RollFormerRefusal(selection);
+    if (!refusal.empty()) {
+      SetModalResult(gui::mrCancel);
+      gui::MessageDlg(refusal, gui::TMsgDlgType::mtError, gui::mbOK);
+      return;
+    }
   }
   Find("btnCancel").SetEnabled(true);
   if (FExportHandler)

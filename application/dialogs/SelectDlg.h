@@ -39,6 +39,7 @@ class TSelectDlg : public TInternationalForm {
   void BuildControls();
   void ExportClick();
   std::vector<gui::TTreeNode*> CollectSelection() const;
+  std::string RollFormerRefusal(const std::vector<gui::TTreeNode*>& Selection) const;
   void SelectAll(bool Select);
 
   std::unique_ptr<TfrmSelectionTree> FTree;

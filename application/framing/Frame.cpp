@@ -15,6 +15,7 @@
 #include "Script.h"
 #include "collections/StreamTypeIds.h"
 #include "config/AppSettings.h"
+#include "config/ConfigFiles.h"
 #include "config/Configuration.h"
 #include "config/SectionInfo.h"
 #include "gui/Translation.h"
@@ -85,12 +86,18 @@ std::unique_ptr<TConfiguration> LoadStoredConfiguration(TDStream& S, const TVers
   const std::string name = TFlagManager::UseUnicode() ? S.ReadUnicodeStr() : S.AnsiReadStr();
   if (name.empty()) return nullptr;
   if (v.GreaterThan_Equal("4.8.0.0")) return std::make_unique<TConfiguration>(S, v);
-  // Older files name a configuration file of the old format; a missing one becomes the built-in
-  // default under its name.
+  // Older files name a configuration file of the old format; a missing or unusable one becomes the
+  // built-in default under its name (told, and kept from every export).
   try {
     return TConfiguration::CreateFromOldFormat(OldConfigDir() + name);
-  } catch (const std::exception&) {
-    return std::make_unique<TConfiguration>(name, TConfigType::ctDefault);
+  } catch (const std::exception& e) {
+    WarnOfUnusableMachine(FormatText(gui::Translate("The machine \"%s\" cannot be used: %s. The project's frames on "
+                                                    "\"%s\" use the default machine until another machine is chosen "
+                                                    "for them."),
+                                     {name, e.what(), name}));
+    auto c = std::make_unique<TConfiguration>(name, TConfigType::ctDefault);
+    c->FOldConfigFile = true;
+    return c;
   }
 }
 
@@ -335,6 +342,14 @@ bool TFrame::ValidExport(std::string& aMessage) {
                                                  "configuration or tooling action"),
                                   {FullName(), FOwner ? FOwner->PlanName() : std::string()});
   return false;
+}
+
+std::string TFrame::RollFormerRefusal() {
+  const TConfiguration* c = GetConfiguration();
+  if (!c || !c->IsDefault() || !c->OldConfigFile()) return {};
+  return FormatText(gui::Translate("The frame \"%s\" on plan \"%s\" is tooled by the old machine \"%s\", which cannot "
+                                   "be used: choose another machine for it"),
+                    {FullName(), FOwner ? FOwner->PlanName() : std::string(), c->Name()});
 }
 
 // ---- clones and status -------------------------------------------------------------------------------------

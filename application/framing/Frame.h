@@ -127,6 +127,10 @@ class TFrame : public TProject_Object, public IFrame, public IFrameData {
   bool UsingPlansConfig();
   bool UsingConfig(const std::string& aConfigFileName);
   bool ValidExport(std::string& aMessage);
+  // Why the frame may not go to the roll-former: its old plain machine could not be used (it
+  // stands in as the default machine under the old name), so its sticks would leave without a
+  // single operation. Empty when nothing stops it.
+  std::string RollFormerRefusal();
   // An edited configuration of the same name and type replaces the own one.
   void UpdateConfigs(const TConfiguration& aNewConfig) { ReplaceConfiguration(FConfiguration, aNewConfig); }
 

@@ -212,10 +212,12 @@ void TProject::ReadInfo(TDStream& S, const TVersionEx& v) {
         gui::Translate("Some older configuration files were unable to be found in %s.\r\n\r\nTo correct this "
                        "problem, make the following configuration files available in the above directory and "
                        "reload the job file\r\n"),
-        {BackedUpOldConfigDir()});
+        {BackedUpOldConfigDir() + gui::Translate(" or ") + OldConfigDir()});
     for (std::size_t i = 0; i < missing.size(); ++i)
       text += FormatText("   %d :  %s\r\n", {std::to_string(i), missing[i] + ".cfg"});
-    ShowUserMessage(text, TMessageKind::Plain);
+    // Their frames stand on the default machine, which no export takes; a run with nobody to
+    // make the files available ends with the error.
+    ShowUserMessage(text, UnusableMachineMessageKind());
   }
   if (!v.GreaterThan_Equal("4.8.0.0")) {
     unusable.Show();

@@ -131,7 +131,8 @@ inline const char* const OtherMachineText =
     "WebNotch=0\n"
     "LipNotch=0\n"
     "Chamfer=0\n"
-    "[FASTENER_ACTIONS]\n";
+    "[FASTENER_ACTIONS]\n"
+    "d1d1=Dimple1\n";
 
 class ConfigDialogTest : public ConfigTest {
  protected:

@@ -1,4 +1,5 @@
 #include "ConfigFixture.h"
+#include "cipher/EZCrypt.h"
 #include "system/ByteStream.h"
 
 namespace {
@@ -37,6 +38,7 @@ const char* const OldText =
     "[Row]\n"
     "0=Notch@ww-wl,BoltHole@bt-bt\n"
     "[FASTENER_ACTIONS]\n"
+    "d1d1=Dimple1\n"
     "bt=BoltHole\n";
 
 }  // namespace
@@ -78,7 +80,7 @@ TEST_F(ConfigFilesTest, OldPlainConfiguration) {
   EXPECT_EQ(actions.at(0).Action, "WebNotch");
   EXPECT_EQ(actions.at(1).Action, "BoltHole");
   EXPECT_EQ(c->ActionDefs[1][0], nullptr);
-  ASSERT_EQ(c->Fasteners.size(), 1u);
+  ASSERT_EQ(c->Fasteners.size(), 2u);
   EXPECT_FALSE(c->CentreToCentreOnly());
   EXPECT_NE(ProjectConfigs().Find("Old (Old Config)"), nullptr);
 
@@ -94,8 +96,12 @@ TEST_F(ConfigFilesTest, OldPlainConfiguration) {
 }
 
 TEST_F(ConfigFilesTest, OldConfigurationFolders) {
-  WritePlain(OldConfigDir() + "Both.cfg", "[GENERAL]\nKerf=1\n");
-  WritePlain(BackedUpOldConfigDir() + "Both.cfg", "[GENERAL]\nKerf=2\n");
+  const auto withKerf = [](const char* kerf) {
+    std::string t = OldText;
+    return t.replace(t.find("Kerf=2\n"), 7, std::string("Kerf=") + kerf + "\n");
+  };
+  WritePlain(OldConfigDir() + "Both.cfg", withKerf("1"));
+  WritePlain(BackedUpOldConfigDir() + "Both.cfg", withKerf("2"));
   EXPECT_EQ(TConfiguration::CreateFromOldFormat("Both.cfg")->Kerf, 2);
 
   std::vector<std::string> missing = {"Earlier"};
@@ -109,8 +115,75 @@ TEST_F(ConfigFilesTest, OldConfigurationFolders) {
   EXPECT_EQ(TConfiguration::CreateFromOldFormat("../../Both.cfg.cfg")->Name(),
             "Both.cfg");  // not "Both" + ".cfg" elsewhere
 
-  WritePlain(OldConfigDir() + "Twice.cfg", "[TOOLS]\nNotch=1\nWebNotch=2\n");
-  EXPECT_THROW(TConfiguration::CreateFromOldFormat("Twice.cfg"), EDuplicateToolError);
+  // A tool listed twice under its old and its new name is refused naming the file, as any other
+  // damage is (OldMachinesGoThroughTheChecksOfCurrentOnes).
+  std::string twice = OldText;
+  twice.insert(twice.find("Bolt=3\n"), "WebNotch=4\n");
+  WritePlain(OldConfigDir() + "Twice.cfg", twice);
+  services.Expect("Twice.cfg\" cannot be used: Duplicates not allowed");
+  EXPECT_TRUE(TConfiguration::CreateFromOldFormat("Twice.cfg")->IsDefault());
+}
+
+// An old plain machine goes through the checks of a current one: a file that is empty, cut, junk,
+// an enciphered machine under the old extension, a number that is no number or no length a
+// roll-former can have, a lost section or a lost fastener row is named by its own file, told once,
+// and its frames stand on the default machine under its name, which no export takes (nor is it
+// offered among the project's machines). The intact file reads as the old machine.
+TEST_F(ConfigFilesTest, OldMachinesGoThroughTheChecksOfCurrentOnes) {
+  const auto changed = [](const std::string& from, const std::string& to) {
+    std::string t = OldText;
+    const auto at = t.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? t : t.replace(at, from.size(), to);
+  };
+  std::string enciphered(std::string(OldText).size(), '\0');
+  MemoryEncrypt(OldText, enciphered.size(), enciphered.data(), ConfigurationKey(), enciphered.size());
+  const std::string text = OldText;
+  const struct {
+    std::string Text, Message;
+  } cases[] = {
+      {"", "the file is empty"},
+      {text.substr(0, text.find("[TOOL_LENGTH_DATA]") - 3), "the file ends inside its last line"},
+      {text.substr(0, text.find("[TOOL_ACTIONS]")), "the section [TOOL_ACTIONS] is missing"},
+      {std::string(64, '\0'), "it was cut short"},
+      {std::string(64, '\0') + "\n", "holds a control character"},
+      {std::string(1024, 'x') + "\n", "is neither a section header nor a key=value line"},
+      {enciphered + "\n", "line 1"},
+      {changed("Kerf=2\n", "Kerf=1e19\n"), "the value \"1e19\" of \"Kerf\" in [GENERAL] is not a length"},
+      {changed("Dimple=11\n", "Dimple=20,5\n"), "the value \"20,5\" of \"Dimple\" in [PLATE_DATA] is not a number"},
+      {changed("Bolt=3\n", "Bolt=0x10\n"), "the value \"0x10\" of \"Bolt\" in [TOOLS] is not a whole number"},
+      {changed("Notch=2\n", "Notch=1\n"),
+       "the value \"1\" of \"Notch\" in [TOOLS] is the number of the tool \"Dimple1\" in [TOOLS]"},
+      {changed("Notch=2\n", ""), "names the tool \"WebNotch\", which the machine does not have"},
+      {changed("d1d1=Dimple1\n", ""),
+       "the machine's tool \"Dimple1\" in [TOOLS] places fasteners, but no key of [FASTENER_ACTIONS] names it"},
+      {changed("[FASTENER_ACTIONS]\nd1d1=Dimple1\nbt=BoltHole\n", ""), "the section [FASTENER_ACTIONS] is missing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Message);
+    ProjectConfigs().Clear();
+    WritePlain(OldConfigDir() + "Old1.cfg", c.Text);
+    services.Expect("The machine file \"" + OldConfigDir() + "Old1.cfg\" cannot be used: ");
+    const auto m = TConfiguration::CreateFromOldFormat("Old1.cfg");
+    ASSERT_FALSE(services.Shown.empty());
+    EXPECT_NE(services.Shown.back().Text.find(c.Message), std::string::npos) << services.Shown.back().Text;
+    EXPECT_NE(services.Shown.back().Text.find("use the default machine"), std::string::npos);
+    EXPECT_TRUE(m->IsDefault());
+    EXPECT_TRUE(m->OldConfigFile());
+    EXPECT_EQ(m->Name(), "Old1");
+    EXPECT_EQ(ProjectConfigs().Count(), 0);
+    UpdateMachineFiles();
+    EXPECT_EQ(MachineSeriesFiles().at(0).Names, std::vector<std::string>{}) << "the series list offers it";
+  }
+  ProjectConfigs().Clear();
+  WritePlain(OldConfigDir() + "Old1.cfg", OldText);
+  const std::size_t shown = services.Shown.size();
+  const auto intact = TConfiguration::CreateFromOldFormat("Old1.cfg");
+  EXPECT_EQ(services.Shown.size(), shown);
+  EXPECT_FALSE(intact->IsDefault());
+  EXPECT_EQ(ProjectConfigs().Count(), 1);
+  UpdateMachineFiles();
+  EXPECT_EQ(MachineSeriesFiles().at(0).Names, std::vector<std::string>{"Old1 (Old Config)"});
 }
 
 TEST_F(ConfigFilesTest, FindConfigFiles) {

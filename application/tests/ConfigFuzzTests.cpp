@@ -447,4 +447,174 @@ TEST_F(ConfigFuzz, DamagedToolActionFilesAreReadOrRefused) {
   gui::SetBackend(previous);
 }
 
+// The starter machine with its fastener rows lost under a kept header, or its tool action file cut
+// after the [TOOL_ACTIONS] header, would send every stick without its dimples, or its notches and
+// swages: each is refused naming the tool or the rows, where the intact pair tools the wall.
+TEST_F(ConfigFuzz, LostFastenerAndToolActionRowsOfTheStarterMachineAreRefused) {
+  gui::IBackend* previous = gui::SetBackend(&desk);
+  services.AcceptAll = true;
+  const std::string machine = ShippedConfigurations() + "/Template Machines/Standard 89.tmcfgx";
+  const std::string actions = ShippedConfigurations() + "/Tool Actions/Standard.tax";
+  ASSERT_TRUE(fs::exists(machine) && fs::exists(actions));
+  const std::string text = Deciphered(machine), tax = Deciphered(actions);
+  const auto without = [](std::string t, const std::string& line) {
+    const auto at = t.find(line);
+    EXPECT_NE(at, std::string::npos) << line;
+    return at == std::string::npos ? t : t.erase(at, line.size());
+  };
+  const auto read = [&](const std::string& Machine, const std::string& Actions) -> std::string {
+    WriteScrambled(ToolActionsDir() + "Standard.tax", Actions);
+    WriteScrambled(UserConfigDir() + "Starter.mcfgx", Machine);
+    try {
+      TConfiguration c("Starter", TConfigType::ctSaved);
+      return StickRecords(c);
+    } catch (const std::exception& e) {
+      return std::string("refused: ") + e.what();
+    }
+  };
+  // Intact: dimples (tool 1), notches (3, 4) and swages (5) reach the records.
+  const std::string intact = read(text, tax);
+  for (const char* tool : {";1@", ";3@", ";4@", ";5@"}) EXPECT_NE(intact.find(tool), std::string::npos) << intact;
+  const std::string machineRefusal =
+      "refused: The machine file \"Starter.mcfgx\" cannot be used: the machine's tool \"Dimple1\" in [TOOLS] places "
+      "fasteners, but no key of [FASTENER_ACTIONS] names it";
+  EXPECT_EQ(read(without(text, "d1d1=Dimple1\n"), tax), machineRefusal);
+  EXPECT_EQ(read(without(without(text, "d1d1=Dimple1\n"), "sh=Service\n"), tax), machineRefusal);
+  // Its service holes are placed by the explicit mapping of an imported frame as well.
+  EXPECT_NE(read(without(text, "sh=Service\n"), tax).rfind("refused", 0), 0u);
+  const std::string cut = tax.substr(0, tax.find("[TOOL_ACTIONS]\n") + 15);
+  ASSERT_EQ(std::count(cut.begin(), cut.end(), '\n'), 3);
+  EXPECT_EQ(read(text, cut),
+            "refused: The machine file \"Starter.mcfgx\" cannot be used: The tool action file \"Standard.tax\" cannot "
+            "be used: [TOOL_ACTIONS] names no row that places the machine's tools \"WebNotch\", \"LipNotch\", "
+            "\"Swage\": it lacks the rows PlatePlate, PlateStud, StudPlate, StudStud");
+  // Rows in another order still make the intact sticks.
+  std::string reversed = tax;
+  const std::string rows =
+      "PlatePlate=PlateOnPlate\nPlateStud=PlateOnStud\nStudPlate=StudOnPlate\nStudStud=StudOnStud\n";
+  ASSERT_NE(reversed.find(rows), std::string::npos) << reversed;
+  reversed.replace(reversed.find(rows), rows.size(),
+                   "StudStud=StudOnStud\nStudPlate=StudOnPlate\nPlateStud=PlateOnStud\nPlatePlate=PlateOnPlate\n");
+  EXPECT_EQ(read(text, reversed), intact);
+  gui::SetBackend(previous);
+}
+
+// An old plain machine as its writer left it: the starter machine's tools, sections and rows.
+const char* const OldMachineText =
+    "[GENERAL]\n"
+    "Kerf=3\n"
+    "TabHeight=45\n"
+    "TripleWebHole=1\n"
+    "[PLATE_DATA]\n"
+    "Web=89\n"
+    "Flange=41\n"
+    "Dimple1=20.5\n"
+    "[STUD_DATA]\n"
+    "Web=89\n"
+    "Flange=41\n"
+    "Dimple1=20.5\n"
+    "[TOOLS]\n"
+    "Dimple1=1\n"
+    "Service=2\n"
+    "WebNotch=3\n"
+    "LipNotch=4\n"
+    "Swage=5\n"
+    "Bad=255\n"
+    "[TOOL_LENGTH_DATA]\n"
+    "WebNotch=45\n"
+    "LipNotch=45\n"
+    "Swage=45\n"
+    "[TOOL_DRAW_STYLE]\n"
+    "Dimple1=dsDimpleHole\n"
+    "[TOOL_ACTIONS]\n"
+    "PlatePlate=PlateOnPlate\n"
+    "PlateStud=PlateOnStud\n"
+    "StudPlate=StudOnPlate\n"
+    "StudStud=StudOnStud\n"
+    "[PlateOnPlate]\n"
+    "[PlateOnStud]\n"
+    "15=WebNotch@ww-wl,LipNotch@lw-ll\n"
+    "[StudOnPlate]\n"
+    "2=Swage@wl-wend\n"
+    "3=Swage@ww-wl\n"
+    "15=Swage@ww-wl\n"
+    "[StudOnStud]\n"
+    "15=LipNotch@ww-wl\n"
+    "[FASTENER_ACTIONS]\n"
+    "d1d1=Dimple1\n"
+    "sh=Service\n";
+
+// The entries of two ini texts the same, in file order (the old rows stand in file order).
+bool SameEntries(const std::string& A, const std::string& B) {
+  const std::vector<IniLine> a = IniLines(A), b = IniLines(B);
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].Section != b[i].Section || a[i].Key != b[i].Key || !SameValue(a[i].Value, b[i].Value)) return false;
+  return true;
+}
+
+// Damaged old plain machines: each is read, making the intact machine's sticks unless the file says
+// something else, or named by its file and left as the default machine under its name.
+TEST_F(ConfigFuzz, DamagedOldPlainMachinesAreReadOrRefused) {
+  gui::IBackend* previous = gui::SetBackend(&desk);
+  services.AcceptAll = true;
+  const std::string file = OldConfigDir() + "Old1.cfg";
+  fs::create_directories(OldConfigDir());
+  const auto read = [&](const std::string& Text, std::string& Sticks) {
+    WritePlain(file, Text);
+    ProjectConfigs().Clear();
+    const std::size_t shown = services.Shown.size();
+    const auto c = TConfiguration::CreateFromOldFormat("Old1.cfg");
+    EXPECT_EQ(ts::ReadFuzzFile(file), Text) << "the old machine file was changed";
+    if (c->IsDefault()) {
+      EXPECT_TRUE(c->OldConfigFile());
+      EXPECT_EQ(c->Name(), "Old1");
+      EXPECT_EQ(services.Shown.size(), shown + 1) << "an old machine was refused without a word";
+      if (services.Shown.size() > shown) ExpectRefusalNamesFile(services.Shown.back().Text, "Old1.cfg");
+      return ts::FuzzOutcome::Refused;
+    }
+    ExpectUsable(*c);
+    Sticks = StickRecords(*c);
+    return ts::FuzzOutcome::Read;
+  };
+  std::string intact;
+  ASSERT_EQ(read(OldMachineText, intact), ts::FuzzOutcome::Read);
+  for (const char* tool : {";1@", ";3@", ";4@", ";5@"}) EXPECT_NE(intact.find(tool), std::string::npos) << intact;
+  ts::FuzzPlan plan;
+  plan.Reader = "old_machine_configuration";
+  plan.Seeds = {{"Old1.cfg", OldMachineText}};
+  plan.Kept = ts::FuzzFilesOf(fs::path(MV_TEST_DATA_DIR) / "fuzz" / "old_machine_configuration");
+  plan.Text = true;
+  plan.Words = {"[GENERAL]\n",
+                "[TOOLS]\n",
+                "[FASTENER_ACTIONS]\n",
+                "[TOOL_ACTIONS]\n",
+                "=",
+                "Kerf=",
+                "Dimple1=",
+                "20,5",
+                "1e19",
+                "0x10",
+                std::string(1, '\0'),
+                "\n[",
+                "]\n"};
+  plan.Cases = 400;
+  ts::RunFuzz(plan, [&](const std::string&, const ts::FuzzBytes& text, bool) {
+    std::string sticks;
+    const ts::FuzzOutcome o = read(text, sticks);
+    if (o == ts::FuzzOutcome::Read && sticks != intact) {
+      EXPECT_FALSE(SameEntries(text, OldMachineText))
+          << "an old machine saying what the intact one says makes other sticks";
+    }
+    if (Unended(text)) {
+      EXPECT_EQ(o, ts::FuzzOutcome::Refused) << "an old machine that ends inside a line was read";
+    }
+    if (Garbled(text)) {
+      EXPECT_EQ(o, ts::FuzzOutcome::Refused) << "an old machine with a garbled line was read";
+    }
+    return o;
+  });
+  gui::SetBackend(previous);
+}
+
 }  // namespace

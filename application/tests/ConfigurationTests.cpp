@@ -425,6 +425,18 @@ TEST_F(ConfigurationTest, DamagedValuesAndTextAreRefusedNamingTheMachineTheSecti
                "[EXPLICIT_TOOL_MAPPING]\nDimple1=dsdimplehole\nBolt=dsBoltLine\n[FASTENER_ACTIONS]\nd1d1=Dimple1\n"
                "bt=Bolt\n[TOOL_DRAW_STYLE]\nAnchor=Service\n"),
        "\"Anchor\" in [TOOL_DRAW_STYLE] is not one of the machine's tools"},
+      // A tool in use given another's number, and a mapping to the tool that marks what the machine
+      // cannot tool, would send their holes to the other tool.
+      {changed("WebNotch=3\n", "WebNotch=4\n"),
+       "the value \"4\" of \"LipNotch\" in [TOOLS_OPTIONAL_ON] is the number of the tool \"WebNotch\" in "
+       "[TOOLS_OPTIONAL_ON]"},
+      {changed("Service=2\n", "Service=255\n"),
+       "the value \"255\" of \"Bad\" in [TOOLS] is the number of the tool \"Service\" in [TOOLS]"},
+      {changed("LipNotch=4\n", "LipNotch=1\n"),
+       "the value \"1\" of \"LipNotch\" in [TOOLS_OPTIONAL_ON] is the number of the tool \"Dimple1\" in [TOOLS]"},
+      {changed("Anchor=Service\n", "Anchor=Bad\n"),
+       "the value \"Bad\" of \"Anchor\" in [EXPLICIT_TOOL_MAPPING] is the tool that marks what the machine cannot "
+       "tool"},
       {changed("Bolt=dsBoltLine\n", "Bolt=Service\n"),
        "the value \"Service\" of \"Bolt\" in [TOOL_DRAW_STYLE] is no draw style"},
       {changed("\nChamfer=0\n", "\nChamfer=0\nBlot=3\n"),

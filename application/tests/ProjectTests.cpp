@@ -680,9 +680,13 @@ TEST_F(ProjectTest, AProjectSavedWithADamagedMachineReopens) {
     SCOPED_TRACE(mended ? "machine mended" : "machine still damaged");
     if (mended) {
       auto intact = Damaged();
-      for (const char* tool : {"Swage", "Bad"})
+      // Each tool in use has a number of its own; "Bad" has the number of none.
+      for (const auto& [tool, id] : {std::pair{"Swage", 250}, std::pair{"Bad", 255}})
         for (TToolList* list : {&intact->ToolList_Active, &intact->ToolList_All})
-          list->Add(tool, std::make_unique<TToolData>(tool, 255, 0, TToolDrawStyle::dsUnknown));
+          list->Add(tool, std::make_unique<TToolData>(tool, std::uint8_t(id), 0, TToolDrawStyle::dsUnknown));
+      // Its dimple tool places the screws of the joints.
+      intact->Fasteners.push_back(
+          std::make_unique<TFastener>(TIntersectionType::d1d1, intact->ToolList_All.Find("Dimple1")));
       WriteEncipheredText(UserConfigDir() + "Shop.mcfgx", intact->FileText());
       EXPECT_NO_THROW(TConfiguration("Shop", TConfigType::ctSaved));
     }
@@ -905,6 +909,51 @@ TEST_F(ProjectTest, NegativeFrameStreamsAreRenamedAndMissingOldConfigurationsRep
   EXPECT_EQ(old->Configurations[0]->Name(), "Gone");
   EXPECT_TRUE(old->MakeDirtyOnActivate);
   EXPECT_TRUE(old->UsingOldConfigs());
+
+  // The missing file is looked for in both folders of old files, and both are named; an old file
+  // that is there but cannot be used is named by its own path. The project opens, its slots on
+  // the default machine under the old names, and no export takes it.
+  SetProgramConfigRoot((Dir / "program").string());
+  fs::create_directories(OldConfigDir());
+  std::ofstream(OldConfigDir() + "Old1.cfg", std::ios::binary) << std::string(1024, 'x') << "\n";
+  info = ObjectStreamBytes(
+      [](TDStream& S) {
+        WriteInfoVersion(S, TVersionEx(4, 7, 0, 0));
+        Layers().Store(S);
+        S.WriteUnicodeStr("Old job");
+        S.WriteValue(std::int32_t(0));
+        S.WriteUnicodeStr("c");
+        S.WriteUnicodeStr("j");
+        S.WriteValue(40000.0);
+        S.WriteValue(std::int32_t(2));
+        S.WriteUnicodeStr("Old1");
+        S.WriteUnicodeStr("Gone");
+      },
+      false);
+  WriteProjectFile(Dir / "old1.mvp", info);
+  const std::size_t before = services.Messages().size();
+  services.Expect("Some older configuration files were unable to be found in " + BackedUpOldConfigDir() + " or " +
+                  OldConfigDir() + ".");
+  services.Expect("The machine file \"" + OldConfigDir() + "Old1.cfg\" cannot be used: line 1");
+  gui::TControl t1(gui::TControlKind::TreeView, "tvProject");
+  auto old1 = Open(Dir / "old1.mvp", t1);
+  ASSERT_EQ(services.Messages().size(), before + 2);
+  ASSERT_EQ(old1->Configurations.size(), 2u);
+  EXPECT_TRUE(old1->Configurations[0]->IsDefault());
+  EXPECT_TRUE(old1->Configurations[0]->OldConfigFile());
+  EXPECT_EQ(old1->Configurations[0]->Name(), "Old1");
+  std::string why;
+  EXPECT_FALSE(old1->ValidExport(why));
+  // A frame tooled by it is kept from the roll-former, naming the machine.
+  TPlan* plan1 = old1->AddPlan(pkWallExt);
+  TFrame& f1 = *Wall(*plan1, {0, 0}, {3000, 0}, "EW")->GetFrame();
+  f1.SetConfiguration(TConfiguration::Clone(*old1->Configurations[0]));
+  EXPECT_NE(f1.RollFormerRefusal().find("is tooled by the old machine \"Old1\", which cannot be used"),
+            std::string::npos)
+      << f1.RollFormerRefusal();
+  f1.SetConfiguration(TConfiguration::Clone(*Config));
+  EXPECT_EQ(f1.RollFormerRefusal(), "");
+  SetProgramConfigRoot("");
 }
 
 TEST_F(ProjectTest, FacesAreNumberedWhenInsertedAndPasted) {

@@ -4,7 +4,10 @@
 #include "PluginFixture.h"
 
 #include "config/AppSettings.h"
+#include "config/Configuration.h"
 #include "dialogs/SelectDlg.h"
+#include "framing/Frame.h"
+#include "project/Plan.h"
 #include "utf8ini/Utf8Ini.h"
 
 using gui::TFormDriver;
@@ -83,6 +86,28 @@ TEST_F(SelectDialogTest, ExportRefusesSelectionsWithoutItemsOrFrames) {
                    [](TFormDriver& u) { u.SelectNode("tvSelectionTree", "new\\Ground").Click("btnExport"); }),
             gui::mrOk);
   EXPECT_EQ(State->Walk, std::vector<std::string>{"plan Ground of 2 frames"});
+  EXPECT_EQ(gui.Report(), "");
+}
+
+// A frame whose old plain machine could not be used stands on the default machine under the old
+// name: the roll-former gets nothing of the selection, and the error names the frame and the
+// machine. Chosen through its plan, the frame is refused as well; the other frame goes.
+TEST_F(SelectDialogTest, FramesOnAnOldMachineThatCannotBeUsedAreKeptFromThePlugIn) {
+  TFrame& ew1 = *Job().Plans().at(0)->PlanFrames().at(0);
+  ew1.SetConfiguration(TConfiguration::CreateFromOldFormat("Gone.cfg"));
+  const char* refusal = "is tooled by the old machine \"Gone\", which cannot be used";
+  for (const char* node : {"new\\Ground\\EW1", "new\\Ground"}) {
+    SCOPED_TRACE(node);
+    EXPECT_EQ(Export(
+                  {vsPlan, vsAnyFrame}, true,
+                  [node](TFormDriver& u) { u.SelectNode("tvSelectionTree", node).Click("btnExport"); }, refusal),
+              gui::mrCancel);
+    EXPECT_TRUE(State->Walk.empty());
+  }
+  EXPECT_EQ(Export({vsPlan, vsAnyFrame}, false,
+                   [](TFormDriver& u) { u.SelectNode("tvSelectionTree", "new\\Ground\\EW2").Click("btnExport"); }),
+            gui::mrOk);
+  EXPECT_EQ(State->Walk, std::vector<std::string>{"frame EW2"});
   EXPECT_EQ(gui.Report(), "");
 }
 

@@ -66,6 +66,7 @@ void library_form::add_update() {
                   .c_str());
     return;
   }
+  if (editor_.refused()) return;                               // nothing stored, not even the form's record
   write_setting("Zeltfloor", kind_.remembered_value, record);  // a record too long is not remembered
   // A failed write says so itself and leaves the file as it was.
   const bool written = editor_.add_update(record);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/data_records.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
@@ -25,7 +26,26 @@ std::string library_editor::find(const std::vector<std::string>& keys) const {
   return find_library_record(file_.lines, kind_, keys);
 }
 
+// A file damaged, or giving a record of the editor's kind twice, takes no record: replacing it
+// would take out every copy of its name without a word, and the user would not learn which lines
+// were wrong. The refusal names them, and the command fails. (Delete still takes the first copy
+// out, which is how the user mends it.)
+bool library_editor::refused() const {
+  std::string why = file_.whole ? std::string() : file_.refusal;
+  if (why.empty()) {
+    record_file_text text;
+    text.path = file_.path;
+    text.lines = file_.lines;
+    records_once(library_records(text, {kind_.keyword, true}), kind_.key_fields, why);
+  }
+  if (why.empty()) return false;
+  sds_printf("\nSorry...%s; the floor system file is not changed...\n", why.c_str());
+  fail_command();
+  return true;
+}
+
 bool library_editor::add_update(const std::string& record) {
+  if (refused()) return false;
   floor_file_lines changed = file_;
   replace_library_record(changed.lines, kind_, record);
   const bool written = write_floor_system_file(settings_, changed, kind_.drops_short_lines);

@@ -18,11 +18,16 @@ class library_editor {
   std::vector<std::string> names() const;
   std::string find(const std::vector<std::string>& keys) const;
   // Replaces the records of the record's keys by it below the header, writes the file and reads it
-  // again. False, the file left as it was, when the write is refused or fails.
+  // again. False, the file left as it was, when the write is refused or fails, or when the file is
+  // damaged or gives a record of the kind twice: that is told naming the lines, and the command
+  // fails.
   bool add_update(const std::string& record);
-  // Removes the first record of the keys, writes the file and reads it again.
+  // Removes the first record of the keys, writes the file and reads it again (of a record given
+  // twice the first copy, which mends the file).
   bool remove(const std::vector<std::string>& keys);
   void reread();
+  // True, having told why, when the file may take no record.
+  bool refused() const;
 
  protected:
   std::string settings_;

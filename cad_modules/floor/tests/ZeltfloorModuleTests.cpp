@@ -242,6 +242,38 @@ TEST_F(Zeltfloor, TheLibraryEditorsWriteTheirRecordsFromTheScript) {
     EXPECT_TRUE(std::filesystem::exists(images + "/" + form + "-1.png")) << form;
 }
 
+// A member library giving a member twice takes no record from the member form: the refusal names
+// the file and both lines, the file keeps every byte and the command fails; the same form on the
+// file with the member once adds its record below the header.
+TEST_F(Zeltfloor, TheMemberFormRefusesAFileGivingAMemberTwiceBeforeChangingIt) {
+  const std::string in = dir() + "/twice-in.dxf";
+  ASSERT_EQ(python("make_members.py", "'" + in + "'"), "");
+  const std::string member =
+      "MEMBER \"C20015\" \"Lipped Cee\" 75 10000 0 0 0 0 0 255 200 ESIJ 0000 \"NA\" 4.44 75 1 x ENDMV";
+  const std::string script = "jam\n<dialog zj_member 1000=C25024;4;2>\n";
+  for (const bool twice : {false, true}) {
+    SCOPED_TRACE(twice ? "twice" : "once");
+    const std::string text = "[MEMBER]\r\n" + member + "\r\n" + (twice ? member + "\r\n" : "");
+    const std::string root = library_root(twice ? "twice-root" : "once-root", text);
+    const cadhost_run r = run_cadhost({root, "twice", script, {MODULE_PATH}, in, true, {}});
+    const std::vector<std::string> lines = crlf_file_lines(library_folder(root) + "Generic.da7");
+    if (!twice) {
+      ASSERT_EQ(r.exit_code, 0) << r.transcript;
+      ASSERT_EQ(lines.size(), 3u);
+      EXPECT_EQ(lines[1].rfind("MEMBER \"C25024\" ", 0), 0u) << lines[1];
+      EXPECT_EQ(lines[2], member);
+      continue;
+    }
+    EXPECT_EQ(r.exit_code, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find("Generic.da7, lines 2 and 3: the MEMBER record \"C20015\" is given twice; the floor "
+                                "system file is not changed..."),
+              std::string::npos)
+        << r.transcript;
+    EXPECT_EQ(r.transcript.find("Sectional Details Added"), std::string::npos) << r.transcript;
+    EXPECT_EQ(lines, (std::vector<std::string>{"[MEMBER]", member, member}));
+  }
+}
+
 // The settings form end to end on a drawing made by ezdxf: "G" closes it for a member's level and
 // opens it again, "C" takes the dead load from the load calculator (a cancelled one takes nothing),
 // "More" opens the member colours over it, and Save leaves the record on the drawing.

@@ -3,8 +3,10 @@
 
 #include "common/data_records.h"
 #include "common/dialogs/list_dialog.h"
+#include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "dialog_units.h"
+#include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset0.h"
 
 using gui::TControlKind;
@@ -151,6 +153,14 @@ void zf_add_post::on_add() {
   if (!check_entries()) return (void)sds_alert("\nSorry...Data Incomplete...\n");
   const std::string record = insert_record();
   if (record.empty()) return (void)sds_alert("\nSorry...Width, depth and weight must be numbers...\n");
+  // The settings page and every reader refuse a file giving a record twice: a post stored into it
+  // would be offered by none of them, and the command would fail after the file had changed.
+  // (Delete still takes a copy out, which is how the user mends it.)
+  if (const std::string refusal = wall_system_twice_refusal(system_); !refusal.empty()) {
+    sds_printf("\nSorry...\"%s\" was not stored: %s...\n", record_text(name).c_str(), refusal.c_str());
+    fail_command();
+    return;
+  }
   if (!store(kPosts, record_text(name), record)) return;
   clear_fields();
   load_posts();

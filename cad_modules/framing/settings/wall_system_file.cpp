@@ -239,6 +239,14 @@ std::string wall_system_refusal(const std::string& system) {
   return {};
 }
 
+std::string wall_system_twice_refusal(const std::string& system) {
+  if (!file_name_refusal(system).empty()) return {};
+  const wall_system_text file = read_lines(system);
+  if (!file.opened) return {};
+  if (!file.sound()) return file.refusal();
+  return twice_refusal(file);
+}
+
 std::vector<std::string> wall_system_records(const std::string& system) {
   // A refused name has no file: read_lines has told the user and gives no lines.
   wall_system_text file = read_lines(system);

@@ -69,6 +69,10 @@ class wall_refusals_told_once {
 std::vector<std::string> wall_system_editor_lines(const std::string& system);
 // The same checks for the records of one keyword alone (for a reader that needs only those).
 std::string wall_record_refusal(const std::string& system, const std::string& keyword);
+// Why an editor may not add to the system's file that the dialogs refuse: its damage, or the first
+// record it gives twice (naming the file and both lines); empty when it may, or when there is no
+// such file (an editor makes it).
+std::string wall_system_twice_refusal(const std::string& system);
 // The refusal of the first system the selection's walls, beams and ceilings name that may not be
 // used, or of the first wall coded with a wind class or roof type its system's AVAILABLE_WIND or
 // AVAILABLE_LOAD line does not hold word for word (naming the word, the wall and the file; a

@@ -5,12 +5,20 @@
 
 #include "common/data_records.h"
 #include "common/files/module_files.h"
+#include "common/files/record_file.h"
 
 namespace dead_loads {
 
 namespace {
 
 bool is_record(const std::string& line) { return line.size() > 5; }
+
+// Two names a designer reads as one material: letter case and blanks after the name aside.
+std::string material_identity(std::string name) {
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
+  for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
 
 }  // namespace
 
@@ -30,12 +38,18 @@ std::vector<std::string> read_records(const std::string& path) {
   return records;
 }
 
-std::string twice_refusal(const std::vector<std::string>& records, const std::string& path) {
+std::string refusal(const std::vector<std::string>& records, const std::string& path) {
   std::map<std::string, std::size_t> lines;
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (!is_record(records[i])) continue;
+    // The number rule every module's library reader keeps: the whole field a decimal number, never
+    // its leading digits, and a load no material has refused.
+    const library_record record{path, i + 1, records[i]};
+    std::string error;
+    double load = 0;
+    if (!record_number(record, 2, load, error, {0, kMostLoad})) return error;
     const std::string name = get_record_field(records[i], 1);
-    const auto [at, added] = lines.emplace(name, i + 1);
+    const auto [at, added] = lines.emplace(material_identity(name), i + 1);
     if (!added)
       return path + ", lines " + std::to_string(at->second) + " and " + std::to_string(i + 1) + ": the material \"" +
              name + "\" is given twice";

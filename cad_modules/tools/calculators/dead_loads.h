@@ -18,10 +18,17 @@ const std::vector<std::string>& tab_names();
 // The lines of the file in file order (a carriage return before the line feed dropped). A line
 // longer than kLongestLine ends the reading, the lines before it kept; no file gives none.
 std::vector<std::string> read_records(const std::string& path);
-// Why the records may not be offered: a name (field 1) that two records give, letter case and all,
-// would list twice and give the first copy's load for either row. "<path>, lines 3 and 9: the
-// material \"Sarking\" is given twice"; empty when every name is given once.
-std::string twice_refusal(const std::vector<std::string>& records, const std::string& path);
+// The heaviest load (kPa) a material may give: a brick veneer is 2, a concrete slab a few; more
+// than this is a damaged file, not a material.
+constexpr double kMostLoad = 100;
+// Why the records may not be offered, naming the file and the line(s), in file order: a load
+// (field 2) that is missing, is no decimal number as a whole ("0,53", "nan", "0.53kPa"), is
+// negative or more than kMostLoad ("<path>, line 1: field 2 of the T record (\"0,53\") is no
+// number"), so that no sum is taken with a load read as 0 or a part of it; or a name (field 1)
+// that two records give, letter case and blanks after it aside, which would list twice and give
+// the first copy's load for either row ("<path>, lines 3 and 9: the material \"Sarking\" is
+// given twice"). Empty when the records may be offered.
+std::string refusal(const std::vector<std::string>& records, const std::string& path);
 // The names (field 1) the tab lists, in file order.
 std::vector<std::string> listed_names(const std::vector<std::string>& records, tab t);
 // The load (kPa) of the first record named exactly so; 0 when none is, or when it is no number.

@@ -38,12 +38,12 @@ zf_loads::zf_loads() : zf_dialog("zf_loads") {
 }
 
 void zf_loads::run_cdl() {
-  // A material given twice would be offered twice with one load: nothing is offered, and the caller
-  // keeps the dead load it had.
+  // A material given twice would be offered twice with one load, a load that is no number would
+  // be summed as 0: nothing is offered, and the caller keeps the dead load it had.
   const std::string path = get_data_path() + dead_loads::kFileName;
-  const std::string twice = dead_loads::twice_refusal(dead_loads::read_records(path), path);
-  if (!twice.empty()) {
-    sds_prompt(("\n" + twice + "...\n").c_str());
+  const std::string refusal = dead_loads::refusal(dead_loads::read_records(path), path);
+  if (!refusal.empty()) {
+    sds_prompt(("\n" + refusal + "...\n").c_str());
     fail_command();
     return;
   }

@@ -170,20 +170,39 @@ TEST_F(ZelttoolsModule, DeadLoadCalculatorListsTheShippedMaterials) {
       << walls.transcript;
 }
 
-// A material given twice would be listed twice, either row giving the first copy's load: the
-// calculator is not shown, the file and both lines are named and the command fails.
-TEST_F(ZelttoolsModule, DeadLoadMaterialGivenTwiceIsRefusedNamingBothLines) {
+// A material given twice would be listed twice, either row giving the first copy's load, and a load
+// that is no number would be summed as 0: the calculator is not shown, the file and the line(s) are
+// named and the command fails, leaving no dead load. The intact file sums the two roof materials.
+TEST_F(ZelttoolsModule, DeadLoadFileGivingAMaterialTwiceOrALoadNoNumberIsRefusedNamingTheLine) {
   const std::string data = folder() + "/c/zeltwall/data";
-  std::filesystem::create_directories(data);
-  std::ofstream(data + "/vd_0003.da1", std::ios::binary)
-      << "T \"Sarking\" 0.01\r\nW \"Brick Veneer\" 0.5\r\nT \"Sarking\" 0.02\r\n";
-  const cadhost_run run = cadhost("cdl-twice", "cdl\n", {MODULE_PATH});
-  std::filesystem::remove_all(data);  // the next run lays out the shipped file again
-  EXPECT_EQ(run.exit_code, 1) << run.transcript;
-  EXPECT_NE(run.transcript.find("vd_0003.da1, lines 1 and 3: the material \"Sarking\" is given twice..."),
-            std::string::npos)
-      << run.transcript;
-  EXPECT_EQ(run.log.find("zf_loads"), std::string::npos) << run.log;
+  const struct {
+    std::string tiles, sarking, refusal;
+  } cases[] = {
+      {"T \"Concrete Roof Tiles\" 0.53", "T \"Sarking\" 0.01", ""},
+      {"T \"Concrete Roof Tiles\" 0.53", "T \"Sarking\" 0.02\r\nW \"sarking \" 0.5",
+       "vd_0003.da1, lines 2 and 3: the material \"sarking \" is given twice..."},
+      {"T \"Concrete Roof Tiles\" 0,53", "T \"Sarking\" 0.01",
+       "vd_0003.da1, line 1: field 2 of the T record (\"0,53\") is no number..."},
+      {"T \"Concrete Roof Tiles\" -0.53", "T \"Sarking\" 0.01",
+       "vd_0003.da1, line 1: field 2 of the T record (\"-0.53\") is less than 0..."},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::create_directories(data);
+    std::ofstream(data + "/vd_0003.da1", std::ios::binary) << c.tiles << "\r\n" << c.sarking << "\r\n";
+    const std::string answers =
+        c.refusal.empty() ? "<dialog zf_loads 1035=Roof;1030=Concrete Roof Tiles;1030=Sarking;1>\n" : "";
+    const cadhost_run run = cadhost("cdl-damaged", "cdl\n" + answers + "!Dead_load\n", {MODULE_PATH});
+    std::filesystem::remove_all(data);  // the next run lays out the shipped file again
+    if (c.refusal.empty()) {
+      EXPECT_EQ(run.exit_code, 0) << run.transcript;
+      EXPECT_NE(run.transcript.find("\n0.54\n"), std::string::npos) << run.transcript;
+      continue;
+    }
+    EXPECT_EQ(run.exit_code, 1) << c.tiles << run.transcript;
+    EXPECT_NE(run.transcript.find(c.refusal), std::string::npos) << c.refusal << "\n" << run.transcript;
+    EXPECT_EQ(run.log.find("zf_loads"), std::string::npos) << run.log;
+    EXPECT_EQ(run.transcript.find("\n0.54\n"), std::string::npos) << run.transcript;
+  }
 }
 
 TEST_F(ZelttoolsModule, WindReportBoxAtThePointOrToItsLeft) {

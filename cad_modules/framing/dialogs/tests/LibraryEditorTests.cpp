@@ -145,6 +145,32 @@ TEST_F(LibraryEditor, PostLibraryRefusesIncompleteOrUnreadableEntriesAndDeletesB
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// A file giving a post twice, which the settings page and the readers refuse, takes no post: the
+// refusal names the file and both lines and the file keeps its bytes; the intact file takes it.
+TEST_F(LibraryEditor, PostLibraryAddsNothingToAFileGivingARecordTwice) {
+  const std::string twice =
+      kSeeded + "POST 75 3000 75 S \"75 x 75 x 2.5 SHS\" \"NA\" 5.566 RL HEIGHT LABEL BB TB ENDP\r\n";
+  for (const std::string& text : {kSeeded, twice}) {
+    write_file("Sys", text);
+    driver_.OnModal("zf_add_post", [&](TFormDriver& u) {
+      u.Type("1000", "P100").Type("1001", "N").Type("1003", "100").Type("1006", "100").Type("1007", "7");
+      u.Click(zf_add_post::kShapeButton).Click(zf_add_post::kAdd).Click(zf_add_post::kClose);
+    });
+    driver_.OnModal("zj_options", [&](TFormDriver& o) { o.Choose("1033", "Square").Click(1); });
+    zf_add_post::run_paneladdpost();
+    if (text == kSeeded) {
+      EXPECT_NE(file_bytes("Sys").find("\"P100\""), std::string::npos) << file_bytes("Sys");
+      continue;
+    }
+    EXPECT_EQ(file_bytes("Sys"), twice);
+    EXPECT_NE(transcript().find("\"P100\" was not stored: "), std::string::npos) << transcript();
+    EXPECT_NE(transcript().find(", lines 3 and 5: the POST record \"75 x 75 x 2.5 SHS\" is given twice..."),
+              std::string::npos)
+        << transcript();
+  }
+  EXPECT_EQ(driver_.Report(), "");
+}
+
 // On a disk that fills up the post is not stored: the cause is named and the file keeps its bytes.
 TEST_F(LibraryEditor, PostLibraryOnAFullDiskNamesTheCauseAndKeepsTheFile) {
   std::string padded = kSeeded;

@@ -258,4 +258,33 @@ TEST_F(Calculators, LoadRecordsByTabAndName) {
   std::remove(path.c_str());
 }
 
+// The intact file may be offered; each damage of one line is refused naming the file and that line
+// (or both lines of a name given twice), never summed as a load of 0 or of its leading digits.
+TEST_F(Calculators, LoadFileWithALoadThatIsNoNumberOrANameTwiceIsRefusedNamingTheLine) {
+  const std::vector<std::string> intact{"T \"Concrete Roof Tiles\" 0.53", "12345", "T \"Sarking\" 0.01",
+                                        "W \"Steel Wall Frame\" 0 extra fields ignored"};
+  EXPECT_EQ(dead_loads::refusal(intact, "vd.da1"), "");
+  const struct {
+    std::size_t line;  // from 0
+    std::string text, refusal;
+  } cases[] = {
+      {0, "T \"Concrete Roof Tiles\" 0,53", "vd.da1, line 1: field 2 of the T record (\"0,53\") is no number"},
+      {0, "T \"Concrete Roof Tiles\" nan", "vd.da1, line 1: field 2 of the T record (\"nan\") is no number"},
+      {0, "T \"Concrete Roof Tiles\"", "vd.da1, line 1: field 2 of the T record is missing"},
+      {0, "T \"Concrete Roof Tiles\" 0.53kPa", "vd.da1, line 1: field 2 of the T record (\"0.53kPa\") is no number"},
+      {2, "T \"Sarking\" -0.01", "vd.da1, line 3: field 2 of the T record (\"-0.01\") is less than 0"},
+      {2, "T \"Sarking\" 1e308", "vd.da1, line 3: field 2 of the T record (\"1e308\") is more than 100"},
+      {2, "T \"Sarking\" 1e999", "vd.da1, line 3: field 2 of the T record (\"1e999\") is too large"},
+      {2, "T \"concrete roof TILES\" 0.53",
+       "vd.da1, lines 1 and 3: the material \"concrete roof TILES\" is given twice"},
+      {2, "C \"Concrete Roof Tiles \" 0.6",
+       "vd.da1, lines 1 and 3: the material \"Concrete Roof Tiles \" is given twice"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> damaged = intact;
+    damaged[c.line] = c.text;
+    EXPECT_EQ(dead_loads::refusal(damaged, "vd.da1"), c.refusal) << c.text;
+  }
+}
+
 }  // namespace

@@ -36,7 +36,7 @@ class CalculatorDialogs : public HostSession {
                                                            << "T Battens 0.1\n"
                                                            << "fwct \"Lower FWCT\" 0.3\n"
                                                            << "12345\n"
-                                                           << "W  Bat\n"
+                                                           << "W Ba 0\n"
                                                            << "W Plaster 0.2\n";
     set_sysvar_integer("lunits", 2);
     set_sysvar_integer("dimzin", 8);
@@ -62,13 +62,13 @@ class CalculatorDialogs : public HostSession {
 
 TEST_F(CalculatorDialogs, DeadLoadTabsTicksAndTheSymbolOnOk) {
   driver_.OnModal("zf_loads", [](TFormDriver& u) {
-    // A 5-character line is no record; "W  Bat" (6) is one.
-    EXPECT_EQ(names(u), "Roof tiles|Battens|Lower FWCT|Bat|Plaster|");
+    // A 5-character line is no record; "W Ba 0" (6) is one.
+    EXPECT_EQ(names(u), "Roof tiles|Battens|Lower FWCT|Ba|Plaster|");
     EXPECT_EQ(u["1042"].Caption(), "Current Load (kPa)");
     const struct {
       int tab;
       const char* shown;
-    } tabs[] = {{1, "Roof tiles|"}, {2, "Roof tiles|Bat|Plaster|"}, {3, "Roof tiles|"}, {4, "Roof tiles|Battens|"}};
+    } tabs[] = {{1, "Roof tiles|"}, {2, "Roof tiles|Ba|Plaster|"}, {3, "Roof tiles|"}, {4, "Roof tiles|Battens|"}};
     for (const auto& t : tabs) {
       u.Choose("1035", t.tab);
       EXPECT_EQ(names(u), t.shown) << t.tab;
@@ -79,7 +79,7 @@ TEST_F(CalculatorDialogs, DeadLoadTabsTicksAndTheSymbolOnOk) {
     // Another tab: the ticks and both loads are cleared.
     u.Choose("1035", 0);
     EXPECT_EQ(u["1001"].Text(), "0.000");
-    EXPECT_EQ(names(u), "Roof tiles|Battens|Lower FWCT|Bat|Plaster|");
+    EXPECT_EQ(names(u), "Roof tiles|Battens|Lower FWCT|Ba|Plaster|");
     u.CheckItem("1030", 0, true).CheckItem("1030", 1, true).CheckItem("1030", 4, true).CheckItem("1030", 4, false);
     EXPECT_EQ(u["1000"].Text(), "0.2");
     EXPECT_EQ(u["1001"].Text(), "0.55");
