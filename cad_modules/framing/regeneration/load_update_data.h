@@ -4,6 +4,7 @@
 // millimetres, moved into each entity's reference view.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -23,6 +24,9 @@ struct load_update_data {
   std::vector<load_segment> walls;
   std::vector<std::pair<double, double>> wall_levels;  // base, top
   std::vector<std::string> panel_loads, panel_codes, panel_handles;
+  // Per wall, the largest reaction of one truss piece bearing across it, for each of G, Q, Wu, Wd
+  // and S (kN): the share of the truss that one support carries, not spread along the wall.
+  std::vector<std::array<double, 5>> truss_reactions;
 
   std::vector<load_segment> openings;
   std::vector<std::pair<double, double>> opening_levels;

@@ -4,6 +4,7 @@
 #include "roof_load_transfer.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "common/data_records.h"
@@ -119,10 +120,14 @@ void load_walls_crossing(load_update_data& data, const truss_piece& p, double le
     const double lw = sds_distance(p1, p2);
     if (lw <= 0 || wall_kind(data, j) != "L" || !takes_roof_loads(data, j, p) || !segments_meet(p.s, p.e, p1, p2, x))
       continue;
-    const double spread = length * junction_share(data, j, p, x) / lw;
+    const double share = junction_share(data, j, p, x), spread = length * share / lw;
     const std::string g = wall_group(data, j);
     double loads[5];
     for (int k = 0; k < 5; ++k) loads[k] = record_value(g, k + 3) + r(p, k + 2) * spread;
+    // The stud under the truss takes the piece's whole share (kN per m times m), whatever the
+    // wall's line load makes of it.
+    std::array<double, 5>& reaction = data.truss_reactions[j];
+    for (int k = 0; k < 5; ++k) reaction[k] = std::max(reaction[k], r(p, k + 2) * length * share * 0.001);
     set_wall_group(data, j, group_with_roof_loads(g, p, loads));
   }
 }
@@ -157,6 +162,7 @@ void load_walls_along_trusses(load_update_data& data) {
 }
 
 void load_crossed_walls(load_update_data& data) {
+  data.truss_reactions.assign(data.walls.size(), {0, 0, 0, 0, 0});
   for (std::size_t i = 0; i < data.trusses.size(); ++i) {
     const truss_piece p = piece_at(data, i);
     const double length = segment_length(data.trusses[i]);

@@ -8,6 +8,7 @@
 #include "common/records/job_status.h"
 #include "common/text/unit_texts.h"
 #include "common/views/reference_views.h"
+#include "common/views/view_helpers.h"
 #include "floor_load_search.h"
 #include "framing/settings/panel_records.h"
 #include "load_collection.h"
@@ -82,8 +83,18 @@ void zf_update_load::assign_reference_offsets() {
 void zf_update_load::write_panel_loads() {
   for (std::size_t i = 0; i < data_.panel_handles.size(); ++i) {
     sds_name ent;
-    if (sds_handent(data_.panel_handles[i].c_str(), ent) == RTNORM)
-      set_xdata_text(ent, panel_records::kLoad, data_.panel_loads[i]);
+    if (sds_handent(data_.panel_handles[i].c_str(), ent) != RTNORM) continue;
+    set_xdata_text(ent, panel_records::kLoad, data_.panel_loads[i]);
+    // The heaviest truss on the wall, or none: a reaction of an earlier run never stays.
+    const std::array<double, 5> none{};
+    const std::array<double, 5>& r = i < data_.truss_reactions.size() ? data_.truss_reactions[i] : none;
+    if (r == none) {
+      if (has_xdata(ent, panel_records::kTrussLoad)) clear_xdata(ent, panel_records::kTrussLoad);
+      continue;
+    }
+    std::string text;
+    for (double v : r) text += six_decimals(v);
+    set_xdata_text(ent, panel_records::kTrussLoad, text);
   }
 }
 

@@ -256,6 +256,13 @@ bool zf_update_stud::design_panel(const sds_name ent) {
   inputs_.capacities = capacities_;
   inputs_.second_moment = properties_.ix;
   inputs_.minimum_spacing = minimum_spacing();
+  // The heaviest truss on the wall, as the imposed load update found it (kN, to N).
+  const std::string truss = xdata_text(ent, pr::kTrussLoad);
+  inputs_.truss.dead = record_value(truss, 0) * 1000;
+  inputs_.truss.roof_live = reaction_roof_live(inputs_.loading_set, record_value(truss, 1)) * 1000;
+  inputs_.truss.wind_up = record_value(truss, 2) * 1000;
+  inputs_.truss.wind_down = record_value(truss, 3) * 1000;
+  inputs_.truss.snow = record_value(truss, 4) * 1000;
   evaluate_combinations();
   if (!design_.designed) return false;
   choose_spacing();

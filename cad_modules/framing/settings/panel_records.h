@@ -17,6 +17,9 @@ inline constexpr const char* kMaterial = "panel material";
 inline constexpr const char* kMaterialB = "panel material b";
 inline constexpr const char* kBeam = "panel beam";
 inline constexpr const char* kEarthquake = "panel earthquake";
+// The heaviest truss reaction the imposed load update found on the wall, in kN: "G Q Wu Wd S".
+// A stud under a truss carries the truss's reaction, however the wall's line load spreads it.
+inline constexpr const char* kTrussLoad = "panel truss load";
 inline constexpr const char* kRegistrySection = "Zeltwall";
 
 // "panel trace": the panel drawing options in force for the panel.

@@ -87,7 +87,9 @@ TEST_F(LoadUpdate, ADrawingWithNothingToUpdateIsLeftAlone) {
 // F1: the jack is cut back at the truncated truss (1200 long), which becomes its support, so
 // the wall carries 900 of it: 0.15. G1 keeps the loads of its entered spans (G3 3.243628 +
 // floor dead 0.31 x 2 = 3.863628, G10 1.5 x 2 = 3.0); its window takes 1.2 more on O0 and keeps
-// O5 3.0.
+// O5 3.0. Each wall a truss crosses keeps the heaviest piece's whole share as the reaction on the
+// stud under it: A1 1.0 x 1.2 = 1.2 kN (0.235 x 1.2 = 0.282 live), B1 and B2 half of it, E1 the
+// lengthened 1879.5, F1 900 of the trimmed jack; C1's girders lie along it and G1 carries its span.
 TEST_F(LoadUpdate, RoofLoadsReachTheWallsAndOpeningsUnderTheTrusses) {
   EXPECT_EQ(dump(run_pul("roof", "roof")), golden("loads-roof.golden"));
 }
