@@ -99,7 +99,17 @@ void zf_update_head::design_panels() {
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     if (sds_ssname(selection_, i, ent) != RTNORM || !has_xdata(ent, pr::kLoad)) continue;
-    if (!design_panel(ent)) add_once(skipped_, panel_name(ent));
+    // The wall keeps why its heads failed, for the machine output; a wall designed again loses it.
+    const std::size_t before = failed_.size();
+    const bool designed = design_panel(ent);
+    if (!designed) add_once(skipped_, panel_name(ent));
+    std::string reason;
+    for (std::size_t k = before; k < failed_.size(); ++k)
+      reason += (reason.empty() ? "" : "; ") + ("Head Failed for Panel " + failed_[k]);
+    if (!reason.empty())
+      set_xdata_text(ent, pr::kHeadFailed, reason);
+    else if (designed && has_xdata(ent, pr::kHeadFailed))
+      clear_xdata(ent, pr::kHeadFailed);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
+#include "common/views/view_helpers.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
 #include "load_combinations.h"
@@ -268,10 +269,12 @@ bool zf_update_stud::design_panel(const sds_name ent) {
   choose_spacing();
   if (!design_.failure.empty()) {
     failed_.push_back(panel_name(ent) + ": " + design_.failure);
+    set_xdata_text(ent, pr::kStudFailed, "Stud Design Failed for Panel " + failed_.back());
     write_failed(ent, p);
     if (report_mode_ == 1) add_report_lines(ent, p, "Failed");
-  } else if (!write_back(ent, p)) {
-    return false;
+  } else {
+    if (has_xdata(ent, pr::kStudFailed)) clear_xdata(ent, pr::kStudFailed);
+    if (!write_back(ent, p)) return false;
   }
   previous_key_ = key;
   return true;

@@ -509,6 +509,39 @@ TEST_F(WallEngineering, WindowHeadsRebuiltByHandFromThePrintedLoads) {
   EXPECT_NE(r.transcript.find("c:pue failed"), std::string::npos);
 }
 
+// The N2 house's 2200 window head fails; its frame is built all the same (ppd says so and fails).
+// The machine output names it with its design's own words: Return writes no file and fails, Yes
+// writes every frame, the failed one too, and says which was written as asked.
+TEST_F(WallEngineering, AFrameWhoseDesignFailedReachesNoMachineFileUnasked) {
+  std::string job = high_wind_house("N2", "Tile", 2200);
+  job.replace(job.find("gn\n\npue\n"), 9,
+              "pab\ngn\n\npue\nsave\nc:\\jobs\\plan\nppd\n<dialog zf_panel_build 1001;1>\n");
+  const cadhost_run built = cadhost(job, plan("make_engineering_house"));
+  ASSERT_EQ(built.exit_code, 1) << built.transcript;
+  ASSERT_NE(built.transcript.find("Head Failed for Panel L5, opening 2200 wide"), std::string::npos)
+      << built.transcript;
+  const std::string csv = work_ + "/c/zeltwall/cnc/run.csv";
+  std::filesystem::remove(csv);
+  const std::string named =
+      "1 frame failed its design:\n  Frame L5 (view 5): Head Failed for Panel L5, opening 2200 wide: the bending down "
+      "needs ";
+  cadhost_run r = run_cadhost({work_, "no", "pcnc\n\n", {MODULE_PATH}, built.saved, false});
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_NE(r.transcript.find(named), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("No machine file was written: a frame whose design failed is not sent to the machine"),
+            std::string::npos)
+      << r.transcript;
+  EXPECT_FALSE(std::filesystem::exists(csv));
+  r = run_cadhost({work_, "yes", "pcnc\nYes\n", {MODULE_PATH}, built.saved, false});
+  EXPECT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("Written as asked, although their design failed: L5"), std::string::npos) << r.transcript;
+  // Python's csv reader finds the failed frame's members in the file with the others'.
+  EXPECT_EQ(run_text("/usr/bin/python3 -c \"import csv,sys; rows=list(csv.reader(open(sys.argv[1]))); "
+                     "print(sorted({r[1].split('-')[0] for r in rows if r and r[0]=='COMPONENT'}))\" '" +
+                     csv + "'"),
+            "['L1', 'L2', 'L3', 'L4', 'L5', 'L6', 'L7', 'L8']\n");
+}
+
 // Webbed heads (HEAD_SETTINGS 21 0 1) over a 1000 window in the 2400 N4 house: Web Type 2's one
 // plate is short of the shear and, under uplift, of its free edge's 0.858 kNm; Web Type 3's two
 // plates carry both, rated as the lintel heads rate them.
