@@ -119,6 +119,12 @@ bool collect_opening(load_update_data& data, const sds_name ent, std::size_t i) 
   return true;
 }
 
+bool collect_support_line(load_update_data& data, const sds_name ent, std::size_t i) {
+  if (!has_xdata(ent, "support_line")) return false;
+  add_member_line(data, ent, i, data.support_lines, 0);
+  return true;
+}
+
 bool collect_eave(load_update_data& data, const sds_name ent, std::size_t i) {
   if (!has_xdata(ent, "zt_eave") || has_xdata(ent, "zt_heave")) return false;
   add_member_line(data, ent, i, data.eaves, 0);
@@ -135,7 +141,8 @@ void collect_loads(load_update_data& data, const sds_name selection) {
     if (sds_ssname(selection, i, ent) != RTNORM) continue;
     const std::size_t at = static_cast<std::size_t>(i);
     collect_truss(data, ent, at) || collect_panel(data, ent, at) || collect_beam(data, ent, at) ||
-        collect_floor_member(data, ent, at) || collect_opening(data, ent, at) || collect_eave(data, ent, at);
+        collect_floor_member(data, ent, at) || collect_opening(data, ent, at) || collect_eave(data, ent, at) ||
+        collect_support_line(data, ent, at);
   }
   sort_unique_reals(data.floor_levels, 2.0);
 }

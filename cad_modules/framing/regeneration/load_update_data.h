@@ -31,6 +31,7 @@ struct load_update_data {
   std::vector<load_segment> openings;
   std::vector<std::pair<double, double>> opening_levels;
   std::vector<std::string> opening_handles, opening_records;
+  std::vector<int> opening_walls;  // the wall holding each opening, -1 for none
 
   std::vector<load_segment> trusses;
   std::vector<std::string> truss_records;
@@ -39,6 +40,11 @@ struct load_update_data {
   std::vector<double> beam_levels;
 
   std::vector<load_segment> eaves;
+
+  // The truss module's support lines ("support_line"): where the drawing has any, the trusses were
+  // designed on them, and a load-bearing wall with none along it is no support of theirs.
+  std::vector<load_segment> support_lines;
+  std::vector<bool> truss_support;  // per wall: the trusses may bear on it
 
   std::vector<load_segment> floor_members;
   std::vector<std::string> floor_records;
@@ -50,5 +56,8 @@ struct load_update_data {
 std::string wall_kind(const load_update_data& data, std::size_t wall);
 std::string wall_group(const load_update_data& data, std::size_t wall);
 void set_wall_group(load_update_data& data, std::size_t wall, const std::string& group);
+// A load-bearing wall ("L") that the trusses may bear on: every one, unless the drawing's support
+// lines say otherwise.
+bool bears_trusses(const load_update_data& data, std::size_t wall);
 // A value of a record read as a number (0 when missing or not a number).
 double record_value(const std::string& record, int n);

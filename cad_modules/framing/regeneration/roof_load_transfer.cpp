@@ -64,7 +64,7 @@ void load_parallel_walls(load_update_data& data, const truss_piece& p) {
   const double h = 0.75 * data.max_wall_width;
   for (std::size_t j = 0; j < data.walls.size(); ++j) {
     const std::string kind = wall_kind(data, j);
-    if ((kind != "L" && kind != "S") || !takes_roof_loads(data, j, p)) continue;
+    if ((kind != "S" && !bears_trusses(data, j)) || !takes_roof_loads(data, j, p)) continue;
     sds_point p1, p2, m, c1, c2;
     segment_ends(data.walls[j], p1, p2);
     mid_point(p1, p2, m);
@@ -103,8 +103,7 @@ void load_openings_along_trusses(load_update_data& data, const truss_piece& p) {
 // lies at the crossing: the two walls meet there and share it.
 double junction_share(const load_update_data& data, std::size_t j, const truss_piece& p, const sds_point x) {
   for (std::size_t i = 0; i < data.walls.size(); ++i) {
-    if (i == j || wall_kind(data, i) != "L" ||
-        !bears_on(data.wall_levels[i].first, data.wall_levels[i].second, p.level))
+    if (i == j || !bears_trusses(data, i) || !bears_on(data.wall_levels[i].first, data.wall_levels[i].second, p.level))
       continue;
     sds_point q1, q2;
     segment_ends(data.walls[i], q1, q2);
@@ -118,7 +117,7 @@ void load_walls_crossing(load_update_data& data, const truss_piece& p, double le
     sds_point p1, p2, x;
     segment_ends(data.walls[j], p1, p2);
     const double lw = sds_distance(p1, p2);
-    if (lw <= 0 || wall_kind(data, j) != "L" || !takes_roof_loads(data, j, p) || !segments_meet(p.s, p.e, p1, p2, x))
+    if (lw <= 0 || !bears_trusses(data, j) || !takes_roof_loads(data, j, p) || !segments_meet(p.s, p.e, p1, p2, x))
       continue;
     const double share = junction_share(data, j, p, x), spread = length * share / lw;
     const std::string g = wall_group(data, j);
@@ -141,6 +140,9 @@ void load_crossed_opening(load_update_data& data, const truss_piece& p, double l
     const double lo_len = sds_distance(a, b);
     if (lo_len <= 0 || get_record_field(o, 6) != "L" || !bears_on(lo, hi, p.level) || !segments_meet(p.s, p.e, a, b))
       continue;
+    // An opening in a wall the trusses were not designed to bear on carries none of their load.
+    const int wall = k < data.opening_walls.size() ? data.opening_walls[k] : -1;
+    if (wall >= 0 && !bears_trusses(data, static_cast<std::size_t>(wall))) continue;
     o = opening_with_roof_share(o, p, length / lo_len);
     return;
   }

@@ -161,7 +161,7 @@ void split_trusses_at_supports(load_update_data& data) {
     }
     for (std::size_t j = 0; j < data.walls.size(); ++j) {
       const auto [base, top] = data.wall_levels[j];
-      if (wall_kind(data, j) != "L" || !(base + 300 < level && level < top + 100)) continue;
+      if (!bears_trusses(data, j) || !(base + 300 < level && level < top + 100)) continue;
       sds_point p1, p2;
       segment_ends(data.walls[j], p1, p2);
       add_crossing(positions, s, e, p1, p2);

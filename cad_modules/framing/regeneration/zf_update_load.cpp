@@ -16,6 +16,7 @@
 #include "opening_load_records.h"
 #include "roof_load_transfer.h"
 #include "truss_line_preparation.h"
+#include "truss_supports.h"
 #include "wall_load_group_rebuild.h"
 
 zf_update_load::zf_update_load() = default;
@@ -36,7 +37,8 @@ void zf_update_load::update_selection(const sds_name selection) {
 int zf_update_load::select_entities() {
   if (own_selection_) sds_ssfree(selection_);
   own_selection_ = false;
-  const std::string apps = std::string("panel code,panel beam,zt_ty,zeltfloor,zt_eave,") + "panel brace,panel opening";
+  const std::string apps =
+      std::string("panel code,panel beam,zt_ty,zeltfloor,zt_eave,") + "panel brace,panel opening,support_line";
   sds_resbuf* filter = sds_buildlist(RTDXF0, "lwpolyline,trace,line", -3, 1001, apps.c_str(), 0);
   const int status = sds_ssget("X", nullptr, nullptr, filter, selection_);
   sds_relrb(filter);
@@ -51,8 +53,10 @@ void zf_update_load::update_loads() {
   rebuild_wall_load_groups(data_.panel_loads, data_.panel_codes, data_.wall_levels, data_.loading_set,
                            job_eave_width());
   build_opening_load_records(data_.opening_handles, data_.panel_handles, data_.wall_levels, data_.panel_loads,
-                             data_.opening_records, data_.opening_levels);
+                             data_.opening_records, data_.opening_levels, &data_.opening_walls);
+  mark_truss_supports(data_);
   prepare_truss_lines(data_);
+  name_support_mismatches(data_);
   transfer_roof_loads(data_);
   distribute_floor_loads(data_);
   combine_wall_loads(data_.panel_loads, data_.panel_codes, data_.loading_set);

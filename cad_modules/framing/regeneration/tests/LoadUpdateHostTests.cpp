@@ -94,6 +94,30 @@ TEST_F(LoadUpdate, RoofLoadsReachTheWallsAndOpeningsUnderTheTrusses) {
   EXPECT_EQ(dump(run_pul("roof", "roof")), golden("loads-roof.golden"));
 }
 
+// The trusses were designed on the support lines of S1 and S3 (clear spans, as the truss module
+// took them): each 10200 truss is cut at 5100, midway between its two supports, so S1 and S3 each
+// carry 5100 of it, 1.0 x 1.0 + 0.06 = 1.06 kN/m x 5.1 = 5.406 kN a truss (live 0.25 x 5.1 =
+// 1.275), five of them over the 6000 wall 4.505 kN/m; the internal S2 they cross carries none,
+// and is named, as is the support line along no wall.
+TEST_F(LoadUpdate, WallsCarryWhatTheTrussesWereDesignedOnAndAMismatchIsNamed) {
+  const std::string out = dump(run_pul("supports", "supports"));
+  for (const char* wall : {"S1", "S3"}) {
+    EXPECT_NE(out.find(std::string("wall ") + wall + " load 'SLATE L N2 0 \"0 0.000000 0.000000 4.505000 1.062500 "),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find(std::string("wall ") + wall + " truss '5.406000 1.275000 "), std::string::npos) << out;
+  }
+  EXPECT_NE(out.find("wall S2 load 'SLATE L N2 0 \"0 0 0 0 0 0 0 0 0.624000 "), std::string::npos) << out;
+  EXPECT_EQ(out.find("wall S2 truss"), std::string::npos) << out;
+  EXPECT_NE(said_.find("Panel S2: trusses cross this load-bearing wall, but no support line of theirs runs along it"),
+            std::string::npos)
+      << said_;
+  EXPECT_NE(said_.find("The support line from 0,20000 to 6000,20000 runs along no load-bearing wall"),
+            std::string::npos)
+      << said_;
+  EXPECT_EQ(said_.find("Panel S1:"), std::string::npos) << said_;
+}
+
 // Joist pieces 3000 long (2820 drawn, lengthened by the 90 wall width at each end), dead
 // 0.5 kN/m, across 6000 walls: 0.5 x 3000 / 6000 = 0.25. W2 takes that from the floor at 5400;
 // the floor at 2700 then carries W2 (G3 0.25 + G8 0.624 over 1 m) down to W1: 0.874 / 6 + 0.25 =

@@ -7,6 +7,9 @@
 #           truss crosses; C under a heavy and a light girder lying along it; E reached by a truss
 #           only through the eave line at its end; F crossed by a jack that a truncated truss
 #           carries; G with entered truss and joist spans and a window crossed by a truss.
+#   supports: S1 and S3 (y 0 and 9000) under five 10200 trusses at 1000 centres (x 1000 to 5000,
+#           dead 1.0 kPa, live 0.25) that cross the internal S2 at 4500; support lines on S1's and
+#           S3's outer faces (45 off their centre lines), none on S2, and one along no wall.
 #   floors: W1 under W2 under floor 2700 under floor 5400; W3 and W4 under joists whose
 #           undersides are 50 and 100 above their tops; W5 under a joist at 2701 (thinned into
 #           2700).
@@ -18,7 +21,7 @@ d = ezdxf.new("R2000")
 d.header["$DIMZIN"] = 0  # numbers keep their trailing zeros, as the records are written
 for app in ("panel trace", "panel code", "panel load", "panel opening", "zt_ty", "zt_wl", "zt_rl", "zt_sp", "zt_pi",
             "tstart", "tend", "zt_std", "zt_trunc", "zt_jack", "zt_eave", "zeltfloor", "zf_joist", "zf_member",
-            "zt_load_TEST", "other"):
+            "zt_load_TEST", "support_line", "other"):
     d.appids.new(app)
 m = d.modelspace()
 
@@ -89,6 +92,17 @@ elif plan == "roof":
     wall("G1", 15000, group="6000 0 22.5 0 0 0 0 0 0 4000")
     window(15000, 2500, 3500)
     truss((3000, 14400), (3000, 15600), "STD", level=2450.0)
+elif plan == "supports":
+    layer = d.layers.get("0")
+    layer.set_xdata("zt_load_TEST", [(1000, '"AS/NZS 4600:1996" TEST 0.25 0 1.0 0 0 2000 10 20 0.9 1.0 0 0.2 EOL')])
+    wall("S1", 0)
+    wall("S2", 4500, location="I")
+    wall("S3", 9000)
+    for x in range(1000, 6000, 1000):
+        truss((x, -600), (x, 9600), "STD", spacing=1000)
+    for y0, y1 in ((-45, -45), (9045, 9045), (20000, 20000)):
+        line = m.add_line((0, y0), (6000, y1), dxfattribs={"layer": "Support_line"})
+        line.set_xdata("support_line", [(1000, "1")])
 elif plan == "floors":
     wall("W1", 0, location="I")
     wall("W2", 0, base=2700, location="I")
