@@ -32,6 +32,9 @@ struct load_update_data {
   std::vector<std::pair<double, double>> opening_levels;
   std::vector<std::string> opening_handles, opening_records;
   std::vector<int> opening_walls;  // the wall holding each opening, -1 for none
+  // Per opening, the trusses bearing across it as point loads: distance from the opening's start
+  // along it (mm), then G, Q, Wu, Wd and S (kN). Its head carries each where it stands.
+  std::vector<std::vector<std::array<double, 6>>> opening_points;
 
   std::vector<load_segment> trusses;
   std::vector<std::string> truss_records;

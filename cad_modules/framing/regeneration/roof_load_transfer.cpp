@@ -143,7 +143,13 @@ void load_crossed_opening(load_update_data& data, const truss_piece& p, double l
     // An opening in a wall the trusses were not designed to bear on carries none of their load.
     const int wall = k < data.opening_walls.size() ? data.opening_walls[k] : -1;
     if (wall >= 0 && !bears_trusses(data, static_cast<std::size_t>(wall))) continue;
-    o = opening_with_roof_share(o, p, length / lo_len);
+    // The truss stands on the head where it crosses it: a point load there, not a line load
+    // spread over the opening.
+    sds_point x;
+    segments_meet(p.s, p.e, a, b, x);
+    std::array<double, 6> point = {sds_distance(a, x)};
+    for (int n = 0; n < 5; ++n) point[n + 1] = r(p, n + 2) * length * 0.001;
+    data.opening_points[k].push_back(point);
     return;
   }
 }
@@ -165,6 +171,7 @@ void load_walls_along_trusses(load_update_data& data) {
 
 void load_crossed_walls(load_update_data& data) {
   data.truss_reactions.assign(data.walls.size(), {0, 0, 0, 0, 0});
+  data.opening_points.assign(data.openings.size(), {});
   for (std::size_t i = 0; i < data.trusses.size(); ++i) {
     const truss_piece p = piece_at(data, i);
     const double length = segment_length(data.trusses[i]);

@@ -204,9 +204,15 @@ void zf_update_head::design_opening(const sds_name opening, const std::string& c
   // middle of the other, the opening's width and a stud's; the roof live load is the head's own,
   // of the roof its span carries.
   const double span = width + record_value(context_.stud, 2);
-  const opening_loads loads = {record_value(group, 0), member_roof_live(loading_set_, record_value(group, 1), span),
-                               record_value(group, 2), record_value(group, 3),
-                               record_value(group, 4), record_value(group, 5)};
+  opening_loads loads = {record_value(group, 0), member_roof_live(loading_set_, record_value(group, 1), span),
+                         record_value(group, 2), record_value(group, 3),
+                         record_value(group, 4), record_value(group, 5)};
+  // The trusses on the head where they stand: measured from the opening's start, half a jamb
+  // stud in from the span's end; each truss's roof live load by its own area.
+  for (const std::string& p : get_xdata_texts(opening, pr::kOpeningPoints))
+    loads.points.push_back({record_value(p, 0) + (span - width) / 2, record_value(p, 1) * 1000,
+                            reaction_roof_live(loading_set_, record_value(p, 2)) * 1000, record_value(p, 3) * 1000,
+                            record_value(p, 4) * 1000, record_value(p, 5) * 1000});
   actions_ = compute_design_actions(context_.code, loads, span);
   sds_point start;
   mid_point(c.c1, c.c2, start);

@@ -111,6 +111,18 @@ void zf_update_load::write_opening_loads() {
       continue;
     set_record_field(record, data_.opening_records[k], 8);
     set_xdata_text(ent, "panel opening", record);
+    // The trusses on its head, or none: points of an earlier run never stay.
+    std::vector<std::string> points;
+    if (k < data_.opening_points.size())
+      for (const std::array<double, 6>& p : data_.opening_points[k]) {
+        std::string text;
+        for (double v : p) text += six_decimals(v);
+        points.push_back(text);
+      }
+    if (!points.empty())
+      set_xdata_texts(ent, panel_records::kOpeningPoints, points);
+    else if (has_xdata(ent, panel_records::kOpeningPoints))
+      clear_xdata(ent, panel_records::kOpeningPoints);
   }
 }
 

@@ -80,16 +80,17 @@ TEST_F(LoadUpdate, ADrawingWithNothingToUpdateIsLeftAlone) {
 }
 
 // Truss dead load R2 = 1.0 kPa x 0.94 m + 0.06 = 1.0 kN/m, live R3 0.25 x 0.94 = 0.235.
-// A1: 1.0 x 1200 / 6000 = 0.2 on G3, 0.235 x 0.2 = 0.047 on G4; its 1000 window 1.0 x 1.2 = 1.2.
+// A1: 1.0 x 1200 / 6000 = 0.2 on G3, 0.235 x 0.2 = 0.047 on G4; its 1000 window carries the truss
+// where it stands, 500 from its start: 1.0 x 1.2 = 1.2 kN.
 // B1, B2: the crossing at their shared end halves it, 0.1 each. C1: the heavier girder (R2 =
 // 1.0 x 3.14 + 0.06 = 3.2) gives G3 its maximum, the lighter one (1.06) nothing. E1: the truss
 // ends 0.5 short of the eave and is lengthened by its length, 999.5, to 1879.5: 0.31325.
 // F1: the jack is cut back at the truncated truss (1200 long), which becomes its support, so
 // the wall carries 900 of it: 0.15. G1 keeps the loads of its entered spans (G3 3.243628 +
-// floor dead 0.31 x 2 = 3.863628, G10 1.5 x 2 = 3.0); its window takes 1.2 more on O0 and keeps
-// O5 3.0. Each wall a truss crosses keeps the heaviest piece's whole share as the reaction on the
-// stud under it: A1 1.0 x 1.2 = 1.2 kN (0.235 x 1.2 = 0.282 live), B1 and B2 half of it, E1 the
-// lengthened 1879.5, F1 900 of the trimmed jack; C1's girders lie along it and G1 carries its span.
+// floor dead 0.31 x 2 = 3.863628, G10 1.5 x 2 = 3.0); its window keeps those, O5 3.0, and
+// carries the truss crossing it as a 1.2 kN point load 500 from its start. Each wall a truss crosses keeps the heaviest
+// piece's whole share as the reaction on the stud under it: A1 1.0 x 1.2 = 1.2 kN (0.235 x 1.2 = 0.282 live), B1 and B2
+// half of it, E1 the lengthened 1879.5, F1 900 of the trimmed jack; C1's girders lie along it and G1 carries its span.
 TEST_F(LoadUpdate, RoofLoadsReachTheWallsAndOpeningsUnderTheTrusses) {
   EXPECT_EQ(dump(run_pul("roof", "roof")), golden("loads-roof.golden"));
 }

@@ -314,6 +314,27 @@ TEST_F(StudDesign, WindOnTheStuds) {
   }
 }
 
+// A 2.4 m window head (span 979.5 to 3420.5, 2441) under four trusses at 1500, 2100, 2700 and
+// 3300 whose factored reactions are 9.52, 5.60, 5.65 and 5.71 kN (dead loads of P / 1.2 here, so
+// that 1.2G is P): by statics the left reaction is sum P (L - x) / L = 12.469 kN, the right
+// 14.011, and the moment greatest under the second truss, 12.469 x 1120.5 - 9.52 x 600 = 8.2595
+// kNm, where the same trusses spread over the span give only 26.48 x 2441 / 8 = 8.08. With the
+// 1.5 kN point load at mid-span (x 1.5 = 2.25 kN) on top, the left reaction is 13.594 kN and the
+// moment under the second truss 9.5201 kNm, at mid-span 9.3675, the right reaction 15.136 kN.
+TEST(HeadActions, TrussesOnTheHeadAreCarriedWhereTheyStand) {
+  opening_loads loads{0, 0, 0, 0, 0, 0};
+  const double at[] = {1500, 2100, 2700, 3300}, p[] = {9520, 5600, 5650, 5710};
+  for (int i = 0; i < 4; ++i) loads.points.push_back({at[i] - 979.5, p[i] / 1.2});
+  const head_actions a = compute_design_actions("AS/NZS 4600:2005-S", loads, 2441);
+  EXPECT_NEAR(a.moment, 9520082.05, 0.1);
+  EXPECT_NEAR(a.point_moment, 9367482.5, 0.1);
+  EXPECT_NEAR(a.shear, 15135.9955, 0.001);
+  // An uplift of twice each truss's dead load: 0.9G - Wu = -1.1G at every truss hogs the head by
+  // 1.1 / 1.2 of the trusses' 8.2595 kNm.
+  for (head_point_load& q : loads.points) q.wind_up = q.dead * 2;
+  EXPECT_NEAR(compute_design_actions("AS/NZS 4600:2005-S", loads, 2441).moment_up, 8259519.55 * 1.1 / 1.2, 0.5);
+}
+
 TEST(HeadActions, WorkedCaseAndCodeFamilies) {
   // G 0.5, Q 0.25, Wu 1.0, Wd 0.4, W 2000, AS/NZS family: w = 0.975, M* 487500 then the point
   // load 1.2 x 0.5 x 2000^2 / 8 + 1.5 x 1.5 kN x 2000 / 4 = 1425000; V* 975 raised by the downward
