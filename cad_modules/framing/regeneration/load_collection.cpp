@@ -68,9 +68,14 @@ bool collect_truss(load_update_data& data, const sds_name ent, std::size_t i) {
   if (!get_xdata_text(ent, type, 1000, "zt_ty") || !get_xdata_text(ent, wind, 1000, "zt_wl")) return false;
   if (!truss_real(ent, "zt_rl", level) || !truss_real(ent, "zt_sp", spacing) || !truss_real(ent, "zt_pi", pitch))
     return false;
-  if (!has_any(ent, {"zt_std", "zt_trunc", "zt_gable", "zt_ds", "zt_jack", "zt_half", "zt_hip", "zt_ver"}))
+  // Girders and saddles are roof trusses too: a girder carries the trusses that stand on it.
+  if (!has_any(ent, {"zt_std", "zt_trunc", "zt_gable", "zt_ds", "zt_jack", "zt_half", "zt_hip", "zt_ver", "zt_girder",
+                     "zt_saddle"}))
     return false;
   add_member_line(data, ent, i, data.trusses, 0);
+  std::string label;
+  get_xdata_text(ent, label, 1000, "zt_labeled");
+  data.truss_labels.push_back(label);
   const double rise = truss_rise(ent, type, pitch, data.unit_factor);
   data.truss_records.push_back(make_truss_record(data, type, wind, spacing, level, pitch, rise));
   return true;

@@ -27,17 +27,34 @@ struct load_update_data {
   // Per wall, the largest reaction of one truss piece bearing across it, for each of G, Q, Wu, Wd
   // and S (kN): the share of the truss that one support carries, not spread along the wall.
   std::vector<std::array<double, 5>> truss_reactions;
+  // Per wall, what the girders standing on it bring of the trusses they carry (kN), to which the
+  // girder's own share is added for the stud under its end.
+  std::vector<std::array<double, 5>> girder_end_reactions;
 
   std::vector<load_segment> openings;
   std::vector<std::pair<double, double>> opening_levels;
   std::vector<std::string> opening_handles, opening_records;
   std::vector<int> opening_walls;  // the wall holding each opening, -1 for none
   // Per opening, the trusses bearing across it as point loads: distance from the opening's start
-  // along it (mm), then G, Q, Wu, Wd and S (kN). Its head carries each where it stands.
-  std::vector<std::vector<std::array<double, 6>>> opening_points;
+  // along it (mm), then G, Q, Wu, Wd and S (kN), and what bears there (a girder's label; empty for
+  // a truss). Its head carries each where it stands.
+  struct point_load {
+    std::array<double, 6> loads{};
+    std::string source;
+  };
+  std::vector<std::vector<point_load>> opening_points;
 
   std::vector<load_segment> trusses;
   std::vector<std::string> truss_records;
+  std::vector<std::string> truss_labels;  // as collected ("zt_labeled"), before the trusses are cut
+
+  // The girders, as collected: each carries the trusses that stand on it to the walls at its ends.
+  struct girder {
+    load_segment line;
+    double level = 0;
+    std::string label;
+  };
+  std::vector<girder> girders;
 
   std::vector<load_segment> beams;
   std::vector<double> beam_levels;

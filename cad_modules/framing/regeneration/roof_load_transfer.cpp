@@ -9,7 +9,9 @@
 
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
+#include "common/text/text_helpers.h"
 #include "floor_load_distribution.h"
+#include "girder_loads.h"
 #include "load_combinations.h"
 #include "load_segments.h"
 
@@ -125,8 +127,13 @@ void load_walls_crossing(load_update_data& data, const truss_piece& p, double le
     for (int k = 0; k < 5; ++k) loads[k] = record_value(g, k + 3) + r(p, k + 2) * spread;
     // The stud under the truss takes the piece's whole share (kN per m times m), whatever the
     // wall's line load makes of it.
+    // Under a girder's end its own share adds to what it brings of the trusses it carries.
+    const bool girder = upper(get_record_field(p.record, 0)).find("GIRDER") != std::string::npos &&
+                        j < data.girder_end_reactions.size();
     std::array<double, 5>& reaction = data.truss_reactions[j];
-    for (int k = 0; k < 5; ++k) reaction[k] = std::max(reaction[k], r(p, k + 2) * length * share * 0.001);
+    for (int k = 0; k < 5; ++k)
+      reaction[k] =
+          std::max(reaction[k], r(p, k + 2) * length * share * 0.001 + (girder ? data.girder_end_reactions[j][k] : 0));
     set_wall_group(data, j, group_with_roof_loads(g, p, loads));
   }
 }
@@ -147,8 +154,9 @@ void load_crossed_opening(load_update_data& data, const truss_piece& p, double l
     // spread over the opening.
     sds_point x;
     segments_meet(p.s, p.e, a, b, x);
-    std::array<double, 6> point = {sds_distance(a, x)};
-    for (int n = 0; n < 5; ++n) point[n + 1] = r(p, n + 2) * length * 0.001;
+    load_update_data::point_load point;
+    point.loads[0] = sds_distance(a, x);
+    for (int n = 0; n < 5; ++n) point.loads[n + 1] = r(p, n + 2) * length * 0.001;
     data.opening_points[k].push_back(point);
     return;
   }
@@ -157,7 +165,10 @@ void load_crossed_opening(load_update_data& data, const truss_piece& p, double l
 }  // namespace
 
 void transfer_roof_loads(load_update_data& data) {
+  data.truss_reactions.assign(data.walls.size(), {0, 0, 0, 0, 0});
+  data.opening_points.assign(data.openings.size(), {});
   load_walls_along_trusses(data);
+  carry_girder_loads(data);
   load_crossed_walls(data);
 }
 
@@ -170,8 +181,8 @@ void load_walls_along_trusses(load_update_data& data) {
 }
 
 void load_crossed_walls(load_update_data& data) {
-  data.truss_reactions.assign(data.walls.size(), {0, 0, 0, 0, 0});
-  data.opening_points.assign(data.openings.size(), {});
+  if (data.truss_reactions.size() != data.walls.size()) data.truss_reactions.assign(data.walls.size(), {0, 0, 0, 0, 0});
+  if (data.opening_points.size() != data.openings.size()) data.opening_points.assign(data.openings.size(), {});
   for (std::size_t i = 0; i < data.trusses.size(); ++i) {
     const truss_piece p = piece_at(data, i);
     const double length = segment_length(data.trusses[i]);

@@ -114,10 +114,10 @@ void zf_update_load::write_opening_loads() {
     // The trusses on its head, or none: points of an earlier run never stay.
     std::vector<std::string> points;
     if (k < data_.opening_points.size())
-      for (const std::array<double, 6>& p : data_.opening_points[k]) {
+      for (const load_update_data::point_load& p : data_.opening_points[k]) {
         std::string text;
-        for (double v : p) text += six_decimals(v);
-        points.push_back(text);
+        for (double v : p.loads) text += six_decimals(v);
+        points.push_back(text + p.source);
       }
     if (!points.empty())
       set_xdata_texts(ent, panel_records::kOpeningPoints, points);

@@ -119,6 +119,36 @@ TEST_F(LoadUpdate, WallsCarryWhatTheTrussesWereDesignedOnAndAMismatchIsNamed) {
   EXPECT_EQ(said_.find("Panel S1:"), std::string::npos) << said_;
 }
 
+// The girder GI1 (6200 long, across P1 and P2 at 100 and 6100 of it) carries five trusses at x
+// 1000 to 5000, each cut midway between the girder and Q1 (y 4500): 1600 of each, 1.06 x 1.6 =
+// 1.696 kN dead, 0.25 x 1.6 = 0.4 live, on the girder. By the lever rule each end takes 1.696 x (5
+// + 4 + 3 + 2 + 1) / 6 = 4.24 kN (live 1.0); the girder's own 0.5 x 1.0 + 0.06 = 0.56 kN/m over
+// its 3100 halves adds 1.736, so P1 and P2 carry (4.24 + 1.736) / 6 = 0.996 kN/m and the stud under
+// each end 5.976 kN. The window under the girder's end in P2 carries both as point loads where
+// the girder lands, 500 from its start, the girder's named. Q1 takes 2100 of each truss: 2.226 kN,
+// 5 x 2.226 / 6 = 1.855 kN/m. A girder on no wall is named with what it carries, and c:pul fails.
+TEST_F(LoadUpdate, AGirderCarriesItsTrussesToTheWallsItBearsOn) {
+  const std::string out = dump(run_pul("girder", "girder"));
+  for (const char* wall : {"P1", "P2"}) {
+    EXPECT_NE(out.find(std::string("wall ") + wall + " load 'SLATE L N2 0 \"0 0.000000 0.000000 0.996000 0.231250 "),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find(std::string("wall ") + wall + " truss '5.976000 1.387500 "), std::string::npos) << out;
+  }
+  EXPECT_NE(out.find("truss '500.000000 4.240000 1.000000 4.224000 2.688000 0.000000 GI1'"), std::string::npos) << out;
+  EXPECT_NE(out.find("truss '500.000000 1.736000 0.387500 "), std::string::npos) << out;
+  EXPECT_NE(out.find("wall Q1 load 'SLATE L N2 0 \"0 0.000000 0.000000 1.855000 "), std::string::npos) << out;
+
+  const std::string in = dir_ + "/alone-in.dxf";
+  python("make_loads.py", "'" + in + "' girder-alone");
+  const cadhost_run run = run_cadhost({dir_, "alone", "pul\n", {MODULE_PATH}, in});
+  EXPECT_EQ(run.exit_code, 1) << run.transcript;
+  EXPECT_NE(run.transcript.find("Girder GI1 bears on no load-bearing wall: the 1.70 kN dead and 0.40 kN live load of "
+                                "the trusses it carries reach no wall"),
+            std::string::npos)
+      << run.transcript;
+}
+
 // Joist pieces 3000 long (2820 drawn, lengthened by the 90 wall width at each end), dead
 // 0.5 kN/m, across 6000 walls: 0.5 x 3000 / 6000 = 0.25. W2 takes that from the floor at 5400;
 // the floor at 2700 then carries W2 (G3 0.25 + G8 0.624 over 1 m) down to W1: 0.874 / 6 + 0.25 =

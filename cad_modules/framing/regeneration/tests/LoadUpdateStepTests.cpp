@@ -254,7 +254,7 @@ TEST_F(LoadUpdateSteps, RoofLoadsOnStructuralWallsAndOpenings) {
   // start: 1.0 x 1.2 = 1.2 kN dead, 0.5 x 1.2 = 0.6 live; "N" nothing, "S" no crossing.
   EXPECT_EQ(d.opening_records[0], "1.000000 0.500000 0.000000 0.000000 0.000000 0 L");
   ASSERT_EQ(d.opening_points[0].size(), 1u);
-  const std::array<double, 6> point = d.opening_points[0][0];
+  const std::array<double, 6> point = d.opening_points[0][0].loads;
   EXPECT_DOUBLE_EQ(point[0], 500);
   EXPECT_DOUBLE_EQ(point[1], 1.2);
   EXPECT_DOUBLE_EQ(point[2], 0.6);
