@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
@@ -82,5 +83,30 @@ void name_support_mismatches(const load_update_data& data) {
     sds_prompt(("\nThe support line from " + point_text(a) + " to " + point_text(b) +
                 " runs along no load-bearing wall: the trusses designed to bear on it find no wall there...\n")
                    .c_str());
+  }
+}
+
+void name_bearing_levels(const load_update_data& data) {
+  for (std::size_t j = 0; j < data.walls.size(); ++j) {
+    const std::string& code = data.panel_codes.at(j);
+    if (!bears_trusses(data, j) || record_value(code, panel_records::code::kRakeAngle) != 0) continue;
+    const auto [base, top] = data.wall_levels[j];
+    sds_point p1, p2;
+    segment_ends(data.walls[j], p1, p2);
+    std::vector<double> levels;
+    for (std::size_t i = 0; i < data.trusses.size(); ++i) {
+      const double level = record_value(data.truss_records[i], 1);
+      sds_point s, e;
+      segment_ends(data.trusses[i], s, e);
+      if (!((base + top) / 2 < level && level < top + 100) || std::fabs(level - top) <= 5 ||
+          !segments_meet(s, e, p1, p2))
+        continue;
+      if (std::find(levels.begin(), levels.end(), level) == levels.end()) levels.push_back(level);
+    }
+    for (double level : levels)
+      sds_prompt(("\nPanel " + panel_label(data, j) + ": trusses on it bear at the level " + format_real(level, 2, 0) +
+                  ", its top is at " + format_real(top, 2, 0) +
+                  ": the roof was laid at a height the wall does not have...\n")
+                     .c_str());
   }
 }

@@ -13,3 +13,6 @@ void mark_truss_supports(load_update_data& data);
 // Names, on the command line, each load-bearing wall that trusses cross but that no support line
 // runs along, and each support line that runs along no load-bearing wall.
 void name_support_mismatches(const load_update_data& data);
+// Names each level wall whose trusses bear at a level other than its top (more than 5 mm off):
+// the roof was laid at a height the walls do not have.
+void name_bearing_levels(const load_update_data& data);

@@ -57,6 +57,7 @@ void zf_update_load::update_loads() {
   mark_truss_supports(data_);
   prepare_truss_lines(data_);
   name_support_mismatches(data_);
+  name_bearing_levels(data_);
   transfer_roof_loads(data_);
   distribute_floor_loads(data_);
   combine_wall_loads(data_.panel_loads, data_.panel_codes, data_.loading_set);

@@ -93,6 +93,10 @@ TEST_F(LoadUpdate, ADrawingWithNothingToUpdateIsLeftAlone) {
 // half of it, E1 the lengthened 1879.5, F1 900 of the trimmed jack; C1's girders lie along it and G1 carries its span.
 TEST_F(LoadUpdate, RoofLoadsReachTheWallsAndOpeningsUnderTheTrusses) {
   EXPECT_EQ(dump(run_pul("roof", "roof")), golden("loads-roof.golden"));
+  // G1's truss bears at 2450 on a wall 2400 high: the roof was laid higher than the wall, said.
+  EXPECT_NE(said_.find("Panel G1: trusses on it bear at the level 2450, its top is at 2400"), std::string::npos)
+      << said_;
+  EXPECT_EQ(said_.find("Panel A1: trusses on it bear"), std::string::npos) << said_;
 }
 
 // The trusses were designed on the support lines of S1 and S3 (clear spans, as the truss module
