@@ -132,7 +132,9 @@ TEST_F(LoadUpdate, WallsCarryWhatTheTrussesWereDesignedOnAndAMismatchIsNamed) {
 // the girder lands, 500 from its start, the girder's named. Q1 takes 2100 of each truss: 2.226 kN,
 // 5 x 2.226 / 6 = 1.855 kN/m. A girder on no wall is named with what it carries, and c:pul fails.
 TEST_F(LoadUpdate, AGirderCarriesItsTrussesToTheWallsItBearsOn) {
-  const std::string out = dump(run_pul("girder", "girder"));
+  const std::string saved = run_pul("girder", "girder"), out = dump(saved);
+  // A second run finds the same loads: no point load of the first stays beside its own again.
+  EXPECT_EQ(dump(run_pul("girder-again", "", saved)), out);
   for (const char* wall : {"P1", "P2"}) {
     EXPECT_NE(out.find(std::string("wall ") + wall + " load 'SLATE L N2 0 \"0 0.000000 0.000000 0.996000 0.231250 "),
               std::string::npos)
