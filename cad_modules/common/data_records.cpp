@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -153,6 +154,30 @@ void set_record_field(std::string& record, std::string value, int n) {
 void set_xdata_text(const sds_name ent, std::string app, std::string text) {
   sds_regapp(app.c_str());
   attach(ent, sds_buildlist(-3, 1001, app.c_str(), 1000, text.c_str(), 0));
+}
+
+void set_xdata_texts(const sds_name ent, std::string app, const std::vector<std::string>& texts) {
+  sds_regapp(app.c_str());
+  sds_resbuf* list = sds_buildlist(-3, 1001, app.c_str(), 0);
+  sds_resbuf* tail = list;
+  while (tail && tail->rbnext) tail = tail->rbnext;
+  for (const std::string& t : texts) {
+    sds_resbuf* rb = sds_newrb(1000);
+    rb->resval.rstring = static_cast<char*>(std::malloc(t.size() + 1));
+    std::memcpy(rb->resval.rstring, t.c_str(), t.size() + 1);
+    tail->rbnext = rb;
+    tail = rb;
+  }
+  attach(ent, list);
+}
+
+std::vector<std::string> get_xdata_texts(const sds_name ent, std::string app) {
+  std::vector<std::string> out;
+  sds_resbuf* list = xdata_of(ent, app);
+  for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
+    if (rb->restype == 1000 && rb->resval.rstring) out.push_back(rb->resval.rstring);
+  sds_relrb(list);
+  return out;
 }
 
 void set_xdata_on_last_entity(std::string app, std::string text) {

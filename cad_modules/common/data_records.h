@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/sds.h"
 
@@ -26,6 +27,10 @@ bool get_xdata_text(const sds_name ent, std::string& out, int code, std::string 
 int get_xdata_real(const sds_name ent, double& out, int code, std::string app);
 bool get_xdata_point(const sds_name ent, sds_point out, int code, std::string app);
 bool has_xdata(const sds_name ent, std::string app);
+// A list of records under one application, one group 1000 text each (a DXF text holds at most 255
+// characters, so a long list is kept as several).
+void set_xdata_texts(const sds_name ent, std::string app, const std::vector<std::string>& texts);
+std::vector<std::string> get_xdata_texts(const sds_name ent, std::string app);
 // The text record an application keeps on an entity (group 1000), empty when there is none.
 inline std::string record_of(const sds_name ent, const std::string& app) {
   std::string record;

@@ -164,6 +164,9 @@ class zf_draw_stud {
   void read_hold_down_line(const std::string& line);
   void tell_without_hold_downs();
   int add_hold_down(double x);
+  // A girder's end takes a hold-down each side, whatever the least spacing of the others: its
+  // uplift is the girder's, not a share of the wall's.
+  void add_girder_hold_down(double x);
   void fill_hold_downs(double a, double b, double c);
   void hold_down_spacing(double& spacing) const;
   void add_brace_hold_downs(double d1, double d2);

@@ -138,8 +138,8 @@ void zf_draw_stud::place_girder_pair(double d) {
     return;
   }
   if (try_place_stud(stud_text_, "T", d - w / 2) == 0) draw_stud("T", stud_text_, -(d + w / 2));
-  add_hold_down(d - w / 2 - x);
-  add_hold_down(d + w / 2 + x);
+  add_girder_hold_down(d - w / 2 - x);
+  add_girder_hold_down(d + w / 2 + x);
 }
 
 void zf_draw_stud::place_girder_single(double d) {
@@ -150,8 +150,12 @@ void zf_draw_stud::place_girder_single(double d) {
   }
   try_place_stud(stud_text_, "T", d);
   try_place_stud(stud_text_, "T", -d);
-  add_hold_down(d - x);
-  add_hold_down(d + x);
+  add_girder_hold_down(d - x);
+  add_girder_hold_down(d + x);
+}
+
+void zf_draw_stud::add_girder_hold_down(double x) {
+  if (std::find(hold_downs_.begin(), hold_downs_.end(), x) == hold_downs_.end()) hold_downs_.push_back(x);
 }
 
 void zf_draw_stud::warn_girder_on_opening(double d) {

@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kTypes = "lwpolyline,trace,line,circle";
 // Wall panels and every other panel object, truss plan lines, floor entities, eaves and marks.
-constexpr const char* kFramingApps = "panel *,zt_ty,zeltfloor,zt_eave,vd_ref_*";
+constexpr const char* kFramingApps = "panel *,zt_ty,zeltfloor,zt_eave,vd_ref_*,support_line";
 // What the steps write their results into: walls, beams, ceilings and openings.
 constexpr const char* kPanelApps = "panel code,panel load,panel beam,panel ceiling,panel opening";
 constexpr const char* kDone = "\nWall Panels Now Updated...\n";

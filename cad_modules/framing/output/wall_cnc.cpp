@@ -7,6 +7,7 @@
 
 #include "common/data_records.h"
 #include "common/module_frame.h"
+#include "design_gate.h"
 #include "host/sds.h"
 #include "writer_frame.h"
 #include "writer_registry.h"
@@ -37,7 +38,8 @@ bool wall_cnc::read_system_name(std::string& name) {
 void wall_cnc::dispatch_output() {
   std::string name;
   if (read_system_name(name)) {
-    run_writer(writer_for(name), name);
+    // Every writer goes by the frames' design first: a failed frame is written only when asked.
+    if (wall_output::clear_frames_for_output()) run_writer(writer_for(name), name);
   } else {
     // Machine files come from a panel sheet: without one nothing is written, and the run says so.
     sds_prompt("\nSorry...No Detailed Frames Found...No Machine Files Written...\n");

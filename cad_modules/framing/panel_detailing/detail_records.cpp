@@ -3,6 +3,7 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "framing/panel_detailing/zf_panel_create.h"
+#include "framing/settings/panel_records.h"
 
 namespace {
 
@@ -33,6 +34,11 @@ detail_label_records label_records(const zf_panel_create& panel, const sds_point
   r.mdata = panel.material_record.substr(0, kMaterialSplit);
   r.mdata_b = panel.material_record.size() > kMaterialSplit ? panel.material_record.substr(kMaterialSplit) : "";
   r.bdata = panel.build_setting;
+  for (const char* app : {panel_records::kHeadFailed, panel_records::kStudFailed}) {
+    std::string why;
+    if (get_xdata_text(panel.panel_entity, why, 1000, app) && !why.empty())
+      r.failed += (r.failed.empty() ? "" : "; ") + why;
+  }
   // A wall's frame stands in from (or out past) the wall's ends by its end clearances: the corners
   // are the frame's, which is what the machine files lay on the plan from corner_b to corner_d.
   sds_point c[4] = {};
@@ -58,4 +64,5 @@ void write_label_records(const sds_name label, const detail_label_records& r) {
   set_xdata_text(label, "detail mdata b", r.mdata_b);
   set_xdata_text(label, "detail bdata", r.bdata);
   for (int k = 0; k < 4; ++k) set_xdata_point(label, kCornerApps[k], r.corners[k]);
+  if (!r.failed.empty()) set_xdata_text(label, panel_records::kDesignFailed, r.failed);
 }

@@ -1,10 +1,19 @@
 // Design actions on a window head: the head is a simply supported beam over the opening width W
-// carrying the opening's line loads (kN/m, which is N/mm). The design code family, told by the
+// carrying the opening's line loads (kN/m, which is N/mm) and the trusses that stand on it as
+// point loads at their places. The design code family, told by the
 // first two letters of the code name ("SA", "BS", anything else), gives the load factors, the
 // modulus and the deflection limits.
 #pragma once
 
 #include <string>
+#include <vector>
+
+// A truss standing on the head: its place along the span from one support (mm) and its reaction
+// (N) of each load kind.
+struct head_point_load {
+  double at = 0;
+  double dead = 0, live = 0, wind_up = 0, wind_down = 0, snow = 0;
+};
 
 struct opening_loads {
   double dead = 0;        // G
@@ -13,6 +22,9 @@ struct opening_loads {
   double wind_down = 0;   // Wd
   double snow = 0;        // S
   double floor_live = 0;  // Qf
+  // The trusses on the head, each where it stands, with the same factors as the line loads of
+  // its kinds in every case.
+  std::vector<head_point_load> points = {};
 };
 
 struct head_actions {

@@ -68,9 +68,14 @@ bool collect_truss(load_update_data& data, const sds_name ent, std::size_t i) {
   if (!get_xdata_text(ent, type, 1000, "zt_ty") || !get_xdata_text(ent, wind, 1000, "zt_wl")) return false;
   if (!truss_real(ent, "zt_rl", level) || !truss_real(ent, "zt_sp", spacing) || !truss_real(ent, "zt_pi", pitch))
     return false;
-  if (!has_any(ent, {"zt_std", "zt_trunc", "zt_gable", "zt_ds", "zt_jack", "zt_half", "zt_hip", "zt_ver"}))
+  // Girders and saddles are roof trusses too: a girder carries the trusses that stand on it.
+  if (!has_any(ent, {"zt_std", "zt_trunc", "zt_gable", "zt_ds", "zt_jack", "zt_half", "zt_hip", "zt_ver", "zt_girder",
+                     "zt_saddle"}))
     return false;
   add_member_line(data, ent, i, data.trusses, 0);
+  std::string label;
+  get_xdata_text(ent, label, 1000, "zt_labeled");
+  data.truss_labels.push_back(label);
   const double rise = truss_rise(ent, type, pitch, data.unit_factor);
   data.truss_records.push_back(make_truss_record(data, type, wind, spacing, level, pitch, rise));
   return true;
@@ -119,6 +124,12 @@ bool collect_opening(load_update_data& data, const sds_name ent, std::size_t i) 
   return true;
 }
 
+bool collect_support_line(load_update_data& data, const sds_name ent, std::size_t i) {
+  if (!has_xdata(ent, "support_line")) return false;
+  add_member_line(data, ent, i, data.support_lines, 0);
+  return true;
+}
+
 bool collect_eave(load_update_data& data, const sds_name ent, std::size_t i) {
   if (!has_xdata(ent, "zt_eave") || has_xdata(ent, "zt_heave")) return false;
   add_member_line(data, ent, i, data.eaves, 0);
@@ -135,7 +146,8 @@ void collect_loads(load_update_data& data, const sds_name selection) {
     if (sds_ssname(selection, i, ent) != RTNORM) continue;
     const std::size_t at = static_cast<std::size_t>(i);
     collect_truss(data, ent, at) || collect_panel(data, ent, at) || collect_beam(data, ent, at) ||
-        collect_floor_member(data, ent, at) || collect_opening(data, ent, at) || collect_eave(data, ent, at);
+        collect_floor_member(data, ent, at) || collect_opening(data, ent, at) || collect_eave(data, ent, at) ||
+        collect_support_line(data, ent, at);
   }
   sort_unique_reals(data.floor_levels, 2.0);
 }

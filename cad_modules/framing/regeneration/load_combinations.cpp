@@ -111,6 +111,14 @@ double member_roof_live(const std::string& loading_set, double line, double leng
   return line + width * std::max(0.0, q - roof);
 }
 
+double reaction_roof_live(const std::string& loading_set, double reaction) {
+  if (get_record_field(loading_set, 0).compare(0, 2, "AS") != 0) return reaction;
+  const double roof = record_value(loading_set, 2), per_area = roof + record_value(loading_set, 3);
+  if (!(reaction > 0) || !(per_area > 0)) return reaction;
+  const double area = reaction / per_area;  // m2
+  return reaction + area * std::max(0.0, std::max(0.25, 0.12 + 1.8 / area) - roof);
+}
+
 double horizontal_wind_pressure(const std::string& panel_load, const std::string& panel_code,
                                 const std::string& loading_set) {
   const std::string wind_class = get_record_field(panel_load, panel_records::load::kWind);

@@ -46,6 +46,10 @@ void evaluate_combination(const std::string& code, const std::string& record, co
 // top of the wall's line load. Other codes, a set without live loads and a wall without a live
 // load give the line load unchanged. The concentrated roof load is the point-load case's own.
 double member_roof_live(const std::string& loading_set, double line, double length);
+// The same clause for a truss's reaction (kN of roof live load on one support): its tributary area
+// is the reaction over the set's live area loads, so a small truss's reaction grows as a short
+// member's line load does.
+double reaction_roof_live(const std::string& loading_set, double reaction);
 
 // Horizontal wind pressure on a wall in kPa from its "panel load" wind class, its "panel code"
 // location ("I": internal) and the loading set record (field 0 the code name, field 15 "1" turns

@@ -17,4 +17,8 @@ void set_wall_group(load_update_data& data, std::size_t wall, const std::string&
   set_record_field(data.panel_loads.at(wall), group, load::kLoadGroup);
 }
 
+bool bears_trusses(const load_update_data& data, std::size_t wall) {
+  return wall_kind(data, wall) == "L" && (wall >= data.truss_support.size() || data.truss_support[wall]);
+}
+
 double record_value(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }

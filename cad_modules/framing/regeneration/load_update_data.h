@@ -4,6 +4,7 @@
 // millimetres, moved into each entity's reference view.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -23,18 +24,47 @@ struct load_update_data {
   std::vector<load_segment> walls;
   std::vector<std::pair<double, double>> wall_levels;  // base, top
   std::vector<std::string> panel_loads, panel_codes, panel_handles;
+  // Per wall, the largest reaction of one truss piece bearing across it, for each of G, Q, Wu, Wd
+  // and S (kN): the share of the truss that one support carries, not spread along the wall.
+  std::vector<std::array<double, 5>> truss_reactions;
+  // Per wall, what the girders standing on it bring of the trusses they carry (kN), to which the
+  // girder's own share is added for the stud under its end.
+  std::vector<std::array<double, 5>> girder_end_reactions;
 
   std::vector<load_segment> openings;
   std::vector<std::pair<double, double>> opening_levels;
   std::vector<std::string> opening_handles, opening_records;
+  std::vector<int> opening_walls;  // the wall holding each opening, -1 for none
+  // Per opening, the trusses bearing across it as point loads: distance from the opening's start
+  // along it (mm), then G, Q, Wu, Wd and S (kN), and what bears there (a girder's label; empty for
+  // a truss). Its head carries each where it stands.
+  struct point_load {
+    std::array<double, 6> loads{};
+    std::string source;
+  };
+  std::vector<std::vector<point_load>> opening_points;
 
   std::vector<load_segment> trusses;
   std::vector<std::string> truss_records;
+  std::vector<std::string> truss_labels;  // as collected ("zt_labeled"), before the trusses are cut
+
+  // The girders, as collected: each carries the trusses that stand on it to the walls at its ends.
+  struct girder {
+    load_segment line;
+    double level = 0;
+    std::string label;
+  };
+  std::vector<girder> girders;
 
   std::vector<load_segment> beams;
   std::vector<double> beam_levels;
 
   std::vector<load_segment> eaves;
+
+  // The truss module's support lines ("support_line"): where the drawing has any, the trusses were
+  // designed on them, and a load-bearing wall with none along it is no support of theirs.
+  std::vector<load_segment> support_lines;
+  std::vector<bool> truss_support;  // per wall: the trusses may bear on it
 
   std::vector<load_segment> floor_members;
   std::vector<std::string> floor_records;
@@ -46,5 +76,8 @@ struct load_update_data {
 std::string wall_kind(const load_update_data& data, std::size_t wall);
 std::string wall_group(const load_update_data& data, std::size_t wall);
 void set_wall_group(load_update_data& data, std::size_t wall, const std::string& group);
+// A load-bearing wall ("L") that the trusses may bear on: every one, unless the drawing's support
+// lines say otherwise.
+bool bears_trusses(const load_update_data& data, std::size_t wall);
 // A value of a record read as a number (0 when missing or not a number).
 double record_value(const std::string& record, int n);

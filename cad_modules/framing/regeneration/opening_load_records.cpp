@@ -49,12 +49,14 @@ void build_opening_load_records(const std::vector<std::string>& opening_handles,
                                 const std::vector<std::string>& panel_handles,
                                 const std::vector<std::pair<double, double>>& wall_levels,
                                 const std::vector<std::string>& panel_loads, std::vector<std::string>& records,
-                                std::vector<std::pair<double, double>>& opening_levels) {
+                                std::vector<std::pair<double, double>>& opening_levels,
+                                std::vector<int>* opening_walls) {
   for (const std::string& handle : opening_handles) {
     sds_point centre;
     const int j = outline_centre(handle, centre) ? holding_wall(panel_handles, centre) : -1;
     const auto at = static_cast<std::size_t>(j);
     const bool known = j >= 0 && at < wall_levels.size() && at < panel_loads.size();
+    if (opening_walls) opening_walls->push_back(known ? j : -1);
     opening_levels.push_back(known ? wall_levels[at] : std::pair<double, double>{0, 0});
     records.push_back(known ? opening_loads_from_wall(panel_loads[at]) : kNoWallRecord);
   }

@@ -19,4 +19,5 @@ void build_opening_load_records(const std::vector<std::string>& opening_handles,
                                 const std::vector<std::string>& panel_handles,
                                 const std::vector<std::pair<double, double>>& wall_levels,
                                 const std::vector<std::string>& panel_loads, std::vector<std::string>& records,
-                                std::vector<std::pair<double, double>>& opening_levels);
+                                std::vector<std::pair<double, double>>& opening_levels,
+                                std::vector<int>* opening_walls = nullptr);  // the holding wall's index, -1 for none

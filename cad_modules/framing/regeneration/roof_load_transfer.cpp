@@ -4,11 +4,14 @@
 #include "roof_load_transfer.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
+#include "common/text/text_helpers.h"
 #include "floor_load_distribution.h"
+#include "girder_loads.h"
 #include "load_combinations.h"
 #include "load_segments.h"
 
@@ -63,7 +66,7 @@ void load_parallel_walls(load_update_data& data, const truss_piece& p) {
   const double h = 0.75 * data.max_wall_width;
   for (std::size_t j = 0; j < data.walls.size(); ++j) {
     const std::string kind = wall_kind(data, j);
-    if ((kind != "L" && kind != "S") || !takes_roof_loads(data, j, p)) continue;
+    if ((kind != "S" && !bears_trusses(data, j)) || !takes_roof_loads(data, j, p)) continue;
     sds_point p1, p2, m, c1, c2;
     segment_ends(data.walls[j], p1, p2);
     mid_point(p1, p2, m);
@@ -102,8 +105,7 @@ void load_openings_along_trusses(load_update_data& data, const truss_piece& p) {
 // lies at the crossing: the two walls meet there and share it.
 double junction_share(const load_update_data& data, std::size_t j, const truss_piece& p, const sds_point x) {
   for (std::size_t i = 0; i < data.walls.size(); ++i) {
-    if (i == j || wall_kind(data, i) != "L" ||
-        !bears_on(data.wall_levels[i].first, data.wall_levels[i].second, p.level))
+    if (i == j || !bears_trusses(data, i) || !bears_on(data.wall_levels[i].first, data.wall_levels[i].second, p.level))
       continue;
     sds_point q1, q2;
     segment_ends(data.walls[i], q1, q2);
@@ -117,12 +119,21 @@ void load_walls_crossing(load_update_data& data, const truss_piece& p, double le
     sds_point p1, p2, x;
     segment_ends(data.walls[j], p1, p2);
     const double lw = sds_distance(p1, p2);
-    if (lw <= 0 || wall_kind(data, j) != "L" || !takes_roof_loads(data, j, p) || !segments_meet(p.s, p.e, p1, p2, x))
+    if (lw <= 0 || !bears_trusses(data, j) || !takes_roof_loads(data, j, p) || !segments_meet(p.s, p.e, p1, p2, x))
       continue;
-    const double spread = length * junction_share(data, j, p, x) / lw;
+    const double share = junction_share(data, j, p, x), spread = length * share / lw;
     const std::string g = wall_group(data, j);
     double loads[5];
     for (int k = 0; k < 5; ++k) loads[k] = record_value(g, k + 3) + r(p, k + 2) * spread;
+    // The stud under the truss takes the piece's whole share (kN per m times m), whatever the
+    // wall's line load makes of it.
+    // Under a girder's end its own share adds to what it brings of the trusses it carries.
+    const bool girder = upper(get_record_field(p.record, 0)).find("GIRDER") != std::string::npos &&
+                        j < data.girder_end_reactions.size();
+    std::array<double, 5>& reaction = data.truss_reactions[j];
+    for (int k = 0; k < 5; ++k)
+      reaction[k] =
+          std::max(reaction[k], r(p, k + 2) * length * share * 0.001 + (girder ? data.girder_end_reactions[j][k] : 0));
     set_wall_group(data, j, group_with_roof_loads(g, p, loads));
   }
 }
@@ -136,7 +147,17 @@ void load_crossed_opening(load_update_data& data, const truss_piece& p, double l
     const double lo_len = sds_distance(a, b);
     if (lo_len <= 0 || get_record_field(o, 6) != "L" || !bears_on(lo, hi, p.level) || !segments_meet(p.s, p.e, a, b))
       continue;
-    o = opening_with_roof_share(o, p, length / lo_len);
+    // An opening in a wall the trusses were not designed to bear on carries none of their load.
+    const int wall = k < data.opening_walls.size() ? data.opening_walls[k] : -1;
+    if (wall >= 0 && !bears_trusses(data, static_cast<std::size_t>(wall))) continue;
+    // The truss stands on the head where it crosses it: a point load there, not a line load
+    // spread over the opening.
+    sds_point x;
+    segments_meet(p.s, p.e, a, b, x);
+    load_update_data::point_load point;
+    point.loads[0] = sds_distance(a, x);
+    for (int n = 0; n < 5; ++n) point.loads[n + 1] = r(p, n + 2) * length * 0.001;
+    data.opening_points[k].push_back(point);
     return;
   }
 }
@@ -144,7 +165,10 @@ void load_crossed_opening(load_update_data& data, const truss_piece& p, double l
 }  // namespace
 
 void transfer_roof_loads(load_update_data& data) {
+  data.truss_reactions.assign(data.walls.size(), {0, 0, 0, 0, 0});
+  data.opening_points.assign(data.openings.size(), {});
   load_walls_along_trusses(data);
+  carry_girder_loads(data);
   load_crossed_walls(data);
 }
 
@@ -157,6 +181,8 @@ void load_walls_along_trusses(load_update_data& data) {
 }
 
 void load_crossed_walls(load_update_data& data) {
+  if (data.truss_reactions.size() != data.walls.size()) data.truss_reactions.assign(data.walls.size(), {0, 0, 0, 0, 0});
+  if (data.opening_points.size() != data.openings.size()) data.opening_points.assign(data.openings.size(), {});
   for (std::size_t i = 0; i < data.trusses.size(); ++i) {
     const truss_piece p = piece_at(data, i);
     const double length = segment_length(data.trusses[i]);

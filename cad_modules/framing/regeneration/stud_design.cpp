@@ -243,12 +243,21 @@ class wind_checks {
   double buckling_load() const { return buckling_load_; }
 
   // The stud at spacing s under the line load `load` (kN/m, compression positive) and the
-  // pressure on the studs `pressure` (kPa). Pressure and suction both act: the sense of the
-  // moment that the section resists least governs.
-  stud_wind_check at(double s, double load, double pressure) const {
+  // pressure on the studs `pressure` (kPa); with a truss on the wall the stud under it carries
+  // the truss's reaction `point` (N) instead of its share of the line load where that is worse.
+  stud_wind_check at(double s, double load, double pressure, double point = 0, bool truss = false) const {
+    stud_wind_check c = at_axial(s, load * s, pressure);
+    if (!truss) return c;
+    stud_wind_check under = at_axial(s, point, pressure);
+    under.under_truss = true;
+    return under.utilisation > c.utilisation ? under : c;
+  }
+
+  // Pressure and suction both act: the sense of the moment that the section resists least governs.
+  stud_wind_check at_axial(double s, double axial, double pressure) const {
     stud_wind_check c;
     c.spacing = s;
-    c.axial = load * s;
+    c.axial = axial;
     const double w = pressure * 0.001 * s, h = in_.height;  // N per mm of stud
     c.moment = w * h * h / 8;
     c.shear = w * h / 2;
@@ -274,21 +283,20 @@ class wind_checks {
   // The largest spacing, in whole millimetres up to the limit, at which the check holds; 0 when
   // none does. The utilisation grows with the spacing (the actions do, and the amplification),
   // so the spacing is closed in on by halving.
-  double largest_spacing(double load, double pressure) const {
-    if (passes(kLimit, load, pressure)) return kLimit;
+  double largest_spacing(double load, double pressure, double point, bool truss) const {
+    auto passes = [&](double s) { return at(s, load, pressure, point, truss).utilisation <= 100; };
+    if (passes(kLimit)) return kLimit;
     double lo = 0, hi = kLimit;
     while (hi - lo > 0.01) {
       const double mid = (lo + hi) / 2;
-      (passes(mid, load, pressure) ? lo : hi) = mid;
+      (passes(mid) ? lo : hi) = mid;
     }
     double whole = std::floor(lo);
-    if (passes(whole + 1, load, pressure)) whole += 1;  // a root on a whole millimetre
-    return whole >= 1 && passes(whole, load, pressure) ? whole : 0;
+    if (passes(whole + 1)) whole += 1;  // a root on a whole millimetre
+    return whole >= 1 && passes(whole) ? whole : 0;
   }
 
  private:
-  bool passes(double s, double load, double pressure) const { return at(s, load, pressure).utilisation <= 100; }
-
   const stud_inputs& in_;
   std::string caps_;
   double buckling_load_ = 0;
@@ -306,14 +314,20 @@ bool usable(const stud_inputs& in) {
          in.height > 0 && in.second_moment > 0;
 }
 
-// What the downward and uplift combinations of a table put on the studs.
+// What the downward and uplift combinations of a table put on the studs, and on the stud under
+// the heaviest truss (N; a truss brings no floor live load).
 struct wind_loads {
   double down_load, down_pressure, up_load, up_pressure;
+  double down_point, up_point;
 };
 wind_loads wind_loads_of(const combination_table& t, const stud_inputs& in) {
   const double wd = n_variant(in.code) ? t.down_wind_n : t.down_wind;
-  return {t.down_dead * in.dead + t.down_floor * in.floor_live + wd * in.wind_down, t.down_pressure * in.wind_pressure,
-          t.uplift.a * in.dead - t.uplift.b * in.wind_up, t.uplift.c * in.wind_pressure};
+  return {t.down_dead * in.dead + t.down_floor * in.floor_live + wd * in.wind_down,
+          t.down_pressure * in.wind_pressure,
+          t.uplift.a * in.dead - t.uplift.b * in.wind_up,
+          t.uplift.c * in.wind_pressure,
+          t.down_dead * in.truss.dead + wd * in.truss.wind_down,
+          t.uplift.a * in.truss.dead - t.uplift.b * in.truss.wind_up};
 }
 
 // Midspan deflection of the pinned stud under a uniform line load w (N/mm): 5 w H^4 / (384 E I).
@@ -346,8 +360,9 @@ stud_checks check_stud_at(const stud_inputs& in, double spacing) {
   if (!usable(in)) return r;
   const wind_checks wind(in, t.modulus);
   const wind_loads l = wind_loads_of(t, in);
-  r.downward = wind.at(spacing, l.down_load, l.down_pressure);
-  r.uplift = wind.at(spacing, l.up_load, l.up_pressure);
+  const bool truss = in.truss.any();
+  r.downward = wind.at(spacing, l.down_load, l.down_pressure, l.down_point, truss);
+  r.uplift = wind.at(spacing, l.up_load, l.up_pressure, l.up_point, truss);
   r.wind_deflection = uniform_deflection(t.wind_deflection * in.wind_pressure * 0.001 * spacing, in.height, t.modulus,
                                          in.second_moment);
   return r;
@@ -368,17 +383,25 @@ stud_design_result design_stud(const stud_inputs& in) {
   auto q1 = [&](double x) { return t.imposed_total ? q2(x) + q3 : std::max(q2(x), q3); };
   // The stud's axial capacity: the member's, as it buckles between its restraints.
   const double nc = std::min(in.capacities.section_compression, in.capacities.member_compression);
+  // The stud under the heaviest truss carries its reaction at any spacing: a combination whose
+  // reaction the stud cannot carry allows no spacing at all.
+  const stud_inputs::point_loads& p = in.truss;
+  const std::array<double, 4> reaction = {t.imposed_dead * p.dead + t.imposed_live * p.roof_live,
+                                          t.roof.a * p.dead + t.roof.b * p.roof_live + t.roof.c * p.snow,
+                                          t.floor.a * p.dead + t.floor.c * p.snow, t.point_dead * p.dead};
+  auto carries = [&](int k) { return reaction[k] + (k == 3 ? t.point_load : 0) < nc; };
   auto& v = r.values;
-  v[0] = axial_spacing(nc, [&](double x) { return t.imposed_dead * g + t.imposed_live * q1(x); });
-  v[1] = axial_spacing(nc, [&](double x) { return t.roof.a * g + t.roof.b * q2(x) + t.roof.c * s; });
-  v[2] = capped_spacing(nc, t.floor.a * g + t.floor.b * q3 + t.floor.c * s);
+  v[0] = carries(0) ? axial_spacing(nc, [&](double x) { return t.imposed_dead * g + t.imposed_live * q1(x); }) : 0;
+  v[1] = carries(1) ? axial_spacing(nc, [&](double x) { return t.roof.a * g + t.roof.b * q2(x) + t.roof.c * s; }) : 0;
+  v[2] = carries(2) ? capped_spacing(nc, t.floor.a * g + t.floor.b * q3 + t.floor.c * s) : 0;
   // The point load stands on one stud whatever the spacing: a stud that cannot carry it fails.
-  v[3] = nc > t.point_load ? capped_spacing(nc - t.point_load, t.point_dead * g) : 0;
+  v[3] = nc > t.point_load && carries(3) ? capped_spacing(nc - t.point_load, t.point_dead * g) : 0;
   const wind_checks wind(in, t.modulus);
   r.buckling_load = wind.buckling_load();
   const wind_loads l = wind_loads_of(t, in);
-  v[4] = wind.largest_spacing(l.down_load, l.down_pressure);
-  v[5] = wind.largest_spacing(l.up_load, l.up_pressure);
+  const bool truss = p.any();
+  v[4] = wind.largest_spacing(l.down_load, l.down_pressure, l.down_point, truss);
+  v[5] = wind.largest_spacing(l.up_load, l.up_pressure, l.up_point, truss);
   // Serviceability: the wind deflection over the full height under the load the label names.
   r.wind_deflection_limit = std::min(h / 150, 20.0);
   r.service_pressure = t.wind_deflection * in.wind_pressure;
@@ -411,16 +434,23 @@ stud_design_result design_stud(const stud_inputs& in) {
   if (v[7] <= 0) {
     r.failure = "LC8 " + r.labels[8] + ": the impact load deflects the stud " + format_real(r.impact_deflection, 2, 1) +
                 " mm, beyond its limit of " + format_real(r.impact_deflection_limit, 2, 1) + " mm";
-  } else if (v[3] <= 0) {
+  } else if (v[3] <= 0 && nc <= t.point_load) {
     r.failure = "LC4 " + r.labels[4] + ": the stud's axial capacity " + format_real(nc, 2, 0) +
                 " N does not carry the point load of " + format_real(t.point_load, 2, 0) + " N";
+  } else if (governs < 4 && !carries(governs)) {
+    r.failure = combination + ": the stud under a truss carries its reaction, N* " +
+                format_real(reaction[governs] + (governs == 3 ? t.point_load : 0), 2, 0) +
+                " N, beyond the stud's axial capacity of " + format_real(nc, 2, 0) + " N";
   } else if (r.governing <= 0 || r.governing < in.minimum_spacing) {
     // A wind combination names the check that the next wider spacing fails.
     std::string check;
     if (governs == 4 || governs == 5) {
       const bool down = governs == 4;
-      check =
-          ", " + wind.at(v[governs] + 1, down ? l.down_load : l.up_load, down ? l.down_pressure : l.up_pressure).check;
+      const stud_wind_check c =
+          wind.at(v[governs] + 1, down ? l.down_load : l.up_load, down ? l.down_pressure : l.up_pressure,
+                  down ? l.down_point : l.up_point, truss);
+      check = ", " + c.check +
+              (c.under_truss ? " of the stud under a truss (N* " + format_real(c.axial, 2, 0) + " N)" : "");
     }
     r.failure = combination + check + ": the studs would have to stand " +
                 format_real(std::max(r.governing, 0.0), 2, 0) + " mm apart, closer than the smallest spacing of " +

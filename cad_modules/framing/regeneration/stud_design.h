@@ -31,6 +31,12 @@ struct stud_inputs {
   double second_moment = 0;       // Ix about the axis the wind bends the stud about, mm4
   double moment_coefficient = 1;  // Cm: 1 for a pinned stud under a uniform wind
   double minimum_spacing = 0;     // the smallest spacing the wall system builds studs at, mm
+  // The heaviest truss reaction on one stud of the wall, N (0 without a truss): the stud under
+  // the truss carries it whatever the spacing, and never less than its own share of the line load.
+  struct point_loads {
+    double dead = 0, roof_live = 0, snow = 0, wind_up = 0, wind_down = 0;
+    bool any() const { return dead != 0 || roof_live != 0 || snow != 0 || wind_up != 0 || wind_down != 0; }
+  } truss;
 };
 
 // One wind combination checked at a spacing.
@@ -42,6 +48,7 @@ struct stud_wind_check {
   double amplification = 1;  // alpha_n = 1 - N*/Ne (1 without compression)
   double utilisation = 0;    // the largest ratio of the compliance check, percent
   std::string check;         // the check that gives it
+  bool under_truss = false;  // the stud under the heaviest truss, carrying its reaction, governs
 };
 
 struct stud_design_result {
@@ -62,7 +69,7 @@ struct stud_design_result {
 };
 
 // Runs the table of the code. A stud without capacities or height gives designed = false. A
-// stud whose point load or impact check fails at any spacing, or whose governing spacing falls
+// stud whose point load, truss reaction or impact check fails at any spacing, or whose governing spacing falls
 // below the inputs' minimum spacing, is designed with a failure text naming the combination.
 stud_design_result design_stud(const stud_inputs& in);
 

@@ -115,8 +115,12 @@ void trim_jacks(load_update_data& data) {
 }
 
 void add_girders_as_beams(load_update_data& data) {
-  for (std::size_t i = 0; i < data.trusses.size(); ++i)
-    if (holds(upper(truss_type(data, i)), "GIRDER")) add_beam(data, data.trusses[i], truss_level(data, i));
+  for (std::size_t i = 0; i < data.trusses.size(); ++i) {
+    if (!holds(upper(truss_type(data, i)), "GIRDER")) continue;
+    add_beam(data, data.trusses[i], truss_level(data, i));
+    const std::string label = i < data.truss_labels.size() ? data.truss_labels[i] : std::string();
+    data.girders.push_back({data.trusses[i], truss_level(data, i), label.empty() ? "girder" : label});
+  }
 }
 
 void wall_end_positions(const load_update_data& data, const sds_point s, const sds_point e,
@@ -161,7 +165,7 @@ void split_trusses_at_supports(load_update_data& data) {
     }
     for (std::size_t j = 0; j < data.walls.size(); ++j) {
       const auto [base, top] = data.wall_levels[j];
-      if (wall_kind(data, j) != "L" || !(base + 300 < level && level < top + 100)) continue;
+      if (!bears_trusses(data, j) || !(base + 300 < level && level < top + 100)) continue;
       sds_point p1, p2;
       segment_ends(data.walls[j], p1, p2);
       add_crossing(positions, s, e, p1, p2);

@@ -99,7 +99,17 @@ void zf_update_head::design_panels() {
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     if (sds_ssname(selection_, i, ent) != RTNORM || !has_xdata(ent, pr::kLoad)) continue;
-    if (!design_panel(ent)) add_once(skipped_, panel_name(ent));
+    // The wall keeps why its heads failed, for the machine output; a wall designed again loses it.
+    const std::size_t before = failed_.size();
+    const bool designed = design_panel(ent);
+    if (!designed) add_once(skipped_, panel_name(ent));
+    std::string reason;
+    for (std::size_t k = before; k < failed_.size(); ++k)
+      reason += (reason.empty() ? "" : "; ") + ("Head Failed for Panel " + failed_[k]);
+    if (!reason.empty())
+      set_xdata_text(ent, pr::kHeadFailed, reason);
+    else if (designed && has_xdata(ent, pr::kHeadFailed))
+      clear_xdata(ent, pr::kHeadFailed);
   }
 }
 
@@ -194,9 +204,24 @@ void zf_update_head::design_opening(const sds_name opening, const std::string& c
   // middle of the other, the opening's width and a stud's; the roof live load is the head's own,
   // of the roof its span carries.
   const double span = width + record_value(context_.stud, 2);
-  const opening_loads loads = {record_value(group, 0), member_roof_live(loading_set_, record_value(group, 1), span),
-                               record_value(group, 2), record_value(group, 3),
-                               record_value(group, 4), record_value(group, 5)};
+  opening_loads loads = {record_value(group, 0), member_roof_live(loading_set_, record_value(group, 1), span),
+                         record_value(group, 2), record_value(group, 3),
+                         record_value(group, 4), record_value(group, 5)};
+  // The trusses on the head where they stand: measured from the opening's start, half a jamb
+  // stud in from the span's end; each truss's roof live load by its own area.
+  std::string girders;
+  for (const std::string& p : get_xdata_texts(opening, pr::kOpeningPoints)) {
+    loads.points.push_back({record_value(p, 0) + (span - width) / 2, record_value(p, 1) * 1000,
+                            reaction_roof_live(loading_set_, record_value(p, 2)) * 1000, record_value(p, 3) * 1000,
+                            record_value(p, 4) * 1000, record_value(p, 5) * 1000});
+    const std::string source = get_record_field(p, 6);
+    if (!source.empty())
+      girders += std::string(girders.empty() ? " (under the girder " : ", ") + source + ", its reaction " +
+                 format_real(record_value(p, 1), 2, 2) + " kN dead and " + format_real(record_value(p, 2), 2, 2) +
+                 " kN live";
+  }
+  if (!girders.empty()) girders += ")";
+  girders_on_head_ = girders;
   actions_ = compute_design_actions(context_.code, loads, span);
   sds_point start;
   mid_point(c.c1, c.c2, start);
@@ -219,7 +244,7 @@ void zf_update_head::design_opening(const sds_name opening, const std::string& c
   if (chosen.size() > 5) {
     write_head(opening, record, chosen);
   } else {
-    failed_.push_back(panel_label_ + ", opening " + whole_number(width) + " wide: " + why);
+    failed_.push_back(panel_label_ + ", opening " + whole_number(width) + " wide" + girders_on_head_ + ": " + why);
     mark_head_failed(opening, record);
   }
 }

@@ -64,6 +64,7 @@ class zf_update_head {
   head_actions actions_;
   std::vector<std::string> skipped_, failed_, report_;
   std::string panel_label_;
+  std::string girders_on_head_;  // the girders standing on the opening being designed, as its failure names them
   // The record the system file lacks that the heads are designed with, naming the file: the run
   // fails, as its heads would otherwise be left undesigned without a word.
   std::string missing_record_;

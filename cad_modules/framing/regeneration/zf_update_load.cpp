@@ -8,6 +8,7 @@
 #include "common/records/job_status.h"
 #include "common/text/unit_texts.h"
 #include "common/views/reference_views.h"
+#include "common/views/view_helpers.h"
 #include "floor_load_search.h"
 #include "framing/settings/panel_records.h"
 #include "load_collection.h"
@@ -15,6 +16,7 @@
 #include "opening_load_records.h"
 #include "roof_load_transfer.h"
 #include "truss_line_preparation.h"
+#include "truss_supports.h"
 #include "wall_load_group_rebuild.h"
 
 zf_update_load::zf_update_load() = default;
@@ -35,7 +37,8 @@ void zf_update_load::update_selection(const sds_name selection) {
 int zf_update_load::select_entities() {
   if (own_selection_) sds_ssfree(selection_);
   own_selection_ = false;
-  const std::string apps = std::string("panel code,panel beam,zt_ty,zeltfloor,zt_eave,") + "panel brace,panel opening";
+  const std::string apps =
+      std::string("panel code,panel beam,zt_ty,zeltfloor,zt_eave,") + "panel brace,panel opening,support_line";
   sds_resbuf* filter = sds_buildlist(RTDXF0, "lwpolyline,trace,line", -3, 1001, apps.c_str(), 0);
   const int status = sds_ssget("X", nullptr, nullptr, filter, selection_);
   sds_relrb(filter);
@@ -50,8 +53,11 @@ void zf_update_load::update_loads() {
   rebuild_wall_load_groups(data_.panel_loads, data_.panel_codes, data_.wall_levels, data_.loading_set,
                            job_eave_width());
   build_opening_load_records(data_.opening_handles, data_.panel_handles, data_.wall_levels, data_.panel_loads,
-                             data_.opening_records, data_.opening_levels);
+                             data_.opening_records, data_.opening_levels, &data_.opening_walls);
+  mark_truss_supports(data_);
   prepare_truss_lines(data_);
+  name_support_mismatches(data_);
+  name_bearing_levels(data_);
   transfer_roof_loads(data_);
   distribute_floor_loads(data_);
   combine_wall_loads(data_.panel_loads, data_.panel_codes, data_.loading_set);
@@ -82,8 +88,18 @@ void zf_update_load::assign_reference_offsets() {
 void zf_update_load::write_panel_loads() {
   for (std::size_t i = 0; i < data_.panel_handles.size(); ++i) {
     sds_name ent;
-    if (sds_handent(data_.panel_handles[i].c_str(), ent) == RTNORM)
-      set_xdata_text(ent, panel_records::kLoad, data_.panel_loads[i]);
+    if (sds_handent(data_.panel_handles[i].c_str(), ent) != RTNORM) continue;
+    set_xdata_text(ent, panel_records::kLoad, data_.panel_loads[i]);
+    // The heaviest truss on the wall, or none: a reaction of an earlier run never stays.
+    const std::array<double, 5> none{};
+    const std::array<double, 5>& r = i < data_.truss_reactions.size() ? data_.truss_reactions[i] : none;
+    if (r == none) {
+      if (has_xdata(ent, panel_records::kTrussLoad)) clear_xdata(ent, panel_records::kTrussLoad);
+      continue;
+    }
+    std::string text;
+    for (double v : r) text += six_decimals(v);
+    set_xdata_text(ent, panel_records::kTrussLoad, text);
   }
 }
 
@@ -96,6 +112,18 @@ void zf_update_load::write_opening_loads() {
       continue;
     set_record_field(record, data_.opening_records[k], 8);
     set_xdata_text(ent, "panel opening", record);
+    // The trusses on its head, or none: points of an earlier run never stay.
+    std::vector<std::string> points;
+    if (k < data_.opening_points.size())
+      for (const load_update_data::point_load& p : data_.opening_points[k]) {
+        std::string text;
+        for (double v : p.loads) text += six_decimals(v);
+        points.push_back(text + p.source);
+      }
+    if (!points.empty())
+      set_xdata_texts(ent, panel_records::kOpeningPoints, points);
+    else if (has_xdata(ent, panel_records::kOpeningPoints))
+      clear_xdata(ent, panel_records::kOpeningPoints);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
+#include "common/views/view_helpers.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
 #include "load_combinations.h"
@@ -256,15 +257,24 @@ bool zf_update_stud::design_panel(const sds_name ent) {
   inputs_.capacities = capacities_;
   inputs_.second_moment = properties_.ix;
   inputs_.minimum_spacing = minimum_spacing();
+  // The heaviest truss on the wall, as the imposed load update found it (kN, to N).
+  const std::string truss = xdata_text(ent, pr::kTrussLoad);
+  inputs_.truss.dead = record_value(truss, 0) * 1000;
+  inputs_.truss.roof_live = reaction_roof_live(inputs_.loading_set, record_value(truss, 1)) * 1000;
+  inputs_.truss.wind_up = record_value(truss, 2) * 1000;
+  inputs_.truss.wind_down = record_value(truss, 3) * 1000;
+  inputs_.truss.snow = record_value(truss, 4) * 1000;
   evaluate_combinations();
   if (!design_.designed) return false;
   choose_spacing();
   if (!design_.failure.empty()) {
     failed_.push_back(panel_name(ent) + ": " + design_.failure);
+    set_xdata_text(ent, pr::kStudFailed, "Stud Design Failed for Panel " + failed_.back());
     write_failed(ent, p);
     if (report_mode_ == 1) add_report_lines(ent, p, "Failed");
-  } else if (!write_back(ent, p)) {
-    return false;
+  } else {
+    if (has_xdata(ent, pr::kStudFailed)) clear_xdata(ent, pr::kStudFailed);
+    if (!write_back(ent, p)) return false;
   }
   previous_key_ = key;
   return true;

@@ -17,6 +17,19 @@ inline constexpr const char* kMaterial = "panel material";
 inline constexpr const char* kMaterialB = "panel material b";
 inline constexpr const char* kBeam = "panel beam";
 inline constexpr const char* kEarthquake = "panel earthquake";
+// The heaviest truss reaction the imposed load update found on the wall, in kN: "G Q Wu Wd S".
+// A stud under a truss carries the truss's reaction, however the wall's line load spreads it.
+inline constexpr const char* kTrussLoad = "panel truss load";
+// The trusses bearing across an opening, one point load a text: "x G Q Wu Wd S", x from the
+// opening's start along it (mm), the loads in kN. The head carries each at its place.
+inline constexpr const char* kOpeningPoints = "panel opening loads";
+// Why a wall's design failed, one record per design step that failed it (its heads, its studs),
+// each written by its step and cleared when the step designs the wall again: the machine output
+// goes by them, so a frame that failed reaches no machine file unasked.
+inline constexpr const char* kHeadFailed = "panel head failed";
+inline constexpr const char* kStudFailed = "panel stud failed";
+// Their words on a detailed frame's label, copied when the frame is built.
+inline constexpr const char* kDesignFailed = "detail design failed";
 inline constexpr const char* kRegistrySection = "Zeltwall";
 
 // "panel trace": the panel drawing options in force for the panel.

@@ -511,6 +511,109 @@ TEST_F(WallEngineering, WindowHeadsRebuiltByHandFromThePrintedLoads) {
   EXPECT_NE(r.transcript.find("c:pue failed"), std::string::npos);
 }
 
+// A 9 x 12 m hip-roof house in N2, walls 2700 high under a tile roof, an internal wall along the middle
+// and a 2400 window in the front wall: the walls traced by the wall module and the trusses laid by
+// the truss module over the same outline at 600 in one drawing, both modules loaded, c:ts picking
+// the walls' traces. Each in-line stud's printed check is the check of its heaviest truss's
+// reaction, worked from the drawing alone (truss_house_reactions.py: the truss lines, the support
+// lines and the truss system's loading set): the truncated truss at 1050 centres over a clear 9 m
+// span puts 9.97 kN (1.2G + Wd) on the side walls' studs, which fail. With the internal wall no support line
+// of the trusses it carries none of their load and is named; coded as one, it carries its share.
+TEST_F(WallEngineering, TheStudsUnderTrussesCarryTheReactionsTheTrussesWereDesignedFor) {
+  const std::string outline = work_ + "/truss_house.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_truss_house.py '" + outline + "'"), "");
+  auto house = [&](const std::string& supports) {
+    return std::string(
+               "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1051=N2;1052=Tile;1>\n"
+               "tf\n0,0\n9000,0\n4500,100\ntf\n9000,0\n9000,12000\n8900,6000\n"
+               "tf\n9000,12000\n0,12000\n4500,11900\ntf\n0,12000\n0,0\n100,6000\n"
+               "tf\n4500,75\n4500,11925\n\n"
+               "uw\n1200\n2400\n1000,0\n3400,0\n<esc>\n"
+               "tset\n<dialog zt_truss_set 1031=600;1007=22.5;1125=N2;1127=TILE;1019=2700;1>\n"
+               "tdt\n0,0\n9000,0\n9000,12000\nH\nH\n"
+               "ts\n40,6000\n8960,6000\n4000,40\n7000,11960\n") +
+           supports + "\ntl\n\npab\ngn\n\npue\n" + kReport;
+  };
+  for (const std::string supports : {"", "4500,6000\n"}) {
+    const cadhost_run r = run_cadhost({work_, "house", house(supports), {MODULE_PATH, TRUSS_PATH}, outline, true});
+    ASSERT_NE(r.exit_code, -1);
+    const std::string text = report(), library = work_ + "/c/zeltwall/library/Generic.da6";
+    const std::string hand = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/truss_house_reactions.py '" + work_ +
+                                      "/c/jobs/plan.dxf' '" + library + "'");
+    std::istringstream lines(hand);
+    int walls = 0;
+    for (std::string line; std::getline(lines, line);) {
+      const words w = split(line);
+      if (w.size() == 4 && w[0] == "not") {
+        // "not a support L4": named on the command line.
+        EXPECT_TRUE(supports.empty()) << hand;
+        EXPECT_NE(r.transcript.find("Panel " + w[3] + ": trusses cross this load-bearing wall, but no support line"),
+                  std::string::npos)
+            << r.transcript;
+        continue;
+      }
+      ASSERT_EQ(w.size(), 3u) << hand;
+      ++walls;
+      const words checks = line_after(text, "Stud Checks at", w[0]), caps = line_after(text, "Stud Capacities", w[0]);
+      ASSERT_EQ(checks.size(), 10u) << text;
+      ASSERT_EQ(caps.size(), 9u) << text;
+      // N* of the stud under the heaviest truss, printed to 2 places.
+      const double n = number(w, 1) * 1000;
+      EXPECT_NEAR(number(checks, 2) * 1000, n, 6) << w[0] << " " << hand;
+      // LC5 at that N* and the printed wind moment, by the clause with the calculator's capacities.
+      const stud_capacities c = code_capacities("AS/NZS 4600:2005-S", caps[1] + " " + caps[2] + " " + caps[3] + " 1");
+      const double ne = std::numbers::pi * std::numbers::pi * 200000 * c.ix / (2700.0 * 2700);
+      const double lc5 = 100 * combined(c, ne, n, number(checks, 3) * 1e6);
+      EXPECT_NEAR(number(checks, 5), lc5, 0.6 + 0.01 * lc5) << w[0];
+      EXPECT_EQ(checks[9], lc5 > 100 ? "Fails" : "Pass") << w[0];
+    }
+    // The side walls' four pieces always; the internal wall's two when it is a support.
+    EXPECT_EQ(walls, supports.empty() ? 4 : 6) << hand;
+    if (supports.empty()) {
+      EXPECT_EQ(r.exit_code, 1) << r.transcript;
+      EXPECT_NE(r.transcript.find("Stud Design Failed for Panel L2: LC5 1.2G + 0.4Q3 + Wd + Wh, Bending and "
+                                  "Compression of the stud under a truss (N* 9966 N)"),
+                std::string::npos)
+          << r.transcript;
+    } else {
+      EXPECT_EQ(r.transcript.find("no support line of theirs runs along it"), std::string::npos) << r.transcript;
+    }
+  }
+}
+
+// The N2 house's 2200 window head fails; its frame is built all the same (ppd says so and fails).
+// The machine output names it with its design's own words: Return writes no file and fails, Yes
+// writes every frame, the failed one too, and says which was written as asked.
+TEST_F(WallEngineering, AFrameWhoseDesignFailedReachesNoMachineFileUnasked) {
+  std::string job = high_wind_house("N2", "Tile", 2200);
+  job.replace(job.find("gn\n\npue\n"), 9,
+              "pab\ngn\n\npue\nsave\nc:\\jobs\\plan\nppd\n<dialog zf_panel_build 1001;1>\n");
+  const cadhost_run built = cadhost(job, plan("make_engineering_house"));
+  ASSERT_EQ(built.exit_code, 1) << built.transcript;
+  ASSERT_NE(built.transcript.find("Head Failed for Panel L5, opening 2200 wide"), std::string::npos)
+      << built.transcript;
+  const std::string csv = work_ + "/c/zeltwall/cnc/run.csv";
+  std::filesystem::remove(csv);
+  const std::string named =
+      "1 frame failed its design:\n  Frame L5 (view 5): Head Failed for Panel L5, opening 2200 wide: the bending down "
+      "needs ";
+  cadhost_run r = run_cadhost({work_, "no", "pcnc\n\n", {MODULE_PATH}, built.saved, false});
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_NE(r.transcript.find(named), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("No machine file was written: a frame whose design failed is not sent to the machine"),
+            std::string::npos)
+      << r.transcript;
+  EXPECT_FALSE(std::filesystem::exists(csv));
+  r = run_cadhost({work_, "yes", "pcnc\nYes\n", {MODULE_PATH}, built.saved, false});
+  EXPECT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("Written as asked, although their design failed: L5"), std::string::npos) << r.transcript;
+  // Python's csv reader finds the failed frame's members in the file with the others'.
+  EXPECT_EQ(run_text("/usr/bin/python3 -c \"import csv,sys; rows=list(csv.reader(open(sys.argv[1]))); "
+                     "print(sorted({r[1].split('-')[0] for r in rows if r and r[0]=='COMPONENT'}))\" '" +
+                     csv + "'"),
+            "['L1', 'L2', 'L3', 'L4', 'L5', 'L6', 'L7', 'L8']\n");
+}
+
 // Webbed heads (HEAD_SETTINGS 21 0 1) over a 1000 window in the 2400 N4 house: Web Type 2's one
 // plate is short of the shear and, under uplift, of its free edge's 0.858 kNm; Web Type 3's two
 // plates carry both, rated as the lintel heads rate them.

@@ -888,7 +888,9 @@ TEST_F(Zeltseries, StudPositionsOfAPlanMadeByEzdxfAndASecondRunChangesNothing) {
   // window. Wall B2 meets A1 at 3000 and takes A1 as its start junction; drawn 10 short of A1's
   // trace, which is 90 wide for a wall 100 wide in fact, its frame reaches A1's face, 5 mm past its
   // trace: its first hold-down stands 100 in from the frame's start, at 95 along the trace, and the
-  // two between it and the one at 2800 divide the 2705 into thirds.
+  // two between it and the one at 2800 divide the 2705 into thirds. The girder's studs take their
+  // two hold-downs, 100 either side, though they stand closer than the line's least spacing of 600,
+  // and the infill needs none between 2700 and 3900.
   const std::string a = "panel_stud 6 invisible 0 x ", b = " y 0-90\n", v = "panel_stud 6 invisible 1 x ";
   EXPECT_EQ(seen,
             "errors 0\n"
@@ -917,7 +919,7 @@ TEST_F(Zeltseries, StudPositionsOfAPlanMadeByEzdxfAndASecondRunChangesNothing) {
                 a +
                 "2955-3045 y 2347-2437\n"
                 "wall A1 build '0 0 \"00 \" \"0200 \" \"02400 \" \"02700 \" NA NA \"3000 \" \"5600 \" \"3300 \" X "
-                "EOL' hdown ' 100 1100 2000 2700 4400 5500 3550'\n"
+                "EOL' hdown ' 100 1100 2000 2700 3900 4100 4400 5500'\n"
                 "wall B2 build '-5 0 \"0\" \"0\" \"0\" \"0\" A1 NA \"\" \"\" \"\" X EOL' hdown ' 95 2800 997 1898'\n")
       << first.transcript;
   HostRun second = cadhost("studs-again", "pbs\n", first.saved);

@@ -1,11 +1,14 @@
 // Support line coding.
 #include "zt_code_support.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "truss/plan/plan_helpers.h"
@@ -54,20 +57,44 @@ void zt_code_support::arc_to_lines(const sds_name arc, owned_selection& lines) {
   sds_entdel(arc);
 }
 
+// The line of a wall the wall module traced: its centre line, where the wall bears the trusses.
+void zt_code_support::wall_line(const sds_name trace, owned_selection& lines) {
+  sds_point a = {0, 0, 0}, b = {0, 0, 0};
+  get_member_end_points(trace, a, b);
+  sds_resbuf* line = sds_buildlist(RTDXF0, "LINE", 8, "0", 10, a, 11, b, 0);
+  const int made = sds_entmake(line);
+  sds_relrb(line);
+  sds_name made_line;
+  if (made == RTNORM && last_entity(made_line)) lines.add(made_line);
+}
+
 void zt_code_support::run(int kind) {
   sheet_options = zelttruss::read_sheet_settings();
   get_sysvar_real("dimtxt", text_height);
   sds_prompt("\nSelect lines to code as support lines...\n");
   owned_selection picked;
-  // Escape ends the command, and a selection with no line in it codes nothing: both fail it.
-  if (const int status = picked.select(nullptr, "*line*,arc", ""); status != RTNORM) {
+  // Escape ends the command, and a selection with no line in it codes nothing: both fail it. A
+  // pick on a wall the wall module traced lands on its trace, which stands for the wall's line.
+  if (const int status = picked.select(nullptr, "*line*,arc,trace", ""); status != RTNORM) {
     fail_selection(status, "\nNo line was selected to code as a support line...\n");
     return;
   }
+  std::vector<std::array<long, 2>> traces;
   for (long i = 0; i < picked.count(); ++i) {
     sds_name ent;
     std::string type;
-    if (picked.at(i, ent) && get_entity_string(ent, type, 0) == RTNORM && type == "ARC") arc_to_lines(ent, picked);
+    if (!picked.at(i, ent) || get_entity_string(ent, type, 0) != RTNORM) continue;
+    if (type == "ARC") arc_to_lines(ent, picked);
+    if (type == "TRACE") traces.push_back({ent[0], ent[1]});
+  }
+  for (const std::array<long, 2>& t : traces) {
+    const sds_name trace = {t[0], t[1]};
+    sds_ssdel(trace, picked.name());
+    if (has_xdata(trace, "panel code")) wall_line(trace, picked);
+  }
+  if (picked.empty()) {
+    fail_selection(RTNONE, "\nNo line was selected to code as a support line...\n");
+    return;
   }
   sds_name lines = {0, 0};
   explode_polylines_to_lines(picked.name(), lines);

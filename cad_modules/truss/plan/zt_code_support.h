@@ -18,6 +18,8 @@ class zt_code_support {
   // Replaces the arc by chords on layer "0", added to the set; the arc is erased. The sweep is
   // taken anticlockwise from the start angle to the end angle.
   void arc_to_lines(const sds_name arc, owned_selection& lines);
+  // A wall the wall module traced, picked: a line along its centre line joins the lines.
+  void wall_line(const sds_name trace, owned_selection& lines);
   // The number of chords of an arc (0 for an arc of no sweep).
   static int chord_count(double sweep, double radius, double text_height);
 

@@ -638,6 +638,16 @@ TEST_F(StudPositions, TrussesBearingOnTheTopPlate) {
     for (const std::string& stud : studs())
       if (stud[0] == 'T') drawn.push_back(stud);
     EXPECT_EQ(drawn, r.studs) << r.type << " " << r.level << " " << r.length << " " << r.options;
+    // A girder takes a hold-down each side of its studs, the HDOWN line's 100 from them, although
+    // the two stand closer than its least spacing of 600: 1500 -+ 100 beside the one stud of the
+    // back-to-back pair, 1500 - 45 - 100 and 1500 + 45 + 100 beside the boxed pair.
+    const std::string type = r.type;
+    if (type == "Girder" || type == "girder") {
+      const std::string hold_downs = text_of(panel_, "panel hdown");
+      for (const char* at :
+           type == "Girder" ? std::vector<const char*>{" 1400", " 1600"} : std::vector<const char*>{" 1355", " 1645"})
+        EXPECT_NE((hold_downs + " ").find(std::string(at) + " "), std::string::npos) << type << hold_downs;
+    }
   }
 }
 

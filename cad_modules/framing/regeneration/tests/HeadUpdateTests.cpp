@@ -173,6 +173,32 @@ TEST_F(HeadUpdate, UpliftIsCarriedByTheHeadsCapacityTheOtherWay) {
             "Fails the uplift bends it 2.01 kNm, the strongest head carries 1.72 kNm that way");
 }
 
+// A girder's end on the head at mid-span (850 from the opening's start, 851 along the 1702 span):
+// with the 1.5 kN point load beside it, 1.2 x 0.5 x 1702^2 / 8 + (1.2 x 3000 + 2250) x 1702 / 4 =
+// 2706435; the shear is 1.2G + 1.5Q's, the head's roof live load by its area (the built-in set's
+// 0.5 kPa: 0.5 m of roof, A 0.851 m2, 0.12 + 1.8 / 0.851 = 2.235 kPa, Q 0.25 + 0.5 x 1.735 = 1.118
+// kN/m), (0.6 + 1.5 x 1.118) x 851 + 3600 / 2 = 3737: carried. A 10 kN reaction needs (12000 +
+// 2250) x 425.5 + 217260 = 6.28 kNm, beyond two plates' 5.4: the head fails, named with the girder
+// and its reaction.
+TEST_F(HeadUpdate, AGirderOnTheHeadIsAPointLoadWhereItLands) {
+  add_panel("Lintel Head");
+  const std::string light = add_opening(100, 1800, "0 0 2100 1200 0 0 0 X \"0.5 0.25 0 0 0 0\" X X X 0 X EOL");
+  const std::string heavy = add_opening(2000, 3700, "0 0 2100 1200 0 0 0 X \"0.5 0.25 0 0 0 0\" X X X 0 X EOL");
+  sds_name ent;
+  entity(light, ent);
+  set_xdata_texts(ent, pr::kOpeningPoints, {"850 3 0 0 0 0 GI1"});
+  entity(heavy, ent);
+  set_xdata_texts(ent, pr::kOpeningPoints, {"850 10 0 0 0 0 GI2"});
+  zf_update_head update = run();
+  ASSERT_EQ(update.report().size(), 2u);
+  EXPECT_EQ(get_record_field(update.report()[0], 3), "2706435");
+  EXPECT_EQ(get_record_field(update.report()[0], 5), "3737");
+  EXPECT_EQ(head_of(heavy), "X|X|X|SC12|1|Head Failed...");
+  EXPECT_EQ(update.failed(), (std::vector<std::string>{
+                                 "L1, opening 1700 wide (under the girder GI2, its reaction 10.00 kN dead and 0.00 "
+                                 "kN live): the bending down needs 6.28 kNm, the strongest head carries 5.40 kNm"}));
+}
+
 TEST_F(HeadUpdate, ARecordThatCannotBeWrittenKeepsItsColourAndMarkAndIsNamed) {
   add_panel("Lintel Head");
   const std::string record = opening_record("2300", "X Y EOL");  // 16 fields

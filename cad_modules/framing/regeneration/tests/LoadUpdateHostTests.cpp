@@ -80,16 +80,79 @@ TEST_F(LoadUpdate, ADrawingWithNothingToUpdateIsLeftAlone) {
 }
 
 // Truss dead load R2 = 1.0 kPa x 0.94 m + 0.06 = 1.0 kN/m, live R3 0.25 x 0.94 = 0.235.
-// A1: 1.0 x 1200 / 6000 = 0.2 on G3, 0.235 x 0.2 = 0.047 on G4; its 1000 window 1.0 x 1.2 = 1.2.
+// A1: 1.0 x 1200 / 6000 = 0.2 on G3, 0.235 x 0.2 = 0.047 on G4; its 1000 window carries the truss
+// where it stands, 500 from its start: 1.0 x 1.2 = 1.2 kN.
 // B1, B2: the crossing at their shared end halves it, 0.1 each. C1: the heavier girder (R2 =
 // 1.0 x 3.14 + 0.06 = 3.2) gives G3 its maximum, the lighter one (1.06) nothing. E1: the truss
 // ends 0.5 short of the eave and is lengthened by its length, 999.5, to 1879.5: 0.31325.
 // F1: the jack is cut back at the truncated truss (1200 long), which becomes its support, so
 // the wall carries 900 of it: 0.15. G1 keeps the loads of its entered spans (G3 3.243628 +
-// floor dead 0.31 x 2 = 3.863628, G10 1.5 x 2 = 3.0); its window takes 1.2 more on O0 and keeps
-// O5 3.0.
+// floor dead 0.31 x 2 = 3.863628, G10 1.5 x 2 = 3.0); its window keeps those, O5 3.0, and
+// carries the truss crossing it as a 1.2 kN point load 500 from its start. Each wall a truss crosses keeps the heaviest
+// piece's whole share as the reaction on the stud under it: A1 1.0 x 1.2 = 1.2 kN (0.235 x 1.2 = 0.282 live), B1 and B2
+// half of it, E1 the lengthened 1879.5, F1 900 of the trimmed jack; C1's girders lie along it and G1 carries its span.
 TEST_F(LoadUpdate, RoofLoadsReachTheWallsAndOpeningsUnderTheTrusses) {
   EXPECT_EQ(dump(run_pul("roof", "roof")), golden("loads-roof.golden"));
+  // G1's truss bears at 2450 on a wall 2400 high: the roof was laid higher than the wall, said.
+  EXPECT_NE(said_.find("Panel G1: trusses on it bear at the level 2450, its top is at 2400"), std::string::npos)
+      << said_;
+  EXPECT_EQ(said_.find("Panel A1: trusses on it bear"), std::string::npos) << said_;
+}
+
+// The trusses were designed on the support lines of S1 and S3 (clear spans, as the truss module
+// took them): each 10200 truss is cut at 5100, midway between its two supports, so S1 and S3 each
+// carry 5100 of it, 1.0 x 1.0 + 0.06 = 1.06 kN/m x 5.1 = 5.406 kN a truss (live 0.25 x 5.1 =
+// 1.275), five of them over the 6000 wall 4.505 kN/m; the internal S2 they cross carries none,
+// and is named, as is the support line along no wall.
+TEST_F(LoadUpdate, WallsCarryWhatTheTrussesWereDesignedOnAndAMismatchIsNamed) {
+  const std::string out = dump(run_pul("supports", "supports"));
+  for (const char* wall : {"S1", "S3"}) {
+    EXPECT_NE(out.find(std::string("wall ") + wall + " load 'SLATE L N2 0 \"0 0.000000 0.000000 4.505000 1.062500 "),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find(std::string("wall ") + wall + " truss '5.406000 1.275000 "), std::string::npos) << out;
+  }
+  EXPECT_NE(out.find("wall S2 load 'SLATE L N2 0 \"0 0 0 0 0 0 0 0 0.624000 "), std::string::npos) << out;
+  EXPECT_EQ(out.find("wall S2 truss"), std::string::npos) << out;
+  EXPECT_NE(said_.find("Panel S2: trusses cross this load-bearing wall, but no support line of theirs runs along it"),
+            std::string::npos)
+      << said_;
+  EXPECT_NE(said_.find("The support line from 0,20000 to 6000,20000 runs along no load-bearing wall"),
+            std::string::npos)
+      << said_;
+  EXPECT_EQ(said_.find("Panel S1:"), std::string::npos) << said_;
+}
+
+// The girder GI1 (6200 long, across P1 and P2 at 100 and 6100 of it) carries five trusses at x
+// 1000 to 5000, each cut midway between the girder and Q1 (y 4500): 1600 of each, 1.06 x 1.6 =
+// 1.696 kN dead, 0.25 x 1.6 = 0.4 live, on the girder. By the lever rule each end takes 1.696 x (5
+// + 4 + 3 + 2 + 1) / 6 = 4.24 kN (live 1.0); the girder's own 0.5 x 1.0 + 0.06 = 0.56 kN/m over
+// its 3100 halves adds 1.736, so P1 and P2 carry (4.24 + 1.736) / 6 = 0.996 kN/m and the stud under
+// each end 5.976 kN. The window under the girder's end in P2 carries both as point loads where
+// the girder lands, 500 from its start, the girder's named. Q1 takes 2100 of each truss: 2.226 kN,
+// 5 x 2.226 / 6 = 1.855 kN/m. A girder on no wall is named with what it carries, and c:pul fails.
+TEST_F(LoadUpdate, AGirderCarriesItsTrussesToTheWallsItBearsOn) {
+  const std::string saved = run_pul("girder", "girder"), out = dump(saved);
+  // A second run finds the same loads: no point load of the first stays beside its own again.
+  EXPECT_EQ(dump(run_pul("girder-again", "", saved)), out);
+  for (const char* wall : {"P1", "P2"}) {
+    EXPECT_NE(out.find(std::string("wall ") + wall + " load 'SLATE L N2 0 \"0 0.000000 0.000000 0.996000 0.231250 "),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find(std::string("wall ") + wall + " truss '5.976000 1.387500 "), std::string::npos) << out;
+  }
+  EXPECT_NE(out.find("truss '500.000000 4.240000 1.000000 4.224000 2.688000 0.000000 GI1'"), std::string::npos) << out;
+  EXPECT_NE(out.find("truss '500.000000 1.736000 0.387500 "), std::string::npos) << out;
+  EXPECT_NE(out.find("wall Q1 load 'SLATE L N2 0 \"0 0.000000 0.000000 1.855000 "), std::string::npos) << out;
+
+  const std::string in = dir_ + "/alone-in.dxf";
+  python("make_loads.py", "'" + in + "' girder-alone");
+  const cadhost_run run = run_cadhost({dir_, "alone", "pul\n", {MODULE_PATH}, in});
+  EXPECT_EQ(run.exit_code, 1) << run.transcript;
+  EXPECT_NE(run.transcript.find("Girder GI1 bears on no load-bearing wall: the 1.70 kN dead and 0.40 kN live load of "
+                                "the trusses it carries reach no wall"),
+            std::string::npos)
+      << run.transcript;
 }
 
 // Joist pieces 3000 long (2820 drawn, lengthened by the 90 wall width at each end), dead

@@ -249,9 +249,16 @@ TEST_F(LoadUpdateSteps, RoofLoadsOnStructuralWallsAndOpenings) {
   // The structural wall keeps the maximum of the truss lying along it and no crossing share.
   EXPECT_DOUBLE_EQ(g(d, 0, 3), 1.0);
   EXPECT_DOUBLE_EQ(g(d, 0, 4), 0.5);
-  // The openings under the truss along the wall take their overlap (whole: 1.0 and 0.5), the
-  // first crossed one also the crossing share 1.0 x 1200 / 1000; "N" nothing, "S" no crossing.
-  EXPECT_EQ(d.opening_records[0], "2.200000 1.100000 0.000000 0.000000 0.000000 0 L");
+  // The openings under the truss along the wall take their overlap (whole: 1.0 and 0.5); the
+  // first crossed one carries the crossing truss as a point load where it stands, 500 from its
+  // start: 1.0 x 1.2 = 1.2 kN dead, 0.5 x 1.2 = 0.6 live; "N" nothing, "S" no crossing.
+  EXPECT_EQ(d.opening_records[0], "1.000000 0.500000 0.000000 0.000000 0.000000 0 L");
+  ASSERT_EQ(d.opening_points[0].size(), 1u);
+  const std::array<double, 6> point = d.opening_points[0][0].loads;
+  EXPECT_DOUBLE_EQ(point[0], 500);
+  EXPECT_DOUBLE_EQ(point[1], 1.2);
+  EXPECT_DOUBLE_EQ(point[2], 0.6);
+  for (std::size_t k = 1; k < 4; ++k) EXPECT_TRUE(d.opening_points[k].empty()) << k;
   EXPECT_EQ(d.opening_records[1], "1.000000 0.500000 0.000000 0.000000 0.000000 0 L");
   EXPECT_EQ(d.opening_records[2], "0 0 0 0 0 0 N");
   EXPECT_EQ(d.opening_records[3], "1.000000 0.500000 0.000000 0.000000 0.000000 0 S");

@@ -122,6 +122,46 @@ TEST_F(StudDesign, TheWindBendsTheStudOverItsHeightAndTheMemberCheckIsAmplified)
             "than the smallest spacing of 300 mm");
 }
 
+// The stud under a truss carries the truss's reaction whatever the spacing, and never less than
+// its own share of the wall's line load.
+TEST_F(StudDesign, AStudUnderATrussCarriesTheTrussReactionNeverLessThanItsShare) {
+  // A reaction the stud carries leaves the spacings as the line loads give them (2898.55); 1.2 x
+  // 8000 + 1.5 x 8000 = 21600 N beyond 20000 allows no spacing at all, and names the reaction.
+  stud_inputs light = axial_only(20000, 2, 3);
+  light.truss.dead = 5000;
+  light.truss.roof_live = 6000;
+  EXPECT_NEAR(design_stud(light).values[0], 2898.55, 0.005);
+  stud_inputs heavy = axial_only(20000, 2, 3);
+  heavy.truss.dead = 8000;
+  heavy.truss.roof_live = 8000;
+  const stud_design_result r = design_stud(heavy);
+  EXPECT_EQ(r.values[0], 0);
+  EXPECT_EQ(r.failure,
+            "LC1 1.2G + 1.5Q1: the stud under a truss carries its reaction, N* 21600 N, beyond the stud's axial "
+            "capacity of 20000 N");
+  // With the wind: a truss of 2000 N dead (1.2 x 2000 = 2400 N) under the stud's share at 600
+  // (2642.4 N) changes nothing; one of 4000 N puts 4800 N on it: N*/Nc = 0.3596, alpha_n = 1 -
+  // 4800 / 33199 = 0.8554, 0.3596 + 1.2193e6 / (635589 x 0.8554) = 2.602.
+  stud_inputs share = st75_2700();
+  share.truss.dead = 2000;
+  const stud_checks s600 = check_stud_at(share, 600);
+  EXPECT_NEAR(s600.downward.axial, 2642.4, 0.05);
+  EXPECT_FALSE(s600.downward.under_truss);
+  stud_inputs truss = st75_2700();
+  truss.truss.dead = 4000;
+  const stud_checks t600 = check_stud_at(truss, 600);
+  EXPECT_NEAR(t600.downward.axial, 4800, 0.05);
+  EXPECT_TRUE(t600.downward.under_truss);
+  EXPECT_NEAR(t600.downward.utilisation, 260.2, 0.1);
+  // Its spacing is the largest at which the stud under the truss, 4800 N (more than 1.2 x 3.67 x
+  // s there) with the wind at s, passes the clause: less than the 283 of the line load alone.
+  const double v4 = design_stud(truss).values[4];
+  EXPECT_GT(v4, 100);
+  EXPECT_LT(v4, 283);
+  EXPECT_LE(combined_ratio(truss, 4800 / v4, v4), 1.0);
+  EXPECT_GT(combined_ratio(truss, 4800 / (v4 + 1), v4 + 1), 1.0);
+}
+
 TEST_F(StudDesign, SpacingsFallSteadilyAsTheLoadRisesAcrossTheCombinedChecksBranches) {
   // G from 1 to 12 kN/m crosses N*/Nc = 0.15 at the allowed spacing; the spacing only ever falls,
   // each value passes the clause and the next millimetre fails it (to the actions' written
@@ -272,6 +312,27 @@ TEST_F(StudDesign, WindOnTheStuds) {
     EXPECT_NEAR(w.dynamic, c.q, 1e-9) << c.wind << " " << c.code;
     EXPECT_NEAR(w.studs, c.p, 1e-9) << c.wind << " " << c.code << " " << c.internal;
   }
+}
+
+// A 2.4 m window head (span 979.5 to 3420.5, 2441) under four trusses at 1500, 2100, 2700 and
+// 3300 whose factored reactions are 9.52, 5.60, 5.65 and 5.71 kN (dead loads of P / 1.2 here, so
+// that 1.2G is P): by statics the left reaction is sum P (L - x) / L = 12.469 kN, the right
+// 14.011, and the moment greatest under the second truss, 12.469 x 1120.5 - 9.52 x 600 = 8.2595
+// kNm, where the same trusses spread over the span give only 26.48 x 2441 / 8 = 8.08. With the
+// 1.5 kN point load at mid-span (x 1.5 = 2.25 kN) on top, the left reaction is 13.594 kN and the
+// moment under the second truss 9.5201 kNm, at mid-span 9.3675, the right reaction 15.136 kN.
+TEST(HeadActions, TrussesOnTheHeadAreCarriedWhereTheyStand) {
+  opening_loads loads{0, 0, 0, 0, 0, 0};
+  const double at[] = {1500, 2100, 2700, 3300}, p[] = {9520, 5600, 5650, 5710};
+  for (int i = 0; i < 4; ++i) loads.points.push_back({at[i] - 979.5, p[i] / 1.2});
+  const head_actions a = compute_design_actions("AS/NZS 4600:2005-S", loads, 2441);
+  EXPECT_NEAR(a.moment, 9520082.05, 0.1);
+  EXPECT_NEAR(a.point_moment, 9367482.5, 0.1);
+  EXPECT_NEAR(a.shear, 15135.9955, 0.001);
+  // An uplift of twice each truss's dead load: 0.9G - Wu = -1.1G at every truss hogs the head by
+  // 1.1 / 1.2 of the trusses' 8.2595 kNm.
+  for (head_point_load& q : loads.points) q.wind_up = q.dead * 2;
+  EXPECT_NEAR(compute_design_actions("AS/NZS 4600:2005-S", loads, 2441).moment_up, 8259519.55 * 1.1 / 1.2, 0.5);
 }
 
 TEST(HeadActions, WorkedCaseAndCodeFamilies) {

@@ -192,6 +192,19 @@ TEST_F(PlanCommands, TsAndThCodeSupportLines) {
                                       "support_line=1 zt_truss=Support_Line"}));
 }
 
+// A pick on a wall the wall module traced lands on its trace: the wall's centre line, 37.5 in
+// from the face it was traced on, becomes the support line. A trace of no wall is no line.
+TEST_F(PlanCommands, TsTakesTheLineOfAWallThePickLandsOn) {
+  cadhost_run r = run("ts", "ts\n3000,40\n\n", plan("ts", "wall"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(lines_holding(read(r.saved), {"support_line=1"}),
+            (std::vector<std::string>{"LINE Support_line 30 Continuous 0,37.5 6000,37.5 len=6000 support_line=1 "
+                                      "zt_truss=Support_Line"}));
+  r = run("ts", "ts\n3000,2040\n\n", plan("ts", "wall"));
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_NE(r.transcript.find("No line was selected to code as a support line"), std::string::npos) << r.transcript;
+}
+
 // Trusses at x = 0 .. 2400 picked in any order: four dimensions of 600 in coordinate order, the
 // extension lines starting 2 x 250 + 10 above the dimension line (DIMEXO set to 10 by the setup
 // that Return at the first prompt runs).

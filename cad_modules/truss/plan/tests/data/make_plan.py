@@ -7,6 +7,8 @@ usage: make_plan.py out.dxf NAME [LUNITS]
   old_wall  the outline with an "OLD_WALL" roof line at x = 200 and a HALF truss below the gable
   empty     nothing but the header (DIMTXT 250)
   arcs      an arc of radius 3000 over 0..90 degrees, one from 350 to 10 degrees, and a line
+  wall      a wall the wall module traced (a TRACE with its "panel code"), 75 wide from (0,0) to
+            (6000,0) on the outline line it was traced over, and a TRACE of no wall at y = 2000
   spacing   five trusses at x = 0, 600, 1200, 1800, 2400, running from y = 0 to 3000, made out of order
   copy      a GABLE truss of pitch 25 and height 2000 from (0,0) to (6000,0), an eave at each end
             and a marker at its start
@@ -73,6 +75,12 @@ if name == "arcs":
     msp.add_arc((0, 0), 3000, 0, 90)
     msp.add_arc((10000, 0), 3000, 350, 10)
     msp.add_line((0, -5000), (4000, -5000), dxfattribs={"linetype": "CONTINUOUS"})
+if name == "wall":
+    doc.appids.new("panel code")
+    msp.add_line((0, 0), (6000, 0))
+    wall = msp.add_trace([(0, 0), (0, 75), (6000, 0), (6000, 75)])
+    wall.set_xdata("panel code", [(1000, "0 2400 2400 2400 0 L 1 E C X X 0 0 1 X X 20 EOL")])
+    msp.add_trace([(0, 2000), (0, 2075), (6000, 2000), (6000, 2075)])
 if name == "spacing":
     for x in (1200, 0, 2400, 600, 1800):
         truss((x, 0), (x, 3000), "STD")

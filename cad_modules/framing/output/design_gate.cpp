@@ -1,0 +1,89 @@
+// The design gate of the wall machine output.
+#include "design_gate.h"
+
+#include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/module_frame.h"
+#include "framing/settings/panel_records.h"
+#include "host/sds.h"
+
+namespace wall_output {
+
+namespace {
+
+namespace pr = panel_records;
+
+// A selection of the entities carrying an application, over the drawing or a crossing window.
+struct gate_selection {
+  sds_name set = {0, 0};
+  bool held = false;
+  gate_selection(const char* app, const sds_point a = nullptr, const sds_point b = nullptr) {
+    sds_resbuf* filter = sds_buildlist(-3, 1001, app, 0);
+    held = sds_ssget(a ? "C" : "X", a, b, filter, set) == RTNORM;
+    sds_relrb(filter);
+  }
+  ~gate_selection() {
+    if (held) sds_ssfree(set);
+  }
+  gate_selection(const gate_selection&) = delete;
+  gate_selection& operator=(const gate_selection&) = delete;
+  bool at(long i, sds_name ent) const { return held && sds_ssname(set, i, ent) == RTNORM; }
+};
+
+std::string gate_text(const sds_name ent, const char* app) {
+  std::string out;
+  get_xdata_text(ent, out, 1000, app);
+  return out;
+}
+
+// The frame a view holds: its name and why its wall's design failed (empty when it did not).
+bool frame_in_view(const sds_point a, const sds_point b, failed_frame& f) {
+  const gate_selection records("detail cdata", a, b);
+  sds_name ent;
+  for (long i = 0; records.at(i, ent); ++i) {
+    f.reason = gate_text(ent, pr::kDesignFailed);
+    if (f.reason.empty()) continue;
+    const std::string cdata = gate_text(ent, "detail cdata");
+    f.name = get_record_field(cdata, pr::code::kLabel) + get_record_field(cdata, pr::code::kLabelNumber);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<failed_frame> survey_failed_frames() {
+  std::vector<failed_frame> out;
+  sds_point a, b;
+  for (int view = 1; get_view_extents_by_number(view, a, b) == RTNORM; ++view) {
+    failed_frame f;
+    f.view = view;
+    if (frame_in_view(a, b, f)) out.push_back(f);
+  }
+  return out;
+}
+
+bool clear_frames_for_output() {
+  const std::vector<failed_frame> failed = survey_failed_frames();
+  if (failed.empty()) return true;
+  sds_printf("\n%zu frame%s failed %s design:\n", failed.size(), failed.size() == 1 ? "" : "s",
+             failed.size() == 1 ? "its" : "their");
+  for (const failed_frame& f : failed)
+    sds_printf("  Frame %s (view %d): %s\n", f.name.c_str(), f.view, f.reason.c_str());
+  char answer[64] = "";
+  sds_initget(0, "Yes No");
+  const int asked = sds_getkword("\nWrite the machine file with these frames as they are? Yes/<No>: ", answer);
+  if (asked != RTNORM || std::string(answer) != "Yes") {
+    sds_prompt(
+        "\nNo machine file was written: a frame whose design failed is not sent to the machine. Mend its wall, run "
+        "pue and build the frame again, or answer Yes to write it as it is...\n");
+    fail_command();
+    return false;
+  }
+  std::string names;
+  for (const failed_frame& f : failed) names += (names.empty() ? "" : ", ") + f.name;
+  sds_printf("\nWritten as asked, although their design failed: %s\n", names.c_str());
+  return true;
+}
+
+}  // namespace wall_output

@@ -1,0 +1,112 @@
+#include "truss_supports.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/data_records.h"
+#include "common/text/text_functions.h"
+#include "framing/settings/panel_records.h"
+#include "load_segments.h"
+
+namespace {
+
+// Within this of a wall's face a line still runs along the wall (a line drawn on the outline the
+// wall was traced on lies on its face).
+constexpr double kFaceTolerance = 5.0;
+// A support line must run along a wall for more than this to be its support, not merely touch it.
+constexpr double kLeastOverlap = 50.0;
+
+// The support line runs along the wall: parallel, no farther from its centre line than half the
+// widest wall and the tolerance, and overlapping it along its length.
+bool runs_along(const load_update_data& data, const load_segment& wall, const load_segment& line) {
+  sds_point p1, p2, a, b;
+  segment_ends(wall, p1, p2);
+  segment_ends(line, a, b);
+  const double length = sds_distance(p1, p2);
+  if (length <= 0 || !runs_parallel(p1, p2, a, b)) return false;
+  const double ux = (p2[0] - p1[0]) / length, uy = (p2[1] - p1[1]) / length;
+  auto along = [&](const sds_point q) { return (q[0] - p1[0]) * ux + (q[1] - p1[1]) * uy; };
+  auto across = [&](const sds_point q) { return std::fabs((q[1] - p1[1]) * ux - (q[0] - p1[0]) * uy); };
+  const double reach = data.max_wall_width * 0.5 + kFaceTolerance;
+  if (across(a) > reach || across(b) > reach) return false;
+  const double lo = std::max(0.0, std::min(along(a), along(b))), hi = std::min(length, std::max(along(a), along(b)));
+  return hi - lo > kLeastOverlap;
+}
+
+std::string panel_label(const load_update_data& data, std::size_t wall) {
+  const std::string& code = data.panel_codes.at(wall);
+  return get_record_field(code, panel_records::code::kLabel) +
+         get_record_field(code, panel_records::code::kLabelNumber);
+}
+
+std::string point_text(const sds_point p) { return format_real(p[0], 2, 0) + "," + format_real(p[1], 2, 0); }
+
+}  // namespace
+
+void mark_truss_supports(load_update_data& data) {
+  data.truss_support.assign(data.walls.size(), true);
+  if (data.support_lines.empty()) return;
+  for (std::size_t j = 0; j < data.walls.size(); ++j)
+    data.truss_support[j] = std::any_of(data.support_lines.begin(), data.support_lines.end(),
+                                        [&](const load_segment& s) { return runs_along(data, data.walls[j], s); });
+}
+
+void name_support_mismatches(const load_update_data& data) {
+  if (data.support_lines.empty()) return;
+  for (std::size_t j = 0; j < data.walls.size(); ++j) {
+    if (wall_kind(data, j) != "L" || bears_trusses(data, j)) continue;
+    sds_point p1, p2;
+    segment_ends(data.walls[j], p1, p2);
+    const auto [base, top] = data.wall_levels[j];
+    bool crossed = false;
+    for (std::size_t i = 0; i < data.trusses.size() && !crossed; ++i) {
+      const double level = record_value(data.truss_records[i], 1);
+      sds_point s, e;
+      segment_ends(data.trusses[i], s, e);
+      crossed = (base + top) / 2 < level && level < top + 100 && segments_meet(s, e, p1, p2);
+    }
+    if (crossed)
+      sds_prompt(("\nPanel " + panel_label(data, j) +
+                  ": trusses cross this load-bearing wall, but no support line of theirs runs along it: they were "
+                  "not designed to bear on it, and it carries none of their load...\n")
+                     .c_str());
+  }
+  for (const load_segment& s : data.support_lines) {
+    bool walled = false;
+    for (std::size_t j = 0; j < data.walls.size() && !walled; ++j)
+      walled = wall_kind(data, j) == "L" && runs_along(data, data.walls[j], s);
+    if (walled) continue;
+    sds_point a, b;
+    segment_ends(s, a, b);
+    sds_prompt(("\nThe support line from " + point_text(a) + " to " + point_text(b) +
+                " runs along no load-bearing wall: the trusses designed to bear on it find no wall there...\n")
+                   .c_str());
+  }
+}
+
+void name_bearing_levels(const load_update_data& data) {
+  for (std::size_t j = 0; j < data.walls.size(); ++j) {
+    const std::string& code = data.panel_codes.at(j);
+    if (!bears_trusses(data, j) || record_value(code, panel_records::code::kRakeAngle) != 0) continue;
+    const auto [base, top] = data.wall_levels[j];
+    sds_point p1, p2;
+    segment_ends(data.walls[j], p1, p2);
+    std::vector<double> levels;
+    for (std::size_t i = 0; i < data.trusses.size(); ++i) {
+      const double level = record_value(data.truss_records[i], 1);
+      sds_point s, e;
+      segment_ends(data.trusses[i], s, e);
+      if (!((base + top) / 2 < level && level < top + 100) || std::fabs(level - top) <= 5 ||
+          !segments_meet(s, e, p1, p2))
+        continue;
+      if (std::find(levels.begin(), levels.end(), level) == levels.end()) levels.push_back(level);
+    }
+    for (double level : levels)
+      sds_prompt(("\nPanel " + panel_label(data, j) + ": trusses on it bear at the level " + format_real(level, 2, 0) +
+                  ", its top is at " + format_real(top, 2, 0) +
+                  ": the roof was laid at a height the wall does not have...\n")
+                     .c_str());
+  }
+}
