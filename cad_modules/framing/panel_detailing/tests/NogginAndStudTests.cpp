@@ -89,13 +89,14 @@ TEST_F(Noggins, ShortSpansAndUnknownStylesGiveNoNoggin) {
 }
 
 // A door 82 to 92 from a frame end has its jamb beside the end stud, 0 to 10 apart: the two stand
-// side by side and the stretch between the end and the door gets no piece (it would be notched
-// over its whole length). From a gap of 11 (a window 100 from a corner leaves 18) the piece
-// braces the bay. At the frame's start and at its end alike.
-TEST_F(Noggins, NoPieceWhereTheStudsStandSideBySide) {
+// side by side. From 93 to 102 the bay between them (11 to 20) is narrower than half a stud: the
+// notches over both studs leave the piece no web for its fixing (none at all up to 100, where the
+// roll-former cuts it into two flanges). Neither gets a piece; a bay of 21 (a door 103 from the
+// end) and one of 28 (110) do. At the frame's start and at its end alike.
+TEST_F(Noggins, NoPieceWhereTheBayLeavesNoWebForItsFixing) {
   style("3");  // allowance 10
   for (const bool at_start : {true, false}) {
-    for (const double gap : {82.0, 86.0, 90.0, 92.0, 93.0, 100.0}) {
+    for (const double gap : {82.0, 90.0, 92.0, 93.0, 95.0, 100.0, 102.0, 103.0, 110.0}) {
       panel.members.clear();
       panel.studs.clear();
       panel.stud_positions.clear();
@@ -115,13 +116,13 @@ TEST_F(Noggins, NoPieceWhereTheStudsStandSideBySide) {
                         far = at_start ? number(gap + 830) + " 1200 2990 1200"
                                        : "10 1200 " + number(2170 - gap) + " 1200";
       std::vector<std::string> want = {far};
-      if (gap > 92) want.insert(at_start ? want.begin() : want.end(), near);
+      if (gap >= 103) want.insert(at_start ? want.begin() : want.end(), near);
       EXPECT_EQ(members("N_NOGGIN"), want) << gap << (at_start ? " at the start" : " at the end");
     }
   }
-  // Staggered: no noggin between studs 10 apart, one between studs 11 apart.
+  // Staggered: no noggin between studs 10 or 20 apart, one between studs 21 apart.
   style("2", "0", "50");
-  for (const double gap : {10.0, 11.0}) {
+  for (const double gap : {10.0, 11.0, 20.0, 21.0}) {
     panel.members.clear();
     panel.studs.clear();
     panel.stud_positions.clear();
@@ -131,7 +132,7 @@ TEST_F(Noggins, NoPieceWhereTheStudsStandSideBySide) {
     add_stud(600, 641);
     panel.add_noggins("1200");
     std::vector<std::string> want = {number(70 + gap) + " 1250 610 1250"};
-    if (gap > 10) want.insert(want.begin(), "29 1150 " + number(51 + gap) + " 1150");
+    if (gap > 20.5) want.insert(want.begin(), "29 1150 " + number(51 + gap) + " 1150");
     EXPECT_EQ(members("N_NOGGIN"), want) << gap;
   }
 }
