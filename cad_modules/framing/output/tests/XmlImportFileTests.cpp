@@ -207,6 +207,38 @@ TEST_F(XmlImportFile, AWindowsJambStudTakesServiceHolesAndNoNotch) {
   EXPECT_EQ(lint(xml()), "rc=0\n");
 }
 
+// A service hole beside a jamb keeps the roll-former's tool clearance (2) from the notch it cuts
+// the member for a stud, as the machine punches it: 22.5 either side of the stud's centre line and
+// the clearance again, so a 32 hole stands at least 16 + 24.5 + 2 = 42.5 from the centre line. The
+// top plate's hole beside the jamb (669.5) moves off a 41 stud standing 40 from it, and stays
+// beside the jamb; the stud 80 off leaves it in place.
+TEST_F(XmlImportFile, AServiceHoleKeepsTheToolClearanceFromTheNotchBesideIt) {
+  frame("W", "1", "GWN");
+  struct Case {
+    double off;
+    bool moves;
+  } cases[] = {{40, true}, {80, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.off);
+    trace(669.5 + c.off, -5, 669.5 + c.off, 2405, 41, {{"detail material", member("STUD", "41", "0", "CNC", "C8912")}});
+    sds_name stud;
+    sds_entlast(stud);
+    std::filesystem::remove_all(folder_ + "cnc");
+    wall_cnc::run_pcnc();
+    sds_entdel(stud);
+    const std::string out = testing_support::CommandOutput(
+        "/usr/bin/python3 " MV_TEST_DATA_DIR "/service_clearances.py '" + xml() + "' 2300 2400 2>&1");
+    ASSERT_EQ(out.rfind("hole ", 0), 0u) << out;
+    ASSERT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    const double x = std::stod(out.substr(5)) - 1000, least = std::stod(out.substr(out.find(" stud ") + 6));
+    EXPECT_GE(least, 42.5) << out;
+    if (c.moves)
+      EXPECT_LT(x, 669.5 + c.off - 42.5 + 0.05) << out;
+    else
+      EXPECT_NEAR(x, 669.5, 0.05) << out;
+  }
+}
+
 // The panel build draws each plate from its line with its width to the left: the bottom plate
 // from the base upwards, the top plate from the panel's top upwards, over the studs' ends. In the
 // frame the top plate stands under the top, so that the frame keeps to its 2400 high envelope.
