@@ -169,6 +169,58 @@ TEST_F(XmlImportFile, EveryWriterWritesNoFileWhenItFindsNoFrame) {
   }
 }
 
+// Every wall customer writer on a frame it finds: a sheet whose frame has no member, and one
+// whose bottom plate and junction stud are of a production code no writer knows ("XYZ"; none has
+// a row for a junction stud either). No file goes to the machine without its members: each run is
+// refused, the file a run before wrote stays byte for byte, and the run names what it could not
+// write.
+TEST_F(XmlImportFile, EveryCustomerWriterRefusesAFrameItCannotWriteAllOf) {
+  const std::filesystem::path cnc = folder_ + "cnc";
+  struct Case {
+    const char* system;
+    const char* file;  // the writer's file, left by a run before
+  };
+  const Case cases[] = {
+      {"TAVISH", "wall.plan.out"},       {"GORS", "WALL.PLAN-W.job"},    {"KELMARSH", "wall.plan.cnc"},
+      {"VANDREL", "wall.planw.x1p"},     {"FINTROW", "wall.plan-W.mas"}, {"K19T", "wall.plan.csv"},
+      {"BRACKMOORE", "wall.plan-W.mas"}, {"OSTERMAY", "wall.plan.mas"},  {"LONTA", "wall.plan-W.mas"},
+      {"WENDO", "all.plan-W.out"},       {"FALLON", "wall.plan.csv"},    {"TESK", "wall.plan.csv"}};
+  view(1, -100, -100, 1100, 2600, 40);
+  for (const bool with_members : {false, true}) {
+    if (with_members) {
+      trace(0, 20.5, 1000, 20.5, 41, {{"detail material", member("B_PLATE", "41", "20", "XYZ", "C8910")}});
+      trace(500, -5, 500, 2405, 41, {{"detail material", member("IJUNCTION", "41", "0", "XYZ", "C8912")}});
+    }
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.system) + (with_members ? " with members" : " without members"));
+      std::filesystem::remove_all(cnc);
+      std::filesystem::create_directories(cnc);
+      std::ofstream((cnc / c.file).string(), std::ios::binary) << "previous run\r\n";
+      h().transcript.clear();
+      sds_name t;
+      text(100, 1500,
+           {{"detail label", "1"},
+            {"detail cdata", "0 2400 0 x x W 1 x C x x \"0 0\" x x x x x x x x x x x x x EOL"},
+            {"detail ldata", "x Y EOL"},
+            {"detail bdata", "x x x x x x x x x x x x x x x x x x 1 x x x 000000 EOL"},
+            {"detail tdata", std::string(c.system) + " x EOL"}},
+           t);
+      wall_cnc::run_pcnc();
+      std::vector<std::string> files;
+      for (const auto& e : std::filesystem::recursive_directory_iterator(cnc))
+        if (e.is_regular_file()) files.push_back(e.path().filename().string());
+      EXPECT_EQ(files, std::vector<std::string>{c.file});
+      EXPECT_EQ(bytes((cnc / c.file).string()), "previous run\r\n");
+      const std::string why = with_members ? "\nFrame " : "No member of the frames found could be written";
+      EXPECT_NE(said().find(why), std::string::npos) << said();
+      if (with_members)
+        EXPECT_NE(said().find(" members have no row in this machine's file, the first "), std::string::npos) << said();
+      EXPECT_NE(said().find(" was not written...\n"), std::string::npos) << said();
+      sds_entdel(t);
+    }
+  }
+}
+
 TEST_F(XmlImportFile, AnInchDrawingIsWrittenInMillimetres) {
   sds_resbuf units{};
   units.restype = RTSHORT;
