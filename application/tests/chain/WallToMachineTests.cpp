@@ -712,15 +712,15 @@ TEST_F(WallToMachine, ADoorAtAFrameEndIsFramedClearOfTheWallItMeetsOrRefusedWith
   } cases[] = {
       {"at the room's face", "\n5000,4000\n5820,4000\n",
        "the opening 2100x820UD stands 75 mm from the frame's start, where its jamb and the end stud cannot both "
-       "stand: move it to 82 mm or more from that end Not Built..."},
+       "stand: move it to 82 mm or more from that end. Not Built..."},
       {"where the end stud would be its jamb", "\n4966,4000\n5786,4000\n",
        "the opening 2100x820UD stands 41 mm from the frame's start, 34 mm of it behind the face of the wall the "
-       "frame runs across there: move it to 82 mm or more from that end Not Built..."},
+       "frame runs across there: move it to 82 mm or more from that end. Not Built..."},
       {"half a millimetre short of two stud widths", "\n5006.5,4000\n5826.5,4000\n",
        "the opening 2100x820UD stands 81.5 mm from the frame's start, where its jamb and the end stud cannot both "
-       "stand: move it to 82 mm or more from that end Not Built..."},
+       "stand: move it to 82 mm or more from that end. Not Built..."},
       {"drawn reaching past the frame's start", "\n4900,4000\n5720,4000\n",
-       "the opening 2100x820UD reaches 25 mm past the frame's start Not Built..."},
+       "the opening 2100x820UD reaches 25 mm past the frame's start. Not Built..."},
       {"where the remedy puts it", "\n5007,4000\n5827,4000\n", ""},
       {"where the remedy puts it, drawn against the wall's direction", "\n5827,4000\n5007,4000\n", ""},
       {"the internal wall's end stud its jamb", "\n8000,116\n8000,936\n", ""},
