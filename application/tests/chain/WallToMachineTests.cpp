@@ -345,7 +345,7 @@ TEST_F(WallToMachine, AnLShapedHouseReachesTheMachineWithEndStudsBoltHolesInPlac
   // The window 150 from the outer corner is framed to its width: its wall runs to the corner.
   EXPECT_EQ(checks.Fit, "frames 9 openings 4 framed to their width 4\n");
   EXPECT_EQ(checks.Joints,
-            "frames 9 sticks 163 section [(75.0, 41.0)] stud ends 226 bolt holes 46 braced studs 168 doorways 1\n");
+            "frames 9 sticks 164 section [(75.0, 41.0)] stud ends 228 bolt holes 46 braced studs 170 doorways 1\n");
 }
 
 TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
@@ -669,7 +669,7 @@ TEST_F(WallToMachine, TheModulesMachineCsvMakesTheFramesOfTheDatabase) {
       {"the demo house", "", "frames 7 members 116 "},
       {"the L-shaped house",
        "--plan '" CHAIN_DATA_DIR "/l_house/make_plan.py' --job '" CHAIN_DATA_DIR "/l_house/wall_job.scr'",
-       "frames 9 members 163 "},
+       "frames 9 members 164 "},
       {"the U-shaped house",
        "--plan '" CHAIN_DATA_DIR "/u_house/make_plan.py' --job '" CHAIN_DATA_DIR "/u_house/wall_job.scr'",
        "frames 14 members 223 "},

@@ -86,7 +86,7 @@ class output_writer : public machine_file {
   // not written, naming the frame, how many, and the first one's kind, material and production
   // code, which the machine's file has no row for; and `write_lines` then refuses a run that
   // wrote no member at all, so that no file without members is sent to the machine.
-  // Called first by a writer that keeps the account.
+  // `account_for_sticks` opens the account, first thing in the writer's run.
   void account_for_sticks() { counts_sticks_ = true; }
   void wrote_member(const sds_name member);
   // A member the writer leaves out on purpose: shorter than its machine rolls, or made into
@@ -116,14 +116,14 @@ class output_writer : public machine_file {
   int frames_found = 0;
   bool looked = false;
 
- private:
-  std::vector<std::pair<long, long>> written_;
-  bool counts_sticks_ = false;
-
- public:
  protected:
   // "Frame <name>, member <mark code><number>".
   std::string refusal_place() const override;
+
+ private:
+  // The members written or left out on purpose, and whether the writer keeps the account.
+  std::vector<std::pair<long, long>> written_;
+  bool counts_sticks_ = false;
 };
 
 // Free helpers of the writers, kept apart from the module's other areas' helpers of the same name.

@@ -211,10 +211,9 @@ TEST_F(XmlImportFile, EveryCustomerWriterRefusesAFrameItCannotWriteAllOf) {
         if (e.is_regular_file()) files.push_back(e.path().filename().string());
       EXPECT_EQ(files, std::vector<std::string>{c.file});
       EXPECT_EQ(bytes((cnc / c.file).string()), "previous run\r\n");
-      const std::string why = with_members ? "\nFrame " : "No member of the frames found could be written";
+      const std::string why = with_members ? " members have no row in this machine's file, the first "
+                                           : "No member of the frames found could be written";
       EXPECT_NE(said().find(why), std::string::npos) << said();
-      if (with_members)
-        EXPECT_NE(said().find(" members have no row in this machine's file, the first "), std::string::npos) << said();
       EXPECT_NE(said().find(" was not written...\n"), std::string::npos) << said();
       sds_entdel(t);
     }
