@@ -22,7 +22,8 @@
 #   hold-down, and no two beside each other stand further apart than the system's greatest
 #   hold-down spacing (or than the plan sets them);
 # - at every noggin row the plan's stud design counts on, a noggin meets every stud of the wall's
-#   height, or one beside it standing closer than NOGGIN_BAY (the two are one post);
+#   height, or one beside it standing closer than NOGGIN_BAY (the two are one post), but a post
+#   at the frame's end beside a doorway, or beside a window that spans the row;
 # - every noggin braces a bay: a stretch of it NOGGIN_BAY or wider stands clear of studs;
 # - no service hole of a plate or noggin runs into a stud crossing it or into a notch of its own;
 # - the bottom plate is notched inside each doorway beside both of its sides, the notch's whole
@@ -154,18 +155,19 @@ def plan_walls(path):
         length = math.dist(start, end)
         u = ((end[0] - start[0]) / length, (end[1] - start[1]) / length)
         outline = Polygon([v[0], v[1], v[3], v[2]]).buffer(1)  # a TRACE's corners zigzag
-        doors = []
+        doors, windows = [], []
         for entity, f in openings:
             points = opening_points(entity)
             if len(points) < 2 or not all(outline.contains(Point(p)) for p in points):
                 continue
-            if float(f[2]) - float(f[3]) > 1:  # a sill: a window
-                continue
             along = sorted((p[0] - start[0]) * u[0] + (p[1] - start[1]) * u[1] for p in points)
+            if float(f[2]) - float(f[3]) > 1:  # a sill: a window, from its sill to its head
+                windows.append((along[0], along[-1], float(f[2]) - float(f[3]), float(f[2])))
+                continue
             doors.append((along[0], along[-1]))
         walls[c[5] + c[6]] = {"start": float(b[0]), "rows": rows, "system": fields(wall_trace)[0],
                               "holds": sorted(float(x) for x in (xdata_text(trace, "panel hdown") or "").split()),
-                              "doors": doors, "wind": fields(load)[2], "kind": fields(load)[1], "floor": c[8],
+                              "doors": doors, "windows": windows, "wind": fields(load)[2], "kind": fields(load)[1], "floor": c[8],
                               "stud spacing": float(fields(load)[6] or 300)}
     return walls
 
@@ -294,11 +296,12 @@ def check_frame(label, sticks, wall, tools, sections, designed, library, faults,
                 posts.append({"from": a, "to": b, "studs": [stud]})
         for post in posts:
             # A post at the frame's end whose other side is a doorway's (the end stud its jamb, or
-            # the jamb beside the end stud) has no bay beside it for a noggin: the doorway on one
-            # side, the wall it meets on the other.
+            # the jamb beside the end stud), or a window's at a row the window spans, has no bay
+            # beside it for a noggin: the opening on one side, the wall it meets on the other.
+            sides = [side for door in wall["doors"] for side in door]
+            sides += [side for a, b, sill, head in wall["windows"] if sill < h < head for side in (a, b)]
             if (post["from"] < 0.1 or post["to"] > length - 0.1) and any(
-                    min(abs(side - wall["start"] - f) for f in (post["from"], post["to"])) < 1
-                    for door in wall["doors"] for side in door):
+                    min(abs(side - wall["start"] - f) for f in (post["from"], post["to"])) < 1 for side in sides):
                 continue
             counts["braced studs"] += len(post["studs"])
             if not any(n["polygon"].distance(stud["polygon"]) <= MEETS and
