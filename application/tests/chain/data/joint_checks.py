@@ -45,6 +45,10 @@ MEETS = 0.5  # mm: a noggin that ends this near a stud's face meets it
 # over the studs either side reach past their faces, and in a narrower bay what is left of its web
 # takes no fixing. Studs closer than this stand side by side, one post.
 NOGGIN_BAY = 41.0 / 2
+# mm: how far a window's cleared zone reaches past its sill and head (1.25 times their 41 depth),
+# and the depth a noggin stands above its row: a row this near a window has no noggin beside it.
+WINDOW_CLEARED = 1.25 * 41.0
+NOGGIN_DEPTH = 41.0
 SWAGE_REACH = 10.0  # mm a swage may reach beyond the stretch of the stud inside its plate
 HOLE_RADIUS = 6.75  # the machine's bolt hole, 13.5 mm across
 
@@ -299,7 +303,8 @@ def check_frame(label, sticks, wall, tools, sections, designed, library, faults,
             # the jamb beside the end stud), or a window's at a row the window spans, has no bay
             # beside it for a noggin: the opening on one side, the wall it meets on the other.
             sides = [side for door in wall["doors"] for side in door]
-            sides += [side for a, b, sill, head in wall["windows"] if sill < h < head for side in (a, b)]
+            sides += [side for a, b, sill, head in wall["windows"]
+                      if sill - WINDOW_CLEARED - NOGGIN_DEPTH < h < head + WINDOW_CLEARED for side in (a, b)]
             if (post["from"] < 0.1 or post["to"] > length - 0.1) and any(
                     min(abs(side - wall["start"] - f) for f in (post["from"], post["to"])) < 1 for side in sides):
                 continue
