@@ -112,11 +112,8 @@ void zf_update_eng::update_panels(sds_name selection) {
   if (stale(kMaterials)) run_step(kMaterials, whole, [&] { materials.update_materials(selection); });
   if (stale(kLoads)) run_step(kLoads, whole, [&] { loads.update_selection(selection); });
   if (stale(kHeads)) run_step(kHeads, whole, [&] { heads.update_heads(selection); });
-  // A stud options group the wall system file no longer gives is outdated whatever the status says.
-  const bool options_changed = !stale(kStudSpacings) && studs.stud_options_outdated(selection);
-  if (stale(kStudSpacings) || options_changed)
-    run_step(kStudSpacings, whole, [&] { studs.update_stud_spacings(selection, 0); });
-  if ((stale(kStudPositions) || options_changed) && !locked)
+  if (stale(kStudSpacings)) run_step(kStudSpacings, whole, [&] { studs.update_stud_spacings(selection, 0); });
+  if (stale(kStudPositions) && !locked)
     run_step(kStudPositions, whole, [&] { positions.update_stud_positions(selection); });
   sds_prompt(kDone);
 }

@@ -282,35 +282,6 @@ void zf_update_stud::choose_spacing() {
                                                                 : get_record_field(stud_data_, kTypeField);
 }
 
-// The stud options group the wall system gives a panel, as write_back writes it.
-std::string zf_update_stud::stud_options_text() const {
-  std::string data = get_record_field(stud_data_, kDataGroupField);
-  if (data.size() < 10) data = kDefaultStudData;
-  return data + " " + get_record_field(stud_data_, kDataFieldA) + " " + get_record_field(stud_data_, kDataFieldB);
-}
-
-bool zf_update_stud::stud_options_outdated(sds_name selection) {
-  long count = 0;
-  if (sds_sslength(selection, &count) != RTNORM) count = 0;
-  bool outdated = false;
-  for (long i = 0; i < count && !outdated; ++i) {
-    sds_name ent;
-    panel p;
-    if (sds_ssname(selection, i, ent) != RTNORM || !has_xdata(ent, pr::kLoad) || !read_panel(ent, p)) continue;
-    // A panel whose system or STUD_DATA line cannot be read is the spacing step's to report.
-    stud_data_.clear();
-    if (!read_wall_system(get_record_field(p.trace, pr::trace::kSystem)) || !match_stud_data(p, {})) continue;
-    std::string now = p.load;
-    set_record_field(now, stud_options_text(), pr::load::kStudData);
-    outdated = get_record_field(now, pr::load::kStudData) != get_record_field(p.load, pr::load::kStudData);
-  }
-  // The lookups leave nothing for the spacing step to take as its own.
-  stud_data_.clear();
-  previous_key_.clear();
-  missing_record_.clear();
-  return outdated;
-}
-
 bool zf_update_stud::write_back(const sds_name ent, panel& p) {
   const double governing = design_.governing;
   const bool unlocked = get_record_field(p.load, pr::load::kStudLock) == "0";
@@ -319,7 +290,11 @@ bool zf_update_stud::write_back(const sds_name ent, panel& p) {
     set_record_field(p.load, type_, pr::load::kStudLayout);
     set_record_field(p.load, whole_number(governing), pr::load::kNominalStudSpacing);
   }
-  set_record_field(p.load, stud_options_text(), pr::load::kStudData);
+  std::string data = get_record_field(stud_data_, kDataGroupField);
+  if (data.size() < 10) data = kDefaultStudData;
+  set_record_field(
+      p.load, data + " " + get_record_field(stud_data_, kDataFieldA) + " " + get_record_field(stud_data_, kDataFieldB),
+      pr::load::kStudData);
   if (get_record_field(p.load, pr::load::kEol) != "EOL") {
     sds_alert("Error in Panel Loading Data...");
     return false;

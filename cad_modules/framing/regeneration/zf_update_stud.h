@@ -21,11 +21,6 @@ class zf_update_stud {
   // that order). The job's stud spacing step is marked done only when every panel was written;
   // the others are named on the command line. report_mode 1 fills the report lists.
   void update_stud_spacings(sds_name selection, int report_mode);
-  // Whether a wall panel of the selection holds a stud options group (load field 5) other than
-  // the one its wall system's STUD_DATA line now gives: the file was changed since the spacing
-  // step last ran (junction studs switched on there, say), and that step and the stud positions
-  // are outstanding whatever the job status says.
-  bool stud_options_outdated(sds_name selection);
 
   // Filled in report mode, one entry per designed panel; the labels once per run. A check line
   // holds what the stud was checked with and how it came out (see add_report_lines).
@@ -56,7 +51,6 @@ class zf_update_stud {
   bool read_loading_set(const std::string& name);
   bool read_wall_system(const std::string& name);
   bool match_stud_data(const panel& p, const std::string& key);
-  std::string stud_options_text() const;
   void match_stud_material(const std::string& name);
   double unbraced_length(const std::string& noggins) const;
   void derive_inputs(const panel& p);

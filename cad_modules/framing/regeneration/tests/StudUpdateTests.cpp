@@ -145,28 +145,6 @@ TEST_F(StudUpdate, WritesStudDataSpacingTypeAndGoverningSpacingAndTheReport) {
   EXPECT_NE(h().transcript.text().find("\nUpdating Stud Spacings...\n"), std::string::npos);
 }
 
-// The stud options group is the wall system's: once the file gives another (junction studs
-// switched on, entry 4 "3"), a wall still holding the old one is outdated, whatever the job
-// status says, until the spacing step writes the new one.
-TEST_F(StudUpdate, AStudOptionsGroupTheSystemNoLongerGivesIsOutdated) {
-  const std::string panel = add_wall({});
-  zf_update_stud before(sources());
-  EXPECT_TRUE(before.stud_options_outdated(set_));  // never written: "X"
-  run();
-  EXPECT_FALSE(zf_update_stud(sources()).stud_options_outdated(set_));
-  std::string file = file_bytes("Stud");
-  const std::string from = "STUD_DATA SHEET N2 X 600 1 450 3 A B 0 0 0 0 0 0 0 \"1 2 3 4 5 6 7 8\"";
-  ASSERT_NE(file.find(from), std::string::npos) << file;
-  file.replace(file.find(from), from.size(), "STUD_DATA SHEET N2 X 600 1 450 3 A B 0 0 0 0 0 0 0 \"1 2 3 4 3 6 7 8\"");
-  write_file("Stud", file);
-  zf_update_stud after(sources());
-  EXPECT_TRUE(after.stud_options_outdated(set_));
-  // The check leaves the spacing step to choose its own line: the run writes the new group.
-  after.update_stud_spacings(set_, 0);
-  EXPECT_EQ(stud_fields(panel), "1 2 3 4 3 6 7 8 A B|600|1|725");
-  EXPECT_FALSE(zf_update_stud(sources()).stud_options_outdated(set_));
-}
-
 TEST_F(StudUpdate, PanelsRunInNumberOrderAndALockedWallKeepsItsSpacings) {
   wall twelve, three, none, locked;
   twelve.number = "12";
