@@ -345,7 +345,7 @@ TEST_F(WallToMachine, AnLShapedHouseReachesTheMachineWithEndStudsBoltHolesInPlac
   // The window 150 from the outer corner is framed to its width: its wall runs to the corner.
   EXPECT_EQ(checks.Fit, "frames 9 openings 4 framed to their width 4\n");
   EXPECT_EQ(checks.Joints,
-            "frames 9 sticks 163 section [(75.0, 41.0)] stud ends 226 bolt holes 46 braced studs 168 doorways 1\n");
+            "frames 9 sticks 164 section [(75.0, 41.0)] stud ends 228 bolt holes 46 braced studs 170 doorways 1\n");
 }
 
 TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
@@ -683,7 +683,7 @@ TEST_F(WallToMachine, TheModulesMachineCsvMakesTheFramesOfTheDatabase) {
       {"the demo house", "", "frames 7 members 116 "},
       {"the L-shaped house",
        "--plan '" CHAIN_DATA_DIR "/l_house/make_plan.py' --job '" CHAIN_DATA_DIR "/l_house/wall_job.scr'",
-       "frames 9 members 163 "},
+       "frames 9 members 164 "},
       {"the U-shaped house",
        "--plan '" CHAIN_DATA_DIR "/u_house/make_plan.py' --job '" CHAIN_DATA_DIR "/u_house/wall_job.scr'",
        "frames 14 members 223 "},
@@ -726,15 +726,15 @@ TEST_F(WallToMachine, ADoorAtAFrameEndIsFramedClearOfTheWallItMeetsOrRefusedWith
   } cases[] = {
       {"at the room's face", "\n5000,4000\n5820,4000\n",
        "the opening 2100x820UD stands 75 mm from the frame's start, where its jamb and the end stud cannot both "
-       "stand: move it to 82 mm or more from that end Not Built..."},
+       "stand: move it to 82 mm or more from that end. Not Built..."},
       {"where the end stud would be its jamb", "\n4966,4000\n5786,4000\n",
        "the opening 2100x820UD stands 41 mm from the frame's start, 34 mm of it behind the face of the wall the "
-       "frame runs across there: move it to 82 mm or more from that end Not Built..."},
+       "frame runs across there: move it to 82 mm or more from that end. Not Built..."},
       {"half a millimetre short of two stud widths", "\n5006.5,4000\n5826.5,4000\n",
        "the opening 2100x820UD stands 81.5 mm from the frame's start, where its jamb and the end stud cannot both "
-       "stand: move it to 82 mm or more from that end Not Built..."},
+       "stand: move it to 82 mm or more from that end. Not Built..."},
       {"drawn reaching past the frame's start", "\n4900,4000\n5720,4000\n",
-       "the opening 2100x820UD reaches 25 mm past the frame's start Not Built..."},
+       "the opening 2100x820UD reaches 25 mm past the frame's start. Not Built..."},
       {"where the remedy puts it", "\n5007,4000\n5827,4000\n", ""},
       {"where the remedy puts it, drawn against the wall's direction", "\n5827,4000\n5007,4000\n", ""},
       {"the internal wall's end stud its jamb", "\n8000,116\n8000,936\n", ""},

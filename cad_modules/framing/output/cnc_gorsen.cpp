@@ -32,6 +32,8 @@ void cnc_gorsen::collect_noggin_joints(const sds_name stud) {
     if (field_of(record, 5).rfind("N", 0) != 0) continue;
     sds_point s, e, at;
     if (get_member_end_points(other, s, e) != RTNORM || !segments_cross(c1, c3, s, e, at)) continue;
+    // The noggin is no stick of this machine: it is written as the joints on the studs it crosses.
+    left_out(other);
     const std::string d = format_real(sds_distance(c1, at), 2, 0);
     stud_lines.push_back("   " + d + " 3");
     stud_lines.push_back("   " + d + " 2");

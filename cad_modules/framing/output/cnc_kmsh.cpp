@@ -39,6 +39,7 @@ const kmsh_kind_row kKmshKinds[] = {
 
 void cnc_kmsh::write_output() {
   sds_prompt(start_prompt());
+  account_for_sticks();
   sds_regapp("zf_cnc_mark");
   read_drawing_name();
   const std::string name = file_name();
@@ -50,6 +51,7 @@ void cnc_kmsh::write_output() {
     if (find_bottom_plate() != RTNORM || read_panel_heading() != RTNORM) continue;
     member_number = 1;
     for (const kmsh_kind_row& row : kKmshKinds) write_members(row.kind);
+    refuse_unwritten_sticks();
   }
   std::vector<std::string> lines = plate_lines;
   lines.insert(lines.end(), stud_lines.begin(), stud_lines.end());
@@ -98,13 +100,17 @@ void cnc_kmsh::write_members(member_kind kind) {
     }
     if (!takes || field_of(material, 5).substr(0, 1) != std::string(1, row.tool)) continue;
     member_length = get_member_length(member);
-    if (!(member_length > 50)) continue;
+    if (!(member_length > 50)) {
+      left_out(member);
+      continue;
+    }
 
     if (row.plate_side && kind != member_kind::block)
       orient_member_right(member);
     else
       orient_vertical(member);
     own.push_back("  " + frame_name + "-" + format_integer(member_number, 2, 0) + row.word);
+    wrote_member(member);
     switch (kind) {
       case member_kind::bottom_plate:
         collect_crossing_joints(member, own), collect_stud_positions(member), collect_hhole_positions(member);

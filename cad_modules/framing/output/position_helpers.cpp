@@ -294,12 +294,14 @@ bool crosses_a_sill(const output_writer& w, const sds_name stud) {
 // A hole `reach` either side of `at` along a member (start mid-point a, direction angle, length)
 // kept clear of every stud crossing it, whose web the hole would run into, and of the notch the
 // roll-former cuts the member for it (`notch` either side of the stud's centre line, or from the
-// member's end where that is nearer, or the stud's faces where they stand further out): the
-// hole's edge is measured to the notch's, and the
+// member's end where that is nearer, or the stud's faces where they stand further out, and
+// `widen` more each side, as the machine punches it), and of the `taken` stretches (holes
+// already placed): the hole's edge is measured to the notch's, and the
 // hole moves the least way into the stretch between crossings it falls in or beside that has room
 // for it. False when no stretch within `limit` of it has.
 bool clear_of_crossings(const output_writer& w, const sds_name member, const sds_point a, double angle, double length,
-                        double reach, double notch, double limit, double& at) {
+                        double reach, double notch, double widen, const std::vector<stretch>& taken, double limit,
+                        double& at) {
   const double ux = std::cos(angle), uy = std::sin(angle);
   sds_point b;
   sds_polar(a, angle, length, b);
@@ -316,9 +318,10 @@ bool clear_of_crossings(const output_writer& w, const sds_name member, const sds
     // The notch is centred on the stud, kept within the member: at a member's end it runs from
     // the end.
     const double from = std::clamp((s.lo + s.hi) / 2 - notch, 0.0, std::max(0.0, length - 2 * notch));
-    s.lo = std::min(s.lo, from), s.hi = std::max(s.hi, from + 2 * notch);
+    s.lo = std::min(s.lo, from) - widen, s.hi = std::max(s.hi, from + 2 * notch) + widen;
     crossings.push_back(s);
   }
+  crossings.insert(crossings.end(), taken.begin(), taken.end());
   std::sort(crossings.begin(), crossings.end(), [](const stretch& l, const stretch& r) { return l.lo < r.lo; });
   // The bare stretches of the member, between its crossings.
   std::vector<stretch> bare;
@@ -399,6 +402,7 @@ void jamb_service_points(const output_writer& w, const sds_name member, double s
   sds_point c2, c4;
   sds_polar(m.c2, sds_angle(m.c4, m.c2), 10 * scale, c2);
   sds_polar(m.c4, sds_angle(m.c2, m.c4), 10 * scale, c4);
+  std::vector<stretch> placed;
   sds_name jamb;
   for (long i = 0; w.member_at(i, jamb); ++i) {
     std::string record;
@@ -417,10 +421,11 @@ void jamb_service_points(const output_writer& w, const sds_name member, double s
     if (!(along > 0 && along < length)) continue;
     double clear = along;
     if (!clear_of_crossings(w, member, a, angle, length, kServiceHoleReach * scale, kStudNotchReach * scale,
-                            125 * scale, clear))
+                            kToolClearance * scale, placed, 125 * scale, clear))
       continue;
     sds_polar(p.at, angle, clear - along, p.at);
     out.push_back(p);
+    placed.push_back({clear - kServiceHoleBody * scale, clear + kServiceHoleBody * scale});
   }
 }
 

@@ -115,15 +115,20 @@ void doorway_notch_places(const output_writer& w, const sds_name plate, double i
 // direction (lengths in millimetres times `scale`, the drawing units of one), or on its upper
 // long side when `web_side` (a top plate, whose web is on top);
 // the points in the drawing that lie along the member. A hole (kServiceHoleReach either side of
-// its place) that would run into a stud crossing the member or into the notch the roll-former
+// its place) that would run into a stud crossing the member, into the notch the roll-former
 // cuts the member for that stud (kStudNotchReach either side of the stud's centre line, from the
-// member's end where the stud stands at it), its
-// edge measured to the notch's, moves the least way clear of it, no further than it stood from the
-// jamb; one that cannot is left out.
+// member's end where the stud stands at it, punched kToolClearance wider each side) or into a
+// hole placed beside another jamb before it, its edge measured to theirs, moves the least way
+// clear of them, no further than it stood from the jamb; one that cannot is left out.
 //
-// The roll-former's service hole: its 32 tool and the 1.5 its two punches stand apart either side,
-// 17.5 from the place, and half a millimetre of steel kept to the next cut.
-constexpr double kServiceHoleReach = 18;
+// The roll-former's tool clearance (its "Tool_Clearance", 2 mm as the machine ships): it punches
+// every cut that much wider at each side, and a hole keeps as much steel to the next operation.
+constexpr double kToolClearance = 2;
+// What a service hole takes of its member: its 32 tool and the 1.5 its two punches stand apart
+// either side, 17.5 from the place.
+constexpr double kServiceHoleBody = 17.5;
+// How far from its place a service hole keeps the next operation: its body and the clearance.
+constexpr double kServiceHoleReach = kServiceHoleBody + kToolClearance;
 // The notch a member crossing a stud is cut with: half the roll-former's 45 notch tool.
 constexpr double kStudNotchReach = 22.5;
 struct placed_point {

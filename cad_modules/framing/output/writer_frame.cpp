@@ -122,8 +122,38 @@ void output_writer::refuse_when_empty(bool empty, const std::string& looked_for)
   if (empty && !refused()) refusal = looked_for;
 }
 
+void output_writer::wrote_member(const sds_name member) {
+  written_.emplace_back(member[0], member[1]);
+  ++sticks_written;
+}
+
+void output_writer::left_out(const sds_name member) { written_.emplace_back(member[0], member[1]); }
+
+void output_writer::refuse_unwritten_sticks() {
+  counts_sticks_ = true;
+  int missed = 0, sticks = 0;
+  std::string first;
+  sds_name ent;
+  for (long i = 0; member_at(i, ent); ++i) {
+    std::string record;
+    if (!read_material(ent, record)) continue;
+    const std::string kind = field_of(record, 0);
+    // Lintels, head beams and straps are not roll-formed: no machine file carries them.
+    if (kind.empty() || kind == "LINTEL" || kind == "PHEAD" || kind == "SHEAD" || kind == "SBRACE") continue;
+    ++sticks;
+    if (std::find(written_.begin(), written_.end(), std::pair{ent[0], ent[1]}) != written_.end()) continue;
+    if (missed++ == 0)
+      first =
+          kind + " of material \"" + field_of(record, 7) + "\" with production code \"" + field_of(record, 5) + "\"";
+  }
+  if (missed > 0 && !refused())
+    refusal = "Frame " + frame_name + ": " + std::to_string(missed) + " of its " + std::to_string(sticks) +
+              " members have no row in this machine's file, the first " + first;
+}
+
 bool output_writer::write_lines(const std::string& path, const std::vector<std::string>& lines) {
   if (!refused() && looked && frames_found == 0) refusal = "No panel sheet holds a detailed frame to write";
+  if (!refused() && counts_sticks_ && sticks_written == 0) refusal = "No member of the frames found could be written";
   return machine_file::write_lines(path, lines);
 }
 

@@ -80,6 +80,20 @@ class output_writer : public machine_file {
   // member line) refuses its file, `looked_for` saying what it looked for, so `write_lines`
   // writes nothing, leaves the previous file and fails the command.
   void refuse_when_empty(bool empty, const std::string& looked_for);
+  // The account of the sticks written, for a writer that keeps it: `wrote_member` for each member
+  // it writes; `refuse_unwritten_sticks` after each frame refuses the run when a stick of the
+  // frame (a member whose material record's kind is not a lintel, head beam or strap brace) was
+  // not written, naming the frame, how many, and the first one's kind, material and production
+  // code, which the machine's file has no row for; and `write_lines` then refuses a run that
+  // wrote no member at all, so that no file without members is sent to the machine.
+  // `account_for_sticks` opens the account, first thing in the writer's run.
+  void account_for_sticks() { counts_sticks_ = true; }
+  void wrote_member(const sds_name member);
+  // A member the writer leaves out on purpose: shorter than its machine rolls, or made into
+  // operations on the members it crosses.
+  void left_out(const sds_name member);
+  void refuse_unwritten_sticks();
+  int sticks_written = 0;
 
   // State of the run (the fields the writers and their shared routines read and write).
   sds_name members = {0, 0};
@@ -105,6 +119,11 @@ class output_writer : public machine_file {
  protected:
   // "Frame <name>, member <mark code><number>".
   std::string refusal_place() const override;
+
+ private:
+  // The members written or left out on purpose, and whether the writer keeps the account.
+  std::vector<std::pair<long, long>> written_;
+  bool counts_sticks_ = false;
 };
 
 // Free helpers of the writers, kept apart from the module's other areas' helpers of the same name.

@@ -17,6 +17,7 @@ std::string zf_bmoore::name_field(const std::string& drawing_name) {
 
 void zf_bmoore::write_output() {
   sds_prompt("\nCNC in Progress...Please Wait...\n");
+  account_for_sticks();
   sds_regapp("zf_cnc_mark");
   read_drawing_name();
   for_each_frame(
@@ -29,6 +30,7 @@ void zf_bmoore::write_output() {
         write_heads();
         write_sills();
         write_studs();
+        refuse_unwritten_sticks();
       });
   std::vector<std::string> file = {count_field(record_count, "member lines")};
   file.insert(file.end(), lines.begin(), lines.end());
@@ -92,7 +94,10 @@ void zf_bmoore::write_kind(kind k) {
     material = field_of(record_text, 5);
     if (!takes || !starts_with(material, k == kind::stud ? "S" : "P")) continue;
     member_length = get_member_length(member);
-    if (!(member_length > 25)) continue;
+    if (!(member_length > 25)) {
+      left_out(member);
+      continue;
+    }
 
     if (k == kind::stud)
       orient_member_up(member);
@@ -139,6 +144,7 @@ void zf_bmoore::write_kind(kind k) {
     for (coded& c : lists) sort_drop_within_3(c.at), total += c.at.size();
     write_member_record(member, total);
     for (coded& c : lists) write_operation_records(c.at, c.code);
+    wrote_member(member);
 
     if (k == kind::stud)
       mark_number_above(*this, member, word);

@@ -45,6 +45,7 @@ zf_fallon::zf_fallon() {
 
 void zf_fallon::write_output() {
   sds_prompt("\nCNC in Progress...Ver 11.580...\n");
+  account_for_sticks();
   read_drawing_name();
   static const kind kKinds[] = {
       {bottom_plates, "Bp", 25, member_axis::x}, {top_plates, "Tp", 25, member_axis::x},
@@ -58,6 +59,7 @@ void zf_fallon::write_output() {
       [this] {
         member_number = 1;
         for (const kind& k : kKinds) write_kind(k);
+        refuse_unwritten_sticks();
       },
       false);
   const bool written = !found_nothing() && write_files();
@@ -94,7 +96,10 @@ void zf_fallon::write_kind(const kind& k) {
   for (long i = 0; member_at(i, member); ++i) {
     if (!read_material(member, material) || !k.takes(field_of(material, 0), field_of(material, 5))) continue;
     const double length = get_member_length(member);
-    if (!(length > k.minimum)) continue;
+    if (!(length > k.minimum)) {
+      left_out(member);
+      continue;
+    }
     member_length = length;
     orient_member(member, k.axis);
     if (k.id == kbraces) orient_member_top_side(member);
@@ -150,6 +155,7 @@ void zf_fallon::write_kind(const kind& k) {
       if (get_member_end_points(member, p, q) == RTNORM && p[0] != q[0]) tool_items.push_back("END_TRUSS,0.0");
     }
     add_component_line(member);
+    wrote_member(member);
     draw_kind_mark(k, member);
     ++member_number;
   }
@@ -196,6 +202,11 @@ void zf_fallon::draw_kind_mark(const kind& k, const sds_name member) {
 }
 
 bool zf_fallon::write_files() {
+  // A file per profile: with no member there is none, and the run is refused, not told complete.
+  if (profiles.empty()) {
+    refuse_when_empty(true, "No member of the frames found could be written");
+    return write_lines(output_path(drawing_name, ".csv"), {});
+  }
   bool written = true;
   for (std::size_t k = 0; k < profiles.size(); ++k) {
     const std::string& p = profiles[k];

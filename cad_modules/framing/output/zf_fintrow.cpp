@@ -123,6 +123,7 @@ zf_fintrow::zf_fintrow() = default;
 
 void zf_fintrow::write_output() {
   sds_prompt("\nGenerating CNC Please Wait...");
+  account_for_sticks();
   sds_regapp("zf_cnc_mark");
   read_drawing_name();
   const std::string details = build_job_details();
@@ -133,6 +134,7 @@ void zf_fintrow::write_output() {
       [this] {
         write_s_members();
         write_c_members();
+        refuse_unwritten_sticks();
       });
   const bool written = write_files();
   release_members();
@@ -202,7 +204,11 @@ void zf_fintrow::write_kind(const kind& k, std::set<std::pair<long, long>>* once
     if (!read_material(m, material) || material.empty() || !k.takes(material)) continue;
     if (once && once->count({m[0], m[1]})) continue;
     profile_code = field_of(material, 5);
-    if (!in_family(profile_code, k.members_of) || !(get_member_length(m) > 25)) continue;
+    if (!in_family(profile_code, k.members_of)) continue;
+    if (!(get_member_length(m) > 25)) {
+      left_out(m);
+      continue;
+    }
     if (once) once->insert({m[0], m[1]});
     member_label = k.members_of == family::c ? padded_label(k.label) : k.label;
     long_name = k.long_name;
@@ -230,6 +236,7 @@ void zf_fintrow::write_kind(const kind& k, std::set<std::pair<long, long>>* once
       for (double v : l.values) machine_lines.push_back(l.code + " " + pad_field(one_decimal(v), 7));
     draw_fintrow_mark(k.mark, m);
     component_lines.push_back(line);
+    wrote_member(m);
     ++member_number;
   }
 }

@@ -27,6 +27,7 @@ std::string zf_lonta::job_code(const std::string& job_number) {
 
 void zf_lonta::write_output() {
   sds_prompt("\nCNC in Progress...Please Wait...\n");
+  account_for_sticks();
   sds_regapp("zf_cnc_mark");
   job = job_code(get_record_field(build_job_details(), 2));
   read_drawing_name();
@@ -40,6 +41,7 @@ void zf_lonta::write_output() {
         write_heads();
         write_sills();
         write_studs();
+        refuse_unwritten_sticks();
       });
   std::vector<std::string> file = {count_field(record_count, "member records")};
   file.insert(file.end(), lines.begin(), lines.end());
@@ -108,7 +110,10 @@ void zf_lonta::write_kind(kind k) {
     section = field_of(record, 5);
     if (!takes || !starts_with(section, k == kind::stud ? "S" : "P")) continue;
     member_length = get_member_length(member);
-    if (!(member_length > 25)) continue;
+    if (!(member_length > 25)) {
+      left_out(member);
+      continue;
+    }
     // A section the machine has no code for would shift every column after it.
     if (machine_code(section).size() != 4 && refusal.empty())
       refusal = "Frame " + frame_name + ", member " + format_integer(member_number, 2, 0) + ": the section " + section +
@@ -149,6 +154,7 @@ void zf_lonta::write_kind(kind k) {
     for (coded& c : lists) sort_drop_within_3(c.at), total += c.at.size();
     write_member_record(member, total);
     for (coded& c : lists) write_operation_records(c.at, c.code);
+    wrote_member(member);
 
     if (k == kind::stud)
       mark_number_above(*this, member, word);

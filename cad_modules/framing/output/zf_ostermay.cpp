@@ -102,6 +102,7 @@ std::vector<double> zf_ostermay::top_plate_holes(double length) {
 
 void zf_ostermay::write_output() {
   sds_prompt("\nCNC in Progress V11.534...Please Wait...\n");
+  account_for_sticks();
   sds_regapp("zf_cnc_mark");
   read_drawing_name();
   file_name = drawing_name;
@@ -122,6 +123,7 @@ void zf_ostermay::write_output() {
     orient_kbraces();
     for (int k = 0; k < static_cast<int>(std::size(plate_kinds)); ++k) write_plate_kind(k);
     write_studs();
+    refuse_unwritten_sticks();
   }
   std::vector<std::string> file = {pad4(member_line_count)};
   file.insert(file.end(), lines.begin(), lines.end());
@@ -178,7 +180,11 @@ void zf_ostermay::write_plate_kind(int index) {
   for (long i = 0; member_at(i, m); ++i) {
     if (!read_material(m, material) || material.empty() || !plate_kind_takes(k, field_of(material, 0))) continue;
     profile = field_of(material, 5);
-    if (!starts_with(profile, "P") || !(get_member_length(m) > 50)) continue;
+    if (!starts_with(profile, "P")) continue;
+    if (!(get_member_length(m) > 50)) {
+      left_out(m);
+      continue;
+    }
     if (k.oriented) orient_member(m, member_axis::x);
     std::vector<op_list> lists;
     if (mark_code == "N" && !k.oriented) {
@@ -225,7 +231,11 @@ void zf_ostermay::write_studs() {
   for (long i = 0; member_at(i, m); ++i) {
     if (!read_material(m, material) || material.empty()) continue;
     profile = field_of(material, 5);
-    if (!stud_profile(material) || !(get_member_length(m) > 50)) continue;
+    if (!stud_profile(material)) continue;
+    if (!(get_member_length(m) > 50)) {
+      left_out(m);
+      continue;
+    }
     orient_member(m, member_axis::y);
     op_list a{"0001", {}}, c{"0003", {}};
     centre_line_crossings(m, 33, false, a.values);
@@ -261,6 +271,7 @@ void zf_ostermay::write_member(const sds_name m, std::vector<op_list>& lists) {
                   pad_field(format_real(count, 2, 0), 5) + " " + profile + " " + drawing_name + frame_name + "-" +
                   mark_code + format_integer(member_number, 2, 0));
   ++member_line_count;
+  wrote_member(m);
   for (const op_list& l : lists)
     for (double v : l.values) lines.push_back(std::string(l.code) + " " + pad_field(format_real(v, 2, 1), 7));
 }

@@ -41,6 +41,7 @@ zf_rabeck::zf_rabeck() {
 
 void zf_rabeck::write_output() {
   sds_prompt("\nCNC in Progress...Ver 11.526...\n");
+  account_for_sticks();
   read_drawing_name();
   static const kind kKinds[] = {
       {bottom_plates, "Bp", 25, member_axis::x}, {top_plates, "Tp", 25, member_axis::x},
@@ -53,6 +54,7 @@ void zf_rabeck::write_output() {
       [this] {
         member_number = 1;
         for (const kind& k : kKinds) write_kind(k);
+        refuse_unwritten_sticks();
       },
       false);
   const bool written = write_file();
@@ -125,7 +127,10 @@ void zf_rabeck::write_kind(const kind& k) {
   for (long i = 0; member_at(i, member); ++i) {
     if (!read_material(member, material) || !k.takes(field_of(material, 0), field_of(material, 5))) continue;
     const double length = get_member_length(member);
-    if (!(length > k.minimum)) continue;
+    if (!(length > k.minimum)) {
+      left_out(member);
+      continue;
+    }
     member_length = length;
     orient_member(member, k.axis);
 
@@ -180,6 +185,7 @@ void zf_rabeck::write_kind(const kind& k) {
         break;
     }
     add_component_line(member);
+    wrote_member(member);
     draw_kind_mark(k, member);
     ++member_number;
   }

@@ -67,6 +67,7 @@ bool offset_long_side(const output_writer& w, const sds_name member, sds_point s
 
 void zf_tavish::write_output() {
   sds_prompt("\nCNC in Progress...Version 11.537...\n");
+  account_for_sticks();
   sds_regapp("zf_cnc_mark");
   read_drawing_name();
   plate_lines = {"Plates for " + drawing_name};
@@ -85,6 +86,7 @@ void zf_tavish::write_output() {
         write_studs();
         write_webs();
         write_kbraces();
+        refuse_unwritten_sticks();
       },
       false);
   std::vector<std::string> lines = plate_lines;
@@ -108,13 +110,17 @@ void zf_tavish::write_kind(member_kind kind) {
     if (!kind_takes(kind, field_of(material, 0)) || field_of(material, 5).substr(0, 1) != std::string(1, row.profile))
       continue;
     member_length = get_member_length(member);
-    if (!(member_length > 50)) continue;
+    if (!(member_length > 50)) {
+      left_out(member);
+      continue;
+    }
 
     if (row.plate_side && kind != member_kind::block)
       orient_member_right(member);
     else
       orient_member_up(member);
     own.push_back("  " + frame_name + "-" + format_integer(member_number, 2, 0) + row.word);
+    wrote_member(member);
     switch (kind) {
       case member_kind::bottom_plate:
         crossing_positions(member, own), stud_positions(member), collect_hhole_positions(member);

@@ -61,6 +61,7 @@ void zf_vandrel::read_job() {
 
 void zf_vandrel::write_output() {
   sds_prompt("\nVandrel CNC Ver 21-05-2007\n");
+  account_for_sticks();
   sds_regapp("zf_cnc_mark");
   read_drawing_name();
   read_job();
@@ -105,6 +106,7 @@ void zf_vandrel::write_wall() {
   write_beams();
   write_wall_outline();
   job_lines.push_back("EWALL");
+  refuse_unwritten_sticks();
 }
 
 void zf_vandrel::write_wall_line() {
@@ -115,6 +117,7 @@ void zf_vandrel::write_wall_line() {
     if (!get_xdata_text(m, c, 1000, "detail cdata") || c.empty()) continue;
     wall_label_prefix = field_of(c, 5);
     wall_label_number = field_of(c, 6);
+    frame_name = wall_label_prefix + wall_label_number;
     break;
   }
   job_lines.push_back("WALL,W" + wall_label_number + ",1");
@@ -140,6 +143,7 @@ void zf_vandrel::write_members(const char* record, const char* letter, const cha
                         format_integer(member_number, 2, 0) + "," + field_of(material, 5) + ",1," +
                         whole(get_member_length(m)) + corners_of(m));
     job_lines.push_back(end);
+    wrote_member(m);
     if (stud_mark || !(std::string(record) == "NOG" && state_code == "NT")) make_mark(m, stud_mark);
     ++member_number;
   }
@@ -151,6 +155,7 @@ void zf_vandrel::write_wall_elements(const char* word) {
     if (!read_material(m, material) || material.empty() || field_of(material, 0) != word) continue;
     job_lines.push_back("EW," + field_of(material, 5) + "," + field_of(material, 7) + ",1," +
                         whole(get_member_length(m)) + ",#TRUE#,#FALSE#" + corners_of(m));
+    wrote_member(m);
   }
 }
 

@@ -58,6 +58,7 @@ zf_wendo::zf_wendo() = default;
 
 void zf_wendo::write_output() {
   sds_prompt("\nKTL CNC Version 11.576...\n");
+  account_for_sticks();
   sds_regapp("zf_cnc_mark");
   std::string dwgname;
   get_sysvar_string("dwgname", dwgname);
@@ -74,6 +75,7 @@ void zf_wendo::write_output() {
       [this] {
         for (const routine& r : kRoutines) write_routine(r);
         lines.push_back("---" + frame_letter + frame_name);
+        refuse_unwritten_sticks();
       });
   const bool done = run_converter();
   sds_prompt(done ? "\nCNC in Now Complete...\n" : "\nCNC NOT Complete...\n");
@@ -216,6 +218,7 @@ void zf_wendo::write_routine(const routine& r) {
     const std::string number = format_integer(n, 2, 0);
     lines.push_back("$" + (lettered ? frame_letter : "") + r.code + "_" + get_record_field(field_of(material, 7), 0) +
                     "_" + get_record_field(field_of(material, 11), 4) + "_" + number + "," + text);
+    wrote_member(member);
     if (r.vertical()) set_xdata_text(member, "zf_cnc_marker", number);
     member_number = n;
     if (r.id == kbraces) {
@@ -233,6 +236,7 @@ void zf_wendo::write_routine(const routine& r) {
 }
 
 void zf_wendo::write_common_stud(const sds_name member, int& n) {
+  wrote_member(member);
   orient_member_down(member);
   read_member_geometry(member);
   int r1 = plate_dimples(member);

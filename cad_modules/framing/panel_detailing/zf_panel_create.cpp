@@ -64,7 +64,9 @@ int zf_panel_create::run(int list_mode) {
     const std::string why = get_record_field(request, 0) + ": " + not_built;
     reset();
     not_built = why;
-    if (told_refusals.insert(why).second) sds_printf("\nPanel %s Not Built...\n", not_built.c_str());
+    // The reason is a sentence of its own: it ends in a full stop before the verdict.
+    const char* stop = why.back() == '.' ? "" : ".";
+    if (told_refusals.insert(why).second) sds_printf("\nPanel %s%s Not Built...\n", not_built.c_str(), stop);
     return 0;
   }
   return result_index;

@@ -270,6 +270,12 @@ class zf_panel_create {
   // Two studs whose facing sides stand this close or closer stand side by side, fixed to each
   // other: no noggin spans the gap between them, as no staggered noggin gets a gap of 10 or less.
   static constexpr double kSideBySide = 10;
+  // The least bay a noggin piece needs between the studs it crosses: half a stud's width. The
+  // notches the roll-former cuts over each stud reach past its faces, and the machine keeps its
+  // tool clearance beside each cut; in a narrower bay what is left of the web cannot take the
+  // piece's fixing (between a jamb 11 to 19 from the end stud none is left at all, and the piece
+  // comes off the machine as two loose flanges).
+  double least_noggin_bay() const;
   // The widest stretch between s and e that no stud stands in.
   double widest_bay(double s, double e) const;
   void trim_span_to_top(double& start, double& end, double y) const;

@@ -100,15 +100,17 @@ void zf_panel_create::add_noggin_rows(const std::string& heights) {
       trim_span_to_top(s, e, h);
       // A stretch no wider than a stud (a jamb against the end stud, the end stud being the
       // jamb) holds no bay for a noggin to brace: a piece there would lie inside the stud. Nor
-      // does one whose studs all stand side by side (a door 82 to 92 from the frame's end, its
-      // jamb beside the end stud): the piece would be notched over its whole length and brace
-      // nothing the two studs fixed to each other do not.
-      if (!(e - s >= least) || !(e - s > stud + 0.5) || !(widest_bay(s, e) > kSideBySide)) continue;
+      // does one whose studs all stand closer than the piece's fixing needs (a door 82 to 102
+      // from the frame's end, its jamb beside the end stud or under 20.5 from it): the piece
+      // would be notched over all or nearly all its length.
+      if (!(e - s >= least) || !(e - s > stud + 0.5) || !(widest_bay(s, e) >= least_noggin_bay())) continue;
       members.add_member(s + allowance, h, e - allowance, h, material_text(kNoggin), "X");
       noggin_lines.add_coords(e - allowance, h, s + allowance, h);
     }
   }
 }
+
+double zf_panel_create::least_noggin_bay() const { return std::max(kSideBySide, material_field(kStud, 2) / 2); }
 
 double zf_panel_create::widest_bay(double s, double e) const {
   std::vector<std::pair<double, double>> in;
@@ -134,7 +136,7 @@ void zf_panel_create::add_staggered_noggins(const std::string& heights) {
     double a = centres[i], b = centres[i + 1];
     stud_left_face(a);
     stud_right_face(b);
-    if (!(b - a > 10) || !(std::abs(b - a) > least) || !(widest_bay(a, b) > kSideBySide)) continue;
+    if (!(b - a > 10) || !(std::abs(b - a) > least) || !(widest_bay(a, b) >= least_noggin_bay())) continue;
     double h = 0;
     for (int k = 0; height_at(heights, k, h) && h > 10; ++k) {
       const double y = h + sign * stagger, m = (a + b) / 2;

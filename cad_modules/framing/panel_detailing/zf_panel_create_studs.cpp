@@ -247,9 +247,12 @@ void zf_panel_create::add_corner_studs(std::vector<stud_candidate>& found, doubl
   if (!common || !(w > kSheetEdgeFixing)) return;
   const std::string record = common->record;
   const double end_w = std::min(w, length);
-  // The widest bay the wall's studs may leave: its nominal stud spacing, else 600.
-  const double nominal = text_to_real(get_record_field(load_record, 8));
-  const double spacing = nominal > 0 ? nominal : 600;
+  // The widest bay the wall's studs may leave: the spacing the stud update laid them at (the load
+  // record's actual spacing), which may be closer than the wall's nominal one; else the nominal
+  // spacing, else 600.
+  const double laid = text_to_real(get_record_field(load_record, 6)),
+               nominal = text_to_real(get_record_field(load_record, 8));
+  const double spacing = laid > 0 ? laid : nominal > 0 ? nominal : 600;
   for (const auto& [edge, way] : sheet_edges_at_corners()) {
     // The stretch lo..hi of a stud along the frame.
     auto reaches = [&](double lo, double hi) {
@@ -282,7 +285,7 @@ void zf_panel_create::add_corner_studs(std::vector<stud_candidate>& found, doubl
     if (near) {
       const double shift = way > 0 ? edge - std::min(near->x1, near->x2) : edge - std::max(near->x1, near->x2);
       const double lo = std::min(near->x1, near->x2) + shift;
-      // Moved, it must leave no bay wider than the wall's stud spacing behind it.
+      // Moved, it must leave no bay wider than the studs' spacing behind it.
       const double from = (near->x1 + near->x2) / 2, to = from + shift;
       double behind = shift > 0 ? 0 : length;
       for (const stud_candidate& f : found) {

@@ -22,8 +22,9 @@
 #   hold-down, and no two beside each other stand further apart than the system's greatest
 #   hold-down spacing (or than the plan sets them);
 # - at every noggin row the plan's stud design counts on, a noggin meets every stud of the wall's
-#   height, or one beside it standing SIDE_BY_SIDE apart or closer (the two are one post);
-# - every noggin braces a bay: a stretch of it wider than SIDE_BY_SIDE stands clear of studs;
+#   height, or one beside it standing closer than NOGGIN_BAY (the two are one post), but a post
+#   at the frame's end beside a doorway, or beside a window that spans the row;
+# - every noggin braces a bay: a stretch of it NOGGIN_BAY or wider stands clear of studs;
 # - no service hole of a plate or noggin runs into a stud crossing it or into a notch of its own;
 # - the bottom plate is notched inside each doorway beside both of its sides, the notch's whole
 #   width inside the doorway.
@@ -40,7 +41,14 @@ from chain_files import fields, isql, xdata_text
 
 TOUCH = 1.0  # mm2: a place shared by less is two faces touching
 MEETS = 0.5  # mm: a noggin that ends this near a stud's face meets it
-SIDE_BY_SIDE = 10.0  # mm: studs this close stand side by side, one post; a staggered noggin gets no gap of 10 or less
+# mm: the least bay a noggin piece needs between the studs it crosses, half a 41 stud: the notches
+# over the studs either side reach past their faces, and in a narrower bay what is left of its web
+# takes no fixing. Studs closer than this stand side by side, one post.
+NOGGIN_BAY = 41.0 / 2
+# mm: how far a window's cleared zone reaches past its sill and head (1.25 times their 41 depth),
+# and the depth a noggin stands above its row: a row this near a window has no noggin beside it.
+WINDOW_CLEARED = 1.25 * 41.0
+NOGGIN_DEPTH = 41.0
 SWAGE_REACH = 10.0  # mm a swage may reach beyond the stretch of the stud inside its plate
 HOLE_RADIUS = 6.75  # the machine's bolt hole, 13.5 mm across
 
@@ -151,18 +159,19 @@ def plan_walls(path):
         length = math.dist(start, end)
         u = ((end[0] - start[0]) / length, (end[1] - start[1]) / length)
         outline = Polygon([v[0], v[1], v[3], v[2]]).buffer(1)  # a TRACE's corners zigzag
-        doors = []
+        doors, windows = [], []
         for entity, f in openings:
             points = opening_points(entity)
             if len(points) < 2 or not all(outline.contains(Point(p)) for p in points):
                 continue
-            if float(f[2]) - float(f[3]) > 1:  # a sill: a window
-                continue
             along = sorted((p[0] - start[0]) * u[0] + (p[1] - start[1]) * u[1] for p in points)
+            if float(f[2]) - float(f[3]) > 1:  # a sill: a window, from its sill to its head
+                windows.append((along[0], along[-1], float(f[2]) - float(f[3]), float(f[2])))
+                continue
             doors.append((along[0], along[-1]))
         walls[c[5] + c[6]] = {"start": float(b[0]), "rows": rows, "system": fields(wall_trace)[0],
                               "holds": sorted(float(x) for x in (xdata_text(trace, "panel hdown") or "").split()),
-                              "doors": doors, "wind": fields(load)[2], "kind": fields(load)[1], "floor": c[8],
+                              "doors": doors, "windows": windows, "wind": fields(load)[2], "kind": fields(load)[1], "floor": c[8],
                               "stud spacing": float(fields(load)[6] or 300)}
     return walls
 
@@ -280,22 +289,24 @@ def check_frame(label, sticks, wall, tools, sections, designed, library, faults,
             if min(ys) < h < max(ys) and max(ys) - min(ys) >= height - 10:
                 sx = [q[0] - x0 for q in stud["points"]]
                 tall.append((min(sx), max(sx), stud))
-        # Studs standing side by side (SIDE_BY_SIDE apart or closer) are one post, fixed to each
-        # other: no noggin spans the gap between them, and one meeting any of them braces the post.
+        # Studs standing side by side (closer than NOGGIN_BAY) are one post, fixed to each other:
+        # no noggin spans the gap between them, and one meeting any of them braces the post.
         posts = []
         for a, b, stud in sorted(tall, key=lambda t: t[0]):
-            if posts and a <= posts[-1]["to"] + SIDE_BY_SIDE:
+            if posts and a < posts[-1]["to"] + NOGGIN_BAY:
                 posts[-1]["to"] = max(posts[-1]["to"], b)
                 posts[-1]["studs"].append(stud)
             else:
                 posts.append({"from": a, "to": b, "studs": [stud]})
         for post in posts:
             # A post at the frame's end whose other side is a doorway's (the end stud its jamb, or
-            # the jamb beside the end stud) has no bay beside it for a noggin: the doorway on one
-            # side, the wall it meets on the other.
+            # the jamb beside the end stud), or a window's at a row the window spans, has no bay
+            # beside it for a noggin: the opening on one side, the wall it meets on the other.
+            sides = [side for door in wall["doors"] for side in door]
+            sides += [side for a, b, sill, head in wall["windows"]
+                      if sill - WINDOW_CLEARED - NOGGIN_DEPTH < h < head + WINDOW_CLEARED for side in (a, b)]
             if (post["from"] < 0.1 or post["to"] > length - 0.1) and any(
-                    min(abs(side - wall["start"] - f) for f in (post["from"], post["to"])) < 1
-                    for door in wall["doors"] for side in door):
+                    min(abs(side - wall["start"] - f) for f in (post["from"], post["to"])) < 1 for side in sides):
                 continue
             counts["braced studs"] += len(post["studs"])
             if not any(n["polygon"].distance(stud["polygon"]) <= MEETS and
@@ -303,8 +314,8 @@ def check_frame(label, sticks, wall, tools, sections, designed, library, faults,
                        for n in nogs for stud in post["studs"]):
                 for stud in post["studs"]:
                     faults.append(f"{label} {stud['name']}: no noggin meets it at the row {h:.0f} the stud design counts on")
-    # Every noggin holds a bay: along it, a stretch wider than SIDE_BY_SIDE that no stud crossing
-    # it stands in; one notched over its whole length through studs side by side braces nothing.
+    # Every noggin holds a bay: along it, a stretch of NOGGIN_BAY or more that no stud crossing it
+    # stands in; one notched over (nearly) its whole length through studs side by side braces nothing.
     for n in nogs:
         nx = [q[0] - x0 for q in n["points"]]
         crossing = sorted((min(q[0] for q in s["points"]) - x0, max(q[0] for q in s["points"]) - x0, s["name"])
@@ -313,7 +324,7 @@ def check_frame(label, sticks, wall, tools, sections, designed, library, faults,
         for a, b, _ in crossing:
             widest, at = max(widest, a - at), max(at, b)
         widest = max(widest, max(nx) - at)
-        if widest <= SIDE_BY_SIDE:
+        if widest < NOGGIN_BAY:
             faults.append(f"{label} {n['name']}: from {min(nx):.1f} to {max(nx):.1f} it lies in "
                           f"{', '.join(c[2] for c in crossing)} but for {widest:.1f} mm: it braces no bay")
     # Service holes in plates and noggins clear of the studs crossing them, whose webs the hole

@@ -152,6 +152,7 @@ TEST_F(Fallon, ANameThatWouldShiftTheFieldsWritesNoFileAndSaysWhy) {
   EXPECT_NE(said().find("\nCNC NOT Complete...\n"), std::string::npos);
 }
 
+// No frame written is no job done: the run is refused, not told complete.
 TEST_F(Fallon, NoFrameWritesNoFile) {
   view(1, -100, -100, 1100, 2600, 40);  // no bottom plate
   trace(0, 2379.5, 1000, 2379.5, 41, {{"detail material", material("T_PLATE", "41", "0", "CNCP", "C7510")}});
@@ -159,7 +160,8 @@ TEST_F(Fallon, NoFrameWritesNoFile) {
   zf_fallon writer;
   writer.write_output();
   EXPECT_EQ(bytes(cnc("Job7.csv")), "<missing>");
-  EXPECT_NE(said().find("\nCNC in Now Complete...\n"), std::string::npos);
+  EXPECT_NE(said().find("No member of the frames found could be written"), std::string::npos) << said();
+  EXPECT_NE(said().find("\nCNC NOT Complete...\n"), std::string::npos) << said();
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class MachineFile : public OutputSession {
     view(1, -100, -100, 1100, 2600, 40);
     trace(0, 20.5, 1000, 20.5, 41, {{"detail material", material("B_PLATE", "41", "20", "P7510", "C8910")}});
     trace(0, 2379.5, 1000, 2379.5, 41, {{"detail material", material("T_PLATE", "41", "0", "P7510", "C8910")}});
-    trace(500, -5, 500, 2405, 89, {{"detail material", material("STUD", "89", "0", "S7510", "C8912")}});
+    trace(500, -5, 500, 2405, 89, {{"detail material", material("STUD", "89", "0", "S7510", "C8912")}}, bare_stud);
     trace(700, -5, 700, 2405, 89, {{"detail material", material("JSTUD", "89", "0", "S7510", "C8912")}});
     trace(noggin_x0, 1000, noggin_x1, 1000, 41,
           {{"detail material", material("N_NOGGIN", "41", "0", noggin_tool, "C8910")}});
@@ -31,6 +31,7 @@ class MachineFile : public OutputSession {
     hole_mark(250, 41, "detail hhole");
     panel_text(100, 1500, "12", "1000 0", "100000", system);
   }
+  sds_name bare_stud = {0, 0};
 };
 
 // Plate lines shared by both files. Reference lines: the plates' 20 in from corner 1 (y = 21 and
@@ -65,11 +66,21 @@ TEST_F(MachineFile, TheCncFile) {
 
 TEST_F(MachineFile, TheJobFile) {
   // A standard noggin ("N" profile) from x = 400 to 800 is no plate member; it crosses the jamb
-  // stud's first edge (x = 655.5) 1005 up: a code 3 and a code 2 line, unpadded. The bare STUD
-  // is not written.
+  // stud's first edge (x = 655.5) 1005 up: a code 3 and a code 2 line, unpadded. The file has no
+  // row for a bare STUD: the run is refused naming it, and writes the file once it is gone.
   frame("N7510", 400, 800, "GORSEN");
   wall_cnc::run_pcnc();
-  const std::string want = std::string("Plates for JOB7\r\n WALL W12 QTY=1\r\n") + kPlates +
+  EXPECT_EQ(bytes(cnc("JOB7-W.job")), "<missing>");
+  EXPECT_NE(said().find("Frame W12: 1 of its 5 members have no row in this machine's file, the first STUD of material "
+                        "\"C8912\" with production code \"S7510\"; "),
+            std::string::npos)
+      << said();
+  // Without it the plates lose its joint (473) and centre line (500).
+  sds_entdel(bare_stud);
+  wall_cnc::run_pcnc();
+  const std::string want = std::string("Plates for JOB7\r\n WALL W12 QTY=1\r\n") +
+                           "  W12-1 BPlate\r\n   0673 2\r\n   0700 5\r\n   0250 4\r\n   1000 1\r\n"
+                           "  W12-2 TPlate\r\n   0673 2\r\n   0700 5\r\n   0900 3\r\n   300 3\r\n   1000 1\r\n" +
                            "Studs for JOB7\r\n WALL W12 QTY=1\r\n  W12-3 Stud\r\n" + kStudLines +
                            "   1005 3\r\n   1005 2\r\n   2410 1\r\n";
   EXPECT_EQ(bytes(cnc("JOB7-W.job")), want);

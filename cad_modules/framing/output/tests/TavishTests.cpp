@@ -1,6 +1,8 @@
 // The Tavish plates-and-studs file on frames drawn by hand: golden bytes whose positions are
 // worked out in the comments, the limits of the stud and crossing scans, which members are
 // written, and a length that does not fit its four-digit field.
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "OutputTestSupport.h"
@@ -14,8 +16,9 @@ class Tavish : public OutputSession {
     view(1, -100, -100, length + 100, 2600, 40);
     trace(0, 20.5, length, 20.5, 41, {{"detail material", material("B_PLATE", "41", "20", "P7510", "C8910")}});
   }
-  static void member(const char* kind, const char* profile, double x0, double y0, double x1, double y1, double width) {
-    trace(x0, y0, x1, y1, width, {{"detail material", material(kind, "41", "0", profile, "C8910")}});
+  static void member(const char* kind, const char* profile, double x0, double y0, double x1, double y1, double width,
+                     sds_name out = nullptr) {
+    trace(x0, y0, x1, y1, width, {{"detail material", material(kind, "41", "0", profile, "C8910")}}, out);
   }
   std::string run() {
     zf_tavish writer;
@@ -119,13 +122,26 @@ TEST_F(Tavish, StudAndCrossingPositionsKeepClearOfTheEndsAndOfTheLastOneWritten)
 TEST_F(Tavish, OnlyMembersOfTheirKindProfileAndLengthGetABlock) {
   bottom_plate(1000);
   member("T_PLATE", "P7510", 0, 2379.5, 1000, 2379.5, 41);
-  member("JSTUD", "S7510", 200, 50, 200, 2405, 90);   // 200 from the top plate's start: no service hole
-  member("ASTUDX", "S7510", 400, 50, 400, 2000, 90);  // not a stud word
-  member("STUDY", "S7510", 600, 50, 600, 2000, 90);   // begins with STUD
-  member("STUD", "P7510", 800, 50, 800, 2000, 90);    // plate profile
-  member("HEAD", "P7510", 100, 1000, 150, 1000, 41);  // exactly 50 long
+  member("JSTUD", "S7510", 200, 50, 200, 2405, 90);  // 200 from the top plate's start: no service hole
+  sds_name no_kind, no_profile;
+  member("ASTUDX", "S7510", 400, 50, 400, 2000, 90, no_kind);   // not a stud word
+  member("STUDY", "S7510", 600, 50, 600, 2000, 90);             // begins with STUD
+  member("STUD", "P7510", 800, 50, 800, 2000, 90, no_profile);  // plate profile
+  member("HEAD", "P7510", 100, 1000, 150, 1000, 41);            // exactly 50 long: too short to roll
   member("SILL", "P7510", 100, 800, 151, 800, 41);
   panel_text(100, 1500, "3", "0", "000000", "TAVISH");
+  // A member of a kind or profile the machine has no row for is not left out of its file
+  // unsaid: the run is refused naming it, and the file of the run before stays.
+  std::filesystem::create_directories(cnc(""));
+  std::ofstream(cnc("Job7.out"), std::ios::binary) << "previous run\r\n";
+  EXPECT_EQ(run(), "previous run\r\n");
+  EXPECT_NE(said().find("Frame W3: 2 of its 8 members have no row in this machine's file, the first ASTUDX of "
+                        "material \"C8910\" with production code \"S7510\""),
+            std::string::npos)
+      << said();
+  EXPECT_NE(said().find("\nCNC NOT Complete...\n"), std::string::npos);
+  sds_entdel(no_kind);
+  sds_entdel(no_profile);
   run();
   std::istringstream in(bytes(cnc("Job7.out")));
   std::vector<std::string> headers;

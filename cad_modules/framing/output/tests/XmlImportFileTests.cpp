@@ -169,6 +169,57 @@ TEST_F(XmlImportFile, EveryWriterWritesNoFileWhenItFindsNoFrame) {
   }
 }
 
+// Every wall customer writer on a frame it finds: a sheet whose frame has no member, and one
+// whose bottom plate and junction stud are of a production code no writer knows ("XYZ"; none has
+// a row for a junction stud either). No file goes to the machine without its members: each run is
+// refused, the file a run before wrote stays byte for byte, and the run names what it could not
+// write.
+TEST_F(XmlImportFile, EveryCustomerWriterRefusesAFrameItCannotWriteAllOf) {
+  const std::filesystem::path cnc = folder_ + "cnc";
+  struct Case {
+    const char* system;
+    const char* file;  // the writer's file, left by a run before
+  };
+  const Case cases[] = {
+      {"TAVISH", "wall.plan.out"},       {"GORS", "WALL.PLAN-W.job"},    {"KELMARSH", "wall.plan.cnc"},
+      {"VANDREL", "wall.planw.x1p"},     {"FINTROW", "wall.plan-W.mas"}, {"K19T", "wall.plan.csv"},
+      {"BRACKMOORE", "wall.plan-W.mas"}, {"OSTERMAY", "wall.plan.mas"},  {"LONTA", "wall.plan-W.mas"},
+      {"WENDO", "all.plan-W.out"},       {"FALLON", "wall.plan.csv"},    {"TESK", "wall.plan.csv"}};
+  view(1, -100, -100, 1100, 2600, 40);
+  for (const bool with_members : {false, true}) {
+    if (with_members) {
+      trace(0, 20.5, 1000, 20.5, 41, {{"detail material", member("B_PLATE", "41", "20", "XYZ", "C8910")}});
+      trace(500, -5, 500, 2405, 41, {{"detail material", member("IJUNCTION", "41", "0", "XYZ", "C8912")}});
+    }
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.system) + (with_members ? " with members" : " without members"));
+      std::filesystem::remove_all(cnc);
+      std::filesystem::create_directories(cnc);
+      std::ofstream((cnc / c.file).string(), std::ios::binary) << "previous run\r\n";
+      h().transcript.clear();
+      sds_name t;
+      text(100, 1500,
+           {{"detail label", "1"},
+            {"detail cdata", "0 2400 0 x x W 1 x C x x \"0 0\" x x x x x x x x x x x x x EOL"},
+            {"detail ldata", "x Y EOL"},
+            {"detail bdata", "x x x x x x x x x x x x x x x x x x 1 x x x 000000 EOL"},
+            {"detail tdata", std::string(c.system) + " x EOL"}},
+           t);
+      wall_cnc::run_pcnc();
+      std::vector<std::string> files;
+      for (const auto& e : std::filesystem::recursive_directory_iterator(cnc))
+        if (e.is_regular_file()) files.push_back(e.path().filename().string());
+      EXPECT_EQ(files, std::vector<std::string>{c.file});
+      EXPECT_EQ(bytes((cnc / c.file).string()), "previous run\r\n");
+      const std::string why = with_members ? " members have no row in this machine's file, the first "
+                                           : "No member of the frames found could be written";
+      EXPECT_NE(said().find(why), std::string::npos) << said();
+      EXPECT_NE(said().find(" was not written...\n"), std::string::npos) << said();
+      sds_entdel(t);
+    }
+  }
+}
+
 TEST_F(XmlImportFile, AnInchDrawingIsWrittenInMillimetres) {
   sds_resbuf units{};
   units.restype = RTSHORT;
@@ -205,6 +256,38 @@ TEST_F(XmlImportFile, AWindowsJambStudTakesServiceHolesAndNoNotch) {
   EXPECT_EQ(file.find("Name=\"Notch\""), std::string::npos);
   EXPECT_NE(file.find(" <STICK Name=\"Sl1\" Type=\"Plate\">"), std::string::npos);
   EXPECT_EQ(lint(xml()), "rc=0\n");
+}
+
+// A service hole beside a jamb keeps the roll-former's tool clearance (2) from the notch it cuts
+// the member for a stud, as the machine punches it: 22.5 either side of the stud's centre line and
+// the clearance again, so a 32 hole stands at least 16 + 24.5 + 2 = 42.5 from the centre line. The
+// top plate's hole beside the jamb (669.5) moves off a 41 stud standing 40 from it, and stays
+// beside the jamb; the stud 80 off leaves it in place.
+TEST_F(XmlImportFile, AServiceHoleKeepsTheToolClearanceFromTheNotchBesideIt) {
+  frame("W", "1", "GWN");
+  struct Case {
+    double off;
+    bool moves;
+  } cases[] = {{40, true}, {80, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.off);
+    trace(669.5 + c.off, -5, 669.5 + c.off, 2405, 41, {{"detail material", member("STUD", "41", "0", "CNC", "C8912")}});
+    sds_name stud;
+    sds_entlast(stud);
+    std::filesystem::remove_all(folder_ + "cnc");
+    wall_cnc::run_pcnc();
+    sds_entdel(stud);
+    const std::string out = testing_support::CommandOutput(
+        "/usr/bin/python3 " MV_TEST_DATA_DIR "/service_clearances.py '" + xml() + "' 2300 2400 2>&1");
+    ASSERT_EQ(out.rfind("hole ", 0), 0u) << out;
+    ASSERT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    const double x = std::stod(out.substr(5)) - 1000, least = std::stod(out.substr(out.find(" stud ") + 6));
+    EXPECT_GE(least, 42.5) << out;
+    if (c.moves)
+      EXPECT_LT(x, 669.5 + c.off - 42.5 + 0.05) << out;
+    else
+      EXPECT_NEAR(x, 669.5, 0.05) << out;
+  }
 }
 
 // The panel build draws each plate from its line with its width to the left: the bottom plate

@@ -2,6 +2,7 @@
 // special noggin rows beside a special noggin block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "DetailTestSupport.h"
@@ -89,13 +90,14 @@ TEST_F(Noggins, ShortSpansAndUnknownStylesGiveNoNoggin) {
 }
 
 // A door 82 to 92 from a frame end has its jamb beside the end stud, 0 to 10 apart: the two stand
-// side by side and the stretch between the end and the door gets no piece (it would be notched
-// over its whole length). From a gap of 11 (a window 100 from a corner leaves 18) the piece
-// braces the bay. At the frame's start and at its end alike.
-TEST_F(Noggins, NoPieceWhereTheStudsStandSideBySide) {
+// side by side. From 93 to 102 the bay between them (11 to 20) is narrower than half a stud: the
+// notches over both studs leave the piece no web for its fixing (none at all up to 100, where the
+// roll-former cuts it into two flanges). Neither gets a piece; a bay of 21 (a door 103 from the
+// end) and one of 28 (110) do. At the frame's start and at its end alike.
+TEST_F(Noggins, NoPieceWhereTheBayLeavesNoWebForItsFixing) {
   style("3");  // allowance 10
   for (const bool at_start : {true, false}) {
-    for (const double gap : {82.0, 86.0, 90.0, 92.0, 93.0, 100.0}) {
+    for (const double gap : {82.0, 90.0, 92.0, 93.0, 95.0, 100.0, 102.0, 103.0, 110.0}) {
       panel.members.clear();
       panel.studs.clear();
       panel.stud_positions.clear();
@@ -115,13 +117,13 @@ TEST_F(Noggins, NoPieceWhereTheStudsStandSideBySide) {
                         far = at_start ? number(gap + 830) + " 1200 2990 1200"
                                        : "10 1200 " + number(2170 - gap) + " 1200";
       std::vector<std::string> want = {far};
-      if (gap > 92) want.insert(at_start ? want.begin() : want.end(), near);
+      if (gap >= 103) want.insert(at_start ? want.begin() : want.end(), near);
       EXPECT_EQ(members("N_NOGGIN"), want) << gap << (at_start ? " at the start" : " at the end");
     }
   }
-  // Staggered: no noggin between studs 10 apart, one between studs 11 apart.
+  // Staggered: no noggin between studs 10 or 20 apart, one between studs 21 apart.
   style("2", "0", "50");
-  for (const double gap : {10.0, 11.0}) {
+  for (const double gap : {10.0, 11.0, 20.0, 21.0}) {
     panel.members.clear();
     panel.studs.clear();
     panel.stud_positions.clear();
@@ -131,7 +133,7 @@ TEST_F(Noggins, NoPieceWhereTheStudsStandSideBySide) {
     add_stud(600, 641);
     panel.add_noggins("1200");
     std::vector<std::string> want = {number(70 + gap) + " 1250 610 1250"};
-    if (gap > 10) want.insert(want.begin(), "29 1150 " + number(51 + gap) + " 1150");
+    if (gap > 20.5) want.insert(want.begin(), "29 1150 " + number(51 + gap) + " 1150");
     EXPECT_EQ(members("N_NOGGIN"), want) << gap;
   }
 }
@@ -269,6 +271,59 @@ TEST_F(Studs, EndStudsStandAtTheFrameEndsTheEndClearancesLeave) {
   EXPECT_EQ(members("P"), std::vector<std::string>{"41 2365 41 35"});
   EXPECT_EQ(members("C"), std::vector<std::string>{"1450 2365 1450 35"});
   EXPECT_EQ(panel.studs.count(), 4u);
+}
+
+// A wall butting into the frame's side at 1000-1090 (a T) ends the lining at both its faces. The
+// common stud the stud update set 20 off the far face moves onto it only where that leaves no bay
+// wider than the 600 the studs are laid at (field 6 of the load record), not the wall's nominal
+// 900: one bay over, it keeps its place and a stud is added beside it (1069-1110), its flange
+// reaching 20 past the face.
+TEST_F(Studs, AStudMovedOntoALiningEdgeLeavesNoBayWiderThanTheLaidSpacing) {
+  auto trace = [](const double(&c)[4][2], sds_name out) {
+    sds_point p[4];
+    for (int i = 0; i < 4; ++i) p[i][0] = c[i][0], p[i][1] = c[i][1], p[i][2] = 0;
+    sds_resbuf* l = sds_buildlist(RTDXF0, "TRACE", 8, "walls", 10, p[0], 11, p[1], 12, p[2], 13, p[3], 0);
+    ASSERT_EQ(sds_entmake(l), RTNORM);
+    sds_relrb(l);
+    sds_entlast(out);
+    set_xdata_text(out, "panel trace", "Frame X 90 90 7500 0 1 0 1 1 1 10 None 100 100 EOL");
+  };
+  panel.load_record = "Sheet L N2 0 \"0 0 23\" 0 600 0 900 None 1 0.11 0.22 0 EOL";
+  for (const double bay : {599.0, 600.0, 601.0, 620.0}) {
+    sds_name all;
+    if (sds_ssget("X", nullptr, nullptr, nullptr, all) == RTNORM) {
+      long n = 0;
+      sds_sslength(all, &n);
+      for (long i = 0; i < n; ++i) {
+        sds_name e;
+        sds_ssname(all, i, e);
+        sds_entdel(e);
+      }
+      sds_ssfree(all);
+    }
+    if (have_selection_) sds_ssfree(panel.selection), have_selection_ = false;
+    panel.members.clear();
+    panel.studs.clear();
+    panel.stud_positions.clear();
+    trace({{0, 0}, {0, 90}, {3000, 0}, {3000, 90}}, panel.panel_entity);
+    sds_name butting;
+    trace({{1090, 90}, {1000, 90}, {1090, 2000}, {1000, 2000}}, butting);
+    c_stud(0, stud_record("X", "E"));
+    c_stud(-3000, stud_record("X", "E"));
+    c_stud(959, stud_record("X", "C"));  // takes the near face's edge already
+    c_stud(1110, stud_record("X", "C"));
+    // The next stud, its centre `bay` from where the stud stands once moved (1110.5).
+    c_stud(1090 + bay, stud_record("X", "C"));
+    select_all();
+    panel.add_studs();
+    std::vector<std::string> want = {"959 2365 959 35", "1090 2365 1090 35",
+                                     number(1090 + bay) + " 2365 " + number(1090 + bay) + " 35"};
+    if (bay > 600) want = {"959 2365 959 35", "1069 2365 1069 35", "1110 2365 1110 35", want[2]};
+    std::vector<std::string> got = members("C");
+    std::sort(got.begin(), got.end(),
+              [](const std::string& a, const std::string& b) { return std::stod(a) < std::stod(b); });
+    EXPECT_EQ(got, want) << bay;
+  }
 }
 
 TEST_F(Studs, BoltHolesStandAtTheHoldDownsLessTheStartClearanceAndClearOfTheFrameEnds) {

@@ -305,7 +305,11 @@ TEST_F(PanelCreate, AListIndexOutOfRangeReportsThePanelAsNotBuilt) {
   EXPECT_EQ(b.run("W1"), 0);
   EXPECT_NE(b.p.not_built.find("W1: a list index out of range"), std::string::npos) << b.p.not_built;
   EXPECT_EQ(b.p.members.count() + b.p.spans.size(), 0u);
-  EXPECT_NE(h().transcript.text().find("Panel W1: a list index"), std::string::npos) << h().transcript.text();
+  // The reason ends in its full stop before the verdict.
+  const std::string said = h().transcript.text();
+  const std::size_t told = said.find("Panel W1: a list index");
+  ASSERT_NE(told, std::string::npos) << said;
+  EXPECT_EQ(said.find("). Not Built...\n", told), said.find('\n', told) - 15) << said;
 }
 
 namespace {
