@@ -348,6 +348,39 @@ TEST_F(FirstFloorJob, APlusFloorSendsNoMemberOverItsMaximumLength) {
   EXPECT_FALSE(std::filesystem::exists(cnc + "Client Namef.x1j"));
 }
 
+// A floor of 14000 x 6000 from the shipped Vandrel system, joists at 90 degrees (450 apart from
+// 0,0): its end bearers and the two plies of its doubled internal bearer run 14000 along x, longer
+// than the stock (C20019 12000, C20015 10000). A bearer is jointed between two joists over a pier
+// of its own, never in a span: by hand the joists by x 6750 and 7200 leave the gap 6787.5 to
+// 7162.5, whose middle 6975 splits 14000 into the longest shortest piece (6975 and 7025); the end
+// bearers are jointed there over engaged piers, the upper ply over an isolated pier. The lower ply
+// is jointed at another pier, the next gap's middle 7425 (6525, the gap on the other side, leaves
+// a shorter piece). Read back by ezdxf: every joint has a pier under both its corners and no two
+// plies share a joint place; the command line names each joint, and the job file, read by csv,
+// holds a "C" line for each of the four piers.
+TEST_F(FirstFloorJob, ASplitBearerIsJointedOverAPierAndItsPliesOnDifferentPiers) {
+  const std::string floor = work_ + "/long.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\nd.modelspace().add_lwpolyline([(0, 0), "
+                     "(14000, 0), (14000, 6000), (0, 6000)], close=True, dxfattribs={'layer': 'outline'})\nd.saveas('" +
+                     floor + "')\""),
+            "");
+  const cadhost_run r =
+      cadhost("long", "jset\n<dialog zj_jset 1001=Vandrel;1>\njd\nall\n\n0,0\n90\njla\n\n\njto\n\njcnc\n", floor);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/bearer_joints.py '" + r.saved + "'"),
+            "zf_ebearer joint x 6975.0 across 0.0-75.0 pier zf_engaged_pier\n"
+            "zf_ebearer joint x 6975.0 across 5925.0-6000.0 pier zf_engaged_pier\n"
+            "zf_ibearer joint x 7425.0 across 2925.0-3000.0 pier zf_isolated_pier\n"
+            "zf_ibearer joint x 6975.0 across 3000.0-3075.0 pier zf_isolated_pier\n");
+  for (const char* said : {"End bearer C20019 jointed at 6975,38 over an engaged pier placed there",
+                           "Internal bearer C20015 jointed at 6975,3037 over an isolated pier placed there",
+                           "Internal bearer C20015 jointed at 7425,2962 over an isolated pier placed there"})
+    EXPECT_NE(r.transcript.find(said), std::string::npos) << said << r.transcript;
+  EXPECT_EQ(run_text("/usr/bin/python3 -c \"import csv\nprint(sum(1 for row in csv.reader(open('" + work_ +
+                     "/c/zeltwall/cnc/Client Namef.x1j', newline='')) if row and row[0] == 'C'))\""),
+            "4\n");
+}
+
 // The README's webbed job with the Generic system saved as "MVP", a key of c:jcnc's writer table:
 // the layout's joists come first in the drawing and carry no build data, the detailed joist's
 // members do, and their key chooses the XML import file's writer, which refuses RA2515 (chords and
