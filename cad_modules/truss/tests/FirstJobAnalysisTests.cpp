@@ -124,7 +124,9 @@ TEST_F(FirstTrussJob, TheBuilderAndTheRecheckGiveEveryTrussOneStatus) {
     }
     ASSERT_GT(drawn.size(), 1u) << read;
     EXPECT_EQ(drawn.count("GI1"), std::string(job.name) == "saddles" ? 1u : 0u);
-    if (std::string(job.name) == "saddles") EXPECT_NE(drawn["GI1"].find("Passed"), std::string::npos) << read;
+    if (std::string(job.name) == "saddles") {
+      EXPECT_NE(drawn["GI1"].find("Passed"), std::string::npos) << read;
+    }
     std::string views;
     for (std::size_t k = 1; k <= drawn.size(); ++k) views += "view\nr\n" + std::to_string(k) + "\ntan\n";
     const cadhost_run tan = run_cadhost({root, "tan", views, {MODULE_PATH}, built.saved});
