@@ -167,6 +167,11 @@ TEST_F(FirstFloorJob, FromTheShippedFloorSystemToTheReports) {
       "     19 +++JTJ3$JOST_C20015_1.50_01,L-5850---JTJ3 2\n"
       "      1 [START] [END] 0.000\n");
 
+  // Without the settings' button the form opens on a shipped system, never on one the library
+  // folder does not hold: Create at once builds the sheet.
+  const cadhost_run at_once = cadhost("joist-at-once", "jwb\n<dialog zj_wbeam 1>\n", "");
+  ASSERT_EQ(at_once.exit_code, 0) << at_once.transcript;
+  EXPECT_EQ(at_once.transcript.find("Pelmorn_CJoist"), std::string::npos) << at_once.transcript;
   // The webbed beam form's defaults name the shipped RA2515 type: its sheet is built on a new
   // drawing once the form takes the floor system of the settings.
   const cadhost_run joist = cadhost("joist", "jwb\n<dialog zj_wbeam 1027;1>\n<dialog zj_jset 1>\n", "");
@@ -384,7 +389,7 @@ TEST_F(FirstFloorJob, ASplitBearerIsJointedOverAPierAndItsPliesOnDifferentPiers)
 // The README's webbed job with the Generic system saved as "MVP", a key of c:jcnc's writer table:
 // the layout's joists come first in the drawing and carry no build data, the detailed joist's
 // members do, and their key chooses the XML import file's writer, which refuses RA2515 (chords and
-// webs of two sections) by name; the generic machine file is not written.
+// webs of three sections, each named) by name; the generic machine file is not written.
 TEST_F(FirstFloorJob, AWebbedFloorGoesToItsSystemsWriter) {
   // The system saved under another name: its file and its FLOOR_DEFAULT record's name.
   const std::string library = work_ + "/c/zeltwall/library/";
@@ -397,7 +402,11 @@ TEST_F(FirstFloorJob, AWebbedFloorGoesToItsSystemsWriter) {
   const cadhost_run r =
       cadhost("mvp", "jset\n<dialog zj_jset 1001=MVP;1005=RA2515;1>\n" + std::string(kWebbedJob), plan_);
   EXPECT_EQ(r.exit_code, 1) << r.transcript;
-  EXPECT_NE(r.transcript.find("Sorry...Joist J3: its sticks are of two sections"), std::string::npos) << r.transcript;
+  // Chords of C7540, inclined webs of W40 and end webs of E50: every section is named.
+  const std::size_t said = r.transcript.find("Sorry...Joist J3: its sticks are of three sections");
+  ASSERT_NE(said, std::string::npos) << r.transcript;
+  const std::string line = r.transcript.substr(said, r.transcript.find('\n', said) - said);
+  for (const char* section : {"C7540", "W40", "E50"}) EXPECT_NE(line.find(section), std::string::npos) << line;
   EXPECT_FALSE(std::filesystem::exists(work_ + "/c/zeltwall/cnc/plan.csv"));
   EXPECT_FALSE(std::filesystem::exists(work_ + "/c/zeltwall/cnc/plan-J.xml"));
 }
