@@ -220,6 +220,17 @@ ZC_API double VdBeam(const VdTextList *records, VdText *summary);
  * utilisation takes) when the input file is missing or unreadable. */
 ZC_API double VdPframe(const char *input_path, const char *output_path);
 
+/* The yield stress and tensile strength a design code lets a member of a
+ * steel be designed with, for VdCode's dimension words 5 and 6: steel is
+ * "t fy fu" (mm, MPa), design_steel receives "fy fu " (MPa). AS/NZS 4600
+ * (both editions) designs a steel under 0.9 mm whose fu is below 1.08 fy
+ * (G550 sheet, short of the ductility its rules assume) at 0.75 fy, at most
+ * 410 MPa, and 0.75 fu, at most 495 MPa; every other steel and family keeps
+ * its own. Fewer than three words give VD_SHORT_RECORD (an empty text); a
+ * thickness not above 0 or above 1000 mm, or a strength not above 0 or above
+ * 1e5 MPa, VD_INVALID_INPUT ("invalid invalid "). */
+ZC_API int VdDesignSteel(const char *design_code, const char *steel, VdText *design_steel);
+
 /* Releases a text result and leaves it empty. */
 static inline void VdTextFree(VdText *t)
 {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <limits>
 #include <numbers>
@@ -205,37 +206,63 @@ struct TRoofSkeletonMaker::TWork {
   }
 
   // Two lines that go straight on through a point where no other line ends are one line: with
-  // no line between the pieces of an eave, the ridge they reach runs on through where it was.
+  // no line between the pieces of an eave, the ridge they reach runs on through where it was. The
+  // ends are sorted along x once, so that only the ends at one point are compared (every pair of
+  // lines on every outline cost more than the roof itself from some fifty corners up); the line
+  // of a run that comes first keeps its place and its direction and reaches the run's far ends.
   void JoinStraightOn() {
     std::vector<std::pair<RPoint2D, RPoint2D>> l;
     for (TObject* o : *ReturnLines) {
       auto* line = static_cast<TLine2D*>(o);
       l.push_back({line->StartPoint()->CoordToPoint(), line->EndPoint()->CoordToPoint()});
     }
+    const std::size_t n = l.size();
+    auto end_point = [&](std::size_t e) -> const RPoint2D& { return e % 2 ? l[e / 2].second : l[e / 2].first; };
+    std::vector<std::size_t> order(2 * n);
+    for (std::size_t e = 0; e < order.size(); ++e) order[e] = e;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return end_point(a).X < end_point(b).X; });
+    // The one other end at an end's point, where exactly two lines end there and go straight on.
+    std::vector<std::size_t> joined_to(2 * n, SIZE_MAX);
+    constexpr double kReach = 1e-9;  // beyond every difference SamePoint rounds away
     bool joined = false;
-    for (std::size_t i = 0; i < l.size(); ++i)
-      for (std::size_t j = i + 1; j < l.size(); ++j) {
-        for (int flip = 0; flip < 4; ++flip) {
-          RPoint2D& a = flip & 1 ? l[i].first : l[i].second;  // i's end at the meeting
-          RPoint2D& b = flip & 2 ? l[j].second : l[j].first;  // j's end at the meeting
-          if (!SamePoint(a, b)) continue;
-          const RPoint2D& ai = flip & 1 ? l[i].second : l[i].first;
-          const RPoint2D& bj = flip & 2 ? l[j].first : l[j].second;
-          const RPoint2D u = a - ai, v = bj - b;
-          if (std::fabs(Cross(u, v)) > 1e-9 * std::hypot(u.X, u.Y) * std::hypot(v.X, v.Y) || Dot(u, v) <= 0) continue;
-          int ends = 0;
-          for (const auto& [p, q] : l) ends += SamePoint(p, a) + SamePoint(q, a);
-          if (ends != 2) continue;
-          a = bj;  // i now runs on to j's far end
-          l.erase(l.begin() + std::ptrdiff_t(j));
-          joined = true;
-          j = i;  // look again from i's new end
-          break;
-        }
-      }
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      const std::size_t e = order[k];
+      const RPoint2D& a = end_point(e);
+      std::size_t count = 0, other = SIZE_MAX;
+      for (std::size_t m = k; m-- > 0 && a.X - end_point(order[m]).X <= kReach;)
+        if (SamePoint(end_point(order[m]), a)) ++count, other = order[m];
+      for (std::size_t m = k + 1; m < order.size() && end_point(order[m]).X - a.X <= kReach; ++m)
+        if (SamePoint(end_point(order[m]), a)) ++count, other = order[m];
+      if (count != 1 || other / 2 == e / 2) continue;
+      const RPoint2D& b = end_point(other);
+      const RPoint2D& ai = end_point(e ^ 1);
+      const RPoint2D& bj = end_point(other ^ 1);
+      const RPoint2D u = a - ai, v = bj - b;
+      if (std::fabs(Cross(u, v)) > 1e-9 * std::hypot(u.X, u.Y) * std::hypot(v.X, v.Y) || Dot(u, v) <= 0) continue;
+      joined_to[e] = other;
+      joined = true;
+    }
     if (!joined) return;
+    // Each run from its first line: out through each end to the run's far end there.
+    std::vector<bool> taken(n, false);
+    std::vector<std::pair<RPoint2D, RPoint2D>> runs;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (taken[i]) continue;
+      taken[i] = true;
+      auto far_end = [&](std::size_t e) {
+        while (joined_to[e] != SIZE_MAX && joined_to[joined_to[e]] == e && !taken[joined_to[e] / 2]) {
+          const std::size_t next = joined_to[e] ^ 1;  // the far end of the line joined there
+          taken[next / 2] = true;
+          e = next;
+        }
+        return end_point(e);
+      };
+      const RPoint2D first = far_end(2 * i), second = far_end(2 * i + 1);
+      runs.push_back({first, second});
+    }
     ReturnLines = std::make_unique<TDCollection>(10, 10);
-    for (const auto& [p, q] : l) ReturnLines->Insert(std::make_unique<TLine2D>(p, q));
+    for (const auto& [p, q] : runs) ReturnLines->Insert(std::make_unique<TLine2D>(p, q));
   }
 
   // The vertex ends at At and leaves the wavefront.

@@ -231,6 +231,12 @@ void zj_wbeam::clear_sheet() {
 
 void zj_wbeam::run_jwb() {
   auto dialog = gui::CreateForm<zj_wbeam>(last_webbed_beam(), get_floor_settings());
+  // A remembered system the library folder does not hold (the built-in default's among them)
+  // gives way to the floor settings' system, so that the form opens on a system that is there.
+  if (!read_system_file(dialog->system).opened) {
+    const std::string current = get_record_field(dialog->settings, floor_field::system);
+    if (read_system_file(current).opened) dialog->system = current;
+  }
   dialog->DoModal();
   // Cancel builds nothing: the command has not done its work.
   if (!dialog->create) fail_command();

@@ -24,6 +24,7 @@
 #include "floor/library/webbed_records.h"
 #include "floor/members/floor_member.h"
 #include "floor/members/floor_outline.h"
+#include "floor/underfloor/zj_piers.h"
 #include "layout_helpers.h"
 
 namespace {
@@ -1278,7 +1279,16 @@ bool zj_detail::split_long_members() {
     if (carried) {
       for (const auto& st : merged) at.push_back((st.first + st.second) / 2);
     } else {
-      for (std::size_t k = 1; k < merged.size(); ++k) at.push_back((merged[k - 1].second + merged[k].first) / 2);
+      // A bearer's joint stands on a pier of its own between two joists; the plies of a doubled
+      // bearer are jointed on different piers, so a gap where the ply beside it is jointed is passed.
+      for (std::size_t k = 1; k < merged.size(); ++k) {
+        const double cut = (merged[k - 1].second + merged[k].first) / 2;
+        const sds_point p = {f.s[0] + cut * f.ux, f.s[1] + cut * f.uy, 0};
+        const bool beside = std::any_of(bearer_joints_.begin(), bearer_joints_.end(), [&](const bearer_joint& j) {
+          return std::hypot(j.at[0] - p[0], j.at[1] - p[1]) <= 1.5 * f.width + tolerance;
+        });
+        if (!beside) at.push_back(cut);
+      }
     }
     at.push_back(last);
     std::sort(at.begin() + 1, at.end() - 1);
@@ -1342,7 +1352,14 @@ bool zj_detail::split_long_members() {
     edges_at(f, cuts.front(), p12, p13);
     set_entity_point(m.name, p12, 12);
     set_entity_point(m.name, p13, 13);
+    if (!carried)
+      for (double cut : cuts)
+        bearer_joints_.push_back({{f.s[0] + cut * f.ux, f.s[1] + cut * f.uy, 0},
+                                  std::atan2(f.uy, f.ux),
+                                  m.layer == "zf_ebearer",
+                                  get_record_field(record, member_field::name)});
   }
+  place_joint_piers();
   if (refused_count == 0) return true;
   sds_printf(
       "\nThe floor is laid out, but %d member(s) are longer than the maximum length of their MEMBER record and "
@@ -1351,6 +1368,19 @@ bool zj_detail::split_long_members() {
       "support (jjc) or choose a longer section...\n",
       refused_count, refused.c_str());
   return false;
+}
+
+// Each bearer joint gets the pier it stands on (an engaged pier in the perimeter under an end
+// bearer, an isolated pier under an internal one), centred on the joint across the bearer, and is
+// named with it on the command line.
+void zj_detail::place_joint_piers() const {
+  for (const bearer_joint& j : bearer_joints_) {
+    const bool placed = j.end ? zj_epeir().place_single(j.at, j.angle) : zj_ipeir().place_single(j.at, j.angle);
+    sds_printf("\n%s %s jointed at %s,%s over %s%s", j.end ? "End bearer" : "Internal bearer", j.section.c_str(),
+               format_real(j.at[0] / unit_, 2, 0).c_str(), format_real(j.at[1] / unit_, 2, 0).c_str(),
+               j.end ? "an engaged pier" : "an isolated pier", placed ? " placed there" : ", which could not be drawn");
+  }
+  if (!bearer_joints_.empty()) sds_printf("\n");
 }
 
 namespace {

@@ -121,6 +121,16 @@ class zj_detail {
   };
   // The members of this run, as made.
   mutable std::vector<made_member> made_;
+  // The joints of the bearers split so far: where, the bearer's direction, an end bearer's or an
+  // internal one's, and its section.
+  struct bearer_joint {
+    sds_point at;
+    double angle;
+    bool end;
+    std::string section;
+  };
+  std::vector<bearer_joint> bearer_joints_;
+  void place_joint_piers() const;
   // The outline's lines as picked, before any framing line cuts them: x1, y1, x2, y2.
   std::vector<std::array<double, 4>> outline_;
   std::vector<std::string> outline_layers_;

@@ -97,7 +97,8 @@ bool zj_morvanta::find_joist_quantity() {
 bool zj_morvanta::read_joist_section() {
   rolled_section section("Joist " + mark_);
   sds_name member;
-  for (long i = 0; member_at(i, member) && section.refusal().empty(); ++i)
+  // Every member is added, a refused frame's too: the refusal then names each section it is of.
+  for (long i = 0; member_at(i, member); ++i)
     for (const char* app : {"zf_bchord", "zf_tchord", "zf_web"}) {
       // The sectional properties record: its name, then the web (depth) and flange.
       const std::string record = xdata(member, app), marker = xdata(member, "zj_cnc_marker");

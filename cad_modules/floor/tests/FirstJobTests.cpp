@@ -167,6 +167,11 @@ TEST_F(FirstFloorJob, FromTheShippedFloorSystemToTheReports) {
       "     19 +++JTJ3$JOST_C20015_1.50_01,L-5850---JTJ3 2\n"
       "      1 [START] [END] 0.000\n");
 
+  // Without the settings' button the form opens on a shipped system, never on one the library
+  // folder does not hold: Create at once builds the sheet.
+  const cadhost_run at_once = cadhost("joist-at-once", "jwb\n<dialog zj_wbeam 1>\n", "");
+  ASSERT_EQ(at_once.exit_code, 0) << at_once.transcript;
+  EXPECT_EQ(at_once.transcript.find("Pelmorn_CJoist"), std::string::npos) << at_once.transcript;
   // The webbed beam form's defaults name the shipped RA2515 type: its sheet is built on a new
   // drawing once the form takes the floor system of the settings.
   const cadhost_run joist = cadhost("joist", "jwb\n<dialog zj_wbeam 1027;1>\n<dialog zj_jset 1>\n", "");
@@ -384,10 +389,43 @@ TEST_F(FirstFloorJob, APlusFloorSendsNoMemberOverItsMaximumLength) {
   EXPECT_FALSE(std::filesystem::exists(cnc + "Client Namef.x1j"));
 }
 
+// A floor of 14000 x 6000 from the shipped Vandrel system, joists at 90 degrees (450 apart from
+// 0,0): its end bearers and the two plies of its doubled internal bearer run 14000 along x, longer
+// than the stock (C20019 12000, C20015 10000). A bearer is jointed between two joists over a pier
+// of its own, never in a span: by hand the joists by x 6750 and 7200 leave the gap 6787.5 to
+// 7162.5, whose middle 6975 splits 14000 into the longest shortest piece (6975 and 7025); the end
+// bearers are jointed there over engaged piers, the upper ply over an isolated pier. The lower ply
+// is jointed at another pier, the next gap's middle 7425 (6525, the gap on the other side, leaves
+// a shorter piece). Read back by ezdxf: every joint has a pier under both its corners and no two
+// plies share a joint place; the command line names each joint, and the job file, read by csv,
+// holds a "C" line for each of the four piers.
+TEST_F(FirstFloorJob, ASplitBearerIsJointedOverAPierAndItsPliesOnDifferentPiers) {
+  const std::string floor = work_ + "/long.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\nd.modelspace().add_lwpolyline([(0, 0), "
+                     "(14000, 0), (14000, 6000), (0, 6000)], close=True, dxfattribs={'layer': 'outline'})\nd.saveas('" +
+                     floor + "')\""),
+            "");
+  const cadhost_run r =
+      cadhost("long", "jset\n<dialog zj_jset 1001=Vandrel;1>\njd\nall\n\n0,0\n90\njla\n\n\njto\n\njcnc\n", floor);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/bearer_joints.py '" + r.saved + "'"),
+            "zf_ebearer joint x 6975.0 across 0.0-75.0 pier zf_engaged_pier\n"
+            "zf_ebearer joint x 6975.0 across 5925.0-6000.0 pier zf_engaged_pier\n"
+            "zf_ibearer joint x 7425.0 across 2925.0-3000.0 pier zf_isolated_pier\n"
+            "zf_ibearer joint x 6975.0 across 3000.0-3075.0 pier zf_isolated_pier\n");
+  for (const char* said : {"End bearer C20019 jointed at 6975,38 over an engaged pier placed there",
+                           "Internal bearer C20015 jointed at 6975,3037 over an isolated pier placed there",
+                           "Internal bearer C20015 jointed at 7425,2962 over an isolated pier placed there"})
+    EXPECT_NE(r.transcript.find(said), std::string::npos) << said << r.transcript;
+  EXPECT_EQ(run_text("/usr/bin/python3 -c \"import csv\nprint(sum(1 for row in csv.reader(open('" + work_ +
+                     "/c/zeltwall/cnc/Client Namef.x1j', newline='')) if row and row[0] == 'C'))\""),
+            "4\n");
+}
+
 // The README's webbed job with the Generic system saved as "MVP", a key of c:jcnc's writer table:
 // the layout's joists come first in the drawing and carry no build data, the detailed joist's
 // members do, and their key chooses the XML import file's writer, which refuses RA2515 (chords and
-// webs of two sections) by name; the generic machine file is not written.
+// webs of three sections, each named) by name; the generic machine file is not written.
 TEST_F(FirstFloorJob, AWebbedFloorGoesToItsSystemsWriter) {
   // The system saved under another name: its file and its FLOOR_DEFAULT record's name.
   const std::string library = work_ + "/c/zeltwall/library/";
@@ -400,7 +438,11 @@ TEST_F(FirstFloorJob, AWebbedFloorGoesToItsSystemsWriter) {
   const cadhost_run r =
       cadhost("mvp", "jset\n<dialog zj_jset 1001=MVP;1005=RA2515;1>\n" + std::string(kWebbedJob), plan_);
   EXPECT_EQ(r.exit_code, 1) << r.transcript;
-  EXPECT_NE(r.transcript.find("Sorry...Joist J3: its sticks are of two sections"), std::string::npos) << r.transcript;
+  // Chords of C7540, inclined webs of W40 and end webs of E50: every section is named.
+  const std::size_t said = r.transcript.find("Sorry...Joist J3: its sticks are of three sections");
+  ASSERT_NE(said, std::string::npos) << r.transcript;
+  const std::string line = r.transcript.substr(said, r.transcript.find('\n', said) - said);
+  for (const char* section : {"C7540", "W40", "E50"}) EXPECT_NE(line.find(section), std::string::npos) << line;
   EXPECT_FALSE(std::filesystem::exists(work_ + "/c/zeltwall/cnc/plan.csv"));
   EXPECT_FALSE(std::filesystem::exists(work_ + "/c/zeltwall/cnc/plan-J.xml"));
 }

@@ -139,17 +139,28 @@ void zj_pier::single_command() {
   set_osmode(0);
   if (rc == RTNORM) {
     const std::string record = read_under_floor_settings();
-    const double along = field_of(record, kind_.along), across = field_of(record, kind_.across);
-    sds_point half_back, c10, c11, c12, c13;
-    pier_polar(at, angle - kPierQuarter, across / 2, half_back);
-    pier_polar(half_back, angle, along / 2, c10);
-    pier_polar(half_back, angle, -along / 2, c11);
-    pier_polar(c10, angle + kPierQuarter, across, c12);
-    pier_polar(c11, angle + kPierQuarter, across, c13);
     // No duplicate search: a second single item at one place is drawn over the first.
-    draw_item(c10, c11, c12, c13, kind_.single_app, get_record_field(record, kind_.single_text));
+    draw_single(record, at, angle);
   }
   sds_redraw(nullptr, 1);
+}
+
+bool zj_pier::draw_single(const std::string& record, const sds_point at, double angle) const {
+  const double along = field_of(record, kind_.along), across = field_of(record, kind_.across);
+  sds_point half_back, c10, c11, c12, c13;
+  pier_polar(at, angle - kPierQuarter, across / 2, half_back);
+  pier_polar(half_back, angle, along / 2, c10);
+  pier_polar(half_back, angle, -along / 2, c11);
+  pier_polar(c10, angle + kPierQuarter, across, c12);
+  pier_polar(c11, angle + kPierQuarter, across, c13);
+  return draw_item(c10, c11, c12, c13, kind_.single_app, get_record_field(record, kind_.single_text));
+}
+
+bool zj_pier::place_single(const sds_point at, double angle) const {
+  const std::string record = read_under_floor_settings();
+  sds_point centre = {at[0], at[1], 0};
+  if (item_present(centre, field_of(record, kind_.along))) return true;
+  return draw_single(record, centre, angle);
 }
 
 std::string zj_pier::gap_refusal(const std::string& record) const {

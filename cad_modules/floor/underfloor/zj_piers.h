@@ -39,6 +39,9 @@ class zj_pier {
   // foot point to the side point; the number of items drawn. A largest gap that is not more than 0
   // lays nothing and says so.
   int place_run(const sds_point start, const sds_point end, const sds_point side, const sds_point foot);
+  // One item centred on `at`, its length along `angle`, unless one stands there already; false
+  // when it could not be drawn.
+  bool place_single(const sds_point at, double angle) const;
   // Why the record's largest gap of this kind lays no run ("" when it does).
   std::string gap_refusal(const std::string& record) const;
   // The distances along the run where guide lines cross it, with 0 and the run's length, sorted.
@@ -50,6 +53,7 @@ class zj_pier {
   bool draw_item(const sds_point c10, const sds_point c11, const sds_point c12, const sds_point c13, const char* app,
                  const std::string& text) const;
   bool item_present(const sds_point centre, double w) const;
+  bool draw_single(const std::string& record, const sds_point at, double angle) const;
   const pier_kind& kind_;
 };
 

@@ -76,8 +76,13 @@ void zf_brxrpt::run_sprt() {
 
 bool zf_brxrpt::run() {
   sds_prompt("\nBRX Special In Progress...Please Wait\n");
-  clear_files();
   bool picked = pick_entities();
+  // A selection the user ended keeps the last delivery files as they were: nothing is written.
+  if (cancelled_) {
+    failed_ = true;
+  } else {
+    clear_files();
+  }
   if (!picked && !cancelled_) {
     // Nothing the delivery files describe: say what was looked for, as empty files say nothing.
     sds_prompt(

@@ -113,4 +113,21 @@ TEST_F(MaterialReportsModule, BrxDeliveryAndEstimateFiles) {
   EXPECT_EQ(read(dir_ + "/cnc/J7BRXWalls.txt"), "P1,X,2400,3600,EXT,0,0,0,0,0,0\r\nPY,X,2400,3600,INT,0,0,0,0,0,0\r\n");
 }
 
+// Escape at the item selection of c:sprt (and of c:bcnc, which runs it after its beam file) keeps
+// the delivery files of the last run byte for byte, says nothing is complete and fails the run.
+TEST_F(MaterialReportsModule, EscapeAtTheSelectionKeepsTheLastDeliveryFiles) {
+  cadhost("sprt\n\n");
+  const char* const files[] = {"delivery_client.tmp", "delivery_truss.tmp", "delivery_roof.tmp",
+                               "delivery_beam.tmp",   "delivery_post.tmp",  "delivery_wall.tmp"};
+  std::vector<std::string> before;
+  for (const char* f : files) before.push_back(read(temp(f)));
+  EXPECT_NE(before[5].find("EXT       SLAB"), std::string::npos) << before[5];
+  for (const char* command : {"sprt\n<esc>\n", "bcnc\n<esc>\n"}) {
+    const cadhost_run r = run_cadhost({dir_, "escaped", command, {MODULE_PATH}, drawing_});
+    EXPECT_EQ(r.exit_code, 1) << command << r.transcript;
+    EXPECT_EQ(r.transcript.find("BRX Special Outputs Complete"), std::string::npos) << command << r.transcript;
+    for (std::size_t k = 0; k < before.size(); ++k) EXPECT_EQ(read(temp(files[k])), before[k]) << command << files[k];
+  }
+}
+
 }  // namespace

@@ -472,10 +472,13 @@ int plane_falls_from(const roof_xml_edge& e, std::size_t plane, const std::vecto
 
 // The kind of roof line an edge is, from the planes that hold it: shared by planes that all fall
 // away from it it is a ridge (level) or a hip (sloping), by planes that all rise from it a valley;
-// held by one plane a sloping edge is a barge, a level one (an eave) has no kind.
+// held by one plane a sloping edge is a barge, a level one at the foot of its plane (an eave) has
+// no kind, and a level one at its top, from which the plane falls (the foot of a Dutch gable's
+// gablet, as the roof lines command draws it), is a Dutch line.
 const char* edge_kind(const roof_xml_edge& e, const std::vector<std::size_t>& holders,
                       const std::vector<roof_xml_edge>& all) {
   const bool level = std::fabs(e.z1 - e.z2) <= 1;
+  if (holders.size() == 1 && level) return plane_falls_from(e, holders.front(), all) > 0 ? "DUTCH" : nullptr;
   if (holders.size() < 2) return level ? nullptr : "BARGE";
   int falls = 0, rises = 0;
   for (std::size_t plane : holders) {

@@ -575,7 +575,9 @@ TEST_F(RoofModelCommands, AHipRoofWithValleysStandsAtItsPitchWhereverTheRiseIsPi
 // c:rxmlin on a hip roof of 10000 x 6000 (ridge 3000 to 7000 at 3000) and, beside it, two planes
 // meeting in a valley that rises from 20000,0 to 23000,3000: each shared edge one roof line, the
 // four hips and the ridge, where the planes fall away, and the valley, where they rise from it;
-// the eaves and the valley planes' outer edges, held by one plane each, unmarked or barges.
+// the eaves and the valley planes' outer edges, held by one plane each, unmarked or barges, and
+// the level top edges of the planes that fall from them Dutch lines, as the roof lines command
+// marks the foot of a Dutch gable.
 // Then an L hip roof of two pitches, eaves at 2400: the main arm 12000 x 6000 at 22.5 degrees
 // (ridge 3642.6), the wing 6000 wide from x 6000 to 12000 and 14000 long at 30 degrees (ridge at
 // x 9000, 2400 + 3000 tan 30 = 4132.1), so the front plane meets the wing's west plane in a hip
@@ -623,8 +625,8 @@ TEST_F(RoofModelCommands, RoofPlanesReadBackKeepTheirRidgeHipAndValleyKinds) {
             "roof line 20000,0-23000,0 BARGE\n"
             "roof line 20000,0-23000,3000 VALLEY\n"
             "roof line 20000,3000-20000,0 BARGE\n"
-            "roof line 23000,0-23000,3000 \n"
-            "roof line 23000,3000-20000,3000 \n"
+            "roof line 23000,0-23000,3000 DUTCH\n"
+            "roof line 23000,3000-20000,3000 DUTCH\n"
             "roof line 3000,3000-0,0 HIP\n"
             "roof line 7000,3000-10000,6000 HIP\n"
             "roof line 7000,3000-3000,3000 RIDGE\n");

@@ -7,6 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/module_frame.h"
 #include "common/text/text_helpers.h"
 #include "truss/accessories/plan_drawing.h"
 #include "truss/library/da6_library.h"
@@ -77,7 +78,12 @@ int zt_bracing::read_bracing_data() {
   if (zelttruss::read_system_lines(get_record_field(settings, 1), lines))
     record = find_bracing_record(lines, get_record_field(settings, 6));
   if (record.empty()) {
-    sds_prompt("Sorry...No Roof Bracing Data Found...\n");
+    // Nothing to draw the bracing by: said, naming what was looked for, and the command fails.
+    sds_prompt(("Sorry...No Roof Bracing Data Found...\nThe system " + get_record_field(settings, 1) +
+                " has no ROOF_BRACING_" + get_record_field(settings, 6) +
+                " or ROOF_BRACING_DEFAULT record: no bracing was drawn...\n")
+                   .c_str());
+    fail_command();
     return 0;
   }
   return 1;
@@ -89,6 +95,8 @@ int zt_bracing::pick_corners() {
   if (status == RTNORM) status = sds_getpoint(a, "\nSelect Next Corner Point for Roof Bracing...", b);
   if (status == RTNORM && !single()) status = sds_getpoint(nullptr, "\nSelect Other Side for Roof Bracing...", c);
   set_sysvar_integer("osmode", 0);
+  // A corner not given (Return or Escape) draws no bracing: the command fails.
+  if (status != RTNORM) fail_command();
   return status;
 }
 

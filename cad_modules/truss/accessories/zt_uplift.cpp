@@ -141,6 +141,11 @@ int zt_uplift::pick_borders() {
     location_far = {l[0] + reach * std::cos(angle), l[1] + reach * std::sin(angle)};
   }
   sds_command(RTSTR, "zoom", RTSTR, "p", 0);
+  // Without both borders there is no plan to draw: Return there ends the command as Escape does.
+  if (result != RTNORM) {
+    if (result != RTCAN) sds_prompt("\nNo border was picked: no uplift plan was drawn...\n");
+    fail_command();
+  }
   return result == RTNORM ? 5100 : -5002;
 }
 
@@ -150,7 +155,10 @@ int zt_uplift::select_layout() {
   eaves = lines_in_window(source_corner, source_far, "zt_eave");
   girders = lines_in_window(source_corner, source_far, "zt_girder");
   trusses = lines_in_window(source_corner, source_far, "zt_labeled");
-  return trusses.empty() ? RTERROR : RTNORM;
+  if (!trusses.empty()) return RTNORM;
+  sds_prompt("\nSorry...No Labelled Trusses Found in the Source Border: no uplift plan was drawn...\n");
+  fail_command();
+  return RTERROR;
 }
 
 void zt_uplift::fill_type_classes() {

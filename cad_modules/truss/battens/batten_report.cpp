@@ -1,6 +1,7 @@
 // The batten check's text report, laid out with blanks for a fixed-pitch face: title and job data,
 // units, design data, summary, the combinations and each combination's nodal and member tables;
 // printed in Courier or exported as a text file.
+#include <cmath>
 #include <memory>
 
 #include "common/data_records.h"
@@ -61,17 +62,26 @@ void zt_roof_batten_check::add_units_section() {
 
 void zt_roof_batten_check::add_design_data_section() {
   auto number = [](const std::string& text, int decimals) { return reformat_number(text, 2, decimals); };
-  put_in_front(
-      report,
-      {"Batten Design Data:", label_line("System Name", system), label_line("Batten Type", material),
-       label_line("Design Standard", field(loading_settings, 0)), label_line("Load Load", roof_load),
-       label_line("Ultimate Wind Speed (Vu)", pad_value(wind_speed, 0)),
-       label_line("External Pressure Coeffieient", field(loading_settings, 10)),
-       label_line("Internal Pressure Coeffieient", pad_value(cpi, 1)), label_line("Batten Spacing", number(spacing, 0)),
-       label_line("Maximum Batten Span", number(span, 0)), label_line("Batten Overhang", number(overhang, 0)),
-       label_line("Batten Quantity", number(quantity, 0)), label_line("Number Support Points", number(supports, 0)),
-       label_line("Applied Dead Load", pad_value(dead_load, 2)),
-       label_line("Applied Wind Load", pad_value(wind_load, 2)), ""});
+  put_in_front(report, {"Batten Design Data:",
+                        label_line("System Name", system),
+                        label_line("Batten Type", material),
+                        label_line("Design Standard", field(loading_settings, 0)),
+                        label_line("Load Load", roof_load),
+                        label_line("Ultimate Wind Speed (Vu)", pad_value(wind_speed, 0)),
+                        label_line("External Pressure Coeffieient", field(loading_settings, 10)),
+                        label_line("Internal Pressure Coeffieient", pad_value(cpi, 1)),
+                        label_line("Batten Spacing", number(spacing, 0)),
+                        label_line("Maximum Batten Span", number(span, 0)),
+                        label_line("Batten Overhang", number(overhang, 0)),
+                        label_line("Batten Quantity", number(quantity, 0)),
+                        label_line("Number Support Points", number(supports, 0)),
+                        label_line("Applied Dead Load", pad_value(dead_load, 2)),
+                        label_line("Applied Wind Load", pad_value(wind_load, 2)),
+                        label_line("Brim Width (from the Area)", brim),
+                        label_line("Design Yield Stress", pad_value(design_fy, 0)),
+                        label_line("Bending Capacity Mb Sagging", pad_value(mb_sagging, 0)),
+                        label_line("Bending Capacity Mb Hogging", pad_value(mb_hogging, 0)),
+                        ""});
 }
 
 void zt_roof_batten_check::add_summary_section() {
@@ -117,7 +127,13 @@ void zt_roof_batten_check::add_member_results(const std::vector<std::string>& in
     const std::string out = i < results.size() ? results[i] : std::string();
     std::string row = pad_line(format_integer(static_cast<int>(i) + 1, 2, 0), field(in, 0) + "-" + field(in, 1), 10);
     row = pad_line(row, reformat_number(field(in, 4), 2, 0), 18);
-    row = pad_line(row, pad_value(mb, 0), 27);
+    // The capacity of the sense of the member's largest moment.
+    double largest = 0;
+    for (int f = 1; f <= 5; ++f) {
+      const double m = text_to_real(field(out, f));
+      if (std::fabs(m) > std::fabs(largest)) largest = m;
+    }
+    row = pad_line(row, pad_value(largest == 0 ? mb : capacity_of(largest), 0), 27);
     row = pad_line(row, reformat_number(field(in, 7), 2, 3), 38);
     row = pad_line(row, reformat_number(field(out, 1), 2, 0), 48);
     row = pad_line(row, reformat_number(field(out, 4), 2, 0), 58);

@@ -14,6 +14,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
+#include "truss/model/truss_material.h"
 #include "truss/settings/job_records.h"
 #include "truss/settings/truss_settings.h"
 
@@ -48,6 +49,7 @@ void zt_batten_holddown::run() {
                      design_intermediate_fixing() == RTNORM && design_end_fixing() == RTNORM &&
                      pick_location() == RTNORM;
   if (!ready) {
+    if (!missing.empty()) sds_printf("\n%s...\n", missing.c_str());
     sds_alert(kInsufficient);
     fail_command();  // no hold-down designed, or the user ended the pick of its place
     return;
@@ -59,6 +61,13 @@ int zt_batten_holddown::read_loading_data() {
   job_settings = zelttruss::read_job_truss_settings();
   roof_load = holddown_field(job_settings, 6);
   loading_settings = zelttruss::find_job_record("zt_load_" + loading_set_name());
+  // A job whose loadings were never set takes its system's loads of the roof load, as the batten
+  // check does.
+  if (loading_settings.empty()) {
+    const zelttruss::loads_lookup loads =
+        zelttruss::read_loads_record(holddown_field(job_settings, 1), loading_set_name());
+    if (!loads.source.empty()) loading_settings = loads.record;
+  }
   const bool found = !loading_settings.empty();
   if (!found) sds_alert(kNoLoadings);
   cpe = real(holddown_field(loading_settings, 10));
@@ -70,7 +79,8 @@ int zt_batten_holddown::read_loading_data() {
 }
 
 int zt_batten_holddown::read_batten_data() {
-  batten_settings = zelttruss::find_job_record("zt_batten_" + loading_set_name());
+  // A job whose battens were never set takes its system's default battens of the roof load.
+  batten_settings = zelttruss::find_job_batten_record(holddown_field(job_settings, 1), loading_set_name());
   if (batten_settings.empty()) {
     sds_alert(kNoBattens);
     return 0;
@@ -88,6 +98,7 @@ int zt_batten_holddown::read_truss_spacing() {
     double spacing = 0;
     if (lines.at(i, e) && get_xdata_real(e, spacing, 1000, "zt_sp")) truss_spacing = std::max(truss_spacing, spacing);
   }
+  if (status != RTNORM) missing = "No truss line of a roof layout carries its spacing: lay the roof out (tdt) first";
   return status;
 }
 
@@ -120,16 +131,41 @@ int zt_batten_holddown::read_load_key_record() {
     }
     if (starts_with(line, "STD-" + roof_load)) load_key = line;
   }
-  return load_key.empty() ? -5002 : RTNORM;
+  if (!load_key.empty()) return RTNORM;
+  // A system without a key of the roof load: the battens are fixed to the top chords of its
+  // standard truss (field 4 of SHAPE_STANDARD).
+  for (const std::string& line : lines_)
+    if (holddown_field(line, 0) == "SHAPE_STANDARD" && holddown_field(line, 4).size() > 1) {
+      top_chord = holddown_field(line, 4);
+      return RTNORM;
+    }
+  missing = "The system " + holddown_field(job_settings, 1) + " names no truss material for " + roof_load +
+            " (no STD-" + roof_load + " record and no SHAPE_STANDARD top chord)";
+  return -5002;
 }
 
 int zt_batten_holddown::read_material_record() {
-  const std::string prefix = "MATERIAL_" + holddown_field(load_key, 6);
+  if (!load_key.empty()) top_chord = holddown_field(load_key, 6);
+  const std::string prefix = "MATERIAL_" + top_chord;
   for (const std::string& line : lines_)
     if (starts_with(line, prefix)) {
       material = line;
+      // The flange the screws go through, its thickness and tensile strength: a "2007" record
+      // gives them in its section dimensions (field 13: depth, width, lip, radius, thickness, fy,
+      // fu), the older layouts in fields 2, 13 and 19.
+      if (truss_material::is_2007(material)) {
+        const std::string section = holddown_field(material, 13);
+        flange_width = real(holddown_field(section, 1));
+        thickness = real(holddown_field(section, 4));
+        tensile_strength = real(holddown_field(section, 6));
+      } else {
+        flange_width = real(holddown_field(material, 2));
+        thickness = first_value(material, 13);
+        tensile_strength = first_value(material, 19);
+      }
       return RTNORM;
     }
+  missing = "The system " + holddown_field(job_settings, 1) + " has no MATERIAL_" + top_chord + " record";
   return -5002;
 }
 
@@ -141,6 +177,11 @@ int zt_batten_holddown::read_battens_and_screws() {
     if (starts_with(line, first)) first_batten = line;
     if (line.compare(0, 5, "SCREW") == 0 && holddown_field(line, 11) == "ENDS") screws.push_back(line);
   }
+  if (next_batten.size() < 2)
+    missing = "The system " + holddown_field(job_settings, 1) + " has no AVAILABLE_BATTEN record of \"" +
+              holddown_field(batten_settings, 1) + "\"";
+  else if (screws.empty())
+    missing = "The system " + holddown_field(job_settings, 1) + " has no fastener (SCREW ... ENDS) record";
   return screws.empty() || next_batten.size() < 2 ? -5002 : RTNORM;
 }
 
@@ -152,15 +193,14 @@ std::string zt_batten_holddown::find_screw(const std::string& code) const {
 }
 
 int zt_batten_holddown::screw_fits(const std::string& screw, int quantity) const {
-  const double w = real(holddown_field(material, 2));
+  const double w = flange_width;
   return w > 3 * real(holddown_field(screw, 6)) || w > quantity * real(holddown_field(screw, 7)) ? RTNORM : -5002;
 }
 
 bool zt_batten_holddown::try_screw(const std::string& code, int quantity, double uplift, std::string& fixing,
                                    bool intermediate) {
   const std::string screw = find_screw(code);
-  const double resistance =
-      real(holddown_field(screw, 6)) * first_value(material, 19) * 0.00085 * first_value(material, 13) * quantity;
+  const double resistance = real(holddown_field(screw, 6)) * tensile_strength * 0.00085 * thickness * quantity;
   if (!(std::fabs(uplift) < resistance) || screw_fits(screw, quantity) != RTNORM) return false;
   fixing = "\"" + holddown_field(screw, 2) + "\" " + format_integer(quantity, 2, 0) + " " +
            format_real(resistance, 2, 3) + " " + format_real(std::fabs(uplift), 2, 3);

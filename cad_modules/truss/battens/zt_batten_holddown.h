@@ -37,6 +37,10 @@ class zt_batten_holddown {
   std::string job_settings, roof_load, loading_settings, batten_settings, load_key, material, next_batten, first_batten,
       intermediate_fixing, end_fixing, alignment = "L";
   std::vector<std::string> screws;
+  // The top chord the battens are fixed to, its flange width, thickness and tensile strength, and
+  // what a step that stops the design without an alert of its own found missing.
+  std::string top_chord, missing;
+  double flange_width = 0, thickness = 0, tensile_strength = 0;
   double wind_speed = 50, cpe = 0.9, cpi = 0.2, cpl = 0, truss_spacing = 0, si = 1500, se = 0, ui = 0, ue = 0,
          text_height = 0;
   sds_point position = {0, 0, 0};

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ZeltCodes.h"
+
 #include "common/data_records.h"
 #include "common/dialogs/list_dialog.h"
 #include "common/module_frame.h"
@@ -15,6 +17,8 @@
 #include "truss/analysis/plane_frame.h"
 #include "truss/dialogs/zt_loads.h"
 #include "truss/dialogs/zt_truss_set.h"
+#include "truss/model/truss_file.h"
+#include "truss/model/truss_globals.h"
 #include "truss/settings/job_records.h"
 #include "truss/settings/truss_settings.h"
 
@@ -28,6 +32,18 @@ constexpr const char* kNoLoadingSettings = "\nSorry...Truss Loadings Appear to b
 constexpr const char* kOldBattenData = "Sorry...Batten Data Still In OLD format...";
 constexpr const char* kNoSectionValues =
     "Sorry...The Batten Record Lacks Its Section Values (Yield Stress, Ixx and Area)...";
+
+// The section calculator's answer as a text, released here.
+std::string calculator_text(const VdText& text) { return text.text ? text.text : ""; }
+
+// The top hat's properties for a brim width; empty when the calculator refuses the section.
+std::string top_hat_properties(const std::string& dimensions_before_brim, double brim, const std::string& rest) {
+  VdText text = VD_TEXT_INIT;
+  const int status = VdProp("TH", (dimensions_before_brim + " " + format_real(brim, 2, 6) + " " + rest).c_str(), &text);
+  std::string out = status == VD_OK ? calculator_text(text) : "";
+  VdTextFree(&text);
+  return out;
+}
 
 std::string batten_field(const std::string& record, int n) { return get_record_field(record, n); }
 double to_real(const std::string& text) { return std::atof(text.c_str()); }
@@ -104,6 +120,7 @@ void zt_roof_batten_check::run_tbe() {
   auto dialog = gui::CreateForm<zt_roof_batten_check>();
   if (dialog->read_batten_settings() != 1 || dialog->read_loading_settings() != 1) return;
   dialog->take_records();
+  if (!dialog->system_file_sound()) return;
   dialog->DoModal();
 }
 
@@ -166,6 +183,7 @@ std::vector<std::string> zt_roof_batten_check::list_available_battens() const {
 
 int zt_roof_batten_check::read_batten_record() {
   batten_record.clear();
+  if (!system_file_sound()) return -5002;
   std::vector<std::string> lines;
   zelttruss::read_system_lines(system, lines);
   for (const std::string& line : lines)
@@ -176,6 +194,19 @@ int zt_roof_batten_check::read_batten_record() {
     }
   sds_alert(kOldBattenData);
   return -5002;
+}
+
+// The system file is read by the rule every truss command reads it by: a record given twice or a
+// number field that is no number (a batten default's "9OO", a batten's Ixx "222O6") is refused
+// naming the file and the line, and the command fails.
+bool zt_roof_batten_check::system_file_sound() {
+  truss_file file;
+  truss_globals scratch;
+  file.read_system_file(scratch, system);
+  if (file.refusal.empty()) return true;
+  sds_alert((file.refusal + "...").c_str());
+  fail_command();
+  return false;
 }
 
 void zt_roof_batten_check::on_choose_batten() {
@@ -225,7 +256,7 @@ void zt_roof_batten_check::calculate_loads() {
 
 bool zt_roof_batten_check::calculate_section() {
   const std::string values = batten_field(batten_record, 8);
-  const double height = to_real(batten_field(values, 2)), centroid = to_real(batten_field(values, 3));
+  const double height = to_real(batten_field(values, 1)), centroid = to_real(batten_field(values, 3));
   fy = to_real(batten_field(values, 5));
   ixx = to_real(batten_field(values, 6));
   area = to_real(batten_field(values, 7));
@@ -234,11 +265,66 @@ bool zt_roof_batten_check::calculate_section() {
     sds_alert(kNoSectionValues);
     return false;
   }
+  if (!calculate_capacities()) return false;
   const double n = to_real(quantity);
   total_ixx = ixx * n;
   total_area = area * n;
   mass = to_real(fmt(total_area * 7850e-6, 3));
-  mb = 0.9 * fy * total_ixx / fibre;
+  mb_sagging *= n;
+  mb_hogging *= n;
+  mb = std::min(mb_sagging, mb_hogging);
+  return true;
+}
+
+// The capacities of one batten from the section calculator: the top hat of the record's height,
+// top width and thickness (inside radius one thickness) whose brims give it the record's area,
+// checked in the loading's design code braced throughout (the sheeting on its crown, the trusses
+// under its brims), at the strengths that code designs the steel with.
+bool zt_roof_batten_check::calculate_capacities() {
+  const std::string values = batten_field(batten_record, 8);
+  const std::string shape = batten_field(values, 0), t = batten_field(values, 4);
+  auto refuse = [&](const std::string& why) {
+    sds_alert(("Sorry...The Batten " + material + " Cannot Be Checked: " + why + "...").c_str());
+    return false;
+  };
+  if (shape != "TH") return refuse("its section is \"" + shape + "\", and the check knows the top hat (TH)");
+  const std::string before_brim = batten_field(values, 1) + " " + batten_field(values, 2);
+  const std::string radius_and_t = t + " " + t;
+  // The area grows with the brims as their length times the thickness: two sections give the brim.
+  const double top = to_real(batten_field(values, 2));
+  const std::string a = top_hat_properties(before_brim, top / 2, radius_and_t),
+                    b = top_hat_properties(before_brim, top, radius_and_t);
+  const double area_a = to_real(batten_field(a, 1)), area_b = to_real(batten_field(b, 1));
+  if (a.empty() || b.empty() || !(area_b > area_a))
+    return refuse("the calculator takes no top hat of its height, top and thickness");
+  const double brim_width = top / 2 + (area - area_a) * (top / 2) / (area_b - area_a);
+  const std::string props = brim_width > 0 ? top_hat_properties(before_brim, brim_width, radius_and_t) : "";
+  const double own_ixx = to_real(batten_field(props, 5));
+  if (props.empty() || !(std::fabs(own_ixx - ixx) <= 0.02 * ixx))
+    return refuse("its Ixx " + fmt(ixx, 0) + " and area " + fmt(area, 1) + " are not those of one top hat " +
+                  batten_field(values, 1) + " x " + batten_field(values, 2) + " x " + t +
+                  (props.empty() ? "" : " (its Ixx at that area is " + fmt(own_ixx, 0) + ")"));
+  brim = fmt(brim_width, 1);
+  VdText steel = VD_TEXT_INIT, properties = VD_TEXT_INIT, capacities = VD_TEXT_INIT;
+  const std::string strength = fmt(fy, 2);
+  const int steel_status = VdDesignSteel(design_code.c_str(), (t + " " + strength + " " + strength).c_str(), &steel);
+  const std::string design = calculator_text(steel);
+  VdTextFree(&steel);
+  design_fy = to_real(batten_field(design, 0));
+  if (steel_status != VD_OK || !(design_fy > 0))
+    return refuse("its steel (" + t + " mm, " + strength + " MPa) is refused");
+  const std::string dimensions = before_brim + " " + format_real(brim_width, 2, 6) + " " + radius_and_t + " " +
+                                 batten_field(design, 0) + " " + batten_field(design, 1);
+  const int status = VdCode(design_code.c_str(), "TH", dimensions.c_str(), "0 0 1", &properties, &capacities);
+  const std::string record = calculator_text(capacities);
+  VdTextFree(&properties);
+  VdTextFree(&capacities);
+  // Words 5 and 6 bend the top plate into compression, 7 and 8 the brims; braced throughout the
+  // member's capacity is its section's, the lesser taken of each pair.
+  mb_sagging = std::min(to_real(batten_field(record, 5)), to_real(batten_field(record, 6)));
+  mb_hogging = std::min(to_real(batten_field(record, 7)), to_real(batten_field(record, 8)));
+  if (status != VD_OK || !(mb_sagging > 0) || !(mb_hogging > 0))
+    return refuse("the section calculator gives its top hat no bending capacity in " + design_code);
   return true;
 }
 
@@ -289,7 +375,13 @@ std::string zt_roof_batten_check::larger_magnitude(const std::string& a, const s
 double zt_roof_batten_check::max_member_moment(const std::vector<std::string>& members) {
   double m = 0;
   for (const std::string& line : members)
-    for (int f = 1; f <= 5; ++f) m = std::max(m, std::fabs(to_real(batten_field(line, f))));
+    for (int f = 1; f <= 5; ++f) {
+      const double value = to_real(batten_field(line, f));
+      m = std::max(m, std::fabs(value));
+      // The solver signs a hogging moment (brims compressed) positive, a sagging one negative.
+      if (value > 0) max_hogging = std::max(max_hogging, value);
+      if (value < 0) max_sagging = std::max(max_sagging, -value);
+    }
   m = std::max(m, std::fabs(to_real(moment)));
   moment = fmt(m, 0);
   return m;
@@ -337,7 +429,8 @@ void zt_roof_batten_check::run_combinations() {
   for (int k = 0; k < 3; ++k) {
     build_beam(strength[k].load_node, strength[k].tip, strength[k].line, nodes, members);
     solve_batten(nodes, members, 4 + k);
-    if (max_member_moment(members) > std::fabs(mb)) fail_strength();
+    max_member_moment(members);
+    if (max_sagging > mb_sagging || max_hogging > mb_hogging) fail_strength();
     nodes.clear(), members.clear();
   }
 }
@@ -349,6 +442,7 @@ void zt_roof_batten_check::on_do_check() {
     strength_status = "Strength = Passed";
     service_status = "Service = Passed";
     mid_deflection = tip_deflection = moment = "0";
+    max_sagging = max_hogging = 0;
     report.clear();
     calculate_loads();
     run_combinations();

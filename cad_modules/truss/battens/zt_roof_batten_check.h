@@ -7,9 +7,13 @@
 //
 // Units: mm, kN on the solver's node lines, N/mm line loads, Nmm, mm^4, mm^2, MPa, m/s, kPa.
 // The batten's section values are the grouped field 8 of its "AVAILABLE_BATTEN" record, as the
-// batten library editor writes it: shape, width, height, distance to the centroid, thickness,
-// yield stress fy, second moment Ixx and area A. The extreme fibre lies the larger of the
-// centroid distance and the height less it from the neutral axis.
+// batten library editor writes it: shape, height, width of the top, distance to the centroid,
+// thickness, yield stress fy, second moment Ixx and area A. The beam is solved with the record's
+// Ixx and A; its bending capacities are the section calculator's for the top hat itself (its
+// effective section, the crown compressed under a sagging moment and the brims under a hogging
+// one), in the loading's design code and at the strengths that code designs the steel with. The
+// record gives no brim width: the brims are those that give the top hat (inside radius one
+// thickness) the record's area, and its Ixx must then be the record's.
 #pragma once
 
 #include <string>
@@ -36,6 +40,8 @@ class zt_roof_batten_check : public module_dialog {
   int read_loading_settings();
   // The batten's "AVAILABLE_BATTEN" record of the system data file: 5100, or -5002 with the alert.
   int read_batten_record();
+  // False, with the alert and the command failed, when the job's system file cannot be used.
+  bool system_file_sound();
   std::vector<std::string> list_available_battens() const;
 
   void on_do_check();
@@ -45,12 +51,19 @@ class zt_roof_batten_check : public module_dialog {
   void on_export_txt();
 
   void calculate_loads();
-  bool calculate_section();  // false, with the alert, when the batten record lacks its values
+  // False, with the alert, when the batten record lacks its values, its section is no top hat the
+  // section calculator can check, or its Ixx and area are not those of one top hat.
+  bool calculate_section();
+  bool calculate_capacities();
+  // The capacity of the sense of a moment as the solver signs it (positive hogging).
+  double capacity_of(double moment) const { return moment > 0 ? mb_hogging : mb_sagging; }
   void run_combinations();
   // The beam of the current entries with a point load text on the load node and on the tip.
   void build_beam(const std::string& load_node_text, const std::string& tip_text, double line_load,
                   std::vector<std::string>& node_lines, std::vector<std::string>& member_lines) const;
   void solve_batten(std::vector<std::string>& nodes, std::vector<std::string>& members, int combination);
+  // The largest moment magnitude (and the shown maximum); the largest sagging and hogging
+  // moments of the members are kept in the two below.
   double max_member_moment(const std::vector<std::string>& members);
   static std::string max_node_deflection(const std::vector<std::string>& nodes);
   static std::string larger_magnitude(const std::string& a, const std::string& b);
@@ -77,6 +90,10 @@ class zt_roof_batten_check : public module_dialog {
   // Derived values of the last check.
   double cpi = 0.2, wind_speed = 0, dead_load = 0, wind_load = 0;
   double fy = 0, ixx = 0, area = 0, fibre = 0, total_ixx = 0, total_area = 0, mass = 0, mb = 0;
+  // The design yield stress (fy, or less where the code holds the steel short of ductility), the
+  // capacities of the battens together of each sense (mb the lesser) and the largest moments.
+  double design_fy = 0, mb_sagging = 0, mb_hogging = 0, max_sagging = 0, max_hogging = 0;
+  std::string brim;  // the brim width the record's area gives
 
  private:
   void set_group_caption();

@@ -383,6 +383,11 @@ void truss_engineering::fill_element_table(truss_globals& t) {
         throw record_error("member text of " + std::to_string(f.size()) + " fields, 18 needed: " + s.get_name(i));
       // The shape as the member lies, its section's height in the truss plane: its second moment
       // and its capacities are those about the axis it bends about in that plane.
+      // A doubled member (a girder's chords) is of the section its material names in field 10.
+      if (f[17] == "D" && (f[10].empty() || f[10].front() == 'X'))
+        throw record_error("its doubled members are of " + f[0] +
+                           ", whose record names no doubled section (field 10 \"" + f[10] +
+                           "\"): name the section of two of them there (LB, the boxed lipped pair)");
       const std::string shape = in_plane_shape(f[17] == "D" ? f[10] : f[4]), dimensions = f[13];
       const std::string key = shape + " " + dimensions;
       if (key != props_key) {

@@ -212,16 +212,18 @@ bool truss_file::check_numbers(const library_record& record) {
   return true;
 }
 
-// A batten's section (field 8, "TH 40 40 20 0.55 550": its shape, then the height, width, lip,
-// thickness and strength) is read by the batten check and the hold-down design as numbers: a word
-// that is no number is refused here, naming the file, the line, the record and the word.
+// A batten's section (field 8, "TH 40 40 20 0.55 550 22206 86.0": its shape, then the height, the
+// width of its top, the distance to its centroid, the thickness, the yield stress, Ixx and the
+// area) is read by the batten check and the hold-down design as numbers: a word that is no number
+// ("222O6" read as 222 would check another batten) is refused here, naming the file, the line, the
+// record and the word.
 bool truss_file::check_batten_section(const library_record& record) {
   const std::string section = get_record_field(record.text, 8);
   if (record_field_count(record.text) <= 8 || section.empty()) return true;  // told by its readers
   const library_record words{record.path, record.line, "AVAILABLE_BATTEN " + section};
   const int count = record_field_count(words.text);
-  static const char* const kNames[] = {"height", "width", "lip", "thickness", "strength"};
-  for (int k = 2; k < count && k <= 6; ++k) {
+  static const char* const kNames[] = {"height", "width", "centroid distance", "thickness", "strength", "Ixx", "area"};
+  for (int k = 2; k < count && k <= 8; ++k) {
     double value = 0;
     std::string error;
     if (record_number(words, k, value, error)) continue;

@@ -8,6 +8,7 @@
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
+#include "common/text/text_helpers.h"
 #include "host/sds.h"
 #include "truss/editing/truss_status_marks.h"
 #include "truss/model/truss_globals.h"
@@ -99,14 +100,26 @@ bool clear_sheets_for_output() {
   const int asked =
       sds_getkword("\nWrite the machine file of the other trusses only, leaving these out? Yes/<No>: ", answer);
   if (asked != RTNORM || std::string(answer) != "Yes") {
-    // c:tan rechecks the sheet in view: the advice names the view that brings each truss there.
-    std::string steps;
-    for (const sheet_engineering& s : holding)
+    // c:tan rechecks the sheet in view: the advice names the view that brings each truss there. A
+    // truss its engineering failed fails again as it stands: what changes it is its design.
+    std::string steps, failed;
+    for (const sheet_engineering& s : holding) {
       steps += (steps.empty() ? "" : "; ") + s.label + ": view r " + std::to_string(s.sheet) + ", then tan";
-    sds_prompt(("\nNo machine file was written: a truss that did not pass its engineering is not sent to the "
-                "machine. Engineer each again on its sheet (" +
-                steps + "), or answer Yes to write the others...\n")
-                   .c_str());
+      if (starts_with(s.status, "Failed") || starts_with(s.status, "Suspect") ||
+          starts_with(s.status, "Support Failure"))
+        failed += (failed.empty() ? "" : ", ") + s.label;
+    }
+    std::string advice =
+        "\nNo machine file was written: a truss that did not pass its engineering is not sent to the machine. "
+        "Engineer each again on its sheet (" +
+        steps + ").";
+    if (!failed.empty())
+      advice += " " + failed + (failed.find(',') == std::string::npos ? " fails" : " fail") +
+                " as designed, and again until its design changes: carry its load another way (a girder truss "
+                "beside it, closer trusses in tset), make it stronger (a deeper or heavier section for its chords "
+                "or webs in its shape), or lay its roof end out with another set-back (tdt); then take it off "
+                "(tto), build it (ttd) and engineer it again.";
+    sds_prompt((advice + " Or answer Yes to write the others...\n").c_str());
     fail_command();
     return false;
   }

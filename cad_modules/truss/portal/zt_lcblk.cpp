@@ -66,8 +66,12 @@ void zt_lcblk::build(std::string record) {
   if (!select_layers(set, kIsoLayers)) return;
   sds_command(RTSTR, "vpoint", RTSTR, "1,1,0.5", 0);
   sds_command(RTSTR, "view", RTSTR, "s", RTSTR, "iso", 0);
-  // A host that keeps no UCS turned to the view makes the block in the world's axes.
-  const bool turned = sds_command(RTSTR, "ucs", RTSTR, "v", 0) == RTNORM;
+  // A host that keeps no UCS axes of its own (no UCSXDIR) makes the block in the world's axes and
+  // is not asked to turn the UCS to the view, which it would refuse with a message of its own in
+  // the middle of a build that succeeds.
+  sds_resbuf axes{};
+  const bool keeps_axes = sds_getvar("UCSXDIR", &axes) == RTNORM;
+  const bool turned = keeps_axes && sds_command(RTSTR, "ucs", RTSTR, "v", 0) == RTNORM;
   sds_point iso_base = {base[0], base[1], base[2]};
   get_sysvar_point("viewctr", iso_base);
   block_of("lch_isoleft", iso_base, set);

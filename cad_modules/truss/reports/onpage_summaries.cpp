@@ -8,6 +8,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/records/member_vocabulary.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
@@ -48,7 +49,7 @@ void zt_truss_onpage::run_tos() {
 
 void zt_truss_onpage::run() {
   read_units();
-  if (select_trusses("ZT_TY") != RTNORM || pick_report_location() != RTNORM) return;
+  if (select_trusses("ZT_TY", "Trusses") != RTNORM || pick_report_location() != RTNORM) return;
   count_trusses();
   draw_frame(descriptions.size());
   draw_title("Truss Summary");
@@ -95,7 +96,7 @@ void zt_tov_summary::run_tov() {
 
 void zt_tov_summary::run() {
   read_units();
-  if (select_trusses("zt_ver") != RTNORM || pick_report_location() != RTNORM) return;
+  if (select_trusses("zt_ver", "Verandah Rafters") != RTNORM || pick_report_location() != RTNORM) return;
   count_rafters();
   finish_rafter_rows();
   draw_frame(rows.size());
@@ -137,10 +138,13 @@ void zt_hip_notch::run_ton() {
 }
 
 void zt_hip_notch::run() {
-  if (select_hip_lines() != RTNORM || pick_report_location() != RTNORM) {
+  if (select_hip_lines() != RTNORM || hips_.count() == 0) {
+    // Nothing to list: said, and the command fails.
     sds_prompt("\nSorry Hip Rafters Not Found...\n");
+    fail_command();
     return;
   }
+  if (pick_report_location() != RTNORM) return;
   read_units();
   collect_hips();
   drop_repeated_labels();

@@ -39,11 +39,16 @@ void onpage_table::read_units() {
   get_drawing_units(factor_, lunits_, luprec_);
 }
 
-int onpage_table::select_trusses(const char* application) {
+int onpage_table::select_trusses(const char* application, const char* kind) {
   resbuf_owner filter(sds_buildlist(-3, 1001, application, 0), sds_relrb);
   sds_prompt("\nSelect Trusses for On-page Summary or Return for Global Selection...\n");
   int status = cancel_fails(trusses.select_with(nullptr, filter.get()));
   if (status != RTNORM && status != RTCAN) status = trusses.select_with("X", filter.get());
+  // A summary of nothing is no summary: it says what it looked for and fails.
+  if (status != RTNORM && status != RTCAN) {
+    sds_prompt(("\nSorry..." + std::string(kind) + " Not Found: no summary was drawn...\n").c_str());
+    fail_command();
+  }
   return status;
 }
 
@@ -61,6 +66,11 @@ int onpage_table::pick_report_location() {
   }
   set_osmode(0);
   write_setting("Zelttruss", texts_.value_name, alignment_);
+  // Return or Escape there places no table: the command draws nothing and fails.
+  if (status != RTNORM) {
+    if (status != RTCAN) sds_prompt("\nNo location was picked: no summary was drawn...\n");
+    fail_command();
+  }
   return status;
 }
 

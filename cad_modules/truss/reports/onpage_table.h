@@ -28,9 +28,11 @@ class onpage_table {
 
   // The text height and the drawing's units.
   void read_units();
-  // The user's pick of the entities carrying the application, or all of them on Return.
-  int select_trusses(const char* application);
-  // The base point and the alignment; the answer to the last point request.
+  // The user's pick of the entities carrying the application, or all of them on Return; where
+  // there are none, says "<kind> Not Found" and fails the command.
+  int select_trusses(const char* application, const char* kind);
+  // The base point and the alignment; the answer to the last point request. Return or Escape
+  // fails the command.
   int pick_report_location();
   // The frame for n data rows; the title point and the first row's column points.
   void draw_frame(std::size_t rows);

@@ -35,7 +35,9 @@ void zt_onpage_design::run_tod() {
 
 void zt_onpage_design::run() {
   read_units();
-  if (select_trusses("zt_pi") != RTNORM || pick_report_location() != RTNORM || collect_design_data() != RTNORM) return;
+  if (select_trusses("zt_pi", "Trusses") != RTNORM || pick_report_location() != RTNORM ||
+      collect_design_data() != RTNORM)
+    return;
   draw_frame(row_count());
   draw_title("Truss Design Summary");
   for (const auto& [caption, value] : table_rows()) draw_row({caption, value});
@@ -81,9 +83,11 @@ void zt_onpage_design::read_truss_loads(const sds_name truss) {
 }
 
 void zt_onpage_design::read_batten_spacings() {
-  // A set without batten settings shows zeros, not the spacings of the set before it.
+  // A set without batten settings shows its system's default battens, as the batten check and
+  // the batten settings take them, and zeros without those, not the spacings of the set before it.
+  const std::string system = systems.empty() ? std::string() : systems.front();
   for (const std::string& set : loading_sets) {
-    const std::string record = zelttruss::find_job_record("zt_batten_" + set);
+    const std::string record = zelttruss::find_job_batten_record(system, set);
     batten_rows.push_back("End Batten Spacing");
     batten_rows.push_back(format_real(text_to_real(get_record_field(record, 6)) * factor_, lunits_, luprec_));
     batten_rows.push_back("Int Batten Spacing");

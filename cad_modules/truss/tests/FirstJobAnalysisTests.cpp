@@ -65,8 +65,10 @@ int status_percent(const std::string& status) {
 // same word and a percentage within a point. A truss that fails is reached by the step the machine
 // output's advice names, and a truss too short to build stays so. The model c:tan writes is the
 // one it analysed: the hip roof's T1 has no heel node of one member, and its T2 rebuilt from that
-// model alone agrees with calculix-ccx and numpy (data/report_ccx.py). A girder whose doubled chords'
-// section the system cannot give is named by the builder, which fails the run, and gets no sheet.
+// model alone agrees with calculix-ccx and numpy (data/report_ccx.py). The shipped chords name
+// their doubled section (C8912's field 10, LB), so the girder-and-saddle end's girder GI1 is built
+// and checked; in a copy of the system whose chords name none ("XX") the builder names the girder
+// and the field, fails the run, and draws no sheet for it.
 TEST_F(FirstTrussJob, TheBuilderAndTheRecheckGiveEveryTrussOneStatus) {
   const struct {
     const char* name;
@@ -76,7 +78,8 @@ TEST_F(FirstTrussJob, TheBuilderAndTheRecheckGiveEveryTrussOneStatus) {
   } jobs[] = {{"gable", 8000, 12000, "22.5", "SHEET", "G\nG\n", ""},
               {"hip", 8000, 12000, "22.5", "SHEET", "H\nH\n", ""},
               {"hip-tile", 10800, 12000, "22.5", "TILE", "H\nH\n", "T1"},
-              {"saddles", 12000, 14000, "18", "TILE", "S\nS\n", ""}};
+              {"saddles", 12000, 14000, "18", "TILE", "S\nS\n", ""},
+              {"saddles-xx", 12000, 14000, "18", "TILE", "S\nS\n", ""}};
   for (const auto& job : jobs) {
     SCOPED_TRACE(job.name);
     const std::string root = dir() + "/one-" + job.name, span = std::to_string(job.span);
@@ -91,11 +94,21 @@ TEST_F(FirstTrussJob, TheBuilderAndTheRecheckGiveEveryTrussOneStatus) {
                                ";1127=" + job.load + ";1>\ntdt\n0,0\n" + span + ",0\n" + span + "," +
                                std::to_string(job.length) + "\n" + job.ends + "ts\n0," + bearing + "\n" + span + "," +
                                bearing + "\n\ntl\n\ntto\n\nttd\n<dialog truss_main 1001;1>\n";
+    const bool no_double = std::string(job.name) == "saddles-xx";
+    if (no_double) {
+      std::filesystem::create_directories(root + "/c/zeltwall/library");
+      std::string system =
+          read_file_text(std::filesystem::path(MODULE_PATH).parent_path().string() + "/zelttruss/library/Generic.da6");
+      const std::string doubled = "12000 XX XX LB 0 0 \"89 41 11";
+      ASSERT_NE(system.find(doubled), std::string::npos);
+      system.replace(system.find(doubled), doubled.size(), "12000 XX XX XX 0 0 \"89 41 11");
+      std::ofstream(root + "/c/zeltwall/library/Generic.da6", std::ios::binary) << system;
+    }
     const cadhost_run built = run_cadhost({root, "built", script, {MODULE_PATH}, outline});
-    const bool saddles = std::string(job.name) == "saddles";
-    ASSERT_EQ(built.exit_code, saddles ? 1 : 0) << built.transcript;
-    if (saddles) {
-      EXPECT_NE(built.transcript.find("Truss GI1 cannot be built, and gets no sheet: section properties of 0 fields"),
+    ASSERT_EQ(built.exit_code, no_double ? 1 : 0) << built.transcript;
+    if (no_double) {
+      EXPECT_NE(built.transcript.find("Truss GI1 cannot be built, and gets no sheet: its doubled members are of "
+                                      "MATERIAL_C8912, whose record names no doubled section (field 10 \"XX\")"),
                 std::string::npos)
           << built.transcript;
       EXPECT_NE(built.transcript.find("Not built, and drawn on no sheet: GI1."), std::string::npos) << built.transcript;
@@ -110,7 +123,10 @@ TEST_F(FirstTrussJob, TheBuilderAndTheRecheckGiveEveryTrussOneStatus) {
         drawn[m[1]] = m[2];
     }
     ASSERT_GT(drawn.size(), 1u) << read;
-    EXPECT_EQ(drawn.count("GI1"), 0u);
+    EXPECT_EQ(drawn.count("GI1"), std::string(job.name) == "saddles" ? 1u : 0u);
+    if (std::string(job.name) == "saddles") {
+      EXPECT_NE(drawn["GI1"].find("Passed"), std::string::npos) << read;
+    }
     std::string views;
     for (std::size_t k = 1; k <= drawn.size(); ++k) views += "view\nr\n" + std::to_string(k) + "\ntan\n";
     const cadhost_run tan = run_cadhost({root, "tan", views, {MODULE_PATH}, built.saved});

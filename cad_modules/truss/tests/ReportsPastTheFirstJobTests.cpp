@@ -36,6 +36,14 @@ class PastTheFirstTrussJob : public new_user_test {
   std::string outline_;
 };
 
+// The README's first job up to the take-off.
+const char* const kTakeOff =
+    "tset\n<dialog zt_truss_set 1031=600;1007=22.5;1>\n"
+    "tdt\n0,0\n8000,0\n8000,12000\nG\nG\n"
+    "ts\n0,6300\n8000,6300\n\n"
+    "tl\n\n"
+    "tto\n\n";
+
 // The README's first job up to the builder's sheets of every truss.
 const char* const kSheets =
     "tset\n<dialog zt_truss_set 1031=600;1007=22.5;1>\n"
@@ -123,4 +131,26 @@ TEST_F(PastTheFirstTrussJob, TheDiagramsOfABuildersTrussAreInItsReport) {
   EXPECT_EQ(r.transcript.find("Non Engineered Truss"), std::string::npos) << r.transcript;
   cadhost_run closed = cadhost("rbset", "rbset\n<dialog zt_battens 2>\n", job.saved);
   EXPECT_EQ(closed.exit_code, 1) << closed.transcript;
+}
+
+// The batten hold-down of the README's job from what ships, its battens never set and after rbset
+// saved the defaults: the sheet roof's TS40 at 900 (ends) and 1200 over trusses at 600, each
+// fixed to the C8912 top chords by one 12g screw. By hand: q = 0.6 x 35^2 = 735 Pa, pe = 0.9 q,
+// pi = 0.2 q, pl = (0.9 + 0.9) q; Ai = 1.2 x 0.6 = 0.72 m2, Ui = 0.9 x 0.12 x Ai - (pe + pi) Ai =
+// -0.504 kN; Ae = 0.54 m2, Ue = 0.9 x 0.12 x Ae - (pi + pl)(Ai - Ae / 2) = -0.603 kN; a screw of
+// 5.5 mm through the 1.2 mm chord of fu 550 holds 0.85 x 5.5 x 1.2 x 550 = 3.086 kN.
+TEST_F(PastTheFirstTrussJob, TheBattenHoldDownFromTheShippedSystem) {
+  for (const char* settings : {"", "rbset\n<dialog zt_battens 1032;2>\n"}) {
+    const cadhost_run r =
+        cadhost(*settings ? "tbh-set" : "tbh", std::string(kTakeOff) + settings + "tbh\n5000,5000\n", outline_);
+    ASSERT_EQ(r.exit_code, 0) << settings << r.transcript;
+    const std::string texts = run_text(
+        "/usr/bin/python3 -c \"import ezdxf,sys\nfor t in ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT'): "
+        "print(t.dxf.text)\" '" +
+        r.saved + "'");
+    for (const char* said :
+         {"%%uBatten Holddown Design\n", "End Spacing 900mm Maximum\n", "Intermediate Spacing 1200mm Maximum\n",
+          "12g x 20 Tek\n", "0.603\n", "0.504\n", "3.086\n"})
+      EXPECT_NE(texts.find(said), std::string::npos) << settings << said << texts;
+  }
 }

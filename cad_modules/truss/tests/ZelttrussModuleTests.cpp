@@ -550,6 +550,12 @@ TEST_F(Zelttruss, CancelledOrUnworkableCommandsFailTheRun) {
       {"tvs-esc", "none", "tvs\n<esc>\n", ""},
       {"twh-esc", "none", "twh\n<esc>\n", ""},
       {"twr-esc", "none", "twr\n<esc>\n", ""},
+      // A summary or plan with nothing to list, or Return where the place or border is asked: said
+      // where something was looked for, and failed.
+      {"tov-none", "none", "tov\n\n", "Sorry...Verandah Rafters Not Found: no summary was drawn"},
+      {"tos-none", "none", "tos\n\n", "Sorry...Trusses Not Found: no summary was drawn"},
+      {"ton-none", "none", "ton\n", "Sorry Hip Rafters Not Found"},
+      {"tup-return", "none", "tup\n\n", "No border was picked: no uplift plan was drawn"},
       // Escape in the form each of these opens first, the portal designer's among them.
       {"btx-cancel", "none", "(btx)\n<dialog zt_build_truss <esc>>\n", ""},
       {"dset-cancel", "none", "dset\n<dialog zt_panel_settings <esc>>\n", ""},

@@ -28,6 +28,8 @@ def text(e, app):
 
 members = []
 for t in doc.modelspace().query("TRACE"):
+    if t.dxf.layer == "zf_pier":  # the piers under bearer joints are no members
+        continue
     c = [t.dxf.get("vtx%d" % i) for i in range(4)]
     members.append({"layer": t.dxf.layer, "label": text(t, "zf_label"), "rl": float(text(t, "zf_rl")),
                     "corners": c, "outline": Polygon([(p.x, p.y) for p in (c[0], c[1], c[3], c[2])])})

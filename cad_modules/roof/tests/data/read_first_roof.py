@@ -13,7 +13,7 @@ doc = ezdxf.readfile(sys.argv[1])
 msp = doc.modelspace()
 print("audit", len(doc.audit().errors))
 for e in msp.query("LINE[layer=='roof_line']"):
-    marks = " ".join(a for a in ("RIDGE", "HIP", "VALLEY", "BARGE") if e.has_xdata(a))
+    marks = " ".join(a for a in ("RIDGE", "HIP", "VALLEY", "BARGE", "DUTCH") if e.has_xdata(a))
     print("roof line %g,%g-%g,%g %s" % (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y, marks))
 labels = [t.dxf.text for t in msp.query("TEXT[layer=='zr_sheet']")]
 records = [e.get_xdata("zr_roof_sheet")[0].value for e in msp.query("LWPOLYLINE[layer=='zr_sheet']")]

@@ -93,8 +93,10 @@ TEST_F(Accessories, TbbDrawsTheDiagonalsForPatternTwo) {
 TEST_F(Accessories, TrbWithoutAnyRecordSaysSoAndDrawsNothing) {
   library("[ROOF BRACING]\n");
   cadhost_run r = run("trb-none", "trb\n", plan("trb-none", 2));
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  ASSERT_EQ(r.exit_code, 1) << r.transcript;  // nothing to brace by: said, and the run fails
   EXPECT_NE(r.transcript.find("Sorry...No Roof Bracing Data Found..."), std::string::npos) << r.transcript;
+  EXPECT_NE(r.transcript.find("or ROOF_BRACING_DEFAULT record: no bracing was drawn"), std::string::npos)
+      << r.transcript;
   EXPECT_EQ(read(r), "");
 }
 

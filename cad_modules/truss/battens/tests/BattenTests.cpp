@@ -76,7 +76,7 @@ TEST_F(Battens, TheBeamOfTheEntries) {
   EXPECT_EQ(nodes,
             (std::vector<std::string>{"0 0 FFR 0 0 0", "450 0 RRR 0 0 0", "900 0 RFR 0 0 0", "1800 0 RFR 0 0 0"}));
   ASSERT_EQ(members.size(), 3u);
-  EXPECT_EQ(members[0], "1 2 200000 52.000000 19800.000000 0.408000 0 0");
+  EXPECT_EQ(members[0], "1 2 200000 86.000000 22206.000000 0.675000 0 0");
   const struct {
     const char *supports, *overhang;
     std::size_t nodes, members;
@@ -97,7 +97,7 @@ TEST_F(Battens, TheBeamOfTheEntries) {
 }
 
 // Quantities outside 1 to 4 and supports outside 2 to 4 are brought back into them as typed; two
-// battens double Ixx, A and Mb = 0.9 fy Ixx / y (0.9 x 550 x 19800 / 20 = 490050 for one).
+// battens double Ixx, A and the capacities.
 TEST_F(Battens, QuantitiesSupportsAndTheSection) {
   std::vector<std::string> shown;
   driver_.OnModal("zt_roof_batten_check", [&](gui::TFormDriver& u) {
@@ -117,14 +117,66 @@ TEST_F(Battens, QuantitiesSupportsAndTheSection) {
   auto c = check();
   ASSERT_EQ(c->read_batten_record(), RTNORM);
   ASSERT_TRUE(c->calculate_section());
-  EXPECT_DOUBLE_EQ(c->mb, 490050);
-  const double one[] = {c->total_ixx, c->total_area, c->mb, c->mass};
+  const double one[] = {c->total_ixx, c->total_area, c->mb_sagging, c->mb_hogging, c->mass};
   c->quantity = "2";
   ASSERT_TRUE(c->calculate_section());
   EXPECT_DOUBLE_EQ(c->total_ixx, 2 * one[0]);
   EXPECT_DOUBLE_EQ(c->total_area, 2 * one[1]);
-  EXPECT_DOUBLE_EQ(c->mb, 2 * one[2]);
-  EXPECT_NEAR(c->mass, 2 * one[3], 0.0011);  // each written to 3 decimals
+  EXPECT_DOUBLE_EQ(c->mb_sagging, 2 * one[2]);
+  EXPECT_DOUBLE_EQ(c->mb_hogging, 2 * one[3]);
+  EXPECT_NEAR(c->mass, 2 * one[4], 0.0011);  // each written to 3 decimals
+}
+
+// The TS40 top hat (40 deep over a 40 top, 20 brims, 0.55 G550, inside radius 0.55) by hand to
+// AS/NZS 4600, on its centre lines with round corners (rm 0.825, each arc 1.296 long):
+// sagging, the crown's 37.8 flat (b/t 68.7) at f* = fy: lambda = 1.052 / 2 x 68.7 x sqrt(fy / E),
+// rho = (1 - 0.22 / lambda) / lambda; the webs, in a stress gradient, fully effective; the neutral
+// axis, iterated, and Ze to the crown (the farther fibre). Hogging, the brims' 18.9 flats (k 0.43,
+// b/t 34.4) likewise. At fy 550: crown 17.6 effective, Ze 754.1, phi Ms 373.3 kN mm; brims 6.0
+// each, Ze 655.1, 324.3. The sheet under 0.9 mm of a steel whose fu is not 1.08 fy is designed at
+// 0.75 fy, at most 410 MPa, under both AS/NZS 4600 editions: crown 18.8, Ze 796.3, 293.8;
+// brims 6.8, Ze 686.0, 253.1. BS 5950 takes the steel as it is.
+TEST_F(Battens, TheTopHatsEffectiveSectionInEachCode) {
+  const struct {
+    const char* code;
+    double fy, sagging, hogging;
+  } cases[] = {
+      {"AS/NZS 4600:2005-N", 410, 293840, 253119}, {"AS/NZS 4600:1996", 410, 293840, 253119}, {"BS5950", 550, 0, 0}};
+  for (const auto& k : cases) {
+    auto c = check();
+    c->design_code = k.code;
+    ASSERT_EQ(c->read_batten_record(), RTNORM);
+    ASSERT_TRUE(c->calculate_section()) << k.code << log();
+    EXPECT_EQ(c->brim, "20.0") << k.code;
+    EXPECT_DOUBLE_EQ(c->design_fy, k.fy) << k.code;
+    if (k.sagging == 0) {
+      EXPECT_GT(c->mb_sagging, c->mb_hogging) << k.code;  // the crown holds more than the brims
+      continue;
+    }
+    EXPECT_NEAR(c->mb_sagging, k.sagging, 0.01 * k.sagging) << k.code;
+    EXPECT_NEAR(c->mb_hogging, k.hogging, 0.01 * k.hogging) << k.code;
+  }
+  // The shipped thickness: a 0.95 mm sheet of the same top hat keeps its 550 MPa.
+  auto c = check();
+  c->batten_record = "AVAILABLE_BATTEN \"T\" \"T\" SC1 14 6100 1 2 \"TH 40 40 20 0.95 550 37600 148.2\" ENDB";
+  ASSERT_TRUE(c->calculate_section()) << log();
+  EXPECT_DOUBLE_EQ(c->design_fy, 550);
+}
+
+// A record whose Ixx and area are not those of one top hat, or a section the check does not know,
+// is said and checks nothing.
+TEST_F(Battens, SectionsTheCheckCannotTake) {
+  const struct {
+    const char *section, *said;
+  } cases[] = {{"TH 40 40 20 0.55 550 19800 52", "are not those of one top hat"},
+               {"TH 40 40 20 0.55 550 30000 86.0", "its Ixx at that area is 22201"},
+               {"LC 40 40 20 0.55 550 22206 86.0", "the check knows the top hat (TH)"}};
+  for (const auto& k : cases) {
+    auto c = check();
+    c->batten_record = std::string("AVAILABLE_BATTEN \"TS40\" \"TS40\" SC1 14 6100 1 2 \"") + k.section + "\" ENDB";
+    EXPECT_FALSE(c->calculate_section()) << k.section;
+    EXPECT_NE(log().find(k.said), std::string::npos) << k.section << log();
+  }
 }
 
 // A batten whose record lacks the check's section values stops with a message and checks nothing;
@@ -144,8 +196,11 @@ TEST_F(Battens, BattenRecordsWithoutTheirValues) {
 }
 
 // A job whose battens were never set checks its system's defaults of the roof load: the shipped
-// system's TS40 at 1200, with the section values the section calculator gives its top hat
-// (Mb = 0.9 x 550 x 22206 / 20). Before a check there is no report to export or print.
+// system's TS40 at 1200. Before a check there is no report to export or print. Over trusses at
+// 1200 the point load's 1.65 kN at the middle of the first of two spans gives 13 P L / 64 under it
+// and the factored dead load with the batten's own weight w L^2 / 16 more there: M* = 416 kN mm
+// sagging, above the crown's 293.8 (and the gross section's 0.9 fy Ixx / y = 550 it passed at
+// before): the batten fails; over trusses at 600 it holds.
 TEST_F(Battens, AJobNotSetChecksTheShippedSystemsDefaults) {
   std::filesystem::copy_file(BATTEN_DATA_DIR "/../../../shipped/library/Generic.da6", folder_ + "Generic.da6",
                              std::filesystem::copy_options::overwrite_existing);
@@ -155,11 +210,25 @@ TEST_F(Battens, AJobNotSetChecksTheShippedSystemsDefaults) {
   EXPECT_EQ(c->spacing, "1200");
   ASSERT_EQ(c->read_batten_record(), RTNORM);
   ASSERT_TRUE(c->calculate_section());
-  EXPECT_DOUBLE_EQ(c->mb, 0.9 * 550 * 22206 / 20);
+  EXPECT_NEAR(c->mb_sagging, 293840, 0.01 * 293840);
+  EXPECT_NEAR(c->mb_hogging, 253119, 0.01 * 253119);
   c->on_export_txt();
   c->on_print_report();
   EXPECT_NE(log().find("alert Sorry...No Batten Check to Export: press Do Check first..."), std::string::npos) << log();
   EXPECT_NE(log().find("alert Sorry...No Batten Check to Print: press Do Check first..."), std::string::npos) << log();
+  const struct {
+    const char *span, *status;
+    bool moment;
+  } spans[] = {{"1200", "Strength = Failed", true}, {"600", "Strength = Passed", false}};
+  for (const auto& k : spans) {
+    c->span = k.span;
+    c->show_values();
+    c->on_do_check();
+    EXPECT_EQ(c->strength_status, k.status) << k.span;
+    if (!k.moment) continue;
+    const double l = 1200, w = 1.25 * std::fabs(c->dead_load) + 0.675 * 0.00981;
+    EXPECT_NEAR(c->max_sagging, 13 * 1650 * l / 64 + w * l * l / 16, 50) << k.span;
+  }
 }
 
 // A job without battens or loadings whose system holds no defaults of its roof load: each is said
@@ -175,16 +244,16 @@ TEST_F(Battens, NoBattensOrLoadsOfTheJobOrItsSystem) {
 }
 
 // "Do Check", then "Export Txt": the report as a golden text. Combination 1 puts 1.1 kN at the
-// middle of the first of two 900 spans: 23 P L^3 / 1536 EI = 3.0323 mm there, and the battens'
-// own weight (0.408 kg/m, 0.0040 N/mm) w L^4 / 192 EI = 0.0035 mm more. The wind of combination 6
+// middle of the first of two 900 spans: 23 P L^3 / 1536 EI = 2.7037 mm there, and the battens'
+// own weight (0.675 kg/m, 0.0066 N/mm) w L^4 / 192 EI = 0.0051 mm more. The wind of combination 6
 // grows with the spacing: 1200 x (0.9 + 0.2) x 35^2 x 6e-7 = 0.9702 N/mm.
 TEST_F(Battens, TheCheckAndItsExportedReport) {
   const std::string out = folder_ + "report.txt";
   script(out + "\n");  // the file prompt
   driver_.OnModal("zt_roof_batten_check", [&](gui::TFormDriver& u) {
     u.Click(zt_roof_batten_check::kDoCheck);
-    EXPECT_EQ(u["1006"].Text(), "-3.0");
-    EXPECT_EQ(u["1092"].Caption(), "Strength = Passed");
+    EXPECT_EQ(u["1006"].Text(), "-2.7");
+    EXPECT_EQ(u["1092"].Caption(), "Strength = Failed");  // 309 kN mm sagging, above 293.8
     EXPECT_EQ(u["1093"].Caption(), "Service = Passed");
     u.ClickMenu("276");
     u.Click(zt_roof_batten_check::kCancel);
@@ -196,7 +265,7 @@ TEST_F(Battens, TheCheckAndItsExportedReport) {
   const std::size_t date = text.find(format_current_date());
   ASSERT_NE(date, std::string::npos) << text;
   text.replace(date, 10, "DD-MM-YYYY");
-  const double ei = 200000.0 * 19800, l = 900, w = 0.408 * 0.00981;
+  const double ei = 200000.0 * 22206, l = 900, w = 0.675 * 0.00981;
   const double expected = 23 * 1100 * l * l * l / (1536 * ei) + w * l * l * l * l / (192 * ei);
   const std::size_t table = text.find("Nodal Results for Combination No.1\r\n");
   ASSERT_NE(table, std::string::npos) << text;

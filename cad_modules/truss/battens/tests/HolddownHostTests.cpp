@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "common/tests/cadhost_runner.h"
@@ -17,6 +19,13 @@ std::string dir() {
   return folder;
 }
 
+std::string read_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
 std::string python(const std::string& args) {
   return testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/holddown_plan.py " + args + " 2>&1");
 }
@@ -24,10 +33,17 @@ std::string python(const std::string& args) {
 class Holddown : public private_registry_test {
  protected:
   Holddown() : private_registry_test(dir(), "config-") {}
-  cadhost_run run(const std::string& name, const std::string& code, const std::string& script) {
+  // The run on the fixture system, with `from` replaced by `to` in it where given.
+  cadhost_run run(const std::string& name, const std::string& code, const std::string& script,
+                  const std::string& from = {}, const std::string& to = {}) {
     std::filesystem::create_directories(dir() + "/c/zeltwall/library");
-    std::filesystem::copy_file(MV_TEST_DATA_DIR "/Generic.da6", dir() + "/c/zeltwall/library/Generic.da6",
-                               std::filesystem::copy_options::overwrite_existing);
+    std::string system = read_text(MV_TEST_DATA_DIR "/Generic.da6");
+    if (!from.empty()) {
+      const std::size_t at = system.find(from);
+      EXPECT_NE(at, std::string::npos) << from;
+      if (at != std::string::npos) system.replace(at, from.size(), to);
+    }
+    std::ofstream(dir() + "/c/zeltwall/library/Generic.da6", std::ios::binary | std::ios::trunc) << system;
     const std::string in = dir() + "/" + name + "-in.dxf";
     python("make '" + in + "' '" + code + "'");
     cadhost_request r;
@@ -67,4 +83,25 @@ TEST_F(Holddown, ACodeOfNoKnownFamilyDrawsNothing) {
   EXPECT_NE(r.log.find("alert Sorry...No Batten Holddown Rule for the Design Code"), std::string::npos) << r.log;
   EXPECT_NE(r.log.find("alert Sorry...Insufficient Data in Data File"), std::string::npos) << r.log;
   EXPECT_EQ(python("read '" + r.saved + "'"), "");
+}
+
+// The batten check reads its system file by the one number rule of the truss commands: a letter in
+// a batten's Ixx (read as 222 it checked another batten), its thickness or a batten default is
+// refused naming the file and the line, the dialog does not open and the run fails.
+TEST_F(Holddown, TheBattenCheckRefusesADamagedSystemFile) {
+  const struct {
+    const char *name, *from, *to, *said;
+  } cases[] = {
+      {"tbe-ixx", "550 22206 86.0", "550 222O6 86.0", "line 5: the Ixx of the batten \"TS40\" section"},
+      {"tbe-thickness", "20 0.55 550 22206", "20 0.5S 550 22206", "line 5: the thickness of the batten \"TS40\""},
+      {"tbe-default", "[BATTEN LIBRARY]\n",
+       "[BATTEN LIBRARY]\nBATTEN_DEFAULT SHEET \"TS40\" \"TS40\" 6100 200 6100 200 9OO 1200 None 6100 200 EOL\n",
+       "line 5: field 8 of the BATTEN_DEFAULT record (\"9OO\") is no number"},
+  };
+  for (const auto& k : cases) {
+    const cadhost_run r = run(k.name, "AS/NZS 4600:2005-N", "tbe\n", k.from, k.to);
+    EXPECT_EQ(r.exit_code, 1) << k.name << r.transcript;
+    EXPECT_NE(r.log.find("Generic.da6, " + std::string(k.said)), std::string::npos) << k.name << r.log;
+    EXPECT_EQ(r.log.find("dialog zt_roof_batten_check"), std::string::npos) << k.name << r.log;
+  }
 }

@@ -259,6 +259,16 @@ TEST_F(TrussFile, ADamagedSystemFileIsRefusedNamingFileAndLine) {
       {"a batten thickness with a letter",
        intact + "AVAILABLE_BATTEN \"TS40\" \"TS40\" SC12 14 6100 1 2 \"TH 40 40 20 0.5S 550\" 1 SC12 1 SC12 2 ENDB\n",
        ": the thickness of the batten \"TS40\" section (field 8, \"TH 40 40 20 0.5S 550\") is \"0.5S\", not a number"},
+      {"a batten Ixx with a letter O",
+       intact +
+           "AVAILABLE_BATTEN \"TS40\" \"TS40\" SC12 14 6100 1 2 \"TH 40 40 20 0.55 550 222O6 86.0\" 1 SC12 1 ENDB\n",
+       ": the Ixx of the batten \"TS40\" section (field 8, \"TH 40 40 20 0.55 550 222O6 86.0\") is \"222O6\", not a "
+       "number"},
+      {"a batten area with a letter",
+       intact +
+           "AVAILABLE_BATTEN \"TS40\" \"TS40\" SC12 14 6100 1 2 \"TH 40 40 20 0.55 550 22206 86.O\" 1 SC12 1 ENDB\n",
+       ": the area of the batten \"TS40\" section (field 8, \"TH 40 40 20 0.55 550 22206 86.O\") is \"86.O\", not a "
+       "number"},
       {"a batten's longest length in thousands",
        intact + "AVAILABLE_BATTEN \"TS40\" \"TS40\" SC12 14 6.1k 1 2 \"TH 40 40 20 0.55 550\" 1 SC12 1 SC12 2 ENDB\n",
        ": field 5 of the AVAILABLE_BATTEN record (\"6.1k\") is no number"},

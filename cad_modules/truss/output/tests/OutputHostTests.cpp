@@ -111,8 +111,14 @@ TEST_F(TrussOutputHost, ATrussThatDidNotPassReachesNoMachineFileUnlessTheUserSay
     EXPECT_NE(said.find("Truss T2 (sheet 2): Engineering Status = " + shown + "\n"), std::string::npos) << said;
     EXPECT_EQ(said.find("Truss T1 (sheet 1)"), std::string::npos) << said;
     EXPECT_NE(said.find("No machine file was written"), std::string::npos) << said;
-    // The advice names the step that brings the truss's sheet into view for c:tan.
+    // The advice names the step that brings the truss's sheet into view for c:tan, and for a truss
+    // that fails as designed what a designer can change.
     EXPECT_NE(said.find("(T2: view r 2, then tan)"), std::string::npos) << said;
+    const bool fails = std::string(status) == "Failed 269%" || std::string(status) == "Support Failure";
+    EXPECT_EQ(said.find("T2 fails as designed, and again until its design changes: carry its load another way (a "
+                        "girder truss beside it") != std::string::npos,
+              fails)
+        << said;
     EXPECT_FALSE(std::filesystem::exists(cnc(stem + ".csv"))) << status;
   }
   // A truss too short to build is no design to send: it is left out and named, with no question.

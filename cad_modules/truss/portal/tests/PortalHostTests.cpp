@@ -65,6 +65,9 @@ class PortalHost : public private_registry_test {
 TEST_F(PortalHost, BuildDrawsTheBuildingItsBlocksAndSheets) {
   cadhost_run r = run("build", "lch\n<dialog zt_lcset 1009=2000;1010=Oakdale;1012=J-17;1>\n");
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  // A build that succeeds prints no host refusal among its steps (this host turns no UCS to the
+  // isometric view, and is not asked to).
+  EXPECT_EQ(r.transcript.find("ucs: "), std::string::npos) << r.transcript;
   EXPECT_TRUE(std::filesystem::exists(root_ + "/images/zt_lcset-1.png"));
   std::string facts = read(r);
   for (const char* line : {

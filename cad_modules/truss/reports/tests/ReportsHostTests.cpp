@@ -80,8 +80,12 @@ TEST_F(ReportCommands, DesignSummaryAfterAGableLayout) {
   for (std::size_t at = read.find("LWPOLYLINE"); at != std::string::npos; at = read.find("LWPOLYLINE", at + 1))
     ++frames;
   EXPECT_EQ(frames, 1u) << read;
-  for (const char* text : {"TEXT 41 '%%uTruss Design Summary'", "TEXT 41 'System'", "TEXT 41 'Generic'",
-                           "TEXT 41 'W35N'", "TEXT 41 'Truss Pitch'", "TEXT 41 '25.000'"})
+  // The batten spacings of a job whose battens were never set are its system's defaults of the
+  // roof load (the shipped sheet roof's 900 and 1200), as the batten check and settings take them.
+  for (const char* text :
+       {"TEXT 41 '%%uTruss Design Summary'", "TEXT 41 'System'", "TEXT 41 'Generic'", "TEXT 41 'W35N'",
+        "TEXT 41 'Truss Pitch'", "TEXT 41 '25.000'", "TEXT 41 'End Batten Spacing'", "TEXT 41 '900.0000'",
+        "TEXT 41 'Int Batten Spacing'", "TEXT 41 '1200.0000'"})
     EXPECT_NE(read.find(text), std::string::npos) << text << "\n" << read;
   const std::size_t group = read.find("GROUP");
   ASSERT_NE(group, std::string::npos) << read;

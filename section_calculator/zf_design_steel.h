@@ -1,0 +1,16 @@
+// The strengths a design code lets a member of a steel be designed with: the
+// steel's own yield stress and tensile strength, or less where the code holds
+// the steel short of the ductility its rules assume.
+#pragma once
+
+#include <string_view>
+
+struct zf_design_strengths {
+    double fy = 0, fu = 0;
+};
+
+// AS/NZS 4600 (both editions): a steel under 0.9 mm whose tensile strength is
+// below 1.08 times its yield stress (the G550 sheet of battens and
+// claddings) is designed with 0.75 fy, at most 410 MPa, and 0.75 fu, at most
+// 495 MPa. Every other steel, and every other family, keeps fy and fu.
+zf_design_strengths design_strengths(std::string_view design_code, double thickness, double fy, double fu);
