@@ -767,11 +767,17 @@ class Loader : public cadfiles::DxfReceiver {
     const char* own = nullptr;
     for (const auto& [name, marker] : kMarkers)
       if (iequals(table, name)) own = marker;
-    const bool whole = own && markers.size() >= 2 && *markers[0] == "AcDbSymbolTableRecord" && *markers[1] == own;
-    if (!whole)
-      throw DxfError(r.line, "table record " + table + " holds the subclass markers \"" + markers[0]->substr(0, 40) +
-                                 (markers.size() > 1 ? "\", \"" + markers[1]->substr(0, 40) : "") +
-                                 "\" where \"AcDbSymbolTableRecord\", \"" + (own ? own : "") + "\" belong");
+    // Its two only: readers take the groups after a third marker (one given again) for another
+    // subclass's, and lose the record's name.
+    const bool whole = own && markers.size() == 2 && *markers[0] == "AcDbSymbolTableRecord" && *markers[1] == own;
+    if (!whole) {
+      std::string held;
+      for (std::size_t k = 0; k < markers.size() && k < 4; ++k)
+        held += (k ? "\", \"" : "\"") + markers[k]->substr(0, 40);
+      throw DxfError(r.line, "table record " + table + " holds the subclass markers " + held +
+                                 (markers.size() > 4 ? "\" ..." : "\"") + " where \"AcDbSymbolTableRecord\", \"" +
+                                 (own ? own : "") + "\" belong");
+    }
   }
 
   static bool is_standard_table(const std::string& type) {

@@ -351,6 +351,21 @@ TEST(DxfCorpus, DamagedFilesAreRefusedWithTheirLine) {
             {0, "ENDTAB"}}) +
            close,
        "line 15: table record BLOCK_RECORD \"*MODEL_SPACE\" is given twice (lines 9 and 15)"},
+      {"a table record's own marker given twice",
+       dxf({{0, "SECTION"},
+            {2, "TABLES"},
+            {0, "TABLE"},
+            {2, "APPID"},
+            {0, "APPID"},
+            {100, "AcDbSymbolTableRecord"},
+            {100, "AcDbRegAppTableRecord"},
+            {100, "AcDbRegAppTableRecord"},
+            {2, "ACAD"},
+            {70, "0"},
+            {0, "ENDTAB"}}) +
+           close,
+       "line 9: table record APPID holds the subclass markers \"AcDbSymbolTableRecord\", \"AcDbRegAppTableRecord\", "
+       "\"AcDbRegAppTableRecord\" where \"AcDbSymbolTableRecord\", \"AcDbRegAppTableRecord\" belong"},
       {"OBJECTS opening without the root dictionary",
        dxf({{0, "SECTION"}, {2, "OBJECTS"}, {0, "DICTttIONARY"}, {5, "A"}, {0, "DICTIONARY"}, {5, "B"}}) + close,
        "line 5: the OBJECTS section opens with DICTttIONARY where its root DICTIONARY belongs"},
