@@ -698,6 +698,9 @@ class Loader : public cadfiles::DxfReceiver {
         if (!is_standard_table(name))
           throw DxfError(r.line, "TABLE \"" + name.substr(0, 40) + "\" is no table a DXF file has");
         current = name;
+        // Readers find a table by its name as DXF spells it, in capitals.
+        for (Group& g : head.groups)
+          if (g.code == 2 && g.kind == VKind::Str) g.s = name;
         if (!d_.table(name)) {
           SymbolTable table;
           table.name = name;
@@ -902,6 +905,40 @@ class Loader : public cadfiles::DxfReceiver {
     parent_ = kNoObject;
   }
 
+  // A layout holds its plot settings and then its own part, under their two markers (a lost or
+  // damaged first one is put back once the drawing is read). A marker beyond them (one given again:
+  // lines repeated, or two layouts run together) leaves readers to take the groups after it for no
+  // part of a layout, and to lose its block record.
+  static void check_layout_markers(const DxfRecord& r) {
+    std::string held;
+    std::size_t n = 0;
+    for (const DxfPair& p : r.pairs) {
+      if (p.code == 1001) break;
+      if (p.code != 100) continue;
+      if (n < 4) held += (n ? ", \"" : "\"") + p.value.substr(0, 40) + "\"";
+      ++n;
+    }
+    if (n > 2)
+      throw DxfError(r.line, "LAYOUT holds the subclass markers " + held + (n > 4 ? " ..." : "") +
+                                 " where \"AcDbPlotSettings\", \"AcDbLayout\" belong");
+  }
+
+  // An MLINESTYLE's element count (71) is followed by its elements, each opening with its offset
+  // (49) and then its colour (62) and linetype (6): readers take a colour or a linetype after the
+  // count and before any offset for an element that is not there, and refuse the file.
+  static void check_mline_style_elements(const DxfRecord& r) {
+    bool counted = false;
+    for (std::size_t i = 1; i < r.pairs.size(); ++i) {
+      const int code = r.pairs[i].code;
+      if (code == 1001 || (counted && code == 49)) return;
+      if (code == 71) counted = true;
+      if (counted && (code == 62 || code == 6))
+        throw DxfError(r.line + 2 * i, "MLINESTYLE holds group " + std::to_string(code) +
+                                           " after its element count (group 71), before any element's offset "
+                                           "(group 49)");
+    }
+  }
+
   void read_objects(const cadfiles::DxfSection& s) {
     // The section opens with the root dictionary, from which readers find every other object: one
     // whose first object is something else (a damaged type) is refused by them.
@@ -913,6 +950,8 @@ class Loader : public cadfiles::DxfReceiver {
       // turned into one, and written back it would open a block or a table no reader can read.
       for (const char* t : {"BLOCK", "ENDBLK", "TABLE", "ENDTAB"})
         if (iequals(r.type(), t)) throw DxfError(r.line, r.type() + " in the OBJECTS section, where it has no place");
+      if (iequals(r.type(), "LAYOUT")) check_layout_markers(r);
+      if (iequals(r.type(), "MLINESTYLE")) check_mline_style_elements(r);
       std::uint32_t id = add(to_object(r, ObjClass::NonGraphic, &warnings_), r.line);
       d_.nongraphic.push_back(id);
     }

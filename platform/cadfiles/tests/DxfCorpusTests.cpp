@@ -366,6 +366,41 @@ TEST(DxfCorpus, DamagedFilesAreRefusedWithTheirLine) {
            close,
        "line 9: table record APPID holds the subclass markers \"AcDbSymbolTableRecord\", \"AcDbRegAppTableRecord\", "
        "\"AcDbRegAppTableRecord\" where \"AcDbSymbolTableRecord\", \"AcDbRegAppTableRecord\" belong"},
+      {"a layout's marker given again",
+       dxf({{0, "SECTION"},
+            {2, "OBJECTS"},
+            {0, "DICTIONARY"},
+            {5, "C"},
+            {0, "LAYOUT"},
+            {5, "1A"},
+            {100, "AcDbPlotSettings"},
+            {100, "AcDbLayout"},
+            {1, "Model"},
+            {100, "AcDbLayout"},
+            {330, "17"}}) +
+           close,
+       "line 9: LAYOUT holds the subclass markers \"AcDbPlotSettings\", \"AcDbLayout\", \"AcDbLayout\" where "
+       "\"AcDbPlotSettings\", \"AcDbLayout\" belong"},
+      {"an MLINESTYLE's flags taken for its element count",
+       dxf({{0, "SECTION"},
+            {2, "OBJECTS"},
+            {0, "DICTIONARY"},
+            {5, "C"},
+            {0, "MLINESTYLE"},
+            {5, "22"},
+            {100, "AcDbMlineStyle"},
+            {2, "Standard"},
+            {71, "0"},
+            {3, ""},
+            {62, "256"},
+            {51, "90"},
+            {52, "90"},
+            {71, "1"},
+            {49, "0.5"},
+            {62, "256"},
+            {6, "BYLAYER"}}) +
+           close,
+       "line 21: MLINESTYLE holds group 62 after its element count (group 71), before any element's offset"},
       {"OBJECTS opening without the root dictionary",
        dxf({{0, "SECTION"}, {2, "OBJECTS"}, {0, "DICTttIONARY"}, {5, "A"}, {0, "DICTIONARY"}, {5, "B"}}) + close,
        "line 5: the OBJECTS section opens with DICTttIONARY where its root DICTIONARY belongs"},
@@ -479,6 +514,9 @@ TEST(DxfCorpus, OutOfPlaceIsReadWithAWarning) {
       {"layer in the linetype table",
        tables + "0\nTABLE\n2\nLTYPE\n0\nLAYER\n2\nLATE\n70\n0\n0\nENDTAB\n" + close,
        {"line 9: table record LAYER in the LTYPE TABLE, read into the LAYER table"}},
+      {"a table named in small letters",
+       tables + "0\nTABLE\n2\nLayer\n0\nLAYER\n2\nWALLS\n70\n0\n0\nENDTAB\n" + close,
+       {}},
       {"nameless shape-file style",
        tables + "0\nTABLE\n2\nSTYLE\n0\nSTYLE\n2\n\n70\n1\n3\nshapes.shx\n0\nENDTAB\n" + close,
        {}},
@@ -545,6 +583,9 @@ TEST(DxfCorpus, OutOfPlaceIsReadWithAWarning) {
     }
     if (c.name == "layer after its ENDTAB" || c.name == "layer in the linetype table") {
       EXPECT_NE(d->find_record("LAYER", "LATE"), host::kNoObject);
+    }
+    if (c.name == "a table named in small letters") {
+      EXPECT_NE(ezdxf_list(temp("out-of-place-saved.dxf")).find("layer \"WALLS\" owned\n"), std::string::npos);
     }
     if (c.name == "variable after the HEADER") {
       ASSERT_EQ(std::count_if(d->header.begin(), d->header.end(),
