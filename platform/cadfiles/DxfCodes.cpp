@@ -19,9 +19,11 @@ bool integer_fits(int code, std::int64_t v) {
 
 int point_base_code(int code) {
   if (is_point_code(code)) return code;
-  if ((code >= 20 && code <= 28) || (code >= 120 && code <= 122) || code == 220 || (code >= 1020 && code <= 1023))
+  if ((code >= 20 && code <= 28) || (code >= 120 && code <= 122) || (code >= 220 && code <= 223) ||
+      (code >= 1020 && code <= 1023))
     return code - 10;
-  if ((code >= 30 && code <= 37) || (code >= 130 && code <= 132) || code == 230 || (code >= 1030 && code <= 1033))
+  if ((code >= 30 && code <= 37) || (code >= 130 && code <= 132) || (code >= 230 && code <= 233) ||
+      (code >= 1030 && code <= 1033))
     return code - 20;
   return -1;
 }

@@ -79,9 +79,11 @@ bool integer_fits(int code, std::int64_t v);
 
 // The X code of a coordinate triple (10 for 10, 20 and 30), or -1 when the code is no coordinate.
 int point_base_code(int code);
-// True for the X codes of points: 10-18, 110-112, 210, 1010-1013.
+// True for the X codes of points: 10-18, 110-112, 210-213 (an extrusion; a leader's directions and
+// offsets), 1010-1013.
 constexpr bool is_point_code(int code) {
-  return (code >= 10 && code <= 18) || (code >= 110 && code <= 112) || code == 210 || (code >= 1010 && code <= 1013);
+  return (code >= 10 && code <= 18) || (code >= 110 && code <= 112) || (code >= 210 && code <= 213) ||
+         (code >= 1010 && code <= 1013);
 }
 
 namespace detail {

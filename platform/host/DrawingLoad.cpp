@@ -174,6 +174,74 @@ std::size_t xdata_group_count(const DxfRecord& r, std::size_t from) {
   return n;
 }
 
+// An entity whose layout the host knows is written with its own subclass markers, whatever the file
+// held: markers that are not its type's (a damaged name, another type's, AcDbEntity lost) tell of
+// a damaged record, whose groups other readers would file under other subclasses. It is read by
+// its group codes, as before, and the file's reader is told. A record without markers is of the
+// releases before them. A MINSERT is an INSERT with a marker of its own, and some writers give a
+// TEXT one AcDbText only.
+class EntityMarkers {
+ public:
+  explicit EntityMarkers(const EntityType* row) : row_(row && row->known_layout ? row : nullptr) {}
+
+  // A marker of the record, in turn: compared with the one of its place while all match.
+  void see(const DxfPair& p) {
+    if (!row_) return;
+    if (!row_->subclasses_by_flags && !off_) {
+      const char* want = seen_ == 0                         ? "AcDbEntity"
+                         : seen_ <= row_->subclasses.size() ? row_->subclasses[seen_ - 1].name
+                                                            : nullptr;
+      off_ = !want || p.value != want;
+    }
+    ++seen_;
+  }
+
+  // Once the object is read (its flags choose some types' markers).
+  void check(const DxfRecord& r, const DbObject& o, std::vector<std::string>* warnings) const {
+    if (!row_ || !warnings || seen_ == 0) return;
+    if (!row_->subclasses_by_flags && !off_ && seen_ == row_->subclasses.size() + 1) return;
+    if (row_->subclasses_by_flags && matches(r, row_->subclasses_by_flags(o))) return;
+    std::vector<std::string> file, want{"AcDbEntity"};
+    for (const DxfPair& p : r.pairs) {
+      if (p.code == 1001) break;
+      if (p.code == 100) file.push_back(p.value);
+    }
+    for (const Subclass& s : row_->subclasses_by_flags ? row_->subclasses_by_flags(o) : row_->subclasses)
+      want.emplace_back(s.name);
+    if (file == want) return;
+    if (o.type == std::string_view("INSERT") && file == std::vector<std::string>{"AcDbEntity", "AcDbMInsertBlock"})
+      return;
+    if (o.type == std::string_view("TEXT") && file == std::vector<std::string>{"AcDbEntity", "AcDbText"}) return;
+    warnings->push_back(DxfError(r.line, o.type + " holds the subclass markers " + listed(file) + " where " +
+                                             listed(want) + " belong; read by its group codes")
+                            .what());
+  }
+
+ private:
+  // True when the record's markers are AcDbEntity and then those given, in turn.
+  static bool matches(const DxfRecord& r, const Subclasses& own) {
+    std::size_t k = 0;
+    for (const DxfPair& p : r.pairs) {
+      if (p.code == 1001) break;
+      if (p.code != 100) continue;
+      const char* want = k == 0 ? "AcDbEntity" : k <= own.size() ? own[k - 1].name : nullptr;
+      if (!want || p.value != want) return false;
+      ++k;
+    }
+    return k == own.size() + 1;
+  }
+
+  static std::string listed(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "\"" : ", \"") + n.substr(0, 40) + "\"";
+    return out.empty() ? "none" : out;
+  }
+
+  const EntityType* row_;
+  std::size_t seen_ = 0;
+  bool off_ = false;
+};
+
 // warnings: where an empty own handle is noted (the object gets a new handle). type: where the
 // row of an entity's type is put (null for an unknown type and for other objects).
 // made: a list whose room is used again from object to object (null: one of the call's own).
@@ -210,6 +278,7 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
   const bool xrecord = o.type == "XRECORD"sv;
   bool free_data = false;
   bool app_list_open = false;  // a 102 "{NAME" not closed yet
+  EntityMarkers markers(row);
   while (i < r.pairs.size()) {
     const DxfPair& p = r.pairs[i];
     if (p.code == 1001) break;
@@ -261,6 +330,7 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
                                                           : "\"}\" closes no application's list"));
       app_list_open = p.value != "}";
     }
+    if (normalize && p.code == 100) markers.see(p);
     if ((normalize && p.code == 100) || reader.taken(i)) {
       ++i;
       continue;
@@ -299,6 +369,7 @@ DbObject to_object(const DxfRecord& r, ObjClass cls, std::vector<std::string>* w
   }
   if (depth != 0) throw DxfError(r.line, "extended data of " + o.type + ": a list (1002 \"{\") is not closed");
   for (XApp& x : o.xdata) join_long_texts(x.groups);
+  markers.check(r, o, warnings);
   return o;
 }
 
@@ -310,11 +381,13 @@ class EntityBatch : public cadfiles::DxfBatch {
     objects.push_back(to_object(r, ObjClass::Entity, &warnings, &type, &made_));
     types.push_back(type);
     lines.push_back(r.line);
+    warned.push_back(warnings.size());
   }
   std::vector<DbObject> objects;
   std::vector<const EntityType*> types;
   std::vector<std::uint64_t> lines;
   std::vector<std::string> warnings;
+  std::vector<std::size_t> warned;  // the warnings made up to each object, so that they come in file order
 
  private:
   GroupList made_;  // see to_object()
@@ -356,15 +429,18 @@ class Loader : public cadfiles::DxfReceiver {
 
   void take(cadfiles::DxfBatch& b, std::uint64_t bytes_left) override {
     auto& batch = static_cast<EntityBatch&>(b);
-    std::move(batch.warnings.begin(), batch.warnings.end(), std::back_inserter(warnings_));
+    std::size_t told = 0;
     for (std::size_t i = 0; i < batch.objects.size(); ++i) {
       make_room(bytes_left);
+      for (; told < batch.warned[i]; ++told) warnings_.push_back(std::move(batch.warnings[told]));
       place(std::move(batch.objects[i]), batch.types[i], batch.lines[i], -1);
     }
+    for (; told < batch.warnings.size(); ++told) warnings_.push_back(std::move(batch.warnings[told]));
     batch.objects.clear();
     batch.types.clear();
     batch.lines.clear();
     batch.warnings.clear();
+    batch.warned.clear();
   }
 
   void section(cadfiles::DxfSection&& s) override {
@@ -414,6 +490,11 @@ class Loader : public cadfiles::DxfReceiver {
 
  private:
   void warn(std::uint64_t line, const std::string& text) { warnings_.push_back(DxfError(line, text).what()); }
+
+  // Where an object read from this file starts (0 for one made here or before).
+  std::uint64_t line_of(std::uint32_t id) const {
+    return id >= first_ && id - first_ < lines_.size() ? lines_[id - first_] : 0;
+  }
 
   // Names read where 340-349 refer to a record by handle: the record of that name in the table
   // the owner's group means, else the first of the usual tables that has it. A name no record
@@ -617,6 +698,9 @@ class Loader : public cadfiles::DxfReceiver {
         if (!is_standard_table(name))
           throw DxfError(r.line, "TABLE \"" + name.substr(0, 40) + "\" is no table a DXF file has");
         current = name;
+        // Readers find a table by its name as DXF spells it, in capitals.
+        for (Group& g : head.groups)
+          if (g.code == 2 && g.kind == VKind::Str) g.s = name;
         if (!d_.table(name)) {
           SymbolTable table;
           table.name = name;
@@ -650,7 +734,16 @@ class Loader : public cadfiles::DxfReceiver {
         const bool nameless = !name || name->value.find_first_not_of(' ') == std::string::npos;
         if (nameless && !shape_file_style(r)) throw DxfError(r.line, "table record " + t + " without a name (group 2)");
         if (name) check_name(name->value, r.line, "table record " + t);
-        if (name && iequals(t, "BLOCK_RECORD")) check_block_name(name->value, r.line, "table record " + t);
+        if (name && iequals(t, "BLOCK_RECORD")) {
+          check_block_name(name->value, r.line, "table record " + t);
+          // Each block has one record, which its BLOCK and its entities name as their owner: a
+          // second of the name leaves readers to choose, and one that takes the other finds a
+          // model space without its entities.
+          if (auto same = into->index.find(upper(name->value)); !nameless && same != into->index.end())
+            throw DxfError(r.line, "table record " + t + " \"" + name->value.substr(0, 40) +
+                                       "\" is given twice (lines " + std::to_string(line_of(same->second)) + " and " +
+                                       std::to_string(r.line) + ")");
+        }
         std::uint32_t id = add(to_object(r, ObjClass::TableRecord, &warnings_), r.line);
         into->records.push_back(id);
         if (!nameless) d_.index_record(*into, id);
@@ -677,11 +770,17 @@ class Loader : public cadfiles::DxfReceiver {
     const char* own = nullptr;
     for (const auto& [name, marker] : kMarkers)
       if (iequals(table, name)) own = marker;
-    const bool whole = own && markers.size() >= 2 && *markers[0] == "AcDbSymbolTableRecord" && *markers[1] == own;
-    if (!whole)
-      throw DxfError(r.line, "table record " + table + " holds the subclass markers \"" + markers[0]->substr(0, 40) +
-                                 (markers.size() > 1 ? "\", \"" + markers[1]->substr(0, 40) : "") +
-                                 "\" where \"AcDbSymbolTableRecord\", \"" + (own ? own : "") + "\" belong");
+    // Its two only: readers take the groups after a third marker (one given again) for another
+    // subclass's, and lose the record's name.
+    const bool whole = own && markers.size() == 2 && *markers[0] == "AcDbSymbolTableRecord" && *markers[1] == own;
+    if (!whole) {
+      std::string held;
+      for (std::size_t k = 0; k < markers.size() && k < 4; ++k)
+        held += (k ? "\", \"" : "\"") + markers[k]->substr(0, 40);
+      throw DxfError(r.line, "table record " + table + " holds the subclass markers " + held +
+                                 (markers.size() > 4 ? "\" ..." : "\"") + " where \"AcDbSymbolTableRecord\", \"" +
+                                 (own ? own : "") + "\" belong");
+    }
   }
 
   static bool is_standard_table(const std::string& type) {
@@ -766,7 +865,24 @@ class Loader : public cadfiles::DxfReceiver {
   // t: the row of the entity's type (null when unknown).
   void place(DbObject&& o, const EntityType* t, std::uint64_t line, std::int32_t block) {
     using namespace std::string_view_literals;
+    // The structure of the tables and blocks has no place among the entities: a block or a table
+    // opened or closed there is a damaged file, and read as entities they would stand in model
+    // space (or in the block) as objects no reader draws.
+    for (const char* s : {"BLOCK", "ENDBLK", "TABLE", "ENDTAB"})
+      if (o.type == std::string_view(s))
+        throw DxfError(line,
+                       o.type +
+                           (block < 0 ? " in the ENTITIES section"
+                                      : " inside the definition of block \"" +
+                                            d_.blocks[static_cast<std::size_t>(block)].name.substr(0, 40) + "\"") +
+                           ", where it has no place");
     bool sub = parent_ != kNoObject && t && t->sub_entity;
+    // A SEQEND ends the vertices of a POLYLINE or the attributes of an INSERT: one that ends none
+    // holds nothing, and written back it would stand alone as an entity of its own.
+    if (!sub && o.type == "SEQEND"sv) {
+      warn(line, "SEQEND that ends no POLYLINE or INSERT, left out");
+      return;
+    }
     if (!sub) end_sequence(block);
     if (sub) o.parent = parent_;
     bool ends = sub && o.type == "SEQEND"sv;
@@ -789,12 +905,53 @@ class Loader : public cadfiles::DxfReceiver {
     parent_ = kNoObject;
   }
 
+  // A layout holds its plot settings and then its own part, under their two markers (a lost or
+  // damaged first one is put back once the drawing is read). A marker beyond them (one given again:
+  // lines repeated, or two layouts run together) leaves readers to take the groups after it for no
+  // part of a layout, and to lose its block record.
+  static void check_layout_markers(const DxfRecord& r) {
+    std::string held;
+    std::size_t n = 0;
+    for (const DxfPair& p : r.pairs) {
+      if (p.code == 1001) break;
+      if (p.code != 100) continue;
+      if (n < 4) held += (n ? ", \"" : "\"") + p.value.substr(0, 40) + "\"";
+      ++n;
+    }
+    if (n > 2)
+      throw DxfError(r.line, "LAYOUT holds the subclass markers " + held + (n > 4 ? " ..." : "") +
+                                 " where \"AcDbPlotSettings\", \"AcDbLayout\" belong");
+  }
+
+  // An MLINESTYLE's element count (71) is followed by its elements, each opening with its offset
+  // (49) and then its colour (62) and linetype (6): readers take a colour or a linetype after the
+  // count and before any offset for an element that is not there, and refuse the file.
+  static void check_mline_style_elements(const DxfRecord& r) {
+    bool counted = false;
+    for (std::size_t i = 1; i < r.pairs.size(); ++i) {
+      const int code = r.pairs[i].code;
+      if (code == 1001 || (counted && code == 49)) return;
+      if (code == 71) counted = true;
+      if (counted && (code == 62 || code == 6))
+        throw DxfError(r.line + 2 * i, "MLINESTYLE holds group " + std::to_string(code) +
+                                           " after its element count (group 71), before any element's offset "
+                                           "(group 49)");
+    }
+  }
+
   void read_objects(const cadfiles::DxfSection& s) {
+    // The section opens with the root dictionary, from which readers find every other object: one
+    // whose first object is something else (a damaged type) is refused by them.
+    if (!s.records.empty() && !iequals(s.records[0].type(), "DICTIONARY"))
+      throw DxfError(s.records[0].line, "the OBJECTS section opens with " + s.records[0].type().substr(0, 40) +
+                                            " where its root DICTIONARY belongs");
     for (const DxfRecord& r : s.records) {
       // The structure of the tables and blocks has no place among the objects: a damaged type
       // turned into one, and written back it would open a block or a table no reader can read.
       for (const char* t : {"BLOCK", "ENDBLK", "TABLE", "ENDTAB"})
         if (iequals(r.type(), t)) throw DxfError(r.line, r.type() + " in the OBJECTS section, where it has no place");
+      if (iequals(r.type(), "LAYOUT")) check_layout_markers(r);
+      if (iequals(r.type(), "MLINESTYLE")) check_mline_style_elements(r);
       std::uint32_t id = add(to_object(r, ObjClass::NonGraphic, &warnings_), r.line);
       d_.nongraphic.push_back(id);
     }

@@ -21,10 +21,42 @@ constexpr std::uint8_t Signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A,
 // Nesting deeper than this only occurs in a damaged or hostile file.
 constexpr int MaxDepth = 256;
 
+// The reader's own checks of a damaged file (an assertion on a sector beyond the file's end, say)
+// are the library's words on standard error, ahead of the refusal the caller words itself. While
+// this thread parses a file they are counted instead, and make the file one that is corrupt;
+// anything else the library says goes where it always went.
+thread_local int* LibraryComplaints = nullptr;
+
+void OnLibraryMessage(const gchar* Domain, GLogLevelFlags Level, const gchar* Message, gpointer) {
+  if (LibraryComplaints && (Level & G_LOG_LEVEL_CRITICAL)) {
+    ++*LibraryComplaints;
+    return;
+  }
+  g_log_default_handler(Domain, Level, Message, nullptr);
+}
+
 void InitGsf() {
   static std::once_flag once;
-  std::call_once(once, [] { gsf_init(); });
+  std::call_once(once, [] {
+    gsf_init();
+    const auto levels = GLogLevelFlags(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION);
+    for (const char* domain : {"libgsf", "libgsf:msole"}) g_log_set_handler(domain, levels, OnLibraryMessage, nullptr);
+  });
 }
+
+// Counts what the library says on this thread while it lives.
+class LibraryComplaintsCounted {
+ public:
+  LibraryComplaintsCounted() : FOuter(LibraryComplaints) { LibraryComplaints = &FCount; }
+  ~LibraryComplaintsCounted() { LibraryComplaints = FOuter; }
+  LibraryComplaintsCounted(const LibraryComplaintsCounted&) = delete;
+  LibraryComplaintsCounted& operator=(const LibraryComplaintsCounted&) = delete;
+  int Count() const { return FCount; }
+
+ private:
+  int* FOuter;
+  int FCount = 0;
+};
 
 // Owns one GObject reference.
 template <typename T>
@@ -179,8 +211,8 @@ Status StatusFromErrno(int err, Status otherwise) {
     case ENOTDIR: return E_PathNotFound;
     case EACCES:
     case EPERM:
-    case EROFS:
     case EISDIR: return E_AccessDenied;
+    case EROFS: return E_WriteProtect;
     case ENOSPC:
     case EDQUOT:
     case EFBIG: return E_MediumFull;
@@ -202,6 +234,7 @@ Status ParseCompoundFile(const std::vector<std::uint8_t>& bytes, NodePtr& root) 
   root.reset();
   if (bytes.size() < sizeof Signature || std::memcmp(bytes.data(), Signature, sizeof Signature) != 0)
     return E_InvalidHeader;
+  LibraryComplaintsCounted complaints;
   GRef<GsfInput> mem(gsf_input_memory_new(bytes.data(), static_cast<gsf_off_t>(bytes.size()), FALSE));
   GErr err;
   GRef<GsfInfile> ole(gsf_infile_msole_new(mem.p, &err.e));
@@ -213,6 +246,8 @@ Status ParseCompoundFile(const std::vector<std::uint8_t>& bytes, NodePtr& root) 
   LoadState st;
   st.fileSize = bytes.size();
   if (Status s = LoadChildren(ole.p, *tree, st, 0); s != S_Ok) return s;
+  // A check of the library's that failed means a part of the file could not be read as it claims.
+  if (complaints.Count() != 0) return E_DocfileCorrupt;
   root = tree;
   return S_Ok;
 }

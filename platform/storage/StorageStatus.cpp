@@ -12,6 +12,7 @@ std::string StatusText(Status s) {
     case 0x0006: return "The handle is invalid.";
     case 0x0008: return "Not enough memory resources are available to process this command.";
     case 0x0012: return "There are no more files.";
+    case 0x0013: return "The media is write protected (a read-only file system).";
     case 0x001D: return "The system cannot write to the specified device.";
     case 0x001E: return "The system cannot read from the specified device.";
     case 0x0020: return "The process cannot access the file because it is being used by another process.";

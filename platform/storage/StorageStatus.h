@@ -22,6 +22,7 @@ constexpr Status E_AccessDenied = 0x80030005;
 constexpr Status E_InvalidHandle = 0x80030006;
 constexpr Status E_InsufficientMemory = 0x80030008;
 constexpr Status E_NoMoreFiles = 0x80030012;
+constexpr Status E_WriteProtect = 0x80030013;  // a read-only file system
 constexpr Status E_WriteFault = 0x8003001D;
 constexpr Status E_ReadFault = 0x8003001E;
 constexpr Status E_ShareViolation = 0x80030020;

@@ -293,8 +293,9 @@ TEST(DxfCorpus, DamagedFilesAreRefusedWithTheirLine) {
       {"header point between sections without its Y", open + "0\nENDSEC\n9\n$PLIMMAX\n10\n420\n0\nEOF\n",
        "line 11: header variable $PLIMMAX holds a point without its Y (group 20)"},
       {"XRECORD point without its Y",
-       "0\nSECTION\n2\nOBJECTS\n0\nXRECORD\n5\n2A\n100\nAcDbXrecord\n102\nOp\n10\n1.5\n40\n2\n" + close,
-       "line 13: group 10 of XRECORD holds a point without its Y (group 20)"},
+       "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n0\nXRECORD\n5\n2A\n100\nAcDbXrecord\n102\nOp\n10\n1.5\n40\n2\n" +
+           close,
+       "line 17: group 10 of XRECORD holds a point without its Y (group 20)"},
       {"unknown record outside a TABLE", "0\nSECTION\n2\nTABLES\n0\nWIDGET\n2\nA\n" + close,
        "line 5: table record WIDGET outside a TABLE"},
       {"name in an owner's place", open + "0\nLINE\n330\nStandard\n" + close,
@@ -324,6 +325,85 @@ TEST(DxfCorpus, DamagedFilesAreRefusedWithTheirLine) {
        "line 8: group code 62 expects a 16-bit integer"},
       {"32-bit with 64 bits", open + "0\nLWPOLYLINE\n90\n4294967296\n" + close,
        "line 8: group code 90 expects a 32-bit integer"},
+      // The structure of tables and blocks among the entities (or a block inside a block), and
+      // a block's record given twice: read, they would stand in the drawing as entities no reader
+      // draws, or leave other readers a model space without its entities.
+      {"TABLE among the entities", open + "0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nX\n70\n0\n0\nENDTAB\n" + line + close,
+       "line 5: TABLE in the ENTITIES section, where it has no place"},
+      {"BLOCK among the entities", open + "0\nBLOCK\n2\nZ\n" + line + "0\nENDBLK\n" + close,
+       "line 5: BLOCK in the ENTITIES section, where it has no place"},
+      {"ENDBLK among the entities", open + line + "0\nENDBLK\n" + close,
+       "line 17: ENDBLK in the ENTITIES section, where it has no place"},
+      {"BLOCK inside a block",
+       dxf({{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {2, "A"}, {0, "BLOCK"}, {2, "B"}, {0, "ENDBLK"}}) + close,
+       "line 9: BLOCK inside the definition of block \"A\", where it has no place"},
+      {"the model space's block record twice",
+       dxf({{0, "SECTION"},
+            {2, "TABLES"},
+            {0, "TABLE"},
+            {2, "BLOCK_RECORD"},
+            {0, "BLOCK_RECORD"},
+            {5, "1F"},
+            {2, "*Model_Space"},
+            {0, "BLOCK_RECORD"},
+            {5, "20"},
+            {2, "*MODEL_SPACE"},
+            {0, "ENDTAB"}}) +
+           close,
+       "line 15: table record BLOCK_RECORD \"*MODEL_SPACE\" is given twice (lines 9 and 15)"},
+      {"a table record's own marker given twice",
+       dxf({{0, "SECTION"},
+            {2, "TABLES"},
+            {0, "TABLE"},
+            {2, "APPID"},
+            {0, "APPID"},
+            {100, "AcDbSymbolTableRecord"},
+            {100, "AcDbRegAppTableRecord"},
+            {100, "AcDbRegAppTableRecord"},
+            {2, "ACAD"},
+            {70, "0"},
+            {0, "ENDTAB"}}) +
+           close,
+       "line 9: table record APPID holds the subclass markers \"AcDbSymbolTableRecord\", \"AcDbRegAppTableRecord\", "
+       "\"AcDbRegAppTableRecord\" where \"AcDbSymbolTableRecord\", \"AcDbRegAppTableRecord\" belong"},
+      {"a layout's marker given again",
+       dxf({{0, "SECTION"},
+            {2, "OBJECTS"},
+            {0, "DICTIONARY"},
+            {5, "C"},
+            {0, "LAYOUT"},
+            {5, "1A"},
+            {100, "AcDbPlotSettings"},
+            {100, "AcDbLayout"},
+            {1, "Model"},
+            {100, "AcDbLayout"},
+            {330, "17"}}) +
+           close,
+       "line 9: LAYOUT holds the subclass markers \"AcDbPlotSettings\", \"AcDbLayout\", \"AcDbLayout\" where "
+       "\"AcDbPlotSettings\", \"AcDbLayout\" belong"},
+      {"an MLINESTYLE's flags taken for its element count",
+       dxf({{0, "SECTION"},
+            {2, "OBJECTS"},
+            {0, "DICTIONARY"},
+            {5, "C"},
+            {0, "MLINESTYLE"},
+            {5, "22"},
+            {100, "AcDbMlineStyle"},
+            {2, "Standard"},
+            {71, "0"},
+            {3, ""},
+            {62, "256"},
+            {51, "90"},
+            {52, "90"},
+            {71, "1"},
+            {49, "0.5"},
+            {62, "256"},
+            {6, "BYLAYER"}}) +
+           close,
+       "line 21: MLINESTYLE holds group 62 after its element count (group 71), before any element's offset"},
+      {"OBJECTS opening without the root dictionary",
+       dxf({{0, "SECTION"}, {2, "OBJECTS"}, {0, "DICTttIONARY"}, {5, "A"}, {0, "DICTIONARY"}, {5, "B"}}) + close,
+       "line 5: the OBJECTS section opens with DICTttIONARY where its root DICTIONARY belongs"},
       {"block in itself",
        dxf({{0, "SECTION"},
             {2, "BLOCKS"},
@@ -411,6 +491,12 @@ TEST(DxfCorpus, OutOfPlaceIsReadWithAWarning) {
   const std::string close = "0\nENDSEC\n0\nEOF\n";
   const std::string tables = "0\nSECTION\n2\nTABLES\n";
   const std::string style = "0\nTABLE\n2\nSTYLE\n0\nSTYLE\n5\n11\n2\nNotes\n70\n0\n0\nENDTAB\n";
+  const std::string line = "0\nLINE\n8\n0\n10\n1\n20\n2\n11\n3\n21\n4\n";
+  // A LINE with the two markers given ("" for one left out).
+  const auto marked = [](const std::string& common, const std::string& own) {
+    return "0\nLINE\n" + (common.empty() ? "" : "100\n" + common + "\n") + "8\n0\n100\n" + own +
+           "\n10\n1\n20\n2\n11\n3\n21\n4\n";
+  };
   struct Case {
     std::string name, text;
     std::vector<std::string> warnings;
@@ -428,6 +514,9 @@ TEST(DxfCorpus, OutOfPlaceIsReadWithAWarning) {
       {"layer in the linetype table",
        tables + "0\nTABLE\n2\nLTYPE\n0\nLAYER\n2\nLATE\n70\n0\n0\nENDTAB\n" + close,
        {"line 9: table record LAYER in the LTYPE TABLE, read into the LAYER table"}},
+      {"a table named in small letters",
+       tables + "0\nTABLE\n2\nLayer\n0\nLAYER\n2\nWALLS\n70\n0\n0\nENDTAB\n" + close,
+       {}},
       {"nameless shape-file style",
        tables + "0\nTABLE\n2\nSTYLE\n0\nSTYLE\n2\n\n70\n1\n3\nshapes.shx\n0\nENDTAB\n" + close,
        {}},
@@ -440,6 +529,29 @@ TEST(DxfCorpus, OutOfPlaceIsReadWithAWarning) {
       {"variable after the HEADER",
        "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n1\n0\nENDSEC\n9\n$INSUNITS\n70\n4\n" + tables + close,
        {"line 11: header variable $INSUNITS outside the HEADER section, read into it"}},
+      // A SEQEND that ends no sequence holds nothing; a known entity's subclass markers that are
+      // not its own are read by the group codes (and written right), with a word.
+      {"SEQEND ending nothing",
+       "0\nSECTION\n2\nENTITIES\n" + line + "0\nSEQEND\n8\n0\n" + close,
+       {"line 17: SEQEND that ends no POLYLINE or INSERT, left out"}},
+      {"LINE's own marker damaged",
+       "0\nSECTION\n2\nENTITIES\n" + marked("AcDbEntity", "AcDbLinx") + close,
+       {"line 5: LINE holds the subclass markers \"AcDbEntity\", \"AcDbLinx\" where \"AcDbEntity\", \"AcDbLine\" "
+        "belong; read by its group codes"}},
+      {"LINE with a CIRCLE's marker",
+       "0\nSECTION\n2\nENTITIES\n" + marked("AcDbEntity", "AcDbCircle") + close,
+       {"line 5: LINE holds the subclass markers \"AcDbEntity\", \"AcDbCircle\" where \"AcDbEntity\", \"AcDbLine\" "
+        "belong; read by its group codes"}},
+      {"LINE without AcDbEntity",
+       "0\nSECTION\n2\nENTITIES\n" + marked("", "AcDbLine") + close,
+       {"line 5: LINE holds the subclass markers \"AcDbLine\" where \"AcDbEntity\", \"AcDbLine\" belong; read by "
+        "its group codes"}},
+      {"MINSERT and a TEXT of one AcDbText, as writers give them",
+       "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+       "0\nINSERT\n100\nAcDbEntity\n8\n0\n100\nAcDbMInsertBlock\n2\nB\n10\n0\n20\n0\n70\n2\n71\n2\n44\n5\n45\n5\n"
+       "0\nTEXT\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n0\n20\n0\n40\n2.5\n1\nT\n" +
+           close,
+       {}},
       {"ENDSEC twice after ENTITIES, a variable between",
        "0\nSECTION\n2\nENTITIES\n0\nLINE\n0\nENDSEC\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n0\nEOF\n",
        {"line 9: header variable $INSUNITS outside the HEADER section, read into it",
@@ -457,6 +569,13 @@ TEST(DxfCorpus, OutOfPlaceIsReadWithAWarning) {
       const std::string listing = ezdxf_list(temp("out-of-place-saved.dxf"));
       EXPECT_NE(listing.find("errors 0\n"), std::string::npos) << listing;
     }
+    if (c.name.find("SEQEND") != std::string::npos || c.name.find("LINE") != std::string::npos) {
+      // The line as it was written, and nothing else in model space.
+      const std::string listing = ezdxf_list(temp("out-of-place-saved.dxf"));
+      EXPECT_NE(listing.find(" LINE 0\nline "), std::string::npos) << listing;
+      EXPECT_NE(listing.find(" (1.0,2.0,0.0) (3.0,4.0,0.0)\n"), std::string::npos) << listing;
+      EXPECT_EQ(listing.find("SEQEND"), std::string::npos) << listing;
+    }
     if (c.name == "text style by name") {
       const host::DbObject& dim = d->obj(d->find_record("DIMSTYLE", "D"));
       ASSERT_NE(host::find_group(dim.groups, 340), nullptr);
@@ -464,6 +583,9 @@ TEST(DxfCorpus, OutOfPlaceIsReadWithAWarning) {
     }
     if (c.name == "layer after its ENDTAB" || c.name == "layer in the linetype table") {
       EXPECT_NE(d->find_record("LAYER", "LATE"), host::kNoObject);
+    }
+    if (c.name == "a table named in small letters") {
+      EXPECT_NE(ezdxf_list(temp("out-of-place-saved.dxf")).find("layer \"WALLS\" owned\n"), std::string::npos);
     }
     if (c.name == "variable after the HEADER") {
       ASSERT_EQ(std::count_if(d->header.begin(), d->header.end(),

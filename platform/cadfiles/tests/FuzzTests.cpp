@@ -131,6 +131,10 @@ TEST(DxfFuzz, DamageThatOtherReadersRefuseIsRefusedOrSavedReadably) {
       {"the entities' section renamed", changed("  2\nENTITIES\n", "  2\nEN((((TITIES\n")},
       {"an application's list not closed", changed("102\n{ACAD_REACTORS\n330\nE\n102\n}\n", "102\n{ACA\n330\nE\n")},
       {"a layout's plot settings marker damaged", changed("100\nAcDbPlotSettings\n", "100\nAcDbPlxtSettings\n")},
+      // Other readers take 211 to 213 for the X of a point, as a leader's directions are.
+      {"a real of an object turned into the X of a point without its Y",
+       changed("143\n0.03937007874\n", "211\n0.03937007874\n")},
+      {"the root dictionary renamed", changed("  0\nDICTIONARY\n", "  0\nDICTttIONARY\n")},
       {"an entity's layer name with a NUL",
        changed("AcDbEntity\n  8\n0\n100\nAcDbLine\n",
                "AcDbEntity\n  8\n0" + std::string(1, '\0') + "x\n100\nAcDbLine\n")},

@@ -3,6 +3,10 @@
 #include "testing/RunCommand.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -503,13 +507,60 @@ TEST_F(StorageTest, DamagedAndForeignFilesAreRefused) {
       {"header-only.mvp", S_Ok, E_DocfileCorrupt}, {"cut.mvp", S_Ok, E_DocfileCorrupt},
       {"badfat.mvp", S_Ok, E_DocfileCorrupt},
   };
+  // The refusal is the caller's to word: the compound-file library's own checks of a damaged file
+  // say nothing on standard error ahead of it.
+  ::testing::internal::CaptureStderr();
   for (const auto& c : cases) {
     EXPECT_EQ(IsStorageFile(File(c.file)), c.isStorage) << c.file;
     StoragePtr r;
     EXPECT_EQ(OpenRoot(File(c.file), Access::Read, Share::DenyWrite, false, r), c.open) << c.file;
     EXPECT_FALSE(r);
   }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_NE(StatusText(E_DocfileCorrupt).find("corrupt"), std::string::npos);
+}
+
+// A folder on a file system mounted read-only is told as that, not as a right refused: the user
+// who reads "Access is denied." looks for the rights of a folder they may well have.
+TEST_F(StorageTest, AReadOnlyFileSystemIsToldAsSuch) {
+  {
+    StoragePtr r = Create("kept.mvp");
+    Put(*r, "Info", Pattern(100, 3));
+  }
+  // A child of its own mount namespace (a user namespace too where the test is not privileged)
+  // mounts the folder read-only over itself; its exit code is the number of checks that failed.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0) {
+      const uid_t uid = ::getuid();
+      const gid_t gid = ::getgid();
+      if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) ::_exit(100);
+      std::ofstream("/proc/self/setgroups") << "deny";
+      std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+      std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+    }
+    // Nothing mounted here may reach the namespace of the tests.
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(100);
+    if (::mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        ::mount(nullptr, dir.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+      ::_exit(100);
+    int failed = 0;
+    StoragePtr r;
+    failed += CreateRoot(File("new.mvp"), Access::ReadWrite, Share::Exclusive, false, r) != E_WriteProtect;
+    failed += CreateRoot(File("kept.mvp"), Access::ReadWrite, Share::Exclusive, true, r) != E_WriteProtect;
+    failed += OpenRoot(File("kept.mvp"), Access::ReadWrite, Share::Exclusive, false, r) != E_WriteProtect;
+    failed += OpenRoot(File("kept.mvp"), Access::Read, Share::DenyWrite, false, r) != S_Ok;
+    ::_exit(failed);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 100) GTEST_SKIP() << "no mount namespace may be made here to mount a folder read-only";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "checks failed on the read-only file system";
+  EXPECT_EQ(StatusText(E_WriteProtect), "The media is write protected (a read-only file system).");
+  EXPECT_EQ(StatusFromErrno(EROFS, E_WriteFault), E_WriteProtect);
+  EXPECT_EQ(StatusFromErrno(EACCES, E_WriteFault), E_AccessDenied);
 }
 
 TEST_F(StorageTest, ConvertKeepsOldContentInContentsStream) {
