@@ -2,6 +2,8 @@
 
 #include "Plotwell/Commands/CmdCADView.h"
 #include "Plotwell/Entities.h"
+#include "Plotwell/Primitives.h"
+#include "Roof/AutoTruss.h"
 #include "framing/Frame.h"
 #include "framing/FrameDisplay.h"
 #include "framing/Script.h"
@@ -13,6 +15,7 @@
 #include "scripting/ScriptManager.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -83,6 +86,9 @@ void TAutoBuildCommand::BuildSelected() {
   // A frame whose sticks came in through automation (an XML import) has no builder script to
   // run: it keeps its sticks, and the user learns why and how to build it.
   std::vector<std::string> imported;
+  // A truss the roof leaves no room for a heel stops nothing: the others are built, and every
+  // such truss is told once, with the heel it needs and where that is set.
+  std::vector<std::pair<std::string, double>> unborne;
   for (std::size_t i = 0; i < selected.size(); ++i) {
     TFrame* frame = FrameOf(selected[i]);
     if (!frame) continue;
@@ -91,10 +97,24 @@ void TAutoBuildCommand::BuildSelected() {
       continue;
     }
     if (progress) progress->Step(FormatText("%s - %s", {gui::Translate("Building"), frame->FullName()}), int(i));
-    frame->Build();
+    try {
+      frame->Build();
+    } catch (const ETrussCannotBear& E) {
+      unborne.emplace_back(E.FrameName, E.HeelNeeded);
+      continue;
+    }
     frame->SetStatus(TBuildStatus::bsPreProcessed);
   }
   if (AppState().ScriptManager) AppState().ScriptManager->CloseScript();
+  if (!unborne.empty()) {
+    std::string text = WrapText(
+        gui::Translate("These trusses were not built: the roof stands too low over their walls for a heel. Each "
+                       "needs the roof at least as high above its wall as given here: raise the Pitching Elevation "
+                       "in the properties of the roof faces over it (Set Defaults there sets it for the faces made "
+                       "next)."));
+    for (const auto& [name, need] : unborne) text += "\r\n   " + name + ": " + FormatFixed(need, 0);
+    ShowUserMessage(text, TMessageKind::Error);
+  }
   if (imported.empty()) return;
   std::string text =
       WrapText(gui::Translate("These frames keep the sticks they were imported with: no builder script "

@@ -32,6 +32,10 @@ namespace {
 constexpr double kDeg = 180 / std::numbers::pi;
 // How far past End Clearance a heel's chord may stop and the heel still bear whole.
 constexpr double kBearingSlack = 0.5;
+// Where a roof's height over the walls is set: on the faces there, and for faces still to come.
+constexpr const char* kRaiseThePitchingElevation =
+    " above the wall: raise the Pitching Elevation in the properties of the roof faces over it (Set "
+    "Defaults there sets it for the faces made next).";
 
 double DirDeg(const RPoint2D& From, const RPoint2D& To) {
   double a = std::atan2(To.Y - From.Y, To.X - From.X) * kDeg;
@@ -925,11 +929,12 @@ class TBuilder {
       const double cosPitch = run > 0 ? run / far.P.DistanceTo(up.P) : 1;
       const double need = std::ceil((bottom ? bottom->Width() : FWidth) +
                                     (top ? top->Width() : FWidth) / std::max(cosPitch, 0.01) + 2 * clearance);
-      throw std::runtime_error(FName + ": the truss does not bear on the wall at its " + (h.Start ? "start" : "end") +
-                               ": its chords stop " + FormatFixed(gap, 1) + " short of its end, as the roof stands " +
-                               FormatFixed(up.P.Y - c.P.Y, 1) +
-                               " above the wall there. A heel needs the roof at least " + FormatFixed(need, 0) +
-                               " above the wall: raise the roof faces' Pitching Elevation.");
+      throw ETrussCannotBear(FName, need,
+                             FName + ": the truss does not bear on the wall at its " + (h.Start ? "start" : "end") +
+                                 ": its chords stop " + FormatFixed(gap, 1) + " short of its end, as the roof stands " +
+                                 FormatFixed(up.P.Y - c.P.Y, 1) +
+                                 " above the wall there. A heel needs the roof at least " + FormatFixed(need, 0) +
+                                 kRaiseThePitchingElevation);
     }
   }
 

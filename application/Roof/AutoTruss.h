@@ -11,6 +11,8 @@
 #include "Plotwell/Primitives.h"
 
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 
 class IFrameDisplay;
 class TEntities;
@@ -47,6 +49,17 @@ class IAutoTrussHost {
 
  protected:
   ~IAutoTrussHost() = default;
+};
+
+// A truss refused because the roof stands too low over a wall for its heel: the frame's name and
+// the height above the wall the roof needs there, for a build of many trusses to tell them all
+// at once.
+class ETrussCannotBear : public std::runtime_error {
+ public:
+  ETrussCannotBear(std::string Frame, double Need, const std::string& Message)
+      : std::runtime_error(Message), FrameName(std::move(Frame)), HeelNeeded(Need) {}
+  std::string FrameName;
+  double HeelNeeded;
 };
 
 class TAutoTrussBuilder {

@@ -5,10 +5,12 @@
 #include "Plotwell/Polygon.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <exception>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <stdexcept>
 #include <vector>
@@ -206,63 +208,102 @@ struct TRoofSkeletonMaker::TWork {
   }
 
   // Two lines that go straight on through a point where no other line ends are one line: with
-  // no line between the pieces of an eave, the ridge they reach runs on through where it was. The
-  // ends are sorted along x once, so that only the ends at one point are compared (every pair of
-  // lines on every outline cost more than the roof itself from some fifty corners up); the line
-  // of a run that comes first keeps its place and its direction and reaches the run's far ends.
+  // no line between the pieces of an eave, the ridge they reach runs on through where it was.
+  // Lines are taken in order, each joined on with the first later line that goes straight on
+  // from one of its ends, again from its new end, until none does. The lines' ends are found by
+  // where they lie (a grid of cells far wider than the points' tolerance), so each line looks only
+  // at the ends near its own, not at every other line.
   void JoinStraightOn() {
     std::vector<std::pair<RPoint2D, RPoint2D>> l;
     for (TObject* o : *ReturnLines) {
       auto* line = static_cast<TLine2D*>(o);
       l.push_back({line->StartPoint()->CoordToPoint(), line->EndPoint()->CoordToPoint()});
     }
-    const std::size_t n = l.size();
-    auto end_point = [&](std::size_t e) -> const RPoint2D& { return e % 2 ? l[e / 2].second : l[e / 2].first; };
-    std::vector<std::size_t> order(2 * n);
-    for (std::size_t e = 0; e < order.size(); ++e) order[e] = e;
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return end_point(a).X < end_point(b).X; });
-    // The one other end at an end's point, where exactly two lines end there and go straight on.
-    std::vector<std::size_t> joined_to(2 * n, SIZE_MAX);
-    constexpr double kReach = 1e-9;  // beyond every difference SamePoint rounds away
+    // Every end once; a joined line takes over the far end of the line it swallows, whose point
+    // stays where it was, so the grid never changes, only who owns an end.
+    struct TEnd {
+      RPoint2D P;
+      std::size_t Line;
+      bool Alive = true;
+    };
+    std::vector<TEnd> ends;
+    std::vector<std::array<std::size_t, 2>> endOf(l.size());  // a line's first and second end
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      endOf[i] = {ends.size(), ends.size() + 1};
+      ends.push_back({l[i].first, i});
+      ends.push_back({l[i].second, i});
+    }
+    // The cells: points one apart (under 1e-10) lie in one cell or in neighbouring ones. Where the
+    // ends lie too far apart (or not at all) for cells, they all share one.
+    constexpr double kCell = 1e-6;
+    double ox = kNever, oy = kNever, ex = -kNever, ey = -kNever;
+    for (const TEnd& e : ends) {
+      ox = std::min(ox, e.P.X), ex = std::max(ex, e.P.X);
+      oy = std::min(oy, e.P.Y), ey = std::max(ey, e.P.Y);
+    }
+    const bool cells =
+        std::isfinite(ex - ox) && std::isfinite(ey - oy) && (ex - ox) / kCell < 1e15 && (ey - oy) / kCell < 1e15;
+    const auto cellOf = [&](const RPoint2D& P) -> std::pair<std::int64_t, std::int64_t> {
+      if (!cells || !std::isfinite(P.X) || !std::isfinite(P.Y)) return {0, 0};
+      return {std::int64_t(std::floor((P.X - ox) / kCell)), std::int64_t(std::floor((P.Y - oy) / kCell))};
+    };
+    std::map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>> grid;
+    for (std::size_t k = 0; k < ends.size(); ++k) grid[cellOf(ends[k].P)].push_back(k);
+    // The live ends in the cells around P.
+    const auto near = [&](const RPoint2D& P, auto&& Each) {
+      const auto [cx, cy] = cellOf(P);
+      const int reach = cells ? 1 : 0;
+      for (std::int64_t x = cx - reach; x <= cx + reach; ++x)
+        for (std::int64_t y = cy - reach; y <= cy + reach; ++y)
+          if (auto it = grid.find({x, y}); it != grid.end())
+            for (std::size_t k : it->second)
+              if (ends[k].Alive) Each(k);
+    };
+    std::vector<bool> gone(l.size(), false);
     bool joined = false;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-      const std::size_t e = order[k];
-      const RPoint2D& a = end_point(e);
-      std::size_t count = 0, other = SIZE_MAX;
-      for (std::size_t m = k; m-- > 0 && a.X - end_point(order[m]).X <= kReach;)
-        if (SamePoint(end_point(order[m]), a)) ++count, other = order[m];
-      for (std::size_t m = k + 1; m < order.size() && end_point(order[m]).X - a.X <= kReach; ++m)
-        if (SamePoint(end_point(order[m]), a)) ++count, other = order[m];
-      if (count != 1 || other / 2 == e / 2) continue;
-      const RPoint2D& b = end_point(other);
-      const RPoint2D& ai = end_point(e ^ 1);
-      const RPoint2D& bj = end_point(other ^ 1);
-      const RPoint2D u = a - ai, v = bj - b;
-      if (std::fabs(Cross(u, v)) > 1e-9 * std::hypot(u.X, u.Y) * std::hypot(v.X, v.Y) || Dot(u, v) <= 0) continue;
-      joined_to[e] = other;
-      joined = true;
+    std::vector<std::size_t> later;
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      if (gone[i]) continue;
+      for (bool again = true; again;) {
+        again = false;
+        // The later lines with an end at one of i's, in order.
+        later.clear();
+        for (const RPoint2D& p : {l[i].first, l[i].second})
+          near(p, [&](std::size_t k) {
+            if (ends[k].Line > i) later.push_back(ends[k].Line);
+          });
+        std::sort(later.begin(), later.end());
+        later.erase(std::unique(later.begin(), later.end()), later.end());
+        for (std::size_t j : later) {
+          for (int flip = 0; flip < 4 && !again; ++flip) {
+            RPoint2D& a = flip & 1 ? l[i].first : l[i].second;  // i's end at the meeting
+            RPoint2D& b = flip & 2 ? l[j].second : l[j].first;  // j's end at the meeting
+            if (!SamePoint(a, b)) continue;
+            const RPoint2D& ai = flip & 1 ? l[i].second : l[i].first;
+            const RPoint2D& bj = flip & 2 ? l[j].first : l[j].second;
+            const RPoint2D u = a - ai, v = bj - b;
+            if (std::fabs(Cross(u, v)) > 1e-9 * std::hypot(u.X, u.Y) * std::hypot(v.X, v.Y) || Dot(u, v) <= 0) continue;
+            int count = 0;
+            near(a, [&](std::size_t k) { count += SamePoint(ends[k].P, a); });
+            if (count != 2) continue;
+            // i now runs on to j's far end.
+            const std::size_t ia = endOf[i][flip & 1 ? 0 : 1];
+            const std::size_t jb = endOf[j][flip & 2 ? 1 : 0], jfar = endOf[j][flip & 2 ? 0 : 1];
+            ends[ia].Alive = ends[jb].Alive = false;
+            ends[jfar].Line = i;
+            endOf[i][flip & 1 ? 0 : 1] = jfar;
+            a = bj;
+            gone[j] = true;
+            joined = again = true;
+          }
+          if (again) break;
+        }
+      }
     }
     if (!joined) return;
-    // Each run from its first line: out through each end to the run's far end there.
-    std::vector<bool> taken(n, false);
-    std::vector<std::pair<RPoint2D, RPoint2D>> runs;
-    for (std::size_t i = 0; i < n; ++i) {
-      if (taken[i]) continue;
-      taken[i] = true;
-      auto far_end = [&](std::size_t e) {
-        while (joined_to[e] != SIZE_MAX && joined_to[joined_to[e]] == e && !taken[joined_to[e] / 2]) {
-          const std::size_t next = joined_to[e] ^ 1;  // the far end of the line joined there
-          taken[next / 2] = true;
-          e = next;
-        }
-        return end_point(e);
-      };
-      const RPoint2D first = far_end(2 * i), second = far_end(2 * i + 1);
-      runs.push_back({first, second});
-    }
     ReturnLines = std::make_unique<TDCollection>(10, 10);
-    for (const auto& [p, q] : runs) ReturnLines->Insert(std::make_unique<TLine2D>(p, q));
+    for (std::size_t i = 0; i < l.size(); ++i)
+      if (!gone[i]) ReturnLines->Insert(std::make_unique<TLine2D>(l[i].first, l[i].second));
   }
 
   // The vertex ends at At and leaves the wavefront.

@@ -3,7 +3,9 @@
 #include <exception>
 #include <string>
 
+#include "Roof/AutoTruss.h"
 #include "ScriptInterface.h"
+#include "ScriptManager.h"
 #include "automation/AutomationError.h"
 #include "automation/VariantConvert.h"
 #include "config/EnvironmentOptions.h"
@@ -32,6 +34,10 @@ automation::NativeClass::Handler Guard(Body Fn) {
       Fn(Me(Self), A, R);
     } catch (const automation::AutomationError&) {
       throw;
+    } catch (const ETrussCannotBear& E) {
+      HandOverRefusal(std::current_exception(), E.what());
+      throw automation::AutomationError(automation::err::ObjectErrorBase, automation::utf8ToUtf16(E.what()),
+                                        u"CADInterface");
     } catch (const std::exception& E) {
       throw automation::AutomationError(automation::err::ObjectErrorBase, automation::utf8ToUtf16(E.what()),
                                         u"CADInterface");

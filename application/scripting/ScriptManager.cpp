@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 using automation::Variant;
@@ -328,6 +329,30 @@ automation::DispId TScriptManager::GetDispID(automation::Dispatch& Disp, std::st
   return id;
 }
 
+namespace {
+
+struct TRefusal {
+  std::exception_ptr Error;
+  std::string Text;
+};
+
+TRefusal& PendingRefusal() {
+  static TRefusal R;
+  return R;
+}
+
+// The refusal handed over, when the script failed with its text; none is kept either way.
+std::exception_ptr TakeRefusal(const std::string& Description) {
+  TRefusal r = std::exchange(PendingRefusal(), TRefusal{});
+  return r.Error && r.Text == Description ? r.Error : nullptr;
+}
+
+}  // namespace
+
+void HandOverRefusal(std::exception_ptr Refusal, std::string Text) {
+  PendingRefusal() = {std::move(Refusal), std::move(Text)};
+}
+
 void TScriptManager::ScriptFailed(const std::exception& E) {
   if (const auto* p = dynamic_cast<const vbscript::PositionedError*>(&E)) {
     vbscript::ScriptError e;
@@ -359,8 +384,12 @@ Variant TScriptManager::Call(automation::Dispatch& Disp, std::string_view Name, 
       stopped = true;
     }
   } catch (const vbscript::PositionedError& e) {
+    if (std::exception_ptr refusal = TakeRefusal(automation::utf16ToUtf8(e.description())))
+      std::rethrow_exception(refusal);
     ScriptFailed(e);
   }
+  // A refusal the script itself got past is no longer anyone's.
+  TakeRefusal({});
   if (stopped) ScriptStopped();
   return result;
 }

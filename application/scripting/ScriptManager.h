@@ -8,6 +8,7 @@
 #include "automation/Dispatch.h"
 #include "project/ProjectObject.h"
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <span>
@@ -30,6 +31,12 @@ struct TScriptMember {
 using TMemberList = std::vector<TScriptMember>;
 // Whether the list holds the name (letter case ignored, as the language does).
 bool HasMember(const TMemberList& List, std::string_view Name);
+
+// A refusal of the model that a member raised under a script, handed over as the member raises
+// its automation error with the same text: when the script's call fails with that error, the call
+// raises the refusal itself, for the build that ran the script to tell as it stands rather than
+// as the script's failure at a line of its text.
+void HandOverRefusal(std::exception_ptr Refusal, std::string Text);
 
 // Sorts text lines (ordinal order of their bytes).
 void SortTStrings(std::vector<std::string>& Lines);

@@ -629,13 +629,16 @@ TEST_F(AutoTrussTest, TrussThatCannotBearIsRefused) {
   try {
     Iface->AutoTruss(10000, 10000, 0, 0);
     ADD_FAILURE() << "no error";
-  } catch (const std::runtime_error& E) {
+  } catch (const ETrussCannotBear& E) {
+    EXPECT_EQ(E.FrameName, Truss->GetFrame()->FullName());
+    EXPECT_EQ(E.HeelNeeded, 93);
     // At 30 degrees a 41 chord fits under the roof 41 / tan 30 in, and End Clearance more.
     EXPECT_EQ(std::string(E.what()), Truss->GetFrame()->FullName() +
                                          ": the truss does not bear on the wall at its start: its chords stop 75.0 "
                                          "short of its end, as the roof stands 0.0 above the wall there. A heel "
-                                         "needs the roof at least 93 above the wall: raise the roof faces' "
-                                         "Pitching Elevation.");
+                                         "needs the roof at least 93 above the wall: raise the Pitching "
+                                         "Elevation in the properties of the roof faces over it (Set Defaults "
+                                         "there sets it for the faces made next).");
   }
   EXPECT_EQ(Iface->ExtendCode, TExtendCode::ecNull);
   // Given the heel it names, it bears.

@@ -3,6 +3,8 @@
 #include "CommandsFixture.h"
 
 #include "Commands/AutoBuildCommands.h"
+#include "Plotwell/Polygon.h"
+#include "Roof/RoofFace.h"
 #include "framing/PlatesStuds.h"
 #include "framing/Script.h"
 #include "scripting/ScriptManager.h"
@@ -182,4 +184,51 @@ TEST_F(AutoBuildTest, ImportedFramesKeepTheirSticksAndTheUserLearnsWhy) {
   EXPECT_EQ(drawn->GetFrame()->Status(), TBuildStatus::bsPreProcessed);
   EXPECT_GT(Sticks(*drawn->GetFrame()), 2);
   EXPECT_EQ(Progress.Lines.back(), "close");
+}
+
+// A roof standing on the walls' lines (its faces' Pitching Elevation left at 0) leaves the trusses
+// under it no room for a heel. Auto Build builds the other frames and tells every such truss in
+// one error, with the height the roof needs over the wall and where that is set; the script's
+// position in its text and its properties are no part of it.
+TEST_F(AutoBuildTest, TrussesWithNoRoomForAHeelAreToldTogetherWhileTheOthersBuild) {
+  auto face = [&](const std::vector<RPoint2D>& Pts) {
+    TPolygon outline("Outline", false, std::make_unique<TCoord2D>(Pts[0]));
+    for (std::size_t i = 1; i < Pts.size(); ++i) outline.AddVertex(std::make_unique<TCoord2D>(Pts[i]));
+    outline.CalculateParameters();
+    InsertEntity(Plan->Drawing(), std::make_unique<TRoofFace>(outline, 30, 0, 0));
+  };
+  face({{0, -1000}, {0, 3000}, {3000, 3000}, {3000, -1000}});
+  face({{6000, 3000}, {6000, -1000}, {3000, -1000}, {3000, 3000}});
+  std::vector<TWallObject*> trusses;
+  for (const auto& [name, y] : {std::pair{"Ts1", 0.0}, std::pair{"Ts2", 1200.0}}) {
+    auto* t = static_cast<TWallObject*>(
+        InsertEntity(Plan->Drawing(),
+                     std::make_unique<TWallObject>(name, 2, Config.get(), nullptr, RPoint2D{6000, y}, RPoint2D{0, y})));
+    t->GetFrame()->Script = std::make_unique<TScript>("Truss");
+    trusses.push_back(t);
+  }
+  TWallObject* wall = Wall({0, 5000}, {3000, 5000}, "A");
+  wall->GetFrame()->Script = std::make_unique<TScript>("Wall");
+  auto& build = Register<TAutoBuildCommand>(*View);
+  services.Expect("These trusses were not built");
+  RunOn(build, {trusses[0], wall, trusses[1]});
+
+  ASSERT_EQ(services.Shown.size(), 1u);
+  EXPECT_EQ(services.Shown[0].Kind, TMessageKind::Error);
+  const std::string& said = services.Shown[0].Text;
+  std::string flat;  // the text as one line, as it was before it was wrapped
+  for (char c : said)
+    if (c != '\r') flat += c == '\n' ? ' ' : c;
+  for (const char* where : {"Pitching Elevation in the properties of the roof faces", "Set Defaults"})
+    EXPECT_NE(flat.find(where), std::string::npos) << where << " in " << said;
+  EXPECT_EQ(said.find("Line:"), std::string::npos) << said;
+  // At 30 degrees the 41 chords need 41 + 41 / cos 30 and End Clearance (2) at either side: 93.
+  const std::string list =
+      "\r\n   " + trusses[0]->GetFrame()->FullName() + ": 93\r\n   " + trusses[1]->GetFrame()->FullName() + ": 93";
+  ASSERT_GE(said.size(), list.size());
+  EXPECT_EQ(said.substr(said.size() - list.size()), list) << said;
+  for (TWallObject* t : trusses) EXPECT_EQ(t->GetFrame()->Status(), TBuildStatus::bsUnbuilt);
+  EXPECT_EQ(wall->GetFrame()->Status(), TBuildStatus::bsPreProcessed);
+  EXPECT_EQ(Progress.Lines.back(), "close");
+  EXPECT_EQ(View->ActiveCommand(), nullptr);
 }

@@ -257,6 +257,49 @@ class TReturnTaker : public QObject {
   QLineEdit* FName;
 };
 
+// The save dialog takes the name field's text as typed: a path, full or in the folder shown, is the
+// file chosen. Left to itself the dialog reads a full path through the entries of its list that
+// the text's folders select as it is typed, and takes the first of them (the root folder) for a
+// folder to go to, so that Save does nothing. A folder typed is gone to, as Qt does; a file whose
+// folder does not exist is refused, saying so, with the dialog left open.
+class TSaveFileDialog final : public QFileDialog {
+ public:
+  TSaveFileDialog(QWidget* Parent, bool OverwritePrompt) : QFileDialog(Parent), FOverwritePrompt(OverwritePrompt) {}
+  // The file chosen, once accepted.
+  QString Chosen;
+
+  void accept() override {
+    auto* name = findChild<QLineEdit*>("fileNameEdit");
+    const QString text = name ? name->text().trimmed() : QString();
+    if (acceptMode() != AcceptSave || text.isEmpty()) return QFileDialog::accept();
+    QString path = QDir::cleanPath(QDir::isAbsolutePath(text) ? text : directory().absoluteFilePath(text));
+    QFileInfo info(path);
+    if (info.isDir()) {
+      setDirectory(info.absoluteFilePath());
+      name->clear();
+      return;
+    }
+    if (!QFileInfo(info.absolutePath()).isDir()) {
+      QMessageBox::warning(
+          this, windowTitle(),
+          Q(Translate("The folder \"%1\" does not exist: the file cannot be saved there.")).arg(info.absolutePath()));
+      return;
+    }
+    if (info.suffix().isEmpty() && !defaultSuffix().isEmpty()) path += "." + defaultSuffix();
+    info = QFileInfo(path);
+    if (info.exists() && FOverwritePrompt &&
+        QMessageBox::warning(this, windowTitle(),
+                             Q(Translate("\"%1\" already exists. Do you want to replace it?")).arg(info.fileName()),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+      return;
+    Chosen = path;
+    QDialog::accept();
+  }
+
+ private:
+  bool FOverwritePrompt;
+};
+
 class TQtBackend final : public IBackend {
  public:
   std::unique_ptr<IFormView> CreateView(TForm& form) override { return std::make_unique<TQtFormView>(form); }
@@ -332,12 +375,14 @@ class TQtBackend final : public IBackend {
   }
 
   bool FileDialog(TFileRequest& r) override {
-    QFileDialog d(QApplication::activeWindow());
+    TSaveFileDialog d(QApplication::activeWindow(), r.OverwritePrompt);
     SetUpFileDialog(d, r);
     const QStringList filters = d.nameFilters();
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
+    if (d.exec() != QDialog::Accepted) return false;
+    const QStringList files = r.Save && !d.Chosen.isEmpty() ? QStringList{d.Chosen} : d.selectedFiles();
+    if (files.isEmpty()) return false;
     r.Files.clear();
-    for (const QString& f : d.selectedFiles()) r.Files.push_back(f.toStdString());
+    for (const QString& f : files) r.Files.push_back(f.toStdString());
     r.FileName = r.Files.front();
     r.FilterIndex = static_cast<int>(filters.indexOf(d.selectedNameFilter())) + 1;
     return true;

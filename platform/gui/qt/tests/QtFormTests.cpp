@@ -913,6 +913,90 @@ TEST_F(QtForms, FolderDialogChoosesTheFolderTyped) {
   std::filesystem::remove_all(here);
 }
 
+// In a save dialog, a full path typed in the name field and Return save there, also in the folder
+// the dialog already shows and while the field's completer lists the files the text matches.
+TEST_F(QtForms, SaveDialogTakesAFullPathTyped) {
+  const std::filesystem::path here =
+      std::filesystem::temp_directory_path() / ("savedialog-" + std::to_string(getpid()));
+  std::filesystem::create_directories(here);
+  std::ofstream(here / "job.mvp") << "x";
+  for (const std::string& typed : {(here / "house.mvp").string(), (here / "house").string(), std::string("shed.mvp")}) {
+    SCOPED_TRACE(typed);
+    bool listed = false;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(name, nullptr);
+      name->selectAll();
+      QTest::keyClicks(name, QString::fromStdString(typed));
+      for (int i = 0; i < 20; ++i) QApplication::processEvents();
+      listed = name->completer() && name->completer()->popup()->isVisible();
+      QTest::keyClick(listed ? name->completer()->popup() : static_cast<QWidget*>(name), Qt::Key_Return);
+      for (int i = 0; i < 20 && QApplication::activeModalWidget() == d; ++i) QApplication::processEvents();
+      if (QApplication::activeModalWidget() == d) d->reject();
+    });
+    TFileRequest r;
+    r.Save = true;
+    r.Filter = "Morvanta Project(*.mvp)|*.mvp";
+    r.DefaultExt = "mvp";
+    r.InitialDir = here.string();
+    r.FileName = "untitled.mvp";
+    EXPECT_TRUE(ExecuteFileDialog(r)) << (listed ? "with" : "without") << " the list";
+    const std::string full = typed.front() == '/' ? typed : (here / typed).string();
+    const std::string want = full.ends_with(".mvp") ? full : full + ".mvp";
+    EXPECT_EQ(r.FileName, want);
+  }
+  std::filesystem::remove_all(here);
+}
+
+// A full path typed into a folder that does not exist is refused, naming the folder; one naming a
+// file there asks before replacing it (No keeps it). Either way the save dialog stays open for
+// another name.
+TEST_F(QtForms, SaveDialogSaysWhyATypedPathIsNotSavedThere) {
+  const std::filesystem::path here =
+      std::filesystem::temp_directory_path() / ("savedialog-refused-" + std::to_string(getpid()));
+  std::filesystem::create_directories(here);
+  std::ofstream(here / "job.mvp") << "kept";
+  const std::filesystem::path missing = here / "no such folder";
+  for (const auto& [typed, told] : {std::pair{missing / "house.mvp", missing.string()},
+                                    std::pair{here / "job.mvp", std::string("\"job.mvp\" already exists")}}) {
+    SCOPED_TRACE(typed.string());
+    QString said;
+    bool stayed = false;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(name, nullptr);
+      name->setText(QString::fromStdString(typed.string()));
+      QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          said = box->text();
+          box->reject();
+        }
+      });
+      QTest::keyClick(name, Qt::Key_Return);
+      for (int i = 0; i < 20; ++i) QApplication::processEvents();
+      stayed = QApplication::activeModalWidget() == d;
+      d->reject();
+    });
+    TFileRequest r;
+    r.Save = true;
+    r.OverwritePrompt = true;
+    r.Filter = "Morvanta Project(*.mvp)|*.mvp";
+    r.DefaultExt = "mvp";
+    r.InitialDir = here.string();
+    EXPECT_FALSE(ExecuteFileDialog(r));
+    EXPECT_TRUE(said.contains(QString::fromStdString(told))) << said.toStdString();
+    EXPECT_TRUE(stayed);
+  }
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  std::ifstream kept(here / "job.mvp");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+  std::filesystem::remove_all(here);
+}
+
 // The open dialog's file list shows every column whole: a file's name, size, type and date each
 // fit their column, with nothing scrolled off to the right.
 TEST_F(QtForms, FileDialogColumnsShowTheirTextsWhole) {
