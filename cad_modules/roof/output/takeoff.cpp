@@ -1,5 +1,6 @@
 #include "roof/output/takeoff.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -248,11 +249,144 @@ bool crosses_run(const std::vector<roof_segment>& edges, const std::vector<zr_re
   return false;
 }
 
+using plane_outline_points = std::vector<std::array<double, 2>>;
+
+double polygon_area(const plane_outline_points& p) {
+  double a = 0;
+  for (std::size_t k = 0, j = p.size() - 1; k < p.size(); j = k++) a += p[j][0] * p[k][1] - p[k][0] * p[j][1];
+  return a / 2;
+}
+
+// The part of `subject` inside the run's convex outline (clipped edge by edge; a plane with a reflex
+// corner may leave edges along the outline, which add no area).
+plane_outline_points clipped_to_run(plane_outline_points subject, const std::vector<roof_segment>& edges) {
+  double cx = 0, cy = 0;
+  for (const roof_segment& e : edges) cx += e.start[0] / 4, cy += e.start[1] / 4;
+  for (const roof_segment& e : edges) {
+    const double dx = e.end[0] - e.start[0], dy = e.end[1] - e.start[1];
+    const double inner = dx * (cy - e.start[1]) - dy * (cx - e.start[0]);
+    auto side = [&](const std::array<double, 2>& p) {
+      const double d = dx * (p[1] - e.start[1]) - dy * (p[0] - e.start[0]);
+      return inner >= 0 ? d : -d;
+    };
+    plane_outline_points out;
+    for (std::size_t k = 0; k < subject.size(); ++k) {
+      const auto& a = subject[k];
+      const auto& b = subject[(k + 1) % subject.size()];
+      const double sa = side(a), sb = side(b);
+      if (sa >= 0) out.push_back(a);
+      if ((sa >= 0) != (sb >= 0)) {
+        const double t = sa / (sa - sb);
+        out.push_back({a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])});
+      }
+    }
+    subject = std::move(out);
+    if (subject.empty()) break;
+  }
+  return subject;
+}
+
+double distance_to_segment(double px, double py, double ax, double ay, double bx, double by) {
+  const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+  const double t = l2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / l2, 0.0, 1.0) : 0.0;
+  return std::hypot(px - ax - t * dx, py - ay - t * dy);
+}
+
 }  // namespace
+
+void zr_reports::read_planes() {
+  planes_.clear();
+  sds_resbuf* filter = sds_buildlist(RTDXF0, "polyline", -3, 1001, "zr_planes", 0);
+  sds_name ss = {0, 0};
+  const int found = sds_ssget("X", nullptr, nullptr, filter, ss);
+  sds_relrb(filter);
+  if (found != RTNORM) return;
+  long count = 0;
+  sds_sslength(ss, &count);
+  for (long i = 0; i < count; ++i) {
+    sds_name mesh;
+    plane_outline p;
+    if (sds_ssname(ss, i, mesh) == RTNORM && read_plane_corners(mesh, p.x, p.y, p.z)) planes_.push_back(std::move(p));
+  }
+  sds_ssfree(ss);
+}
 
 std::string zr_reports::run_note(const sds_name ent) const {
   const std::vector<roof_segment> edges = run_edges(ent);
-  return sheet_run_note(xdata_text(ent, kCutPitchApp), crosses_run(edges, hips_), crosses_run(edges, valleys_));
+  bool hip = crosses_run(edges, hips_), valley = crosses_run(edges, valleys_);
+  // A run is laid on the plane under its middle (as c:rsa cut it). Where its rectangle runs over one
+  // of that plane's sloping edges shared with another plane, its sheets leave their plane there: a
+  // hip where the plane falls away from the edge, a valley where it rises from it. This holds
+  // whether or not the roof lines were drawn.
+  if (edges.size() == 4 && !planes_.empty()) {
+    double mx = 0, my = 0;
+    for (const roof_segment& e : edges) mx += e.start[0] / 4, my += e.start[1] / 4;
+    const plane_outline* own = nullptr;
+    for (const plane_outline& p : planes_) {
+      bool inside = false;
+      for (std::size_t k = 0, j = p.x.size() - 1; k < p.x.size(); j = k++)
+        if ((p.y[k] > my) != (p.y[j] > my) && mx < p.x[k] + (my - p.y[k]) * (p.x[j] - p.x[k]) / (p.y[j] - p.y[k]))
+          inside = !inside;
+      if (inside) {
+        own = &p;
+        break;
+      }
+    }
+    if (own) {
+      const std::size_t n = own->x.size();
+      // The plane's slope in plan (z = a x + b y + c) from its normal.
+      double nx = 0, ny = 0, nz = 0;
+      plane_outline_points corners;
+      for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t j = (k + 1) % n;
+        nx += (own->y[k] - own->y[j]) * (own->z[k] + own->z[j]);
+        ny += (own->z[k] - own->z[j]) * (own->x[k] + own->x[j]);
+        nz += (own->x[k] - own->x[j]) * (own->y[k] + own->y[j]);
+        corners.push_back({own->x[k], own->y[k]});
+      }
+      const double turn = polygon_area(corners) > 0 ? 1 : -1;
+      bool from_planes_hip = false, from_planes_valley = false;
+      for (std::size_t k = 0; k < n && std::abs(nz) > 1e-9; ++k) {
+        const std::size_t j = (k + 1) % n;
+        if (std::abs(own->z[k] - own->z[j]) < 1) continue;  // a level edge: eave, ridge or Dutch foot
+        bool shared = false;
+        for (const plane_outline& other : planes_) {
+          if (&other == own) continue;
+          auto on = [&](double px, double py) {
+            for (std::size_t q = 0, r = other.x.size() - 1; q < other.x.size(); r = q++)
+              if (distance_to_segment(px, py, other.x[r], other.y[r], other.x[q], other.y[q]) < 10) return true;
+            return false;
+          };
+          if (on(own->x[k], own->y[k]) && on(own->x[j], own->y[j])) shared = true;
+        }
+        if (!shared) continue;
+        named_line edge{};
+        edge.line.start[0] = own->x[k], edge.line.start[1] = own->y[k];
+        edge.line.end[0] = own->x[j], edge.line.end[1] = own->y[j];
+        if (!crosses_run(edges, {edge})) continue;
+        // The rise of the plane going from the edge into it.
+        const double dx = own->x[j] - own->x[k], dy = own->y[j] - own->y[k];
+        const double rise = (-nx / nz) * (-dy * turn) + (-ny / nz) * (dx * turn);
+        (rise < 0 ? from_planes_hip : from_planes_valley) = true;
+      }
+      if (from_planes_hip || from_planes_valley) {
+        plane_outline_points outline;
+        for (const roof_segment& e : edges) outline.push_back({e.start[0], e.start[1]});
+        const double beyond = std::abs(polygon_area(outline)) - std::abs(polygon_area(clipped_to_run(corners, edges)));
+        sds_printf(
+            "\nSheet run from %.1f,%.1f leaves its roof plane over the %s: %.2f m2 of it lies beyond the "
+            "plane...\n",
+            edges[0].start[0], edges[0].start[1],
+            from_planes_hip && from_planes_valley ? "hip and valley"
+            : from_planes_hip                     ? "hip"
+                                                  : "valley",
+            beyond / 1e6);
+        hip = hip || from_planes_hip;
+        valley = valley || from_planes_valley;
+      }
+    }
+  }
+  return sheet_run_note(xdata_text(ent, kCutPitchApp), hip, valley);
 }
 
 void zr_reports::add_component_rows(const sds_name ent) {
@@ -285,6 +419,7 @@ void zr_reports::collect_take_off_rows() {
   ridges_ = lines_of("zr_ridge,ridge", false);
   gutters_ = lines_of("zr_gutter", true);
   fascias_ = lines_of("zr_fascia", true);
+  read_planes();
   long count = 0;
   sds_sslength(selection_, &count);
   for (long i = 0; i < count; ++i) {

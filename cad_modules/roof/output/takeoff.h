@@ -54,6 +54,12 @@ class zr_reports {
   void add_drawn(sds_name ss);
 
   std::vector<named_line> hips_, valleys_, barges_, ridges_, gutters_, fascias_;
+  // The roof planes c:r3d made in the drawing: plan corners with their heights, in order.
+  struct plane_outline {
+    std::vector<double> x, y, z;
+  };
+  std::vector<plane_outline> planes_;
+  void read_planes();
 
   int mode_ = kItemised;
   sds_name selection_ = {0, 0};

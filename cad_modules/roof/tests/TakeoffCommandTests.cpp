@@ -86,6 +86,34 @@ TEST_F(TakeoffCommands, ItemisedSummaryInTheBorderCorner) {
             "groups [22]\n");
 }
 
+// An L-shaped hip roof whose planes were made but whose roof lines were never drawn: a run is judged
+// by the plane under its middle, and gets its note where its rectangle runs over one of that plane's
+// hips or valleys; the area it says lies beyond its plane is shapely's rectangle minus plane. A run
+// inside its plane, and one overhanging only its eave, get none.
+TEST_F(TakeoffCommands, RunsLeavingTheirPlaneAreToBeCutOnSiteWithoutRoofLines) {
+  python("make_wing_roof.py", "'" + root_ + "/wing.dxf'");
+  cadhost_run r = run("wing", "ros\n\n30000,0\n", "wing.dxf");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  std::istringstream lines(python("read_wing_roof.py", "'" + r.saved + "'"));
+  const char* over[] = {"hip", "hip", "hip and valley", "hip and valley", "hip", "hip", nullptr, nullptr};
+  std::string line;
+  for (const char* kind : over) {
+    ASSERT_TRUE(std::getline(lines, line));
+    const std::string corner = line.substr(0, line.find(' ')), area = line.substr(line.find(' ') + 1);
+    const std::string said = "Sheet run from " + corner + " leaves its roof plane over the ";
+    if (kind)
+      EXPECT_NE(r.transcript.find(said + kind + ": " + area + " m2 of it lies beyond the plane"), std::string::npos)
+          << corner << " " << area << "\n"
+          << r.transcript;
+    else
+      EXPECT_EQ(r.transcript.find(said), std::string::npos) << corner << "\n" << r.transcript;
+  }
+  std::string rows((std::istreambuf_iterator<char>(lines)), {});
+  EXPECT_EQ(rows,
+            "Corro (40 cut to 45.00 deg, to be cut on site to the hip; 20 cut to 45.00 deg, to be cut on site to the "
+            "hip and valley; 20 cut to 45.00 deg)\n");
+}
+
 // The fixings and parts come from the roof system file: a summary without them would look whole.
 // A file missing, cut inside a line, or without the SFS line the sheets name for their screws is
 // named, no table is drawn and the command fails.
