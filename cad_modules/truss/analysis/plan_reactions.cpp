@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/job_status.h"
 #include "host/sds.h"
 
 namespace {
@@ -70,14 +71,24 @@ int keep_reactions_on_plan_lines(const std::string& label, const std::vector<tru
   if (label.empty()) return 0;
   const std::vector<plan_line> supports = lines_with("support_line");
   int kept = 0;
+  bool changed = false;
   for (const plan_line& l : lines_with("zt_labeled")) {
     std::string own, type;
     if (!get_xdata_text(l.name, own, 1000, "zt_labeled") || own != label ||
         !get_xdata_text(l.name, type, 1000, "zt_ty"))
       continue;
     const std::vector<truss_support_reaction> placed = placed_on(reactions, support_crossings(l, supports));
-    set_xdata_text(l.name, kTrussReactionsApp, format_truss_reactions(placed));
+    const std::string text = format_truss_reactions(placed);
+    std::string before;
+    get_xdata_text(l.name, before, 1000, kTrussReactionsApp);
+    if (text != before) {
+      set_xdata_text(l.name, kTrussReactionsApp, text);
+      changed = true;
+    }
     if (!placed.empty()) ++kept;
   }
+  // New reactions make the walls' imposed loads stale, and the stud and head designs worked from
+  // them: the wall engineering update runs those steps again.
+  if (changed) clear_job_status_flags("1 2 3 4");
   return kept;
 }

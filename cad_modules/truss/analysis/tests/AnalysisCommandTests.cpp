@@ -104,7 +104,8 @@ TEST_F(AnalysisCommands, TanWritesTheInputFileAndLeavesThePassedStatus) {
 // The run keeps each support's reactions on the roof plan's lines of the truss's label, placed at
 // the support lines each crosses (600 in from the eave, whichever way the line runs); a line of
 // another label takes none. The dead load's reactions are the check report's for "1.0G" (its Y
-// Reaction column, N, the members' forces on the node: down negative).
+// Reaction column, N, the members' forces on the node: down negative). The walls' engineering
+// steps worked from the loads are marked to run again.
 TEST_F(AnalysisCommands, TanKeepsTheSupportReactionsOnThePlanLinesOfItsTruss) {
   const std::string path = folder_ + "/plan-in.dxf";
   ASSERT_EQ(python("make '" + path + "' older 2000,8000 1 plan"), "");
@@ -144,6 +145,8 @@ TEST_F(AnalysisCommands, TanKeepsTheSupportReactionsOnThePlanLinesOfItsTruss) {
     }
   }
   EXPECT_EQ(placed, 2);
+  // The walls' loads and the designs worked from them are stale.
+  EXPECT_TRUE(holds(read(r), "layer 0 panel Status 1 0 0 0 0 1 1 EOL\n")) << read(r);
 }
 
 // Supports: one marker gives "Support Failure" in colour 5 (the label marked failed), an empty

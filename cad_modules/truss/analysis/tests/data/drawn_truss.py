@@ -101,6 +101,8 @@ def make(out, model, supports, labels, plan=False):
             p.set_xdata("zt_ty", [(1000, "STD")])
         for x in (20000, 26000):
             msp.add_line((x, 19000), (x, 23000)).set_xdata("support_line", [(1000, "1")])
+        # The wall engineering's steps all up to date.
+        doc.layers.get("0").set_xdata("panel Status", [(1000, "1 1 1 1 1 1 1 EOL")])
     zero = doc.layers.get("0")
     zero.set_xdata("zt_load_SHEET", [(1000, '"AS/NZS 4600:2005-N" SHEET 0.25 0 0.1 0 0.1 2000 20 20 0.9 1 0 1 1 0 0 '
                                               "1 1 0.3 1")])
@@ -129,6 +131,8 @@ def read(path):
     zero = doc.layers.get("0")
     if zero.has_xdata("zt_2007"):
         print("layer 0 zt_2007", " ".join(str(v) for _, v in zero.get_xdata("zt_2007")))
+    if zero.has_xdata("panel Status"):
+        print("layer 0 panel Status", " ".join(str(v) for _, v in zero.get_xdata("panel Status")))
     print("load_text", load_texts)
     print("m_joint", joints)
 
