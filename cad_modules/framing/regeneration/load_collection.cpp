@@ -11,6 +11,7 @@
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_data.h"
+#include "common/records/truss_reactions.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
@@ -62,6 +63,26 @@ void add_member_line(load_update_data& data, const sds_name ent, std::size_t ind
   list.push_back(make_segment(s, e));
 }
 
+// The support reactions the truss module's analysis kept on the line, placed along the line as
+// collected. A record that cannot be read is left out, as for a truss never analysed: the wall
+// then takes the truss's share of the roof loads.
+void collect_analysed_reactions(load_update_data& data, const sds_name ent) {
+  data.truss_analysed.resize(data.trusses.size() - 1);
+  std::vector<load_update_data::analysed_reaction> placed;
+  std::string text;
+  std::vector<truss_support_reaction> reactions;
+  if (get_xdata_text(ent, text, 1000, kTrussReactionsApp) && parse_truss_reactions(text, reactions)) {
+    sds_point s, e;
+    segment_ends(data.trusses.back(), s, e);
+    for (const truss_support_reaction& r : reactions) {
+      sds_point at;
+      point_toward(s, e, r.at / data.unit_factor, at);
+      placed.push_back({at[0], at[1], r.loads});
+    }
+  }
+  data.truss_analysed.push_back(std::move(placed));
+}
+
 bool collect_truss(load_update_data& data, const sds_name ent, std::size_t i) {
   std::string type, wind;
   double level = 0, spacing = 0, pitch = 0;
@@ -78,6 +99,7 @@ bool collect_truss(load_update_data& data, const sds_name ent, std::size_t i) {
   data.truss_labels.push_back(label);
   const double rise = truss_rise(ent, type, pitch, data.unit_factor);
   data.truss_records.push_back(make_truss_record(data, type, wind, spacing, level, pitch, rise));
+  collect_analysed_reactions(data, ent);
   return true;
 }
 

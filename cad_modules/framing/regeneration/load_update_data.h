@@ -47,6 +47,14 @@ struct load_update_data {
   std::vector<load_segment> trusses;
   std::vector<std::string> truss_records;
   std::vector<std::string> truss_labels;  // as collected ("zt_labeled"), before the trusses are cut
+  // Per truss (and each piece it is cut into), the reactions its analysis found at its supports
+  // (the truss module's "zt_reactions"), each at its plan point (mm); empty for a truss not
+  // analysed. A wall it bears on takes the one at the crossing where that exceeds its share.
+  struct analysed_reaction {
+    double x = 0, y = 0;
+    std::array<double, 5> loads{};  // G, Q, Wu, Wd, S (kN)
+  };
+  std::vector<std::vector<analysed_reaction>> truss_analysed;
 
   // The girders, as collected: each carries the trusses that stand on it to the walls at its ends.
   struct girder {

@@ -114,7 +114,26 @@ double junction_share(const load_update_data& data, std::size_t j, const truss_p
   return 1.0;
 }
 
-void load_walls_crossing(load_update_data& data, const truss_piece& p, double length) {
+// The reaction the truss's analysis found at the support nearest X, when one lies within reach of
+// it (the widest wall, and at least 300 mm: a support is marked on the wall's face or its
+// middle), else nullptr.
+const std::array<double, 5>* analysed_reaction_at(const load_update_data& data, std::size_t piece, const sds_point x) {
+  if (piece >= data.truss_analysed.size()) return nullptr;
+  const double reach = std::max(300.0, data.max_wall_width);
+  const std::array<double, 5>* found = nullptr;
+  double best = reach;
+  for (const load_update_data::analysed_reaction& a : data.truss_analysed[piece]) {
+    const sds_point at = {a.x, a.y, 0};
+    const double d = sds_distance(at, x);
+    if (d <= best) {
+      best = d;
+      found = &a.loads;
+    }
+  }
+  return found;
+}
+
+void load_walls_crossing(load_update_data& data, std::size_t piece, const truss_piece& p, double length) {
   for (std::size_t j = 0; j < data.walls.size(); ++j) {
     sds_point p1, p2, x;
     segment_ends(data.walls[j], p1, p2);
@@ -130,10 +149,14 @@ void load_walls_crossing(load_update_data& data, const truss_piece& p, double le
     // Under a girder's end its own share adds to what it brings of the trusses it carries.
     const bool girder = upper(get_record_field(p.record, 0)).find("GIRDER") != std::string::npos &&
                         j < data.girder_end_reactions.size();
+    // Where the truss was analysed, its reaction at this support (more than its share where it
+    // is continuous over an internal support), never less than the share.
+    const std::array<double, 5>* analysed = analysed_reaction_at(data, piece, x);
     std::array<double, 5>& reaction = data.truss_reactions[j];
-    for (int k = 0; k < 5; ++k)
-      reaction[k] =
-          std::max(reaction[k], r(p, k + 2) * length * share * 0.001 + (girder ? data.girder_end_reactions[j][k] : 0));
+    for (int k = 0; k < 5; ++k) {
+      const double own = std::max(r(p, k + 2) * length * 0.001, analysed ? (*analysed)[k] : 0.0) * share;
+      reaction[k] = std::max(reaction[k], own + (girder ? data.girder_end_reactions[j][k] : 0));
+    }
     set_wall_group(data, j, group_with_roof_loads(g, p, loads));
   }
 }
@@ -186,7 +209,7 @@ void load_crossed_walls(load_update_data& data) {
   for (std::size_t i = 0; i < data.trusses.size(); ++i) {
     const truss_piece p = piece_at(data, i);
     const double length = segment_length(data.trusses[i]);
-    load_walls_crossing(data, p, length);
+    load_walls_crossing(data, i, p, length);
     load_crossed_opening(data, p, length);
   }
 }

@@ -15,6 +15,7 @@
 #include "common/views/view_helpers.h"
 #include "host/sds.h"
 #include "truss/analysis/analysis_helpers.h"
+#include "truss/analysis/plan_reactions.h"
 #include "truss/analysis/zt_analise.h"
 #include "truss/analysis/zt_analysis.h"
 #include "truss/analysis/zt_report.h"
@@ -282,6 +283,11 @@ std::string zt_analysis::run_truss_engine(int mode) {
     zt_analise engine;
     analysis_status = engine.RunTrussAnalysis(mode);
     utilisation = engine.worst_utilisation();
+    // The walls under the truss read its reactions from the plan; a run that solved nothing
+    // leaves none there.
+    if (mode != 5)
+      keep_reactions_on_plan_lines(truss_id, analysis_status == "Internal Error" ? std::vector<truss_support_reaction>()
+                                                                                 : engine.support_reactions());
     if (analysis_status != "ERROR") engine.update_joint_texts(*this);
   }
   show_analysis_status();

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "common/records/truss_reactions.h"
 #include "truss/analysis/plane_frame.h"
 
 class zt_analysis;
@@ -55,7 +56,7 @@ struct engine_member {
   double fy = 0, fu = 0, kt = 0, fibre = 0, spare = 0, web_depth = 0, web_thickness = 0;
   double torsion = 0, ro = 0, rx = 0, ry = 0, warping = 0;
   double length = 0, effective_length = 0;
-  double in_plane_length = 0;  // for buckling in the truss plane, between the member's nodes
+  double in_plane_length = 0;                     // for buckling in the truss plane, between the member's nodes
   double nt = 0, mb = 0, vv = 0, ns = 0, nc = 0;  // tension, bending, shear, section and member compression
 };
 
@@ -69,6 +70,13 @@ class zt_analise {
   // report says why and holds no results; nothing is marked in the drawing.
   std::string RunTrussAnalysis(int mode);
   double worst_utilisation() const { return worst_utilisation_; }
+  // After a run, each support's unfactored reactions (kN; G, Q, Wd and S down, Wu the uplift),
+  // at its place from the truss's leftmost node (mm). A case is worked from a combination of it
+  // alone or with G (G from a combination of G alone): its reaction less G's part over its
+  // factor; a case no combination isolates is 0. The members' own weight rides unfactored in
+  // every combination, so G holds it whole and the others are short by (G factor - 1) / factor
+  // of its reaction (a few tens of newtons on a house truss).
+  std::vector<truss_support_reaction> support_reactions();
 
   // 1 when the input holds a truss of at least one node and one member, else 0; false in `error`
   // a text saying why the input is refused (a line too long, a load line missing).

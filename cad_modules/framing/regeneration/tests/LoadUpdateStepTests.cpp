@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/data_records.h"
+#include "common/records/truss_reactions.h"
 #include "common/tests/CommonTestSupport.h"
 #include "framing/regeneration/floor_load_search.h"
 #include "framing/regeneration/load_collection.h"
@@ -134,6 +135,8 @@ TEST_F(LoadUpdateSteps, CollectionLengthensFloorMembersByTheWidestWallSoFarAndLe
   set_xdata_real(truss, "zt_rl", 2400);
   set_xdata_real(truss, "zt_sp", 600);
   set_xdata_real(truss, "zt_pi", 0);
+  // Its analysis's reactions, placed along the line from its start.
+  set_xdata_text(truss, "zt_reactions", "250 1.5 0.5 0.8 0.2 0 1000 1 2 3 4 5");
   sds_name all;
   ASSERT_EQ(sds_ssget("X", nullptr, nullptr, nullptr, all), RTNORM);
   zf_update_load update;
@@ -146,6 +149,13 @@ TEST_F(LoadUpdateSteps, CollectionLengthensFloorMembersByTheWidestWallSoFarAndLe
   EXPECT_TRUE(d.eaves.empty());
   ASSERT_EQ(d.truss_records.size(), 1u);
   EXPECT_EQ(get_record_field(d.truss_records[0], 1), "2400.000000");
+  ASSERT_EQ(d.truss_analysed.size(), 1u);
+  ASSERT_EQ(d.truss_analysed[0].size(), 2u);
+  EXPECT_DOUBLE_EQ(d.truss_analysed[0][0].x, 250);
+  EXPECT_DOUBLE_EQ(d.truss_analysed[0][0].y, 4000);
+  EXPECT_DOUBLE_EQ(d.truss_analysed[0][0].loads[2], 0.8);
+  EXPECT_DOUBLE_EQ(d.truss_analysed[0][1].x, 1000);
+  EXPECT_DOUBLE_EQ(d.truss_analysed[0][1].loads[4], 5);
   long n = 0;
   EXPECT_EQ(sds_sslength(all, &n), RTNORM);  // the caller's set is still there
   EXPECT_EQ(n, 5);
@@ -234,6 +244,39 @@ TEST_F(LoadUpdateSteps, TrussesAreCutMidwayBetweenTheirSupports) {
   d.beam_levels = {2450, 2450, 2500};
   split_trusses_at_supports(d);
   EXPECT_EQ(xs_of(d.trusses), (std::vector<double>{0, 2000, 6000}));
+}
+
+// A truss continuous over a middle wall: two equal spans L = 3 m under w = 1.0 kN/m dead and
+// 0.5 kN/m live put 1.25 wL on the middle support and 0.375 wL on each end (the three-moment
+// equation: M = -wL^2/8 over the middle). The wall under the middle takes that reaction, not the
+// piece between the span midpoints (wL); the end walls keep their share (wL/2), the larger.
+TEST_F(LoadUpdateSteps, AnAnalysedTrussPutsItsReactionOnTheWallsItBearsOn) {
+  const struct {
+    const char* record;
+    double middle_g, middle_q, end_g;
+  } cases[] = {
+      {"0 1.125 0.5625 0 0 0 3000 3.75 1.875 0 0 0 6000 1.125 0.5625 0 0 0", 3.75, 1.875, 1.5},
+      {"", 3.0, 1.5, 1.5},                          // never analysed: the share
+      {"0 1.125 0.5625 0 0", 3.0, 1.5, 1.5},        // not whole supports: read as none
+      {"3400 3.75 1.875 0 0 0", 3.0, 1.5, 1.5},     // 400 off the wall: no support of it
+      {"3250 3.75 1.875 0 0 0", 3.75, 1.875, 1.5},  // marked on the wall's face
+  };
+  for (const auto& c : cases) {
+    load_update_data d;
+    for (double x : {0.0, 3000.0, 6000.0}) add_wall(d, {x, -1000, x, 1000}, "L");
+    add_truss(d, {0, 0, 6000, 0}, "STD");
+    d.truss_analysed.resize(1);
+    std::vector<truss_support_reaction> reactions;
+    if (parse_truss_reactions(c.record, reactions))
+      for (const truss_support_reaction& r : reactions) d.truss_analysed[0].push_back({r.at, 0, r.loads});
+    split_trusses_at_supports(d);
+    ASSERT_EQ(d.truss_analysed.size(), d.trusses.size()) << c.record;
+    transfer_roof_loads(d);
+    EXPECT_NEAR(d.truss_reactions[1][0], c.middle_g, 1e-9) << c.record;
+    EXPECT_NEAR(d.truss_reactions[1][1], c.middle_q, 1e-9) << c.record;
+    EXPECT_NEAR(d.truss_reactions[0][0], c.end_g, 1e-9) << c.record;
+    EXPECT_NEAR(d.truss_reactions[2][0], c.end_g, 1e-9) << c.record;
+  }
 }
 
 TEST_F(LoadUpdateSteps, RoofLoadsOnStructuralWallsAndOpenings) {

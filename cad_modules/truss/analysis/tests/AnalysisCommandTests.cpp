@@ -8,6 +8,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -96,6 +99,54 @@ TEST_F(AnalysisCommands, TanWritesTheInputFileAndLeavesThePassedStatus) {
       << drawing;
   EXPECT_TRUE(holds(drawing, "load_text 1\n")) << drawing;
   EXPECT_FALSE(holds(r.transcript, "zt_onpage_list")) << r.transcript;
+}
+
+// The run keeps each support's reactions on the roof plan's lines of the truss's label, placed at
+// the support lines each crosses (600 in from the eave, whichever way the line runs); a line of
+// another label takes none. The dead load's reactions are the check report's for "1.0G" (its Y
+// Reaction column, N, the members' forces on the node: down negative). The walls' engineering
+// steps worked from the loads are marked to run again.
+TEST_F(AnalysisCommands, TanKeepsTheSupportReactionsOnThePlanLinesOfItsTruss) {
+  const std::string path = folder_ + "/plan-in.dxf";
+  ASSERT_EQ(python("make '" + path + "' older 2000,8000 1 plan"), "");
+  const cadhost_run r = run("tan", "tan\n", path);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  std::vector<double> printed;  // the Y reactions of combination 1, kN down
+  bool first = false;
+  for (const std::string& line : lines_of(temp_file("trusscheck.txt"))) {
+    if (holds(line, "Nodal Results for Load Combinations")) first = !first && printed.empty();
+    if (!first) continue;
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string x; in >> x;) w.push_back(x);
+    if (w.size() == 6 && std::isdigit(static_cast<unsigned char>(w[0][0]))) printed.push_back(-std::stod(w[4]) / 1000);
+  }
+  ASSERT_EQ(printed.size(), 2u) << temp_file("trusscheck.txt");
+  std::vector<std::string> records;
+  for (const std::string& line : lines_of(read(r)))
+    if (line.rfind("  LINE zt_reactions ", 0) == 0) records.push_back(line.substr(20));
+  ASSERT_EQ(records.size(), 2u) << read(r);  // the other label's line takes none
+  int placed = 0;
+  for (const std::string& text : records) {
+    // Six numbers a support: its place along the line, then G, Q, Wu, Wd and S.
+    std::istringstream in(text);
+    std::vector<std::array<double, 6>> kept;
+    for (std::array<double, 6> support;
+         in >> support[0] >> support[1] >> support[2] >> support[3] >> support[4] >> support[5];)
+      kept.push_back(support);
+    ++placed;
+    ASSERT_EQ(kept.size(), 2u) << text;
+    std::sort(kept.begin(), kept.end());
+    EXPECT_NEAR(kept[0][0], 600, 1e-3) << text;
+    EXPECT_NEAR(kept[1][0], 6600, 1e-3) << text;
+    for (int s = 0; s < 2; ++s) {
+      EXPECT_NEAR(kept[s][1], printed[s], 0.001) << text;
+      EXPECT_GT(kept[s][1], 0) << text;
+    }
+  }
+  EXPECT_EQ(placed, 2);
+  // The walls' loads and the designs worked from them are stale.
+  EXPECT_TRUE(holds(read(r), "layer 0 panel Status 1 0 0 0 0 1 1 EOL\n")) << read(r);
 }
 
 // Supports: one marker gives "Support Failure" in colour 5 (the label marked failed), an empty

@@ -624,3 +624,35 @@ TEST_F(MemberChecks, LastTopChordIsMarked) {
   e.mark_top_chord_deflection(false);
   EXPECT_EQ(e.overall_status, "Failed");
 }
+
+// A chord continuous over a middle support, two equal spans L = 3 m, each load case a uniform
+// load w: the three-moment equation gives M = -wL^2/8 over the middle, so 1.25 wL there and
+// 0.375 wL at each end. With G 1.0, Q 0.5, Wu 0.8 up and Wd 0.3 kN/m put in as the combinations
+// carry them, the unfactored reactions come back out of the factored runs.
+TEST_F(AnalysisRun, SupportReactionsOfEachLoadCaseFromTheFactoredCombinations) {
+  const node_def nodes[] = {{0, 0, "FFR"}, {1500, 0, "RRR"}, {3000, 0, "RFR"}, {4500, 0, "RRR"}, {6000, 0, "RFR"}};
+  const char* const combinations[] = {"1.0G", "1.2G + 1.5Q", "0.9G + Wu", "1.2G + Wd"};
+  const double w[] = {-1.0, -1.2 * 1.0 - 1.5 * 0.5, -0.9 * 1.0 + 0.8, -1.2 * 1.0 - 0.3};  // N/mm, down negative
+  std::vector<std::string> lines = {"\"T2\" \"N2-SHEET\"", design_line("AS/NZS 4600:2005-N"), "5 4 4 1 0"};
+  for (const char* c : combinations) lines.push_back(c);
+  for (int i = 0; i < 5; ++i)
+    lines.push_back(std::to_string(i + 1) + " " + std::to_string(nodes[i].x) + " " + std::to_string(nodes[i].y) + " " +
+                    nodes[i].code + " XXXX J" + std::to_string(i + 1));
+  for (int m = 1; m <= 4; ++m)
+    lines.push_back(member_line({"BC", m, m + 1}, "1", "1", "(300 600)", "(500000 1000000)", "(0 0)"));
+  for (double load : w) {
+    for (int n = 1; n <= 5; ++n) lines.push_back(std::to_string(n) + " 0 0 0");
+    for (int m = 1; m <= 4; ++m) lines.push_back(std::to_string(m) + " 0 " + format_real(load, 2, 3));
+  }
+  write_input(lines);
+  zt_analise engine;
+  ASSERT_NE(engine.RunTrussAnalysis(5), "Internal Error") << engine.error;
+  const std::vector<truss_support_reaction> r = engine.support_reactions();
+  ASSERT_EQ(r.size(), 3u);
+  const double cases[] = {1.0, 0.5, 0.8, 0.3, 0};  // G, Q, Wu, Wd, S
+  for (int s = 0; s < 3; ++s) {
+    EXPECT_DOUBLE_EQ(r[s].at, 3000.0 * s);
+    const double share = s == 1 ? 1.25 * 3 : 0.375 * 3;  // wL with L 3 m
+    for (int k = 0; k < 5; ++k) EXPECT_NEAR(r[s].loads[k], share * cases[k], 1e-3) << s << " " << k;
+  }
+}

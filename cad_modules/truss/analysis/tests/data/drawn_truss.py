@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """A detailed truss of the older model inside a "bor7" border sheet, made or read by ezdxf.
 
-make: drawn_truss.py make OUT.dxf MODEL SUPPORTS [LABELS]
+make: drawn_truss.py make OUT.dxf MODEL SUPPORTS [LABELS [plan]]
   MODEL "older" (member types of the analysis engine) or "2007" (design-code member types);
   SUPPORTS the x of each support marker on the bottom chord, comma-separated ("2000,8000");
-  LABELS 1 (the default) or 0 for a truss without its label.
+  LABELS 1 (the default) or 0 for a truss without its label; "plan" adds the truss's roof plan
+  lines and support lines beside the sheet.
   A king-post truss of span 6000 at 20 degrees: bottom chord (2000,2000)-(8000,2000), top chords
   to the apex (5000,3091.8), a king post; traces 89 deep (the bottom chord's lower edge and the top
   chords' upper edges on those lines), support markers 10 below the bottom chord, a point load at
@@ -40,7 +41,7 @@ APPS = ["zt_mt", "zt_type", "BOTTOM_CHORD", "TOP_CHORD", "WEB", "zt_support", "z
         "zt_design", "zt_capacity", "zt_pload", "zt_load_SHEET", "zt_batten_SHEET"]
 
 
-def make(out, model, supports, labels):
+def make(out, model, supports, labels, plan=False):
     doc = ezdxf.new("R2000")
     doc.header["$DIMTXT"] = 100.0
     for app in APPS:
@@ -90,6 +91,18 @@ def make(out, model, supports, labels):
         design = ["0"] * 19
         design[16], design[17], design[18] = "1", "Y", "SC12"
         label.set_xdata("zt_design", [(1000, " ".join(design))])
+    if plan:
+        # The truss's roof plan beside the sheet: two lines of its label (one drawn end for end) and
+        # one of another, eaves of 600 past the two support lines they cross.
+        for label, a, b in (("T7", (19400, 20000), (26600, 20000)), ("T7", (26600, 21000), (19400, 21000)),
+                            ("T8", (19400, 22000), (26600, 22000))):
+            p = msp.add_line(a, b)
+            p.set_xdata("zt_labeled", [(1000, label)])
+            p.set_xdata("zt_ty", [(1000, "STD")])
+        for x in (20000, 26000):
+            msp.add_line((x, 19000), (x, 23000)).set_xdata("support_line", [(1000, "1")])
+        # The wall engineering's steps all up to date.
+        doc.layers.get("0").set_xdata("panel Status", [(1000, "1 1 1 1 1 1 1 EOL")])
     zero = doc.layers.get("0")
     zero.set_xdata("zt_load_SHEET", [(1000, '"AS/NZS 4600:2005-N" SHEET 0.25 0 0.1 0 0.1 2000 20 20 0.9 1 0 1 1 0 0 '
                                               "1 1 0.3 1")])
@@ -103,7 +116,7 @@ def read(path):
     load_texts = joints = 0
     for e in doc.modelspace():
         apps = [a for a in ("zt_status", "zt_fail", "zt_uplift", "zt_capacity", "zt_jload", "m_joint", "load_text",
-                            "zf_status") if e.has_xdata(a)]
+                            "zf_status", "zt_reactions") if e.has_xdata(a)]
         if "load_text" in apps:
             load_texts += 1
         if "m_joint" in apps:
@@ -118,6 +131,8 @@ def read(path):
     zero = doc.layers.get("0")
     if zero.has_xdata("zt_2007"):
         print("layer 0 zt_2007", " ".join(str(v) for _, v in zero.get_xdata("zt_2007")))
+    if zero.has_xdata("panel Status"):
+        print("layer 0 panel Status", " ".join(str(v) for _, v in zero.get_xdata("panel Status")))
     print("load_text", load_texts)
     print("m_joint", joints)
 
@@ -125,6 +140,6 @@ def read(path):
 if __name__ == "__main__":
     if sys.argv[1] == "make":
         make(sys.argv[2], sys.argv[3], [float(x) for x in sys.argv[4].split(",") if x],
-             sys.argv[5] != "0" if len(sys.argv) > 5 else True)
+             sys.argv[5] != "0" if len(sys.argv) > 5 else True, len(sys.argv) > 6 and sys.argv[6] == "plan")
     else:
         read(sys.argv[2])

@@ -1,0 +1,21 @@
+// The support reactions of an analysed truss, kept on its plan line ("zt_reactions", one text)
+// by the truss module's analysis and read by the wall module's load update: per support, its
+// place along the plan line from the line's start (drawing units) and its unfactored reactions
+// G, Q, Wu, Wd and S (kN; down positive, Wu the uplift as a positive number).
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+inline constexpr const char* kTrussReactionsApp = "zt_reactions";
+
+struct truss_support_reaction {
+  double at = 0;
+  std::array<double, 5> loads{};  // G, Q, Wu, Wd, S
+};
+
+// Six numbers a support, blank-separated.
+std::string format_truss_reactions(const std::vector<truss_support_reaction>& reactions);
+// False, with `out` empty, when the text is not a whole number of supports of six numbers.
+bool parse_truss_reactions(const std::string& text, std::vector<truss_support_reaction>& out);
