@@ -20,6 +20,7 @@
 #include "gui/Dialogs.h"
 #include "system/Folders.h"
 #include "system/Process.h"
+#include "truss/analysis/plan_reactions.h"
 #include "truss/drawing/truss_details.h"
 #include "truss/engineering/report/page_count.h"
 #include "truss/engineering/truss_recheck.h"
@@ -276,8 +277,13 @@ int truss_main::build(int i) {
   try {
     drawable_ = builder.build_truss(record, i) == 1;
     if (drawable_) cutting.build_cutting_list(record);
+    // The walls under the truss read its reactions from the plan: a build whose frame was not
+    // solved leaves none there.
+    keep_reactions_on_plan_lines(truss_label(i), drawable_ ? builder.engineering.support_reactions(record)
+                                                           : std::vector<truss_support_reaction>());
   } catch (const record_error& e) {
     drawable_ = false;
+    keep_reactions_on_plan_lines(truss_label(i), {});
     if (std::find(refused_.begin(), refused_.end(), i) == refused_.end()) {
       refused_.push_back(i);
       sds_printf("\nTruss %s cannot be built, and gets no sheet: %s\n", truss_label(i).c_str(), e.what());

@@ -575,8 +575,10 @@ void truss_engineering::set_status(truss_globals& t, int index) {
   const std::string code = get_record_field(engineer, 0);
   t.deflection_ratio = t.joint_ratio = 0;
   t.failed_joint_node = 0;
+  solved = false;
   if (starts_with(code, "N") || starts_with(code, "S") || starts_with(code, "T")) return;
   if (pframe.analyse(t) != 1) return;
+  solved = !pframe.calculation_error;
   t.deflection_ratio = pframe.max_deflection_ratio;
   t.joint_ratio = pframe.joints.failed_ratio;
   t.failed_joint_node = pframe.joints.worst_failed_joint;
@@ -593,6 +595,7 @@ std::string truss_engineering::status_of(const truss_pframe& frame) {
 }
 
 void truss_engineering::prepare_analysis(truss_globals& t, int index) {
+  solved = false;
   pframe.load_record = string_list_get(t.load_records, index);
   base_case_count = combinations_for(t.load_name).has_wind_down(t.load_name) ? 6 : 5;
   if (t.snow_load > 0) ++base_case_count;
@@ -614,4 +617,38 @@ void truss_engineering::prepare_analysis(truss_globals& t, int index) {
 int truss_engineering::analyse_truss(truss_globals& t, int index) {
   prepare_analysis(t, index);
   return 1;
+}
+
+std::vector<truss_support_reaction> truss_engineering::support_reactions(const truss_globals& t) const {
+  std::vector<truss_support_reaction> out;
+  const int n = t.node_count;
+  if (!solved || n < 1 || t.node_cases.size() < static_cast<std::size_t>(base_case_count * n + 1)) return out;
+  const combination_set& set = combinations_for(t.load_name);
+  const bool snow = t.snow_load > 0, down = set.has_wind_down(t.load_name);
+  // The cases in apply_loads' order: dead (with the snow when there is any), live, normal wind,
+  // gravity, then snow and wind down where they are.
+  const int snow_case = snow ? 4 : -1, down_case = down ? 4 + (snow ? 1 : 0) : -1;
+  // What the support carries in a case (kN, down positive): the members push it down.
+  const auto carried = [&](int c, int node) { return -0.001 * row(t.node_cases, c * n + node).at(kReactionY); };
+  double left = row(t.node_cases, 1).at(kX);
+  for (int i = 1; i <= n; ++i) left = std::min(left, row(t.node_cases, i).at(kX));
+  for (int i = 1; i <= n; ++i) {
+    if (static_cast<int>(row(t.node_cases, i).at(kSupport)) == 111) continue;
+    truss_support_reaction r;
+    r.at = row(t.node_cases, i).at(kX) - left;
+    const double dead = carried(0, i), live = carried(1, i);
+    double g = dead, s = 0;
+    // The dead case holds the snow too: the snow case (g G + q Q + s S) parts them.
+    if (snow && set.s_snow != set.g_snow) {
+      s = (carried(snow_case, i) - set.q_snow * live - set.g_snow * dead) / (set.s_snow - set.g_snow);
+      g = dead - s;
+    }
+    r.loads[0] = g;
+    r.loads[1] = live;
+    r.loads[2] = -carried(2, i) / 0.6;
+    if (down && set.w_down > 0) r.loads[3] = (carried(down_case, i) - set.g_down * g) / set.w_down;
+    r.loads[4] = s;
+    out.push_back(r);
+  }
+  return out;
 }

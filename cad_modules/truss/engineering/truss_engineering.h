@@ -11,7 +11,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "common/records/truss_reactions.h"
 #include "truss/engineering/truss_pframe.h"
 #include "truss/model/truss_globals.h"
 
@@ -42,11 +44,18 @@ class truss_engineering {
     int down_rule;  // 0: when the code ends in "N", 1: never, 2: always
   };
   static const combination_set& combinations_for(const std::string& design_code);
+  // After prepare_analysis, each support's unfactored reactions (kN; G, Q, Wd and S down, Wu the
+  // uplift) at its place from the truss's leftmost node (mm), in the order of its nodes; none
+  // when the truss was not analysed or its frame could not be solved. G is the dead case's (the
+  // members' weight in it), Q the live case's, Wu the normal wind's over its factor, Wd and S
+  // their cases' less the factored G (and Q) over their factors; a case the code has not is 0.
+  std::vector<truss_support_reaction> support_reactions(const truss_globals& t) const;
 
   truss_pframe pframe;
   // The section of the last section-property request and its answer, kept across trusses.
   std::string props_key, props;
   int base_case_count = 0, point_load_case_count = 0;
+  bool solved = false;  // the last prepare_analysis solved its frame
 
  private:
   void split_members(truss_globals& t) const;

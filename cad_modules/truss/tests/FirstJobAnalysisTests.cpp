@@ -322,3 +322,77 @@ TEST_F(FirstTrussJob, TheRecheckAgreesWithTheBuilderForEveryChordSection) {
         << chord;
   }
 }
+
+// A builder's truss over an internal wall coded as a support keeps its three supports' reactions
+// on its plan lines, where the wall module reads them, each one rebuilt from the printed
+// engineering report: G the dead case's, Q the live case's, Wu the normal wind's over its 0.6,
+// Wd the wind-down case's less its 1.2 G, at its node's place from the leftmost node along the
+// line, either way the line runs. The middle support, over which the truss runs on, carries more
+// than the half of the dead load its share between the supports' midpoints would give it.
+TEST_F(FirstTrussJob, TheBuildersTrussKeepsItsReactionsOnItsPlanLines) {
+  set_registry("Zelttruss", "print_options", "000000000011111111 EOL");
+  const std::string root = dir() + "/internal-wall";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root + "/c/jobs");
+  const std::string outline = root + "/outline.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "' 8000 12000 4000"), "");
+  // The internal wall is picked as a support too.
+  std::string job = std::string(kJob).substr(0, std::string(kJob).find("ttd\n"));
+  const std::string picks = "ts\n0,6300\n8000,6300\n";
+  job.replace(job.find(picks), picks.size(), picks + "4000,6300\n");
+  const std::string script = job +
+                             "ttd\n<dialog truss_main 1010;2>\n<dialog truss_poptions 1>\n<msgbox Yes>\n"
+                             "<print c:\\jobs\\report.pdf>\n";
+  const cadhost_run r = run_cadhost({root, "built", script, {MODULE_PATH}, outline});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  const std::string text = root + "/report.txt";
+  ASSERT_EQ(run_text("pdftotext -layout '" + root + "/c/jobs/report.pdf' '" + text + "'"), "");
+  const std::string printed_text = read_file_text(text);
+  const report_tables report = read_report(printed_text, "N1");
+  ASSERT_EQ(report.rows.count("Node Inputs"), 1u) << printed_text;
+  ASSERT_EQ(report.rows.count("Node Results"), 1u) << printed_text;
+  std::smatch wind_down;
+  ASSERT_TRUE(std::regex_search(printed_text, wind_down, std::regex(R"(Load Case (\d+) \(1\.2G \+ 1\.0Wd\))")));
+  // The printed supports: their places (mm) and G, Q, Wu, Wd (kN) from the printed forces down
+  // and up (kN) of the node in the dead, live, normal-wind and wind-down cases.
+  const auto& inputs = report.rows.at("Node Inputs").begin()->second;
+  const auto& results = report.rows.at("Node Results");
+  double left = 1e9;
+  for (const auto& [id, cells] : inputs) left = std::min(left, std::stod(cells.at(0)));
+  struct printed {
+    double at;
+    std::array<double, 4> loads;
+  };
+  std::vector<printed> supports;
+  for (const auto& [id, cells] : inputs) {
+    if (cells.at(2) == "Free") continue;
+    auto force = [&](int c, std::size_t column) { return std::stod(results.at(c).at(id).at(column)); };
+    const double g = -force(1, 2);
+    supports.push_back({std::stod(cells.at(0)) - left,
+                        {g, -force(2, 2), force(3, 3) / 0.6, -force(std::stoi(wind_down[1]), 2) - 1.2 * g}});
+  }
+  ASSERT_EQ(supports.size(), 3u) << printed_text;
+  // Every N1 plan line holds the three supports, G Q Wu Wd S each.
+  const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_reactions.py '" + r.saved + "'");
+  int lines = 0;
+  std::istringstream in(read);
+  for (std::string line; std::getline(in, line);) {
+    const std::vector<std::string> w = words_of(line);
+    if (w.empty() || w[0] != "N1") continue;
+    ++lines;
+    ASSERT_EQ(w.size(), 6u + 18u) << line;
+    auto value = [&](std::size_t k, std::size_t n) { return std::stod(w.at(6 + 6 * k + n)); };
+    // A line that runs from the truss's right end holds its supports turned.
+    const bool turned = value(0, 0) > value(2, 0);
+    double g = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const printed& p = supports[turned ? 2 - k : k];
+      EXPECT_NEAR(std::fabs(value(k, 0) - value(0, 0)), std::fabs(p.at - supports[turned ? 2 : 0].at), 0.01) << line;
+      for (std::size_t n = 0; n < 4; ++n) EXPECT_NEAR(value(k, n + 1), p.loads[n], 0.002) << line << " " << n;
+      EXPECT_EQ(value(k, 5), 0) << line;
+      g += value(k, 1);
+    }
+    EXPECT_GT(value(1, 1), 0.5 * g) << line;
+  }
+  EXPECT_GT(lines, 0) << read << r.transcript;
+}

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """The outline of a first job: four walls of a 12 x 8 m building on layer "walls", its long walls
 along y (x = 0 and x = 8000), nothing else set up; a span given makes the short walls that long, a
-length the long ones.
+length the long ones, and an x an internal wall along y there.
 
-usage: make_outline.py out.dxf [span [length]]"""
+usage: make_outline.py out.dxf [span [length [internal_x]]]"""
 import sys
 
 import ezdxf
@@ -15,4 +15,7 @@ length = float(sys.argv[3]) if len(sys.argv) > 3 else 12000
 corners = [(0, 0), (span, 0), (span, length), (0, length)]
 for a, b in zip(corners, corners[1:] + corners[:1]):
     msp.add_line(a, b, dxfattribs={"layer": "walls"})
+if len(sys.argv) > 4:
+    x = float(sys.argv[4])
+    msp.add_line((x, 0), (x, length), dxfattribs={"layer": "walls"})
 doc.saveas(sys.argv[1])

@@ -1,0 +1,25 @@
+#!/usr/bin/python3
+"""The reactions kept on a drawing's truss plan lines: one line per LINE with a "zt_reactions"
+record, "<label> <x1> <y1> <x2> <y2> | <record>", and per support line "support <x1> <y1> <x2> <y2>".
+
+usage: read_reactions.py drawing.dxf"""
+import sys
+
+import ezdxf
+
+
+def text(entity, app):
+    if not entity.has_xdata(app):
+        return None
+    return " ".join(str(v) for code, v in entity.get_xdata(app) if code == 1000)
+
+
+doc = ezdxf.readfile(sys.argv[1])
+for line in doc.modelspace().query("LINE"):
+    s, e = line.dxf.start, line.dxf.end
+    ends = "%.1f %.1f %.1f %.1f" % (s.x, s.y, e.x, e.y)
+    if text(line, "support_line") is not None:
+        print("support", ends)
+    record = text(line, "zt_reactions")
+    if record:
+        print(text(line, "zt_labeled"), ends, "|", record)
