@@ -290,17 +290,7 @@ TEST_F(Studs, AStudMovedOntoALiningEdgeLeavesNoBayWiderThanTheLaidSpacing) {
   };
   panel.load_record = "Sheet L N2 0 \"0 0 23\" 0 600 0 900 None 1 0.11 0.22 0 EOL";
   for (const double bay : {599.0, 600.0, 601.0, 620.0}) {
-    sds_name all;
-    if (sds_ssget("X", nullptr, nullptr, nullptr, all) == RTNORM) {
-      long n = 0;
-      sds_sslength(all, &n);
-      for (long i = 0; i < n; ++i) {
-        sds_name e;
-        sds_ssname(all, i, e);
-        sds_entdel(e);
-      }
-      sds_ssfree(all);
-    }
+    each_entity(nullptr, [](const sds_name e) { sds_entdel(e); });
     if (have_selection_) sds_ssfree(panel.selection), have_selection_ = false;
     panel.members.clear();
     panel.studs.clear();
