@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/drawing/owned_selection.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_data.h"
@@ -63,27 +65,110 @@ void add_member_line(load_update_data& data, const sds_name ent, std::size_t ind
   list.push_back(make_segment(s, e));
 }
 
-// The support reactions the truss module's analysis kept on the line, placed along the line as
-// collected. A record that cannot be read is left out, as for a truss never analysed: the wall
-// then takes the truss's share of the roof loads.
-void collect_analysed_reactions(load_update_data& data, const sds_name ent) {
-  data.truss_analysed.resize(data.trusses.size() - 1);
-  std::vector<load_update_data::analysed_reaction> placed;
+// The support reactions the truss module's analysis kept on the line ("zt_reactions"). A record
+// that cannot be read counts as none, as for a truss never analysed: the wall then takes the
+// truss's share of the roof loads.
+std::vector<truss_support_reaction> kept_reactions(const sds_name ent) {
   std::string text;
   std::vector<truss_support_reaction> reactions;
-  if (get_xdata_text(ent, text, 1000, kTrussReactionsApp) && parse_truss_reactions(text, reactions)) {
-    sds_point s, e;
-    segment_ends(data.trusses.back(), s, e);
-    for (const truss_support_reaction& r : reactions) {
-      sds_point at;
-      point_toward(s, e, r.at / data.unit_factor, at);
-      placed.push_back({at[0], at[1], r.loads});
-    }
+  if (!get_xdata_text(ent, text, 1000, kTrussReactionsApp) || !parse_truss_reactions(text, reactions)) return {};
+  return reactions;
+}
+
+// The reactions placed along the line as collected.
+void collect_analysed_reactions(load_update_data& data, const std::vector<truss_support_reaction>& reactions) {
+  data.truss_analysed.resize(data.trusses.size() - 1);
+  std::vector<load_update_data::analysed_reaction> placed;
+  sds_point s, e;
+  segment_ends(data.trusses.back(), s, e);
+  for (const truss_support_reaction& r : reactions) {
+    sds_point at;
+    point_toward(s, e, r.at / data.unit_factor, at);
+    placed.push_back({at[0], at[1], r.loads});
   }
   data.truss_analysed.push_back(std::move(placed));
 }
 
-bool collect_truss(load_update_data& data, const sds_name ent, std::size_t i) {
+constexpr double kNewtonsPerKilogram = 9.81;
+constexpr const char* kDrawnMemberApps[] = {"truss bchord", "truss tchord", "truss hchord", "truss rchord",
+                                            "truss wchord"};
+
+// The trusses the truss builder drew, each on a sheet of its own inside a border whose "takeoff
+// data" names its label (field 2): per label, the weight of the member outlines inside that border
+// (kN), each the mass per metre of its member record (kg/m, field 6; a doubled member's second
+// piece, marked "B" in field 17, field 11) times the length of its line (the outline's first to its
+// last corner). A label drawn on more than one sheet weighs as its heaviest. Read once a run, at
+// the first truss that needs it.
+class drawn_truss_weights {
+ public:
+  explicit drawn_truss_weights(double unit_factor) : unit_factor_(unit_factor) {}
+  double of(const std::string& label) {
+    if (label.empty()) return 0;
+    if (!read_) read();
+    const auto found = by_label_.find(label);
+    return found == by_label_.end() ? 0 : found->second;
+  }
+
+ private:
+  struct sheet {
+    double low[2], high[2];
+    std::string label;
+    double weight = 0;
+  };
+  void read() {
+    read_ = true;
+    std::vector<sheet> sheets;
+    owned_selection borders;
+    borders.select("X", "LWPOLYLINE", "takeoff data");
+    sds_name ent;
+    for (long i = 0; borders.at(i, ent); ++i) {
+      std::string takeoff;
+      if (!get_xdata_text(ent, takeoff, 1000, "takeoff data")) continue;
+      sheet s{{0, 0}, {0, 0}, get_record_field(takeoff, 2)};
+      resbuf_owner list(sds_entget(ent), sds_relrb);
+      bool any = false;
+      for (const sds_resbuf* rb = list.get(); rb; rb = rb->rbnext) {
+        if (rb->restype != 10) continue;
+        for (int k = 0; k < 2; ++k) {
+          s.low[k] = any ? std::min(s.low[k], rb->resval.rpoint[k]) : rb->resval.rpoint[k];
+          s.high[k] = any ? std::max(s.high[k], rb->resval.rpoint[k]) : rb->resval.rpoint[k];
+        }
+        any = true;
+      }
+      if (any && !s.label.empty()) sheets.push_back(s);
+    }
+    if (sheets.empty()) return;
+    std::string apps;
+    for (const char* app : kDrawnMemberApps) apps += (apps.empty() ? "" : ",") + std::string(app);
+    owned_selection members;
+    members.select("X", "LWPOLYLINE", apps);
+    for (long i = 0; members.at(i, ent); ++i) {
+      std::string record;
+      for (const char* app : kDrawnMemberApps)
+        if (get_xdata_text(ent, record, 1000, app)) break;
+      sds_point c1, c2, c3, c4;
+      if (record.empty() || get_entity_corners(ent, c1, c2, c3, c4) != RTNORM) continue;
+      const bool second = upper(get_record_field(record, 17)) == "B";
+      const double mass = record_value(record, second ? 11 : 6), length = sds_distance(c1, c3) / unit_factor_;
+      if (!(mass > 0) || !(length > 0)) continue;
+      for (sheet& s : sheets)
+        if (s.low[0] <= c1[0] && c1[0] <= s.high[0] && s.low[1] <= c1[1] && c1[1] <= s.high[1]) {
+          s.weight += mass * length * 0.001 * kNewtonsPerKilogram * 0.001;
+          break;
+        }
+    }
+    for (const sheet& s : sheets) by_label_[s.label] = std::max(by_label_[s.label], s.weight);
+  }
+  double unit_factor_;
+  bool read_ = false;
+  std::map<std::string, double> by_label_;
+};
+
+bool is_girder(const sds_name ent, const std::string& type) {
+  return has_xdata(ent, "zt_girder") || upper(type).find("GIRDER") != std::string::npos;
+}
+
+bool collect_truss(load_update_data& data, const sds_name ent, std::size_t i, drawn_truss_weights& drawn) {
   std::string type, wind;
   double level = 0, spacing = 0, pitch = 0;
   if (!get_xdata_text(ent, type, 1000, "zt_ty") || !get_xdata_text(ent, wind, 1000, "zt_wl")) return false;
@@ -98,8 +183,16 @@ bool collect_truss(load_update_data& data, const sds_name ent, std::size_t i) {
   get_xdata_text(ent, label, 1000, "zt_labeled");
   data.truss_labels.push_back(label);
   const double rise = truss_rise(ent, type, pitch, data.unit_factor);
-  data.truss_records.push_back(make_truss_record(data, type, wind, spacing, level, pitch, rise));
-  collect_analysed_reactions(data, ent);
+  const std::vector<truss_support_reaction> reactions = kept_reactions(ent);
+  // The truss's own weight: in the dead load its analysis put on its supports, beyond the roof's;
+  // a girder's holds the trusses it carries too, which reach the walls by the girder's own rule.
+  truss_weight weight;
+  weight.length = segment_length(data.trusses.back());
+  if (!is_girder(ent, type))
+    for (const truss_support_reaction& r : reactions) weight.analysed_dead += r.loads[0];
+  if (!(weight.analysed_dead > 0)) weight.members = drawn.of(label);
+  data.truss_records.push_back(make_truss_record(data, type, wind, spacing, level, pitch, rise, weight));
+  collect_analysed_reactions(data, reactions);
   return true;
 }
 
@@ -161,13 +254,14 @@ bool collect_eave(load_update_data& data, const sds_name ent, std::size_t i) {
 }  // namespace
 
 void collect_loads(load_update_data& data, const sds_name selection) {
+  drawn_truss_weights drawn(data.unit_factor);
   long count = 0;
   if (sds_sslength(selection, &count) != RTNORM) count = 0;
   for (long i = 0; i < count; ++i) {
     sds_name ent;
     if (sds_ssname(selection, i, ent) != RTNORM) continue;
     const std::size_t at = static_cast<std::size_t>(i);
-    collect_truss(data, ent, at) || collect_panel(data, ent, at) || collect_beam(data, ent, at) ||
+    collect_truss(data, ent, at, drawn) || collect_panel(data, ent, at) || collect_beam(data, ent, at) ||
         collect_floor_member(data, ent, at) || collect_opening(data, ent, at) || collect_eave(data, ent, at) ||
         collect_support_line(data, ent, at);
   }
@@ -186,7 +280,8 @@ double truss_rise(const sds_name ent, const std::string& type, double pitch_degr
 }
 
 std::string make_truss_record(load_update_data& data, const std::string& type, const std::string& wind_text,
-                              double spacing, double level, double pitch_degrees, double rise) {
+                              double spacing, double level, double pitch_degrees, double rise,
+                              const truss_weight& weight) {
   const std::string wind_class = text_before_dash(wind_text);
   std::size_t dash = wind_text.find('-');
   std::string rest = dash == std::string::npos ? wind_text : wind_text.substr(dash + 1);
@@ -208,14 +303,21 @@ std::string make_truss_record(load_update_data& data, const std::string& type, c
   const double down = q * (0.4 / c + (cyclonic ? 0.65 : 0.3));
   const double m = spacing * 0.001;
   // A type holding blanks is kept as one field, so the values after it stay in their places.
-  std::string record = "X " + six_decimals(level) + six_decimals(dead * m + 0.06) + six_decimals(live * m) +
-                       six_decimals(up * m) + six_decimals(down * m) + six_decimals(snow * m) +
+  std::string record = "X " + six_decimals(level) + six_decimals(dead * m + truss_own_weight(weight, dead * m)) +
+                       six_decimals(live * m) + six_decimals(up * m) + six_decimals(down * m) + six_decimals(snow * m) +
                        six_decimals(pitch_degrees) + six_decimals(rise);
   if (!type.empty() && type.find(' ') == std::string::npos) return type + record.substr(1);
   set_record_field(record, type, 0);
   while (!record.empty() && (record.front() == ' ' || record.back() == ' '))
     record.erase(record.front() == ' ' ? 0 : record.size() - 1, 1);
   return record + " ";
+}
+
+double truss_own_weight(const truss_weight& weight, double set_dead) {
+  const double metres = weight.length * 0.001;
+  if (!(metres > 0)) return kTrussWeightAllowance;
+  const double own = weight.analysed_dead > 0 ? weight.analysed_dead / metres - set_dead : weight.members / metres;
+  return std::isfinite(own) ? std::max(kTrussWeightAllowance, own) : kTrussWeightAllowance;
 }
 
 std::string make_floor_record(const std::string& floor, const std::string& member, double share) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -578,6 +579,112 @@ TEST_F(WallEngineering, TheStudsUnderTrussesCarryTheReactionsTheTrussesWereDesig
     } else {
       EXPECT_EQ(r.transcript.find("no support line of theirs runs along it"), std::string::npos) << r.transcript;
     }
+  }
+}
+
+// The truss module's builder and the wall engineering in one job: the 9 x 12 m N2 house under a tile
+// roof with gable ends, its internal wall coded as a support with the side walls, the trusses laid,
+// taken off and designed by the builder (ttd, each drawn on its sheet), then the walls designed in
+// the same drawing. Rebuilt by hand from what the truss module wrote (truss_own_weight.py: the
+// reactions the builder kept on the plan lines, the members on its sheets, the loading set): the
+// studs of the internal wall, over which N1 runs on, carry its kept middle reaction (1.2 G + Wd),
+// and the walls' dead line load counts the trusses' own weight, the dead load the builder put on
+// the supports beyond the roof's (within a tenth of the drawn members' mass times their lengths,
+// and beyond the 0.06 kN/m allowance). With the reactions taken off the lines, the walls take the
+// drawn members' weight, and the internal wall's studs only the trusses' share.
+TEST_F(WallEngineering, TheBuildersTrussesCarryTheirReactionsAndWeightToTheStuds) {
+  const std::string outline = work_ + "/truss_house.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_truss_house.py '" + outline + "'"), "");
+  const std::string job =
+      "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1051=N2;1052=Tile;1>\n"
+      "tf\n0,0\n9000,0\n4500,100\ntf\n9000,0\n9000,12000\n8900,6000\n"
+      "tf\n9000,12000\n0,12000\n4500,11900\ntf\n0,12000\n0,0\n100,6000\ntf\n4500,75\n4500,11925\n\n"
+      "tset\n<dialog zt_truss_set 1031=600;1007=22.5;1125=N2;1127=TILE;1019=2700;1>\n"
+      "tdt\n0,0\n9000,0\n9000,12000\nG\nG\n"
+      "ts\n40,6300\n8960,6300\n4500,6300\n\ntl\n\ntto\n\nttd\n<dialog truss_main 1001;1>\npab\ngn\n\npue\n" +
+      std::string(kReport);
+  const cadhost_run built = run_cadhost({work_, "house", job, {MODULE_PATH, TRUSS_PATH}, outline, true});
+  ASSERT_EQ(built.exit_code, 0) << built.transcript;
+  const std::string library = work_ + "/c/zeltwall/library/Generic.da6";
+  struct wall_hand {
+    double g3, g4, n;
+    std::string dead, live;
+  };
+  // The script's trusses (label: length, kept dead, roof dead, members, kN) and walls.
+  auto by_hand = [&](const std::string& drawing, std::map<std::string, std::array<double, 4>>& trusses) {
+    std::map<std::string, wall_hand> walls;
+    const std::string hand =
+        run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/truss_own_weight.py '" + drawing + "' '" + library + "'");
+    std::istringstream lines(hand);
+    for (std::string line; std::getline(lines, line);) {
+      const words w = split(line);
+      if (w.size() == 6 && w[0] == "truss")
+        trusses[w[1]] = {number(w, 2), number(w, 3), number(w, 4), number(w, 5)};
+      else if (w.size() == 7 && w[0] == "wall")
+        walls[w[1]] = {number(w, 2), number(w, 3), number(w, 6), w[4], w[5]};
+      else
+        ADD_FAILURE() << hand;
+    }
+    return walls;
+  };
+  // The dead and live line loads of every wall under trusses of one kind stand as the trusses'
+  // (kN/m over the spacing), each wall's printed dead load is its own, and so is the N* of its
+  // studs under the heaviest truss, whose LC5 the clause gives with the calculator's capacities.
+  // Leaves the N* printed for each wall of one kind of truss.
+  auto check_walls = [&](const std::map<std::string, wall_hand>& walls, const std::string& text,
+                         std::map<std::string, double>& printed) {
+    for (const auto& [id, w] : walls) {
+      const words loads = line_after(text, "Applied Loads", id);
+      ASSERT_EQ(loads.size(), 9u) << text;
+      EXPECT_NEAR(number(loads, 1), w.g3, 0.006) << id;
+      if (w.dead == "mixed") continue;
+      EXPECT_NEAR(w.g3 / w.g4, std::atof(w.dead.c_str()) / std::atof(w.live.c_str()), 1e-4 * w.g3 / w.g4) << id;
+      const words checks = line_after(text, "Stud Checks at", id), caps = line_after(text, "Stud Capacities", id);
+      ASSERT_EQ(checks.size(), 10u) << text;
+      ASSERT_EQ(caps.size(), 9u) << text;
+      EXPECT_NEAR(number(checks, 2), w.n, 0.006) << id;
+      const stud_capacities c = code_capacities("AS/NZS 4600:2005-S", caps[1] + " " + caps[2] + " " + caps[3] + " 1");
+      const double ne = std::numbers::pi * std::numbers::pi * 200000 * c.ix / (2700.0 * 2700);
+      const double lc5 = 100 * combined(c, ne, w.n * 1000, number(checks, 3) * 1e6);
+      EXPECT_NEAR(number(checks, 5), lc5, 0.6 + 0.01 * lc5) << id;
+      EXPECT_EQ(checks[9], lc5 > 100 ? "Fails" : "Pass") << id;
+      printed[id] = number(checks, 2);
+    }
+    // The internal wall's pieces, under one kind of truss; the side walls under N1 and the gable
+    // trusses, which the internal wall does not reach.
+    EXPECT_EQ(printed.size(), 2u) << text;
+  };
+
+  std::map<std::string, std::array<double, 4>> trusses;
+  const std::map<std::string, wall_hand> walls = by_hand(work_ + "/c/jobs/plan.dxf", trusses);
+  EXPECT_EQ(walls.size(), 6u);  // two pieces of each side wall and of the internal wall
+  ASSERT_EQ(trusses.count("N1"), 1u);
+  for (const auto& [label, t] : trusses) {
+    const double metres = t[0] / 1000, own = t[1] - t[2];
+    EXPECT_NEAR(own, t[3], 0.1 * t[3]) << label << ": the kept dead load beyond the roof's is the truss's weight";
+    EXPECT_GT(own / metres, 0.06 + 0.005) << label;
+    EXPECT_GT(t[3] / metres, 0.06 + 0.005) << label;
+  }
+  std::map<std::string, double> kept, shared;
+  check_walls(walls, report(), kept);
+
+  // The reactions taken off the lines (as a truss whose build solved no frame leaves them): the
+  // weight comes from the sheets, the internal wall's studs carry the share.
+  ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
+                     "[e.discard_xdata('zt_reactions') for e in d.modelspace() if e.has_xdata('zt_reactions')]; "
+                     "d.saveas(sys.argv[2])\" '" +
+                     work_ + "/c/jobs/plan.dxf' '" + work_ + "/unkept.dxf'"),
+            "");
+  const cadhost_run unkept = run_cadhost(
+      {work_, "unkept", std::string("pul\n\npue\n") + kReport, {MODULE_PATH, TRUSS_PATH}, work_ + "/unkept.dxf", true});
+  ASSERT_EQ(unkept.exit_code, 0) << unkept.transcript;
+  std::map<std::string, std::array<double, 4>> drawn;
+  const std::map<std::string, wall_hand> unkept_walls = by_hand(work_ + "/c/jobs/plan.dxf", drawn);
+  for (const auto& [label, t] : drawn) EXPECT_EQ(t[1], 0) << label;
+  check_walls(unkept_walls, report(), shared);
+  for (const auto& [id, n] : kept) {
+    ASSERT_EQ(shared.count(id), 1u) << id;
+    EXPECT_GT(n, shared.at(id) + 1) << id << ": the truss is continuous over the internal wall";
   }
 }
 

@@ -3,7 +3,10 @@
 // preparation, and the roof and floor hand-on rules that the end-to-end plans leave out.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "common/data_records.h"
 #include "common/records/truss_reactions.h"
@@ -85,6 +88,95 @@ TEST_F(LoadUpdateSteps, TrussRecordsFromTheLoadingSetAndTheWindText) {
     EXPECT_EQ(make_truss_record(d, c.type, c.wind, c.spacing, 2400, c.pitch, 0), c.record) << c.wind;
     EXPECT_EQ(get_record_field(make_truss_record(d, c.type, c.wind, c.spacing, 2400, c.pitch, 0), 1), "2400.000000");
   }
+}
+
+// The dead load counts the truss's own weight along its line: what its analysis put on its supports
+// beyond the loading set's dead load (1.0 kPa over 1 m here), or else its drawn members' weight,
+// never less than the 0.06 kN/m allowance.
+TEST_F(LoadUpdateSteps, TheTrussDeadLoadCountsItsOwnWeight) {
+  set_layer_zero("zt_load_TEST", "\"AS/NZS 4600:1996\" TEST 0.25 0 1.0 0 0 2000 10 20 0.9 1.0 0 0.2 EOL");
+  const struct {
+    truss_weight weight;
+    const char* dead;
+  } cases[] = {
+      {{13.0, 0, 12000}, "1.083333"},    // 13 kN over 12 m, 1.0 of it the roof's: 0.0833 its own
+      {{12.3, 0, 12000}, "1.060000"},    // 0.025 beyond the roof's: the allowance
+      {{11.0, 0, 12000}, "1.060000"},    // less than the roof's (a truss at other centres)
+      {{0, 0.9, 12000}, "1.075000"},     // members of 0.9 kN: 0.075 kN/m
+      {{0, 0.6, 12000}, "1.060000"},     // 0.05 kN/m: the allowance
+      {{13.0, 2.4, 12000}, "1.083333"},  // the analysis before the drawing
+      {{13.0, 0.9, 0}, "1.060000"},      // no length: nothing known
+      {{}, "1.060000"},
+  };
+  for (const auto& c : cases) {
+    load_update_data d;
+    const std::string record = make_truss_record(d, "STD", "W35-TEST", 1000, 2400, 0, 0, c.weight);
+    EXPECT_EQ(get_record_field(record, 2), c.dead) << c.weight.analysed_dead << " " << c.weight.members;
+    EXPECT_EQ(get_record_field(record, 3), "0.250000");
+  }
+}
+
+// The collection reads the own weight off the drawing: a truss's kept reactions, a girder's not
+// (they hold the trusses it carries), and for a truss without them the builder's drawn sheet of
+// its label, its members inside the sheet's border by their records' mass per metre.
+TEST_F(LoadUpdateSteps, CollectionFindsTheTrussesOwnWeight) {
+  set_layer_zero("zt_load_TEST", "\"AS/NZS 4600:1996\" TEST 0.25 0 1.0 0 0 2000 10 20 0.9 1.0 0 0.2 EOL");
+  auto truss_line = [](double y, const char* app, const char* label, const char* reactions) {
+    sds_point a = {0, y, 0}, b = {6000, y, 0};
+    sds_resbuf* list = sds_buildlist(RTDXF0, "LINE", 10, a, 11, b, 0);
+    ASSERT_EQ(sds_entmake(list), RTNORM);
+    sds_relrb(list);
+    for (const auto& [k, v] : std::vector<std::pair<const char*, const char*>>{
+             {"zt_ty", "STD"}, {"zt_wl", "W35-TEST"}, {app, "1"}, {"zt_labeled", label}})
+      set_xdata_on_last_entity(k, v);
+    sds_name e;
+    sds_entlast(e);
+    set_xdata_real(e, "zt_rl", 2400);
+    set_xdata_real(e, "zt_sp", 1000);
+    set_xdata_real(e, "zt_pi", 0);
+    if (*reactions) set_xdata_text(e, "zt_reactions", reactions);
+  };
+  auto polyline = [](std::vector<std::array<double, 2>> points, const char* app, const std::string& record) {
+    sds_resbuf* list = sds_buildlist(RTDXF0, "LWPOLYLINE", 90, static_cast<int>(points.size()), 70, 1, 0);
+    sds_resbuf* last = list;
+    while (last->rbnext) last = last->rbnext;
+    for (const auto& p : points) {
+      const sds_point v = {p[0], p[1], 0};
+      last->rbnext = sds_buildlist(10, v, 0);
+      last = last->rbnext;
+    }
+    ASSERT_EQ(sds_entmake(list), RTNORM);
+    sds_relrb(list);
+    set_xdata_on_last_entity(app, record);
+  };
+  // A member record: mass per metre field 6, a doubled member's second section's field 11.
+  auto member = [](const char* mass, const char* second, const char* piece) {
+    return std::string("MATERIAL_X 89 \"X\" \"X\" LC 6 ") + mass + " 12000 XX XX LB " + second +
+           " 0 \"89 41 11 1.5 1.2 550 550\" 00000 X 2007 " + piece + " 000001-B1";
+  };
+  truss_line(0, "zt_std", "N1", "0 3.3 0.5 0 0 0 6000 3.3 0.5 0 0 0");  // 6.6 kN over 6 m
+  truss_line(600, "zt_girder", "GI1", "0 30 5 0 0 0 6000 30 5 0 0 0");
+  truss_line(1200, "zt_std", "T5", "");
+  truss_line(1800, "zt_std", "T6", "");  // drawn nowhere
+  // T5's sheet: a bottom chord of 6000 at 6 kg/m and a doubled web's second piece of 3000 at its
+  // 2 kg/m (its first section's 100 is not its own): 42 kg, 0.41202 kN. A member outside every
+  // border counts for none.
+  polyline({{10000, 10000}, {30000, 10000}, {30000, 20000}, {10000, 20000}}, "takeoff data",
+           "AN0001 \"Generic\" T5 \"W35-TEST\" STD 1000");
+  polyline({{11000, 11000}, {11000, 11089}, {17000, 11089}, {17000, 11000}}, "truss bchord", member("6.0", "0", "S"));
+  polyline({{12000, 12000}, {12000, 12089}, {15000, 12089}, {15000, 12000}}, "truss wchord", member("100", "2.0", "B"));
+  polyline({{41000, 11000}, {41000, 11089}, {47000, 11089}, {47000, 11000}}, "truss bchord", member("50", "0", "S"));
+  sds_name all;
+  ASSERT_EQ(sds_ssget("X", nullptr, nullptr, nullptr, all), RTNORM);
+  zf_update_load update;
+  update.update_selection(all);
+  sds_ssfree(all);
+  const load_update_data& d = update.data();
+  ASSERT_EQ(d.truss_records.size(), 4u);
+  EXPECT_EQ(get_record_field(d.truss_records[0], 2), "1.100000");  // 6.6 / 6 m
+  EXPECT_EQ(get_record_field(d.truss_records[1], 2), "1.060000");
+  EXPECT_EQ(get_record_field(d.truss_records[2], 2), "1.068670");  // 1.0 + 0.41202 / 6
+  EXPECT_EQ(get_record_field(d.truss_records[3], 2), "1.060000");
 }
 
 TEST_F(LoadUpdateSteps, TrussRiseAndFloorMemberRecords) {

@@ -1,0 +1,168 @@
+# What the trusses of a traced house weigh and put on the walls, worked from the drawing alone: the
+# truss lines the truss module laid and the support reactions its builder kept on them
+# ("zt_reactions": per support its place from the line's start and its G Q Wu Wd S in kN), the
+# builder's drawn sheets (each member outline's record holds its mass per metre, field 6, or a
+# doubled member's second piece, marked "B" in field 17, field 11; its line runs from the
+# outline's first to its last corner), the support lines coded on the walls and the truss
+# system's loading set.
+#
+# Prints, for each truss label:
+#   truss <label> <line length mm> <dead kept kN> <roof dead kN> <members kN>
+# where the roof dead is (roof dead / cos(pitch) + ceiling + further dead) x spacing x length, and
+# for each wall a support line runs along, its load group's dead and live line loads (G3, G4) and,
+# by hand, the dead line load of a truss over the spacing and its live one (each the same for every
+# truss over that wall, else "mixed") and the N* of LC5 (1.2 G + Wd; no floor) of the stud under the
+# heaviest truss: each truss cut midway between the walls it bears on, the piece's share or the
+# kept reaction nearest the crossing, whichever is larger, load by load:
+#   wall <label> <G3> <G4> <dead kN/m> <live kN/m> <N* kN>
+# The dead line load of a truss is the loading set's over its spacing and its own weight along its
+# line: the kept dead load beyond the roof's where there is one, else the members' weight, and no
+# less than 0.06 kN/m.
+#
+# usage: truss_own_weight.py plan.dxf truss_system.da6
+import math
+import re
+import shlex
+import sys
+
+import ezdxf
+
+
+def text(e, app):
+    return "".join(v for c, v in e.get_xdata(app) if c == 1000) if e.has_xdata(app) else None
+
+
+def number(e, app):
+    for c, v in e.get_xdata(app):
+        if c in (1000, 1040):
+            return float(v)
+    return 0.0
+
+
+def loading_set(path, name):
+    for line in open(path, encoding="latin-1"):
+        f = shlex.split(line)
+        if len(f) > 2 and f[0] == "AVAILABLE_LOAD" and f[1] == name:
+            return f[2:]
+    raise SystemExit("no AVAILABLE_LOAD " + name)
+
+
+def wind_speed(cls):
+    n = {"N1": 34, "N2": 40, "N3": 50, "N4": 61, "N5": 74, "N6": 86}
+    return n[cls[:2]] if cls[:2] in n else float(re.match(r"W(\d+)", cls).group(1))
+
+
+d = ezdxf.readfile(sys.argv[1])
+msp = d.modelspace()
+
+# The drawn sheets: members inside each border, by the border's label.
+sheets = []
+for b in msp.query("LWPOLYLINE"):
+    takeoff = text(b, "takeoff data")
+    if takeoff is None:
+        continue
+    pts = [(p[0], p[1]) for p in b.get_points("xy")]
+    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+    sheets.append({"label": shlex.split(takeoff)[2], "box": (min(xs), min(ys), max(xs), max(ys)), "kg": 0.0})
+for m in msp.query("LWPOLYLINE"):
+    record = None
+    for app in ("truss bchord", "truss tchord", "truss hchord", "truss rchord", "truss wchord"):
+        record = record or text(m, app)
+    if record is None:
+        continue
+    f = shlex.split(record)
+    pts = [(p[0], p[1]) for p in m.get_points("xy")]
+    mass = float(f[11] if f[17].upper() == "B" else f[6])
+    length = math.hypot(pts[-1][0] - pts[0][0], pts[-1][1] - pts[0][1])
+    for s in sheets:
+        x0, y0, x1, y1 = s["box"]
+        if x0 <= pts[0][0] <= x1 and y0 <= pts[0][1] <= y1:
+            s["kg"] += mass * length / 1000
+            break
+members = {}
+for s in sheets:
+    members[s["label"]] = max(members.get(s["label"], 0), s["kg"] * 9.81 / 1000)
+
+walls = []
+for e in msp.query("TRACE"):
+    code, load = text(e, "panel code"), text(e, "panel load")
+    if code is None or load is None:
+        continue
+    v = [e.dxf.vtx0, e.dxf.vtx1, e.dxf.vtx2, e.dxf.vtx3]
+    mid = lambda p, q: ((p[0] + q[0]) / 2, (p[1] + q[1]) / 2)
+    a, b = max(((mid(v[i], v[j]), mid(v[k], v[l])) for i, j, k, l in ((0, 1, 2, 3), (0, 2, 1, 3), (0, 3, 1, 2))),
+               key=lambda m: math.hypot(m[0][0] - m[1][0], m[0][1] - m[1][1]))
+    f, fields = code.split(), shlex.split(load)
+    group = fields[4].split()
+    walls.append({"label": f[5] + f[6], "a": a, "b": b, "kind": fields[1], "g3": group[3], "g4": group[4]})
+supports = [(l.dxf.start, l.dxf.end) for l in msp.query("LINE") if l.has_xdata("support_line")]
+
+
+def along(wall, line):
+    (ax, ay), (bx, by) = wall["a"], wall["b"]
+    n = math.hypot(bx - ax, by - ay)
+    ux, uy = (bx - ax) / n, (by - ay) / n
+    s, t = line
+    if max(abs((p[1] - ay) * ux - (p[0] - ax) * uy) for p in (s, t)) > 42.5:
+        return False
+    u = sorted((p[0] - ax) * ux + (p[1] - ay) * uy for p in (s, t))
+    return min(n, u[1]) - max(0, u[0]) > 50
+
+
+for w in walls:
+    w["support"] = w["kind"] == "L" and any(along(w, s) for s in supports)
+
+
+def crossing(s, e, a, b):
+    dx, dy, ex, ey = e[0] - s[0], e[1] - s[1], b[0] - a[0], b[1] - a[1]
+    den = dx * ey - dy * ex
+    if abs(den) < 1e-9:
+        return None
+    t = ((a[0] - s[0]) * ey - (a[1] - s[1]) * ex) / den
+    u = ((a[0] - s[0]) * dy - (a[1] - s[1]) * dx) / den
+    return t if 0 <= t <= 1 and 0 <= u <= 1 else None
+
+
+trusses = {}
+per_wall = {w["label"]: {"dead": set(), "live": set(), "n": 0.0} for w in walls if w["support"]}
+for t in msp.query("LINE"):
+    label = text(t, "zt_labeled")
+    if label is None or text(t, "zt_ty") is None:
+        continue
+    s, e = t.dxf.start, t.dxf.end
+    length = math.hypot(e[0] - s[0], e[1] - s[1])
+    wind, set_name = text(t, "zt_wl").split("-", 1)
+    f = loading_set(sys.argv[2], set_name)
+    c = math.cos(math.radians(number(t, "zt_pi")))
+    sp = number(t, "zt_sp") / 1000
+    roof = (float(f[4]) / c + float(f[6]) + float(f[12])) * sp
+    live = (float(f[2]) + float(f[3])) * sp
+    wd = 0.0006 * wind_speed(wind) ** 2 * (0.4 / c + 0.3) * sp
+    kept = [float(x) for x in (text(t, "zt_reactions") or "").split()]
+    reactions = [kept[i:i + 6] for i in range(0, len(kept), 6)]
+    g_kept = sum(r[1] for r in reactions)
+    own = g_kept / (length / 1000) - roof if reactions else members.get(label, 0) / (length / 1000)
+    dead = roof + max(0.06, own)
+    trusses[label] = (length, g_kept, roof * length / 1000, members.get(label, 0))
+    at = sorted((crossing(s, e, w["a"], w["b"]) * length, w["label"]) for w in walls
+                if w["support"] and crossing(s, e, w["a"], w["b"]) is not None)
+    for k, (x, wall) in enumerate(at):
+        lo = (at[k - 1][0] + x) / 2 if k > 0 else 0
+        hi = (x + at[k + 1][0]) / 2 if k + 1 < len(at) else length
+        piece = (hi - lo) / 1000
+        near = min(reactions, key=lambda r: abs(r[0] - x), default=None)
+        if near is not None and abs(near[0] - x) > 300:
+            near = None
+        g = max(dead * piece, near[1] if near else 0)
+        down = max(wd * piece, near[4] if near else 0)
+        p = per_wall[wall]
+        p["dead"].add(round(dead, 6))
+        p["live"].add(round(live, 6))
+        p["n"] = max(p["n"], 1.2 * g + down)
+for label in sorted(trusses):
+    print("truss %s %.1f %.4f %.4f %.4f" % ((label,) + trusses[label]))
+for w in walls:
+    if w["support"]:
+        p = per_wall[w["label"]]
+        one = lambda v: "%.6f" % next(iter(v)) if len(v) == 1 else "mixed"
+        print("wall %s %s %s %s %s %.4f" % (w["label"], w["g3"], w["g4"], one(p["dead"]), one(p["live"]), p["n"]))
