@@ -68,8 +68,8 @@ def database_sticks(database):
 
 
 def mitres(traces):
-    # The mitre of every corner of the plan where two walls' ends meet neither square nor in line,
-    # worked from the traces alone (label: its four corners as the TRACE holds them, the first two
+    # The mitre of every corner of the plan where two walls' ends meet turning by less than 60
+    # degrees (neither square nor in line), worked from the traces alone (label: its four corners as the TRACE holds them, the first two
     # at its start, the last two at its end, its faces from the first to the third and from the
     # second to the fourth): the line between the two crossings of the walls' faces that lies
     # between the two walls, the corner's inner and outer corner. Per label, the cut at each end it
@@ -115,6 +115,10 @@ def mitres(traces):
                 # of the two, between the two walls.
                 ra = unit(sub(wa["e"] if ends[0] == "start" else wa["s"], c))
                 rb = unit(sub(wb["e"] if ends[1] == "start" else wb["s"], c))
+                # A corner turning 60 degrees or more is framed as a square corner is, one frame
+                # running past the other: no mitre.
+                if -(ra[0] * rb[0] + ra[1] * rb[1]) <= 0.5:
+                    continue
                 bisector = unit((ra[0] + rb[0], ra[1] + rb[1]))
                 p, q = min(((corners[0], corners[3]), (corners[1], corners[2])),
                            key=lambda pq: abs(cross(unit(sub(pq[1], pq[0])), bisector)))
