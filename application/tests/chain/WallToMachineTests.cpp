@@ -447,6 +447,21 @@ TEST_F(WallToMachine, HousesWithWallsMeetingAtAnAngleAreFramedWithoutClashOrGap)
                        {"panels 9 frames 9 "}, "frames 9 openings 0 framed to their width 0\n");
 }
 
+// A house whose side wall leans at 75 degrees to the front, traced on its centre lines: at its two
+// corners, turning by 105 and 75 degrees, the longer wall runs past the shorter as at a square
+// corner, its end cut on the shorter's far face and the shorter's on its near face (each end cut
+// 75 / tan 75 = 20.1 deep, the end stud where the shorter face ends): the leaning wall (4141.1 on
+// its centre line) runs 48.9 past it at the front corner (37.5 tan 52.5) and stops 28.8 short at the
+// back (37.5 tan 37.5), the back wall runs 48.9 past and the front's piece stops 28.8 short. Laid on
+// the plan, cut on those faces, the frames make the house, and the runner has a stud where its
+// lining ends at the inner corner.
+TEST_F(WallToMachine, AHouseWithALeaningWallIsFramedAsItsSquareCornersAre) {
+  ExpectTheHouseFramed(CHAIN_DATA_DIR "/lean_house/make_plan.py", CHAIN_DATA_DIR "/lean_house/centre_line_job.scr",
+                       {"panel L4 4141 x 2700, frame 4161.2 x 2700.0,", "panel L1 6928 x 2700, frame 7014.6 x 2700.0,",
+                        "panel L5 2000 x 2700, frame 1971.2 x 2700.0,", "panels 5 frames 5 "},
+                       "frames 5 openings 0 framed to their width 0\n");
+}
+
 // The T-shaped house with a window beside the internal wall's T, in the middle of the bar's frame:
 // the window's side 60 mm from the face of the wall butting in. The lining of that side ends at
 // both of the butting wall's faces: a stud takes each edge (the one beside the window moved off

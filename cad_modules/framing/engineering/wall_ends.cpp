@@ -190,12 +190,26 @@ end_fit fit_end(const std::vector<wall>& walls, std::size_t self, bool at_start,
       const meet mq = meet_at(q, q_start, p, reach);
       point at, dir;
       if (mq.found && !mq.parallel && mq.other_end == (at_start ? 0 : 1)) {
-        if (!square && mitre_line(lp, at_start, lq, q_start, at, dir)) {
+        // The cosine of the corner's turn, from p's way into it to q's way out of it.
+        const double turn = dot(at_start ? lp.u * -1 : lp.u, q_start ? lq.u : lq.u * -1);
+        if (!square && turn > kMitreTurnCosine && mitre_line(lp, at_start, lq, q_start, at, dir)) {
           f = {0, static_cast<int>(j), meeting::mitred};
           faces_cut_along(lp, at_start, at, dir, f.faces);
         } else {
+          // One frame runs to the other wall's far face and the other stops at its near face; off
+          // square each face of a frame ends on that face, as a wall butting in does.
           const bool run = runs(p, at_start, m, q, q_start, mq, stud, reach);
+          const double stops[2] = {f.faces[0], f.faces[1]};
           f = {run ? -m.hi : -m.lo, static_cast<int>(j), run ? meeting::corner_runs : meeting::corner_stops};
+          if (!square) {
+            if (run) faces_cut_along(lp, at_start, lq.s + lq.n * -m.lo_face, lq.u, f.faces);
+            else std::copy(stops, stops + 2, f.faces);
+          } else {
+            f.faces[0] = f.faces[1] = f.clearance;
+          }
+          // The room begins where the other wall's near face meets this frame's face on its side.
+          const int inner = cross(lp.u, q_start ? lq.u : lq.u * -1) > 0 ? 0 : 1;
+          if (run) f.room = (square ? m.hi - m.lo : stops[inner] - std::min(f.faces[0], f.faces[1]));
         }
       }
     }

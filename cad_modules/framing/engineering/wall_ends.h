@@ -10,11 +10,17 @@
 //   whose opening would otherwise stand too near its frame end, then to the longer wall, then to
 //   the one nearer the x axis, then to the one first drawn.
 // - Two pieces of one wall line (a wall split in two) abut.
-// - Two walls whose ends meet at a corner that is neither square nor in line are mitred: both
-//   frames end on the line from the corner's inner face corner to its outer one, each face of a
-//   frame stopping at the other wall's face on its own side. A wall butting in at an angle stops
-//   each of its faces at the face it meets. An end cut at an angle is measured to its far corner:
-//   the frame's length is its longer face's, and the end stud stands at the shorter face's end.
+// - Two walls whose ends meet at a corner turning less than 60 degrees (neither in line nor
+//   square) are mitred: both frames end on the line from the corner's inner face corner to its
+//   outer one, each face of a frame stopping at the other wall's face on its own side. At a corner
+//   turning 60 degrees or more they meet as at a square corner, one running to the other's far
+//   face and the other stopping at its near face, each face of a frame ending on the face it
+//   meets: the frames move on smoothly from the square corner, and each end is cut less deep than
+//   a mitre would cut it (the two cut alike at 60 degrees, w tan 30 for walls w wide). No corner
+//   goes from the one to the other without a step: the three ways two frames can share a corner
+//   are the mitre and either wall running. A wall butting in at an angle stops each of its faces
+//   at the face it meets. An end cut at an angle is measured to its far corner: the frame's length
+//   is its longer face's, and the end stud stands at the shorter face's end.
 //
 // Pure plan geometry in drawing units; the stud position update gathers the walls.
 #pragma once
@@ -50,10 +56,17 @@ struct end_fit {
   double faces[2] = {0, 0};
   // How far the shorter face ends in from the far corner: 0 at a square end.
   double cut() const { return std::max(faces[0], faces[1]) - clearance; }
+  // At a corner the frame runs across: how far in from the frame's end the other wall's near face
+  // meets this frame's farther face, where the room begins (the other wall's width at a square
+  // corner); 0 elsewhere.
+  double room = 0;
 };
 
 // Two walls whose directions are within this of square (degrees) meet square.
 constexpr double kSquareDegrees = 0.1;
+
+// A corner whose turn has a cosine above this (a turn under 60 degrees) is mitred.
+constexpr double kMitreTurnCosine = 0.5;
 
 // The fit of one end of walls[self]. `stud` is the width of a stud along the wall (the room an end
 // stud and a jamb need); `reach` how far apart two traces may be and still count as meeting.

@@ -155,8 +155,7 @@ double zf_panel_create::crossing_wall_depth(bool at_start) const {
   if (self >= plan.walls.size()) return 0;
   const wall_ends::end_fit fit = wall_ends::fit_end(plan.walls, self, at_start, material_field(kStud, 2) * u, 10 * u);
   if (fit.how != wall_ends::meeting::corner_runs || fit.other < 0) return 0;
-  const wall_ends::wall& other = plan.walls[static_cast<std::size_t>(fit.other)];
-  return (other.actual > 0 ? other.actual : other.drafted) / u;
+  return fit.room / u;
 }
 
 void zf_panel_create::widen_opening_to_studs(double& x1, const std::string& record, double& x2) {

@@ -67,13 +67,18 @@ def database_sticks(database):
         yield parts[1], parts[2], parts[3], points, line[line.index("|") + 1:line.rindex("|")]
 
 
-def mitres(traces):
-    # The mitre of every corner of the plan where two walls' ends meet neither square nor in line,
-    # worked from the traces alone (label: its four corners as the TRACE holds them, the first two
+def mitres(traces, clearances=None):
+    # The cut ends of every corner of the plan where two walls' ends meet neither square nor in
+    # line, worked from the traces (label: its four corners as the TRACE holds them, the first two
     # at its start, the last two at its end, its faces from the first to the third and from the
-    # second to the fourth): the line between the two crossings of the walls' faces that lies
-    # between the two walls, the corner's inner and outer corner. Per label, the cut at each end it
-    # has: (which end, "start" or "end"; a point of the mitre; its normal pointing into the wall).
+    # second to the fourth). At a corner turning less than 60 degrees both end on the mitre: the
+    # line between the two crossings of the walls' faces that lies between the two walls, the
+    # corner's inner and outer corner. At one turning 60 degrees or more one frame runs past the
+    # other, as at a square corner: the runner ends on the other wall's far face, the other on the
+    # runner's face on its side; which runs is the one whose frame ends farther out there, by the
+    # frames' end clearances (`clearances`, {label: {"start": mm, "end": mm}}; without them such
+    # corners are left out). Per label, the cut at each end it has: (which end, "start" or "end";
+    # a point of the cut's line; its normal pointing into the wall).
     def sub(a, b):
         return a[0] - b[0], a[1] - b[1]
 
@@ -87,6 +92,16 @@ def mitres(traces):
     def meet(p, d, q, e):
         t = cross(sub(q, p), e) / cross(d, e)
         return p[0] + d[0] * t, p[1] + d[1] * t
+
+    def facing(line, towards):
+        # The normal of a line (point, direction) turned towards a point.
+        (p, d) = line
+        n = (-d[1], d[0])
+        return n if n[0] * (towards[0] - p[0]) + n[1] * (towards[1] - p[1]) > 0 else (d[1], -d[0])
+
+    def off(line, point):
+        (p, d) = line
+        return abs(cross(d, sub(point, p)))
 
     walls = {}
     for label, c in traces.items():
@@ -110,11 +125,24 @@ def mitres(traces):
                 if math.dist(c, w["s" if near == "start" else "e"]) > w["width"] + 10:
                     break
             else:
-                corners = [meet(p, d, q, e) for p, d in wa["faces"] for q, e in wb["faces"]]
-                # Each wall leaves the corner towards its far end; the mitre runs along the bisector
-                # of the two, between the two walls.
+                # Each wall leaves the corner towards its far end.
                 ra = unit(sub(wa["e"] if ends[0] == "start" else wa["s"], c))
                 rb = unit(sub(wb["e"] if ends[1] == "start" else wb["s"], c))
+                far_a = (c[0] + ra[0] * 1000, c[1] + ra[1] * 1000)
+                far_b = (c[0] + rb[0] * 1000, c[1] + rb[1] * 1000)
+                if -(ra[0] * rb[0] + ra[1] * rb[1]) <= 0.5:
+                    if clearances is None or abs(clearances[a][ends[0]] - clearances[b][ends[1]]) < 0.05:
+                        continue
+                    runs_a = clearances[a][ends[0]] < clearances[b][ends[1]]
+                    (r, wr, er, fr), (t, wt, et, ft) = ((a, wa, ends[0], far_a), (b, wb, ends[1], far_b))[::1 if runs_a else -1]
+                    # The stopper's face away from the runner's far end, the runner's on the stopper's side.
+                    stop_far = max(wt["faces"], key=lambda f: off(f, fr))
+                    run_near = min(wr["faces"], key=lambda f: off(f, ft))
+                    out[r].append((er, stop_far[0], facing(stop_far, fr)))
+                    out[t].append((et, run_near[0], facing(run_near, ft)))
+                    continue
+                corners = [meet(p, d, q, e) for p, d in wa["faces"] for q, e in wb["faces"]]
+                # The mitre runs along the bisector of the two, between the two walls.
                 bisector = unit((ra[0] + rb[0], ra[1] + rb[1]))
                 p, q = min(((corners[0], corners[3]), (corners[1], corners[2])),
                            key=lambda pq: abs(cross(unit(sub(pq[1], pq[0])), bisector)))

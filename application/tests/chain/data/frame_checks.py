@@ -8,8 +8,10 @@
 # BOLT_TOOL is the number of the machine's bolt hole tool in the database's operations. In every
 # frame of the database:
 # - an end stud: a stud as high as the frame standing flush with each of its two ends, or where an
-#   end is mitred at a corner neither square nor in line, flush with its shorter face's end (the
-#   mitre worked from the plan's traces), where that face's lining ends;
+#   end is cut at an angle at a corner neither square nor in line, flush with its shorter face's
+#   end (the mitre, or the face the end meets where one frame runs past the other, worked from the
+#   plan's traces and, for which one runs, the panel build records' clearances), where that face's
+#   lining ends;
 # - every bolt hole at its plan position (the wall's hold-down list, measured from the wall's
 #   start) less the start clearance the plan's panel build record gives, or moved clear of a stud
 #   by at most BOLT_MOVE, and at least BOLT_HOLE_TO_END from either frame end;
@@ -52,10 +54,11 @@ def plan_walls(path):
         holds = [float(x) for x in (xdata_text(trace, "panel hdown") or "").split()]
         # Quoted fields of the build record may be empty.
         b = shlex.split(build)
-        walls[c[5] + c[6]] = {"start": float(b[0]), "holds": sorted(holds),
+        walls[c[5] + c[6]] = {"start": float(b[0]), "end": float(b[1]), "holds": sorted(holds),
                               "junctions": [float(x) for x in b[8].split()],
                               "heights": (float(c[1]), float(c[2]))}
-    for label, depth in cut_depths(traces, mitres(traces)).items():
+    clearances = {label: {"start": w["start"], "end": w["end"]} for label, w in walls.items()}
+    for label, depth in cut_depths(traces, mitres(traces, clearances)).items():
         walls[label]["cuts"] = depth
     return walls
 

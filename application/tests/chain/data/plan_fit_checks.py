@@ -9,7 +9,8 @@
 # A frame's plan place: along its envelope's base line from the line's start, as far as its
 # database sticks reach, and across as wide as its wall's trace, on the trace's side of that line;
 # at a corner where two walls meet neither square nor in line, cut on the corner's mitre (the line
-# between the crossings of the two walls' faces), which the sticks' far corner reaches.
+# between the crossings of the two walls' faces) or, where one frame runs past the other, on the
+# face it meets (chain_files.mitres), which the sticks' far corner reaches.
 # - No two frames share plan area.
 # - The frames cover the walls: the traces, closed over each corner where two traces leave the
 #   corner square open (walls traced on their centre lines, re-entrant corners traced on the
@@ -20,7 +21,8 @@
 # - No frame is longer than the longest panel its wall system allows (the trace record's field 4).
 # - Where a frame's end meets another frame's side, the other has a full stud for the sheeting:
 #   at a corner one whose flange reaches past the meeting frame's face, where that side's lining
-#   or cladding ends; at a T one behind the meeting frame's end.
+#   or cladding ends (at a corner at an angle, where the meeting frame's cut end meets the other
+#   frame's face between its ends: the inner corner); at a T one behind the meeting frame's end.
 import math
 import sys
 
@@ -55,11 +57,14 @@ def plan(path):
         if code is None or trace_record is None:
             continue
         f = fields(code)
+        build = fields(xdata_text(trace, "panel build") or "0 0")
         walls[f[5] + f[6]] = {"outline": Polygon([c[0], c[1], c[3], c[2]]), "corners": c,
                               "width": math.dist(c[0], c[1]),
                               "middle": ((c[0][0] + c[3][0]) / 2, (c[0][1] + c[3][1]) / 2),
-                              "longest": float(fields(trace_record)[4])}
-    for label, cuts in mitres({label: w["corners"] for label, w in walls.items()}).items():
+                              "longest": float(fields(trace_record)[4]),
+                              "clearances": {"start": float(build[0]), "end": float(build[1])}}
+    clearances = {label: w["clearances"] for label, w in walls.items()}
+    for label, cuts in mitres({label: w["corners"] for label, w in walls.items()}, clearances).items():
         walls[label]["cuts"] = cuts
     return walls, openings
 
@@ -189,17 +194,30 @@ def sheeting_fixings(placed, labels, holes):
             if b == a:
                 continue
             corners = list(placed[b]["rect"].exterior.coords)[:4]
-            # The footprint's end sides: from its start's near corner to its far one, and at its end.
-            for p, q in ((corners[0], corners[3]), (corners[1], corners[2])):
-                (_, _, vx, vy) = placed[b]["axis"]
-                if abs(vx * uy - vy * ux) < 0.99:
-                    continue
+            # The footprint's end sides: from its start's near corner to its far one, and at its end;
+            # at a corner at an angle, the two corners of its cut end on this frame's side.
+            (_, _, vx, vy) = placed[b]["axis"]
+            ends = ((corners[0], corners[3]), (corners[1], corners[2]))
+            if abs(vx * uy - vy * ux) < 0.99:
+                on = []
+                for v in list(placed[b]["poly"].exterior.coords)[:-1]:
+                    if fa["rect"].exterior.distance(Point(v)) <= 0.6 and all(math.dist(v, o) > 1 for o in on):
+                        on.append(v)
+                # Pieces of one wall line have no corner between them.
+                ends = [tuple(on)] if len(on) == 2 and abs(vx * uy - vy * ux) > math.sin(math.radians(1)) else []
+            for p, q in ends:
                 if fa["rect"].exterior.distance(Point(p)) > 0.6 or fa["rect"].exterior.distance(Point(q)) > 0.6:
                     continue
                 e1 = x0 + (p[0] - bx) * ux + (p[1] - by) * uy
                 e2 = x0 + (q[0] - bx) * ux + (q[1] - by) * uy
                 lo, hi = min(e1, e2), max(e1, e2)
                 inside_lo, inside_hi = lo > lo_a + 1, hi < hi_a - 1
+                if abs(vx * uy - vy * ux) < 0.99:
+                    # At an end cut at an angle this frame's face ends at a corner of its cut, which
+                    # may stand inside its reach: a corner there is no edge between its ends.
+                    own = list(fa["poly"].exterior.coords)[:-1]
+                    at_corner = [any(math.dist(v, o) <= 1 for o in own) for v in ((p, q) if e1 <= e2 else (q, p))]
+                    inside_lo, inside_hi = inside_lo and not at_corner[0], inside_hi and not at_corner[1]
                 if inside_lo and inside_hi:
                     if not any(s0 < hi and s1 > lo for s0, s1 in studs):
                         faults.append(f"{a}: no stud behind the end of {b}, which butts in at {lo - lo_a:.1f} "

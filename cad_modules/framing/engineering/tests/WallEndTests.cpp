@@ -217,16 +217,15 @@ double off_line(wall_ends::point p, wall_ends::point a, wall_ends::point b) {
 
 }  // namespace
 
-// Two walls meeting at a corner at any angle between in line and square, turning either way and
-// traced on the centre line or to the corner's far face: both frames end on the mitre, the line
-// from the crossing of the two walls' faces on one side to the crossing on the other, so the two
-// frames' face ends are the same two points; the clearance is the far corner's and the end cut's
-// depth the difference of the two faces. Swept through the angles no figure jumps: at 1 degree the
-// mitre is all but the abutment of two pieces in line; within 0.1 degree of square the corner is
-// the square corner, where one frame runs.
+// Two walls meeting at a corner turning by any angle between in line and 60 degrees, either way
+// and traced on the centre line or to the corner's far face: both frames end on the mitre, the
+// line from the crossing of the two walls' faces on one side to the crossing on the other, so the
+// two frames' face ends are the same two points; the clearance is the far corner's and the end
+// cut's depth the difference of the two faces. At 1 degree the mitre is all but the abutment of
+// two pieces in line.
 TEST(WallEnds, ACornerAtAnAngleIsMitredOnTheCrossingsOfTheFaces) {
   double last_cut = 0;
-  for (const double degrees : {1.01, 2.0, 15.0, 30.0, 45.0, 60.0, 75.0, 89.0, 89.85}) {
+  for (const double degrees : {1.01, 2.0, 15.0, 30.0, 45.0, 59.9}) {
     for (const double turn : {1.0, -1.0}) {
       for (const double reach_in : {0.0, 37.5}) {
         SCOPED_TRACE(std::to_string(degrees) + " turn " + std::to_string(turn) + " traced " + std::to_string(reach_in));
@@ -260,17 +259,79 @@ TEST(WallEnds, ACornerAtAnAngleIsMitredOnTheCrossingsOfTheFaces) {
     }
   }
   // Just under 1 degree the two are pieces of one line and abut, a third of a millimetre from
-  // the mitre just over it; within 0.1 degree of square one runs and the other stops.
-  for (const double degrees : {0.99, 89.95}) {
-    const double a = degrees * 3.14159265358979 / 180;
-    const std::vector<wall_ends::wall> walls = {w(-3000, 0, 0, 0), w(0, 0, 3000 * std::cos(a), 3000 * std::sin(a))};
-    const wall_ends::end_fit p = wall_ends::fit_end(walls, 0, false, kStud, kReach);
-    EXPECT_NE(p.how, meeting::mitred) << degrees;
-    EXPECT_EQ(p.faces[0], p.faces[1]) << degrees;
-    if (degrees < 1) {
-      EXPECT_NEAR(p.clearance, 0, 1e-6);
+  // the mitre just over it.
+  const double a = 0.99 * 3.14159265358979 / 180;
+  const std::vector<wall_ends::wall> walls = {w(-3000, 0, 0, 0), w(0, 0, 3000 * std::cos(a), 3000 * std::sin(a))};
+  const wall_ends::end_fit p = wall_ends::fit_end(walls, 0, false, kStud, kReach);
+  EXPECT_EQ(p.how, meeting::abuts);
+  EXPECT_EQ(p.faces[0], p.faces[1]);
+  EXPECT_NEAR(p.clearance, 0, 1e-6);
+}
+
+// A corner turning 60 degrees or more, either way, traced on the centre lines: as at a square
+// corner the longer wall runs to the other's far face and the other stops at its near face, each
+// face of a frame ending on the face it meets (worked from the faces' lines: the first wall's
+// y = +-37.5, the second's at 37.5 either side of its centre line), and the runner's room begins
+// at the inner corner. Within 0.1 degree of square the corner is the square corner, whose ends
+// are square: the cut off square there is under 0.13 mm. Swept from 0.5 to 150 degrees by tenths,
+// no face end of either frame moves by more than 1 mm a step, through square (89.9 to 90.1) too,
+// but at the one change from the mitre to the run, between 60 and 60.1 degrees, where the two
+// frames' ends are cut alike deep (75 tan 30).
+TEST(WallEnds, ACornerTurningSixtyDegreesOrMoreIsFramedAsTheSquareCornerWithoutAJump) {
+  const double pi = 3.14159265358979;
+  for (const double degrees : {60.1, 75.0, 89.0, 89.8, 90.2, 91.0, 120.0, 150.0}) {
+    for (const double turn : {1.0, -1.0}) {
+      SCOPED_TRACE(std::to_string(degrees) + " turn " + std::to_string(turn));
+      const double a = turn * degrees * pi / 180, c = std::cos(a), s = std::sin(a);
+      const std::vector<wall_ends::wall> walls = {w(-3000, 0, 0, 0), w(0, 0, 2000 * c, 2000 * s)};
+      const wall_ends::end_fit p = wall_ends::fit_end(walls, 0, false, kStud, kReach);
+      const wall_ends::end_fit q = wall_ends::fit_end(walls, 1, true, kStud, kReach);
+      ASSERT_EQ(p.how, meeting::corner_runs);
+      ASSERT_EQ(q.how, meeting::corner_stops);
+      // The second wall's far face (away from the first's far end) and the first's face on the
+      // second's side.
+      const wall_ends::point far_a = {37.5 * s, -37.5 * c}, far_b = {far_a.x + c, far_a.y + s};
+      const double side = turn > 0 ? 37.5 : -37.5;
+      for (int face = 0; face < 2; ++face) {
+        EXPECT_NEAR(off_line(face_end(walls, 0, false, face), turn > 0 ? far_a : wall_ends::point{-far_a.x, -far_a.y},
+                             turn > 0 ? far_b : wall_ends::point{-far_a.x + c, -far_a.y + s}),
+                    0, 1e-6)
+            << face;
+        EXPECT_NEAR(face_end(walls, 1, true, face).y, side, 1e-6) << face;
+      }
+      EXPECT_NEAR(p.cut(), 75 / std::fabs(std::tan(a)), 1e-6);
+      EXPECT_NEAR(q.cut(), p.cut(), 1e-6);
+      // The inner corner, where the faces on the turn's side cross, at x = -37.5 tan(a/2) along
+      // the first wall's face: the runner's far corner stands its clearance past the wall's end.
+      EXPECT_NEAR(p.room, 37.5 * std::tan(std::fabs(a) / 2) - p.clearance, 1e-6);
     }
   }
+  // The sweep: the four face ends of the two frames, tenth by tenth of a degree.
+  std::vector<wall_ends::point> last;
+  std::vector<double> jumps;
+  for (int tenth = 5; tenth <= 1500; ++tenth) {
+    const double a = tenth / 10.0 * pi / 180;
+    const std::vector<wall_ends::wall> walls = {w(-3000, 0, 0, 0), w(0, 0, 2000 * std::cos(a), 2000 * std::sin(a))};
+    std::vector<wall_ends::point> ends;
+    for (int face = 0; face < 2; ++face) {
+      ends.push_back(face_end(walls, 0, false, face));
+      ends.push_back(face_end(walls, 1, true, face));
+    }
+    if (!last.empty()) {
+      double moved = 0;
+      for (std::size_t k = 0; k < ends.size(); ++k)
+        moved = std::max(moved, std::hypot(ends[k].x - last[k].x, ends[k].y - last[k].y));
+      if (moved > 1) jumps.push_back(tenth / 10.0);
+      if (tenth == 601) {
+        // From the mitre to the run: the runner's inner face reaches on from the inner corner to
+        // the other's far face, and the other's outer face stops at the runner's inner face instead
+        // of the outer corner, both 75 / sin 60 = 86.6 further along (a tenth of a degree apart).
+        EXPECT_NEAR(moved, 75 / std::sin(pi / 3), 0.5);
+      }
+    }
+    last = ends;
+  }
+  EXPECT_EQ(jumps, std::vector<double>{60.1});
 }
 
 // A wall butting into another's side at an angle: each of its faces ends on the face it meets,
