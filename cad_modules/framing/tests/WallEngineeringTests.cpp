@@ -688,6 +688,68 @@ TEST_F(WallEngineering, TheBuildersTrussesCarryTheirReactionsAndWeightToTheStuds
   }
 }
 
+// The older truss model's design-code truss T7 (its sheet and four plan lines at 900, the truss
+// module's fixture) over three walls traced at 3000 centres, the middle one under its king post:
+// c:tan keeps the truss's reactions on its plan lines, and the stud under it in the middle wall
+// is checked for the kept reaction, 1.2 G + Wd of the record c:tan left (G 1.660 kN, of which
+// the apex load is 1.0, where the wall's share of the roof over 3000 gives some 0.74), more than
+// the same drawing's stud without the analysis. The outer walls' studs keep their share, which
+// is more than the truss's reaction at its heels. Both modules are loaded.
+TEST_F(WallEngineering, TheStudUnderADesignCodeTrussCarriesTheReactionItsAnalysisKept) {
+  const std::string drawing = work_ + "/sheet_truss_walls.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_sheet_truss_walls.py '" + drawing + "'"), "");
+  const std::string walls =
+      "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1051=N2;1052=Sheet;1>\n"
+      "tf\n20000,19000\n20000,23000\n20100,21000\n"
+      "tf\n23000,19000\n23000,23000\n23100,21000\n"
+      "tf\n26000,19000\n26000,23000\n26100,21000\n"
+      "ts\n20030,21000\n23030,21000\n26030,21000\n\npab\ngn\n\n";
+  struct run_result {
+    std::map<double, double> axial;  // N* (kN) of each wall's printed stud check, by its centre line's x
+    std::vector<std::string> records;
+  };
+  auto design = [&](const std::string& name, const std::string& analysis) {
+    const cadhost_run r = run_cadhost(
+        {work_, name, walls + analysis + "pue\n" + kReport, {MODULE_PATH, TRUSS_PATH}, drawing, true});
+    EXPECT_NE(r.exit_code, -1) << r.transcript;
+    const std::string text = report();
+    run_result out;
+    std::istringstream lines(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_sheet_truss_walls.py read '" +
+                                      work_ + "/c/jobs/plan.dxf'"));
+    for (std::string line; std::getline(lines, line);) {
+      const words w = split(line);
+      if (w.size() == 3 && w[0] == "wall") {
+        const words checks = line_after(text, "Stud Checks at", w[1]);
+        EXPECT_EQ(checks.size(), 10u) << w[1] << "\n" << text;
+        out.axial[std::round(number(w, 2) / 1000)] = number(checks, 2);
+      } else if (!w.empty() && w[0] == "T7") {
+        out.records.push_back(line.substr(3));
+      }
+    }
+    EXPECT_EQ(out.axial.size(), 3u) << text << r.transcript;
+    return out;
+  };
+  const run_result share = design("share", "");
+  EXPECT_TRUE(share.records.empty());
+  const run_result analysed = design("analysed", "zoom\nc\n6650,4725\n10000\ntan\n");
+  ASSERT_EQ(analysed.records.size(), 4u);
+  for (const std::string& record : analysed.records) {
+    std::istringstream in(record);
+    std::vector<std::array<double, 6>> kept;
+    for (std::array<double, 6> s; in >> s[0] >> s[1] >> s[2] >> s[3] >> s[4] >> s[5];) kept.push_back(s);
+    ASSERT_EQ(kept.size(), 3u) << record;
+    std::sort(kept.begin(), kept.end());
+    EXPECT_NEAR(kept[1][0] - kept[0][0], 3000, 1e-3) << record;
+    const double middle = 1.2 * kept[1][1] + kept[1][4];
+    EXPECT_NEAR(analysed.axial.at(23), middle, 0.006) << record;
+    EXPECT_GT(middle, share.axial.at(23) + 0.5) << record;
+    for (double x : {20.0, 26.0}) {
+      EXPECT_EQ(analysed.axial.at(x), share.axial.at(x)) << x;
+      EXPECT_GT(share.axial.at(x), 1.2 * kept[0][1] + kept[0][4]) << x;
+    }
+  }
+}
+
 // The N2 house's 2200 window head fails; its frame is built all the same (ppd says so and fails).
 // The machine output names it with its design's own words: Return writes no file and fails, Yes
 // writes every frame, the failed one too, and says which was written as asked.

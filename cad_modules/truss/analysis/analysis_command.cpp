@@ -186,6 +186,7 @@ std::string zt_analysis::choose_engine(int mode) {
 void zt_analysis::refuse_analysis() {
   analysis_status = "Internal Error";
   utilisation = 0;
+  keep_reactions_on_plan_lines(truss_id, {});
   show_analysis_status();
   if (sds_redraw(status_text, 1) == RTNORM) set_xdata_text(status_text, "zt_status", "F");
 }
@@ -269,8 +270,11 @@ void zt_analysis::analyse(int mode) {
       choose_engine(mode);
     else
       refuse_analysis();
-  } else if (sds_redraw(status_text, 1) == RTNORM && truss_type.find("JACK") == std::string::npos) {
-    set_xdata_text(status_text, "zt_status", "F");
+  } else {
+    // Too few supports to stand on: nothing was solved, so no earlier run's reactions stay.
+    keep_reactions_on_plan_lines(truss_id, {});
+    if (sds_redraw(status_text, 1) == RTNORM && truss_type.find("JACK") == std::string::npos)
+      set_xdata_text(status_text, "zt_status", "F");
   }
   release_selections();
 }
@@ -279,6 +283,7 @@ void zt_analysis::analyse(int mode) {
 std::string zt_analysis::run_truss_engine(int mode) {
   if (!write_input_file()) {
     analysis_status = "Internal Error";
+    keep_reactions_on_plan_lines(truss_id, {});
   } else {
     zt_analise engine;
     analysis_status = engine.RunTrussAnalysis(mode);

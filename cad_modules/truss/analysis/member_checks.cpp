@@ -142,12 +142,15 @@ void zt_analise::check_members() {
     if (rv > 0.7 && rm > 0.5) bs = std::fabs(100 * (rv + 0.6 * rm) / 1.3);
     check(16, bs, "Bending and Shear Failure ");
 
-    // The vertical forces the member's ends put on its nodes.
+    // The vertical forces the member's ends put on its nodes. The axial force is the member's
+    // between its ends; the part of its spread load along it reaches each end as half, which a
+    // sloping chord's heel carries too, or the reactions would fall short of the loads.
     const double uc = std::fabs(nb.x - na.x) / l, us = std::fabs(nb.y - na.y) / l;
+    const double along = (cs * f.load_x + sn * f.load_y) * (nb.y - na.y) / 2;
     std::vector<double>& ra = node_row(c, std::abs(m.node_a));
     std::vector<double>& rb = node_row(c, std::abs(m.node_b));
-    ra[4] += us * n - uc * r[8];
-    rb[4] += us * n + uc * r[9];
+    ra[4] += us * n - uc * r[8] + along;
+    rb[4] += us * n + uc * r[9] + along;
     nodes[std::abs(m.node_a)].largest_reaction = std::max(nodes[std::abs(m.node_a)].largest_reaction, ra[4]);
     nodes[std::abs(m.node_b)].largest_reaction = std::max(nodes[std::abs(m.node_b)].largest_reaction, rb[4]);
 

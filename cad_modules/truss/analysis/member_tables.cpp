@@ -14,6 +14,7 @@
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
 #include "truss/analysis/analysis_helpers.h"
+#include "truss/analysis/plan_reactions.h"
 #include "truss/analysis/zt_analysis.h"
 #include "truss/settings/job_records.h"
 #include "truss/support/support_routines.h"
@@ -312,7 +313,11 @@ void zt_analysis::run_member_checks(int mode) {
   f.truss_design_record = truss_design_record;
   f.design_text = text;
   f.loading_set_record = loading_set;
+  f.combination_names = combination_names;
   f.run(mode);
+  // The walls under the truss read its reactions from the plan, as the plain members' runs leave
+  // them; a frame that could not be solved leaves none there.
+  keep_reactions_on_plan_lines(truss_id, f.support_reactions);
   analysis_status = "";
   if (mode == 2) draw_numbering_diagram();
 }

@@ -1,13 +1,11 @@
 #include "truss/analysis/zt_analise.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -20,6 +18,7 @@
 #include "host/sds.h"
 #include "truss/analysis/joint_listing.h"
 #include "truss/analysis/zt_analysis.h"
+#include "truss/support/case_reactions.h"
 #include "truss/support/support_routines.h"
 
 namespace fs = std::filesystem;
@@ -437,70 +436,22 @@ void zt_analise::append_status_to_input() {
   if (!write_module_text_lf(path, text)) prompt_write_failure(path);
 }
 
-namespace {
-
-// The factors of a combination text ("1.2G + Wd", "0.9G + 1.3Wu") by case name; empty when a
-// term does not read.
-std::map<std::string, double> combination_factors(const std::string& text) {
-  std::map<std::string, double> factors;
-  std::size_t at = 0;
-  while (at <= text.size()) {
-    std::size_t plus = text.find('+', at);
-    if (plus == std::string::npos) plus = text.size();
-    std::string term = text.substr(at, plus - at);
-    term.erase(std::remove(term.begin(), term.end(), ' '), term.end());
-    std::size_t digits = 0;
-    while (digits < term.size() && (std::isdigit(static_cast<unsigned char>(term[digits])) || term[digits] == '.'))
-      ++digits;
-    const std::string name = term.substr(digits);
-    if (name.empty()) return {};
-    factors[name] += digits == 0 ? 1.0 : std::atof(term.substr(0, digits).c_str());
-    at = plus + 1;
-  }
-  return factors;
-}
-
-}  // namespace
-
 std::vector<truss_support_reaction> zt_analise::support_reactions() {
-  std::vector<truss_support_reaction> out;
-  if (node_count <= 0 || node_rows.size() < static_cast<std::size_t>(combination_count * node_count + 1)) return out;
-  // The combination that gives each case, with its factor and the G factor beside it.
-  struct source {
-    int combination = 0;
-    double factor = 0, g = 0;
-  };
-  const char* const kCases[] = {"G", "Q", "Wu", "Wd", "S"};
-  source sources[5];
-  for (int c = 1; c <= combination_count && c <= static_cast<int>(combination_texts.size()); ++c) {
-    const std::map<std::string, double> f = combination_factors(combination_texts[c - 1]);
-    const auto g = f.find("G");
-    const double fg = g == f.end() ? 0 : g->second;
-    for (int k = 0; k < 5; ++k) {
-      const auto x = f.find(kCases[k]);
-      if (x == f.end() || x->second <= 0 || sources[k].combination != 0) continue;
-      const std::size_t others = f.size() - 1 - (k > 0 && g != f.end() ? 1 : 0);
-      if (others == 0) sources[k] = {c, x->second, k == 0 ? 0 : fg};
-    }
-  }
+  if (node_count <= 0 || node_rows.size() < static_cast<std::size_t>(combination_count * node_count + 1)) return {};
   int left = nodes[1].x;
   for (int i = 1; i <= node_count; ++i) left = std::min(left, nodes[i].x);
+  std::vector<combination_support> supports;
   for (int i = 1; i <= node_count; ++i) {
     if (nodes[i].code == "RRR") continue;
-    truss_support_reaction r;
-    r.at = nodes[i].x - left;
-    double dead = 0;
-    for (int k = 0; k < 5; ++k) {
-      const source& s = sources[k];
-      if (s.combination == 0 || (k > 0 && s.g != 0 && sources[0].combination == 0)) continue;
-      // Column 4 sums the members' end forces on the node (N, up positive): down under the
-      // roof's weight, the load the support carries (kN).
-      const double total = -node_row(s.combination, i)[4] * 0.001;
-      const double value = (total - s.g * dead) / s.factor;
-      if (k == 0) dead = value;
-      r.loads[k] = k == 2 ? -value : value;
-    }
-    out.push_back(r);
+    combination_support s;
+    s.at = nodes[i].x - left;
+    // Column 4 sums the members' end forces on the node (N, up positive): down under the roof's
+    // weight, the load the support carries (kN).
+    for (int c = 1; c <= combination_count; ++c) s.carried.push_back(-node_row(c, i)[4] * 0.001);
+    supports.push_back(s);
   }
-  return out;
+  const std::vector<std::string> texts(combination_texts.begin(),
+                                       combination_texts.begin() + std::min<std::size_t>(combination_texts.size(),
+                                                                                         combination_count));
+  return unfactored_support_reactions(texts, supports);
 }

@@ -71,11 +71,9 @@ class zt_analise {
   std::string RunTrussAnalysis(int mode);
   double worst_utilisation() const { return worst_utilisation_; }
   // After a run, each support's unfactored reactions (kN; G, Q, Wd and S down, Wu the uplift),
-  // at its place from the truss's leftmost node (mm). A case is worked from a combination of it
-  // alone or with G (G from a combination of G alone): its reaction less G's part over its
-  // factor; a case no combination isolates is 0. The members' own weight rides unfactored in
-  // every combination, so G holds it whole and the others are short by (G factor - 1) / factor
-  // of its reaction (a few tens of newtons on a house truss).
+  // at its place from the truss's leftmost node (mm), worked out of the combinations as
+  // `unfactored_support_reactions` (truss/support/case_reactions.h) works them: the members' own
+  // weight rides in G whole, the other cases are short by a few tens of newtons on a house truss.
   std::vector<truss_support_reaction> support_reactions();
 
   // 1 when the input holds a truss of at least one node and one member, else 0; false in `error`

@@ -12,6 +12,7 @@
 #include "common/text/text_functions.h"
 #include "truss/member_checks/combined_check.h"
 #include "truss/member_checks/zt_pjoint.h"
+#include "truss/support/case_reactions.h"
 #include "truss/support/material_records.h"
 
 namespace {
@@ -264,15 +265,19 @@ void zt_pframe::solve_combination(int c) {
     row[22] = 3 * load / 32 + (row[13] + 3 * row[14]) / 4;
     row[16] = ((row[13] - row[14]) - w * l * l / 2) / l;
     row[17] = w * l + row[16];
-    // The force on the support in the chords' left-to-right and the webs' upward order.
+    // The force on the support in the chords' left-to-right and the webs' upward order. The axial
+    // force is the member's between its ends; the part of its spread load along it (v per mm)
+    // reaches each end as half, which a sloping chord's heel carries too, or the reactions
+    // would fall short of the loads.
     const double cx = std::fabs(f.dx) / l, cy = std::fabs(f.dy) / l;
+    const double v = (f.dx * row[10] + f.dy * row[11]) / l;
     if (restraint_codes[f.start] != "RRR") {
-      node_row(c, f.start)[9] += row[16] * cy - row[12] * cx;
-      node_row(c, f.start)[10] += row[12] * cy - row[16] * cx;
+      node_row(c, f.start)[9] += row[16] * cy - row[12] * cx + v * f.dx / 2;
+      node_row(c, f.start)[10] += row[12] * cy - row[16] * cx + v * f.dy / 2;
     }
     if (restraint_codes[f.end] != "RRR") {
-      node_row(c, f.end)[9] += -row[17] * cy - row[12] * cx;
-      node_row(c, f.end)[10] += row[17] * cx + row[12] * cy;
+      node_row(c, f.end)[9] += -row[17] * cy - row[12] * cx + v * f.dx / 2;
+      node_row(c, f.end)[10] += row[17] * cx + row[12] * cy + v * f.dy / 2;
     }
   }
   for (int m = 1; m <= member_count; ++m) {
@@ -410,6 +415,25 @@ void zt_pframe::write_status() {
   set_xdata_text(truss_label, "zt_status", passed ? "P" : "F");
 }
 
+void zt_pframe::keep_support_reactions() {
+  double left = 0;
+  for (int n = 1; n <= node_count; ++n) left = n == 1 ? node_row(0, n)[1] : std::min(left, node_row(0, n)[1]);
+  std::vector<combination_support> supports;
+  for (int n = 1; n <= node_count; ++n) {
+    if (restraint_codes[n] == "RRR") continue;
+    combination_support s;
+    s.at = node_row(0, n)[1] - left;
+    // Column 10 sums the members' end forces on the node, down negative: the load the support
+    // carries (kN) is its opposite.
+    for (int c = 0; c < combination_count; ++c) s.carried.push_back(-node_row(c, n)[10] * 0.001);
+    supports.push_back(s);
+  }
+  std::vector<std::string> names(combination_names.begin(),
+                                 combination_names.begin() +
+                                     std::min(combination_names.size(), static_cast<std::size_t>(combination_count)));
+  support_reactions = unfactored_support_reactions(names, supports);
+}
+
 void zt_pframe::clear() {
   frames_.clear();
   equations_.clear();
@@ -417,7 +441,7 @@ void zt_pframe::clear() {
   inverse_.clear();
   equation_count_ = 0;
   for (std::vector<std::string>* l : {&restraint_codes, &support_handles, &joint_handles, &end_codes, &member_handles,
-                                      &member_records, &tags, &property_texts, &capacity_texts})
+                                      &member_records, &tags, &property_texts, &capacity_texts, &combination_names})
     l->clear();
   node_count = member_count = combination_count = service_count = 0;
   largest_ratio = 0;
@@ -431,6 +455,7 @@ void zt_pframe::run(int run_mode) {
   mode = run_mode;
   status = "Passed";
   largest_ratio = 0;
+  support_reactions.clear();
   sds_name layer;
   if (sds_tblobjname("LAYER", "0", layer) == RTNORM) set_xdata_text(layer, "zt_2007", "2007");
   invalid_.assign(static_cast<std::size_t>(member_count) + 1, false);
@@ -450,6 +475,7 @@ void zt_pframe::run(int run_mode) {
     gather_node_results();
     design_joints();
     write_uplift();
+    keep_support_reactions();
   }
   if (mode == 1 && write_results() && show_report) show_report();
   write_status();

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "common/records/truss_reactions.h"
 #include "host/sds.h"
 #include "truss/support/real_matrix.h"
 
@@ -35,6 +36,8 @@ struct zt_pframe {
   std::vector<std::string> restraint_codes, support_handles, joint_handles;
   std::vector<std::string> end_codes, member_handles, member_records, tags, property_texts, capacity_texts;
   std::string design_code, design_text, truss_design_record, loading_set_record;
+  // The combinations' names ("1.0G", "1.2G + 1.5Q", ...), one a combination in their order.
+  std::vector<std::string> combination_names;
   sds_name truss_label = {0, 0};
   std::string status;
   double largest_ratio = 0;
@@ -46,6 +49,11 @@ struct zt_pframe {
   // Mode 1 also fills the capacity and compliance tables, writes the results file and shows the
   // analysis report. Every call of the host stays on the calling (the host's) thread.
   void run(int run_mode);
+  // What the last run leaves for the walls under the truss: each support's unfactored reactions
+  // (kN; G, Q, Wd and S down, Wu the uplift) at its place from the truss's leftmost node (mm),
+  // worked out of the combinations by name (truss/support/case_reactions.h); none when the frame
+  // could not be solved.
+  std::vector<truss_support_reaction> support_reactions;
   // The results file "trussoutput.txt" of the temporary folder, written whole or not at all;
   // false, with a message, when it cannot be written.
   bool write_results() const;
@@ -72,6 +80,7 @@ struct zt_pframe {
   void design_joints();
   void write_uplift();
   void write_status();
+  void keep_support_reactions();
   void clear();
   void fail_member(int m, const std::string& name);
   bool cantilever_end(int node) const;

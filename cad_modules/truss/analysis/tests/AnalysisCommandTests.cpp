@@ -149,6 +149,127 @@ TEST_F(AnalysisCommands, TanKeepsTheSupportReactionsOnThePlanLinesOfItsTruss) {
   EXPECT_TRUE(holds(read(r), "layer 0 panel Status 1 0 0 0 0 1 1 EOL\n")) << read(r);
 }
 
+// A design-code truss on three supports, continuous over the middle one (the king post's foot):
+// c:tar keeps each support's reactions on its plan lines as the plain members' runs do, and they
+// are checked against the results file it printed. Each combination's kept cases, factored as
+// its name says, carry the whole load the file shows applied in it (each member's spread load
+// over its length and its own weight across it, as the checks lay it, and the node loads), and
+// they are the file's Y reactions; the middle support carries more than its share of the dead
+// load were the truss cut there into two simple spans (each load shared by the lever rule
+// between the supports of its span). With two of its markers gone the truss stands on one
+// support, solves nothing and leaves no reactions on its lines.
+TEST_F(AnalysisCommands, TarKeepsTheReactionsOfADesignCodeTrussOverAnInternalSupport) {
+  const std::string path = folder_ + "/continuous-in.dxf";
+  ASSERT_EQ(python("make '" + path + "' 2007 2000,5000,8000 1 plan"), "");
+  const std::string pdf = folder_ + "/summary.pdf";
+  const cadhost_run r = run("tar", "tar\n<dialog zt_preport 32811;277>\n<print " + pdf + ">\n", path);
+  ASSERT_NE(r.exit_code, -1) << r.transcript;
+  const std::vector<std::string> file = lines_of(temp_file("trussoutput.txt"));
+  ASSERT_GE(file.size(), 2u);
+  std::vector<std::string> names;  // the combinations, after the quoted design code
+  const std::regex quoted("\"([^\"]*)\"");
+  for (auto it = std::sregex_iterator(file[0].begin(), file[0].end(), quoted); it != std::sregex_iterator(); ++it)
+    names.push_back((*it)[1]);
+  ASSERT_FALSE(names.empty());
+  names.erase(names.begin());
+  const int n = std::stoi(word(file[1], 0)), m = std::stoi(word(file[1], 1)), lc = std::stoi(word(file[1], 2));
+  ASSERT_EQ(static_cast<int>(names.size()), lc) << file[0];
+  ASSERT_EQ(file.size(), static_cast<std::size_t>(2 + n * lc + 4 * m + 2 * m * lc));
+  auto node = [&](int c, int i, int w) { return std::stod(word(file[static_cast<std::size_t>(2 + c * n + i - 1)], w)); };
+  const std::size_t results = static_cast<std::size_t>(2 + n * lc + 3 * m);
+  auto member = [&](int c, int i, int w) { return std::stod(word(file[results + c * m + i - 1], w)); };
+  // The supports by place from the leftmost node, and what each combination applies (N, down
+  // positive) and what the file's reactions carry.
+  double left = node(0, 1, 1);
+  for (int i = 1; i <= n; ++i) left = std::min(left, node(0, i, 1));
+  std::vector<int> supports;
+  for (int i = 1; i <= n; ++i)
+    if (word(file[static_cast<std::size_t>(2 + i - 1)], 0) != "RRR") supports.push_back(i);
+  ASSERT_EQ(supports.size(), 3u);
+  std::sort(supports.begin(), supports.end(), [&](int a, int b) { return node(0, a, 1) < node(0, b, 1); });
+  const double middle_x = node(0, supports[1], 1);
+  EXPECT_NEAR(middle_x - left, 3000, 1e-6);
+  std::vector<double> applied(static_cast<std::size_t>(lc), 0.0), carried(static_cast<std::size_t>(lc), 0.0);
+  double simple_share = 0;  // of the dead load, on the middle support
+  for (int c = 0; c < lc; ++c) {
+    auto lever = [&](double x, double load) {
+      if (c == 0) simple_share += load * std::max(0.0, 1 - std::fabs(x - middle_x) / 3000);
+    };
+    for (int i = 1; i <= n; ++i) {
+      const bool support = std::find(supports.begin(), supports.end(), i) != supports.end();
+      if (support) {
+        EXPECT_EQ(node(c, i, 4), 0) << "no load stands on a support itself";
+        carried[static_cast<std::size_t>(c)] -= node(c, i, 10);
+      }
+      applied[static_cast<std::size_t>(c)] -= node(c, i, 4);
+      lever(node(0, i, 1), -node(c, i, 4));
+    }
+    for (int i = 1; i <= m; ++i) {
+      const double length = member(0, i, 6), dx = member(0, i, 8), weight = member(0, i, 5);
+      const double load = -(member(c, i, 11) * length + weight * dx);
+      applied[static_cast<std::size_t>(c)] += load;
+      const double x0 = node(0, std::abs(static_cast<int>(member(0, i, 1))), 1);
+      EXPECT_TRUE(std::max(x0, x0 + dx) <= middle_x + 1e-6 || std::min(x0, x0 + dx) >= middle_x - 1e-6)
+          << "member " << i << " lies in one span";
+      lever(x0 + dx / 2, load);
+    }
+  }
+  // The kept records: two lines of T7, three supports each.
+  const std::string drawing = read(r);
+  std::vector<std::string> records;
+  for (const std::string& line : lines_of(drawing))
+    if (line.rfind("  LINE zt_reactions ", 0) == 0) records.push_back(line.substr(20));
+  ASSERT_EQ(records.size(), 2u) << drawing;
+  const struct {
+    const char* name;
+    double g, q, wu, wd;
+  } factored[] = {{"1.0G", 1, 0, 0, 0}, {"1.2G + 1.5Q", 1.2, 1.5, 0, 0}, {"0.9G + Wu", 0.9, 0, -1, 0},
+                  {"1.2G + Wd", 1.2, 0, 0, 1}};
+  for (const std::string& text : records) {
+    std::istringstream in(text);
+    std::vector<std::array<double, 6>> kept;
+    for (std::array<double, 6> s; in >> s[0] >> s[1] >> s[2] >> s[3] >> s[4] >> s[5];) kept.push_back(s);
+    ASSERT_EQ(kept.size(), 3u) << text;
+    std::sort(kept.begin(), kept.end());
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(kept[k][0], 600 + 3000 * k, 1e-3) << text;
+      EXPECT_NEAR(kept[k][1], -node(0, supports[k], 10) / 1000, 1e-3) << "G is the file's 1.0G reaction: " << text;
+    }
+    for (const auto& f : factored) {
+      const auto at = std::find(names.begin(), names.end(), f.name);
+      ASSERT_NE(at, names.end()) << f.name << " in " << file[0];
+      const std::size_t c = static_cast<std::size_t>(at - names.begin());
+      double sum = 0;
+      for (const auto& s : kept) sum += f.g * s[1] + f.q * s[2] + f.wu * s[3] + f.wd * s[4];
+      EXPECT_NEAR(sum, applied[c] / 1000, 2e-3) << f.name << ": " << text;
+      EXPECT_NEAR(sum, carried[c] / 1000, 2e-3) << f.name << ": " << text;
+    }
+    EXPECT_GT(kept[0][1] + kept[1][1] + kept[2][1], 0.5) << text;
+    EXPECT_GT(kept[1][1], simple_share / 1000 + 0.01) << "the middle's simple-span share " << simple_share << ": " << text;
+    EXPECT_GT(kept[1][3], 0) << "the wind lifts the roof: " << text;
+  }
+  EXPECT_TRUE(holds(drawing, "layer 0 panel Status 1 0 0 0 0 1 1 EOL\n")) << drawing;
+
+  // One support left: "Support Failure", and no reactions stay.
+  const std::string one = folder_ + "/one-support.dxf";
+  ASSERT_EQ(testing_support::CommandOutput(
+                "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); m=d.modelspace(); "
+                "[m.delete_entity(c) for c in list(m.query('CIRCLE')) if c.has_xdata('zt_support') and "
+                "c.dxf.center[0] > 3000]; d.saveas(sys.argv[2])\" '" +
+                r.saved + "' '" + one + "' 2>&1"),
+            "");
+  const cadhost_run again = run("one", "tan\n", one);
+  const std::string after = read(again);
+  EXPECT_TRUE(holds(after, "Analysis Status = Support Failure")) << after;
+  int emptied = 0;
+  for (const std::string& line : lines_of(after))
+    if (line.rfind("  LINE zt_reactions", 0) == 0) {
+      EXPECT_EQ(line, "  LINE zt_reactions ") << after;
+      ++emptied;
+    }
+  EXPECT_EQ(emptied, 2) << after;
+}
+
 // Supports: one marker gives "Support Failure" in colour 5 (the label marked failed), an empty
 // input file and a failed run naming the truss and its status. A marker 18 from the first is the same support; one 20
 // from it is a second support, which the snap to member ends then puts on the heel, so the heel node takes its code.

@@ -656,3 +656,27 @@ TEST_F(AnalysisRun, SupportReactionsOfEachLoadCaseFromTheFactoredCombinations) {
     for (int k = 0; k < 5; ++k) EXPECT_NEAR(r[s].loads[k], share * cases[k], 1e-3) << s << " " << k;
   }
 }
+
+// A pitched truss of two top chords and a tie, pinned at its heels, under a spread load of 1 N/mm
+// on each top chord (per mm along it, as the loads are put on members) and no weight of its own:
+// by statics the heels carry the whole 2 x 3193.4 N, half each by symmetry, the part of each
+// chord's load along it included.
+TEST_F(AnalysisRun, TheSupportsOfASlopingChordCarryItsWholeLoad) {
+  const node_def nodes[] = {{0, 0, "FFR"}, {3000, 1092, "RRR"}, {6000, 0, "RFR"}};
+  std::vector<std::string> lines = {"\"T2\" \"N2-SHEET\"", design_line("AS/NZS 4600:2005-N"), "3 3 1 1 0", "1.0G"};
+  for (int i = 0; i < 3; ++i)
+    lines.push_back(std::to_string(i + 1) + " " + std::to_string(nodes[i].x) + " " + std::to_string(nodes[i].y) + " " +
+                    nodes[i].code + " XXXX J" + std::to_string(i + 1));
+  for (const member_def& m : {member_def{"TC", -1, -2}, member_def{"TC", -2, -3}, member_def{"BC", -1, -3}})
+    lines.push_back(member_line(m, "1", "1", "(300 600)", "(500000 1000000)", "(0 0)"));
+  for (const char* load : {"1 0 0 0", "2 0 0 0", "3 0 0 0", "1 0 -1.000", "2 0 -1.000", "3 0 0.000"})
+    lines.push_back(load);
+  write_input(lines);
+  zt_analise engine;
+  ASSERT_NE(engine.RunTrussAnalysis(5), "Internal Error") << engine.error;
+  const double chord = std::hypot(3000.0, 1092.0);
+  for (int i : {1, 3}) EXPECT_NEAR(engine.node_row(1, i)[4], -chord, 1e-6) << i;
+  const std::vector<truss_support_reaction> r = engine.support_reactions();
+  ASSERT_EQ(r.size(), 2u);
+  for (const truss_support_reaction& s : r) EXPECT_NEAR(s.loads[0], chord / 1000, 1e-9);
+}

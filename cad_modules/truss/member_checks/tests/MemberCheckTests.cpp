@@ -341,6 +341,44 @@ TEST_F(MemberChecks, AMechanismFailsTheTruss) {
       << "the first roller becomes a pin";
 }
 
+// A chord continuous over a middle support, two equal spans L = 3 m (four members, rigid where
+// they meet), each load case a uniform load w put in as the combinations carry it (G 1.0, Q 0.5,
+// Wu 0.8 up, Wd 0.3 kN/m): the three-moment equation gives M = -wL^2/8 over the middle, so 1.25 wL
+// there and 0.375 wL at each end, the chord's own weight s riding in every combination whole. G
+// comes out of "1.0G" with s in it; the others out of their combinations less their factored G,
+// short by (G factor - 1) s. A mechanism afterwards leaves no reactions.
+TEST_F(MemberChecks, SupportReactionsOfEachLoadCaseFromTheFactoredCombinations) {
+  zt_pframe& f = module_pframe();
+  model m{{{0, 0, "FFR"}, {1500, 0, "RRR"}, {3000, 0, "RFR"}, {4500, 0, "RRR"}, {6000, 0, "RFR"}},
+          {{1, 2, kChannel, "BC"}, {2, 3, kChannel, "BC"}, {3, 4, kChannel, "BC"}, {4, 5, kChannel, "BC"}}};
+  m.combinations = 5;
+  m.service = 2;
+  load_model(f, m);
+  f.combination_names = {"1.0G", "Ws", "1.2G + 1.5Q", "0.9G + Wu", "1.2G + Wd"};
+  const double w[] = {-1.0, 0.6 * 0.8, -1.2 * 1.0 - 1.5 * 0.5, -0.9 * 1.0 + 0.8, -1.2 * 1.0 - 0.3};  // N/mm, up positive
+  for (int i = 1; i <= 4; ++i) {
+    f.member_row(0, i)[1] = i, f.member_row(0, i)[2] = i + 1;
+    f.end_codes[static_cast<std::size_t>(i)] = "FF";
+    for (int c = 0; c < 5; ++c) f.member_row(c, i)[11] = w[c];
+  }
+  f.run(0);
+  const double s = -f.member_row(0, 1)[5];  // the chord's own weight, N/mm down
+  ASSERT_GT(s, 0);
+  const std::vector<truss_support_reaction> r = f.support_reactions;
+  ASSERT_EQ(r.size(), 3u);
+  const double cases[] = {1.0 + s, 0.5 - 0.2 * s / 1.5, 0.8 - 0.1 * s, 0.3 - 0.2 * s, 0};  // G, Q, Wu, Wd, S
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_DOUBLE_EQ(r[static_cast<std::size_t>(k)].at, 3000.0 * k);
+    const double share = k == 1 ? 1.25 * 3 : 0.375 * 3;  // wL with L 3 m
+    for (int c = 0; c < 5; ++c) EXPECT_NEAR(r[static_cast<std::size_t>(k)].loads[c], share * cases[c], 1e-6) << k << " " << c;
+  }
+
+  load_model(f, {{{0, 0, "RRR"}, {1000, 0, "RRR"}}, {{1, 2, kChannel, "BC"}}});
+  f.combination_names = {"1.0G"};
+  f.run(0);
+  EXPECT_TRUE(f.support_reactions.empty());
+}
+
 // The results file of 4 nodes, 5 members and 3 combinations: 2 + 12 + 20 + 30 = 64 lines; the
 // node line of node 2 in the second combination is line 8; the largest ratio 100.4 is written 100
 // and the status beside it.

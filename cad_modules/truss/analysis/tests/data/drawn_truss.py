@@ -5,7 +5,7 @@ make: drawn_truss.py make OUT.dxf MODEL SUPPORTS [LABELS [plan]]
   MODEL "older" (member types of the analysis engine) or "2007" (design-code member types);
   SUPPORTS the x of each support marker on the bottom chord, comma-separated ("2000,8000");
   LABELS 1 (the default) or 0 for a truss without its label; "plan" adds the truss's roof plan
-  lines and support lines beside the sheet.
+  lines beside the sheet and a support line under each support marker (x + 18000).
   A king-post truss of span 6000 at 20 degrees: bottom chord (2000,2000)-(8000,2000), top chords
   to the apex (5000,3091.8), a king post; traces 89 deep (the bottom chord's lower edge and the top
   chords' upper edges on those lines), support markers 10 below the bottom chord, a point load at
@@ -93,14 +93,15 @@ def make(out, model, supports, labels, plan=False):
         label.set_xdata("zt_design", [(1000, " ".join(design))])
     if plan:
         # The truss's roof plan beside the sheet: two lines of its label (one drawn end for end) and
-        # one of another, eaves of 600 past the two support lines they cross.
+        # one of another, eaves of 600 past the outer support lines they cross, a support line under
+        # each support marker.
         for label, a, b in (("T7", (19400, 20000), (26600, 20000)), ("T7", (26600, 21000), (19400, 21000)),
                             ("T8", (19400, 22000), (26600, 22000))):
             p = msp.add_line(a, b)
             p.set_xdata("zt_labeled", [(1000, label)])
             p.set_xdata("zt_ty", [(1000, "STD")])
-        for x in (20000, 26000):
-            msp.add_line((x, 19000), (x, 23000)).set_xdata("support_line", [(1000, "1")])
+        for x in supports:
+            msp.add_line((18000 + x, 19000), (18000 + x, 23000)).set_xdata("support_line", [(1000, "1")])
         # The wall engineering's steps all up to date.
         doc.layers.get("0").set_xdata("panel Status", [(1000, "1 1 1 1 1 1 1 EOL")])
     zero = doc.layers.get("0")
