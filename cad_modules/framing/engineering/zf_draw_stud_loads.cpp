@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "ZeltCodes.h"
 #include "common/data_records.h"
@@ -14,8 +15,10 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "common/module_frame.h"
 #include "draw_stud_helpers.h"
 #include "framing/engineering/member_records.h"
+#include "framing/settings/panel_records.h"
 #include "gui/Dialogs.h"
 #include "zf_draw_stud.h"
 
@@ -78,6 +81,7 @@ void zf_draw_stud::collect_truss_loads() {
     place_girder_studs(ent, d);
     positions.push_back(d);
   }
+  place_cripples_under_trusses(positions);
   place_truss_load_studs(positions);
 }
 
@@ -320,4 +324,139 @@ void zf_draw_stud::load_studs_pair(const std::vector<double>& positions, const s
     try_place_stud(stud_text_, kind, p);
     draw_stud(kind, stud_text_, -p);
   }
+}
+
+// ---- Cripples under trusses over openings ----------------------------------------------------
+
+bool zf_draw_stud::stud_within(double lo, double hi) const {
+  for (std::size_t i = 0; i < array_zones_.count(); ++i)
+    if (array_zones_.first[i] <= hi && array_zones_.second[i] >= lo) return true;
+  return false;
+}
+
+// The head carries the truss, but only through the stud between it and the top plate: a cripple
+// off the truss leaves the plate to carry it to the next one. Facing the opening's far end where
+// it fits there, else its start; the common studs then fill the bays either side as they would.
+void zf_draw_stud::place_cripples_under_trusses(const std::vector<double>& positions) {
+  const double w = stud_width_;
+  for (double p : positions) {
+    if (!opening_covers(p, p) || stud_within(p - w, p + w)) continue;
+    if (opening_covers(p, p + w) && try_place_stud(stud_text_, "S", p) == 0) continue;
+    if (opening_covers(p - w, p)) try_place_stud(stud_text_, "S", -p);
+  }
+}
+
+// ---- Top plate under trusses between studs ------------------------------------------------------
+
+namespace {
+
+// The section the top plate bends in under a load from above: laid on its web, a lipped channel
+// bends about the axis along its web (the calculator's channel on its side).
+std::string plate_bending_shape(const std::string& shape) { return shape == "LC" ? "LE" : shape; }
+
+std::string three(double v) { return format_real(v, 2, 3); }
+
+// The plate's largest utilisation (percent) under a point load p (N) at a from one support and b
+// from the other (mm), each of `plates` plates taking its share: bending, shear and the two
+// together by the section calculator's compliance check against `capacities`. A negative p bends
+// it the other way (uplift).
+double plate_utilisation(const std::string& code, const std::string& capacities, double p, double a, double b,
+                         double plates, double& m, double& v) {
+  const double l = a + b;
+  m = p * a * b / l;
+  v = std::fabs(p) * std::max(a, b) / l;
+  const std::string mt = format_real(m / plates, 2, 6), vt = format_real(v / plates, 2, 6);
+  VdText ratios = VD_TEXT_INIT, governing = VD_TEXT_INIT;
+  const double u = VdComplyExact(code.c_str(), capacities.c_str(), "",
+                                 (vt + " " + vt + " 0 " + mt + " " + mt + " " + mt + " " + mt + " " + mt).c_str(),
+                                 &ratios, &governing);
+  VdTextFree(&ratios);
+  VdTextFree(&governing);
+  return u == VD_FAILED ? std::numeric_limits<double>::infinity() : u;
+}
+
+}  // namespace
+
+void zf_draw_stud::check_plate_under_trusses() {
+  if (load_type_ != "L") return;
+  const std::string label = field(code_record_, 5) + field(code_record_, 6);
+  bool failed = false;
+  for (const std::string& point : get_xdata_texts(panel_, panel_records::kTrussPoints)) {
+    const double x = mm(number(point, 0));
+    // A truss beyond the frame's ends bears on the wall it meets; one over an opening on its head.
+    if (x < frame_start() || x > frame_end() || opening_covers(x, x)) continue;
+    double left = -1, right = -1;
+    bool on_stud = false;
+    for (std::size_t i = 0; i < array_zones_.count(); ++i) {
+      const double s = std::min(array_zones_.first[i], array_zones_.second[i]),
+                   e = std::max(array_zones_.first[i], array_zones_.second[i]);
+      // (A truss the stud update set a stud at stands on its face, to the records' rounding.)
+      if (s - mm(0.01) <= x && x <= e + mm(0.01)) on_stud = true;
+      if (e < x && (left < 0 || e > left)) left = e;
+      if (s > x && (right < 0 || s < right)) right = s;
+    }
+    if (on_stud) continue;
+    const double loads[5] = {number(point, 1), number(point, 2), number(point, 3), number(point, 4), number(point, 5)};
+    std::string truss = field(point, 6);
+    if (truss.empty()) truss = "a truss";
+    const std::string at = "Panel " + label + ": the top plate under " + truss + " at " + format_real(x / units_per_mm_, 2, 0) + " mm";
+    if (left < 0 || right < 0) {
+      plate_failures_.push_back(at + " has no stud on one side to span to");
+      failed = true;
+      continue;
+    }
+    const std::size_t before = plate_failures_.size();
+    check_plate_span(at, x, left, right, loads);
+    failed = failed || plate_failures_.size() > before;
+  }
+  if (failed)
+    set_xdata_text(panel_, panel_records::kPlateFailed, "Top Plate Failed for " + plate_failures_.back());
+  else if (has_xdata(panel_, panel_records::kPlateFailed))
+    clear_xdata(panel_, panel_records::kPlateFailed);
+}
+
+void zf_draw_stud::check_plate_span(const std::string& at, double x, double left, double right,
+                                    const double loads[5]) {
+  const double g = loads[0], q = loads[1], wu = loads[2], wd = loads[3], s = loads[4];
+  // The family's combinations of the reaction; the wind uplift is a magnitude, which the dead load
+  // holds down: with it turned against the dead load the uplift combination is the net hold-down.
+  double down = 0, hold = 0;
+  combine_loads_default(design_code_, down, hold, g, q, s, -wu, wd);
+  combine_loads_bs5950(design_code_, down, hold, g, q, s, -wu, wd);
+  combine_loads_sasfa(design_code_, down, hold, g, q, s, -wu, wd);
+  combine_loads_russia(design_code_, down, hold, g, q, s, -wu, wd);
+  combine_loads_env(design_code_, down, hold, g, q, s, -wu, wd);
+  combine_loads_aisi_csa(design_code_, down, hold, g, q, s, -wu);
+  const double up = -hold;
+  const double a = (x - left) / units_per_mm_, b = (right - x) / units_per_mm_;
+  // The plate spans between the faces of the studs either side; a second top plate carries half.
+  const std::string flag = field(trace_record_, 7);
+  const double plates = !flag.empty() && flag.back() == '1' && flag[0] == '1' ? 2 : 1;
+  const std::string shape = plate_bending_shape(field(top_plate_text_, 10));
+  const std::string span = format_real(a + b, 2, 6), member = span + " " + span + " 1 1";
+  VdText properties = VD_TEXT_INIT, capacities = VD_TEXT_INIT;
+  const int status = section_code_(design_code_.c_str(), shape.c_str(), field(top_plate_text_, 11).c_str(),
+                                   member.c_str(), &properties, &capacities);
+  const std::string caps = status == VD_OK && capacities.text ? capacities.text : "";
+  VdTextFree(&properties);
+  VdTextFree(&capacities);
+  double m = 0, v = 0, m_up = 0, v_up = 0;
+  double u = caps.empty() ? std::numeric_limits<double>::infinity()
+                          : plate_utilisation(design_code_, caps, down * 1000, a, b, plates, m, v);
+  // Under a net uplift (Wu beyond the dead load that holds it) the plate bends the other way.
+  if (up > 0 && !caps.empty()) {
+    const double u_up = plate_utilisation(design_code_, caps, -up * 1000, a, b, plates, m_up, v_up);
+    if (u_up > u) u = u_up, m = m_up, v = v_up;
+  }
+  const bool passes = u <= 100;
+  sds_prompt(("\nTop Plate Check for " + at + ": G Q Wu Wd S " + three(g) + " " + three(q) + " " + three(wu) + " " +
+              three(wd) + " " + three(s) + " kN, P* " + three(down) + " uplift " + three(up) + " kN, a " +
+              format_real(a, 2, 1) + " b " + format_real(b, 2, 1) + " mm, plates " + format_real(plates, 2, 0) +
+              ", " + shape + ", M* " + three(m / 1e6) + " kNm V* " + three(v / 1000) + " kN, " +
+              format_real(u, 2, 1) + " % " + (passes ? "Pass" : "Fails") + "\n")
+                 .c_str());
+  if (!passes)
+    plate_failures_.push_back(at + ", between studs " + format_real(a + b, 2, 0) + " mm apart: P* " + three(down) +
+                              " kN gives M* " + three(m / 1e6) + " kNm and V* " + three(v / 1000) + " kN, " +
+                              format_real(u, 2, 0) + " % of the plate");
 }
