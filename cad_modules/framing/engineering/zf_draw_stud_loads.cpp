@@ -12,10 +12,10 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
-#include "common/module_frame.h"
 #include "draw_stud_helpers.h"
 #include "framing/engineering/member_records.h"
 #include "framing/settings/panel_records.h"
@@ -335,14 +335,26 @@ bool zf_draw_stud::stud_within(double lo, double hi) const {
 }
 
 // The head carries the truss, but only through the stud between it and the top plate: a cripple
-// off the truss leaves the plate to carry it to the next one. Facing the opening's far end where
-// it fits there, else its start; the common studs then fill the bays either side as they would.
+// off the truss leaves the plate to carry it to the next one. It faces away from the nearer stud
+// beside it, so no bay beside it is narrower than a flange (no stud stands within one of the
+// truss), and the other way where it does not fit so; the common studs then fill the bays either
+// side as they would.
 void zf_draw_stud::place_cripples_under_trusses(const std::vector<double>& positions) {
   const double w = stud_width_;
   for (double p : positions) {
     if (!opening_covers(p, p) || stud_within(p - w, p + w)) continue;
-    if (opening_covers(p, p + w) && try_place_stud(stud_text_, "S", p) == 0) continue;
-    if (opening_covers(p - w, p)) try_place_stud(stud_text_, "S", -p);
+    double before = -1, after = -1;
+    for (std::size_t i = 0; i < array_zones_.count(); ++i) {
+      const double s = std::min(array_zones_.first[i], array_zones_.second[i]),
+                   e = std::max(array_zones_.first[i], array_zones_.second[i]);
+      if (e < p && (before < 0 || p - e < before)) before = p - e;
+      if (s > p && (after < 0 || s - p < after)) after = s - p;
+    }
+    const bool forward_first = after < 0 || (before >= 0 && before <= after);
+    for (const bool forward : {forward_first, !forward_first}) {
+      if (forward ? !opening_covers(p, p + w) : !opening_covers(p - w, p)) continue;
+      if (try_place_stud(stud_text_, "S", forward ? p : -p) == 0) break;
+    }
   }
 }
 
@@ -399,7 +411,8 @@ void zf_draw_stud::check_plate_under_trusses() {
     const double loads[5] = {number(point, 1), number(point, 2), number(point, 3), number(point, 4), number(point, 5)};
     std::string truss = field(point, 6);
     if (truss.empty()) truss = "a truss";
-    const std::string at = "Panel " + label + ": the top plate under " + truss + " at " + format_real(x / units_per_mm_, 2, 0) + " mm";
+    const std::string at =
+        "Panel " + label + ": the top plate under " + truss + " at " + format_real(x / units_per_mm_, 2, 0) + " mm";
     if (left < 0 || right < 0) {
       plate_failures_.push_back(at + " has no stud on one side to span to");
       failed = true;
@@ -415,8 +428,7 @@ void zf_draw_stud::check_plate_under_trusses() {
     clear_xdata(panel_, panel_records::kPlateFailed);
 }
 
-void zf_draw_stud::check_plate_span(const std::string& at, double x, double left, double right,
-                                    const double loads[5]) {
+void zf_draw_stud::check_plate_span(const std::string& at, double x, double left, double right, const double loads[5]) {
   const double g = loads[0], q = loads[1], wu = loads[2], wd = loads[3], s = loads[4];
   // The family's combinations of the reaction; the wind uplift is a magnitude, which the dead load
   // holds down: with it turned against the dead load the uplift combination is the net hold-down.
@@ -451,9 +463,9 @@ void zf_draw_stud::check_plate_span(const std::string& at, double x, double left
   const bool passes = u <= 100;
   sds_prompt(("\nTop Plate Check for " + at + ": G Q Wu Wd S " + three(g) + " " + three(q) + " " + three(wu) + " " +
               three(wd) + " " + three(s) + " kN, P* " + three(down) + " uplift " + three(up) + " kN, a " +
-              format_real(a, 2, 1) + " b " + format_real(b, 2, 1) + " mm, plates " + format_real(plates, 2, 0) +
-              ", " + shape + ", M* " + three(m / 1e6) + " kNm V* " + three(v / 1000) + " kN, " +
-              format_real(u, 2, 1) + " % " + (passes ? "Pass" : "Fails") + "\n")
+              format_real(a, 2, 1) + " b " + format_real(b, 2, 1) + " mm, plates " + format_real(plates, 2, 0) + ", " +
+              shape + ", M* " + three(m / 1e6) + " kNm V* " + three(v / 1000) + " kN, " + format_real(u, 2, 1) + " % " +
+              (passes ? "Pass" : "Fails") + "\n")
                  .c_str());
   if (!passes)
     plate_failures_.push_back(at + ", between studs " + format_real(a + b, 2, 0) + " mm apart: P* " + three(down) +

@@ -914,7 +914,8 @@ std::string hip_roof_house() {
 // The words of the stud update's top plate check of `truss` on panel `wall`, and the word after
 // `key` in them (NAN where there is none).
 words plate_check(const std::string& transcript, const std::string& wall, const std::string& truss) {
-  const std::size_t at = transcript.find("Top Plate Check for Panel " + wall + ": the top plate under " + truss + " at ");
+  const std::size_t at =
+      transcript.find("Top Plate Check for Panel " + wall + ": the top plate under " + truss + " at ");
   if (at == std::string::npos) return {};
   return split(transcript.substr(at, transcript.find('\n', at) - at));
 }
