@@ -962,7 +962,8 @@ void rebuild_plate_check(const words& w, double off, double span, const std::str
 // The hip-roof house's trusses on the studs under them (read_truss_studs.py: the truss lines and
 // the stud outlines of the saved drawing). Every truss over 1 m that bears on a wall stands within
 // a flange (41) of a stud: the jacks over the 2400 window too, on the cripples the head cuts from
-// the studs there (they stood 38 to 119 off the opening's own layout). The jacks of 1 m or less
+// the studs there (they stood 38 to 119 off the opening's own layout), and the front wall's frame
+// as ppd builds it has each cripple's web where its truss bears (read_sheet_studs.py). The jacks of 1 m or less
 // keep landing where the studs stand (a stud each would crowd the corners they stand by), and the
 // top plate is checked under each that lands off a stud, as between any two studs. By hand, J3
 // (800 long) on L1: G 0.520, Q 1.851 kN gives P* = 1.2 x 0.520 + 1.5 x 1.851 = 3.40 kN, 110.7 off
@@ -971,8 +972,24 @@ void rebuild_plate_check(const words& w, double off, double span, const std::str
 TEST_F(WallEngineering, TrussesBearOnCripplesOverTheWindowAndTheTopPlateCarriesTheShortJacks) {
   const std::string outline = work_ + "/truss_house.dxf";
   ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_truss_house.py '" + outline + "'"), "");
-  const cadhost_run r = run_cadhost({work_, "house", hip_roof_house(), {MODULE_PATH, TRUSS_PATH}, outline, true});
+  const cadhost_run r = run_cadhost({work_,
+                                     "house",
+                                     hip_roof_house() + "ppd\n<dialog zf_panel_build 1001;1>\n",
+                                     {MODULE_PATH, TRUSS_PATH},
+                                     outline,
+                                     true});
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  // The front wall's frame as built: its window's jambs, and the studs cut over the head.
+  std::vector<std::pair<double, double>> jambs, cripples;
+  std::istringstream sheet(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_sheet_studs.py '" + r.saved + "' L8"));
+  for (std::string line; std::getline(sheet, line);) {
+    const words w = split(line);
+    ASSERT_EQ(w.size(), 3u) << line;
+    (w[0] == "jamb" ? jambs : cripples).push_back({number(w, 1), number(w, 2)});
+  }
+  ASSERT_EQ(jambs.size(), 2u);
+  // The window stands from 1000 along the wall: the sheet's x is the wall's moved to its inner jamb face.
+  const double shift = std::min(jambs[0].second, jambs[1].second) - 1000;
   std::istringstream lines(
       run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_truss_studs.py '" + work_ + "/c/jobs/plan.dxf'"));
   int over_window = 0, short_checked = 0;
@@ -983,7 +1000,14 @@ TEST_F(WallEngineering, TrussesBearOnCripplesOverTheWindowAndTheTopPlateCarriesT
     const double length = number(w, 3), off = number(w, 5);
     if (length > 1000) {
       EXPECT_LE(off, 41) << line;
-      over_window += w[7] == "1";
+      if (w[7] == "1") {
+        ++over_window;
+        // The frame cuts the stud under it over the head: a cripple with its web where the truss bears.
+        const double at = number(w, 4) + shift;
+        EXPECT_TRUE(std::any_of(cripples.begin(), cripples.end(), [at](const std::pair<double, double>& c) {
+          return std::fabs(c.first - at) < 0.5 || std::fabs(c.second - at) < 0.5;
+        })) << line;
+      }
     } else if (off > 0.05 && w[7] == "0") {
       ++short_checked;
       SCOPED_TRACE(line);
