@@ -211,8 +211,14 @@ class zf_draw_stud {
   // the panel ("panel truss points") that lands off a stud, outside the openings (whose heads
   // carry them): bending, shear and the two together for the truss's reaction as a point load on
   // the span between the studs' faces. A plate that fails is named and fails the command.
+  struct plate_load {
+    std::string at;                       // "Panel L8: the top plate under J1 at 200 mm"
+    double x = 0, left = -1, right = -1;  // the truss and the faces of the studs either side
+    double loads[5] = {};                 // G, Q, Wu, Wd, S (kN)
+    double down = 0, up = 0;              // the downward combination and the net uplift (kN)
+  };
   void check_plate_under_trusses();
-  void check_plate_span(const std::string& truss, double x, double left, double right, const double loads[5]);
+  void check_plate_span(const plate_load& load, const std::vector<plate_load>& all);
 
   reference_point_list reference_offsets_;
   int count_ = 0;
