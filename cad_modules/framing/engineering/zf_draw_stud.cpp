@@ -93,6 +93,7 @@ void zf_draw_stud::process_panels() {
   delete_old_studs();
   load_reference_views();
   tie_down_failures_.clear();
+  plate_failures_.clear();
   plan_walls_read_ = false;
   for (index_ = 0; index_ < count_; ++index_) {
     if (begin_panel() != RTNORM) continue;
@@ -101,6 +102,8 @@ void zf_draw_stud::process_panels() {
   // A wall its tie-downs cannot hold down is said to be short, and the command fails.
   for (const std::string& f : tie_down_failures_) sds_prompt(("\nTie-Downs Short: " + f + "...\n").c_str());
   if (!tie_down_failures_.empty()) fail_command();
+  for (const std::string& f : plate_failures_) sds_prompt(("\nTop Plate Failed for " + f + "...\n").c_str());
+  if (!plate_failures_.empty()) fail_command();
 }
 
 int zf_draw_stud::begin_panel() {
@@ -128,6 +131,7 @@ void zf_draw_stud::place_panel_studs() {
   place_trimmer_studs();
   apply_point_loads();
   place_common_studs();
+  check_plate_under_trusses();
   find_end_junctions();
   write_panel_build();
   place_hold_downs();

@@ -203,6 +203,22 @@ class zf_draw_stud {
   void load_studs_single(const std::vector<double>& positions, const std::string& kind, double reach);
   void load_studs_boxed(const std::vector<double>& positions, const std::string& kind, double reach);
   void load_studs_pair(const std::vector<double>& positions, const std::string& kind, double reach);
+  // A cripple (a stud the opening's head cuts) under each truss over an opening that no stud
+  // stands within a flange of, so the truss bears on it as on a full stud.
+  void place_cripples_under_trusses(const std::vector<double>& positions);
+  bool stud_within(double lo, double hi) const;
+  // The top plate between the studs either side of every truss the imposed load update put on
+  // the panel ("panel truss points") that lands off a stud, outside the openings (whose heads
+  // carry them): bending, shear and the two together for the truss's reaction as a point load on
+  // the span between the studs' faces. A plate that fails is named and fails the command.
+  struct plate_load {
+    std::string at;                       // "Panel L8: the top plate under J1 at 200 mm"
+    double x = 0, left = -1, right = -1;  // the truss and the faces of the studs either side
+    double loads[5] = {};                 // G, Q, Wu, Wd, S (kN)
+    double down = 0, up = 0;              // the downward combination and the net uplift (kN)
+  };
+  void check_plate_under_trusses();
+  void check_plate_span(const plate_load& load, const std::vector<plate_load>& all);
 
   reference_point_list reference_offsets_;
   int count_ = 0;
@@ -249,6 +265,8 @@ class zf_draw_stud {
   bool spacing_alerted_ = false;
   // Panels whose tie-downs cannot carry their uplift, each said with its worst tie-down.
   std::vector<std::string> tie_down_failures_;
+  // Top plates that cannot carry a truss landing between studs, each with its panel and truss.
+  std::vector<std::string> plate_failures_;
   // The walls of the selection in plan, read once a run for the end clearances, and their entities.
   wall_plan plan_;
   bool plan_walls_read_ = false;

@@ -5,17 +5,20 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "ZeltCodes.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "draw_stud_helpers.h"
 #include "framing/engineering/member_records.h"
+#include "framing/settings/panel_records.h"
 #include "gui/Dialogs.h"
 #include "zf_draw_stud.h"
 
@@ -78,6 +81,7 @@ void zf_draw_stud::collect_truss_loads() {
     place_girder_studs(ent, d);
     positions.push_back(d);
   }
+  place_cripples_under_trusses(positions);
   place_truss_load_studs(positions);
 }
 
@@ -320,4 +324,182 @@ void zf_draw_stud::load_studs_pair(const std::vector<double>& positions, const s
     try_place_stud(stud_text_, kind, p);
     draw_stud(kind, stud_text_, -p);
   }
+}
+
+// ---- Cripples under trusses over openings ----------------------------------------------------
+
+bool zf_draw_stud::stud_within(double lo, double hi) const {
+  for (std::size_t i = 0; i < array_zones_.count(); ++i)
+    if (array_zones_.first[i] <= hi && array_zones_.second[i] >= lo) return true;
+  return false;
+}
+
+// The head carries the truss, but only through the stud between it and the top plate: a cripple
+// off the truss leaves the plate to carry it to the next one. It faces away from the nearer stud
+// beside it, so no bay beside it is narrower than a flange (no stud stands within one of the
+// truss), and the other way where it does not fit so; the common studs then fill the bays either
+// side as they would.
+void zf_draw_stud::place_cripples_under_trusses(const std::vector<double>& positions) {
+  const double w = stud_width_;
+  for (double p : positions) {
+    if (!opening_covers(p, p) || stud_within(p - w, p + w)) continue;
+    double before = -1, after = -1;
+    for (std::size_t i = 0; i < array_zones_.count(); ++i) {
+      const double s = std::min(array_zones_.first[i], array_zones_.second[i]),
+                   e = std::max(array_zones_.first[i], array_zones_.second[i]);
+      if (e < p && (before < 0 || p - e < before)) before = p - e;
+      if (s > p && (after < 0 || s - p < after)) after = s - p;
+    }
+    const bool forward_first = after < 0 || (before >= 0 && before <= after);
+    for (const bool forward : {forward_first, !forward_first}) {
+      if (forward ? !opening_covers(p, p + w) : !opening_covers(p - w, p)) continue;
+      if (try_place_stud(stud_text_, "S", forward ? p : -p) == 0) break;
+    }
+  }
+}
+
+// ---- Top plate under trusses between studs ------------------------------------------------------
+
+namespace {
+
+// The section the top plate bends in under a load from above: laid on its web, a lipped channel
+// bends about the axis along its web (the calculator's channel on its side).
+std::string plate_bending_shape(const std::string& shape) { return shape == "LC" ? "LE" : shape; }
+
+std::string three(double v) { return format_real(v, 2, 3); }
+
+// The plate's largest utilisation (percent) under a moment m (N mm, negative for uplift) with a
+// shear v (N) beside it, each of `plates` plates taking its share: bending, shear and the two
+// together by the section calculator's compliance check against `capacities`.
+double plate_utilisation(const std::string& code, const std::string& capacities, double m, double v, double plates) {
+  const std::string mt = format_real(m / plates, 2, 6), vt = format_real(v / plates, 2, 6);
+  VdText ratios = VD_TEXT_INIT, governing = VD_TEXT_INIT;
+  const double u = VdComplyExact(code.c_str(), capacities.c_str(), "",
+                                 (vt + " " + vt + " 0 " + mt + " " + mt + " " + mt + " " + mt + " " + mt).c_str(),
+                                 &ratios, &governing);
+  VdTextFree(&ratios);
+  VdTextFree(&governing);
+  return u == VD_FAILED ? std::numeric_limits<double>::infinity() : u;
+}
+
+}  // namespace
+
+void zf_draw_stud::check_plate_under_trusses() {
+  if (load_type_ != "L") return;
+  const std::string label = field(code_record_, 5) + field(code_record_, 6);
+  std::vector<plate_load> loads;
+  bool failed = false;
+  for (const std::string& point : get_xdata_texts(panel_, panel_records::kTrussPoints)) {
+    plate_load l;
+    l.x = mm(number(point, 0));
+    // A truss beyond the frame's ends bears on the wall it meets; one over an opening on its head.
+    if (l.x < frame_start() || l.x > frame_end() || opening_covers(l.x, l.x)) continue;
+    bool on_stud = false;
+    for (std::size_t i = 0; i < array_zones_.count(); ++i) {
+      const double s = std::min(array_zones_.first[i], array_zones_.second[i]),
+                   e = std::max(array_zones_.first[i], array_zones_.second[i]);
+      // (A truss the stud update set a stud at stands on its face, to the records' rounding.)
+      if (s - mm(0.01) <= l.x && l.x <= e + mm(0.01)) on_stud = true;
+      if (e < l.x && (l.left < 0 || e > l.left)) l.left = e;
+      if (s > l.x && (l.right < 0 || s < l.right)) l.right = s;
+    }
+    if (on_stud) continue;
+    for (int k = 0; k < 5; ++k) l.loads[k] = number(point, k + 1);
+    std::string truss = field(point, 6);
+    if (truss.empty()) truss = "a truss";
+    l.at =
+        "Panel " + label + ": the top plate under " + truss + " at " + format_real(l.x / units_per_mm_, 2, 0) + " mm";
+    if (l.left < 0 || l.right < 0) {
+      plate_failures_.push_back(l.at + " has no stud on one side to span to");
+      failed = true;
+      continue;
+    }
+    // The family's combinations of the reaction; the wind uplift is a magnitude, which the dead
+    // load holds down: with it turned against the dead load the uplift combination is the net
+    // hold-down.
+    const double g = l.loads[0], q = l.loads[1], wu = l.loads[2], wd = l.loads[3], sn = l.loads[4];
+    double hold = 0;
+    combine_loads_default(design_code_, l.down, hold, g, q, sn, -wu, wd);
+    combine_loads_bs5950(design_code_, l.down, hold, g, q, sn, -wu, wd);
+    combine_loads_sasfa(design_code_, l.down, hold, g, q, sn, -wu, wd);
+    combine_loads_russia(design_code_, l.down, hold, g, q, sn, -wu, wd);
+    combine_loads_env(design_code_, l.down, hold, g, q, sn, -wu, wd);
+    combine_loads_aisi_csa(design_code_, l.down, hold, g, q, sn, -wu);
+    l.up = -hold;
+    loads.push_back(l);
+  }
+  for (const plate_load& l : loads) {
+    const std::size_t before = plate_failures_.size();
+    check_plate_span(l, loads);
+    failed = failed || plate_failures_.size() > before;
+  }
+  if (failed)
+    set_xdata_text(panel_, panel_records::kPlateFailed, "Top Plate Failed for " + plate_failures_.back());
+  else if (has_xdata(panel_, panel_records::kPlateFailed))
+    clear_xdata(panel_, panel_records::kPlateFailed);
+}
+
+namespace {
+
+// Moment under the load at `at` and the larger end shear of a simple span `l` carrying point loads
+// p (N) at a (mm from its start); each load's sign is its sense.
+void span_actions(const std::vector<std::pair<double, double>>& loads, double l, double at, double& m, double& v) {
+  double start = 0, end = 0;
+  for (const auto& [a, p] : loads) start += p * (l - a) / l, end += p * a / l;
+  m = start * at;
+  for (const auto& [a, p] : loads)
+    if (a < at) m -= p * (at - a);
+  v = std::max(std::fabs(start), std::fabs(end));
+}
+
+}  // namespace
+
+void zf_draw_stud::check_plate_span(const plate_load& load, const std::vector<plate_load>& all) {
+  const double g = load.loads[0], q = load.loads[1], wu = load.loads[2], wd = load.loads[3], s = load.loads[4];
+  const double a = (load.x - load.left) / units_per_mm_, b = (load.right - load.x) / units_per_mm_, l = a + b;
+  // Every truss between the same two studs loads the span: their downward cases together, and
+  // their net uplifts together (a truss held down helps none of it).
+  std::vector<std::pair<double, double>> downs, ups;
+  int others = 0;
+  for (const plate_load& o : all) {
+    if (o.left != load.left || o.right != load.right) continue;
+    others += &o != &load;
+    const double at = (o.x - o.left) / units_per_mm_;
+    downs.push_back({at, o.down * 1000});
+    if (o.up > 0) ups.push_back({at, -o.up * 1000});
+  }
+  // The plate spans between the faces of the studs either side; a second top plate carries half.
+  const std::string flag = field(trace_record_, 7);
+  const double plates = !flag.empty() && flag.back() == '1' && flag[0] == '1' ? 2 : 1;
+  const std::string shape = plate_bending_shape(field(top_plate_text_, 10));
+  const std::string span = format_real(l, 2, 6), member = span + " " + span + " 1 1";
+  VdText properties = VD_TEXT_INIT, capacities = VD_TEXT_INIT;
+  const int status = section_code_(design_code_.c_str(), shape.c_str(), field(top_plate_text_, 11).c_str(),
+                                   member.c_str(), &properties, &capacities);
+  const std::string caps = status == VD_OK && capacities.text ? capacities.text : "";
+  VdTextFree(&properties);
+  VdTextFree(&capacities);
+  double m = 0, v = 0;
+  span_actions(downs, l, a, m, v);
+  double u =
+      caps.empty() ? std::numeric_limits<double>::infinity() : plate_utilisation(design_code_, caps, m, v, plates);
+  // Under a net uplift (Wu beyond the dead load that holds it) the plate bends the other way.
+  if (!ups.empty() && !caps.empty()) {
+    double m_up = 0, v_up = 0;
+    span_actions(ups, l, a, m_up, v_up);
+    const double u_up = plate_utilisation(design_code_, caps, m_up, v_up, plates);
+    if (u_up > u) u = u_up, m = m_up, v = v_up;
+  }
+  const bool passes = u <= 100;
+  const std::string with = others > 0 ? " (with " + format_real(others, 2, 0) + " more truss in the span)" : "";
+  sds_prompt(("\nTop Plate Check for " + load.at + with + ": G Q Wu Wd S " + three(g) + " " + three(q) + " " +
+              three(wu) + " " + three(wd) + " " + three(s) + " kN, P* " + three(load.down) + " uplift " +
+              three(load.up) + " kN, a " + format_real(a, 2, 1) + " b " + format_real(b, 2, 1) + " mm, plates " +
+              format_real(plates, 2, 0) + ", " + shape + ", M* " + three(m / 1e6) + " kNm V* " + three(v / 1000) +
+              " kN, " + format_real(u, 2, 1) + " % " + (passes ? "Pass" : "Fails") + "\n")
+                 .c_str());
+  if (!passes)
+    plate_failures_.push_back(load.at + with + ", between studs " + format_real(l, 2, 0) + " mm apart: P* " +
+                              three(load.down) + " kN gives M* " + three(m / 1e6) + " kNm and V* " + three(v / 1000) +
+                              " kN, " + format_real(u, 2, 0) + " % of the plate");
 }

@@ -34,7 +34,7 @@ detail_label_records label_records(const zf_panel_create& panel, const sds_point
   r.mdata = panel.material_record.substr(0, kMaterialSplit);
   r.mdata_b = panel.material_record.size() > kMaterialSplit ? panel.material_record.substr(kMaterialSplit) : "";
   r.bdata = panel.build_setting;
-  for (const char* app : {panel_records::kHeadFailed, panel_records::kStudFailed}) {
+  for (const char* app : {panel_records::kHeadFailed, panel_records::kStudFailed, panel_records::kPlateFailed}) {
     std::string why;
     if (get_xdata_text(panel.panel_entity, why, 1000, app) && !why.empty())
       r.failed += (r.failed.empty() ? "" : "; ") + why;

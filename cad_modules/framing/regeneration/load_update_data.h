@@ -43,10 +43,13 @@ struct load_update_data {
     std::string source;
   };
   std::vector<std::vector<point_load>> opening_points;
+  // Per wall, every truss piece bearing across it, as the opening's points are (from the wall's
+  // start): the top plate carries each between the studs where no stud stands under it.
+  std::vector<std::vector<point_load>> wall_points;
 
   std::vector<load_segment> trusses;
   std::vector<std::string> truss_records;
-  std::vector<std::string> truss_labels;  // as collected ("zt_labeled"), before the trusses are cut
+  std::vector<std::string> truss_labels;  // as collected ("zt_labeled"); each piece keeps its truss's
   // Per truss (and each piece it is cut into), the reactions its analysis found at its supports
   // (the truss module's "zt_reactions"), each at its plan point (mm); empty for a truss not
   // analysed. A wall it bears on takes the one at the crossing where that exceeds its share.

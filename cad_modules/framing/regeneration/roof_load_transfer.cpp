@@ -153,10 +153,15 @@ void load_walls_crossing(load_update_data& data, std::size_t piece, const truss_
     // is continuous over an internal support), never less than the share.
     const std::array<double, 5>* analysed = analysed_reaction_at(data, piece, x);
     std::array<double, 5>& reaction = data.truss_reactions[j];
+    load_update_data::point_load point;
+    point.loads[0] = sds_distance(p1, x);
+    point.source = piece < data.truss_labels.size() ? data.truss_labels[piece] : std::string();
     for (int k = 0; k < 5; ++k) {
       const double own = std::max(r(p, k + 2) * length * 0.001, analysed ? (*analysed)[k] : 0.0) * share;
-      reaction[k] = std::max(reaction[k], own + (girder ? data.girder_end_reactions[j][k] : 0));
+      point.loads[k + 1] = own + (girder ? data.girder_end_reactions[j][k] : 0);
+      reaction[k] = std::max(reaction[k], point.loads[k + 1]);
     }
+    if (j < data.wall_points.size()) data.wall_points[j].push_back(point);
     set_wall_group(data, j, group_with_roof_loads(g, p, loads));
   }
 }
@@ -190,6 +195,7 @@ void load_crossed_opening(load_update_data& data, const truss_piece& p, double l
 void transfer_roof_loads(load_update_data& data) {
   data.truss_reactions.assign(data.walls.size(), {0, 0, 0, 0, 0});
   data.opening_points.assign(data.openings.size(), {});
+  data.wall_points.assign(data.walls.size(), {});
   load_walls_along_trusses(data);
   carry_girder_loads(data);
   load_crossed_walls(data);
@@ -206,6 +212,7 @@ void load_walls_along_trusses(load_update_data& data) {
 void load_crossed_walls(load_update_data& data) {
   if (data.truss_reactions.size() != data.walls.size()) data.truss_reactions.assign(data.walls.size(), {0, 0, 0, 0, 0});
   if (data.opening_points.size() != data.openings.size()) data.opening_points.assign(data.openings.size(), {});
+  if (data.wall_points.size() != data.walls.size()) data.wall_points.assign(data.walls.size(), {});
   for (std::size_t i = 0; i < data.trusses.size(); ++i) {
     const truss_piece p = piece_at(data, i);
     const double length = segment_length(data.trusses[i]);

@@ -62,17 +62,21 @@ void split_trusses(load_update_data& data, Positions positions_of) {
   std::vector<load_segment> pieces;
   std::vector<std::string> records;
   std::vector<std::vector<load_update_data::analysed_reaction>> analysed;
+  std::vector<std::string> labels;
   const bool keeps_analysed = data.truss_analysed.size() == data.trusses.size();
+  const bool keeps_labels = data.truss_labels.size() == data.trusses.size();
   for (std::size_t i = 0; i < data.trusses.size(); ++i) {
     sds_point s, e;
     segment_ends(data.trusses[i], s, e);
     const std::size_t added = cut_segment(pieces, s, e, positions_of(i, s, e));
     records.insert(records.end(), added, data.truss_records[i]);
     if (keeps_analysed) analysed.insert(analysed.end(), added, data.truss_analysed[i]);
+    if (keeps_labels) labels.insert(labels.end(), added, data.truss_labels[i]);
   }
   data.trusses = std::move(pieces);
   data.truss_records = std::move(records);
   if (keeps_analysed) data.truss_analysed = std::move(analysed);
+  if (keeps_labels) data.truss_labels = std::move(labels);
 }
 
 void add_crossing(std::vector<double>& positions, const sds_point s, const sds_point e, const sds_point a,

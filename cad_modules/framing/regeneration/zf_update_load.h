@@ -33,6 +33,7 @@ class zf_update_load {
   void assign_reference_offsets();
   void write_panel_loads();
   void write_opening_loads();
+  void write_truss_points();
   void stamp_version();
 
   load_update_data data_;

@@ -23,11 +23,16 @@ inline constexpr const char* kTrussLoad = "panel truss load";
 // The trusses bearing across an opening, one point load a text: "x G Q Wu Wd S", x from the
 // opening's start along it (mm), the loads in kN. The head carries each at its place.
 inline constexpr const char* kOpeningPoints = "panel opening loads";
+// Every truss bearing on the wall, one reaction a text: "x G Q Wu Wd S label", x from the wall's
+// start along it (mm), the loads in kN (the roof live load by the member area rule), the truss's
+// label (empty for none). The stud update checks the top plate under each that lands off a stud.
+inline constexpr const char* kTrussPoints = "panel truss points";
 // Why a wall's design failed, one record per design step that failed it (its heads, its studs),
 // each written by its step and cleared when the step designs the wall again: the machine output
 // goes by them, so a frame that failed reaches no machine file unasked.
 inline constexpr const char* kHeadFailed = "panel head failed";
 inline constexpr const char* kStudFailed = "panel stud failed";
+inline constexpr const char* kPlateFailed = "panel plate failed";
 // Their words on a detailed frame's label, copied when the frame is built.
 inline constexpr const char* kDesignFailed = "detail design failed";
 inline constexpr const char* kRegistrySection = "Zeltwall";

@@ -1063,3 +1063,169 @@ TEST_F(WallEngineering, EveryPanelHasItsTieDownsInTheTableOrIsNamed) {
           << x << r.transcript;
   }
 }
+
+namespace {
+
+// The hip-roof house of the test above, the internal wall coded as a support: its job script.
+std::string hip_roof_house() {
+  return std::string(
+             "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1051=N2;1052=Tile;1>\n"
+             "tf\n0,0\n9000,0\n4500,100\ntf\n9000,0\n9000,12000\n8900,6000\n"
+             "tf\n9000,12000\n0,12000\n4500,11900\ntf\n0,12000\n0,0\n100,6000\n"
+             "tf\n4500,75\n4500,11925\n\n"
+             "uw\n1200\n2400\n1000,0\n3400,0\n<esc>\n"
+             "tset\n<dialog zt_truss_set 1031=600;1007=22.5;1125=N2;1127=TILE;1019=2700;1>\n"
+             "tdt\n0,0\n9000,0\n9000,12000\nH\nH\n"
+             "ts\n40,6000\n8960,6000\n4000,40\n7000,11960\n4500,6000\n\ntl\n\npab\ngn\n\npue\n") +
+         kReport;
+}
+
+// The words of the stud update's top plate check of `truss` on panel `wall`, and the word after
+// `key` in them (NAN where there is none).
+words plate_check(const std::string& transcript, const std::string& wall, const std::string& truss) {
+  const std::size_t at =
+      transcript.find("Top Plate Check for Panel " + wall + ": the top plate under " + truss + " at ");
+  if (at == std::string::npos) return {};
+  return split(transcript.substr(at, transcript.find('\n', at) - at));
+}
+double after(const words& w, const std::string& key, std::size_t k = 1) {
+  const auto it = std::find(w.begin(), w.end(), key);
+  return it == w.end() || it + k >= w.end() ? NAN : std::atof((it + k)->c_str());
+}
+
+// A plate check rebuilt by hand from what it prints and from the drawing: P* the largest of the
+// downward combinations of the printed reaction (1.2G + 1.5Q, 1.2G + 0.4Q + 1.5S, 1.2G + 0.4Q +
+// Wd, 1.2G + 1.5 x 1.1 kN), the uplift Wu - 0.9G; the load a from one stud's face and b from the
+// other's, the nearer being how far the drawing's truss line lands off the studs and a + b the
+// span between their faces; M* = P a b / L and V* = P max(a, b) / L on the simple span L = a + b;
+// the plate laid on its web (the calculator's channel on its side, LE) over that span, and the
+// largest of M/Ms, M/Mb, V/Vv and sqrt((M/Ms)^2 + (V/Vv)^2).
+void rebuild_plate_check(const words& w, double off, double span, const std::string& plate) {
+  ASSERT_FALSE(w.empty());
+  const double g = after(w, "S", 1), q = after(w, "S", 2), wu = after(w, "S", 3), wd = after(w, "S", 4),
+               s = after(w, "S", 5);
+  const double p = std::max({1.2 * g + 1.5 * q, 1.2 * g + 0.4 * q + 1.5 * s, 1.2 * g + 0.4 * q + wd, 1.2 * g + 1.65});
+  EXPECT_NEAR(after(w, "P*"), p, 0.002);
+  EXPECT_NEAR(after(w, "uplift"), wu - 0.9 * g, 0.002);
+  const double a = after(w, "a"), b = after(w, "b"), l = a + b;
+  EXPECT_NEAR(std::min(a, b), off, 0.15);
+  EXPECT_NEAR(l, span, 0.15);
+  const double m = p * a * b / l, v = p * std::max(a, b) / l;  // kN mm, kN
+  EXPECT_NEAR(after(w, "M*"), m / 1000, 0.001);
+  EXPECT_NEAR(after(w, "V*"), v, 0.002);
+  VdText props = VD_TEXT_INIT, caps = VD_TEXT_INIT;
+  const std::string member = std::to_string(l) + " " + std::to_string(l) + " 1 1";
+  ASSERT_EQ(VdCode("AS/NZS 4600:2005-S", "LE", plate.c_str(), member.c_str(), &props, &caps), VD_OK);
+  const words c = split(caps.text);
+  VdTextFree(&props);
+  VdTextFree(&caps);
+  const double vv = number(c, 1) / 1000, ms = number(c, 5) / 1e6, mb = number(c, 6) / 1e6;
+  const double mk = m / 1000;
+  const double u = 100 * std::max({mk / ms, mk / mb, v / vv, std::hypot(mk / ms, v / vv)});
+  EXPECT_NEAR(after(w, "%", -1), u, 0.15);
+  EXPECT_EQ(w.back(), u > 100 ? "Fails" : "Pass");
+}
+
+}  // namespace
+
+// The hip-roof house's trusses on the studs under them (read_truss_studs.py: the truss lines and
+// the stud outlines of the saved drawing). Every truss over 1 m that bears on a wall stands within
+// a flange (41) of a stud: the jacks over the 2400 window too, on the cripples the head cuts from
+// the studs there (they stood 38 to 119 off the opening's own layout), and the front wall's frame
+// as ppd builds it has each cripple's web where its truss bears (read_sheet_studs.py). The jacks of 1 m or less
+// keep landing where the studs stand (a stud each would crowd the corners they stand by), and the
+// top plate is checked under each that lands off a stud, as between any two studs. By hand, J3
+// (800 long) on L1: G 0.520, Q 1.851 kN gives P* = 1.2 x 0.520 + 1.5 x 1.851 = 3.40 kN, 110.7 off
+// the stud at 800 + 110.7 and 266.1 from the one before: M* = 3.40 x 266.1 x 110.7 / 376.8 =
+// 266 kNmm, V* = 3.40 x 266.1 / 376.8 = 2.40 kN, against the plate's 0.510 kNm over 376.8: 52 %.
+TEST_F(WallEngineering, TrussesBearOnCripplesOverTheWindowAndTheTopPlateCarriesTheShortJacks) {
+  const std::string outline = work_ + "/truss_house.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_truss_house.py '" + outline + "'"), "");
+  const cadhost_run r = run_cadhost({work_,
+                                     "house",
+                                     hip_roof_house() + "ppd\n<dialog zf_panel_build 1001;1>\n",
+                                     {MODULE_PATH, TRUSS_PATH},
+                                     outline,
+                                     true});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  // The front wall's frame as built: its window's jambs, and the studs cut over the head.
+  std::vector<std::pair<double, double>> jambs, cripples;
+  std::istringstream sheet(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_sheet_studs.py '" + r.saved + "' L8"));
+  for (std::string line; std::getline(sheet, line);) {
+    const words w = split(line);
+    ASSERT_EQ(w.size(), 3u) << line;
+    (w[0] == "jamb" ? jambs : cripples).push_back({number(w, 1), number(w, 2)});
+  }
+  ASSERT_EQ(jambs.size(), 2u);
+  // The window stands from 1000 along the wall: the sheet's x is the wall's moved to its inner jamb face.
+  const double shift = std::min(jambs[0].second, jambs[1].second) - 1000;
+  std::istringstream lines(
+      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_truss_studs.py '" + work_ + "/c/jobs/plan.dxf'"));
+  int over_window = 0, short_checked = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const words w = split(line);  // wall truss type length along off span over
+    ASSERT_EQ(w.size(), 8u) << line;
+    if (w[2].rfind("HIP", 0) == 0) continue;  // hips bear at the corners
+    const double length = number(w, 3), off = number(w, 5);
+    if (length > 1000) {
+      EXPECT_LE(off, 41) << line;
+      if (w[7] == "1") {
+        ++over_window;
+        // The frame cuts the stud under it over the head: a cripple with its web where the truss bears.
+        const double at = number(w, 4) + shift;
+        EXPECT_TRUE(std::any_of(cripples.begin(), cripples.end(), [at](const std::pair<double, double>& c) {
+          return std::fabs(c.first - at) < 0.5 || std::fabs(c.second - at) < 0.5;
+        })) << line;
+      }
+    } else if (off > 0.05 && w[7] == "0") {
+      ++short_checked;
+      SCOPED_TRACE(line);
+      rebuild_plate_check(plate_check(r.transcript, w[0], w[1]), off, number(w, 6), "75 41 11 1 0.75 550 550");
+    }
+  }
+  EXPECT_EQ(over_window, 4);  // J5 to J8 over the front wall's window
+  EXPECT_GE(short_checked, 6);
+  const words j3 = plate_check(r.transcript, "L1", "J3");
+  EXPECT_NEAR(after(j3, "P*"), 3.40, 0.005);
+  EXPECT_NEAR(after(j3, "M*"), 0.266, 0.001);
+  EXPECT_NEAR(after(j3, "%", -1), 52.1, 0.5);
+}
+
+// The same house framed with a top plate of 0.42 steel: the plate between the studs either side of
+// each short jack off a stud no longer carries its reaction. Each is named with its panel, truss
+// and place, the check printed rebuilt by hand as above, and the update fails.
+TEST_F(WallEngineering, ATopPlateThatCannotCarryATrussBetweenStudsIsNamedAndFails) {
+  const std::string outline = work_ + "/truss_house.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_truss_house.py '" + outline + "'"), "");
+  ASSERT_EQ(cadhost("", outline).exit_code, 0);  // the first load makes the library
+  const std::string library = work_ + "/c/zeltwall/library/Generic.wal";
+  std::string system = read_file_text(library);
+  const std::string plate = "LC \"75 41 11 1 0.75 550 550\" EOL";
+  const std::size_t at = system.find("T_PLATE");
+  ASSERT_NE(at, std::string::npos) << system;
+  const std::size_t section = system.find(plate, at);
+  ASSERT_NE(section, std::string::npos) << system;
+  system.replace(section, plate.size(), "LC \"75 41 11 1 0.42 550 550\" EOL");
+  std::ofstream(library, std::ios::binary | std::ios::trunc) << system;
+  const cadhost_run r = run_cadhost({work_, "house", hip_roof_house(), {MODULE_PATH, TRUSS_PATH}, outline, true});
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  const std::string named = "Top Plate Failed for Panel L1: the top plate under J3 at 800 mm, between studs ";
+  EXPECT_NE(r.transcript.find(named), std::string::npos) << r.transcript;
+  std::istringstream lines(
+      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_truss_studs.py '" + work_ + "/c/jobs/plan.dxf'"));
+  int failed = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const words w = split(line);
+    ASSERT_EQ(w.size(), 8u) << line;
+    if (w[2].rfind("HIP", 0) == 0 || number(w, 3) > 1000 || !(number(w, 5) > 0.05) || w[7] != "0") continue;
+    SCOPED_TRACE(line);
+    const words check = plate_check(r.transcript, w[0], w[1]);
+    rebuild_plate_check(check, number(w, 5), number(w, 6), "75 41 11 1 0.42 550 550");
+    if (!check.empty() && check.back() == "Fails") {
+      ++failed;
+      EXPECT_NE(r.transcript.find("Top Plate Failed for Panel " + w[0] + ": the top plate under " + w[1] + " at "),
+                std::string::npos);
+    }
+  }
+  EXPECT_GE(failed, 1);
+}

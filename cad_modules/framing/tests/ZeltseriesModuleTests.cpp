@@ -883,9 +883,10 @@ TEST_F(Zeltseries, StudPositionsOfAPlanMadeByEzdxfAndASecondRunChangesNothing) {
   const std::string seen = python("read_studs.py", "'" + first.saved + "'");
   // Wall A1, 6000 long and load bearing: end studs, jambs of the window [1000, 2800], the beam's "X"
   // stud beyond its pocket 0-200, brace studs, the meeting wall's second stud (its first falls on
-  // the jamb), trimmers, the girder's pair, studs under the trusses at 5000 and 5600 (not at 1500,
-  // over the window) and under the floor member at 3300, then common studs, invisible inside the
-  // window. Wall B2 meets A1 at 3000 and takes A1 as its start junction; drawn 10 short of A1's
+  // the jamb), trimmers, the girder's pair, the cripple under the truss at 1500 (over the window:
+  // invisible, the head cuts it), studs under the trusses at 5000 and 5600 and under the floor
+  // member at 3300, then common studs, invisible inside the window, evened over the bay beyond the
+  // cripple. Wall B2 meets A1 at 3000 and takes A1 as its start junction; drawn 10 short of A1's
   // trace, which is 90 wide for a wall 100 wide in fact, its frame reaches A1's face, 5 mm past its
   // trace: its first hold-down stands 100 in from the frame's start, at 95 along the trace, and the
   // two between it and the one at 2800 divide the 2705 into thirds. The girder's studs take their
@@ -898,10 +899,10 @@ TEST_F(Zeltseries, StudPositionsOfAPlanMadeByEzdxfAndASecondRunChangesNothing) {
                 a + "0-90" + b + "stud E " + a + "5910-6000" + b + "stud J " + a + "910-1000" + b + "stud J " + a +
                 "2800-2890" + b + "stud X " + a + "200-290" + b + "stud B " + a + "4410-4500" + b + "stud B " + a +
                 "5400-5490" + b + "stud P " + a + "3055-3145" + b + "stud C " + a + "820-910" + b + "stud C " + a +
-                "2890-2980" + b + "stud T " + a + "4000-4090" + b + "stud T " + a + "3910-4000" + b + "stud T " + a +
-                "5000-5090" + b + "stud T " + a + "5600-5690" + b + "stud F " + a + "3300-3390" + b + "stud C " + a +
-                "510-600" + b + "stud S " + v + "1382.5-1472.5" + b + "stud S " + v + "1855-1945" + b + "stud S " + v +
-                "2327.5-2417.5" + b + "stud C " + a + "3605-3695" + b + "stud E " + a +
+                "2890-2980" + b + "stud T " + a + "4000-4090" + b + "stud T " + a + "3910-4000" + b + "stud S " + v +
+                "1500-1590" + b + "stud T " + a + "5000-5090" + b + "stud T " + a + "5600-5690" + b + "stud F " + a +
+                "3300-3390" + b + "stud C " + a + "510-600" + b + "stud S " + v + "1933.33-2023.33" + b + "stud S " +
+                v + "2366.67-2456.67" + b + "stud C " + a + "3605-3695" + b + "stud E " + a +
                 "2955-3045 y 95-185\n"
                 "stud E " +
                 a +

@@ -764,3 +764,61 @@ TEST_F(StudPositions, EndStudsStandAtTheFrameEndsOfWallsThatMeetAtACorner) {
     EXPECT_EQ(text_of(b, "panel hdown"), r.b_hold_downs) << r.how;
   }
 }
+
+// Two trusses between the same two studs load one span of the top plate, each is checked with
+// the other there; a third alone in a span is checked alone; one on a stud is not checked. Each
+// reaction G = 1 kN: P* = 1.2 x 1 + 1.5 x 1.1 = 2.85 kN (the concentrated roof load's case). With
+// the pair at a1 = 128 and a2 = 328 on a clear span L between stud faces, the start's reaction is
+// R = P (2L - a1 - a2) / L and the moment under the second M2 = R a2 - P (a2 - a1): on the 492 mm
+// span the studs leave here, R = 3.059 kN, M2 = 3.059 x 328 - 2.85 x 200 = 433 kNmm, where the
+// second truss alone would give 2.85 x 328 x 164 / 492 = 312.
+TEST_F(StudPositions, TrussesBetweenTheSameStudsLoadTheTopPlateTogether) {
+  panel_spec spec;
+  add_panel(spec, panel_);
+  // A first run lays the studs out; the trusses are then put in its first bay wider than 400.
+  zf_draw_stud first;
+  first.update_drawing();
+  std::vector<std::pair<double, double>> faces;
+  panel_studs([&](const std::string&, double x0, double x1, double, double) {
+    faces.push_back({x0, x1});
+    return std::string();
+  });
+  std::sort(faces.begin(), faces.end());
+  double start = -1, span = 0;
+  for (std::size_t i = 0; i + 1 < faces.size() && start < 0; ++i)
+    if (faces[i + 1].first - faces[i].second > 400) start = faces[i].second, span = faces[i + 1].first - start;
+  ASSERT_GT(start, 0);
+  EXPECT_NEAR(span, 492, 0.01);
+  const double alone = faces.back().first - 300;  // in the last bay, off its studs
+  const double on = faces[1].first;               // on a stud's face
+  auto point = [](double x, const char* label) { return format_real(x, 2, 6) + " 1 0 0 0 0 " + label; };
+  set_xdata_texts(panel_, "panel truss points",
+                  {point(start + 128, "T1"), point(start + 328, "T2"), point(alone, "T3"), point(on, "T4")});
+  h().transcript.clear();
+  zf_draw_stud update;
+  update.update_drawing();
+  const std::string said = h().transcript.text();
+  auto line = [&](const std::string& truss) {
+    const std::size_t at = said.find("Top Plate Check for Panel W1: the top plate under " + truss + " at ");
+    return at == std::string::npos ? std::string() : said.substr(at, said.find('\n', at) - at);
+  };
+  auto value = [](const std::string& text, const std::string& key) {
+    const std::size_t at = text.find(" " + key + " ");
+    return at == std::string::npos ? NAN : text_to_real(get_record_field(text.substr(at + key.size() + 2), 0));
+  };
+  const double p = 1.2 + 1.5 * 1.1, r = p * (2 * span - 128 - 328) / span;
+  const std::string t2 = line("T2");
+  EXPECT_NE(t2.find("(with 1 more truss in the span)"), std::string::npos) << said;
+  EXPECT_NEAR(value(t2, "P*"), 2.85, 1e-9);
+  EXPECT_NEAR(value(t2, "M*"), (r * 328 - p * 200) / 1000, 0.0006) << t2;
+  EXPECT_NEAR(value(t2, "M*"), 0.433, 0.0006) << t2;
+  EXPECT_NEAR(value(t2, "V*"), r, 0.0006) << t2;
+  EXPECT_NEAR(value(line("T1"), "M*"), r * 128 / 1000, 0.0006) << said;
+  // Alone: P a b / L over its own bay.
+  const std::string t3 = line("T3");
+  EXPECT_EQ(t3.find("more truss"), std::string::npos) << t3;
+  const double a = value(t3, "a"), b = value(t3, "b");
+  EXPECT_NEAR(value(t3, "M*"), p * a * b / (a + b) / 1000, 0.0006) << t3;
+  EXPECT_EQ(line("T4"), "") << said;
+  EXPECT_EQ(said.find("Top Plate Failed"), std::string::npos) << said;
+}

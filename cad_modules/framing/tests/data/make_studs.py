@@ -52,7 +52,7 @@ brace.set_xdata("panel brace", [(1000, "BRACE_MATERIAL Strap 30 1 EOL")])
 
 
 truss(4000, "Girder")
-truss(1500, "Common")          # over the window: no stud under it
+truss(1500, "Common")          # over the window: a cripple under it
 truss(5000, "Common")
 truss(5550, "Common", offset="50 0")  # bears 50 further on: at 5600
 truss(2000, "Hip Common")      # hips are left out
