@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <tuple>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -169,6 +170,21 @@ void prune_lines(
   }
 }
 
+// The end line other than `self` with an end point within `reach` of p; false when none.
+bool end_line_at(const std::vector<zj_detail::line>& lines, const sds_name self, const sds_point p, double reach,
+                 zj_detail::line& out) {
+  for (const zj_detail::line& l : lines) {
+    if (self && l.name[0] == self[0] && l.name[1] == self[1]) continue;
+    sds_point s, e;
+    if (!line_ends(l.name, s, e)) continue;
+    if (distance(s, p) < reach || distance(e, p) < reach) {
+      out = l;
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void zj_detail::run_jd() {
@@ -248,6 +264,7 @@ int zj_detail::run() {
     return RTERROR;
   }
   remove_edge_joist_lines();
+  move_joist_lines_off_leaning_corners();
   cut_joist_lines_at_bearers();
   classify_boundaries();
   split_joist_lines_at_end_lines();
@@ -547,7 +564,10 @@ void zj_detail::remove_edge_joist_lines() {
 
 void zj_detail::cut_lines(const sds_name cutter, double extend, double gap, line_set& lines) {
   sds_point cs, ce;
-  if (!line_extended(cutter, extend, cs, ce)) return;
+  if (line_extended(cutter, extend, cs, ce)) cut_lines_by(cs, ce, gap, lines);
+}
+
+void zj_detail::cut_lines_by(const sds_point cs, const sds_point ce, double gap, line_set& lines) {
   const std::size_t present = lines.size();
   for (std::size_t j = 0; j < present; ++j) {
     sds_point s, e, ts, te, x;
@@ -597,7 +617,18 @@ void zj_detail::classify_boundaries() {
 
 void zj_detail::split_joist_lines_at_end_lines() {
   if (none(floor_field::end_bearer) || field(floor_field::inline_end_bearers) != "1") return;
-  for (const line& end : ends_) cut_lines(end.name, 75 * unit_, 0, joists_);
+  // Each end line lengthened by 75 at both ends, but not past an inside corner where another end
+  // line leaves it: there it would cut the joists beside the corner that bear on the other.
+  for (const line& end : ends_) {
+    sds_point s, e, cs, ce;
+    if (!line_ends(end.name, s, e)) continue;
+    line other{{0, 0}};
+    const double at_s = end_line_at(ends_, end.name, s, 2 * unit_, other) && inside_corner(end, other, s) ? 0 : 75,
+                 at_e = end_line_at(ends_, end.name, e, 2 * unit_, other) && inside_corner(end, other, e) ? 0 : 75;
+    polar(s, angle_of(e, s), at_s * unit_, cs);
+    polar(e, angle_of(s, e), at_e * unit_, ce);
+    cut_lines_by(cs, ce, 0, joists_);
+  }
 }
 
 void zj_detail::split_side_lines_at_bearers() {
@@ -850,13 +881,19 @@ void zj_detail::fit_bearer_ends(sds_point s, sds_point e, line* end_at_s, line* 
   const bool level_with_end = field(floor_field::inline_end_bearers) == "0" ||
                               (inline_end_bearers() && field(floor_field::inline_internal_bearers) == "1");
   const double ebw = level_with_end ? width_of(end_record_) : 0;
-  fit_bearer_end(ends_, ebw, s, e, end_at_s);
-  fit_bearer_end(ends_, ebw, e, s, end_at_e);
+  const bool end_s = fit_bearer_end(ends_, ebw, s, e, end_at_s), end_e = fit_bearer_end(ends_, ebw, e, s, end_at_e);
   const bool deeper_side = number(get_record_field(side_record_, member_field::height)) >
                            number(get_record_field(internal_record_, member_field::height));
   const double sbw = deeper_side && field(floor_field::inline_internal_bearers) == "0" ? width_of(side_record_) : 0;
-  fit_bearer_end(sides_, sbw, s, e);
-  fit_bearer_end(sides_, sbw, e, s);
+  // Of an end line and a side line both within reach of an end (at a corner of an edge at an
+  // angle), the end stops at the one it meets first from inside: a side line beyond the end line
+  // would run the bearer out of the floor.
+  for (auto [p, q, fitted_to_end] : {std::tuple<double*, double*, bool>{s, e, end_s}, {e, s, end_e}}) {
+    sds_point fitted;
+    copy_point(p, fitted);
+    if (!fit_bearer_end(sides_, sbw, fitted, q)) continue;
+    if (!fitted_to_end || distance(fitted, q) <= distance(p, q)) copy_point(fitted, p);
+  }
 }
 
 void zj_detail::place_internal_bearers() {
@@ -923,21 +960,6 @@ void zj_detail::place_double_internal_bearers() {
 }
 
 namespace {
-
-// The end line other than `self` with an end point within `reach` of p; false when none.
-bool end_line_at(const std::vector<zj_detail::line>& lines, const sds_name self, const sds_point p, double reach,
-                 zj_detail::line& out) {
-  for (const zj_detail::line& l : lines) {
-    if (self && l.name[0] == self[0] && l.name[1] == self[1]) continue;
-    sds_point s, e;
-    if (!line_ends(l.name, s, e)) continue;
-    if (distance(s, p) < reach || distance(e, p) < reach) {
-      out = l;
-      return true;
-    }
-  }
-  return false;
-}
 
 // Fits the end p of a bearer (edge p-q on the outline, inner edge `width` inward by theta) to
 // the crossing line `other`, whose inner edge lies `other_width` inward: at the foot of where
@@ -1132,7 +1154,28 @@ bool zj_detail::fit_end_bearer_to_side_line(const sds_name l, sds_point a, const
     if (fitted) *fitted = side;
     return true;
   }
+  // At an inside corner the side line leaves the end line's end away from the floor's inside, so
+  // the probe beyond the end finds it not: the end keeps the corner, to be cut along the side line.
+  const line self{{l[0], l[1]}};
+  for (const line& side : sides_) {
+    sds_point s, e;
+    if (!line_ends(side.name, s, e) || (distance(s, a) >= 2 * unit_ && distance(e, a) >= 2 * unit_) ||
+        !inside_corner(self, side, a))
+      continue;
+    if (fitted) *fitted = side;
+    return true;
+  }
   return false;
+}
+
+bool zj_detail::inside_corner(const line& l, const line& other, const sds_point corner) const {
+  sds_point s, e;
+  if (!line_ends(other.name, s, e)) return false;
+  const double* far = distance(s, corner) > distance(e, corner) ? s : e;
+  const double theta = interior_of(l.name), length = distance(corner, far);
+  if (!(length > 0)) return false;
+  // Beyond the line's inner side by more than the host's arithmetic: a straight run is no corner.
+  return ((far[0] - corner[0]) * std::cos(theta) + (far[1] - corner[1]) * std::sin(theta)) / length < -1e-9;
 }
 
 void zj_detail::place_end_bearers() {
@@ -1148,11 +1191,35 @@ void zj_detail::place_end_bearers() {
     sds_point s, e, s2, e2;
     normalise_line(l.name, s, e);
     const double theta = interior_of(l.name);
-    extend_end_bearer_to_joist(l.name, s, e);
-    extend_end_bearer_to_joist(l.name, e, s);
+    // Where another end line leaves the corner into the floor (an inside corner), both end bearers
+    // end square at the corner, or short of it where a joist passes by: run on past it or mitred,
+    // one would lie in the other.
     line other_s{{0, 0}}, other_e{{0, 0}};
-    const bool end_at_s = end_line_at(ends_, l.name, s, 2 * unit_, other_s),
-               end_at_e = end_line_at(ends_, l.name, e, 2 * unit_, other_e);
+    const bool inside_s = end_line_at(ends_, l.name, s, 2 * unit_, other_s) && inside_corner(l, other_s, s),
+               inside_e = end_line_at(ends_, l.name, e, 2 * unit_, other_e) && inside_corner(l, other_e, e);
+    // Likewise at an inside corner with a side line at a skew: its side bearer runs on to this
+    // bearer's face.
+    auto skewed_side_at = [&](const sds_point p, const sds_point q) {
+      for (const line& side : sides_) {
+        sds_point a, b;
+        if (!line_ends(side.name, a, b) || (distance(a, p) >= 2 * unit_ && distance(b, p) >= 2 * unit_) ||
+            !inside_corner(l, side, p))
+          continue;
+        const double cosine = std::abs(std::cos(angle_of(a, b) - angle_of(p, q)));
+        if (cosine > 1e-9) return true;
+      }
+      return false;
+    };
+    const bool skewed_s = skewed_side_at(s, e), skewed_e = skewed_side_at(e, s);
+    for (auto [p, q, inside] :
+         {std::tuple<double*, double*, bool>{s, e, inside_s || skewed_s}, {e, s, inside_e || skewed_e}}) {
+      sds_point fitted;
+      copy_point(p, fitted);
+      extend_end_bearer_to_joist(l.name, fitted, q);
+      if (!inside || distance(fitted, q) < distance(p, q)) copy_point(fitted, p);
+    }
+    const bool end_at_s = !inside_s && end_line_at(ends_, l.name, s, 2 * unit_, other_s),
+               end_at_e = !inside_e && end_line_at(ends_, l.name, e, 2 * unit_, other_e);
     fit_end_bearer_to_end_line(l.name, s, e);
     fit_end_bearer_to_end_line(l.name, e, s);
     line side_s, side_e;
@@ -1481,6 +1548,202 @@ void zj_detail::keep_inner_corner_inside(sds_point inner, const sds_point other)
     copy_point(x, best);
   }
   if (nearest < 1e300) copy_point(best, inner);
+}
+
+namespace {
+
+// Inside the outline of `edges` by the even-odd rule; a point on an edge counts either way.
+bool inside_outline(const xy& p, const std::vector<std::pair<xy, xy>>& edges) {
+  bool inside = false;
+  for (const auto& [a, b] : edges)
+    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+  return inside;
+}
+
+// The stretches of the line through `at` in direction (ux, uy) that lie inside the outline, as
+// distances along it from `at`.
+std::vector<std::pair<double, double>> stretches_inside(const xy& at, double ux, double uy,
+                                                        const std::vector<std::pair<xy, xy>>& edges) {
+  std::vector<double> t;
+  for (const auto& [a, b] : edges) {
+    const double ex = b.x - a.x, ey = b.y - a.y, den = ux * ey - uy * ex;
+    if (std::abs(den) < 1e-12) continue;  // along the line: its ends are crossings of the edges beside it
+    const double wx = a.x - at.x, wy = a.y - at.y;
+    const double s = (wx * uy - wy * ux) / den;  // along the edge, 0 to 1
+    if (s < -1e-9 || s > 1 + 1e-9) continue;
+    t.push_back((wx * ey - wy * ex) / den);
+  }
+  std::sort(t.begin(), t.end());
+  std::vector<std::pair<double, double>> out;
+  for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+    if (!(t[i + 1] - t[i] > 1e-9)) continue;
+    const double m = (t[i] + t[i + 1]) / 2;
+    if (!inside_outline({at.x + m * ux, at.y + m * uy}, edges)) continue;
+    if (!out.empty() && std::abs(out.back().second - t[i]) < 1e-9)
+      out.back().second = t[i + 1];
+    else
+      out.push_back({t[i], t[i + 1]});
+  }
+  return out;
+}
+
+}  // namespace
+
+// A joist whose width holds a corner of the outline where an edge runs at an angle to the joists
+// would end on two edges there: its end cut by two faces (which a member's four corners cannot
+// give), or half of it over nothing, or in the other edge's bearer. The framer moves that joist
+// across until it is clear of the corner. At an inside corner its face passes the corner (and the
+// inner ends of two end bearers ending square there), on the side of the edge square to the joists,
+// where its end bears square against that bearer and the rest of its grid line starts past the
+// corner on the edge at the angle; beside an edge along the joists, on the side of the edge at the
+// angle, so that the joist ends on it; between two edges at an angle, on the side both go to, else
+// the nearer way. At an outside corner it moves the nearer way clear of the corner and, with end
+// bearers in line with the joists, of the crossing of the two bearers' inner faces, so that it ends
+// against one bearer's face. The gap beside the joist grows by what it moves.
+void zj_detail::move_joist_lines_off_leaning_corners() {
+  const double jw = width_of(joist_record_);
+  if (!(jw > 0) || outline_.empty()) return;
+  std::vector<std::pair<xy, xy>> edges;
+  for (const auto& l : outline_) edges.push_back({{l[0], l[1]}, {l[2], l[3]}});
+  const double ux = std::cos(joist_direction_), uy = std::sin(joist_direction_), nx = -uy, ny = ux;
+  const double touch = 0.01 * unit_, ebw = inline_end_bearers() ? width_of(end_record_) : 0;
+  // The corners: two edges sharing an end, each by its direction away from the corner.
+  struct corner {
+    xy at;
+    double lo = 0, hi = 0;  // across the joists: what the joist must clear
+    int side = 0;           // +1 toward (nx, ny), -1 away from it, 0 the nearer way
+  };
+  std::vector<corner> corners;
+  for (std::size_t i = 0; i < edges.size(); ++i)
+    for (std::size_t j = i + 1; j < edges.size(); ++j)
+      for (const xy& at : {edges[i].first, edges[i].second}) {
+        const auto other_end = [&](const std::pair<xy, xy>& e, xy& far) {
+          if (std::hypot(e.first.x - at.x, e.first.y - at.y) <= touch) return far = e.second, true;
+          if (std::hypot(e.second.x - at.x, e.second.y - at.y) <= touch) return far = e.first, true;
+          return false;
+        };
+        xy far[2];
+        if (!other_end(edges[i], far[0]) || !other_end(edges[j], far[1])) continue;
+        xy d[2];
+        bool degenerate = false;
+        for (int k = 0; k < 2; ++k) {
+          const double length = std::hypot(far[k].x - at.x, far[k].y - at.y);
+          if (!(length > 0)) degenerate = true;
+          d[k] = {(far[k].x - at.x) / std::max(length, 1e-300), (far[k].y - at.y) / std::max(length, 1e-300)};
+        }
+        const double bx = d[0].x + d[1].x, by = d[0].y + d[1].y, bisector = std::hypot(bx, by);
+        if (degenerate || bisector < 1e-6) continue;  // an edge drawn in two pieces is no corner
+        // Each edge square to the joists, along them or at an angle: at an angle where a joist end
+        // cut along it would be more than a unit longer at one corner than at the other.
+        int square = 0, leaning = 0, leaning_sides[2] = {0, 0}, count = 0;
+        bool along[2] = {false, false};
+        for (int k = 0; k < 2; ++k) {
+          const double a = d[k].x * ux + d[k].y * uy, c = d[k].x * nx + d[k].y * ny;
+          const int sign = c > 0 ? 1 : -1;
+          if (std::abs(a) * jw <= unit_) {
+            square = sign;
+          } else if (std::abs(c) * jw > unit_) {
+            leaning_sides[count++] = sign;
+            leaning = sign;
+          } else {
+            along[k] = true;
+          }
+        }
+        if (count == 0) continue;
+        const xy step{at.x + unit_ * bx / bisector, at.y + unit_ * by / bisector};
+        const bool outside_corner = inside_outline(step, edges);
+        corner c{at, 0, 0, 0};
+        c.lo = c.hi = at.x * nx + at.y * ny;
+        if (outside_corner) {
+          // The crossing of the inner faces of the bearers on the two edges, where neither lies
+          // along the joists (their bearers are side bearers, which no joist meets at a corner).
+          if (ebw > 0 && !along[0] && !along[1]) {
+            xy n[2];
+            for (int k = 0; k < 2; ++k) {
+              n[k] = {-d[k].y, d[k].x};
+              if (n[k].x * d[1 - k].x + n[k].y * d[1 - k].y < 0) n[k] = {-n[k].x, -n[k].y};
+            }
+            // at + ebw n0 + t d0 = at + ebw n1 + u d1
+            const double rx = ebw * (n[1].x - n[0].x), ry = ebw * (n[1].y - n[0].y);
+            const double den = d[0].x * -d[1].y - d[0].y * -d[1].x;
+            if (std::abs(den) > 1e-12) {
+              const double t = (rx * -d[1].y - ry * -d[1].x) / den;
+              const xy inner{at.x + ebw * n[0].x + t * d[0].x, at.y + ebw * n[0].y + t * d[0].y};
+              const double across = inner.x * nx + inner.y * ny;
+              c.lo = std::min(c.lo, across), c.hi = std::max(c.hi, across);
+            }
+          }
+        } else {
+          // Two end bearers end square at an inside corner: the joist clears the inner ends of
+          // those ends too, so that it bears on a face. (An end bearer meeting a side line there is
+          // cut along it, its face running on to the side line.)
+          if (ebw > 0 && !along[0] && !along[1])
+            for (int k = 0; k < 2; ++k) {
+              xy n{-d[k].y, d[k].x};
+              if (n.x * d[1 - k].x + n.y * d[1 - k].y > 0) n = {-n.x, -n.y};
+              const double across = (at.x + ebw * n.x) * nx + (at.y + ebw * n.y) * ny;
+              c.lo = std::min(c.lo, across), c.hi = std::max(c.hi, across);
+            }
+          if (square)
+            c.side = square;
+          else if (count == 1 || leaning_sides[0] == leaning_sides[1])
+            c.side = leaning;
+        }
+        corners.push_back(c);
+      }
+  for (const corner& c : corners) {
+    const double corner_along = c.at.x * ux + c.at.y * uy, reach = jw + (c.hi - c.lo);
+    // The pieces of the joist line whose width reaches over what it must clear, near the corner
+    // along the line.
+    std::vector<std::size_t> group;
+    double across = 0, least = 1e300, most = -1e300;
+    for (std::size_t k = 0; k < joists_.size(); ++k) {
+      sds_point s, e;
+      if (!line_ends(joists_[k].name, s, e)) continue;
+      const double length = distance(s, e);
+      if (!(length > 0) || std::abs(((e[0] - s[0]) * nx + (e[1] - s[1]) * ny) / length) > 1e-6) continue;
+      const double offset = s[0] * nx + s[1] * ny;
+      if (offset <= c.lo - jw / 2 + 1e-6 * unit_ || offset >= c.hi + jw / 2 - 1e-6 * unit_) continue;
+      const double a = s[0] * ux + s[1] * uy, b = e[0] * ux + e[1] * uy;
+      if (corner_along < std::min(a, b) - reach || corner_along > std::max(a, b) + reach) continue;
+      if (!group.empty() && std::abs(offset - across) > touch) continue;
+      across = offset;
+      group.push_back(k);
+      least = std::min({least, a, b});
+      most = std::max({most, a, b});
+    }
+    if (group.empty()) continue;
+    // Its middle half a width past what it clears, on the side, else the nearer way.
+    const double up = c.hi + jw / 2, down = c.lo - jw / 2;
+    const double line_across = c.side > 0 ? up : c.side < 0 ? down : (up - across <= across - down ? up : down);
+    const xy origin{line_across * nx, line_across * ny};
+    std::vector<std::pair<double, double>> kept;
+    for (const auto& [from, to] : stretches_inside(origin, ux, uy, edges))
+      if (std::min(to, most) - std::max(from, least) > unit_) kept.push_back({from, to});
+    // The group's lines take the stretches in turn; a stretch more is a copy, a line less goes.
+    sds_name model = {joists_[group.front()].name[0], joists_[group.front()].name[1]};
+    std::vector<line> added;
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+      sds_point p = {origin.x + kept[k].first * ux, origin.y + kept[k].first * uy, 0},
+                q = {origin.x + kept[k].second * ux, origin.y + kept[k].second * uy, 0};
+      line target;
+      if (k < group.size()) {
+        target = joists_[group[k]];
+      } else {
+        if (sds_command(RTSTR, "copy", RTENAME, model, RTSTR, "", RTPOINT, p, RTPOINT, p, 0) != RTNORM ||
+            !last_entity(target.name))
+          continue;
+        added.push_back(target);
+      }
+      set_entity_point(target.name, p, 10);
+      set_entity_point(target.name, q, 11);
+    }
+    for (std::size_t k = group.size(); k-- > kept.size();) {
+      sds_entdel(joists_[group[k]].name);
+      joists_.erase(joists_.begin() + static_cast<std::ptrdiff_t>(group[k]));
+    }
+    joists_.insert(joists_.end(), added.begin(), added.end());
+  }
 }
 
 bool zj_detail::framing_holds() const {

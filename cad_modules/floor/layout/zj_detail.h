@@ -50,6 +50,10 @@ class zj_detail {
   bool mark_interior_sides();
   bool make_family(double degrees, double spacing, line_set& out);
   void remove_edge_joist_lines();
+  // A joist line whose width holds a corner of an edge at an angle to the joists is moved across
+  // until it is clear of the corner (and of the bearers' inner corners there), so that its end
+  // meets one edge's bearer, not two.
+  void move_joist_lines_off_leaning_corners();
   void cut_joist_lines_at_bearers();
   void classify_boundaries();
   void split_joist_lines_at_end_lines();
@@ -94,6 +98,9 @@ class zj_detail {
   double run_on_past_corner(const sds_point a, const sds_point b) const;
   void fit_end_bearer_to_end_line(const sds_name l, sds_point p, const sds_point q) const;
   bool fit_end_bearer_to_side_line(const sds_name l, sds_point a, const sds_point b, line* fitted = nullptr) const;
+  // Whether the outline line `other` leaves the corner of `l` away from l's inner side: an inside
+  // corner of the outline, where an end bearer neither runs on past the corner nor is mitred.
+  bool inside_corner(const line& l, const line& other, const sds_point corner) const;
   // Whether end bearers lie in line with the joists (and are there at all).
   bool inline_end_bearers() const;
   // The inner face of the end bearer on the end line, as a line from a to b.
@@ -104,6 +111,8 @@ class zj_detail {
   // Cuts every line of `lines` present at the start that `cutter` (extended by `extend`)
   // crosses: the line ends `gap` before the crossing, a copy starts `gap` after it.
   void cut_lines(const sds_name cutter, double extend, double gap, line_set& lines);
+  // The same with the cutter given by its ends.
+  void cut_lines_by(const sds_point cs, const sds_point ce, double gap, line_set& lines);
   void write_member_data(const char* layer, const std::string& record, double level) const;
   bool make_trace(const char* layer, int colour, const sds_point c10, const sds_point c12, const sds_point c11,
                   const sds_point c13) const;

@@ -331,6 +331,43 @@ TEST_F(FirstFloorJob, AnLFloorWithAnEdgeAtAnAngleIsFramed) {
   }
 }
 
+// The + floor of four arms of 4200 whose north arm leans at 45 degrees, from the shipped Vandrel
+// system: the joists' grid from 0,0 passes through the leaning arm's corners, where a joist on it
+// would end on two edges (refused before, naming the edge). Joists either way, each is moved
+// across until its face passes the corner. Read back from the drawing alone (shapely): every joist
+// end bears over its whole width on a bearer's face or over a bearer under it, no member lies
+// outside the outline, and the job file is the drawing.
+TEST_F(FirstFloorJob, TheLeaningPlusFloorIsFramedAtEveryCorner) {
+  const std::string settings = "jset\n<dialog zj_jset 1001=Vandrel;1006=600;1007=4200;1>\n";
+  const char* const outline =
+      "4200,0 8400,0 8400,4200 12600,4200 12600,8400 8400,8400 11400,11400 7200,11400 4200,8400 0,8400 0,4200 "
+      "4200,4200";
+  for (const char* direction : {"90", "0"}) {
+    SCOPED_TRACE(direction);
+    const std::string plus = work_ + "/leaning.dxf";
+    ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\n"
+                       "p = [tuple(float(v) for v in q.split(',')) for q in '" +
+                       std::string(outline) +
+                       "'.split()]\nd.modelspace().add_lwpolyline(p, close=True, dxfattribs={'layer': "
+                       "'outline'})\nd.saveas('" +
+                       plus + "')\""),
+              "");
+    const cadhost_run r =
+        cadhost("leaning-floor", settings + "jd\nall\n\n0,0\n" + direction + "\njla\n\n\njto\n\njcnc\n", plus);
+    ASSERT_EQ(r.exit_code, 0) << r.transcript;
+    const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joist_bearings.py '" + r.saved +
+                                      "' '' 'outline:" + outline + "'");
+    EXPECT_NE(read.find("joist "), std::string::npos) << read;
+    EXPECT_EQ(read.find("-|"), std::string::npos) << read;
+    EXPECT_EQ(read.find("|-"), std::string::npos) << read;
+    EXPECT_NE(read.find("outside -\n"), std::string::npos) << read;
+    const std::string cnc = work_ + "/c/zeltwall/cnc/";
+    const std::string written = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_floor_job_file.py '" + r.saved +
+                                         "' '" + cnc + "leaningf.x1p' '" + cnc + "Client Namef.x1j'");
+    EXPECT_NE(written.find("\nunmatched 0\nmissing 0\n"), std::string::npos) << written;
+  }
+}
+
 // A + floor of four arms of 4200 from the shipped Vandrel system, joists at 90 degrees: the six
 // joists of the middle arm run 12450 between its end bearers, over the doubled internal bearers at
 // 4200 and 8400, where C20015 allows 10000. Each is split over the bearer at 4200 (4125 and 8325, the

@@ -363,12 +363,16 @@ TEST_F(FloorLayout, AnOpenOutlineIsReportedAndNothingIsDrawn) {
 }
 
 // A + floor whose north arm leans at 45 degrees, with the end bearers in line with the joists: the
-// joists meeting the leaning end bearers are cut along their faces, but the joist line on the
-// grid through the arm's re-entrant corner at 8400,8400 ends there beside the east arm's side
-// bearer with half its width on nothing. Joists either way, the floor is refused naming an edge at
-// that corner, and nothing is drawn but the outline as it was picked: its lines as lines, a
-// polyline as the polyline; the upright + floor is laid out.
-TEST_F(FloorLayout, AnEdgeItCannotFrameIsRefusedByName) {
+// joists' grid passes through the arm's corners at 4200,8400 and 8400,8400 (and through 7200,11400
+// at 90 degrees), where a joist on it would end on two edges. Each such joist is moved across until
+// its face passes the corner. Joists along y: the one at 8400 goes east, beside the square end
+// bearer of the east arm (8400-8475, ending at its face 8325), the rest of its line starting on the
+// leaning bearer's face; the one at 4200 goes west (4125-4200) onto the west arm's end bearer.
+// Joists along x: the one at 8400 goes up into the leaning arm (8400-8475), cut along both
+// leaning bearers' inner faces, y = x + 4200 - 75 sqrt 2 and y = x + 75 sqrt 2, so by hand its
+// corners lie at x 4306.07 and 4381.07, 8293.93 and 8368.93. The outline as lines or as one
+// polyline lays out the same, with nothing refused.
+TEST_F(FloorLayout, TheLeaningPlusFloorMovesTheJoistsOffItsCorners) {
   values_.inline_end_bearers = 1;
   values_.inline_internal_bearers = 0;
   values_.double_internal_bearers = 1;
@@ -377,51 +381,102 @@ TEST_F(FloorLayout, AnEdgeItCannotFrameIsRefusedByName) {
   const std::vector<std::pair<double, double>> leaning = {{4200, 0},     {8400, 0},    {8400, 4200},   {12600, 4200},
                                                           {12600, 8400}, {8400, 8400}, {11400, 11400}, {7200, 11400},
                                                           {4200, 8400},  {0, 8400},    {0, 4200},      {4200, 4200}};
-  for (const char* direction : {"90", "0"}) {
-    SCOPED_TRACE(direction);
-    host::Host::reset();
-    outline(leaning);
-    lay_out(std::string("all\n\n0,0\n") + direction + "\n");
-    EXPECT_NE(transcript().find("The floor cannot be framed on this outline at this joist direction:"),
-              std::string::npos)
-        << transcript();
-    // An edge is named by its ends as its line runs.
-    auto named = [&](const std::string& a, const std::string& b, const std::string& what) {
-      return transcript().find("\n  the edge from " + a + " to " + b + ": " + what) != std::string::npos ||
-             transcript().find("\n  the edge from " + b + " to " + a + ": " + what) != std::string::npos;
-    };
-    EXPECT_TRUE(named("8400,8400", "11400,11400", "a joist end bears on no member") ||
-                named("12600,8400", "8400,8400", "a joist end bears on no member"))
-        << transcript();
-    EXPECT_EQ(count("TRACE"), 0u);
-    EXPECT_EQ(count("CIRCLE"), 0u);
-    EXPECT_EQ(count("LINE"), 12u) << count("LINE");  // the outline, as its lines
-    // Drawn as one closed polyline, the outline stays that polyline.
-    host::Host::reset();
-    sds_resbuf* pl = sds_buildlist(RTDXF0, "LWPOLYLINE", 8, "outline", 90, static_cast<int>(leaning.size()), 70, 1, 0);
-    sds_resbuf* tail = pl;
-    while (tail->rbnext) tail = tail->rbnext;
-    for (const auto& [x, y] : leaning) {
-      sds_point p = {x, y, 0};
-      tail->rbnext = sds_buildlist(10, p, 0);
-      tail = tail->rbnext;
+  auto has = [&](const char* layer, std::vector<std::pair<double, double>> corners) {
+    for (const Member& m : members(layer)) {
+      const double* c[] = {m.c10, m.c11, m.c12, m.c13};
+      std::size_t found = 0;
+      for (const auto& [x, y] : corners)
+        found += std::any_of(std::begin(c), std::end(c),
+                             [&](const double* p) { return std::hypot(p[0] - x, p[1] - y) < 0.01; });
+      if (found == corners.size()) return true;
     }
-    ASSERT_EQ(sds_entmake(pl), RTNORM);
-    sds_relrb(pl);
-    lay_out(std::string("all\n\n0,0\n") + direction + "\n");
-    EXPECT_NE(transcript().find("cannot be framed"), std::string::npos) << transcript();
-    EXPECT_EQ(count("LWPOLYLINE"), 1u);
-    EXPECT_EQ(count("LINE") + count("TRACE") + count("CIRCLE"), 0u);
-    for (const Entity& e : entities_of_type<Entity>("LWPOLYLINE")) {
-      std::vector<std::pair<double, double>> kept;
-      if (sds_resbuf* list = sds_entget(e.name)) {
-        for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
-          if (rb->restype == 10) kept.push_back({rb->resval.rpoint[0], rb->resval.rpoint[1]});
-        sds_relrb(list);
+    return false;
+  };
+  for (const bool polyline : {false, true})
+    for (const char* direction : {"90", "0"}) {
+      SCOPED_TRACE(std::string(direction) + (polyline ? " polyline" : " lines"));
+      host::Host::reset();
+      if (polyline) {
+        sds_resbuf* pl =
+            sds_buildlist(RTDXF0, "LWPOLYLINE", 8, "outline", 90, static_cast<int>(leaning.size()), 70, 1, 0);
+        sds_resbuf* tail = pl;
+        while (tail->rbnext) tail = tail->rbnext;
+        for (const auto& [x, y] : leaning) {
+          sds_point p = {x, y, 0};
+          tail->rbnext = sds_buildlist(10, p, 0);
+          tail = tail->rbnext;
+        }
+        ASSERT_EQ(sds_entmake(pl), RTNORM);
+        sds_relrb(pl);
+      } else {
+        outline(leaning);
       }
-      EXPECT_EQ(kept, leaning);
+      lay_out(std::string("all\n\n0,0\n") + direction + "\n");
+      EXPECT_EQ(transcript().find("cannot be framed"), std::string::npos) << transcript();
+      EXPECT_EQ(count("LINE") + count("LWPOLYLINE"), 0u);
+      if (std::string(direction) == "90") {
+        EXPECT_TRUE(has("zf_joist", {{8400, 8325}, {8475, 8325}})) << "east of the corner, on the east arm's bearer";
+        EXPECT_TRUE(has("zf_joist", {{8400, 8400 + 75 * std::sqrt(2.0)}, {8475, 8475 + 75 * std::sqrt(2.0)}}));
+        EXPECT_TRUE(has("zf_joist", {{4125, 8325}, {4200, 8325}})) << "west of the corner, on the west arm's bearer";
+        EXPECT_TRUE(has("zf_ebearer", {{8400, 8400}, {8400, 8325}, {12600, 8325}, {12600, 8400}}))
+            << "the east arm's end bearer ends square at the corner";
+      } else {
+        EXPECT_TRUE(has("zf_joist", {{4306.066, 8400}, {4381.066, 8475}, {8293.934, 8400}, {8368.934, 8475}}));
+      }
     }
+}
+
+// A square floor turned 45 degrees to the joists, with the end bearers under the joists, the
+// joists' grid through its tips: the joist moved off the bottom tip still ends with a corner over
+// no bearer, which the layout does not frame. It is refused naming an edge at the tip, and nothing
+// is drawn but the outline as it was picked: its lines as lines, a polyline as the polyline. (With
+// the end bearers in line with the joists, or cut into a V, such tips are framed.)
+TEST_F(FloorLayout, AnEdgeItCannotFrameIsRefusedByName) {
+  values_.inline_internal_bearers = 0;
+  values_.double_internal_bearers = 1;
+  values_.joist_spacing = 600;
+  values_.bearer_spacing = 4200;
+  const std::vector<std::pair<double, double>> notched = {{3000, 0}, {6000, 3000}, {3000, 6000}, {0, 3000}};
+  outline(notched);
+  lay_out("all\n\n0,0\n90\n");
+  EXPECT_NE(transcript().find("The floor cannot be framed on this outline at this joist direction:"),
+            std::string::npos)
+      << transcript();
+  // An edge is named by its ends as its line runs.
+  EXPECT_TRUE(transcript().find("\n  the edge from 0,3000 to 3000,0: a joist end bears on no member") !=
+                  std::string::npos ||
+              transcript().find("\n  the edge from 3000,0 to 0,3000: a joist end bears on no member") !=
+                  std::string::npos)
+      << transcript();
+  EXPECT_EQ(count("TRACE"), 0u);
+  EXPECT_EQ(count("CIRCLE"), 0u);
+  EXPECT_EQ(count("LINE"), 4u) << count("LINE");  // the outline, as its lines
+  // Drawn as one closed polyline, the outline stays that polyline.
+  host::Host::reset();
+  sds_resbuf* pl = sds_buildlist(RTDXF0, "LWPOLYLINE", 8, "outline", 90, static_cast<int>(notched.size()), 70, 1, 0);
+  sds_resbuf* tail = pl;
+  while (tail->rbnext) tail = tail->rbnext;
+  for (const auto& [x, y] : notched) {
+    sds_point p = {x, y, 0};
+    tail->rbnext = sds_buildlist(10, p, 0);
+    tail = tail->rbnext;
   }
+  ASSERT_EQ(sds_entmake(pl), RTNORM);
+  sds_relrb(pl);
+  lay_out("all\n\n0,0\n90\n");
+  EXPECT_NE(transcript().find("cannot be framed"), std::string::npos) << transcript();
+  EXPECT_EQ(count("LWPOLYLINE"), 1u);
+  EXPECT_EQ(count("LINE") + count("TRACE") + count("CIRCLE"), 0u);
+  for (const Entity& e : entities_of_type<Entity>("LWPOLYLINE")) {
+    std::vector<std::pair<double, double>> kept;
+    if (sds_resbuf* list = sds_entget(e.name)) {
+      for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
+        if (rb->restype == 10) kept.push_back({rb->resval.rpoint[0], rb->resval.rpoint[1]});
+      sds_relrb(list);
+    }
+    EXPECT_EQ(kept, notched);
+  }
+  // The upright + floor is laid out.
   host::Host::reset();
   outline({{4200, 0},
            {8400, 0},
@@ -438,6 +493,29 @@ TEST_F(FloorLayout, AnEdgeItCannotFrameIsRefusedByName) {
   lay_out("all\n\n0,0\n90\n");
   EXPECT_EQ(transcript().find("cannot be framed"), std::string::npos) << transcript();
   EXPECT_GT(count("TRACE"), 30u);
+}
+
+// A V cut into a floor's edge, its tip at 3000,2500 on the joists' grid: the joist there is moved
+// off the tip the nearer way (a tie, toward x less) until its face clears the tip and the inner
+// end of the square end of the bearer along the edge it meets: the edge's inward normal is
+// (-1, -2) / sqrt 5, so by hand that end lies 75 / sqrt 5 = 33.54 west of the tip, and the joist
+// runs 2891.46 to 2966.46, its end cut along that bearer's face. Before, it ended on both edges.
+TEST_F(FloorLayout, AJoistOnTheTipOfAVIsMovedClearOfBothBearers) {
+  values_.inline_end_bearers = 1;
+  values_.inline_internal_bearers = 0;
+  values_.double_internal_bearers = 1;
+  values_.joist_spacing = 600;
+  values_.bearer_spacing = 4200;
+  outline({{0, 0}, {6000, 0}, {6000, 4000}, {3000, 2500}, {0, 4000}});
+  lay_out("all\n\n0,0\n90\n");
+  EXPECT_EQ(transcript().find("cannot be framed"), std::string::npos) << transcript();
+  bool moved = false;
+  for (const Member& j : members("zf_joist"))
+    moved = moved || (std::abs(j.xmin() - (3000 - 75 / std::sqrt(5.0) - 75)) < 0.01 &&
+                      std::abs(j.xmax() - (3000 - 75 / std::sqrt(5.0))) < 0.01);
+  EXPECT_TRUE(moved);
+  EXPECT_TRUE(row("zf_joist", 1000).size() > 0);
+  for (const Member& j : members("zf_joist")) EXPECT_FALSE(j.xmin() < 3000 - 1e-6 && j.xmax() > 3000 + 1e-6);
 }
 
 TEST(FloorLayoutRecords, TheFirstWebbedDataLineOfTheMembersName) {

@@ -33,7 +33,8 @@ def text_of(e, app):
 
 
 def whole(v):
-    return str(int(math.floor(v + 0.5)))
+    # A half is rounded up whatever the arithmetic's noise: 4762.4999999 read back is 4762.5.
+    return str(int(math.floor(round(v, 6) + 0.5)))
 
 
 expected = Counter()
