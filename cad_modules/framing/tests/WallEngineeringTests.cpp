@@ -693,8 +693,9 @@ TEST_F(WallEngineering, TheBuildersTrussesCarryTheirReactionsAndWeightToTheStuds
 // c:tan keeps the truss's reactions on its plan lines, and the stud under it in the middle wall
 // is checked for the kept reaction, 1.2 G + Wd of the record c:tan left (G 1.660 kN, of which
 // the apex load is 1.0, where the wall's share of the roof over 3000 gives some 0.74), more than
-// the same drawing's stud without the analysis. The outer walls' studs keep their share, which
-// is more than the truss's reaction at its heels. Both modules are loaded.
+// the same drawing's stud without the analysis. The outer walls' studs keep at least their share
+// (the analysis adds the truss's own weight to the walls' dead line load in place of the
+// allowance), which is more than the truss's reaction at its heels. Both modules are loaded.
 TEST_F(WallEngineering, TheStudUnderADesignCodeTrussCarriesTheReactionItsAnalysisKept) {
   const std::string drawing = work_ + "/sheet_truss_walls.dxf";
   ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_sheet_truss_walls.py '" + drawing + "'"), "");
@@ -744,7 +745,7 @@ TEST_F(WallEngineering, TheStudUnderADesignCodeTrussCarriesTheReactionItsAnalysi
     EXPECT_NEAR(analysed.axial.at(23), middle, 0.006) << record;
     EXPECT_GT(middle, share.axial.at(23) + 0.5) << record;
     for (double x : {20.0, 26.0}) {
-      EXPECT_EQ(analysed.axial.at(x), share.axial.at(x)) << x;
+      EXPECT_GE(analysed.axial.at(x), share.axial.at(x)) << x;
       EXPECT_GT(share.axial.at(x), 1.2 * kept[0][1] + kept[0][4]) << x;
     }
   }
