@@ -34,9 +34,12 @@ double r(const truss_piece& p, int n) { return record_value(p.record, n); }
 // A roof level test: above the middle of the wall (or opening) and less than 100 over its top.
 bool bears_on(double base, double top, double level) { return (base + top) / 2 < level && level < top + 100; }
 
-bool takes_roof_loads(const load_update_data& data, std::size_t j, const truss_piece& p) {
+bool takes_roof_loads(const load_update_data& data, std::size_t j, double level) {
   return record_value(wall_group(data, j), 0) == 0 &&
-         bears_on(data.wall_levels[j].first, data.wall_levels[j].second, p.level);
+         bears_on(data.wall_levels[j].first, data.wall_levels[j].second, level);
+}
+bool takes_roof_loads(const load_update_data& data, std::size_t j, const truss_piece& p) {
+  return takes_roof_loads(data, j, p.level);
 }
 
 // The group with rise and pitch at least the piece's, and G3 to G7 from the piece's loads.
@@ -62,17 +65,20 @@ void merge_truss_loads_max(load_update_data& data, std::size_t j, const truss_pi
   set_wall_group(data, j, group_with_roof_loads(g, p, loads));
 }
 
+// Wall j takes the piece's line loads as lying along it: a structural wall or one the trusses bear
+// on, at the piece's level, that the piece passes over at its middle.
+bool takes_along(const load_update_data& data, std::size_t j, const sds_point s, const sds_point e, double level) {
+  if ((wall_kind(data, j) != "S" && !bears_trusses(data, j)) || !takes_roof_loads(data, j, level)) return false;
+  sds_point p1, p2, m, c1, c2;
+  segment_ends(data.walls[j], p1, p2);
+  mid_point(p1, p2, m);
+  cross_line_at(m, sds_angle(p1, p2), 0.75 * data.max_wall_width, c1, c2);
+  return segments_meet(s, e, c1, c2);
+}
+
 void load_parallel_walls(load_update_data& data, const truss_piece& p) {
-  const double h = 0.75 * data.max_wall_width;
-  for (std::size_t j = 0; j < data.walls.size(); ++j) {
-    const std::string kind = wall_kind(data, j);
-    if ((kind != "S" && !bears_trusses(data, j)) || !takes_roof_loads(data, j, p)) continue;
-    sds_point p1, p2, m, c1, c2;
-    segment_ends(data.walls[j], p1, p2);
-    mid_point(p1, p2, m);
-    cross_line_at(m, sds_angle(p1, p2), h, c1, c2);
-    if (segments_meet(p.s, p.e, c1, c2)) merge_truss_loads_max(data, j, p);
-  }
+  for (std::size_t j = 0; j < data.walls.size(); ++j)
+    if (takes_along(data, j, p.s, p.e, p.level)) merge_truss_loads_max(data, j, p);
 }
 
 // S-E passes one of the short lines across the opening a tenth of its length in from each end.
@@ -192,6 +198,15 @@ void load_crossed_opening(load_update_data& data, const truss_piece& p, double l
 
 }  // namespace
 
+bool carried_along_wall(const load_update_data& data, const sds_point s, const sds_point e, double level) {
+  for (std::size_t j = 0; j < data.walls.size(); ++j) {
+    sds_point p1, p2;
+    segment_ends(data.walls[j], p1, p2);
+    if (runs_parallel(s, e, p1, p2) && takes_along(data, j, s, e, level)) return true;
+  }
+  return false;
+}
+
 void transfer_roof_loads(load_update_data& data) {
   data.truss_reactions.assign(data.walls.size(), {0, 0, 0, 0, 0});
   data.opening_points.assign(data.openings.size(), {});
@@ -215,6 +230,9 @@ void load_crossed_walls(load_update_data& data) {
   if (data.wall_points.size() != data.walls.size()) data.wall_points.assign(data.walls.size(), {});
   for (std::size_t i = 0; i < data.trusses.size(); ++i) {
     const truss_piece p = piece_at(data, i);
+    // A piece standing along a wall that carries it (a gable truss's bottom chord on the top
+    // plate) bears on that wall alone, not on the walls its ends reach across.
+    if (carried_along_wall(data, p.s, p.e, p.level)) continue;
     const double length = segment_length(data.trusses[i]);
     load_walls_crossing(data, i, p, length);
     load_crossed_opening(data, p, length);

@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "load_segments.h"
+#include "roof_load_transfer.h"
 
 namespace {
 
@@ -131,8 +132,14 @@ void add_girders_as_beams(load_update_data& data) {
   }
 }
 
-void wall_end_positions(const load_update_data& data, const sds_point s, const sds_point e,
-                        std::vector<double>& positions, const std::string& record, double level) {
+namespace {
+
+// The wall ends S-E passes; with `carriers_only`, only of the walls that carry a truss lying along
+// them (structural, or a truss support): a truss is cut where it runs along a wall only so that
+// the wall takes the piece on it, and a wall that does not carry it (a gable wall the trusses were
+// not designed to bear on, broken into frames) must not change the spans its supports take.
+void end_positions(const load_update_data& data, const sds_point s, const sds_point e, std::vector<double>& positions,
+                   const std::string& record, double level, bool carriers_only) {
   positions.push_back(0);
   positions.push_back(sds_distance(s, e));
   if (holds(upper(get_record_field(record, 0)), "HIP")) return;
@@ -140,6 +147,7 @@ void wall_end_positions(const load_update_data& data, const sds_point s, const s
   for (std::size_t j = 0; j < data.walls.size(); ++j) {
     const auto [base, top] = data.wall_levels[j];
     if (wall_kind(data, j) == "N" || !(base + 200 < level && level < top + 200)) continue;
+    if (carriers_only && wall_kind(data, j) != "S" && !bears_trusses(data, j)) continue;
     sds_point p1, p2, q1, q2, c1, c2, x;
     segment_ends(data.walls[j], p1, p2);
     point_toward(p1, p2, 3.0, q1);
@@ -152,10 +160,17 @@ void wall_end_positions(const load_update_data& data, const sds_point s, const s
   }
 }
 
+}  // namespace
+
+void wall_end_positions(const load_update_data& data, const sds_point s, const sds_point e,
+                        std::vector<double>& positions, const std::string& record, double level) {
+  end_positions(data, s, e, positions, record, level, false);
+}
+
 void split_trusses_along_walls(load_update_data& data) {
   split_trusses(data, [&data](std::size_t i, const sds_point s, const sds_point e) {
     std::vector<double> positions;
-    wall_end_positions(data, s, e, positions, data.truss_records[i], truss_level(data, i));
+    end_positions(data, s, e, positions, data.truss_records[i], truss_level(data, i), true);
     return positions;
   });
 }
@@ -164,6 +179,8 @@ void split_trusses_at_supports(load_update_data& data) {
   split_trusses(data, [&data](std::size_t i, const sds_point s, const sds_point e) {
     const double level = truss_level(data, i);
     std::vector<double> positions;
+    // A piece standing along a wall that carries it is that wall's whole: no support shares it.
+    if (carried_along_wall(data, s, e, level)) return tributary_boundaries(positions, s, e);
     for (std::size_t j = 0; j < data.beams.size(); ++j) {
       const double b = data.beam_levels[j];
       if (!(b - 100 < level && level < b + 100)) continue;

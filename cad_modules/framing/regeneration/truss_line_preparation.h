@@ -1,7 +1,10 @@
 // Truss lines made to match the structure they sit on before the roof loads reach the walls:
 // lengthened over the eaves, jacks and hips trimmed back to the truncated truss that carries
 // them, girders and carrying trusses added to the beams, and every truss cut where it runs along
-// a wall and at the midpoints between its supports, so each piece is what one support carries.
+// a wall that carries it and at the midpoints between its supports, so each piece is what one
+// support carries. A wall that does not carry the trusses (no support of theirs) cuts none of
+// them, so breaking it into frames never changes the spans its supports take; a piece standing
+// along a wall that carries it is that wall's alone and is not cut between supports.
 #pragma once
 
 #include <string>

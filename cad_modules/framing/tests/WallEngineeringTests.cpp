@@ -582,6 +582,70 @@ TEST_F(WallEngineering, TheStudsUnderTrussesCarryTheReactionsTheTrussesWereDesig
   }
 }
 
+// The same gable house with no internal wall, its trusses designed on the side walls alone: pab
+// breaks each 9 m gable wall into frames at 6750, which is no support of the trusses, so the gable
+// truss on it still spans between the side walls as designed. Every side wall frame's studs are
+// rebuilt by hand from the drawing (truss_own_weight.py: each truss cut midway between the walls
+// it bears on, the larger of its share and its kept reaction; a gable truss whose 6750 piece
+// reached one side wall would put 8.8 kN there and fail), and the walls took what the trusses
+// carry, dead and live.
+TEST_F(WallEngineering, AGableTrussSpansItsSupportsWhereverThePanelBreakCutsItsWall) {
+  const std::string outline = work_ + "/truss_house.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_truss_house.py '" + outline + "'"), "");
+  const std::string job =
+      "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1051=N2;1052=Tile;1>\n"
+      "tf\n0,0\n9000,0\n4500,100\ntf\n9000,0\n9000,12000\n8900,6000\n"
+      "tf\n9000,12000\n0,12000\n4500,11900\ntf\n0,12000\n0,0\n100,6000\n\n"
+      "tset\n<dialog zt_truss_set 1031=600;1007=22.5;1125=N2;1127=TILE;1019=2700;1>\n"
+      "tdt\n0,0\n9000,0\n9000,12000\nG\nG\n"
+      "ts\n40,6300\n8960,6300\n\ntl\n\ntto\n\nttd\n<dialog truss_main 1001;1>\npab\ngn\n\npue\n" +
+      std::string(kReport);
+  const cadhost_run r = run_cadhost({work_, "house", job, {MODULE_PATH, TRUSS_PATH}, outline, true});
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(r.transcript.find("Stud Design Failed"), std::string::npos) << r.transcript;
+  const std::string plan = work_ + "/c/jobs/plan.dxf";
+  // The gable walls are broken at 6750 (the frames along y 0 and 12000 end there).
+  EXPECT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
+                     "print(sorted({round(v[0]) for e in d.modelspace().query('TRACE') if e.has_xdata('panel code') "
+                     "for v in (e.dxf.vtx0, e.dxf.vtx1, e.dxf.vtx2, e.dxf.vtx3) if abs(v[1]) < 1}))\" '" +
+                     plan + "'"),
+            "[0, 75, 6750, 8925, 9000]\n");
+  const std::string text = report(), hand = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/truss_own_weight.py '" +
+                                                     plan + "' '" + work_ + "/c/zeltwall/library/Generic.da6'");
+  std::istringstream lines(hand);
+  int walls = 0, totals = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const words w = split(line);
+    if (w[0] == "truss") continue;
+    if (w[0] == "total") {
+      ASSERT_EQ(w.size(), 5u) << hand;
+      ++totals;
+      EXPECT_NEAR(number(w, 3), number(w, 1), 0.001 * number(w, 1)) << hand;
+      EXPECT_NEAR(number(w, 4), number(w, 2), 0.001 * number(w, 2)) << hand;
+      continue;
+    }
+    ASSERT_EQ(w.size(), 7u) << hand;
+    ++walls;
+    const std::string& id = w[1];
+    const words loads = line_after(text, "Applied Loads", id), checks = line_after(text, "Stud Checks at", id),
+                caps = line_after(text, "Stud Capacities", id);
+    ASSERT_EQ(loads.size(), 9u) << text;
+    ASSERT_EQ(checks.size(), 10u) << text;
+    ASSERT_EQ(caps.size(), 9u) << text;
+    EXPECT_NEAR(number(loads, 1), number(w, 2), 0.006) << id;
+    // N* of the stud under the heaviest truss, and LC5 at it by the clause.
+    EXPECT_NEAR(number(checks, 2), number(w, 6), 0.006) << id << "\n" << hand;
+    const stud_capacities c = code_capacities("AS/NZS 4600:2005-S", caps[1] + " " + caps[2] + " " + caps[3] + " 1");
+    const double ne = std::numbers::pi * std::numbers::pi * 200000 * c.ix / (2700.0 * 2700);
+    const double lc5 = 100 * combined(c, ne, number(w, 6) * 1000, number(checks, 3) * 1e6);
+    EXPECT_NEAR(number(checks, 5), lc5, 0.6 + 0.01 * lc5) << id;
+    EXPECT_LT(lc5, 100) << id;
+    EXPECT_EQ(checks[9], "Pass") << id;
+  }
+  EXPECT_EQ(walls, 4) << hand;  // the side walls' two frames each
+  EXPECT_EQ(totals, 1) << hand;
+}
+
 // The truss module's builder and the wall engineering in one job: the 9 x 12 m N2 house under a tile
 // roof with gable ends, its internal wall coded as a support with the side walls, the trusses laid,
 // taken off and designed by the builder (ttd, each drawn on its sheet), then the walls designed in
@@ -622,7 +686,11 @@ TEST_F(WallEngineering, TheBuildersTrussesCarryTheirReactionsAndWeightToTheStuds
         trusses[w[1]] = {number(w, 2), number(w, 3), number(w, 4), number(w, 5)};
       else if (w.size() == 7 && w[0] == "wall")
         walls[w[1]] = {number(w, 2), number(w, 3), number(w, 6), w[4], w[5]};
-      else
+      else if (w.size() == 5 && w[0] == "total") {
+        // Statics: the walls took what the trusses carry, dead and live.
+        EXPECT_NEAR(number(w, 3), number(w, 1), 0.001 * number(w, 1)) << hand;
+        EXPECT_NEAR(number(w, 4), number(w, 2), 0.001 * number(w, 2)) << hand;
+      } else
         ADD_FAILURE() << hand;
     }
     return walls;

@@ -15,6 +15,7 @@
 #include "framing/regeneration/load_collection.h"
 #include "framing/regeneration/roof_load_transfer.h"
 #include "framing/regeneration/truss_line_preparation.h"
+#include "framing/regeneration/truss_supports.h"
 #include "framing/regeneration/zf_update_load.h"
 
 using LoadUpdateSteps = HostSession;  // the line tests and number texts are the host's
@@ -336,6 +337,50 @@ TEST_F(LoadUpdateSteps, TrussesAreCutMidwayBetweenTheirSupports) {
   d.beam_levels = {2450, 2450, 2500};
   split_trusses_at_supports(d);
   EXPECT_EQ(xs_of(d.trusses), (std::vector<double>{0, 2000, 6000}));
+}
+
+// The gable end of a 9 m house: the gable truss laid on the outline (y 0, from x 9000 to 0) over
+// the gable wall (centre line y 37.5, 75 wide), whole or broken into frames at 6750, the side walls
+// (x 37.5 and 8962.5, 6 m long) crossing it. Not coded as a support, the gable wall carries none
+// of it and the truss spans 8925 between the side walls as designed: each takes the half up to
+// 4500, 1.0 x 4.5 = 4.5 kN on the stud under it, 4.5 / 6 = 0.75 kN/m. Coded as one (or with no
+// support lines at all) the truss stands on the gable wall's top plate: each frame of it takes
+// the truss's 1.0 kN/m, the side walls nothing of it. Where the wall is broken changes neither.
+TEST_F(LoadUpdateSteps, AGableTrussIsCarriedAlongItsWallOrSpansItsSupportsWhereverTheWallIsBroken) {
+  const load_segment left = {37.5, 6000, 37.5, 0}, right = {8962.5, 0, 8962.5, 6000};
+  const struct {
+    const char* supports;  // the support lines: along the side walls, also the gable wall, none
+    bool broken;
+    double side_g3, side_reaction, gable_g3;
+  } cases[] = {
+      {"sides", false, 0.75, 4.5, 0}, {"sides", true, 0.75, 4.5, 0}, {"all", false, 0, 0, 1.0},
+      {"all", true, 0, 0, 1.0},       {"none", true, 0, 0, 1.0},
+  };
+  for (const auto& c : cases) {
+    const std::string at = std::string(c.supports) + (c.broken ? " broken" : " whole");
+    load_update_data d;
+    add_wall(d, left, "L");
+    add_wall(d, right, "L");
+    const std::vector<load_segment> gable =
+        c.broken ? std::vector<load_segment>{{0, 37.5, 6750, 37.5}, {6750, 37.5, 9000, 37.5}}
+                 : std::vector<load_segment>{{0, 37.5, 9000, 37.5}};
+    for (const load_segment& s : gable) add_wall(d, s, "L");
+    if (std::string(c.supports) != "none") d.support_lines = {{37.5, 0, 37.5, 12000}, {8962.5, 0, 8962.5, 12000}};
+    if (std::string(c.supports) == "all") d.support_lines.push_back({0, 37.5, 9000, 37.5});
+    mark_truss_supports(d);
+    add_truss(d, {9000, 0, 0, 0}, "GABLE");
+    prepare_truss_lines(d);
+    transfer_roof_loads(d);
+    for (std::size_t side : {0u, 1u}) {
+      EXPECT_NEAR(g(d, side, 3), c.side_g3, 1e-9) << at << side;
+      EXPECT_NEAR(g(d, side, 4), c.side_g3 / 2, 1e-9) << at << side;
+      EXPECT_NEAR(d.truss_reactions[side][0], c.side_reaction, 1e-9) << at << side;
+    }
+    for (std::size_t k = 2; k < d.walls.size(); ++k) {
+      EXPECT_NEAR(g(d, k, 3), c.gable_g3, 1e-9) << at << k;
+      EXPECT_EQ(d.truss_reactions[k][0], 0) << at << k;
+    }
+  }
 }
 
 // A truss continuous over a middle wall: two equal spans L = 3 m under w = 1.0 kN/m dead and

@@ -15,6 +15,9 @@
 # heaviest truss: each truss cut midway between the walls it bears on, the piece's share or the
 # kept reaction nearest the crossing, whichever is larger, load by load:
 #   wall <label> <G3> <G4> <dead kN/m> <live kN/m> <N* kN>
+# and the statics: what the trusses weigh and carry, each line's dead and live line loads times its
+# length, against what the walls took, each wall's G3 and G4 times its length (kN):
+#   total <trusses dead> <trusses live> <walls dead> <walls live>
 # The dead line load of a truss is the loading set's over its spacing and its own weight along its
 # line: the kept dead load beyond the roof's where there is one, else the members' weight, and no
 # less than 0.06 kN/m.
@@ -124,6 +127,7 @@ def crossing(s, e, a, b):
 
 
 trusses = {}
+truss_total = [0.0, 0.0]
 per_wall = {w["label"]: {"dead": set(), "live": set(), "n": 0.0} for w in walls if w["support"]}
 for t in msp.query("LINE"):
     label = text(t, "zt_labeled")
@@ -144,6 +148,8 @@ for t in msp.query("LINE"):
     own = g_kept / (length / 1000) - roof if reactions else members.get(label, 0) / (length / 1000)
     dead = roof + max(0.06, own)
     trusses[label] = (length, g_kept, roof * length / 1000, members.get(label, 0))
+    truss_total[0] += dead * length / 1000
+    truss_total[1] += live * length / 1000
     at = sorted((crossing(s, e, w["a"], w["b"]) * length, w["label"]) for w in walls
                 if w["support"] and crossing(s, e, w["a"], w["b"]) is not None)
     for k, (x, wall) in enumerate(at):
@@ -166,3 +172,6 @@ for w in walls:
         p = per_wall[w["label"]]
         one = lambda v: "%.6f" % next(iter(v)) if len(v) == 1 else "mixed"
         print("wall %s %s %s %s %s %.4f" % (w["label"], w["g3"], w["g4"], one(p["dead"]), one(p["live"]), p["n"]))
+wall_total = [sum(float(w[k]) * math.hypot(w["b"][0] - w["a"][0], w["b"][1] - w["a"][1]) / 1000 for w in walls)
+              for k in ("g3", "g4")]
+print("total %.4f %.4f %.4f %.4f" % tuple(truss_total + wall_total))
