@@ -13,26 +13,11 @@ import sys
 
 import ezdxf
 
+from truss_plan import centre_line, crossing
 from xdata_fields import fields, record
 
 d = ezdxf.readfile(sys.argv[1])
 m = d.modelspace()
-
-
-def centre_line(v):
-    mid = lambda p, q: ((p[0] + q[0]) / 2, (p[1] + q[1]) / 2)
-    return max(((mid(v[i], v[j]), mid(v[k], v[l])) for i, j, k, l in ((0, 1, 2, 3), (0, 2, 1, 3), (0, 3, 1, 2))),
-               key=lambda s: math.hypot(s[0][0] - s[1][0], s[0][1] - s[1][1]))
-
-
-def crossing(s, e, a, b):
-    dx, dy, ex, ey = e[0] - s[0], e[1] - s[1], b[0] - a[0], b[1] - a[1]
-    den = dx * ey - dy * ex
-    if abs(den) < 1e-9:
-        return None
-    t = ((a[0] - s[0]) * ey - (a[1] - s[1]) * ex) / den
-    u = ((a[0] - s[0]) * dy - (a[1] - s[1]) * dx) / den
-    return (s[0] + t * dx, s[1] + t * dy) if 0 <= t <= 1 and 0 <= u <= 1 else None
 
 
 walls, openings = [], []
@@ -80,9 +65,10 @@ for t in m.query("LINE"):
     label = record(t, "zt_labeled") or "-"
     for w in walls:
         b = (w["a"][0] + w["u"][0] * w["n"], w["a"][1] + w["u"][1] * w["n"])
-        x = crossing(s, e, w["a"], b)
-        if x is None:
+        at = crossing(s, e, w["a"], b)
+        if at is None:
             continue
+        x = (s[0] + at * (e[0] - s[0]), s[1] + at * (e[1] - s[1]))
         p = along(w, x)
         off = min([0 if lo <= p <= hi else min(abs(p - lo), abs(p - hi)) for lo, hi in w["studs"]] or [math.inf])
         over = any(lo < p < hi for lo, hi in w["openings"])

@@ -9,36 +9,13 @@
 #
 # usage: truss_house_reactions.py plan.dxf truss_system.da6
 import math
-import re
 import shlex
 import sys
 
 import ezdxf
 
-
-def text(e, app):
-    return "".join(v for c, v in e.get_xdata(app) if c == 1000) if e.has_xdata(app) else None
-
-
-def number(e, app):
-    for c, v in e.get_xdata(app):
-        if c in (1000, 1040):
-            return float(v)
-    return 0.0
-
-
-def loading_set(path, name):
-    for line in open(path, encoding="latin-1"):
-        f = shlex.split(line)
-        if len(f) > 2 and f[0] == "AVAILABLE_LOAD" and f[1] == name:
-            return f[2:]
-    raise SystemExit("no AVAILABLE_LOAD " + name)
-
-
-def wind_speed(cls):
-    # AS 4055's ultimate gust speeds of the N classes (m/s), or the speed a "W" class names.
-    n = {"N1": 34, "N2": 40, "N3": 50, "N4": 61, "N5": 74, "N6": 86}
-    return n[cls[:2]] if cls[:2] in n else float(re.match(r"W(\d+)", cls).group(1))
+from truss_plan import centre_line, crossing, loading_set, number, runs_along, wind_speed
+from xdata_fields import record as text
 
 
 d = ezdxf.readfile(sys.argv[1])
@@ -49,43 +26,16 @@ for e in msp.query("TRACE"):
     if code is None or load is None:
         continue
     v = [e.dxf.vtx0, e.dxf.vtx1, e.dxf.vtx2, e.dxf.vtx3]
-    # The centre line joins the middles of the two short sides: of the three ways to pair the
-    # corners, the one whose pair middles lie farthest apart.
-    mid = lambda p, q: ((p[0] + q[0]) / 2, (p[1] + q[1]) / 2)
-    a, b = max(((mid(v[i], v[j]), mid(v[k], v[l])) for i, j, k, l in ((0, 1, 2, 3), (0, 2, 1, 3), (0, 3, 1, 2))),
-               key=lambda m: math.hypot(m[0][0] - m[1][0], m[0][1] - m[1][1]))
+    a, b = centre_line(v)
     f = code.split()
     walls.append({"label": f[5] + f[6], "a": a, "b": b, "kind": shlex.split(load)[1]})
 supports = [(l.dxf.start, l.dxf.end) for l in msp.query("LINE") if l.has_xdata("support_line")]
 
 
-def along(wall, line):
-    (ax, ay), (bx, by) = wall["a"], wall["b"]
-    n = math.hypot(bx - ax, by - ay)
-    ux, uy = (bx - ax) / n, (by - ay) / n
-    s, t = line
-    off = [abs((p[1] - ay) * ux - (p[0] - ax) * uy) for p in (s, t)]
-    if max(off) > 42.5:
-        return False
-    u = sorted((p[0] - ax) * ux + (p[1] - ay) * uy for p in (s, t))
-    return min(n, u[1]) - max(0, u[0]) > 50
-
-
 for w in walls:
-    w["support"] = w["kind"] == "L" and any(along(w, s) for s in supports)
+    w["support"] = w["kind"] == "L" and any(runs_along(w["a"], w["b"], s) for s in supports)
     if w["kind"] == "L" and not w["support"]:
         print("not a support", w["label"])
-
-
-def crossing(s, e, a, b):
-    # The parameter along s-e where it meets a-b, or None.
-    dx, dy, ex, ey = e[0] - s[0], e[1] - s[1], b[0] - a[0], b[1] - a[1]
-    den = dx * ey - dy * ex
-    if abs(den) < 1e-9:
-        return None
-    t = ((a[0] - s[0]) * ey - (a[1] - s[1]) * ex) / den
-    u = ((a[0] - s[0]) * dy - (a[1] - s[1]) * dx) / den
-    return t if 0 <= t <= 1 and 0 <= u <= 1 else None
 
 
 heaviest = {}
