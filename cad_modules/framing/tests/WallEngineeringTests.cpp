@@ -186,6 +186,20 @@ const char* const kReport =
 
 // A 12 x 8 m house, 2700 high walls (unless told) under an 8000 truss span typed on them, a roof at 22.5
 // degrees, one window 1200 high (1200 wide unless told) from x 3000; the wind class given.
+// The 9 x 12 m N2 house under a tile roof with gable ends: its four walls traced (and any further
+// trace given), the trusses laid at 600 over it by the truss module, coded to bear on the support
+// lines picked at the points given, taken off and designed by the builder (each on its sheet),
+// then the walls broken, their studs laid and designed, and the stud report written.
+std::string gable_truss_house(const std::string& further_traces, const std::string& support_picks) {
+  return "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1051=N2;1052=Tile;1>\n"
+         "tf\n0,0\n9000,0\n4500,100\ntf\n9000,0\n9000,12000\n8900,6000\n"
+         "tf\n9000,12000\n0,12000\n4500,11900\ntf\n0,12000\n0,0\n100,6000\n" +
+         further_traces +
+         "\ntset\n<dialog zt_truss_set 1031=600;1007=22.5;1125=N2;1127=TILE;1019=2700;1>\n"
+         "tdt\n0,0\n9000,0\n9000,12000\nG\nG\nts\n" +
+         support_picks + "\ntl\n\ntto\n\nttd\n<dialog truss_main 1001;1>\npab\ngn\n\npue\n" + kReport;
+}
+
 std::string high_wind_house(const std::string& wind, const std::string& roof = "Tile", int window = 1200,
                             int height = 2700) {
   return "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=" + std::to_string(height) +
@@ -592,14 +606,7 @@ TEST_F(WallEngineering, TheStudsUnderTrussesCarryTheReactionsTheTrussesWereDesig
 TEST_F(WallEngineering, AGableTrussSpansItsSupportsWhereverThePanelBreakCutsItsWall) {
   const std::string outline = work_ + "/truss_house.dxf";
   ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_truss_house.py '" + outline + "'"), "");
-  const std::string job =
-      "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1051=N2;1052=Tile;1>\n"
-      "tf\n0,0\n9000,0\n4500,100\ntf\n9000,0\n9000,12000\n8900,6000\n"
-      "tf\n9000,12000\n0,12000\n4500,11900\ntf\n0,12000\n0,0\n100,6000\n\n"
-      "tset\n<dialog zt_truss_set 1031=600;1007=22.5;1125=N2;1127=TILE;1019=2700;1>\n"
-      "tdt\n0,0\n9000,0\n9000,12000\nG\nG\n"
-      "ts\n40,6300\n8960,6300\n\ntl\n\ntto\n\nttd\n<dialog truss_main 1001;1>\npab\ngn\n\npue\n" +
-      std::string(kReport);
+  const std::string job = gable_truss_house("", "40,6300\n8960,6300\n");
   const cadhost_run r = run_cadhost({work_, "house", job, {MODULE_PATH, TRUSS_PATH}, outline, true});
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_EQ(r.transcript.find("Stud Design Failed"), std::string::npos) << r.transcript;
@@ -659,14 +666,7 @@ TEST_F(WallEngineering, AGableTrussSpansItsSupportsWhereverThePanelBreakCutsItsW
 TEST_F(WallEngineering, TheBuildersTrussesCarryTheirReactionsAndWeightToTheStuds) {
   const std::string outline = work_ + "/truss_house.dxf";
   ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_truss_house.py '" + outline + "'"), "");
-  const std::string job =
-      "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1051=N2;1052=Tile;1>\n"
-      "tf\n0,0\n9000,0\n4500,100\ntf\n9000,0\n9000,12000\n8900,6000\n"
-      "tf\n9000,12000\n0,12000\n4500,11900\ntf\n0,12000\n0,0\n100,6000\ntf\n4500,75\n4500,11925\n\n"
-      "tset\n<dialog zt_truss_set 1031=600;1007=22.5;1125=N2;1127=TILE;1019=2700;1>\n"
-      "tdt\n0,0\n9000,0\n9000,12000\nG\nG\n"
-      "ts\n40,6300\n8960,6300\n4500,6300\n\ntl\n\ntto\n\nttd\n<dialog truss_main 1001;1>\npab\ngn\n\npue\n" +
-      std::string(kReport);
+  const std::string job = gable_truss_house("tf\n4500,75\n4500,11925\n", "40,6300\n8960,6300\n4500,6300\n");
   const cadhost_run built = run_cadhost({work_, "house", job, {MODULE_PATH, TRUSS_PATH}, outline, true});
   ASSERT_EQ(built.exit_code, 0) << built.transcript;
   const std::string library = work_ + "/c/zeltwall/library/Generic.da6";
