@@ -87,7 +87,9 @@ ZC_API int VdProp(const char *shape, const char *section_dimensions, VdText *sec
  * the codes' range of 1 to 3 give VD_INVALID_INPUT, as a capacity that comes out negative or
  * not finite does (see VD_OK). An effective length of 0 is a member braced
  * throughout; lengths beyond 1e9 mm are checked at 1e9 mm. A shape the code
- * does not check gives VD_NO_MEMBER_CHECK. */
+ * does not check gives VD_NO_MEMBER_CHECK. Words 5 and 6 are the steel's own
+ * strengths: the member check designs with those VdDesignSteel gives for the
+ * code and thickness (word 4); the properties record does not depend on them. */
 ZC_API int VdCode(const char *design_code, const char *shape, const char *section_dimensions, const char *member_data,
                   VdText *section_properties, VdText *capacity_result);
 
@@ -198,7 +200,8 @@ ZC_API int VdScrewJoint(const char *design_code, const char *joint, VdText *capa
  * the three (N), each with 6 decimals and a blank. The bearing is that of a
  * bolt with washers under both its head and its nut, 0.6 C d t fu of the
  * thinner sheet: C 3.0 by the 1996 edition; by the 2005 edition 3.0 below
- * d/t 10, 4 - 0.1 d/t from 10 to 22 and 1.8 above. An edge distance,
+ * d/t 10, 4 - 0.1 d/t from 10 to 22 and 1.8 above. The sheets' fy and fu are
+ * taken as VdDesignSteel gives them for the thinner sheet. An edge distance,
  * thickness or strength (fy, fu, fuf) of 0 or less gives VD_INVALID_INPUT,
  * every word "invalid". The net section of the
  * sheets is not checked (it needs their width). A diameter that is no ISO
@@ -223,10 +226,12 @@ ZC_API double VdPframe(const char *input_path, const char *output_path);
 /* The yield stress and tensile strength a design code lets a member of a
  * steel be designed with, for VdCode's dimension words 5 and 6: steel is
  * "t fy fu" (mm, MPa), design_steel receives "fy fu " (MPa). AS/NZS 4600
- * (both editions) designs a steel under 0.9 mm whose fu is below 1.08 fy
- * (G550 sheet, short of the ductility its rules assume) at 0.75 fy, at most
- * 410 MPa, and 0.75 fu, at most 495 MPa; every other steel and family keeps
- * its own. Fewer than three words give VD_SHORT_RECORD (an empty text); a
+ * (both editions) designs a steel under 0.9 mm of yield stress above 450 MPa
+ * whose fu is below 1.08 fy (G550 sheet, short of the ductility its rules
+ * assume) at 0.75 fy, at most 410 MPa, and 0.75 fu, at most 495 MPa; every
+ * other steel (G450 and weaker) and family keeps its own. VdCode, VdCapacity
+ * and VdBoltJoint apply it themselves: a caller hands them the steel's own.
+ * The screw exports take no yield stress and apply nothing. Fewer than three words give VD_SHORT_RECORD (an empty text); a
  * thickness not above 0 or above 1000 mm, or a strength not above 0 or above
  * 1e5 MPa, VD_INVALID_INPUT ("invalid invalid "). */
 ZC_API int VdDesignSteel(const char *design_code, const char *steel, VdText *design_steel);

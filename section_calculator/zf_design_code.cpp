@@ -1,6 +1,7 @@
 #include "zf_design_code.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "asnzs4600/zf_run_aust2005.h"
 #include "bs5950/zf_run_brit1998.h"
 #include "env1993/zf_run_euro3.h"
+#include "zf_design_steel.h"
 #include "zf_records.h"
 #include "zf_section_record.h"
 #include "zf_text.h"
@@ -207,6 +209,38 @@ std::size_t dimension_words(std::string_view dimensions, bool &steel_sound)
     return count;
 }
 
+// The dimension words with the yield stress and tensile strength (words 5
+// and 6) the code designs the steel with, when it designs it with less than
+// the steel's own (AS/NZS 4600 on thin G550 sheet); empty when the words are
+// run as given. Every member check of the family reads its steel from here,
+// so none can be handed the nominal strengths.
+std::string design_steel_dimensions(std::string_view code, std::string_view dimensions)
+{
+    zf_word_list words;
+    split_parameter_list(dimensions, words);
+    if (words.size() < 7)
+        return {};
+    const double t = read_double(words[4]), fy = read_double(words[5]), fu = read_double(words[6]);
+    if (!(t > 0) || !(fy > 0) || !(fu > 0) || !std::isfinite(t) || fy > strongest_steel || fu > strongest_steel)
+        return {};
+    const zf_design_strengths s = design_strengths(code, t, fy, fu);
+    if (s.fy == fy && s.fu == fu)
+        return {};
+    const auto shortest = [](double v) {
+        char buffer[32];
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v);
+        return error == std::errc() ? std::string(buffer, end) : std::string("invalid");
+    };
+    words[5] = shortest(s.fy);
+    words[6] = shortest(s.fu);
+    std::string out;
+    for (const std::string &w : words) {
+        out += w;
+        out += ' ';
+    }
+    return out;
+}
+
 }  // namespace
 
 zf_dispatch_status dispatch_design_code(std::string_view code, std::string_view shape, std::string_view dimensions,
@@ -225,9 +259,13 @@ zf_dispatch_status dispatch_design_code(std::string_view code, std::string_view 
         member = bounded;
         member_numbers.read(member, false);
     }
+    // The steel the code designs with; the soundness tests below read the
+    // words as given.
+    const std::string design_dimensions = design_steel_dimensions(code, dimensions);
+    const std::string_view run_dimensions = design_dimensions.empty() ? dimensions : design_dimensions;
     switch (code_family_of(code)) {
         case zf_family::aust1996:
-            zf_run_aust1996().dispatch_shape(result, properties, shape, dimensions, member);
+            zf_run_aust1996().dispatch_shape(result, properties, shape, run_dimensions, member);
             break;
         case zf_family::brit1998:
             zf_run_brit1998().dispatch_shape(result, properties, shape, dimensions, member);
@@ -240,7 +278,9 @@ zf_dispatch_status dispatch_design_code(std::string_view code, std::string_view 
             member_read = &member_numbers;
             zf_known_numbers given = known ? *known : zf_known_numbers();
             given.member = member_read;
-            zf_run_aust2005().dispatch_shape(result, properties, shape, dimensions, member, &given);
+            if (!design_dimensions.empty())
+                given.dimensions = nullptr;  // read again, at the design strengths
+            zf_run_aust2005().dispatch_shape(result, properties, shape, run_dimensions, member, &given);
             break;
         }
     }

@@ -14,9 +14,11 @@ zf_design_strengths design_strengths(std::string_view design_code, double thickn
 {
     const zf_family family = code_family_of(design_code);
     const bool australian = family == zf_family::aust2005 || family == zf_family::aust1996;
-    // The ductility the rules assume: fu at least 1.08 fy. Thin sheet short of
-    // it is taken at three quarters of its strengths.
-    if (australian && thickness < 0.9 && fu < 1.08 * fy)
+    // The ductility the rules assume: fu at least 1.08 fy. The high-strength
+    // sheet short of it (G550, and G500 rolled as thin) is taken under 0.9 mm
+    // at three quarters of its strengths; G450 (fu 480, 1.07 fy) and weaker
+    // grades keep their own at every thickness.
+    if (australian && thickness < 0.9 && fy > 450.0 && fu < 1.08 * fy)
         return {std::min(0.75 * fy, 410.0), std::min(0.75 * fu, 495.0)};
     return {fy, fu};
 }

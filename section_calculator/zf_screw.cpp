@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ZeltCodes.h"
+#include "zf_design_steel.h"
 #include "zf_export_util.h"
 #include "zf_records.h"
 #include "zf_text.h"
@@ -278,7 +279,14 @@ int VdBoltJoint(const char *design_code, const char *joint, VdText *capacities)
         zf_bolt_edition edition = zf_bolt_edition::aust1996;
         if (!zf_bolt_edition_of(zf_input(design_code), &edition))
             return finish(capacities, invalid_words(5), VD_NO_MEMBER_CHECK);
-        const zf_bolt_joint j{w.at(0), w.at(1), w.at(2), w.at(3), w.at(4), w.at(5), w.at(6)};
+        zf_bolt_joint j{w.at(0), w.at(1), w.at(2), w.at(3), w.at(4), w.at(5), w.at(6)};
+        // The sheets' steel as the code designs it: thin G550 at its reduced
+        // strengths, as its members are (the thinner sheet bears and tears).
+        if (j.t1 > 0 && j.t2 > 0 && j.fy > 0 && j.fu > 0) {
+            const zf_design_strengths s = design_strengths(zf_input(design_code), std::min(j.t1, j.t2), j.fy, j.fu);
+            j.fy = s.fy;
+            j.fu = s.fu;
+        }
         // Sheets, an edge distance and strengths of nothing are no joint
         // (the diameter alone may be none of the bolts).
         for (double v : {j.e, j.t1, j.t2, j.fy, j.fu, j.fuf})

@@ -602,13 +602,14 @@ TEST(Aus2005Worked, APlateLintelOnItsEdge)
     EXPECT_NEAR(std::atof(words(unbraced.str())[6].c_str()), 7548, 2);
 }
 
-// A 30 x 0.8 G550 strap through its 5.5 mm screw hole, the plate 24.5 wide: yielding 0.9 x 19.6 x
-// 550 = 9702, fracture 0.75 x 0.85 x 19.6 x 550 = 6872.25.
+// A 30 x 0.8 G550 strap through its 5.5 mm screw hole, the plate 24.5 wide. Sheet that thin of
+// G550 is designed at 0.75 fy = 412.5, held to 410, and 0.75 fu = 412.5: yielding 0.9 x 19.6 x
+// 410 = 7232.4, fracture 0.75 x 0.85 x 19.6 x 412.5 = 5154.19 (6872.25 at the nominal 550).
 TEST(Aus2005Worked, AStrapInTensionBreaksThroughItsNetSection)
 {
     Text props, caps;
     ASSERT_EQ(VdCode(code, "LP", "24.5 0 0 0 0.8 550 550", "0 0 1", &props.t, &caps.t), VD_OK);
-    EXPECT_NEAR(std::atof(words(caps.str())[2].c_str()), 6872, 1);
+    EXPECT_NEAR(std::atof(words(caps.str())[2].c_str()), 5154, 1);
     // A plate of fy 250, fu 450 yields first: 0.9 x 19.6 x 250 = 4410 < 0.6375 x 19.6 x 450 = 5622.75.
     ASSERT_EQ(VdCode(code, "LP", "24.5 0 0 0 0.8 250 450", "0 0 1", &props.t, &caps.t), VD_OK);
     EXPECT_NEAR(std::atof(words(caps.str())[2].c_str()), 0.9 * 19.6 * 250, 1);

@@ -189,6 +189,11 @@ TEST(BoltJoint, CapacitiesWorkedByHand)
         {"6 20 3 3 300 450 400", VD_OK, "9 18900 14580 3551.36 3551.36"},
         // fu/fy 0.96: 0.60 x 35 x 1.2 x 500 = 12600 < 12960 < 15118.08; the thinner sheet
         {"12 35 1.2 2.0 520 500 400", VD_OK, "18 12600 12960 15118.08 12600"},
+        // G550 sheets of 0.75 are designed at 0.75 fy and 0.75 fu (410, 412.5), the factor 0.60
+        // (fu/fy 1.0): 0.60 x 30 x 0.75 x 412.5 = 5568.75; 0.60 x 3.0 x 412.5 x 12 x 0.75 = 6682.5
+        // (7425 and 8910 at the nominal 550); from 0.9 mm the steel's own
+        {"12 30 0.75 0.75 550 550 400", VD_OK, "18 5568.75 6682.5 15118.08 5568.75"},
+        {"12 30 0.9 0.9 550 550 400", VD_OK, "18 8910 10692 15118.08 8910"},
         // M20 of 830 MPa: 0.8 x 0.62 x 830 x 225 = 92628 is more than the sheets
         {"20 40 2 2 450 500 830", VD_OK, "30 28000 36000 92628 28000"},
         // No coarse bolt of 11: the sheets only; an empty diameter bears nothing.

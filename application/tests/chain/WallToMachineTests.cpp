@@ -254,6 +254,10 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
   // the drawing. The tool actions: the
   // hold-downs' bolts, the service holes at 600 in the studs (the jambs among them) and beside the
   // door's and the window's jambs in the noggins and the top plates, and the door's two notches.
+  // The window's jambs carry half of it and half a stud spacing, (1800 + 600) / 2 = 1200 mm of wall,
+  // beyond the 1050 its studs govern at (their 0.75 mm G550 designed at 410 MPa: 8 x 564290 /
+  // (0.735e-3 x 2400^2) = 1066): a trimmer stands beside each jamb, 75 out, where it fits (at the
+  // left one; the right one's place is the internal wall's junction stud's).
   const std::string report = ReadText(Dir / "report.txt");
   EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
   for (const char* line :
@@ -261,9 +265,9 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
         "panel L2 6000 x 2400, frame 6000.0 x 2400.0, sticks 16, tool actions 19,",
         "panel L3 5962 x 2400, frame 5887.5 x 2400.0, sticks 14, tool actions 17,",
         "panel L4 5850 x 2400, frame 5850.0 x 2400.0, sticks 20, tool actions 25,", "; not sticks: LINTEL 1\n",
-        "panel L5 4038 x 2400, frame 3962.5 x 2400.0, sticks 24, tool actions 22,",
+        "panel L5 4038 x 2400, frame 3962.5 x 2400.0, sticks 25, tool actions 23,",
         "panel L6 5962 x 2400, frame 5887.5 x 2400.0, sticks 14, tool actions 17,",
-        "panel L7 6000 x 2400, frame 6000.0 x 2400.0, sticks 16, tool actions 19,", "panels 7 frames 7 sticks 116 "})
+        "panel L7 6000 x 2400, frame 6000.0 x 2400.0, sticks 16, tool actions 19,", "panels 7 frames 7 sticks 117 "})
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
   // What the program showed on the way: the import and selection dialogs, the file and folder
   // choices and the one question, whether to keep the empty project it replaced.
@@ -293,11 +297,11 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
     }
   }
   const std::map<std::string, std::pair<int, int>> expected = {{"L1", {12, 14}}, {"L2", {16, 19}}, {"L3", {14, 17}},
-                                                               {"L4", {20, 25}}, {"L5", {24, 22}}, {"L6", {14, 17}},
+                                                               {"L4", {20, 25}}, {"L5", {25, 23}}, {"L6", {14, 17}},
                                                                {"L7", {16, 19}}};
   EXPECT_EQ(frames, expected);
   EXPECT_EQ(tools,
-            (std::map<std::string, int>{{"BoltHole BoltHole", 41}, {"Service Service", 90}, {"WebNotch WebNotch", 2}}));
+            (std::map<std::string, int>{{"BoltHole BoltHole", 41}, {"Service Service", 91}, {"WebNotch WebNotch", 2}}));
   // The bolts reach the machine: punches of the bolt hole tool in the sticks' operations.
   ASSERT_NE(bolt_hole, -1);
   const auto rows = RunCommand(
@@ -311,10 +315,10 @@ TEST_F(WallToMachine, EveryPanelOfThePlanIsTheSameFrameInTheImportFileTheProject
     bolts += at == 0 || rows.output[at - 1] == ';' || std::isspace(static_cast<unsigned char>(rows.output[at - 1]));
   EXPECT_EQ(bolts, 41) << rows.output;
   const TChecks checks = ExpectTheChecksPass(*project);
-  EXPECT_EQ(checks.Frames, "frames 7 sticks 116 bolt holes 41\n");
+  EXPECT_EQ(checks.Frames, "frames 7 sticks 117 bolt holes 41\n");
   EXPECT_EQ(checks.Fit, "frames 7 openings 2 framed to their width 2\n");
   EXPECT_EQ(checks.Joints,
-            "frames 7 sticks 116 section [(75.0, 41.0)] stud ends 180 bolt holes 41 braced studs 77 doorways 1\n");
+            "frames 7 sticks 117 section [(75.0, 41.0)] stud ends 182 bolt holes 41 braced studs 78 doorways 1\n");
 }
 
 // A house of one's own: an L-shaped plan (12 x 8 m) traced on its outer faces, four openings in one
@@ -330,11 +334,15 @@ TEST_F(WallToMachine, AnLShapedHouseReachesTheMachineWithEndStudsBoltHolesInPlac
   EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
   // Nine frames 2700 high: the 12 m wall broken between its openings, the stub wall as long as it
   // was traced (its plates and its two end studs); the pieces of the wall with the four openings
-  // keep their lintels in the drawing.
+  // keep their lintels in the drawing. The 2700 studs govern at 825 (8 x 564290 / (0.735e-3 x
+  // 2700^2) = 842; 925 at the nominal 550 MPa): the jambs of each 1200 window carry (1200 + 600) /
+  // 2 = 900 mm of wall, beyond it, and take a trimmer each side where it fits (L8's two; L6's
+  // window 150 from the corner one); the 1800 window had its trimmers already, the 820 door needs
+  // none (710 mm).
   for (const char* line :
        {"panel L3 500 x 2700, frame 500.0 x 2700.0, sticks 6, tool actions 3,",
-        "panel L6 7350 x 2700, frame 7350.0 x 2700.0, sticks 50,", "; not sticks: LINTEL 3\n",
-        "panel L8 4650 x 2700, frame 4650.0 x 2700.0, sticks 24,", "; not sticks: LINTEL 1\n", "panels 9 frames 9 "})
+        "panel L6 7350 x 2700, frame 7350.0 x 2700.0, sticks 51,", "; not sticks: LINTEL 3\n",
+        "panel L8 4650 x 2700, frame 4650.0 x 2700.0, sticks 26,", "; not sticks: LINTEL 1\n", "panels 9 frames 9 "})
     EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
   EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 10) << report;
   for (std::size_t at = report.find("panel "); at != std::string::npos; at = report.find("\npanel ", at + 1))
@@ -345,7 +353,7 @@ TEST_F(WallToMachine, AnLShapedHouseReachesTheMachineWithEndStudsBoltHolesInPlac
   // The window 150 from the outer corner is framed to its width: its wall runs to the corner.
   EXPECT_EQ(checks.Fit, "frames 9 openings 4 framed to their width 4\n");
   EXPECT_EQ(checks.Joints,
-            "frames 9 sticks 164 section [(75.0, 41.0)] stud ends 228 bolt holes 46 braced studs 170 doorways 1\n");
+            "frames 9 sticks 167 section [(75.0, 41.0)] stud ends 234 bolt holes 46 braced studs 176 doorways 1\n");
 }
 
 TEST_F(WallToMachine, APanelRaisedInTheImportFileShowsInTheDatabase) {
@@ -695,10 +703,10 @@ TEST_F(WallToMachine, TheModulesMachineCsvMakesTheFramesOfTheDatabase) {
     std::string Options;
     const char* Counts;
   } houses[] = {
-      {"the demo house", "", "frames 7 members 116 "},
+      {"the demo house", "", "frames 7 members 117 "},
       {"the L-shaped house",
        "--plan '" CHAIN_DATA_DIR "/l_house/make_plan.py' --job '" CHAIN_DATA_DIR "/l_house/wall_job.scr'",
-       "frames 9 members 164 "},
+       "frames 9 members 167 "},
       {"the U-shaped house",
        "--plan '" CHAIN_DATA_DIR "/u_house/make_plan.py' --job '" CHAIN_DATA_DIR "/u_house/wall_job.scr'",
        "frames 14 members 223 "},

@@ -73,9 +73,10 @@ const char* const kJob =
     "pab\n"                                         // the 10 m walls broken: the system allows 7.5 m
     "gn\n\n"
     "pue\n"
-    // Strap braces: a pair rising opposite ways in the bottom wall, in each end wall, and one in
-    // the internal wall; the second update gives them their end studs and hold-downs.
-    "ib\n5000,40\n9500,40\n10000,500\n10000,5500\n40,500\n40,5500\n4000,4500\n<esc>\n"
+    // Strap braces: a pair rising opposite ways in the bottom wall, in each end wall, and one each
+    // way in the internal wall, on either side of its door; the second update gives them their end
+    // studs and hold-downs.
+    "ib\n5000,40\n9500,40\n10000,500\n10000,5500\n40,500\n40,5500\n4000,4500\n4000,200\n<esc>\n"
     "pue\n"
     "pcw\n<dialog zf_brace_calc 1050=Nominal Brick;1>\n5000,-2000\n"  // the wind force marker below
     "par\n<dialog zf_engineering_report 1>\n\n<dialog zf_stud_eng 32776;32785>\n<print c:\\jobs\\studs.pdf>\n"
@@ -106,17 +107,18 @@ TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
   // Five walls coded as traced (the internal wall, traced on its centre line, is internal), the two
   // 10 m ones broken at the internal wall's far face as the wall system allows 7500 at most, both
   // openings, the labels, and the stud design: 600 spacing of type 1. The wind bends the studs
-  // over their height: W35, q = 0.735 kPa, ST75's phi Mb 635589 N mm (Ley 1200): 8 x 635589 /
-  // (0.735e-3 x 2400^2) = 1201 governs, down to 1200; the internal wall takes 0.3 q: 4003, 4000.
+  // over their height: W35, q = 0.735 kPa, ST75's phi Mb 564290 N mm (Ley 1200; its 0.75 mm G550
+  // designed at 410 MPa): 8 x 564290 / (0.735e-3 x 2400^2) = 1066 governs, down to 25: 1050; the
+  // internal wall takes 0.3 q: 3554, 3550.
   EXPECT_EQ(reader("plan", work_ + "/c/jobs/plan.dxf"),
             "errors 0\n"
-            "wall 0,0-4038,75 len 4038 code 0 2400 2400 2400 E load Sheet L W35 600 1 1200\n"
-            "wall 0,0-75,6000 len 6000 code 0 2400 2400 2400 E load Sheet L W35 600 1 1200\n"
-            "wall 0,5925-4038,6000 len 4038 code 0 2400 2400 2400 E load Sheet L W35 600 1 1200\n"
-            "wall 3962,75-4038,5925 len 5850 code 0 2400 2400 2400 I load Sheet L W35 600 1 4000\n"
-            "wall 4038,0-10000,75 len 5962 code 0 2400 2400 2400 E load Sheet L W35 600 1 1200\n"
-            "wall 4038,5925-10000,6000 len 5962 code 0 2400 2400 2400 E load Sheet L W35 600 1 1200\n"
-            "wall 9925,0-10000,6000 len 6000 code 0 2400 2400 2400 E load Sheet L W35 600 1 1200\n"
+            "wall 0,0-4038,75 len 4038 code 0 2400 2400 2400 E load Sheet L W35 600 1 1050\n"
+            "wall 0,0-75,6000 len 6000 code 0 2400 2400 2400 E load Sheet L W35 600 1 1050\n"
+            "wall 0,5925-4038,6000 len 4038 code 0 2400 2400 2400 E load Sheet L W35 600 1 1050\n"
+            "wall 3962,75-4038,5925 len 5850 code 0 2400 2400 2400 I load Sheet L W35 600 1 3550\n"
+            "wall 4038,0-10000,75 len 5962 code 0 2400 2400 2400 E load Sheet L W35 600 1 1050\n"
+            "wall 4038,5925-10000,6000 len 5962 code 0 2400 2400 2400 E load Sheet L W35 600 1 1050\n"
+            "wall 9925,0-10000,6000 len 6000 code 0 2400 2400 2400 E load Sheet L W35 600 1 1050\n"
             "opening 1200x1800\n"
             "opening 2100x820\n"
             "labels L1 L2 L3 L4 L5 L6 L7\n"
@@ -170,8 +172,11 @@ TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
       work_ + "/c/jobs/plan.dxf", braced);
   ASSERT_EQ(b.exit_code, 0) << b.transcript;
   const std::string seen = reader("plan", braced);
+  // The racking resistance: the straps (below) and the plasterboard of the walls no brace takes,
+  // 3.671 kN in X and 0.593 kN in Y (the internal wall's stretch below its door, 1843 mm at
+  // 0.5 kN/m, is braced now): 4.434 + 3.671 = 8.105 and 11.985 + 0.593 = 12.578.
   EXPECT_NE(seen.find("\nmarker 11.58kN | 6.028kN | %%uApplied Wind Force | 11.58kN | 6.028kN | %%uApplied Wind "
-                      "Force | 12.798kN | 9.327kN | %%uRacking Resistance\n"),
+                      "Force | 12.578kN | 8.105kN | %%uRacking Resistance\n"),
             std::string::npos)
       << seen;
   const std::string braces = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_engineering.py '" + braced + "'");
@@ -180,17 +185,24 @@ TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
   for (std::string line; std::getline(lines, line);) {
     std::istringstream in(line);
     std::string kind, start, end, word;
-    double quantity = 0, rating = 0;
-    if (!(in >> kind >> start >> end >> word >> quantity >> rating) || kind != "brace") continue;
+    double quantity = 0, rating = 0, fixings = 0;
+    if (!(in >> kind >> start >> end >> word >> quantity >> rating >> fixings) || kind != "brace") continue;
     const double x1 = std::atof(start.c_str()), y1 = std::atof(start.substr(start.find(',') + 1).c_str()),
                  x2 = std::atof(end.c_str()), y2 = std::atof(end.substr(end.find(',') + 1).c_str());
     const double dx = std::fabs(x2 - x1), dy = std::fabs(y2 - y1), l = std::hypot(dx, dy);
+    // Each strap by hand: its 30 x 0.8 G550 plate through its 5.5 hole at 0.75 fu = 412.5 MPa (sheet
+    // under 0.9 mm), 0.75 x 0.85 x 24.5 x 0.8 x 412.5 = 5154.2 N, below its four SJ10 screws'
+    // 4 x 1643.6 = 6574.4 N, along the wall over its 2400 rise: L / sqrt(L^2 + 2400^2).
+    EXPECT_NEAR(fixings, 0.75 * 0.85 * 24.5 * 0.8 * 412.5 * l / std::hypot(l, 2400.0), 1) << line;
     const double own = (quantity - std::floor(quantity / 2)) * rating, other = std::floor(quantity / 2) * rating;
     sense[x2 >= x1 ? 0 : 1] += own * dx / l, sense[x2 >= x1 ? 1 : 0] += other * dx / l;
     sense[y2 >= y1 ? 2 : 3] += own * dy / l, sense[y2 >= y1 ? 3 : 2] += other * dy / l;
   }
-  EXPECT_NEAR(std::min(sense[0], sense[1]) / 1000, 5.656, 0.0015) << braces;
-  EXPECT_NEAR(std::min(sense[2], sense[3]) / 1000, 11.284, 0.0015) << braces;
+  // X: the bottom wall's pair, 4051.6 long, 4434 each way. Y: the end walls' crossed pairs, 4011.3
+  // long, 4423 each way, and the internal wall's straps, 1843 long rising (3139) and 2001.7 long
+  // falling (3301): the weaker sense 2 x 4423 + 3139 = 11985.
+  EXPECT_NEAR(std::min(sense[0], sense[1]) / 1000, 4.434, 0.0015) << braces;
+  EXPECT_NEAR(std::min(sense[2], sense[3]) / 1000, 11.985, 0.0015) << braces;
   // Every tab page of the dialogs shown was rendered.
   EXPECT_TRUE(std::filesystem::exists(work_ + "/images/zf_qset-1-System.png"));
   EXPECT_TRUE(std::filesystem::exists(work_ + "/images/zf_panel_build-1-Bill_of_Materials.png"));
@@ -577,12 +589,12 @@ TEST_F(FirstJob, ThePlansDeliveryFilesAndOnPageTables) {
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   const std::string temp = work_ + "/tmp/" + run_text("ls '" + work_ + "/tmp' | grep cadhost | tr -d '\\n'") + "/";
   // Six external walls (the two 10 m ones broken in two), one internal, all on the slab the coding
-  // defaults give; the six straps lie in the external walls, one in the internal wall; the window
+  // defaults give; the six straps lie in the external walls, two in the internal wall; the window
   // is in an external wall, the door in the internal one.
   EXPECT_EQ(read_file_text(temp + "delivery_wall.tmp"),
             "QTY      TYPE      FLOOR     BRACE     OPENING\r\n"
             "6        EXT       SLAB      6         1\r\n"
-            "1        INT       SLAB      1         1\r\n");
+            "1        INT       SLAB      2         1\r\n");
   // The tables on the page, read by ezdxf: the wall summary counts the seven load bearing walls.
   const std::string texts = run_text(
       "/usr/bin/python3 -c \"import ezdxf,sys\n"

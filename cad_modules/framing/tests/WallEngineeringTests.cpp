@@ -70,13 +70,15 @@ double axial_spacing_by_hand(double phi_n, double a_g, double b, double q) {
   return lo;
 }
 
-// The section calculator's answer for a stud of ST75 over the lengths the report prints.
+// The section calculator's answer for a stud of ST75 over the lengths the report prints. Its
+// 0.75 mm G550 is designed to AS/NZS 4600 at 0.75 fy = 412.5, held to 410 MPa, and 0.75 fu =
+// 412.5 MPa: the steel is handed over at those strengths.
 struct stud_capacities {
   double ns = 0, nc = 0, ms = 0, mb = 0, ix = 0;
 };
 stud_capacities code_capacities(const std::string& code, const std::string& member) {
   VdText p = VD_TEXT_INIT, c = VD_TEXT_INIT;
-  EXPECT_EQ(VdCode(code.c_str(), "LC", "75 41 11 1 0.75 550 550", member.c_str(), &p, &c), VD_OK) << member;
+  EXPECT_EQ(VdCode(code.c_str(), "LC", "75 41 11 1 0.75 410 412.5", member.c_str(), &p, &c), VD_OK) << member;
   const words pw = split(p.text ? p.text : ""), cw = split(c.text ? c.text : "");
   VdTextFree(&p);
   VdTextFree(&c);
@@ -176,7 +178,7 @@ const char* const kFirstHouse =
     "ud\n2100\n820\n4000,2000\n4000,2820\n<esc>\n"
     "gn\n\n"
     "pue\n"
-    "ib\n5000,40\n9500,40\n10000,500\n10000,5500\n40,500\n40,5500\n4000,4500\n<esc>\n"
+    "ib\n5000,40\n9500,40\n10000,500\n10000,5500\n40,500\n40,5500\n4000,4500\n4000,200\n<esc>\n"
     "pue\n"
     "pcw\n<dialog zf_brace_calc 1050=Nominal Brick;1>\n5000,-2000\n";
 
@@ -218,14 +220,14 @@ std::string high_wind_house(const std::string& wind, const std::string& roof = "
 }  // namespace
 
 // Both houses' studs, rebuilt by hand from what the report prints: the first job's (W35, its
-// studs at 600 use half their capacity: 8 x 635589 / (0.735e-3 x 2400^2) = 1201 governs) and a
+// studs at 600 use 56 % of their capacity: 8 x 564290 / (0.735e-3 x 2400^2) = 1066 governs) and a
 // 2700 house in N3 under a tile roof (boxed studs where the single stud needs them closer than 450).
 TEST_F(WallEngineering, TheStudChecksOfTwoHousesRebuiltByHand) {
   cadhost_run first = cadhost(std::string(kFirstHouse) + kReport, plan("make_first_plan"));
   ASSERT_EQ(first.exit_code, 0) << first.transcript;
   std::string text = report();
   rebuild_stud(text, "L1", 2400);
-  EXPECT_EQ(number(line_after(text, "Stud Checks at", "L1"), 5), 50);  // 0.318 / 0.636
+  EXPECT_EQ(number(line_after(text, "Stud Checks at", "L1"), 5), 56.3);  // 0.3175 / 0.5643
   rebuild_stud(text, "L3", 2400);                                      // the internal wall, 0.3 q
 
   cadhost_run high = cadhost(high_wind_house("N3") + kReport, plan("make_engineering_house"));
@@ -238,23 +240,37 @@ TEST_F(WallEngineering, TheStudChecksOfTwoHousesRebuiltByHand) {
   EXPECT_LT(number(design, 6), 450);
 }
 
-// Raised from N3 to N4, the ST75 studs of the 2700 house would have to stand 250 apart, closer
+// Raised from N3 to N4, the ST75 studs of the 2700 house would have to stand 225 apart, closer
 // than the 300 the wall system builds: each wall is named with its combination and check, the
 // report says so, and the update and the report fail.
 TEST_F(WallEngineering, StudsThatCannotCarryTheWindFailAndSaySo) {
   cadhost_run r = cadhost(high_wind_house("N4") + kReport, plan("make_engineering_house"));
   EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  const std::string text = report();
+  const words checks = line_after(text, "Stud Checks at", "L1");
+  ASSERT_EQ(checks.size(), 10u) << text;
+  // The spacing named, by hand: the largest at which LC5 passes with the printed loads and the
+  // capacities of ST75 at 410 MPa, down to 25.
+  const words loads = line_after(text, "Applied Loads", "L1"), caps = line_after(text, "Stud Capacities", "L1");
+  ASSERT_EQ(loads.size(), 9u) << text;
+  ASSERT_EQ(caps.size(), 9u) << text;
+  const stud_capacities c = code_capacities("AS/NZS 4600:2005-S", caps[1] + " " + caps[2] + " " + caps[3] + " 1");
+  const double g = number(loads, 1), wh = number(loads, 6), h = 2700;
+  const double ne = std::numbers::pi * std::numbers::pi * 200000 * c.ix / (h * h);
+  double lo = 0, hi = 9000;
+  for (int i = 0; i < 60; ++i) {
+    const double mid = (lo + hi) / 2;
+    (combined(c, ne, 1.2 * g * mid, wh * 1e-3 * mid * h * h / 8) <= 1 ? lo : hi) = mid;
+  }
+  EXPECT_EQ(std::floor(lo / 25) * 25, 225) << lo;
   for (const char* id : {"L1", "L2", "L3", "L4"})
     EXPECT_NE(r.transcript.find(std::string("\nStud Design Failed for Panel ") + id +
-                                ": LC5 1.2G + 0.4Q3 + Wh, Bending and Compression: the studs would have to stand 250 "
+                                ": LC5 1.2G + 0.4Q3 + Wh, Bending and Compression: the studs would have to stand 225 "
                                 "mm apart, closer than the smallest spacing of 300 mm...\n"),
               std::string::npos)
         << r.transcript;
   EXPECT_NE(r.transcript.find("c:pue failed"), std::string::npos);
   EXPECT_NE(r.transcript.find("c:par failed"), std::string::npos);
-  const std::string text = report();
-  const words checks = line_after(text, "Stud Checks at", "L1");
-  ASSERT_EQ(checks.size(), 10u) << text;
   EXPECT_EQ(checks[9], "Fails");
   EXPECT_GT(number(checks, 5), 100);  // LC5 at the smallest spacing, 300
   // One spacing, the one the checks are worked at, and the wall said not to be designed.
@@ -358,17 +374,18 @@ TEST_F(WallEngineering, StrapBracesAndTieDownsOfAHighWindHouseRebuiltByHand) {
     std::istringstream brace_lines(seen);
     for (std::string line; std::getline(brace_lines, line);) {
       const words w = split(line);
-      // A strap in that wall: 30 x 0.8 G550 through its 5.5 hole, 0.75 x 0.85 x 24.5 x 0.8 x 550 =
-      // 6872 N; four SJ10 screws, each tilting in the 0.75 plates: 0.5 x 4.2 x sqrt(0.75^3 x 4.8) x
-      // 550 = 1643.6 N; along the wall cos(atan(H / L)). Held down by the 4000 N hold-downs at its
-      // ends, from which the uplift on the wall each of them carries (from halfway to its
-      // neighbours, the larger end's) is taken: (4000 + net t) L / H. The panel line comes first.
+      // A strap in that wall: 30 x 0.8 G550 through its 5.5 hole, at 0.75 fu = 412.5 MPa for sheet
+      // that thin, 0.75 x 0.85 x 24.5 x 0.8 x 412.5 = 5154 N; four SJ10 screws, each tilting in the
+      // 0.75 plates: 0.5 x 4.2 x sqrt(0.75^3 x 4.8) x 550 = 1643.6 N; the lesser along the wall,
+      // cos(atan(H / L)). Held down by the 4000 N hold-downs at its ends, from which the uplift on
+      // the wall each of them carries (from halfway to its neighbours, the larger end's) is taken:
+      // (4000 + net t) L / H. The panel line comes first.
       if (w.size() == 8 && w[0] == "brace") {
         const double y = std::atof(w[1].substr(w[1].find(',') + 1).c_str());
         if (y > 100) continue;
         const double x1 = std::atof(w[1].c_str()), x2 = std::atof(w[2].c_str()), l = std::fabs(x2 - x1);
         const double screws = 4 * 0.5 * 4.2 * std::sqrt(0.75 * 0.75 * 0.75 * 4.8) * 550;
-        const double brace = std::min(screws, 0.75 * 0.85 * 24.5 * 0.8 * 550) * std::cos(std::atan(h / l));
+        const double brace = std::min(screws, 0.75 * 0.85 * 24.5 * 0.8 * 412.5) * std::cos(std::atan(h / l));
         double t = 0;
         for (double end : {x1, x2}) {
           std::size_t k = 0;
@@ -447,10 +464,11 @@ double shear_by_hand(const words& loads, double span) {
 
 }  // namespace
 
-// A 900 window in a 2400 N4 house (its studs pass at 300): one plate's 4.35 kN is short of the
-// shear, two plates carry it and the uplift at their free edges.
+// A 900 window in a 2400 N3 house (its studs pass; in N4 their 0.75 mm G550, designed at 410 MPa,
+// would have to stand 275 apart): one plate's 4.35 kN is short of the shear, two plates carry it
+// and the uplift at their free edges.
 TEST_F(WallEngineering, WindowHeadsRebuiltByHandFromThePrintedLoads) {
-  cadhost_run r = cadhost(high_wind_house("N4", "Tile", 900, 2400) + kReport, plan("make_engineering_house"));
+  cadhost_run r = cadhost(high_wind_house("N3", "Tile", 900, 2400) + kReport, plan("make_engineering_house"));
   EXPECT_EQ(r.exit_code, 0) << r.transcript;
   std::string text = report();
   // Its studs by hand too, each axial combination at its own tributary area (LC1 at about 1300,
@@ -852,9 +870,10 @@ TEST_F(WallEngineering, AFrameWhoseDesignFailedReachesNoMachineFileUnasked) {
             "['L1', 'L2', 'L3', 'L4', 'L5', 'L6', 'L7', 'L8']\n");
 }
 
-// Webbed heads (HEAD_SETTINGS 21 0 1) over a 1000 window in the 2400 N4 house: Web Type 2's one
-// plate is short of the shear and, under uplift, of its free edge's 0.858 kNm; Web Type 3's two
-// plates carry both, rated as the lintel heads rate them.
+// Webbed heads (HEAD_SETTINGS 21 0 1) over a 1300 window in the 2400 house in N3 under a sheet
+// roof (its studs pass; in N4 they would not): Web Type 2's one plate is short of the shear and,
+// under uplift, of its free edge's 0.858 kNm; Web Type 3's two plates carry both, rated as the
+// lintel heads rate them.
 TEST_F(WallEngineering, WebbedHeadsRateTheirPlatesFreeEdge) {
   const std::string library = work_ + "/c/zeltwall/library/Generic.wal";
   ASSERT_EQ(cadhost("", plan("make_engineering_house")).exit_code, 0);  // the first load makes the library
@@ -863,15 +882,15 @@ TEST_F(WallEngineering, WebbedHeadsRateTheirPlatesFreeEdge) {
   ASSERT_NE(at, std::string::npos) << system;
   system.replace(at, 21, "HEAD_SETTINGS 21 0 1 ");
   std::ofstream(library, std::ios::binary | std::ios::trunc) << system;
-  const cadhost_run r = cadhost(high_wind_house("N4", "Tile", 1000, 2400) + kReport, plan("make_engineering_house"));
+  const cadhost_run r = cadhost(high_wind_house("N3", "Sheet", 1300, 2400) + kReport, plan("make_engineering_house"));
   EXPECT_EQ(r.exit_code, 0) << r.transcript;
   const std::string text = report();
-  const head_rows head = rows_of(text, "1000");
+  const head_rows head = rows_of(text, "1300");
   ASSERT_FALSE(head.bending.empty()) << text;
   ASSERT_EQ(head.bending[5] + head.bending[6] + head.bending[7], "WebType3") << text;
   const words loads = line_after(text, "Applied Loads", head.bending[0]);
   ASSERT_EQ(loads.size(), 9u) << text;
-  const double span = 1041, up = (number(loads, 4) - 0.9 * number(loads, 1)) * span * span / 8e6;
+  const double span = 1341, up = (number(loads, 4) - 0.9 * number(loads, 1)) * span * span / 8e6;
   EXPECT_NEAR(number(head.bending, 4), up, 0.006);
   EXPECT_GT(up, plate_uplift_capacity()) << "beyond one plate's free edge";
   EXPECT_NEAR(number(head.bending, head.bending.size() - 2), 2 * plate_uplift_capacity(), 0.006) << "phiM up";

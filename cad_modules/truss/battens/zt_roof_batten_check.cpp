@@ -313,8 +313,10 @@ bool zt_roof_batten_check::calculate_capacities() {
   design_fy = to_real(batten_field(design, 0));
   if (steel_status != VD_OK || !(design_fy > 0))
     return refuse("its steel (" + t + " mm, " + strength + " MPa) is refused");
-  const std::string dimensions = before_brim + " " + format_real(brim_width, 2, 6) + " " + radius_and_t + " " +
-                                 batten_field(design, 0) + " " + batten_field(design, 1);
+  // The calculator designs the steel at the strengths its code allows (the report prints them):
+  // it is handed the steel's own.
+  const std::string dimensions =
+      before_brim + " " + format_real(brim_width, 2, 6) + " " + radius_and_t + " " + strength + " " + strength;
   const int status = VdCode(design_code.c_str(), "TH", dimensions.c_str(), "0 0 1", &properties, &capacities);
   const std::string record = calculator_text(capacities);
   VdTextFree(&properties);

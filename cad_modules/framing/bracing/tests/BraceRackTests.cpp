@@ -29,10 +29,13 @@ TEST(BraceRackRules, NetLoadHoldingThePanelDown) {
 }
 
 TEST(BraceRackRules, StrapCapacityThroughItsScrewHole) {
-  // A 30 x 0.8 G550 strap, 24.5 mm left at its 5.5 hole: yielding 0.9 x 19.6 x 550 = 9702, fracture
-  // 0.75 x 0.85 x 19.6 x 550 = 6872 governs.
+  // A 30 x 0.8 G550 strap, 24.5 mm left at its 5.5 hole, its sheet under 0.9 mm designed at 0.75 fy
+  // = 412.5 held to 410 and 0.75 fu = 412.5: yielding 0.9 x 19.6 x 410 = 7232, fracture 0.75 x 0.85
+  // x 19.6 x 412.5 = 5154 governs (6872 at the nominal 550).
   const std::string strap = "SBRACE 1 2 3 4 5 6 SB30 8 9 LP \"30 0 0 0 0.8 550 550\"";
-  EXPECT_NEAR(zf_brace_rack::strap_capacity(strap, "AS/NZS 4600:2005-S"), 6872, 1);
+  EXPECT_NEAR(zf_brace_rack::strap_capacity(strap, "AS/NZS 4600:2005-S"), 5154, 1);
+  // From 0.9 mm the strap's steel is its own: 0.75 x 0.85 x 24.5 x 0.9 x 550 = 7731.
+  EXPECT_NEAR(zf_brace_rack::strap_capacity("SBRACE 1 2 3 4 5 6 7 8 9 LP \"30 0 0 0 0.9 550 550\"", "AS"), 7731, 1);
   // 32 x 1.0, fy 300, fu 450: 26.5 mm left; yielding 0.9 x 26.5 x 300 = 7155 below fracture 7602.
   EXPECT_NEAR(zf_brace_rack::strap_capacity("SBRACE 1 2 3 4 5 6 7 8 9 LP \"32 0 0 0 1.0 300 450\"", "AS"), 7155, 1);
   // No flat plate, or a code whose section calculator family rates no plate: nothing.

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "EngineeringTestSupport.h"
+#include "ZeltCodes.h"
+#include "truss/support/support_routines.h"
 #include "truss/engineering/truss_pframe.h"
 
 namespace {
@@ -153,6 +155,40 @@ TEST_F(FrameAnalysis, CapacitiesAreAskedForOncePerSectionShapeAndLengths) {
   frame.analyse(t);
   EXPECT_EQ(frame.capacity_requests, 3);
   EXPECT_NE(t.element_results[2][4], t.element_results[1][4]);
+}
+
+// Each member is checked at the strengths its code designs its steel with: a 90 x 40 x 10 lipped
+// channel web of 0.75 mm G550 under AS/NZS 4600 at 0.75 fu = 412.5 MPa (0.75 fy, 410 MPa, held to
+// it), its tension by hand through one 12 mm hole, 0.9 x 0.7225 fu (A - 12 t), 25 % under the
+// nominal steel's; at 1.0 mm, and G450 (fu 480, 1.07 fy) at 0.75 mm, the steel's own.
+TEST_F(FrameAnalysis, ThinG550MembersAreCheckedAtTheirReducedStrengths) {
+  const std::vector<hand_node> nodes = {{0, 0, 221}, {4000, 0, 121}, {2000, 1500, 111, -10000}};
+  const std::vector<hand_member> members = {{-1, -2, "RR"}, {-1, -3, "RR"}, {-2, -3, "RR"}};
+  const struct {
+    const char* dimensions;
+    double t, fu;
+  } cases[] = {
+      {"90 40 10 1.5 0.75 550 550", 0.75, 412.5},
+      {"90 40 10 1.5 1 550 550", 1.0, 550},
+      {"90 40 10 1.5 0.75 450 480", 0.75, 480},
+  };
+  for (const auto& k : cases) {
+    make_frame(t, frame.end_codes, nodes, members, 200, 1);
+    VdText p = VD_TEXT_INIT;
+    ASSERT_EQ(VdProp("LC", k.dimensions, &p), VD_OK) << k.dimensions;
+    const std::string properties = p.text ? p.text : "";
+    VdTextFree(&p);
+    std::vector<double> words;
+    parse_real_list(properties, words);
+    ASSERT_GT(words.size(), 1u);
+    const double area = words[1];
+    for (int i = 1; i <= t.element_count; ++i) {
+      t.element_dimensions[static_cast<std::size_t>(i)] = k.dimensions;
+      t.element_properties[static_cast<std::size_t>(i)] = properties;
+    }
+    frame.analyse(t);
+    EXPECT_NEAR(t.element_results[1][2], 0.9 * 0.7225 * k.fu * (area - 12 * k.t), 1) << k.dimensions;
+  }
 }
 
 // Released ends meeting at a node where no rigid end meets: the first member's turns rigid to hold
