@@ -98,6 +98,19 @@ double zt_analise::bending_and_compression(const engine_member& m, double axial,
   return combined_check::bending_and_compression(code, {m.vv, m.nt, m.ns, m.nc, m.mb, m.mb, m.mb, m.mb}, actions);
 }
 
+// The vertical forces the member's ends put on its nodes. The axial force is the member's
+// between its ends; the part of its spread load along it reaches each end as half, which a
+// sloping chord's heel carries too, or the reactions would fall short of the loads.
+zt_analise::vertical_end_forces zt_analise::end_forces_on_nodes(const engine_member& m, double axial, double shear_a,
+                                                                double shear_b, double load_x, double load_y) const {
+  const engine_node& na = nodes[std::abs(m.node_a)];
+  const engine_node& nb = nodes[std::abs(m.node_b)];
+  const double l = m.length, cs = (nb.x - na.x) / l, sn = (nb.y - na.y) / l;
+  const double uc = std::fabs(nb.x - na.x) / l, us = std::fabs(nb.y - na.y) / l;
+  const double along = (cs * load_x + sn * load_y) * (nb.y - na.y) / 2;
+  return {us * axial - uc * shear_a + along, us * axial + uc * shear_b + along};
+}
+
 void zt_analise::check_members() {
   const int c = current_combination;
   for (int i = 1; i <= member_count; ++i) {
@@ -142,15 +155,11 @@ void zt_analise::check_members() {
     if (rv > 0.7 && rm > 0.5) bs = std::fabs(100 * (rv + 0.6 * rm) / 1.3);
     check(16, bs, "Bending and Shear Failure ");
 
-    // The vertical forces the member's ends put on its nodes. The axial force is the member's
-    // between its ends; the part of its spread load along it reaches each end as half, which a
-    // sloping chord's heel carries too, or the reactions would fall short of the loads.
-    const double uc = std::fabs(nb.x - na.x) / l, us = std::fabs(nb.y - na.y) / l;
-    const double along = (cs * f.load_x + sn * f.load_y) * (nb.y - na.y) / 2;
     std::vector<double>& ra = node_row(c, std::abs(m.node_a));
     std::vector<double>& rb = node_row(c, std::abs(m.node_b));
-    ra[4] += us * n - uc * r[8] + along;
-    rb[4] += us * n + uc * r[9] + along;
+    const vertical_end_forces ends = end_forces_on_nodes(m, n, r[8], r[9], f.load_x, f.load_y);
+    ra[4] += ends.a;
+    rb[4] += ends.b;
     nodes[std::abs(m.node_a)].largest_reaction = std::max(nodes[std::abs(m.node_a)].largest_reaction, ra[4]);
     nodes[std::abs(m.node_b)].largest_reaction = std::max(nodes[std::abs(m.node_b)].largest_reaction, rb[4]);
 

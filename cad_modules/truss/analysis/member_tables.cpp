@@ -186,7 +186,8 @@ void zt_analysis::write_element_lines(std::ostream& out, const char* tag, const 
 namespace {
 
 // The six combination blocks: 1 dead (with snow), 2 serviceability wind, 3 dead and live, 4 dead
-// and wind up, 5 dead and wind down, 6 dead, live and snow.
+// and wind up, 5 dead and wind down, 6 dead, live and snow. The first block's snow is all of it,
+// a bottom chord's (of a girder's load width) too, as in the sixth.
 double node_load(int block, const double f[3], double d, double l, double w, double s) {
   switch (block) {
     case 1: return -f[0] * d - f[0] * s;
@@ -198,9 +199,9 @@ double node_load(int block, const double f[3], double d, double l, double w, dou
   }
 }
 
-double line_load(int block, const double f[3], double g, double q, double wu, double wd, double s, bool top) {
+double line_load(int block, const double f[3], double g, double q, double wu, double wd, double s) {
   switch (block) {
-    case 1: return top ? f[0] * (g + s) : f[0] * g;
+    case 1: return f[0] * (g + s);
     case 2: return f[0] * wu;
     case 3: return f[0] * g + f[1] * q;
     case 4: return f[0] * g + f[1] * wu;
@@ -232,9 +233,8 @@ void zt_analysis::write_load_cases(std::ostream& out, const char* prefix, const 
     for (const auto& c : chords)
       for (int i = 1; i <= c.group->count(); ++i) {
         const double v =
-            c.top
-                ? line_load(block, f, tc_dead_load, tc_live_load, tc_wind_uplift, tc_wind_down, tc_snow_load, true)
-                : line_load(block, f, bc_dead_load, bc_live_load, internal_uplift, internal_down, bc_snow_load, false);
+            c.top ? line_load(block, f, tc_dead_load, tc_live_load, tc_wind_uplift, tc_wind_down, tc_snow_load)
+                  : line_load(block, f, bc_dead_load, bc_live_load, internal_uplift, internal_down, bc_snow_load);
         out << i << " 0.000 " << stream_real_text(v) << "\n";
       }
     for (int i = 1; i <= webs.count(); ++i) out << i << " 0.000 0.000\n";

@@ -72,8 +72,9 @@ class zt_analise {
   double worst_utilisation() const { return worst_utilisation_; }
   // After a run, each support's unfactored reactions (kN; G, Q, Wd and S down, Wu the uplift),
   // at its place from the truss's leftmost node (mm), worked out of the combinations as
-  // `unfactored_support_reactions` (truss/support/case_reactions.h) works them: the members' own
-  // weight rides in G whole, the other cases are short by a few tens of newtons on a house truss.
+  // `unfactored_support_reactions` (truss/support/case_reactions.h) works them, the members' own
+  // weight, which rides whole in every combination, solved once more alone and kept in G; none
+  // when the frame cannot be solved or the combinations leave a case they name open.
   std::vector<truss_support_reaction> support_reactions();
 
   // 1 when the input holds a truss of at least one node and one member, else 0; false in `error`
@@ -156,6 +157,12 @@ class zt_analise {
   void draw_fail_circle(const engine_node& n, const std::string& text);
   bool in_service() const { return current_combination <= service_count; }
   double bending_and_compression(const engine_member& m, double axial, const std::vector<double>& r) const;
+  struct vertical_end_forces {
+    double a = 0, b = 0;  // N, up positive, on the member's nodes A and B
+  };
+  vertical_end_forces end_forces_on_nodes(const engine_member& m, double axial, double shear_a, double shear_b,
+                                          double load_x, double load_y) const;
+  std::vector<double> own_weight_node_forces() const;
   design_family family() const { return design_family_of(design_standard); }
 
   int mode_ = 0;

@@ -183,17 +183,37 @@ bool zt_pframe::assemble() {
 }
 
 void zt_pframe::solve_combination(int c) {
+  solve_loads([this, c](int n) -> std::vector<double>& { return node_row(c, n); },
+              [this, c](int m) -> std::vector<double>& { return member_row(c, m); });
+  for (int m = 1; m <= member_count; ++m) {
+    const member_frame& f = frames_[m];
+    const std::vector<double>& row0 = member_row(0, m);
+    const double axial = std::fabs(member_row(c, m)[12]);
+    for (const auto& [number, node] : {std::pair{row0[1], f.start}, std::pair{row0[2], f.end}}) {
+      if (!(number < 0) || !(node_row(0, node)[12] > 1)) continue;
+      double& joint = node_row(c, node)[11];
+      joint = std::max(joint, axial);
+    }
+    std::vector<double>& row = member_row(c, m);
+    row[18] = std::hypot(node_row(c, f.start)[6], node_row(c, f.start)[7]);
+    row[19] = std::hypot(node_row(c, f.end)[6], node_row(c, f.end)[7]);
+  }
+  for (int m = 1; m <= member_count; ++m) check_member(c, m);
+}
+
+void zt_pframe::solve_loads(const std::function<std::vector<double>&(int)>& node_out,
+                            const std::function<std::vector<double>&(int)>& member_out) {
   std::vector<double> force(static_cast<std::size_t>(equation_count_) + 1, 0.0);
   for (int n = 1; n <= node_count; ++n)
     for (int d = 1; d <= 3; ++d)
-      if (const int e = equations_[n][d]) force[e] = node_row(c, n)[2 + d];
+      if (const int e = equations_[n][d]) force[e] = node_out(n)[2 + d];
   auto add = [&force](int equation, double value) {
     if (equation) force[static_cast<std::size_t>(equation)] += value;
   };
   std::vector<double> transverse(static_cast<std::size_t>(member_count) + 1, 0.0);
   for (int m = 1; m <= member_count; ++m) {
     const member_frame& f = frames_[m];
-    const std::vector<double>& row = member_row(c, m);
+    const std::vector<double>& row = member_out(m);
     const double qx = row[10], qy = row[11], g = member_row(0, m)[5], l = f.length, dx = f.dx, dy = f.dy;
     const double w = dx * qy / l + g - dy * qx / l, v = dx * qx / l + dy * qy / l;
     transverse[m] = w;
@@ -226,7 +246,7 @@ void zt_pframe::solve_combination(int c) {
   }
   auto at = [&disp](int equation) { return equation ? disp[static_cast<std::size_t>(equation)] : 0.0; };
   for (int n = 1; n <= node_count; ++n) {
-    std::vector<double>& row = node_row(c, n);
+    std::vector<double>& row = node_out(n);
     row[6] = at(equations_[n][1]);
     row[7] = at(equations_[n][2]);
     row[8] = at(equations_[n][3]) * kDegreesPerRadian;
@@ -235,7 +255,7 @@ void zt_pframe::solve_combination(int c) {
   }
   for (int m = 1; m <= member_count; ++m) {
     const member_frame& f = frames_[m];
-    std::vector<double>& row = member_row(c, m);
+    std::vector<double>& row = member_out(m);
     double t[4][7], k[4][4];
     member_matrices(f.dx, f.dy, f.length, f.area, f.inertia, end_codes[m], t, k);
     double deformation[4] = {0, 0, 0, 0};
@@ -272,28 +292,14 @@ void zt_pframe::solve_combination(int c) {
     const double cx = std::fabs(f.dx) / l, cy = std::fabs(f.dy) / l;
     const double v = (f.dx * row[10] + f.dy * row[11]) / l;
     if (restraint_codes[f.start] != "RRR") {
-      node_row(c, f.start)[9] += row[16] * cy - row[12] * cx + v * f.dx / 2;
-      node_row(c, f.start)[10] += row[12] * cy - row[16] * cx + v * f.dy / 2;
+      node_out(f.start)[9] += row[16] * cy - row[12] * cx + v * f.dx / 2;
+      node_out(f.start)[10] += row[12] * cy - row[16] * cx + v * f.dy / 2;
     }
     if (restraint_codes[f.end] != "RRR") {
-      node_row(c, f.end)[9] += -row[17] * cy - row[12] * cx + v * f.dx / 2;
-      node_row(c, f.end)[10] += row[17] * cx + row[12] * cy + v * f.dy / 2;
+      node_out(f.end)[9] += -row[17] * cy - row[12] * cx + v * f.dx / 2;
+      node_out(f.end)[10] += row[17] * cx + row[12] * cy + v * f.dy / 2;
     }
   }
-  for (int m = 1; m <= member_count; ++m) {
-    const member_frame& f = frames_[m];
-    const std::vector<double>& row0 = member_row(0, m);
-    const double axial = std::fabs(member_row(c, m)[12]);
-    for (const auto& [number, node] : {std::pair{row0[1], f.start}, std::pair{row0[2], f.end}}) {
-      if (!(number < 0) || !(node_row(0, node)[12] > 1)) continue;
-      double& joint = node_row(c, node)[11];
-      joint = std::max(joint, axial);
-    }
-    std::vector<double>& row = member_row(c, m);
-    row[18] = std::hypot(node_row(c, f.start)[6], node_row(c, f.start)[7]);
-    row[19] = std::hypot(node_row(c, f.end)[6], node_row(c, f.end)[7]);
-  }
-  for (int m = 1; m <= member_count; ++m) check_member(c, m);
 }
 
 void zt_pframe::fail_member(int m, const std::string& name) {
@@ -416,6 +422,14 @@ void zt_pframe::write_status() {
 }
 
 void zt_pframe::keep_support_reactions() {
+  // The members' own weight alone, solved once more on rows of no load of their own: it rides
+  // whole in every combination, beside the combination's factored loads.
+  std::vector<std::vector<double>> own_nodes(static_cast<std::size_t>(node_count) + 1,
+                                             std::vector<double>(kColumns, 0.0));
+  std::vector<std::vector<double>> own_members(static_cast<std::size_t>(member_count) + 1,
+                                               std::vector<double>(kColumns, 0.0));
+  solve_loads([&own_nodes](int n) -> std::vector<double>& { return own_nodes[static_cast<std::size_t>(n)]; },
+              [&own_members](int m) -> std::vector<double>& { return own_members[static_cast<std::size_t>(m)]; });
   double left = 0;
   for (int n = 1; n <= node_count; ++n) left = n == 1 ? node_row(0, n)[1] : std::min(left, node_row(0, n)[1]);
   std::vector<combination_support> supports;
@@ -426,11 +440,12 @@ void zt_pframe::keep_support_reactions() {
     // Column 10 sums the members' end forces on the node, down negative: the load the support
     // carries (kN) is its opposite.
     for (int c = 0; c < combination_count; ++c) s.carried.push_back(-node_row(c, n)[10] * 0.001);
+    s.own_weight = -own_nodes[static_cast<std::size_t>(n)][10] * 0.001;
     supports.push_back(s);
   }
-  std::vector<std::string> names(combination_names.begin(),
-                                 combination_names.begin() +
-                                     std::min(combination_names.size(), static_cast<std::size_t>(combination_count)));
+  std::vector<std::string> names(
+      combination_names.begin(),
+      combination_names.begin() + std::min(combination_names.size(), static_cast<std::size_t>(combination_count)));
   support_reactions = unfactored_support_reactions(names, supports);
 }
 

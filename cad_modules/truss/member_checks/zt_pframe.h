@@ -51,8 +51,9 @@ struct zt_pframe {
   void run(int run_mode);
   // What the last run leaves for the walls under the truss: each support's unfactored reactions
   // (kN; G, Q, Wd and S down, Wu the uplift) at its place from the truss's leftmost node (mm),
-  // worked out of the combinations by name (truss/support/case_reactions.h); none when the frame
-  // could not be solved.
+  // worked out of the combinations by name (truss/support/case_reactions.h), the members' own
+  // weight solved alone and kept in G; none when the frame could not be solved or the
+  // combinations leave a case they name open.
   std::vector<truss_support_reaction> support_reactions;
   // The results file "trussoutput.txt" of the temporary folder, written whole or not at all;
   // false, with a message, when it cannot be written.
@@ -75,6 +76,11 @@ struct zt_pframe {
   void prepare_supports_and_ends();
   bool assemble();
   void solve_combination(int c);
+  // The frame's answer to the loads of the node rows (columns 3-5) and member rows (columns 10
+  // and 11) `node_out` and `member_out` give, with the members' own weight: the displacements,
+  // the members' end actions and the forces on the supports (node columns 9 and 10, added to).
+  void solve_loads(const std::function<std::vector<double>&(int)>& node_out,
+                   const std::function<std::vector<double>&(int)>& member_out);
   void check_member(int c, int m);
   void gather_node_results();
   void design_joints();

@@ -8,19 +8,25 @@
 
 #include "common/records/truss_reactions.h"
 
-// One support of an analysed truss: its place from the truss's leftmost node (mm) and the load it
-// carries in each combination (kN, down positive), in the order of the combination texts.
+// One support of an analysed truss: its place from the truss's leftmost node (mm), the load it
+// carries in each combination (kN, down positive), in the order of the combination texts, and
+// the load the members' own weight alone puts on it (kN), which rides whole in every combination.
 struct combination_support {
   double at = 0;
   std::vector<double> carried;
+  double own_weight = 0;
 };
 
-// Each support's unfactored reactions G, Q, Wu, Wd and S (Wu the uplift as a positive number). A
-// case is worked from the first combination of it alone or with G ("1.0G", "1.2G + 1.5Q",
-// "0.9G + Wu", "1.0Q"; G from one of G alone): its reaction less G's part over its factor; a case
-// no combination isolates is 0, and so is every case beside G when G itself is not isolated. The
-// members' own weight rides unfactored in every combination, so G holds it whole and the others
-// are short by (G factor - 1) / factor of its reaction. None at all when a load carried is not a
-// number: such a run solved nothing.
+// Each support's unfactored reactions G, Q, Wu, Wd and S (Wu the uplift as a positive number).
+// The analysis is linear: what a support carries in a combination, less its members' own weight,
+// is the sum of each case's reaction times the factor the combination's text gives it ("1.2G +
+// 0.4Q + 1.5S", "0.9G + Wu", "G + S"). The cases are solved out of every combination that names
+// only these five (the service wind "Ws" and a concentrated load "P" are loads of their own and
+// say nothing of them), in their order: a combination the ones before it already give adds
+// nothing. G then holds the members' own weight too. A case no such combination names is 0, as
+// the truss carried none of it. None at all when G or a case they name is not fixed by them (a
+// snow load only ever beside G in one proportion) or when a load carried is not a number: the
+// record has no word for one case unknown, and the walls then take the truss's share of the
+// roof's loads.
 std::vector<truss_support_reaction> unfactored_support_reactions(const std::vector<std::string>& combinations,
                                                                  const std::vector<combination_support>& supports);

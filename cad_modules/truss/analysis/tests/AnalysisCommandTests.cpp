@@ -105,150 +105,184 @@ TEST_F(AnalysisCommands, TanWritesTheInputFileAndLeavesThePassedStatus) {
 // the support lines each crosses (600 in from the eave, whichever way the line runs); a line of
 // another label takes none. The dead load's reactions are the check report's for "1.0G" (its Y
 // Reaction column, N, the members' forces on the node: down negative). The walls' engineering
-// steps worked from the loads are marked to run again.
+// steps worked from the loads are marked to run again. Under a snow load of 0.6 kPa G is never
+// alone ("G + S" first): the kept G and S together are that combination's reactions, and S the
+// snow on each top chord by symmetry, 0.6 x 0.9 m x hypot(3000, 1091.91) mm = 1.7240 kN a heel.
 TEST_F(AnalysisCommands, TanKeepsTheSupportReactionsOnThePlanLinesOfItsTruss) {
-  const std::string path = folder_ + "/plan-in.dxf";
-  ASSERT_EQ(python("make '" + path + "' older 2000,8000 1 plan"), "");
-  const cadhost_run r = run("tan", "tan\n", path);
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
-  std::vector<double> printed;  // the Y reactions of combination 1, kN down
-  bool first = false;
-  for (const std::string& line : lines_of(temp_file("trusscheck.txt"))) {
-    if (holds(line, "Nodal Results for Load Combinations")) first = !first && printed.empty();
-    if (!first) continue;
-    std::istringstream in(line);
-    std::vector<std::string> w;
-    for (std::string x; in >> x;) w.push_back(x);
-    if (w.size() == 6 && std::isdigit(static_cast<unsigned char>(w[0][0]))) printed.push_back(-std::stod(w[4]) / 1000);
-  }
-  ASSERT_EQ(printed.size(), 2u) << temp_file("trusscheck.txt");
-  std::vector<std::string> records;
-  for (const std::string& line : lines_of(read(r)))
-    if (line.rfind("  LINE zt_reactions ", 0) == 0) records.push_back(line.substr(20));
-  ASSERT_EQ(records.size(), 2u) << read(r);  // the other label's line takes none
-  int placed = 0;
-  for (const std::string& text : records) {
-    // Six numbers a support: its place along the line, then G, Q, Wu, Wd and S.
-    std::istringstream in(text);
-    std::vector<std::array<double, 6>> kept;
-    for (std::array<double, 6> support;
-         in >> support[0] >> support[1] >> support[2] >> support[3] >> support[4] >> support[5];)
-      kept.push_back(support);
-    ++placed;
-    ASSERT_EQ(kept.size(), 2u) << text;
-    std::sort(kept.begin(), kept.end());
-    EXPECT_NEAR(kept[0][0], 600, 1e-3) << text;
-    EXPECT_NEAR(kept[1][0], 6600, 1e-3) << text;
-    for (int s = 0; s < 2; ++s) {
-      EXPECT_NEAR(kept[s][1], printed[s], 0.001) << text;
-      EXPECT_GT(kept[s][1], 0) << text;
+  for (const std::string snow : {"", "0.6"}) {
+    SCOPED_TRACE(snow.empty() ? "no snow" : "snow " + snow + " kPa");
+    const std::string path = folder_ + "/plan" + snow + "-in.dxf";
+    ASSERT_EQ(python("make '" + path + "' older 2000,8000 1 plan" + (snow.empty() ? "" : " " + snow)), "");
+    const cadhost_run r = run("tan" + snow, "tan\n", path);
+    ASSERT_EQ(r.exit_code, 0) << r.transcript;
+    std::vector<double> printed;  // the Y reactions of combination 1, kN down
+    bool first = false;
+    for (const std::string& line : lines_of(temp_file("trusscheck.txt"))) {
+      if (holds(line, "Nodal Results for Load Combinations")) first = !first && printed.empty();
+      if (!first) continue;
+      std::istringstream in(line);
+      std::vector<std::string> w;
+      for (std::string x; in >> x;) w.push_back(x);
+      if (w.size() == 6 && std::isdigit(static_cast<unsigned char>(w[0][0])))
+        printed.push_back(-std::stod(w[4]) / 1000);
     }
+    ASSERT_EQ(printed.size(), 2u) << temp_file("trusscheck.txt");
+    std::vector<std::string> records;
+    for (const std::string& line : lines_of(read(r)))
+      if (line.rfind("  LINE zt_reactions ", 0) == 0) records.push_back(line.substr(20));
+    ASSERT_EQ(records.size(), 2u) << read(r);  // the other label's line takes none
+    int placed = 0;
+    for (const std::string& text : records) {
+      // Six numbers a support: its place along the line, then G, Q, Wu, Wd and S.
+      std::istringstream in(text);
+      std::vector<std::array<double, 6>> kept;
+      for (std::array<double, 6> support;
+           in >> support[0] >> support[1] >> support[2] >> support[3] >> support[4] >> support[5];)
+        kept.push_back(support);
+      ++placed;
+      ASSERT_EQ(kept.size(), 2u) << text;
+      std::sort(kept.begin(), kept.end());
+      EXPECT_NEAR(kept[0][0], 600, 1e-3) << text;
+      EXPECT_NEAR(kept[1][0], 6600, 1e-3) << text;
+      for (int s = 0; s < 2; ++s) {
+        EXPECT_NEAR(kept[s][1] + kept[s][5], printed[s], 0.001) << text;
+        EXPECT_GT(kept[s][1], 0) << text;
+        EXPECT_NEAR(kept[s][5], snow.empty() ? 0 : 0.54 * std::hypot(3000, 1091.91) / 1000, 0.001) << text;
+      }
+    }
+    EXPECT_EQ(placed, 2);
+    // The walls' loads and the designs worked from them are stale.
+    EXPECT_TRUE(holds(read(r), "layer 0 panel Status 1 0 0 0 0 1 1 EOL\n")) << read(r);
   }
-  EXPECT_EQ(placed, 2);
-  // The walls' loads and the designs worked from them are stale.
-  EXPECT_TRUE(holds(read(r), "layer 0 panel Status 1 0 0 0 0 1 1 EOL\n")) << read(r);
 }
 
 // A design-code truss on three supports, continuous over the middle one (the king post's foot):
 // c:tar keeps each support's reactions on its plan lines as the plain members' runs do, and they
 // are checked against the results file it printed. Each combination's kept cases, factored as
-// its name says, carry the whole load the file shows applied in it (each member's spread load
-// over its length and its own weight across it, as the checks lay it, and the node loads), and
-// they are the file's Y reactions; the middle support carries more than its share of the dead
-// load were the truss cut there into two simple spans (each load shared by the lever rule
-// between the supports of its span). With two of its markers gone the truss stands on one
-// support, solves nothing and leaves no reactions on its lines.
+// its name says, with the members' own weight unfactored beside them, carry the whole load the
+// file shows applied in it (each member's spread load over its length and its own weight across
+// it, as the checks lay it, and the node loads), and they are the file's Y reactions; the middle
+// support carries more than its share of the first combination's load were the truss cut there
+// into two simple spans (each load shared by the lever rule between the supports of its span). So too under a
+// snow load of 0.6 kPa, where G is never alone ("1.0G + 1.0S" first): the supports' S carries
+// the 0.6 x 0.9 m = 0.54 N/mm on the top chords' lengths and their G the rest of that first
+// combination. With two of its markers gone the truss stands on one support, solves nothing and
+// leaves no reactions on its lines.
 TEST_F(AnalysisCommands, TarKeepsTheReactionsOfADesignCodeTrussOverAnInternalSupport) {
-  const std::string path = folder_ + "/continuous-in.dxf";
-  ASSERT_EQ(python("make '" + path + "' 2007 2000,5000,8000 1 plan"), "");
-  const std::string pdf = folder_ + "/summary.pdf";
-  const cadhost_run r = run("tar", "tar\n<dialog zt_preport 32811;277>\n<print " + pdf + ">\n", path);
-  ASSERT_NE(r.exit_code, -1) << r.transcript;
-  const std::vector<std::string> file = lines_of(temp_file("trussoutput.txt"));
-  ASSERT_GE(file.size(), 2u);
-  std::vector<std::string> names;  // the combinations, after the quoted design code
-  const std::regex quoted("\"([^\"]*)\"");
-  for (auto it = std::sregex_iterator(file[0].begin(), file[0].end(), quoted); it != std::sregex_iterator(); ++it)
-    names.push_back((*it)[1]);
-  ASSERT_FALSE(names.empty());
-  names.erase(names.begin());
-  const int n = std::stoi(word(file[1], 0)), m = std::stoi(word(file[1], 1)), lc = std::stoi(word(file[1], 2));
-  ASSERT_EQ(static_cast<int>(names.size()), lc) << file[0];
-  ASSERT_EQ(file.size(), static_cast<std::size_t>(2 + n * lc + 4 * m + 2 * m * lc));
-  auto node = [&](int c, int i, int w) { return std::stod(word(file[static_cast<std::size_t>(2 + c * n + i - 1)], w)); };
-  const std::size_t results = static_cast<std::size_t>(2 + n * lc + 3 * m);
-  auto member = [&](int c, int i, int w) { return std::stod(word(file[results + c * m + i - 1], w)); };
-  // The supports by place from the leftmost node, and what each combination applies (N, down
-  // positive) and what the file's reactions carry.
-  double left = node(0, 1, 1);
-  for (int i = 1; i <= n; ++i) left = std::min(left, node(0, i, 1));
-  std::vector<int> supports;
-  for (int i = 1; i <= n; ++i)
-    if (word(file[static_cast<std::size_t>(2 + i - 1)], 0) != "RRR") supports.push_back(i);
-  ASSERT_EQ(supports.size(), 3u);
-  std::sort(supports.begin(), supports.end(), [&](int a, int b) { return node(0, a, 1) < node(0, b, 1); });
-  const double middle_x = node(0, supports[1], 1);
-  EXPECT_NEAR(middle_x - left, 3000, 1e-6);
-  std::vector<double> applied(static_cast<std::size_t>(lc), 0.0), carried(static_cast<std::size_t>(lc), 0.0);
-  double simple_share = 0;  // of the dead load, on the middle support
-  for (int c = 0; c < lc; ++c) {
-    auto lever = [&](double x, double load) {
-      if (c == 0) simple_share += load * std::max(0.0, 1 - std::fabs(x - middle_x) / 3000);
+  std::string saved;  // the drawing analysed without snow
+  for (const std::string snow : {"", "0.6"}) {
+    SCOPED_TRACE(snow.empty() ? "no snow" : "snow " + snow + " kPa");
+    const std::string path = folder_ + "/continuous" + snow + "-in.dxf";
+    ASSERT_EQ(python("make '" + path + "' 2007 2000,5000,8000 1 plan" + (snow.empty() ? "" : " " + snow)), "");
+    const std::string pdf = folder_ + "/summary" + snow + ".pdf";
+    const cadhost_run r = run("tar" + snow, "tar\n<dialog zt_preport 32811;277>\n<print " + pdf + ">\n", path);
+    ASSERT_NE(r.exit_code, -1) << r.transcript;
+    if (snow.empty()) saved = r.saved;
+    const std::vector<std::string> file = lines_of(temp_file("trussoutput.txt"));
+    ASSERT_GE(file.size(), 2u);
+    std::vector<std::string> names;  // the combinations, after the quoted design code
+    const std::regex quoted("\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(file[0].begin(), file[0].end(), quoted); it != std::sregex_iterator(); ++it)
+      names.push_back((*it)[1]);
+    ASSERT_FALSE(names.empty());
+    names.erase(names.begin());
+    const int n = std::stoi(word(file[1], 0)), m = std::stoi(word(file[1], 1)), lc = std::stoi(word(file[1], 2));
+    ASSERT_EQ(static_cast<int>(names.size()), lc) << file[0];
+    ASSERT_EQ(file.size(), static_cast<std::size_t>(2 + n * lc + 4 * m + 2 * m * lc));
+    auto node = [&](int c, int i, int w) {
+      return std::stod(word(file[static_cast<std::size_t>(2 + c * n + i - 1)], w));
     };
-    for (int i = 1; i <= n; ++i) {
-      const bool support = std::find(supports.begin(), supports.end(), i) != supports.end();
-      if (support) {
-        EXPECT_EQ(node(c, i, 4), 0) << "no load stands on a support itself";
-        carried[static_cast<std::size_t>(c)] -= node(c, i, 10);
+    const std::size_t results = static_cast<std::size_t>(2 + n * lc + 3 * m);
+    auto member = [&](int c, int i, int w) { return std::stod(word(file[results + c * m + i - 1], w)); };
+    // The supports by place from the leftmost node, and what each combination applies (N, down
+    // positive) and what the file's reactions carry.
+    double left = node(0, 1, 1);
+    for (int i = 1; i <= n; ++i) left = std::min(left, node(0, i, 1));
+    std::vector<int> supports;
+    for (int i = 1; i <= n; ++i)
+      if (word(file[static_cast<std::size_t>(2 + i - 1)], 0) != "RRR") supports.push_back(i);
+    ASSERT_EQ(supports.size(), 3u);
+    std::sort(supports.begin(), supports.end(), [&](int a, int b) { return node(0, a, 1) < node(0, b, 1); });
+    const double middle_x = node(0, supports[1], 1);
+    EXPECT_NEAR(middle_x - left, 3000, 1e-6);
+    std::vector<double> applied(static_cast<std::size_t>(lc), 0.0), carried(static_cast<std::size_t>(lc), 0.0);
+    double simple_share = 0;        // of the first combination's load (G, and S), on the middle support
+    double own = 0, snow_load = 0;  // the members' own weight and the snow on the top chords (N)
+    for (int c = 0; c < lc; ++c) {
+      auto lever = [&](double x, double load) {
+        if (c == 0) simple_share += load * std::max(0.0, 1 - std::fabs(x - middle_x) / 3000);
+      };
+      for (int i = 1; i <= n; ++i) {
+        const bool support = std::find(supports.begin(), supports.end(), i) != supports.end();
+        if (support) {
+          EXPECT_EQ(node(c, i, 4), 0) << "no load stands on a support itself";
+          carried[static_cast<std::size_t>(c)] -= node(c, i, 10);
+        }
+        applied[static_cast<std::size_t>(c)] -= node(c, i, 4);
+        lever(node(0, i, 1), -node(c, i, 4));
       }
-      applied[static_cast<std::size_t>(c)] -= node(c, i, 4);
-      lever(node(0, i, 1), -node(c, i, 4));
+      for (int i = 1; i <= m; ++i) {
+        const double length = member(0, i, 6), dx = member(0, i, 8), weight = member(0, i, 5);
+        const double load = -(member(c, i, 11) * length + weight * dx);
+        applied[static_cast<std::size_t>(c)] += load;
+        if (c == 0) own -= weight * dx;
+        if (c == 0 && !snow.empty() && dx != 0 && member(0, i, 9) != 0) snow_load += 0.54 * length;
+        const double x0 = node(0, std::abs(static_cast<int>(member(0, i, 1))), 1);
+        EXPECT_TRUE(std::max(x0, x0 + dx) <= middle_x + 1e-6 || std::min(x0, x0 + dx) >= middle_x - 1e-6)
+            << "member " << i << " lies in one span";
+        lever(x0 + dx / 2, load);
+      }
     }
-    for (int i = 1; i <= m; ++i) {
-      const double length = member(0, i, 6), dx = member(0, i, 8), weight = member(0, i, 5);
-      const double load = -(member(c, i, 11) * length + weight * dx);
-      applied[static_cast<std::size_t>(c)] += load;
-      const double x0 = node(0, std::abs(static_cast<int>(member(0, i, 1))), 1);
-      EXPECT_TRUE(std::max(x0, x0 + dx) <= middle_x + 1e-6 || std::min(x0, x0 + dx) >= middle_x - 1e-6)
-          << "member " << i << " lies in one span";
-      lever(x0 + dx / 2, load);
+    // The kept records: two lines of T7, three supports each.
+    const std::string drawing = read(r);
+    std::vector<std::string> records;
+    for (const std::string& line : lines_of(drawing))
+      if (line.rfind("  LINE zt_reactions ", 0) == 0) records.push_back(line.substr(20));
+    ASSERT_EQ(records.size(), 2u) << drawing;
+    struct factors {
+      const char* name;
+      double g, q, wu, wd, s;
+    };
+    std::vector<factors> factored = {
+        {"1.2G + 1.5Q", 1.2, 1.5, 0, 0, 0}, {"0.9G + Wu", 0.9, 0, -1, 0, 0}, {"1.2G + Wd", 1.2, 0, 0, 1, 0}};
+    if (snow.empty())
+      factored.push_back({"1.0G", 1, 0, 0, 0, 0});
+    else
+      factored.insert(factored.end(), {{"1.0G + 1.0S", 1, 0, 0, 0, 1}, {"1.2G + 0.4Q + 1.5S", 1.2, 0.4, 0, 0, 1.5}});
+    if (!snow.empty()) EXPECT_NEAR(snow_load, 0.54 * 2 * 3000 / std::cos(20 * M_PI / 180), 50) << "two top chords";
+    for (const std::string& text : records) {
+      std::istringstream in(text);
+      std::vector<std::array<double, 6>> kept;
+      for (std::array<double, 6> s; in >> s[0] >> s[1] >> s[2] >> s[3] >> s[4] >> s[5];) kept.push_back(s);
+      ASSERT_EQ(kept.size(), 3u) << text;
+      std::sort(kept.begin(), kept.end());
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(kept[k][0], 600 + 3000 * k, 1e-3) << text;
+        if (snow.empty())
+          EXPECT_NEAR(kept[k][1], -node(0, supports[k], 10) / 1000, 1e-3) << "G is the file's 1.0G reaction: " << text;
+        else
+          EXPECT_GT(kept[k][5], 0.1) << text;
+      }
+      double g = 0, s = 0;
+      for (const auto& k : kept) g += k[1], s += k[5];
+      EXPECT_NEAR(s, snow_load / 1000, 1e-3) << "the snow applied: " << text;
+      EXPECT_NEAR(g + s, applied[0] / 1000, 1e-3) << "the first combination holds G and S once each: " << text;
+      for (const auto& f : factored) {
+        const auto at = std::find(names.begin(), names.end(), f.name);
+        ASSERT_NE(at, names.end()) << f.name << " in " << file[0];
+        const std::size_t c = static_cast<std::size_t>(at - names.begin());
+        double sum = (1 - f.g) * own / 1000;
+        for (const auto& k : kept) sum += f.g * k[1] + f.q * k[2] + f.wu * k[3] + f.wd * k[4] + f.s * k[5];
+        EXPECT_NEAR(sum, applied[c] / 1000, 1e-3) << f.name << ": " << text;
+        EXPECT_NEAR(sum, carried[c] / 1000, 1e-3) << f.name << ": " << text;
+      }
+      EXPECT_GT(kept[0][1] + kept[1][1] + kept[2][1], 0.5) << text;
+      EXPECT_GT(kept[1][1] + kept[1][5], simple_share / 1000 + 0.01)
+          << "the middle's simple-span share of the first combination " << simple_share << ": " << text;
+      EXPECT_GT(kept[1][3], 0) << "the wind lifts the roof: " << text;
     }
+    EXPECT_TRUE(holds(drawing, "layer 0 panel Status 1 0 0 0 0 1 1 EOL\n")) << drawing;
   }
-  // The kept records: two lines of T7, three supports each.
-  const std::string drawing = read(r);
-  std::vector<std::string> records;
-  for (const std::string& line : lines_of(drawing))
-    if (line.rfind("  LINE zt_reactions ", 0) == 0) records.push_back(line.substr(20));
-  ASSERT_EQ(records.size(), 2u) << drawing;
-  const struct {
-    const char* name;
-    double g, q, wu, wd;
-  } factored[] = {{"1.0G", 1, 0, 0, 0}, {"1.2G + 1.5Q", 1.2, 1.5, 0, 0}, {"0.9G + Wu", 0.9, 0, -1, 0},
-                  {"1.2G + Wd", 1.2, 0, 0, 1}};
-  for (const std::string& text : records) {
-    std::istringstream in(text);
-    std::vector<std::array<double, 6>> kept;
-    for (std::array<double, 6> s; in >> s[0] >> s[1] >> s[2] >> s[3] >> s[4] >> s[5];) kept.push_back(s);
-    ASSERT_EQ(kept.size(), 3u) << text;
-    std::sort(kept.begin(), kept.end());
-    for (int k = 0; k < 3; ++k) {
-      EXPECT_NEAR(kept[k][0], 600 + 3000 * k, 1e-3) << text;
-      EXPECT_NEAR(kept[k][1], -node(0, supports[k], 10) / 1000, 1e-3) << "G is the file's 1.0G reaction: " << text;
-    }
-    for (const auto& f : factored) {
-      const auto at = std::find(names.begin(), names.end(), f.name);
-      ASSERT_NE(at, names.end()) << f.name << " in " << file[0];
-      const std::size_t c = static_cast<std::size_t>(at - names.begin());
-      double sum = 0;
-      for (const auto& s : kept) sum += f.g * s[1] + f.q * s[2] + f.wu * s[3] + f.wd * s[4];
-      EXPECT_NEAR(sum, applied[c] / 1000, 2e-3) << f.name << ": " << text;
-      EXPECT_NEAR(sum, carried[c] / 1000, 2e-3) << f.name << ": " << text;
-    }
-    EXPECT_GT(kept[0][1] + kept[1][1] + kept[2][1], 0.5) << text;
-    EXPECT_GT(kept[1][1], simple_share / 1000 + 0.01) << "the middle's simple-span share " << simple_share << ": " << text;
-    EXPECT_GT(kept[1][3], 0) << "the wind lifts the roof: " << text;
-  }
-  EXPECT_TRUE(holds(drawing, "layer 0 panel Status 1 0 0 0 0 1 1 EOL\n")) << drawing;
 
   // One support left: "Support Failure", and no reactions stay.
   const std::string one = folder_ + "/one-support.dxf";
@@ -256,7 +290,7 @@ TEST_F(AnalysisCommands, TarKeepsTheReactionsOfADesignCodeTrussOverAnInternalSup
                 "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); m=d.modelspace(); "
                 "[m.delete_entity(c) for c in list(m.query('CIRCLE')) if c.has_xdata('zt_support') and "
                 "c.dxf.center[0] > 3000]; d.saveas(sys.argv[2])\" '" +
-                r.saved + "' '" + one + "' 2>&1"),
+                saved + "' '" + one + "' 2>&1"),
             "");
   const cadhost_run again = run("one", "tan\n", one);
   const std::string after = read(again);

@@ -627,34 +627,108 @@ TEST_F(MemberChecks, LastTopChordIsMarked) {
 
 // A chord continuous over a middle support, two equal spans L = 3 m, each load case a uniform
 // load w: the three-moment equation gives M = -wL^2/8 over the middle, so 1.25 wL there and
-// 0.375 wL at each end. With G 1.0, Q 0.5, Wu 0.8 up and Wd 0.3 kN/m put in as the combinations
-// carry them, the unfactored reactions come back out of the factored runs.
+// 0.375 wL at each end. With G 1.0, Q 0.5, Wu 0.8 up, Wd 0.3 and S 0.7 kN/m put in as the
+// combinations carry them, and the chord's own weight s (2.4 kg/m) riding whole in each, the
+// unfactored reactions come back out of the factored runs, without snow and with it (G never
+// alone): by statics the supports' G carries 6 m x (1.0 + s) and their S 6 m x 0.7, and each
+// combination of the five cases is rebuilt from the kept ones by its factors, the own weight
+// unfactored, to 0.01 N. Combinations that leave G and S in one proportion keep none.
 TEST_F(AnalysisRun, SupportReactionsOfEachLoadCaseFromTheFactoredCombinations) {
+  struct combination {
+    const char* name;
+    double g, q, wu, wd, s, p;  // the factors of the loads applied, P 1.5 kN at the first span's middle
+    bool of_the_cases;          // names only G, Q, Wu, Wd and S
+  };
+  const std::vector<combination> plain = {{"1.0G", 1, 0, 0, 0, 0, 0, true},
+                                          {"1.2G + 1.5Q", 1.2, 1.5, 0, 0, 0, 0, true},
+                                          {"0.9G + Wu", 0.9, 0, 1, 0, 0, 0, true},
+                                          {"1.2G + Wd", 1.2, 0, 0, 1, 0, 0, true}};
+  const std::vector<combination> snow = {
+      {"1.0G + 1.0S", 1, 0, 0, 0, 1, 0, true},     {"Ws", 0, 0, 0.6, 0, 0, 0, false},
+      {"1.2G + 1.5Q", 1.2, 1.5, 0, 0, 0, 0, true}, {"0.9G + Wu", 0.9, 0, 1, 0, 0, 0, true},
+      {"1.2G + Wd", 1.2, 0, 0, 1, 0, 0, true},     {"1.2G + 0.4Q + 1.5S", 1.2, 0.4, 0, 0, 1.5, 0, true},
+      {"1.2G + 1.5P", 1.2, 0, 0, 0, 0, 1.5, false}};
+  const std::vector<combination> undetermined = {{"1.0G + 1.0S", 1, 0, 0, 0, 1, 0, true},
+                                                 {"1.2G + 1.5Q", 1.2, 1.5, 0, 0, 0, 0, true},
+                                                 {"1.2G + 1.2S", 1.2, 0, 0, 0, 1.2, 0, true}};
+  const double loads[] = {1.0, 0.5, 0.8, 0.3, 0.7};  // G, Q, Wu, Wd, S (N/mm)
   const node_def nodes[] = {{0, 0, "FFR"}, {1500, 0, "RRR"}, {3000, 0, "RFR"}, {4500, 0, "RRR"}, {6000, 0, "RFR"}};
-  const char* const combinations[] = {"1.0G", "1.2G + 1.5Q", "0.9G + Wu", "1.2G + Wd"};
-  const double w[] = {-1.0, -1.2 * 1.0 - 1.5 * 0.5, -0.9 * 1.0 + 0.8, -1.2 * 1.0 - 0.3};  // N/mm, down negative
-  std::vector<std::string> lines = {"\"T2\" \"N2-SHEET\"", design_line("AS/NZS 4600:2005-N"), "5 4 4 1 0"};
-  for (const char* c : combinations) lines.push_back(c);
-  for (int i = 0; i < 5; ++i)
-    lines.push_back(std::to_string(i + 1) + " " + std::to_string(nodes[i].x) + " " + std::to_string(nodes[i].y) + " " +
-                    nodes[i].code + " XXXX J" + std::to_string(i + 1));
-  for (int m = 1; m <= 4; ++m)
-    lines.push_back(member_line({"BC", m, m + 1}, "1", "1", "(300 600)", "(500000 1000000)", "(0 0)"));
-  for (double load : w) {
-    for (int n = 1; n <= 5; ++n) lines.push_back(std::to_string(n) + " 0 0 0");
-    for (int m = 1; m <= 4; ++m) lines.push_back(std::to_string(m) + " 0 " + format_real(load, 2, 3));
+  for (const auto* set : {&plain, &snow, &undetermined}) {
+    const int lc = static_cast<int>(set->size());
+    std::vector<std::string> lines = {"\"T2\" \"N2-SHEET\"", design_line("AS/NZS 4600:2005-N"),
+                                      "5 4 " + std::to_string(lc) + " 1 0"};
+    for (const combination& c : *set) lines.push_back(c.name);
+    for (int i = 0; i < 5; ++i)
+      lines.push_back(std::to_string(i + 1) + " " + std::to_string(nodes[i].x) + " " + std::to_string(nodes[i].y) +
+                      " " + nodes[i].code + " XXXX J" + std::to_string(i + 1));
+    for (int m = 1; m <= 4; ++m)
+      lines.push_back(member_line({"BC", m, m + 1}, "1", "1", "(300 600)", "(500000 1000000)", "(2.4 4.8)"));
+    for (const combination& c : *set) {
+      const double w = -c.g * loads[0] - c.q * loads[1] + c.wu * loads[2] - c.wd * loads[3] - c.s * loads[4];
+      for (int n = 1; n <= 5; ++n)
+        lines.push_back(std::to_string(n) + (n == 2 ? " 0 " + format_real(-c.p, 2, 3) : " 0 0") + " 0");
+      for (int m = 1; m <= 4; ++m) lines.push_back(std::to_string(m) + " 0 " + format_real(w, 2, 3));
+    }
+    write_input(lines);
+    zt_analise engine;
+    ASSERT_NE(engine.RunTrussAnalysis(5), "Internal Error") << engine.error;
+    const std::vector<truss_support_reaction> r = engine.support_reactions();
+    if (set == &undetermined) {
+      EXPECT_TRUE(r.empty()) << "G and S only ever as G + S";
+      continue;
+    }
+    const double s = 2.4 * 0.00981;  // the chord's own weight, N/mm
+    ASSERT_EQ(r.size(), 3u);
+    double sums[5] = {0, 0, 0, 0, 0};
+    for (int k = 0; k < 3; ++k) {
+      const truss_support_reaction& at = r[static_cast<std::size_t>(k)];
+      EXPECT_DOUBLE_EQ(at.at, 3000.0 * k);
+      const double share = k == 1 ? 1.25 * 3 : 0.375 * 3;  // wL with L 3 m
+      for (int c = 0; c < 5; ++c) {
+        const double expected = c == 0 ? 1.0 + s : set == &plain && c == 4 ? 0 : loads[c];
+        EXPECT_NEAR(at.loads[static_cast<std::size_t>(c)], share * expected, 1e-3) << k << " " << c;
+        sums[c] += at.loads[static_cast<std::size_t>(c)];
+      }
+      for (int c = 0; c < lc; ++c) {
+        const combination& x = (*set)[static_cast<std::size_t>(c)];
+        if (!x.of_the_cases) continue;
+        const double own =
+            -0.001 * engine.node_row(c + 1, 1 + 2 * k)[4] -
+            (x.g * at.loads[0] + x.q * at.loads[1] - x.wu * at.loads[2] + x.wd * at.loads[3] + x.s * at.loads[4]);
+        EXPECT_NEAR(own, (1 - x.g) * share * s, 1e-5) << x.name << " at support " << k << ": the own weight is left";
+      }
+    }
+    EXPECT_NEAR(sums[0], 6 * (1.0 + s), 1e-5) << "the dead load and the chord's weight";
+    EXPECT_NEAR(sums[4], set == &snow ? 6 * 0.7 : 0, 1e-5);
   }
-  write_input(lines);
-  zt_analise engine;
-  ASSERT_NE(engine.RunTrussAnalysis(5), "Internal Error") << engine.error;
-  const std::vector<truss_support_reaction> r = engine.support_reactions();
-  ASSERT_EQ(r.size(), 3u);
-  const double cases[] = {1.0, 0.5, 0.8, 0.3, 0};  // G, Q, Wu, Wd, S
-  for (int s = 0; s < 3; ++s) {
-    EXPECT_DOUBLE_EQ(r[s].at, 3000.0 * s);
-    const double share = s == 1 ? 1.25 * 3 : 0.375 * 3;  // wL with L 3 m
-    for (int k = 0; k < 5; ++k) EXPECT_NEAR(r[s].loads[k], share * cases[k], 1e-3) << s << " " << k;
-  }
+}
+
+// A girder's bottom chord carries the snow of its load width: the input file's first
+// combination "G + S" holds it as the snow combination does, G and S once each (-0.3 - 0.6 N/mm),
+// beside the top chord's -0.09 - 0.54; "1.2G + 0.4Q + 1.5S" has 1.2 x -0.3 + 0.4 x -0.2 + 1.5 x -0.6.
+TEST_F(AnalysisRun, TheFirstCombinationHoldsAllTheSnow) {
+  zt_analysis a;
+  a.design_code = "AS/NZS 4600:2005-N";
+  a.combination_names = {"G + S", "Ws", "1.2G + 1.5Q", "0.9G + Wu", "1.2G + Wd", "1.2G + 0.4Q + 1.5S"};
+  a.bc_dead_load = -0.3, a.bc_live_load = -0.2, a.bc_snow_load = -0.6;
+  a.tc_dead_load = -0.09, a.tc_snow_load = -0.54;
+  member_group::member chord;
+  chord.end.x = 3000;
+  a.bottom_chords.add(chord);
+  a.top_chords.add(chord);
+  ASSERT_TRUE(a.write_input_file());
+  const std::vector<std::string> lines = read_lines(temp_ / "trussin.txt");
+  const std::size_t first = 3 + a.combination_names.size() + 2;  // header, names, the two members
+  ASSERT_GE(lines.size(), first + 12);
+  auto load = [&lines](std::size_t i) {  // a member line: number, x, y
+    std::istringstream in(lines[i]);
+    double number = 0, x = 0, y = 0;
+    in >> number >> x >> y;
+    return y;
+  };
+  EXPECT_NEAR(load(first), -0.9, 1e-9) << lines[first];
+  EXPECT_NEAR(load(first + 1), -0.63, 1e-9) << lines[first + 1];
+  EXPECT_NEAR(load(first + 10), -1.34, 1e-9) << lines[first + 10];
 }
 
 // A pitched truss of two top chords and a tie, pinned at its heels, under a spread load of 1 N/mm

@@ -343,34 +343,85 @@ TEST_F(MemberChecks, AMechanismFailsTheTruss) {
 
 // A chord continuous over a middle support, two equal spans L = 3 m (four members, rigid where
 // they meet), each load case a uniform load w put in as the combinations carry it (G 1.0, Q 0.5,
-// Wu 0.8 up, Wd 0.3 kN/m): the three-moment equation gives M = -wL^2/8 over the middle, so 1.25 wL
-// there and 0.375 wL at each end, the chord's own weight s riding in every combination whole. G
-// comes out of "1.0G" with s in it; the others out of their combinations less their factored G,
-// short by (G factor - 1) s. A mechanism afterwards leaves no reactions.
+// Wu 0.8 up, Wd 0.3, S 0.7 kN/m): the three-moment equation gives M = -wL^2/8 over the middle, so
+// 1.25 wL there and 0.375 wL at each end, the chord's own weight s riding in every combination
+// whole. Each case comes back whole, G with s in it, without snow and with it (where G is never
+// alone: "1.0G + 1.0S" first); by statics the supports' G carries 6 m x (1.0 + s) and their S
+// 6 m x 0.7; and each combination of the five is rebuilt from the kept cases by its factors, its
+// own weight unfactored, to 0.01 N. Combinations that leave G and S in one proportion keep none;
+// so does a mechanism.
 TEST_F(MemberChecks, SupportReactionsOfEachLoadCaseFromTheFactoredCombinations) {
+  struct combination {
+    const char* name;
+    double g, q, wu, wd, s, p;  // the factors of the loads applied, P 1.5 kN at the first span's middle
+    bool of_the_cases;          // names only G, Q, Wu, Wd and S
+  };
+  const std::vector<combination> plain = {{"1.0G", 1, 0, 0, 0, 0, 0, true},
+                                          {"Ws", 0, 0, 0.6, 0, 0, 0, false},
+                                          {"1.2G + 1.5Q", 1.2, 1.5, 0, 0, 0, 0, true},
+                                          {"0.9G + Wu", 0.9, 0, 1, 0, 0, 0, true},
+                                          {"1.2G + Wd", 1.2, 0, 0, 1, 0, 0, true}};
+  const std::vector<combination> snow = {
+      {"1.0G + 1.0S", 1, 0, 0, 0, 1, 0, true},     {"Ws", 0, 0, 0.6, 0, 0, 0, false},
+      {"1.2G + 1.5Q", 1.2, 1.5, 0, 0, 0, 0, true}, {"0.9G + Wu", 0.9, 0, 1, 0, 0, 0, true},
+      {"1.2G + Wd", 1.2, 0, 0, 1, 0, 0, true},     {"1.2G + 0.4Q + 1.5S", 1.2, 0.4, 0, 0, 1.5, 0, true},
+      {"1.2G + 1.5P", 1.2, 0, 0, 0, 0, 1.5, false}};
+  const std::vector<combination> undetermined = {{"1.0G + 1.0S", 1, 0, 0, 0, 1, 0, true},
+                                                 {"1.2G + 1.5Q", 1.2, 1.5, 0, 0, 0, 0, true},
+                                                 {"0.9G + Wu", 0.9, 0, 1, 0, 0, 0, true},
+                                                 {"1.2G + 1.2S", 1.2, 0, 0, 0, 1.2, 0, true}};
+  const double loads[] = {1.0, 0.5, 0.8, 0.3, 0.7};  // G, Q, Wu, Wd, S (N/mm)
   zt_pframe& f = module_pframe();
-  model m{{{0, 0, "FFR"}, {1500, 0, "RRR"}, {3000, 0, "RFR"}, {4500, 0, "RRR"}, {6000, 0, "RFR"}},
-          {{1, 2, kChannel, "BC"}, {2, 3, kChannel, "BC"}, {3, 4, kChannel, "BC"}, {4, 5, kChannel, "BC"}}};
-  m.combinations = 5;
-  m.service = 2;
-  load_model(f, m);
-  f.combination_names = {"1.0G", "Ws", "1.2G + 1.5Q", "0.9G + Wu", "1.2G + Wd"};
-  const double w[] = {-1.0, 0.6 * 0.8, -1.2 * 1.0 - 1.5 * 0.5, -0.9 * 1.0 + 0.8, -1.2 * 1.0 - 0.3};  // N/mm, up positive
-  for (int i = 1; i <= 4; ++i) {
-    f.member_row(0, i)[1] = i, f.member_row(0, i)[2] = i + 1;
-    f.end_codes[static_cast<std::size_t>(i)] = "FF";
-    for (int c = 0; c < 5; ++c) f.member_row(c, i)[11] = w[c];
-  }
-  f.run(0);
-  const double s = -f.member_row(0, 1)[5];  // the chord's own weight, N/mm down
-  ASSERT_GT(s, 0);
-  const std::vector<truss_support_reaction> r = f.support_reactions;
-  ASSERT_EQ(r.size(), 3u);
-  const double cases[] = {1.0 + s, 0.5 - 0.2 * s / 1.5, 0.8 - 0.1 * s, 0.3 - 0.2 * s, 0};  // G, Q, Wu, Wd, S
-  for (int k = 0; k < 3; ++k) {
-    EXPECT_DOUBLE_EQ(r[static_cast<std::size_t>(k)].at, 3000.0 * k);
-    const double share = k == 1 ? 1.25 * 3 : 0.375 * 3;  // wL with L 3 m
-    for (int c = 0; c < 5; ++c) EXPECT_NEAR(r[static_cast<std::size_t>(k)].loads[c], share * cases[c], 1e-6) << k << " " << c;
+  for (const auto* set : {&plain, &snow, &undetermined}) {
+    const int lc = static_cast<int>(set->size());
+    model m{{{0, 0, "FFR"}, {1500, 0, "RRR"}, {3000, 0, "RFR"}, {4500, 0, "RRR"}, {6000, 0, "RFR"}},
+            {{1, 2, kChannel, "BC"}, {2, 3, kChannel, "BC"}, {3, 4, kChannel, "BC"}, {4, 5, kChannel, "BC"}}};
+    m.combinations = lc;
+    m.service = 2;
+    load_model(f, m);
+    f.combination_names.clear();
+    for (int c = 0; c < lc; ++c) {
+      const combination& k = (*set)[static_cast<std::size_t>(c)];
+      f.combination_names.push_back(k.name);
+      const double w = -k.g * loads[0] - k.q * loads[1] + k.wu * loads[2] - k.wd * loads[3] - k.s * loads[4];
+      for (int i = 1; i <= 4; ++i) f.member_row(c, i)[11] = w;  // N/mm, up positive
+      f.node_row(c, 2)[4] = -1000 * k.p;
+    }
+    for (int i = 1; i <= 4; ++i) {
+      f.member_row(0, i)[1] = i, f.member_row(0, i)[2] = i + 1;
+      f.end_codes[static_cast<std::size_t>(i)] = "FF";
+    }
+    f.run(0);
+    const std::vector<truss_support_reaction> r = f.support_reactions;
+    if (set == &undetermined) {
+      EXPECT_TRUE(r.empty()) << "G and S only ever as G + S";
+      continue;
+    }
+    const double s = -f.member_row(0, 1)[5];  // the chord's own weight, N/mm down
+    ASSERT_GT(s, 0);
+    ASSERT_EQ(r.size(), 3u);
+    double sums[5] = {0, 0, 0, 0, 0};
+    for (int k = 0; k < 3; ++k) {
+      const truss_support_reaction& at = r[static_cast<std::size_t>(k)];
+      EXPECT_DOUBLE_EQ(at.at, 3000.0 * k);
+      const double share = k == 1 ? 1.25 * 3 : 0.375 * 3;  // wL with L 3 m
+      for (int c = 0; c < 5; ++c) {
+        const double expected = c == 0 ? 1.0 + s : set == &plain && c == 4 ? 0 : loads[c];
+        EXPECT_NEAR(at.loads[static_cast<std::size_t>(c)], share * expected, 1e-6) << k << " " << c;
+        sums[c] += at.loads[static_cast<std::size_t>(c)];
+      }
+      for (int c = 0; c < lc; ++c) {
+        const combination& x = (*set)[static_cast<std::size_t>(c)];
+        if (!x.of_the_cases) continue;
+        const double rebuilt = x.g * at.loads[0] + x.q * at.loads[1] - x.wu * at.loads[2] + x.wd * at.loads[3] +
+                               x.s * at.loads[4] + (1 - x.g) * share * s;
+        // The run clears its counts: the rows by hand, five nodes a combination.
+        const double carried = -0.001 * f.node_rows[static_cast<std::size_t>(5 * c + 1 + 2 * k)][10];
+        EXPECT_NEAR(rebuilt, carried, 1e-5) << x.name << " at support " << k;
+      }
+    }
+    EXPECT_NEAR(sums[0], 6 * (1.0 + s), 1e-5) << "the dead load and the chord's weight";
+    EXPECT_NEAR(sums[4], set == &snow ? 6 * 0.7 : 0, 1e-5);
   }
 
   load_model(f, {{{0, 0, "RRR"}, {1000, 0, "RRR"}}, {{1, 2, kChannel, "BC"}}});

@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """A detailed truss of the older model inside a "bor7" border sheet, made or read by ezdxf.
 
-make: drawn_truss.py make OUT.dxf MODEL SUPPORTS [LABELS [plan]]
+make: drawn_truss.py make OUT.dxf MODEL SUPPORTS [LABELS [plan [SNOW]]]
   MODEL "older" (member types of the analysis engine) or "2007" (design-code member types);
   SUPPORTS the x of each support marker on the bottom chord, comma-separated ("2000,8000");
   LABELS 1 (the default) or 0 for a truss without its label; "plan" adds the truss's roof plan
-  lines beside the sheet and a support line under each support marker (x + 18000).
+  lines beside the sheet and a support line under each support marker (x + 18000); SNOW a snow
+  load in kPa on the truss's load ("W35N-SHEET@SNOW"), none by default.
   A king-post truss of span 6000 at 20 degrees: bottom chord (2000,2000)-(8000,2000), top chords
   to the apex (5000,3091.8), a king post; traces 89 deep (the bottom chord's lower edge and the top
   chords' upper edges on those lines), support markers 10 below the bottom chord, a point load at
@@ -41,7 +42,7 @@ APPS = ["zt_mt", "zt_type", "BOTTOM_CHORD", "TOP_CHORD", "WEB", "zt_support", "z
         "zt_design", "zt_capacity", "zt_pload", "zt_load_SHEET", "zt_batten_SHEET"]
 
 
-def make(out, model, supports, labels, plan=False):
+def make(out, model, supports, labels, plan=False, snow=""):
     doc = ezdxf.new("R2000")
     doc.header["$DIMTXT"] = 100.0
     for app in APPS:
@@ -86,8 +87,9 @@ def make(out, model, supports, labels, plan=False):
     if labels:
         label = msp.add_text("Analysis Status = ", dxfattribs={"insert": (2000, 1000), "height": 100})
         label.set_xdata("zt_status", [(1000, "P")])
-        label.set_xdata("zt_data", [(1000, '(T7 W35N-SHEET 900 "20000 20000" STD 0 0 T7 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 '
-                                          '900 0 0 115)')])
+        load = "W35N-SHEET" + ("@" + snow if snow else "")
+        label.set_xdata("zt_data", [(1000, '(T7 ' + load + ' 900 "20000 20000" STD 0 0 T7 0 0 0 0 0 0 0 0 0 0 0 0 0 '
+                                          '0 0 900 0 0 115)')])
         design = ["0"] * 19
         design[16], design[17], design[18] = "1", "Y", "SC12"
         label.set_xdata("zt_design", [(1000, " ".join(design))])
@@ -141,6 +143,7 @@ def read(path):
 if __name__ == "__main__":
     if sys.argv[1] == "make":
         make(sys.argv[2], sys.argv[3], [float(x) for x in sys.argv[4].split(",") if x],
-             sys.argv[5] != "0" if len(sys.argv) > 5 else True, len(sys.argv) > 6 and sys.argv[6] == "plan")
+             sys.argv[5] != "0" if len(sys.argv) > 5 else True, len(sys.argv) > 6 and sys.argv[6] == "plan",
+             sys.argv[7] if len(sys.argv) > 7 else "")
     else:
         read(sys.argv[2])
