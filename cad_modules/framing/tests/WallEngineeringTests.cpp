@@ -780,8 +780,9 @@ TEST_F(WallEngineering, TheBuildersTrussesCarryTheirReactionsAndWeightToTheStuds
 // is checked for the kept reaction, 1.2 G + Wd of the record c:tan left (G 1.660 kN, of which
 // the apex load is 1.0, where the wall's share of the roof over 3000 gives some 0.74), more than
 // the same drawing's stud without the analysis. The outer walls' studs keep at least their share
-// (the analysis adds the truss's own weight to the walls' dead line load in place of the
-// allowance), which is more than the truss's reaction at its heels. Both modules are loaded.
+// (each load the larger of the share and the reaction kept at the heel, whose wind down is the
+// greater, and the truss's kept weight in the walls' dead line load), which is more than the
+// heels' 1.2 G + Wd. Both modules are loaded.
 TEST_F(WallEngineering, TheStudUnderADesignCodeTrussCarriesTheReactionItsAnalysisKept) {
   const std::string drawing = work_ + "/sheet_truss_walls.dxf";
   ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_sheet_truss_walls.py '" + drawing + "'"), "");
