@@ -188,16 +188,18 @@ const char* const kReport =
 
 // A 12 x 8 m house, 2700 high walls (unless told) under an 8000 truss span typed on them, a roof at 22.5
 // degrees, one window 1200 high (1200 wide unless told) from x 3000; the wind class given.
-// The 9 x 12 m N2 house under a tile roof with gable ends: its four walls traced (and any further
+// The 9 x 12 m N2 house under a sheet roof with gable ends: its four walls traced (and any further
 // trace given), the trusses laid at 600 over it by the truss module, coded to bear on the support
 // lines picked at the points given, taken off and designed by the builder (each on its sheet),
-// then the walls broken, their studs laid and designed, and the stud report written.
+// then the walls broken, their studs laid and designed, and the stud report written. (Under a
+// tile roof the side walls' 75 x 0.75 studs, at their thin G550's design strengths, fail under
+// the clear 9 m trusses whatever their spacing.)
 std::string gable_truss_house(const std::string& further_traces, const std::string& support_picks) {
-  return "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1051=N2;1052=Tile;1>\n"
+  return "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1051=N2;1052=Sheet;1>\n"
          "tf\n0,0\n9000,0\n4500,100\ntf\n9000,0\n9000,12000\n8900,6000\n"
          "tf\n9000,12000\n0,12000\n4500,11900\ntf\n0,12000\n0,0\n100,6000\n" +
          further_traces +
-         "\ntset\n<dialog zt_truss_set 1031=600;1007=22.5;1125=N2;1127=TILE;1019=2700;1>\n"
+         "\ntset\n<dialog zt_truss_set 1031=600;1007=22.5;1125=N2;1127=SHEET;1019=2700;1>\n"
          "tdt\n0,0\n9000,0\n9000,12000\nG\nG\nts\n" +
          support_picks + "\ntl\n\ntto\n\nttd\n<dialog truss_main 1001;1>\npab\ngn\n\npue\n" + kReport;
 }
@@ -619,7 +621,7 @@ TEST_F(WallEngineering, TheStudsUnderTrussesCarryTheReactionsTheTrussesWereDesig
 // truss on it still spans between the side walls as designed. Every side wall frame's studs are
 // rebuilt by hand from the drawing (truss_own_weight.py: each truss cut midway between the walls
 // it bears on, the larger of its share and its kept reaction; a gable truss whose 6750 piece
-// reached one side wall would put 8.8 kN there and fail), and the walls took what the trusses
+// reached one side wall would put 6.75 m of its line load there), and the walls took what the trusses
 // carry, dead and live.
 TEST_F(WallEngineering, AGableTrussSpansItsSupportsWhereverThePanelBreakCutsItsWall) {
   const std::string outline = work_ + "/truss_house.dxf";
@@ -671,7 +673,7 @@ TEST_F(WallEngineering, AGableTrussSpansItsSupportsWhereverThePanelBreakCutsItsW
   EXPECT_EQ(totals, 1) << hand;
 }
 
-// The truss module's builder and the wall engineering in one job: the 9 x 12 m N2 house under a tile
+// The truss module's builder and the wall engineering in one job: the 9 x 12 m N2 house under a sheet
 // roof with gable ends, its internal wall coded as a support with the side walls, the trusses laid,
 // taken off and designed by the builder (ttd, each drawn on its sheet), then the walls designed in
 // the same drawing. Rebuilt by hand from what the truss module wrote (truss_own_weight.py: the
@@ -1226,7 +1228,8 @@ void rebuild_plate_check(const words& w, double off, double span, const std::str
 // top plate is checked under each that lands off a stud, as between any two studs. By hand, J3
 // (800 long) on L1: G 0.520, Q 1.851 kN gives P* = 1.2 x 0.520 + 1.5 x 1.851 = 3.40 kN, 110.7 off
 // the stud at 800 + 110.7 and 266.1 from the one before: M* = 3.40 x 266.1 x 110.7 / 376.8 =
-// 266 kNmm, V* = 3.40 x 266.1 / 376.8 = 2.40 kN, against the plate's 0.510 kNm over 376.8: 52 %.
+// 266 kNmm, V* = 3.40 x 266.1 / 376.8 = 2.40 kN, against the plate's 0.387 kNm over 376.8 (its
+// 0.75 G550 at the 410 MPa its thickness is designed at): 69 %.
 TEST_F(WallEngineering, TrussesBearOnCripplesOverTheWindowAndTheTopPlateCarriesTheShortJacks) {
   const std::string outline = work_ + "/truss_house.dxf";
   ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_truss_house.py '" + outline + "'"), "");
@@ -1277,7 +1280,7 @@ TEST_F(WallEngineering, TrussesBearOnCripplesOverTheWindowAndTheTopPlateCarriesT
   const words j3 = plate_check(r.transcript, "L1", "J3");
   EXPECT_NEAR(after(j3, "P*"), 3.40, 0.005);
   EXPECT_NEAR(after(j3, "M*"), 0.266, 0.001);
-  EXPECT_NEAR(after(j3, "%", -1), 52.1, 0.5);
+  EXPECT_NEAR(after(j3, "%", -1), 68.7, 0.5);
 }
 
 // The same house framed with a top plate of 0.42 steel: the plate between the studs either side of

@@ -820,5 +820,17 @@ TEST_F(StudPositions, TrussesBetweenTheSameStudsLoadTheTopPlateTogether) {
   const double a = value(t3, "a"), b = value(t3, "b");
   EXPECT_NEAR(value(t3, "M*"), p * a * b / (a + b) / 1000, 0.0006) << t3;
   EXPECT_EQ(line("T4"), "") << said;
-  EXPECT_EQ(said.find("Top Plate Failed"), std::string::npos) << said;
+  // Each check's verdict is its printed ratio's, and a failing one is named.
+  for (const char* truss : {"T1", "T2", "T3"}) {
+    const std::string checked = line(truss);
+    const std::size_t percent = checked.rfind(" % ");
+    ASSERT_NE(percent, std::string::npos) << checked;
+    const double ratio = text_to_real(checked.substr(checked.rfind(' ', percent - 1) + 1));
+    const bool fails = ratio > 100;
+    EXPECT_EQ(checked.substr(percent + 3), fails ? "Fails" : "Pass") << checked;
+    EXPECT_EQ(said.find("Top Plate Failed for Panel W1: the top plate under " + std::string(truss)) !=
+                  std::string::npos,
+              fails)
+        << said;
+  }
 }
