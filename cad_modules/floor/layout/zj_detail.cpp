@@ -254,8 +254,8 @@ int zj_detail::run() {
   draw_setout_circle();
   even_bearer_spacing();
   const bool families = (none(floor_field::internal_bearer) ||
-                         make_family(radians_to_degrees(joist_direction_) + 90, bearer_spacing_, bearers_)) &&
-                        make_family(radians_to_degrees(joist_direction_), joist_spacing_, joists_);
+                         make_family(radians_to_degrees(joist_direction_) + 90, bearer_spacing_, bearer_origin_, bearers_)) &&
+                        make_family(radians_to_degrees(joist_direction_), joist_spacing_, setout_, joists_);
   if (!families) {
     // Neither the lines of a family already made nor the set-out circle of a floor not laid out
     // stay behind.
@@ -439,6 +439,18 @@ void zj_detail::even_bearer_spacing() {
     }
   }
   const double extent = std::abs(most - least);
+  // The bays are equal only when their lines are counted from the outline's first end along the
+  // joists: from a set-out point off that grid a line would fall a little way inside an end of
+  // the floor, its bearer half outside the outline. The set-out point moved along the joists to
+  // that end is where the bearer lines start; across the joists it stays.
+  const double ux = std::cos(joist_direction_), uy = std::sin(joist_direction_);
+  double first = 1e300;
+  for (const line& l : boundary_) {
+    sds_point s, e;
+    if (line_ends(l.name, s, e)) first = std::min({first, s[0] * ux + s[1] * uy, e[0] * ux + e[1] * uy});
+  }
+  copy_point(setout_, bearer_origin_);
+  if (first < 1e300) polar(setout_, joist_direction_, first - (setout_[0] * ux + setout_[1] * uy), bearer_origin_);
   // An outline with no extent along the joists keeps the widest bay allowed.
   if (!(bearer_spacing_ > 0) || !(extent > 0) || least > most) return;
   const double bays = std::ceil(extent / bearer_spacing_ - 1e-9);
@@ -488,8 +500,10 @@ bool zj_detail::mark_interior_sides() {
   return true;
 }
 
-bool zj_detail::make_family(double degrees, double spacing, line_set& out) {
-  sds_command(RTSTR, "ucs", RTSTR, "o", RTPOINT, setout_, 0);
+bool zj_detail::make_family(double degrees, double spacing, const sds_point from, line_set& out) {
+  sds_point origin;
+  copy_point(from, origin);
+  sds_command(RTSTR, "ucs", RTSTR, "o", RTPOINT, origin, 0);
   sds_name outline;
   make_selection(boundary_, outline);
   int rc = sds_command(RTSTR, "hatch", RTSTR, "lines", RTREAL, degrees, RTREAL, spacing, RTSTR, "no", RTPICKS, outline,
@@ -543,19 +557,51 @@ void zj_detail::remove_edge_joist_lines() {
         --i;
         break;
       }
+      // What the joist keeps runs on from the corner where the outline line leaves it, on that
+      // line's line: a joist line off it (the grid set out from elsewhere) would end by the corner
+      // half over the end bearer running on past it, or beside it on nothing. Its far end goes
+      // back onto the outline it ended on.
+      const double off = (off_s + off_e) / 2, shift_x = -uy * off, shift_y = ux * off;
+      auto on_line = [&](sds_point corner_end, sds_point far_end) {
+        if (!(std::abs(off) > 1e-9 * unit_)) return;
+        const sds_point old_far = {far_end[0], far_end[1], 0};
+        corner_end[0] += shift_x, corner_end[1] += shift_y;
+        far_end[0] += shift_x, far_end[1] += shift_y;
+        double best = 1e300;
+        sds_point found;
+        for (const line& o : boundary_) {
+          sds_point os, oe, x;
+          if (!line_ends(o.name, os, oe) || !meets(corner_end, far_end, os, oe, x)) continue;
+          // On the outline line (its ends included) and on the joist's side of the corner.
+          if (std::abs(distance(os, x) + distance(x, oe) - distance(os, oe)) > 0.01 * unit_) continue;
+          if ((x[0] - corner_end[0]) * (old_far[0] - corner_end[0]) + (x[1] - corner_end[1]) * (old_far[1] - corner_end[1]) <= 0)
+            continue;
+          if (distance(x, old_far) < best) best = distance(x, old_far), copy_point(x, found);
+        }
+        if (best < 1e300) copy_point(found, far_end);
+      };
       if (before && after &&
           sds_command(RTSTR, "copy", RTENAME, joists_[i].name, RTSTR, "", RTPOINT, s, RTPOINT, s, 0) == RTNORM) {
         line rest;
         if (last_entity(rest.name)) {
-          set_entity_point(rest.name, cut_to, 10);
-          set_entity_point(rest.name, e, 11);
+          sds_point rs, re;
+          copy_point(cut_to, rs);
+          copy_point(e, re);
+          on_line(rs, re);
+          set_entity_point(rest.name, rs, 10);
+          set_entity_point(rest.name, re, 11);
           joists_.push_back(rest);
         }
       }
-      if (before)
+      if (before) {
+        on_line(cut_from, s);
+        set_entity_point(joists_[i].name, s, 10);
         set_entity_point(joists_[i].name, cut_from, 11);
-      else
+      } else {
+        on_line(cut_to, e);
         set_entity_point(joists_[i].name, cut_to, 10);
+        set_entity_point(joists_[i].name, e, 11);
+      }
       --i;  // the shortened line is looked at again against every outline line
       break;
     }

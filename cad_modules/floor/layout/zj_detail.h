@@ -48,7 +48,8 @@ class zj_detail {
   void draw_setout_circle();
   void even_bearer_spacing();
   bool mark_interior_sides();
-  bool make_family(double degrees, double spacing, line_set& out);
+  // The lines of the hatch at `degrees`, `spacing` apart, one of them through `from`.
+  bool make_family(double degrees, double spacing, const sds_point from, line_set& out);
   void remove_edge_joist_lines();
   // A joist line whose width holds a corner of an edge at an angle to the joists is moved across
   // until it is clear of the corner (and of the bearers' inner corners there), so that its end
@@ -155,6 +156,9 @@ class zj_detail {
   int lunits_ = 2, luprec_ = 0;
   line_set boundary_, joists_, ends_, sides_, bearers_;
   sds_point setout_ = {0, 0, 0};
+  // Where the internal bearer lines are counted from: the set-out point moved along the joists to
+  // the outline's first end.
+  sds_point bearer_origin_ = {0, 0, 0};
   sds_name circle_ = {0, 0};
   sds_name picked_ = {0, 0};  // the outline as picked, until take_boundaries
 };

@@ -259,8 +259,10 @@ TEST_F(FirstFloorJob, AnLFloorBearsEveryJoistEndAndRefusesAVoid) {
 // than the 12000 of C20019: it is split midway between the two joists either side of 6300, so that
 // each joist bears on one piece (5 end bearers; the stem's six joists are labelled by the piece they
 // bear on, three and three). Drawn either way round, mirrored, and with
-// the stem off the grid, read back from the drawing alone (labels left out, as they follow the
-// winding): every joist end bears over the bearer's whole width, no member lies outside the
+// the stem off the grid (the joist line 4200, 100 inside the stem's west edge, is the side bearer's
+// there and runs on in the bar on that edge's line 4100, its end on the bar's end bearer run on
+// past the corner as at the other corner, not 100 off it: its bay is 100 wider), read back from
+// the drawing alone (labels left out, as they follow the winding): every joist end bears over the bearer's whole width, no member lies outside the
 // outline, and the job file is the drawing.
 TEST_F(FirstFloorJob, ATFloorGetsASideBearerOnEveryEdgeAlongTheJoists) {
   const std::string settings = "jset\n<dialog zj_jset 1001=Vandrel;1006=600;1007=4200;1>\n";
@@ -285,9 +287,11 @@ TEST_F(FirstFloorJob, ATFloorGetsASideBearerOnEveryEdgeAlongTheJoists) {
     ASSERT_EQ(r.exit_code, 0) << r.transcript;
     EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joist_bearings.py '" + r.saved + "' '' 'outline:" +
                        outline + "' | sed -E 's/(^| |\\|)[EIJS][0-9]+/\\1E/g; s/joist E /joist /' | sort"),
-              "joist E|E x1\njoist E|E x3\njoist E|E x3\njoist E|E x6\njoist E|E x7\nmembers zf_ebearer x5\nmembers "
-              "zf_ibearer x2\n"
-              "members zf_joist x20\nmembers zf_sbearer x4\noutside -\n");
+              std::string(outline == outlines[3] ? "joist E|E x3\njoist E|E x3\njoist E|E x7\njoist E|E x7\n"
+                                                  : "joist E|E x1\njoist E|E x3\njoist E|E x3\njoist E|E x6\njoist "
+                                                    "E|E x7\n") +
+                  "members zf_ebearer x5\nmembers zf_ibearer x2\nmembers zf_joist x20\nmembers zf_sbearer x4\n"
+                  "outside -\n");
     const std::string cnc = work_ + "/c/zeltwall/cnc/";
     const std::string written = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_floor_job_file.py '" + r.saved +
                                          "' '" + cnc + "tf.x1p' '" + cnc + "Client Namef.x1j'");
@@ -366,6 +370,45 @@ TEST_F(FirstFloorJob, TheLeaningPlusFloorIsFramedAtEveryCorner) {
                                          "' '" + cnc + "leaningf.x1p' '" + cnc + "Client Namef.x1j'");
     EXPECT_NE(written.find("\nunmatched 0\nmissing 0\n"), std::string::npos) << written;
   }
+}
+
+// A set-out point off the corners' grid, as a user picks one: the + floor from 17,29 and the
+// leaning + floor from 300,300, joists either way, from the shipped Vandrel system. Refused before
+// ("a member lies outside the outline": an internal bearer a little way inside an end of the
+// floor, half outside it). Read back from the drawing alone (shapely): every joist end bears over
+// its whole width, no member lies outside the outline, and the job file is the drawing.
+TEST_F(FirstFloorJob, AFloorSetOutOffItsCornersIsFramed) {
+  const std::string settings = "jset\n<dialog zj_jset 1001=Vandrel;1006=600;1007=4200;1>\n";
+  const std::pair<const char*, const char*> floors[] = {
+      {"17,29", "4200,0 8400,0 8400,4200 12600,4200 12600,8400 8400,8400 8400,12600 4200,12600 4200,8400 0,8400 "
+                "0,4200 4200,4200"},
+      {"300,300", "4200,0 8400,0 8400,4200 12600,4200 12600,8400 8400,8400 11400,11400 7200,11400 4200,8400 "
+                  "0,8400 0,4200 4200,4200"}};
+  for (const auto& [setout, outline] : floors)
+    for (const char* direction : {"90", "0"}) {
+      SCOPED_TRACE(std::string(setout) + " at " + direction);
+      const std::string plan = work_ + "/setout.dxf";
+      ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\n"
+                         "p = [tuple(float(v) for v in q.split(',')) for q in '" +
+                         std::string(outline) +
+                         "'.split()]\nd.modelspace().add_lwpolyline(p, close=True, dxfattribs={'layer': "
+                         "'outline'})\nd.saveas('" +
+                         plan + "')\""),
+                "");
+      const cadhost_run r = cadhost(
+          "setout-floor", settings + "jd\nall\n\n" + setout + "\n" + direction + "\njla\n\n\njto\n\njcnc\n", plan);
+      ASSERT_EQ(r.exit_code, 0) << r.transcript;
+      const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joist_bearings.py '" + r.saved +
+                                        "' '' 'outline:" + outline + "'");
+      EXPECT_NE(read.find("joist "), std::string::npos) << read;
+      EXPECT_EQ(read.find("-|"), std::string::npos) << read;
+      EXPECT_EQ(read.find("|-"), std::string::npos) << read;
+      EXPECT_NE(read.find("outside -\n"), std::string::npos) << read;
+      const std::string cnc = work_ + "/c/zeltwall/cnc/";
+      const std::string written = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_floor_job_file.py '" +
+                                           r.saved + "' '" + cnc + "setoutf.x1p' '" + cnc + "Client Namef.x1j'");
+      EXPECT_NE(written.find("\nunmatched 0\nmissing 0\n"), std::string::npos) << written;
+    }
 }
 
 // A + floor of four arms of 4200 from the shipped Vandrel system, joists at 90 degrees: the six

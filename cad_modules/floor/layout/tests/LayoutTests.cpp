@@ -564,3 +564,79 @@ TEST_F(FloorLayout, ARefusedOrCancelledLayoutLeavesThePolylineOutlineWhole) {
     for (const Entity& e : entities_of_type<Entity>("LWPOLYLINE")) sds_entdel(e.name);
   }
 }
+
+// Any set-out point frames a floor the grid through its corners frames: the + floor, the L floor
+// whose far end leans at 30 degrees, the + floor whose north arm leans at 45 degrees and a
+// rectangle, joists either way, set out from points 37 apart over a whole joist spacing (each x
+// and each y of 0 to 592, and 17,29 and 300,300). Before, a set-out off the corners' grid put an
+// internal bearer line a little way inside an end of the floor (its bearer half outside the
+// outline), and a joist line a little way beside an inside corner's edge along the joists (its end
+// half over the end bearer running on past the corner, or on nothing). Read back from the
+// drawing: no refusal, joists drawn, every member's corners inside the outline.
+TEST_F(FloorLayout, EverySetOutPointFramesTheFloor) {
+  values_.inline_end_bearers = 1;
+  values_.inline_internal_bearers = 0;
+  values_.double_internal_bearers = 1;
+  values_.joist_spacing = 600;
+  values_.bearer_spacing = 4200;
+  using shape = std::vector<std::pair<double, double>>;
+  const std::vector<std::pair<const char*, shape>> floors = {
+      {"+", {{4200, 0}, {8400, 0}, {8400, 4200}, {12600, 4200}, {12600, 8400}, {8400, 8400},
+             {8400, 12600}, {4200, 12600}, {4200, 8400}, {0, 8400}, {0, 4200}, {4200, 4200}}},
+      {"L at 30", {{0, 0}, {12600, 0}, {10175, 4200}, {4200, 4200}, {4200, 8400}, {0, 8400}}},
+      {"leaning +", {{4200, 0}, {8400, 0}, {8400, 4200}, {12600, 4200}, {12600, 8400}, {8400, 8400},
+                     {11400, 11400}, {7200, 11400}, {4200, 8400}, {0, 8400}, {0, 4200}, {4200, 4200}}},
+      {"rectangle", {{0, 0}, {9000, 0}, {9000, 6000}, {0, 6000}}}};
+  std::vector<std::pair<int, int>> setouts = {{17, 29}, {300, 300}};
+  for (int i = 0; i < 17; ++i)
+    for (int j = 0; j < 17; ++j)
+      if ((i + 3 * j) % 4 == 0) setouts.push_back({37 * i, 37 * j});
+  // Inside the outline, or on it within 0.01, by the even-odd rule.
+  auto inside = [](const shape& o, double x, double y) {
+    bool in = false;
+    for (std::size_t k = 0; k < o.size(); ++k) {
+      const auto [ax, ay] = o[k];
+      const auto [bx, by] = o[(k + 1) % o.size()];
+      const double dx = bx - ax, dy = by - ay, t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+      if (std::hypot(x - ax - t * dx, y - ay - t * dy) < 0.01) return true;
+      if ((ay > y) != (by > y) && x < ax + (y - ay) * dx / dy) in = !in;
+    }
+    return in;
+  };
+  for (const auto& [name, corners] : floors)
+    for (const char* direction : {"0", "90"})
+      for (const auto& [x, y] : setouts) {
+        SCOPED_TRACE(std::string(name) + " at " + direction + " degrees from " + std::to_string(x) + "," +
+                     std::to_string(y));
+        host::Host::reset();
+        outline(corners);
+        lay_out("all\n\n" + std::to_string(x) + "," + std::to_string(y) + "\n" + direction + "\n");
+        ASSERT_EQ(transcript().find("cannot be framed"), std::string::npos) << transcript();
+        ASSERT_FALSE(members("zf_joist").empty());
+        for (const char* layer : {"zf_joist", "zf_sbearer", "zf_ebearer", "zf_ibearer"})
+          for (const Member& m : members(layer))
+            for (const double* c : {m.c10, m.c11, m.c12, m.c13})
+              ASSERT_TRUE(inside(corners, c[0], c[1])) << layer << " corner " << c[0] << "," << c[1];
+        if (std::string(name) != "+" || x != 17 || std::string(direction) != "90") continue;
+        // By hand: the bearer lines from the floor's south end, 4200 and 8400, each a doubled
+        // bearer about its line; the joists 17 + 600 k, the one at 4217 beside the middle's west
+        // edges taken onto their line 4200 where it runs on through the middle, 4200 to 8400
+        // (the bay beside it 17 wider).
+        std::vector<std::string> plies;
+        for (const Member& b : members("zf_ibearer"))
+          plies.push_back(std::to_string(static_cast<int>(std::lround(b.ymin()))) + "-" +
+                          std::to_string(static_cast<int>(std::lround(b.ymax()))));
+        std::sort(plies.begin(), plies.end());
+        EXPECT_EQ(plies, (std::vector<std::string>{"4125-4200", "4200-4275", "8325-8400", "8400-8475"}));
+        // (17 itself lies by the west edge, the side bearer's; 8417 lies in the east arm only, its
+        // end on the end bearer run on past the corner.)
+        std::vector<std::string> expected;
+        for (double at = 617; at < 12600; at += 600) {
+          const double middle = std::abs(at - 4217) < 1 ? 4200 : at;
+          char text[64];
+          std::snprintf(text, sizeof text, "%.1f-%.1f", middle - 37.5, middle + 37.5);
+          expected.push_back(text);
+        }
+        EXPECT_EQ(row("zf_joist", 6000), expected);
+      }
+}
