@@ -41,6 +41,40 @@ class FirstFloorJob : public new_user_test {
   cadhost_run cadhost(const std::string& name, const std::string& script, const std::string& drawing) {
     return run_cadhost({work_, name, script, {MODULE_PATH}, drawing, true, {"--support", work_ + "/support"}});
   }
+  // The outline ("x,y x,y ...") drawn as one closed polyline on the layer "outline"; what the
+  // drawing script said (nothing when it drew).
+  std::string draw_outline(const std::string& path, const std::string& outline) {
+    return run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\n"
+                    "p = [tuple(float(v) for v in q.split(',')) for q in '" +
+                    outline +
+                    "'.split()]\nd.modelspace().add_lwpolyline(p, close=True, dxfattribs={'layer': "
+                    "'outline'})\nd.saveas('" +
+                    path + "')\"");
+  }
+  // The joist ends' bearings of the saved floor, read from the drawing alone (joist_bearings.py
+  // against the outline), passed through the shell filter given.
+  std::string bearings(const cadhost_run& r, const std::string& outline, const std::string& filter = "") {
+    return run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joist_bearings.py '" + r.saved + "' '' 'outline:" +
+                    outline + "'" + filter);
+  }
+  // The job file the floor's machine output wrote under its drawing's name holds the drawing's members.
+  void expect_job_file_is_the_drawing(const cadhost_run& r, const std::string& name) {
+    const std::string cnc = work_ + "/c/zeltwall/cnc/";
+    const std::string written = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_floor_job_file.py '" + r.saved +
+                                         "' '" + cnc + name + "f.x1p' '" + cnc + "Client Namef.x1j'");
+    EXPECT_NE(written.find("\nunmatched 0\nmissing 0\n"), std::string::npos) << written;
+  }
+  // Every joist end bears over its whole width, no member lies outside the outline, and the job
+  // file is the drawing; the bearings as read.
+  std::string expect_framed(const cadhost_run& r, const std::string& outline, const std::string& name) {
+    const std::string read = bearings(r, outline);
+    EXPECT_NE(read.find("joist "), std::string::npos) << read;
+    EXPECT_EQ(read.find("-|"), std::string::npos) << read;
+    EXPECT_EQ(read.find("|-"), std::string::npos) << read;
+    EXPECT_NE(read.find("outside -\n"), std::string::npos) << read;
+    expect_job_file_is_the_drawing(r, name);
+    return read;
+  }
   // The take-off's data file, in the user's temporary folder of the cadhost sessions.
   std::string takeoff_file() const {
     return work_ + "/tmp/cadhost-" + std::to_string(::getuid()) + "/zeltfloor_data.txt";
@@ -276,26 +310,16 @@ TEST_F(FirstFloorJob, ATFloorGetsASideBearerOnEveryEdgeAlongTheJoists) {
   for (const char* outline : outlines) {
     SCOPED_TRACE(outline);
     const std::string t = work_ + "/t.dxf";
-    ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\n"
-                       "p = [tuple(float(v) for v in q.split(',')) for q in '" +
-                       std::string(outline) +
-                       "'.split()]\nd.modelspace().add_lwpolyline(p, close=True, dxfattribs={'layer': "
-                       "'outline'})\nd.saveas('" +
-                       t + "')\""),
-              "");
+    ASSERT_EQ(draw_outline(t, outline), "");
     const cadhost_run r = cadhost("t-floor", settings + job, t);
     ASSERT_EQ(r.exit_code, 0) << r.transcript;
-    EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joist_bearings.py '" + r.saved + "' '' 'outline:" +
-                       outline + "' | sed -E 's/(^| |\\|)[EIJS][0-9]+/\\1E/g; s/joist E /joist /' | sort"),
+    EXPECT_EQ(bearings(r, outline, " | sed -E 's/(^| |\\|)[EIJS][0-9]+/\\1E/g; s/joist E /joist /' | sort"),
               std::string(outline == outlines[3] ? "joist E|E x3\njoist E|E x3\njoist E|E x7\njoist E|E x7\n"
                                                   : "joist E|E x1\njoist E|E x3\njoist E|E x3\njoist E|E x6\njoist "
                                                     "E|E x7\n") +
                   "members zf_ebearer x5\nmembers zf_ibearer x2\nmembers zf_joist x20\nmembers zf_sbearer x4\n"
                   "outside -\n");
-    const std::string cnc = work_ + "/c/zeltwall/cnc/";
-    const std::string written = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_floor_job_file.py '" + r.saved +
-                                         "' '" + cnc + "tf.x1p' '" + cnc + "Client Namef.x1j'");
-    EXPECT_NE(written.find("\nunmatched 0\nmissing 0\n"), std::string::npos) << written;
+    expect_job_file_is_the_drawing(r, "t");
   }
 }
 
@@ -312,25 +336,11 @@ TEST_F(FirstFloorJob, AnLFloorWithAnEdgeAtAnAngleIsFramed) {
   for (const char* direction : {"0", "90"}) {
     SCOPED_TRACE(direction);
     const std::string l = work_ + "/l30.dxf";
-    ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\n"
-                       "p = [tuple(float(v) for v in q.split(',')) for q in '" +
-                       std::string(outline) +
-                       "'.split()]\nd.modelspace().add_lwpolyline(p, close=True, dxfattribs={'layer': "
-                       "'outline'})\nd.saveas('" +
-                       l + "')\""),
-              "");
+    ASSERT_EQ(draw_outline(l, outline), "");
     const cadhost_run r =
         cadhost("l30-floor", settings + "jd\nall\n\n0,0\n" + direction + "\njla\n\n\njto\n\njcnc\n", l);
     ASSERT_EQ(r.exit_code, 0) << r.transcript;
-    const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joist_bearings.py '" + r.saved +
-                                      "' '' 'outline:" + outline + "'");
-    EXPECT_EQ(read.find("-|"), std::string::npos) << read;
-    EXPECT_EQ(read.find("|-"), std::string::npos) << read;
-    EXPECT_NE(read.find("outside -\n"), std::string::npos) << read;
-    const std::string cnc = work_ + "/c/zeltwall/cnc/";
-    const std::string written = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_floor_job_file.py '" + r.saved +
-                                         "' '" + cnc + "l30f.x1p' '" + cnc + "Client Namef.x1j'");
-    EXPECT_NE(written.find("\nunmatched 0\nmissing 0\n"), std::string::npos) << written;
+    const std::string read = expect_framed(r, outline, "l30");
     std::cout << read;
   }
 }
@@ -349,26 +359,11 @@ TEST_F(FirstFloorJob, TheLeaningPlusFloorIsFramedAtEveryCorner) {
   for (const char* direction : {"90", "0"}) {
     SCOPED_TRACE(direction);
     const std::string plus = work_ + "/leaning.dxf";
-    ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\n"
-                       "p = [tuple(float(v) for v in q.split(',')) for q in '" +
-                       std::string(outline) +
-                       "'.split()]\nd.modelspace().add_lwpolyline(p, close=True, dxfattribs={'layer': "
-                       "'outline'})\nd.saveas('" +
-                       plus + "')\""),
-              "");
+    ASSERT_EQ(draw_outline(plus, outline), "");
     const cadhost_run r =
         cadhost("leaning-floor", settings + "jd\nall\n\n0,0\n" + direction + "\njla\n\n\njto\n\njcnc\n", plus);
     ASSERT_EQ(r.exit_code, 0) << r.transcript;
-    const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joist_bearings.py '" + r.saved +
-                                      "' '' 'outline:" + outline + "'");
-    EXPECT_NE(read.find("joist "), std::string::npos) << read;
-    EXPECT_EQ(read.find("-|"), std::string::npos) << read;
-    EXPECT_EQ(read.find("|-"), std::string::npos) << read;
-    EXPECT_NE(read.find("outside -\n"), std::string::npos) << read;
-    const std::string cnc = work_ + "/c/zeltwall/cnc/";
-    const std::string written = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_floor_job_file.py '" + r.saved +
-                                         "' '" + cnc + "leaningf.x1p' '" + cnc + "Client Namef.x1j'");
-    EXPECT_NE(written.find("\nunmatched 0\nmissing 0\n"), std::string::npos) << written;
+    expect_framed(r, outline, "leaning");
   }
 }
 
@@ -388,26 +383,11 @@ TEST_F(FirstFloorJob, AFloorSetOutOffItsCornersIsFramed) {
     for (const char* direction : {"90", "0"}) {
       SCOPED_TRACE(std::string(setout) + " at " + direction);
       const std::string plan = work_ + "/setout.dxf";
-      ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\n"
-                         "p = [tuple(float(v) for v in q.split(',')) for q in '" +
-                         std::string(outline) +
-                         "'.split()]\nd.modelspace().add_lwpolyline(p, close=True, dxfattribs={'layer': "
-                         "'outline'})\nd.saveas('" +
-                         plan + "')\""),
-                "");
+      ASSERT_EQ(draw_outline(plan, outline), "");
       const cadhost_run r = cadhost(
           "setout-floor", settings + "jd\nall\n\n" + setout + "\n" + direction + "\njla\n\n\njto\n\njcnc\n", plan);
       ASSERT_EQ(r.exit_code, 0) << r.transcript;
-      const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joist_bearings.py '" + r.saved +
-                                        "' '' 'outline:" + outline + "'");
-      EXPECT_NE(read.find("joist "), std::string::npos) << read;
-      EXPECT_EQ(read.find("-|"), std::string::npos) << read;
-      EXPECT_EQ(read.find("|-"), std::string::npos) << read;
-      EXPECT_NE(read.find("outside -\n"), std::string::npos) << read;
-      const std::string cnc = work_ + "/c/zeltwall/cnc/";
-      const std::string written = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_floor_job_file.py '" +
-                                           r.saved + "' '" + cnc + "setoutf.x1p' '" + cnc + "Client Namef.x1j'");
-      EXPECT_NE(written.find("\nunmatched 0\nmissing 0\n"), std::string::npos) << written;
+      expect_framed(r, outline, "setout");
     }
 }
 
@@ -422,29 +402,17 @@ TEST_F(FirstFloorJob, APlusFloorSendsNoMemberOverItsMaximumLength) {
   const char* const outline =
       "4200,0 8400,0 8400,4200 12600,4200 12600,8400 8400,8400 8400,12600 4200,12600 4200,8400 0,8400 0,4200 "
       "4200,4200";
-  auto draw = [&](const std::string& path) {
-    return run_text(
-        "/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\n"
-        "p = [tuple(float(v) for v in q.split(',')) for q in '" +
-        std::string(outline) +
-        "'.split()]\nd.modelspace().add_lwpolyline(p, close=True, dxfattribs={'layer': "
-        "'outline'})\nd.saveas('" +
-        path + "')\"");
-  };
   const std::string plus = work_ + "/plus.dxf", unsplit = work_ + "/unsplit.dxf";
-  ASSERT_EQ(draw(plus), "");
-  ASSERT_EQ(draw(unsplit), "");
+  ASSERT_EQ(draw_outline(plus, outline), "");
+  ASSERT_EQ(draw_outline(unsplit, outline), "");
   const std::string job = "jd\nall\n\n0,0\n90\njla\n\n\njto\n\njcnc\n";
   const std::string cnc = work_ + "/c/zeltwall/cnc/";
   const cadhost_run r = cadhost("plus", "jset\n<dialog zj_jset 1001=Vandrel;1006=600;1007=4200;1>\n" + job, plus);
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
-  EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joist_bearings.py '" + r.saved +
-                     "' '' 'outline:" + outline + "' | grep -v '^members'"),
+  EXPECT_EQ(bearings(r, outline, " | grep -v '^members'"),
             "joist J10 E2|E2 x1\njoist J12 E2|E2 x6\njoist J5 E1|I8 x6\njoist J6 E2|E2 x7\njoist J9 I8|E1 x6\n"
             "outside -\n");
-  const std::string written = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_floor_job_file.py '" + r.saved +
-                                       "' '" + cnc + "plusf.x1p' '" + cnc + "Client Namef.x1j'");
-  EXPECT_NE(written.find("\nunmatched 0\nmissing 0\n"), std::string::npos) << written;
+  expect_job_file_is_the_drawing(r, "plus");
   // The longest member line of each section, against the shipped MEMBER records' 10000 and 12000.
   EXPECT_EQ(run_text("/usr/bin/python3 -c \"import csv\nmost = {}\nfor row in csv.reader(open('" + cnc +
                      "Client Namef.x1j', newline='')):\n  if row and row[0] == 'EF':\n    s = row[2].split('-')[1]\n"
