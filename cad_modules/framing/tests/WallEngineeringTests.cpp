@@ -188,6 +188,24 @@ const char* const kReport =
 
 // A 12 x 8 m house, 2700 high walls (unless told) under an 8000 truss span typed on them, a roof at 22.5
 // degrees, one window 1200 high (1200 wide unless told) from x 3000; the wind class given.
+// The 9 x 12 m hip-roof house in N2 under a tile roof, walls 2700 high, an internal wall along the
+// middle and a 2400 window in the front wall, the trusses laid at 600 by the truss module: its job
+// script, the trusses coded to bear on the outer walls and on the support lines picked at the
+// points given after them (the internal wall's, unless told), then the walls broken, their studs
+// laid and designed, and the stud report written.
+std::string hip_roof_house(const std::string& further_supports = "4500,6000\n") {
+  return std::string(
+             "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1051=N2;1052=Tile;1>\n"
+             "tf\n0,0\n9000,0\n4500,100\ntf\n9000,0\n9000,12000\n8900,6000\n"
+             "tf\n9000,12000\n0,12000\n4500,11900\ntf\n0,12000\n0,0\n100,6000\n"
+             "tf\n4500,75\n4500,11925\n\n"
+             "uw\n1200\n2400\n1000,0\n3400,0\n<esc>\n"
+             "tset\n<dialog zt_truss_set 1031=600;1007=22.5;1125=N2;1127=TILE;1019=2700;1>\n"
+             "tdt\n0,0\n9000,0\n9000,12000\nH\nH\n"
+             "ts\n40,6000\n8960,6000\n4000,40\n7000,11960\n") +
+         further_supports + "\ntl\n\npab\ngn\n\npue\n" + kReport;
+}
+
 // The 9 x 12 m N2 house under a sheet roof with gable ends: its four walls traced (and any further
 // trace given), the trusses laid at 600 over it by the truss module, coded to bear on the support
 // lines picked at the points given, taken off and designed by the builder (each on its sheet),
@@ -557,20 +575,8 @@ TEST_F(WallEngineering, WindowHeadsRebuiltByHandFromThePrintedLoads) {
 TEST_F(WallEngineering, TheStudsUnderTrussesCarryTheReactionsTheTrussesWereDesignedFor) {
   const std::string outline = work_ + "/truss_house.dxf";
   ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_truss_house.py '" + outline + "'"), "");
-  auto house = [&](const std::string& supports) {
-    return std::string(
-               "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1051=N2;1052=Tile;1>\n"
-               "tf\n0,0\n9000,0\n4500,100\ntf\n9000,0\n9000,12000\n8900,6000\n"
-               "tf\n9000,12000\n0,12000\n4500,11900\ntf\n0,12000\n0,0\n100,6000\n"
-               "tf\n4500,75\n4500,11925\n\n"
-               "uw\n1200\n2400\n1000,0\n3400,0\n<esc>\n"
-               "tset\n<dialog zt_truss_set 1031=600;1007=22.5;1125=N2;1127=TILE;1019=2700;1>\n"
-               "tdt\n0,0\n9000,0\n9000,12000\nH\nH\n"
-               "ts\n40,6000\n8960,6000\n4000,40\n7000,11960\n") +
-           supports + "\ntl\n\npab\ngn\n\npue\n" + kReport;
-  };
   for (const std::string supports : {"", "4500,6000\n"}) {
-    const cadhost_run r = run_cadhost({work_, "house", house(supports), {MODULE_PATH, TRUSS_PATH}, outline, true});
+    const cadhost_run r = run_cadhost({work_, "house", hip_roof_house(supports), {MODULE_PATH, TRUSS_PATH}, outline, true});
     ASSERT_NE(r.exit_code, -1);
     const std::string text = report(), library = work_ + "/c/zeltwall/library/Generic.da6";
     const std::string hand = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/truss_house_reactions.py '" + work_ +
@@ -1156,20 +1162,6 @@ TEST_F(WallEngineering, EveryPanelHasItsTieDownsInTheTableOrIsNamed) {
 }
 
 namespace {
-
-// The hip-roof house of the test above, the internal wall coded as a support: its job script.
-std::string hip_roof_house() {
-  return std::string(
-             "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1051=N2;1052=Tile;1>\n"
-             "tf\n0,0\n9000,0\n4500,100\ntf\n9000,0\n9000,12000\n8900,6000\n"
-             "tf\n9000,12000\n0,12000\n4500,11900\ntf\n0,12000\n0,0\n100,6000\n"
-             "tf\n4500,75\n4500,11925\n\n"
-             "uw\n1200\n2400\n1000,0\n3400,0\n<esc>\n"
-             "tset\n<dialog zt_truss_set 1031=600;1007=22.5;1125=N2;1127=TILE;1019=2700;1>\n"
-             "tdt\n0,0\n9000,0\n9000,12000\nH\nH\n"
-             "ts\n40,6000\n8960,6000\n4000,40\n7000,11960\n4500,6000\n\ntl\n\npab\ngn\n\npue\n") +
-         kReport;
-}
 
 // The words of the stud update's top plate check of `truss` on panel `wall`, and the word after
 // `key` in them (NAN where there is none).
