@@ -636,21 +636,24 @@ TEST_F(MemberChecks, LastTopChordIsMarked) {
 TEST_F(AnalysisRun, SupportReactionsOfEachLoadCaseFromTheFactoredCombinations) {
   struct combination {
     const char* name;
-    double g, q, wu, wd, s, p;  // the factors of the loads applied, P 1.5 kN at the first span's middle
-    bool of_the_cases;          // names only G, Q, Wu, Wd and S
+    double g = 0, q = 0, wu = 0, wd = 0, s = 0, p = 0;  // the factors of the loads applied, P 1.5 kN mid first span
+    bool of_the_cases = false;                          // names only G, Q, Wu, Wd and S
   };
-  const std::vector<combination> plain = {{"1.0G", 1, 0, 0, 0, 0, 0, true},
-                                          {"1.2G + 1.5Q", 1.2, 1.5, 0, 0, 0, 0, true},
-                                          {"0.9G + Wu", 0.9, 0, 1, 0, 0, 0, true},
-                                          {"1.2G + Wd", 1.2, 0, 0, 1, 0, 0, true}};
+  const std::vector<combination> plain = {{.name = "1.0G", .g = 1, .of_the_cases = true},
+                                          {.name = "1.2G + 1.5Q", .g = 1.2, .q = 1.5, .of_the_cases = true},
+                                          {.name = "0.9G + Wu", .g = 0.9, .wu = 1, .of_the_cases = true},
+                                          {.name = "1.2G + Wd", .g = 1.2, .wd = 1, .of_the_cases = true}};
   const std::vector<combination> snow = {
-      {"1.0G + 1.0S", 1, 0, 0, 0, 1, 0, true},     {"Ws", 0, 0, 0.6, 0, 0, 0, false},
-      {"1.2G + 1.5Q", 1.2, 1.5, 0, 0, 0, 0, true}, {"0.9G + Wu", 0.9, 0, 1, 0, 0, 0, true},
-      {"1.2G + Wd", 1.2, 0, 0, 1, 0, 0, true},     {"1.2G + 0.4Q + 1.5S", 1.2, 0.4, 0, 0, 1.5, 0, true},
-      {"1.2G + 1.5P", 1.2, 0, 0, 0, 0, 1.5, false}};
-  const std::vector<combination> undetermined = {{"1.0G + 1.0S", 1, 0, 0, 0, 1, 0, true},
-                                                 {"1.2G + 1.5Q", 1.2, 1.5, 0, 0, 0, 0, true},
-                                                 {"1.2G + 1.2S", 1.2, 0, 0, 0, 1.2, 0, true}};
+      {.name = "1.0G + 1.0S", .g = 1, .s = 1, .of_the_cases = true},
+      {.name = "Ws", .wu = 0.6},
+      {.name = "1.2G + 1.5Q", .g = 1.2, .q = 1.5, .of_the_cases = true},
+      {.name = "0.9G + Wu", .g = 0.9, .wu = 1, .of_the_cases = true},
+      {.name = "1.2G + Wd", .g = 1.2, .wd = 1, .of_the_cases = true},
+      {.name = "1.2G + 0.4Q + 1.5S", .g = 1.2, .q = 0.4, .s = 1.5, .of_the_cases = true},
+      {.name = "1.2G + 1.5P", .g = 1.2, .p = 1.5}};
+  const std::vector<combination> undetermined = {{.name = "1.0G + 1.0S", .g = 1, .s = 1, .of_the_cases = true},
+                                                 {.name = "1.2G + 1.5Q", .g = 1.2, .q = 1.5, .of_the_cases = true},
+                                                 {.name = "1.2G + 1.2S", .g = 1.2, .s = 1.2, .of_the_cases = true}};
   const double loads[] = {1.0, 0.5, 0.8, 0.3, 0.7};  // G, Q, Wu, Wd, S (N/mm)
   const node_def nodes[] = {{0, 0, "FFR"}, {1500, 0, "RRR"}, {3000, 0, "RFR"}, {4500, 0, "RRR"}, {6000, 0, "RFR"}};
   for (const auto* set : {&plain, &snow, &undetermined}) {
