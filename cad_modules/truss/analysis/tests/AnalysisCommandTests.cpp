@@ -241,15 +241,19 @@ TEST_F(AnalysisCommands, TarKeepsTheReactionsOfADesignCodeTrussOverAnInternalSup
     ASSERT_EQ(records.size(), 2u) << drawing;
     struct factors {
       const char* name;
-      double g, q, wu, wd, s;
+      double g = 0, q = 0, wu = 0, wd = 0, s = 0;
     };
-    std::vector<factors> factored = {
-        {"1.2G + 1.5Q", 1.2, 1.5, 0, 0, 0}, {"0.9G + Wu", 0.9, 0, -1, 0, 0}, {"1.2G + Wd", 1.2, 0, 0, 1, 0}};
+    std::vector<factors> factored = {{.name = "1.2G + 1.5Q", .g = 1.2, .q = 1.5},
+                                     {.name = "0.9G + Wu", .g = 0.9, .wu = -1},
+                                     {.name = "1.2G + Wd", .g = 1.2, .wd = 1}};
     if (snow.empty())
-      factored.push_back({"1.0G", 1, 0, 0, 0, 0});
+      factored.push_back({.name = "1.0G", .g = 1});
     else
-      factored.insert(factored.end(), {{"1.0G + 1.0S", 1, 0, 0, 0, 1}, {"1.2G + 0.4Q + 1.5S", 1.2, 0.4, 0, 0, 1.5}});
-    if (!snow.empty()) EXPECT_NEAR(snow_load, 0.54 * 2 * 3000 / std::cos(20 * M_PI / 180), 50) << "two top chords";
+      factored.insert(factored.end(), {{.name = "1.0G + 1.0S", .g = 1, .s = 1},
+                                       {.name = "1.2G + 0.4Q + 1.5S", .g = 1.2, .q = 0.4, .s = 1.5}});
+    if (!snow.empty()) {
+      EXPECT_NEAR(snow_load, 0.54 * 2 * 3000 / std::cos(20 * M_PI / 180), 50) << "two top chords";
+    }
     for (const std::string& text : records) {
       std::istringstream in(text);
       std::vector<std::array<double, 6>> kept;
