@@ -1564,15 +1564,53 @@ bool within(const xy& p, const std::vector<std::pair<xy, xy>>& edges, double tol
   return inside;
 }
 
-// Inside the convex anticlockwise outline, or within `tolerance` of it.
-bool within_member(const xy& p, const polygon& m, double tolerance) {
-  for (std::size_t i = 0; i < m.size(); ++i) {
-    const xy& a = m[i];
-    const xy& b = m[(i + 1) % m.size()];
-    const double length = std::hypot(b.x - a.x, b.y - a.y);
-    if (length > 0 && cross(a, b, p) / length < -tolerance) return false;
+// The piece of the segment a-b (from and to, 0 to 1 along it) inside the convex anticlockwise
+// outline `m` shrunk by `tolerance` on every side (grown, for a tolerance below 0); false where
+// none is.
+bool piece_inside(const xy& a, const xy& b, const polygon& m, double tolerance, double& from, double& to) {
+  from = 0, to = 1;
+  for (std::size_t i = 0; i < m.size() && from < to; ++i) {
+    const xy& p = m[i];
+    const xy& q = m[(i + 1) % m.size()];
+    const double length = std::hypot(q.x - p.x, q.y - p.y);
+    if (!(length > 0)) continue;
+    // Signed distances inside the side, less the tolerance, at the segment's two ends.
+    const double da = cross(p, q, a) / length - tolerance, db = cross(p, q, b) / length - tolerance;
+    if (da < 0 && db < 0) return false;
+    if (da < 0)
+      from = std::max(from, da / (da - db));
+    else if (db < 0)
+      to = std::min(to, da / (da - db));
   }
+  return to - from > 1e-9;
+}
+
+// Whether the segment a-b passes through the outline `m` shrunk by `tolerance`; `at` is the
+// middle of the piece inside.
+bool passes_through(const xy& a, const xy& b, const polygon& m, double tolerance, xy& at) {
+  double from, to;
+  if (!piece_inside(a, b, m, tolerance, from, to)) return false;
+  const double t = (from + to) / 2;
+  at = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
   return true;
+}
+
+// The width of a member: the farthest of its corners from the line of its longest side (a
+// member cut at an angle at its ends keeps its long sides parallel).
+double member_width(const polygon& m) {
+  std::size_t longest = 0;
+  auto side = [&m](std::size_t k) {
+    const xy& p = m[k];
+    const xy& q = m[(k + 1) % m.size()];
+    return std::hypot(q.x - p.x, q.y - p.y);
+  };
+  for (std::size_t k = 1; k < m.size(); ++k)
+    if (side(k) > side(longest)) longest = k;
+  const double length = side(longest);
+  double width = 0;
+  if (!(length > 0)) return 0;
+  for (const xy& c : m) width = std::max(width, std::abs(cross(m[longest], m[(longest + 1) % m.size()], c)) / length);
+  return width;
 }
 
 }  // namespace
@@ -1816,11 +1854,21 @@ bool zj_detail::framing_holds() const {
   std::vector<std::pair<xy, std::string>> faults;
   for (std::size_t i = 0; i < members.size(); ++i) {
     const placed& m = members[i];
+    // Inside by its whole area: every corner inside, and no outline edge passing through the
+    // member (a corner of the outline cutting into it leaves the corners inside and a part out).
+    bool inside = true;
     for (const xy& c : m.outline)
-      if (!within(c, edges, tolerance)) {
+      if (inside && !within(c, edges, tolerance)) {
         faults.push_back({c, "a member lies outside the outline"});
-        break;
+        inside = false;
       }
+    for (const auto& [a, b] : edges) {
+      if (!inside) break;
+      xy at;
+      if (!passes_through(a, b, m.outline, tolerance, at)) continue;
+      faults.push_back({at, "a member lies outside the outline"});
+      inside = false;
+    }
     for (std::size_t j = i + 1; j < members.size(); ++j) {
       const placed& o = members[j];
       // At one level (RL): a member set under the joists lies below them whatever its depth.
@@ -1833,15 +1881,39 @@ bool zj_detail::framing_holds() const {
       faults.push_back({middle, "two members lie in one place"});
     }
     if (!m.joist) continue;
-    // Each end (corners 10 and 11, then 13 and 12) on a member from side to side.
+    // Each end (corners 10 and 11, then 13 and 12) bears over its whole width: against the face
+    // of one bearer level with it, the end cut to that face from side to side, or on bearers
+    // under it, each point of the end on one of them (two side by side where a bearer carries an
+    // end line on past an inside corner) and the joist over at least half of each one's width on
+    // average, as two joists split over a bearer bear (a skewed end keeps only its outer corner at
+    // the edge). An end touching a bearer level with it at a corner, or partly on two such
+    // bearers, or running past an end of the bearers under it, bears on nothing.
     for (const auto& [a, b] : {std::pair<xy, xy>{m.outline[0], m.outline[1]}, {m.outline[2], m.outline[3]}}) {
-      // Over its whole width, on one member or on two side by side (where a bearer carries an
-      // end line on past an inside corner).
-      bool borne = true;
-      for (int k = 0; k <= 8 && borne; ++k) {
-        const xy p{a.x + (b.x - a.x) * k / 8, a.y + (b.y - a.y) * k / 8};
-        borne = std::any_of(members.begin(), members.end(),
-                            [&](const placed& o) { return !o.joist && within_member(p, o.outline, tolerance); });
+      const double face = 0.01 * unit_, width_of_end = std::hypot(b.x - a.x, b.y - a.y);
+      bool borne = false;
+      std::vector<std::pair<double, double>> under;
+      for (const placed& o : members) {
+        if (o.joist || borne) continue;
+        const polygon& q = o.outline;
+        if (o.top > m.top - 0.5) {
+          for (std::size_t k = 0; k < q.size(); ++k)
+            borne = borne || (segment_distance(a, q[k], q[(k + 1) % q.size()]) <= face &&
+                              segment_distance(b, q[k], q[(k + 1) % q.size()]) <= face);
+          continue;
+        }
+        double from, to;
+        if (!piece_inside(a, b, q, -face, from, to)) continue;
+        const polygon over = clipped(m.outline, q);
+        if (over.size() < 3 || std::abs(area_of(over)) < (to - from) * width_of_end * (member_width(q) / 2 - face))
+          continue;
+        under.push_back({from, to});
+      }
+      if (!borne && !under.empty()) {
+        std::sort(under.begin(), under.end());
+        double reached = 0;
+        for (const auto& [from, to] : under)
+          if (from * width_of_end <= reached * width_of_end + face) reached = std::max(reached, to);
+        borne = reached * width_of_end >= width_of_end - face;
       }
       if (!borne) faults.push_back({{(a.x + b.x) / 2, (a.y + b.y) / 2}, "a joist end bears on no member"});
     }

@@ -367,6 +367,50 @@ TEST_F(FirstFloorJob, TheLeaningPlusFloorIsFramedAtEveryCorner) {
   }
 }
 
+// The + floor whose north arm leans only a little, 0.5 and 1.5 degrees (its top 4200 up, moved
+// 4200 tan a east: 36.66 and 109.98), from the shipped Vandrel system, joists either way. Framed
+// before with a joist bearing on nothing at either end, or an internal bearer partly outside the
+// arm, as the layout's check took an end on any members it touched and a member inside by its
+// corners. Each is now either framed with every joist end bearing over its whole width on one
+// bearer and nothing outside, read back from the drawing alone (shapely), or refused naming the
+// edge and the polyline kept as picked.
+TEST_F(FirstFloorJob, AnArmLeaningALittleIsFramedSoundlyOrRefused) {
+  const std::string settings = "jset\n<dialog zj_jset 1001=Vandrel;1006=600;1007=4200;1>\n";
+  const std::pair<const char*, const char*> arms[] = {{"0.5", "8436.66,12600 4236.66,12600"},
+                                                      {"1.5", "8509.98,12600 4309.98,12600"}};
+  for (const auto& [angle, top] : arms)
+    for (const char* direction : {"0", "90"}) {
+      SCOPED_TRACE(std::string(angle) + " degrees, joists at " + direction);
+      const std::string outline = "4200,0 8400,0 8400,4200 12600,4200 12600,8400 8400,8400 " + std::string(top) +
+                                  " 4200,8400 0,8400 0,4200 4200,4200";
+      const std::string plan = work_ + "/lean.dxf";
+      ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\n"
+                         "p = [tuple(float(v) for v in q.split(',')) for q in '" +
+                         outline +
+                         "'.split()]\nd.modelspace().add_lwpolyline(p, close=True, dxfattribs={'layer': "
+                         "'outline'})\nd.saveas('" +
+                         plan + "')\""),
+                "");
+      const cadhost_run r = cadhost("lean-floor", settings + "jd\nall\n\n0,0\n" + direction + "\njla\n\n\n", plan);
+      const bool refused = r.transcript.find("The floor cannot be framed on this outline") != std::string::npos;
+      ASSERT_EQ(r.exit_code, refused ? 1 : 0) << r.transcript;
+      const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joist_bearings.py '" + r.saved +
+                                        "' '' 'outline:" + outline + "'");
+      if (refused) {
+        EXPECT_NE(r.transcript.find("\n  the edge from "), std::string::npos) << r.transcript;
+        EXPECT_EQ(read.find("joist "), std::string::npos) << read;
+        const std::string kept = run_text("/usr/bin/python3 -c \"import ezdxf\nprint(len(ezdxf.readfile('" + r.saved +
+                                          "').modelspace().query('LWPOLYLINE[layer==\\\"outline\\\"]')))\"");
+        EXPECT_EQ(kept, "1\n");
+        continue;
+      }
+      EXPECT_NE(read.find("joist "), std::string::npos) << r.transcript;
+      EXPECT_EQ(read.find("-|"), std::string::npos) << read;
+      EXPECT_EQ(read.find("|-"), std::string::npos) << read;
+      EXPECT_NE(read.find("outside -\n"), std::string::npos) << read;
+    }
+}
+
 // A set-out point off the corners' grid, as a user picks one: the + floor from 17,29 and the
 // leaning + floor from 300,300, joists either way, from the shipped Vandrel system. Refused before
 // ("a member lies outside the outline": an internal bearer a little way inside an end of the
