@@ -384,18 +384,11 @@ TEST_F(FirstFloorJob, AnArmLeaningALittleIsFramedSoundlyOrRefused) {
       const std::string outline = "4200,0 8400,0 8400,4200 12600,4200 12600,8400 8400,8400 " + std::string(top) +
                                   " 4200,8400 0,8400 0,4200 4200,4200";
       const std::string plan = work_ + "/lean.dxf";
-      ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\n"
-                         "p = [tuple(float(v) for v in q.split(',')) for q in '" +
-                         outline +
-                         "'.split()]\nd.modelspace().add_lwpolyline(p, close=True, dxfattribs={'layer': "
-                         "'outline'})\nd.saveas('" +
-                         plan + "')\""),
-                "");
+      ASSERT_EQ(draw_outline(plan, outline), "");
       const cadhost_run r = cadhost("lean-floor", settings + "jd\nall\n\n0,0\n" + direction + "\njla\n\n\n", plan);
       const bool refused = r.transcript.find("The floor cannot be framed on this outline") != std::string::npos;
       ASSERT_EQ(r.exit_code, refused ? 1 : 0) << r.transcript;
-      const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joist_bearings.py '" + r.saved +
-                                        "' '' 'outline:" + outline + "'");
+      const std::string read = bearings(r, outline);
       if (refused) {
         EXPECT_NE(r.transcript.find("\n  the edge from "), std::string::npos) << r.transcript;
         EXPECT_EQ(read.find("joist "), std::string::npos) << read;
