@@ -9,31 +9,18 @@
 #
 # usage: truss_house_reactions.py plan.dxf truss_system.da6
 import math
-import shlex
 import sys
 
 import ezdxf
 
-from truss_plan import centre_line, crossing, loading_set, number, runs_along, wind_speed
+from truss_plan import crossing, loading_set, number, walls_and_supports, wind_speed
 from xdata_fields import record as text
 
 
 d = ezdxf.readfile(sys.argv[1])
 msp = d.modelspace()
-walls = []
-for e in msp.query("TRACE"):
-    code, load = text(e, "panel code"), text(e, "panel load")
-    if code is None or load is None:
-        continue
-    v = [e.dxf.vtx0, e.dxf.vtx1, e.dxf.vtx2, e.dxf.vtx3]
-    a, b = centre_line(v)
-    f = code.split()
-    walls.append({"label": f[5] + f[6], "a": a, "b": b, "kind": shlex.split(load)[1]})
-supports = [(l.dxf.start, l.dxf.end) for l in msp.query("LINE") if l.has_xdata("support_line")]
-
-
+walls, supports = walls_and_supports(msp)
 for w in walls:
-    w["support"] = w["kind"] == "L" and any(runs_along(w["a"], w["b"], s) for s in supports)
     if w["kind"] == "L" and not w["support"]:
         print("not a support", w["label"])
 

@@ -29,7 +29,7 @@ import sys
 
 import ezdxf
 
-from truss_plan import centre_line, crossing, loading_set, number, runs_along, wind_speed
+from truss_plan import crossing, loading_set, number, walls_and_supports, wind_speed
 from xdata_fields import record as text
 
 
@@ -64,21 +64,10 @@ members = {}
 for s in sheets:
     members[s["label"]] = max(members.get(s["label"], 0), s["kg"] * 9.81 / 1000)
 
-walls = []
-for e in msp.query("TRACE"):
-    code, load = text(e, "panel code"), text(e, "panel load")
-    if code is None or load is None:
-        continue
-    v = [e.dxf.vtx0, e.dxf.vtx1, e.dxf.vtx2, e.dxf.vtx3]
-    a, b = centre_line(v)
-    f, fields = code.split(), shlex.split(load)
-    group = fields[4].split()
-    walls.append({"label": f[5] + f[6], "a": a, "b": b, "kind": fields[1], "g3": group[3], "g4": group[4]})
-supports = [(l.dxf.start, l.dxf.end) for l in msp.query("LINE") if l.has_xdata("support_line")]
-
-
+walls, supports = walls_and_supports(msp)
 for w in walls:
-    w["support"] = w["kind"] == "L" and any(runs_along(w["a"], w["b"], s) for s in supports)
+    group = w["load"][4].split()
+    w["g3"], w["g4"] = group[3], group[4]
 
 
 trusses = {}

@@ -5,6 +5,8 @@ import math
 import re
 import shlex
 
+from xdata_fields import record
+
 
 def number(entity, app):
     """The first number of the entity's data of the application (0 where it carries none)."""
@@ -59,3 +61,19 @@ def runs_along(a, b, line):
         return False
     u = sorted((p[0] - ax) * ux + (p[1] - ay) * uy for p in (s, t))
     return min(n, u[1]) - max(0, u[0]) > 50
+
+
+def walls_and_supports(msp):
+    """The traced walls (each its label, centre line a-b, wall kind, its load record's fields and
+    whether a support line runs along it while it bears load) and the support lines."""
+    supports = [(l.dxf.start, l.dxf.end) for l in msp.query("LINE") if l.has_xdata("support_line")]
+    walls = []
+    for e in msp.query("TRACE"):
+        code, load = record(e, "panel code"), record(e, "panel load")
+        if code is None or load is None:
+            continue
+        a, b = centre_line([e.dxf.vtx0, e.dxf.vtx1, e.dxf.vtx2, e.dxf.vtx3])
+        f, fields = code.split(), shlex.split(load)
+        walls.append({"label": f[5] + f[6], "a": a, "b": b, "kind": fields[1], "load": fields,
+                      "support": fields[1] == "L" and any(runs_along(a, b, s) for s in supports)})
+    return walls, supports
