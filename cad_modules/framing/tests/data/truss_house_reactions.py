@@ -8,12 +8,11 @@
 # load-bearing wall no support line runs along.
 #
 # usage: truss_house_reactions.py plan.dxf truss_system.da6
-import math
 import sys
 
 import ezdxf
 
-from truss_plan import crossing, loading_set, number, walls_and_supports, wind_speed
+from truss_plan import crossing, number, truss_line_loads, walls_and_supports
 from xdata_fields import record as text
 
 
@@ -31,13 +30,8 @@ for t in msp.query("LINE"):
     if kind not in ("STD", "TRUNC"):
         continue
     s, e = t.dxf.start, t.dxf.end
-    length = math.hypot(e[0] - s[0], e[1] - s[1])
-    wind, set_name = text(t, "zt_wl").split("-", 1)
-    f = loading_set(sys.argv[2], set_name)
-    c = math.cos(math.radians(number(t, "zt_pi")))
-    sp = number(t, "zt_sp") / 1000
-    g = (float(f[4]) / c + float(f[6]) + float(f[12])) * sp + 0.06
-    wd = 0.0006 * wind_speed(wind) ** 2 * (0.4 / c + 0.3) * sp
+    loads = truss_line_loads(t, sys.argv[2])
+    length, g, wd = loads["length"], loads["dead"] + 0.06, loads["wd"]
     at = sorted((crossing(s, e, w["a"], w["b"]) * length, w["label"]) for w in walls if w["support"]
                 and crossing(s, e, w["a"], w["b"]) is not None)
     for k, (x, label) in enumerate(at):

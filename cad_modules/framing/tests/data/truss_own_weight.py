@@ -29,7 +29,7 @@ import sys
 
 import ezdxf
 
-from truss_plan import crossing, loading_set, number, walls_and_supports, wind_speed
+from truss_plan import crossing, truss_line_loads, walls_and_supports
 from xdata_fields import record as text
 
 
@@ -78,14 +78,8 @@ for t in msp.query("LINE"):
     if label is None or text(t, "zt_ty") is None:
         continue
     s, e = t.dxf.start, t.dxf.end
-    length = math.hypot(e[0] - s[0], e[1] - s[1])
-    wind, set_name = text(t, "zt_wl").split("-", 1)
-    f = loading_set(sys.argv[2], set_name)
-    c = math.cos(math.radians(number(t, "zt_pi")))
-    sp = number(t, "zt_sp") / 1000
-    roof = (float(f[4]) / c + float(f[6]) + float(f[12])) * sp
-    live = (float(f[2]) + float(f[3])) * sp
-    wd = 0.0006 * wind_speed(wind) ** 2 * (0.4 / c + 0.3) * sp
+    loads = truss_line_loads(t, sys.argv[2])
+    length, roof, live, wd = loads["length"], loads["dead"], loads["live"], loads["wd"]
     kept = [float(x) for x in (text(t, "zt_reactions") or "").split()]
     reactions = [kept[i:i + 6] for i in range(0, len(kept), 6)]
     g_kept = sum(r[1] for r in reactions)

@@ -77,3 +77,18 @@ def walls_and_supports(msp):
         walls.append({"label": f[5] + f[6], "a": a, "b": b, "kind": fields[1], "load": fields,
                       "support": fields[1] == "L" and any(runs_along(a, b, s) for s in supports)})
     return walls, supports
+
+
+def truss_line_loads(line, system):
+    """A truss line's length (mm) and, per metre of it, the loading set's roof dead load (roof dead /
+    cos(pitch) + ceiling + further dead), its live load and the wind down 0.0006 V^2 (0.4 / cos(pitch)
+    + 0.3), each over the line's spacing (kN/m); the system is the truss system's file."""
+    s, e = line.dxf.start, line.dxf.end
+    wind, set_name = record(line, "zt_wl").split("-", 1)
+    f = loading_set(system, set_name)
+    c = math.cos(math.radians(number(line, "zt_pi")))
+    sp = number(line, "zt_sp") / 1000
+    return {"length": math.hypot(e[0] - s[0], e[1] - s[1]),
+            "dead": (float(f[4]) / c + float(f[6]) + float(f[12])) * sp,
+            "live": (float(f[2]) + float(f[3])) * sp,
+            "wd": 0.0006 * wind_speed(wind) ** 2 * (0.4 / c + 0.3) * sp}
