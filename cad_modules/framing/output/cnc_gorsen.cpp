@@ -16,6 +16,12 @@ std::string cnc_gorsen::file_name() const {
   return name;
 }
 
+std::string cnc_gorsen::codes_taken() const {
+  return cnc_kmsh::codes_taken() +
+         ", studs of a lettered kind only (a bare STUD is not written), and a noggin of a code beginning \"N\" as "
+         "the joints on the studs it crosses";
+}
+
 bool cnc_gorsen::takes_stud(const std::string& kind_word) const {
   return kind_word.size() > 1 && kind_word.substr(1) == "STUD";
 }

@@ -21,4 +21,5 @@ class cnc_gorsen : public cnc_kmsh {
   bool takes_stud(const std::string& kind_word) const override;
   void orient_vertical(const sds_name member) const override;
   void collect_stud_extras(const sds_name stud) override { collect_noggin_joints(stud); }
+  std::string codes_taken() const override;
 };

@@ -63,6 +63,11 @@ void cnc_kmsh::write_output() {
   sds_prompt(written ? "\nCNC...Now Complete...\n" : "\nCNC NOT Complete...\n");
 }
 
+std::string cnc_kmsh::codes_taken() const {
+  return "this machine's file takes bottom and top plates, heads, sills, noggins and blocks of a production code "
+         "beginning \"P\", and studs, webs and K braces of one beginning \"S\"";
+}
+
 int cnc_kmsh::read_panel_heading() {
   if (read_frame_records() != RTNORM) return RTCAN;
   const std::string heading = " WALL " + frame_name + heading_suffix();

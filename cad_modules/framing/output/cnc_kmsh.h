@@ -38,4 +38,5 @@ class cnc_kmsh : public output_writer {
   virtual bool takes_stud(const std::string& kind_word) const;
   virtual void orient_vertical(const sds_name member) const;
   virtual void collect_stud_extras(const sds_name) {}
+  std::string codes_taken() const override;
 };

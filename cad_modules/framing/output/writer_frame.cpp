@@ -148,7 +148,8 @@ void output_writer::refuse_unwritten_sticks() {
   }
   if (missed > 0 && !refused())
     refusal = "Frame " + frame_name + ": " + std::to_string(missed) + " of its " + std::to_string(sticks) +
-              " members have no row in this machine's file, the first " + first;
+              " members have no row in this machine's file, the first " + first +
+              (codes_taken().empty() ? "" : "; " + codes_taken());
 }
 
 bool output_writer::write_lines(const std::string& path, const std::vector<std::string>& lines) {

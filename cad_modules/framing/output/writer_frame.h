@@ -93,6 +93,10 @@ class output_writer : public machine_file {
   // operations on the members it crosses.
   void left_out(const sds_name member);
   void refuse_unwritten_sticks();
+  // What the machine's file takes, said with a refusal of members it has no row for, so that the
+  // designer knows which production code (field 6 of the wall system's MATERIAL record) to give
+  // the members: empty for a writer that says nothing more.
+  virtual std::string codes_taken() const { return {}; }
   int sticks_written = 0;
 
   // State of the run (the fields the writers and their shared routines read and write).

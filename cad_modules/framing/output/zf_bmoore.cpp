@@ -15,6 +15,11 @@ std::string zf_bmoore::name_field(const std::string& drawing_name) {
   return (drawing_name + std::string(15, ' ')).substr(0, 15);
 }
 
+std::string zf_bmoore::codes_taken() const {
+  return "this machine's file takes bottom and top plates, noggins, heads and sills of a production code beginning "
+         "\"P\", and every member of one beginning \"S\" as a stud";
+}
+
 void zf_bmoore::write_output() {
   sds_prompt("\nCNC in Progress...Please Wait...\n");
   account_for_sticks();

@@ -42,6 +42,8 @@ class zf_bmoore : public output_writer {
   std::vector<std::string> lines;
   int record_count = 0;
 
+  std::string codes_taken() const override;
+
  private:
   enum class kind { bottom_plate, top_plate, noggin, head, sill, stud };
   void write_kind(kind k);

@@ -25,6 +25,12 @@ std::string zf_lonta::job_code(const std::string& job_number) {
   return code.substr(code.size() - 4);
 }
 
+std::string zf_lonta::codes_taken() const {
+  return "this machine's file takes bottom and top plates, noggins, heads and sills of a production code beginning "
+         "\"P\", and every member of one beginning \"S\" as a stud; the code is the section's four-character "
+         "machine code, P60, P80, P10, S60, S80 and S10 standing for 1028, 1024, 1023, 1029, 0853 and 0804";
+}
+
 void zf_lonta::write_output() {
   sds_prompt("\nCNC in Progress...Please Wait...\n");
   account_for_sticks();

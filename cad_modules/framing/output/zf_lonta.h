@@ -45,6 +45,8 @@ class zf_lonta : public output_writer {
   std::vector<double> plate_positions;
   int record_count = 0;
 
+  std::string codes_taken() const override;
+
  private:
   enum class kind { bottom_plate, top_plate, noggin, head, sill, stud };
   void write_kind(kind k);

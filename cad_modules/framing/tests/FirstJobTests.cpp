@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -573,6 +574,79 @@ TEST_F(FirstJob, EachRecordOfTheShippedSystemIsNeededOrTold) {
   EXPECT_NE(result.intact_outputs.find("PANEL MEMBER,ESTUD,ST75,2400,1,"), std::string::npos)
       << result.intact_outputs.substr(0, 2000);
   EXPECT_EQ(result.faults, std::vector<std::string>{});
+}
+
+// The customer writers from what ships: the shipped system copied under each customer's name as the
+// output README says, its MATERIAL lines given the production codes that writer takes, the job coded
+// with it and every panel built. Each machine file holds every roll-formed member of the sheet once,
+// at its length (the sheet read by ezdxf, the file by its own layout); the shipped codes themselves
+// are refused, naming the codes the writer takes, and no file is written.
+TEST_F(FirstJob, EachCustomerWriterWritesTheJobFromTheShippedSystemRecoded) {
+  struct customer {
+    const char* system;
+    const char* plate_code;  // plates, heads, sills, noggins (and blocks for the .cnc family)
+    const char* stud_code;   // studs, junctions, webs and K braces
+    bool blocks_as_studs;
+    const char* format;  // the reader's word for the file's layout
+    const char* file;
+    const char* refusal;  // what the refusal says the file takes
+  };
+  const customer customers[] = {
+      {"Brackmoore", "P7510", "S7510", true, "mas", "Drawing3-W.mas",
+       "and every member of one beginning \"S\" as a stud"},
+      {"Lonta", "P075", "S075", true, "lonta", "Drawing3-W.mas", "the section's four-character machine code"},
+      {"Tavish", "P7510", "S7510", false, "cnc", "Drawing3.out", "studs, webs and K braces of one beginning \"S\""},
+      {"Kelmarsh", "P7510", "S7510", false, "cnc", "Drawing3.cnc", "blocks of a production code beginning \"P\""},
+      {"Gors", "P7510", "S7510", false, "cnc", "DRAWING3-W.job", "studs of a lettered kind only"},
+  };
+  // The first load lays out the user's folders and the shipped system.
+  ASSERT_EQ(cadhost("\n", plan_, work_ + "/first.dxf").exit_code, 0);
+  const std::string library = work_ + "/c/zeltwall/library/", cnc = work_ + "/c/zeltwall/cnc/";
+  const std::string shipped = read_file_text(library + "Generic.wal");
+  ASSERT_NE(shipped.find(" CNCP "), std::string::npos);
+  auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  for (const customer& c : customers) {
+    SCOPED_TRACE(c.system);
+    // The README's step: each MATERIAL record's production code (its field 6) by the member kind.
+    std::istringstream lines(shipped);
+    std::string recoded, line;
+    while (std::getline(lines, line)) {
+      std::istringstream words(line);
+      std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
+      if (w.size() > 7 && w[0] == "MATERIAL" && w[7] != "X") {
+        const bool stud = w[2] == "STUD" || w[2] == "JUNCTION" || w[2] == "WEB" || w[2] == "KBRACE" ||
+                          (w[2] == "BLOCK" && c.blocks_as_studs);
+        line = replaced(line, " " + w[7] + " ", std::string(" ") + (stud ? c.stud_code : c.plate_code) + " ");
+      }
+      recoded += line + "\n";
+    }
+    std::string job =
+        replaced(kJob, "<dialog zf_code_frame 1>", "<dialog zf_code_frame 1050=" + std::string(c.system) + ";1>");
+    job = replaced(job, "<dialog zf_panel_build 1>", "<dialog zf_panel_build 1001;1>");
+    for (const bool as_shipped : {true, false}) {
+      std::ofstream(library + c.system + ".wal", std::ios::binary) << (as_shipped ? shipped : recoded);
+      std::filesystem::remove(cnc + c.file);
+      const std::string sheet = work_ + "/" + c.system + ".dxf";
+      const cadhost_run r = cadhost(job, plan_, sheet);
+      if (as_shipped) {
+        EXPECT_EQ(r.exit_code, 1) << r.transcript;
+        EXPECT_NE(r.transcript.find(" members have no row in this machine's file, the first "), std::string::npos)
+            << r.transcript;
+        EXPECT_NE(r.transcript.find(c.refusal), std::string::npos) << r.transcript;
+        EXPECT_FALSE(std::filesystem::exists(cnc + c.file));
+        continue;
+      }
+      ASSERT_EQ(r.exit_code, 0) << r.transcript;
+      // The house's seven frames: 121 members, none of them a lintel's or strap's.
+      EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_customer_file.py '" + sheet + "' " + c.format +
+                         " '" + cnc + c.file + "'"),
+                "121 members agree\n");
+    }
+  }
 }
 
 // Past the first job, on its plan: the BRX delivery files list the seven walls by side and floor
