@@ -630,6 +630,27 @@ TEST_F(RoofModelCommands, RoofPlanesReadBackKeepTheirRidgeHipAndValleyKinds) {
             "roof line 3000,3000-0,0 HIP\n"
             "roof line 7000,3000-10000,6000 HIP\n"
             "roof line 7000,3000-3000,3000 RIDGE\n");
+  // A Dutch gable of three planes, eaves at 2400 and 22.5 degrees over 10000 x 6000: the hip end
+  // rises 1500 to its level top edge, the Dutch line at 3021.3 (2400 + 1500 tan 22.5), over which the
+  // gablet stands; the side planes run on above it to the ridge at 3642.6, each with a barge up the
+  // gablet over the Dutch line in plan. Matched in plan alone, the Dutch line was one with the
+  // barges, a HIP, and the barges were lost: each edge is its planes' in 3D.
+  const double d = 3021.3, r = 3642.6;
+  EXPECT_EQ(
+      read_back("dutch", {{{0, 0, 2400}, {10000, 0, 2400}, {10000, 3000, r}, {1500, 3000, r}, {1500, 1500, d}},
+                          {{10000, 6000, 2400}, {0, 6000, 2400}, {1500, 4500, d}, {1500, 3000, r}, {10000, 3000, r}},
+                          {{0, 6000, 2400}, {0, 0, 2400}, {1500, 1500, d}, {1500, 4500, d}}}),
+      "roof line 0,0-10000,0 \n"
+      "roof line 0,6000-0,0 \n"
+      "roof line 0,6000-1500,4500 HIP\n"
+      "roof line 10000,0-10000,3000 BARGE\n"
+      "roof line 10000,3000-10000,6000 BARGE\n"
+      "roof line 10000,3000-1500,3000 RIDGE\n"
+      "roof line 10000,6000-0,6000 \n"
+      "roof line 1500,1500-0,0 HIP\n"
+      "roof line 1500,1500-1500,4500 DUTCH\n"
+      "roof line 1500,3000-1500,1500 BARGE\n"
+      "roof line 1500,4500-1500,3000 BARGE\n");
   const double e = 2400, main = 3642.6, wing = 4132.1;
   const corner hip_foot{8152.3, 3000, main}, ridge_end{9000, 4181.5, wing};
   const std::vector<std::vector<corner>> l_roof = {
