@@ -572,6 +572,26 @@ TEST_F(RoofModelCommands, AHipRoofWithValleysStandsAtItsPitchWhereverTheRiseIsPi
             "roof line 9000,6000-6000,3000 VALLEY\n");
 }
 
+// c:rtol as the first roof command after the host starts opens on the job's system (Generic here):
+// its boxes hold the system's TOA and TOB values, so Update takes them as they are (refused before,
+// "Ridge Capping, column 1 is not a number", the boxes empty until a roof command had loaded the
+// file). Cancel changes nothing, says so and fails.
+TEST_F(RoofModelCommands, TheTolerancesOpenOnTheJobsSystemAndCancelFails) {
+  cadhost_run r = run("rtol-first", "rtol\n<dialog zr_tolerance 1>\n");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("Zelt Roof Lengths and Tolerances Updated..."), std::string::npos) << r.transcript;
+  const std::string out = python("read_roof_model.py", "'" + r.saved + "'");
+  EXPECT_NE(out.find("zr_tol_a 8000 8000 8000 8000 8000 8000 8000 8000 6000 6000 50 50 50 50 50 50 50 50 0 0\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("zr_tol_b 150 150 150 150 50 50 150 150 100 100"), std::string::npos) << out;
+  cadhost_run cancelled = run("rtol-cancel", "rtol\n<dialog zr_tolerance 2>\n");
+  EXPECT_EQ(cancelled.exit_code, 1) << cancelled.transcript;
+  EXPECT_NE(cancelled.transcript.find("Cancelled: the lengths and tolerances were not changed..."), std::string::npos)
+      << cancelled.transcript;
+  EXPECT_EQ(python("read_roof_model.py", "'" + cancelled.saved + "'").find("zr_tol_a"), std::string::npos);
+}
+
 // c:rxmlin on a hip roof of 10000 x 6000 (ridge 3000 to 7000 at 3000) and, beside it, two planes
 // meeting in a valley that rises from 20000,0 to 23000,3000: each shared edge one roof line, the
 // four hips and the ridge, where the planes fall away, and the valley, where they rise from it;
