@@ -280,10 +280,10 @@ void zr_reports::read_planes() {
 std::string zr_reports::run_note(const sds_name ent) const {
   const std::vector<roof_segment> edges = run_edges(ent);
   bool hip = crosses_run(edges, hips_), valley = crosses_run(edges, valleys_);
-  // A run lies on the plane it mostly covers (as c:rsa cut it). Where its rectangle runs over one of
-  // that plane's sloping edges shared with another plane, its sheets leave their plane there: a hip
-  // where the plane falls away from the edge, a valley where it rises from it. This holds whether or
-  // not the roof lines were drawn.
+  // A run lies on the plane its sheets run up that covers the most of it (as c:rsa cut it). Where its
+  // rectangle runs over one of that plane's sloping edges shared with another plane, its sheets leave
+  // their plane there: a hip where the plane falls away from the edge, a valley where it rises from
+  // it. This holds whether or not the roof lines were drawn.
   if (edges.size() == 4 && !planes_.empty()) {
     plan_polygon outline;
     for (const roof_segment& e : edges) outline.push_back({e.start[0], e.start[1]});
