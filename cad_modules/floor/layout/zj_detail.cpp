@@ -253,9 +253,10 @@ int zj_detail::run() {
   if (!mark_interior_sides()) return RTERROR;
   draw_setout_circle();
   even_bearer_spacing();
-  const bool families = (none(floor_field::internal_bearer) ||
-                         make_family(radians_to_degrees(joist_direction_) + 90, bearer_spacing_, bearer_origin_, bearers_)) &&
-                        make_family(radians_to_degrees(joist_direction_), joist_spacing_, setout_, joists_);
+  const bool families =
+      (none(floor_field::internal_bearer) ||
+       make_family(radians_to_degrees(joist_direction_) + 90, bearer_spacing_, bearer_origin_, bearers_)) &&
+      make_family(radians_to_degrees(joist_direction_), joist_spacing_, setout_, joists_);
   if (!families) {
     // Neither the lines of a family already made nor the set-out circle of a floor not laid out
     // stay behind.
@@ -574,7 +575,9 @@ void zj_detail::remove_edge_joist_lines() {
           if (!line_ends(o.name, os, oe) || !meets(corner_end, far_end, os, oe, x)) continue;
           // On the outline line (its ends included) and on the joist's side of the corner.
           if (std::abs(distance(os, x) + distance(x, oe) - distance(os, oe)) > 0.01 * unit_) continue;
-          if ((x[0] - corner_end[0]) * (old_far[0] - corner_end[0]) + (x[1] - corner_end[1]) * (old_far[1] - corner_end[1]) <= 0)
+          if ((x[0] - corner_end[0]) * (old_far[0] - corner_end[0]) +
+                  (x[1] - corner_end[1]) * (old_far[1] - corner_end[1]) <=
+              0)
             continue;
           if (distance(x, old_far) < best) best = distance(x, old_far), copy_point(x, found);
         }
@@ -829,7 +832,7 @@ void zj_detail::place_joists() {
   for (const line& j : joists_) {
     sds_point s, e;
     normalise_line(j.name, s, e);
-    if (distance(s, e) <= 199 * unit_) continue;
+    if (!(distance(s, e) > unit_)) continue;
     line at_s, at_e;
     const bool fitted_s = trim_joist_end(s, e, &at_s), fitted_e = trim_joist_end(e, s, &at_e);
     // A joist meeting an end bearer in line with it at a skew is cut along the bearer's face, so
@@ -846,6 +849,20 @@ void zj_detail::place_joists() {
       if (fitted_e && end_bearer_face(at_e, fa, fb)) cut_along(e1, s1, e2, s2, fa, fb);
     }
     if (!make_trace("zf_joist", colour, s1, e1, s2, e2)) continue;
+    // A stub in an acute corner shorter than the least piece the floor system keeps is no member to
+    // roll, as a cut leaves no such piece: it is left out and named.
+    sds_name made;
+    if (last_entity(made) && get_member_length(made) < minimum_piece_ - 0.49 * unit_) {
+      sds_point middle;
+      mid_point(s, e, middle);
+      sds_printf(
+          "\nA joist of %s at %s,%s is shorter than the least piece of the floor system (FLOOR_LAYOUT field 1, %s) "
+          "and is left out...",
+          format_real(get_member_length(made) / unit_, 2, 0).c_str(), format_real(middle[0] / unit_, 2, 0).c_str(),
+          format_real(middle[1] / unit_, 2, 0).c_str(), format_real(minimum_piece_ / unit_, 2, 0).c_str());
+      sds_entdel(made);
+      continue;
+    }
     write_member_data("zf_joist", joist_record_, level);
     set_xdata_on_last_entity("zj_wdata", webbed);
   }
@@ -1318,7 +1335,10 @@ bool frame_of(const sds_name m, member_frame& f) {
   const double length = distance(f.s, e);
   if (!(length > 0)) return false;
   f.ux = (e[0] - f.s[0]) / length, f.uy = (e[1] - f.s[1]) / length;
-  f.width = distance(f.c[0], f.c[1]);
+  // Its width square across its long sides: an end cut at an angle is longer than the member is wide
+  // (106 for a 75 member cut at 45 degrees), and would take a bearer under it for one that stops short
+  // of its far side.
+  f.width = std::abs(f.off(f.c[0]) - f.off(f.c[1]));
   return true;
 }
 

@@ -1,6 +1,8 @@
 // The Vandrel floor export: the project and job files.
 #include "zj_vandrel.h"
 
+#include <cmath>
+
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
@@ -16,6 +18,26 @@ using namespace floor_output;
 namespace {
 
 std::string xy(const sds_point p) { return format_real_whole(p[0]) + "," + format_real_whole(p[1]); }
+
+// The member's outline at the section's actual width: its first long side (corners 10 and 12) and
+// the parallel side at that width, the ends kept on the lines the trace's ends run along. A member
+// drawn at its actual width is its own quadrilateral, however its ends are cut; one drawn wider or
+// narrower is scaled along each end, so that an end cut at an angle stays cut at that angle.
+void corners_at_width(const sds_point c10, const sds_point c11, const sds_point c12, const sds_point c13, double width,
+                      sds_point c11w, sds_point c13w) {
+  const double lx = c12[0] - c10[0], ly = c12[1] - c10[1], length = std::hypot(lx, ly);
+  const double drawn = length > 0 ? std::abs(lx * (c11[1] - c10[1]) - ly * (c11[0] - c10[0])) / length : 0;
+  if (!(drawn > 0)) {
+    machine_output::polar_toward(c10, c11, width, c11w);
+    machine_output::polar_toward(c12, c13, width, c13w);
+    return;
+  }
+  const double t = width / drawn;
+  for (int k = 0; k < 3; ++k) {
+    c11w[k] = c10[k] + t * (c11[k] - c10[k]);
+    c13w[k] = c12[k] + t * (c13[k] - c12[k]);
+  }
+}
 
 }  // namespace
 
@@ -75,10 +97,7 @@ void zj_vandrel::add_floor_members(std::vector<std::string>& lines) const {
     const std::string record = xdata(member, "zf_member");
     sds_point c10, c11, c12, c13, c11w, c13w;
     get_entity_corners(member, c10, c11, c12, c13);
-    const double width = text_to_real(field(record, 16));
-    // The outline at the section's actual width from the member's first long side.
-    machine_output::polar_toward(c10, c11, width, c11w);
-    machine_output::polar_toward(c12, c13, width, c13w);
+    corners_at_width(c10, c11, c12, c13, text_to_real(field(record, 16)), c11w, c13w);
     lines.push_back(quoted("EF") + "," + quoted(field(record, 14)) + "," +
                     quoted(xdata(member, "zf_label") + "-" + field(record, 1)) + "," + quoted("lm") + ",1," +
                     format_real_whole(get_member_length(member)) + ",#FALSE#,#FALSE#," + xy(c10) + "," + xy(c11w) +

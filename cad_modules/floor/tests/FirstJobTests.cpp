@@ -44,36 +44,39 @@ class FirstFloorJob : public new_user_test {
   // The outline ("x,y x,y ...") drawn as one closed polyline on the layer "outline"; what the
   // drawing script said (nothing when it drew).
   std::string draw_outline(const std::string& path, const std::string& outline) {
-    return run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\n"
-                    "p = [tuple(float(v) for v in q.split(',')) for q in '" +
-                    outline +
-                    "'.split()]\nd.modelspace().add_lwpolyline(p, close=True, dxfattribs={'layer': "
-                    "'outline'})\nd.saveas('" +
-                    path + "')\"");
+    return run_text(
+        "/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\n"
+        "p = [tuple(float(v) for v in q.split(',')) for q in '" +
+        outline +
+        "'.split()]\nd.modelspace().add_lwpolyline(p, close=True, dxfattribs={'layer': "
+        "'outline'})\nd.saveas('" +
+        path + "')\"");
   }
   // The joist ends' bearings of the saved floor, read from the drawing alone (joist_bearings.py
   // against the outline), passed through the shell filter given.
   std::string bearings(const cadhost_run& r, const std::string& outline, const std::string& filter = "") {
-    return run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joist_bearings.py '" + r.saved + "' '' 'outline:" +
-                    outline + "'" + filter);
+    return run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joist_bearings.py '" + r.saved + "' '' 'outline:" + outline +
+                    "'" + filter);
   }
-  // The job file the floor's machine output wrote under its drawing's name holds the drawing's members.
-  void expect_job_file_is_the_drawing(const cadhost_run& r, const std::string& name) {
+  // The job file the floor's machine output wrote under its drawing's name holds the drawing's
+  // members, each with its own corners; what the reader read.
+  std::string expect_job_file_is_the_drawing(const cadhost_run& r, const std::string& name) {
     const std::string cnc = work_ + "/c/zeltwall/cnc/";
     const std::string written = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_floor_job_file.py '" + r.saved +
                                          "' '" + cnc + name + "f.x1p' '" + cnc + "Client Namef.x1j'");
     EXPECT_NE(written.find("\nunmatched 0\nmissing 0\n"), std::string::npos) << written;
+    EXPECT_EQ(written.find("\nwidth "), std::string::npos) << written;
+    return written;
   }
   // Every joist end bears over its whole width, no member lies outside the outline, and the job
-  // file is the drawing; the bearings as read.
+  // file is the drawing; the bearings and the job file as read.
   std::string expect_framed(const cadhost_run& r, const std::string& outline, const std::string& name) {
     const std::string read = bearings(r, outline);
     EXPECT_NE(read.find("joist "), std::string::npos) << read;
     EXPECT_EQ(read.find("-|"), std::string::npos) << read;
     EXPECT_EQ(read.find("|-"), std::string::npos) << read;
     EXPECT_NE(read.find("outside -\n"), std::string::npos) << read;
-    expect_job_file_is_the_drawing(r, name);
-    return read;
+    return read + expect_job_file_is_the_drawing(r, name);
   }
   // The take-off's data file, in the user's temporary folder of the cadhost sessions.
   std::string takeoff_file() const {
@@ -296,8 +299,8 @@ TEST_F(FirstFloorJob, AnLFloorBearsEveryJoistEndAndRefusesAVoid) {
 // the stem off the grid (the joist line 4200, 100 inside the stem's west edge, is the side bearer's
 // there and runs on in the bar on that edge's line 4100, its end on the bar's end bearer run on
 // past the corner as at the other corner, not 100 off it: its bay is 100 wider), read back from
-// the drawing alone (labels left out, as they follow the winding): every joist end bears over the bearer's whole width, no member lies outside the
-// outline, and the job file is the drawing.
+// the drawing alone (labels left out, as they follow the winding): every joist end bears over the bearer's whole width,
+// no member lies outside the outline, and the job file is the drawing.
 TEST_F(FirstFloorJob, ATFloorGetsASideBearerOnEveryEdgeAlongTheJoists) {
   const std::string settings = "jset\n<dialog zj_jset 1001=Vandrel;1006=600;1007=4200;1>\n";
   const std::string job = "jd\nall\n\n0,0\n90\njla\n\n\njto\n\njcnc\n";
@@ -315,8 +318,8 @@ TEST_F(FirstFloorJob, ATFloorGetsASideBearerOnEveryEdgeAlongTheJoists) {
     ASSERT_EQ(r.exit_code, 0) << r.transcript;
     EXPECT_EQ(bearings(r, outline, " | sed -E 's/(^| |\\|)[EIJS][0-9]+/\\1E/g; s/joist E /joist /' | sort"),
               std::string(outline == outlines[3] ? "joist E|E x3\njoist E|E x3\njoist E|E x7\njoist E|E x7\n"
-                                                  : "joist E|E x1\njoist E|E x3\njoist E|E x3\njoist E|E x6\njoist "
-                                                    "E|E x7\n") +
+                                                 : "joist E|E x1\njoist E|E x3\njoist E|E x3\njoist E|E x6\njoist "
+                                                   "E|E x7\n") +
                   "members zf_ebearer x5\nmembers zf_ibearer x2\nmembers zf_joist x20\nmembers zf_sbearer x4\n"
                   "outside -\n");
     expect_job_file_is_the_drawing(r, "t");
@@ -342,6 +345,62 @@ TEST_F(FirstFloorJob, AnLFloorWithAnEdgeAtAnAngleIsFramed) {
     ASSERT_EQ(r.exit_code, 0) << r.transcript;
     const std::string read = expect_framed(r, outline, "l30");
     std::cout << read;
+  }
+}
+
+// Two trapezoids from the shipped Vandrel system (joists 600 apart, bearers at most 4200), joists
+// either way: 16000 x 5000 with its ends at 15 and 60 degrees to the joists' cross direction (top
+// 1339.75 to 7339.75: 5000 tan 15 and 5000 / tan 30), and 12000 x 5000 with its ends at 30 and 45
+// (top 2886.75 to 7000). Members cut at 15, 30, 45 and 60 degrees at one end and at both go to the
+// job file with their own four corners, read back against the drawing (written 75 from the first
+// corner along the cut before, 106 long at 45 degrees). Along x the side bearers of the first, 15772
+// long on C20019's 12000, and the joists of the second, 11913 on C20015's 10000, are split over the
+// doubled internal bearer they cross whatever their ends' angle (refused before: an end cut at an
+// angle was taken for the member's width, so no bearer seemed to pass under all of it). Along y the
+// first's joist by the 30-degree corner, 91 long, is shorter than the floor system's least piece
+// (200): it is left out and named, and no member line is shorter.
+TEST_F(FirstFloorJob, MembersCutAtAnAngleGoToTheJobFileAsDrawn) {
+  const std::string settings = "jset\n<dialog zj_jset 1001=Vandrel;1006=600;1007=4200;1>\n";
+  const struct {
+    const char* outline;
+    const char* direction;
+    std::vector<const char*> cuts;  // the reader's "cut" lines expected among others
+    const char* said;               // on the command line, where not empty
+  } floors[] = {
+      {"0,0 16000,0 7339.75,5000 1339.75,5000",
+       "0",
+       {"cut zf_joist 0|15 x4", "cut zf_joist 0|60 x4", "cut zf_joist 15|60 x4", "cut zf_ebearer 60|60 x1",
+        "cut zf_sbearer 0|15 x1", "cut zf_sbearer 0|60 x1"},
+       ""},
+      {"0,0 16000,0 7339.75,5000 1339.75,5000",
+       "90",
+       {"cut zf_joist 0|30 x13", "cut zf_joist 0|75 x2"},
+       "A joist of 91 at 15600,99 is shorter than the least piece of the floor system (FLOOR_LAYOUT field 1, 200) "
+       "and is left out..."},
+      {"0,0 12000,0 7000,5000 2886.75,5000",
+       "0",
+       {"cut zf_joist 0|30 x1", "cut zf_joist 0|45 x1", "cut zf_joist 30|45 x7", "cut zf_ebearer 45|45 x1",
+        "cut zf_sbearer 30|45 x2"},
+       ""},
+      {"0,0 12000,0 7000,5000 2886.75,5000", "90", {"cut zf_joist 0|45 x8", "cut zf_joist 0|60 x4"}, ""},
+  };
+  for (const auto& f : floors) {
+    SCOPED_TRACE(std::string(f.outline) + " at " + f.direction);
+    const std::string plan = work_ + "/trapezoid.dxf";
+    ASSERT_EQ(draw_outline(plan, f.outline), "");
+    std::filesystem::remove_all(work_ + "/c/zeltwall/cnc");
+    const cadhost_run r =
+        cadhost("trapezoid", settings + "jd\nall\n\n0,0\n" + f.direction + "\njla\n\n\njto\n\njcnc\n", plan);
+    ASSERT_EQ(r.exit_code, 0) << r.transcript;
+    const std::string read = expect_framed(r, f.outline, "trapezoid");
+    for (const char* cut : f.cuts)
+      EXPECT_NE(read.find(std::string("\n") + cut + "\n"), std::string::npos) << cut << read;
+    if (*f.said) EXPECT_NE(r.transcript.find(f.said), std::string::npos) << r.transcript;
+    // Every member line within its section's stock and no shorter than the least piece.
+    EXPECT_EQ(run_text("/usr/bin/python3 -c \"import csv\nfor row in csv.reader(open('" + work_ +
+                       "/c/zeltwall/cnc/Client Namef.x1j', newline='')):\n  if row and row[0] == 'EF' and not 200 <= "
+                       "int(row[5]) <= {'C20015': 10000, 'C20019': 12000}[row[2].split('-')[1]]:\n    print(row)\""),
+              "");
   }
 }
 
@@ -412,10 +471,12 @@ TEST_F(FirstFloorJob, AnArmLeaningALittleIsFramedSoundlyOrRefused) {
 TEST_F(FirstFloorJob, AFloorSetOutOffItsCornersIsFramed) {
   const std::string settings = "jset\n<dialog zj_jset 1001=Vandrel;1006=600;1007=4200;1>\n";
   const std::pair<const char*, const char*> floors[] = {
-      {"17,29", "4200,0 8400,0 8400,4200 12600,4200 12600,8400 8400,8400 8400,12600 4200,12600 4200,8400 0,8400 "
-                "0,4200 4200,4200"},
-      {"300,300", "4200,0 8400,0 8400,4200 12600,4200 12600,8400 8400,8400 11400,11400 7200,11400 4200,8400 "
-                  "0,8400 0,4200 4200,4200"}};
+      {"17,29",
+       "4200,0 8400,0 8400,4200 12600,4200 12600,8400 8400,8400 8400,12600 4200,12600 4200,8400 0,8400 "
+       "0,4200 4200,4200"},
+      {"300,300",
+       "4200,0 8400,0 8400,4200 12600,4200 12600,8400 8400,8400 11400,11400 7200,11400 4200,8400 "
+       "0,8400 0,4200 4200,4200"}};
   for (const auto& [setout, outline] : floors)
     for (const char* direction : {"90", "0"}) {
       SCOPED_TRACE(std::string(setout) + " at " + direction);

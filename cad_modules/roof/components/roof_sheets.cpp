@@ -105,10 +105,9 @@ void lay(const sheet_job& job) {
   // sheets' own, whatever the system's pitch is; elsewhere the system's, which the user is told.
   bool on_plane = false;
   if (job.kind == sheet_kind::roof) {
-    sds_point middle;
-    mid_point(a.p1, a.p3, middle);
     double& pitch = job.main_roof ? main_pitch : verandah_pitch;
-    on_plane = roof_plane_pitch_at(middle[0], middle[1], pitch);
+    on_plane =
+        roof_plane_pitch_over({{a.p1[0], a.p1[1]}, {a.p2[0], a.p2[1]}, {a.p3[0], a.p3[1]}, {a.p4[0], a.p4[1]}}, pitch);
   }
   auto appended = [&](const std::string& line) {
     return appended_text(get_record_field(line, 3), main_pitch, verandah_pitch, radius, bullnose_radius);

@@ -1,5 +1,9 @@
 #include "roof_model.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "host/sds.h"
@@ -60,7 +64,70 @@ bool read_plane_corners(const sds_name mesh, std::vector<double>& x, std::vector
   return n >= 3;
 }
 
-bool roof_plane_pitch_at(double px, double py, double& pitch) {
+double signed_plan_area(const plan_polygon& p) {
+  double a = 0;
+  for (std::size_t k = 0, j = p.size() - 1; k < p.size(); j = k++) a += p[j][0] * p[k][1] - p[k][0] * p[j][1];
+  return a / 2;
+}
+
+plan_polygon clipped_to_convex(plan_polygon subject, const plan_polygon& convex) {
+  double cx = 0, cy = 0;
+  for (const auto& c : convex)
+    cx += c[0] / static_cast<double>(convex.size()), cy += c[1] / static_cast<double>(convex.size());
+  for (std::size_t e = 0; e < convex.size() && !subject.empty(); ++e) {
+    const auto& s = convex[e];
+    const auto& t = convex[(e + 1) % convex.size()];
+    const double dx = t[0] - s[0], dy = t[1] - s[1];
+    const double inner = dx * (cy - s[1]) - dy * (cx - s[0]);
+    auto side = [&](const std::array<double, 2>& p) {
+      const double d = dx * (p[1] - s[1]) - dy * (p[0] - s[0]);
+      return inner >= 0 ? d : -d;
+    };
+    plan_polygon out;
+    for (std::size_t k = 0; k < subject.size(); ++k) {
+      const auto& a = subject[k];
+      const auto& b = subject[(k + 1) % subject.size()];
+      const double sa = side(a), sb = side(b);
+      if (sa >= 0) out.push_back(a);
+      if ((sa >= 0) != (sb >= 0)) {
+        const double u = sa / (sa - sb);
+        out.push_back({a[0] + u * (b[0] - a[0]), a[1] + u * (b[1] - a[1])});
+      }
+    }
+    subject = std::move(out);
+  }
+  return subject;
+}
+
+int plane_under_run(const std::vector<roof_plane_outline>& planes, const plan_polygon& run) {
+  if (run.size() != 4) return -1;
+  const double rx = run[2][0] - run[1][0], ry = run[2][1] - run[1][1], run_length = std::hypot(rx, ry);
+  if (!(run_length > 0)) return -1;
+  int best = -1;
+  double most = 0;
+  for (std::size_t i = 0; i < planes.size(); ++i) {
+    const roof_plane_outline& p = planes[i];
+    const std::size_t n = p.x.size();
+    double nx = 0, ny = 0, nz = 0;  // the plane's normal by Newell's sums
+    plan_polygon outline;
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::size_t j = (k + 1) % n;
+      nx += (p.y[k] - p.y[j]) * (p.z[k] + p.z[j]);
+      ny += (p.z[k] - p.z[j]) * (p.x[k] + p.x[j]);
+      nz += (p.x[k] - p.x[j]) * (p.y[k] + p.y[j]);
+      outline.push_back({p.x[k], p.y[k]});
+    }
+    if (!(std::abs(nz) > 0)) continue;  // upright: no plane a sheet lies on
+    const double gx = -nx / nz, gy = -ny / nz, slope = std::hypot(gx, gy);
+    if (slope > 1e-6 && std::abs(gx * rx + gy * ry) < 0.9 * slope * run_length) continue;
+    const plan_polygon over = clipped_to_convex(outline, run);
+    const double covered = over.size() < 3 ? 0 : std::abs(signed_plan_area(over));
+    if (covered > most + 1e-6) most = covered, best = static_cast<int>(i);
+  }
+  return best;
+}
+
+bool roof_plane_pitch_over(const plan_polygon& area, double& pitch) {
   sds_resbuf* filter = sds_buildlist(RTDXF0, "polyline", -3, 1001, "zr_planes", 0);
   sds_name ss = {0, 0};
   const int found = sds_ssget("X", nullptr, nullptr, filter, ss);
@@ -68,25 +135,28 @@ bool roof_plane_pitch_at(double px, double py, double& pitch) {
   if (found != RTNORM) return false;
   long count = 0;
   sds_sslength(ss, &count);
-  bool under = false;
-  for (long i = 0; i < count && !under; ++i) {
+  // The planes that record a pitch.
+  std::vector<roof_plane_outline> outlines;
+  std::vector<double> pitches;
+  for (long i = 0; i < count; ++i) {
     sds_name mesh;
     std::vector<double> x, y, z;
-    if (sds_ssname(ss, i, mesh) != RTNORM || !read_plane_corners(mesh, x, y, z)) continue;
-    bool inside = false;
-    for (std::size_t k = 0, j = x.size() - 1; k < x.size(); j = k++)
-      if ((y[k] > py) != (y[j] > py) && px < x[k] + (py - y[k]) * (x[j] - x[k]) / (y[j] - y[k])) inside = !inside;
     std::string record;
-    if (!inside || !get_xdata_text(mesh, record, 1000, "zr_planes")) continue;
+    if (sds_ssname(ss, i, mesh) != RTNORM || !read_plane_corners(mesh, x, y, z) ||
+        !get_xdata_text(mesh, record, 1000, "zr_planes"))
+      continue;
     const std::string text = get_record_field(record, 1);
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (text.empty() || *end || !(value >= 0 && value < 90)) continue;
-    pitch = value;
-    under = true;
+    outlines.push_back({std::move(x), std::move(y), std::move(z)});
+    pitches.push_back(value);
   }
   sds_ssfree(ss);
-  return under;
+  const int own = plane_under_run(outlines, area);
+  if (own < 0) return false;
+  pitch = pitches[static_cast<std::size_t>(own)];
+  return true;
 }
 
 }  // namespace zeltroof

@@ -6,6 +6,8 @@
 // the roof system file's lines.
 #pragma once
 
+#include <array>
+
 #include <string>
 #include <vector>
 
@@ -119,8 +121,25 @@ void write_drawing_value(const std::string& app, const std::string& text);
 // The corners of a roof plane (c:r3d's polyface mesh), in its order; false when a vertex cannot
 // be read or it has fewer than three.
 bool read_plane_corners(const sds_name mesh, std::vector<double>& x, std::vector<double>& y, std::vector<double>& z);
-// The pitch of the roof plane that lies under the plan point x, y, as the plane records it; false
-// (pitch unchanged) where no plane of the drawing lies under it.
-bool roof_plane_pitch_at(double x, double y, double& pitch);
+// A polygon in plan, its corners in order.
+using plan_polygon = std::vector<std::array<double, 2>>;
+// Its area, positive when its corners run anticlockwise.
+double signed_plan_area(const plan_polygon& p);
+// The part of `subject` (any simple polygon, or one touching itself at a corner) inside the convex
+// outline `convex`.
+plan_polygon clipped_to_convex(plan_polygon subject, const plan_polygon& convex);
+// A roof plane's corners in 3D, in its order.
+struct roof_plane_outline {
+  std::vector<double> x, y, z;
+};
+// The plane a sheet run lies on, of the planes given: of those its sheets run up (the plane's
+// slope along the run, from its first edge, the eave, to its third: within about 25 degrees; a
+// level plane takes a run either way), the one that covers the most of its rectangle `run` (its
+// four corners in order); -1 where none does. The run's middle may lie over another plane (in the
+// notch a wing's valleys cut into the plane), or over a plane across it that it only overhangs.
+int plane_under_run(const std::vector<roof_plane_outline>& planes, const plan_polygon& run);
+// The pitch of the roof plane that a sheet run's rectangle (`area`) lies on, as the plane records
+// it; false (pitch unchanged) where no plane of the drawing lies under it.
+bool roof_plane_pitch_over(const plan_polygon& area, double& pitch);
 
 }  // namespace zeltroof

@@ -186,7 +186,7 @@ zr_roof_settings::zr_roof_settings() : module_dialog("zr_roof_settings") {
   });
   on(kTolerances, notification::clicked, [this] {
     UpdateData(true);
-    zr_tolerance::run_rtol();
+    zr_tolerance().run();
   });
 }
 

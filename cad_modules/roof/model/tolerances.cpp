@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/data_records.h"
+#include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/text_helpers.h"
 #include "gui/DialogUnits.h"
@@ -129,16 +130,33 @@ void zr_tolerance::load_tolerances() {
   read_tol_b();
 }
 
-void zr_tolerance::run() {
+bool zr_tolerance::run() {
+  // The defaults are the roof system's loaded last (the one the settings form has just chosen, when
+  // it opens this form); before any roof command has loaded one, the job's system is loaded, so
+  // that the form opens on the job's settings however it is reached.
+  if (roof_settings_lines().empty()) {
+    zr_roof_settings settings;
+    settings.read_roof_system();
+    settings.load_settings_file();
+  }
   load_tolerances();
+  if ((record[0].empty() || record[1].empty()) && !roof_settings_refusal().empty()) {
+    sds_printf("\n%s: the lengths and tolerances were not shown...\n", roof_settings_refusal().c_str());
+    return false;
+  }
   zr_tolerance dialog;
   dialog.fields_from_records_of(*this);
-  if (dialog.DoModal() == kOk) sds_prompt("\nZelt Roof Lengths and Tolerances Updated...\n");
+  if (dialog.DoModal() != kOk) {
+    sds_prompt("\nCancelled: the lengths and tolerances were not changed...\n");
+    return false;
+  }
+  sds_prompt("\nZelt Roof Lengths and Tolerances Updated...\n");
+  return true;
 }
 
 void zr_tolerance::run_rtol() {
   zr_tolerance tolerance;
-  tolerance.run();
+  if (!tolerance.run()) fail_command();
 }
 
 void zr_tolerance::fields_from_records_of(const zr_tolerance& reader) {

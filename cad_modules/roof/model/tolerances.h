@@ -24,7 +24,9 @@ class zr_tolerance : public module_dialog {
   void load_tolerances();
   // The two records joined by one blank: the 44 values the flashing commands address by position.
   std::string joined() const { return record[0] + " " + record[1]; }
-  void run();
+  // The form on the records read; false (said on the command line) when it was cancelled or the
+  // records could not be read. c:rtol fails then; the settings form's button goes on.
+  bool run();
   static void run_rtol();
 
   std::string record[2];

@@ -354,12 +354,17 @@ namespace {
 // Two plan points closer than this are one corner of the roof: the file gives an edge's X1 to 3
 // places and its other coordinates to 1, so the two ends of a shared edge may differ by 0.05.
 constexpr double kSamePoint = 0.5;
+// Two corners over one plan point are one only at one height (to the 1 a level edge may climb): a
+// Dutch gable's gablet stands over its Dutch line, so the barges above it, and the ridge's end, lie
+// over that line in plan but are other corners and edges of the roof.
+constexpr double kSameHeight = 1;
 
 struct plan_point {
-  double x = 0, y = 0;
+  double x = 0, y = 0, z = 0;
 };
 
-// The corners of the file, each point once: a point within kSamePoint of a corner is that corner.
+// The corners of the file, each point once: a point within kSamePoint of a corner in plan, at its
+// height, is that corner.
 class corner_list {
  public:
   std::size_t find_or_add(plan_point p) {
@@ -369,7 +374,9 @@ class corner_list {
         const auto cell = cells_.find({i, j});
         if (cell == cells_.end()) continue;
         for (std::size_t id : cell->second)
-          if (std::hypot(points[id].x - p.x, points[id].y - p.y) < kSamePoint) return id;
+          if (std::hypot(points[id].x - p.x, points[id].y - p.y) < kSamePoint &&
+              std::fabs(points[id].z - p.z) <= kSameHeight)
+            return id;
       }
     points.push_back(p);
     cells_[{cx, cy}].push_back(points.size() - 1);
@@ -402,12 +409,12 @@ roof_xml_edge piece_edge(const roof_xml_edge& e, double t0, double t1) {
 }
 
 // The pieces of every edge, in file order: an edge is cut where a corner of another lies on it
-// inside its ends, so that a ridge one plane holds whole and two others in two pieces gives the
-// same pieces from all three.
+// inside its ends (in 3D: over it in plan and at its height there), so that a ridge one plane holds
+// whole and two others in two pieces gives the same pieces from all three.
 std::vector<edge_piece> edge_pieces(const std::vector<roof_xml_edge>& edges, corner_list& corners) {
   // The first ends first: they hold an edge's X1 with its 3 places.
-  for (const roof_xml_edge& e : edges) corners.find_or_add({e.x1, e.y1});
-  for (const roof_xml_edge& e : edges) corners.find_or_add({e.x2, e.y2});
+  for (const roof_xml_edge& e : edges) corners.find_or_add({e.x1, e.y1, e.z1});
+  for (const roof_xml_edge& e : edges) corners.find_or_add({e.x2, e.y2, e.z2});
   std::vector<plan_point> by_x = corners.points;
   std::sort(by_x.begin(), by_x.end(), [](const plan_point& p, const plan_point& q) { return p.x < q.x; });
   std::vector<edge_piece> pieces;
@@ -422,14 +429,18 @@ std::vector<edge_piece> edge_pieces(const std::vector<roof_xml_edge>& edges, cor
          p != by_x.end() && p->x <= most; ++p) {
       const double along = ((p->x - e.x1) * dx + (p->y - e.y1) * dy) / length;
       const double across = std::fabs((p->y - e.y1) * dx - (p->x - e.x1) * dy) / length;
-      if (across < kSamePoint && along > kSamePoint && along < length - kSamePoint) cuts.push_back(along / length);
+      const double height = e.z1 + (e.z2 - e.z1) * along / length;
+      if (across < kSamePoint && std::fabs(p->z - height) <= kSameHeight && along > kSamePoint &&
+          along < length - kSamePoint)
+        cuts.push_back(along / length);
     }
     std::sort(cuts.begin(), cuts.end());
     double from = 0;
     for (std::size_t k = 1; k < cuts.size(); ++k) {
       if ((cuts[k] - from) * length < kSamePoint && k + 1 < cuts.size()) continue;
       const roof_xml_edge part = piece_edge(e, from, cuts[k]);
-      const std::size_t a = corners.find_or_add({part.x1, part.y1}), b = corners.find_or_add({part.x2, part.y2});
+      const std::size_t a = corners.find_or_add({part.x1, part.y1, part.z1}),
+                        b = corners.find_or_add({part.x2, part.y2, part.z2});
       if (a != b) pieces.push_back({i, from, cuts[k], a, b});
       from = cuts[k];
     }

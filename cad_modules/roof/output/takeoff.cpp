@@ -216,74 +216,40 @@ std::vector<roof_segment> run_edges(const sds_name ent) {
   return edges;
 }
 
-// Whether one of `lines` crosses the run's outline or lies inside it.
+// Whether one of `lines` runs through the run's outline: a part of it lies inside, more than the 10
+// units a contact takes from every edge. A line that only touches the outline (a hip from the run's
+// corner out of it, or along an edge) is cut nowhere; one from a corner to the opposite corner runs
+// through it.
 bool crosses_run(const std::vector<roof_segment>& edges, const std::vector<zr_reports::named_line>& lines) {
   if (edges.size() != 4) return false;
-  // Strictly inside the outline, by more than the 10 units a contact takes.
-  auto inside = [&](const double* p) {
-    int side = 0;
-    for (const roof_segment& e : edges) {
-      const double dx = e.end[0] - e.start[0], dy = e.end[1] - e.start[1], length = std::hypot(dx, dy);
-      if (!(length > 0)) return false;
-      const double d = (dx * (p[1] - e.start[1]) - dy * (p[0] - e.start[0])) / length;
-      if (std::abs(d) < 10) return false;
-      const int s = d > 0 ? 1 : -1;
-      if (side != 0 && s != side) return false;
-      side = s;
-    }
-    return true;
-  };
-  for (const zr_reports::named_line& l : lines) {
-    if (inside(l.line.start) || inside(l.line.end)) return true;
-    sds_point a = {l.line.start[0], l.line.start[1], 0}, b = {l.line.end[0], l.line.end[1], 0};
-    for (const roof_segment& e : edges) {
-      sds_point c = {e.start[0], e.start[1], 0}, d = {e.end[0], e.end[1], 0}, x;
-      if (sds_inters(a, b, c, d, 1, x) == RTNORM) {
-        // A line that only touches the outline (a hip from the run's corner) is cut nowhere.
-        const bool at_end = sds_distance(x, a) < 10 || sds_distance(x, b) < 10;
-        const bool at_corner = sds_distance(x, c) < 10 || sds_distance(x, d) < 10;
-        if (!(at_end && at_corner)) return true;
-      }
-    }
-  }
-  return false;
-}
-
-using plane_outline_points = std::vector<std::array<double, 2>>;
-
-double polygon_area(const plane_outline_points& p) {
-  double a = 0;
-  for (std::size_t k = 0, j = p.size() - 1; k < p.size(); j = k++) a += p[j][0] * p[k][1] - p[k][0] * p[j][1];
-  return a / 2;
-}
-
-// The part of `subject` inside the run's convex outline (clipped edge by edge; a plane with a reflex
-// corner may leave edges along the outline, which add no area).
-plane_outline_points clipped_to_run(plane_outline_points subject, const std::vector<roof_segment>& edges) {
   double cx = 0, cy = 0;
   for (const roof_segment& e : edges) cx += e.start[0] / 4, cy += e.start[1] / 4;
-  for (const roof_segment& e : edges) {
-    const double dx = e.end[0] - e.start[0], dy = e.end[1] - e.start[1];
+  // The distance of a point inside the outline from the edge (negative outside it).
+  auto depth = [&](const roof_segment& e, double x, double y) {
+    const double dx = e.end[0] - e.start[0], dy = e.end[1] - e.start[1], length = std::hypot(dx, dy);
+    const double d = (dx * (y - e.start[1]) - dy * (x - e.start[0])) / length;
     const double inner = dx * (cy - e.start[1]) - dy * (cx - e.start[0]);
-    auto side = [&](const std::array<double, 2>& p) {
-      const double d = dx * (p[1] - e.start[1]) - dy * (p[0] - e.start[0]);
-      return inner >= 0 ? d : -d;
-    };
-    plane_outline_points out;
-    for (std::size_t k = 0; k < subject.size(); ++k) {
-      const auto& a = subject[k];
-      const auto& b = subject[(k + 1) % subject.size()];
-      const double sa = side(a), sb = side(b);
-      if (sa >= 0) out.push_back(a);
-      if ((sa >= 0) != (sb >= 0)) {
-        const double t = sa / (sa - sb);
-        out.push_back({a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])});
-      }
+    return inner >= 0 ? d : -d;
+  };
+  for (const roof_segment& e : edges)
+    if (!(std::hypot(e.end[0] - e.start[0], e.end[1] - e.start[1]) > 0)) return false;
+  for (const zr_reports::named_line& l : lines) {
+    const double ax = l.line.start[0], ay = l.line.start[1], bx = l.line.end[0], by = l.line.end[1];
+    // The line clipped to the outline, edge by edge.
+    double t0 = 0, t1 = 1;
+    for (const roof_segment& e : edges) {
+      const double da = depth(e, ax, ay), db = depth(e, bx, by);
+      if (da < 0 && db < 0) t0 = 1, t1 = 0;
+      if (da < 0 && db >= 0) t0 = std::max(t0, da / (da - db));
+      if (da >= 0 && db < 0) t1 = std::min(t1, da / (da - db));
     }
-    subject = std::move(out);
-    if (subject.empty()) break;
+    if (!(t1 > t0)) continue;
+    const double t = (t0 + t1) / 2, mx = ax + t * (bx - ax), my = ay + t * (by - ay);
+    bool inside = true;
+    for (const roof_segment& e : edges) inside = inside && depth(e, mx, my) > 10;
+    if (inside) return true;
   }
-  return subject;
+  return false;
 }
 
 double distance_to_segment(double px, double py, double ax, double ay, double bx, double by) {
@@ -305,7 +271,7 @@ void zr_reports::read_planes() {
   sds_sslength(ss, &count);
   for (long i = 0; i < count; ++i) {
     sds_name mesh;
-    plane_outline p;
+    roof_plane_outline p;
     if (sds_ssname(ss, i, mesh) == RTNORM && read_plane_corners(mesh, p.x, p.y, p.z)) planes_.push_back(std::move(p));
   }
   sds_ssfree(ss);
@@ -314,50 +280,50 @@ void zr_reports::read_planes() {
 std::string zr_reports::run_note(const sds_name ent) const {
   const std::vector<roof_segment> edges = run_edges(ent);
   bool hip = crosses_run(edges, hips_), valley = crosses_run(edges, valleys_);
-  // A run is laid on the plane under its middle (as c:rsa cut it). Where its rectangle runs over one
-  // of that plane's sloping edges shared with another plane, its sheets leave their plane there: a
-  // hip where the plane falls away from the edge, a valley where it rises from it. This holds
-  // whether or not the roof lines were drawn.
+  // A run lies on the plane its sheets run up that covers the most of it (as c:rsa cut it). Where its
+  // rectangle runs over one of that plane's sloping edges shared with another plane, its sheets leave
+  // their plane there: a hip where the plane falls away from the edge, a valley where it rises from
+  // it. This holds whether or not the roof lines were drawn.
   if (edges.size() == 4 && !planes_.empty()) {
-    double mx = 0, my = 0;
-    for (const roof_segment& e : edges) mx += e.start[0] / 4, my += e.start[1] / 4;
-    const plane_outline* own = nullptr;
-    for (const plane_outline& p : planes_) {
-      bool inside = false;
-      for (std::size_t k = 0, j = p.x.size() - 1; k < p.x.size(); j = k++)
-        if ((p.y[k] > my) != (p.y[j] > my) && mx < p.x[k] + (my - p.y[k]) * (p.x[j] - p.x[k]) / (p.y[j] - p.y[k]))
-          inside = !inside;
-      if (inside) {
-        own = &p;
-        break;
-      }
-    }
-    if (own) {
+    plan_polygon outline;
+    for (const roof_segment& e : edges) outline.push_back({e.start[0], e.start[1]});
+    const int own_index = plane_under_run(planes_, outline);
+    if (own_index >= 0) {
+      const roof_plane_outline* own = &planes_[static_cast<std::size_t>(own_index)];
       const std::size_t n = own->x.size();
+      plan_polygon corners;
+      for (std::size_t k = 0; k < n; ++k) corners.push_back({own->x[k], own->y[k]});
       // The plane's slope in plan (z = a x + b y + c) from its normal.
       double nx = 0, ny = 0, nz = 0;
-      plane_outline_points corners;
       for (std::size_t k = 0; k < n; ++k) {
         const std::size_t j = (k + 1) % n;
         nx += (own->y[k] - own->y[j]) * (own->z[k] + own->z[j]);
         ny += (own->z[k] - own->z[j]) * (own->x[k] + own->x[j]);
         nz += (own->x[k] - own->x[j]) * (own->y[k] + own->y[j]);
-        corners.push_back({own->x[k], own->y[k]});
       }
-      const double turn = polygon_area(corners) > 0 ? 1 : -1;
+      const double turn = signed_plan_area(corners) > 0 ? 1 : -1;
       bool from_planes_hip = false, from_planes_valley = false;
       for (std::size_t k = 0; k < n && std::abs(nz) > 1e-9; ++k) {
         const std::size_t j = (k + 1) % n;
         if (std::abs(own->z[k] - own->z[j]) < 1) continue;  // a level edge: eave, ridge or Dutch foot
+        // Shared in 3D: both ends lie on an edge of another plane at its height there. A Dutch
+        // gable's barge lies over the Dutch line in plan, but above it, on no other plane.
         bool shared = false;
-        for (const plane_outline& other : planes_) {
+        for (const roof_plane_outline& other : planes_) {
           if (&other == own) continue;
-          auto on = [&](double px, double py) {
-            for (std::size_t q = 0, r = other.x.size() - 1; q < other.x.size(); r = q++)
-              if (distance_to_segment(px, py, other.x[r], other.y[r], other.x[q], other.y[q]) < 10) return true;
+          auto on = [&](double px, double py, double pz) {
+            for (std::size_t q = 0, r = other.x.size() - 1; q < other.x.size(); r = q++) {
+              const double dx = other.x[q] - other.x[r], dy = other.y[q] - other.y[r], l2 = dx * dx + dy * dy;
+              const double t =
+                  l2 > 0 ? std::clamp(((px - other.x[r]) * dx + (py - other.y[r]) * dy) / l2, 0.0, 1.0) : 0.0;
+              const double height = other.z[r] + t * (other.z[q] - other.z[r]);
+              if (distance_to_segment(px, py, other.x[r], other.y[r], other.x[q], other.y[q]) < 10 &&
+                  std::abs(height - pz) < 10)
+                return true;
+            }
             return false;
           };
-          if (on(own->x[k], own->y[k]) && on(own->x[j], own->y[j])) shared = true;
+          if (on(own->x[k], own->y[k], own->z[k]) && on(own->x[j], own->y[j], own->z[j])) shared = true;
         }
         if (!shared) continue;
         named_line edge{};
@@ -370,9 +336,9 @@ std::string zr_reports::run_note(const sds_name ent) const {
         (rise < 0 ? from_planes_hip : from_planes_valley) = true;
       }
       if (from_planes_hip || from_planes_valley) {
-        plane_outline_points outline;
-        for (const roof_segment& e : edges) outline.push_back({e.start[0], e.start[1]});
-        const double beyond = std::abs(polygon_area(outline)) - std::abs(polygon_area(clipped_to_run(corners, edges)));
+        const plan_polygon over = clipped_to_convex(corners, outline);
+        const double beyond =
+            std::abs(signed_plan_area(outline)) - (over.size() < 3 ? 0 : std::abs(signed_plan_area(over)));
         sds_printf(
             "\nSheet run from %.1f,%.1f leaves its roof plane over the %s: %.2f m2 of it lies beyond the "
             "plane...\n",

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/sds.h"
+#include "roof/model/roof_model.h"
 #include "roof/output/takeoff_rows.h"
 
 namespace zeltroof {
@@ -55,10 +56,7 @@ class zr_reports {
 
   std::vector<named_line> hips_, valleys_, barges_, ridges_, gutters_, fascias_;
   // The roof planes c:r3d made in the drawing: plan corners with their heights, in order.
-  struct plane_outline {
-    std::vector<double> x, y, z;
-  };
-  std::vector<plane_outline> planes_;
+  std::vector<roof_plane_outline> planes_;
   void read_planes();
 
   int mode_ = kItemised;

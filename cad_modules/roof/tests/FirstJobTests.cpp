@@ -210,3 +210,56 @@ TEST_F(FirstRoofJob, EachRecordOfTheShippedSystemIsNeededOrTold) {
   EXPECT_NE(result.intact_outputs.find("row Batten Screw 14-10x45 | 335"), std::string::npos) << result.intact_outputs;
   EXPECT_EQ(result.faults, std::vector<std::string>{});
 }
+
+// Sheet runs over roof planes made by c:r3d at 22.5 degrees, from the shipped system, and where
+// each leaves its plane as c:ros tells it (by hand: the run's rectangle less its plane's part of it).
+// A T-plan hip roof: the bar 18000 x 6000 (ridge at y 3000 from x 3000 to 15000) and a stem 6000 wide
+// running north from x 6000 to 12000 (ridge at x 9000 from y 3000 to 9000), whose valleys run up
+// from its eave corners 6000,6000 and 12000,6000 to 9000,3000, notching the bar's north plane. The
+// north run (18000 x 3000, its middle in the notch) lies on the north plane: over its hips and
+// valleys, 54 - 36 = 18 m2 beyond (before: judged on the stem's plane under its middle, "valley" and
+// 49.50); the south run over the hips, 54 - 45 = 9; the stem's west run over the north hip, 18 -
+// 13.5 = 4.5; a run 3000 x 3000 in the notch's corner, the valley from its corner to its corner
+// (passed over before), 4.5. A Dutch gable at both ends of 10000 x 6000 (setback 1800): the front
+// and back runs over the hips only, 30 - 22.44 = 7.56 (their barges, over the Dutch lines in plan,
+// but above them, were valleys before), each hip end's run over its hips, 10.8 - 7.56 = 3.24.
+TEST_F(FirstRoofJob, RunsAreToldWhereTheyLeaveTheirPlanes) {
+  const std::string p = "r3d\n\n<dialog zr_r3d 1001=22.5;1>\n";
+  const struct {
+    std::string script;
+    std::vector<const char*> said;
+  } roofs[] = {
+      {p + "0,0\n18000,0\n15000,3000\n3000,3000\n\n0,0\n18000,0\n9000,3000\n" + p +
+           "0,6000\n3000,3000\n15000,3000\n18000,6000\n12000,6000\n9000,3000\n6000,6000\n\n0,6000\n6000,6000\n3000,"
+           "3000\n" +
+           p + "0,0\n0,6000\n3000,3000\n\n0,0\n0,6000\n3000,3000\n" + p +
+           "18000,0\n18000,6000\n15000,3000\n\n18000,0\n18000,6000\n15000,3000\n" + p +
+           "6000,6000\n9000,3000\n9000,9000\n6000,12000\n\n6000,6000\n6000,12000\n9000,9000\n" + p +
+           "12000,6000\n12000,12000\n9000,9000\n9000,3000\n\n12000,6000\n12000,12000\n9000,9000\n" + p +
+           "6000,12000\n12000,12000\n9000,9000\n\n6000,12000\n12000,12000\n9000,9000\n"
+           "rsa\n0,6000\n18000,6000\n18000,3000\nrsa\n0,0\n18000,0\n18000,3000\n"
+           "rsa\n6000,6000\n6000,12000\n9000,12000\nrsa\n6000,6000\n9000,6000\n9000,3000\nros\n\n30000,0\n",
+       {"Sheet run from 0.0,6000.0 leaves its roof plane over the hip and valley: 18.00 m2",
+        "Sheet run from 0.0,0.0 leaves its roof plane over the hip: 9.00 m2",
+        "Sheet run from 6000.0,6000.0 leaves its roof plane over the hip: 4.50 m2",
+        "Sheet run from 6000.0,6000.0 leaves its roof plane over the valley: 4.50 m2"}},
+      {p + "0,0\n10000,0\n8200,1800\n8200,3000\n1800,3000\n1800,1800\n\n0,0\n10000,0\n5000,3000\n" + p +
+           "0,6000\n10000,6000\n8200,4200\n8200,3000\n1800,3000\n1800,4200\n\n0,6000\n10000,6000\n5000,3000\n" + p +
+           "0,0\n0,6000\n1800,4200\n1800,1800\n\n0,0\n0,6000\n1800,3000\n" + p +
+           "10000,0\n10000,6000\n8200,4200\n8200,1800\n\n10000,0\n10000,6000\n8200,3000\n"
+           "rsa\n0,0\n10000,0\n10000,3000\nrsa\n0,6000\n10000,6000\n10000,3000\n"
+           "rsa\n0,0\n0,6000\n1800,6000\nrsa\n10000,0\n10000,6000\n8200,6000\nros\n\n20000,0\n",
+       {"Sheet run from 0.0,0.0 leaves its roof plane over the hip: 7.56 m2",
+        "Sheet run from 0.0,6000.0 leaves its roof plane over the hip: 7.56 m2",
+        "Sheet run from 0.0,0.0 leaves its roof plane over the hip: 3.24 m2",
+        "Sheet run from 10000.0,0.0 leaves its roof plane over the hip: 3.24 m2"}},
+  };
+  for (const auto& roof : roofs) {
+    const cadhost_run r = cadhost("runs", roof.script, plan_);
+    ASSERT_EQ(r.exit_code, 0) << r.transcript;
+    std::size_t told = 0;
+    for (std::size_t at = 0; (at = r.transcript.find("Sheet run from ", at)) != std::string::npos; ++at) ++told;
+    EXPECT_EQ(told, roof.said.size()) << r.transcript;
+    for (const char* said : roof.said) EXPECT_NE(r.transcript.find(said), std::string::npos) << said << r.transcript;
+  }
+}

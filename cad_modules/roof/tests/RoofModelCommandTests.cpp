@@ -572,6 +572,26 @@ TEST_F(RoofModelCommands, AHipRoofWithValleysStandsAtItsPitchWhereverTheRiseIsPi
             "roof line 9000,6000-6000,3000 VALLEY\n");
 }
 
+// c:rtol as the first roof command after the host starts opens on the job's system (Generic here):
+// its boxes hold the system's TOA and TOB values, so Update takes them as they are (refused before,
+// "Ridge Capping, column 1 is not a number", the boxes empty until a roof command had loaded the
+// file). Cancel changes nothing, says so and fails.
+TEST_F(RoofModelCommands, TheTolerancesOpenOnTheJobsSystemAndCancelFails) {
+  cadhost_run r = run("rtol-first", "rtol\n<dialog zr_tolerance 1>\n");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("Zelt Roof Lengths and Tolerances Updated..."), std::string::npos) << r.transcript;
+  const std::string out = python("read_roof_model.py", "'" + r.saved + "'");
+  EXPECT_NE(out.find("zr_tol_a 8000 8000 8000 8000 8000 8000 8000 8000 6000 6000 50 50 50 50 50 50 50 50 0 0\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("zr_tol_b 150 150 150 150 50 50 150 150 100 100"), std::string::npos) << out;
+  cadhost_run cancelled = run("rtol-cancel", "rtol\n<dialog zr_tolerance 2>\n");
+  EXPECT_EQ(cancelled.exit_code, 1) << cancelled.transcript;
+  EXPECT_NE(cancelled.transcript.find("Cancelled: the lengths and tolerances were not changed..."), std::string::npos)
+      << cancelled.transcript;
+  EXPECT_EQ(python("read_roof_model.py", "'" + cancelled.saved + "'").find("zr_tol_a"), std::string::npos);
+}
+
 // c:rxmlin on a hip roof of 10000 x 6000 (ridge 3000 to 7000 at 3000) and, beside it, two planes
 // meeting in a valley that rises from 20000,0 to 23000,3000: each shared edge one roof line, the
 // four hips and the ridge, where the planes fall away, and the valley, where they rise from it;
@@ -630,6 +650,27 @@ TEST_F(RoofModelCommands, RoofPlanesReadBackKeepTheirRidgeHipAndValleyKinds) {
             "roof line 3000,3000-0,0 HIP\n"
             "roof line 7000,3000-10000,6000 HIP\n"
             "roof line 7000,3000-3000,3000 RIDGE\n");
+  // A Dutch gable of three planes, eaves at 2400 and 22.5 degrees over 10000 x 6000: the hip end
+  // rises 1500 to its level top edge, the Dutch line at 3021.3 (2400 + 1500 tan 22.5), over which the
+  // gablet stands; the side planes run on above it to the ridge at 3642.6, each with a barge up the
+  // gablet over the Dutch line in plan. Matched in plan alone, the Dutch line was one with the
+  // barges, a HIP, and the barges were lost: each edge is its planes' in 3D.
+  const double d = 3021.3, r = 3642.6;
+  EXPECT_EQ(
+      read_back("dutch", {{{0, 0, 2400}, {10000, 0, 2400}, {10000, 3000, r}, {1500, 3000, r}, {1500, 1500, d}},
+                          {{10000, 6000, 2400}, {0, 6000, 2400}, {1500, 4500, d}, {1500, 3000, r}, {10000, 3000, r}},
+                          {{0, 6000, 2400}, {0, 0, 2400}, {1500, 1500, d}, {1500, 4500, d}}}),
+      "roof line 0,0-10000,0 \n"
+      "roof line 0,6000-0,0 \n"
+      "roof line 0,6000-1500,4500 HIP\n"
+      "roof line 10000,0-10000,3000 BARGE\n"
+      "roof line 10000,3000-10000,6000 BARGE\n"
+      "roof line 10000,3000-1500,3000 RIDGE\n"
+      "roof line 10000,6000-0,6000 \n"
+      "roof line 1500,1500-0,0 HIP\n"
+      "roof line 1500,1500-1500,4500 DUTCH\n"
+      "roof line 1500,3000-1500,1500 BARGE\n"
+      "roof line 1500,4500-1500,3000 BARGE\n");
   const double e = 2400, main = 3642.6, wing = 4132.1;
   const corner hip_foot{8152.3, 3000, main}, ridge_end{9000, 4181.5, wing};
   const std::vector<std::vector<corner>> l_roof = {

@@ -47,21 +47,34 @@ void zt_eaves::run_tce() {
   sds_prompt("\nSelect Trusses to Rebuild Eaves or Return for Global Selection...\n");
   const int status = cancel_fails(picked.select(nullptr, "LINE", "zt_pi,zt_eave"));
   // Return with nothing picked takes every one; Escape nothing.
-  if (status != RTNORM && status != RTCAN) picked.select("X", "LINE", "zt_pi,zt_eave");
-  if (picked.empty()) return;
-  // The old eaves go only when new ones can be built: without an outline nothing is changed.
+  if (status == RTCAN) return;
+  if (status != RTNORM) picked.select("X", "LINE", "zt_pi,zt_eave");
+  // Nothing to do is said and fails the command; the old eaves go only when new ones can be built.
+  auto refuse = [](const char* why) {
+    sds_printf("\n%s: no eave was rebuilt...\n", why);
+    fail_command();
+  };
+  if (picked.empty()) return refuse("No truss lines (lines carrying a pitch or an eave) were found");
   select_outline();
-  if (roof_lines_.empty()) return;
-  owned_selection trusses;
+  if (roof_lines_.empty()) return refuse("No roof lines (the roof outline the eaves run out to) are in the drawing");
+  owned_selection trusses, old_eaves;
   for (long i = 0; i < picked.count(); ++i) {
     sds_name line;
     if (!picked.at(i, line)) continue;
     if (has_xdata(line, "zt_eave,zt_dropoff") && !has_xdata(line, "zt_heave"))
-      sds_entdel(line);
+      old_eaves.add(line);
     else if (!carries_any(line, {"sadd*,ceil*,trim*,", "zt_vsupport,ver*", "zt_heave,noeave"}))
       trusses.add(line);
   }
-  if (!trusses.empty()) build_eaves(trusses.name());
+  if (trusses.empty())
+    return refuse(
+        "None of the lines picked is a truss that takes eaves (saddles, ceilings, trimmers, verandah "
+        "rafters and trusses marked without eaves take none)");
+  for (long i = 0; i < old_eaves.count(); ++i) {
+    sds_name line;
+    if (old_eaves.at(i, line)) sds_entdel(line);
+  }
+  build_eaves(trusses.name());
   made_.release();
 }
 

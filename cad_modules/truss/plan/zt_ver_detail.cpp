@@ -72,20 +72,31 @@ bool zt_ver_detail::read_settings() {
   spacing = s0;
   toe = zelttruss::toe_height_text(pitch, 1, "");
   std::vector<std::string> lines;
-  zelttruss::read_system_lines(get_record_field(settings, 1), lines);
+  const std::string system = get_record_field(settings, 1), type = get_record_field(settings, 2);
+  const bool read = zelttruss::read_system_lines(system, lines);
   const std::string own = "SYS_VER_" + get_record_field(settings, 3);
   geometry.clear(), specification.clear();
   for (const std::string& line : lines) {
     const std::string head = get_record_field(line, 0);
     if (geometry.empty() && (head == own || head == "SYS_VER_DEFAULT")) geometry = line;
-    if (specification.empty() && head == "VER_SYSTEM" && get_record_field(line, 1) == get_record_field(settings, 2))
-      specification = line;
+    if (specification.empty() && head == "VER_SYSTEM" && get_record_field(line, 1) == type) specification = line;
   }
-  if (geometry.empty() || specification.empty()) {
-    sds_alert(kNotFound);
-    return false;
-  }
-  return true;
+  if (!geometry.empty() && !specification.empty()) return true;
+  sds_alert(kNotFound);
+  // What is missing, and that nothing was drawn: the command fails.
+  std::string why;
+  if (!read)
+    why = "the truss system file of \"" + system + "\" cannot be read";
+  else if (geometry.empty())
+    why = "the truss system \"" + system + "\" has no " + own +
+          " or SYS_VER_DEFAULT line (the rafters' offsets and "
+          "overhangs)";
+  else
+    why = "the truss system \"" + system + "\" has no VER_SYSTEM line for the verandah type \"" + type +
+          "\" (the rafters' specifications)";
+  sds_printf("\nSorry..Verandah Rafter Details Not Found: %s; no verandah rafters were drawn...\n", why.c_str());
+  fail_command();
+  return false;
 }
 
 bool zt_ver_detail::ask_end_types(std::string& first, std::string& second) {

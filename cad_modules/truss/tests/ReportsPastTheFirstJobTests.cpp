@@ -154,3 +154,46 @@ TEST_F(PastTheFirstTrussJob, TheBattenHoldDownFromTheShippedSystem) {
       EXPECT_NE(texts.find(said), std::string::npos) << settings << said << texts;
   }
 }
+
+// The verandah rafters from the system the module ships, as a designer types them: c:tvr on a
+// verandah 6000 along the house wall (y 2000) and 2000 out to its beam (y 0), rafter-only ends,
+// then the support lines, labels, c:tov's summary, the take-off, the builder and the machine file.
+// By hand from the job's default verandah settings (spacing 1500, pitch 7.5 degrees, overhangs on)
+// and the shipped SYS_VER_DEFAULT line (rafter overhang 450): 6000 / 1500 = 4 spaces, so five
+// rafters at x 0, 1500, 3000, 4500 and 6000 from the wall to 450 past the beam, 2450 in plan and
+// 2450 / cos 7.5 = 2471.1 along the slope, each of the shipped specification C8912; the summary
+// counts five V1 of 2471 and the machine file holds each one's rafter at that length. Before, the
+// shipped system had no SYS_VER_ line and no specification: "Sorry..Verandah Rafter Details Not
+// Found..." and no rafter.
+TEST_F(PastTheFirstTrussJob, VerandahRaftersFromTheShippedSystemToTheMachineFile) {
+  const std::string plan = work_ + "/verandah.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new('R2010')\nm = d.modelspace()\n"
+                     "m.add_line((-300, 2000), (6300, 2000), dxfattribs={'layer': 'walls'})\n"
+                     "m.add_line((-300, 0), (6300, 0), dxfattribs={'layer': 'walls'})\nd.saveas('" +
+                     plan + "')\""),
+            "");
+  const cadhost_run r = cadhost("verandah",
+                                "tvr\n0,0\n0,2000\n6000,2000\n6000,0\nRA\nRA\n"
+                                "ts\n750,2000\n750,0\n\n"
+                                "tl\n\n"
+                                "tov\n\n20000,0\n"
+                                "tto\n\n"
+                                "ttd\n<dialog truss_main 1>\n"
+                                "tcnc\n",
+                                plan);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf,sys\nm = ezdxf.readfile(sys.argv[1]).modelspace()\n"
+                     "for l in sorted(m.query('LINE[layer==\\\"Truss_verandah\\\"]'), key=lambda l: l.dxf.start.x):\n"
+                     "  spec = [v for c, v in l.get_xdata('ZT_SPEC1')][0]\n"
+                     "  print('%g,%g %g,%g %s' % (round(l.dxf.start.x), round(l.dxf.start.y), round(l.dxf.end.x), "
+                     "round(l.dxf.end.y), spec))\nprint(' '.join(t.dxf.text for t in m.query('TEXT') "
+                     "if t.dxf.insert.x > 19000))\" '" +
+                     r.saved + "'"),
+            "0,2000 0,-450 C8912\n1500,2000 1500,-450 C8912\n3000,2000 3000,-450 C8912\n"
+            "4500,2000 4500,-450 C8912\n6000,2000 6000,-450 C8912\n%%uRafter Summary V1 Rafter 5 2471\n");
+  EXPECT_EQ(run_text("/usr/bin/python3 -c \"import csv,sys\nfor row in csv.reader(open(sys.argv[1], newline='')):\n"
+                     "  if row[0] == 'COMPONENT' and row[3] == 'Top Chord':\n    print(row[1], row[2], row[7])\" '" +
+                     work_ + "/c/zeltwall/cnc/verandah.csv'"),
+            "V1[1]-T1 C8912 2471.1\nV1[2]-T1 C8912 2471.1\nV1[3]-T1 C8912 2471.1\nV1[4]-T1 C8912 2471.1\n"
+            "V1[5]-T1 C8912 2471.1\n");
+}

@@ -553,6 +553,8 @@ TEST_F(Zelttruss, CancelledOrUnworkableCommandsFailTheRun) {
       // A summary or plan with nothing to list, or Return where the place or border is asked: said
       // where something was looked for, and failed.
       {"tov-none", "none", "tov\n\n", "Sorry...Verandah Rafters Not Found: no summary was drawn"},
+      {"tce-none", "none", "tce\n\n",
+       "No truss lines (lines carrying a pitch or an eave) were found: no eave was rebuilt"},
       {"tos-none", "none", "tos\n\n", "Sorry...Trusses Not Found: no summary was drawn"},
       {"ton-none", "none", "ton\n", "Sorry Hip Rafters Not Found"},
       {"tup-return", "none", "tup\n\n", "No border was picked: no uplift plan was drawn"},

@@ -237,6 +237,33 @@ TEST_F(EditCommands, VerandahHipAndGableEnds) {
   EXPECT_TRUE(read(r, "LINE Outrigger").empty());
 }
 
+// A system without the verandah geometry line, or without the specification line of the job's
+// verandah type ("STANDARD"), draws no rafter: the alert, then what is missing, and c:tvr fails.
+TEST_F(EditCommands, VerandahRaftersWithoutTheirDetailsFail) {
+  const struct {
+    const char* system;
+    const char* said;
+  } cases[] = {
+      {"VER_SYSTEM STANDARD VH1 VH2 VV1 VV2 VG1 VG2 VC1 VC2\r\n",
+       "the truss system \"Generic\" has no SYS_VER_N2-SHEET or SYS_VER_DEFAULT line (the rafters' offsets and "
+       "overhangs)"},
+      {"SYS_VER_DEFAULT 150 300 0 0 100 450 450 0 0 200\r\nVER_SYSTEM OTHER VH1 VH2 VV1 VV2 VG1 VG2 VC1 VC2\r\n",
+       "the truss system \"Generic\" has no VER_SYSTEM line for the verandah type \"STANDARD\" (the rafters' "
+       "specifications)"},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(dir() + "/c/zeltwall/library/Generic.da6", std::ios::binary) << c.system;
+    const cadhost_run r =
+        run("verandah-missing", "tvr\n0,0\n0,2000\n6000,2000\n6000,0\n", plan("verandah-missing", "empty"));
+    EXPECT_EQ(r.exit_code, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find(std::string("Sorry..Verandah Rafter Details Not Found: ") + c.said +
+                                "; no verandah rafters were drawn..."),
+              std::string::npos)
+        << r.transcript;
+    EXPECT_TRUE(read(r, "LINE").empty());
+  }
+}
+
 // Job settings asking for outriggers (field 10 "0"): the gable-end rafter gets them (1600 long, as
 // the job settings say), the common rafters none.
 TEST_F(EditCommands, VerandahGableEndOutriggers) {

@@ -89,11 +89,15 @@ TEST_F(PlanCommands, TceGivesTrussesEaveLinesToTheOutline) {
   }
 }
 
-// Without roof lines c:tce has nothing to build eaves to: the old ones stay.
+// Without roof lines c:tce has nothing to build eaves to: the old ones stay, and it says so and fails.
 TEST_F(PlanCommands, TceWithoutRoofLinesChangesNothing) {
   const std::string in = plan("tce-none", "copy");
   cadhost_run r = run("tce-none", "tce\n\n", in);
-  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_NE(r.transcript.find("No roof lines (the roof outline the eaves run out to) are in the drawing: no eave was "
+                              "rebuilt..."),
+            std::string::npos)
+      << r.transcript;
   EXPECT_EQ(read(r.saved), read(in));
 }
 
