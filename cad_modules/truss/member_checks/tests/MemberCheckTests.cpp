@@ -291,8 +291,8 @@ TEST_F(MemberChecks, CapacitiesAreAskedForEachDesignLength) {
 
 // A pitched truss of six panels with every member end released, of a real channel: every axial
 // force as calculix-ccx gives it pin-jointed (T3D2), as no released end turns rigid where another
-// member's end could hold the node; the end moments nil. Each member's own weight, which the checks
-// lay across it, reaches ccx as half of it at each end, as a pinned member passes it on.
+// member's end could hold the node; the end moments nil. Each member's own weight, straight down,
+// reaches ccx as half of it at each end, as a pinned member passes it on.
 TEST_F(MemberChecks, PinJointedTrussMatchesCalculix) {
   const truss_case c = pitched_truss();
   model m;
@@ -311,10 +311,7 @@ TEST_F(MemberChecks, PinJointedTrussMatchesCalculix) {
   for (std::size_t i = 1; i <= c.members.size(); ++i) {
     const std::vector<double>& r = f.member_rows.at(i);
     const int a = std::abs(static_cast<int>(r[1])), b = std::abs(static_cast<int>(r[2]));
-    for (int end : {a, b}) {
-      nodes[static_cast<std::size_t>(end - 1)].load_x -= 0.5 * r[5] * r[9];
-      nodes[static_cast<std::size_t>(end - 1)].load_y += 0.5 * r[5] * r[8];
-    }
+    for (int end : {a, b}) nodes[static_cast<std::size_t>(end - 1)].load_y += 0.5 * r[5] * r[6];
     members.push_back({a, b, 200000, r[4]});
     axial.push_back(r[12]);
     EXPECT_NEAR(r[13], 0, 1e-3) << "member " << i;
