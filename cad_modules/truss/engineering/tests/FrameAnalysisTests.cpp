@@ -142,16 +142,16 @@ TEST_F(FrameAnalysis, ReactionsOfEveryLoadCaseBalanceItsLoads) {
 
 // Every load case of generated trusses with eaves of 450 and none, on their heels or with a third
 // support at mid-span, and with a load placed on the left top chord's face (dead 0.5, live 2,
-// wind 0.4 and snow 0.3 kN, as c:tpl draws it) off the apex: the supports carry every load of
+// wind 0.4 and snow 0.3 kN, as c:tpl draws it) off the apex, or over the left support: the supports carry every load of
 // each case, its node loads, the chords' spread loads and the members' own weight (the case's
 // dead factor times 7.698e-5 N/mm per mm^2, straight down), and their moments about the origin
 // balance the loads'; the placed load is in every case, 2 kN in the live one. On two supports the
 // live reactions it adds are its lever-rule shares, as the walls keep them.
 TEST_F(FrameAnalysis, EveryCaseOfEveryFormCarriesItsLoadsAndThePlacedOne) {
   const struct {
-    bool eaves, three_supports, placed;
-  } forms[] = {{true, false, false}, {false, false, false}, {true, true, false},
-               {false, false, true}, {true, false, true},   {true, true, true}};
+    bool eaves, three_supports, placed, on_the_heel = false;
+  } forms[] = {{true, false, false}, {false, false, false}, {true, true, false},      {false, false, true},
+               {true, false, true},  {true, true, true},    {true, false, true, true}};
   std::vector<truss_support_reaction> plain_live;
   for (const auto& form : forms) {
     std::vector<std::string> f = e_takeoff();
@@ -173,12 +173,19 @@ TEST_F(FrameAnalysis, EveryCaseOfEveryFormCarriesItsLoadsAndThePlacedOne) {
       const double y = a.y + (placed_x - a.x) * std::tan(angle);
       const truss_point on_face = {placed_x - t.top_chord_depth * std::sin(angle),
                                    y + t.top_chord_depth * std::cos(angle)};
-      t.point_loads.add_member(on_face, on_face, "0.500 2.000 0.400 0.300", "", 0, 0);
+      // Or on the bottom chord's face over the left support, a load the support carries itself.
+      const truss_point on_heel = {t.bearing_members.get_member(0).start.x,
+                                   t.bottom_chord_segments.get_segment(0).left.y};
+      const truss_point at = form.on_the_heel ? on_heel : on_face;
+      t.point_loads.add_member(at, at, "0.500 2.000 0.400 0.300", "", 0, 0);
       builder.engineering.analyse_truss(t, 0);
       EXPECT_TRUE(builder.engineering.unplaced_point_loads.empty());
     }
     const std::string what = std::string(form.eaves ? "eaves" : "no eaves") +
-                             (form.three_supports ? ", three supports" : "") + (form.placed ? ", a placed load" : "");
+                             (form.three_supports ? ", three supports" : "") +
+                             (form.on_the_heel ? ", a load on the heel"
+                              : form.placed    ? ", a placed load"
+                                               : "");
     ASSERT_FALSE(builder.engineering.pframe.calculation_error) << what << " " << t.status_text;
     for (int c = 0; c < t.load_case_count; ++c) {
       const double dead = dead_factor_of(t.case_names[c + 1]);
@@ -202,10 +209,14 @@ TEST_F(FrameAnalysis, EveryCaseOfEveryFormCarriesItsLoadsAndThePlacedOne) {
       const std::string name = what + ", case " + std::to_string(c) + " " + t.case_names[c + 1];
       EXPECT_NEAR(support_y, load_y, 1e-6 * std::fabs(load_y)) << name;
       EXPECT_NEAR(support_moment, moment, 1e-6 * std::fabs(moment) + 1e-3) << name;
-      if (form.placed && t.case_names[c + 1] == "1.0Q") EXPECT_NEAR(node_loads, -2000, 1e-9) << name;
-      if (form.placed && t.case_names[c + 1] == "1.0G + 1.0S") EXPECT_NEAR(node_loads, -800, 1e-9) << name;
+      if (form.placed && t.case_names[c + 1] == "1.0Q") {
+        EXPECT_NEAR(node_loads, -2000, 1e-9) << name;
+      }
+      if (form.placed && t.case_names[c + 1] == "1.0G + 1.0S") {
+        EXPECT_NEAR(node_loads, -800, 1e-9) << name;
+      }
     }
-    if (!form.three_supports && form.eaves) {
+    if (!form.three_supports && form.eaves && !form.on_the_heel) {
       const std::vector<truss_support_reaction> r = builder.engineering.support_reactions(t);
       ASSERT_EQ(r.size(), 2u) << what;
       if (!form.placed) {
