@@ -243,8 +243,9 @@ void truss_engineering::split_at_supports(truss_globals& t) const {
 // A load placed on the truss acts on the line of the chord it was placed on: of the chords, the
 // one whose line passes nearest, the foot of the perpendicular on it and no further from the
 // pick than the chord's depth, its material's (the pick is on the chord's drawn face; a top
-// chord's line is its underside). The chord is split there, so that the load has a node of its own. A record whose
-// four loads are not all numbers, or a load on no chord, is named in unplaced_point_loads.
+// chord's line is its underside). The chord is split there, so that the load has a node of its
+// own. A record whose four loads are not all numbers, or a load on no chord, is named in
+// unplaced_point_loads.
 void truss_engineering::split_at_point_loads(truss_globals& t) {
   placed_loads_.clear();
   unplaced_point_loads.clear();

@@ -70,12 +70,13 @@ void truss_recheck::run(const std::function<void(const truss_globals&)>& analyse
   r.recheck(t);
   if (analysed && !truss_engineering::governing_check(t).empty()) analysed(t);
   // The walls under the truss take the reactions of the truss as rechecked, the loads placed on
-  // it among them; a recheck that solved no frame leaves none.
+  // it among them; a recheck that solved no frame, or left a placed load out, leaves none.
+  const bool whole = r.engineering.unplaced_point_loads.empty();
   if (!t.status_text.empty())
-    keep_reactions_on_plan_lines(get_record_field(r.details.takeoff, 2), r.engineering.solved
+    keep_reactions_on_plan_lines(get_record_field(r.details.takeoff, 2), r.engineering.solved && whole
                                                                              ? r.engineering.support_reactions(t)
                                                                              : std::vector<truss_support_reaction>{});
-  if (!r.engineering.unplaced_point_loads.empty()) {
+  if (!whole) {
     fail_command();
     sds_redraw(nullptr, 1);
     return;
@@ -125,15 +126,16 @@ void truss_recheck::recheck(truss_globals& t) {
   t.mark_span_too_short(index);
   engineering.analyse_truss(t, index);
   // A load placed on the truss that the analysis could not put on it is not carried: the truss
-  // is not taken to pass without it.
+  // is not taken to pass without it, and its status stays unknown.
   for (const std::string& load : engineering.unplaced_point_loads)
     sds_printf("\nThe point load %s is not analysed: place it on a chord of the truss again (tpl)...\n", load.c_str());
+  const bool whole = engineering.unplaced_point_loads.empty();
   erase_construction_lines(had_entities ? before : nullptr);
   zt_onpage_list::run_tus();
-  write_engineering_status(t);
+  if (whole) write_engineering_status(t);
   release_selection();
   sds_printf("\nTruss %s rechecked: Engineering Status = %s\n", get_record_field(details.takeoff, 2).c_str(),
-             t.status_text.c_str());
+             whole ? t.status_text.c_str() : "Unknown");
 }
 
 void truss_recheck::erase_construction_lines(const sds_name after) {

@@ -477,4 +477,14 @@ TEST_F(FirstTrussJob, APlacedPointLoadIsInTheRecheckAndTheWallsReactions) {
     for (int k = 0; k < 2; ++k)
       EXPECT_NEAR(after[i][2 * k + 1] - before[i][2 * k + 1], shares[turned ? 1 - k : k], 0.002) << i << " " << k;
   }
+  // A load whose record is not four numbers cannot be analysed: it is named, the truss's status
+  // stays unknown (no machine file takes it without the user's say), its plan lines keep no
+  // reactions and the run fails.
+  set_registry("Zelttruss", "zt_last_pload", "0.000 2.x00 0.000 0.000");
+  const cadhost_run bad = run_cadhost({root, "bad", "view\nr\n1\ntpl\n3000,4150\ntan\n", {MODULE_PATH}, built.saved});
+  EXPECT_EQ(bad.exit_code, 1) << bad.transcript;
+  EXPECT_NE(bad.transcript.find("The point load \"0.000 2.x00 0.000 0.000\" at "), std::string::npos) << bad.transcript;
+  EXPECT_NE(bad.transcript.find("Truss N1 rechecked: Engineering Status = Unknown"), std::string::npos)
+      << bad.transcript;
+  EXPECT_TRUE(live_reactions(bad.saved).empty());
 }
