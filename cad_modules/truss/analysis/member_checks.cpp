@@ -98,29 +98,14 @@ double zt_analise::bending_and_compression(const engine_member& m, double axial,
   return combined_check::bending_and_compression(code, {m.vv, m.nt, m.ns, m.nc, m.mb, m.mb, m.mb, m.mb}, actions);
 }
 
-// The vertical forces the member's ends put on its nodes. The axial force is the member's
-// between its ends; the part of its spread load along it reaches each end as half, which a
-// sloping chord's heel carries too, or the reactions would fall short of the loads.
-zt_analise::vertical_end_forces zt_analise::end_forces_on_nodes(const engine_member& m, double axial, double shear_a,
-                                                                double shear_b, double load_x, double load_y) const {
-  const engine_node& na = nodes[std::abs(m.node_a)];
-  const engine_node& nb = nodes[std::abs(m.node_b)];
-  const double l = m.length, cs = (nb.x - na.x) / l, sn = (nb.y - na.y) / l;
-  const double uc = std::fabs(nb.x - na.x) / l, us = std::fabs(nb.y - na.y) / l;
-  const double along = (cs * load_x + sn * load_y) * (nb.y - na.y) / 2;
-  return {us * axial - uc * shear_a + along, us * axial + uc * shear_b + along};
-}
-
 void zt_analise::check_members() {
   const int c = current_combination;
   for (int i = 1; i <= member_count; ++i) {
     engine_member& m = members[i];
     const frame_member& f = frame_.members[i];
     std::vector<double>& r = member_row(c, i);
-    const engine_node& na = nodes[std::abs(m.node_a)];
-    const engine_node& nb = nodes[std::abs(m.node_b)];
-    const double l = m.length, cs = (nb.x - na.x) / l, sn = (nb.y - na.y) / l;
-    const double q = m.self_weight - sn * f.load_x + cs * f.load_y, ql2 = q * l * l;
+    const double l = m.length;
+    const double q = load_across(frame_, f), ql2 = q * l * l;
     const double ma = r[2], mb = r[3];
     r[4] = 3 * ql2 / 32 + (3 * ma - mb) / 4;
     r[5] = ql2 / 8 + (ma - mb) / 2;
@@ -155,13 +140,9 @@ void zt_analise::check_members() {
     if (rv > 0.7 && rm > 0.5) bs = std::fabs(100 * (rv + 0.6 * rm) / 1.3);
     check(16, bs, "Bending and Shear Failure ");
 
-    std::vector<double>& ra = node_row(c, std::abs(m.node_a));
-    std::vector<double>& rb = node_row(c, std::abs(m.node_b));
-    const vertical_end_forces ends = end_forces_on_nodes(m, n, r[8], r[9], f.load_x, f.load_y);
-    ra[4] += ends.a;
-    rb[4] += ends.b;
-    nodes[std::abs(m.node_a)].largest_reaction = std::max(nodes[std::abs(m.node_a)].largest_reaction, ra[4]);
-    nodes[std::abs(m.node_b)].largest_reaction = std::max(nodes[std::abs(m.node_b)].largest_reaction, rb[4]);
+    const member_node_forces ends = forces_on_nodes(frame_, node_rows, (c - 1) * node_count, i);
+    node_row(c, std::abs(m.node_a))[4] += ends.a[1];
+    node_row(c, std::abs(m.node_b))[4] += ends.b[1];
 
     const double d = std::fabs(r[7]);
     double deflection = 0;
@@ -172,6 +153,12 @@ void zt_analise::check_members() {
     r[17] = deflection;
     if (deflection > 100 && in_service()) record_failure(i, "Excess Deflection ", deflection, true);
     r[3] = -r[3];
+  }
+  // A support carries what the members put on it and a load placed on it.
+  for (int k = 1; k <= node_count; ++k) {
+    std::vector<double>& row = node_row(c, k);
+    if (!restraint_frees(frame_.nodes[k].code, 1)) row[4] += frame_.nodes[k].load_y;
+    nodes[k].largest_reaction = std::max(nodes[k].largest_reaction, row[4]);
   }
 }
 

@@ -68,9 +68,10 @@ transverse_share share_of(const std::string& code) {
   return {0, 0, 0, 0};
 }
 
-// The signed direction cosines of a member and its load across it per length.
+// The signed direction cosines of a member and its loads along it and across it per length; its
+// own weight is a vertical load like any other.
 struct member_direction {
-  double cs, sn, q;
+  double cs, sn, q, along;
 };
 member_direction direction_of(const plane_frame_model& m, const frame_member& mem) {
   const frame_node& a = m.nodes[node_of(mem.node_a)];
@@ -78,8 +79,30 @@ member_direction direction_of(const plane_frame_model& m, const frame_member& me
   member_direction d;
   d.cs = (b.x - a.x) / mem.length;
   d.sn = (b.y - a.y) / mem.length;
-  d.q = mem.transverse - d.sn * mem.load_x + d.cs * mem.load_y;
+  const double wy = mem.load_y + mem.weight;
+  d.q = mem.transverse - d.sn * mem.load_x + d.cs * wy;
+  d.along = d.cs * mem.load_x + d.sn * wy;
   return d;
+}
+
+// The equivalent end loads of a member's spread loads, [1..6] the global x, y and rotation of end
+// A, then of end B: half the load along it at each end, the load across it shared and its
+// fixed-end moments by the end code.
+std::array<double, 7> equivalent_end_loads(const plane_frame_model& m, const frame_member& mem) {
+  const frame_node& a = m.nodes[node_of(mem.node_a)];
+  const frame_node& b = m.nodes[node_of(mem.node_b)];
+  // Signed projections, as the end forces and the fixed-end moments use them: a member drawn
+  // right to left or running downwards gets the same loads as one drawn the other way.
+  const double dx = b.x - a.x, dy = b.y - a.y, l = mem.length;
+  const member_direction d = direction_of(m, mem);
+  const transverse_share f = share_of(mem.end_code);
+  return {0,
+          d.along / 2 * dx - f.fa * d.q * dy,
+          d.along / 2 * dy + f.fa * d.q * dx,
+          f.ma * d.q * l * l,
+          d.along / 2 * dx - f.fb * d.q * dy,
+          d.along / 2 * dy + f.fb * d.q * dx,
+          f.mb * d.q * l * l};
 }
 
 }  // namespace
@@ -199,25 +222,39 @@ void apply_node_loads(plane_frame_model& m) {
 void apply_member_loads(plane_frame_model& m) {
   for (int i = 1; i <= m.member_count(); ++i) {
     const frame_member& mem = m.members[i];
-    const frame_node& a = m.nodes[node_of(mem.node_a)];
-    const frame_node& b = m.nodes[node_of(mem.node_b)];
-    // Signed projections, as the end forces and the fixed-end moments use them: a member drawn
-    // right to left or running downwards gets the same loads as one drawn the other way.
-    const double dx = b.x - a.x, dy = b.y - a.y, l = mem.length;
-    const member_direction d = direction_of(m, mem);
-    const double qa = d.cs * mem.load_x + d.sn * mem.load_y;
-    const transverse_share f = share_of(mem.end_code);
+    const std::array<double, 7> loads = equivalent_end_loads(m, mem);
     const std::array<int, 7> eq = member_equations(m, mem);
-    auto add = [&](int e, double v) {
-      if (e > 0) m.load_vector[e][1] += v;
-    };
-    add(eq[1], qa / 2 * dx - f.fa * d.q * dy);
-    add(eq[2], qa / 2 * dy + f.fa * d.q * dx);
-    add(eq[3], f.ma * d.q * l * l);
-    add(eq[4], qa / 2 * dx - f.fb * d.q * dy);
-    add(eq[5], qa / 2 * dy + f.fb * d.q * dx);
-    add(eq[6], f.mb * d.q * l * l);
+    for (int k = 1; k <= 6; ++k)
+      if (eq[k] > 0) m.load_vector[eq[k]][1] += loads[k];
   }
+}
+
+double load_across(const plane_frame_model& m, const frame_member& mem) { return direction_of(m, mem).q; }
+
+member_node_forces forces_on_nodes(const plane_frame_model& m, const real_matrix& node_results, int node_offset,
+                                   int member) {
+  const frame_member& mem = m.members[member];
+  real_matrix b = alloc_matrix(4, 7), k = alloc_matrix(4, 4);
+  member_geometry_matrix(m, mem, b);
+  member_stiffness_matrix(mem, k);
+  double d[7] = {0, 0, 0, 0, 0, 0, 0};
+  for (int c = 1; c <= 3; ++c) {
+    d[c] = node_results.at(static_cast<std::size_t>(node_offset + node_of(mem.node_a))).at(c);
+    d[c + 3] = node_results.at(static_cast<std::size_t>(node_offset + node_of(mem.node_b))).at(c);
+  }
+  // The member's actions (axial force, end moments), then the forces its nodes hold it with.
+  double p[4] = {0, 0, 0, 0};
+  for (int r = 1; r <= 3; ++r)
+    for (int s = 1; s <= 3; ++s)
+      for (int c = 1; c <= 6; ++c) p[r] += k[r][s] * b[s][c] * d[c];
+  const std::array<double, 7> loads = equivalent_end_loads(m, mem);
+  member_node_forces out{};
+  for (int c = 1; c <= 6; ++c) {
+    double held = 0;
+    for (int r = 1; r <= 3; ++r) held += b[r][c] * p[r];
+    (c <= 3 ? out.a[c - 1] : out.b[c - 4]) = loads[static_cast<std::size_t>(c)] - held;
+  }
+  return out;
 }
 
 bool invert_stiffness(const plane_frame_model& m, real_matrix& inverse) {
@@ -324,7 +361,7 @@ void planeframe::read_member_lines() {
     mem.e = field_real(line, 2);
     mem.area = field_real(line, 3);
     mem.inertia = field_real(line, 4);
-    mem.transverse = field_real(line, 5) * -0.00981;
+    mem.weight = field_real(line, 5) * -0.00981;
     mem.load_x = field_real(line, 6);
     mem.load_y = field_real(line, 7);
     mem.end_code = end_code_of(mem.node_a, mem.node_b);

@@ -24,8 +24,9 @@ struct frame_member {
   int number = 0;
   int node_a = 0, node_b = 0;  // signed: a negative number marks a pinned end
   double e = 0, area = 0, inertia = 0;
-  double transverse = 0;          // load per length across the member (the self-weight load)
+  double transverse = 0;          // load per length across the member
   double load_x = 0, load_y = 0;  // load per length in the global directions
+  double weight = 0;              // the member's own weight per length, acting straight down (negative)
   double length = 0;
 };
 
@@ -78,13 +79,27 @@ bool solve_displacements(plane_frame_model& m, const real_matrix& inverse, real_
 void compute_end_forces(const plane_frame_model& m, const real_matrix& node_results, int node_offset,
                         real_matrix& member_results, int member_offset);
 void correct_fixed_end_moments(const plane_frame_model& m, real_matrix& member_results, int member_offset);
+// The spread load across a member per length: its transverse load, and its global and own-weight
+// loads taken across it.
+double load_across(const plane_frame_model& m, const frame_member& mem);
+// The forces (global x, y and moment) a member's ends put on its two nodes under the displacements
+// of node_results rows offset + node: the equivalent end loads of its spread loads less what its
+// stiffness answers to the displacements, taken in its own (signed) direction, so that at every
+// node they are what holds the node against its load, and at a support what the support carries,
+// whichever way the member runs or slopes.
+struct member_node_forces {
+  double a[3], b[3];
+};
+member_node_forces forces_on_nodes(const plane_frame_model& m, const real_matrix& node_results, int node_offset,
+                                   int member);
 // Columns 4-9 (quarter-point and mid-span moments, mid-span deflection, end shears); column 3 then
 // turns to the beam convention of columns 2, 4, 5 and 6.
 void compute_span_results(const plane_frame_model& m, real_matrix& member_results);
 
 // The solver object: fill the two input lists, call SolvePlaneFrame once, read the output lists.
 //   node line:   x y code load-x(kN) load-y(kN) moment(Nmm)
-//   member line: node-A node-B E A I mass(kg/m) load-x(N/mm) load-y(N/mm)   (negative node: pinned)
+//   member line: node-A node-B E A I mass(kg/m) load-x(N/mm) load-y(N/mm)   (negative node: pinned;
+//                the mass weighs straight down)
 //   output node line:   x, y displacement and rotation, three decimals each, each followed by a blank
 //   output member line: result columns 1 to 9 the same way
 class planeframe {

@@ -211,7 +211,7 @@ void zt_analise::prepare() {
     f.e = members[i].e;
     f.area = members[i].gross_area;
     f.inertia = members[i].ixx;
-    f.transverse = members[i].self_weight;
+    f.weight = members[i].self_weight;
     f.length = members[i].length;
   }
   number_equations(frame_);
@@ -469,19 +469,12 @@ std::vector<double> zt_analise::own_weight_node_forces() const {
   apply_node_loads(alone);
   apply_member_loads(alone);
   real_matrix node_results = alloc_matrix(node_count + 1, kNodeResultColumns);
-  real_matrix member_results = alloc_matrix(member_count + 1, kMemberResultColumns);
   if (!solve_displacements(alone, flexibility_, node_results, 0)) return {};
-  compute_end_forces(alone, node_results, 0, member_results, 0);
-  correct_fixed_end_moments(alone, member_results, 0);
   std::vector<double> forces(static_cast<std::size_t>(node_count) + 1, 0.0);
   for (int i = 1; i <= member_count; ++i) {
-    const engine_member& m = members[i];
-    const std::vector<double>& r = member_results[static_cast<std::size_t>(i)];
-    const double l = m.length, q = m.self_weight;
-    const double shear_a = (r[2] + r[3] - q * l * l / 2) / l, shear_b = q * l + shear_a;
-    const vertical_end_forces v = end_forces_on_nodes(m, r[1], shear_a, shear_b, 0, 0);
-    forces[static_cast<std::size_t>(std::abs(m.node_a))] += v.a;
-    forces[static_cast<std::size_t>(std::abs(m.node_b))] += v.b;
+    const member_node_forces v = forces_on_nodes(alone, node_results, 0, i);
+    forces[static_cast<std::size_t>(std::abs(members[i].node_a))] += v.a[1];
+    forces[static_cast<std::size_t>(std::abs(members[i].node_b))] += v.b[1];
   }
   return forces;
 }

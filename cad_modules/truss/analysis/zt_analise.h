@@ -52,7 +52,8 @@ struct engine_member {
   int k = 0;                   // section count
   std::string section_name, sections_text, handle, end_code;
   double e = 200000.0, g = 80000.0;
-  double ixx = 0, self_weight = 0, gross_area = 0, effective_area = 0;
+  double ixx = 0, gross_area = 0, effective_area = 0;
+  double self_weight = 0;  // N/mm of its length, straight down (negative)
   double fy = 0, fu = 0, kt = 0, fibre = 0, spare = 0, web_depth = 0, web_thickness = 0;
   double torsion = 0, ro = 0, rx = 0, ry = 0, warping = 0;
   double length = 0, effective_length = 0;
@@ -157,11 +158,6 @@ class zt_analise {
   void draw_fail_circle(const engine_node& n, const std::string& text);
   bool in_service() const { return current_combination <= service_count; }
   double bending_and_compression(const engine_member& m, double axial, const std::vector<double>& r) const;
-  struct vertical_end_forces {
-    double a = 0, b = 0;  // N, up positive, on the member's nodes A and B
-  };
-  vertical_end_forces end_forces_on_nodes(const engine_member& m, double axial, double shear_a, double shear_b,
-                                          double load_x, double load_y) const;
   std::vector<double> own_weight_node_forces() const;
   design_family family() const { return design_family_of(design_standard); }
 

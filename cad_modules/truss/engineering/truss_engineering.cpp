@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "ZeltCodes.h"
 #include "common/data_records.h"
@@ -236,6 +237,68 @@ void truss_engineering::split_at_supports(truss_globals& t) const {
         if (distance_2d(at, a) > kSupportEndDistance && distance_2d(at, b) > kSupportEndDistance)
           chord->set_cut_positions(i, chord->get_cut_positions(i) + mm(distance_2d(a, at)));
       }
+  }
+}
+
+// A load placed on the truss acts on the line of the chord it was placed on: of the chords, the
+// one whose line passes nearest, the foot of the perpendicular on it and no further from the
+// pick than the chord's depth, its material's (the pick is on the chord's drawn face; a top
+// chord's line is its underside). The chord is split there, so that the load has a node of its
+// own. A record whose four loads are not all numbers, or a load on no chord, is named in
+// unplaced_point_loads.
+void truss_engineering::split_at_point_loads(truss_globals& t) {
+  placed_loads_.clear();
+  unplaced_point_loads.clear();
+  segment_table* chords[] = {&t.bottom_chord_segments, &t.top_chord_segments, &t.horizontal_chord_segments};
+  for (int k = 0; k < t.point_loads.count(); ++k) {
+    const member_table::member load = t.point_loads.get_member(k);
+    const std::string place =
+        "\"" + load.name1 + "\" at " + format_real(load.start.x, 2, 0) + "," + format_real(load.start.y, 2, 0);
+    placed_load p;
+    double* values[] = {&p.dead, &p.live, &p.wind, &p.snow};
+    bool readable = record_field_count(load.name1) == 4;
+    for (int f = 0; f < 4 && readable; ++f) {
+      const std::string word = get_record_field(load.name1, f);
+      char* end = nullptr;
+      *values[f] = std::strtod(word.c_str(), &end);
+      readable = !word.empty() && end && *end == '\0' && std::isfinite(*values[f]);
+      *values[f] *= 1000;
+    }
+    if (!readable) {
+      unplaced_point_loads.push_back(place + " (its loads are not four numbers)");
+      continue;
+    }
+    segment_table* best = nullptr;
+    int best_index = -1;
+    double best_distance = 0;
+    truss_point best_foot;
+    for (int g = 0; g < 3; ++g)
+      for (int i = 0; i < chords[g]->count(); ++i) {
+        truss_point a, b, foot;
+        chords[g]->get_line(i, a, b);
+        const double length = distance_2d(a, b);
+        if (!(length > 0)) continue;
+        perpendicular_foot(load.start, a, b, foot);
+        const double d = distance_2d(foot, load.start);
+        if (distance_2d(foot, a) > length + 1 || distance_2d(foot, b) > length + 1) continue;
+        // The chord's depth: field 1 of its material.
+        const double depth = text_to_real(get_record_field(chords[g]->get_name(i), 1));
+        if (d > std::max(depth, 0.0) + kMergeDistance) continue;
+        if (best && d >= best_distance) continue;
+        best = chords[g], best_index = i, best_distance = d, best_foot = foot;
+      }
+    if (!best) {
+      unplaced_point_loads.push_back(place + " (on no chord of the truss)");
+      continue;
+    }
+    truss_point a, b;
+    best->get_line(best_index, a, b);
+    if (distance_2d(best_foot, a) > kSupportEndDistance && distance_2d(best_foot, b) > kSupportEndDistance)
+      best->set_cut_positions(best_index, best->get_cut_positions(best_index) + mm(distance_2d(a, best_foot)));
+    p.at = distance_2d(best_foot, a) <= kSupportEndDistance   ? a
+           : distance_2d(best_foot, b) <= kSupportEndDistance ? b
+                                                              : best_foot;
+    placed_loads_.push_back(p);
   }
 }
 
@@ -521,6 +584,23 @@ double dead_load_factor(const load_case& lc) {
   }
 }
 
+// The vertical force (N, up positive) of a placed load of dead, live, wind and snow parts in a
+// case, factored as the case factors the roof's loads of those kinds: the dead case holds the
+// snow as its chords do, the normal wind and the uplift lift, the downward wind presses.
+double placed_vertical_load(const load_case& lc, double dead, double live, double wind, double snow) {
+  switch (lc.kind) {
+    case case_kind::dead: return -(dead + snow);
+    case case_kind::live: return -live;
+    case case_kind::wind_normal: return lc.q * wind;
+    case case_kind::gravity: return -(lc.g * dead + lc.q * live);
+    case case_kind::snow: return -(lc.g * dead + lc.q * live + lc.s * snow);
+    case case_kind::wind_down: return -(lc.g * dead + lc.q * wind);
+    case case_kind::wind_up: return lc.q * wind - lc.g * dead;
+    case case_kind::point: return -lc.g * dead;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void truss_engineering::apply_loads(truss_globals& t) {
@@ -558,6 +638,23 @@ void truss_engineering::apply_loads(truss_globals& t) {
     const analysis_node_table::entry e = t.analysis_nodes.get_entry(n);
     if (e.kind != 2 || e.release_code != "RRR") continue;
     row(t.node_cases, (base_case_count + point++) * t.node_count + n + 1).at(kForceY) = -1000 * set.p_point;
+  }
+  // The loads placed on the truss, at their nodes, in every case as the case takes the loads of
+  // their kinds.
+  for (const placed_load& p : placed_loads_) {
+    int node = 0;
+    for (int n = 0; n < t.node_count && node == 0; ++n) {
+      const analysis_node_table::entry e = t.analysis_nodes.get_entry(n);
+      if (distance_2d({e.x, e.y}, p.at) < kMergeDistance) node = n + 1;
+    }
+    if (node == 0) {
+      unplaced_point_loads.push_back("at " + format_real(p.at.x, 2, 0) + "," + format_real(p.at.y, 2, 0) +
+                                     " (no node of the truss there)");
+      continue;
+    }
+    for (int k = 0; k < t.load_case_count; ++k)
+      row(t.node_cases, k * t.node_count + node).at(kForceY) +=
+          placed_vertical_load(cases.at(static_cast<std::size_t>(k)), p.dead, p.live, p.wind, p.snow);
   }
   const double b = t.girder_carried_width / 2, c = t.spacing;
   for (int k = 0; k < t.load_case_count; ++k)
@@ -601,6 +698,7 @@ void truss_engineering::prepare_analysis(truss_globals& t, int index) {
   if (t.snow_load > 0) ++base_case_count;
   split_members(t);
   split_at_supports(t);
+  split_at_point_loads(t);
   tidy_splits(t);
   make_nodes(t);
   point_load_case_count = 0;

@@ -51,6 +51,11 @@ class truss_engineering {
   // their cases' less the factored G (and Q) over their factors; a case the code has not is 0.
   std::vector<truss_support_reaction> support_reactions(const truss_globals& t) const;
 
+  // The loads placed on the truss (its point_loads) that the last prepare_analysis found on none
+  // of its chords, each as "<dead live wind snow> at x,y" in truss coordinates: they were not
+  // analysed, and the truss cannot be taken to carry them.
+  std::vector<std::string> unplaced_point_loads;
+
   truss_pframe pframe;
   // The section of the last section-property request and its answer, kept across trusses.
   std::string props_key, props;
@@ -60,6 +65,7 @@ class truss_engineering {
  private:
   void split_members(truss_globals& t) const;
   void split_at_supports(truss_globals& t) const;
+  void split_at_point_loads(truss_globals& t);
   void tidy_splits(truss_globals& t) const;
   void make_nodes(truss_globals& t);
   void size_tables(truss_globals& t);
@@ -70,4 +76,10 @@ class truss_engineering {
 
   // For each group and member, the node (1-based, final order) each split value landed in.
   std::vector<std::vector<std::vector<int>>> split_nodes_;
+  // The placed loads on the chords' lines: where each acts and its dead, live, wind and snow (N).
+  struct placed_load {
+    truss_point at;
+    double dead = 0, live = 0, wind = 0, snow = 0;
+  };
+  std::vector<placed_load> placed_loads_;
 };

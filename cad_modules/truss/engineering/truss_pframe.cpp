@@ -224,12 +224,7 @@ void truss_pframe::member_forces(truss_globals& t, int c) {
     // The supports take the member's true end forces; what is reported and checked leaves a web
     // or rail without a spread load of its own unbent. A chord runs on through its panel points
     // and bends with the frame whether a load of its own lies on it or not.
-    std::vector<double> actual = r;
-    actual.at(kMomentStart) = q.at(2);
-    actual.at(kMomentEnd) = q.at(3);
-    end_moments(actual, w, length, f.end_code, true);
-    end_shears(actual, w, length);
-    add_reactions(t, c, i, actual);
+    add_reactions(t, c, i);
     r.at(kMomentStart) = q.at(2);
     r.at(kMomentEnd) = q.at(3);
     const bool chord = row(t.element_cases, i).at(kGroup) <= 2;
@@ -243,6 +238,7 @@ void truss_pframe::member_forces(truss_globals& t, int c) {
     }
     check_member(t, c, i);
   }
+  finish_reactions(t, c);
 }
 
 // A member's end minus its start, between the nodes it joins: the frame is solved on the nodes, so
@@ -254,28 +250,31 @@ void truss_pframe::projection(const frame_member& f, double& dx, double& dy) con
   dy = b.y - a.y;
 }
 
-// What the members put onto a support node, negative downwards: at its start a member pulls with
-// its axial force there along it and pushes with its start shear across it, at its end the other
-// way round. The axial force at an end is the member's mean axial force and half the spread load
-// along it; the direction is the member's own (signed), whichever way it slopes.
-void truss_pframe::add_reactions(truss_globals& t, int c, int i, const std::vector<double>& r) const {
+// What the members put onto a support node, negative downwards: each member's end forces in its
+// own (signed) direction, whichever way it slopes, as the frame solved them.
+void truss_pframe::add_reactions(truss_globals& t, int c, int i) const {
   const frame_member& f = frame_.members[static_cast<std::size_t>(i)];
-  double dx = 0, dy = 0;
-  projection(f, dx, dy);
-  const double cx = dx / f.length, cy = dy / f.length;
-  const double n = r.at(kAxial), va = r.at(kShearStart), vb = r.at(kShearEnd);
-  const double half_along = 0.5 * (f.load_x * dx + f.load_y * dy);
-  const double na = n + half_along, nb = -n + half_along;
+  const member_node_forces forces = forces_on_nodes(frame_, displacements_, 0, i);
   const struct {
     int node;
-    double x, y;
-  } ends[] = {{std::abs(f.node_a), na * cx + va * cy, na * cy - va * cx},
-              {std::abs(f.node_b), nb * cx - vb * cy, nb * cy + vb * cx}};
+    const double* force;
+  } ends[] = {{std::abs(f.node_a), forces.a}, {std::abs(f.node_b), forces.b}};
   for (const auto& e : ends) {
     if (static_cast<int>(row(t.node_cases, e.node).at(kSupport)) == 111) continue;
     std::vector<double>& node = row(t.node_cases, c * t.node_count + e.node);
-    node.at(kReactionX) += e.x;
-    node.at(kReactionY) += e.y;
+    node.at(kReactionX) += e.force[0];
+    node.at(kReactionY) += e.force[1];
+  }
+}
+
+// A support carries a load placed on it too; then its force down and its force up.
+void truss_pframe::finish_reactions(truss_globals& t, int c) const {
+  for (int n = 1; n <= t.node_count; ++n) {
+    if (static_cast<int>(row(t.node_cases, n).at(kSupport)) == 111) continue;
+    std::vector<double>& node = row(t.node_cases, c * t.node_count + n);
+    const std::string& code = frame_.nodes[static_cast<std::size_t>(n)].code;
+    if (!restraint_frees(code, 0)) node.at(kReactionX) += node.at(kForceX);
+    if (!restraint_frees(code, 1)) node.at(kReactionY) += node.at(kForceY);
     node.at(kDownward) = std::min(node.at(kReactionY), 0.0);
     node.at(kUpward) = std::max(node.at(kReactionY), 0.0);
   }

@@ -56,7 +56,8 @@ class truss_pframe {
 
  private:
   void member_forces(truss_globals& t, int c);
-  void add_reactions(truss_globals& t, int c, int i, const std::vector<double>& forces) const;
+  void add_reactions(truss_globals& t, int c, int i) const;
+  void finish_reactions(truss_globals& t, int c) const;
   void add_joint_loads(truss_globals& t, int c, int i) const;
   void check_member(truss_globals& t, int c, int i);
   void projection(const frame_member& f, double& dx, double& dy) const;

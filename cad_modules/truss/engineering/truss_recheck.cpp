@@ -10,6 +10,7 @@
 #include "common/module_frame.h"
 #include "common/output/position_helpers.h"
 #include "common/text/text_helpers.h"
+#include "truss/analysis/plan_reactions.h"
 #include "truss/editing/truss_status_marks.h"
 #include "truss/editing/zt_onpage_list.h"
 #include "truss/support/support_routines.h"
@@ -68,6 +69,18 @@ void truss_recheck::run(const std::function<void(const truss_globals&)>& analyse
   truss_globals t;
   r.recheck(t);
   if (analysed && !truss_engineering::governing_check(t).empty()) analysed(t);
+  // The walls under the truss take the reactions of the truss as rechecked, the loads placed on
+  // it among them; a recheck that solved no frame, or left a placed load out, leaves none.
+  const bool whole = r.engineering.unplaced_point_loads.empty();
+  if (!t.status_text.empty())
+    keep_reactions_on_plan_lines(get_record_field(r.details.takeoff, 2), r.engineering.solved && whole
+                                                                             ? r.engineering.support_reactions(t)
+                                                                             : std::vector<truss_support_reaction>{});
+  if (!whole) {
+    fail_command();
+    sds_redraw(nullptr, 1);
+    return;
+  }
   // A truss that does not pass is a design that cannot be made as it stands: the run says so.
   if (!t.status_text.empty() && !engineering_status_clears(t.status_text)) {
     sds_printf("\nTruss %s does not pass its engineering; a machine file takes it only when you say so...\n",
@@ -104,6 +117,7 @@ void truss_recheck::recheck(truss_globals& t) {
   read_all_members(t);
   read_supports(t);
   read_fixings(t);
+  read_point_loads(t);
   if (t.build_mode == 3) read_dimensions(t);
 
   // A truss too short to build stays so, by the rule the build told it by: a recheck of its drawn
@@ -111,12 +125,17 @@ void truss_recheck::recheck(truss_globals& t) {
   const int index = static_cast<int>(t.takeoff_records.size()) - 1;
   t.mark_span_too_short(index);
   engineering.analyse_truss(t, index);
+  // A load placed on the truss that the analysis could not put on it is not carried: the truss
+  // is not taken to pass without it, and its status stays unknown.
+  for (const std::string& load : engineering.unplaced_point_loads)
+    sds_printf("\nThe point load %s is not analysed: place it on a chord of the truss again (tpl)...\n", load.c_str());
+  const bool whole = engineering.unplaced_point_loads.empty();
   erase_construction_lines(had_entities ? before : nullptr);
   zt_onpage_list::run_tus();
-  write_engineering_status(t);
+  if (whole) write_engineering_status(t);
   release_selection();
   sds_printf("\nTruss %s rechecked: Engineering Status = %s\n", get_record_field(details.takeoff, 2).c_str(),
-             t.status_text.c_str());
+             whole ? t.status_text.c_str() : "Unknown");
 }
 
 void truss_recheck::erase_construction_lines(const sds_name after) {
@@ -138,7 +157,7 @@ void truss_recheck::erase_construction_lines(const sds_name after) {
 int truss_recheck::select_truss_entities() {
   std::string apps;
   for (const char* kind : kKinds) apps += std::string(kind) + ",";
-  apps += "truss fixing,zt_support,truss dims";
+  apps += "truss fixing,zt_support,truss dims,zt_pload";
   sds_resbuf* filter = sds_buildlist(RTDXF0, "lwpolyline,circle,text", -3, 1001, apps.c_str(), 0);
   const int status = sds_ssget("C", details.lower_left, details.upper_right, filter, selection_);
   sds_relrb(filter);
@@ -327,26 +346,32 @@ bool truss_recheck::add_web_line(const sds_point (&c)[4], const std::string& rec
   return true;
 }
 
-void truss_recheck::read_supports(truss_globals& t) const {
-  for (long i = 0; i < selection_length_; ++i) {
-    sds_name ent;
-    std::string code;
-    sds_point at;
-    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, code, 1000, "zt_support")) continue;
-    if (get_entity_point(ent, at, 10) != RTNORM) continue;
-    t.bearing_members.add_member(in_truss(at), in_truss(at), code, "", 0, 0);
-  }
-}
-
-void truss_recheck::read_fixings(truss_globals& t) const {
+void truss_recheck::each_marked(const char* app,
+                                const std::function<void(const std::string&, truss_point)>& take) const {
   for (long i = 0; i < selection_length_; ++i) {
     sds_name ent;
     std::string record;
     sds_point at;
-    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, record, 1000, "truss fixing")) continue;
-    if (starts_with(record, "BOX") || get_entity_point(ent, at, 10) != RTNORM) continue;
-    t.joint_nodes.add_node(in_truss(at), record);
+    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, record, 1000, app)) continue;
+    if (get_entity_point(ent, at, 10) == RTNORM) take(record, in_truss(at));
   }
+}
+
+void truss_recheck::read_supports(truss_globals& t) const {
+  each_marked("zt_support",
+              [&t](const std::string& code, truss_point at) { t.bearing_members.add_member(at, at, code, "", 0, 0); });
+}
+
+void truss_recheck::read_fixings(truss_globals& t) const {
+  each_marked("truss fixing", [&t](const std::string& record, truss_point at) {
+    if (!starts_with(record, "BOX")) t.joint_nodes.add_node(at, record);
+  });
+}
+
+// A point load's arrow points at the chord it loads: its first vertex is on the chord's face.
+void truss_recheck::read_point_loads(truss_globals& t) const {
+  each_marked("zt_pload",
+              [&t](const std::string& record, truss_point at) { t.point_loads.add_member(at, at, record, "", 0, 0); });
 }
 
 void truss_recheck::read_dimensions(truss_globals& t) const {

@@ -47,6 +47,9 @@ class truss_recheck {
   void carry_to_heel(const sds_name ent, bool upper, const sds_point (&c)[4], sds_point p, const sds_point q);
   void read_supports(truss_globals& t) const;
   void read_fixings(truss_globals& t) const;
+  void read_point_loads(truss_globals& t) const;
+  // Each selected entity carrying the application, with its text and its point (group 10).
+  void each_marked(const char* app, const std::function<void(const std::string&, truss_point)>& take) const;
   void read_dimensions(truss_globals& t) const;
   void write_engineering_status(const truss_globals& t) const;
   bool find_status_text(sds_name text) const;

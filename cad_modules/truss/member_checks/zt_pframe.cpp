@@ -1,6 +1,7 @@
 #include "truss/member_checks/zt_pframe.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -211,32 +212,31 @@ void zt_pframe::solve_loads(const std::function<std::vector<double>&(int)>& node
     if (equation) force[static_cast<std::size_t>(equation)] += value;
   };
   std::vector<double> transverse(static_cast<std::size_t>(member_count) + 1, 0.0);
+  // Each member's equivalent end loads, [1..6] x, y and rotation of its start, then of its end.
+  std::vector<std::array<double, 7>> end_loads(static_cast<std::size_t>(member_count) + 1);
   for (int m = 1; m <= member_count; ++m) {
     const member_frame& f = frames_[m];
     const std::vector<double>& row = member_out(m);
-    const double qx = row[10], qy = row[11], g = member_row(0, m)[5], l = f.length, dx = f.dx, dy = f.dy;
-    const double w = dx * qy / l + g - dy * qx / l, v = dx * qx / l + dy * qy / l;
+    // The member's own weight (column 5, per mm of its length) acts straight down: a vertical
+    // load like the roof's, split along and across the member as that is.
+    const double qx = row[10], qy = row[11] + member_row(0, m)[5], l = f.length, dx = f.dx, dy = f.dy;
+    const double w = dx * qy / l - dy * qx / l, v = dx * qx / l + dy * qy / l;
     transverse[m] = w;
-    for (int end : {0, 3}) {
-      add(f.equations[1 + end], dx * v / 2);
-      add(f.equations[2 + end], dy * v / 2);
-    }
     const std::string& code = end_codes[m];
     double a = 0.5, b = 0.5;
     if (code == "FR") a = 0.625, b = 0.375;
     if (code == "RF") a = 0.375, b = 0.625;
-    add(f.equations[1], -dy * w * a);
-    add(f.equations[2], dx * w * a);
-    add(f.equations[4], -dy * w * b);
-    add(f.equations[5], dx * w * b);
+    std::array<double, 7>& e = end_loads[static_cast<std::size_t>(m)];
+    e = {0, dx * v / 2 - dy * w * a, dy * v / 2 + dx * w * a, 0, dx * v / 2 - dy * w * b, dy * v / 2 + dx * w * b, 0};
     if (code == "FF") {
-      add(f.equations[3], l * l * w / 12);
-      add(f.equations[6], -l * l * w / 12);
+      e[3] = l * l * w / 12;
+      e[6] = -l * l * w / 12;
     } else if (code == "FR") {
-      add(f.equations[3], l * l * w / 8);
+      e[3] = l * l * w / 8;
     } else if (code == "RF") {
-      add(f.equations[6], -l * l * w / 8);
+      e[6] = -l * l * w / 8;
     }
+    for (int k = 1; k <= 6; ++k) add(f.equations[k], e[static_cast<std::size_t>(k)]);
   }
   std::vector<double> disp(static_cast<std::size_t>(equation_count_) + 1, 0.0);
   for (int i = 1; i <= equation_count_; ++i) {
@@ -285,20 +285,26 @@ void zt_pframe::solve_loads(const std::function<std::vector<double>&(int)>& node
     row[22] = 3 * load / 32 + (row[13] + 3 * row[14]) / 4;
     row[16] = ((row[13] - row[14]) - w * l * l / 2) / l;
     row[17] = w * l + row[16];
-    // The force on the support in the chords' left-to-right and the webs' upward order. The axial
-    // force is the member's between its ends; the part of its spread load along it (v per mm)
-    // reaches each end as half, which a sloping chord's heel carries too, or the reactions
-    // would fall short of the loads.
-    const double cx = std::fabs(f.dx) / l, cy = std::fabs(f.dy) / l;
-    const double v = (f.dx * row[10] + f.dy * row[11]) / l;
-    if (restraint_codes[f.start] != "RRR") {
-      node_out(f.start)[9] += row[16] * cy - row[12] * cx + v * f.dx / 2;
-      node_out(f.start)[10] += row[12] * cy - row[16] * cx + v * f.dy / 2;
+    // What the member's ends put on its nodes: its end loads less the forces that hold it in its
+    // displaced shape, in its own direction whichever way it runs, so that the supports carry
+    // every load on the truss.
+    const std::array<double, 7>& e = end_loads[static_cast<std::size_t>(m)];
+    for (int end = 0; end < 2; ++end) {
+      const int node = end == 0 ? f.start : f.end;
+      if (restraint_codes[node] == "RRR") continue;
+      double held[2] = {0, 0};
+      for (int c = 0; c < 2; ++c)
+        for (int r = 1; r <= 3; ++r) held[c] += t[r][3 * end + 1 + c] * p[r];
+      node_out(node)[9] += e[static_cast<std::size_t>(3 * end + 1)] - held[0];
+      node_out(node)[10] += e[static_cast<std::size_t>(3 * end + 2)] - held[1];
     }
-    if (restraint_codes[f.end] != "RRR") {
-      node_out(f.end)[9] += -row[17] * cy - row[12] * cx + v * f.dx / 2;
-      node_out(f.end)[10] += row[17] * cx + row[12] * cy + v * f.dy / 2;
-    }
+  }
+  // A support carries a load placed on it as well.
+  for (int n = 1; n <= node_count; ++n) {
+    if (restraint_codes[n] == "RRR") continue;
+    std::vector<double>& row = node_out(n);
+    if (letter(restraint_codes[n], 0) == "F") row[9] += row[3];
+    if (letter(restraint_codes[n], 1) == "F") row[10] += row[4];
   }
 }
 

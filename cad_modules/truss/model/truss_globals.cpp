@@ -26,7 +26,7 @@ double sub_field(const std::string& field, int n) { return text_to_real(get_reco
 void truss_globals::clear_members() {
   member_total = 0;
   for (member_table* t : {&bottom_chord_members, &top_chord_members, &horizontal_chord_members, &web_members,
-                          &rail_members, &bearing_members, &marked_holes, &joint_nodes})
+                          &rail_members, &bearing_members, &marked_holes, &joint_nodes, &point_loads})
     t->clear();
   for (segment_table* t :
        {&bottom_chord_segments, &top_chord_segments, &horizontal_chord_segments, &web_segments, &rail_segments})

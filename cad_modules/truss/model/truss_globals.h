@@ -94,6 +94,9 @@ class truss_globals {
   member_table bottom_chord_members, top_chord_members, horizontal_chord_members, web_members, rail_members,
       bearing_members, joint_nodes, marked_holes;
   segment_table bottom_chord_segments, top_chord_segments, horizontal_chord_segments, web_segments, rail_segments;
+  // The loads placed on a drawn truss (c:tpl) as the recheck reads them back: each at its point on
+  // a chord's drawn face (start), with its loads record (name1: dead, live, wind and snow, kN).
+  member_table point_loads;
   double left_truncation = 0, right_truncation = 0, left_overhang = 0, right_overhang = 0, left_bottom_pitch = 0,
          right_bottom_pitch = 0, left_heel_height = 0, right_heel_height = 0, quantity = 0, snow_load = 0;
   std::string top_chord_material, bottom_chord_material, web_material, rail_material, status_text, takeoff_record,

@@ -396,3 +396,95 @@ TEST_F(FirstTrussJob, TheBuildersTrussKeepsItsReactionsOnItsPlanLines) {
   }
   EXPECT_GT(lines, 0) << read << r.transcript;
 }
+
+// A load placed on the first truss's top chord with c:tpl (2 kN live, off the apex) is in c:tan's
+// analysis of it: the model c:tan writes holds it in the live case and every case beside the
+// roof's loads, and the reactions the walls take from the plan carry it, the live ones 2 kN more
+// in all than the same truss's without it, shared between the heels by the lever rule.
+TEST_F(FirstTrussJob, APlacedPointLoadIsInTheRecheckAndTheWallsReactions) {
+  const std::string root = dir() + "/placed-load";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root + "/c/jobs");
+  const std::string outline = root + "/outline.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "'"), "");
+  const std::string job =
+      std::string(kJob).substr(0, std::string(kJob).find("ttd\n")) + "ttd\n<dialog truss_main 1001;1>\n";
+  const cadhost_run built = run_cadhost({root, "built", job, {MODULE_PATH}, outline});
+  ASSERT_EQ(built.exit_code, 0) << built.transcript;
+  set_registry("Zelttruss", "zt_last_pload", "0.000 2.000 0.000 0.000");
+  const cadhost_run plain = run_cadhost({root, "plain", "view\nr\n1\ntan\n", {MODULE_PATH}, built.saved});
+  const auto model_rows = [](const cadhost_run& run) {
+    std::smatch at;
+    std::string path;
+    std::istringstream said(run.transcript);
+    for (std::string line; std::getline(said, line);)
+      if (std::regex_search(line, at, std::regex(R"(The model of truss (\S+) as analysed, with its results: (\S+))")))
+        path = at[2];
+    EXPECT_FALSE(path.empty()) << run.transcript;
+    return path.empty() ? report_tables{} : read_report(read_file_text(path), "N1");
+  };
+  // Each run writes its model to the one file: the truss without the load is read before the next.
+  const report_tables without = model_rows(plain);
+  const cadhost_run loaded =
+      run_cadhost({root, "loaded", "view\nr\n1\ntpl\n3000,4150\ntan\n", {MODULE_PATH}, built.saved});
+  ASSERT_EQ(loaded.transcript.find("No chord members found"), std::string::npos) << loaded.transcript;
+  const report_tables with = model_rows(loaded);
+  ASSERT_EQ(with.rows.count("Node Inputs"), 1u) << loaded.transcript;
+  ASSERT_EQ(without.rows.count("Node Inputs"), 1u) << plain.transcript;
+  // The live case (2, "1.0Q"): its node forces (kN) are the placed load's alone, at one node; the
+  // truss without it has none. The supports' places and the load's, from the leftmost node.
+  const auto node_forces = [](const report_tables& r, double& at, std::vector<double>& supports) {
+    double sum = 0, left = 1e9;
+    for (const auto& [id, cells] : r.rows.at("Node Inputs").at(2)) left = std::min(left, std::stod(cells.at(0)));
+    for (const auto& [id, cells] : r.rows.at("Node Inputs").at(2)) {
+      const double y = std::stod(cells.at(4));
+      if (y != 0) at = std::stod(cells.at(0)) - left;
+      if (cells.at(2) != "Free") supports.push_back(std::stod(cells.at(0)) - left);
+      sum += y;
+    }
+    return sum;
+  };
+  double at = -1, unused = -1;
+  std::vector<double> supports, ignored;
+  EXPECT_NEAR(node_forces(with, at, supports), -2.0, 1e-9) << loaded.transcript;
+  EXPECT_EQ(node_forces(without, unused, ignored), 0.0);
+  ASSERT_EQ(supports.size(), 2u);
+  ASSERT_GT(at, supports[0]);
+  ASSERT_LT(at, supports[1]);
+  const double span = supports[1] - supports[0];
+  const double shares[2] = {2.0 * (supports[1] - at) / span, 2.0 * (at - supports[0]) / span};
+  // The plan's reactions: the live ones of each line, with and without the load.
+  const auto live_reactions = [](const std::string& drawing) {
+    std::vector<std::vector<double>> lines;
+    std::istringstream in(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_reactions.py '" + drawing + "'"));
+    for (std::string line; std::getline(in, line);) {
+      const std::vector<std::string> w = words_of(line);
+      if (w.size() < 12 || w[0] != "N1") continue;
+      std::vector<double> q;  // place, Q of each support
+      for (std::size_t k = 6; k + 5 < w.size(); k += 6) q.push_back(std::stod(w[k])), q.push_back(std::stod(w[k + 2]));
+      lines.push_back(q);
+    }
+    return lines;
+  };
+  const auto before = live_reactions(plain.saved), after = live_reactions(loaded.saved);
+  ASSERT_FALSE(after.empty()) << loaded.transcript;
+  ASSERT_EQ(before.size(), after.size());
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    ASSERT_EQ(after[i].size(), 4u);
+    ASSERT_EQ(before[i].size(), 4u);
+    // A line that runs from the truss's right end holds its supports turned.
+    const bool turned = after[i][0] > after[i][2];
+    for (int k = 0; k < 2; ++k)
+      EXPECT_NEAR(after[i][2 * k + 1] - before[i][2 * k + 1], shares[turned ? 1 - k : k], 0.002) << i << " " << k;
+  }
+  // A load whose record is not four numbers cannot be analysed: it is named, the truss's status
+  // stays unknown (no machine file takes it without the user's say), its plan lines keep no
+  // reactions and the run fails.
+  set_registry("Zelttruss", "zt_last_pload", "0.000 2.x00 0.000 0.000");
+  const cadhost_run bad = run_cadhost({root, "bad", "view\nr\n1\ntpl\n3000,4150\ntan\n", {MODULE_PATH}, built.saved});
+  EXPECT_EQ(bad.exit_code, 1) << bad.transcript;
+  EXPECT_NE(bad.transcript.find("The point load \"0.000 2.x00 0.000 0.000\" at "), std::string::npos) << bad.transcript;
+  EXPECT_NE(bad.transcript.find("Truss N1 rechecked: Engineering Status = Unknown"), std::string::npos)
+      << bad.transcript;
+  EXPECT_TRUE(live_reactions(bad.saved).empty());
+}

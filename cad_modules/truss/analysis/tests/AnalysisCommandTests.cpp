@@ -160,8 +160,8 @@ TEST_F(AnalysisCommands, TanKeepsTheSupportReactionsOnThePlanLinesOfItsTruss) {
 // c:tar keeps each support's reactions on its plan lines as the plain members' runs do, and they
 // are checked against the results file it printed. Each combination's kept cases, factored as
 // its name says, with the members' own weight unfactored beside them, carry the whole load the
-// file shows applied in it (each member's spread load over its length and its own weight across
-// it, as the checks lay it, and the node loads), and they are the file's Y reactions; the middle
+// file shows applied in it (each member's spread load and its own weight, straight down, over
+// its length, and the node loads), and they are the file's Y reactions; the middle
 // support carries more than its share of the first combination's load were the truss cut there
 // into two simple spans (each load shared by the lever rule between the supports of its span). So too under a
 // snow load of 0.6 kPa, where G is never alone ("1.0G + 1.0S" first): the supports' S carries
@@ -223,9 +223,9 @@ TEST_F(AnalysisCommands, TarKeepsTheReactionsOfADesignCodeTrussOverAnInternalSup
       }
       for (int i = 1; i <= m; ++i) {
         const double length = member(0, i, 6), dx = member(0, i, 8), weight = member(0, i, 5);
-        const double load = -(member(c, i, 11) * length + weight * dx);
+        const double load = -(member(c, i, 11) + weight) * length;
         applied[static_cast<std::size_t>(c)] += load;
-        if (c == 0) own -= weight * dx;
+        if (c == 0) own -= weight * length;
         if (c == 0 && !snow.empty() && dx != 0 && member(0, i, 9) != 0) snow_load += 0.54 * length;
         const double x0 = node(0, std::abs(static_cast<int>(member(0, i, 1))), 1);
         EXPECT_TRUE(std::max(x0, x0 + dx) <= middle_x + 1e-6 || std::min(x0, x0 + dx) >= middle_x - 1e-6)

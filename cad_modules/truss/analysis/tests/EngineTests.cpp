@@ -480,7 +480,18 @@ class MemberChecks : public HostSession {
     m.self_weight = -38400000.0 / std::ldexp(1.0, 40);  // q L^4 / (192 E I) = -1
     m.nt = m.mb = m.vv = m.nc = m.ns = 1e30;
     m.rx = m.ry = 1e30;
-    e.frame().members.assign(2, frame_member{});
+    // The frame the checks read the member's loads from: its own weight straight down.
+    plane_frame_model& f = e.frame();
+    f.nodes.assign(3, frame_node{});
+    f.nodes[1].code = "FFR";
+    f.nodes[2].x = 1024;
+    f.nodes[2].code = "RFR";
+    f.members.assign(2, frame_member{});
+    f.members[1].node_a = 1;
+    f.members[1].node_b = 2;
+    f.members[1].length = 1024;
+    f.members[1].end_code = "FF";
+    f.members[1].weight = m.self_weight;
     e.deflection_limit = 1e9;
     e.node_rows = alloc_matrix(3 * 2 + 1, 6);
     e.member_rows = alloc_matrix(3 * 1 + 1, 30);
@@ -542,7 +553,7 @@ TEST_F(MemberChecks, SlendernessAndTheSignOfN) {
 // 0.1 + 0.3.
 TEST_F(MemberChecks, BendingAndCompressionByStandard) {
   engine_member& m = e.members[1];
-  m.self_weight = 0;
+  m.self_weight = e.frame().members[1].weight = 0;
   m.nc = 20000, m.ns = 40000, m.mb = 1e6;
   m.in_plane_length = 1024;
   m.ixx = 60000 * 1024.0 * 1024.0 / (std::acos(-1.0) * std::acos(-1.0) * m.e);
@@ -756,4 +767,78 @@ TEST_F(AnalysisRun, TheSupportsOfASlopingChordCarryItsWholeLoad) {
   const std::vector<truss_support_reaction> r = engine.support_reactions();
   ASSERT_EQ(r.size(), 2u);
   for (const truss_support_reaction& s : r) EXPECT_NEAR(s.loads[0], chord / 1000, 1e-9);
+}
+
+// The combinations of the statics tests: their names and the factors of G, Q, Wu, Wd and S.
+struct statics_combination {
+  const char* name;
+  double g, q, wu, wd, s;
+};
+const statics_combination kStaticsCombinations[] = {
+    {"1.0G + 1.0S", 1, 0, 0, 0, 1}, {"Ws", 0, 0, 0.6, 0, 0},        {"1.2G + 1.5Q", 1.2, 1.5, 0, 0, 0},
+    {"0.9G + Wu", 0.9, 0, 1, 0, 0}, {"1.2G + Wd", 1.2, 0, 0, 1, 0}, {"1.2G + 0.4Q + 1.5S", 1.2, 0.4, 0, 0, 1.5}};
+
+// The Fink truss with no eaves, 450 and 600 mm eaves and on three supports, its sloping webs and
+// chords of 2.4 kg/m, in six combinations of spread loads on its chords (the top chords' with a
+// part across the wind) and a point load at the left quarter point (the loads up under the
+// uplift): in every combination the supports carry every vertical load applied, the chords'
+// spread loads over their lengths, the point load and the members' own weight, 2.4 x 9.81 N/m
+// straight down, to 1e-6; and the moments about the pin balance.
+TEST_F(AnalysisRun, EveryCombinationsLoadsReachTheSupports) {
+  const struct {
+    int eave;
+    bool three_supports;
+  } trusses[] = {{0, false}, {450, false}, {600, false}, {0, true}, {600, true}};
+  const double own = -2.4 * 0.00981;  // N/mm
+  for (const auto& shape : trusses) {
+    const fink_truss f = fink(shape.eave, shape.three_supports);
+    const int n = static_cast<int>(f.nodes.size()), m = static_cast<int>(f.members.size());
+    std::vector<std::string> lines = {"\"T8\" \"N2-SHEET\"", design_line("AS/NZS 4600:2005-N"),
+                                      std::to_string(n) + " " + std::to_string(m) + " 6 2 0"};
+    for (const statics_combination& c : kStaticsCombinations) lines.push_back(c.name);
+    for (int i = 0; i < n; ++i)
+      lines.push_back(std::to_string(i + 1) + " " + std::to_string(f.nodes[i].x) + " " + std::to_string(f.nodes[i].y) +
+                      " " + f.nodes[i].code + " XXXX J" + std::to_string(i + 1));
+    for (const fink_member& b : f.members)
+      lines.push_back(member_line({b.kind == 'B' ? "BC" : b.kind == 'T' ? "TC" : "WE", b.a, b.b}));
+    std::vector<load_resultant> applied(6);
+    auto text = [](double v) {
+      std::ostringstream out;
+      out.precision(12);
+      out << v;
+      return out.str();
+    };
+    for (int k = 0; k < 6; ++k) {
+      const statics_combination& c = kStaticsCombinations[k];
+      const double point = -(0.5 * c.g + 1.0 * c.q - 0.4 * c.wu + 0.4 * c.wd + 0.2 * c.s);  // kN
+      for (int i = 1; i <= n; ++i) lines.push_back(std::to_string(i) + " 0 " + (i == 6 ? text(point) : "0") + " 0");
+      applied[k].add(f.nodes[5].x, f.nodes[5].y, 0, point * 1000);
+      int number = 0;
+      for (const fink_member& b : f.members) {
+        double wx = 0, wy = 0;
+        if (b.kind == 'T')
+          wx = 0.2 * c.wu - 0.1 * c.wd, wy = -0.27 * c.g - 0.225 * c.q + 0.9 * c.wu - 0.4 * c.wd - 0.3 * c.s;
+        if (b.kind == 'B') wy = -0.18 * c.g - 0.1 * c.q;
+        lines.push_back(std::to_string(++number) + " " + text(wx) + " " + text(wy));
+        const truss_node &a = f.nodes[std::abs(b.a) - 1], &e = f.nodes[std::abs(b.b) - 1];
+        applied[k].add_spread(a, e, wx, wy + own);
+      }
+    }
+    write_input(lines);
+    zt_analise engine;
+    ASSERT_NE(engine.RunTrussAnalysis(5), "Internal Error") << engine.error;
+    for (int k = 0; k < 6; ++k) {
+      double carried = 0, moment = 0;
+      for (int i = 1; i <= n; ++i) {
+        if (engine.nodes[i].code == "RRR") continue;
+        const double reaction = -engine.node_row(k + 1, i)[4];
+        carried += reaction;
+        moment += engine.nodes[i].x * reaction;
+      }
+      const std::string what = "eave " + std::to_string(shape.eave) +
+                               (shape.three_supports ? ", three supports, " : ", ") + kStaticsCombinations[k].name;
+      EXPECT_NEAR(carried, -applied[k].y, 1e-6 * std::fabs(applied[k].y)) << what;
+      EXPECT_NEAR(moment, -applied[k].moment, 1e-6 * std::fabs(applied[k].moment)) << what;
+    }
+  }
 }

@@ -32,7 +32,7 @@ inline std::vector<std::vector<double>> numpy_solution(const plane_frame_model& 
     for (int i = 1; i <= m.member_count(); ++i) {
       const frame_member& b = m.members[i];
       out << "member " << std::abs(b.node_a) << " " << std::abs(b.node_b) << " " << end_code_of(b.node_a, b.node_b)
-          << " " << b.e << " " << b.area << " " << b.inertia << " " << b.load_x << " " << b.load_y << " "
+          << " " << b.e << " " << b.area << " " << b.inertia << " " << b.load_x << " " << b.load_y + b.weight << " "
           << b.transverse << "\n";
     }
   }

@@ -84,3 +84,51 @@ inline truss_case two_triangles() {
            {-4, -5, 300, 5e5},
            {-5, -2, 300, 5e5}}};
 }
+
+// A Fink truss of 7200 at 22.5 degrees in whole millimetres: bottom nodes 1 to 5 (0, 2400, 3600,
+// 4800, 7200), top nodes 6 to 8 (1800, the apex 3600, 5400), four sloping webs, its top chords
+// running on past the heels as eaves `eave` long (nodes 9 and 10, none at 0), on its heels (node
+// 1 pinned, node 5 a roller) or with a third support, a roller at node 3 under the apex. Chords
+// run on through their inner nodes (negative numbers: where a member line ends); webs are pinned.
+// Kinds: 'B' bottom chord, 'T' top chord, 'W' web. Node 6, the left quarter point, is off the apex.
+struct fink_member {
+  int a, b;
+  char kind;
+};
+struct fink_truss {
+  std::vector<truss_node> nodes;
+  std::vector<fink_member> members;
+};
+inline fink_truss fink(int eave, bool three_supports) {
+  const double t = std::tan(22.5 * std::acos(-1.0) / 180);
+  const auto y = [t](double x) { return static_cast<int>(std::lround(x * t)); };
+  fink_truss f;
+  f.nodes = {{0, 0, "FFR"},          {2400, 0, "RRR"},      {3600, 0, three_supports ? "RFR" : "RRR"},
+             {4800, 0, "RRR"},       {7200, 0, "RFR"},      {1800, y(1800), "RRR"},
+             {3600, y(3600), "RRR"}, {5400, y(1800), "RRR"}};
+  f.members = {{-1, 2, 'B'}, {2, 3, 'B'}, {3, 4, 'B'}, {4, -5, 'B'}};
+  if (eave > 0) {
+    f.nodes.push_back({-eave, -y(eave), "RRR"});
+    f.nodes.push_back({7200 + eave, -y(eave), "RRR"});
+    f.members.push_back({-9, 1, 'T'});
+  }
+  f.members.push_back({eave > 0 ? 1 : -1, 6, 'T'});
+  f.members.push_back({6, -7, 'T'});
+  f.members.push_back({-7, 8, 'T'});
+  f.members.push_back({8, eave > 0 ? 5 : -5, 'T'});
+  if (eave > 0) f.members.push_back({5, -10, 'T'});
+  for (const auto& [a, b] : {std::pair{2, 6}, {2, 7}, {4, 7}, {4, 8}}) f.members.push_back({-a, -b, 'W'});
+  return f;
+}
+
+// The statics of a truss: the resultant of its loads, vertical and horizontal (N), and their
+// moment about the origin (Nmm, anticlockwise); the supports' forces must balance it.
+struct load_resultant {
+  double x = 0, y = 0, moment = 0;
+  void add(double at_x, double at_y, double fx, double fy) { x += fx, y += fy, moment += at_x * fy - at_y * fx; }
+  // A spread load per mm of a member from a to b (global x and y), its resultant at the middle.
+  void add_spread(const truss_node& a, const truss_node& b, double wx, double wy) {
+    const double l = std::hypot(double(b.x - a.x), double(b.y - a.y));
+    add((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, wx * l, wy * l);
+  }
+};

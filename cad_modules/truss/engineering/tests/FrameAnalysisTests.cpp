@@ -9,8 +9,9 @@
 
 #include "EngineeringTestSupport.h"
 #include "ZeltCodes.h"
-#include "truss/support/support_routines.h"
 #include "truss/engineering/truss_pframe.h"
+#include "truss/model/truss_geometry.h"
+#include "truss/support/support_routines.h"
 
 namespace {
 
@@ -137,6 +138,126 @@ TEST_F(FrameAnalysis, ReactionsOfEveryLoadCaseBalanceItsLoads) {
     EXPECT_NEAR(support_y, load_y, 1e-6 * scale) << "case " << c << " " << t.case_names[c + 1];
   }
   EXPECT_EQ(without_dead_load, 2);  // 1.0Q and 0.6W
+}
+
+// Every load case of generated trusses with eaves of 450 and none, on their heels or with a third
+// support at mid-span, and with a load placed on the left top chord's face (dead 0.5, live 2,
+// wind 0.4 and snow 0.3 kN, as c:tpl draws it) off the apex, or over the left support: the supports carry every load of
+// each case, its node loads, the chords' spread loads and the members' own weight (the case's
+// dead factor times 7.698e-5 N/mm per mm^2, straight down), and their moments about the origin
+// balance the loads'; the placed load is in every case, 2 kN in the live one. On two supports the
+// live reactions it adds are its lever-rule shares, as the walls keep them.
+TEST_F(FrameAnalysis, EveryCaseOfEveryFormCarriesItsLoadsAndThePlacedOne) {
+  const struct {
+    bool eaves, three_supports, placed, on_the_heel = false;
+  } forms[] = {{true, false, false}, {false, false, false}, {true, true, false},      {false, false, true},
+               {true, false, true},  {true, true, true},    {true, false, true, true}};
+  std::vector<truss_support_reaction> plain_live;
+  for (const auto& form : forms) {
+    std::vector<std::string> f = e_takeoff();
+    f[3] = "C2-SHEET@0.3";  // wind and snow in every direction the cases load
+    if (!form.eaves) f[12] = f[13] = "0", f[16] = "\"115 115\"";
+    if (form.three_supports) f[18] = "\"0 4000 8000\"";
+    load(f);
+    ASSERT_EQ(build(), 1);
+    double placed_x = 0;
+    if (form.placed) {
+      // On the left top chord's top face, 1500 from the left heel: a chord depth above its line.
+      truss_point a, b;
+      for (int i = 0; i < t.top_chord_segments.count() && placed_x == 0; ++i) {
+        t.top_chord_segments.get_line(i, a, b);
+        if (b.y > a.y) placed_x = a.x + 0.6 * (b.x - a.x);
+      }
+      ASSERT_GT(placed_x, 0);
+      const double angle = std::atan2(b.y - a.y, b.x - a.x);
+      const double y = a.y + (placed_x - a.x) * std::tan(angle);
+      const truss_point on_face = {placed_x - t.top_chord_depth * std::sin(angle),
+                                   y + t.top_chord_depth * std::cos(angle)};
+      // Or on the bottom chord's face over the left support, a load the support carries itself.
+      const truss_point on_heel = {t.bearing_members.get_member(0).start.x,
+                                   t.bottom_chord_segments.get_segment(0).left.y};
+      const truss_point at = form.on_the_heel ? on_heel : on_face;
+      t.point_loads.add_member(at, at, "0.500 2.000 0.400 0.300", "", 0, 0);
+      builder.engineering.analyse_truss(t, 0);
+      EXPECT_TRUE(builder.engineering.unplaced_point_loads.empty());
+    }
+    const std::string what = std::string(form.eaves ? "eaves" : "no eaves") +
+                             (form.three_supports ? ", three supports" : "") +
+                             (form.on_the_heel ? ", a load on the heel"
+                              : form.placed    ? ", a placed load"
+                                               : "");
+    ASSERT_FALSE(builder.engineering.pframe.calculation_error) << what << " " << t.status_text;
+    for (int c = 0; c < t.load_case_count; ++c) {
+      const double dead = dead_factor_of(t.case_names[c + 1]);
+      double load_y = 0, moment = 0, support_y = 0, support_moment = 0, node_loads = 0;
+      for (int n = 1; n <= t.node_count; ++n) {
+        const std::vector<double>& base = t.node_cases[n];
+        const std::vector<double>& r = t.node_cases[c * t.node_count + n];
+        node_loads += r[4];
+        load_y += r[4], moment += base[1] * r[4] - base[2] * r[3];
+        support_y += r[10], support_moment += base[1] * r[10] - base[2] * r[9];
+      }
+      for (int e = 1; e <= t.element_count; ++e) {
+        const std::vector<double>& base = t.element_cases[e];
+        const std::vector<double>& r = t.element_cases[c * t.element_count + e];
+        const std::vector<double>&a = t.node_cases[std::abs(static_cast<int>(base[1]))],
+              &b = t.node_cases[std::abs(static_cast<int>(base[2]))];
+        const double length = std::hypot(b[1] - a[1], b[2] - a[2]);
+        const double wx = r[10] * length, wy = (r[11] - dead * base[4] * 7.698e-5) * length;
+        load_y += wy, moment += (a[1] + b[1]) / 2 * wy - (a[2] + b[2]) / 2 * wx;
+      }
+      const std::string name = what + ", case " + std::to_string(c) + " " + t.case_names[c + 1];
+      EXPECT_NEAR(support_y, load_y, 1e-6 * std::fabs(load_y)) << name;
+      EXPECT_NEAR(support_moment, moment, 1e-6 * std::fabs(moment) + 1e-3) << name;
+      if (form.placed && t.case_names[c + 1] == "1.0Q") {
+        EXPECT_NEAR(node_loads, -2000, 1e-9) << name;
+      }
+      if (form.placed && t.case_names[c + 1] == "1.0G + 1.0S") {
+        EXPECT_NEAR(node_loads, -800, 1e-9) << name;
+      }
+    }
+    if (!form.three_supports && form.eaves && !form.on_the_heel) {
+      const std::vector<truss_support_reaction> r = builder.engineering.support_reactions(t);
+      ASSERT_EQ(r.size(), 2u) << what;
+      if (!form.placed) {
+        plain_live = r;
+      } else {
+        ASSERT_EQ(plain_live.size(), 2u);
+        std::vector<double> at;
+        for (int n = 1; n <= t.node_count; ++n)
+          if (t.node_cases[n][21] != 111) at.push_back(t.node_cases[n][1]);
+        ASSERT_EQ(at.size(), 2u);
+        // The load acts at its node, where the chord's split (to the whole mm) put it.
+        double loaded_x = 0;
+        for (int n = 1; n <= t.node_count; ++n)
+          if (t.node_cases[t.node_count + n][4] == -2000) loaded_x = t.node_cases[n][1];
+        EXPECT_NEAR(loaded_x, placed_x, 1);
+        placed_x = loaded_x;
+        const double span = at[1] - at[0];
+        EXPECT_NEAR(r[0].loads[1] - plain_live[0].loads[1], 2.0 * (at[1] - placed_x) / span, 1e-6);
+        EXPECT_NEAR(r[1].loads[1] - plain_live[1].loads[1], 2.0 * (placed_x - at[0]) / span, 1e-6);
+      }
+    }
+  }
+}
+
+// A placed load the analysis cannot put on the truss is named, never taken as none: a record of
+// other than four numbers, and a load on no chord (2 m above the apex).
+TEST_F(FrameAnalysis, APlacedLoadOffEveryChordOrOfNoNumbersIsNamed) {
+  const struct {
+    const char* record;
+    double above;
+    const char* why;
+  } loads[] = {{"0 2 x 0", 0, "not four numbers"}, {"0 2 0", 0, "not four numbers"}, {"0 2 0 0", 2000, "on no chord"}};
+  for (const auto& l : loads) {
+    load(e_takeoff());
+    ASSERT_EQ(build(), 1);
+    t.point_loads.add_member({4000, t.apex.y + l.above}, {4000, t.apex.y + l.above}, l.record, "", 0, 0);
+    builder.engineering.analyse_truss(t, 0);
+    ASSERT_EQ(builder.engineering.unplaced_point_loads.size(), 1u) << l.record;
+    EXPECT_NE(builder.engineering.unplaced_point_loads[0].find(l.why), std::string::npos)
+        << builder.engineering.unplaced_point_loads[0];
+  }
 }
 
 // One section and one pair of design lengths cost one section calculator call; members of

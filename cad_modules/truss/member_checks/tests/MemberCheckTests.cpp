@@ -291,8 +291,8 @@ TEST_F(MemberChecks, CapacitiesAreAskedForEachDesignLength) {
 
 // A pitched truss of six panels with every member end released, of a real channel: every axial
 // force as calculix-ccx gives it pin-jointed (T3D2), as no released end turns rigid where another
-// member's end could hold the node; the end moments nil. Each member's own weight, which the checks
-// lay across it, reaches ccx as half of it at each end, as a pinned member passes it on.
+// member's end could hold the node; the end moments nil. Each member's own weight, straight down,
+// reaches ccx as half of it at each end, as a pinned member passes it on.
 TEST_F(MemberChecks, PinJointedTrussMatchesCalculix) {
   const truss_case c = pitched_truss();
   model m;
@@ -311,10 +311,7 @@ TEST_F(MemberChecks, PinJointedTrussMatchesCalculix) {
   for (std::size_t i = 1; i <= c.members.size(); ++i) {
     const std::vector<double>& r = f.member_rows.at(i);
     const int a = std::abs(static_cast<int>(r[1])), b = std::abs(static_cast<int>(r[2]));
-    for (int end : {a, b}) {
-      nodes[static_cast<std::size_t>(end - 1)].load_x -= 0.5 * r[5] * r[9];
-      nodes[static_cast<std::size_t>(end - 1)].load_y += 0.5 * r[5] * r[8];
-    }
+    for (int end : {a, b}) nodes[static_cast<std::size_t>(end - 1)].load_y += 0.5 * r[5] * r[6];
     members.push_back({a, b, 200000, r[4]});
     axial.push_back(r[12]);
     EXPECT_NEAR(r[13], 0, 1e-3) << "member " << i;
@@ -552,4 +549,73 @@ TEST_F(Joints, RecordsAndTheCountText) {
   const std::string other = handle_of_new_text("J", 12000, 12000);
   EXPECT_EQ(j.joint_capacity("AS/NZS 4600:2005-N", design("2", "XX9"), other, 1, 450, 5000), 0);
   EXPECT_EQ(xdata_of(other, "zt_jload"), "");
+}
+
+// The Fink truss with no eaves, 450 and 600 mm eaves and on three supports, of a real channel,
+// in three combinations of spread loads on its chords (the top chords' with a part across them
+// under the wind, and up) and a point load at the left quarter point: in every combination the
+// forces on the supports are every vertical load applied, the chords' spread loads over their
+// lengths, the point load and the members' own weight (7.698e-5 N/mm per mm^2 of the section,
+// straight down), to 1e-6, and their moments about the pin balance the loads'.
+TEST_F(MemberChecks, EveryCombinationsLoadsReachTheSupports) {
+  const struct {
+    int eave;
+    bool three_supports;
+  } trusses[] = {{0, false}, {450, false}, {600, false}, {0, true}, {600, true}};
+  const struct {
+    double tc_x, tc_y, bc_y, point;  // N/mm, N/mm, N/mm, N
+  } loads[] = {{0, -0.6, -0.2, -1500}, {0.2, 0.9, -0.1, 400}, {-0.1, -0.8, -0.25, -900}};
+  for (const auto& shape : trusses) {
+    const fink_truss fk = fink(shape.eave, shape.three_supports);
+    model m;
+    m.combinations = 3;
+    for (const truss_node& n : fk.nodes) m.nodes.push_back({double(n.x), double(n.y), n.code});
+    for (const fink_member& b : fk.members)
+      m.members.push_back({std::abs(b.a), std::abs(b.b), kChannel, b.kind == 'B' ? "BC" : b.kind == 'T' ? "TC" : "WC"});
+    zt_pframe& f = module_pframe();
+    load_model(f, m);
+    // The chords run on through their inner nodes, as the hand-over's end codes give them.
+    for (int i = 1; i <= f.member_count; ++i) {
+      const fink_member& b = fk.members[static_cast<std::size_t>(i - 1)];
+      f.member_row(0, i)[1] = b.a, f.member_row(0, i)[2] = b.b;
+      f.end_codes[static_cast<std::size_t>(i)] = std::string(1, b.a < 0 ? 'R' : 'F') + (b.b < 0 ? 'R' : 'F');
+    }
+    std::vector<load_resultant> applied(3);
+    for (int c = 0; c < 3; ++c) {
+      f.node_row(c, 6)[4] = loads[c].point;
+      applied[static_cast<std::size_t>(c)].add(fk.nodes[5].x, fk.nodes[5].y, 0, loads[c].point);
+      for (int i = 1; i <= f.member_count; ++i) {
+        const char kind = fk.members[static_cast<std::size_t>(i - 1)].kind;
+        std::vector<double>& r = f.member_row(c, i);
+        if (kind == 'T') r[10] = loads[c].tc_x, r[11] = loads[c].tc_y;
+        if (kind == 'B') r[11] = loads[c].bc_y;
+      }
+    }
+    f.run(0);
+    // The run leaves its tables, though not their counts.
+    const int nodes = static_cast<int>(fk.nodes.size()), members = static_cast<int>(fk.members.size());
+    const auto node_row = [&f, nodes](int c, int n) -> const std::vector<double>& {
+      return f.node_rows.at(static_cast<std::size_t>(c * nodes + n));
+    };
+    for (int c = 0; c < 3; ++c) {
+      for (int i = 1; i <= members; ++i) {
+        const fink_member& b = fk.members[static_cast<std::size_t>(i - 1)];
+        const std::vector<double>& r = f.member_rows.at(static_cast<std::size_t>(c * members + i));
+        const double own = -f.member_rows.at(static_cast<std::size_t>(i))[4] * 7.698e-5;
+        applied[static_cast<std::size_t>(c)].add_spread(fk.nodes[std::abs(b.a) - 1], fk.nodes[std::abs(b.b) - 1], r[10],
+                                                        r[11] + own);
+      }
+      double on_supports = 0, moment = 0;
+      for (int n = 1; n <= nodes; ++n) {
+        if (std::string(fk.nodes[static_cast<std::size_t>(n - 1)].code) == "RRR") continue;
+        on_supports += node_row(c, n)[10];
+        moment += node_row(0, n)[1] * node_row(c, n)[10];
+      }
+      const load_resultant& a = applied[static_cast<std::size_t>(c)];
+      const std::string what = "eave " + std::to_string(shape.eave) + (shape.three_supports ? ", three supports" : "") +
+                               ", combination " + std::to_string(c);
+      EXPECT_NEAR(on_supports, a.y, 1e-6 * std::fabs(a.y)) << what;
+      EXPECT_NEAR(moment, a.moment, 1e-6 * std::fabs(a.moment)) << what;
+    }
+  }
 }
