@@ -163,28 +163,49 @@ ZC_API double VdComplyExact(const char *design_code, const char *capacity_result
  * fu (MPa), each given as text; BS 5950-5 when the code name starts with
  * "BS", AS/NZS 4600 (capacity factor 0.5) otherwise. The lesser of tilting
  * and bearing; 0 for dimensions no screw has (negative, not finite, a
- * diameter outside the screw clauses' 3.0 to 7.0 mm). The
- * same as the shear of VdScrewJoint for t1 = t2 = t, fu1 = fu2 = fu, n = 1. */
+ * diameter outside the screw clauses' 3.0 to 7.0 mm) and for a text that is
+ * no decimal number as VdScrewJoint reads one ("0x7" and "7mm" are none;
+ * blanks around the number aside). Under AS/NZS 4600 the sheet is taken at
+ * the fu the code designs it with, its yield stress unknown taken as fu (so
+ * G550 under 0.9 mm at 0.75 fu, and G450 under 0.9 mm, fu 480, at 360 MPa
+ * too: a caller who knows the yield stress asks VdScrewJoint with it). The
+ * same as the shear of VdScrewJoint for t1 = t2 = t, fu1 = fu2 = fu, n = 1
+ * and no yield stresses. */
 ZC_API double VdScrew(const char *design_code, const char *diameter, const char *thickness,
                       const char *tensile_strength);
 
 /* A lap joint of two steel sheets fastened by a group of self-drilling
  * screws; the code chosen as for VdScrew. joint: "d t1 t2 fu1 fu2 n" (mm,
  * MPa, number of screws; t1 the sheet under the head, t2 the sheet the screw
- * threads into; n a whole number of at least 1). capacities becomes "edge
- * spacing shear pull_out pull_over head": the least edge distance and spacing
- * (mm), the group's design shear, pull-out and pull-over capacities (N), and
- * the diameter of the screw's head or washer the pull-over takes to bear on
- * the sheet (mm: 2.25 d, at most 12.5 under AS/NZS 4600, 225 under BS 5950),
- * each with 6 decimals and a blank.
+ * threads into; n a whole number of at least 1), then optionally "fy1 fy2"
+ * (the sheets' yield stresses, MPa) and after them "dw" (the diameter of the
+ * screw's head or washer, mm). capacities becomes "edge spacing shear
+ * pull_out pull_over head": the least edge distance and spacing (mm), the
+ * group's design shear, pull-out and pull-over capacities (N), and the
+ * diameter of the head or washer the pull-over takes to bear on the sheet
+ * (mm: dw, or 2.25 d without it, at most 12.5 under AS/NZS 4600, 225 under
+ * BS 5950), each with 6 decimals and a blank.
+ * Under AS/NZS 4600 (both editions; every code name not starting with "BS")
+ * each sheet is rated at the fu VdDesignSteel gives for its thickness, yield
+ * stress and fu: G550 sheet under 0.9 mm at 0.75 fu, at most 495 MPa, in
+ * shear, pull-out and pull-over alike. Without the yield stresses each sheet
+ * is taken as one whose yield is its fu (the most the fu allows), so that no
+ * high-strength thin sheet is rated above the code's strength; G450 under
+ * 0.9 mm (fu 480) then comes out at 360 MPa and keeps its 480 only when its
+ * yield stress of 450 is given. A yield stress of 0 says that the sheet's fu
+ * is already the one the code designs it with (a caller that took the
+ * strengths of several members from VdDesignSteel): it is taken as given.
+ * BS 5950 takes fu1 and fu2 as they stand.
  * In shear the limit of equal sheets holds up to t2/t1 = 1.0, the bearing
  * limit from 2.5, linearly by t2/t1 between. Fewer than six words give
  * VD_SHORT_RECORD (an empty text); a word that is no decimal number (a
  * sign, digits with a point, an exponent: "0x7" or "7mm" is none), a
  * negative or non-finite word, a count
  * of screws that is no whole number of at least 1, a diameter outside the
- * screw clauses' range of 3.0 to 7.0 mm (every code), or a result that comes
- * out not finite, gives VD_INVALID_INPUT, every word "invalid". */
+ * screw clauses' range of 3.0 to 7.0 mm (every code), seven words (one yield
+ * stress without the other), a head of 0, or a result that
+ * comes out not finite, gives VD_INVALID_INPUT, every word "invalid". Words
+ * after the ninth are not read. */
 ZC_API int VdScrewJoint(const char *design_code, const char *joint, VdText *capacities);
 
 /* A single bolt in a lap joint of two steel sheets to AS/NZS 4600, the
@@ -231,9 +252,9 @@ ZC_API double VdPframe(const char *input_path, const char *output_path);
  * assume) at 0.75 fy, at most 410 MPa, and 0.75 fu, at most 495 MPa; every
  * other steel (G450 and weaker) and family keeps its own. VdCode, VdCapacity
  * and VdBoltJoint apply it themselves: a caller hands them the steel's own.
- * The screw exports take no yield stress and apply nothing. Fewer than three words give VD_SHORT_RECORD (an empty text); a
- * thickness not above 0 or above 1000 mm, or a strength not above 0 or above
- * 1e5 MPa, VD_INVALID_INPUT ("invalid invalid "). */
+ * The screw exports apply it to each sheet (VdScrewJoint). Fewer than three words give VD_SHORT_RECORD (an empty text);
+ * a thickness not above 0 or above 1000 mm, or a strength not above 0 or above 1e5 MPa, VD_INVALID_INPUT ("invalid
+ * invalid "). */
 ZC_API int VdDesignSteel(const char *design_code, const char *steel, VdText *design_steel);
 
 /* Releases a text result and leaves it empty. */

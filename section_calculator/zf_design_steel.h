@@ -14,5 +14,6 @@ struct zf_design_strengths {
 // G500 rolled as thin) is designed with 0.75 fy, at most 410 MPa, and
 // 0.75 fu, at most 495 MPa. Every other steel (G450 and weaker grades), and
 // every other family, keeps fy and fu. The member checks of VdCode and
-// VdCapacity and the bolted joint of VdBoltJoint apply it themselves.
+// VdCapacity, the bolted joint of VdBoltJoint and the screw joints of
+// VdScrewJoint and VdScrew apply it themselves.
 zf_design_strengths design_strengths(std::string_view design_code, double thickness, double fy, double fu);

@@ -7,22 +7,71 @@
 #include <string>
 
 #include "ZeltCodes.h"
+#include "zf_design_code.h"
 #include "zf_design_steel.h"
 #include "zf_export_util.h"
 #include "zf_records.h"
 #include "zf_text.h"
+
+namespace {
+
+// Whether a word is a decimal number as a joint record writes one: a sign,
+// digits with a point among or after them, an exponent. The number reader
+// takes more (a hexadecimal "0x7" reads as 7, "7mm" as 7), which in a
+// diameter or a sheet is no dimension anyone wrote.
+bool plain_decimal(std::string_view w)
+{
+    std::size_t i = 0;
+    if (i < w.size() && (w[i] == '+' || w[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < w.size() && w[i] >= '0' && w[i] <= '9')
+        ++i, ++digits;
+    if (i < w.size() && w[i] == '.') {
+        ++i;
+        while (i < w.size() && w[i] >= '0' && w[i] <= '9')
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < w.size() && (w[i] == 'e' || w[i] == 'E')) {
+        ++i;
+        if (i < w.size() && (w[i] == '+' || w[i] == '-'))
+            ++i;
+        std::size_t exponent = 0;
+        while (i < w.size() && w[i] >= '0' && w[i] <= '9')
+            ++i, ++exponent;
+        if (exponent == 0)
+            return false;
+    }
+    return i == w.size();
+}
+
+// One text of VdScrew as a number by the joint records' rule: a decimal
+// number as a whole, blanks around it aside; NaN for anything else.
+double screw_number(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return plain_decimal(text) ? read_double(text) : std::nan("");
+}
+
+}  // namespace
 
 double zf_screw::run(std::string_view code, std::string_view diameter, std::string_view thickness,
                      std::string_view tensile_strength)
 {
     // One screw between two sheets of the same thickness and steel: the shear
     // of the joint clause, so the two exports cannot drift apart.
-    const double t = read_double(thickness);
-    const double fu = read_double(tensile_strength);
-    const double d = read_double(diameter);
-    if (!zf_screw_diameter_in_range(d))
+    const double t = screw_number(thickness);
+    const double fu = screw_number(tensile_strength);
+    const double d = screw_number(diameter);
+    if (!zf_screw_diameter_in_range(d) || !(t >= 0) || !(fu >= 0))
         return 0.0;
-    const double capacity = zf_screw_joint_design(code.starts_with("BS"), {d, t, t, fu, fu, 1}).shear;
+    const zf_screw_joint joint = zf_screw_joint_design_strengths(code, {d, t, t, fu, fu, 1});
+    const double capacity = zf_screw_joint_design(code.starts_with("BS"), joint).shear;
     // Negative or non-finite values come from dimensions no screw has: the
     // connection then carries nothing.
     if (!std::isfinite(capacity) || !(capacity >= 0.0))
@@ -61,7 +110,7 @@ zf_screw_joint_capacities zf_screw_joint_design(bool bs5950, const zf_screw_join
         // No capacity factor: the coefficients are the design values. The
         // tilting limit is that of the sheet under the head.
         const double tilting = 3.2 * std::sqrt(t1 * t1 * t1 * d) * fu1, bearing = 2.1 * t1 * d * fu1;
-        const double dw = std::min(2.25 * d, 225.0);
+        const double dw = std::min(j.dw > 0 ? j.dw : 2.25 * d, 225.0);
         c.edge = std::min(1.5 * d, 10.0);
         c.shear = n * interpolated_shear(t1, t2, std::min(tilting, bearing), bearing);
         c.pull_out = n * 0.65 * t2 * d * fu2;
@@ -74,13 +123,32 @@ zf_screw_joint_capacities zf_screw_joint_design(bool bs5950, const zf_screw_join
     constexpr double phi = 0.5;
     const double tilting = 4.2 * std::sqrt(t2 * t2 * t2 * d) * fu2;
     const double bearing = std::min(2.7 * t1 * d * fu1, 2.7 * t2 * d * fu2);
-    const double dw = std::min(2.25 * d, 12.5);
+    const double dw = std::min(j.dw > 0 ? j.dw : 2.25 * d, 12.5);
     c.edge = 1.5 * d;
     c.shear = n * phi * interpolated_shear(t1, t2, std::min(tilting, bearing), bearing);
     c.pull_out = n * phi * 0.85 * t2 * d * fu2;
     c.pull_over = n * phi * 1.5 * t1 * dw * fu1;
     c.head = dw;
     return c;
+}
+
+zf_screw_joint zf_screw_joint_design_strengths(std::string_view code, zf_screw_joint j)
+{
+    if (code.starts_with("BS"))
+        return j;
+    // The screw is rated by AS/NZS 4600 whatever else the name says, so its
+    // sheets are designed by the same standard's strengths.
+    const zf_family family = code_family_of(code);
+    const std::string_view standard =
+        family == zf_family::aust1996 || family == zf_family::aust2005 ? code : std::string_view("AS/NZS 4600:2005");
+    const auto design_fu = [&](double t, double fy, double fu) {
+        if (!(t > 0) || !(fu > 0) || fy < 0)
+            return fu;
+        return design_strengths(standard, t, fy > 0 ? fy : fu, fu).fu;
+    };
+    j.fu1 = design_fu(j.t1, j.fy1, j.fu1);
+    j.fu2 = design_fu(j.t2, j.fy2, j.fu2);
+    return j;
 }
 
 double zf_bolt_core_area(double d)
@@ -155,38 +223,6 @@ bool sound(double value)
     return std::isfinite(value) && value >= 0;
 }
 
-// Whether a word is a decimal number as a joint record writes one: a sign,
-// digits with a point among or after them, an exponent. The number reader
-// takes more (a hexadecimal "0x7" reads as 7, "7mm" as 7), which in a
-// diameter or a sheet is no dimension anyone wrote.
-bool plain_decimal(std::string_view w)
-{
-    std::size_t i = 0;
-    if (i < w.size() && (w[i] == '+' || w[i] == '-'))
-        ++i;
-    std::size_t digits = 0;
-    while (i < w.size() && w[i] >= '0' && w[i] <= '9')
-        ++i, ++digits;
-    if (i < w.size() && w[i] == '.') {
-        ++i;
-        while (i < w.size() && w[i] >= '0' && w[i] <= '9')
-            ++i, ++digits;
-    }
-    if (digits == 0)
-        return false;
-    if (i < w.size() && (w[i] == 'e' || w[i] == 'E')) {
-        ++i;
-        if (i < w.size() && (w[i] == '+' || w[i] == '-'))
-            ++i;
-        std::size_t exponent = 0;
-        while (i < w.size() && w[i] >= '0' && w[i] <= '9')
-            ++i, ++exponent;
-        if (exponent == 0)
-            return false;
-    }
-    return i == w.size();
-}
-
 // The words of a joint record, or false (and the failure status) when it is
 // short or describes no real joint: each word it reads a finite decimal
 // number.
@@ -249,7 +285,18 @@ int VdScrewJoint(const char *design_code, const char *joint, VdText *capacities)
         int status = VD_OK;
         if (!read_joint(joint, 6, w, &status))
             return finish(capacities, status == VD_SHORT_RECORD ? std::string() : invalid_words(6), status);
-        const zf_screw_joint j{w.at(0), w.at(1), w.at(2), w.at(3), w.at(4), w.at(5)};
+        // The sheets' yield stresses come as a pair, the head after them.
+        const std::size_t given = std::min<std::size_t>(w.size(), 9);
+        if (given == 7 || (given > 6 && !read_joint(joint, given, w, &status)))
+            return finish(capacities, invalid_words(6), VD_INVALID_INPUT);
+        zf_screw_joint j{w.at(0), w.at(1), w.at(2), w.at(3), w.at(4), w.at(5)};
+        if (given >= 8) {
+            // A yield of 0: the caller gives the sheet's fu as the code designs it already.
+            j.fy1 = w.at(6) > 0 ? w.at(6) : -1;
+            j.fy2 = w.at(7) > 0 ? w.at(7) : -1;
+        }
+        if (given == 9 && !((j.dw = w.at(8)) > 0))
+            return finish(capacities, invalid_words(6), VD_INVALID_INPUT);
         // A group counts whole screws, one at least.
         if (!(j.n >= 1 && j.n == std::floor(j.n)))
             return finish(capacities, invalid_words(6), VD_INVALID_INPUT);
@@ -257,7 +304,9 @@ int VdScrewJoint(const char *design_code, const char *joint, VdText *capacities)
         // taken as 2.25 d, grows with it).
         if (!zf_screw_diameter_in_range(j.d))
             return finish(capacities, invalid_words(6), VD_INVALID_INPUT);
-        const zf_screw_joint_capacities c = zf_screw_joint_design(zf_input(design_code).starts_with("BS"), j);
+        const std::string_view code = zf_input(design_code);
+        const zf_screw_joint_capacities c =
+            zf_screw_joint_design(code.starts_with("BS"), zf_screw_joint_design_strengths(code, j));
         std::string text;
         if (!append_results(text, {c.edge, c.spacing, c.shear, c.pull_out, c.pull_over, c.head}))
             return finish(capacities, invalid_words(6), VD_INVALID_INPUT);

@@ -7,16 +7,22 @@ class zf_screw {
 public:
     // Capacity in newtons of one screw of diameter d in a sheet of
     // thickness t and tensile strength fu; BS 5950 when the code name starts
-    // with "BS", AS/NZS 4600 otherwise.
+    // with "BS", AS/NZS 4600 otherwise (the sheet at its design strength, as
+    // zf_screw_joint_design_strengths takes a sheet of no known yield). 0 for
+    // a text that is no decimal number or dimensions no screw has.
     double run(std::string_view code, std::string_view diameter, std::string_view thickness,
                std::string_view tensile_strength);
 };
 
 // A lap joint of two sheets fastened by n self-drilling screws of diameter d:
 // t1 the sheet under the head, t2 the sheet the screw threads into, fu1 and
-// fu2 their tensile strengths (mm, MPa).
+// fu2 their tensile strengths (mm, MPa). fy1 and fy2 are the sheets' yield
+// stresses (0 where the caller gives none, negative where it gives the fu
+// the code designs the sheet with) and dw the diameter of the screw's head
+// or washer (0 for none).
 struct zf_screw_joint {
     double d = 0, t1 = 0, t2 = 0, fu1 = 0, fu2 = 0, n = 0;
+    double fy1 = 0, fy2 = 0, dw = 0;
 };
 
 // The least edge distance and spacing (mm) and the capacities (N) of the
@@ -32,8 +38,20 @@ bool zf_screw_diameter_in_range(double d);
 
 // BS 5950-5 when `bs5950`, else AS/NZS 4600 (capacity factors applied). In
 // shear, the tilting and bearing limit of equal sheets holds up to t2/t1 =
-// 1.0 and the bearing limit from 2.5, linearly by t2/t1 between them.
+// 1.0 and the bearing limit from 2.5, linearly by t2/t1 between them. The
+// pull-over bears on dw, at most 12.5 mm (AS/NZS 4600) or 225 mm (BS 5950),
+// or on 2.25 d where no dw is given. fu1 and fu2 are taken as they stand.
 zf_screw_joint_capacities zf_screw_joint_design(bool bs5950, const zf_screw_joint &joint);
+
+// The joint with each sheet's fu as the code designs the sheet: under
+// AS/NZS 4600 (every code name but those starting with "BS", both editions
+// alike) the strength design_strengths gives for the sheet's thickness, yield
+// stress and fu. A sheet of no known yield stress is taken at the yield its
+// fu allows at most (fy = fu), so that high-strength sheet under 0.9 mm is
+// never rated above the code's 0.75 fu; a caller who knows the yield of a
+// weaker thin sheet gives it. A sheet of negative yield keeps its fu (the
+// caller's design strength). BS 5950 takes the sheets as they stand.
+zf_screw_joint zf_screw_joint_design_strengths(std::string_view code, zf_screw_joint joint);
 
 // A single bolt in a lap joint of two sheets to AS/NZS 4600: diameter d, edge
 // distance e, sheets t1 and t2, the sheets' yield and tensile strengths fy

@@ -87,6 +87,55 @@ TEST(ScrewJoint, CapacitiesWorkedByHand)
     }
 }
 
+// G550 sheet under 0.9 mm is rated at 0.75 fu = 412.5 MPa in both AS/NZS
+// 4600 editions, sheet by sheet, in shear, pull-out and pull-over; BS 5950
+// and sheets from 0.9 mm keep their fu. Hand values from the clauses'
+// formulas at the design strengths.
+TEST(ScrewJoint, ThinHighStrengthSheetAtTheCodesDesignStrength)
+{
+    struct Case {
+        const char *record;
+        double shear, pull_out, pull_over, head;
+    } cases[] = {
+        // Four 10g screws tilting in 0.75 mm G550: 4 x 0.5 x 4.2 sqrt(0.75^3 x 4.8) 412.5 =
+        // 4930.78 (bearing 2.7 x 0.75 x 4.8 x 412.5 = 4009.5 more); 4 x 0.5 x 0.85 x 0.75 x 4.8 x
+        // 412.5 = 2524.5; 4 x 0.5 x 1.5 x 0.75 x 10.8 x 412.5 = 10023.75. With the yield stresses
+        // given, and without them (taken as fu: the same sheet).
+        {"4.8 0.75 0.75 550 550 4 550 550", 4930.78, 2524.5, 10023.75, 10.8},
+        {"4.8 0.75 0.75 550 550 4", 4930.78, 2524.5, 10023.75, 10.8},
+        // 5.5 through 0.75 into 1.15 G550: r 1.533, the upper sheet bears, A = B = 2.7 x 0.75 x 5.5 x
+        // 412.5 = 4594.22, 4 x 0.5 x 4594.22 = 9188.44 (12251.25 at 550); the lower sheet of 1.15
+        // keeps 550: 4 x 0.5 x 0.85 x 1.15 x 5.5 x 550 = 5913.88.
+        {"5.5 0.75 1.15 550 550 4 550 550", 9188.44, 5913.88, 11485.55, 12.375},
+        // The batten over a truss chord: 0.55 mm G550 under a 9.5 mm head, into 1.2 mm G550. 0.5 x
+        // 0.85 x 1.2 x 5.5 x 550 = 1542.75; 0.5 x 1.5 x 0.55 x 9.5 x 412.5 = 1616.48.
+        {"5.5 0.55 1.2 550 550 1 550 550 9.5", 1684.55, 1542.75, 1616.48, 9.5},
+        // G450 under 0.9 mm keeps 480 when its yield of 450 is given: 0.5 x 4.2 sqrt(0.75^3 x 4.8)
+        // 480 = 1434.41; without it the sheet is taken as high-strength, 360 MPa: 1075.81.
+        {"4.8 0.75 0.75 480 480 1 450 450", 1434.41, 734.4, 2916, 10.8},
+        {"4.8 0.75 0.75 480 480 1", 1075.81, 550.8, 2187, 10.8},
+        // Yields of 0: the fu given is the design strength already (the four screws at 550).
+        {"4.8 0.75 0.75 550 550 4 0 0", 6574.38, 3366, 13365, 10.8},
+        // From 0.9 mm G550 keeps 550: 0.5 x 4.2 sqrt(0.9^3 x 4.8) 550 = 2160.56.
+        {"4.8 0.9 0.9 550 550 1 550 550", 2160.56, 1009.8, 4009.5, 10.8},
+    };
+    for (const char *code : {"AS/NZS 4600:1996", "AS/NZS 4600:2005", "AS/NZS 4600:2005-N"})
+        for (const Case &c : cases) {
+            const std::vector<double> v = screws(code, c.record);
+            ASSERT_EQ(v.size(), 6u);
+            EXPECT_NEAR(v[2], c.shear, 0.01) << code << " " << c.record;
+            EXPECT_NEAR(v[3], c.pull_out, 0.01) << code << " " << c.record;
+            EXPECT_NEAR(v[4], c.pull_over, 0.01) << code << " " << c.record;
+            EXPECT_NEAR(v[5], c.head, 1e-9) << code << " " << c.record;
+        }
+    // BS 5950 takes the sheet as given: 3.2 sqrt(0.75^3 x 4.8) 550 = 2504.52 a screw.
+    EXPECT_NEAR(screws(kBs, "4.8 0.75 0.75 550 550 4 550 550")[2], 4 * 2504.52, 0.05);
+    // The one-screw export rates the thin sheet as the joint does: 4930.78 / 4.
+    EXPECT_NEAR(VdScrew("AS/NZS 4600:2005", "4.8", "0.75", "550"), 1232.70, 0.01);
+    EXPECT_NEAR(VdScrew("AS/NZS 4600:1996", "4.8", "0.75", "550"), 1232.70, 0.01);
+    EXPECT_NEAR(VdScrew(kBs, "4.8", "0.75", "550"), 2504.52, 0.01);
+}
+
 // Between t2/t1 = 1.0 and 2.5 the shear moves with the thickness: no step
 // at either end of the range, nor anywhere between, in either code.
 TEST(ScrewJoint, ShearHasNoStepAcrossTheThicknessRatio)
@@ -163,12 +212,20 @@ TEST(ScrewJoint, WordsThatAreNoDecimalNumberAreRefused)
 {
     Text out;
     for (const char *record : {"0x7 1 1 550 550 1", "7mm 1 1 550 550 1", "4.8 0x1p0 1 550 550 1", "4.8 1 1 550 550 1,0",
-                               "4.8 1 1 550 550 +1e0x"}) {
+                               "4.8 1 1 550 550 +1e0x", "4.8 1 1 550 550 1 550", "4.8 1 1 550 550 1 550 550 0",
+                               "4.8 1 1 550 550 1 550 55O", "4.8 1 1 550 550 1 550 550 9.5mm"}) {
         EXPECT_EQ(VdScrewJoint(kAs, record, &out.t), VD_INVALID_INPUT) << record;
         EXPECT_EQ(out.str(), "invalid invalid invalid invalid invalid invalid ") << record;
     }
-    for (const char *record : {"7 1 1 550 550 1", "4.8 1.0 1 550 550 1", "+4.8 .9 1e0 5.5E2 550 1"})
+    for (const char *record : {"7 1 1 550 550 1", "4.8 1.0 1 550 550 1", "+4.8 .9 1e0 5.5E2 550 1",
+                               "4.8 1 1 550 550 1 550 550 9.5 words past the head"})
         EXPECT_EQ(VdScrewJoint(kAs, record, &out.t), VD_OK) << record;
+    // The one-screw export reads its texts by the same rule: no screw of 7 mm, no sheet of 1 mm.
+    for (const char *d : {"0x7", "7mm", "7 mm", "7,0"})
+        EXPECT_EQ(VdScrew(kAs, d, "1", "550"), 0.0) << d;
+    EXPECT_EQ(VdScrew(kAs, "4.8", "0x1p0", "550"), 0.0);
+    EXPECT_EQ(VdScrew(kAs, "4.8", "1", "550MPa"), 0.0);
+    EXPECT_NEAR(VdScrew(kAs, " 7 ", "1", "550"), 0.5 * 4.2 * std::sqrt(7.0) * 550, 1e-6);
     for (const char *record : {"0x10 30 1.5 1.5 300 500 400", "12 30 1.5 1.5 300 500 4e2mm"}) {
         EXPECT_EQ(VdBoltJoint("AS/NZS 4600:2005", record, &out.t), VD_INVALID_INPUT) << record;
         EXPECT_EQ(out.str(), "invalid invalid invalid invalid invalid ") << record;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "ZeltCodes.h"
 #include "common/data_records.h"
@@ -74,10 +76,11 @@ void zf_joint_capacity::apply_bs_rules() {
 
 // Screwed connection: the section calculator's capacity of one screw in the sheet (the lesser of
 // bearing and the tilting a thin sheet lets a screw do), never above the screw's own. The
-// calculator holds no rivet clause, so a rivet bears alone, by the bearing of the screw rule.
+// calculator holds no rivet clause, so a rivet bears alone, by the bearing of the screw rule, in
+// the sheet at the strength the code designs it with (thin G550 at 0.75 fu).
 void zf_joint_capacity::screw_rule_as(bool tilting, double d, double vf) {
-  const double t = thickness_, fu = tensile_strength_;
-  const double sheet = tilting ? screw_in_sheet(d) : 0.5 * 2.7 * t * d * fu;
+  const double t = thickness_;
+  const double sheet = tilting ? screw_in_sheet(d) : 0.5 * 2.7 * t * d * design_tensile_strength();
   capacity_ = fastener_count_ * std::max(std::min(sheet, vf), 0.0);
 }
 
@@ -86,9 +89,43 @@ void zf_joint_capacity::screw_rule_bs(double d, double vf) {
   capacity_ = fastener_count_ * std::max(std::min(screw_in_sheet(d), 0.8 * vf), 0.0);
 }
 
+namespace {
+
+std::string exact_words(std::initializer_list<double> values) {
+  std::string words;
+  char word[40];
+  for (double v : values) {
+    std::snprintf(word, sizeof word, "%.17g ", v);
+    words += word;
+  }
+  return words;
+}
+
+std::string calculator_text(const VdText& text) { return text.text ? std::string(text.text, text.length) : ""; }
+
+}  // namespace
+
+// One screw between two sheets of the member's steel, its yield stress given so that the
+// calculator rates thin G550 at the code's design strengths and weaker steels at their own.
 double zf_joint_capacity::screw_in_sheet(double d) const {
-  return VdScrew(code_text_.c_str(), format_real(d, 2, 3).c_str(), format_real(thickness_, 2, 4).c_str(),
-                 format_real(tensile_strength_, 2, 3).c_str());
+  const double t = thickness_, fu = tensile_strength_, fy = yield_stress_;
+  const std::string joint = fy > 0 ? exact_words({d, t, t, fu, fu, 1, fy, fy}) : exact_words({d, t, t, fu, fu, 1});
+  VdText out = VD_TEXT_INIT;
+  const int status = VdScrewJoint(code_text_.c_str(), joint.c_str(), &out);
+  const std::string words = calculator_text(out);
+  VdTextFree(&out);
+  return status == VD_OK ? text_to_real(get_record_field(words, 2)) : 0.0;
+}
+
+// The member's fu as the code designs its sheet; a member without a yield stress is taken as one
+// whose yield is its fu, as the screw clauses take it.
+double zf_joint_capacity::design_tensile_strength() const {
+  const double fu = tensile_strength_, fy = yield_stress_ > 0 ? yield_stress_ : fu;
+  VdText out = VD_TEXT_INIT;
+  const int status = VdDesignSteel(code_text_.c_str(), exact_words({thickness_, fy, fu}).c_str(), &out);
+  const std::string words = calculator_text(out);
+  VdTextFree(&out);
+  return status == VD_OK ? text_to_real(get_record_field(words, 1)) : fu;
 }
 
 void zf_joint_capacity::rs_rule() {

@@ -32,8 +32,10 @@ class zf_joint_capacity {
   void apply_bs_rules();
   void screw_rule_as(bool tilting, double d, double vf);
   void screw_rule_bs(double d, double vf);
-  // The section calculator's capacity of one screw of diameter d in the member's sheet (N).
+  // The section calculator's capacity of one screw of diameter d in the member's sheet (N), at
+  // the strengths the code designs the sheet with.
   double screw_in_sheet(double d) const;
+  double design_tensile_strength() const;
   void rs_rule();
   void hr_rule();
   void weld_rule();

@@ -175,9 +175,9 @@ TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
   const std::string seen = reader("plan", braced);
   // The racking resistance: the straps (below) and the plasterboard of the walls no brace takes,
   // 3.671 kN in X and 0.593 kN in Y (the internal wall's stretch below its door, 1843 mm at
-  // 0.5 kN/m, is braced now): 4.434 + 3.671 = 8.105 and 11.985 + 0.593 = 12.578.
+  // 0.5 kN/m, is braced now): 4.242 + 3.671 = 7.913 and 11.465 + 0.593 = 12.058.
   EXPECT_NE(seen.find("\nmarker 11.58kN | 6.028kN | %%uApplied Wind Force | 11.58kN | 6.028kN | %%uApplied Wind "
-                      "Force | 12.578kN | 8.105kN | %%uRacking Resistance\n"),
+                      "Force | 12.058kN | 7.913kN | %%uRacking Resistance\n"),
             std::string::npos)
       << seen;
   const std::string braces = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_engineering.py '" + braced + "'");
@@ -191,19 +191,23 @@ TEST_F(FirstJob, FromTheShippedSettingsToMachineFiles) {
     const double x1 = std::atof(start.c_str()), y1 = std::atof(start.substr(start.find(',') + 1).c_str()),
                  x2 = std::atof(end.c_str()), y2 = std::atof(end.substr(end.find(',') + 1).c_str());
     const double dx = std::fabs(x2 - x1), dy = std::fabs(y2 - y1), l = std::hypot(dx, dy);
-    // Each strap by hand: its 30 x 0.8 G550 plate through its 5.5 hole at 0.75 fu = 412.5 MPa (sheet
-    // under 0.9 mm), 0.75 x 0.85 x 24.5 x 0.8 x 412.5 = 5154.2 N, below its four SJ10 screws'
-    // 4 x 1643.6 = 6574.4 N, along the wall over its 2400 rise: L / sqrt(L^2 + 2400^2).
-    EXPECT_NEAR(fixings, 0.75 * 0.85 * 24.5 * 0.8 * 412.5 * l / std::hypot(l, 2400.0), 1) << line;
+    // Each strap by hand: its four SJ10 screws tilting in the 0.75 G550 plates, at 0.75 fu = 412.5
+    // MPa (sheet under 0.9 mm) as the plate is, 4 x 0.5 x 4.2 sqrt(0.75^3 x 4.8) 412.5 = 4930.8 N
+    // (6574.4 at the nominal 550), below its 30 x 0.8 G550 plate through its 5.5 hole, 0.75 x
+    // 0.85 x 24.5 x 0.8 x 412.5 = 5154.2 N, along the wall over its 2400 rise: L / sqrt(L^2 +
+    // 2400^2).
+    const double screws = 4 * 0.5 * 4.2 * std::sqrt(0.75 * 0.75 * 0.75 * 4.8) * 412.5;
+    EXPECT_NEAR(fixings, std::min(screws, 0.75 * 0.85 * 24.5 * 0.8 * 412.5) * l / std::hypot(l, 2400.0), 1) << line;
     const double own = (quantity - std::floor(quantity / 2)) * rating, other = std::floor(quantity / 2) * rating;
     sense[x2 >= x1 ? 0 : 1] += own * dx / l, sense[x2 >= x1 ? 1 : 0] += other * dx / l;
     sense[y2 >= y1 ? 2 : 3] += own * dy / l, sense[y2 >= y1 ? 3 : 2] += other * dy / l;
   }
-  // X: the bottom wall's pair, 4051.6 long, 4434 each way. Y: the end walls' crossed pairs, 4011.3
-  // long, 4423 each way, and the internal wall's straps, 1843 long rising (3139) and 2001.7 long
-  // falling (3301): the weaker sense 2 x 4423 + 3139 = 11985.
-  EXPECT_NEAR(std::min(sense[0], sense[1]) / 1000, 4.434, 0.0015) << braces;
-  EXPECT_NEAR(std::min(sense[2], sense[3]) / 1000, 11.985, 0.0015) << braces;
+  // X: the bottom wall's pair, 4051.6 long, 4930.8 x 0.8604 = 4242.3 each way. Y: the end walls'
+  // crossed pairs, 4011.3 long, 4930.8 x 0.8581 = 4231.3 each way, and the internal wall's straps,
+  // 1843 long rising (4930.8 x 0.6091 = 3003.1) and 2001.7 long falling (3158.2): the weaker
+  // sense 2 x 4231.3 + 3003.1 = 11465.6.
+  EXPECT_NEAR(std::min(sense[0], sense[1]) / 1000, 4.242, 0.0015) << braces;
+  EXPECT_NEAR(std::min(sense[2], sense[3]) / 1000, 11.466, 0.0015) << braces;
   // Every tab page of the dialogs shown was rendered.
   EXPECT_TRUE(std::filesystem::exists(work_ + "/images/zf_qset-1-System.png"));
   EXPECT_TRUE(std::filesystem::exists(work_ + "/images/zf_panel_build-1-Bill_of_Materials.png"));

@@ -248,7 +248,7 @@ TEST_F(WallEngineering, TheStudChecksOfTwoHousesRebuiltByHand) {
   std::string text = report();
   rebuild_stud(text, "L1", 2400);
   EXPECT_EQ(number(line_after(text, "Stud Checks at", "L1"), 5), 56.3);  // 0.3175 / 0.5643
-  rebuild_stud(text, "L3", 2400);                                      // the internal wall, 0.3 q
+  rebuild_stud(text, "L3", 2400);                                        // the internal wall, 0.3 q
 
   cadhost_run high = cadhost(high_wind_house("N3") + kReport, plan("make_engineering_house"));
   ASSERT_EQ(high.exit_code, 0) << high.transcript;
@@ -396,7 +396,8 @@ TEST_F(WallEngineering, StrapBracesAndTieDownsOfAHighWindHouseRebuiltByHand) {
       const words w = split(line);
       // A strap in that wall: 30 x 0.8 G550 through its 5.5 hole, at 0.75 fu = 412.5 MPa for sheet
       // that thin, 0.75 x 0.85 x 24.5 x 0.8 x 412.5 = 5154 N; four SJ10 screws, each tilting in the
-      // 0.75 plates: 0.5 x 4.2 x sqrt(0.75^3 x 4.8) x 550 = 1643.6 N; the lesser along the wall,
+      // 0.75 G550 plates at the same 412.5: 0.5 x 4.2 x sqrt(0.75^3 x 4.8) x 412.5 = 1232.7 N
+      // (1643.6 at 550), 4930.8 N the four; the lesser along the wall,
       // cos(atan(H / L)). Held down by the 4000 N hold-downs at its ends, from which the uplift on
       // the wall each of them carries (from halfway to its neighbours, the larger end's) is taken:
       // (4000 + net t) L / H. The panel line comes first.
@@ -404,7 +405,7 @@ TEST_F(WallEngineering, StrapBracesAndTieDownsOfAHighWindHouseRebuiltByHand) {
         const double y = std::atof(w[1].substr(w[1].find(',') + 1).c_str());
         if (y > 100) continue;
         const double x1 = std::atof(w[1].c_str()), x2 = std::atof(w[2].c_str()), l = std::fabs(x2 - x1);
-        const double screws = 4 * 0.5 * 4.2 * std::sqrt(0.75 * 0.75 * 0.75 * 4.8) * 550;
+        const double screws = 4 * 0.5 * 4.2 * std::sqrt(0.75 * 0.75 * 0.75 * 4.8) * 412.5;
         const double brace = std::min(screws, 0.75 * 0.85 * 24.5 * 0.8 * 412.5) * std::cos(std::atan(h / l));
         double t = 0;
         for (double end : {x1, x2}) {
@@ -576,7 +577,8 @@ TEST_F(WallEngineering, TheStudsUnderTrussesCarryTheReactionsTheTrussesWereDesig
   const std::string outline = work_ + "/truss_house.dxf";
   ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_truss_house.py '" + outline + "'"), "");
   for (const std::string supports : {"", "4500,6000\n"}) {
-    const cadhost_run r = run_cadhost({work_, "house", hip_roof_house(supports), {MODULE_PATH, TRUSS_PATH}, outline, true});
+    const cadhost_run r =
+        run_cadhost({work_, "house", hip_roof_house(supports), {MODULE_PATH, TRUSS_PATH}, outline, true});
     ASSERT_NE(r.exit_code, -1);
     const std::string text = report(), library = work_ + "/c/zeltwall/library/Generic.da6";
     const std::string hand = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/truss_house_reactions.py '" + work_ +
@@ -805,13 +807,13 @@ TEST_F(WallEngineering, TheStudUnderADesignCodeTrussCarriesTheReactionItsAnalysi
     std::vector<std::string> records;
   };
   auto design = [&](const std::string& name, const std::string& analysis) {
-    const cadhost_run r = run_cadhost(
-        {work_, name, walls + analysis + "pue\n" + kReport, {MODULE_PATH, TRUSS_PATH}, drawing, true});
+    const cadhost_run r =
+        run_cadhost({work_, name, walls + analysis + "pue\n" + kReport, {MODULE_PATH, TRUSS_PATH}, drawing, true});
     EXPECT_NE(r.exit_code, -1) << r.transcript;
     const std::string text = report();
     run_result out;
-    std::istringstream lines(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_sheet_truss_walls.py read '" +
-                                      work_ + "/c/jobs/plan.dxf'"));
+    std::istringstream lines(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_sheet_truss_walls.py read '" + work_ +
+                                      "/c/jobs/plan.dxf'"));
     for (std::string line; std::getline(lines, line);) {
       const words w = split(line);
       if (w.size() == 3 && w[0] == "wall") {

@@ -101,16 +101,16 @@ void bolt_capacity(bolt_fields& f) {
 
 screw_fields screw_from_record(const std::string& record) {
   screw_fields f;
-  std::string* fields[] = {&f.code,    &f.d,     &f.t1,  &f.t2,       &f.fu1,       &f.minimum_edge,
-                           &f.spacing, &f.shear, &f.fu2, &f.pull_out, &f.pull_over, &f.n};
-  for (int i = 0; i < 12; ++i) *fields[i] = get_record_field(record, i);
+  std::string* fields[] = {&f.code,  &f.d,   &f.t1,       &f.t2,        &f.fu1, &f.minimum_edge, &f.spacing,
+                           &f.shear, &f.fu2, &f.pull_out, &f.pull_over, &f.n,   &f.fy1,          &f.fy2};
+  for (int i = 0; i < 14; ++i) *fields[i] = get_record_field(record, i);
   return f;
 }
 
 std::string screw_record(const screw_fields& f) {
   std::string r = "\"" + f.code + "\" ";
-  for (const std::string* s :
-       {&f.d, &f.t1, &f.t2, &f.fu1, &f.minimum_edge, &f.spacing, &f.shear, &f.fu2, &f.pull_out, &f.pull_over, &f.n})
+  for (const std::string* s : {&f.d, &f.t1, &f.t2, &f.fu1, &f.minimum_edge, &f.spacing, &f.shear, &f.fu2, &f.pull_out,
+                               &f.pull_over, &f.n, &f.fy1, &f.fy2})
     r += " " + *s;
   return r;
 }
@@ -121,7 +121,9 @@ bool screw_capacity(screw_fields& f) {
   // No count yet (an empty field): the edge distance and spacing of one screw, and no screws
   // carry nothing.
   const bool none = number(f.n) == 0;
-  VdScrewJoint(f.code.c_str(), record_of({&f.d, &f.t1, &f.t2, &f.fu1, &f.fu2}, none ? 1 : number(f.n)).c_str(), &out);
+  std::string joint = record_of({&f.d, &f.t1, &f.t2, &f.fu1, &f.fu2}, none ? 1 : number(f.n));
+  if (number(f.fy1) > 0 && number(f.fy2) > 0) joint += " " + record_of({&f.fy1}, number(f.fy2));
+  VdScrewJoint(f.code.c_str(), joint.c_str(), &out);
   const result_words r = words_of(out);
   VdTextFree(&out);
   f.minimum_edge = r.shown(0, 2);

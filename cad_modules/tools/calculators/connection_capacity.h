@@ -40,15 +40,21 @@ void bolt_minimum_edge(bolt_fields& f);
 void bolt_capacity(bolt_fields& f);
 
 // A screwed joint: diameter d, t1 the sheet under the head, t2 the sheet the screw threads into,
-// their tensile strengths fu1 and fu2 (MPa), and the number of screws n.
+// their tensile strengths fu1 and fu2 and yield stresses fy1 and fy2 (MPa), and the number of
+// screws n.
 struct screw_fields {
-  std::string code, d, t1, t2, fu1, minimum_edge, spacing, shear, fu2, pull_out, pull_over, n;
+  std::string code, d, t1, t2, fu1, minimum_edge, spacing, shear, fu2, pull_out, pull_over, n, fy1, fy2;
 };
+// The record "code d t1 t2 fu1 edge spacing shear fu2 pull-out pull-over n fy1 fy2"; a record
+// written before the yield stresses were asked for ends at n.
 screw_fields screw_from_record(const std::string& record);
 // The code between double quotes, then the other fields in record order, each after one blank.
 std::string screw_record(const screw_fields& f);
 // The design capacities of the joint's code (distances with 2 decimals, capacities in whole
-// newtons); false, changing nothing, under any other code.
+// newtons); false, changing nothing, under any other code. Under AS/NZS 4600 the section
+// calculator rates each sheet at the fu the code designs it with: G550 under 0.9 mm (fy above
+// 450 MPa) at 0.75 fu. Without both yield stresses (a field empty or 0) each sheet is taken as one
+// whose yield is its fu, so thin G450 then counts at 360 MPa, not its 480.
 bool screw_capacity(screw_fields& f);
 
 }  // namespace connection_capacity

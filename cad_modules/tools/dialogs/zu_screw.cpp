@@ -41,8 +41,8 @@ void paint_joint(gui::TCanvas& canvas, const gui::TRect& r) {
 zu_screw::zu_screw() : zf_dialog("zu_screw") {
   SetCaption("Zelt Series Software");
   const gui::TDialogUnits& du = tools_dialog_units();
-  du.Apply(*this, 290, 232);
-  du.Place(add_control(TControlKind::GroupBox, -1, "Screw Joint Capacities"), 7, 7, 276, 218);
+  du.Apply(*this, 290, 264);
+  du.Place(add_control(TControlKind::GroupBox, -1, "Screw Joint Capacities"), 7, 7, 276, 250);
   const struct {
     int id;
     const char* label;
@@ -53,6 +53,8 @@ zu_screw::zu_screw() : zf_dialog("zu_screw") {
               {kT2, "Material Thickness (t2)", &fields.t2},
               {kFu1, "Minimum Tensile Strength (fu1)", &fields.fu1},
               {kFu2, "Minimum Tensile Strength (fu2)", &fields.fu2},
+              {kFy1, "Minimum Yield Stress (fy1)", &fields.fy1},
+              {kFy2, "Minimum Yield Stress (fy2)", &fields.fy2},
               {kMinimumEdge, "Minimum Edge Distance (mm)", &fields.minimum_edge},
               {kSpacing, "Minimum Screw Spacing (mm)", &fields.spacing},
               {kShear, "Joint Shear Capacity (N)", &fields.shear},
@@ -73,7 +75,7 @@ zu_screw::zu_screw() : zf_dialog("zu_screw") {
   gui::TControl& picture = du.Place(add_control(TControlKind::PaintBox, kPicture), 200, 44, 76, 60);
   picture.OnPaint = [](gui::TControl& c, gui::TCanvas& canvas) { paint_joint(canvas, c.ClientRect()); };
   close_on_escape_or_return(*this);
-  for (int id : {kDiameter, kT1, kT2, kFu1, kFu2, kQuantity})
+  for (int id : {kDiameter, kT1, kT2, kFu1, kFu2, kFy1, kFy2, kQuantity})
     on_user(id, notification::text_changed, [this] { recompute(); });
   on_user(kChoose, notification::clicked, [this] { choose_code(); });
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "ZeltCodes.h"
 #include "common/data_records.h"
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
@@ -14,6 +16,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
+#include "truss/battens/batten_records.h"
 #include "truss/model/truss_material.h"
 #include "truss/settings/job_records.h"
 #include "truss/settings/truss_settings.h"
@@ -25,6 +28,7 @@ constexpr const char* kNoBattens = "\nSorry...Batten Spacings Don't Appear to be
 constexpr const char* kNoSolution =
     "No Solution To Batten Holddowns Found...\nTry Reducing Truss Spacings...\nOr Reduce Batten Spacings...";
 constexpr const char* kInsufficient = "Sorry...Insufficient Data in Data File\nTo Calculate Batten Holddowns...";
+constexpr const char* kNoPlace = "No place was given for the report: the batten hold-down table is not drawn";
 
 std::string holddown_field(const std::string& record, int n) { return get_record_field(record, n); }
 double real(const std::string& text) { return std::atof(text.c_str()); }
@@ -43,18 +47,27 @@ void zt_batten_holddown::run_tbh() {
 std::string zt_batten_holddown::loading_set_name() const { return text_after_dash(roof_load); }
 
 void zt_batten_holddown::run() {
-  const bool ready = read_loading_data() == 1 && read_batten_data() == 1 && read_truss_spacing() == RTNORM &&
-                     calculate_uplift() == RTNORM && read_load_key_record() == RTNORM &&
-                     read_material_record() == RTNORM && read_battens_and_screws() == RTNORM &&
-                     design_intermediate_fixing() == RTNORM && design_end_fixing() == RTNORM &&
-                     pick_location() == RTNORM;
+  const bool ready = read_loading_data() == 1 && read_system_file() == RTNORM && read_batten_data() == 1 &&
+                     read_truss_spacing() == RTNORM && calculate_uplift() == RTNORM &&
+                     read_load_key_record() == RTNORM && read_material_record() == RTNORM &&
+                     read_battens_and_screws() == RTNORM && design_intermediate_fixing() == RTNORM &&
+                     design_end_fixing() == RTNORM && pick_location() == RTNORM;
   if (!ready) {
+    // A step that knows what is wrong says it; the alert says that the data fell short, or that the
+    // design stood but no place was given for its table.
     if (!missing.empty()) sds_printf("\n%s...\n", missing.c_str());
-    sds_alert(kInsufficient);
-    fail_command();  // no hold-down designed, or the user ended the pick of its place
+    sds_alert(missing == kNoPlace ? (std::string("Sorry...") + kNoPlace + "...").c_str() : kInsufficient);
+    fail_command();  // no hold-down designed, or the user gave no place for its table
     return;
   }
   draw_table();
+}
+
+int zt_batten_holddown::read_system_file() {
+  // The system file by the rule every truss command reads it by, the batten check's too: a batten
+  // default's "9OO" or a batten's "222O6" is refused naming the file and the line.
+  missing = batten_records::system_refusal(holddown_field(job_settings, 1));
+  return missing.empty() ? RTNORM : -5002;
 }
 
 int zt_batten_holddown::read_loading_data() {
@@ -79,14 +92,16 @@ int zt_batten_holddown::read_loading_data() {
 }
 
 int zt_batten_holddown::read_batten_data() {
-  // A job whose battens were never set takes its system's default battens of the roof load.
-  batten_settings = zelttruss::find_job_batten_record(holddown_field(job_settings, 1), loading_set_name());
-  if (batten_settings.empty()) {
-    sds_alert(kNoBattens);
+  // A job whose battens were never set takes its system's default battens of the roof load; the
+  // record is read as the batten check reads it, a spacing that is no number refused.
+  zelttruss::job_battens battens;
+  if (!zelttruss::read_job_battens(holddown_field(job_settings, 1), loading_set_name(), battens, missing)) {
+    if (battens.source.empty()) sds_alert(kNoBattens);
     return 0;
   }
-  si = real(holddown_field(batten_settings, 7));
-  se = real(holddown_field(batten_settings, 6));
+  batten_settings = battens.record;
+  si = battens.intermediate_spacing;
+  se = battens.end_spacing;
   return 1;
 }
 
@@ -157,6 +172,7 @@ int zt_batten_holddown::read_material_record() {
         const std::string section = holddown_field(material, 13);
         flange_width = real(holddown_field(section, 1));
         thickness = real(holddown_field(section, 4));
+        yield_stress = real(holddown_field(section, 5));
         tensile_strength = real(holddown_field(section, 6));
       } else {
         flange_width = real(holddown_field(material, 2));
@@ -170,19 +186,21 @@ int zt_batten_holddown::read_material_record() {
 }
 
 int zt_batten_holddown::read_battens_and_screws() {
-  const std::string next = "AVAILABLE_BATTEN \"" + holddown_field(batten_settings, 1) + "\"",
-                    first = "AVAILABLE_BATTEN \"" + holddown_field(batten_settings, 0) + "\"";
-  for (const std::string& line : lines_) {
-    if (starts_with(line, next)) next_batten = line;
-    if (starts_with(line, first)) first_batten = line;
+  // Each batten's record whole, with the file and line it stands on: a cut one is named, and its
+  // section gives the sheet the screws pull over.
+  const std::string system = holddown_field(job_settings, 1);
+  library_record next, first;
+  if (!batten_records::find_batten(system, holddown_field(batten_settings, 1), next, missing) ||
+      !batten_records::find_batten(system, holddown_field(batten_settings, 0), first, missing) ||
+      !batten_records::read_section(next, next_section, missing) ||
+      !batten_records::read_section(first, first_section, missing))
+    return -5002;
+  next_batten = next.text;
+  first_batten = first.text;
+  for (const std::string& line : lines_)
     if (line.compare(0, 5, "SCREW") == 0 && holddown_field(line, 11) == "ENDS") screws.push_back(line);
-  }
-  if (next_batten.size() < 2)
-    missing = "The system " + holddown_field(job_settings, 1) + " has no AVAILABLE_BATTEN record of \"" +
-              holddown_field(batten_settings, 1) + "\"";
-  else if (screws.empty())
-    missing = "The system " + holddown_field(job_settings, 1) + " has no fastener (SCREW ... ENDS) record";
-  return screws.empty() || next_batten.size() < 2 ? -5002 : RTNORM;
+  if (screws.empty()) missing = "The system " + system + " has no fastener (SCREW ... ENDS) record";
+  return screws.empty() ? -5002 : RTNORM;
 }
 
 std::string zt_batten_holddown::find_screw(const std::string& code) const {
@@ -197,10 +215,30 @@ int zt_batten_holddown::screw_fits(const std::string& screw, int quantity) const
   return w > 3 * real(holddown_field(screw, 6)) || w > quantity * real(holddown_field(screw, 7)) ? RTNORM : -5002;
 }
 
+double zt_batten_holddown::screw_resistance(const std::string& screw, int quantity,
+                                            const batten_records::batten_section& batten) const {
+  // Through the batten (under the head) into the truss chord: the section calculator's design
+  // pull-out of the chord and pull-over of the batten under the screw's head, the lesser, each
+  // sheet at the strength the code designs it with. The batten's record gives one strength, its
+  // yield, taken as its fu too (G550); a chord record of no yield stress gives its fu as its yield.
+  const double chord_fy = yield_stress > 0 ? yield_stress : tensile_strength;
+  char joint[256];
+  std::snprintf(joint, sizeof joint, "%.17g %.17g %.17g %.17g %.17g %d %.17g %.17g %.17g",
+                real(holddown_field(screw, 6)), batten.thickness, thickness, batten.fy, tensile_strength, quantity,
+                batten.fy, chord_fy, real(holddown_field(screw, 7)));
+  VdText out = VD_TEXT_INIT;
+  const int status = VdScrewJoint(holddown_field(loading_settings, 0).c_str(), joint, &out);
+  const std::string words(out.text ? out.text : "", out.length);
+  VdTextFree(&out);
+  if (status != VD_OK) return 0;  // no screw the clauses hold (a code without a record, no head)
+  return std::min(real(holddown_field(words, 3)), real(holddown_field(words, 4))) / 1000;
+}
+
 bool zt_batten_holddown::try_screw(const std::string& code, int quantity, double uplift, std::string& fixing,
                                    bool intermediate) {
   const std::string screw = find_screw(code);
-  const double resistance = real(holddown_field(screw, 6)) * tensile_strength * 0.00085 * thickness * quantity;
+  const double resistance =
+      quantity >= 1 ? screw_resistance(screw, quantity, intermediate ? next_section : first_section) : 0;
   if (!(std::fabs(uplift) < resistance) || screw_fits(screw, quantity) != RTNORM) return false;
   fixing = "\"" + holddown_field(screw, 2) + "\" " + format_integer(quantity, 2, 0) + " " +
            format_real(resistance, 2, 3) + " " + format_real(std::fabs(uplift), 2, 3);
@@ -235,6 +273,8 @@ int zt_batten_holddown::pick_location() {
   }
   set_osmode(0);
   write_setting(zelttruss::kSettingsSection, "TBH align", alignment);
+  // Return or Escape at the prompt: the design stands, but there is nowhere to draw it.
+  if (status != RTNORM) missing = kNoPlace;
   return status;
 }
 

@@ -15,10 +15,9 @@
 #include "common/text/unit_texts.h"
 #include "host/sds.h"
 #include "truss/analysis/plane_frame.h"
+#include "truss/battens/batten_records.h"
 #include "truss/dialogs/zt_loads.h"
 #include "truss/dialogs/zt_truss_set.h"
-#include "truss/model/truss_file.h"
-#include "truss/model/truss_globals.h"
 #include "truss/settings/job_records.h"
 #include "truss/settings/truss_settings.h"
 
@@ -120,7 +119,11 @@ void zt_roof_batten_check::run_tbe() {
   auto dialog = gui::CreateForm<zt_roof_batten_check>();
   if (dialog->read_batten_settings() != 1 || dialog->read_loading_settings() != 1) return;
   dialog->take_records();
-  if (!dialog->system_file_sound()) return;
+  // The batten the settings name is read before the dialog opens: a cut record fails the command.
+  if (dialog->read_batten_record() != RTNORM) {
+    fail_command();
+    return;
+  }
   dialog->DoModal();
 }
 
@@ -128,10 +131,17 @@ std::string zt_roof_batten_check::loading_set_name() const { return text_after_d
 
 int zt_roof_batten_check::read_batten_settings() {
   job_settings = zelttruss::read_job_truss_settings();
-  // A job whose battens were never set checks its system's default battens of the roof load.
-  batten_settings = zelttruss::find_job_batten_record(batten_field(job_settings, 1), loading_set_name());
-  if (!batten_settings.empty()) return 1;
-  sds_alert(kNoBattenSettings);
+  // A job whose battens were never set checks its system's default battens of the roof load; a
+  // record cut before its spacings or with a spacing that is no number is refused, naming it.
+  zelttruss::job_battens battens;
+  std::string refusal;
+  batten_settings.clear();
+  if (zelttruss::read_job_battens(batten_field(job_settings, 1), loading_set_name(), battens, refusal)) {
+    batten_settings = battens.record;
+    return 1;
+  }
+  sds_printf("\n%s...\n", refusal.c_str());
+  sds_alert(battens.source.empty() ? kNoBattenSettings : ("Sorry..." + refusal + "...").c_str());
   fail_command();  // nothing to check the battens with
   return 0;
 }
@@ -184,15 +194,16 @@ std::vector<std::string> zt_roof_batten_check::list_available_battens() const {
 int zt_roof_batten_check::read_batten_record() {
   batten_record.clear();
   if (!system_file_sound()) return -5002;
-  std::vector<std::string> lines;
-  zelttruss::read_system_lines(system, lines);
-  for (const std::string& line : lines)
-    if (line.size() >= 2 && batten_field(line, 0) == "AVAILABLE_BATTEN" && batten_field(line, 1) == material &&
-        ends_with_endb(line)) {
-      batten_record = line;
-      return RTNORM;
-    }
-  sds_alert(kOldBattenData);
+  // The batten's record whole, as the hold-down design reads it: a cut one is named by its file
+  // and line.
+  library_record record;
+  std::string refusal;
+  if (batten_records::find_batten(system, material, record, refusal)) {
+    batten_record = record.text;
+    return RTNORM;
+  }
+  sds_printf("\n%s...\n", refusal.c_str());
+  sds_alert((std::string(kOldBattenData) + "\n" + refusal + "...").c_str());
   return -5002;
 }
 
@@ -200,11 +211,9 @@ int zt_roof_batten_check::read_batten_record() {
 // number field that is no number (a batten default's "9OO", a batten's Ixx "222O6") is refused
 // naming the file and the line, and the command fails.
 bool zt_roof_batten_check::system_file_sound() {
-  truss_file file;
-  truss_globals scratch;
-  file.read_system_file(scratch, system);
-  if (file.refusal.empty()) return true;
-  sds_alert((file.refusal + "...").c_str());
+  const std::string refusal = batten_records::system_refusal(system);
+  if (refusal.empty()) return true;
+  sds_alert((refusal + "...").c_str());
   fail_command();
   return false;
 }

@@ -42,5 +42,6 @@ class zt_web_detailer {
 
 // The design shear (N) of one 4.8 mm screw by AS/NZS 4600, the section calculator's
 // (VdScrewJoint): t1 and fu1 of the sheet under the screw's head, t2 and fu2 of the sheet
-// beneath; 0 for sheets no joint has.
+// beneath, each taken at the strength the code designs it with (the material records give no
+// yield: a sheet under 0.9 mm of fu above 450 MPa as G550, at 0.75 fu); 0 for sheets no joint has.
 double screw_shear_capacity(double t1, double fu1, double t2, double fu2);

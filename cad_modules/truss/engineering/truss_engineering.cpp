@@ -15,6 +15,7 @@
 #include "truss/engineering/truss_columns.h"
 #include "truss/member_checks/combined_check.h"
 #include "truss/support/material_records.h"
+#include "truss/support/screw_rules.h"
 #include "truss/support/support_routines.h"
 
 using namespace truss_columns;
@@ -333,7 +334,11 @@ void truss_engineering::make_nodes(truss_globals& t) {
     for (int i = 0; i < s.count(); ++i) {
       const std::vector<double> values = splits_of(s, i);
       const std::string material = s.get_name(i);
-      const double thickness = section_word(material, 4), strength = section_word(material, 6);
+      // The joints bear on each member's sheet at the strength the code designs it with (thin G550
+      // at 0.75 fu): the node keeps the least.
+      const double thickness = section_word(material, 4),
+                   strength = calculator_sheet_strength(t.load_name, thickness, section_word(material, 5),
+                                                        section_word(material, 6));
       std::vector<int>& landed = taken[static_cast<std::size_t>(g)].emplace_back();
       std::vector<double> kept;
       for (std::size_t k = 0; k < values.size(); ++k) {

@@ -4,7 +4,8 @@
 //
 // Joint text words (counted from 0): 3 the first fastener code, 4 the second, 6 the least count,
 // 9 the count. Node columns (base row): 17 the largest joint load P, 18 the connected thickness
-// t, 19 its tensile strength fu, 20 the joint capacity, 22 the joint text's index (negative: none).
+// t, 19 its tensile strength fu (the least of the members' as the design code designs them: thin
+// G550 at 0.75 fu), 20 the joint capacity, 22 the joint text's index (negative: none).
 #pragma once
 
 #include <string>

@@ -15,6 +15,7 @@
 #include "truss/member_checks/zt_pjoint.h"
 #include "truss/support/case_reactions.h"
 #include "truss/support/material_records.h"
+#include "truss/support/screw_rules.h"
 
 namespace {
 
@@ -387,7 +388,10 @@ void zt_pframe::gather_node_results() {
   }
   for (int m = 1; m <= member_count; ++m) {
     const std::string dimensions = get_record_field(member_records[m], 14);
-    const double t = word_of(dimensions, 4), fu = word_of(dimensions, 6);
+    // The joints bear on each member's sheet at the strength the code designs it with (thin G550 at
+    // 0.75 fu), the least of the members at the node.
+    const double t = word_of(dimensions, 4),
+                 fu = calculator_sheet_strength(design_code, t, word_of(dimensions, 5), word_of(dimensions, 6));
     for (int node : {frames_[m].start, frames_[m].end}) {
       std::vector<double>& row = node_row(0, node);
       row[18] = row[18] == 0 ? t : std::min(row[18], t);

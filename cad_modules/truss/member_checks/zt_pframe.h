@@ -11,7 +11,7 @@
 // on the combination. Node columns: 1 2 X Y, 3 4 5 applied Fx Fy M, 6 7 displacements, 8
 // rotation (degrees), 9 10 reactions (10: the force on the support, downward negative), 11 joint
 // load, 12 members at the node, 13 14 displaced X and Y, 15 16 smallest and largest Y reaction,
-// 17 largest joint load, 18 19 thinnest material and smallest tensile strength, 20 joint
+// 17 largest joint load, 18 19 thinnest material and smallest design tensile strength, 20 joint
 // capacity. Member columns: 1 2 node numbers (negative: a released end), 3 Ix, 4 area, 5 self
 // weight per mm, 6 length, 7 restraint length, 8 9 dx dy, 10 11 spread loads x y, 12 axial force
 // (tension positive), 13 21 15 22 14 moments at the start, quarter, middle, three quarters and

@@ -1,10 +1,11 @@
 // The fastened joints of a truss checked by the member checks: each joint that carries a joint
 // capacity text ("zt_capacity") is designed once per run from the truss's fastener code (word 18
-// of its design record), the thinnest connected material t and its tensile strength fu, and the
-// largest joint load P: the capacity Q of one fastener, the count n (at least the joint's
-// "zt_min", at least 1) and the joint capacity n Q. The load and the capacity figures (kN) go
-// into the text's extended data; a count other than the truss's standard one (word 16) is drawn
-// as "F<n>" beside the joint. Forces in N, lengths in mm, stresses in MPa.
+// of its design record), the thinnest connected material t and its tensile strength fu (the least
+// of the members' as the design code designs them, which the frame hands over: AS/NZS 4600 takes
+// G550 under 0.9 mm at 0.75 fu), and the largest joint load P: the capacity Q of one fastener, the count n (at least
+// the joint's "zt_min", at least 1) and the joint capacity n Q. The load and the capacity figures (kN) go into the
+// text's extended data; a count other than the truss's standard one (word 16) is drawn as "F<n>" beside the joint.
+// Forces in N, lengths in mm, stresses in MPa.
 //
 // Fasteners: SJ10/SC10 d 4.8 V 6200, SJ12/SC12 d 5.5 V 8800, SJ14/SC14 d 6.2 V 10900 (the SC codes
 // with the tilting term), codes beginning "M12" as SC14, codes beginning "HR" by the HR rule.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/data_records.h"
+#include "common/files/record_file.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -177,6 +178,59 @@ std::string system_batten_default(const std::string& system, const std::string& 
 std::string find_job_batten_record(const std::string& system, const std::string& usage) {
   const std::string record = find_job_record("zt_batten_" + usage);
   return record.empty() ? system_batten_default(system, usage) : record;
+}
+
+bool read_job_battens(const std::string& system, const std::string& usage, job_battens& b, std::string& error) {
+  const std::string name = "zt_batten_" + usage;
+  b = job_battens();
+  std::string what = "The batten settings " + name;
+  if (!(b.record = drawing_text(name)).empty()) {
+    b.source = "the drawing's job record";
+  } else if (!(b.record = stored(name)).empty()) {
+    b.source = "the registry";
+  } else if (!(b.record = system_batten_default(system, usage)).empty()) {
+    b.source = "the system file " + system;
+    what = "The BATTEN_DEFAULT " + upper(usage) + " line";
+  } else {
+    error = what + " are set nowhere: not on the drawing's job record, in the registry or as a BATTEN_DEFAULT " +
+            upper(usage) + " line of the system file " + system;
+    return false;
+  }
+  const std::string place = what + " of " + b.source;
+  const int count = record_field_count(b.record);
+  if (count < 8) {
+    error = place + ": the record is cut after field " + std::to_string(count - 1) + " (\"" + b.record +
+            "\"): the end and intermediate batten spacings, fields 6 and 7, are missing";
+    return false;
+  }
+  b.first = get_record_field(b.record, 0);
+  b.next = get_record_field(b.record, 1);
+  if (b.first.empty() || b.next.empty()) {
+    error = place + ": the record names no " + (b.first.empty() ? "first" : "next") + " batten (field " +
+            (b.first.empty() ? "0" : "1") + " is empty)";
+    return false;
+  }
+  static const char* const kFields[] = {"the first batten's length", "the first batten's lap",
+                                        "the next batten's length",  "the next batten's lap",
+                                        "the end batten spacing",    "the intermediate batten spacing"};
+  double value[8] = {};
+  for (int n = 2; n <= 7; ++n) {
+    const std::string text = get_record_field(b.record, n);
+    const std::string field = "field " + std::to_string(n) + ", " + kFields[n - 2] + " (\"" + text + "\"),";
+    if (!decimal_text_value(text, value[n])) {
+      error = place + ": " + field + " is no number";
+      return false;
+    }
+    const bool spacing = n >= 6;
+    if (value[n] < (spacing ? 1 : 0) || value[n] > 100000) {
+      error =
+          place + ": " + field + (spacing ? " is not a spacing of 1 mm to 100 m" : " is not a length of 0 to 100 m");
+      return false;
+    }
+  }
+  b.end_spacing = value[6];
+  b.intermediate_spacing = value[7];
+  return true;
 }
 
 std::string read_batten_record(const std::string& usage, const std::string& system) {

@@ -59,6 +59,20 @@ std::string system_batten_default(const std::string& system, const std::string& 
 // The job's batten record as it stands (drawing, registry), else the system's default of the
 // usage; empty when neither holds one. Writes nothing.
 std::string find_job_batten_record(const std::string& system, const std::string& usage);
+// The job's batten record as the batten commands (c:tbe, c:tbh) read it, found as
+// find_job_batten_record finds it, and where it was found.
+struct job_battens {
+  std::string record;
+  std::string source;       // "the drawing's job record", "the registry" or "the system file <name>"
+  std::string first, next;  // the first and next batten types (fields 0, 1)
+  double end_spacing = 0, intermediate_spacing = 0;  // fields 6 and 7 (mm)
+};
+// False, with the refusal in `error` naming the record (zt_batten_<usage>, or the BATTEN_DEFAULT
+// line), where it was found and the field, when the record is missing, is cut before its spacings,
+// names no batten, or has a length, lap or spacing (fields 2 to 7) that is no number as a whole
+// ("9OO", "0,9", "nan"), or a spacing below 1 mm or above 100 m: no batten is designed from a
+// spacing read as 9 mm, 0 or -900.
+bool read_job_battens(const std::string& system, const std::string& usage, job_battens& battens, std::string& error);
 std::string read_valley_record(const std::string& usage);
 // Onto the drawing and into the registry.
 void write_batten_record(const std::string& usage, const std::string& record);

@@ -25,8 +25,21 @@ std::string record_of(std::initializer_list<double> values) {
 
 }  // namespace
 
+double calculator_sheet_strength(const std::string& design_code, double t, double fy, double fu) {
+  VdText out = VD_TEXT_INIT;
+  const int status = VdDesignSteel(design_code.c_str(), record_of({t, fy > 0 ? fy : fu, fu}).c_str(), &out);
+  const std::string words(out.text ? out.text : "", out.length);
+  VdTextFree(&out);
+  return status == VD_OK ? text_to_real(get_record_field(words, 1)) : fu;
+}
+
 double calculator_screw(const std::string& design_code, double d, double t, double fu) {
-  return VdScrew(design_code.c_str(), exact(d).c_str(), exact(t).c_str(), exact(fu).c_str());
+  // Yields of 0: the calculator takes fu as the design strength it is.
+  VdText out = VD_TEXT_INIT;
+  const int status = VdScrewJoint(design_code.c_str(), record_of({d, t, t, fu, fu, 1, 0, 0}).c_str(), &out);
+  const std::string words(out.text ? out.text : "", out.length);
+  VdTextFree(&out);
+  return status == VD_OK ? text_to_real(get_record_field(words, 2)) : 0.0;
 }
 
 double calculator_screw_joint_shear(const std::string& design_code, double d, double t1, double fu1, double t2,

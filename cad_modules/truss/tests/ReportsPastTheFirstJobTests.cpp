@@ -138,7 +138,9 @@ TEST_F(PastTheFirstTrussJob, TheDiagramsOfABuildersTrussAreInItsReport) {
 // fixed to the C8912 top chords by one 12g screw. By hand: q = 0.6 x 35^2 = 735 Pa, pe = 0.9 q,
 // pi = 0.2 q, pl = (0.9 + 0.9) q; Ai = 1.2 x 0.6 = 0.72 m2, Ui = 0.9 x 0.12 x Ai - (pe + pi) Ai =
 // -0.504 kN; Ae = 0.54 m2, Ue = 0.9 x 0.12 x Ae - (pi + pl)(Ai - Ae / 2) = -0.603 kN; a screw of
-// 5.5 mm through the 1.2 mm chord of fu 550 holds 0.85 x 5.5 x 1.2 x 550 = 3.086 kN.
+// 5.5 mm through the 0.55 mm TS40 into the 1.2 mm chord of fu 550 holds its design pull-out 0.5 x
+// 0.85 x 5.5 x 1.2 x 550 = 1.543 kN, less than the batten's pull-over under its 9.5 mm head, 0.5 x
+// 1.5 x 0.55 x 9.5 x 412.5 = 1.616 kN (the thin G550 at 0.75 fu).
 TEST_F(PastTheFirstTrussJob, TheBattenHoldDownFromTheShippedSystem) {
   for (const char* settings : {"", "rbset\n<dialog zt_battens 1032;2>\n"}) {
     const cadhost_run r =
@@ -150,7 +152,7 @@ TEST_F(PastTheFirstTrussJob, TheBattenHoldDownFromTheShippedSystem) {
         r.saved + "'");
     for (const char* said :
          {"%%uBatten Holddown Design\n", "End Spacing 900mm Maximum\n", "Intermediate Spacing 1200mm Maximum\n",
-          "12g x 20 Tek\n", "0.603\n", "0.504\n", "3.086\n"})
+          "12g x 20 Tek\n", "0.603\n", "0.504\n", "1.543\n"})
       EXPECT_NE(texts.find(said), std::string::npos) << settings << said << texts;
   }
 }

@@ -11,17 +11,17 @@ std::string material(const std::string& dimensions) {
   return "C7575 f1 f2 f3 f4 f5 f6 C75 f8 f9 LC (" + dimensions + ") f12";
 }
 
-const std::string kThin = material("75 35 10 1 0.75 550 550");  // t 0.75, fy = fu = 550
-const std::string kG450 = material("75 35 10 1 1 450 500");     // fy 450, fu 500
-const std::string kThick = material("75 35 10 1 3 550 550");    // 3 mm: the fastener governs
-const std::string kSoft2 = material("75 35 10 1 2 250 300");    // 2 mm, fu 300: AS bearing governs
-const std::string kSoft25 = material("75 35 10 1 2.5 150 150"); // 2.5 mm, fu 150: BS bearing governs
+const std::string kThin = material("75 35 10 1 0.75 550 550");   // t 0.75 G550: at 0.75 fu = 412.5 (AS)
+const std::string kG450 = material("75 35 10 1 1 450 500");      // fy 450, fu 500
+const std::string kThick = material("75 35 10 1 3 550 550");     // 3 mm: the fastener governs
+const std::string kSoft2 = material("75 35 10 1 2 250 300");     // 2 mm, fu 300: AS bearing governs
+const std::string kSoft25 = material("75 35 10 1 2.5 150 150");  // 2.5 mm, fu 150: BS bearing governs
 
 }  // namespace
 
 // Hand-worked values of the screw and rivet rules. AS/NZS: bearing 0.5 x 2.7 t d fu, tilting
-// 0.5 x 4.2 sqrt(t^3 d) fu for every screw, the rivets bearing alone; BS: min(2.1 t d fu,
-// 3.2 sqrt(t^3 d) fu, 0.8 Vf).
+// 0.5 x 4.2 sqrt(t^3 d) fu for every screw, the rivets bearing alone, G550 under 0.9 mm at the
+// code's 0.75 fu = 412.5 MPa; BS: min(2.1 t d fu, 3.2 sqrt(t^3 d) fu, 0.8 Vf) at the fu given.
 TEST(JointCapacity, ScrewsAndRivetsUnderBothCodes) {
   // t^3 d for 5.5 mm screws in 0.75 mm steel: 0.421875 x 5.5 = 2.3203125, root 1.5232571...
   const double root = 1.52325;
@@ -30,21 +30,22 @@ TEST(JointCapacity, ScrewsAndRivetsUnderBothCodes) {
     const std::string* member;
     double want, tolerance;
   } cases[] = {
-      {"AS/NZS 4600:2005", "SC12", &kThin, 1759.4, 0.05},     // tilting 1155 x root
-      {"AS/NZS 4600:2005", "SJ12", &kThin, 1759.4, 0.05},     // tilts too: 1155 x root, below the bearing 3062.8
-      {"AS/NZS 4600:2005", "SC12-3", &kThin, 3 * 1759.4, 0.15},
-      {"AS/NZS 4600:2005", "SC12-0", &kThin, 1759.4, 0.05},
-      {"AS/NZS 4600:2005", "SC12-2.5", &kThin, 2.5 * 1759.4, 0.15},
-      {"bs5950", "SC12", &kThin, 1759.4, 0.05},      // lower case: not the BS rules
+      {"AS/NZS 4600:2005", "SC12", &kThin, 1319.52, 0.05},  // tilting 2.1 x 412.5 x root
+      {"AS/NZS 4600:1996", "SC12", &kThin, 1319.52, 0.05},  // the same in the older edition
+      {"AS/NZS 4600:2005", "SJ12", &kThin, 1319.52, 0.05},  // tilts too, below the bearing 2297.1
+      {"AS/NZS 4600:2005", "SC12-3", &kThin, 3 * 1319.52, 0.15},
+      {"AS/NZS 4600:2005", "SC12-0", &kThin, 1319.52, 0.05},
+      {"AS/NZS 4600:2005", "SC12-2.5", &kThin, 2.5 * 1319.52, 0.15},
+      {"bs5950", "SC12", &kThin, 1319.52, 0.05},     // lower case: not the BS rules
       {"BS5950", "SC12", &kThin, 1760 * root, 0.1},  // 3.2 x 550 x root = 2680.9
       {"BS5950", "SJ10", &kThin, 3.2 * 550 * std::sqrt(0.421875 * 4.8), 1e-6},
-      {"AS/NZS 4600:2005", "RV48", &kThin, 2673, 1e-9},  // 0.5 x 2.7 x 0.75 x 4.8 x 550
-      {"BS5950", "RV48", &kThin, 2673, 1e-9},
-      {"AS/NZS 4600:2005", "SJ14", &kThin, 0.5 * 4.2 * std::sqrt(0.421875 * 6.2) * 550, 0.05},  // 1868.0
+      {"AS/NZS 4600:2005", "RV48", &kThin, 2004.75, 1e-9},  // 0.5 x 2.7 x 0.75 x 4.8 x 412.5
+      {"BS5950", "RV48", &kThin, 2673, 1e-9},               // at 550
+      {"AS/NZS 4600:2005", "SJ14", &kThin, 0.5 * 4.2 * std::sqrt(0.421875 * 6.2) * 412.5, 0.05},  // 1401.0
       {"AS/NZS 4600:2005", "SJ10", &kG450, 2.1 * std::sqrt(4.8) * 500, 0.05},  // tilting 2300.4 < bearing 3240
-      // The strap brace's fixing into a 0.75 plate: 2.1 x sqrt(0.421875 x 4.8) x 550 = 1643.5 a
-      // screw, where bearing alone gave 2673.
-      {"AS/NZS 4600:2005", "SJ10-4", &kThin, 4 * 1643.5, 0.5},
+      // The strap brace's fixing into a 0.75 G550 plate: 2.1 x sqrt(0.421875 x 4.8) x 412.5 =
+      // 1232.7 a screw (1643.6 at the nominal 550), four of them 4930.8.
+      {"AS/NZS 4600:2005", "SJ10-4", &kThin, 4930.8, 0.05},
       // Bearing 0.5 x 2.7 x 3 x 5.5 x 550 = 12251.25 is above the screw's own 8800 N.
       {"AS/NZS 4600:2005", "SJ12", &kThick, 8800, 1e-9},
       {"BS5950", "SJ12", &kThick, 7040, 1e-9},
@@ -99,5 +100,5 @@ TEST(JointCapacity, ParsedInputsStayUntilTheNextJoint) {
   EXPECT_EQ(joint.fastener(), "SC12");
   EXPECT_EQ(joint.fastener_count(), 4);
   EXPECT_EQ(joint.weld_length(), 35);
-  EXPECT_NEAR(joint.capacity(), 4 * 1759.4, 0.2);
+  EXPECT_NEAR(joint.capacity(), 4 * 1319.52, 0.2);
 }

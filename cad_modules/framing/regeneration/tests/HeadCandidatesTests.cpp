@@ -127,9 +127,10 @@ TEST_F(HeadCandidates, WebbedHeadsTakeTheirPlatesCapacitiesAndWebType1None) {
   ASSERT_EQ(list.bring_up_to_date("Webbed Head", c), RTNORM);
   ASSERT_EQ(list.records().size(), 1u);
   // Web Type 1 has no plate and carries no bending either way; its shear value is the joint's:
-  // SC12 into 0.75 steel of fu 550, 1759.4 N, the weakest of the four members alike; depth 35 + 2
+  // SC12 into 0.75 G550, at the code's 0.75 fu = 412.5 MPa: 0.5 x 4.2 sqrt(0.75^3 x 5.5) 412.5 =
+  // 1319.5 N (1759.4 at 550), the weakest of the four members alike; depth 35 + 2
   // x 40. It is never chosen for a loaded head, and the message says what the strongest carries.
-  EXPECT_EQ(list.records()[0], "00000550 \"Web Type 1\" X \"X\" 0 0 115 1759 0");
+  EXPECT_EQ(list.records()[0], "00000550 \"Web Type 1\" X \"X\" 0 0 115 1320 0");
   EXPECT_EQ(list.choose_head(200, demands(0, 1, 0, 0)), "");
   EXPECT_EQ(list.shortfall(200, demands(0, 1e6, 0, 0)),
             "the bending down needs 1.00 kNm, the strongest head carries 0.00 kNm");
@@ -141,7 +142,7 @@ TEST_F(HeadCandidates, WebbedHeadsTakeTheirPlatesCapacitiesAndWebType1None) {
   list.forget_type();
   list.bring_up_to_date("Webbed Head", c);
   EXPECT_EQ(list.records(),
-            (std::vector<std::string>{"00000550 \"Web Type 1\" X \"X\" 0 0 115 1759 0",
+            (std::vector<std::string>{"00000550 \"Web Type 1\" X \"X\" 0 0 115 1320 0",
                                       "00000650 \"Web Type 2\" 1 \"Plate Lintel\" 666667 2700000 200 4349 858290",
                                       "00000850 \"Web Type 3\" 2 \"Plate Lintel\" 1333333 5400000 200 8698 1716580"}));
   // The N4 1000 webbed head's uplift of 0.99 kNm is beyond one plate's free edge: two plates.

@@ -234,7 +234,39 @@ TEST_F(Calculators, ScrewCapacitiesUnderBothCodes) {
   other.code = "AISI";
   EXPECT_FALSE(screw_capacity(other));
   EXPECT_EQ(other.shear, "2530");
-  EXPECT_EQ(screw_record(start), "\"AS/NZS 4600:1996\"  4.8 1.00 1.00 550 7.20 14.40 2530 550 1122 4455 1");
+  EXPECT_EQ(screw_record(start), "\"AS/NZS 4600:1996\"  4.8 1.00 1.00 550 7.20 14.40 2530 550 1122 4455 1 550 550");
+}
+
+// A sheet under 0.9 mm of high-strength steel is rated at the code's 0.75 fu under AS/NZS 4600,
+// whatever fu is typed; its yield stress tells G550 from G450, which keeps its 480. A record of
+// before the yield stresses (or an empty one) takes each sheet as high-strength.
+TEST_F(Calculators, ScrewsInThinHighStrengthSheet) {
+  const screw_fields start = screw_from_record(tools_settings::kLastScrew.fallback);
+  const struct {
+    const char *code, *d, *t1, *t2, *fu1, *fu2, *fy1, *fy2, *n, *shown;
+  } cases[] = {
+      // 4 x 5.5 through 0.75 into 1.15 G550, r 1.533: the upper sheet bears at 412.5, 4 x 0.5 x 2.7
+      // x 0.75 x 5.5 x 412.5 = 9188.4 (12251 at 550); the 1.15 sheet keeps 550: 4 x 0.5 x 0.85 x
+      // 1.15 x 5.5 x 550 = 5913.9; 4 x 0.5 x 1.5 x 0.75 x 12.375 x 412.5 = 11485.5.
+      {kAsNzs4600, "5.5", "0.75", "1.15", "550", "550", "550", "550", "4", "9188 5914 11486"},
+      {kAsNzs4600, "5.5", "0.75", "1.15", "550", "550", "", "", "4", "9188 5914 11486"},
+      // G450 0.75 at its 480: 0.5 x 4.2 sqrt(0.75^3 x 4.8) 480 = 1434.4; without its yield, 360.
+      {kAsNzs4600, "4.8", "0.75", "0.75", "480", "480", "450", "450", "1", "1434 734 2916"},
+      {kAsNzs4600, "4.8", "0.75", "0.75", "480", "480", "0", "450", "1", "1076 551 2187"},
+      // BS 5950 takes the sheets as typed: 3.2 sqrt(0.75^3 x 4.8) 550 = 2504.5 (under 2.1 x 0.75 x
+      // 4.8 x 550 = 4158); 0.65 x 0.75 x 4.8 x 550 = 1287; 1.1 x 0.75 x 10.8 x 550 = 4900.5.
+      {kBs5950, "4.8", "0.75", "0.75", "550", "550", "550", "550", "1", "2505 1287 4901"},
+  };
+  for (const auto& c : cases) {
+    screw_fields f = start;
+    f.code = c.code, f.d = c.d, f.t1 = c.t1, f.t2 = c.t2, f.fu1 = c.fu1, f.fu2 = c.fu2, f.fy1 = c.fy1, f.fy2 = c.fy2,
+    f.n = c.n;
+    ASSERT_TRUE(screw_capacity(f));
+    EXPECT_EQ(f.shear + " " + f.pull_out + " " + f.pull_over, c.shown) << c.code << " " << c.t1 << " fy " << c.fy1;
+  }
+  // A record written before the yield stresses were asked for reads with them empty.
+  const screw_fields old = screw_from_record("\"AS/NZS 4600:1996\" 4.8 1.00 1.00 550 7.20 14.40 2530 550 1122 4455 1");
+  EXPECT_EQ(old.n + "|" + old.fy1 + "|" + old.fy2, "1||");
 }
 
 TEST_F(Calculators, LoadRecordsByTabAndName) {

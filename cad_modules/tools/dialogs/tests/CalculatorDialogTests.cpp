@@ -246,6 +246,14 @@ TEST_F(CalculatorDialogs, ScrewCalculatorStoresEachRecomputationAndSwitchesCode)
     // 0.5 x 2 x 1.5 x 1.0 x 12.375 x 550.
     u.Type("1001", "5.5").Type("1007", "1.2").Type("1014", "2");
     EXPECT_EQ(u["1009"].Text() + " " + u["1012"].Text() + " " + u["1013"].Text(), "7261 3086 10209");
+    // Four through 0.75 G550 into 1.15: the thin sheet bears at 0.75 fu, 4 x 0.5 x 2.7 x 0.75 x 5.5 x
+    // 412.5 = 9188; told its yield is 450 (no G550), at the 550 typed: 12251.
+    u.Type("1005", "0.75").Type("1007", "1.15").Type("1014", "4");
+    EXPECT_EQ(u["1009"].Text(), "9188");
+    u.Type("1015", "450");
+    EXPECT_EQ(u["1009"].Text(), "12251");
+    u.Type("1015", "550").Type("1005", "1.00").Type("1007", "1.2").Type("1014", "2");
+    EXPECT_EQ(u["1009"].Text(), "7261");
     driver_.OnModal("zj_options", [](TFormDriver& l) { l.Choose("1033", "BS5950-5:1998").Click(1); });
     u.Click("1017");
     EXPECT_EQ(u["1000"].Text() + " " + u["1009"].Text() + " " + u["1012"].Text() + " " + u["1013"].Text(),
@@ -258,7 +266,7 @@ TEST_F(CalculatorDialogs, ScrewCalculatorStoresEachRecomputationAndSwitchesCode)
   std::string stored;
   ASSERT_EQ(read_setting("Zelttools", "Last screw", stored), 1);
   // 1.5 x 6.8 held at 10; 2 x 3.2 sqrt(6.8) 550 = 9179.04; 2 x 0.65 x 1.0 x 6.8 x 550; 2 x 1.1 x 15.3 x 550
-  EXPECT_EQ(stored, "\"BS5950-5:1998\"  6.8 1.00 1.0 550 10.00 20.40 9179 550 4862 18513 2");
+  EXPECT_EQ(stored, "\"BS5950-5:1998\"  6.8 1.00 1.0 550 10.00 20.40 9179 550 4862 18513 2 550 550");
   driver_.OnModal("zu_screw", [](TFormDriver& u) {
     EXPECT_EQ(u["1000"].Text() + " " + u["1001"].Text() + " " + u["1009"].Text(), "BS5950-5:1998 6.8 9179");
     u.Key(gui::VK_ESCAPE);

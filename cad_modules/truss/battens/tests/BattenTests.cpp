@@ -318,8 +318,10 @@ TEST_F(Battens, UpliftByTheCodesFamily) {
       << log();
 }
 
-// The fixings: the first listed fastener that resists the uplift and fits is taken: Tek 10 (4.8
-// x 550 x 0.00085 x 1.0 = 2.244 kN a screw) once at both crossings; a bigger uplift takes two.
+// The fixings: the first listed fastener that resists the uplift and fits is taken: Tek 10 (its
+// design pull-out from the 1.0 mm chord 0.5 x 0.85 x 1.0 x 4.8 x 550 = 1.122 kN a screw, below the
+// pull-over of the 0.55 and 0.75 mm battens under its 9.5 mm head at 0.75 fu, 1.616 and 2.204) once
+// at both crossings; a bigger uplift takes two.
 TEST_F(Battens, TheFirstFastenerThatHolds) {
   zt_batten_holddown h;
   ASSERT_EQ(h.read_loading_data(), 1);
@@ -331,11 +333,11 @@ TEST_F(Battens, TheFirstFastenerThatHolds) {
   ASSERT_EQ(h.read_battens_and_screws(), RTNORM);
   ASSERT_EQ(h.design_intermediate_fixing(), RTNORM);
   ASSERT_EQ(h.design_end_fixing(), RTNORM);
-  EXPECT_EQ(h.intermediate_fixing, "\"Tek 10\" 1 2.244 0.776 \"W35N-SHEET\"");
-  EXPECT_EQ(h.end_fixing, "\"Tek 10\" 1 2.244 0.919");
-  h.ui = -3.0;
+  EXPECT_EQ(h.intermediate_fixing, "\"Tek 10\" 1 1.122 0.776 \"W35N-SHEET\"");
+  EXPECT_EQ(h.end_fixing, "\"Tek 10\" 1 1.122 0.919");
+  h.ui = -2.0;
   ASSERT_EQ(h.design_intermediate_fixing(), RTNORM);
-  EXPECT_EQ(h.intermediate_fixing, "\"Tek 10\" 2 4.488 3.000 \"W35N-SHEET\"");
+  EXPECT_EQ(h.intermediate_fixing, "\"Tek 10\" 2 2.244 2.000 \"W35N-SHEET\"");
   h.ui = -30.0;
   EXPECT_EQ(h.design_intermediate_fixing(), -5002);
   EXPECT_NE(log().find("alert No Solution To Batten Holddowns Found..."), std::string::npos) << log();

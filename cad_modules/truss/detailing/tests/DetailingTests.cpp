@@ -105,15 +105,18 @@ TEST(TrussDataRecord, ReadsBackFieldByField) {
 
 // The screw's design shear (N) by AS/NZS 4600, d 4.8, capacity factor 0.5: the least of tilting
 // 4.2 sqrt(t2^3 d) fu2 and bearing 2.7 t d fu of either sheet up to t2 / t1 = 1, the lesser bearing
-// from 2.5, and a straight line between the two in between (not a mean of the three terms).
+// from 2.5, and a straight line between the two in between (not a mean of the three terms). A
+// sheet under 0.9 mm of fu 550 (the material records give no yield: high-strength sheet) bears at
+// the code's 0.75 fu = 412.5 MPa.
 TEST(ScrewCapacity, TiltingBearingAndTheLineBetween) {
   struct {
     double t1, fu1, t2, fu2, nominal;
   } cases[] = {
       {1.0, 550, 1.0, 550, 5060.956},  // r 1: tilting 4.2 x sqrt(4.8) x 550
       {1.2, 550, 1.0, 550, 5060.956},  // r below 1: the same rule
-      {0.6, 550, 1.5, 550, 4276.8},    // r 2.5: bearing of the thinner sheet 2.7 x 0.6 x 4.8 x 550
-      {0.75, 550, 1.2, 550, 5346},     // r 1.6: bearing of t1 at both ends of the line
+      {0.6, 550, 1.5, 550, 3207.6},    // r 2.5: bearing of the thinner sheet 2.7 x 0.6 x 4.8 x 412.5
+      {0.75, 550, 1.2, 550, 4009.5},   // r 1.6: bearing of t1 at both ends of the line, 412.5
+      {0.9, 550, 1.2, 550, 6415.2},    // from 0.9 mm at 550: 2.7 x 0.9 x 4.8 x 550 both ends
       // r 1.2: tilting 3628.8 at 1, bearing of t2 4665.6 at 2.5: 3628.8 + 1036.8 x 0.2 / 1.5
       {1.0, 550, 1.2, 300, 3767.04},
       {0.0, 550, 1.0, 550, 0},   // no sheet under the head

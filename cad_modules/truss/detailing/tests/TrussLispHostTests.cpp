@@ -103,8 +103,9 @@ std::string truss_symbols(const std::string& profile, const std::string& field_1
 // Each web runs from the bottom chord raised by 10 to the top chord lowered by 20 / cos, the lower
 // end extended by 5, 89 wide, in the web material's colour. Each end has a plain fixing (radius 3,
 // "1.5 1.5 3 ") and a typed one (radius 2.4) whose capacity is the screw's: t1 0.75 (chord),
-// t2 1.2 (web), fu 550: bearing of the chord 2.7 x 0.75 x 4.8 x 550 = 5346 N at both ends of the
-// interpolation, written x 0.0005 as 2.673.
+// t2 1.2 (web), fu 550, the 0.75 chord (G550 under 0.9 mm) at the code's 0.75 fu = 412.5: bearing
+// of the chord 2.7 x 0.75 x 4.8 x 412.5 = 4009.5 N at both ends of the interpolation, written x
+// 0.0005 as 2.005 (2.673 at the nominal 550).
 TEST_F(TrussLisp, WebsAtTheSpacingWithTheirFixings) {
   set_registry("Zelttruss", "zt_load_SHEET", "\"AS/NZS 4600:1996\" SHEET 0.5");
   const std::string sheet = run("webs", truss_symbols("1 2", "X", "TYPE-1") + "(ztwebs)\n");
@@ -127,7 +128,7 @@ TEST_F(TrussLisp, WebsAtTheSpacingWithTheirFixings) {
   for (int i = 0; i < 5; ++i) EXPECT_NEAR(xs[i], want[i], 0.02);
   EXPECT_EQ(count_of(sheet, {"CIRCLE Fixing", " r3 ", "[zt_ma=SCREW]", "[zt_min=2]", "[zt_capacity=1.5 1.5 3 ]"}), 10u)
       << sheet;
-  EXPECT_EQ(count_of(sheet, {"CIRCLE Fixing", " r2.4 ", "[zt_capacity=2.673 2.673 3 ]"}), 10u) << sheet;
+  EXPECT_EQ(count_of(sheet, {"CIRCLE Fixing", " r2.4 ", "[zt_capacity=2.005 2.005 3 ]"}), 10u) << sheet;
   EXPECT_EQ(count_of(sheet, {"CIRCLE"}), 20u);
 }
 

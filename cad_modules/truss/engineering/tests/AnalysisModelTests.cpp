@@ -142,6 +142,33 @@ TEST_F(AnalysisModel, MembersMakeNodesAndElements) {
   EXPECT_EQ(t.element_cases[3][2], -chord_node);
 }
 
+// The joints at a node bear on the least thickness and strength of the members meeting there, each
+// member's strength as the code designs its sheet: a web of 0.75 mm G550 at AS/NZS 4600's 0.75 fu =
+// 412.5 MPa (in both editions), a thin steel of yield 450 at its own 480, under BS 5950 the 550
+// given; the chord alone (1.0 mm G550) keeps 550.
+TEST_F(AnalysisModel, NodesKeepTheLeastDesignStrengthOfTheirMembers) {
+  const struct {
+    const char *code, *web;
+    double fu;
+  } cases[] = {{"AS/NZS 4600:2005-N", "75 35 10 1.5 0.75 550 550", 412.5},
+               {"AS/NZS 4600:1996", "75 35 10 1.5 0.75 550 550", 412.5},
+               {"AS/NZS 4600:2005-N", "75 35 10 1.5 0.75 450 480", 480},
+               {"BS5950-5:1998-N", "75 35 10 1.5 0.75 550 550", 550}};
+  for (const auto& c : cases) {
+    make({{0, {0, 0}, {1000, 0}}});
+    std::string web = kChord;
+    web.replace(web.find("90 40 10 1.5 1.0 550 550"), 24, c.web);
+    t.web_segments.add_segment({500, 0}, {500, 300}, web, 0);
+    t.load_name = c.code;
+    engineering.prepare_analysis(t, 0);
+    const int joint = node_at(500, 0), end = node_at(0, 0);
+    EXPECT_NEAR(t.node_cases[joint][18], 0.75, 1e-12) << c.code << " " << c.web;
+    EXPECT_NEAR(t.node_cases[joint][19], c.fu, 1e-9) << c.code << " " << c.web;
+    EXPECT_NEAR(t.node_cases[end][18], 1.0, 1e-12) << c.code;
+    EXPECT_NEAR(t.node_cases[end][19], 550, 1e-9) << c.code;
+  }
+}
+
 // A node inside a chord that nothing holds carries the point load case of its own: the AS/NZS
 // point case loads it with 0.7 x 1.5 x 1000 N.
 TEST_F(AnalysisModel, PointLoadCasesLoadTheirNode) {

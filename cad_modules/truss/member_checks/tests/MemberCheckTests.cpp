@@ -320,6 +320,32 @@ TEST_F(MemberChecks, PinJointedTrussMatchesCalculix) {
   expect_axial_forces_match(axial, calculix_axial_forces(nodes, members));
 }
 
+// The joints take the members' sheets at the strength the code designs them with, the least at each
+// node: 0.75 mm G550 at AS/NZS 4600's 0.75 fu = 412.5 MPa (its screws so rated), a thin steel of
+// yield 450 at its own 500, and under BS 5950 the 550 given.
+TEST_F(MemberChecks, JointsTakeTheSheetsAtTheirDesignStrength) {
+  const struct {
+    const char *code, *thin;
+    double fu;
+  } cases[] = {{"AS/NZS 4600:2005-N", "75 35 10 1.5 0.75 550 550", 412.5},
+               {"AS/NZS 4600:1996", "75 35 10 1.5 0.75 550 550", 412.5},
+               {"AS/NZS 4600:2005-N", "75 35 10 1.5 0.75 450 500", 500},
+               {"BS5950-5:1998-N", "75 35 10 1.5 0.75 550 550", 550}};
+  for (const auto& c : cases) {
+    zt_pframe& f = module_pframe();
+    load_model(f,
+               {{{0, 0, "FFR"}, {2000, 0, "RFR"}, {1000, 500, "RRR"}},
+                {{1, 2, "75 35 10 1.5 1.2 550 550", "BC"}, {1, 3, c.thin, "TC"}, {3, 2, c.thin, "TC"}}},
+               c.code);
+    f.node_row(0, 3)[4] = -1000;
+    f.run(0);
+    for (int n = 1; n <= 3; ++n) {
+      EXPECT_NEAR(f.node_row(0, n)[18], 0.75, 1e-12) << c.code << " " << c.thin << " node " << n;
+      EXPECT_NEAR(f.node_row(0, n)[19], c.fu, 1e-9) << c.code << " " << c.thin << " node " << n;
+    }
+  }
+}
+
 // A mechanism has no solution: the truss fails, with a message, instead of passing on actions of
 // no meaning; a free roller is pinned first when the truss has no pin.
 TEST_F(MemberChecks, AMechanismFailsTheTruss) {
