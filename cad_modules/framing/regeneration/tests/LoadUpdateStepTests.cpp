@@ -554,7 +554,8 @@ TEST_F(GirderWing, TheWallsUnderAGirderCarryItsModelsReactionsAndTheCommonsTheir
   prepare_truss_lines(d);
   name_unborne_reactions(d);
   const std::string said = transcript();
-  EXPECT_NE(said.find("Truss T3 stands on no load-bearing wall or girder at its support at 5963,1000"), std::string::npos)
+  EXPECT_NE(said.find("Truss T3 stands on no load-bearing wall or girder at its support at 5963,1000"),
+            std::string::npos)
       << said;
   EXPECT_NE(said.find("its reaction of 1.50 kN dead and 0.75 kN live reaches no wall"), std::string::npos) << said;
   EXPECT_NE(said.find("Panel L4: truss T3 crosses it where its analysis has no support"), std::string::npos) << said;
