@@ -64,7 +64,19 @@ class zf_brace_area {
   // Span arithmetic.
   static bool runs_in_x(const sds_point p1, const sds_point p2);  // |cos| >= 0.707
   static void merge_span(brace_span_list& list, const brace_span& span);
-  static double roof_elevation_area(const brace_span_list& tops, double rise, double pitch_degrees);
+  // The roof seen square to one plan direction's walls, over their extent: the whole rectangle of
+  // extent by rise where the roof's ends are gables seen from the side (`whole`), else the
+  // rectangle less the two end triangles (a hipped roof from the side, or the roof's end).
+  static double roof_elevation_area(const brace_span_list& tops, double rise, double pitch_degrees, bool whole = false);
+  // One truss line of the roof plan: its type text ("zt_ty") and its run in plan.
+  struct roof_truss {
+    std::string type;
+    double dx = 0, dy = 0;
+  };
+  // Which elevations see the roof's side as a whole rectangle, from the trusses as they are laid:
+  // the walls parallel to the ridge (square to the common trusses, the most of their length) where
+  // the roof has no hip ends (no hip, jack, truncated or Dutch truss). Neither without trusses.
+  static void gable_sides(const std::vector<roof_truss>& trusses, bool& whole_x, bool& whole_y);
   static double plan_extent(const brace_span_list& tops);
   static void split_spans(brace_span_list& tops, brace_span_list& bases);
   static void prune_base_spans(brace_span_list& bases);
@@ -113,4 +125,5 @@ class zf_brace_area {
   bool have_selection_ = false;
   reference_point_list reference_map_;
   brace_span_list tops_x_, tops_y_, bases_x_, bases_y_;
+  std::vector<roof_truss> trusses_;
 };
