@@ -248,7 +248,7 @@ TEST_F(WallEngineering, TheStudChecksOfTwoHousesRebuiltByHand) {
   std::string text = report();
   rebuild_stud(text, "L1", 2400);
   EXPECT_EQ(number(line_after(text, "Stud Checks at", "L1"), 5), 56.3);  // 0.3175 / 0.5643
-  rebuild_stud(text, "L3", 2400);                                      // the internal wall, 0.3 q
+  rebuild_stud(text, "L3", 2400);                                        // the internal wall, 0.3 q
 
   cadhost_run high = cadhost(high_wind_house("N3") + kReport, plan("make_engineering_house"));
   ASSERT_EQ(high.exit_code, 0) << high.transcript;
@@ -576,7 +576,8 @@ TEST_F(WallEngineering, TheStudsUnderTrussesCarryTheReactionsTheTrussesWereDesig
   const std::string outline = work_ + "/truss_house.dxf";
   ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_truss_house.py '" + outline + "'"), "");
   for (const std::string supports : {"", "4500,6000\n"}) {
-    const cadhost_run r = run_cadhost({work_, "house", hip_roof_house(supports), {MODULE_PATH, TRUSS_PATH}, outline, true});
+    const cadhost_run r =
+        run_cadhost({work_, "house", hip_roof_house(supports), {MODULE_PATH, TRUSS_PATH}, outline, true});
     ASSERT_NE(r.exit_code, -1);
     const std::string text = report(), library = work_ + "/c/zeltwall/library/Generic.da6";
     const std::string hand = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/truss_house_reactions.py '" + work_ +
@@ -805,13 +806,13 @@ TEST_F(WallEngineering, TheStudUnderADesignCodeTrussCarriesTheReactionItsAnalysi
     std::vector<std::string> records;
   };
   auto design = [&](const std::string& name, const std::string& analysis) {
-    const cadhost_run r = run_cadhost(
-        {work_, name, walls + analysis + "pue\n" + kReport, {MODULE_PATH, TRUSS_PATH}, drawing, true});
+    const cadhost_run r =
+        run_cadhost({work_, name, walls + analysis + "pue\n" + kReport, {MODULE_PATH, TRUSS_PATH}, drawing, true});
     EXPECT_NE(r.exit_code, -1) << r.transcript;
     const std::string text = report();
     run_result out;
-    std::istringstream lines(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_sheet_truss_walls.py read '" +
-                                      work_ + "/c/jobs/plan.dxf'"));
+    std::istringstream lines(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_sheet_truss_walls.py read '" + work_ +
+                                      "/c/jobs/plan.dxf'"));
     for (std::string line; std::getline(lines, line);) {
       const words w = split(line);
       if (w.size() == 3 && w[0] == "wall") {
@@ -847,8 +848,9 @@ TEST_F(WallEngineering, TheStudUnderADesignCodeTrussCarriesTheReactionItsAnalysi
 }
 
 // The N2 house's 2200 window head fails; its frame is built all the same (ppd says so and fails).
-// The machine output names it with its design's own words: Return writes no file and fails, Yes
-// writes every frame, the failed one too, and says which was written as asked.
+// The machine output names it with its design's own words: Return writes the frames that passed,
+// holds the failed one back by name and fails; Yes writes every frame, the failed one too, and says
+// which was written as asked.
 TEST_F(WallEngineering, AFrameWhoseDesignFailedReachesNoMachineFileUnasked) {
   std::string job = high_wind_house("N2", "Tile", 2200);
   job.replace(job.find("gn\n\npue\n"), 9,
@@ -865,18 +867,19 @@ TEST_F(WallEngineering, AFrameWhoseDesignFailedReachesNoMachineFileUnasked) {
   cadhost_run r = run_cadhost({work_, "no", "pcnc\n\n", {MODULE_PATH}, built.saved, false});
   EXPECT_EQ(r.exit_code, 1) << r.transcript;
   EXPECT_NE(r.transcript.find(named), std::string::npos) << r.transcript;
-  EXPECT_NE(r.transcript.find("No machine file was written: a frame whose design failed is not sent to the machine"),
+  EXPECT_NE(r.transcript.find("Held back from the machine file, their design failed: L5. The other frames are written"),
             std::string::npos)
       << r.transcript;
-  EXPECT_FALSE(std::filesystem::exists(csv));
+  // Python's csv reader finds the frames in the file: the failed one's members only when asked.
+  const std::string frames_in_file =
+      "/usr/bin/python3 -c \"import csv,sys; rows=list(csv.reader(open(sys.argv[1]))); "
+      "print(sorted({r[1].split('-')[0] for r in rows if r and r[0]=='COMPONENT'}))\" '" +
+      csv + "'";
+  EXPECT_EQ(run_text(frames_in_file), "['L1', 'L2', 'L3', 'L4', 'L6', 'L7', 'L8']\n");
   r = run_cadhost({work_, "yes", "pcnc\nYes\n", {MODULE_PATH}, built.saved, false});
   EXPECT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_NE(r.transcript.find("Written as asked, although their design failed: L5"), std::string::npos) << r.transcript;
-  // Python's csv reader finds the failed frame's members in the file with the others'.
-  EXPECT_EQ(run_text("/usr/bin/python3 -c \"import csv,sys; rows=list(csv.reader(open(sys.argv[1]))); "
-                     "print(sorted({r[1].split('-')[0] for r in rows if r and r[0]=='COMPONENT'}))\" '" +
-                     csv + "'"),
-            "['L1', 'L2', 'L3', 'L4', 'L5', 'L6', 'L7', 'L8']\n");
+  EXPECT_EQ(run_text(frames_in_file), "['L1', 'L2', 'L3', 'L4', 'L5', 'L6', 'L7', 'L8']\n");
 }
 
 // Webbed heads (HEAD_SETTINGS 21 0 1) over a 1300 window in the 2400 house in N3 under a sheet
