@@ -62,16 +62,25 @@ void name_support_mismatches(const load_update_data& data) {
     segment_ends(data.walls[j], p1, p2);
     const auto [base, top] = data.wall_levels[j];
     bool crossed = false;
-    for (std::size_t i = 0; i < data.trusses.size() && !crossed; ++i) {
+    std::vector<std::string> labels;
+    for (std::size_t i = 0; i < data.trusses.size(); ++i) {
       const double level = record_value(data.truss_records[i], 1);
       sds_point s, e;
       segment_ends(data.trusses[i], s, e);
-      crossed = (base + top) / 2 < level && level < top + 100 && segments_meet(s, e, p1, p2);
+      if (!((base + top) / 2 < level && level < top + 100 && segments_meet(s, e, p1, p2))) continue;
+      crossed = true;
+      const std::string label = i < data.truss_labels.size() ? data.truss_labels[i] : std::string();
+      if (!label.empty() && std::find(labels.begin(), labels.end(), label) == labels.end()) labels.push_back(label);
     }
+    // The trusses named: a jack's heel resting on a wall no support line was coded on is a
+    // cantilever in its design, and the wall under it is designed for none of its load.
+    std::string named;
+    for (const std::string& label : labels) named += (named.empty() ? " (" : ", ") + label;
+    if (!named.empty()) named += ")";
     if (crossed)
-      sds_prompt(("\nPanel " + panel_label(data, j) +
-                  ": trusses cross this load-bearing wall, but no support line of theirs runs along it: they were "
-                  "not designed to bear on it, and it carries none of their load...\n")
+      sds_prompt(("\nPanel " + panel_label(data, j) + ": trusses cross this load-bearing wall" + named +
+                  ", but no support line of theirs runs along it: they were not designed to bear on it, and it "
+                  "carries none of their load...\n")
                      .c_str());
   }
   for (const load_segment& s : data.support_lines) {

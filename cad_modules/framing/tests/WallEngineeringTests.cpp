@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <numbers>
+#include <regex>
 #include <sstream>
 
 #include "ZeltCodes.h"
@@ -589,8 +590,10 @@ TEST_F(WallEngineering, TheStudsUnderTrussesCarryTheReactionsTheTrussesWereDesig
       if (w.size() == 4 && w[0] == "not") {
         // "not a support L4": named on the command line.
         EXPECT_TRUE(supports.empty()) << hand;
-        EXPECT_NE(r.transcript.find("Panel " + w[3] + ": trusses cross this load-bearing wall, but no support line"),
-                  std::string::npos)
+        // Named with the trusses that cross it.
+        EXPECT_TRUE(std::regex_search(r.transcript, std::regex("Panel " + w[3] +
+                                                               ": trusses cross this load-bearing wall \\([A-Z]+[0-9]+"
+                                                               "(, [A-Z]+[0-9]+)*\\), but no support line")))
             << r.transcript;
         continue;
       }
