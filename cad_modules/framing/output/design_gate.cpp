@@ -74,15 +74,7 @@ int frame_view_count() {
 
 bool is_held_view(int view) { return std::find(held().begin(), held().end(), view) != held().end(); }
 
-bool on_held_view(const sds_name ent) {
-  sds_point c1, c2, c3, c4, a, b;
-  if (held().empty() || get_entity_corners(ent, c1, c2, c3, c4) != RTNORM) return false;
-  for (const int view : held())
-    if (get_view_extents_by_number(view, a, b) == RTNORM && c1[0] >= a[0] && c1[0] <= b[0] && c1[1] >= a[1] &&
-        c1[1] <= b[1])
-      return true;
-  return false;
-}
+bool on_held_view(const sds_name ent) { return in_numbered_views(ent, held()); }
 
 void set_held_views(std::vector<int> views) { held() = std::move(views); }
 

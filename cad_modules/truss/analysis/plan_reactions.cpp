@@ -114,10 +114,13 @@ plan_placement place_reactions_on_crossings(const std::vector<truss_support_reac
 
 int keep_reactions_on_plan_lines(const std::string& label, const std::vector<truss_support_reaction>& reactions) {
   if (label.empty()) return 0;
-  // A truss stands on the walls coded with support lines and on the girders that carry it.
+  // A truss stands on the walls coded with support lines and on the girders that carry it; a
+  // jack on the truncated truss that carries it.
   std::vector<plan_line> carriers = lines_with("support_line");
-  for (const plan_line& g : lines_with("zt_girder")) carriers.push_back(g);
+  for (const char* app : {"zt_girder", "zt_trunc"})
+    for (const plan_line& g : lines_with(app)) carriers.push_back(g);
   int kept = 0;
+  bool told = false;
   bool changed = false;
   for (const plan_line& l : lines_with("zt_labeled")) {
     std::string own, type;
@@ -128,16 +131,22 @@ int keep_reactions_on_plan_lines(const std::string& label, const std::vector<tru
         reactions.empty()
             ? plan_placement{}
             : place_reactions_on_crossings(reactions, support_crossings(l, carriers), sds_distance(l.start, l.end));
-    if (!reactions.empty() && placed.reactions.empty())
+    // Said once a truss, however many plan lines it has.
+    if (!told && !reactions.empty() && placed.reactions.empty()) {
+      told = true;
       sds_printf(
-          "\nTruss %s: its %d supports do not stand on the support lines and girders its plan line crosses: "
-          "its reactions are not kept, and the walls under it take its share of the roof...\n",
+          "\nTruss %s: its %d supports do not stand on the support lines, girders and truncated trusses its plan "
+          "line crosses: its reactions are not kept, and the walls under it take its share of the roof...\n",
           label.c_str(), static_cast<int>(reactions.size()));
-    for (const std::size_t k : placed.off_lines)
-      sds_printf(
-          "\nTruss %s: its support at %.0f along its plan line stands on no support line or girder: no wall "
-          "was designed to carry its %.2f kN dead load there...\n",
-          label.c_str(), placed.reactions[k].at, placed.reactions[k].loads[0]);
+    }
+    if (!told && !placed.off_lines.empty()) {
+      told = true;
+      for (const std::size_t k : placed.off_lines)
+        sds_printf(
+            "\nTruss %s: its support at %.0f along its plan line stands on no support line, girder or truncated "
+            "truss: no wall was designed to carry its %.2f kN dead load there...\n",
+            label.c_str(), placed.reactions[k].at, placed.reactions[k].loads[0]);
+    }
     const std::string text = format_truss_reactions(placed.reactions);
     std::string before;
     get_xdata_text(l.name, before, 1000, kTrussReactionsApp);

@@ -94,8 +94,9 @@ std::string kept_on(const char* label) {
 using PlanReactions = HostSession;
 
 // The hip house's walls coded on their outline and centre line (37.5 apart), a roof line across,
-// and a common standing on a girder line (which is no support line): every truss keeps its
-// reactions at its own supports; the girder keeps its own on the walls under its ends.
+// a common standing on a girder line (which is no support line) and a jack on a truncated truss:
+// every truss keeps its reactions at its own supports; the girder keeps its own on the walls
+// under its ends.
 TEST_F(PlanReactions, EveryTrussKeepsItsReactionsOnTheLinesThatCarryIt) {
   for (const double x : {0.0, 37.5, 5962.5, 6000.0}) add_line(x, -1000, x, 9000, {{"support_line", "1"}});
   // The wing's walls under the girder's ends.
@@ -112,6 +113,12 @@ TEST_F(PlanReactions, EveryTrussKeepsItsReactionsOnTheLinesThatCarryIt) {
   EXPECT_EQ(kept_on("C1"), format_truss_reactions({support(0, 1.2), support(3500, 1.4)}));
   EXPECT_EQ(keep_reactions_on_plan_lines("GI1", {support(0, 8.74), support(2000, 8.74)}), 1);
   EXPECT_EQ(kept_on("GI1"), format_truss_reactions({support(0, 8.74), support(2000, 8.74)}));
+  // A jack from the end wall to the truncated truss that carries it.
+  add_line(-1000, 12000, 7000, 12000, {{"support_line", "1"}});
+  add_line(0, 10000, 6000, 10000, {{"zt_ty", "TRUNC"}, {"zt_trunc", "1"}, {"zt_labeled", "T1"}});
+  add_line(1000, 12000, 1000, 10000, {{"zt_ty", "JACK"}, {"zt_labeled", "J1"}});
+  EXPECT_EQ(keep_reactions_on_plan_lines("J1", {support(100, 0.4), support(2100, 0.6)}), 1);
+  EXPECT_EQ(kept_on("J1"), format_truss_reactions({support(0, 0.4), support(2000, 0.6)}));
   // A truss whose supports do not stand on its lines keeps none, and an earlier run's record goes.
   EXPECT_EQ(keep_reactions_on_plan_lines("C2", {support(0, 1.0), support(2500, 1.0)}), 1);
   EXPECT_EQ(kept_on("C2"), format_truss_reactions({support(0, 1.0), support(2500, 1.0)}));
