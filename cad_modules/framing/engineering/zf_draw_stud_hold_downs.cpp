@@ -177,7 +177,8 @@ void zf_draw_stud::write_hold_downs() {
     if (forces[k] <= capacity) continue;
     tie_down_failures_.push_back("Panel " + label + ": the tie-down at " + format_real(written[k], 2, 0) +
                                  " mm carries " + format_real(forces[k] / 1000, 2, 2) + " kN of uplift (" +
-                                 format_real(std::max(uplift, 0.0), 2, 2) + " kN/m and the trusses over it), " +
+                                 format_real(std::max(uplift, 0.0), 2, 2) + " kN/m" +
+                                 (trusses.empty() ? "" : " and the trusses standing over it") + "), " +
                                  (capacity > 0 ? "beyond its capacity of " + format_real(capacity / 1000, 2, 2) + " kN"
                                                : "and the system's HDOWN line gives the tie-downs no capacity"));
   }
