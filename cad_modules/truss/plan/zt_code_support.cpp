@@ -178,17 +178,15 @@ std::string zt_code_support::refusal(const sds_name line) {
                            point_text(b) + " on layer " + layer;
   if (const std::string mark = layout_mark(line); !mark.empty())
     return what + ", a mark of the truss layout (\"" + mark + "\")";
-  // A line along a traced wall that is shorter than the wall is a piece of something else: the
-  // wall it means would be left without its support over the rest of its length.
-  const std::vector<traced_wall> walls = traced_walls();
-  for (const traced_wall& w : walls) {
+  // A line along a traced wall that lies within one of its frames and is shorter than that frame
+  // is a piece of something else: the wall it means would be left without its support over the
+  // rest of its length. (An outline side over several frames, or a whole wall, is coded.)
+  for (const traced_wall& w : traced_walls()) {
     if (off_of(w, a) > w.width / 2 + 5 || off_of(w, b) > w.width / 2 + 5) continue;
-    double lo = 0, hi = 0;
-    whole_wall(w, walls, lo, hi);
+    const double length = sds_distance(w.a, w.b);
     const double p = std::min(along_of(w, a), along_of(w, b)), q = std::max(along_of(w, a), along_of(w, b));
-    if (q < lo || p > hi) continue;
-    if (q - p < hi - lo - 2 * w.width)
-      return what + ", shorter than the wall " + w.label + " it lies along (" + format_real(hi - lo, 2, 0) + " long)";
+    if (p < -w.width || q > length + w.width || q - p >= length - 2 * w.width) continue;
+    return what + ", shorter than the wall " + w.label + " it lies along (" + format_real(length, 2, 0) + " long)";
   }
   return {};
 }

@@ -22,8 +22,8 @@ class zt_code_support {
   // the whole wall, every frame it was broken into (collinear traces meeting end to end).
   void wall_line(const sds_name trace, owned_selection& lines);
   // Why a picked line is no support line: a mark of the truss layout (a line carrying one of its
-  // "zt_..." or "roof_line" records), or a piece along a traced wall shorter than the whole wall
-  // (by more than two wall widths). Names the line; empty when it may be coded.
+  // "zt_..." or "roof_line" records), or a piece lying within one traced wall's length, along it,
+  // and shorter than it by more than two wall widths. Names the line; empty when it may be coded.
   static std::string refusal(const sds_name line);
   // The number of chords of an arc (0 for an arc of no sweep).
   static int chord_count(double sweep, double radius, double text_height);

@@ -207,20 +207,29 @@ TEST_F(PlanCommands, TsTakesTheLineOfAWallThePickLandsOn) {
 
 // A wall broken into frames at 2000 and 4500: a pick on its middle frame codes the whole wall's
 // centre line, not the frame's, nor the wall beyond the gap at 7000. A pick that lands on a piece of
-// line along the wall, or on a mark of the layout, codes nothing and names what it landed on.
+// line within one of its frames, or on a mark of the layout, codes nothing and names what it
+// landed on.
 TEST_F(PlanCommands, TsCodesTheWholeWallAndRefusesAPickBesideIt) {
   cadhost_run r = run("ts", "ts\n3000,40\n\n", plan("ts", "frames"));
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_EQ(lines_holding(read(r.saved), {"support_line=1"}),
             (std::vector<std::string>{"LINE Support_line 30 Continuous 0,37.5 6000,37.5 len=6000 support_line=1 "
                                       "zt_truss=Support_Line"}));
+  // A crossing window over the wall's middle frame codes the outline line it was traced over
+  // and the whole wall's centre line.
+  r = run("ts", "ts\nc\n2900,-5\n2950,5\n\n", plan("ts", "frames"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(lines_holding(read(r.saved), {"support_line=1"}),
+            (std::vector<std::string>{
+                "LINE Support_line 30 Continuous 0,0 6000,0 len=6000 support_line=1 zt_truss=Support_Line",
+                "LINE Support_line 30 Continuous 0,37.5 6000,37.5 len=6000 support_line=1 zt_truss=Support_Line"}));
   const struct {
     const char* pick;
     const char* said;
   } refused[] = {
       {"1200,37.5",
        "The pick landed on a line 500 long from 1000,37.5 to 1500,37.5 on layer 0, shorter than the wall L1 it "
-       "lies along (6000 long): it is not coded as a support line"},
+       "lies along (2000 long): it is not coded as a support line"},
       {"6000,-599",
        "The pick landed on a line 2 long from 6000,-600 to 6000,-598 on layer 0, a mark of the truss layout "
        "(\"zt_eave\")"},
