@@ -70,11 +70,11 @@ void zf_brace_area::run() {
   }
   find_reference_mark();
   collect_spans();
-  bool whole_x = false, whole_y = false;
-  gable_sides(trusses_, whole_x, whole_y);
+  int ends_x = 2, ends_y = 2;
+  hipped_ends(trusses_, ends_x, ends_y);
   trusses_.clear();
-  roof_area_x = roof_elevation_area(tops_x_, roof_rise, roof_pitch, whole_x);
-  roof_area_y = roof_elevation_area(tops_y_, roof_rise, roof_pitch, whole_y);
+  roof_area_x = roof_elevation_area(tops_x_, roof_rise, roof_pitch, ends_x);
+  roof_area_y = roof_elevation_area(tops_y_, roof_rise, roof_pitch, ends_y);
   plan_length_x = plan_extent(tops_x_);
   plan_length_y = plan_extent(tops_y_);
   split_spans(tops_x_, bases_x_);
@@ -229,28 +229,36 @@ double zf_brace_area::plan_extent(const brace_span_list& tops) {
   return high - low;
 }
 
-double zf_brace_area::roof_elevation_area(const brace_span_list& tops, double rise, double pitch_degrees, bool whole) {
+double zf_brace_area::roof_elevation_area(const brace_span_list& tops, double rise, double pitch_degrees,
+                                          int hipped_ends) {
   double low = 1000000, high = -1000000;
   for (const brace_span& s : tops) {
     low = std::min(low, s.a);
     high = std::max(high, s.b);
   }
   const double l = high - low;
-  const double a = l * rise - (whole ? 0.0 : rise * rise / std::tan(pitch_degrees * M_PI / 180));
+  const double a = l * rise - hipped_ends * rise * rise / (2 * std::tan(pitch_degrees * M_PI / 180));
   return std::max(0.0, a * 0.000001);
 }
 
-void zf_brace_area::gable_sides(const std::vector<roof_truss>& trusses, bool& whole_x, bool& whole_y) {
-  whole_x = whole_y = false;
+void zf_brace_area::hipped_ends(const std::vector<roof_truss>& trusses, int& ends_x, int& ends_y) {
+  ends_x = ends_y = 2;
   double along_x = 0, along_y = 0;
+  int hips = 0;
+  bool hip_end = false;
   for (const roof_truss& t : trusses) {
     const std::string type = upper(t.type);
-    for (const char* end : {"HIP", "JACK", "TRUNC", "DUTCH"})
-      if (type.find(end) != std::string::npos) return;
-    // Ceiling joists, outriggers and verandah rafters carry no roof profile of their own.
+    // Ceiling joists, outriggers, verandah rafters and trimmers carry no roof profile of their own.
     if (type.find("CEIL") != std::string::npos || type.find("OUT") != std::string::npos ||
         type.find("VER") != std::string::npos || type.find("TRIMMER") != std::string::npos)
       continue;
+    if (type.find("HIP") != std::string::npos) {
+      ++hips;
+      continue;
+    }
+    for (const char* end : {"JACK", "TRUNC", "DUTCH"})
+      if (type.find(end) != std::string::npos) hip_end = true;
+    if (type.find("JACK") != std::string::npos) continue;
     const double length = std::hypot(t.dx, t.dy);
     if (std::fabs(t.dx) >= std::fabs(t.dy)) {
       along_x += length;
@@ -258,9 +266,10 @@ void zf_brace_area::gable_sides(const std::vector<roof_truss>& trusses, bool& wh
       along_y += length;
     }
   }
-  // The commons run across the ridge: the walls square to them see the roof's whole side.
-  if (along_y > along_x) whole_x = true;
-  if (along_x > along_y) whole_y = true;
+  const int side = hips > 0 ? std::min(2, hips / 2 + hips % 2) : hip_end ? 2 : 0;
+  // The commons run across the ridge: the walls square to them see the roof's side.
+  if (along_y > along_x) ends_x = side;
+  if (along_x > along_y) ends_y = side;
 }
 
 namespace {

@@ -203,7 +203,8 @@ TEST(BraceSpans, RoofElevationIsTheRectangleLessTheHipEnds) {
 
 // The 10 x 7 m gable house at 25 degrees, rise 3500 x tan 25 = 1632: its long face sees the whole
 // 10 x 1.632 = 16.32 m2 of roof, its gable end the triangle 7 x 1.632 / 2 = 5.712 m2 (the rectangle
-// less the triangles, 11.424 - 1.632^2 / tan 25). Hipped, the long face is 16.32 - 5.712 = 10.608.
+// less the triangles, 11.424 - 1.632^2 / tan 25). Hipped, the long face is 16.32 - 5.712 = 10.608;
+// with one hip end and one gable, 16.32 - 5.712 / 2 = 13.464.
 TEST(BraceSpans, TheRoofsSidesAreWhereTheTrussesLayItsEnds) {
   using t = zf_brace_area::roof_truss;
   const struct {
@@ -213,14 +214,29 @@ TEST(BraceSpans, TheRoofsSidesAreWhereTheTrussesLayItsEnds) {
   } cases[] = {
       {"gable", {{"GABLE", 0, 7000}, {"STD", 0, 7000}, {"STD", 0, -7000}, {"GABLE", 0, 7000}}, 16.32, 5.712},
       {"gable, ceiling joists across", {{"STD", 0, 7000}, {"CEILING", 3000, 0}, {"CEILING", 3000, 0}}, 16.32, 5.712},
-      {"hip", {{"STD", 0, 7000}, {"TRUNC", 0, 7000}, {"JACK-LH", 1000, 0}, {"HIP-RH", 2000, 2000}}, 10.608, 5.712},
+      {"hip",
+       {{"STD", 0, 7000},
+        {"TRUNC", 0, 7000},
+        {"JACK-LH", 1000, 0},
+        {"JACK-RH", 1000, 0},
+        {"HIP-LH", 2000, 2000},
+        {"HIP-RH", 2000, 2000},
+        {"HIP-LH", -2000, 2000},
+        {"HIP-RH", -2000, 2000}},
+       10.608,
+       5.712},
+      {"one hip end",
+       {{"STD", 0, 7000}, {"TRUNC", 0, 7000}, {"HIP-LH", 2000, 2000}, {"HIP-RH", -2000, 2000}},
+       13.464,
+       5.712},
+      {"hip ends told by no hip rafter", {{"STD", 0, 7000}, {"TRUNC", 0, 7000}}, 10.608, 5.712},
       {"no trusses", {}, 10.608, 5.712},
   };
   for (const auto& c : cases) {
-    bool whole_x = false, whole_y = false;
-    zf_brace_area::gable_sides(c.trusses, whole_x, whole_y);
+    int ends_x = 0, ends_y = 0;
+    zf_brace_area::hipped_ends(c.trusses, ends_x, ends_y);
     const double tan25 = std::tan(25 * M_PI / 180), rise = 3500 * tan25;
-    EXPECT_NEAR(zf_brace_area::roof_elevation_area({{0, 10000, 2400}}, rise, 25, whole_x), c.long_face, 2e-3) << c.roof;
-    EXPECT_NEAR(zf_brace_area::roof_elevation_area({{0, 7000, 2400}}, rise, 25, whole_y), c.end_face, 2e-3) << c.roof;
+    EXPECT_NEAR(zf_brace_area::roof_elevation_area({{0, 10000, 2400}}, rise, 25, ends_x), c.long_face, 2e-3) << c.roof;
+    EXPECT_NEAR(zf_brace_area::roof_elevation_area({{0, 7000, 2400}}, rise, 25, ends_y), c.end_face, 2e-3) << c.roof;
   }
 }
