@@ -18,6 +18,9 @@ namespace {
 constexpr double kFaceTolerance = 5.0;
 // A support line must run along a wall for more than this to be its support, not merely touch it.
 constexpr double kLeastOverlap = 50.0;
+// Within this of another truss's line a support stands on that truss (the truss module places a
+// support within 50 of the line it stands on).
+constexpr double kOnTruss = 60.0;
 
 // The support line runs along the wall: parallel, no farther from its centre line than half the
 // widest wall and the tolerance, and overlapping it along its length.
@@ -175,6 +178,17 @@ void name_unborne_reactions(const load_update_data& data) {
         borne = data.beam_levels[j] - 100 < level && level < data.beam_levels[j] + 100 &&
                 !(b1[0] == s[0] && b1[1] == s[1] && b2[0] == e[0] && b2[1] == e[1]) &&
                 distance_to_segment(at, b1, b2) <= reach;
+      }
+      // A saddle laid over the trusses stands on them.
+      for (std::size_t k = 0; k < data.trusses.size() && !borne; ++k) {
+        if (k == i || (k < data.truss_labels.size() && i < data.truss_labels.size() &&
+                       data.truss_labels[k] == data.truss_labels[i] && !data.truss_labels[i].empty()))
+          continue;
+        const double other = record_value(data.truss_records[k], 1);
+        sds_point t1, t2;
+        segment_ends(data.trusses[k], t1, t2);
+        borne = other - 100 < level && level < other + 100 && !runs_parallel(s, e, t1, t2) &&
+                distance_to_segment(at, t1, t2) <= kOnTruss;
       }
       if (!borne)
         name_once("\nTruss " + truss_name(data, i) + "stands on no load-bearing wall or girder at its support at " +

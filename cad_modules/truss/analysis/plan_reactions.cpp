@@ -114,15 +114,16 @@ plan_placement place_reactions_on_crossings(const std::vector<truss_support_reac
 
 int keep_reactions_on_plan_lines(const std::string& label, const std::vector<truss_support_reaction>& reactions) {
   if (label.empty()) return 0;
-  // A truss stands on the walls coded with support lines and on the girders that carry it; a
-  // jack on the truncated truss that carries it.
+  // A truss stands on the walls coded with support lines and on the trusses that carry it: a
+  // girder, a jack's truncated truss, the trusses a saddle is laid over.
   std::vector<plan_line> carriers = lines_with("support_line");
-  for (const char* app : {"zt_girder", "zt_trunc"})
-    for (const plan_line& g : lines_with(app)) carriers.push_back(g);
+  const std::vector<plan_line> trusses = lines_with("zt_labeled");
+  carriers.insert(carriers.end(), trusses.begin(), trusses.end());
+  for (const plan_line& g : lines_with("zt_girder")) carriers.push_back(g);
   int kept = 0;
   bool told = false;
   bool changed = false;
-  for (const plan_line& l : lines_with("zt_labeled")) {
+  for (const plan_line& l : trusses) {
     std::string own, type;
     if (!get_xdata_text(l.name, own, 1000, "zt_labeled") || own != label ||
         !get_xdata_text(l.name, type, 1000, "zt_ty"))
@@ -135,16 +136,16 @@ int keep_reactions_on_plan_lines(const std::string& label, const std::vector<tru
     if (!told && !reactions.empty() && placed.reactions.empty()) {
       told = true;
       sds_printf(
-          "\nTruss %s: its %d supports do not stand on the support lines, girders and truncated trusses its plan "
-          "line crosses: its reactions are not kept, and the walls under it take its share of the roof...\n",
+          "\nTruss %s: its %d supports do not stand on the support lines and trusses its plan line crosses: its "
+          "reactions are not kept, and the walls under it take its share of the roof...\n",
           label.c_str(), static_cast<int>(reactions.size()));
     }
     if (!told && !placed.off_lines.empty()) {
       told = true;
       for (const std::size_t k : placed.off_lines)
         sds_printf(
-            "\nTruss %s: its support at %.0f along its plan line stands on no support line, girder or truncated "
-            "truss: no wall was designed to carry its %.2f kN dead load there...\n",
+            "\nTruss %s: its support at %.0f along its plan line stands on no support line or truss: no wall was "
+            "designed to carry its %.2f kN dead load there...\n",
             label.c_str(), placed.reactions[k].at, placed.reactions[k].loads[0]);
     }
     const std::string text = format_truss_reactions(placed.reactions);

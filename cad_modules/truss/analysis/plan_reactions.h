@@ -20,10 +20,10 @@ plan_placement place_reactions_on_crossings(const std::vector<truss_support_reac
                                             const std::vector<double>& crossings, double length);
 
 // Each LINE labelled `label` (its "zt_labeled", with a "zt_ty") gets the reactions placed along
-// it on the support lines, girder lines and truncated trusses' lines it crosses
-// (`place_reactions_on_crossings`), whatever else it crosses. A support on no such line is named; so is a truss whose supports cannot be
-// placed, whose line's record is emptied, as is a line given no reactions, so no earlier run's
-// stays. A record that changed clears the wall engineering's status flags of the steps worked
-// from the loads (imposed loads, stud spacings and positions, heads). Answers the number of
-// lines that took them.
+// it on the support lines and the other trusses' lines (girders, truncated trusses) it crosses
+// (`place_reactions_on_crossings`), whatever else it crosses. A support on no such line is named;
+// so is a truss whose supports cannot be placed, whose line's record is emptied, as is a line
+// given no reactions, so no earlier run's stays. A record that changed clears the wall
+// engineering's status flags of the steps worked from the loads (imposed loads, stud spacings and
+// positions, heads). Answers the number of lines that took them.
 int keep_reactions_on_plan_lines(const std::string& label, const std::vector<truss_support_reaction>& reactions);
