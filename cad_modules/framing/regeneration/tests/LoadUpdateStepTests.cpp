@@ -549,6 +549,11 @@ TEST_F(GirderWing, TheWallsUnderAGirderCarryItsModelsReactionsAndTheCommonsTheir
   d.truss_records.push_back("STD 2400 0.1 0.05 0 0 0 0 0 ");
   d.truss_labels.push_back("T3");
   d.truss_analysed.push_back({{37.5, 1000, {1.0, 0.5, 0, 0, 0}}, {5962.5, 1000, {1.5, 0.75, 0, 0, 0}}});
+  // A saddle laid over T3 stands on it at (2000,1000): borne, not named.
+  d.trusses.push_back({2000, 1000, 2000, 3000});
+  d.truss_records.push_back("SADDLE 2400 0.1 0.05 0 0 0 0 0 ");
+  d.truss_labels.push_back("S1");
+  d.truss_analysed.push_back({{2000, 1000, {0.4, 0.2, 0, 0, 0}}, {2000, 3000, {0.4, 0.2, 0, 0, 0}}});
   d.panel_codes[1] = "0 2400 2400 2400 0 L 4 EOL";
   mark_truss_supports(d);
   prepare_truss_lines(d);
@@ -560,4 +565,10 @@ TEST_F(GirderWing, TheWallsUnderAGirderCarryItsModelsReactionsAndTheCommonsTheir
   EXPECT_NE(said.find("its reaction of 1.50 kN dead and 0.75 kN live reaches no wall"), std::string::npos) << said;
   EXPECT_NE(said.find("Panel L4: truss T3 crosses it where its analysis has no support"), std::string::npos) << said;
   EXPECT_EQ(said.find("37.5"), std::string::npos) << said;  // the support on A is borne
+  EXPECT_EQ(said.find("Truss S1 stands on no load-bearing wall or girder at its support at 2000,1000"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("Truss S1 stands on no load-bearing wall or girder at its support at 2000,3000"),
+            std::string::npos)
+      << said;
 }
