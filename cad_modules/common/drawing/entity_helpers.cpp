@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/data_records.h"
+#include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/text/text_functions.h"
 
@@ -433,6 +434,16 @@ int get_view_extents(const std::string& name, sds_point lower_left, sds_point up
 
 int get_view_extents_by_number(int number, sds_point lower_left, sds_point upper_right) {
   return get_view_extents(format_integer(number, 2, 0), lower_left, upper_right);
+}
+
+bool in_numbered_views(const sds_name ent, const std::vector<int>& views) {
+  sds_point c1, c2, c3, c4, a, b;
+  if (views.empty() || get_entity_corners(ent, c1, c2, c3, c4) != RTNORM) return false;
+  for (const int view : views)
+    if (get_view_extents_by_number(view, a, b) == RTNORM && c1[0] >= a[0] && c1[0] <= b[0] && c1[1] >= a[1] &&
+        c1[1] <= b[1])
+      return true;
+  return false;
 }
 
 int get_view_record_extents(int number, sds_point lower_left, sds_point upper_right, sds_name view) {

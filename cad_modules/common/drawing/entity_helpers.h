@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/sds.h"
 
@@ -51,6 +52,9 @@ int get_view_extents(const std::string& name, sds_point lower_left, sds_point up
 int get_view_extents_by_number(int number, sds_point lower_left, sds_point upper_right);
 int get_view_record_extents(int number, sds_point lower_left, sds_point upper_right, sds_name view);
 void get_view_entity_extents(const sds_name view, sds_point lower_left, sds_point upper_right);
+// Whether the entity's first corner lies in the window of one of the numbered views (a member of
+// a sheet the output walks past, for a writer that selects the whole drawing).
+bool in_numbered_views(const sds_name ent, const std::vector<int>& views);
 
 // Temporary graphics.
 int draw_temporary_line(const sds_point from, const sds_point to);

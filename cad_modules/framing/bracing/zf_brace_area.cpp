@@ -14,6 +14,7 @@
 #include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "common/views/view_helpers.h"
 #include "framing/engineering_update/zf_update_eng.h"
 #include "framing/settings/panel_records.h"
@@ -69,8 +70,11 @@ void zf_brace_area::run() {
   }
   find_reference_mark();
   collect_spans();
-  roof_area_x = roof_elevation_area(tops_x_, roof_rise, roof_pitch);
-  roof_area_y = roof_elevation_area(tops_y_, roof_rise, roof_pitch);
+  int ends_x = 2, ends_y = 2;
+  hipped_ends(trusses_, ends_x, ends_y);
+  trusses_.clear();
+  roof_area_x = roof_elevation_area(tops_x_, roof_rise, roof_pitch, ends_x);
+  roof_area_y = roof_elevation_area(tops_y_, roof_rise, roof_pitch, ends_y);
   plan_length_x = plan_extent(tops_x_);
   plan_length_y = plan_extent(tops_y_);
   split_spans(tops_x_, bases_x_);
@@ -147,8 +151,15 @@ bool zf_brace_area::qualify_wall(const sds_name ent, std::string& code, std::str
 void zf_brace_area::collect_spans() {
   for (long i = 0; i < selection_length; ++i) {
     sds_name ent;
-    std::string code, load, trace;
-    if (sds_ssname(selection_, i, ent) != RTNORM || !qualify_wall(ent, code, load, trace)) continue;
+    std::string code, load, trace, type;
+    if (sds_ssname(selection_, i, ent) != RTNORM) continue;
+    // The roof plan's trusses say how the roof's ends are laid.
+    if (read_app_record(ent, "zt_ty", type)) {
+      sds_point a, b;
+      if (get_member_end_points(ent, a, b) == RTNORM) trusses_.push_back({type, b[0] - a[0], b[1] - a[1]});
+      continue;
+    }
+    if (!qualify_wall(ent, code, load, trace)) continue;
     double h = 0;
     average_three_fields(code, h);
     double z0 = field(code, 0);
@@ -218,15 +229,47 @@ double zf_brace_area::plan_extent(const brace_span_list& tops) {
   return high - low;
 }
 
-double zf_brace_area::roof_elevation_area(const brace_span_list& tops, double rise, double pitch_degrees) {
+double zf_brace_area::roof_elevation_area(const brace_span_list& tops, double rise, double pitch_degrees,
+                                          int hipped_ends) {
   double low = 1000000, high = -1000000;
   for (const brace_span& s : tops) {
     low = std::min(low, s.a);
     high = std::max(high, s.b);
   }
   const double l = high - low;
-  const double a = l * rise - rise * rise / std::tan(pitch_degrees * M_PI / 180);
+  const double a = l * rise - hipped_ends * rise * rise / (2 * std::tan(pitch_degrees * M_PI / 180));
   return std::max(0.0, a * 0.000001);
+}
+
+void zf_brace_area::hipped_ends(const std::vector<roof_truss>& trusses, int& ends_x, int& ends_y) {
+  ends_x = ends_y = 2;
+  double along_x = 0, along_y = 0;
+  int hips = 0;
+  bool hip_end = false;
+  for (const roof_truss& t : trusses) {
+    const std::string type = upper(t.type);
+    // Ceiling joists, outriggers, verandah rafters and trimmers carry no roof profile of their own.
+    if (type.find("CEIL") != std::string::npos || type.find("OUT") != std::string::npos ||
+        type.find("VER") != std::string::npos || type.find("TRIMMER") != std::string::npos)
+      continue;
+    if (type.find("HIP") != std::string::npos) {
+      ++hips;
+      continue;
+    }
+    for (const char* end : {"JACK", "TRUNC", "DUTCH"})
+      if (type.find(end) != std::string::npos) hip_end = true;
+    if (type.find("JACK") != std::string::npos) continue;
+    const double length = std::hypot(t.dx, t.dy);
+    if (std::fabs(t.dx) >= std::fabs(t.dy)) {
+      along_x += length;
+    } else {
+      along_y += length;
+    }
+  }
+  const int side = hips > 0 ? std::min(2, hips / 2 + hips % 2) : hip_end ? 2 : 0;
+  // The commons run across the ridge: the walls square to them see the roof's side.
+  if (along_y > along_x) ends_x = side;
+  if (along_x > along_y) ends_y = side;
 }
 
 namespace {

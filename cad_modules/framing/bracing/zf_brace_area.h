@@ -64,7 +64,22 @@ class zf_brace_area {
   // Span arithmetic.
   static bool runs_in_x(const sds_point p1, const sds_point p2);  // |cos| >= 0.707
   static void merge_span(brace_span_list& list, const brace_span& span);
-  static double roof_elevation_area(const brace_span_list& tops, double rise, double pitch_degrees);
+  // The roof seen square to one plan direction's walls, over their extent L: the rectangle of L
+  // by the rise less the triangle of each hipped end seen from the side (rise^2 / (2 tan pitch)
+  // each; two for a hipped roof's side and for a roof's end, none for a gable roof's side).
+  static double roof_elevation_area(const brace_span_list& tops, double rise, double pitch_degrees,
+                                    int hipped_ends = 2);
+  // One truss line of the roof plan: its type text ("zt_ty") and its run in plan.
+  struct roof_truss {
+    std::string type;
+    double dx = 0, dy = 0;
+  };
+  // The hipped ends each direction's walls see, from the trusses as they are laid: the walls
+  // parallel to the ridge (square to the common trusses, the most of their length) see one for
+  // each pair of hip rafters, none where the roof has neither hips nor jacks, truncated or Dutch
+  // trusses (gable ends), both where the ends are not told by hip rafters; the walls across the
+  // ridge, and every wall without trusses, two.
+  static void hipped_ends(const std::vector<roof_truss>& trusses, int& ends_x, int& ends_y);
   static double plan_extent(const brace_span_list& tops);
   static void split_spans(brace_span_list& tops, brace_span_list& bases);
   static void prune_base_spans(brace_span_list& bases);
@@ -113,4 +128,5 @@ class zf_brace_area {
   bool have_selection_ = false;
   reference_point_list reference_map_;
   brace_span_list tops_x_, tops_y_, bases_x_, bases_y_;
+  std::vector<roof_truss> trusses_;
 };

@@ -46,6 +46,44 @@ std::vector<double> frame_tie_down_forces(const std::vector<double>& positions, 
   return tie_down_forces(along, length, uplift);
 }
 
+std::vector<truss_uplift> truss_uplifts(const std::vector<std::string>& points, const std::string& design_code) {
+  std::vector<truss_uplift> out;
+  for (const std::string& p : points) {
+    const double at = text_to_real(get_record_field(p, 0)), g = text_to_real(get_record_field(p, 1)),
+                 wu = text_to_real(get_record_field(p, 3));
+    const double net = -wall_hold_down_load(design_code, g, wu) * 1000;
+    if (net > 0 && std::isfinite(net) && std::isfinite(at)) out.push_back({at, net});
+  }
+  return out;
+}
+
+std::vector<double> frame_tie_down_forces(const std::vector<double>& positions, double start, double length,
+                                          double uplift, const std::vector<truss_uplift>& trusses) {
+  std::vector<double> forces = frame_tie_down_forces(positions, start, length, uplift);
+  if (positions.empty()) return forces;
+  std::vector<double> carried(positions.size(), 0.0);
+  std::vector<std::size_t> order(positions.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return positions[a] < positions[b]; });
+  constexpr double kSlack = 1.0;  // a truss on the frame's end stud is the frame's
+  for (const truss_uplift& t : trusses) {
+    if (t.at < start - kSlack || t.at > start + length + kSlack) continue;
+    std::size_t right = 0;
+    while (right < order.size() && positions[order[right]] < t.at) ++right;
+    if (right == 0 || right == order.size()) {
+      carried[order[right == 0 ? 0 : order.size() - 1]] += t.force;
+      continue;
+    }
+    const double a = positions[order[right - 1]], b = positions[order[right]];
+    const double f = b > a ? (t.at - a) / (b - a) : 0.5;
+    carried[order[right - 1]] += t.force * (1 - f);
+    carried[order[right]] += t.force * f;
+  }
+  for (std::size_t k = 0; k < forces.size(); ++k) forces[k] = std::max(forces[k], carried[k]);
+  return forces;
+}
+
 std::optional<double> nearest_tie_down(const std::vector<double>& positions, double at) {
   std::optional<double> nearest;
   for (double p : positions)

@@ -31,6 +31,25 @@ std::vector<double> tie_down_forces(const std::vector<double>& positions, double
 std::vector<double> frame_tie_down_forces(const std::vector<double>& positions, double start, double length,
                                           double uplift);
 
+// A truss's net uplift where it stands on a wall: its place from the wall's start (mm) and the
+// force (N) of its reaction's wind uplift less what its dead load holds down, by the rule of
+// `wall_hold_down_load`.
+struct truss_uplift {
+  double at = 0;
+  double force = 0;
+};
+// From the wall's "panel truss points" texts (place, then G, Q, Wu, Wd and S in kN): the trusses
+// that pull the wall up, none for those held down.
+std::vector<truss_uplift> truss_uplifts(const std::vector<std::string>& points, const std::string& design_code);
+
+// The tie-down forces of `frame_tie_down_forces` where trusses stand on the frame: each truss's
+// uplift goes to the tie-downs either side of it by the lever rule (whole to the end one beyond
+// the last on a side), and a tie-down carries the larger of that and its share of the wall's net
+// uplift line load, so none carries less than the trusses over the length it holds. A truss
+// beyond the frame's ends is another frame's.
+std::vector<double> frame_tie_down_forces(const std::vector<double>& positions, double start, double length,
+                                          double uplift, const std::vector<truss_uplift>& trusses);
+
 // The tie-down of `positions` nearest to `at` (mm), none when there are none.
 std::optional<double> nearest_tie_down(const std::vector<double>& positions, double at);
 

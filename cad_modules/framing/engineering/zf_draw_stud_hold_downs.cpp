@@ -12,6 +12,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
+#include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
 #include "wall_uplift.h"
 #include "zf_draw_stud.h"
@@ -163,16 +164,21 @@ void zf_draw_stud::write_hold_downs() {
   const double uplift = tie_down_uplift();
   const std::string label = get_record_field(code_record_, 5) + get_record_field(code_record_, 6);
   name_unheld_places(written, uplift, label);
-  if (!(uplift > 0) || written.empty()) return;
-  const std::vector<double> forces = frame_tie_down_forces(written, frame_start() / units_per_mm_,
-                                                           (frame_end() - frame_start()) / units_per_mm_, uplift);
+  // The trusses pull the wall up where they stand, more than their share of the line load at a
+  // corner, a door's side or under a girder.
+  const std::vector<truss_uplift> trusses =
+      truss_uplifts(get_xdata_texts(panel_, panel_records::kTrussPoints), design_code_);
+  if ((!(uplift > 0) && trusses.empty()) || written.empty()) return;
+  const std::vector<double> forces = frame_tie_down_forces(
+      written, frame_start() / units_per_mm_, (frame_end() - frame_start()) / units_per_mm_, uplift, trusses);
   const double reach = hold_down_field(8) + 1;
   for (std::size_t k = 0; k < written.size(); ++k) {
     const double capacity = tie_down_capacity_at(written[k], hold_down_field(2), brace_ends_, reach);
     if (forces[k] <= capacity) continue;
     tie_down_failures_.push_back("Panel " + label + ": the tie-down at " + format_real(written[k], 2, 0) +
                                  " mm carries " + format_real(forces[k] / 1000, 2, 2) + " kN of uplift (" +
-                                 format_real(uplift, 2, 2) + " kN/m), " +
+                                 format_real(std::max(uplift, 0.0), 2, 2) + " kN/m" +
+                                 (trusses.empty() ? "" : " and the trusses standing over it") + "), " +
                                  (capacity > 0 ? "beyond its capacity of " + format_real(capacity / 1000, 2, 2) + " kN"
                                                : "and the system's HDOWN line gives the tie-downs no capacity"));
   }

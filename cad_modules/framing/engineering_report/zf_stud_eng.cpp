@@ -209,8 +209,9 @@ void zf_stud_eng::gather_tie_downs() {
     std::string build;
     get_xdata_text(ent, build, 1000, "panel build");
     const double b0 = text_to_real(get_record_field(build, 0)), b1 = text_to_real(get_record_field(build, 1));
-    const std::vector<double> forces =
-        frame_tie_down_forces(positions, b0, get_member_length(ent) / length_factor - b0 - b1, uplift);
+    const std::vector<double> forces = frame_tie_down_forces(
+        positions, b0, get_member_length(ent) / length_factor - b0 - b1, uplift,
+        truss_uplifts(get_xdata_texts(ent, panel_records::kTrussPoints), read_load_settings_field(set)));
     const std::vector<brace_end> ends = panel_brace_ends(ent, code, braces, length_factor);
     const double line_capacity = text_to_real(get_record_field(hdown, 2)),
                  reach = text_to_real(get_record_field(hdown, 8)) + 1;

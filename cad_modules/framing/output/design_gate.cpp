@@ -1,6 +1,9 @@
 // The design gate of the wall machine output.
 #include "design_gate.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/module_frame.h"
@@ -50,7 +53,30 @@ bool frame_in_view(const sds_point a, const sds_point b, failed_frame& f) {
   return false;
 }
 
+std::vector<int>& held() {
+  static std::vector<int> views;
+  return views;
+}
+
+// The numbered views that hold a detailed frame.
+int frame_view_count() {
+  int count = 0;
+  sds_point a, b;
+  for (int view = 1; get_view_extents_by_number(view, a, b) == RTNORM; ++view) {
+    const gate_selection records("detail cdata", a, b);
+    sds_name ent;
+    if (records.at(0, ent)) ++count;
+  }
+  return count;
+}
+
 }  // namespace
+
+bool is_held_view(int view) { return std::find(held().begin(), held().end(), view) != held().end(); }
+
+bool on_held_view(const sds_name ent) { return in_numbered_views(ent, held()); }
+
+void set_held_views(std::vector<int> views) { held() = std::move(views); }
 
 std::vector<failed_frame> survey_failed_frames() {
   std::vector<failed_frame> out;
@@ -64,6 +90,7 @@ std::vector<failed_frame> survey_failed_frames() {
 }
 
 bool clear_frames_for_output() {
+  set_held_views({});
   const std::vector<failed_frame> failed = survey_failed_frames();
   if (failed.empty()) return true;
   sds_printf("\n%zu frame%s failed %s design:\n", failed.size(), failed.size() == 1 ? "" : "s",
@@ -73,16 +100,31 @@ bool clear_frames_for_output() {
   char answer[64] = "";
   sds_initget(0, "Yes No");
   const int asked = sds_getkword("\nWrite the machine file with these frames as they are? Yes/<No>: ", answer);
-  if (asked != RTNORM || std::string(answer) != "Yes") {
-    sds_prompt(
-        "\nNo machine file was written: a frame whose design failed is not sent to the machine. Mend its wall, run "
-        "pue and build the frame again, or answer Yes to write it as it is...\n");
-    fail_command();
-    return false;
-  }
   std::string names;
   for (const failed_frame& f : failed) names += (names.empty() ? "" : ", ") + f.name;
-  sds_printf("\nWritten as asked, although their design failed: %s\n", names.c_str());
+  if (asked == RTNORM && std::string(answer) == "Yes") {
+    sds_printf("\nWritten as asked, although their design failed: %s\n", names.c_str());
+    return true;
+  }
+  // A frame whose design failed is not sent to the machine; the frames that passed are.
+  fail_command();
+  if (asked != RTNORM && asked != RTNONE) {
+    sds_prompt("\nNo machine file was written...\n");
+    return false;
+  }
+  if (static_cast<int>(failed.size()) >= frame_view_count()) {
+    sds_prompt(
+        "\nNo machine file was written: no frame passed its design, and a frame whose design failed is not sent to "
+        "the machine. Mend its wall, run pue and build the frame again, or answer Yes to write it as it is...\n");
+    return false;
+  }
+  std::vector<int> views;
+  for (const failed_frame& f : failed) views.push_back(f.view);
+  set_held_views(std::move(views));
+  sds_printf(
+      "\nHeld back from the machine file, their design failed: %s. The other frames are written; mend the walls, run "
+      "pue and build these frames again, or answer Yes to write them as they are...\n",
+      names.c_str());
   return true;
 }
 

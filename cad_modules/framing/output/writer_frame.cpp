@@ -1,6 +1,8 @@
 // The shared run state and view-loop steps of the machine-output writers.
 #include "writer_frame.h"
 
+#include "design_gate.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -75,6 +77,8 @@ int output_writer::read_view(int n, bool& has_height) {
   looked = true;
   if (status != RTNORM) return status;
   view_lower_left[2] = view_upper_right[2] = 0;
+  // A frame the design gate held back is walked past, as a view without a mark height is.
+  if (wall_output::is_held_view(n)) return RTNORM;
   double height = 0;
   // The height is stored as a real; a text holding it is read too.
   if (get_xdata_real(view, height, 1040, "detail text") || get_xdata_real(view, height, 1000, "detail text")) {

@@ -2,6 +2,8 @@
 // records, their number texts and records, and the file with its sections.
 #include "zf_pelmorn.h"
 
+#include "design_gate.h"
+
 #include <algorithm>
 
 #include "common/data_records.h"
@@ -51,7 +53,8 @@ void zf_pelmorn::write_output() {
   const bool views = view_exists(1);
   if (views) {
     sds_regapp("vd_cp");
-    for (int n = 1; view_exists(n); ++n) take_view(n);
+    for (int n = 1; view_exists(n); ++n)
+      if (!wall_output::is_held_view(n)) take_view(n);
     add_header_lines();
     cut_stud_bars();
     cut_noggin_bars();

@@ -1,6 +1,8 @@
 // The Pilo take-off file: the view walk over the marker records and the member lines.
 #include "zf_pilo.h"
 
+#include "design_gate.h"
+
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
@@ -16,6 +18,7 @@ void zf_pilo::write_output() {
   read_drawing_name();
   label_name = (drawing_name + std::string(15, ' ')).substr(0, 15);
   for (int n = 1; get_view_extents_by_number(n, view_lower_left, view_upper_right) == RTNORM; ++n) {
+    if (wall_output::is_held_view(n)) continue;
     sds_printf("\nRunning CNC Takeoff on View %s...", format_integer(n, 2, 0).c_str());
     if (select_members() != RTNORM) continue;
     member_number = 1;

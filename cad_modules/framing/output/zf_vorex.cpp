@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
+#include "design_gate.h"
 #include "position_helpers.h"
 
 using namespace machine_output;
@@ -61,7 +62,8 @@ void zf_vorex::build_lines() {
   sds_sslength(plates, &count);
   for (long i = 0; i < count; ++i) {
     sds_name plate;
-    if (sds_ssname(plates, i, plate) != RTNORM) continue;
+    // A plate of a frame the design gate held back is not written.
+    if (sds_ssname(plates, i, plate) != RTNORM || wall_output::on_held_view(plate)) continue;
     const double length = get_member_length(plate);
     const std::string label = plate_label(plate);
     lines.push_back(label + "," + format_spacing(collect_stud_positions(plate, length), length));

@@ -119,6 +119,23 @@ double reaction_roof_live(const std::string& loading_set, double reaction) {
   return reaction + area * std::max(0.0, std::max(0.25, 0.12 + 1.8 / area) - roof);
 }
 
+head_roof_live_loads head_roof_live(const std::string& loading_set, double line, double span,
+                                    const std::vector<double>& points) {
+  head_roof_live_loads out{line, points};
+  if (get_record_field(loading_set, 0).compare(0, 2, "AS") != 0) return out;
+  const double roof = record_value(loading_set, 2), per_area = roof + record_value(loading_set, 3);
+  if (!(per_area > 0)) return out;
+  double area = line > 0 && span > 0 ? line / per_area * span * 0.001 : 0;  // m2
+  for (const double p : points)
+    if (p > 0) area += p / per_area;
+  if (!(area > 0)) return out;
+  const double excess = std::max(0.0, std::max(0.25, 0.12 + 1.8 / area) - roof);
+  if (line > 0 && span > 0) out.line += line / per_area * excess;
+  for (double& p : out.points)
+    if (p > 0) p += p / per_area * excess;
+  return out;
+}
+
 double horizontal_wind_pressure(const std::string& panel_load, const std::string& panel_code,
                                 const std::string& loading_set) {
   const std::string wind_class = get_record_field(panel_load, panel_records::load::kWind);

@@ -50,6 +50,15 @@ double member_roof_live(const std::string& loading_set, double line, double leng
 // is the reaction over the set's live area loads, so a small truss's reaction grows as a short
 // member's line load does.
 double reaction_roof_live(const std::string& loading_set, double reaction);
+// The same clause for a head carrying the line load `line` (kN/m) over `span` (mm) and the truss
+// reactions `points` (kN of roof live load each) where they stand: its tributary area is all of
+// that roof together, and the line load and every reaction take the head's own rate.
+struct head_roof_live_loads {
+  double line = 0;
+  std::vector<double> points;
+};
+head_roof_live_loads head_roof_live(const std::string& loading_set, double line, double span,
+                                    const std::vector<double>& points);
 
 // Horizontal wind pressure on a wall in kPa from its "panel load" wind class, its "panel code"
 // location ("I": internal) and the loading set record (field 0 the code name, field 15 "1" turns

@@ -1,5 +1,7 @@
 #include "load_update_data.h"
 
+#include <algorithm>
+
 #include "common/data_records.h"
 #include "framing/settings/panel_records.h"
 
@@ -22,3 +24,5 @@ bool bears_trusses(const load_update_data& data, std::size_t wall) {
 }
 
 double record_value(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+
+double analysed_support_reach(const load_update_data& data) { return std::max(300.0, data.max_wall_width); }

@@ -90,5 +90,8 @@ void set_wall_group(load_update_data& data, std::size_t wall, const std::string&
 // A load-bearing wall ("L") that the trusses may bear on: every one, unless the drawing's support
 // lines say otherwise.
 bool bears_trusses(const load_update_data& data, std::size_t wall);
+// How far from a wall's crossing a truss's analysed support may stand and still be that wall's
+// (a support is marked on the wall's face or its middle): the widest wall, and at least 300 mm.
+double analysed_support_reach(const load_update_data& data);
 // A value of a record read as a number (0 when missing or not a number).
 double record_value(const std::string& record, int n);

@@ -30,6 +30,9 @@ truss_piece piece_at(const load_update_data& data, std::size_t i) {
 }
 
 double r(const truss_piece& p, int n) { return record_value(p.record, n); }
+bool is_girder(const truss_piece& p) {
+  return upper(get_record_field(p.record, 0)).find("GIRDER") != std::string::npos;
+}
 
 // A roof level test: above the middle of the wall (or opening) and less than 100 over its top.
 bool bears_on(double base, double top, double level) { return (base + top) / 2 < level && level < top + 100; }
@@ -125,7 +128,7 @@ double junction_share(const load_update_data& data, std::size_t j, const truss_p
 // middle), else nullptr.
 const std::array<double, 5>* analysed_reaction_at(const load_update_data& data, std::size_t piece, const sds_point x) {
   if (piece >= data.truss_analysed.size()) return nullptr;
-  const double reach = std::max(300.0, data.max_wall_width);
+  const double reach = analysed_support_reach(data);
   const std::array<double, 5>* found = nullptr;
   double best = reach;
   for (const load_update_data::analysed_reaction& a : data.truss_analysed[piece]) {
@@ -153,8 +156,7 @@ void load_walls_crossing(load_update_data& data, std::size_t piece, const truss_
     // The stud under the truss takes the piece's whole share (kN per m times m), whatever the
     // wall's line load makes of it.
     // Under a girder's end its own share adds to what it brings of the trusses it carries.
-    const bool girder = upper(get_record_field(p.record, 0)).find("GIRDER") != std::string::npos &&
-                        j < data.girder_end_reactions.size();
+    const bool girder = is_girder(p) && j < data.girder_end_reactions.size();
     // Where the truss was analysed, its reaction at this support (more than its share where it
     // is continuous over an internal support), never less than the share.
     const std::array<double, 5>* analysed = analysed_reaction_at(data, piece, x);
@@ -162,9 +164,11 @@ void load_walls_crossing(load_update_data& data, std::size_t piece, const truss_
     load_update_data::point_load point;
     point.loads[0] = sds_distance(p1, x);
     point.source = piece < data.truss_labels.size() ? data.truss_labels[piece] : std::string();
+    // A girder's analysis holds the trusses it carries, whatever load rule its model took them by:
+    // the stud under its end takes that reaction where it exceeds its own share and theirs.
     for (int k = 0; k < 5; ++k) {
-      const double own = std::max(r(p, k + 2) * length * 0.001, analysed ? (*analysed)[k] : 0.0) * share;
-      point.loads[k + 1] = own + (girder ? data.girder_end_reactions[j][k] : 0);
+      const double shared = r(p, k + 2) * length * 0.001 * share + (girder ? data.girder_end_reactions[j][k] : 0);
+      point.loads[k + 1] = std::max(shared, analysed ? (*analysed)[k] * share : 0.0);
       reaction[k] = std::max(reaction[k], point.loads[k + 1]);
     }
     if (j < data.wall_points.size()) data.wall_points[j].push_back(point);
@@ -172,7 +176,7 @@ void load_walls_crossing(load_update_data& data, std::size_t piece, const truss_
   }
 }
 
-void load_crossed_opening(load_update_data& data, const truss_piece& p, double length) {
+void load_crossed_opening(load_update_data& data, std::size_t piece, const truss_piece& p, double length) {
   for (std::size_t k = 0; k < data.openings.size(); ++k) {
     std::string& o = data.opening_records[k];
     const auto [lo, hi] = data.opening_levels[k];
@@ -185,12 +189,27 @@ void load_crossed_opening(load_update_data& data, const truss_piece& p, double l
     const int wall = k < data.opening_walls.size() ? data.opening_walls[k] : -1;
     if (wall >= 0 && !bears_trusses(data, static_cast<std::size_t>(wall))) continue;
     // The truss stands on the head where it crosses it: a point load there, not a line load
-    // spread over the opening.
+    // spread over the opening; where it was analysed, its reaction there when that is more.
     sds_point x;
     segments_meet(p.s, p.e, a, b, x);
     load_update_data::point_load point;
     point.loads[0] = sds_distance(a, x);
-    for (int n = 0; n < 5; ++n) point.loads[n + 1] = r(p, n + 2) * length * 0.001;
+    const std::array<double, 5>* analysed = analysed_reaction_at(data, piece, x);
+    // A girder's end: the trusses it carries are on the head already, named with it; its own
+    // share joins them there, or what its analysis holds beyond them, so the head that cannot
+    // carry the girder names it with its whole reaction.
+    load_update_data::point_load* carried = nullptr;
+    if (is_girder(p) && piece < data.truss_labels.size()) {
+      point.source = data.truss_labels[piece].empty() ? "girder" : data.truss_labels[piece];
+      for (load_update_data::point_load& q : data.opening_points[k])
+        if (q.source == point.source) carried = &q;
+    }
+    for (int n = 0; n < 5; ++n) {
+      const double before = carried ? carried->loads[n + 1] : 0;
+      point.loads[n + 1] = std::max(r(p, n + 2) * length * 0.001 + before, analysed ? (*analysed)[n] : 0.0);
+      if (carried) carried->loads[n + 1] = point.loads[n + 1];
+    }
+    if (carried) return;
     data.opening_points[k].push_back(point);
     return;
   }
@@ -235,6 +254,6 @@ void load_crossed_walls(load_update_data& data) {
     if (carried_along_wall(data, p.s, p.e, p.level)) continue;
     const double length = segment_length(data.trusses[i]);
     load_walls_crossing(data, i, p, length);
-    load_crossed_opening(data, p, length);
+    load_crossed_opening(data, i, p, length);
   }
 }

@@ -16,3 +16,9 @@ void name_support_mismatches(const load_update_data& data);
 // Names each level wall whose trusses bear at a level other than its top (more than 5 mm off):
 // the roof was laid at a height the walls do not have.
 void name_bearing_levels(const load_update_data& data);
+// Names each support of an analysed truss that no load-bearing wall it may bear on, girder or
+// carrying truss stands under (within `analysed_support_reach`), nor another truss it is laid over
+// (within 60 of its line, as a saddle on the trusses under it): its reaction reaches no wall. And
+// each such wall a truss piece crosses where its analysis has no support: the wall takes the
+// truss's share of the roof there, not a reaction of its model. Called on the prepared lines.
+void name_unborne_reactions(const load_update_data& data);

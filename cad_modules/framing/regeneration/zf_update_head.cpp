@@ -204,16 +204,21 @@ void zf_update_head::design_opening(const sds_name opening, const std::string& c
   // middle of the other, the opening's width and a stud's; the roof live load is the head's own,
   // of the roof its span carries.
   const double span = width + record_value(context_.stud, 2);
-  opening_loads loads = {record_value(group, 0), member_roof_live(loading_set_, record_value(group, 1), span),
+  // The trusses on the head where they stand: measured from the opening's start, half a jamb
+  // stud in from the span's end. The roof live load is the head's own, of all the roof it carries
+  // (its span's line load and every truss on it), not each truss's by its own area.
+  const std::vector<std::string> standing = get_xdata_texts(opening, pr::kOpeningPoints);
+  std::vector<double> truss_live;
+  for (const std::string& p : standing) truss_live.push_back(record_value(p, 2));
+  const head_roof_live_loads live = head_roof_live(loading_set_, record_value(group, 1), span, truss_live);
+  opening_loads loads = {record_value(group, 0), live.line,
                          record_value(group, 2), record_value(group, 3),
                          record_value(group, 4), record_value(group, 5)};
-  // The trusses on the head where they stand: measured from the opening's start, half a jamb
-  // stud in from the span's end; each truss's roof live load by its own area.
   std::string girders;
-  for (const std::string& p : get_xdata_texts(opening, pr::kOpeningPoints)) {
-    loads.points.push_back({record_value(p, 0) + (span - width) / 2, record_value(p, 1) * 1000,
-                            reaction_roof_live(loading_set_, record_value(p, 2)) * 1000, record_value(p, 3) * 1000,
-                            record_value(p, 4) * 1000, record_value(p, 5) * 1000});
+  for (std::size_t i = 0; i < standing.size(); ++i) {
+    const std::string& p = standing[i];
+    loads.points.push_back({record_value(p, 0) + (span - width) / 2, record_value(p, 1) * 1000, live.points[i] * 1000,
+                            record_value(p, 3) * 1000, record_value(p, 4) * 1000, record_value(p, 5) * 1000});
     const std::string source = get_record_field(p, 6);
     if (!source.empty())
       girders += std::string(girders.empty() ? " (under the girder " : ", ") + source + ", its reaction " +

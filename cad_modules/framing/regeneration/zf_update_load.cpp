@@ -59,6 +59,7 @@ void zf_update_load::update_loads() {
   name_support_mismatches(data_);
   name_bearing_levels(data_);
   transfer_roof_loads(data_);
+  name_unborne_reactions(data_);
   distribute_floor_loads(data_);
   combine_wall_loads(data_.panel_loads, data_.panel_codes, data_.loading_set);
   write_panel_loads();

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <numbers>
+#include <regex>
 #include <sstream>
 
 #include "ZeltCodes.h"
@@ -590,8 +591,10 @@ TEST_F(WallEngineering, TheStudsUnderTrussesCarryTheReactionsTheTrussesWereDesig
       if (w.size() == 4 && w[0] == "not") {
         // "not a support L4": named on the command line.
         EXPECT_TRUE(supports.empty()) << hand;
-        EXPECT_NE(r.transcript.find("Panel " + w[3] + ": trusses cross this load-bearing wall, but no support line"),
-                  std::string::npos)
+        // Named with the trusses that cross it.
+        EXPECT_TRUE(std::regex_search(r.transcript, std::regex("Panel " + w[3] +
+                                                               ": trusses cross this load-bearing wall \\([A-Z]+[0-9]+"
+                                                               "(, [A-Z]+[0-9]+)*\\), but no support line")))
             << r.transcript;
         continue;
       }
@@ -849,8 +852,9 @@ TEST_F(WallEngineering, TheStudUnderADesignCodeTrussCarriesTheReactionItsAnalysi
 }
 
 // The N2 house's 2200 window head fails; its frame is built all the same (ppd says so and fails).
-// The machine output names it with its design's own words: Return writes no file and fails, Yes
-// writes every frame, the failed one too, and says which was written as asked.
+// The machine output names it with its design's own words: Return writes the frames that passed,
+// holds the failed one back by name and fails; Yes writes every frame, the failed one too, and says
+// which was written as asked.
 TEST_F(WallEngineering, AFrameWhoseDesignFailedReachesNoMachineFileUnasked) {
   std::string job = high_wind_house("N2", "Tile", 2200);
   job.replace(job.find("gn\n\npue\n"), 9,
@@ -867,18 +871,19 @@ TEST_F(WallEngineering, AFrameWhoseDesignFailedReachesNoMachineFileUnasked) {
   cadhost_run r = run_cadhost({work_, "no", "pcnc\n\n", {MODULE_PATH}, built.saved, false});
   EXPECT_EQ(r.exit_code, 1) << r.transcript;
   EXPECT_NE(r.transcript.find(named), std::string::npos) << r.transcript;
-  EXPECT_NE(r.transcript.find("No machine file was written: a frame whose design failed is not sent to the machine"),
+  EXPECT_NE(r.transcript.find("Held back from the machine file, their design failed: L5. The other frames are written"),
             std::string::npos)
       << r.transcript;
-  EXPECT_FALSE(std::filesystem::exists(csv));
+  // Python's csv reader finds the frames in the file: the failed one's members only when asked.
+  const std::string frames_in_file =
+      "/usr/bin/python3 -c \"import csv,sys; rows=list(csv.reader(open(sys.argv[1]))); "
+      "print(sorted({r[1].split('-')[0] for r in rows if r and r[0]=='COMPONENT'}))\" '" +
+      csv + "'";
+  EXPECT_EQ(run_text(frames_in_file), "['L1', 'L2', 'L3', 'L4', 'L6', 'L7', 'L8']\n");
   r = run_cadhost({work_, "yes", "pcnc\nYes\n", {MODULE_PATH}, built.saved, false});
   EXPECT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_NE(r.transcript.find("Written as asked, although their design failed: L5"), std::string::npos) << r.transcript;
-  // Python's csv reader finds the failed frame's members in the file with the others'.
-  EXPECT_EQ(run_text("/usr/bin/python3 -c \"import csv,sys; rows=list(csv.reader(open(sys.argv[1]))); "
-                     "print(sorted({r[1].split('-')[0] for r in rows if r and r[0]=='COMPONENT'}))\" '" +
-                     csv + "'"),
-            "['L1', 'L2', 'L3', 'L4', 'L5', 'L6', 'L7', 'L8']\n");
+  EXPECT_EQ(run_text(frames_in_file), "['L1', 'L2', 'L3', 'L4', 'L5', 'L6', 'L7', 'L8']\n");
 }
 
 // Webbed heads (HEAD_SETTINGS 21 0 1) over a 1300 window in the 2400 house in N3 under a sheet

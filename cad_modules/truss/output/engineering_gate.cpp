@@ -65,15 +65,7 @@ void set_held_sheets(std::vector<int> sheets) { held() = std::move(sheets); }
 
 bool is_held_sheet(int sheet) { return std::find(held().begin(), held().end(), sheet) != held().end(); }
 
-bool on_held_sheet(const sds_name ent) {
-  sds_point c1, c2, c3, c4, a, b;
-  if (held().empty() || get_entity_corners(ent, c1, c2, c3, c4) != RTNORM) return false;
-  for (int sheet : held())
-    if (get_view_extents_by_number(sheet, a, b) == RTNORM && c1[0] >= a[0] && c1[0] <= b[0] && c1[1] >= a[1] &&
-        c1[1] <= b[1])
-      return true;
-  return false;
-}
+bool on_held_sheet(const sds_name ent) { return in_numbered_views(ent, held()); }
 
 bool clear_sheets_for_output() {
   set_held_sheets({});

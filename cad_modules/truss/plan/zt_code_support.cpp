@@ -11,6 +11,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/text/text_functions.h"
 #include "truss/plan/plan_helpers.h"
 #include "truss/settings/job_records.h"
 
@@ -57,15 +58,137 @@ void zt_code_support::arc_to_lines(const sds_name arc, owned_selection& lines) {
   sds_entdel(arc);
 }
 
-// The line of a wall the wall module traced: its centre line, where the wall bears the trusses.
-void zt_code_support::wall_line(const sds_name trace, owned_selection& lines) {
+namespace {
+
+// A wall the wall module traced: its centre line and its width (the trace's corners either side).
+struct traced_wall {
   sds_point a = {0, 0, 0}, b = {0, 0, 0};
-  get_member_end_points(trace, a, b);
+  double width = 0;
+  std::string label;
+};
+
+bool read_wall(const sds_name trace, traced_wall& w) {
+  if (!has_xdata(trace, "panel code") || get_member_end_points(trace, w.a, w.b) != RTNORM) return false;
+  sds_point corner = {0, 0, 0};
+  get_entity_point(trace, corner, 10);
+  const double length = sds_distance(w.a, w.b);
+  if (!(length > 0)) return false;
+  const double across = std::fabs((corner[0] - w.a[0]) * (w.b[1] - w.a[1]) - (corner[1] - w.a[1]) * (w.b[0] - w.a[0]));
+  w.width = 2 * across / length;
+  std::string code;
+  get_xdata_text(trace, code, 1000, "panel code");
+  w.label = get_record_field(code, 5) + get_record_field(code, 6);
+  return true;
+}
+
+std::vector<traced_wall> traced_walls() {
+  std::vector<traced_wall> walls;
+  owned_selection all;
+  if (all.select("X", "TRACE", "panel code") != RTNORM) return walls;
+  sds_name ent;
+  for (long i = 0; all.at(i, ent); ++i) {
+    traced_wall w;
+    if (read_wall(ent, w)) walls.push_back(w);
+  }
+  return walls;
+}
+
+// Along W's centre line (from its start, along it) and off it, of P.
+double along_of(const traced_wall& w, const sds_point p) {
+  const double length = sds_distance(w.a, w.b);
+  return ((p[0] - w.a[0]) * (w.b[0] - w.a[0]) + (p[1] - w.a[1]) * (w.b[1] - w.a[1])) / length;
+}
+double off_of(const traced_wall& w, const sds_point p) {
+  const double length = sds_distance(w.a, w.b);
+  return std::fabs((p[0] - w.a[0]) * (w.b[1] - w.a[1]) - (p[1] - w.a[1]) * (w.b[0] - w.a[0])) / length;
+}
+
+// The whole wall W is a frame of: every traced frame on its centre line (within a millimetre)
+// that meets it end to end, as the wall was broken into frames, from the first end to the last.
+void whole_wall(const traced_wall& w, const std::vector<traced_wall>& walls, double& lo, double& hi) {
+  lo = 0;
+  hi = sds_distance(w.a, w.b);
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const traced_wall& o : walls) {
+      if (off_of(w, o.a) > 1 || off_of(w, o.b) > 1) continue;
+      const double a = std::min(along_of(w, o.a), along_of(w, o.b)), b = std::max(along_of(w, o.a), along_of(w, o.b));
+      if (a > hi + 1 || b < lo - 1 || (a >= lo - 1e-6 && b <= hi + 1e-6)) continue;
+      lo = std::min(lo, a);
+      hi = std::max(hi, b);
+      grown = true;
+    }
+  }
+}
+
+// The truss layout's own lines (its eaves, hips, roof lines, trusses and marks) are no supports.
+std::string layout_mark(const sds_name ent) {
+  if (has_xdata(ent, "support_line")) return {};
+  sds_resbuf* names = sds_buildlist(RTSTR, "*", 0);
+  sds_resbuf* list = sds_entgetx(ent, names);
+  sds_relrb(names);
+  std::string found;
+  for (sds_resbuf* rb = list; rb && found.empty(); rb = rb->rbnext)
+    if (rb->restype == 1001 && rb->resval.rstring) {
+      const std::string app = rb->resval.rstring;
+      if (app.rfind("zt_", 0) == 0 || app == "roof_line") found = app;
+    }
+  sds_relrb(list);
+  return found;
+}
+
+std::string point_text(const sds_point p) { return format_real(p[0], 2, 1) + "," + format_real(p[1], 2, 1); }
+
+}  // namespace
+
+// The line of a wall the wall module traced: its centre line, where the wall bears the trusses,
+// over the whole wall, every frame it was broken into.
+void zt_code_support::wall_line(const sds_name trace, owned_selection& lines) {
+  traced_wall w;
+  if (!read_wall(trace, w)) return;
+  double lo = 0, hi = 0;
+  whole_wall(w, traced_walls(), lo, hi);
+  sds_point a = {0, 0, 0}, b = {0, 0, 0};
+  const double length = sds_distance(w.a, w.b);
+  for (int k = 0; k < 2; ++k) {
+    a[k] = w.a[k] + (w.b[k] - w.a[k]) * lo / length;
+    b[k] = w.a[k] + (w.b[k] - w.a[k]) * hi / length;
+  }
+  // A wall picked twice, or two frames of one wall picked, is one support line.
+  sds_name ent;
+  for (long i = 0; lines.at(i, ent); ++i) {
+    sds_point p, q;
+    if (line_ends(ent, p, q) &&
+        ((sds_distance(p, a) < 1 && sds_distance(q, b) < 1) || (sds_distance(p, b) < 1 && sds_distance(q, a) < 1)))
+      return;
+  }
   sds_resbuf* line = sds_buildlist(RTDXF0, "LINE", 8, "0", 10, a, 11, b, 0);
   const int made = sds_entmake(line);
   sds_relrb(line);
   sds_name made_line;
   if (made == RTNORM && last_entity(made_line)) lines.add(made_line);
+}
+
+std::string zt_code_support::refusal(const sds_name line) {
+  sds_point a, b;
+  if (!line_ends(line, a, b)) return {};
+  std::string layer;
+  get_entity_string(line, layer, 8);
+  const std::string what = "a line " + format_real(sds_distance(a, b), 2, 1) + " long from " + point_text(a) + " to " +
+                           point_text(b) + " on layer " + layer;
+  if (const std::string mark = layout_mark(line); !mark.empty())
+    return what + ", a mark of the truss layout (\"" + mark + "\")";
+  // A line along a traced wall that lies within one of its frames and is shorter than that frame
+  // is a piece of something else: the wall it means would be left without its support over the
+  // rest of its length. (An outline side over several frames, or a whole wall, is coded.)
+  for (const traced_wall& w : traced_walls()) {
+    if (off_of(w, a) > w.width / 2 + 5 || off_of(w, b) > w.width / 2 + 5) continue;
+    const double length = sds_distance(w.a, w.b);
+    const double p = std::min(along_of(w, a), along_of(w, b)), q = std::max(along_of(w, a), along_of(w, b));
+    if (p < -w.width || q > length + w.width || q - p >= length - 2 * w.width) continue;
+    return what + ", shorter than the wall " + w.label + " it lies along (" + format_real(length, 2, 0) + " long)";
+  }
+  return {};
 }
 
 void zt_code_support::run(int kind) {
@@ -78,6 +201,21 @@ void zt_code_support::run(int kind) {
   if (const int status = picked.select(nullptr, "*line*,arc,trace", ""); status != RTNORM) {
     fail_selection(status, "\nNo line was selected to code as a support line...\n");
     return;
+  }
+  // A pick that lands on a mark of the layout or on a piece of line beside the wall it means codes
+  // nothing: the user is told what was picked.
+  for (long i = 0; i < picked.count(); ++i) {
+    sds_name ent;
+    std::string type;
+    if (!picked.at(i, ent) || get_entity_string(ent, type, 0) != RTNORM || type != "LINE") continue;
+    if (const std::string why = refusal(ent); !why.empty()) {
+      sds_prompt(("\nThe pick landed on " + why +
+                  ": it is not coded as a support line, nor is anything else picked. Pick the wall itself, or the "
+                  "whole line it stands on...\n")
+                     .c_str());
+      fail_command();
+      return;
+    }
   }
   std::vector<std::array<long, 2>> traces;
   for (long i = 0; i < picked.count(); ++i) {

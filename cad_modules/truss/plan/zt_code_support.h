@@ -18,8 +18,13 @@ class zt_code_support {
   // Replaces the arc by chords on layer "0", added to the set; the arc is erased. The sweep is
   // taken anticlockwise from the start angle to the end angle.
   void arc_to_lines(const sds_name arc, owned_selection& lines);
-  // A wall the wall module traced, picked: a line along its centre line joins the lines.
+  // A wall the wall module traced, picked: a line along its centre line joins the lines, over
+  // the whole wall, every frame it was broken into (collinear traces meeting end to end).
   void wall_line(const sds_name trace, owned_selection& lines);
+  // Why a picked line is no support line: a mark of the truss layout (a line carrying one of its
+  // "zt_..." or "roof_line" records), or a piece lying within one traced wall's length, along it,
+  // and shorter than it by more than two wall widths. Names the line; empty when it may be coded.
+  static std::string refusal(const sds_name line);
   // The number of chords of an arc (0 for an arc of no sweep).
   static int chord_count(double sweep, double radius, double text_height);
 

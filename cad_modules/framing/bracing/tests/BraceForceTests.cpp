@@ -44,8 +44,9 @@ TEST(BraceWind, WorkedExampleAndLrfd) {
 TEST(BraceWind, PressureFactorRows) {
   const struct {
     double ratio, factor;
-  } cases[] = {{0.5, 0.96}, {1, 0.96}, {1.5, 0.88}, {2, 0.8},  {3, 0.76},
-               {3.5, 0.74}, {4, 0.72}, {9, 0.72},   {std::numeric_limits<double>::quiet_NaN(), 0.8}};
+  } cases[] = {{0.5, 0.96}, {1, 0.96}, {1.5, 0.88},
+               {2, 0.8},    {3, 0.76}, {3.5, 0.74},
+               {4, 0.72},   {9, 0.72}, {std::numeric_limits<double>::quiet_NaN(), 0.8}};
   for (const auto& c : cases) EXPECT_NEAR(zf_brace_calc::pressure_factor(c.ratio), c.factor, 1e-12) << c.ratio;
   for (double r = 0.5; r < 6; r += 0.001)
     EXPECT_LT(std::fabs(zf_brace_calc::pressure_factor(r + 0.001) - zf_brace_calc::pressure_factor(r)), 2e-4) << r;
@@ -198,4 +199,44 @@ TEST(BraceSpans, RoofElevationIsTheRectangleLessTheHipEnds) {
   // 10 m at rise 500, pitch 20: 5 m2 less 0.25 / tan 20 = 0.6869 m2.
   EXPECT_NEAR(zf_brace_area::roof_elevation_area({{0, 10000, 2400}}, 500, 20), 5 - 0.25 / 0.36397, 1e-4);
   EXPECT_EQ(zf_brace_area::roof_elevation_area({}, 500, 20), 0);
+}
+
+// The 10 x 7 m gable house at 25 degrees, rise 3500 x tan 25 = 1632: its long face sees the whole
+// 10 x 1.632 = 16.32 m2 of roof, its gable end the triangle 7 x 1.632 / 2 = 5.712 m2 (the rectangle
+// less the triangles, 11.424 - 1.632^2 / tan 25). Hipped, the long face is 16.32 - 5.712 = 10.608;
+// with one hip end and one gable, 16.32 - 5.712 / 2 = 13.464.
+TEST(BraceSpans, TheRoofsSidesAreWhereTheTrussesLayItsEnds) {
+  using t = zf_brace_area::roof_truss;
+  const struct {
+    const char* roof;
+    std::vector<t> trusses;
+    double long_face, end_face;  // walls in X (10 m), in Y (7 m)
+  } cases[] = {
+      {"gable", {{"GABLE", 0, 7000}, {"STD", 0, 7000}, {"STD", 0, -7000}, {"GABLE", 0, 7000}}, 16.32, 5.712},
+      {"gable, ceiling joists across", {{"STD", 0, 7000}, {"CEILING", 3000, 0}, {"CEILING", 3000, 0}}, 16.32, 5.712},
+      {"hip",
+       {{"STD", 0, 7000},
+        {"TRUNC", 0, 7000},
+        {"JACK-LH", 1000, 0},
+        {"JACK-RH", 1000, 0},
+        {"HIP-LH", 2000, 2000},
+        {"HIP-RH", 2000, 2000},
+        {"HIP-LH", -2000, 2000},
+        {"HIP-RH", -2000, 2000}},
+       10.608,
+       5.712},
+      {"one hip end",
+       {{"STD", 0, 7000}, {"TRUNC", 0, 7000}, {"HIP-LH", 2000, 2000}, {"HIP-RH", -2000, 2000}},
+       13.464,
+       5.712},
+      {"hip ends told by no hip rafter", {{"STD", 0, 7000}, {"TRUNC", 0, 7000}}, 10.608, 5.712},
+      {"no trusses", {}, 10.608, 5.712},
+  };
+  for (const auto& c : cases) {
+    int ends_x = 0, ends_y = 0;
+    zf_brace_area::hipped_ends(c.trusses, ends_x, ends_y);
+    const double tan25 = std::tan(25 * M_PI / 180), rise = 3500 * tan25;
+    EXPECT_NEAR(zf_brace_area::roof_elevation_area({{0, 10000, 2400}}, rise, 25, ends_x), c.long_face, 2e-3) << c.roof;
+    EXPECT_NEAR(zf_brace_area::roof_elevation_area({{0, 7000, 2400}}, rise, 25, ends_y), c.end_face, 2e-3) << c.roof;
+  }
 }

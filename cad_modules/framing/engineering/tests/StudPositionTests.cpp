@@ -449,6 +449,27 @@ TEST_F(StudPositions, TieDownsAreSpacedByTheirCapacityAndAShortWallIsNamed) {
   }
 }
 
+// The same wall at 4000 N with a truss over its corner, on the end tie-down at 100: its kept Wu
+// 9 kN against G 2 pulls 9 - 0.9 x 2 = 7.2 kN there, where the wall's line load gives that
+// tie-down only (100 + 929) / 2 x 4.7544 = 2446 N. It carries the truss and is named short.
+TEST_F(StudPositions, ATieDownCarriesTheTrussOverIt) {
+  write_file("Studs", std::string(kSystem).replace(std::string(kSystem).find("HDOWN XXXX 0"), 12, "HDOWN XXXX 4000"));
+  panel_spec spec;
+  spec.length = 6000;
+  spec.loads = "0 0 0 1 0 6 0 0 0 0 0";
+  add_panel(spec, panel_);
+  set_xdata_texts(panel_, "panel truss points", {"100.000000 2.000000 0.500000 9.000000 0.000000 0.000000 T1"});
+  zf_draw_stud update;
+  update.update_drawing();
+  const std::string said = h().transcript.text();
+  EXPECT_NE(
+      said.find("\nTie-Downs Short: Panel W1: the tie-down at 100 mm carries 7.20 kN of uplift (4.75 kN/m and the "
+                "trusses standing over it), beyond its capacity of 4.00 kN..."),
+      std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("the tie-down at 929 mm carries"), std::string::npos) << said;
+}
+
 // One device at one hole: a strap from 1000 to 2500 rated 1200 N at its hold-downs on a concrete
 // floor (BRACE_MATERIAL field 9) takes them at 900 and 2600, 100 outside its ends; those two are
 // rated at the lesser of 1200 and the HDOWN line's 4000, the others at 4000. Under 3 - 0.9 x 1.384
@@ -828,9 +849,9 @@ TEST_F(StudPositions, TrussesBetweenTheSameStudsLoadTheTopPlateTogether) {
     const double ratio = text_to_real(checked.substr(checked.rfind(' ', percent - 1) + 1));
     const bool fails = ratio > 100;
     EXPECT_EQ(checked.substr(percent + 3), fails ? "Fails" : "Pass") << checked;
-    EXPECT_EQ(said.find("Top Plate Failed for Panel W1: the top plate under " + std::string(truss)) !=
-                  std::string::npos,
-              fails)
+    EXPECT_EQ(
+        said.find("Top Plate Failed for Panel W1: the top plate under " + std::string(truss)) != std::string::npos,
+        fails)
         << said;
   }
 }

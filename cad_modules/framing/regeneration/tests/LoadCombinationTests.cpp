@@ -178,3 +178,25 @@ TEST_F(LoadCombinations, AMembersRoofLiveLoadIsTheClausesAtTheAreaItCarries) {
   EXPECT_EQ(member_roof_live(none, line, 300), line);
   EXPECT_EQ(member_roof_live(tile, line, 0), line);
 }
+
+// A 4.8 m garage door under eight trusses at 600, each bringing 0.5145 kN of the set's 0.25 kPa
+// roof live load (2.058 m2 of roof each): the head carries 8 x 2.058 = 16.46 m2, past the 13.85 m2
+// where the set's 0.25 kPa stands, so each truss stays 0.5145 kN (by its own area alone it would
+// be 0.5145 + 2.058 x (0.12 + 1.8 / 2.058 - 0.25) = 2.047 kN). Two of them on a 1.2 m window with
+// 1.15 kN/m along it: A = 2 x 2.058 + 1.2 x 4.6 = 9.636 m2, Q = 0.12 + 1.8 / 9.636 = 0.3068 kPa.
+TEST_F(LoadCombinations, AHeadsRoofLiveLoadIsTheClausesAtAllTheRoofItCarries) {
+  const std::string tile = "\"AS/NZS 4600:2005-N\" TILE 0.25 0 0.9 0 0.14 600 0 0 0.9 0 0.0 0 1 0 0 1.0 1.0 0.3 1.0";
+  const head_roof_live_loads door = head_roof_live(tile, 0, 4800, std::vector<double>(8, 0.5145));
+  EXPECT_EQ(door.line, 0);
+  ASSERT_EQ(door.points.size(), 8u);
+  for (const double q : door.points) EXPECT_NEAR(q, 0.5145, 1e-12);
+  const head_roof_live_loads window = head_roof_live(tile, 1.15, 1200, {0.5145, 0.5145});
+  const double q = 0.12 + 1.8 / 9.636;
+  EXPECT_NEAR(window.line, q * 4.6, 1e-9);
+  EXPECT_NEAR(window.points[0], q * 2.058, 1e-9);
+  // Without trusses the head's own rule is the member's.
+  EXPECT_NEAR(head_roof_live(tile, 1.15, 1240, {}).line, member_roof_live(tile, 1.15, 1240), 1e-12);
+  std::string bs = tile;
+  set_record_field(bs, "\"BS 5950\"", 0);
+  EXPECT_EQ(head_roof_live(bs, 1.15, 1200, {0.5145}).points, (std::vector<double>{0.5145}));
+}

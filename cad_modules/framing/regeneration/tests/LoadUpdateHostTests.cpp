@@ -128,8 +128,8 @@ TEST_F(LoadUpdate, WallsCarryWhatTheTrussesWereDesignedOnAndAMismatchIsNamed) {
 // 1.696 kN dead, 0.25 x 1.6 = 0.4 live, on the girder. By the lever rule each end takes 1.696 x (5
 // + 4 + 3 + 2 + 1) / 6 = 4.24 kN (live 1.0); the girder's own 0.5 x 1.0 + 0.06 = 0.56 kN/m over
 // its 3100 halves adds 1.736, so P1 and P2 carry (4.24 + 1.736) / 6 = 0.996 kN/m and the stud under
-// each end 5.976 kN. The window under the girder's end in P2 carries both as point loads where
-// the girder lands, 500 from its start, the girder's named. Q1 takes 2100 of each truss: 2.226 kN,
+// each end 5.976 kN. The window under the girder's end in P2 carries that whole reaction as one
+// point load where the girder lands, 500 from its start, named with the girder. Q1 takes 2100 of each truss: 2.226 kN,
 // 5 x 2.226 / 6 = 1.855 kN/m. A girder on no wall is named with what it carries, and c:pul fails.
 TEST_F(LoadUpdate, AGirderCarriesItsTrussesToTheWallsItBearsOn) {
   const std::string saved = run_pul("girder", "girder"), out = dump(saved);
@@ -141,8 +141,10 @@ TEST_F(LoadUpdate, AGirderCarriesItsTrussesToTheWallsItBearsOn) {
         << out;
     EXPECT_NE(out.find(std::string("wall ") + wall + " truss '5.976000 1.387500 "), std::string::npos) << out;
   }
-  EXPECT_NE(out.find("truss '500.000000 4.240000 1.000000 4.224000 2.688000 0.000000 GI1'"), std::string::npos) << out;
-  EXPECT_NE(out.find("truss '500.000000 1.736000 0.387500 "), std::string::npos) << out;
+  EXPECT_NE(out.find("opening 5985,2515 truss '500.000000 5.976000 1.387500 5.860800 3.729600 0.000000 GI1'\n"
+                     "wall"),
+            std::string::npos)
+      << out;
   EXPECT_NE(out.find("wall Q1 load 'SLATE L N2 0 \"0 0.000000 0.000000 1.855000 "), std::string::npos) << out;
 
   const std::string in = dir_ + "/alone-in.dxf";

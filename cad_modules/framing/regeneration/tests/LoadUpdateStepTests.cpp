@@ -479,3 +479,96 @@ TEST_F(LoadUpdateSteps, JoistsLoadStructuralWallsAndPiecesOfNoLengthAreLeftOut) 
   EXPECT_EQ(d.floor_records.size(), 1u);
   EXPECT_NEAR(g(d, 0, 3), 0.25, 1e-9);  // 0.5 x 3000 / 6000: a structural wall under it is loaded
 }
+
+namespace {
+
+class GirderWing : public HostSession {
+ protected:
+  std::string transcript() { return h().transcript.text(); }
+};
+
+}  // namespace
+
+// The T plan's wing: three commons (x 0 to 6000 at y 1000, 2000, 3000) stand on the main walls A
+// (x 37.5) and B (x 5962.5) and on the girder GI1 (x 2500, y 0 to 4000) whose ends stand on the
+// wing's walls C (y 37.5) and D (y 3962.5). Each common's model gives 1.0 on A, 4.0 on the girder
+// and 1.5 on B (kN dead, half that live); GI1's own model, the commons' 12.0 and its own weight
+// 1.0, 6.5 on each end. The studs take the models' reactions, not the share rule's (0.1 kN/m
+// lines), and the walls carry what the roof weighs: 3 x 6.5 + 1.0 = 20.5 = 3 x (1.0 + 1.5) + 2 x 6.5.
+// Where GI1's end stands on C's opening, its head carries the girder's whole reaction there,
+// named with it.
+TEST_F(GirderWing, TheWallsUnderAGirderCarryItsModelsReactionsAndTheCommonsTheirs) {
+  for (const bool on_opening : {false, true}) {
+    load_update_data d;
+    add_wall(d, {37.5, -1000, 37.5, 5000}, "L");
+    add_wall(d, {5962.5, -1000, 5962.5, 5000}, "L");
+    add_wall(d, {2000, 37.5, 3000, 37.5}, "L");
+    add_wall(d, {2000, 3962.5, 3000, 3962.5}, "L");
+    if (on_opening) {
+      add_opening(d, {2200, 37.5, 2800, 37.5}, "L");
+      d.opening_walls = {2};
+    }
+    auto loads = [](double g) { return std::array<double, 5>{g, g / 2, 0, 0, 0}; };
+    for (const double y : {1000.0, 2000.0, 3000.0}) {
+      d.trusses.push_back({0, y, 6000, y});
+      d.truss_records.push_back("STD 2400 0.1 0.05 0 0 0 0 0 ");
+      d.truss_labels.push_back("C" + std::to_string(static_cast<int>(y / 1000)));
+      d.truss_analysed.push_back({{37.5, y, loads(1.0)}, {2500, y, loads(4.0)}, {5962.5, y, loads(1.5)}});
+    }
+    d.trusses.push_back({2500, 0, 2500, 4000});
+    d.truss_records.push_back("GIRDER 2400 0.1 0.05 0 0 0 0 0 ");
+    d.truss_labels.push_back("GI1");
+    d.truss_analysed.push_back({{2500, 37.5, loads(6.5)}, {2500, 3962.5, loads(6.5)}});
+    mark_truss_supports(d);
+    prepare_truss_lines(d);
+    ASSERT_EQ(d.truss_analysed.size(), d.trusses.size());
+    transfer_roof_loads(d);
+    const std::string at = on_opening ? "on the opening" : "on studs";
+    EXPECT_NEAR(d.truss_reactions[0][0], 1.0, 1e-9) << at;
+    EXPECT_NEAR(d.truss_reactions[1][0], 1.5, 1e-9) << at;
+    EXPECT_NEAR(d.truss_reactions[2][0], 6.5, 1e-9) << at;
+    EXPECT_NEAR(d.truss_reactions[3][0], 6.5, 1e-9) << at;
+    EXPECT_NEAR(d.truss_reactions[3][1], 3.25, 1e-9) << at;
+    double g = 0;
+    for (std::size_t j = 0; j < d.walls.size(); ++j)
+      for (const load_update_data::point_load& p : d.wall_points[j]) g += p.loads[1];
+    EXPECT_NEAR(g, 20.5, 1e-9) << at;
+    if (on_opening) {
+      ASSERT_EQ(d.opening_points[0].size(), 1u);
+      EXPECT_EQ(d.opening_points[0][0].source, "GI1");
+      EXPECT_NEAR(d.opening_points[0][0].loads[0], 300, 1e-9);
+      EXPECT_NEAR(d.opening_points[0][0].loads[1], 6.5, 1e-9);
+    }
+  }
+  // A support that stands on nothing is named with its truss; so is a wall a truss crosses where
+  // its model has no support.
+  load_update_data d;
+  add_wall(d, {37.5, -1000, 37.5, 5000}, "L");
+  add_wall(d, {3000, -1000, 3000, 5000}, "L");
+  d.trusses.push_back({0, 1000, 6000, 1000});
+  d.truss_records.push_back("STD 2400 0.1 0.05 0 0 0 0 0 ");
+  d.truss_labels.push_back("T3");
+  d.truss_analysed.push_back({{37.5, 1000, {1.0, 0.5, 0, 0, 0}}, {5962.5, 1000, {1.5, 0.75, 0, 0, 0}}});
+  // A saddle laid over T3 stands on it at (2000,1000): borne, not named.
+  d.trusses.push_back({2000, 1000, 2000, 3000});
+  d.truss_records.push_back("SADDLE 2400 0.1 0.05 0 0 0 0 0 ");
+  d.truss_labels.push_back("S1");
+  d.truss_analysed.push_back({{2000, 1000, {0.4, 0.2, 0, 0, 0}}, {2000, 3000, {0.4, 0.2, 0, 0, 0}}});
+  d.panel_codes[1] = "0 2400 2400 2400 0 L 4 EOL";
+  mark_truss_supports(d);
+  prepare_truss_lines(d);
+  name_unborne_reactions(d);
+  const std::string said = transcript();
+  EXPECT_NE(said.find("Truss T3 stands on no load-bearing wall or girder at its support at 5963,1000"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("its reaction of 1.50 kN dead and 0.75 kN live reaches no wall"), std::string::npos) << said;
+  EXPECT_NE(said.find("Panel L4: truss T3 crosses it where its analysis has no support"), std::string::npos) << said;
+  EXPECT_EQ(said.find("37.5"), std::string::npos) << said;  // the support on A is borne
+  EXPECT_EQ(said.find("Truss S1 stands on no load-bearing wall or girder at its support at 2000,1000"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("Truss S1 stands on no load-bearing wall or girder at its support at 2000,3000"),
+            std::string::npos)
+      << said;
+}

@@ -209,6 +209,43 @@ TEST_F(PlanCommands, TsTakesTheLineOfAWallThePickLandsOn) {
   EXPECT_NE(r.transcript.find("No line was selected to code as a support line"), std::string::npos) << r.transcript;
 }
 
+// A wall broken into frames at 2000 and 4500: a pick on its middle frame codes the whole wall's
+// centre line, not the frame's, nor the wall beyond the gap at 7000. A pick that lands on a piece of
+// line within one of its frames, or on a mark of the layout, codes nothing and names what it
+// landed on.
+TEST_F(PlanCommands, TsCodesTheWholeWallAndRefusesAPickBesideIt) {
+  cadhost_run r = run("ts", "ts\n3000,40\n\n", plan("ts", "frames"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(lines_holding(read(r.saved), {"support_line=1"}),
+            (std::vector<std::string>{"LINE Support_line 30 Continuous 0,37.5 6000,37.5 len=6000 support_line=1 "
+                                      "zt_truss=Support_Line"}));
+  // A crossing window over the wall's middle frame codes the outline line it was traced over
+  // and the whole wall's centre line.
+  r = run("ts", "ts\nc\n2900,-5\n2950,5\n\n", plan("ts", "frames"));
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_EQ(lines_holding(read(r.saved), {"support_line=1"}),
+            (std::vector<std::string>{
+                "LINE Support_line 30 Continuous 0,0 6000,0 len=6000 support_line=1 zt_truss=Support_Line",
+                "LINE Support_line 30 Continuous 0,37.5 6000,37.5 len=6000 support_line=1 zt_truss=Support_Line"}));
+  const struct {
+    const char* pick;
+    const char* said;
+  } refused[] = {
+      {"1200,37.5",
+       "The pick landed on a line 500 long from 1000,37.5 to 1500,37.5 on layer 0, shorter than the wall L1 it "
+       "lies along (2000 long): it is not coded as a support line"},
+      {"6000,-599",
+       "The pick landed on a line 2 long from 6000,-600 to 6000,-598 on layer 0, a mark of the truss layout "
+       "(\"zt_eave\")"},
+  };
+  for (const auto& c : refused) {
+    r = run("ts", std::string("ts\n") + c.pick + "\n3000,40\n\n", plan("ts", "frames"));
+    EXPECT_EQ(r.exit_code, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find(c.said), std::string::npos) << r.transcript;
+    EXPECT_TRUE(lines_holding(read(r.saved), {"support_line=1"}).empty()) << c.pick;
+  }
+}
+
 // Trusses at x = 0 .. 2400 picked in any order: four dimensions of 600 in coordinate order, the
 // extension lines starting 2 x 250 + 10 above the dimension line (DIMEXO set to 10 by the setup
 // that Return at the first prompt runs).

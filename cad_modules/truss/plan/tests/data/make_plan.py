@@ -9,6 +9,10 @@ usage: make_plan.py out.dxf NAME [LUNITS]
   arcs      an arc of radius 3000 over 0..90 degrees, one from 350 to 10 degrees, and a line
   wall      a wall the wall module traced (a TRACE with its "panel code"), 75 wide from (0,0) to
             (6000,0) on the outline line it was traced over, and a TRACE of no wall at y = 2000
+  frames    a wall 75 wide from (0,0) to (6000,0) on the outline line it was traced over, broken
+            into frames at 2000 and 4500, another
+            from 7000 to 9000 on its line, a 500 piece of line on its centre line from x 1000, and a
+            2 long mark of the truss layout (an eave) from (6000,-600)
   spacing   five trusses at x = 0, 600, 1200, 1800, 2400, running from y = 0 to 3000, made out of order
   copy      a GABLE truss of pitch 25 and height 2000 from (0,0) to (6000,0), an eave at each end
             and a marker at its start
@@ -81,6 +85,14 @@ if name == "wall":
     wall = msp.add_trace([(0, 0), (0, 75), (6000, 0), (6000, 75)])
     wall.set_xdata("panel code", [(1000, "0 2400 2400 2400 0 L 1 E C X X 0 0 1 X X 20 EOL")])
     msp.add_trace([(0, 2000), (0, 2075), (6000, 2000), (6000, 2075)])
+if name == "frames":
+    doc.appids.new("panel code")
+    msp.add_line((0, 0), (6000, 0))
+    for n, (x0, x1) in enumerate(((0, 2000), (2000, 4500), (4500, 6000), (7000, 9000))):
+        frame = msp.add_trace([(x0, 0), (x0, 75), (x1, 0), (x1, 75)])
+        frame.set_xdata("panel code", [(1000, "0 2400 2400 2400 0 L %d E C X X 0 0 1 X X 20 EOL" % (n + 1))])
+    msp.add_line((1000, 37.5), (1500, 37.5))
+    xdata(msp.add_line((6000, -600), (6000, -598)), "zt_eave", "1")
 if name == "spacing":
     for x in (1200, 0, 2400, 600, 1800):
         truss((x, 0), (x, 3000), "STD")

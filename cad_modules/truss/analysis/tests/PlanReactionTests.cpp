@@ -1,0 +1,127 @@
+// An analysed truss's reactions placed on its plan line by the lines that carry it: the supports
+// found by their distances apart whatever else the line crosses, a girder carrying it, a support
+// standing on nothing named.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/data_records.h"
+#include "common/records/truss_reactions.h"
+#include "common/tests/CommonTestSupport.h"
+#include "truss/analysis/plan_reactions.h"
+
+namespace {
+
+truss_support_reaction support(double at, double g) {
+  truss_support_reaction r;
+  r.at = at;
+  r.loads = {g, g / 2, 0, 0, 0};
+  return r;
+}
+
+std::vector<double> places(const plan_placement& p) {
+  std::vector<double> out;
+  for (const truss_support_reaction& r : p.reactions) out.push_back(r.at);
+  return out;
+}
+
+}  // namespace
+
+// A 6 m truss with 450 eaves (supports at 450 and 6450 of its model, 2.1 and 1.9 kN) and a common
+// over a wing's opening (supports at 0, 2500 and 6000, the middle one a girder).
+TEST(PlanReactionPlacement, SupportsStandOnTheirLinesWhateverElseTheLineCrosses) {
+  const std::vector<truss_support_reaction> two = {support(450, 2.1), support(6450, 1.9)};
+  const std::vector<truss_support_reaction> three = {support(0, 1.0), support(2500, 4.0), support(6000, 1.5)};
+  const struct {
+    const char* what;
+    const std::vector<truss_support_reaction>& reactions;
+    std::vector<double> crossings;
+    std::vector<double> placed;  // in the truss's order
+    std::vector<std::size_t> off_lines;
+  } cases[] = {
+      {"one line a wall", two, {0, 6000}, {0, 6000}, {}},
+      {"face and centre coded", two, {0, 37.5, 5962.5, 6000}, {0, 6000}, {}},
+      {"a roof line between", two, {0, 2900, 6000}, {0, 6000}, {}},
+      {"on a girder", three, {0, 2500, 6000}, {0, 2500, 6000}, {}},
+      {"on a girder, drawn turned", three, {0, 3500, 6000}, {6000, 3500, 0}, {}},
+      {"the girder not crossed", three, {0, 6000}, {0, 2500, 6000}, {1}},
+      {"a wall off by 40", two, {40, 6000}, {40, 6040}, {}},
+      {"one wall only", two, {0}, {}, {}},
+      {"no lines", two, {}, {}, {}},
+  };
+  for (const auto& c : cases) {
+    const plan_placement p = place_reactions_on_crossings(c.reactions, c.crossings, 6000);
+    EXPECT_EQ(places(p), c.placed) << c.what;
+    EXPECT_EQ(p.off_lines, c.off_lines) << c.what;
+    for (std::size_t k = 0; k < p.reactions.size(); ++k)
+      EXPECT_EQ(p.reactions[k].loads, c.reactions[k].loads) << c.what << k;
+  }
+}
+
+namespace {
+
+void add_line(double x1, double y1, double x2, double y2,
+              const std::vector<std::pair<const char*, const char*>>& apps) {
+  sds_point a = {x1, y1, 0}, b = {x2, y2, 0};
+  sds_resbuf* list = sds_buildlist(RTDXF0, "LINE", 10, a, 11, b, 0);
+  ASSERT_EQ(sds_entmake(list), RTNORM);
+  sds_relrb(list);
+  for (const auto& [app, text] : apps) set_xdata_on_last_entity(app, text);
+}
+
+std::string kept_on(const char* label) {
+  sds_resbuf* filter = sds_buildlist(RTDXF0, "LINE", -3, 1001, "zt_labeled", 0);
+  sds_name ss;
+  std::string text = "(none)";
+  if (sds_ssget("X", nullptr, nullptr, filter, ss) == RTNORM) {
+    long n = 0;
+    sds_sslength(ss, &n);
+    for (long i = 0; i < n; ++i) {
+      sds_name e;
+      std::string own;
+      if (sds_ssname(ss, i, e) == RTNORM && get_xdata_text(e, own, 1000, "zt_labeled") && own == label)
+        get_xdata_text(e, text, 1000, kTrussReactionsApp);
+    }
+    sds_ssfree(ss);
+  }
+  sds_relrb(filter);
+  return text;
+}
+
+}  // namespace
+
+using PlanReactions = HostSession;
+
+// The hip house's walls coded on their outline and centre line (37.5 apart), a roof line across,
+// a common standing on a girder line (which is no support line) and a jack on a truncated truss:
+// every truss keeps its reactions at its own supports; the girder keeps its own on the walls
+// under its ends.
+TEST_F(PlanReactions, EveryTrussKeepsItsReactionsOnTheLinesThatCarryIt) {
+  for (const double x : {0.0, 37.5, 5962.5, 6000.0}) add_line(x, -1000, x, 9000, {{"support_line", "1"}});
+  // The wing's walls under the girder's ends.
+  for (const double y : {7000.0, 9000.0}) add_line(-1000, y, 7000, y, {{"support_line", "1"}});
+  add_line(3000, -1000, 3000, 9000, {{"roof_line", "1"}});
+  add_line(0, 2000, 6000, 2000, {{"zt_ty", "STD"}, {"zt_labeled", "T3"}});
+  add_line(0, 4000, 6000, 4000, {{"zt_ty", "STD"}, {"zt_labeled", "T3"}});
+  add_line(2500, 7000, 2500, 9000, {{"zt_ty", "GIRDER"}, {"zt_girder", "1"}, {"zt_labeled", "GI1"}});
+  add_line(2500, 8000, 6000, 8000, {{"zt_ty", "STD"}, {"zt_labeled", "C1"}});
+  add_line(0, 8000, 2500, 8000, {{"zt_ty", "STD"}, {"zt_labeled", "C2"}});
+  EXPECT_EQ(keep_reactions_on_plan_lines("T3", {support(450, 2.1), support(6450, 1.9)}), 2);
+  EXPECT_EQ(kept_on("T3"), format_truss_reactions({support(0, 2.1), support(6000, 1.9)}));
+  EXPECT_EQ(keep_reactions_on_plan_lines("C1", {support(300, 1.2), support(3800, 1.4)}), 1);
+  EXPECT_EQ(kept_on("C1"), format_truss_reactions({support(0, 1.2), support(3500, 1.4)}));
+  EXPECT_EQ(keep_reactions_on_plan_lines("GI1", {support(0, 8.74), support(2000, 8.74)}), 1);
+  EXPECT_EQ(kept_on("GI1"), format_truss_reactions({support(0, 8.74), support(2000, 8.74)}));
+  // A jack from the end wall to the truncated truss that carries it.
+  add_line(-1000, 12000, 7000, 12000, {{"support_line", "1"}});
+  add_line(0, 10000, 6000, 10000, {{"zt_ty", "TRUNC"}, {"zt_trunc", "1"}, {"zt_labeled", "T1"}});
+  add_line(1000, 12000, 1000, 10000, {{"zt_ty", "JACK"}, {"zt_labeled", "J1"}});
+  EXPECT_EQ(keep_reactions_on_plan_lines("J1", {support(100, 0.4), support(2100, 0.6)}), 1);
+  EXPECT_EQ(kept_on("J1"), format_truss_reactions({support(0, 0.4), support(2000, 0.6)}));
+  // A truss whose supports do not stand on its lines keeps none, and an earlier run's record goes.
+  EXPECT_EQ(keep_reactions_on_plan_lines("C2", {support(0, 1.0), support(2500, 1.0)}), 1);
+  EXPECT_EQ(kept_on("C2"), format_truss_reactions({support(0, 1.0), support(2500, 1.0)}));
+  EXPECT_EQ(keep_reactions_on_plan_lines("C2", {support(0, 1.0), support(1500, 1.0)}), 0);
+  EXPECT_EQ(kept_on("C2"), "");
+}
