@@ -184,6 +184,7 @@ void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape sh)
             s.Nc = least(s.Nc, s.Pnd);
         }
         s.Mnd = d.near > 0 ? beam_strength(s.Zx * fy, d.near) : 0;
+        s.Mnd_share = d.near_share;
         s.Mnd_neg = d.far > 0 ? beam_strength(s.Zx * fy, d.far) : 0;
         return;
     }
@@ -200,6 +201,7 @@ void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape sh)
         // member is long enough, at its own length's where it is shorter.
         const zf_strip::member_loads d = zf_strip::distortional_loads(s, 'E');
         s.Mnd = d.near > 0 ? beam_strength(s.Zx * fy, d.near) : 0;
+        s.Mnd_share = d.near_share;
         s.Mnd_neg = d.far > 0 ? beam_strength(s.Zx * fy, d.far) : 0;
         return;
     }
@@ -213,8 +215,16 @@ void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape sh)
 double zf_ansi_member_moment(const zf_ansi_state &s, zf_ansi_shape sh, double mb, double phi_mb, bool negative)
 {
     if (sh == zf_ansi_shape::th || sh == zf_ansi_shape::uc || sh == zf_ansi_shape::le) {
-        const double mnd = negative ? s.Mnd_neg : s.Mnd;
-        return mnd > 0 ? least(mb * phi_mb, mnd * s.phi.Md) : mb * phi_mb;
+        const double mnd = negative ? s.Mnd_neg : s.Mnd, member = mb * phi_mb;
+        if (!(mnd > 0))
+            return member;
+        const double distorted = least(member, mnd * s.phi.Md);
+        // A shoulder that counts only in part brings the distortional
+        // strength in by that part: its factor (CSA S136's 0.85 under the
+        // member moment's 0.90) would otherwise step the moment as the
+        // shoulder fades out, its load rising without end.
+        const double share = negative ? 1.0 : s.Mnd_share;
+        return share < 1 ? member + share * (distorted - member) : distorted;
     }
     return zf_ansi_distortional_beam(sh) ? least(mb * phi_mb, s.Mnd * s.phi.Md) : mb * phi_mb;
 }

@@ -730,6 +730,12 @@ TEST(DistortionalStress, BrimsCompressedMomentsMoveWithTheBrimAndStayUnderTheStr
 // flattens out into a falling curve, or a point of the curve stops catching
 // it (each stepped by 4 to 6 % within 0.00001 mm, at 168, 616 and 3000 mm,
 // up and down), finely about each and over wider ranges: no step over 3 %.
+// So too where a shoulder of the curve forms or goes within a hair: as a
+// local maximum of the slope only a hair above its neighbour (the 1996
+// channel on its side through its lip, flange and depth, the curve falling
+// off a ledge right after it: up to 7 % each way), and where CSA S136's
+// distortional factor (0.85 under the member moment's 0.90) took the moment
+// down by 5 % as a shoulder of no weight came in.
 // The lipped Z at ho/bo 4 steps by the clause's own rule (AISI S100-07
 // B2.3(a): the web's b2 is be/2 up to ho/bo 4 and be/(1 + psi) - b1 above)
 // and nowhere else.
@@ -748,6 +754,17 @@ TEST(DistortionalStress, WebSenseMomentsMoveSmoothlyWhereTheirCurvesFlattenOut)
         {as96, "TH", "118 51 %.7g 2 1.2 450 500", 22.71, 22.73, "3000 3000 1", 6},
         {as96, "TH", "107 %.7g 30 3 1.15 450 500", 68.47, 68.48, "3000 3000 1", 6},
         {as96, "TH", "107 68.4 %.6g 3 1.15 450 500", 33, 37, "3000 3000 1", 6},
+        {csa, "TH", "90 108 %.9g 5.15 2.98 388 489", 26.09600, 26.09604, "616 616 1", 6},
+        {csa, "TH", "%.9g 108 36 5.15 2.98 388 489", 64.97278, 64.97282, "616 616 1", 6},
+        {csa, "TH", "114 81 %.9g 5.65 2.76 377 535", 11.86740, 11.86744, "616 616 1", 6},
+        {csa, "TH", "114 81 %.9g 5.65 2.76 377 535", 11.86740, 11.86744, "3000 3000 1", 6},
+        {as96, "LE", "139 39 %.9g 0.68 0.68 411 432", 8.66417, 8.66421, "3000 3000 1", 6},
+        {as96, "LE", "139 %.9g 12 0.68 0.68 411 432", 41.02242, 41.02246, "3000 3000 1", 6},
+        {as96, "LE", "139 %.9g 12 0.68 0.68 411 432", 46.10178, 46.10182, "3000 3000 1", 6},
+        {as96, "LE", "139 %.9g 12 0.68 0.68 411 432", 56.16268, 56.16272, "3000 3000 1", 6},
+        {as96, "LE", "%.10g 39 12 0.68 0.68 411 432", 131.34348, 131.34352, "3000 3000 1", 6},
+        {as96, "LE", "%.10g 39 12 0.68 0.68 411 432", 126.61785, 126.61789, "3000 3000 1", 6},
+        {as96, "LE", "%.10g 39 12 0.68 0.68 411 432", 112.98915, 112.98919, "3000 3000 1", 6},
     };
     for (const sweep &w : sweeps) {
         const swept r = run_sweep(w);
