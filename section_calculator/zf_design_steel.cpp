@@ -1,7 +1,6 @@
 #include "zf_design_steel.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -33,14 +32,14 @@ int VdDesignSteel(const char *design_code, const char *steel, VdText *design_ste
         zf_assign_text(design_steel, "");
         return VD_SHORT_RECORD;
     }
-    // Each word a number as a whole: "5S0" is no strength of 5 MPa.
+    // Each word a decimal number as a whole, as every record's: "5S0" is no
+    // strength of 5 MPa.
     double value[3] = {0, 0, 0};
     bool sound = true;
     for (int k = 0; k < 3 && sound; ++k) {
         const std::string &word = words[static_cast<std::size_t>(k)];
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value[k]);
-        sound = error == std::errc() && end == word.data() + word.size() && std::isfinite(value[k]) && value[k] > 0 &&
-                value[k] <= (k == 0 ? 1e3 : 1e5);
+        value[k] = read_double(word);
+        sound = decimal_number(word) && std::isfinite(value[k]) && value[k] > 0 && value[k] <= (k == 0 ? 1e3 : 1e5);
     }
     if (!sound)
         return zf_assign_text(design_steel, "invalid invalid ") ? VD_INVALID_INPUT : VD_OUT_OF_MEMORY;
