@@ -228,7 +228,7 @@ ZC_API double VdPframe(const char *input_path, const char *output_path);
 /* The yield stress and tensile strength a design code lets a member of a
  * steel be designed with, for VdCode's dimension words 5 and 6: steel is
  * "t fy fu" (mm, MPa), design_steel receives "fy fu " (MPa). AS/NZS 4600
- * (both editions) designs a steel under 0.9 mm of yield stress above 450 MPa
+ * (both editions) designs a steel under 0.9 mm of yield stress 500 MPa or more
  * whose fu is below 1.08 fy (G550 sheet, short of the ductility its rules
  * assume) at 0.75 fy, at most 410 MPa, and 0.75 fu, at most 495 MPa; every
  * other steel (G450 and weaker) and family keeps its own. VdCode, VdCapacity

@@ -9,15 +9,24 @@
 #include "zf_export_util.h"
 #include "zf_text.h"
 
+namespace {
+
+// The least yield stress of the grades the thin-sheet clause names (G500).
+constexpr double high_strength_yield = 500.0;
+
+}  // namespace
+
 zf_design_strengths design_strengths(std::string_view design_code, double thickness, double fy, double fu)
 {
     const zf_family family = code_family_of(design_code);
     const bool australian = family == zf_family::aust2005 || family == zf_family::aust1996;
-    // The ductility the rules assume: fu at least 1.08 fy. The high-strength
-    // sheet short of it (G550, and G500 rolled as thin) is taken under 0.9 mm
-    // at three quarters of its strengths; G450 (fu 480, 1.07 fy) and weaker
-    // grades keep their own at every thickness.
-    if (australian && thickness < 0.9 && fy > 450.0 && fu < 1.08 * fy)
+    // The ductility the rules assume: fu at least 1.08 fy. The clause takes
+    // the high-strength sheet short of it that it names, G550 and G500 (a
+    // yield stress of 500 MPa or more), under 0.9 mm at three quarters of its
+    // strengths; G450 (fu 480, 1.07 fy) and weaker grades keep their own at
+    // every thickness. The strengths step only where the clause's grade,
+    // thickness and ratio do, not at a value between the grades.
+    if (australian && thickness < 0.9 && fy >= high_strength_yield && fu < 1.08 * fy)
         return {std::min(0.75 * fy, 410.0), std::min(0.75 * fu, 495.0)};
     return {fy, fu};
 }
