@@ -74,8 +74,9 @@ enum {
 
 /* Section properties of a shape: the section_properties record (21 numbers,
  * each followed by one blank), or an empty text for an unknown shape code.
- * Dimensions of no real section write every word as "invalid" and return
- * VD_INVALID_INPUT. */
+ * Dimensions of no real section, or a geometry word (0 to 4, the spaced
+ * pairs' gap 7) that is no decimal number as a whole ("15O", "1mm", "0x1"),
+ * write every word as "invalid" and return VD_INVALID_INPUT. */
 ZC_API int VdProp(const char *shape, const char *section_dimensions, VdText *section_properties);
 
 /* Section properties, then the member's design capacities (capacity_result)
@@ -85,7 +86,8 @@ ZC_API int VdProp(const char *shape, const char *section_dimensions, VdText *sec
  * yield stress or tensile strength not positive or above 1e5 MPa, negative,
  * non-finite or nonzero effective lengths shorter than 0.001 mm, or Cb outside
  * the codes' range of 1 to 3 give VD_INVALID_INPUT, as a capacity that comes out negative or
- * not finite does (see VD_OK). An effective length of 0 is a member braced
+ * not finite does (see VD_OK), and so does a dimension, steel or member word
+ * (0 to 2) that is no decimal number as a whole ("5S0", "3000mm"). An effective length of 0 is a member braced
  * throughout; lengths beyond 1e9 mm are checked at 1e9 mm. A shape the code
  * does not check gives VD_NO_MEMBER_CHECK. Words 5 and 6 are the steel's own
  * strengths: the member check designs with those VdDesignSteel gives for the
@@ -103,8 +105,8 @@ ZC_API double VdMomentFactor(double m_max, double m_quarter, double m_middle, do
 
 /* Design capacities from section properties the caller already holds, with
  * the statuses of VdCode: dimensions that VdCode refuses are refused here
- * too, whatever the properties; properties that are not finite, or an area
- * (word 1) not positive, give VD_INVALID_INPUT. */
+ * too, whatever the properties; properties that are not finite decimal
+ * numbers, or an area (word 1) not positive, give VD_INVALID_INPUT. */
 ZC_API int VdCapacity(const char *design_code, const char *shape, const char *section_dimensions,
                       const char *member_data, const char *section_properties, VdText *capacity_result);
 
@@ -247,7 +249,7 @@ ZC_API double VdPframe(const char *input_path, const char *output_path);
 /* The yield stress and tensile strength a design code lets a member of a
  * steel be designed with, for VdCode's dimension words 5 and 6: steel is
  * "t fy fu" (mm, MPa), design_steel receives "fy fu " (MPa). AS/NZS 4600
- * (both editions) designs a steel under 0.9 mm of yield stress above 450 MPa
+ * (both editions) designs a steel under 0.9 mm of yield stress 500 MPa or more
  * whose fu is below 1.08 fy (G550 sheet, short of the ductility its rules
  * assume) at 0.75 fy, at most 410 MPa, and 0.75 fu, at most 495 MPa; every
  * other steel (G450 and weaker) and family keeps its own. VdCode, VdCapacity

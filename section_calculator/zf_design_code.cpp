@@ -56,14 +56,14 @@ bool properties_sound(std::string_view properties)
 {
     bool sound = true;
     std::size_t index = 0;
-    if (!plain_finite_numbers(properties)) {
-        for_each_parameter(properties, [&sound](std::string_view word) {
-            sound = word != invalid_property_word && reads_finite(word);
-            return sound;
-        });
-        if (!sound)
-            return false;
-    }
+    // Every word a decimal number (the invalid word is none) that reads as
+    // a finite one.
+    for_each_parameter(properties, [&sound](std::string_view word) {
+        sound = decimal_number(word) && reads_finite(word);
+        return sound;
+    });
+    if (!sound)
+        return false;
     for_each_parameter(properties, [&sound, &index](std::string_view word) {
         if (must_be_positive(index++))
             sound = read_double(word) > 0.0;
@@ -95,6 +95,8 @@ bool member_words_sound(std::string_view member, const zf_number_list *read = nu
         read = &own;
     }
     const zf_number_list &values = *read;
+    if (!leading_words_decimal(member, 3, false))
+        return false;
     for (std::size_t i = 0; i < 3; ++i) {
         const double value = values.or_zero(i);
         if (!std::isfinite(value) || value < 0.0 || (i == 2 && !(value >= least_cb && value <= greatest_cb)))
@@ -185,7 +187,7 @@ namespace {
 constexpr double strongest_steel = 1.0e5;
 
 // Words of the dimension text, and whether the yield stress and tensile
-// strength (words 5 and 6) are finite and positive.
+// strength (words 5 and 6) are decimal numbers, finite and positive.
 std::size_t dimension_words(std::string_view dimensions, bool &steel_sound)
 {
     std::size_t count = 0;
@@ -200,8 +202,9 @@ std::size_t dimension_words(std::string_view dimensions, bool &steel_sound)
         if (end == std::string_view::npos)
             end = dimensions.size();
         if (count == 5 || count == 6) {
-            const double value = read_double(dimensions.substr(pos, end - pos));
-            steel_sound = steel_sound && value > 0.0 && value <= strongest_steel;
+            const std::string_view word = dimensions.substr(pos, end - pos);
+            const double value = read_double(word);
+            steel_sound = steel_sound && decimal_number(word) && value > 0.0 && value <= strongest_steel;
         }
         ++count;
         pos = end;

@@ -12,8 +12,8 @@
 #include "zf_section_lf.h"
 #include "zf_section_lh.h"
 #include "zf_section_ln.h"
-#include "zf_section_lp.h"
 #include "zf_section_lo.h"
+#include "zf_section_lp.h"
 #include "zf_section_ob.h"
 #include "zf_section_oc.h"
 #include "zf_section_od.h"
@@ -24,6 +24,7 @@
 #include "zf_section_uc.h"
 #include "zf_section_zb.h"
 #include "zf_section_zd.h"
+#include "zf_text.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ constexpr zf_section_entry section_table[] = {
     {"OD", &run_section<zf_section_od>}, {"OH", &run_section<zf_section_oh>}, {"LH", &run_section<zf_section_lh>},
     {"LD", &run_section<zf_section_ld>}, {"LF", &run_section<zf_section_lf>}, {"OF", &run_section<zf_section_of>},
     {"LN", &run_section<zf_section_ln>}, {"LO", &run_section<zf_section_lo>}, {"UC", &run_section<zf_section_uc>},
-    {"TH", &run_section<zf_section_th>}, {"TM", &run_section<section_tm>}, {"LP", &run_section<zf_section_lp>},
+    {"TH", &run_section<zf_section_th>}, {"TM", &run_section<section_tm>},    {"LP", &run_section<zf_section_lp>},
 };
 
 }  // namespace
@@ -82,6 +83,35 @@ struct section_cache {
 
 thread_local section_cache sections;
 
+// Whether the words a property calculator reads (the depth, width, lip,
+// inside radius and thickness, and the spaced pairs' gap, word 7) are each
+// a decimal number: "1OO" is no depth of 1 mm. The steel's words 5 and 6
+// are the member checks' to read.
+bool geometry_decimal(std::string_view shape, std::string_view dimensions)
+{
+    if (!leading_words_decimal(dimensions, 5))
+        return false;
+    if (shape != "LD" && shape != "LH" && shape != "OD" && shape != "OH")
+        return true;
+    zf_word_list words;
+    split_parameter_list(dimensions, words);
+    return words.size() < 8 || decimal_number(words[7]);
+}
+
+// The record of a section of no real dimensions: every word the invalid word.
+zf_properties_record invalid_record(const zf_properties_record &record)
+{
+    zf_properties_record out;
+    out.sound = false;
+    for_each_parameter(record.text, [&out](std::string_view) {
+        out.text.append(invalid_property_word);
+        out.text += ' ';
+        out.numbers.push_back(0.0);  // the invalid word reads as 0
+        return true;
+    });
+    return out;
+}
+
 }  // namespace
 
 const zf_known_section &zf_section_properties(std::string_view shape, std::string_view dimensions)
@@ -92,6 +122,8 @@ const zf_known_section &zf_section_properties(std::string_view shape, std::strin
             return entry.section;
     }
     zf_properties_record record = zf_run_properties().dispatch_shape(shape, dimensions);
+    if (!record.text.empty() && !geometry_decimal(shape, dimensions))
+        record = invalid_record(record);
     cached_section &entry = cache.entries[cache.next];
     cache.next = (cache.next + 1) % cache.entries.size();
     // Not found again until all of it is in place (an assignment may throw).

@@ -450,6 +450,47 @@ bool reads_finite(std::string_view word)
     return plain_finite_numbers(word) || std::isfinite(read_double(word));
 }
 
+bool decimal_number(std::string_view w)
+{
+    std::size_t i = 0;
+    if (i < w.size() && (w[i] == '+' || w[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < w.size() && is_digit(w[i]))
+        ++i, ++digits;
+    if (i < w.size() && w[i] == '.') {
+        ++i;
+        while (i < w.size() && is_digit(w[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < w.size() && (w[i] == 'e' || w[i] == 'E')) {
+        ++i;
+        if (i < w.size() && (w[i] == '+' || w[i] == '-'))
+            ++i;
+        std::size_t exponent = 0;
+        while (i < w.size() && is_digit(w[i]))
+            ++i, ++exponent;
+        if (exponent == 0)
+            return false;
+    }
+    return i == w.size();
+}
+
+bool leading_words_decimal(std::string_view record, std::size_t count, bool brackets_as_quotes)
+{
+    if (count == 0)
+        return true;
+    std::size_t seen = 0;
+    bool decimal = true;
+    walk_words(record, brackets_as_quotes, [&](std::string_view word) {
+        decimal = decimal_number(word);
+        return decimal && ++seen < count;
+    });
+    return decimal;
+}
+
 int read_int(std::string_view word)
 {
     std::size_t i = 0;

@@ -50,6 +50,17 @@ bool reads_finite(std::string_view word);
 // and no word of 300 characters or more. False says nothing.
 bool plain_finite_numbers(std::string_view record);
 
+// Whether a word is a decimal number as a whole, the one rule every record
+// word that holds a number is held to: an optional sign, digits with a point
+// among or after them, an optional exponent. The number reader takes more
+// ("5S0" as 5, "7mm" as 7, "0x7" as 7), which no caller wrote as a number.
+bool decimal_number(std::string_view word);
+
+// Whether each of the first `count` words of a record (as the splitter
+// splits it, or with `brackets_as_quotes` false as get_list_word does) is a
+// decimal number; words the record lacks are not looked at.
+bool leading_words_decimal(std::string_view record, std::size_t count, bool brackets_as_quotes = true);
+
 // A word read as the C library's text-to-integer conversion reads it;
 // values beyond the int range are held at its limits.
 int read_int(std::string_view word);

@@ -1,9 +1,8 @@
 // Distortional buckling of C and Z sections whose flanges carry simple lips
 // at right angles: the flange and its lip rotate about the flange-web
 // junction. Columns and beams each get their own elastic distortional
-// stress: within the range the simplified equations were fitted to, the
-// least of them, the flange-and-web rotational stiffness model and the
-// section's strips; outside it the stiffness model and the strips alone. The member data carry no distortional
+// stress: the lesser of the flange-and-web rotational stiffness model and
+// the section's strips. The member data carry no distortional
 // restraint and no sheathing, so the half-wavelength is the critical one (no length or moment gradient benefit) and the
 // restraint stiffness is zero: conservative for a braced or sheathed member.
 #include <algorithm>
@@ -28,29 +27,6 @@ lipped_flange flange_of(const zf_ansi_state &s)
     // Word 4 is one sheet's thickness also in the nested pair, whose sheets
     // distort together: each carries its share at the single sheet's stress.
     return {zf_dimension(s, 0), zf_dimension(s, 1), zf_dimension(s, 2), zf_dimension(s, 4)};
-}
-
-// Simplified elastic distortional stress: kd pi² E / (12 (1 - mu²)) (t/bo)²,
-// kd a power of bo D / (ho t) kept between its limits.
-double simplified_stress(const lipped_flange &f, double e, bool beam)
-{
-    const double p = f.bo * f.lip / (f.ho * f.t);
-    const double kd =
-        beam ? std::clamp(0.6 * std::pow(p, 0.7), 0.5, 8.0) : std::clamp(0.1 * std::pow(p, 1.4), 0.05, 8.0);
-    const double ratio = f.t / f.bo;
-    return kd * zf_pi * zf_pi * e / (12.0 * (1.0 - poisson_ratio * poisson_ratio)) * ratio * ratio;
-}
-
-// Whether the simplified equations may be used (AISI S100-07 C3.1.4(a) and
-// C4.2(a), CSA S136 the same): 50 <= ho/t <= 200, 25 <= bo/t <= 100,
-// 6.25 < D/t <= 50, 2 <= ho/bo <= 8 and 0.04 <= D/bo <= 0.5, the lips at
-// right angles. Outside this range the clauses leave only the rotational
-// stiffness model and a rational elastic buckling analysis.
-bool within_simplified_range(const lipped_flange &f)
-{
-    const double ho_t = f.ho / f.t, bo_t = f.bo / f.t, d_t = f.lip / f.t, ho_bo = f.ho / f.bo, d_bo = f.lip / f.bo;
-    return ho_t >= 50 && ho_t <= 200 && bo_t >= 25 && bo_t <= 100 && d_t > 6.25 && d_t <= 50 && ho_bo >= 2 &&
-           ho_bo <= 8 && d_bo >= 0.04 && d_bo <= 0.5;
 }
 
 // Flange and lip along their centre lines (b = bo - t, d = D - t/2), about
@@ -109,26 +85,28 @@ double stiffness_stress(const lipped_flange &f, double e, double g, bool beam, d
 }
 
 // The elastic distortional stress of the lipped C ('C') or Z ('Z'): the
-// least of the rotational stiffness model and the section's own strips
+// lesser of the rotational stiffness model and the section's own strips
 // (`zf_strip::stresses_within`: its distortional mode at the stiffness
-// model's half-wavelength, told apart from its local and global ones), and
-// within their range of the simplified equations too. The rational analyses
-// hold anywhere; the simplified equations only where they were fitted, and
-// outside that range they lie up to three times below a rational analysis.
-// At the range's limits the stress therefore steps where the simplified
-// equations are the least inside: that step is the clauses' own.
+// model's half-wavelength, told apart from its local and global ones),
+// whatever the section's proportions. The clauses allow this rational
+// analysis in lieu of their simplified equations everywhere, and those
+// hold only within the range they were fitted to: just inside its limits
+// they lie at a half to four fifths of the direct strength method on the
+// strips (the capacity stepped by up to 77 % as a dimension crossed a
+// limit), and in its corner of deep webs on narrow flanges (ho/t near 200,
+// bo/t near 25) columns' lie above the stiffness model, so that even the
+// greater of the two would step there (by up to 17 %). So they are not
+// taken anywhere.
 double ansi_distortional_stress(const zf_ansi_state &s, char outline, bool beam)
 {
     const lipped_flange f = flange_of(s);
     zf_strip::lipped_stresses lengths, limits;
     // The strips take E 200000 MPa.
     const double to_strips = 200000.0 / s.E;
-    const bool simplified = within_simplified_range(f);
     for (const bool as_beam : {false, true}) {
         double length = 0;
         const double rational = stiffness_stress(f, s.E, s.G, as_beam, &length);
-        const double limit =
-            (simplified ? std::min(simplified_stress(f, s.E, as_beam), rational) : rational) * to_strips;
+        const double limit = rational * to_strips;
         (as_beam ? lengths.beam : lengths.column) = length;
         (as_beam ? limits.beam : limits.column) = std::isfinite(limit) && limit > 0 ? limit : 0;
     }
@@ -184,6 +162,7 @@ void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape sh)
             s.Nc = least(s.Nc, s.Pnd);
         }
         s.Mnd = d.near > 0 ? beam_strength(s.Zx * fy, d.near) : 0;
+        s.Mnd_share = d.near_share;
         s.Mnd_neg = d.far > 0 ? beam_strength(s.Zx * fy, d.far) : 0;
         return;
     }
@@ -200,6 +179,7 @@ void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape sh)
         // member is long enough, at its own length's where it is shorter.
         const zf_strip::member_loads d = zf_strip::distortional_loads(s, 'E');
         s.Mnd = d.near > 0 ? beam_strength(s.Zx * fy, d.near) : 0;
+        s.Mnd_share = d.near_share;
         s.Mnd_neg = d.far > 0 ? beam_strength(s.Zx * fy, d.far) : 0;
         return;
     }
@@ -213,8 +193,16 @@ void zf_ansi_distortional(zf_ansi_state &s, zf_ansi_shape sh)
 double zf_ansi_member_moment(const zf_ansi_state &s, zf_ansi_shape sh, double mb, double phi_mb, bool negative)
 {
     if (sh == zf_ansi_shape::th || sh == zf_ansi_shape::uc || sh == zf_ansi_shape::le) {
-        const double mnd = negative ? s.Mnd_neg : s.Mnd;
-        return mnd > 0 ? least(mb * phi_mb, mnd * s.phi.Md) : mb * phi_mb;
+        const double mnd = negative ? s.Mnd_neg : s.Mnd, member = mb * phi_mb;
+        if (!(mnd > 0))
+            return member;
+        const double distorted = least(member, mnd * s.phi.Md);
+        // A shoulder that counts only in part brings the distortional
+        // strength in by that part: its factor (CSA S136's 0.85 under the
+        // member moment's 0.90) would otherwise step the moment as the
+        // shoulder fades out, its load rising without end.
+        const double share = negative ? 1.0 : s.Mnd_share;
+        return share < 1 ? member + share * (distorted - member) : distorted;
     }
     return zf_ansi_distortional_beam(sh) ? least(mb * phi_mb, s.Mnd * s.phi.Md) : mb * phi_mb;
 }

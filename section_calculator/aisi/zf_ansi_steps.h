@@ -35,6 +35,9 @@ struct zf_ansi_state : zf_member_state {
     // The negative moment's (top hats and hemmed U's, whose walls distort;
     // 0 where no distortional strength holds).
     double Mnd_neg = 0;
+    // How far Mnd counts (the strip model's near_share: below 1 for a
+    // shoulder of the top plate's or web's curve).
+    double Mnd_share = 1;
     zf_ansi_factors phi;
 };
 

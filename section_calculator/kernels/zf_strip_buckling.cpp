@@ -1253,16 +1253,20 @@ std::pair<double, double> distortional_minimum(section_curves &c, loading l, dou
 // point to the next (on logarithms) has a local maximum there; its vertex
 // (the parabola through three slopes) gives the shoulder's place, its slope
 // and its load. The share is 1 for a level shoulder, falling linearly to 0
-// where the curve still falls by 10 % a point (0.1 on logarithms), and as
-// much less where the shoulder stands less than 0.01 above the steepest fall
-// before it (so that a shoulder forming or going counts from nothing). A
+// where the curve still falls by 5 % a point (0.05 on logarithms), and as
+// much less where the shoulder's slope stands less than 0.01 above the
+// steepest fall before it (so that a shoulder forming or going counts from nothing). A
 // minimum flattening out so hands its load on to its shoulder.
-std::pair<double, double> shoulder(section_curves &c, loading l)
+struct shoulder_load {
+    double load = 0, at = 0, share = 1;
+};
+
+shoulder_load shoulder(section_curves &c, loading l)
 {
     const int k = static_cast<int>(l);
     const double *f = c.load[k];
     const auto slope = [&](int j) { return std::log(f[j + 1] / f[j]); };
-    double best = 0, best_at = 0;
+    shoulder_load best;
     double steepest = 0;  // the steepest fall since the crest or the last shoulder
     bool falling = false;
     for (int j = 0; j + 2 < curve_points; ++j) {
@@ -1286,18 +1290,23 @@ std::pair<double, double> shoulder(section_curves &c, loading l)
         const double curvature = before - 2.0 * here + next;
         const double offset = curvature < 0 ? std::clamp(0.5 * (before - next) / curvature, -0.5, 0.5) : 0.0;
         const double top = curvature < 0 ? here - (before - next) * (before - next) / (8.0 * curvature) : here;
+        // How far the shoulder stands above the steepest fall before it is
+        // measured on the slope itself, not on the parabola's vertex: the
+        // vertex overshoots where the curve drops off a ledge right after
+        // the shoulder, so a local maximum only a hair above its neighbour
+        // (one about to vanish) counted in full.
         const double share =
-            std::clamp(1.0 + std::min(top, 0.0) / 0.05, 0.0, 1.0) * std::clamp((top - steepest) / 0.01, 0.0, 1.0);
+            std::clamp(1.0 + std::min(top, 0.0) / 0.05, 0.0, 1.0) * std::clamp((here - steepest) / 0.01, 0.0, 1.0);
         steepest = here;
         if (!(share > 0))
             continue;
         // The shoulder lies between the points j and j + 1 at u.
         const double u = j + 0.5 + offset;
         const double load = f[j] * std::exp(here * (u - j)) / share;
-        if (!(best > 0) || load < best)
-            best = load, best_at = c.first * std::pow(curve_step, u);
+        if (!(best.load > 0) || load < best.load)
+            best = {load, c.first * std::pow(curve_step, u), share};
     }
-    return {best, best_at};
+    return best;
 }
 
 // The far loading's points below the first, down to i (each from the one
@@ -1510,14 +1519,20 @@ member_loads distortional_loads(char shape, double depth, double width, double e
     // the curve has a minimum, the member moment stepped by 5 to 6 % there.
     // The shoulder it leaves counts as a minimum too, fading out as the
     // curve falls more steeply through it.
+    double near_share = 1;
     const auto near = [&] {
-        double least = 0, at = 0, flat = 0, flat_at = 0;
+        double least = 0, at = 0;
         std::tie(least, at) = distortional_minimum(*c, loading::near, HUGE_VAL);
-        std::tie(flat, flat_at) = shoulder(*c, loading::near);
-        const double load = std::min(taken(least, at, own.near), taken(flat, flat_at, own.near));
+        const shoulder_load flat = shoulder(*c, loading::near);
+        const double minimum = taken(least, at, own.near), flattening = taken(flat.load, flat.at, own.near);
+        if (flattening < minimum)
+            near_share = flat.share;
+        const double load = std::min(minimum, flattening);
         return std::isfinite(load) ? load * to_e : 0.0;
     };
-    return {held(loading::column, own.column), near(), std::isfinite(far) && far > 0 ? far * to_e : 0.0};
+    const double near_load = near();
+    return {held(loading::column, own.column), near_load, std::isfinite(far) && far > 0 ? far * to_e : 0.0,
+            near_load > 0 ? near_share : 1.0};
 }
 
 member_loads distortional_loads(const zf_member_state &s, char shape)

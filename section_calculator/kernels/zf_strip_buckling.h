@@ -87,9 +87,15 @@ double beam_moment(const outline &o, double length, bool far_side_compressed);
 // plate or web (`near`) and the brims, folds or lips (`far`). Each is 0 where the
 // member has no length (braced throughout) or no load is found. Each thread
 // keeps its last few answers: the two senses and the column of a member,
-// and its members in several families, share one.
+// and its members in several families, share one. `near_share` is how far
+// the near moment of `distortional_loads` counts as a distortional mode (1
+// for a minimum of its curve; less for a shoulder, whose load it divides):
+// a family whose distortional strength takes other factors than its member
+// moment brings the check in by that share, so that it fades out with the
+// shoulder instead of switching off at the distortional factor.
 struct member_loads {
     double column = 0, near = 0, far = 0;
+    double near_share = 1;
 };
 member_loads loads(char shape, double depth, double width, double edge, double ri, double t, double length, double e);
 

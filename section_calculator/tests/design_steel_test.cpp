@@ -40,6 +40,11 @@ TEST(DesignSteel, ThinLowDuctilitySheetUnderAsNzs4600)
         {"AS/NZS 4600:2005-N", "0.55 300 340", "300.000000 340.000000 "},
         // G450 (fu 480, 1.067 fy) is no high-strength sheet: its own at every thickness.
         {"AS/NZS 4600:2005-N", "0.75 450 480", "450.000000 480.000000 "},
+        // The grades named are G500 and G550: a steel a hair above G450, or
+        // short of G500, is its own (450.0000001 / 480 was designed at 337.5 /
+        // 360, a quarter below G450's).
+        {"AS/NZS 4600:2005-N", "0.75 450.0000001 480", "450.000000 480.000000 "},
+        {"AS/NZS 4600:1996", "0.75 499.99 510", "499.990000 510.000000 "},
         // The other families take the steel as given.
         {"BS5950", "0.55 550 550", "550.000000 550.000000 "},
         {"AISI S100-07", "0.55 550 550", "550.000000 550.000000 "},

@@ -730,6 +730,12 @@ TEST(DistortionalStress, BrimsCompressedMomentsMoveWithTheBrimAndStayUnderTheStr
 // flattens out into a falling curve, or a point of the curve stops catching
 // it (each stepped by 4 to 6 % within 0.00001 mm, at 168, 616 and 3000 mm,
 // up and down), finely about each and over wider ranges: no step over 3 %.
+// So too where a shoulder of the curve forms or goes within a hair: as a
+// local maximum of the slope only a hair above its neighbour (the 1996
+// channel on its side through its lip, flange and depth, the curve falling
+// off a ledge right after it: up to 7 % each way), and where CSA S136's
+// distortional factor (0.85 under the member moment's 0.90) took the moment
+// down by 5 % as a shoulder of no weight came in.
 // The lipped Z at ho/bo 4 steps by the clause's own rule (AISI S100-07
 // B2.3(a): the web's b2 is be/2 up to ho/bo 4 and be/(1 + psi) - b1 above)
 // and nowhere else.
@@ -748,6 +754,17 @@ TEST(DistortionalStress, WebSenseMomentsMoveSmoothlyWhereTheirCurvesFlattenOut)
         {as96, "TH", "118 51 %.7g 2 1.2 450 500", 22.71, 22.73, "3000 3000 1", 6},
         {as96, "TH", "107 %.7g 30 3 1.15 450 500", 68.47, 68.48, "3000 3000 1", 6},
         {as96, "TH", "107 68.4 %.6g 3 1.15 450 500", 33, 37, "3000 3000 1", 6},
+        {csa, "TH", "90 108 %.9g 5.15 2.98 388 489", 26.09600, 26.09604, "616 616 1", 6},
+        {csa, "TH", "%.9g 108 36 5.15 2.98 388 489", 64.97278, 64.97282, "616 616 1", 6},
+        {csa, "TH", "114 81 %.9g 5.65 2.76 377 535", 11.86740, 11.86744, "616 616 1", 6},
+        {csa, "TH", "114 81 %.9g 5.65 2.76 377 535", 11.86740, 11.86744, "3000 3000 1", 6},
+        {as96, "LE", "139 39 %.9g 0.68 0.68 411 432", 8.66417, 8.66421, "3000 3000 1", 6},
+        {as96, "LE", "139 %.9g 12 0.68 0.68 411 432", 41.02242, 41.02246, "3000 3000 1", 6},
+        {as96, "LE", "139 %.9g 12 0.68 0.68 411 432", 46.10178, 46.10182, "3000 3000 1", 6},
+        {as96, "LE", "139 %.9g 12 0.68 0.68 411 432", 56.16268, 56.16272, "3000 3000 1", 6},
+        {as96, "LE", "%.10g 39 12 0.68 0.68 411 432", 131.34348, 131.34352, "3000 3000 1", 6},
+        {as96, "LE", "%.10g 39 12 0.68 0.68 411 432", 126.61785, 126.61789, "3000 3000 1", 6},
+        {as96, "LE", "%.10g 39 12 0.68 0.68 411 432", 112.98915, 112.98919, "3000 3000 1", 6},
     };
     for (const sweep &w : sweeps) {
         const swept r = run_sweep(w);
@@ -770,20 +787,10 @@ TEST(DistortionalStress, WebSenseMomentsMoveSmoothlyWhereTheirCurvesFlattenOut)
     }
 }
 
-// The simplified elastic distortional stress of AISI S100-07 C4.2(a)
-// (columns) and C3.1.4(a) (beams) by hand, E 203395.3: kd pi² E / (12 (1 -
-// 0.09)) (t/bo)², kd = 0.1 (bo D/(ho t))^1.4 within 0.05 to 8 for a column,
-// 0.6 (bo D/(ho t))^0.7 within 0.5 to 8 for a beam; and whether the section
-// lies in the range the clauses give it (50 <= ho/t <= 200, 25 <= bo/t <=
-// 100, 6.25 < D/t <= 50, 2 <= ho/bo <= 8, 0.04 <= D/bo <= 0.5).
-double simplified_by_hand(const double *d, bool beam)
-{
-    const double ho = d[0], bo = d[1], lip = d[2], t = d[4], p = bo * lip / (ho * t);
-    const double kd =
-        beam ? std::clamp(0.6 * std::pow(p, 0.7), 0.5, 8.0) : std::clamp(0.1 * std::pow(p, 1.4), 0.05, 8.0);
-    return kd * M_PI * M_PI * 203395.3 / 10.92 * (t / bo) * (t / bo);
-}
-
+// Whether a section lies in the range the simplified distortional equations
+// of AISI S100-07 C3.1.4(a) and C4.2(a) were fitted to (50 <= ho/t <= 200,
+// 25 <= bo/t <= 100, 6.25 < D/t <= 50, 2 <= ho/bo <= 8, 0.04 <= D/bo <=
+// 0.5).
 bool within_simplified_range(const double *d)
 {
     const double ho = d[0], bo = d[1], lip = d[2], t = d[4];
@@ -796,19 +803,19 @@ bool within_simplified_range(const double *d)
 // ho/bo 2 and D/bo 0.5, and the limits reached only where others are
 // (ho/t 50 with bo/t 25 and ho/bo 2, bo/t 100 with ho/t 200, ho/bo 8 with
 // bo/t 25, D/t 50 with D/bo 0.5; D/bo 0.04 lies outside bo/t 100 wherever
-// D/t exceeds 6.25). Inside the range the clauses allow the simplified
-// equations, outside it only the rotational stiffness model and a rational
-// analysis, so the capacity may step at a limit by as much as the
-// distortional strength on the simplified stress differs from that on the
-// strips', and no more: the step across the limit is held to that
-// difference (the strips' least distortional stress of the numpy strips
-// over half-wavelengths of 1 to 15 times the flange, the modes under 3.2 fy
-// counted by their shares, and the simplified stress by hand) with 3 %
-// for the library's strip model, every other step of the sweep to 3 %. On
-// each side the column or moment lies under the distortional curve of the
-// stress the clauses allow there (inside the lower of the simplified and the
-// strips').
-TEST(DistortionalStress, AisiAndCsaLippedSectionsStepAtTheSimplifiedRangeLimitsNoMoreThanTheClausesDo)
+// D/t exceeds 6.25), and in the range's corner of deep webs on narrow
+// flanges, where the simplified column stress lies above the rotational
+// stiffness model. The clauses allow a rational elastic buckling analysis
+// in lieu of the simplified equations everywhere, and it is taken
+// everywhere, so the capacity does not step at a limit: no step of the
+// sweep over 3 %, across the limit or elsewhere (the simplified equations
+// just inside lie at a half to four fifths of the direct strength method
+// on the strips, and stepped the capacity by up to 77 % there; the greater
+// of the two would step the corner's columns by up to 17 %). On each side
+// the column or moment lies under the distortional curve of the strips'
+// least distortional stress (the numpy strips over half-wavelengths of 1
+// to 15 times the flange, the modes under 3.2 fy counted by their shares).
+TEST(DistortionalStress, AisiAndCsaLippedSectionsDoNotStepAtTheSimplifiedRangeLimits)
 {
     const char *const lrfd = "AISI S100-07 LRFD", *const csa = "CSA S136-2007";
     const struct limit {
@@ -830,6 +837,8 @@ TEST(DistortionalStress, AisiAndCsaLippedSectionsStepAtTheSimplifiedRangeLimitsN
         {{lrfd, "LC", "200 100 20 1.5 %.7g 350 450", 0.995, 1.005, "616 616 1", 4}, 1},     // bo/t 100, ho/t 200
         {{csa, "LC", "200 %.7g 6.5 1.5 1 350 450", 24.9, 25.1, "616 616 1", 4}, 25},        // ho/bo 8, bo/t 25
         {{lrfd, "LC", "200 100 %.7g 1.5 1 350 450", 49.9, 50.1, "616 616 1", 4}, 50},       // D/t 50, D/bo 0.5
+        {{csa, "ZD", "434.48 %.7g 25.91 3.26 2.173 350 450", 54.2, 54.45, "616 616 1", 4}, 54.325},  // bo/t 25
+        {{lrfd, "LC", "%.7g 41.63 19.82 2.5 1.664 350 450", 332.2, 333.4, "616 616 1", 4}, 332.8},   // ho/t 200
     };
     std::vector<std::string> lines;
     struct side {
@@ -865,7 +874,7 @@ TEST(DistortionalStress, AisiAndCsaLippedSectionsStepAtTheSimplifiedRangeLimitsN
         const swept &r = runs[k];
         const bool beam = l.w.word != 4;
         // The distortional strength on the stress the clauses allow each side.
-        double allowed[2], step = 0;
+        double allowed[2];
         for (int i = 0; i < 2; ++i) {
             const side &s = sides[2 * k + i];
             std::istringstream in(s.dims);
@@ -877,7 +886,7 @@ TEST(DistortionalStress, AisiAndCsaLippedSectionsStepAtTheSimplifiedRangeLimitsN
                 fd = std::min(fd, distortional_of(modes[j], 3.2 * d[5], 0));
             fd *= 203395.3 / 200000;
             const bool inside = within_simplified_range(d);
-            const double taken = inside ? std::min(fd, simplified_by_hand(d, beam)) : fd;
+            const double taken = fd;
             const auto [record, zx] = record_of(s.l->w, s.dims);
             Text p, c;
             ASSERT_EQ(VdCode(l.w.code, l.w.shape, s.dims.c_str(), l.w.member, &p.t, &c.t), VD_OK);
@@ -898,7 +907,6 @@ TEST(DistortionalStress, AisiAndCsaLippedSectionsStepAtTheSimplifiedRangeLimitsN
             EXPECT_LE(nominal, (beam && lsd ? 1.1 : 1.04) * allowed[i])
                 << l.w.code << " " << l.w.shape << " " << s.dims << " word " << l.w.word;
         }
-        step = std::fabs(std::max(allowed[0], allowed[1]) / std::min(allowed[0], allowed[1]) - 1);
         // The sweep's step across the limit, and the largest elsewhere.
         double across = 0, elsewhere = 0;
         std::string where;
@@ -912,9 +920,9 @@ TEST(DistortionalStress, AisiAndCsaLippedSectionsStepAtTheSimplifiedRangeLimitsN
                 elsewhere = change, where = r.dims[i];
         }
         if (show)
-            std::printf("%s %s %s word %zu: %.2f %% across the limit (the clauses' %.2f %%), %.2f %% elsewhere\n",
-                        l.w.code, l.w.shape, l.w.dims, l.w.word, 100 * across, 100 * step, 100 * elsewhere);
-        EXPECT_LE(across, step + 0.03) << l.w.code << " " << l.w.shape << " " << l.w.dims << " word " << l.w.word;
+            std::printf("%s %s %s word %zu: %.2f %% across the limit, %.2f %% elsewhere\n", l.w.code, l.w.shape,
+                        l.w.dims, l.w.word, 100 * across, 100 * elsewhere);
+        EXPECT_LE(across, 0.03) << l.w.code << " " << l.w.shape << " " << l.w.dims << " word " << l.w.word;
         EXPECT_LE(elsewhere, 0.03) << l.w.code << " " << l.w.shape << " " << where << " word " << l.w.word;
     }
 }

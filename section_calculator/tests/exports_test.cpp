@@ -848,6 +848,18 @@ TEST(Statuses, OneRuleInEveryFamily)
         {"LC", "150 64 15.5 1.5 1.5 450 480", "3000 1500 1", VD_INVALID_INPUT, true, "-897"},
         {"LC", "150 64 15.5 1.5 1.5 450 480", "0 0 1", VD_OK, false, nullptr},
         {"XX", "150 64 15.5 1.5 1.5 450 480", "3000 1500 1", VD_NO_MEMBER_CHECK, false, nullptr},
+        // Every number word is a decimal number as a whole, as the joint
+        // records' and VdDesignSteel's are: the reader took "5S0" as a 5 MPa
+        // steel (VD_OK, Nt 633 N), "3000mm" and "0x7" as their leading
+        // numbers. Words after those read are free.
+        {"LC", "150 64 15.5 1.5 1.5 5S0 480", "3000 1500 1", VD_INVALID_INPUT, false, nullptr},
+        {"LC", "150 64 15.5 1.5 1.5 450 480MPa", "3000 1500 1", VD_INVALID_INPUT, false, nullptr},
+        {"LC", "150 64 15.5 1.5 1.5 450 480", "3000mm 1500 1", VD_INVALID_INPUT, false, nullptr},
+        {"LC", "150 64 15.5 1.5 1.5 450 480", "3000 1500 0x1", VD_INVALID_INPUT, false, nullptr},
+        {"LC", "150 64 15.5 1.5 1.5 450 480", "3000 1500 1", VD_INVALID_INPUT, true, "4.5x2"},
+        {"LC", "150 64 15.5 1.5 1.5 +450 4.8e2", "3e3 1500. 1", VD_OK, false, nullptr},
+        {"LC", "150 64 15.5 1.5 1.5 450 480 x", "3000 1500 1 1 x", VD_OK, false, nullptr},
+        {"LC", "150 64 15.5 1.5 1.5 450 480", "3000 1500 1", VD_OK, true, "4.5e2"},
     };
     for (const char *code : codes) {
         for (const row &r : rows) {
@@ -910,10 +922,20 @@ TEST(Statuses, EveryEntryPointRefusesWhatTheOthersRefuse)
         const char *text;
         int status;  // of VdProp
     } rows[] = {
-        {3, "-1", VD_INVALID_INPUT}, {4, "1e-9", VD_INVALID_INPUT}, {4, "0", VD_INVALID_INPUT},
-        {4, "-1", VD_INVALID_INPUT}, {3, "nan", VD_INVALID_INPUT},  {4, "inf", VD_INVALID_INPUT},
-        {1, "1", VD_INVALID_INPUT},  {0, "2", VD_INVALID_INPUT},    {3, "0", VD_OK},
+        {3, "-1", VD_INVALID_INPUT},
+        {4, "1e-9", VD_INVALID_INPUT},
+        {4, "0", VD_INVALID_INPUT},
+        {4, "-1", VD_INVALID_INPUT},
+        {3, "nan", VD_INVALID_INPUT},
+        {4, "inf", VD_INVALID_INPUT},
+        {1, "1", VD_INVALID_INPUT},
+        {0, "2", VD_INVALID_INPUT},
+        {3, "0", VD_OK},
         {4, "1.2", VD_OK},
+        {0, "15O", VD_INVALID_INPUT},
+        {4, "1mm", VD_INVALID_INPUT},
+        {3, "0x1", VD_INVALID_INPUT},
+        {4, "1.2e0", VD_OK},
     };
     int refused = 0;
     for (const shape_case &sc : shapes)

@@ -391,6 +391,39 @@ TEST(Aus2005Distortional, LippedSectionsTakeTheirDistortionalStrength)
     EXPECT_NEAR(std::atof(words(caps.str())[4].c_str()), 183671.0, 0.001 * 183671.0) << caps.str();
 }
 
+// The shipped wall stud 75 x 41 x 11, ri 1, braced throughout: its section
+// capacities by hand, E 200000. At 0.75 mm G550 it is designed at 410 MPa
+// (the thin-sheet clause), at 1.0 mm G450 at its own 450. Compression at fy:
+// the web k 4 (28.440 and 35.102 mm effective of 71.5 and 71), the flange
+// edge-stiffened, Is = d³t/12 = 49.466 and 60.750 mm⁴ against Ia = 65.937
+// and 162.682, Ri 0.75020 and 0.37343, k = (4.82 - 5 D/b) Ri^(1/3) + 0.43 on
+// the lip's overall D 11 over the flange's flat b (3.4770, 2.8305: 24.303
+// and 26.956 mm), the lip k 0.43 times Ri (5.844, 3.331), the corners whole:
+// Ae 73.031 and 105.101 mm², phi Ns = 0.85 Ae fy = 25451 and 40201 N. Bending
+// at fy, the neutral axis iterated: the web's b1 = be/(3 + psi), b2 = be/(1 +
+// psi) within its compressed depth, the lip under its gradient k = 0.578/(psi
+// + 0.34) times Ri, the flange as in compression: Ze 2568.8 and 3436.1 mm³ to
+// the compressed face, and phi Ms = 0.95 Ze fy = 1.00055e6 and 1.46893e6 N
+// mm: the section moment of a partially stiffened compression flange takes
+// phi 0.95 (0.90 for unstiffened ones and for the member moment), on the
+// moment at first yield (no inelastic reserve is taken). At phi 0.90 they
+// would read 0.948 and 1.392 kN m.
+TEST(Aus2005Fixtures, ShippedWallStudSectionCapacitiesByHand)
+{
+    const struct {
+        const char *dims;
+        double ns, ms;
+    } studs[] = {{"75 41 11 1 0.75 550 550", 25451, 1.00055e6}, {"75 41 11 1 1.0 450 480", 40201, 1.46893e6}};
+    for (const auto &st : studs) {
+        Text props, caps;
+        ASSERT_EQ(VdCode(code, "LC", st.dims, "0 0 1", &props.t, &caps.t), VD_OK) << st.dims;
+        const std::vector<std::string> w = words(caps.str());
+        ASSERT_EQ(w.size(), 14u);
+        EXPECT_NEAR(std::atof(w[3].c_str()), st.ns, 0.001 * st.ns) << st.dims << " " << caps.str();
+        EXPECT_NEAR(std::atof(w[5].c_str()), st.ms, 0.001 * st.ms) << st.dims << " " << caps.str();
+    }
+}
+
 const char *const all_shapes[] = {"LB", "LF", "BX", "LD", "OC", "OD", "OB", "OF", "OE",
                                   "LH", "LE", "TH", "TM", "UC", "ZD", "ZB", "OH", "LN"};
 
