@@ -169,8 +169,8 @@ ZC_API double VdComplyExact(const char *design_code, const char *capacity_result
  * no decimal number as VdScrewJoint reads one ("0x7" and "7mm" are none;
  * blanks around the number aside). Under AS/NZS 4600 the sheet is taken at
  * the fu the code designs it with, its yield stress unknown taken as fu (so
- * G550 under 0.9 mm at 0.75 fu, and G450 under 0.9 mm, fu 480, at 360 MPa
- * too: a caller who knows the yield stress asks VdScrewJoint with it). The
+ * G550 under 0.9 mm at 0.75 fu, and G450, fu 480, at its own: a caller who
+ * knows the yield stress may ask VdScrewJoint with it). The
  * same as the shear of VdScrewJoint for t1 = t2 = t, fu1 = fu2 = fu, n = 1
  * and no yield stresses. */
 ZC_API double VdScrew(const char *design_code, const char *diameter, const char *thickness,
@@ -193,8 +193,8 @@ ZC_API double VdScrew(const char *design_code, const char *diameter, const char 
  * shear, pull-out and pull-over alike. Without the yield stresses each sheet
  * is taken as one whose yield is its fu (the most the fu allows), so that no
  * high-strength thin sheet is rated above the code's strength; G450 under
- * 0.9 mm (fu 480) then comes out at 360 MPa and keeps its 480 only when its
- * yield stress of 450 is given. A yield stress of 0 says that the sheet's fu
+ * 0.9 mm (fu 480, below the 500 MPa the thin rule starts at) keeps its 480
+ * either way. A yield stress of 0 says that the sheet's fu
  * is already the one the code designs it with (a caller that took the
  * strengths of several members from VdDesignSteel): it is taken as given.
  * BS 5950 takes fu1 and fu2 as they stand.

@@ -15,38 +15,6 @@
 
 namespace {
 
-// Whether a word is a decimal number as a joint record writes one: a sign,
-// digits with a point among or after them, an exponent. The number reader
-// takes more (a hexadecimal "0x7" reads as 7, "7mm" as 7), which in a
-// diameter or a sheet is no dimension anyone wrote.
-bool plain_decimal(std::string_view w)
-{
-    std::size_t i = 0;
-    if (i < w.size() && (w[i] == '+' || w[i] == '-'))
-        ++i;
-    std::size_t digits = 0;
-    while (i < w.size() && w[i] >= '0' && w[i] <= '9')
-        ++i, ++digits;
-    if (i < w.size() && w[i] == '.') {
-        ++i;
-        while (i < w.size() && w[i] >= '0' && w[i] <= '9')
-            ++i, ++digits;
-    }
-    if (digits == 0)
-        return false;
-    if (i < w.size() && (w[i] == 'e' || w[i] == 'E')) {
-        ++i;
-        if (i < w.size() && (w[i] == '+' || w[i] == '-'))
-            ++i;
-        std::size_t exponent = 0;
-        while (i < w.size() && w[i] >= '0' && w[i] <= '9')
-            ++i, ++exponent;
-        if (exponent == 0)
-            return false;
-    }
-    return i == w.size();
-}
-
 // One text of VdScrew as a number by the joint records' rule: a decimal
 // number as a whole, blanks around it aside; NaN for anything else.
 double screw_number(std::string_view text)
@@ -55,7 +23,7 @@ double screw_number(std::string_view text)
         text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
-    return plain_decimal(text) ? read_double(text) : std::nan("");
+    return decimal_number(text) ? read_double(text) : std::nan("");
 }
 
 }  // namespace
@@ -236,7 +204,7 @@ bool read_joint(const char *record, std::size_t words, zf_number_list &list, int
     std::size_t at = 0;
     bool decimal = true;
     for_each_parameter(zf_input(record), [&](std::string_view w) {
-        decimal = plain_decimal(w);
+        decimal = decimal_number(w);
         return decimal && ++at < words;
     });
     for (std::size_t i = 0; i < words; ++i)

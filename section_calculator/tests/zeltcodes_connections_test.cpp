@@ -110,10 +110,10 @@ TEST(ScrewJoint, ThinHighStrengthSheetAtTheCodesDesignStrength)
         // The batten over a truss chord: 0.55 mm G550 under a 9.5 mm head, into 1.2 mm G550. 0.5 x
         // 0.85 x 1.2 x 5.5 x 550 = 1542.75; 0.5 x 1.5 x 0.55 x 9.5 x 412.5 = 1616.48.
         {"5.5 0.55 1.2 550 550 1 550 550 9.5", 1684.55, 1542.75, 1616.48, 9.5},
-        // G450 under 0.9 mm keeps 480 when its yield of 450 is given: 0.5 x 4.2 sqrt(0.75^3 x 4.8)
-        // 480 = 1434.41; without it the sheet is taken as high-strength, 360 MPa: 1075.81.
+        // G450 under 0.9 mm keeps 480: 0.5 x 4.2 sqrt(0.75^3 x 4.8) 480 = 1434.41, with its yield of
+        // 450 given and without it (taken as its fu, 480, below the G500 the thin rule starts at).
         {"4.8 0.75 0.75 480 480 1 450 450", 1434.41, 734.4, 2916, 10.8},
-        {"4.8 0.75 0.75 480 480 1", 1075.81, 550.8, 2187, 10.8},
+        {"4.8 0.75 0.75 480 480 1", 1434.41, 734.4, 2916, 10.8},
         // Yields of 0: the fu given is the design strength already (the four screws at 550).
         {"4.8 0.75 0.75 550 550 4 0 0", 6574.38, 3366, 13365, 10.8},
         // From 0.9 mm G550 keeps 550: 0.5 x 4.2 sqrt(0.9^3 x 4.8) 550 = 2160.56.

@@ -52,9 +52,9 @@ screw_fields screw_from_record(const std::string& record);
 std::string screw_record(const screw_fields& f);
 // The design capacities of the joint's code (distances with 2 decimals, capacities in whole
 // newtons); false, changing nothing, under any other code. Under AS/NZS 4600 the section
-// calculator rates each sheet at the fu the code designs it with: G550 under 0.9 mm (fy above
-// 450 MPa) at 0.75 fu. Without both yield stresses (a field empty or 0) each sheet is taken as one
-// whose yield is its fu, so thin G450 then counts at 360 MPa, not its 480.
+// calculator rates each sheet at the fu the code designs it with: G550 under 0.9 mm (fy of 500
+// MPa or more) at 0.75 fu. Without both yield stresses (a field empty or 0) each sheet is taken as
+// one whose yield is its fu: thin G550 still at 0.75 fu, G450 (fu 480) at its own.
 bool screw_capacity(screw_fields& f);
 
 }  // namespace connection_capacity

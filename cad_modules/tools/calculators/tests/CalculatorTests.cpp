@@ -238,8 +238,8 @@ TEST_F(Calculators, ScrewCapacitiesUnderBothCodes) {
 }
 
 // A sheet under 0.9 mm of high-strength steel is rated at the code's 0.75 fu under AS/NZS 4600,
-// whatever fu is typed; its yield stress tells G550 from G450, which keeps its 480. A record of
-// before the yield stresses (or an empty one) takes each sheet as high-strength.
+// whatever fu is typed, G450 keeping its 480. A record of before the yield stresses (or an empty
+// one) takes each sheet's yield as its fu.
 TEST_F(Calculators, ScrewsInThinHighStrengthSheet) {
   const screw_fields start = screw_from_record(tools_settings::kLastScrew.fallback);
   const struct {
@@ -250,9 +250,12 @@ TEST_F(Calculators, ScrewsInThinHighStrengthSheet) {
       // 1.15 x 5.5 x 550 = 5913.9; 4 x 0.5 x 1.5 x 0.75 x 12.375 x 412.5 = 11485.5.
       {kAsNzs4600, "5.5", "0.75", "1.15", "550", "550", "550", "550", "4", "9188 5914 11486"},
       {kAsNzs4600, "5.5", "0.75", "1.15", "550", "550", "", "", "4", "9188 5914 11486"},
-      // G450 0.75 at its 480: 0.5 x 4.2 sqrt(0.75^3 x 4.8) 480 = 1434.4; without its yield, 360.
+      // G450 0.75 at its 480: 0.5 x 4.2 sqrt(0.75^3 x 4.8) 480 = 1434.4, with its yield and without
+      // it (taken as its fu, 480, below the 500 MPa the thin rule starts at).
       {kAsNzs4600, "4.8", "0.75", "0.75", "480", "480", "450", "450", "1", "1434 734 2916"},
-      {kAsNzs4600, "4.8", "0.75", "0.75", "480", "480", "0", "450", "1", "1076 551 2187"},
+      {kAsNzs4600, "4.8", "0.75", "0.75", "480", "480", "0", "450", "1", "1434 734 2916"},
+      // Thin G550 typed without its yield is still held to 0.75 fu.
+      {kAsNzs4600, "4.8", "0.75", "0.75", "550", "550", "", "", "1", "1233 631 2506"},
       // BS 5950 takes the sheets as typed: 3.2 sqrt(0.75^3 x 4.8) 550 = 2504.5 (under 2.1 x 0.75 x
       // 4.8 x 550 = 4158); 0.65 x 0.75 x 4.8 x 550 = 1287; 1.1 x 0.75 x 10.8 x 550 = 4900.5.
       {kBs5950, "4.8", "0.75", "0.75", "550", "550", "550", "550", "1", "2505 1287 4901"},
