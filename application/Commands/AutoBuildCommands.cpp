@@ -89,6 +89,10 @@ void TAutoBuildCommand::BuildSelected() {
   // A truss the roof leaves no room for a heel stops nothing: the others are built, and every
   // such truss is told once, with the heel it needs and where that is set.
   std::vector<std::pair<std::string, double>> unborne;
+  // A frame whose script placed no stick (a truss first built while the plan's default script was
+  // still "Manual") is not built: it would go to the machine as a frame that cuts nothing. Each
+  // is told with the script that left it empty.
+  std::vector<std::pair<std::string, std::string>> empty;
   for (std::size_t i = 0; i < selected.size(); ++i) {
     TFrame* frame = FrameOf(selected[i]);
     if (!frame) continue;
@@ -97,10 +101,20 @@ void TAutoBuildCommand::BuildSelected() {
       continue;
     }
     if (progress) progress->Step(FormatText("%s - %s", {gui::Translate("Building"), frame->FullName()}), int(i));
+    // A frame given no script yet takes the plan's default as it is built.
+    const bool unscripted = frame->Script && frame->Script->Name == "<new>";
     try {
       frame->Build();
     } catch (const ETrussCannotBear& E) {
       unborne.emplace_back(E.FrameName, E.HeelNeeded);
+      continue;
+    }
+    if (frame->HoldsNoStick()) {
+      frame->SetStatus(TBuildStatus::bsUnbuilt);
+      empty.emplace_back(frame->FullName(), frame->Script ? frame->Script->Name : std::string());
+      // A default that builds nothing is not kept as the frame's choice: the one made default
+      // next reaches it.
+      if (unscripted) frame->Script->Name = "<new>";
       continue;
     }
     frame->SetStatus(TBuildStatus::bsPreProcessed);
@@ -113,6 +127,16 @@ void TAutoBuildCommand::BuildSelected() {
                        "in the properties of the roof faces over it (Set Defaults there sets it for the faces made "
                        "next)."));
     for (const auto& [name, need] : unborne) text += "\r\n   " + name + ": " + FormatFixed(need, 0);
+    ShowUserMessage(text, TMessageKind::Error);
+  }
+  if (!empty.empty()) {
+    std::string text = WrapText(
+        gui::Translate("These frames were not built: their builder script placed no stick in them (\"Manual\" "
+                       "places none). Choose the Frame Script that builds them in their properties: \"Make default\" "
+                       "there gives it to every frame that was not given a script of its own, at the next Auto "
+                       "Build."));
+    for (const auto& [name, script] : empty)
+      text += "\r\n   " + FormatText(gui::Translate("%s: script \"%s\""), {name, script});
     ShowUserMessage(text, TMessageKind::Error);
   }
   if (imported.empty()) return;

@@ -947,6 +947,7 @@ TEST_F(ProjectTest, NegativeFrameStreamsAreRenamedAndMissingOldConfigurationsRep
   // A frame tooled by it is kept from the roll-former, naming the machine.
   TPlan* plan1 = old1->AddPlan(pkWallExt);
   TFrame& f1 = *Wall(*plan1, {0, 0}, {3000, 0}, "EW")->GetFrame();
+  InsertEntity(f1.Drawing(), std::make_unique<TPlate>("P", RPoint2D{0, 0}, RPoint2D{3000, 0}, nullptr, Config.get()));
   f1.SetConfiguration(TConfiguration::Clone(*old1->Configurations[0]));
   EXPECT_NE(f1.RollFormerRefusal().find("is tooled by the old machine \"Old1\", which cannot be used"),
             std::string::npos)
