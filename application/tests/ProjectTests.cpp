@@ -681,7 +681,7 @@ TEST_F(ProjectTest, AProjectSavedWithADamagedMachineReopens) {
     if (mended) {
       auto intact = Damaged();
       // Each tool in use has a number of its own; "Bad" has the number of none.
-      for (const auto& [tool, id] : {std::pair{"Swage", 250}, std::pair{"Bad", 255}})
+      for (const auto& [tool, id] : {std::pair{"Swage", 10}, std::pair{"Bad", 255}})
         for (TToolList* list : {&intact->ToolList_Active, &intact->ToolList_All})
           list->Add(tool, std::make_unique<TToolData>(tool, std::uint8_t(id), 0, TToolDrawStyle::dsUnknown));
       // Its dimple tool places the screws of the joints.
