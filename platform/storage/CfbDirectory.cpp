@@ -1,5 +1,7 @@
 #include "CfbDirectory.h"
 
+#include "system/CodePage.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -340,33 +342,17 @@ class TTreeReader {
     if (bytes < 4 || bytes > 64 || bytes % 2 != 0) return E_DocfileCorrupt;
     const std::size_t units = bytes / 2 - 1;
     if (e[2 * units] != 0 || e[2 * units + 1] != 0) return E_DocfileCorrupt;
-    Out.clear();
-    for (std::size_t k = 0; k < units; ++k) {
-      std::uint32_t c = std::uint32_t(e[2 * k]) | std::uint32_t(e[2 * k + 1]) << 8;
-      if (c >= 0xD800 && c < 0xDC00) {
-        if (++k >= units) return E_DocfileCorrupt;
-        const std::uint32_t low = std::uint32_t(e[2 * k]) | std::uint32_t(e[2 * k + 1]) << 8;
-        if (low < 0xDC00 || low >= 0xE000) return E_DocfileCorrupt;
-        c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-      } else if (c >= 0xDC00 && c < 0xE000) {
+    std::u16string name;
+    for (std::size_t k = 0; k < units; ++k) name += char16_t(unsigned(e[2 * k]) | unsigned(e[2 * k + 1]) << 8);
+    // A surrogate without its other half is no character: the name was damaged.
+    for (std::size_t k = 0; k < name.size(); ++k) {
+      const char16_t c = name[k];
+      if (c >= 0xD800 && c < 0xDC00 && k + 1 < name.size() && name[k + 1] >= 0xDC00 && name[k + 1] < 0xE000)
+        ++k;
+      else if (c >= 0xD800 && c < 0xE000)
         return E_DocfileCorrupt;
-      }
-      if (c < 0x80) {
-        Out += char(c);
-      } else if (c < 0x800) {
-        Out += char(0xC0 | (c >> 6));
-        Out += char(0x80 | (c & 0x3F));
-      } else if (c < 0x10000) {
-        Out += char(0xE0 | (c >> 12));
-        Out += char(0x80 | ((c >> 6) & 0x3F));
-        Out += char(0x80 | (c & 0x3F));
-      } else {
-        Out += char(0xF0 | (c >> 18));
-        Out += char(0x80 | ((c >> 12) & 0x3F));
-        Out += char(0x80 | ((c >> 6) & 0x3F));
-        Out += char(0x80 | (c & 0x3F));
-      }
     }
+    Out = Utf16ToUtf8(name);
     return IsValidElementName(Out) ? S_Ok : E_DocfileCorrupt;
   }
 

@@ -52,6 +52,18 @@ class SelectDialogTest : public PluginTest {
     if (Message) gui.AnswerMessage(Message, gui::mrOk);
     return dlg->ShowModal();
   }
+  // The frame's node and its plan's exported: each refused with the error, nothing reaching the
+  // plug-in.
+  void ExpectRefused(const char* Refusal, const char* FrameNode) {
+    for (const char* node : {FrameNode, "new\\Ground"}) {
+      SCOPED_TRACE(node);
+      EXPECT_EQ(Export(
+                    {vsPlan, vsAnyFrame}, true,
+                    [node](TFormDriver& u) { u.SelectNode("tvSelectionTree", node).Click("btnExport"); }, Refusal),
+                gui::mrCancel);
+      EXPECT_TRUE(State->Walk.empty());
+    }
+  }
   TTestPluginState* State = nullptr;
 };
 
@@ -99,15 +111,7 @@ TEST_F(SelectDialogTest, ExportRefusesSelectionsWithoutItemsOrFrames) {
 TEST_F(SelectDialogTest, FramesOnAnOldMachineThatCannotBeUsedAreKeptFromThePlugIn) {
   TFrame& ew1 = *Job().Plans().at(0)->PlanFrames().at(0);
   ew1.SetConfiguration(TConfiguration::CreateFromOldFormat("Gone.cfg"));
-  const char* refusal = "is tooled by the old machine \"Gone\", which cannot be used";
-  for (const char* node : {"new\\Ground\\EW1", "new\\Ground"}) {
-    SCOPED_TRACE(node);
-    EXPECT_EQ(Export(
-                  {vsPlan, vsAnyFrame}, true,
-                  [node](TFormDriver& u) { u.SelectNode("tvSelectionTree", node).Click("btnExport"); }, refusal),
-              gui::mrCancel);
-    EXPECT_TRUE(State->Walk.empty());
-  }
+  ExpectRefused("is tooled by the old machine \"Gone\", which cannot be used", "new\\Ground\\EW1");
   EXPECT_EQ(Export({vsPlan, vsAnyFrame}, false,
                    [](TFormDriver& u) { u.SelectNode("tvSelectionTree", "new\\Ground\\EW2").Click("btnExport"); }),
             gui::mrOk);
@@ -121,15 +125,7 @@ TEST_F(SelectDialogTest, FramesOnAnOldMachineThatCannotBeUsedAreKeptFromThePlugI
 TEST_F(SelectDialogTest, FramesWithoutAStickAreKeptFromThePlugIn) {
   for (int i = EW2().Drawing().Count() - 1; i >= 0; --i) EW2().Drawing().AtFree(i);
   EW2().SetStatus(TBuildStatus::bsPreProcessed);
-  const char* refusal = "The frame \"EW2\" on plan \"Ground\" holds no stick to cut";
-  for (const char* node : {"new\\Ground\\EW2", "new\\Ground"}) {
-    SCOPED_TRACE(node);
-    EXPECT_EQ(Export(
-                  {vsPlan, vsAnyFrame}, true,
-                  [node](TFormDriver& u) { u.SelectNode("tvSelectionTree", node).Click("btnExport"); }, refusal),
-              gui::mrCancel);
-    EXPECT_TRUE(State->Walk.empty());
-  }
+  ExpectRefused("The frame \"EW2\" on plan \"Ground\" holds no stick to cut", "new\\Ground\\EW2");
   EXPECT_EQ(gui.Report(), "");
 }
 
