@@ -43,6 +43,15 @@ void StartSelecting(TCADCommand& Command, TCmdCADView& View, const char* Prompt)
   Command.NeedClick = false;
 }
 
+// One message for the frames a run could not build alike: what happened to them (a translatable
+// text), then a line each.
+void TellFrames(const char* Text, const std::vector<std::string>& Lines, TMessageKind Kind) {
+  if (Lines.empty()) return;
+  std::string text = WrapText(gui::Translate(Text));
+  for (const std::string& line : Lines) text += "\r\n   " + line;
+  ShowUserMessage(text, Kind);
+}
+
 }  // namespace
 
 std::function<std::unique_ptr<IBuildProgress>()>& BuildProgressFactory() {
@@ -88,7 +97,11 @@ void TAutoBuildCommand::BuildSelected() {
   std::vector<std::string> imported;
   // A truss the roof leaves no room for a heel stops nothing: the others are built, and every
   // such truss is told once, with the heel it needs and where that is set.
-  std::vector<std::pair<std::string, double>> unborne;
+  std::vector<std::string> unborne;
+  // A frame whose script placed no stick (a truss first built while the plan's default script was
+  // still "Manual") is not built: it would go to the machine as a frame that cuts nothing. Each
+  // is told with the script that left it empty.
+  std::vector<std::string> empty;
   for (std::size_t i = 0; i < selected.size(); ++i) {
     TFrame* frame = FrameOf(selected[i]);
     if (!frame) continue;
@@ -97,30 +110,43 @@ void TAutoBuildCommand::BuildSelected() {
       continue;
     }
     if (progress) progress->Step(FormatText("%s - %s", {gui::Translate("Building"), frame->FullName()}), int(i));
+    // A frame given no script yet takes the plan's default as it is built.
+    const bool unscripted = frame->Script && frame->Script->Name == "<new>";
     try {
       frame->Build();
     } catch (const ETrussCannotBear& E) {
-      unborne.emplace_back(E.FrameName, E.HeelNeeded);
+      unborne.push_back(E.FrameName + ": " + FormatFixed(E.HeelNeeded, 0));
+      continue;
+    }
+    if (frame->HoldsNoStick()) {
+      frame->SetStatus(TBuildStatus::bsUnbuilt);
+      empty.push_back(FormatText(gui::Translate("%s: script \"%s\""),
+                                 {frame->FullName(), frame->Script ? frame->Script->Name : std::string()}));
+      // A default that builds nothing is not kept as the frame's choice: the one made default
+      // next reaches it.
+      if (unscripted) frame->Script->Name = "<new>";
       continue;
     }
     frame->SetStatus(TBuildStatus::bsPreProcessed);
   }
   if (AppState().ScriptManager) AppState().ScriptManager->CloseScript();
-  if (!unborne.empty()) {
-    std::string text = WrapText(
-        gui::Translate("These trusses were not built: the roof stands too low over their walls for a heel. Each "
-                       "needs the roof at least as high above its wall as given here: raise the Pitching Elevation "
-                       "in the properties of the roof faces over it (Set Defaults there sets it for the faces made "
-                       "next)."));
-    for (const auto& [name, need] : unborne) text += "\r\n   " + name + ": " + FormatFixed(need, 0);
-    ShowUserMessage(text, TMessageKind::Error);
-  }
-  if (imported.empty()) return;
-  std::string text =
-      WrapText(gui::Translate("These frames keep the sticks they were imported with: no builder script "
-                              "made them. To build one, choose its Frame Script in its properties."));
-  for (const std::string& name : imported) text += "\r\n   " + name;
-  ShowUserMessage(text, TMessageKind::Information);
+  TellFrames(
+      gui::TranslatableText(
+          "These trusses were not built: the roof stands too low over their walls for a heel. Each needs the roof "
+          "at least as high above its wall as given here: raise the Pitching Elevation in the properties of the "
+          "roof faces over it (Set Defaults there sets it for the faces made next)."),
+      unborne, TMessageKind::Error);
+  TellFrames(
+      gui::TranslatableText(
+          "These frames were not built: their builder script placed no stick in them (\"Manual\" places none). "
+          "Choose the Frame Script that builds them in their properties: \"Make default\" there gives it to every "
+          "frame that was not given a script of its own, at the next Auto Build."),
+      empty, TMessageKind::Error);
+  TellFrames(
+      gui::TranslatableText(
+          "These frames keep the sticks they were imported with: no builder script made them. To build one, choose "
+          "its Frame Script in its properties."),
+      imported, TMessageKind::Information);
 }
 
 void TAutoBuildCommand::Cancel() { EndCommand(); }

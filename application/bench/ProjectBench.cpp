@@ -1,9 +1,11 @@
 // Times saving and reopening a large project (plans of framed walls, each frame holding studs and
 // plates) against copying the saved file, the least any save or open could take. Prints one row
 // for the save and one for the reopen: work, our median, the copy's median in seconds (the reopen's
-// note adds its median processor time).
+// note adds its median processor time). With --write the project is only saved there, for the
+// program itself to open (timed as a whole process: /usr/bin/time Morvanta -Offscreen
+// -CloseWhenIdle FILE).
 //
-//   project_bench [--frames N] [--sticks N] [--runs N]
+//   project_bench [--frames N] [--sticks N] [--plans N] [--runs N] [--write FILE]
 #include "BenchTiming.h"
 #include "Plotwell/Layer.h"
 #include "compound/CompDoc.h"
@@ -83,18 +85,18 @@ void SetUpProgram(const fs::path& Dir) {
   NewProjectDefaults().ConfigFiles.assign(5, "Unassigned");
 }
 
-// Frames walls of 4 plans, each wall's frame with two plates and Sticks - 2 studs.
-void Populate(TProject& P, int Frames, int Sticks) {
+// Frames walls of Plans plans, each wall's frame with two plates and Sticks - 2 studs.
+void Populate(TProject& P, int Frames, int Sticks, int Plans) {
   auto config = std::make_unique<TConfiguration>("Unassigned", TConfigType::ctDefault);
   config->ConfigType = TConfigType::ctProject;
   config->FName = "Bench machine";
   for (auto& c : P.Configurations) c = TConfiguration::Clone(*config);
   TConfiguration* c = P.Configurations[0].get();
   std::vector<TPlan*> plans;
-  for (int i = 0; i < 4; ++i) plans.push_back(P.AddPlan(pkWallExt));
+  for (int i = 0; i < Plans; ++i) plans.push_back(P.AddPlan(pkWallExt));
   for (int k = 0; k < Frames; ++k) {
-    TPlan& plan = *plans[std::size_t(k % 4)];
-    const double y = 3000.0 * (k / 4);
+    TPlan& plan = *plans[std::size_t(k % Plans)];
+    const double y = 3000.0 * (k / Plans);
     auto* wall = static_cast<TWallObject*>(InsertEntity(
         plan.Drawing(), std::make_unique<TWallObject>("W", 1, c, nullptr, RPoint2D{0, y}, RPoint2D{6000, y})));
     TFrame& f = *wall->GetFrame();
@@ -110,11 +112,14 @@ void Populate(TProject& P, int Frames, int Sticks) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 2000, sticks = 30, runs = 5;
+  int frames = 2000, sticks = 30, runs = 5, plans = 4;
+  std::string written;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (!std::strcmp(argv[i], "--frames")) frames = std::max(4, std::atoi(argv[i + 1]));
     if (!std::strcmp(argv[i], "--sticks")) sticks = std::max(4, std::atoi(argv[i + 1]));
+    if (!std::strcmp(argv[i], "--plans")) plans = std::max(1, std::atoi(argv[i + 1]));
     if (!std::strcmp(argv[i], "--runs")) runs = std::max(1, std::atoi(argv[i + 1]));
+    if (!std::strcmp(argv[i], "--write")) written = argv[i + 1];
   }
   std::string tmp = (fs::temp_directory_path() / "project_bench-XXXXXX").string();
   if (!mkdtemp(tmp.data())) return 1;
@@ -128,7 +133,14 @@ int main(int argc, char** argv) {
     // The model alone: no project tree watches it.
     auto project = std::make_unique<TProject>();
     project->Build(nullptr, nullptr);
-    Populate(*project, frames, sticks);
+    Populate(*project, frames, sticks, plans);
+    if (!written.empty()) {
+      project->SaveAll(written);
+      project.reset();
+      SetMainWindowServices(nullptr);
+      fs::remove_all(dir);
+      return 0;
+    }
     const double save = Time(runs, [&] { project->SaveAll(file.string()); });
     project.reset();
     const double copyTime = Time(runs, [&] { fs::copy_file(file, copy, fs::copy_options::overwrite_existing); });

@@ -3,6 +3,7 @@
 #include "ConfigFiles.h"
 #include "Plotwell/Object2D.h"
 #include "cipher/EZCrypt.h"
+#include "compound/CompDoc.h"
 #include "gui/Translation.h"
 #include "gui/canvas/Graphics.h"
 #include "parser/MorvantaTypes.h"
@@ -11,6 +12,7 @@
 #include "utf8ini/Utf8Ini.h"
 #include "version/Version.h"
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <set>
@@ -224,7 +226,26 @@ void LoadSectionCollection(const std::string& Folder) {
   TAppState& s = State();
   FreeSectionCollection();
   TSectionTypeLists lists;
-  s.Sections = MakeSectionCollection(sys::IncludeTrailingPathDelimiter(Folder) + "Sections.mvs", &lists);
+  const std::string file = sys::IncludeTrailingPathDelimiter(Folder) + "Sections.mvs";
+  // The readers' words (a stream, a record's type id) mean nothing to the user: the file is named
+  // first, and told damaged unless it could not be reached at all (locked, not allowed).
+  const auto damaged = [&](const char* Detail) {
+    std::fprintf(stderr, "Morvanta: %s: %s\n", file.c_str(), Detail);
+    return std::runtime_error(
+        FormatText(gui::Translate("The sections file \"%s\" cannot be read: the file is damaged or holds no steel "
+                                  "sections."),
+                   {file}));
+  };
+  try {
+    s.Sections = MakeSectionCollection(file, &lists);
+  } catch (const ECompDocError& e) {
+    if (dynamic_cast<const ECDRootOpenError*>(&e) && !e.Damaged())
+      throw std::runtime_error(
+          FormatText(gui::Translate("The sections file \"%s\" cannot be read: %s"), {file, e.Reason()}));
+    throw damaged(e.what());
+  } catch (const std::exception& e) {
+    throw damaged(e.what());
+  }
   s.TypeLists = std::move(lists);
 }
 

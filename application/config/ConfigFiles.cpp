@@ -82,12 +82,17 @@ std::string ReadWholeEncipheredText(const std::string& FileName, const std::stri
   if (Text->empty()) throw std::runtime_error(FormatText(gui::Translate("The file \"%s\" is empty"), {Name}));
   if (Text->back() != '\n' && Text->back() != '\r')
     throw std::runtime_error(FormatText(gui::Translate("The file \"%s\" is not whole: it ends inside a line"), {Name}));
-  std::string Lines;  // line ends as an ini reads them
-  for (std::size_t I = 0; I < Text->size(); ++I) {
-    const char C = (*Text)[I];
+  return IniLineEnds(*Text);
+}
+
+std::string IniLineEnds(std::string_view Text) {
+  std::string Lines;
+  Lines.reserve(Text.size());
+  for (std::size_t I = 0; I < Text.size(); ++I) {
+    const char C = Text[I];
     if (C != '\r')
       Lines += C;
-    else if (I + 1 == Text->size() || (*Text)[I + 1] != '\n')
+    else if (I + 1 == Text.size() || Text[I + 1] != '\n')
       Lines += '\n';
   }
   return Lines;
@@ -243,7 +248,12 @@ int ConfigInteger(const TUtf8Ini& Ini, std::string_view Section, std::string_vie
 }
 
 bool ConfigBool(const TUtf8Ini& Ini, std::string_view Section, std::string_view Key, bool Default) {
-  return ConfigInteger(Ini, Section, Key, Default ? 1 : 0) != 0;
+  // The writer writes 0 or 1: any other number ("2", "-5000") is no answer the file was given.
+  const int Value = ConfigInteger(Ini, Section, Key, Default ? 1 : 0);
+  if (Value != 0 && Value != 1)
+    BadValue(Section, Key, Ini.ReadString(Section, Key, ""),
+             "the value \"%s\" of \"%s\" in [%s] is neither 0 (no) nor 1 (yes)");
+  return Value == 1;
 }
 
 namespace {
@@ -449,7 +459,8 @@ std::string ReadWholeOldText(const std::string& File) {
   if (Text.empty()) throw std::runtime_error(gui::Translate("the file is empty"));
   if (Text.back() != '\n' && Text.back() != '\r')
     throw std::runtime_error(gui::Translate("the file ends inside its last line: it was cut short"));
-  return Text;
+  // Written on Windows, as the program's own machine files are, its lines end in CR LF.
+  return IniLineEnds(Text);
 }
 
 // What the old file's tools and rows are read from is there: a lost [TOOLS] would leave the
@@ -545,6 +556,7 @@ void TConfiguration::ReadOldFile(const TMultiSectionUtf8Ini& Ini) {
   ToolActionFiles = {"Old tooling"};
   ReadOldTools(Ini);
   CheckToolNumbers(Ini);
+  CheckToolLengths(Ini, ToolList_All, "TOOL_LENGTH_DATA");
   FDefaultToolActions = false;
   FCurrentToolActions = "Old tooling";
   std::vector<std::string> Missing;
@@ -567,7 +579,7 @@ void TConfiguration::ReadOldTools(const TMultiSectionUtf8Ini& Ini) {
   for (const std::string& Name : Names) Read.Add(Name);
   for (const std::string& Name : Names) ToolList_Fixed.push_back(Name);
   for (const std::string& Name : Names) {
-    const int ID = ConfigInteger(Ini, "TOOLS", Name, -1, -1, 255);
+    const int ID = ConfigToolNumber(Ini, "TOOLS", Name);
     auto Tool = std::make_unique<TToolData>(
         Name, ID >= 0 ? std::uint8_t(ID) : 255, ConfigLength(Ini, "TOOL_LENGTH_DATA", Name, 0),
         ToolDrawStyleFromName(Ini.ReadString("TOOL_DRAW_STYLE", Name, "dsUnknown")));

@@ -52,6 +52,8 @@ std::unique_ptr<TMultiSectionUtf8Ini> ReadEncipheredIni(const std::string& FileN
 // the file, when it is empty or ends inside a line: its writer ends every line, so such a file
 // was cut short or is not a configuration at all (the cipher carries no check value of its own).
 std::string ReadWholeEncipheredText(const std::string& FileName, const std::string& FailureText);
+// Text with its line ends as an ini reads them: CR LF and a lone CR each become LF.
+std::string IniLineEnds(std::string_view Text);
 // The longest line a machine or tool action file may hold; a longer one is no line a writer made.
 constexpr std::size_t MaxConfigLineLength = 4096;
 // A text of a file as a message shows it: control bytes and bytes that are no UTF-8 written as
@@ -71,7 +73,7 @@ void CheckConfigurationText(std::string_view Text);
 // Typed values of a machine or tool action file. A missing key gives the default; a key that is
 // there holds a number as a whole (finite, "." as the decimal point) and, for an integer, one
 // of decimal digits within Least to Most, or std::runtime_error names the section, the key and the value. A
-// Boolean is an integer, any but 0 true. The list forms read the first section that holds the key.
+// Boolean is 0 (false) or 1 (true). The list forms read the first section that holds the key.
 double ConfigFloat(const TUtf8Ini& Ini, std::string_view Section, std::string_view Key, double Default);
 double ConfigFloat(const TMultiSectionUtf8Ini& Ini, const std::vector<std::string>& Sections, std::string_view Key,
                    double Default);

@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "ConfigFiles.h"
 #include "Plotwell/Object2D.h"
+#include "framing/Routes.h"
 #include "gui/Translation.h"
 #include "parser/MorvantaTypes.h"
 #include "sections/Sections.h"
@@ -244,6 +245,23 @@ void CheckToolNames(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools) {
 // tools are not numbered yet (the built-in default written as it is: every tool at 255).
 }  // namespace
 
+void CheckToolLengths(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools, const char* Section) {
+  for (const std::string& Name : Tools.Names()) {
+    const TToolData* Tool = Tools.Find(Name);
+    if (!Tool || Tool->Length > 0 || !CutsAlongTheStick(Tool->DrawStyle)) continue;
+    // An old file names its tools by their old names ("Notch" for "WebNotch").
+    std::string Key = Name;
+    std::vector<std::string> Keys;
+    Ini.ReadSection(Section, Keys);
+    for (const std::string& K : Keys)
+      if (SameText(TExplicitRoute::UpdateToolName(K), Name)) Key = K;
+    throw std::runtime_error(FormatText(
+        gui::Translate("the value \"%s\" of \"%s\" in [%s] is no length for a tool drawn as %s: it cuts along the "
+                       "stick, and a length of 0 would punch it once where the cut begins"),
+        {ShownText(Ini.ReadString(Section, Key, "")), ShownText(Key), Section, ToolDrawStyleName(Tool->DrawStyle)}));
+  }
+}
+
 void CheckToolNumbers(const TMultiSectionUtf8Ini& Ini) {
   struct RInUse {
     std::string Name;
@@ -256,7 +274,7 @@ void CheckToolNumbers(const TMultiSectionUtf8Ini& Ini) {
     std::vector<std::string> Keys;
     Ini.ReadSection(Section, Keys);
     for (const std::string& Key : Keys) {
-      const int Read = ConfigInteger(Ini, Section, Key, -1, -1, 255);
+      const int Read = ConfigToolNumber(Ini, Section, Key);
       const int ID = Read < 0 ? 255 : Read;  // no number is stored as 255
       InUse.push_back({Key, Section, ID});
       Numbered = Numbered || ID != 255;
@@ -481,6 +499,7 @@ void TConfiguration::ReadFile(const TMultiSectionUtf8Ini& Ini, std::int32_t Plat
     if (!Ini.ValueExists("TOOL_LENGTHS", Tool))
       throw std::runtime_error(
           FormatText(gui::Translate("the key \"%s\" is missing from [%s]"), {ShownText(Tool), "TOOL_LENGTHS"}));
+  CheckToolLengths(Ini, ToolList_All, "TOOL_LENGTHS");
   BuildActions();
   UpdateSectionIniData(Ini, PlateSectionID, StudSectionID);
   // A fastener naming a tool the machine lacks is told by its own key first.

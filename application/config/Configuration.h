@@ -39,6 +39,9 @@ bool ActionRowsPlace(const std::vector<TActionRow>& Rows, const std::string& Too
 void CheckFastenerSection(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools, const std::vector<TActionRow>& Rows);
 // Refuses a tool in use ([TOOLS], [TOOLS_OPTIONAL_ON]) given the number of another, naming both.
 void CheckToolNumbers(const TMultiSectionUtf8Ini& Ini);
+// Refuses a tool that cuts along the stick (CutsAlongTheStick) whose length in Section is 0,
+// naming its key.
+void CheckToolLengths(const TMultiSectionUtf8Ini& Ini, const TToolList& Tools, const char* Section);
 
 class TConfiguration : public TObject {
  public:

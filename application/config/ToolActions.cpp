@@ -103,6 +103,21 @@ TToolDrawStyle ToolDrawStyleFromName(std::string_view Name) {
   return TToolDrawStyle::dsInvalid;
 }
 
+int ConfigToolNumber(const TUtf8Ini& Ini, std::string_view Section, std::string_view Key) {
+  const int Value = ConfigInteger(Ini, Section, Key, -1);
+  if (Value == -1 || Value == 255 || (Value >= 1 && Value <= MaxToolNumber)) return Value;
+  throw std::runtime_error(FormatText(gui::Translate("the value \"%s\" of \"%s\" in [%s] is no tool number a machine "
+                                                     "has (1 to %s; -1 or 255 for a tool without one)"),
+                                      {ShownText(Ini.ReadString(Section, Key, "")), ShownText(Key), ShownText(Section),
+                                       std::to_string(MaxToolNumber)}));
+}
+
+bool CutsAlongTheStick(TToolDrawStyle Style) {
+  using enum TToolDrawStyle;
+  return Style == dsCutout || Style == dsLipcut || Style == dsSwage || Style == dsLeftFlange ||
+         Style == dsRightFlange || Style == dsLargeService || Style == dsSmallService;
+}
+
 // ---- TToolData --------------------------------------------------------------------------------
 
 TToolData::TToolData(const TUtf8Ini& IFile, const std::string& aName) {
@@ -110,9 +125,9 @@ TToolData::TToolData(const TUtf8Ini& IFile, const std::string& aName) {
   int Value = -1;
   for (const char* Section : {"TOOLS", "TOOLS_OPTIONAL_ON", "TOOLS_OPTIONAL_OFF"})
     if (IFile.ValueExists(Section, aName)) {
-      // The machine's number for the tool, or -1 for none: any other would reach the roll-former
-      // as a tool it does not have.
-      Value = ConfigInteger(IFile, Section, aName, -1, -1, 255);
+      // The machine's number for the tool, or none: any other would reach the roll-former as a
+      // tool it does not have.
+      Value = ConfigToolNumber(IFile, Section, aName);
       break;
     }
   ID = ToolID(Value);

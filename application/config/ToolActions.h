@@ -58,6 +58,19 @@ std::string ToolDrawStyleName(TToolDrawStyle Style);
 // Compared without letter case; dsInvalid when the text names no style.
 TToolDrawStyle ToolDrawStyleFromName(std::string_view Name);
 
+// A tool's number as a machine file gives it under Key of Section: -1 (none) when the key is
+// missing. The roll-former is sent 1 to 200 (codes above 200 are never punched, 0 is no tool of a
+// machine), and -1 or 255 mark a tool with no number; any other value is refused with
+// std::runtime_error naming the section, the key and the value.
+int ConfigToolNumber(const TUtf8Ini& Ini, std::string_view Section, std::string_view Key);
+// The most tools are punched under: a higher number never reaches the roll-former.
+constexpr int MaxToolNumber = 200;
+
+// Whether a tool so drawn cuts along the stick (a notch, a lip cut, a swage, a flange cut, a
+// service slot): its length is the length it punches at a hit, and 0 would punch it once where
+// it begins.
+bool CutsAlongTheStick(TToolDrawStyle Style);
+
 class TToolData : public TObject {
  public:
   TToolDrawStyle DrawStyle = TToolDrawStyle::dsUnknown;

@@ -344,12 +344,22 @@ bool TFrame::ValidExport(std::string& aMessage) {
   return false;
 }
 
+bool TFrame::HoldsNoStick() {
+  TFrame* source = Cloned() ? GetCloner() : this;
+  return !source->FDrawing || !source->FDrawing->HasExportedStick();
+}
+
 std::string TFrame::RollFormerRefusal() {
   const TConfiguration* c = GetConfiguration();
-  if (!c || !c->IsDefault() || !c->OldConfigFile()) return {};
-  return FormatText(gui::Translate("The frame \"%s\" on plan \"%s\" is tooled by the old machine \"%s\", which cannot "
-                                   "be used: choose another machine for it"),
-                    {FullName(), FOwner ? FOwner->PlanName() : std::string(), c->Name()});
+  if (c && c->IsDefault() && c->OldConfigFile())
+    return FormatText(gui::Translate("The frame \"%s\" on plan \"%s\" is tooled by the old machine \"%s\", which "
+                                     "cannot be used: choose another machine for it"),
+                      {FullName(), FOwner ? FOwner->PlanName() : std::string(), c->Name()});
+  if (HoldsNoStick())
+    return FormatText(gui::Translate("The frame \"%s\" on plan \"%s\" holds no stick to cut: build it with a builder "
+                                     "script (its Frame Script, in its properties)"),
+                      {FullName(), FOwner ? FOwner->PlanName() : std::string()});
+  return {};
 }
 
 // ---- clones and status -------------------------------------------------------------------------------------

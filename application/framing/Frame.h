@@ -129,8 +129,11 @@ class TFrame : public TProject_Object, public IFrame, public IFrameData {
   bool ValidExport(std::string& aMessage);
   // Why the frame may not go to the roll-former: its old plain machine could not be used (it
   // stands in as the default machine under the old name), so its sticks would leave without a
-  // single operation. Empty when nothing stops it.
+  // single operation; or it holds no stick to cut (HoldsNoStick). Empty when nothing stops it.
   std::string RollFormerRefusal();
+  // No stick of the frame (of its source, for a clone) goes to the machine: its machine file
+  // would cut nothing, as for a frame whose builder script placed none ("Manual").
+  bool HoldsNoStick();
   // An edited configuration of the same name and type replaces the own one.
   void UpdateConfigs(const TConfiguration& aNewConfig) { ReplaceConfiguration(FConfiguration, aNewConfig); }
 

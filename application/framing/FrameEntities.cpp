@@ -35,6 +35,12 @@ TFrameObject* TFrameEntities::GetLeftMostStick() const {
   return best;
 }
 
+bool TFrameEntities::HasExportedStick() const {
+  for (TObject* o : *this)
+    if (auto* s = dynamic_cast<TFrameObject*>(o); s && !s->NoExport()) return true;
+  return false;
+}
+
 void TFrameEntities::ExportRFM(TDStream& S, std::uint16_t aQty, bool /*AltExport*/, IFrame* Clonee) {
   TDCollection records(400, 400);
   IFrame* named = Clonee ? Clonee : OwnerFrame;

@@ -40,6 +40,9 @@ class TFrameEntities : public TPlanEntities {
   void GenerateOperations();
   // The framing stick with the leftmost extent (the first of equals), or nil.
   TFrameObject* GetLeftMostStick() const;
+  // Whether any framing stick goes to the machine (one that is not marked No Export): a frame
+  // without one writes a machine file that cuts nothing.
+  bool HasExportedStick() const;
   // Writes the machine output collection: the job header "<title>/<full name>" (of Clonee when
   // given, else of the owner frame), then one record per exported stick and one per reinforcing
   // piece, each made for aQty frames.

@@ -95,7 +95,10 @@ TDragRef SnapRef(const RSnapResult* SnapData) {
 
 std::unique_ptr<TText> ReadStickLabel(TDStream& S) {
   if (!FileVersion().GreaterThan_Equal("2.4.?.?")) return nullptr;
-  return S.GetOwnedAs<TText>();
+  std::unique_ptr<TText> Label = S.GetOwnedAs<TText>();
+  // The label is placed by its grip, which every stick's label was written with.
+  if (Label && Label->GripCount() < 1) throw EGetPutError("Stick label without its grip");
+  return Label;
 }
 
 // ---- construction -------------------------------------------------------------------------

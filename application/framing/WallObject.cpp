@@ -429,6 +429,70 @@ void TWallObject::ProcessShared(std::vector<TWallObject*>& List) {
   std::erase_if(List, [&](TWallObject* w) { return w == C || w == P1 || w == P2; });
 }
 
+namespace {
+
+// Parallel walls that stand side by side, their bodies apart across (not one wall's continuation).
+bool SideBySide(const TWallObject& A, const TWallObject& B) {
+  if (!A.Side1()->IsParallel(*B.Side1())) return false;
+  const double apart = A.GetMiddle()->PointToLineDistance(B.GetMiddle()->Middle());
+  return apart >= (A.Width() + B.Width()) / 2 - 1e-6;
+}
+
+// How far P lies outside the body of W across its length (0 when within its faces).
+double GapTo(const TWallObject& W, const RPoint2D& P) {
+  return std::max(0.0, W.GetMiddle()->PointToLineDistance(P) - W.Width() / 2);
+}
+
+// Of walls standing side by side at an end (P its middle), the one nearest to it is the end's own
+// corner wall; the others are taken out of Walls.
+void KeepNearest(std::vector<TWallObject*>& Walls, const RPoint2D& P, std::vector<TWallObject*>& Dropped) {
+  for (TWallObject* a : Walls)
+    for (TWallObject* b : Walls)
+      if (a != b && SideBySide(*a, *b) && GapTo(*b, P) > GapTo(*a, P) &&
+          std::find(Dropped.begin(), Dropped.end(), b) == Dropped.end())
+        Dropped.push_back(b);
+}
+
+}  // namespace
+
+void TWallObject::KeepOwnCorners(TWallExtendData& Data) {
+  std::vector<TWallObject*> dropped;
+  const auto drop = [&](std::vector<TWallObject*>& List) {
+    std::erase_if(List, [&](TWallObject* w) {
+      return SideBySide(*this, *w) || std::find(dropped.begin(), dropped.end(), w) != dropped.end();
+    });
+  };
+  // This wall's own ends: the walls at each, from the hosts and from the corners there.
+  for (int end = 0; end < 2; ++end) {
+    const TLine2D& line = end == 0 ? *End1() : *End2();
+    std::vector<TWallObject*> at = end == 0 ? Data.End1Shared : Data.End2Shared;
+    for (TWallObject* h : Data.Hosts)
+      if (line.InObject(*h->GetGrownPolygon(Margin))) at.push_back(h);
+    KeepNearest(at, line.Middle(), dropped);
+  }
+  // A wall whose end stands in this one's outline (a guest, or a corner): that end's own corner
+  // wall may be another beside this one, nearer to it.
+  const auto ownCornerElsewhere = [&](TWallObject& Other) {
+    auto mine = GetGrownPolygon(Margin);
+    const std::unique_ptr<TWallExtendData> theirs = Other.GetWallExtendData(Margin);
+    if (!theirs) return false;
+    for (int end = 0; end < 2; ++end) {
+      const TLine2D& line = end == 0 ? *Other.End1() : *Other.End2();
+      if (!line.InObject(*mine)) continue;
+      std::vector<TWallObject*> at = end == 0 ? theirs->End1Shared : theirs->End2Shared;
+      for (TWallObject* h : theirs->Hosts)
+        if (line.InObject(*h->GetGrownPolygon(Margin))) at.push_back(h);
+      for (TWallObject* w : at)
+        if (w != this && SideBySide(*this, *w) && GapTo(*w, line.Middle()) < GapTo(*this, line.Middle())) return true;
+    }
+    return false;
+  };
+  for (std::vector<TWallObject*>* list : {&Data.Guests, &Data.End1Shared, &Data.End2Shared})
+    for (TWallObject* w : *list)
+      if (std::find(dropped.begin(), dropped.end(), w) == dropped.end() && ownCornerElsewhere(*w)) dropped.push_back(w);
+  for (std::vector<TWallObject*>* list : {&Data.Guests, &Data.Hosts, &Data.End1Shared, &Data.End2Shared}) drop(*list);
+}
+
 void TWallObject::DoAutoExtend(TWallExtendData* AWallData) {
   if (!AutoExtendEnabled()) return;
   FClipDeltaX = std::numeric_limits<double>::quiet_NaN();
@@ -439,6 +503,7 @@ void TWallObject::DoAutoExtend(TWallExtendData* AWallData) {
     data = found.get();
   }
   if (!data) return;
+  KeepOwnCorners(*data);
   TWallObject* previous = RunningWall;
   RunningWall = this;
   try {

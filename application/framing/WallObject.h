@@ -105,7 +105,14 @@ class TWallObject : public TStick, public IFrameDisplay {
   std::unique_ptr<TPolygon> GetGrownPolygon(double aDist) const;
   // The neighbours within the margin, or null when none qualifies.
   std::unique_ptr<TWallExtendData> GetWallExtendData(double aDist);
+  // Trims and extends this wall and its neighbours against each other (the data found, or
+  // AWallData). Only the walls that belong to one another meet (KeepOwnCorners).
   void DoAutoExtend(TWallExtendData* AWallData);
+  // Leaves out of Data the walls that stand near this wall but are no partners of it: a wall
+  // beside it (parallel, not in line), and at an end the wall beside the one whose corner that end
+  // is (the next house's party wall a terrace puts within the margin): an end meets its own
+  // corner wall, the nearest of walls that stand side by side there.
+  void KeepOwnCorners(TWallExtendData& Data);
   void UpdateCloneLengths();
   // TrimExtend, then the frame's drawing cut to the changed wall.
   bool TrimExtendWithFrame(const TLine2D& Axis, const TCoord2D* P, bool Ray, TExtendCode ExtendCode,

@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <sstream>
 #include <typeinfo>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -68,15 +69,21 @@ std::unique_ptr<TPlan> TPlan::Load(IPlanProject* aProject, TDStream& Info, std::
   if (v.LessThan("1.11.0.0")) p->FDrawing->GenerateIDs();
   p->FConfiguration = LoadStoredConfiguration(Info, v);
   if (v.GreaterThan_Equal("4.7.0.1")) p->FExtConfiguration = LoadStoredConfiguration(Info, v);
+  // Each frame goes to the first entity of the drawing that holds frames under its ID: the
+  // entities are looked up once, not searched for every frame (a plan of thousands of walls).
+  std::unordered_map<std::int32_t, IFrameDisplay*> holders;
+  holders.reserve(std::size_t(p->FDrawing->Count()));
+  for (int i = 0; i < p->FDrawing->Count(); ++i)
+    if (auto* holder = dynamic_cast<IFrameDisplay*>(p->FDrawing->Entity(i)))
+      holders.emplace(std::int32_t(p->FDrawing->Entity(i)->ID()), holder);
   for (RStoredFrame& stored : Frames) {
     std::unique_ptr<TFrame> f = TFrame::LoadStored(*stored.Stream, p->FKind);
     std::string name = stored.StreamName;
     if (!name.empty() && name[0] == '-') name = stored.NewName = std::to_string(f->ID);
     TFrame* raw = f.get();
     raw->SetOwner(self);
-    IFrameDisplay* display = nullptr;
-    for (int i = 0; i < p->FDrawing->Count() && !display; ++i)
-      if (p->FDrawing->Entity(i)->ID() == raw->ID) display = dynamic_cast<IFrameDisplay*>(p->FDrawing->Entity(i));
+    const auto found = holders.find(raw->ID);
+    IFrameDisplay* display = found == holders.end() ? nullptr : found->second;
     if (display && !display->GetFrame()) {
       raw->SetEntity(display->AsObject());
       display->SetFrame(std::move(f));

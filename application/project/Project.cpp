@@ -465,6 +465,17 @@ bool TProject::ValidExport(std::string& aMessage) {
 bool TProject::Export(const std::string& Root, RExportReport& Report, std::string& aMessage) {
   if (!ValidExport(aMessage)) return false;
   aMessage.clear();
+  std::string empty;
+  for (TPlan* p : Plans())
+    for (TFrame* f : p->PlanFrames())
+      if (FrameIsBuilt(*f) && f->HoldsNoStick()) empty += "\r\n   " + p->Text + "-" + f->FullName();
+  if (!empty.empty()) {
+    aMessage = WrapText(gui::Translate("Nothing was exported: these frames are built but hold no stick, so their "
+                                       "machine files would cut nothing. Build each with a builder script (its Frame "
+                                       "Script, in its properties):")) +
+               empty;
+    return false;
+  }
   std::vector<std::string> taken;
   for (TPlan* p : Plans()) p->Export((std::filesystem::path(Root) / ExportFolderName(p->Text, taken)).string(), Report);
   return true;

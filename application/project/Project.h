@@ -77,7 +77,8 @@ class TProject : public TProject_Object, public IPlanProject, public IProject {
   // The distinct explicit tool names of all plans in first-seen order; empty when none.
   std::vector<std::string> GetExplicitToolNames();
   bool ValidExport(std::string& aMessage) override;
-  // "Export Data": when ValidExport refuses, false with its reasons in aMessage and nothing
+  // "Export Data": when ValidExport refuses, or a frame it would write holds no stick (its file
+  // would cut nothing), false with the reasons (every such frame named) in aMessage and nothing
   // written; otherwise every plan's built frames into a folder of Root named after the plan
   // (TPlan::Export, ExportFolderName), with what was written and left out in Report.
   bool Export(const std::string& Root, RExportReport& Report, std::string& aMessage);

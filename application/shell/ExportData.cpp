@@ -30,7 +30,10 @@ void ExportData(TProject& Project, const std::string& StartFolder) {
   RExportReport report;
   try {
     const gui::TScreenCursorScope hourGlass(gui::crHourGlass);
-    Project.Export(folder, report, message);
+    if (!Project.Export(folder, report, message)) {
+      gui::MessageDlg(message, gui::TMsgDlgType::mtError, gui::mbOK);
+      return;
+    }
   } catch (...) {
     gui::HandleException();
     return;

@@ -1,4 +1,5 @@
 #include "cipher/EZCrypt.h"
+#include "compound/CompDoc.h"
 #include "config/AppSettings.h"
 #include "sections/Sections.h"
 #include "system/Folders.h"
@@ -9,6 +10,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -103,4 +106,50 @@ TEST_F(AppSettingsTest, SectionCollectionStartsWithTheDefault) {
   EXPECT_EQ(SectionTypeLists()[0].Sections[0].second, SectionCollection()->At(1));
   FreeSectionCollection();
   EXPECT_EQ(SectionCollection(), nullptr);
+}
+
+// A damaged sections file is refused in a plain sentence that names the file first, whatever the
+// readers met in it (the compound file's structure, or the stream of sections).
+TEST_F(AppSettingsTest, ADamagedSectionsFileIsRefusedNamingIt) {
+  TDCollection stored(2, 2);
+  stored.Insert(std::make_unique<TUSection>(40, 40, 70, 8, false));
+  const std::string file = (dir / "Sections.mvs").string();
+  WriteSectionsFile(file, stored);
+  std::string whole;
+  {
+    std::ifstream in(file, std::ios::binary);
+    whole.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const auto write = [&](const std::string& Bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(Bytes.data(), std::streamsize(Bytes.size()));
+  };
+  const struct {
+    const char* Name;
+    std::function<void()> Make;
+  } cases[] = {
+      {"not a compound file", [&] { write(std::string(4096, 'x')); }},
+      {"cut short", [&] { write(whole.substr(0, whole.size() / 2)); }},
+      {"a sound compound file whose stream holds a record of no known type",
+       [&] {
+         std::filesystem::remove(file);
+         TRootStorage root(file, amReadWrite, smExclusive, tmTransacted, true);
+         {
+           TStorageStream info("Info", &root, amReadWrite, true);
+           const unsigned char record[] = {3, 0, 0, 0, 0, 0, 0, 0};
+           info.Write(record, sizeof record);
+         }
+         root.Commit();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Make();
+    try {
+      LoadSectionCollection(dir.string());
+      ADD_FAILURE() << "a damaged sections file was read";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "The sections file \"" + file + "\" cannot be read: the file is damaged or holds no steel sections.");
+    }
+  }
 }

@@ -95,6 +95,27 @@ TEST_F(ConfigFilesTest, OldPlainConfiguration) {
   EXPECT_EQ(back.CurrentToolActions(), "Old tooling");
 }
 
+// Written on Windows, as the program's own files are, an old machine's lines end in CR LF: it
+// reads as the same file with LF ends, to the byte of the machine it makes.
+TEST_F(ConfigFilesTest, AnOldMachineWithWindowsLineEndsReadsAsItsLfText) {
+  const auto stored = [&](const std::string& Text) {
+    ProjectConfigs().Clear();
+    WritePlain(OldConfigDir() + "Old.cfg", Text);
+    const std::size_t shown = services.Shown.size();
+    const auto c = TConfiguration::CreateFromOldFormat("Old.cfg");
+    EXPECT_EQ(services.Shown.size(), shown) << services.Shown.back().Text;
+    EXPECT_FALSE(c->IsDefault());
+    TDStream out(std::make_unique<TMemoryStream>(), false);
+    c->Store(out);
+    return static_cast<TMemoryStream&>(out.Stream()).Bytes();
+  };
+  std::string crlf;
+  for (const char c : std::string(OldText)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const auto lf = stored(OldText);
+  EXPECT_EQ(stored(crlf), lf);
+  EXPECT_EQ(TConfiguration::CreateFromOldFormat("Old.cfg")->Kerf, 2);
+}
+
 TEST_F(ConfigFilesTest, OldConfigurationFolders) {
   const auto withKerf = [](const char* kerf) {
     std::string t = OldText;
@@ -152,6 +173,9 @@ TEST_F(ConfigFilesTest, OldMachinesGoThroughTheChecksOfCurrentOnes) {
       {changed("Kerf=2\n", "Kerf=1e19\n"), "the value \"1e19\" of \"Kerf\" in [GENERAL] is not a length"},
       {changed("Dimple=11\n", "Dimple=20,5\n"), "the value \"20,5\" of \"Dimple\" in [PLATE_DATA] is not a number"},
       {changed("Bolt=3\n", "Bolt=0x10\n"), "the value \"0x10\" of \"Bolt\" in [TOOLS] is not a whole number"},
+      {changed("Bolt=3\n", "Bolt=0\n"), "the value \"0\" of \"Bolt\" in [TOOLS] is no tool number a machine has"},
+      {changed("Cruciform=1\n", "Cruciform=3376\n"),
+       "the value \"3376\" of \"Cruciform\" in [PLATE_DATA] is neither 0 (no) nor 1 (yes)"},
       {changed("Notch=2\n", "Notch=1\n"),
        "the value \"1\" of \"Notch\" in [TOOLS] is the number of the tool \"Dimple1\" in [TOOLS]"},
       {changed("Notch=2\n", ""), "names the tool \"WebNotch\", which the machine does not have"},

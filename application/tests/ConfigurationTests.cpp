@@ -416,6 +416,21 @@ TEST_F(ConfigurationTest, DamagedValuesAndTextAreRefusedNamingTheMachineTheSecti
       {changed("LipNotch=4\n", "LipNotch=0x10\n"),
        "the value \"0x10\" of \"LipNotch\" in [TOOLS_OPTIONAL_ON] is not a whole number"},
       {changed("Service=2\n", "Service=$2\n"), "the value \"$2\" of \"Service\" in [TOOLS] is not a whole number"},
+      // A yes/no key is 0 or 1; a tool number one the roll-former is sent; a tool that cuts along
+      // the stick as long as the cut it punches at a hit.
+      {changed("UseCruciform=0\n", "UseCruciform=2\n"),
+       "the value \"2\" of \"UseCruciform\" in [PLATE] is neither 0 (no) nor 1 (yes)"},
+      {changed("UseCruciform=0\n", "UseCruciform=-5000\n"),
+       "the value \"-5000\" of \"UseCruciform\" in [PLATE] is neither 0 (no) nor 1 (yes)"},
+      {changed("Service=2\n", "Service=0\n"),
+       "the value \"0\" of \"Service\" in [TOOLS] is no tool number a machine has (1 to 200; -1 or 255 for a tool "
+       "without one)"},
+      {changed("Bolt=9\n", "Bolt=201\n"),
+       "the value \"201\" of \"Bolt\" in [TOOLS_OPTIONAL_OFF] is no tool number a machine has (1 to 200; -1 or 255 "
+       "for a tool without one)"},
+      {changed("Bolt=dsBoltLine\n", "Bolt=dsBoltLine\nService=dsLargeService\n"),
+       "the value \"0\" of \"Service\" in [TOOL_LENGTHS] is no length for a tool drawn as dsLargeService: it cuts "
+       "along the stick, and a length of 0 would punch it once where the cut begins"},
       {changed("Anchor=Service\n", "Anchor=abc\n"),
        "the value \"abc\" of \"Anchor\" in [EXPLICIT_TOOL_MAPPING] is not one of the machine's tools"},
       {changed("Anchor=Service\n", "Anchor=STUD\n"),

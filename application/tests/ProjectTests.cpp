@@ -681,7 +681,7 @@ TEST_F(ProjectTest, AProjectSavedWithADamagedMachineReopens) {
     if (mended) {
       auto intact = Damaged();
       // Each tool in use has a number of its own; "Bad" has the number of none.
-      for (const auto& [tool, id] : {std::pair{"Swage", 250}, std::pair{"Bad", 255}})
+      for (const auto& [tool, id] : {std::pair{"Swage", 10}, std::pair{"Bad", 255}})
         for (TToolList* list : {&intact->ToolList_Active, &intact->ToolList_All})
           list->Add(tool, std::make_unique<TToolData>(tool, std::uint8_t(id), 0, TToolDrawStyle::dsUnknown));
       // Its dimple tool places the screws of the joints.
@@ -947,6 +947,7 @@ TEST_F(ProjectTest, NegativeFrameStreamsAreRenamedAndMissingOldConfigurationsRep
   // A frame tooled by it is kept from the roll-former, naming the machine.
   TPlan* plan1 = old1->AddPlan(pkWallExt);
   TFrame& f1 = *Wall(*plan1, {0, 0}, {3000, 0}, "EW")->GetFrame();
+  InsertEntity(f1.Drawing(), std::make_unique<TPlate>("P", RPoint2D{0, 0}, RPoint2D{3000, 0}, nullptr, Config.get()));
   f1.SetConfiguration(TConfiguration::Clone(*old1->Configurations[0]));
   EXPECT_NE(f1.RollFormerRefusal().find("is tooled by the old machine \"Old1\", which cannot be used"),
             std::string::npos)

@@ -104,7 +104,9 @@ TEST(ToolActions, ToolData) {
     TToolData(ini, "Strap");
     ADD_FAILURE() << "a tool number the machine cannot have was read";
   } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "the value \"256\" of \"Strap\" in [TOOLS_OPTIONAL_OFF] is not one of -1 to 255");
+    EXPECT_STREQ(e.what(),
+                 "the value \"256\" of \"Strap\" in [TOOLS_OPTIONAL_OFF] is no tool number a machine has (1 to 200; "
+                 "-1 or 255 for a tool without one)");
   }
   EXPECT_EQ(tab.DrawStyle, TToolDrawStyle::dsInvalid);
   EXPECT_TRUE(tab.IsTab());

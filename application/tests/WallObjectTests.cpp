@@ -399,3 +399,59 @@ TEST_F(WallTest, RoomsExtendAsWithNeighboursFromAScan) {
   for (TWallObject* w : walls[0]) ExpectSameNeighbours(*w, *plans[0]);
   Plan = std::move(plans[0]);
 }
+
+// A terrace: houses side by side with their party walls 100 apart (faces 11 apart), each house's
+// walls placed corner to corner as an import places them, one house after the other and in a
+// shuffled order. Each wall's ends meet its own house's corners just as they do with the houses
+// a metre apart: an end extends to its own corner wall, never to the next house's wall beside it.
+TEST_F(WallTest, TerraceHousesMeetTheirOwnCornersOnly) {
+  struct RHouse {
+    double X0, Width, Depth;
+  };
+  const auto build = [&](const std::vector<RHouse>& Houses, std::uint32_t Shuffle) {
+    Plan = std::make_unique<TPlanEntities>(10, nullptr, 10);
+    std::vector<std::pair<RPoint2D, RPoint2D>> lines;
+    for (const RHouse& h : Houses) {
+      const RPoint2D c[4] = {{h.X0, 0}, {h.X0 + h.Width, 0}, {h.X0 + h.Width, h.Depth}, {h.X0, h.Depth}};
+      for (int s = 0; s < 4; ++s) lines.push_back({c[s], c[(s + 1) % 4]});
+    }
+    std::vector<std::size_t> order(lines.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    if (Shuffle) std::shuffle(order.begin(), order.end(), std::mt19937(Shuffle));
+    std::vector<TWallObject*> walls(lines.size());
+    for (std::size_t k : order) {
+      walls[k] = Wall(lines[k].first, lines[k].second);
+      walls[k]->DoAutoExtend(nullptr);
+    }
+    return walls;
+  };
+  const struct {
+    const char* What;
+    std::vector<RHouse> Terrace;
+  } cases[] = {
+      {"two houses alike", {{0, 6000, 4000}, {6100, 6000, 4000}}},
+      {"the next house deeper", {{0, 6000, 4000}, {6100, 5000, 6318}}},
+      {"three houses, the middle one shallower", {{0, 6000, 4000}, {6100, 5000, 3000}, {11200, 6000, 4000}}},
+  };
+  for (const auto& c : cases)
+    for (const std::uint32_t shuffle : {0u, 193u, 7u}) {
+      SCOPED_TRACE(std::string(c.What) + ", order " + std::to_string(shuffle));
+      // The same houses 1000 further apart each: nothing of one comes near the next.
+      std::vector<RHouse> apart = c.Terrace;
+      for (std::size_t i = 0; i < apart.size(); ++i) apart[i].X0 += 1000.0 * double(i);
+      const std::vector<TWallObject*> alone = build(apart, shuffle);
+      std::vector<RPoint2D> expected;
+      for (std::size_t k = 0; k < alone.size(); ++k)
+        for (int p = 0; p < 4; ++p) {
+          const RPoint2D q = alone[k]->Point(p)->CoordToPoint();
+          expected.push_back({q.X - 1000.0 * double(k / 4), q.Y});
+        }
+      const std::vector<TWallObject*> terrace = build(c.Terrace, shuffle);
+      for (std::size_t k = 0; k < terrace.size(); ++k)
+        for (int p = 0; p < 4; ++p) {
+          SCOPED_TRACE("wall " + std::to_string(k) + " corner " + std::to_string(p));
+          ExpectPoint(terrace[k]->Point(p)->CoordToPoint(), expected[k * 4 + std::size_t(p)].X,
+                      expected[k * 4 + std::size_t(p)].Y, 1e-6);
+        }
+    }
+}

@@ -485,11 +485,30 @@ class Loader : public cadfiles::DxfReceiver {
       from = b;
     }
     resolve_names();
+    check_block_owners();
     for (std::string& w : warnings_) d_.load_warnings.push_back(std::move(w));
   }
 
  private:
   void warn(std::uint64_t line, const std::string& text) { warnings_.push_back(DxfError(line, text).what()); }
+
+  // A block and its record carry one name: a BLOCK whose owner (330) is a record of another name
+  // was renamed on one side ("*Model_Space" left with a record "*]"), and other readers, going by
+  // the record, find the model space (or the block) without its entities.
+  void check_block_owners() const {
+    for (const BlockDef& b : d_.blocks) {
+      if (b.begin < first_) continue;
+      const Group* owner = d_.obj(b.begin).get(330);
+      if (!owner || owner->kind != VKind::Handle || owner->hnd() == 0) continue;
+      const std::uint32_t rec = d_.by_handle(owner->hnd());
+      if (rec == kNoObject || d_.obj(rec).type != "BLOCK_RECORD") continue;
+      const std::string name = d_.obj(rec).str(2);
+      if (iequals(name, b.name)) continue;
+      throw DxfError(line_of(b.begin), "BLOCK \"" + b.name.substr(0, 40) + "\" belongs to the BLOCK_RECORD \"" +
+                                           name.substr(0, 40) + "\" of line " + std::to_string(line_of(rec)) +
+                                           ", of another name: a block and its record have one name");
+    }
+  }
 
   // Where an object read from this file starts (0 for one made here or before).
   std::uint64_t line_of(std::uint32_t id) const {

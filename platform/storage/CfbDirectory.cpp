@@ -1,5 +1,8 @@
 #include "CfbDirectory.h"
 
+#include "system/CodePage.h"
+
+#include <algorithm>
 #include <cstring>
 
 namespace stg {
@@ -183,7 +186,235 @@ class TMemoryBytes : public TFileBytes {
   std::vector<std::uint8_t>& FBytes;
 };
 
+// ---- reading the whole tree -----------------------------------------------------------------
+
+constexpr std::uint32_t EndOfChain = 0xFFFFFFFEu;
+constexpr std::uint32_t FreeSector = 0xFFFFFFFFu;
+constexpr std::uint8_t StreamType = 2;
+constexpr std::size_t MiniSectorSize = 64;
+constexpr std::uint32_t MiniStreamCutoff = 4096;
+
+std::uint64_t U64(const std::uint8_t* p) { return std::uint64_t(U32(p)) | std::uint64_t(U32(p + 4)) << 32; }
+
+class TTreeReader {
+ public:
+  TTreeReader(const std::vector<std::uint8_t>& Bytes, int MaxDepth) : FBytes(Bytes), FMaxDepth(MaxDepth) {}
+
+  Status Read(NodePtr& Root) {
+    if (Status s = ReadHeader(); s != S_Ok) return s;
+    if (Status s = ReadFat(); s != S_Ok) return s;
+    if (Status s = ReadDirectory(); s != S_Ok) return s;
+    if (FEntryCount == 0 || Type(0) != RootType) return E_DocfileCorrupt;
+    if (Status s = ReadMiniStream(); s != S_Ok) return s;
+    FSeen.assign(FEntryCount, false);
+    FSeen[0] = true;
+    auto root = NewStorageNode("Root Entry");
+    root->created = 0;
+    root->modified = 0;
+    std::memcpy(root->clsid.data(), Entry(0) + 80, root->clsid.size());
+    if (Status s = ReadChildren(0, *root, 0); s != S_Ok) return s;
+    Root = root;
+    return S_Ok;
+  }
+
+ private:
+  const std::uint8_t* Entry(std::uint32_t I) const { return &FImage[std::size_t(I) * EntrySize]; }
+  std::uint8_t Type(std::uint32_t I) const { return Entry(I)[66]; }
+
+  Status ReadHeader() {
+    if (FBytes.size() < HeaderSize) return E_DocfileCorrupt;
+    const std::uint8_t* h = FBytes.data();
+    const unsigned major = unsigned(h[26]) | unsigned(h[27]) << 8;
+    const unsigned order = unsigned(h[28]) | unsigned(h[29]) << 8;
+    const unsigned shift = unsigned(h[30]) | unsigned(h[31]) << 8;
+    const unsigned miniShift = unsigned(h[32]) | unsigned(h[33]) << 8;
+    if (order != 0xFFFE || miniShift != 6 || U32(h + 56) != MiniStreamCutoff) return E_DocfileCorrupt;
+    if (!((major == 3 && shift == 9) || (major == 4 && shift == 12))) return E_DocfileCorrupt;
+    FVersion4 = major == 4;
+    FSectorSize = std::size_t(1) << shift;
+    // The header fills the first sector; the file holds whole sectors after it.
+    if (FBytes.size() < FSectorSize || FBytes.size() % FSectorSize != 0) return E_DocfileCorrupt;
+    FSectors = FBytes.size() / FSectorSize - 1;
+    return S_Ok;
+  }
+
+  const std::uint8_t* Sector(std::uint32_t S) const { return FBytes.data() + (std::size_t(S) + 1) * FSectorSize; }
+
+  Status ReadFat() {
+    const std::uint8_t* h = FBytes.data();
+    const std::uint32_t fatSectors = U32(h + 44);
+    if (fatSectors > FSectors) return E_DocfileCorrupt;
+    std::vector<std::uint32_t> list;
+    for (std::size_t i = 0; i < 109 && list.size() < fatSectors; ++i) list.push_back(U32(h + 76 + 4 * i));
+    std::uint32_t next = U32(h + 68);
+    const std::size_t per = FSectorSize / 4 - 1;
+    for (std::uint32_t n = U32(h + 72); list.size() < fatSectors && n > 0; --n) {
+      if (next >= FSectors) return E_DocfileCorrupt;
+      const std::uint8_t* d = Sector(next);
+      for (std::size_t i = 0; i < per && list.size() < fatSectors; ++i) list.push_back(U32(d + 4 * i));
+      next = U32(d + 4 * per);
+    }
+    if (list.size() < fatSectors) return E_DocfileCorrupt;
+    FFat.reserve(std::size_t(fatSectors) * (FSectorSize / 4));
+    for (std::uint32_t s : list) {
+      if (s >= FSectors) return E_DocfileCorrupt;
+      const std::uint8_t* d = Sector(s);
+      for (std::size_t i = 0; i < FSectorSize; i += 4) FFat.push_back(U32(d + i));
+    }
+    // A sector past the file's end that the table holds in use: the file was cut short.
+    for (std::size_t i = FSectors; i < FFat.size(); ++i)
+      if (FFat[i] != FreeSector) return E_DocfileCorrupt;
+    return S_Ok;
+  }
+
+  // The bytes of the chain from First in the table Table of units of Unit bytes from Units,
+  // Size of them; the chain holds at least as many units as Size needs and no unit twice.
+  template <typename TUnit>
+  Status ReadChain(std::uint32_t First, std::uint64_t Size, const std::vector<std::uint32_t>& Table, std::size_t Count,
+                   std::size_t Unit, TUnit UnitAt, std::vector<std::uint8_t>& Out) const {
+    Out.resize(std::size_t(Size));
+    std::size_t done = 0, steps = 0;
+    for (std::uint32_t s = First; done < Out.size(); s = Table[s]) {
+      if (s >= Count || s >= Table.size() || ++steps > Count) return E_DocfileCorrupt;
+      const std::size_t n = std::min(Unit, Out.size() - done);
+      std::memcpy(Out.data() + done, UnitAt(s), n);
+      done += n;
+    }
+    return S_Ok;
+  }
+
+  Status ReadDirectory() {
+    std::size_t steps = 0;
+    for (std::uint32_t s = U32(FBytes.data() + 48); s != EndOfChain; s = FFat[s]) {
+      if (s >= FSectors || s >= FFat.size() || ++steps > FSectors) return E_DocfileCorrupt;
+      const std::uint8_t* d = Sector(s);
+      FImage.insert(FImage.end(), d, d + FSectorSize);
+    }
+    FEntryCount = FImage.size() / EntrySize;
+    return S_Ok;
+  }
+
+  std::uint64_t SizeOf(std::uint32_t I) const {
+    // Files of 512-byte sectors keep a stream's size in 32 bits; the rest may be left over.
+    return FVersion4 ? U64(Entry(I) + 120) : U32(Entry(I) + 120);
+  }
+
+  Status ReadMiniStream() {
+    const std::uint8_t* h = FBytes.data();
+    const std::uint64_t size = SizeOf(0);
+    if (size > FBytes.size()) return E_DocfileCorrupt;
+    const auto sector = [&](std::uint32_t s) { return Sector(s); };
+    if (Status rc = ReadChain(U32(Entry(0) + 116), size, FFat, FSectors, FSectorSize, sector, FMini); rc != S_Ok)
+      return rc;
+    const std::uint64_t miniFat = std::uint64_t(U32(h + 64)) * FSectorSize;
+    if (miniFat > FBytes.size()) return E_DocfileCorrupt;
+    std::vector<std::uint8_t> table;
+    if (miniFat > 0)
+      if (Status rc = ReadChain(U32(h + 60), miniFat, FFat, FSectors, FSectorSize, sector, table); rc != S_Ok)
+        return rc;
+    FMiniFat.resize(table.size() / 4);
+    for (std::size_t i = 0; i < FMiniFat.size(); ++i) FMiniFat[i] = U32(&table[4 * i]);
+    return S_Ok;
+  }
+
+  // The elements below Top in enumeration order (left, itself, right); each is linked once.
+  Status Siblings(std::uint32_t Top, std::vector<std::uint32_t>& Out) {
+    std::vector<std::uint32_t> path;
+    for (std::uint32_t at = Top; at != NoStream || !path.empty();) {
+      if (at != NoStream) {
+        if (at >= FEntryCount || FSeen[at]) return E_DocfileCorrupt;
+        FSeen[at] = true;
+        path.push_back(at);
+        at = U32(Entry(at) + 68);
+        continue;
+      }
+      at = path.back();
+      path.pop_back();
+      Out.push_back(at);
+      at = U32(Entry(at) + 72);
+    }
+    return S_Ok;
+  }
+
+  Status Name(std::uint32_t I, std::string& Out) const {
+    const std::uint8_t* e = Entry(I);
+    const unsigned bytes = unsigned(e[64]) | unsigned(e[65]) << 8;
+    if (bytes < 4 || bytes > 64 || bytes % 2 != 0) return E_DocfileCorrupt;
+    const std::size_t units = bytes / 2 - 1;
+    if (e[2 * units] != 0 || e[2 * units + 1] != 0) return E_DocfileCorrupt;
+    std::u16string name;
+    for (std::size_t k = 0; k < units; ++k) name += char16_t(unsigned(e[2 * k]) | unsigned(e[2 * k + 1]) << 8);
+    // A surrogate without its other half is no character: the name was damaged.
+    for (std::size_t k = 0; k < name.size(); ++k) {
+      const char16_t c = name[k];
+      if (c >= 0xD800 && c < 0xDC00 && k + 1 < name.size() && name[k + 1] >= 0xDC00 && name[k + 1] < 0xE000)
+        ++k;
+      else if (c >= 0xD800 && c < 0xE000)
+        return E_DocfileCorrupt;
+    }
+    Out = Utf16ToUtf8(name);
+    return IsValidElementName(Out) ? S_Ok : E_DocfileCorrupt;
+  }
+
+  Status ReadStream(std::uint32_t I, Node& Into) {
+    const std::uint64_t size = SizeOf(I);
+    // Streams cannot hold more than the file itself: a larger claim comes from a damaged file.
+    if (size > FBytes.size()) return E_DocfileCorrupt;
+    FStreamBytes += size;
+    if (FStreamBytes > FBytes.size()) return E_DocfileCorrupt;
+    std::vector<std::uint8_t>& data = Into.data.Edit();
+    const std::uint32_t first = U32(Entry(I) + 116);
+    if (size < MiniStreamCutoff) {
+      const auto unit = [&](std::uint32_t s) { return FMini.data() + std::size_t(s) * MiniSectorSize; };
+      return ReadChain(first, size, FMiniFat, FMini.size() / MiniSectorSize, MiniSectorSize, unit, data);
+    }
+    return ReadChain(
+        first, size, FFat, FSectors, FSectorSize, [&](std::uint32_t s) { return Sector(s); }, data);
+  }
+
+  Status ReadChildren(std::uint32_t Storage, Node& Into, int Depth) {
+    if (Depth > FMaxDepth) return E_DocfileCorrupt;
+    std::vector<std::uint32_t> kids;
+    if (Status s = Siblings(U32(Entry(Storage) + 76), kids); s != S_Ok) return s;
+    Into.children.reserve(kids.size());
+    for (std::uint32_t k : kids) {
+      std::string name;
+      if (Status s = Name(k, name); s != S_Ok) return s;
+      const std::uint8_t type = Type(k);
+      if (type != StorageType && type != StreamType) return E_DocfileCorrupt;
+      NodePtr node = type == StorageType ? NewStorageNode(name) : NewStreamNode(name);
+      if (type == StorageType) {
+        node->created = 0;
+        node->modified = U64(Entry(k) + 108);
+        std::memcpy(node->clsid.data(), Entry(k) + 80, node->clsid.size());
+        if (Status s = ReadChildren(k, *node, Depth + 1); s != S_Ok) return s;
+      } else if (Status s = ReadStream(k, *node); s != S_Ok) {
+        return s;
+      }
+      if (FindChild(Into, name)) return E_DocfileCorrupt;  // two elements of one name
+      // Kept in the format's enumeration order whatever order the tree gave.
+      InsertChild(Into, node);
+    }
+    return S_Ok;
+  }
+
+  const std::vector<std::uint8_t>& FBytes;
+  const int FMaxDepth;
+  bool FVersion4 = false;
+  std::size_t FSectorSize = 512;
+  std::size_t FSectors = 0;
+  std::vector<std::uint32_t> FFat, FMiniFat;
+  std::vector<std::uint8_t> FImage, FMini;
+  std::size_t FEntryCount = 0;
+  std::vector<bool> FSeen;
+  std::uint64_t FStreamBytes = 0;
+};
+
 }  // namespace balance
+
+Status ReadCompoundTree(const std::vector<std::uint8_t>& Bytes, NodePtr& Root, int MaxDepth) {
+  return balance::TTreeReader(Bytes, MaxDepth).Read(Root);
+}
 
 Status BalanceDirectory(TFileBytes& File) { return balance::TDirectory(File).Balance(); }
 

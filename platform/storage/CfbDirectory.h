@@ -4,6 +4,7 @@
 // order, as red-black trees, as the format intends.
 #pragma once
 
+#include "CfbTree.h"
 #include "StorageStatus.h"
 
 #include <cstddef>
@@ -27,5 +28,13 @@ Status BalanceDirectory(TFileBytes& File);
 
 // The same on a file held in memory.
 Status BalanceDirectory(std::vector<std::uint8_t>& Bytes);
+
+// Reads a whole compound file held in memory (its signature checked by the caller) into a tree
+// whose root is a storage named "Root Entry", each storage's elements in enumeration order. Every
+// element is visited once, so a storage of many thousand elements reads in time that grows with
+// their number. E_DocfileCorrupt for a file whose structure cannot be followed or that was cut
+// short: a sector it uses lies past its end, a chain loops or is shorter than its stream, an
+// element is linked twice, a name is no element name or is given twice in one storage.
+Status ReadCompoundTree(const std::vector<std::uint8_t>& Bytes, NodePtr& Root, int MaxDepth);
 
 }  // namespace stg

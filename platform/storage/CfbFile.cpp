@@ -21,42 +21,10 @@ constexpr std::uint8_t Signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A,
 // Nesting deeper than this only occurs in a damaged or hostile file.
 constexpr int MaxDepth = 256;
 
-// The reader's own checks of a damaged file (an assertion on a sector beyond the file's end, say)
-// are the library's words on standard error, ahead of the refusal the caller words itself. While
-// this thread parses a file they are counted instead, and make the file one that is corrupt;
-// anything else the library says goes where it always went.
-thread_local int* LibraryComplaints = nullptr;
-
-void OnLibraryMessage(const gchar* Domain, GLogLevelFlags Level, const gchar* Message, gpointer) {
-  if (LibraryComplaints && (Level & G_LOG_LEVEL_CRITICAL)) {
-    ++*LibraryComplaints;
-    return;
-  }
-  g_log_default_handler(Domain, Level, Message, nullptr);
-}
-
 void InitGsf() {
   static std::once_flag once;
-  std::call_once(once, [] {
-    gsf_init();
-    const auto levels = GLogLevelFlags(G_LOG_LEVEL_MASK | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION);
-    for (const char* domain : {"libgsf", "libgsf:msole"}) g_log_set_handler(domain, levels, OnLibraryMessage, nullptr);
-  });
+  std::call_once(once, [] { gsf_init(); });
 }
-
-// Counts what the library says on this thread while it lives.
-class LibraryComplaintsCounted {
- public:
-  LibraryComplaintsCounted() : FOuter(LibraryComplaints) { LibraryComplaints = &FCount; }
-  ~LibraryComplaintsCounted() { LibraryComplaints = FOuter; }
-  LibraryComplaintsCounted(const LibraryComplaintsCounted&) = delete;
-  LibraryComplaintsCounted& operator=(const LibraryComplaintsCounted&) = delete;
-  int Count() const { return FCount; }
-
- private:
-  int* FOuter;
-  int FCount = 0;
-};
 
 // Owns one GObject reference.
 template <typename T>
@@ -77,70 +45,10 @@ struct GErr {
   }
 };
 
-FileTime FromDateTime(GDateTime* dt) {
-  if (!dt) return 0;
-  const gint64 unixSeconds = g_date_time_to_unix(dt);
-  const gint64 micro = g_date_time_get_microsecond(dt);
-  const gint64 t = (unixSeconds + 11644473600ll) * 10000000ll + micro * 10;
-  return t > 0 ? static_cast<FileTime>(t) : 0;
-}
-
 GDateTime* ToDateTime(FileTime t) {
   if (t < 116444736000000000ull) return nullptr;  // before 1970: not recorded
   const gint64 unixTenthMicros = static_cast<gint64>(t - 116444736000000000ull);
   return g_date_time_new_from_unix_utc(unixTenthMicros / 10000000);
-}
-
-struct LoadState {
-  std::uint64_t fileSize = 0;
-  std::uint64_t streamBytes = 0;
-};
-
-Status LoadChildren(GsfInfile* dir, Node& into, LoadState& st, int depth);
-
-Status LoadStream(GsfInput* in, Node& node, LoadState& st) {
-  const gsf_off_t size = gsf_input_size(in);
-  // Streams cannot hold more than the file itself: a larger claim comes from a damaged file.
-  if (size < 0 || static_cast<std::uint64_t>(size) > st.fileSize) return E_DocfileCorrupt;
-  st.streamBytes += static_cast<std::uint64_t>(size);
-  if (st.streamBytes > st.fileSize) return E_DocfileCorrupt;
-  std::vector<std::uint8_t>& data = node.data.Edit();
-  data.resize(static_cast<std::size_t>(size));
-  if (size > 0 && !gsf_input_read(in, static_cast<size_t>(size), data.data())) return E_DocfileCorrupt;
-  return S_Ok;
-}
-
-Status LoadChild(GsfInfile* dir, int index, Node& into, LoadState& st, int depth) {
-  const char* name = gsf_infile_name_by_index(dir, index);
-  GRef<GsfInput> child(gsf_infile_child_by_index(dir, index));
-  if (!name || !child.p) return E_DocfileCorrupt;
-  const bool isStorage = GSF_IS_INFILE(child.p) && gsf_infile_num_children(GSF_INFILE(child.p)) >= 0;
-  NodePtr node = isStorage ? NewStorageNode(name) : NewStreamNode(name);
-  if (isStorage) {
-    node->created = 0;
-    node->modified = FromDateTime(gsf_input_get_modtime(child.p));
-    if (GSF_IS_INFILE_MSOLE(child.p)) gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(child.p), node->clsid.data());
-    if (Status s = LoadChildren(GSF_INFILE(child.p), *node, st, depth + 1); s != S_Ok) return s;
-  } else if (Status s = LoadStream(child.p, *node, st); s != S_Ok) {
-    return s;
-  }
-  into.children.push_back(node);
-  return S_Ok;
-}
-
-Status LoadChildren(GsfInfile* dir, Node& into, LoadState& st, int depth) {
-  if (depth > MaxDepth) return E_DocfileCorrupt;
-  const int n = gsf_infile_num_children(dir);
-  for (int i = 0; i < n; ++i)
-    if (Status s = LoadChild(dir, i, into, st, depth); s != S_Ok) return s;
-  // Keep siblings in the format's enumeration order whatever order the reader gave.
-  std::vector<NodePtr> kids;
-  kids.swap(into.children);
-  for (auto& k : kids) {
-    if (FindChild(into, k->name)) return E_DocfileCorrupt;  // two elements of one name
-    InsertChild(into, k);
-  }
-  return S_Ok;
 }
 
 Status WriteChildren(GsfOutfile* dir, const Node& node);
@@ -230,24 +138,11 @@ Status CheckSignature(const std::string& path) {
 }
 
 Status ParseCompoundFile(const std::vector<std::uint8_t>& bytes, NodePtr& root) {
-  InitGsf();
   root.reset();
   if (bytes.size() < sizeof Signature || std::memcmp(bytes.data(), Signature, sizeof Signature) != 0)
     return E_InvalidHeader;
-  LibraryComplaintsCounted complaints;
-  GRef<GsfInput> mem(gsf_input_memory_new(bytes.data(), static_cast<gsf_off_t>(bytes.size()), FALSE));
-  GErr err;
-  GRef<GsfInfile> ole(gsf_infile_msole_new(mem.p, &err.e));
-  if (!ole.p) return E_DocfileCorrupt;
-  auto tree = NewStorageNode("Root Entry");
-  tree->created = 0;
-  tree->modified = 0;
-  gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(ole.p), tree->clsid.data());
-  LoadState st;
-  st.fileSize = bytes.size();
-  if (Status s = LoadChildren(ole.p, *tree, st, 0); s != S_Ok) return s;
-  // A check of the library's that failed means a part of the file could not be read as it claims.
-  if (complaints.Count() != 0) return E_DocfileCorrupt;
+  NodePtr tree;
+  if (Status s = ReadCompoundTree(bytes, tree, MaxDepth); s != S_Ok) return s;
   root = tree;
   return S_Ok;
 }

@@ -1,4 +1,5 @@
-// Reading and writing whole compound files (the published MS-CFB format) through libgsf.
+// Reading and writing whole compound files (the published MS-CFB format): read by our own reader
+// of the format (ReadCompoundTree), written through libgsf.
 #pragma once
 
 #include "CfbTree.h"

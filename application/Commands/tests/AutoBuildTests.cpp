@@ -232,3 +232,52 @@ TEST_F(AutoBuildTest, TrussesWithNoRoomForAHeelAreToldTogetherWhileTheOthersBuil
   EXPECT_EQ(Progress.Lines.back(), "close");
   EXPECT_EQ(View->ActiveCommand(), nullptr);
 }
+
+// Frames never given a script take the plan's default as they are built; while that is still
+// "Manual" their builds place nothing. Auto Build builds the others and names every frame it left
+// empty, with its script, in one error; none is left as built, and one that had no script of its
+// own takes the script made default next.
+TEST_F(AutoBuildTest, FramesWhoseScriptPlacesNoStickAreNamedAndLeftUnbuilt) {
+  TWallObject* fresh1 = Wall({100, 100}, {700, 100}, "A");
+  TWallObject* fresh2 = Wall({100, 400}, {700, 400}, "B");
+  TWallObject* manual = Wall({100, 700}, {700, 700}, "M");
+  manual->GetFrame()->Script = std::make_unique<TScript>("Manual");
+  manual->GetFrame()->SetStatus(TBuildStatus::bsBuilt);  // an empty frame an earlier build left as built
+  TWallObject* wall = Wall({100, 1000}, {700, 1000}, "W");
+  wall->GetFrame()->Script = std::make_unique<TScript>("Wall");
+  auto& build = Register<TAutoBuildCommand>(*View);
+  services.Expect("These frames were not built: their builder");
+  RunOn(build, {fresh1, manual, wall, fresh2});
+
+  ASSERT_EQ(services.Shown.size(), 1u);
+  EXPECT_EQ(services.Shown[0].Kind, TMessageKind::Error);
+  const std::string& said = services.Shown[0].Text;
+  // In drawing order.
+  const std::string list = "\r\n   " + fresh1->GetFrame()->FullName() + ": script \"Manual\"\r\n   " +
+                           fresh2->GetFrame()->FullName() + ": script \"Manual\"\r\n   " +
+                           manual->GetFrame()->FullName() + ": script \"Manual\"";
+  ASSERT_GE(said.size(), list.size());
+  EXPECT_EQ(said.substr(said.size() - list.size()), list) << said;
+  for (TWallObject* w : {fresh1, manual, fresh2}) {
+    SCOPED_TRACE(w->GetFrame()->FullName());
+    EXPECT_EQ(w->GetFrame()->Status(), TBuildStatus::bsUnbuilt);
+    EXPECT_EQ(Sticks(*w->GetFrame()), 0);
+  }
+  EXPECT_EQ(fresh1->GetFrame()->Script->Name, "<new>");
+  EXPECT_EQ(manual->GetFrame()->Script->Name, "Manual");
+  EXPECT_EQ(wall->GetFrame()->Status(), TBuildStatus::bsPreProcessed);
+
+  // "Make default" on one of them reaches every frame that had no script of its own.
+  Plan->WriteDefaultScript("Wall", "TWallObject");
+  services.Expect("These frames were not built");
+  RunOn(build, {fresh1, manual, fresh2});
+  ASSERT_EQ(services.Shown.size(), 2u);
+  EXPECT_EQ(services.Shown[1].Text.find(fresh1->GetFrame()->FullName() + ":"), std::string::npos)
+      << services.Shown[1].Text;
+  for (TWallObject* w : {fresh1, fresh2}) {
+    EXPECT_EQ(w->GetFrame()->Script->Name, "Wall");
+    EXPECT_EQ(w->GetFrame()->Status(), TBuildStatus::bsPreProcessed);
+    EXPECT_GT(Sticks(*w->GetFrame()), 2);
+  }
+  EXPECT_EQ(manual->GetFrame()->Status(), TBuildStatus::bsUnbuilt);
+}

@@ -78,7 +78,10 @@ TEST_F(ExportDataTest, FramesOfTheSameNameGetFilesOfTheirOwn) {
   Files->FirstShow();
   UseExportableMachine();
   TPlan& ground = Populate();
-  ground.PlanFrames()[1]->SetStatus(TBuildStatus::bsBuilt);
+  TFrame& second = *ground.PlanFrames()[1];
+  InsertEntity(second.Drawing(),
+               std::make_unique<TPlate>("Q", RPoint2D{0, 0}, RPoint2D{1000, 0}, nullptr, Config.get()));
+  second.SetStatus(TBuildStatus::bsBuilt);
   ground.SetSuppressID(true);  // both frames are now called "EW"
   RExportReport report;
   std::string message;
@@ -86,5 +89,27 @@ TEST_F(ExportDataTest, FramesOfTheSameNameGetFilesOfTheirOwn) {
   EXPECT_EQ(report.Files,
             (std::vector<std::string>{(Dir / "out/Ground/EW.rfm").string(), (Dir / "out/Ground/EW (2).rfm").string()}));
   EXPECT_TRUE(report.NotBuilt.empty());
-  EXPECT_EQ(ReadBack(Dir / "out/Ground/EW (2).rfm"), "job new/Ground/EW\n");
+  EXPECT_EQ(ReadBack(Dir / "out/Ground/EW (2).rfm"), "job new/Ground/EW\nQ 1 1000 \n");
+}
+
+// A frame built without a stick (its script placed none) would go to the machine as a file that
+// cuts nothing: the export is refused, naming every such frame, and writes nothing.
+TEST_F(ExportDataTest, BuiltFramesWithoutAStickAreNamedAndNothingIsWritten) {
+  Files->FirstShow();
+  UseExportableMachine();
+  TPlan& ground = Populate();
+  ground.PlanFrames()[1]->SetStatus(TBuildStatus::bsPreProcessed);
+  TFrame& noExport = *Wall(ground, {0, 4000}, {3000, 4000}, "NX")->GetFrame();
+  auto hidden = std::make_unique<TPlate>("P", RPoint2D{0, 0}, RPoint2D{3000, 0}, nullptr, Config.get());
+  hidden->SetNoExport(true);  // a stick the machine never gets
+  InsertEntity(noExport.Drawing(), std::move(hidden));
+  noExport.SetStatus(TBuildStatus::bsBuilt);
+  gui.AnswerFolder((Dir / "out").string())
+      .AnswerMessage(
+          "Nothing was exported: these frames are built but hold no stick, so their machine files would "
+          "cut nothing. Build each with a builder script (its Frame Script, in its properties): Ground-EW2 "
+          "Ground-NX1",
+          gui::mrOk);
+  ExportData(Job(), Dir.string());
+  EXPECT_FALSE(fs::exists(Dir / "out" / "Ground"));
 }

@@ -39,7 +39,11 @@ class SelectDialogTest : public PluginTest {
     State = &LoadTestPlugin();
     Files->FirstShow();
     Populate();  // "new": plan "Ground" with EW1 (built: plate P, stud S) and EW2 (unbuilt)
+    // EW2 holds a plate drawn by hand: a frame with no stick would be refused (the last test).
+    InsertEntity(EW2().Drawing(),
+                 std::make_unique<TPlate>("Q", RPoint2D{0, 0}, RPoint2D{3000, 0}, nullptr, Config.get()));
   }
+  TFrame& EW2() { return *Job().Plans().at(0)->PlanFrames().at(1); }
   // The plug-in's selection dialog, shown once with the user's script; its modal result.
   int Export(TValidSelection Valid, bool Ancestors, gui::THeadlessDriver::TScript Script,
              const char* Message = nullptr) {
@@ -47,6 +51,18 @@ class SelectDialogTest : public PluginTest {
     gui.OnModal("SelectDlg", std::move(Script));
     if (Message) gui.AnswerMessage(Message, gui::mrOk);
     return dlg->ShowModal();
+  }
+  // The frame's node and its plan's exported: each refused with the error, nothing reaching the
+  // plug-in.
+  void ExpectRefused(const char* Refusal, const char* FrameNode) {
+    for (const char* node : {FrameNode, "new\\Ground"}) {
+      SCOPED_TRACE(node);
+      EXPECT_EQ(Export(
+                    {vsPlan, vsAnyFrame}, true,
+                    [node](TFormDriver& u) { u.SelectNode("tvSelectionTree", node).Click("btnExport"); }, Refusal),
+                gui::mrCancel);
+      EXPECT_TRUE(State->Walk.empty());
+    }
   }
   TTestPluginState* State = nullptr;
 };
@@ -95,19 +111,21 @@ TEST_F(SelectDialogTest, ExportRefusesSelectionsWithoutItemsOrFrames) {
 TEST_F(SelectDialogTest, FramesOnAnOldMachineThatCannotBeUsedAreKeptFromThePlugIn) {
   TFrame& ew1 = *Job().Plans().at(0)->PlanFrames().at(0);
   ew1.SetConfiguration(TConfiguration::CreateFromOldFormat("Gone.cfg"));
-  const char* refusal = "is tooled by the old machine \"Gone\", which cannot be used";
-  for (const char* node : {"new\\Ground\\EW1", "new\\Ground"}) {
-    SCOPED_TRACE(node);
-    EXPECT_EQ(Export(
-                  {vsPlan, vsAnyFrame}, true,
-                  [node](TFormDriver& u) { u.SelectNode("tvSelectionTree", node).Click("btnExport"); }, refusal),
-              gui::mrCancel);
-    EXPECT_TRUE(State->Walk.empty());
-  }
+  ExpectRefused("is tooled by the old machine \"Gone\", which cannot be used", "new\\Ground\\EW1");
   EXPECT_EQ(Export({vsPlan, vsAnyFrame}, false,
                    [](TFormDriver& u) { u.SelectNode("tvSelectionTree", "new\\Ground\\EW2").Click("btnExport"); }),
             gui::mrOk);
-  EXPECT_EQ(State->Walk, std::vector<std::string>{"frame EW2"});
+  EXPECT_EQ(State->Walk, std::vector<std::string>{"frame EW2 Q0:Plate"});
+  EXPECT_EQ(gui.Report(), "");
+}
+
+// A frame that holds no stick (its script placed none) would reach the roll-former as a frame
+// that cuts nothing: the selection is refused naming it, whether it is chosen or comes with its
+// plan.
+TEST_F(SelectDialogTest, FramesWithoutAStickAreKeptFromThePlugIn) {
+  for (int i = EW2().Drawing().Count() - 1; i >= 0; --i) EW2().Drawing().AtFree(i);
+  EW2().SetStatus(TBuildStatus::bsPreProcessed);
+  ExpectRefused("The frame \"EW2\" on plan \"Ground\" holds no stick to cut", "new\\Ground\\EW2");
   EXPECT_EQ(gui.Report(), "");
 }
 
@@ -132,7 +150,7 @@ TEST_F(SelectDialogTest, AskIsSetWhileMoreThanOneIsSelectedAndMoreNodesFollow) {
         .Click("btnExport");
   });
   // EW2 is the tree's last node.
-  EXPECT_EQ(State->Walk, (std::vector<std::string>{"ask frame EW1 P0:Plate S0:Stud", "frame EW2"}));
+  EXPECT_EQ(State->Walk, (std::vector<std::string>{"ask frame EW1 P0:Plate S0:Stud", "frame EW2 Q0:Plate"}));
 }
 
 TEST_F(SelectDialogTest, RightClickOnASelectedPlanDeselectsItWithItsFrames) {

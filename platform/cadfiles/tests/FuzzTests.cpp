@@ -119,6 +119,8 @@ TEST(DxfFuzz, DamageThatOtherReadersRefuseIsRefusedOrSavedReadably) {
                                                       "  9\n\xE2\x80\x94"
                                                       "ACADVER\n")},
       {"the model space's block record renamed", changed("  2\n*Model_Space\n", "  2\n. *Model_Space\n")},
+      {"the model space's block record renamed to a name a special block may have",
+       changed("  2\n*Model_Space\n", "  2\n*]\n")},
       {"the model space's block renamed", changed("  2\n*Model_Space\n 70\n", "  2\n. *Model_Space\n 70\n")},
       {"every name of it",
        [&] {

@@ -1,6 +1,6 @@
 """The roof's first job with the real Morvanta on an X server of its own (Xvfb), driven only by
 synthetic mouse and keyboard events (xdotool), as the README's roof job tells it: after the
-first-start wizard, the wall job's house (four walls typed on a floor plan), then a hip roof on a
+first-start wizard, the wall job's house (four walls typed on a floor plan and built), then a hip roof on a
 roof plan (the outline as a rectangle, Auto Roof for its hips and ridge, Auto Face from the panel
 tools for its faces, trusses typed 1200 apart, the shipped "Truss" script made the default, Auto
 Build) and a gable roof on a second roof plan (its two roof panels drawn vertex by vertex and
@@ -331,8 +331,11 @@ def check_machine_files(s, database, folder, faces, trusses, widths, panels, wal
     worked out from the project; the machine files' lengths against the database's."""
     frames = files.database_frames(database)
     want = sorted(list(trusses) + ["%s%d" % (p["name"], p["refnum"]) for p in panels])
-    # The walls of the floor plan, not built in this job, come along without sticks.
-    frames = {k: v for k, v in frames.items() if k[1] in want or v["sticks"]}
+    # The walls of the floor plan, built as the wall job builds them, come along with their sticks.
+    built_walls = sorted(f for (_, f), v in frames.items() if f not in want)
+    s.expect(len(built_walls) == 4 and all(v["sticks"] for (_, f), v in frames.items() if f in built_walls),
+             "the floor plan's walls in the database are %s, not four built ones" % built_walls)
+    frames = {k: v for k, v in frames.items() if k[1] in want}
     names = sorted(f for _, f in frames)
     s.expect(names == want, "the database holds the frames %s, not %s" % (names, want))
     machine = {}
@@ -341,7 +344,8 @@ def check_machine_files(s, database, folder, faces, trusses, widths, panels, wal
             if name.endswith(".rfm"):
                 machine[name[:-4]] = files.machine_file_sticks(os.path.join(folder, plan, name))
     # One machine file for each frame built: a frame written twice is made twice.
-    s.expect(sorted(machine) == want, "the machine files are %s, not %s" % (sorted(machine), want))
+    s.expect(sorted(machine) == sorted(want + built_walls),
+             "the machine files are %s, not %s" % (sorted(machine), sorted(want + built_walls)))
     for (plan, frame), data in frames.items():
         sticks = data["sticks"]
         if not sticks:
@@ -385,7 +389,9 @@ def main():
     try:
         s.start_server()
         main_window = fj.first_start(s)
-        fj.draw_walls(s, main_window)
+        # The wall job's house with its walls built (its step 4): the roll-former export takes no
+        # frame without a stick.
+        fj.build_frames(s, main_window, fj.wall_picks(s, fj.draw_walls(s, main_window)))
         view = roof_plan(s, main_window, "hip")
         auto_roof(s, main_window, view)
         auto_face(s, main_window, view)
