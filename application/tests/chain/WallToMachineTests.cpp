@@ -535,6 +535,41 @@ TEST_F(WallToMachine, ADoorBesideAnEndStudHasNoNogginThroughTheTwo) {
   }
 }
 
+// The 6 x 4 m house with a door in each wall 101 to 140 mm from a corner's inside face: the 6 m
+// frames run across the walls they meet (the door 176 to 215 from the frame's end), the 4 m ones
+// stop at their faces. The end stud, the stud where the lining ends and the door's jamb cover the
+// end hold-down's place (100 in) and all of the plate up to the door, where the framer cuts it out:
+// the bolt hole goes past the door's far jamb, within the 1200 the tie-downs are checked at of the
+// frame's end, pushing the holes beyond it on the least spacing (600) where they would stand
+// nearer. Every frame reaches the roll-former with each hole clear of the studs and the doorways.
+TEST_F(WallToMachine, ADoorNearACornerHasTheEndBoltHolePastItsFarJamb) {
+  const std::string job = ReadText(CHAIN_DATA_DIR "/box_house/wall_job.scr");
+  ASSERT_NE(job.find("\ngn\n"), std::string::npos);
+  for (const int from_face : {101, 110, 120, 130, 140}) {
+    SCOPED_TRACE(std::to_string(from_face) + " mm from the inside face");
+    fs::remove_all(Dir);
+    auto door = [](const std::string& a, const std::string& b) {
+      return "ud\n2100\n820\n" + a + "\n" + b + "\n<esc>\n";
+    };
+    const auto n = [](double x) { return std::to_string(int(x)); };
+    const double run = 75 + from_face, stop = from_face;
+    const std::string doors = door(n(run) + ",0", n(run + 820) + ",0") +                      // L1 at its start
+                              door("6000," + n(75 + stop), "6000," + n(895 + stop)) +         // L2 at its start
+                              door(n(6000 - run - 820) + ",4000", n(6000 - run) + ",4000") +  // L3 at its start
+                              door("0," + n(3105 - stop), "0," + n(3925 - stop));             // L4 at its start
+    std::string text = job;
+    const fs::path moved = fs::path(::testing::TempDir()) / "box_corner_door_job.scr";
+    std::ofstream(moved, std::ios::binary) << text.insert(text.find("\ngn\n") + 1, doors);
+    const auto run_chain = Chain("--plan '" CHAIN_DATA_DIR "/box_house/make_plan.py' --job '" + moved.string() + "'");
+    ASSERT_EQ(run_chain.exit_code, 0) << run_chain.output << ReadText(Dir / "cadhost.txt");
+    EXPECT_EQ(ReadText(Dir / "report.txt").find("difference:"), std::string::npos) << ReadText(Dir / "report.txt");
+    const std::unique_ptr<TProject> project = Project();
+    const TChecks checks = ExpectTheChecksPass(*project);
+    EXPECT_EQ(checks.Fit, "frames 4 openings 4 framed to their width 4\n");
+    EXPECT_NE(checks.Joints.find(" doorways 4\n"), std::string::npos) << checks.Joints;
+  }
+}
+
 // The starter machine saved as the user's own with other dimples and kerf, then damaged in one
 // value (a decimal comma, a text after the number) or in one byte of the enciphered file: each
 // time the run refuses the machine by name, and the project and the database of the run before

@@ -13,8 +13,9 @@
 #   plan's traces and, for which one runs, the panel build records' clearances), where that face's
 #   lining ends;
 # - every bolt hole at its plan position (the wall's hold-down list, measured from the wall's
-#   start) less the start clearance the plan's panel build record gives, or moved clear of a stud
-#   by at most BOLT_MOVE, and at least BOLT_HOLE_TO_END from either frame end;
+#   start) less the start clearance the plan's panel build record gives, or moved clear of the
+#   studs (and the doorways) by at most BOLT_MOVE, and at least BOLT_HOLE_TO_END from either frame
+#   end;
 # - a stud beside every wall that butts in along the frame;
 # - no two sticks whose outlines share any area;
 # - the frame as high as the plan codes its wall.
@@ -29,10 +30,10 @@ from shapely.geometry import Polygon
 from chain_files import cut_depths, database_sticks, fields, mitres, xdata_text
 
 BOLT_HOLE_TO_END = 20.0
-# A hole that a stud standing on the plate would cover moves clear of it, no further than the wall
-# system's hold-down edge distance (100 mm in the starter system); joint_checks.py holds each hole
-# to the distance its wall's system file gives.
-BOLT_MOVE = 100.0
+# A hole that a stud standing on the plate would cover moves clear of it, no further than the
+# spacing the tie-downs are checked at (the starter system's 1200 mm at most); joint_checks.py
+# holds each hole to the spacing its wall's system file gives.
+BOLT_MOVE = 1200.0
 # The stud beside a wall that butts in stands off that wall's face by a small gap: half the
 # wall's thickness and the gap from the wall's centre line, with room to spare.
 JUNCTION_REACH = 60.0
