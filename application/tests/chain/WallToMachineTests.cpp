@@ -444,12 +444,14 @@ TEST_F(WallToMachine, ATShapedHouseTracedOnCentreLinesIsFramedInTwoPiecesWhereTw
 // Houses whose walls meet at angles neither square nor in line, traced on their centre lines: a
 // Z house (a wall at 30 degrees between two square walls, one corner of 150 degrees and one
 // re-entrant of 210) and a house with a bay between two walls at 45 degrees. At each such corner
-// both frames end on the mitre, their sticks reaching its far corner and the end stud standing
-// where the shorter face ends; laid on the plan, each cut on the mitre worked from the traces, the
-// frames make the house without clash or gap.
+// both frames end on the mitre: their sticks end square where the shorter face ends, at the end
+// stud, and the lining runs on to the mitre (the wall at 30 degrees, 4000 on its centre line, has
+// sticks 4000 - 75 tan 15 = 3979.9 long). Laid on the plan, each cut on the mitre worked from the
+// traces, the frames make the house without clash or gap, and stood up stick by stick no stick
+// stands outside its frame or in another's place.
 TEST_F(WallToMachine, HousesWithWallsMeetingAtAnAngleAreFramedWithoutClashOrGap) {
   ExpectTheHouseFramed(CHAIN_DATA_DIR "/z_house/make_plan.py", CHAIN_DATA_DIR "/z_house/centre_line_job.scr",
-                       {"panel L3 4000 x 2700, frame 4020.0 x 2700.0,", "panels 7 frames 7 "},
+                       {"panel L3 4000 x 2700, frame 3979.9 x 2700.0,", "panels 7 frames 7 "},
                        "frames 7 openings 0 framed to their width 0\n");
   ExpectTheHouseFramed(CHAIN_DATA_DIR "/bay_house/make_plan.py", CHAIN_DATA_DIR "/bay_house/centre_line_job.scr",
                        {"panels 9 frames 9 "}, "frames 9 openings 0 framed to their width 0\n");
@@ -458,15 +460,17 @@ TEST_F(WallToMachine, HousesWithWallsMeetingAtAnAngleAreFramedWithoutClashOrGap)
 // A house whose side wall leans at 75 degrees to the front, traced on its centre lines: at its two
 // corners, turning by 105 and 75 degrees, the longer wall runs past the shorter as at a square
 // corner, its end cut on the shorter's far face and the shorter's on its near face (each end cut
-// 75 / tan 75 = 20.1 deep, the end stud where the shorter face ends): the leaning wall (4141.1 on
-// its centre line) runs 48.9 past it at the front corner (37.5 tan 52.5) and stops 28.8 short at the
-// back (37.5 tan 37.5), the back wall runs 48.9 past and the front's piece stops 28.8 short. Laid on
-// the plan, cut on those faces, the frames make the house, and the runner has a stud where its
-// lining ends at the inner corner.
+// 75 / tan 75 = 20.1 deep, the end stud and the sticks' square ends where the shorter face ends):
+// the leaning wall (4141.1 on its centre line) runs 48.9 past it at the front corner (37.5 tan
+// 52.5) and stops 28.8 short at the back (37.5 tan 37.5), its sticks 4161.2 - 2 x 20.1 = 4121.0
+// long; the back wall runs 48.9 past (6928 + 37.5 + 48.9 - 20.1 = 6994.5) and the front's piece
+// stops 28.8 short (2000 - 28.8 - 20.1 = 1951.1). Laid on the plan, cut on those faces, the frames
+// make the house, no stick stands outside its frame, and the runner has a stud where its lining
+// ends at the inner corner.
 TEST_F(WallToMachine, AHouseWithALeaningWallIsFramedAsItsSquareCornersAre) {
   ExpectTheHouseFramed(CHAIN_DATA_DIR "/lean_house/make_plan.py", CHAIN_DATA_DIR "/lean_house/centre_line_job.scr",
-                       {"panel L4 4141 x 2700, frame 4161.2 x 2700.0,", "panel L1 6928 x 2700, frame 7014.6 x 2700.0,",
-                        "panel L5 2000 x 2700, frame 1971.2 x 2700.0,", "panels 5 frames 5 "},
+                       {"panel L4 4141 x 2700, frame 4121.0 x 2700.0,", "panel L1 6928 x 2700, frame 6994.5 x 2700.0,",
+                        "panel L5 2000 x 2700, frame 1951.1 x 2700.0,", "panels 5 frames 5 "},
                        "frames 5 openings 0 framed to their width 0\n");
 }
 

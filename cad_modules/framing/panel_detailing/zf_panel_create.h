@@ -242,6 +242,7 @@ class zf_panel_create {
   void set_back_top_plate_ends(sds_point first, sds_point second, double depth) const;
   void add_second_top_plate();
   void add_plate_noggin(const sds_point first, const sds_point second);
+  void clip_to_cut_ends(sds_point a, sds_point b) const;
   void add_join_records(const std::string& letter, int field);
   void add_top_corner_marks();
   void add_hold_down_records();

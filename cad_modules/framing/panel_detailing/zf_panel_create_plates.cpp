@@ -28,8 +28,29 @@ std::string zero_padded(const std::string& x) {
 }  // namespace
 
 void zf_panel_create::add_bottom_plate() {
-  members.add_member(0, 0, length, 0, material_text(kBottomPlate), "X");
+  members.add_member(end_cuts[0], 0, length - end_cuts[1], 0, material_text(kBottomPlate), "X");
   add_hold_down_records();
+}
+
+// A plate or noggin along the frame ends square where its whole section stays inside the frame:
+// at an end cut at an angle to the wall it meets, at the shorter face's end, flush with the end
+// stud, rather than running on into the other frame. The ends move along the line between them.
+void zf_panel_create::clip_to_cut_ends(sds_point a, sds_point b) const {
+  // A square end keeps its piece as laid (a top plate set back along a slope may reach past it).
+  const double far = std::numeric_limits<double>::infinity();
+  const double lo = end_cuts[0] > 0 ? end_cuts[0] : -far, hi = end_cuts[1] > 0 ? length - end_cuts[1] : far;
+  const double run = b[0] - a[0];
+  if (!(std::fabs(run) > 0)) return;
+  sds_point from, to;
+  set_xy(from, a[0], a[1]);
+  set_xy(to, b[0], b[1]);
+  for (double* p : {a, b}) {
+    const double x = std::clamp(p[0], lo, hi);
+    if (x == p[0]) continue;
+    const double t = (x - from[0]) / run;
+    p[0] = x;
+    p[1] = from[1] + (to[1] - from[1]) * t;
+  }
 }
 
 void zf_panel_create::add_top_plates() {
@@ -85,6 +106,7 @@ void zf_panel_create::add_sloped_top_piece(sds_point a, sds_point b) {
   set_back_top_plate_ends(a, b, material_field(kTopPlate, 2));
   if (sds_distance(a, b) < text_to_real(get_record_field(build_setting, 10)) || a[0] == b[0]) return;
   add_plate_noggin(a, b);
+  clip_to_cut_ends(a, b);
   members.add_member_points(a, b, material_text(kTopPlate), "X");
 }
 
@@ -95,7 +117,8 @@ void zf_panel_create::add_step_top_piece(sds_point a, sds_point b, double h) {
   b[1] = h;
   top_outline.add(a, b);
   const double s = material_field(kStud, 3);
-  members.add_member(std::max(a[0] - s, 0.0), h, std::min(b[0] + s, length), h, material_text(kTopPlate), "X");
+  members.add_member(std::max(a[0] - s, end_cuts[0]), h, std::min(b[0] + s, length - end_cuts[1]), h,
+                     material_text(kTopPlate), "X");
   if ((a[0] + b[0]) / 2 < length / 2)
     dimension_texts.add_member_coords(local_outline.p[2][0] - 100, h, 0, 180, "r", h);
   else
@@ -130,10 +153,17 @@ void zf_panel_create::add_second_top_plate() {
   set_record_field(material, "T_PLATE", 0);
   const double theta = top_edge_angle();
   const double d = (material_field(kStud, 2) + material_list_entry(kStud, 11, 4)) / std::abs(std::cos(theta));
-  members.add_member_points(a, b, material, "X");
+  sds_point c, e;
+  set_xy(c, a[0], a[1]);
+  set_xy(e, b[0], b[1]);
+  clip_to_cut_ends(c, e);
+  members.add_member_points(c, e, material, "X");
   sds_polar(a, theta + kQuarterTurn, d, a);
   sds_polar(b, theta + kQuarterTurn, d, b);
-  members.add_member_points(a, b, material, "X");
+  set_xy(c, a[0], a[1]);
+  set_xy(e, b[0], b[1]);
+  clip_to_cut_ends(c, e);
+  members.add_member_points(c, e, material, "X");
   // Everything made later stands under the second plate.
   local_outline.p[2][1] -= d;
   local_outline.p[3][1] -= d;
@@ -151,6 +181,7 @@ void zf_panel_create::add_plate_noggin(const sds_point first, const sds_point se
   sds_point a, b;
   sds_polar(first, down, d, a);
   sds_polar(second, down, d, b);
+  clip_to_cut_ends(a, b);
   members.add_member_points(a, b, material, "X");
 }
 
@@ -175,9 +206,10 @@ void zf_panel_create::add_top_corner_marks() {
 // The stud update sets the hold-downs out from the wall's start; the frame starts the start
 // clearance later. A bolt hole is never set nearer a frame end than the machine allows.
 double zf_panel_create::hold_down_position(double along_wall) const {
-  const double x = along_wall - b0;
-  if (length <= 2 * kBoltHoleToEnd) return length / 2;
-  return std::clamp(x, kBoltHoleToEnd, length - kBoltHoleToEnd);
+  // At an end cut at an angle the bottom plate ends at the shorter face's end.
+  const double x = along_wall - b0, lo = end_cuts[0], hi = length - end_cuts[1];
+  if (hi - lo <= 2 * kBoltHoleToEnd) return (lo + hi) / 2;
+  return std::clamp(x, lo + kBoltHoleToEnd, hi - kBoltHoleToEnd);
 }
 
 void zf_panel_create::add_hold_down_records() {
@@ -263,7 +295,8 @@ void zf_panel_create::clear_hold_downs_of_studs() {
   std::stable_sort(order.begin(), order.end(), [&set](std::size_t a, std::size_t b) { return set[a] < set[b]; });
   double reach = edge;
   const auto may_stand = [&](std::size_t k, double x) {
-    return !under_a_stud(x) && std::fabs(x - set[k]) <= reach && x >= kBoltHoleToEnd && x <= length - kBoltHoleToEnd;
+    return !under_a_stud(x) && std::fabs(x - set[k]) <= reach && x >= end_cuts[0] + kBoltHoleToEnd &&
+           x <= length - end_cuts[1] - kBoltHoleToEnd;
   };
   // The first clear place at or beyond x going the way of `step`, in whole millimetres.
   const auto clear_from = [&](double x, long step) {

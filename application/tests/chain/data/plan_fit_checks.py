@@ -30,7 +30,7 @@ import ezdxf
 from shapely.geometry import JOIN_STYLE, LineString, Point, Polygon
 from shapely.ops import unary_union
 
-from chain_files import database_sticks, fields, mitres, xdata_text, xpath
+from chain_files import cut_depths, database_sticks, fields, mitres, xdata_text, xpath
 
 # The application's tool clearance (its "Tool_Clearance" setting, 2 mm unless changed).
 TOOL_CLEARANCE = 2.0
@@ -64,8 +64,11 @@ def plan(path):
                               "longest": float(fields(trace_record)[4]),
                               "clearances": {"start": float(build[0]), "end": float(build[1])}}
     clearances = {label: w["clearances"] for label, w in walls.items()}
-    for label, cuts in mitres({label: w["corners"] for label, w in walls.items()}, clearances).items():
-        walls[label]["cuts"] = cuts
+    traces = {label: w["corners"] for label, w in walls.items()}
+    cuts = mitres(traces, clearances)
+    for label, depths in cut_depths(traces, cuts).items():
+        walls[label]["cuts"] = cuts[label]
+        walls[label]["depths"] = depths
     return walls, openings
 
 
@@ -98,7 +101,10 @@ def footprint(wall, base, sticks):
     if (mx - bx) * nx + (my - by) * ny < 0:
         nx, ny = -nx, -ny
     t = wall["width"]
-    a, b = 0.0, x1 - x0
+    # At an end cut at an angle the sticks end square where the shorter face ends: the frame's
+    # lining runs on the cut's depth to the cut.
+    depths = wall.get("depths", {"start": 0.0, "end": 0.0})
+    a, b = -depths["start"], x1 - x0 + depths["end"]
     rect = poly = Polygon([(bx + ux * a, by + uy * a), (bx + ux * b, by + uy * b),
                            (bx + ux * b + nx * t, by + uy * b + ny * t), (bx + ux * a + nx * t, by + uy * a + ny * t)])
     # An end at a mitred corner is cut on the mitre: the sticks reach its far corner.
@@ -109,6 +115,37 @@ def footprint(wall, base, sticks):
                                           (px + dx * far + qx * far, py + dy * far + qy * far),
                                           (px - dx * far + qx * far, py - dy * far + qy * far)]))
     return poly, rect, (bx, by, ux, uy), x0, x1 - x0, length
+
+
+def stood_up(placed):
+    # Every stick stood up in 3D: its plan place (its reach along the frame, across the wall's
+    # width on the trace's side) between its heights. A stick stands inside its frame's plan place,
+    # and no two sticks of different frames share a place at one height.
+    faults, boxes = [], []
+    for label, f in placed.items():
+        bx, by, ux, uy = f["axis"]
+        mx, my = f["wall"]["middle"]
+        nx, ny = -uy, ux
+        if (mx - bx) * nx + (my - by) * ny < 0:
+            nx, ny = -nx, -ny
+        t = f["wall"]["width"]
+        for s in f["sticks"]:
+            xs, ys = [p[0] - f["x0"] for p in s["points"]], [p[1] - f["base_y"] for p in s["points"]]
+            a, b = min(xs), max(xs)
+            shape = Polygon([(bx + ux * a, by + uy * a), (bx + ux * b, by + uy * b),
+                             (bx + ux * b + nx * t, by + uy * b + ny * t), (bx + ux * a + nx * t, by + uy * a + ny * t)])
+            outside = shape.difference(f["poly"]).area
+            if outside > TOUCH:
+                faults.append(f"{label} {s['name']}: {outside:.0f} mm2 of it stand outside its frame")
+            boxes.append((label, s["name"], shape, min(ys), max(ys)))
+    for i, (la, na, pa, ya0, ya1) in enumerate(boxes):
+        for lb, nb, pb, yb0, yb1 in boxes[i + 1:]:
+            if la == lb or min(ya1, yb1) - max(ya0, yb0) <= 0.5:
+                continue
+            shared = pa.intersection(pb).area
+            if shared > TOUCH:
+                faults.append(f"{la} {na} and {lb} {nb} share {shared:.0f} mm2 of plan at one height")
+    return faults
 
 
 def opening_framing(opening, frame_axis, x0, sticks, base_y):
@@ -279,6 +316,8 @@ def main():
             shared = placed[a]["poly"].intersection(placed[b]["poly"]).area
             if shared > TOUCH:
                 faults.append(f"{a} and {b} share {shared:.0f} mm2 of plan")
+
+    faults += stood_up(placed)
 
     # The walls to be framed: the traces, and the square where two walls meet at a corner (where
     # their bands cross), which traces on the centre lines or on the outer faces of a re-entrant
