@@ -192,7 +192,8 @@ end_fit fit_end(const std::vector<wall>& walls, std::size_t self, bool at_start,
       if (mq.found && !mq.parallel && mq.other_end == (at_start ? 0 : 1)) {
         // The cosine of the corner's turn, from p's way into it to q's way out of it.
         const double turn = dot(at_start ? lp.u * -1 : lp.u, q_start ? lq.u : lq.u * -1);
-        if (!square && turn > kMitreTurnCosine && mitre_line(lp, at_start, lq, q_start, at, dir)) {
+        if (!square && turn > kMitreTurnCosine + kMitreTurnTolerance &&
+            mitre_line(lp, at_start, lq, q_start, at, dir)) {
           f = {0, static_cast<int>(j), meeting::mitred};
           faces_cut_along(lp, at_start, at, dir, f.faces);
         } else {
@@ -202,8 +203,10 @@ end_fit fit_end(const std::vector<wall>& walls, std::size_t self, bool at_start,
           const double stops[2] = {f.faces[0], f.faces[1]};
           f = {run ? -m.hi : -m.lo, static_cast<int>(j), run ? meeting::corner_runs : meeting::corner_stops};
           if (!square) {
-            if (run) faces_cut_along(lp, at_start, lq.s + lq.n * -m.lo_face, lq.u, f.faces);
-            else std::copy(stops, stops + 2, f.faces);
+            if (run)
+              faces_cut_along(lp, at_start, lq.s + lq.n * -m.lo_face, lq.u, f.faces);
+            else
+              std::copy(stops, stops + 2, f.faces);
           } else {
             f.faces[0] = f.faces[1] = f.clearance;
           }

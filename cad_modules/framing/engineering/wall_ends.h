@@ -67,6 +67,9 @@ constexpr double kSquareDegrees = 0.1;
 
 // A corner whose turn has a cosine above this (a turn under 60 degrees) is mitred.
 constexpr double kMitreTurnCosine = 0.5;
+// A corner drawn at 60 degrees turns 60 whichever way its coordinates round: its cosine must pass
+// 0.5 by more than this (some 7e-8 degrees) for the corner to be mitred; at 60 one frame runs.
+constexpr double kMitreTurnTolerance = 1e-9;
 
 // The fit of one end of walls[self]. `stud` is the width of a stud along the wall (the room an end
 // stud and a jamb need); `reach` how far apart two traces may be and still count as meeting.

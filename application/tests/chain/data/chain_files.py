@@ -130,7 +130,8 @@ def mitres(traces, clearances=None):
                 rb = unit(sub(wb["e"] if ends[1] == "start" else wb["s"], c))
                 far_a = (c[0] + ra[0] * 1000, c[1] + ra[1] * 1000)
                 far_b = (c[0] + rb[0] * 1000, c[1] + rb[1] * 1000)
-                if -(ra[0] * rb[0] + ra[1] * rb[1]) <= 0.5:
+                # A corner drawn at 60 degrees is run, however its coordinates round.
+                if -(ra[0] * rb[0] + ra[1] * rb[1]) <= 0.5 + 1e-9:
                     if clearances is None or abs(clearances[a][ends[0]] - clearances[b][ends[1]]) < 0.05:
                         continue
                     runs_a = clearances[a][ends[0]] < clearances[b][ends[1]]

@@ -275,11 +275,12 @@ TEST(WallEnds, ACornerAtAnAngleIsMitredOnTheCrossingsOfTheFaces) {
 // at the inner corner. Within 0.1 degree of square the corner is the square corner, whose ends
 // are square: the cut off square there is under 0.13 mm. Swept from 0.5 to 150 degrees by tenths,
 // no face end of either frame moves by more than 1 mm a step, through square (89.9 to 90.1) too,
-// but at the one change from the mitre to the run, between 60 and 60.1 degrees, where the two
-// frames' ends are cut alike deep (75 tan 30).
+// but at the one change from the mitre to the run, between 59.9 and 60 degrees, where the two
+// frames' ends are cut alike deep (75 tan 30). A corner drawn at 60 degrees is run whichever way
+// its coordinates round.
 TEST(WallEnds, ACornerTurningSixtyDegreesOrMoreIsFramedAsTheSquareCornerWithoutAJump) {
   const double pi = 3.14159265358979;
-  for (const double degrees : {60.1, 75.0, 89.0, 89.8, 90.2, 91.0, 120.0, 150.0}) {
+  for (const double degrees : {60.0, 60.1, 75.0, 89.0, 89.8, 90.2, 91.0, 120.0, 150.0}) {
     for (const double turn : {1.0, -1.0}) {
       SCOPED_TRACE(std::to_string(degrees) + " turn " + std::to_string(turn));
       const double a = turn * degrees * pi / 180, c = std::cos(a), s = std::sin(a);
@@ -322,7 +323,7 @@ TEST(WallEnds, ACornerTurningSixtyDegreesOrMoreIsFramedAsTheSquareCornerWithoutA
       for (std::size_t k = 0; k < ends.size(); ++k)
         moved = std::max(moved, std::hypot(ends[k].x - last[k].x, ends[k].y - last[k].y));
       if (moved > 1) jumps.push_back(tenth / 10.0);
-      if (tenth == 601) {
+      if (tenth == 600) {
         // From the mitre to the run: the runner's inner face reaches on from the inner corner to
         // the other's far face, and the other's outer face stops at the runner's inner face instead
         // of the outer corner, both 75 / sin 60 = 86.6 further along (a tenth of a degree apart).
@@ -331,7 +332,14 @@ TEST(WallEnds, ACornerTurningSixtyDegreesOrMoreIsFramedAsTheSquareCornerWithoutA
     }
     last = ends;
   }
-  EXPECT_EQ(jumps, std::vector<double>{60.1});
+  EXPECT_EQ(jumps, std::vector<double>{60.0});
+  // Drawn at 60 degrees with the far end's y rounded down or up in its last places.
+  for (const double y : {1732.0508075688, 1732.0508075689, 1732.05080756887719}) {
+    SCOPED_TRACE(y);
+    const std::vector<wall_ends::wall> walls = {w(-3000, 0, 0, 0), w(0, 0, 1000, y)};
+    EXPECT_EQ(wall_ends::fit_end(walls, 0, false, kStud, kReach).how, meeting::corner_runs);
+    EXPECT_EQ(wall_ends::fit_end(walls, 1, true, kStud, kReach).how, meeting::corner_stops);
+  }
 }
 
 // A wall butting into another's side at an angle: each of its faces ends on the face it meets,
