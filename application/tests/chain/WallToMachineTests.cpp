@@ -446,12 +446,13 @@ TEST_F(WallToMachine, ATShapedHouseTracedOnCentreLinesIsFramedInTwoPiecesWhereTw
 // re-entrant of 210) and a house with a bay between two walls at 45 degrees. At each such corner
 // both frames end on the mitre: their sticks end square where the shorter face ends, at the end
 // stud, and the lining runs on to the mitre (the wall at 30 degrees, 4000 on its centre line, has
-// sticks 4000 - 75 tan 15 = 3979.9 long). Laid on the plan, each cut on the mitre worked from the
+// sticks 4000 - 75 tan 15 = 3979.9 long by hand, 3979.8 with the end clearances its build record
+// keeps to a tenth, -10.0 for -10.05). Laid on the plan, each cut on the mitre worked from the
 // traces, the frames make the house without clash or gap, and stood up stick by stick no stick
 // stands outside its frame or in another's place.
 TEST_F(WallToMachine, HousesWithWallsMeetingAtAnAngleAreFramedWithoutClashOrGap) {
   ExpectTheHouseFramed(CHAIN_DATA_DIR "/z_house/make_plan.py", CHAIN_DATA_DIR "/z_house/centre_line_job.scr",
-                       {"panel L3 4000 x 2700, frame 3979.9 x 2700.0,", "panels 7 frames 7 "},
+                       {"panel L3 4000 x 2700, frame 3979.8 x 2700.0,", "panels 7 frames 7 "},
                        "frames 7 openings 0 framed to their width 0\n");
   ExpectTheHouseFramed(CHAIN_DATA_DIR "/bay_house/make_plan.py", CHAIN_DATA_DIR "/bay_house/centre_line_job.scr",
                        {"panels 9 frames 9 "}, "frames 9 openings 0 framed to their width 0\n");
@@ -752,6 +753,13 @@ TEST_F(WallToMachine, TheModulesMachineCsvMakesTheFramesOfTheDatabase) {
       {"the T-shaped house",
        "--plan '" CHAIN_DATA_DIR "/t_house/make_plan.py' --job '" CHAIN_DATA_DIR "/t_house/centre_line_job.scr'",
        "frames 10 members 180 "},
+      // Ends cut at an angle, whose plates end square at the end studs.
+      {"the Z house",
+       "--plan '" CHAIN_DATA_DIR "/z_house/make_plan.py' --job '" CHAIN_DATA_DIR "/z_house/centre_line_job.scr'",
+       "frames 7 members 85 "},
+      {"the house with a leaning wall",
+       "--plan '" CHAIN_DATA_DIR "/lean_house/make_plan.py' --job '" CHAIN_DATA_DIR "/lean_house/centre_line_job.scr'",
+       "frames 5 members 69 "},
   };
   for (const auto& house : houses) {
     SCOPED_TRACE(house.Name);
