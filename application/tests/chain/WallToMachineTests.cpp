@@ -458,6 +458,25 @@ TEST_F(WallToMachine, HousesWithWallsMeetingAtAnAngleAreFramedWithoutClashOrGap)
                        {"panels 9 frames 9 "}, "frames 9 openings 0 framed to their width 0\n");
 }
 
+// Corners turning 60 degrees and more than 90, traced on their centre lines: a hexagonal bay whose
+// corners turn 60 degrees (run, as at a square corner: the bay's 1000 sides stop at both ends, their
+// sticks 1000 - 2 x 37.5 (1 / sin 60 + cot 60) = 870.1 long, the bay's 2000 front runs past both,
+// 2000 + 2 x 37.5 (1 / sin 60 - cot 60) = 2043.3), and a triangular house with acute points of 20
+// and 45 degrees and a corner of 115, where the 7000 front runs past both sides, its sticks from
+// 37.5 (1 - cos 20) / sin 20 = 6.6 before its start to 37.5 / sin 45 - 37.5 = 15.5 past its end,
+// 7022.1. Where a lining's edge at an inner corner falls short of a runner's end stud by less than
+// a stud (2.4 at the bay's 60 degrees, 6.8 at the 115 degree corner), a stud stands hard against
+// the end stud under it. Laid on the plan and stood up stick by stick, the frames make the house.
+TEST_F(WallToMachine, AHexagonalBayAndAcuteCornersAreFramedWithoutClashOrGap) {
+  ExpectTheHouseFramed(CHAIN_DATA_DIR "/hex_house/make_plan.py", CHAIN_DATA_DIR "/hex_house/centre_line_job.scr",
+                       {"panel L5 1000 x 2700, frame 870.0 x 2700.0,", "panel L7 2000 x 2700, frame 2043.4 x 2700.0,",
+                        "panels 9 frames 9 "},
+                       "frames 9 openings 0 framed to their width 0\n");
+  ExpectTheHouseFramed(CHAIN_DATA_DIR "/acute_house/make_plan.py", CHAIN_DATA_DIR "/acute_house/centre_line_job.scr",
+                       {"panel L2 7000 x 2700, frame 7022.1 x 2700.0,", "panels 3 frames 3 "},
+                       "frames 3 openings 0 framed to their width 0\n");
+}
+
 // A house whose side wall leans at 75 degrees to the front, traced on its centre lines: at its two
 // corners, turning by 105 and 75 degrees, the longer wall runs past the shorter as at a square
 // corner, its end cut on the shorter's far face and the shorter's on its near face (each end cut

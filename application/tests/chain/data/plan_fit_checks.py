@@ -23,6 +23,10 @@
 #   at a corner one whose flange reaches past the meeting frame's face, where that side's lining
 #   or cladding ends (at a corner at an angle, where the meeting frame's cut end meets the other
 #   frame's face between its ends: the inner corner); at a T one behind the meeting frame's end.
+#   Studs standing face to face are one post: the sheet is fixed to the one under its edge and
+#   runs on over the other.
+# - Stood up in 3D, each stick (its reach along the frame, across the wall's width, between its
+#   heights) stands inside its frame's plan place and shares no place with another frame's.
 import math
 import sys
 
@@ -173,7 +177,8 @@ def opening_framing(opening, frame_axis, x0, sticks, base_y):
 
 
 def corner_squares(walls, reach):
-    # Each wall's band lengthened past both ends by twice its width, crossed with every other's:
+    # Each wall's band lengthened past both ends by twice its width (over the sine of the angle
+    # between the two), crossed with every other's:
     # where two walls that meet (their traces within reach) cross, the crossing touches both.
     def axis(w):
         # The outline runs along the start face, one side, the end face and back along the other side.
@@ -181,10 +186,11 @@ def corner_squares(walls, reach):
         n = math.hypot(cx - bx, cy - by)
         return (cx - bx) / n, (cy - by) / n
 
-    def band(w):
+    def band(w, sine):
+        # Lengthened far enough to reach the crossing of the faces at an acute corner too.
         (ax, ay), (bx, by), (cx, cy), (dx, dy) = list(w["outline"].exterior.coords)[:4]
         ux, uy = axis(w)
-        e = 2 * w["width"]
+        e = 2 * w["width"] / sine
         return Polygon([(ax - ux * e, ay - uy * e), (bx - ux * e, by - uy * e), (cx + ux * e, cy + uy * e),
                         (dx + ux * e, dy + uy * e)])
 
@@ -195,7 +201,8 @@ def corner_squares(walls, reach):
             # Pieces of one wall line have no corner between them.
             if abs(ax * by - ay * bx) < math.sin(math.radians(1)) or a["outline"].distance(b["outline"]) > reach:
                 continue
-            square = band(a).intersection(band(b))
+            sine = abs(ax * by - ay * bx)
+            square = band(a, sine).intersection(band(b, sine))
             if square.area > TOUCH and square.distance(a["outline"]) <= reach and \
                     square.distance(b["outline"]) <= reach:
                 out.append(square)
@@ -211,6 +218,7 @@ def sheeting_fixings(placed, labels, holes):
     faults = []
 
     def full_studs(f):
+        # The full studs as posts: studs standing face to face take a sheet's fixings as one.
         ys = [p[1] for s in f["sticks"] for p in s["points"]]
         height = max(ys) - min(ys)
         out = []
@@ -218,7 +226,13 @@ def sheeting_fixings(placed, labels, holes):
             xs, sy = [p[0] for p in s["points"]], [p[1] for p in s["points"]]
             if s["section"] == "Stud" and max(sy) - min(sy) > height - 10 and max(xs) - min(xs) < max(sy) - min(sy):
                 out.append((min(xs), max(xs)))
-        return out
+        posts = []
+        for lo, hi in sorted(out):
+            if posts and lo <= posts[-1][1] + 0.6:
+                posts[-1] = (posts[-1][0], max(posts[-1][1], hi))
+            else:
+                posts.append((lo, hi))
+        return posts
 
     for a in labels:
         fa = placed[a]
