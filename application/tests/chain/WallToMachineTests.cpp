@@ -477,6 +477,20 @@ TEST_F(WallToMachine, AHexagonalBayAndAcuteCornersAreFramedWithoutClashOrGap) {
                        "frames 3 openings 0 framed to their width 0\n");
 }
 
+// A house with two internal walls butting into its front and back walls at 60 and 110 degrees,
+// traced on the centre lines: each stops each face at the face it meets, its sticks ending square
+// at its shorter face's end (6000 / sin 60 - 2 x 37.5 (1 / sin 60 + cot 60) = 6798.3 and
+// 6000 / sin 110 - 2 x 37.5 (1 / sin 70 + cot 70) = 6278.0 by hand, a tenth less with the end
+// clearances their build records keep to a tenth), and the front and back walls have a
+// stud behind each and at each lining edge, their bolt holes clear of them. Laid on the plan and
+// stood up stick by stick, the frames make the house.
+TEST_F(WallToMachine, WallsButtingInAtAnAngleAreFramedWithoutClashOrGap) {
+  ExpectTheHouseFramed(CHAIN_DATA_DIR "/butt_house/make_plan.py", CHAIN_DATA_DIR "/butt_house/centre_line_job.scr",
+                       {"panel L3 6928 x 2700, frame 6798.2 x 2700.0,", "panel L4 6385 x 2700, frame 6277.9 x 2700.0,",
+                        "panels 6 frames 6 "},
+                       "frames 6 openings 0 framed to their width 0\n");
+}
+
 // A house whose side wall leans at 75 degrees to the front, traced on its centre lines: at its two
 // corners, turning by 105 and 75 degrees, the longer wall runs past the shorter as at a square
 // corner, its end cut on the shorter's far face and the shorter's on its near face (each end cut
