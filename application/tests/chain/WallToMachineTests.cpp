@@ -466,15 +466,36 @@ TEST_F(WallToMachine, HousesWithWallsMeetingAtAnAngleAreFramedWithoutClashOrGap)
 // 37.5 (1 - cos 20) / sin 20 = 6.6 before its start to 37.5 / sin 45 - 37.5 = 15.5 past its end,
 // 7022.1. Where a lining's edge at an inner corner falls short of a runner's end stud by less than
 // a stud (2.4 at the bay's 60 degrees, 6.8 at the 115 degree corner), a stud stands hard against
-// the end stud under it. Laid on the plan and stood up stick by stick, the frames make the house.
+// the end stud under it. The triangular house traced on its outer faces (each trace run on to the
+// point) is framed as on its centre lines, frame for frame. Laid on the plan and stood up stick by
+// stick, the frames make the house.
 TEST_F(WallToMachine, AHexagonalBayAndAcuteCornersAreFramedWithoutClashOrGap) {
-  ExpectTheHouseFramed(CHAIN_DATA_DIR "/hex_house/make_plan.py", CHAIN_DATA_DIR "/hex_house/centre_line_job.scr",
-                       {"panel L5 1000 x 2700, frame 870.0 x 2700.0,", "panel L7 2000 x 2700, frame 2043.4 x 2700.0,",
-                        "panels 9 frames 9 "},
-                       "frames 9 openings 0 framed to their width 0\n");
-  ExpectTheHouseFramed(CHAIN_DATA_DIR "/acute_house/make_plan.py", CHAIN_DATA_DIR "/acute_house/centre_line_job.scr",
-                       {"panel L2 7000 x 2700, frame 7022.1 x 2700.0,", "panels 3 frames 3 "},
-                       "frames 3 openings 0 framed to their width 0\n");
+  const struct {
+    const char *House, *Job;
+    std::initializer_list<const char*> Lines;
+    const char* Fit;
+  } houses[] = {
+      {"hex_house",
+       "centre_line_job.scr",
+       {"panel L5 1000 x 2700, frame 870.0 x 2700.0,", "panel L7 2000 x 2700, frame 2043.4 x 2700.0,",
+        "panels 9 frames 9 "},
+       "frames 9 openings 0 framed to their width 0\n"},
+      {"acute_house",
+       "centre_line_job.scr",
+       {"panel L2 7000 x 2700, frame 7022.1 x 2700.0,", "panels 3 frames 3 "},
+       "frames 3 openings 0 framed to their width 0\n"},
+      {"acute_house",
+       "face_job.scr",
+       {"panel L1 7303 x 2700, frame 7022.1 x 2700.0,", "panel L2 5698 x 2700, frame 5272.7 x 2700.0,",
+        "panels 3 frames 3 "},
+       "frames 3 openings 0 framed to their width 0\n"},
+  };
+  for (const auto& h : houses) {
+    SCOPED_TRACE(std::string(h.House) + " " + h.Job);
+    fs::remove_all(Dir);
+    const std::string data = std::string(CHAIN_DATA_DIR "/") + h.House;
+    ExpectTheHouseFramed(data + "/make_plan.py", data + "/" + h.Job, h.Lines, h.Fit);
+  }
 }
 
 // A house with two internal walls butting into its front and back walls at 60 and 110 degrees,

@@ -80,8 +80,24 @@ meet meet_at(const wall& pw, bool at_start, const wall& qw, double within) {
   // the outer faces).
   const bool across_end = overlap > reach && m.lo_drawn <= reach && m.hi_drawn >= -reach;
   const bool diagonal = std::fabs(overlap) <= reach && std::fabs(m.lo_drawn) <= reach;
-  if (!across_end && !diagonal) return m;
+  // An acute corner traced on its outer faces: both traces run on to the point where the outer
+  // faces meet, past each other's bands, and a corner of p's end is a corner of one of q's ends.
+  int tip = -1;
+  if (!across_end && !diagonal && m.hi_drawn < -reach)
+    for (int k = 0; k < 2 && tip < 0; ++k) {
+      const point a = x + p.n * (k == 0 ? p.half_drafted : -p.half_drafted);
+      for (int e = 0; e < 2 && tip < 0; ++e)
+        for (const double side : {q.half_drafted, -q.half_drafted}) {
+          const point b = (e == 0 ? q.s : q.end()) + q.n * side, d = a - b;
+          if (std::hypot(d.x, d.y) <= reach) tip = e;
+        }
+    }
+  if (!across_end && !diagonal && tip < 0) return m;
   m.found = true;
+  if (tip >= 0) {
+    m.other_end = tip;
+    return m;
+  }
   const bool start_in = from - reach <= 0 && 0 <= to + reach,
              end_in = from - reach <= q.length && q.length <= to + reach;
   if (start_in && end_in)

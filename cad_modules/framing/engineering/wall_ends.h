@@ -4,8 +4,9 @@
 // face or on the centre line).
 //
 // - A wall whose end butts into another wall's side (a T) stops at the face it meets.
-// - Two walls whose ends meet at a corner (an L, or a re-entrant corner whose traces only touch
-//   at a point) share the corner: one frame runs to the far face of the other and the other stops
+// - Two walls whose ends meet at a corner (an L, a re-entrant corner whose traces only touch at a
+//   point, or an acute corner traced on its outer faces, whose traces run on past each other to
+//   the point where those faces meet) share the corner: one frame runs to the far face of the other and the other stops
 //   at its face. The one that was traced farther into the corner runs; a tie goes to the wall
 //   whose opening would otherwise stand too near its frame end, then to the longer wall, then to
 //   the one nearer the x axis, then to the one first drawn.

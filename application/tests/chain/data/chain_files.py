@@ -119,11 +119,14 @@ def mitres(traces, clearances=None):
             if sine < math.sin(math.radians(1)) or sine > math.cos(math.radians(0.1)):
                 continue
             c = meet(wa["s"], wa["u"], wb["s"], wb["u"])
+            # An acute corner traced on its outer faces runs each trace on past the crossing of
+            # the centre lines, by half a wall over the tangent of half the angle between them.
+            half = math.atan2(sine, abs(wa["u"][0] * wb["u"][0] + wa["u"][1] * wb["u"][1])) / 2
             ends = []
             for w in (wa, wb):
                 near = min(("start", "end"), key=lambda k: math.dist(c, w["s" if k == "start" else "e"]))
                 ends.append(near)
-                if math.dist(c, w["s" if near == "start" else "e"]) > w["width"] + 10:
+                if math.dist(c, w["s" if near == "start" else "e"]) > w["width"] / 2 / math.tan(half) + w["width"] + 10:
                     break
             else:
                 # Each wall leaves the corner towards its far end.

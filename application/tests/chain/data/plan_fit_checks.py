@@ -176,6 +176,20 @@ def opening_framing(opening, frame_axis, x0, sticks, base_y):
     return lo, hi, left, right, inside
 
 
+def wall_region(wall):
+    # The wall's trace, cut at each end cut at an angle on that cut's line: a trace run on to the
+    # point of an acute corner traced on its outer faces reaches past the other wall's outer face
+    # there, out of the building (the other wall's trace covers what lies beyond the cut inside it).
+    region = wall["outline"]
+    size = 4 * (region.length + wall["width"])
+    for _, (px, py), (qx, qy) in wall.get("cuts", []):
+        dx, dy = -qy, qx
+        region = region.intersection(Polygon([(px - dx * size, py - dy * size), (px + dx * size, py + dy * size),
+                                              (px + dx * size + qx * size, py + dy * size + qy * size),
+                                              (px - dx * size + qx * size, py - dy * size + qy * size)]))
+    return region
+
+
 def corner_squares(walls, reach):
     # Each wall's band lengthened past both ends by twice its width (over the sine of the angle
     # between the two), crossed with every other's:
@@ -336,7 +350,7 @@ def main():
     # The walls to be framed: the traces, and the square where two walls meet at a corner (where
     # their bands cross), which traces on the centre lines or on the outer faces of a re-entrant
     # corner leave open.
-    needed = unary_union([w["outline"] for w in walls.values()] + corner_squares(walls, tool))
+    needed = unary_union([wall_region(w) for w in walls.values()] + corner_squares(walls, tool))
     framed = unary_union([p["poly"] for p in placed.values()])
     left_open = needed.difference(framed).buffer(-tool / 2, join_style=JOIN_STYLE.mitre)
     for piece in getattr(left_open, "geoms", [left_open]):

@@ -357,3 +357,30 @@ TEST(WallEnds, AWallButtingInAtAnAngleStopsEachFaceAtTheFaceItMeets) {
     EXPECT_NEAR(f.cut(), 75 / std::fabs(std::tan(a)), 1e-6);
   }
 }
+
+// An acute corner traced on its outer faces (each trace run on to the point where the outer faces
+// meet) is the corner traced on the centre lines: the same wall runs, and each frame's ends stand
+// where they do then, its clearances larger by how much further the trace was run (37.5 / tan of
+// half the corner's angle), its cut alike.
+TEST(WallEnds, AnAcuteCornerTracedOnItsOuterFacesIsTheCornerTracedOnItsCentreLines) {
+  const double pi = 3.14159265358979;
+  for (const double corner : {20.0, 45.0, 59.5, 60.0, 60.5, 85.0}) {
+    for (const double turn : {1.0, -1.0}) {
+      SCOPED_TRACE(std::to_string(corner) + " degrees, turn " + std::to_string(turn));
+      const double a = turn * (180 - corner) * pi / 180, c = std::cos(a), s = std::sin(a);
+      const double run_on = 37.5 / std::tan(corner * pi / 360);
+      const std::vector<wall_ends::wall> centres = {w(-3000, 0, 0, 0), w(0, 0, 2000 * c, 2000 * s)};
+      const std::vector<wall_ends::wall> faces = {w(-3000, 0, run_on, 0),
+                                                  w(-run_on * c, -run_on * s, 2000 * c, 2000 * s)};
+      for (const auto& [self, at_start] : {std::pair{std::size_t{0}, false}, std::pair{std::size_t{1}, true}}) {
+        const wall_ends::end_fit on_centres = wall_ends::fit_end(centres, self, at_start, kStud, kReach);
+        const wall_ends::end_fit on_faces = wall_ends::fit_end(faces, self, at_start, kStud, kReach);
+        EXPECT_EQ(on_faces.how, on_centres.how) << self;
+        EXPECT_EQ(on_faces.other, on_centres.other) << self;
+        EXPECT_NEAR(on_faces.clearance, on_centres.clearance + run_on, 1e-6) << self;
+        EXPECT_NEAR(on_faces.cut(), on_centres.cut(), 1e-6) << self;
+        EXPECT_NEAR(on_faces.room, on_centres.room, 1e-6) << self;
+      }
+    }
+  }
+}
