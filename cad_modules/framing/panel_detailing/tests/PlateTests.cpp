@@ -208,3 +208,22 @@ TEST_F(Plates, ABoltHoleUnderAStudMovesToTheNearestClearPlaceOrRefusesThePanel) 
     EXPECT_EQ(got, c.want);
   }
 }
+
+// At an end cut at an angle (31.07 deep at the start, a 45 degree mitre of a 75 wall; 20.1 at the
+// end) the plates end square at the shorter face's end, flush with the end stud there, inside the
+// frame; a square end keeps its plates to the frame's end, and the bolt holes stay 20 mm in from
+// the plates' ends.
+TEST_F(Plates, AtAnEndCutAtAnAngleThePlatesEndAtTheShorterFace) {
+  panel.end_cuts[0] = 31.07;
+  panel.end_cuts[1] = 20.1;
+  panel.add_bottom_plate();
+  panel.add_top_plates();
+  EXPECT_EQ(members("B_PLATE"), (std::vector<std::string>{"31.07 0 5979.9 0"}));
+  EXPECT_EQ(members("T_PLATE"), (std::vector<std::string>{"31.07 2400 5979.9 2400"}));
+  EXPECT_EQ(number(panel.hold_down_position(0)), "51.07");
+  EXPECT_EQ(number(panel.hold_down_position(6000)), "5959.9");
+  panel.members.clear();
+  panel.end_cuts[1] = 0;
+  panel.add_top_plates();
+  EXPECT_EQ(members("T_PLATE"), (std::vector<std::string>{"31.07 2400 6000 2400"}));
+}
