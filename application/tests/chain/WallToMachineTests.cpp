@@ -527,6 +527,22 @@ TEST_F(WallToMachine, AHouseWithALeaningWallIsFramedAsItsSquareCornersAre) {
                        {"panel L4 4141 x 2700, frame 4121.0 x 2700.0,", "panel L1 6928 x 2700, frame 6994.5 x 2700.0,",
                         "panel L5 2000 x 2700, frame 1951.1 x 2700.0,", "panels 5 frames 5 "},
                        "frames 5 openings 0 framed to their width 0\n");
+  // Leaning at 60.5 degrees, just past the mitre: the leaning wall (4000 / sin 60.5 = 4595.8 on its
+  // centre line) stops at the front and runs at the back, its sticks 4595.8 - 75 cot 60.5 = 4553.4
+  // long, and each lining edge at an inner corner has its stud.
+  fs::remove_all(Dir);
+  const fs::path plan = fs::path(::testing::TempDir()) / "lean_605_plan.py",
+                 job = fs::path(::testing::TempDir()) / "lean_605_job.scr";
+  std::string text = ReadText(CHAIN_DATA_DIR "/lean_house/make_plan.py");
+  ASSERT_NE(text.find("math.radians(75)"), std::string::npos);
+  std::ofstream(plan, std::ios::binary) << text.replace(text.find("math.radians(75)"), 16, "math.radians(60.5)");
+  text = ReadText(CHAIN_DATA_DIR "/lean_house/centre_line_job.scr");
+  for (std::size_t at = text.find("6928.203230275509"); at != std::string::npos; at = text.find("6928.203230275509"))
+    text.replace(at, 17, "5736.9088872489");
+  std::ofstream(job, std::ios::binary) << text;
+  ExpectTheHouseFramed(plan.string(), job.string(),
+                       {"panel L4 4596 x 2700, frame 4553.4 x 2700.0,", "panels 5 frames 5 "},
+                       "frames 5 openings 0 framed to their width 0\n");
 }
 
 // The T-shaped house with a window beside the internal wall's T, in the middle of the bar's frame:
