@@ -20,8 +20,9 @@
 //   a mitre would cut it (the two cut alike at 60 degrees, w tan 30 for walls w wide). No corner
 //   goes from the one to the other without a step: the three ways two frames can share a corner
 //   are the mitre and either wall running. A wall butting in at an angle stops each of its faces
-//   at the face it meets. An end cut at an angle is measured to its far corner: the frame's length
-//   is its longer face's, and the end stud stands at the shorter face's end.
+//   at the face it meets. An end cut at an angle is measured to its far corner: the panel's length
+//   is its longer face's (its lining runs on to the cut), and the end stud, the plates and the
+//   noggin rows end square at the shorter face's end.
 //
 // Pure plan geometry in drawing units; the stud position update gathers the walls.
 #pragma once
