@@ -444,29 +444,104 @@ TEST_F(WallToMachine, ATShapedHouseTracedOnCentreLinesIsFramedInTwoPiecesWhereTw
 // Houses whose walls meet at angles neither square nor in line, traced on their centre lines: a
 // Z house (a wall at 30 degrees between two square walls, one corner of 150 degrees and one
 // re-entrant of 210) and a house with a bay between two walls at 45 degrees. At each such corner
-// both frames end on the mitre, their sticks reaching its far corner and the end stud standing
-// where the shorter face ends; laid on the plan, each cut on the mitre worked from the traces, the
-// frames make the house without clash or gap.
+// both frames end on the mitre: their sticks end square where the shorter face ends, at the end
+// stud, and the lining runs on to the mitre (the wall at 30 degrees, 4000 on its centre line, has
+// sticks 4000 - 75 tan 15 = 3979.9 long by hand, 3979.8 with the end clearances its build record
+// keeps to a tenth, -10.0 for -10.05). Laid on the plan, each cut on the mitre worked from the
+// traces, the frames make the house without clash or gap, and stood up stick by stick no stick
+// stands outside its frame or in another's place.
 TEST_F(WallToMachine, HousesWithWallsMeetingAtAnAngleAreFramedWithoutClashOrGap) {
   ExpectTheHouseFramed(CHAIN_DATA_DIR "/z_house/make_plan.py", CHAIN_DATA_DIR "/z_house/centre_line_job.scr",
-                       {"panel L3 4000 x 2700, frame 4020.0 x 2700.0,", "panels 7 frames 7 "},
+                       {"panel L3 4000 x 2700, frame 3979.8 x 2700.0,", "panels 7 frames 7 "},
                        "frames 7 openings 0 framed to their width 0\n");
   ExpectTheHouseFramed(CHAIN_DATA_DIR "/bay_house/make_plan.py", CHAIN_DATA_DIR "/bay_house/centre_line_job.scr",
                        {"panels 9 frames 9 "}, "frames 9 openings 0 framed to their width 0\n");
 }
 
+// Corners turning 60 degrees and more than 90, traced on their centre lines: a hexagonal bay whose
+// corners turn 60 degrees (run, as at a square corner: the bay's 1000 sides stop at both ends, their
+// sticks 1000 - 2 x 37.5 (1 / sin 60 + cot 60) = 870.1 long, the bay's 2000 front runs past both,
+// 2000 + 2 x 37.5 (1 / sin 60 - cot 60) = 2043.3), and a triangular house with acute points of 20
+// and 45 degrees and a corner of 115, where the 7000 front runs past both sides, its sticks from
+// 37.5 (1 - cos 20) / sin 20 = 6.6 before its start to 37.5 / sin 45 - 37.5 = 15.5 past its end,
+// 7022.1. Where a lining's edge at an inner corner falls short of a runner's end stud by less than
+// a stud (2.4 at the bay's 60 degrees, 6.8 at the 115 degree corner), a stud stands hard against
+// the end stud under it. The triangular house traced on its outer faces (each trace run on to the
+// point) is framed as on its centre lines, frame for frame. Laid on the plan and stood up stick by
+// stick, the frames make the house.
+TEST_F(WallToMachine, AHexagonalBayAndAcuteCornersAreFramedWithoutClashOrGap) {
+  const struct {
+    const char *House, *Job;
+    std::initializer_list<const char*> Lines;
+    const char* Fit;
+  } houses[] = {
+      {"hex_house",
+       "centre_line_job.scr",
+       {"panel L5 1000 x 2700, frame 870.0 x 2700.0,", "panel L7 2000 x 2700, frame 2043.4 x 2700.0,",
+        "panels 9 frames 9 "},
+       "frames 9 openings 0 framed to their width 0\n"},
+      {"acute_house",
+       "centre_line_job.scr",
+       {"panel L2 7000 x 2700, frame 7022.1 x 2700.0,", "panels 3 frames 3 "},
+       "frames 3 openings 0 framed to their width 0\n"},
+      {"acute_house",
+       "face_job.scr",
+       {"panel L1 7303 x 2700, frame 7022.1 x 2700.0,", "panel L2 5698 x 2700, frame 5272.7 x 2700.0,",
+        "panels 3 frames 3 "},
+       "frames 3 openings 0 framed to their width 0\n"},
+  };
+  for (const auto& h : houses) {
+    SCOPED_TRACE(std::string(h.House) + " " + h.Job);
+    fs::remove_all(Dir);
+    const std::string data = std::string(CHAIN_DATA_DIR "/") + h.House;
+    ExpectTheHouseFramed(data + "/make_plan.py", data + "/" + h.Job, h.Lines, h.Fit);
+  }
+}
+
+// A house with two internal walls butting into its front and back walls at 60 and 110 degrees,
+// traced on the centre lines: each stops each face at the face it meets, its sticks ending square
+// at its shorter face's end (6000 / sin 60 - 2 x 37.5 (1 / sin 60 + cot 60) = 6798.3 and
+// 6000 / sin 110 - 2 x 37.5 (1 / sin 70 + cot 70) = 6278.0 by hand, a tenth less with the end
+// clearances their build records keep to a tenth), and the front and back walls have a
+// stud behind each and at each lining edge, their bolt holes clear of them. Laid on the plan and
+// stood up stick by stick, the frames make the house.
+TEST_F(WallToMachine, WallsButtingInAtAnAngleAreFramedWithoutClashOrGap) {
+  ExpectTheHouseFramed(CHAIN_DATA_DIR "/butt_house/make_plan.py", CHAIN_DATA_DIR "/butt_house/centre_line_job.scr",
+                       {"panel L3 6928 x 2700, frame 6798.2 x 2700.0,", "panel L4 6385 x 2700, frame 6277.9 x 2700.0,",
+                        "panels 6 frames 6 "},
+                       "frames 6 openings 0 framed to their width 0\n");
+}
+
 // A house whose side wall leans at 75 degrees to the front, traced on its centre lines: at its two
 // corners, turning by 105 and 75 degrees, the longer wall runs past the shorter as at a square
 // corner, its end cut on the shorter's far face and the shorter's on its near face (each end cut
-// 75 / tan 75 = 20.1 deep, the end stud where the shorter face ends): the leaning wall (4141.1 on
-// its centre line) runs 48.9 past it at the front corner (37.5 tan 52.5) and stops 28.8 short at the
-// back (37.5 tan 37.5), the back wall runs 48.9 past and the front's piece stops 28.8 short. Laid on
-// the plan, cut on those faces, the frames make the house, and the runner has a stud where its
-// lining ends at the inner corner.
+// 75 / tan 75 = 20.1 deep, the end stud and the sticks' square ends where the shorter face ends):
+// the leaning wall (4141.1 on its centre line) runs 48.9 past it at the front corner (37.5 tan
+// 52.5) and stops 28.8 short at the back (37.5 tan 37.5), its sticks 4161.2 - 2 x 20.1 = 4121.0
+// long; the back wall runs 48.9 past (6928 + 37.5 + 48.9 - 20.1 = 6994.5) and the front's piece
+// stops 28.8 short (2000 - 28.8 - 20.1 = 1951.1). Laid on the plan, cut on those faces, the frames
+// make the house, no stick stands outside its frame, and the runner has a stud where its lining
+// ends at the inner corner.
 TEST_F(WallToMachine, AHouseWithALeaningWallIsFramedAsItsSquareCornersAre) {
   ExpectTheHouseFramed(CHAIN_DATA_DIR "/lean_house/make_plan.py", CHAIN_DATA_DIR "/lean_house/centre_line_job.scr",
-                       {"panel L4 4141 x 2700, frame 4161.2 x 2700.0,", "panel L1 6928 x 2700, frame 7014.6 x 2700.0,",
-                        "panel L5 2000 x 2700, frame 1971.2 x 2700.0,", "panels 5 frames 5 "},
+                       {"panel L4 4141 x 2700, frame 4121.0 x 2700.0,", "panel L1 6928 x 2700, frame 6994.5 x 2700.0,",
+                        "panel L5 2000 x 2700, frame 1951.1 x 2700.0,", "panels 5 frames 5 "},
+                       "frames 5 openings 0 framed to their width 0\n");
+  // Leaning at 60.5 degrees, just past the mitre: the leaning wall (4000 / sin 60.5 = 4595.8 on its
+  // centre line) stops at the front and runs at the back, its sticks 4595.8 - 75 cot 60.5 = 4553.4
+  // long, and each lining edge at an inner corner has its stud.
+  fs::remove_all(Dir);
+  const fs::path plan = fs::path(::testing::TempDir()) / "lean_605_plan.py",
+                 job = fs::path(::testing::TempDir()) / "lean_605_job.scr";
+  std::string text = ReadText(CHAIN_DATA_DIR "/lean_house/make_plan.py");
+  ASSERT_NE(text.find("math.radians(75)"), std::string::npos);
+  std::ofstream(plan, std::ios::binary) << text.replace(text.find("math.radians(75)"), 16, "math.radians(60.5)");
+  text = ReadText(CHAIN_DATA_DIR "/lean_house/centre_line_job.scr");
+  for (std::size_t at = text.find("6928.203230275509"); at != std::string::npos; at = text.find("6928.203230275509"))
+    text.replace(at, 17, "5736.9088872489");
+  std::ofstream(job, std::ios::binary) << text;
+  ExpectTheHouseFramed(plan.string(), job.string(),
+                       {"panel L4 4596 x 2700, frame 4553.4 x 2700.0,", "panels 5 frames 5 "},
                        "frames 5 openings 0 framed to their width 0\n");
 }
 
@@ -532,6 +607,41 @@ TEST_F(WallToMachine, ADoorBesideAnEndStudHasNoNogginThroughTheTwo) {
       EXPECT_EQ(compared.exit_code, 0) << compared.output;
       EXPECT_EQ(compared.output.rfind("frames 4 members 70 ", 0), 0u) << compared.output;
     }
+  }
+}
+
+// The 6 x 4 m house with a door in each wall 101 to 140 mm from a corner's inside face: the 6 m
+// frames run across the walls they meet (the door 176 to 215 from the frame's end), the 4 m ones
+// stop at their faces. The end stud, the stud where the lining ends and the door's jamb cover the
+// end hold-down's place (100 in) and all of the plate up to the door, where the framer cuts it out:
+// the bolt hole goes past the door's far jamb, within the 1200 the tie-downs are checked at of the
+// frame's end, pushing the holes beyond it on the least spacing (600) where they would stand
+// nearer. Every frame reaches the roll-former with each hole clear of the studs and the doorways.
+TEST_F(WallToMachine, ADoorNearACornerHasTheEndBoltHolePastItsFarJamb) {
+  const std::string job = ReadText(CHAIN_DATA_DIR "/box_house/wall_job.scr");
+  ASSERT_NE(job.find("\ngn\n"), std::string::npos);
+  for (const int from_face : {101, 110, 120, 130, 140}) {
+    SCOPED_TRACE(std::to_string(from_face) + " mm from the inside face");
+    fs::remove_all(Dir);
+    auto door = [](const std::string& a, const std::string& b) {
+      return "ud\n2100\n820\n" + a + "\n" + b + "\n<esc>\n";
+    };
+    const auto n = [](double x) { return std::to_string(int(x)); };
+    const double run = 75 + from_face, stop = from_face;
+    const std::string doors = door(n(run) + ",0", n(run + 820) + ",0") +                      // L1 at its start
+                              door("6000," + n(75 + stop), "6000," + n(895 + stop)) +         // L2 at its start
+                              door(n(6000 - run - 820) + ",4000", n(6000 - run) + ",4000") +  // L3 at its start
+                              door("0," + n(3105 - stop), "0," + n(3925 - stop));             // L4 at its start
+    std::string text = job;
+    const fs::path moved = fs::path(::testing::TempDir()) / "box_corner_door_job.scr";
+    std::ofstream(moved, std::ios::binary) << text.insert(text.find("\ngn\n") + 1, doors);
+    const auto run_chain = Chain("--plan '" CHAIN_DATA_DIR "/box_house/make_plan.py' --job '" + moved.string() + "'");
+    ASSERT_EQ(run_chain.exit_code, 0) << run_chain.output << ReadText(Dir / "cadhost.txt");
+    EXPECT_EQ(ReadText(Dir / "report.txt").find("difference:"), std::string::npos) << ReadText(Dir / "report.txt");
+    const std::unique_ptr<TProject> project = Project();
+    const TChecks checks = ExpectTheChecksPass(*project);
+    EXPECT_EQ(checks.Fit, "frames 4 openings 4 framed to their width 4\n");
+    EXPECT_NE(checks.Joints.find(" doorways 4\n"), std::string::npos) << checks.Joints;
   }
 }
 
@@ -713,6 +823,13 @@ TEST_F(WallToMachine, TheModulesMachineCsvMakesTheFramesOfTheDatabase) {
       {"the T-shaped house",
        "--plan '" CHAIN_DATA_DIR "/t_house/make_plan.py' --job '" CHAIN_DATA_DIR "/t_house/centre_line_job.scr'",
        "frames 10 members 180 "},
+      // Ends cut at an angle, whose plates end square at the end studs.
+      {"the Z house",
+       "--plan '" CHAIN_DATA_DIR "/z_house/make_plan.py' --job '" CHAIN_DATA_DIR "/z_house/centre_line_job.scr'",
+       "frames 7 members 85 "},
+      {"the house with a leaning wall",
+       "--plan '" CHAIN_DATA_DIR "/lean_house/make_plan.py' --job '" CHAIN_DATA_DIR "/lean_house/centre_line_job.scr'",
+       "frames 5 members 69 "},
   };
   for (const auto& house : houses) {
     SCOPED_TRACE(house.Name);

@@ -80,8 +80,24 @@ meet meet_at(const wall& pw, bool at_start, const wall& qw, double within) {
   // the outer faces).
   const bool across_end = overlap > reach && m.lo_drawn <= reach && m.hi_drawn >= -reach;
   const bool diagonal = std::fabs(overlap) <= reach && std::fabs(m.lo_drawn) <= reach;
-  if (!across_end && !diagonal) return m;
+  // An acute corner traced on its outer faces: both traces run on to the point where the outer
+  // faces meet, past each other's bands, and a corner of p's end is a corner of one of q's ends.
+  int tip = -1;
+  if (!across_end && !diagonal && m.hi_drawn < -reach)
+    for (int k = 0; k < 2 && tip < 0; ++k) {
+      const point a = x + p.n * (k == 0 ? p.half_drafted : -p.half_drafted);
+      for (int e = 0; e < 2 && tip < 0; ++e)
+        for (const double side : {q.half_drafted, -q.half_drafted}) {
+          const point b = (e == 0 ? q.s : q.end()) + q.n * side, d = a - b;
+          if (std::hypot(d.x, d.y) <= reach) tip = e;
+        }
+    }
+  if (!across_end && !diagonal && tip < 0) return m;
   m.found = true;
+  if (tip >= 0) {
+    m.other_end = tip;
+    return m;
+  }
   const bool start_in = from - reach <= 0 && 0 <= to + reach,
              end_in = from - reach <= q.length && q.length <= to + reach;
   if (start_in && end_in)
@@ -192,7 +208,8 @@ end_fit fit_end(const std::vector<wall>& walls, std::size_t self, bool at_start,
       if (mq.found && !mq.parallel && mq.other_end == (at_start ? 0 : 1)) {
         // The cosine of the corner's turn, from p's way into it to q's way out of it.
         const double turn = dot(at_start ? lp.u * -1 : lp.u, q_start ? lq.u : lq.u * -1);
-        if (!square && turn > kMitreTurnCosine && mitre_line(lp, at_start, lq, q_start, at, dir)) {
+        if (!square && turn > kMitreTurnCosine + kMitreTurnTolerance &&
+            mitre_line(lp, at_start, lq, q_start, at, dir)) {
           f = {0, static_cast<int>(j), meeting::mitred};
           faces_cut_along(lp, at_start, at, dir, f.faces);
         } else {
@@ -202,8 +219,10 @@ end_fit fit_end(const std::vector<wall>& walls, std::size_t self, bool at_start,
           const double stops[2] = {f.faces[0], f.faces[1]};
           f = {run ? -m.hi : -m.lo, static_cast<int>(j), run ? meeting::corner_runs : meeting::corner_stops};
           if (!square) {
-            if (run) faces_cut_along(lp, at_start, lq.s + lq.n * -m.lo_face, lq.u, f.faces);
-            else std::copy(stops, stops + 2, f.faces);
+            if (run)
+              faces_cut_along(lp, at_start, lq.s + lq.n * -m.lo_face, lq.u, f.faces);
+            else
+              std::copy(stops, stops + 2, f.faces);
           } else {
             f.faces[0] = f.faces[1] = f.clearance;
           }

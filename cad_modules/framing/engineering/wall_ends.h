@@ -4,8 +4,9 @@
 // face or on the centre line).
 //
 // - A wall whose end butts into another wall's side (a T) stops at the face it meets.
-// - Two walls whose ends meet at a corner (an L, or a re-entrant corner whose traces only touch
-//   at a point) share the corner: one frame runs to the far face of the other and the other stops
+// - Two walls whose ends meet at a corner (an L, a re-entrant corner whose traces only touch at a
+//   point, or an acute corner traced on its outer faces, whose traces run on past each other to
+//   the point where those faces meet) share the corner: one frame runs to the far face of the other and the other stops
 //   at its face. The one that was traced farther into the corner runs; a tie goes to the wall
 //   whose opening would otherwise stand too near its frame end, then to the longer wall, then to
 //   the one nearer the x axis, then to the one first drawn.
@@ -19,8 +20,9 @@
 //   a mitre would cut it (the two cut alike at 60 degrees, w tan 30 for walls w wide). No corner
 //   goes from the one to the other without a step: the three ways two frames can share a corner
 //   are the mitre and either wall running. A wall butting in at an angle stops each of its faces
-//   at the face it meets. An end cut at an angle is measured to its far corner: the frame's length
-//   is its longer face's, and the end stud stands at the shorter face's end.
+//   at the face it meets. An end cut at an angle is measured to its far corner: the panel's length
+//   is its longer face's (its lining runs on to the cut), and the end stud, the plates and the
+//   noggin rows end square at the shorter face's end.
 //
 // Pure plan geometry in drawing units; the stud position update gathers the walls.
 #pragma once
@@ -67,6 +69,9 @@ constexpr double kSquareDegrees = 0.1;
 
 // A corner whose turn has a cosine above this (a turn under 60 degrees) is mitred.
 constexpr double kMitreTurnCosine = 0.5;
+// A corner drawn at 60 degrees turns 60 whichever way its coordinates round: its cosine must pass
+// 0.5 by more than this (some 7e-8 degrees) for the corner to be mitred; at 60 one frame runs.
+constexpr double kMitreTurnTolerance = 1e-9;
 
 // The fit of one end of walls[self]. `stud` is the width of a stud along the wall (the room an end
 // stud and a jamb need); `reach` how far apart two traces may be and still count as meeting.

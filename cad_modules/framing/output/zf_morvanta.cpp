@@ -240,8 +240,8 @@ void zf_morvanta::write_sticks(const stick_kind& k) {
     }
     const std::vector<std::string> element = {
         " <STICK Name=" + q(stick) + " Type=" + q(k.type) + ">",
-        "   <START>" + model(start, 1) + " </START>",
-        "   <END>" + model(end, 1) + " </END>",
+        "   <START>" + model(start, 3) + " </START>",
+        "   <END>" + model(end, 3) + " </END>",
         std::string("   <FLIPPED> ") + (flipped ? "TRUE" : "FALSE") + " </FLIPPED>",
         " </STICK>",
         ""};

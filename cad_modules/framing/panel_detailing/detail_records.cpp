@@ -41,11 +41,19 @@ detail_label_records label_records(const zf_panel_create& panel, const sds_point
   }
   // A wall's frame stands in from (or out past) the wall's ends by its end clearances: the corners
   // are the frame's, which is what the machine files lay on the plan from corner_b to corner_d.
+  // At an end cut at an angle the frame's members end square at the shorter face's end: the
+  // frame the machine files lay on the plan stands in from the far corner by the cut's depth.
   sds_point c[4] = {};
-  if (!panel.build_record.empty())
+  if (!panel.build_record.empty()) {
     for (int k = 0; k < 4; ++k)
       for (int i = 0; i < 3; ++i) c[k][i] = panel.frame_outline.p[k][i];
-  else
+    const sds_point a0 = {c[0][0], c[0][1], c[0][2]}, a1 = {c[1][0], c[1][1], c[1][2]};
+    const sds_point a2 = {c[2][0], c[2][1], c[2][2]}, a3 = {c[3][0], c[3][1], c[3][2]};
+    sds_polar(a0, sds_angle(a0, a2), panel.u * panel.end_cuts[0], c[0]);
+    sds_polar(a1, sds_angle(a1, a3), panel.u * panel.end_cuts[0], c[1]);
+    sds_polar(a2, sds_angle(a2, a0), panel.u * panel.end_cuts[1], c[2]);
+    sds_polar(a3, sds_angle(a3, a1), panel.u * panel.end_cuts[1], c[3]);
+  } else
     get_entity_corners(panel.panel_entity, c[0], c[1], c[2], c[3]);
   for (int k = 0; k < 4; ++k) {
     r.corners[k][0] = (c[k][0] + displacement[0]) / unit_factor;

@@ -304,7 +304,8 @@ void zf_panel_create::refuse_over_length() {
 }
 
 // A frame whose end meets a wall at an angle is cut along that wall's face (or the corner's
-// mitre): its length runs to the far corner, and its shorter face ends the cut's depth in from it.
+// mitre): its length runs to the far corner, and its shorter face ends the cut's depth in from it,
+// where its members end.
 void zf_panel_create::find_end_cuts() {
   const wall_plan plan = selection_wall_plan();
   const std::size_t self = plan.index_of(panel_entity);

@@ -9,6 +9,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/geometry/segment_list.h"
@@ -241,6 +242,7 @@ class zf_panel_create {
   void set_back_top_plate_ends(sds_point first, sds_point second, double depth) const;
   void add_second_top_plate();
   void add_plate_noggin(const sds_point first, const sds_point second);
+  void clip_to_cut_ends(sds_point a, sds_point b) const;
   void add_join_records(const std::string& letter, int field);
   void add_top_corner_marks();
   void add_hold_down_records();
@@ -251,11 +253,25 @@ class zf_panel_create {
   // hole keeps this far from the face of every stud that stands on the plate.
   static constexpr double kBoltClearOfStud = 25.0;
   // Once every member is laid out, each hold-down's bolt hole that a stud standing on the bottom
-  // plate covers moves to the nearest place clear of the studs that keeps within the edge
-  // distance of the wall's HDOWN line of where the hold-down was set, 20 mm from the frame ends,
-  // the line's least spacing from the other holes and its greatest from the holes beside it; a
-  // hole with no such place refuses the panel, naming the hole.
+  // plate covers moves to the nearest place clear of the studs and out of the doorways that keeps
+  // within the edge distance of the wall's HDOWN line of where the hold-down was set, 20 mm from
+  // the frame ends, the line's least spacing from the other holes and its greatest from the holes
+  // beside it; where there is none, to the nearest such place on either side within the spacing
+  // the tie-downs are checked at, so long as the tie-down check holds of the holes where they then
+  // stand. A hole with no such place refuses the panel, naming the hole and what can be moved.
   void clear_hold_downs_of_studs();
+  // The engineering's tie-down check of a row of holes along the frame: the spacing it takes the
+  // tie-downs at (mm), their capacity (N), the net uplift (N/mm) and the openings along the frame.
+  struct tie_down_row {
+    double spacing = 0, capacity = 0, uplift = 0;
+    std::vector<std::pair<double, double>> openings;
+    // Whether the check holds of the holes at `p` wherever it held of them at `set` (the same
+    // holes as the engineering set them), along a frame `frame` mm long.
+    bool holds(const std::vector<double>& p, const std::vector<double>& set, double frame) const;
+  };
+  tie_down_row tie_down_check(const std::string& line) const;
+  std::string unplaceable_hole(std::size_t k, double x, const std::vector<std::pair<double, double>>& blocked,
+                               double edge, double least, double spacing) const;
   // The HDOWN line the stud update took for the panel: the first for its wind class or "XXXX".
   std::string hold_down_line() const;
   double hold_down_spacing(const std::string& line) const;  // the line's greatest spacing, mm

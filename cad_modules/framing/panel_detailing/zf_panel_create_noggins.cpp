@@ -55,7 +55,8 @@ void zf_panel_create::opening_zone(std::size_t i, double& bottom, double& top) c
 // A noggin stands on its line: its band reaches its width above the row's height, and all of the
 // band keeps out of an opening's cleared zone, below a sill as above a head.
 std::vector<double> zf_panel_create::free_spans_at(double y) const {
-  std::vector<double> ends = {0, length};
+  // A row ends where the plates do: at an end cut at an angle, at the end stud's outer face.
+  std::vector<double> ends = {end_cuts[0], length - end_cuts[1]};
   const double band = material_field(kNoggin, 2);
   for (std::size_t i = 0; i < openings.count(); ++i) {
     double bottom = 0, top = 0;

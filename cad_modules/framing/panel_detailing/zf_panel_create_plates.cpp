@@ -4,12 +4,16 @@
 // and the connection records of top plate joints ("T"), joins ("J") and hold-downs ("H").
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 
 #include "common/data_records.h"
+#include "common/geometry/geometry_arithmetic.h"
+#include "common/records/job_status.h"
 #include "common/text/text_functions.h"
 #include "detail_helpers.h"
+#include "framing/engineering/wall_uplift.h"
 #include "framing/panel_detailing/zf_panel_build.h"
 #include "framing/panel_detailing/zf_panel_create.h"
 
@@ -24,8 +28,29 @@ std::string zero_padded(const std::string& x) {
 }  // namespace
 
 void zf_panel_create::add_bottom_plate() {
-  members.add_member(0, 0, length, 0, material_text(kBottomPlate), "X");
+  members.add_member(end_cuts[0], 0, length - end_cuts[1], 0, material_text(kBottomPlate), "X");
   add_hold_down_records();
+}
+
+// A plate or noggin along the frame ends square where its whole section stays inside the frame:
+// at an end cut at an angle to the wall it meets, at the shorter face's end, flush with the end
+// stud, rather than running on into the other frame. The ends move along the line between them.
+void zf_panel_create::clip_to_cut_ends(sds_point a, sds_point b) const {
+  // A square end keeps its piece as laid (a top plate set back along a slope may reach past it).
+  const double far = std::numeric_limits<double>::infinity();
+  const double lo = end_cuts[0] > 0 ? end_cuts[0] : -far, hi = end_cuts[1] > 0 ? length - end_cuts[1] : far;
+  const double run = b[0] - a[0];
+  if (!(std::fabs(run) > 0)) return;
+  sds_point from, to;
+  set_xy(from, a[0], a[1]);
+  set_xy(to, b[0], b[1]);
+  for (double* p : {a, b}) {
+    const double x = std::clamp(p[0], lo, hi);
+    if (x == p[0]) continue;
+    const double t = (x - from[0]) / run;
+    p[0] = x;
+    p[1] = from[1] + (to[1] - from[1]) * t;
+  }
 }
 
 void zf_panel_create::add_top_plates() {
@@ -81,6 +106,7 @@ void zf_panel_create::add_sloped_top_piece(sds_point a, sds_point b) {
   set_back_top_plate_ends(a, b, material_field(kTopPlate, 2));
   if (sds_distance(a, b) < text_to_real(get_record_field(build_setting, 10)) || a[0] == b[0]) return;
   add_plate_noggin(a, b);
+  clip_to_cut_ends(a, b);
   members.add_member_points(a, b, material_text(kTopPlate), "X");
 }
 
@@ -91,7 +117,8 @@ void zf_panel_create::add_step_top_piece(sds_point a, sds_point b, double h) {
   b[1] = h;
   top_outline.add(a, b);
   const double s = material_field(kStud, 3);
-  members.add_member(std::max(a[0] - s, 0.0), h, std::min(b[0] + s, length), h, material_text(kTopPlate), "X");
+  members.add_member(std::max(a[0] - s, end_cuts[0]), h, std::min(b[0] + s, length - end_cuts[1]), h,
+                     material_text(kTopPlate), "X");
   if ((a[0] + b[0]) / 2 < length / 2)
     dimension_texts.add_member_coords(local_outline.p[2][0] - 100, h, 0, 180, "r", h);
   else
@@ -126,10 +153,17 @@ void zf_panel_create::add_second_top_plate() {
   set_record_field(material, "T_PLATE", 0);
   const double theta = top_edge_angle();
   const double d = (material_field(kStud, 2) + material_list_entry(kStud, 11, 4)) / std::abs(std::cos(theta));
-  members.add_member_points(a, b, material, "X");
+  sds_point c, e;
+  set_xy(c, a[0], a[1]);
+  set_xy(e, b[0], b[1]);
+  clip_to_cut_ends(c, e);
+  members.add_member_points(c, e, material, "X");
   sds_polar(a, theta + kQuarterTurn, d, a);
   sds_polar(b, theta + kQuarterTurn, d, b);
-  members.add_member_points(a, b, material, "X");
+  set_xy(c, a[0], a[1]);
+  set_xy(e, b[0], b[1]);
+  clip_to_cut_ends(c, e);
+  members.add_member_points(c, e, material, "X");
   // Everything made later stands under the second plate.
   local_outline.p[2][1] -= d;
   local_outline.p[3][1] -= d;
@@ -147,6 +181,7 @@ void zf_panel_create::add_plate_noggin(const sds_point first, const sds_point se
   sds_point a, b;
   sds_polar(first, down, d, a);
   sds_polar(second, down, d, b);
+  clip_to_cut_ends(a, b);
   members.add_member_points(a, b, material, "X");
 }
 
@@ -171,9 +206,10 @@ void zf_panel_create::add_top_corner_marks() {
 // The stud update sets the hold-downs out from the wall's start; the frame starts the start
 // clearance later. A bolt hole is never set nearer a frame end than the machine allows.
 double zf_panel_create::hold_down_position(double along_wall) const {
-  const double x = along_wall - b0;
-  if (length <= 2 * kBoltHoleToEnd) return length / 2;
-  return std::clamp(x, kBoltHoleToEnd, length - kBoltHoleToEnd);
+  // At an end cut at an angle the bottom plate ends at the shorter face's end.
+  const double x = along_wall - b0, lo = end_cuts[0], hi = length - end_cuts[1];
+  if (hi - lo <= 2 * kBoltHoleToEnd) return (lo + hi) / 2;
+  return std::clamp(x, lo + kBoltHoleToEnd, hi - kBoltHoleToEnd);
 }
 
 void zf_panel_create::add_hold_down_records() {
@@ -225,8 +261,18 @@ void zf_panel_create::clear_hold_downs_of_studs() {
     for (const panel_xy& p : outline) lo = std::min(lo, p.x), hi = std::max(hi, p.x), bottom = std::min(bottom, p.y);
     if (bottom < plate_top) covered.emplace_back(lo - kBoltClearOfStud, hi + kBoltClearOfStud);
   }
-  auto under_a_stud = [&covered](double x) {
-    return std::any_of(covered.begin(), covered.end(), [x](const auto& c) { return x > c.first && x < c.second; });
+  // The framer cuts the bottom plate out of a doorway (an opening with no sill): a hole there is
+  // lost, and one beside it keeps the room of its nut and washer on what is left of the plate.
+  std::vector<std::pair<double, double>> blocked = covered;
+  for (std::size_t i = 0; i < openings.count(); ++i) {
+    const std::string& record = openings.labels.at(i);
+    const double sill = text_to_real(get_record_field(record, 2)) - text_to_real(get_record_field(record, 3));
+    if (sill < text_to_real(build_field(4)))
+      blocked.emplace_back(std::min(openings.first[i], openings.second.at(i)) - kBoltClearOfStud,
+                           std::max(openings.first[i], openings.second.at(i)) + kBoltClearOfStud);
+  }
+  auto under_a_stud = [&blocked](double x) {
+    return std::any_of(blocked.begin(), blocked.end(), [x](const auto& c) { return x > c.first && x < c.second; });
   };
   std::vector<std::size_t> holes;
   for (std::size_t i = 0; i < notes.size(); ++i)
@@ -236,8 +282,9 @@ void zf_panel_create::clear_hold_downs_of_studs() {
   const std::string line = hold_down_line();
   // The engineering sets a hold-down its edge distance off a frame end, a brace end or an
   // opening's side: within that distance of where it was set it stays on the same side of them.
-  const double reach = text_to_real(get_record_field(line, 8)), least = text_to_real(get_record_field(line, 10));
+  const double edge = text_to_real(get_record_field(line, 8)), least = text_to_real(get_record_field(line, 10));
   const double widest = hold_down_spacing(line);
+  const tie_down_row check = tie_down_check(line);
   const std::vector<double> set = at;
   // Along the plate from its start. A gap between two holes beside each other may grow no wider
   // than the line's greatest spacing (or than the engineering left it): a hole that moves away
@@ -246,14 +293,16 @@ void zf_panel_create::clear_hold_downs_of_studs() {
   std::vector<std::size_t> order(holes.size());
   for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
   std::stable_sort(order.begin(), order.end(), [&set](std::size_t a, std::size_t b) { return set[a] < set[b]; });
+  double reach = edge;
   const auto may_stand = [&](std::size_t k, double x) {
-    return !under_a_stud(x) && std::fabs(x - set[k]) <= reach && x >= kBoltHoleToEnd && x <= length - kBoltHoleToEnd;
+    return !under_a_stud(x) && std::fabs(x - set[k]) <= reach && x >= end_cuts[0] + kBoltHoleToEnd &&
+           x <= length - end_cuts[1] - kBoltHoleToEnd;
   };
   // The first clear place at or beyond x going the way of `step`, in whole millimetres.
   const auto clear_from = [&](double x, long step) {
     for (bool moved = true; moved;) {
       moved = false;
-      for (const auto& [from, to] : covered)
+      for (const auto& [from, to] : blocked)
         if (x > from && x < to) x = step > 0 ? std::ceil(to) : std::floor(from), moved = true;
     }
     return x;
@@ -285,32 +334,120 @@ void zf_panel_create::clear_hold_downs_of_studs() {
     for (std::size_t a = 0; a < p.size(); ++a)
       for (std::size_t b = a + 1; b < p.size(); ++b)
         if (std::fabs(p[a] - p[b]) < std::min(least, std::fabs(set[a] - set[b]))) return std::nullopt;
+    // The tie-down check takes the holes where they now stand.
+    if (!check.holds(p, set, length)) return std::nullopt;
     return p;
   };
   for (std::size_t n = 0; n < order.size(); ++n) {
     const std::size_t k = order[n];
     if (!under_a_stud(at[k])) continue;
-    // The clear places nearest the hole are the faces of the stud room, whole millimetres out.
-    std::vector<double> candidates;
-    for (const auto& [from, to] : covered)
-      for (const double x : {std::floor(from), std::ceil(to)})
-        if (may_stand(k, x)) candidates.push_back(x);
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [&](double a, double b) { return std::fabs(a - set[k]) < std::fabs(b - set[k]); });
-    // A place that leaves the other holes where they are is taken first; only where none does are
-    // the holes beside it pushed on to make room (as beside a frame end's end and junction studs).
+    // The nearest clear place within the edge distance of where the hold-down was set, else, on
+    // either side, within the spacing the tie-downs are checked at, so long as the check holds of
+    // the holes where they then stand.
     std::optional<std::vector<double>> best;
-    for (const bool push : {false, true})
-      for (std::size_t c = 0; c < candidates.size() && !best; ++c) best = placed(n, candidates[c], push);
-    if (!best)
-      refuse("the bolt hole " + std::to_string(k + 1) + " at " + format_real(set[k], 2, 0) +
-             " mm along the bottom plate lies under a stud, and no place clear of the studs (" +
-             format_real(kBoltClearOfStud, 2, 0) + " mm from their faces) lies within " + format_real(reach, 2, 0) +
-             " mm of it, " + format_real(kBoltHoleToEnd, 2, 0) + " mm from the frame's ends, " +
-             format_real(least, 2, 0) + " mm from the other holes and " + format_real(widest, 2, 0) +
-             " mm from the holes beside it");
+    for (const double r : {edge, std::max(edge, check.spacing)}) {
+      reach = r;
+      // The clear places nearest the hole are the faces of the stud room, whole millimetres out.
+      std::vector<double> candidates;
+      for (const auto& [from, to] : blocked)
+        for (const double x : {std::floor(from), std::ceil(to)})
+          if (may_stand(k, x)) candidates.push_back(x);
+      std::stable_sort(candidates.begin(), candidates.end(),
+                       [&](double a, double b) { return std::fabs(a - set[k]) < std::fabs(b - set[k]); });
+      // A place that leaves the other holes where they are is taken first; only where none does
+      // are the holes beside it pushed on to make room (as beside a frame end's end and junction
+      // studs).
+      for (const bool push : {false, true})
+        for (std::size_t c = 0; c < candidates.size() && !best; ++c) best = placed(n, candidates[c], push);
+      if (best) break;
+    }
+    if (!best) refuse(unplaceable_hole(k, set[k], blocked, edge, least, std::max(widest, check.spacing)));
     at = *best;
   }
   for (std::size_t k = 0; k < holes.size(); ++k)
     if (at[k] != set[k]) notes[holes[k]] = format_real(at[k], 2, 0) + " 0 C 0 H";
+}
+
+zf_panel_create::tie_down_row zf_panel_create::tie_down_check(const std::string& line) const {
+  tie_down_row row;
+  if (line.empty()) return row;
+  double height = 0;
+  average_three_fields(code_record, height);
+  std::string set = get_record_field(load_record, 0);
+  row.uplift = -net_hold_down_load(code_record, load_record, height, read_load_settings_field(set));
+  row.spacing = tie_down_spacing(line, code_record, load_record, row.uplift);
+  row.capacity = text_to_real(get_record_field(line, 2));
+  for (std::size_t i = 0; i < openings.count(); ++i)
+    row.openings.emplace_back(std::min(openings.first[i], openings.second.at(i)),
+                              std::max(openings.first[i], openings.second.at(i)));
+  return row;
+}
+
+bool zf_panel_create::tie_down_row::holds(const std::vector<double>& p, const std::vector<double>& set,
+                                          double frame) const {
+  if (!(spacing > 0) || p.empty()) return true;
+  // Each rule of the check that held of the holes as the engineering set them holds of them where
+  // they stand: no frame end (nor, under an uplift, jamb) farther from its nearest hole than the
+  // spacing, no two holes beside each other wider apart outside an opening than the spacing or
+  // than they stood, and no tie-down carrying more than its capacity. A rule the set holes broke
+  // the engineering has named already.
+  const double within = spacing + 0.5;
+  const auto nearest = [](const std::vector<double>& h, double x) {
+    double d = std::numeric_limits<double>::infinity();
+    for (double v : h) d = std::min(d, std::fabs(v - x));
+    return d;
+  };
+  std::vector<double> places = {0, frame};
+  if (uplift > 0)
+    for (const auto& [a, b] : openings) places.insert(places.end(), {a, b});
+  for (double x : places)
+    if (nearest(set, x) <= within && nearest(p, x) > within) return false;
+  std::vector<double> now = p, then = set;
+  std::sort(now.begin(), now.end());
+  std::sort(then.begin(), then.end());
+  for (std::size_t k = 0; k + 1 < now.size(); ++k) {
+    const double middle = (now[k] + now[k + 1]) / 2;
+    const bool across = std::any_of(openings.begin(), openings.end(),
+                                    [middle](const auto& o) { return o.first <= middle && middle <= o.second; });
+    if (!across && now[k + 1] - now[k] > std::max(within, then[k + 1] - then[k] + 0.5)) return false;
+  }
+  if (uplift > 0 && capacity > 0) {
+    const std::vector<double> forces = tie_down_forces(p, frame, uplift), before = tie_down_forces(set, frame, uplift);
+    for (std::size_t k = 0; k < forces.size(); ++k)
+      if (before[k] <= capacity && forces[k] > capacity) return false;
+  }
+  return true;
+}
+
+std::string zf_panel_create::unplaceable_hole(std::size_t k, double x,
+                                              const std::vector<std::pair<double, double>>& blocked, double edge,
+                                              double least, double spacing) const {
+  // The stretch of studs and doorways the hole stands in, and the openings in it: what the
+  // designer can move to make room.
+  double lo = x, hi = x;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const auto& [from, to] : blocked)
+      if (from < hi && to > lo && (from < lo || to > hi)) lo = std::min(lo, from), hi = std::max(hi, to), grew = true;
+  }
+  // An opening whose jamb stands in the stretch.
+  const double stud = material_field(kStud, 3);
+  std::string movable;
+  for (std::size_t i = 0; i < openings.count(); ++i) {
+    const double a = std::min(openings.first[i], openings.second.at(i)),
+                 b = std::max(openings.first[i], openings.second.at(i));
+    if (a - kBoltClearOfStud - stud < hi && b + kBoltClearOfStud + stud > lo)
+      movable += (movable.empty() ? "" : ", ") + std::string("the opening ") +
+                 get_record_field(openings.labels.at(i), 1) + " (" + format_real(a, 2, 0) + " to " +
+                 format_real(b, 2, 0) + " mm)";
+  }
+  return "the bolt hole " + std::to_string(k + 1) + " at " + format_real(x, 2, 0) +
+         " mm along the bottom plate lies under a stud, and no place clear of the studs (" +
+         format_real(kBoltClearOfStud, 2, 0) + " mm from their faces) and out of the doorways lies within " +
+         format_real(edge, 2, 0) + " mm of it, nor within " + format_real(spacing, 2, 0) +
+         " mm, the spacing the tie-downs are checked at, where the check still holds, " +
+         format_real(kBoltHoleToEnd, 2, 0) + " mm from the frame's ends and " + format_real(least, 2, 0) +
+         " mm from the other holes: the studs and doorways cover " + format_real(std::max(lo, 0.0), 2, 0) + " to " +
+         format_real(std::min(hi, length), 2, 0) + " mm; move " +
+         (movable.empty() ? std::string("the studs there") : movable) + " or the hold-down";
 }

@@ -282,29 +282,58 @@ void zf_panel_create::add_corner_studs(std::vector<stud_candidate>& found, doubl
       if ((kind == "P" || kind == "C") && (way > 0 ? lo > edge && lo <= edge + w : hi < edge && hi >= edge - w))
         near = &f;
     }
-    if (near) {
-      const double shift = way > 0 ? edge - std::min(near->x1, near->x2) : edge - std::max(near->x1, near->x2);
-      const double lo = std::min(near->x1, near->x2) + shift;
-      // Moved, it must leave no bay wider than the studs' spacing behind it.
-      const double from = (near->x1 + near->x2) / 2, to = from + shift;
+    // Moves a stud to stand from lo, keeping the way it opens, where it stays clear and leaves no
+    // bay wider than the studs' spacing behind it.
+    auto move_onto = [&](stud_candidate& f, double lo) {
+      const double shift = lo - std::min(f.x1, f.x2);
+      const double from = (f.x1 + f.x2) / 2, to = from + shift;
       double behind = shift > 0 ? 0 : length;
-      for (const stud_candidate& f : found) {
-        const double c = (f.x1 + f.x2) / 2;
-        if (&f != near && (shift > 0 ? c < from && c > behind : c > from && c < behind)) behind = c;
+      for (const stud_candidate& g : found) {
+        const double c = (g.x1 + g.x2) / 2;
+        if (&g != &f && (shift > 0 ? c < from && c > behind : c > from && c < behind)) behind = c;
       }
-      if (clear(lo, lo + w, near) && std::fabs(to - behind) <= spacing + 1e-6) {
-        near->x1 += shift;
-        near->x2 += shift;
-        continue;
-      }
-    }
-    for (double back = 0; back <= w - kSheetEdgeFixing + 1e-6; back += 1) {
+      if (!clear(lo, lo + w, &f) || std::fabs(to - behind) > spacing + 1e-6) return false;
+      f.x1 += shift;
+      f.x2 += shift;
+      return true;
+    };
+    if (near && move_onto(*near, way > 0 ? edge : edge - w)) continue;
+    bool added = false;
+    for (double back = 0; back <= w - kSheetEdgeFixing + 1e-6 && !added; back += 1) {
       const double lo = way > 0 ? edge - back : edge + back - w;
       if (clear(lo, lo + w)) {
         found.push_back({lo, lo + w, record});
-        break;
+        added = true;
       }
     }
+    // An edge that falls within a stud width of the end stud (the lining's edge at the inner
+    // corner of a frame running past another at an angle a little over 60 degrees, or far past
+    // square) leaves no room for a stud clear of the end stud whose flange reaches past it: one
+    // stands hard against the end stud under the edge, the two taking the fixings as one post,
+    // and a common or meeting-wall stud in that place moves off it, away from the end stud.
+    if (added) continue;
+    const bool at_end = edge > length / 2;
+    const double against = at_end ? last - end_w - w : first + end_w;
+    const double post_lo = at_end ? against : first, post_hi = at_end ? last : against + w;
+    const bool covers =
+        against <= edge + 1e-6 && against + w >= edge - 1e-6 &&
+        (way > 0 ? post_hi >= edge + kSheetEdgeFixing - 1e-6 : post_lo <= edge - kSheetEdgeFixing + 1e-6);
+    if (!covers) continue;
+    std::vector<std::pair<stud_candidate*, double>> moves;
+    bool room = true;
+    for (stud_candidate& f : found) {
+      if (!overlaps(f.x1, f.x2, against, against + w)) continue;
+      const std::string kind = get_record_field(f.record, 13);
+      const double shift = at_end ? against - std::max(f.x1, f.x2) : against + w - std::min(f.x1, f.x2);
+      const double lo = std::min(f.x1, f.x2) + shift;
+      room = room && (kind == "P" || kind == "C") && clear(lo, lo + w, &f);
+      moves.emplace_back(&f, shift);
+    }
+    for (std::size_t i = 0; i < openings.count(); ++i)
+      room = room && !overlaps(openings.first[i], openings.second.at(i), against, against + w);
+    if (!room) continue;
+    for (auto& [f, shift] : moves) f->x1 += shift, f->x2 += shift;
+    found.push_back({against, against + w, record});
   }
 }
 

@@ -77,7 +77,8 @@ def mitres(traces, clearances=None):
     # other, as at a square corner: the runner ends on the other wall's far face, the other on the
     # runner's face on its side; which runs is the one whose frame ends farther out there, by the
     # frames' end clearances (`clearances`, {label: {"start": mm, "end": mm}}; without them such
-    # corners are left out). Per label, the cut at each end it has: (which end, "start" or "end";
+    # corners are left out). A wall butting into another's side at an angle ends on the face it
+    # meets. Per label, the cut at each end it has: (which end, "start" or "end";
     # a point of the cut's line; its normal pointing into the wall).
     def sub(a, b):
         return a[0] - b[0], a[1] - b[1]
@@ -118,11 +119,14 @@ def mitres(traces, clearances=None):
             if sine < math.sin(math.radians(1)) or sine > math.cos(math.radians(0.1)):
                 continue
             c = meet(wa["s"], wa["u"], wb["s"], wb["u"])
+            # An acute corner traced on its outer faces runs each trace on past the crossing of
+            # the centre lines, by half a wall over the tangent of half the angle between them.
+            half = math.atan2(sine, abs(wa["u"][0] * wb["u"][0] + wa["u"][1] * wb["u"][1])) / 2
             ends = []
             for w in (wa, wb):
                 near = min(("start", "end"), key=lambda k: math.dist(c, w["s" if k == "start" else "e"]))
                 ends.append(near)
-                if math.dist(c, w["s" if near == "start" else "e"]) > w["width"] + 10:
+                if math.dist(c, w["s" if near == "start" else "e"]) > w["width"] / 2 / math.tan(half) + w["width"] + 10:
                     break
             else:
                 # Each wall leaves the corner towards its far end.
@@ -130,7 +134,8 @@ def mitres(traces, clearances=None):
                 rb = unit(sub(wb["e"] if ends[1] == "start" else wb["s"], c))
                 far_a = (c[0] + ra[0] * 1000, c[1] + ra[1] * 1000)
                 far_b = (c[0] + rb[0] * 1000, c[1] + rb[1] * 1000)
-                if -(ra[0] * rb[0] + ra[1] * rb[1]) <= 0.5:
+                # A corner drawn at 60 degrees is run, however its coordinates round.
+                if -(ra[0] * rb[0] + ra[1] * rb[1]) <= 0.5 + 1e-9:
                     if clearances is None or abs(clearances[a][ends[0]] - clearances[b][ends[1]]) < 0.05:
                         continue
                     runs_a = clearances[a][ends[0]] < clearances[b][ends[1]]
@@ -152,6 +157,27 @@ def mitres(traces, clearances=None):
                     if n[0] * r[0] + n[1] * r[1] < 0:
                         n = (d[1], -d[0])
                     out[label].append((end, p, n))
+    # A wall whose end butts into another's side at an angle (neither square nor in line) ends on
+    # the face it meets: its centre line's end within that wall's band, between its ends.
+    for a in labels:
+        wa = walls[a]
+        for end in ("start", "end"):
+            if any(e == end for e, _, _ in out[a]):
+                continue
+            x = wa["s"] if end == "start" else wa["e"]
+            far = wa["e"] if end == "start" else wa["s"]
+            for b in labels:
+                wb = walls[b]
+                sine = abs(cross(wa["u"], wb["u"]))
+                if b == a or sine < math.sin(math.radians(1)) or sine > math.cos(math.radians(0.1)):
+                    continue
+                along = (x[0] - wb["s"][0]) * wb["u"][0] + (x[1] - wb["s"][1]) * wb["u"][1]
+                length = math.dist(wb["s"], wb["e"])
+                if off((wb["s"], wb["u"]), x) > wb["width"] / 2 + 1 or not wb["width"] < along < length - wb["width"]:
+                    continue
+                face = min(wb["faces"], key=lambda f: off(f, far))
+                out[a].append((end, face[0], facing(face, far)))
+                break
     return out
 
 

@@ -7,14 +7,13 @@
 #
 # BOLT_TOOL is the number of the machine's bolt hole tool in the database's operations. In every
 # frame of the database:
-# - an end stud: a stud as high as the frame standing flush with each of its two ends, or where an
-#   end is cut at an angle at a corner neither square nor in line, flush with its shorter face's
-#   end (the mitre, or the face the end meets where one frame runs past the other, worked from the
-#   plan's traces and, for which one runs, the panel build records' clearances), where that face's
-#   lining ends;
+# - an end stud: a stud as high as the frame standing flush with each of its two ends (where an
+#   end is cut at an angle, its sticks end square at the shorter face's end, where the end stud
+#   stands);
 # - every bolt hole at its plan position (the wall's hold-down list, measured from the wall's
-#   start) less the start clearance the plan's panel build record gives, or moved clear of a stud
-#   by at most BOLT_MOVE, and at least BOLT_HOLE_TO_END from either frame end;
+#   start) less the start clearance the plan's panel build record gives, or moved clear of the
+#   studs (and the doorways) by at most BOLT_MOVE, and at least BOLT_HOLE_TO_END from either frame
+#   end;
 # - a stud beside every wall that butts in along the frame;
 # - no two sticks whose outlines share any area;
 # - the frame as high as the plan codes its wall.
@@ -26,13 +25,13 @@ import sys
 import ezdxf
 from shapely.geometry import Polygon
 
-from chain_files import cut_depths, database_sticks, fields, mitres, xdata_text
+from chain_files import database_sticks, fields, xdata_text
 
 BOLT_HOLE_TO_END = 20.0
-# A hole that a stud standing on the plate would cover moves clear of it, no further than the wall
-# system's hold-down edge distance (100 mm in the starter system); joint_checks.py holds each hole
-# to the distance its wall's system file gives.
-BOLT_MOVE = 100.0
+# A hole that a stud standing on the plate would cover moves clear of it, no further than the
+# spacing the tie-downs are checked at (the starter system's 1200 mm at most); joint_checks.py
+# holds each hole to the spacing its wall's system file gives.
+BOLT_MOVE = 1200.0
 # The stud beside a wall that butts in stands off that wall's face by a small gap: half the
 # wall's thickness and the gap from the wall's centre line, with room to spare.
 JUNCTION_REACH = 60.0
@@ -44,22 +43,18 @@ TOUCH = 1.0
 def plan_walls(path):
     # Per wall label: the start clearance, the hold-down positions along the wall and the coded
     # heights at its two ends.
-    walls, traces = {}, {}
+    walls = {}
     for trace in ezdxf.readfile(path).modelspace().query("TRACE"):
         code, build = xdata_text(trace, "panel code"), xdata_text(trace, "panel build")
         if code is None or build is None:
             continue
         c = fields(code)
-        traces[c[5] + c[6]] = [(p[0], p[1]) for p in (trace.dxf.vtx0, trace.dxf.vtx1, trace.dxf.vtx2, trace.dxf.vtx3)]
         holds = [float(x) for x in (xdata_text(trace, "panel hdown") or "").split()]
         # Quoted fields of the build record may be empty.
         b = shlex.split(build)
         walls[c[5] + c[6]] = {"start": float(b[0]), "end": float(b[1]), "holds": sorted(holds),
                               "junctions": [float(x) for x in b[8].split()],
                               "heights": (float(c[1]), float(c[2]))}
-    clearances = {label: {"start": w["start"], "end": w["end"]} for label, w in walls.items()}
-    for label, depth in cut_depths(traces, mitres(traces, clearances)).items():
-        walls[label]["cuts"] = depth
     return walls
 
 
@@ -89,7 +84,8 @@ def check_frame(label, sticks, wall, bolt_tool, faults):
         s["polygon"] = Polygon(s["points"]).buffer(0)
     studs = [s for s in sticks if s["section"] == "Stud" and
              max(p[1] for p in s["points"]) - min(p[1] for p in s["points"]) > height - 10]
-    for end, at in (("start", x0 + wall["cuts"]["start"]), ("end", x1 - wall["cuts"]["end"])):
+    # At an end cut at an angle the sticks end square where its shorter face ends, at the end stud.
+    for end, at in (("start", x0), ("end", x1)):
         if not any(abs(min(abs(p[0] - at) for p in s["points"])) < 0.1 for s in studs):
             faults.append(f"{label}: no end stud at the frame's {end}")
     # A wall that butts in along the frame (its centre line at a junction position of the plan's

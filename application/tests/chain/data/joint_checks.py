@@ -18,9 +18,11 @@
 # - the swages of every such stud end cover the stretch of the stud inside the plate and reach no
 #   further than SWAGE_REACH beyond it;
 # - no bolt hole lies under a stud standing on the bottom plate (its hole's circle clear of the
-#   stud), each lies within the wall system's hold-down edge distance of where the plan sets its
-#   hold-down, and no two beside each other stand further apart than the system's greatest
-#   hold-down spacing (or than the plan sets them);
+#   stud) nor in a doorway (where the framer cuts the plate out), each lies within the wall
+#   system's greatest hold-down spacing of where the plan sets its hold-down (moved past what
+#   covers the edge distance round it), each frame end has a hole within that spacing where the
+#   plan's hold-downs gave it one, and no two beside each other stand further apart than that
+#   spacing (or than the plan sets them);
 # - at every noggin row the plan's stud design counts on, a noggin meets every stud of the wall's
 #   height, or one beside it standing closer than NOGGIN_BAY (the two are one post), but a post
 #   at the frame's end beside a doorway, or beside a window that spans the row;
@@ -248,7 +250,7 @@ def check_frame(label, sticks, wall, tools, sections, designed, library, faults,
     # Bolt holes: clear of the studs standing on the plate, near where the plan sets them.
     bottom = [p for p in plates if lies_along(p) and min(q[1] for q in p["points"]) <= min(q[1] for s in sticks
                                                                                             for q in s["points"]) + 0.1]
-    reach, widest = hold_down_limits(library, wall)
+    _, widest = hold_down_limits(library, wall)
     found = []
     for plate in bottom:
         origin, u, _ = axis(plate)
@@ -266,9 +268,19 @@ def check_frame(label, sticks, wall, tools, sections, designed, library, faults,
     counts["bolt holes"] += len(found)
     expected = [h - wall["start"] for h in wall["holds"]]
     found.sort()
+    frame = max(xs) - x0
     for x, e in zip(found, expected):
-        if abs(x - e) > reach + 0.6 and abs(x - min(max(e, 20), max(xs) - x0 - 20)) > reach + 0.6:
-            faults.append(f"{label}: the bolt hole at {x:.1f} is more than {reach:.0f} from the plan's hold-down at {e:.1f}")
+        if abs(x - e) > widest + 0.6 and abs(x - min(max(e, 20), frame - 20)) > widest + 0.6:
+            faults.append(f"{label}: the bolt hole at {x:.1f} is more than {widest:.0f} from the plan's hold-down at {e:.1f}")
+    for end in (0.0, frame):
+        if expected and min(abs(e - end) for e in expected) <= widest + 0.6 and \
+                (not found or min(abs(x - end) for x in found) > widest + 0.6):
+            faults.append(f"{label}: no bolt hole within {widest:.0f} of the frame's end at {end:.1f}")
+    for a, b in wall["doors"]:
+        lo, hi = sorted((a - wall["start"], b - wall["start"]))
+        for x in found:
+            if lo - HOLE_RADIUS < x < hi + HOLE_RADIUS:
+                faults.append(f"{label}: the bolt hole at {x:.1f} lies in the doorway from {lo:.1f} to {hi:.1f}")
     if len(found) == len(expected):
         for (a, b), (pa, pb) in zip(zip(found, found[1:]), zip(expected, expected[1:])):
             if b - a > max(widest, pb - pa) + 0.6:

@@ -23,6 +23,10 @@
 #   at a corner one whose flange reaches past the meeting frame's face, where that side's lining
 #   or cladding ends (at a corner at an angle, where the meeting frame's cut end meets the other
 #   frame's face between its ends: the inner corner); at a T one behind the meeting frame's end.
+#   Studs standing face to face are one post: the sheet is fixed to the one under its edge and
+#   runs on over the other.
+# - Stood up in 3D, each stick (its reach along the frame, across the wall's width, between its
+#   heights) stands inside its frame's plan place and shares no place with another frame's.
 import math
 import sys
 
@@ -30,7 +34,7 @@ import ezdxf
 from shapely.geometry import JOIN_STYLE, LineString, Point, Polygon
 from shapely.ops import unary_union
 
-from chain_files import database_sticks, fields, mitres, xdata_text, xpath
+from chain_files import cut_depths, database_sticks, fields, mitres, xdata_text, xpath
 
 # The application's tool clearance (its "Tool_Clearance" setting, 2 mm unless changed).
 TOOL_CLEARANCE = 2.0
@@ -64,8 +68,11 @@ def plan(path):
                               "longest": float(fields(trace_record)[4]),
                               "clearances": {"start": float(build[0]), "end": float(build[1])}}
     clearances = {label: w["clearances"] for label, w in walls.items()}
-    for label, cuts in mitres({label: w["corners"] for label, w in walls.items()}, clearances).items():
-        walls[label]["cuts"] = cuts
+    traces = {label: w["corners"] for label, w in walls.items()}
+    cuts = mitres(traces, clearances)
+    for label, depths in cut_depths(traces, cuts).items():
+        walls[label]["cuts"] = cuts[label]
+        walls[label]["depths"] = depths
     return walls, openings
 
 
@@ -98,7 +105,10 @@ def footprint(wall, base, sticks):
     if (mx - bx) * nx + (my - by) * ny < 0:
         nx, ny = -nx, -ny
     t = wall["width"]
-    a, b = 0.0, x1 - x0
+    # At an end cut at an angle the sticks end square where the shorter face ends: the frame's
+    # lining runs on the cut's depth to the cut.
+    depths = wall.get("depths", {"start": 0.0, "end": 0.0})
+    a, b = -depths["start"], x1 - x0 + depths["end"]
     rect = poly = Polygon([(bx + ux * a, by + uy * a), (bx + ux * b, by + uy * b),
                            (bx + ux * b + nx * t, by + uy * b + ny * t), (bx + ux * a + nx * t, by + uy * a + ny * t)])
     # An end at a mitred corner is cut on the mitre: the sticks reach its far corner.
@@ -109,6 +119,37 @@ def footprint(wall, base, sticks):
                                           (px + dx * far + qx * far, py + dy * far + qy * far),
                                           (px - dx * far + qx * far, py - dy * far + qy * far)]))
     return poly, rect, (bx, by, ux, uy), x0, x1 - x0, length
+
+
+def stood_up(placed):
+    # Every stick stood up in 3D: its plan place (its reach along the frame, across the wall's
+    # width on the trace's side) between its heights. A stick stands inside its frame's plan place,
+    # and no two sticks of different frames share a place at one height.
+    faults, boxes = [], []
+    for label, f in placed.items():
+        bx, by, ux, uy = f["axis"]
+        mx, my = f["wall"]["middle"]
+        nx, ny = -uy, ux
+        if (mx - bx) * nx + (my - by) * ny < 0:
+            nx, ny = -nx, -ny
+        t = f["wall"]["width"]
+        for s in f["sticks"]:
+            xs, ys = [p[0] - f["x0"] for p in s["points"]], [p[1] - f["base_y"] for p in s["points"]]
+            a, b = min(xs), max(xs)
+            shape = Polygon([(bx + ux * a, by + uy * a), (bx + ux * b, by + uy * b),
+                             (bx + ux * b + nx * t, by + uy * b + ny * t), (bx + ux * a + nx * t, by + uy * a + ny * t)])
+            outside = shape.difference(f["poly"]).area
+            if outside > TOUCH:
+                faults.append(f"{label} {s['name']}: {outside:.0f} mm2 of it stand outside its frame")
+            boxes.append((label, s["name"], shape, min(ys), max(ys)))
+    for i, (la, na, pa, ya0, ya1) in enumerate(boxes):
+        for lb, nb, pb, yb0, yb1 in boxes[i + 1:]:
+            if la == lb or min(ya1, yb1) - max(ya0, yb0) <= 0.5:
+                continue
+            shared = pa.intersection(pb).area
+            if shared > TOUCH:
+                faults.append(f"{la} {na} and {lb} {nb} share {shared:.0f} mm2 of plan at one height")
+    return faults
 
 
 def opening_framing(opening, frame_axis, x0, sticks, base_y):
@@ -135,8 +176,23 @@ def opening_framing(opening, frame_axis, x0, sticks, base_y):
     return lo, hi, left, right, inside
 
 
+def wall_region(wall):
+    # The wall's trace, cut at each end cut at an angle on that cut's line: a trace run on to the
+    # point of an acute corner traced on its outer faces reaches past the other wall's outer face
+    # there, out of the building (the other wall's trace covers what lies beyond the cut inside it).
+    region = wall["outline"]
+    size = 4 * (region.length + wall["width"])
+    for _, (px, py), (qx, qy) in wall.get("cuts", []):
+        dx, dy = -qy, qx
+        region = region.intersection(Polygon([(px - dx * size, py - dy * size), (px + dx * size, py + dy * size),
+                                              (px + dx * size + qx * size, py + dy * size + qy * size),
+                                              (px - dx * size + qx * size, py - dy * size + qy * size)]))
+    return region
+
+
 def corner_squares(walls, reach):
-    # Each wall's band lengthened past both ends by twice its width, crossed with every other's:
+    # Each wall's band lengthened past both ends by twice its width (over the sine of the angle
+    # between the two), crossed with every other's:
     # where two walls that meet (their traces within reach) cross, the crossing touches both.
     def axis(w):
         # The outline runs along the start face, one side, the end face and back along the other side.
@@ -144,10 +200,11 @@ def corner_squares(walls, reach):
         n = math.hypot(cx - bx, cy - by)
         return (cx - bx) / n, (cy - by) / n
 
-    def band(w):
+    def band(w, sine):
+        # Lengthened far enough to reach the crossing of the faces at an acute corner too.
         (ax, ay), (bx, by), (cx, cy), (dx, dy) = list(w["outline"].exterior.coords)[:4]
         ux, uy = axis(w)
-        e = 2 * w["width"]
+        e = 2 * w["width"] / sine
         return Polygon([(ax - ux * e, ay - uy * e), (bx - ux * e, by - uy * e), (cx + ux * e, cy + uy * e),
                         (dx + ux * e, dy + uy * e)])
 
@@ -158,7 +215,8 @@ def corner_squares(walls, reach):
             # Pieces of one wall line have no corner between them.
             if abs(ax * by - ay * bx) < math.sin(math.radians(1)) or a["outline"].distance(b["outline"]) > reach:
                 continue
-            square = band(a).intersection(band(b))
+            sine = abs(ax * by - ay * bx)
+            square = band(a, sine).intersection(band(b, sine))
             if square.area > TOUCH and square.distance(a["outline"]) <= reach and \
                     square.distance(b["outline"]) <= reach:
                 out.append(square)
@@ -174,6 +232,7 @@ def sheeting_fixings(placed, labels, holes):
     faults = []
 
     def full_studs(f):
+        # The full studs as posts: studs standing face to face take a sheet's fixings as one.
         ys = [p[1] for s in f["sticks"] for p in s["points"]]
         height = max(ys) - min(ys)
         out = []
@@ -181,7 +240,13 @@ def sheeting_fixings(placed, labels, holes):
             xs, sy = [p[0] for p in s["points"]], [p[1] for p in s["points"]]
             if s["section"] == "Stud" and max(sy) - min(sy) > height - 10 and max(xs) - min(xs) < max(sy) - min(sy):
                 out.append((min(xs), max(xs)))
-        return out
+        posts = []
+        for lo, hi in sorted(out):
+            if posts and lo <= posts[-1][1] + 0.6:
+                posts[-1] = (posts[-1][0], max(posts[-1][1], hi))
+            else:
+                posts.append((lo, hi))
+        return posts
 
     for a in labels:
         fa = placed[a]
@@ -280,10 +345,12 @@ def main():
             if shared > TOUCH:
                 faults.append(f"{a} and {b} share {shared:.0f} mm2 of plan")
 
+    faults += stood_up(placed)
+
     # The walls to be framed: the traces, and the square where two walls meet at a corner (where
     # their bands cross), which traces on the centre lines or on the outer faces of a re-entrant
     # corner leave open.
-    needed = unary_union([w["outline"] for w in walls.values()] + corner_squares(walls, tool))
+    needed = unary_union([wall_region(w) for w in walls.values()] + corner_squares(walls, tool))
     framed = unary_union([p["poly"] for p in placed.values()])
     left_open = needed.difference(framed).buffer(-tool / 2, join_style=JOIN_STYLE.mitre)
     for piece in getattr(left_open, "geoms", [left_open]):

@@ -275,11 +275,12 @@ TEST(WallEnds, ACornerAtAnAngleIsMitredOnTheCrossingsOfTheFaces) {
 // at the inner corner. Within 0.1 degree of square the corner is the square corner, whose ends
 // are square: the cut off square there is under 0.13 mm. Swept from 0.5 to 150 degrees by tenths,
 // no face end of either frame moves by more than 1 mm a step, through square (89.9 to 90.1) too,
-// but at the one change from the mitre to the run, between 60 and 60.1 degrees, where the two
-// frames' ends are cut alike deep (75 tan 30).
+// but at the one change from the mitre to the run, between 59.9 and 60 degrees, where the two
+// frames' ends are cut alike deep (75 tan 30). A corner drawn at 60 degrees is run whichever way
+// its coordinates round.
 TEST(WallEnds, ACornerTurningSixtyDegreesOrMoreIsFramedAsTheSquareCornerWithoutAJump) {
   const double pi = 3.14159265358979;
-  for (const double degrees : {60.1, 75.0, 89.0, 89.8, 90.2, 91.0, 120.0, 150.0}) {
+  for (const double degrees : {60.0, 60.1, 75.0, 89.0, 89.8, 90.2, 91.0, 120.0, 150.0}) {
     for (const double turn : {1.0, -1.0}) {
       SCOPED_TRACE(std::to_string(degrees) + " turn " + std::to_string(turn));
       const double a = turn * degrees * pi / 180, c = std::cos(a), s = std::sin(a);
@@ -322,7 +323,7 @@ TEST(WallEnds, ACornerTurningSixtyDegreesOrMoreIsFramedAsTheSquareCornerWithoutA
       for (std::size_t k = 0; k < ends.size(); ++k)
         moved = std::max(moved, std::hypot(ends[k].x - last[k].x, ends[k].y - last[k].y));
       if (moved > 1) jumps.push_back(tenth / 10.0);
-      if (tenth == 601) {
+      if (tenth == 600) {
         // From the mitre to the run: the runner's inner face reaches on from the inner corner to
         // the other's far face, and the other's outer face stops at the runner's inner face instead
         // of the outer corner, both 75 / sin 60 = 86.6 further along (a tenth of a degree apart).
@@ -331,7 +332,14 @@ TEST(WallEnds, ACornerTurningSixtyDegreesOrMoreIsFramedAsTheSquareCornerWithoutA
     }
     last = ends;
   }
-  EXPECT_EQ(jumps, std::vector<double>{60.1});
+  EXPECT_EQ(jumps, std::vector<double>{60.0});
+  // Drawn at 60 degrees with the far end's y rounded down or up in its last places.
+  for (const double y : {1732.0508075688, 1732.0508075689, 1732.05080756887719}) {
+    SCOPED_TRACE(y);
+    const std::vector<wall_ends::wall> walls = {w(-3000, 0, 0, 0), w(0, 0, 1000, y)};
+    EXPECT_EQ(wall_ends::fit_end(walls, 0, false, kStud, kReach).how, meeting::corner_runs);
+    EXPECT_EQ(wall_ends::fit_end(walls, 1, true, kStud, kReach).how, meeting::corner_stops);
+  }
 }
 
 // A wall butting into another's side at an angle: each of its faces ends on the face it meets,
@@ -347,5 +355,32 @@ TEST(WallEnds, AWallButtingInAtAnAngleStopsEachFaceAtTheFaceItMeets) {
     for (int face = 0; face < 2; ++face)
       EXPECT_NEAR(off_line(face_end(walls, 1, true, face), {0, 37.5}, {1, 37.5}), 0, 1e-6) << face;
     EXPECT_NEAR(f.cut(), 75 / std::fabs(std::tan(a)), 1e-6);
+  }
+}
+
+// An acute corner traced on its outer faces (each trace run on to the point where the outer faces
+// meet) is the corner traced on the centre lines: the same wall runs, and each frame's ends stand
+// where they do then, its clearances larger by how much further the trace was run (37.5 / tan of
+// half the corner's angle), its cut alike.
+TEST(WallEnds, AnAcuteCornerTracedOnItsOuterFacesIsTheCornerTracedOnItsCentreLines) {
+  const double pi = 3.14159265358979;
+  for (const double corner : {20.0, 45.0, 59.5, 60.0, 60.5, 85.0}) {
+    for (const double turn : {1.0, -1.0}) {
+      SCOPED_TRACE(std::to_string(corner) + " degrees, turn " + std::to_string(turn));
+      const double a = turn * (180 - corner) * pi / 180, c = std::cos(a), s = std::sin(a);
+      const double run_on = 37.5 / std::tan(corner * pi / 360);
+      const std::vector<wall_ends::wall> centres = {w(-3000, 0, 0, 0), w(0, 0, 2000 * c, 2000 * s)};
+      const std::vector<wall_ends::wall> faces = {w(-3000, 0, run_on, 0),
+                                                  w(-run_on * c, -run_on * s, 2000 * c, 2000 * s)};
+      for (const auto& [self, at_start] : {std::pair{std::size_t{0}, false}, std::pair{std::size_t{1}, true}}) {
+        const wall_ends::end_fit on_centres = wall_ends::fit_end(centres, self, at_start, kStud, kReach);
+        const wall_ends::end_fit on_faces = wall_ends::fit_end(faces, self, at_start, kStud, kReach);
+        EXPECT_EQ(on_faces.how, on_centres.how) << self;
+        EXPECT_EQ(on_faces.other, on_centres.other) << self;
+        EXPECT_NEAR(on_faces.clearance, on_centres.clearance + run_on, 1e-6) << self;
+        EXPECT_NEAR(on_faces.cut(), on_centres.cut(), 1e-6) << self;
+        EXPECT_NEAR(on_faces.room, on_centres.room, 1e-6) << self;
+      }
+    }
   }
 }

@@ -232,7 +232,7 @@ TEST_F(XmlImportFile, AnInchDrawingIsWrittenInMillimetres) {
   EXPECT_NE(file.find("   <VERTEX>25400.000,0.000,50800.000 </VERTEX>"), std::string::npos) << file;
   EXPECT_NE(file.find("   <VERTEX>127000.000,60960.000,50800.000 </VERTEX>"), std::string::npos);
   // The top plate's start: plan x 1000 + 0, height 2338.5, times 25.4.
-  EXPECT_NE(file.find("   <START>25400.0,59397.9,50800.0 </START>"), std::string::npos);
+  EXPECT_NE(file.find("   <START>25400.000,59397.900,50800.000 </START>"), std::string::npos);
   EXPECT_NE(file.find("<DRAWING_INFO Units=\"Metric\""), std::string::npos);
 }
 
@@ -301,10 +301,10 @@ TEST_F(XmlImportFile, TheTopPlateOfAPanelSheetStandsUnderThePanelsTop) {
   panel("W", "1", "GWN");
   wall_cnc::run_pcnc();
   const std::string file = bytes(xml());
-  for (const char* at : {" <STICK Name=\"Tp1\" Type=\"Plate\">\r\n   <START>1000.0,2379.5,2000.0 </START>\r\n"
-                         "   <END>2000.0,2379.5,2000.0 </END>\r\n",
-                         " <STICK Name=\"Bp1\" Type=\"Plate\">\r\n   <START>1000.0,20.5,2000.0 </START>\r\n",
-                         "   <START>1520.5,0.0,2000.0 </START>\r\n   <END>1520.5,2400.0,2000.0 </END>\r\n",
+  for (const char* at : {" <STICK Name=\"Tp1\" Type=\"Plate\">\r\n   <START>1000.000,2379.500,2000.000 </START>\r\n"
+                         "   <END>2000.000,2379.500,2000.000 </END>\r\n",
+                         " <STICK Name=\"Bp1\" Type=\"Plate\">\r\n   <START>1000.000,20.500,2000.000 </START>\r\n",
+                         "   <START>1520.500,0.000,2000.000 </START>\r\n   <END>1520.500,2400.000,2000.000 </END>\r\n",
                          "   <VERTEX>1000.000,2400.000,2000.000 </VERTEX>\r\n"})
     EXPECT_NE(file.find(at), std::string::npos) << at << "\n" << file;
 }

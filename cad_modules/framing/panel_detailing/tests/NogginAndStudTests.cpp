@@ -45,6 +45,23 @@ TEST_F(Noggins, ARowThroughAnOpeningsClearedZoneIsSplit) {
             (std::vector<std::string>{"10 600 2990 600", "10 1200 990 1200", "1910 1200 2990 1200"}));
 }
 
+// At an end cut at an angle a row ends where the plates do, at the end stud's outer face (31.07 in
+// at a 45 degree mitre, 20.1 at the other end): none lies beyond the end stud, and a door whose
+// jamb is the end stud (its edge at 72.07) leaves no piece over the end stud alone.
+TEST_F(Noggins, AtAnEndCutAtAnAngleARowEndsAtTheEndStud) {
+  style("3");  // allowance 10
+  panel.end_cuts[0] = 31.07;
+  panel.end_cuts[1] = 20.1;
+  panel.add_noggins("1200");
+  EXPECT_EQ(members("N_NOGGIN"), (std::vector<std::string>{"41.07 1200 2969.9 1200"}));
+  panel.members.clear();
+  add_stud(31.07, 72.07, "E");
+  add_stud(2938.9, 2979.9, "E");
+  add_opening(72.07, 892.07, opening_record(2100, 2100));
+  panel.add_noggins("1200");
+  EXPECT_EQ(members("N_NOGGIN"), (std::vector<std::string>{"902.07 1200 2969.9 1200"}));
+}
+
 // A noggin stands on its row's line, its depth (41) above it, and all of it keeps out of an
 // opening's cleared zone: a row whose noggin would reach up into the zone under a sill is split
 // as one through the zone is, so the noggin does not run into the sill.

@@ -110,15 +110,26 @@ TEST_F(Plates, TopPlateEndsAreSetBackAlongASlope) {
 // from the holes beside it than the line's greatest spacing (its column 3 for this wall, 1200) or
 // than it stood; a hole beside it that would stand further draws after it, clear of the studs and
 // within its own reach, and where no place leaves the others as they stand, one that would stand
-// too near is pushed on likewise. A hole that finds no such place refuses the panel, naming it. Studs are drawn up from
-// the base with their width to the left of the line: a line at x covers x - 41 to x.
+// too near is pushed on likewise. Where no place within the edge distance will do, the nearest on
+// either side within the spacing the tie-downs are checked at (1200, or the capacity over the
+// uplift) is taken, out of the doorways (the framer cuts the plate out there), so long as the
+// check holds of the holes where they then stand: each frame end within that spacing of a hole.
+// A hole that finds no such place refuses the panel, naming it and what the designer can move.
+// Studs are drawn up from the base with their width to the left of the line: a line at x covers
+// x - 41 to x.
 TEST_F(Plates, ABoltHoleUnderAStudMovesToTheNearestClearPlaceOrRefusesThePanel) {
   struct Case {
     const char* name;
     std::vector<double> holes, stud_lines;
     double reach;
     std::vector<std::string> want;  // the hole records, or the refusal as its one entry
+    double spacing = 1200;
+    bool door = false;  // an 820 door from 185 to 1005, its jambs the studs at 185 and 1046
   };
+  // A runner's end beside a door 110 from the corner's inside face (75): the end stud (3 to 44),
+  // the stud at the face (75 to 116) and the door's jamb (144 to 185) cover 100 and all of the
+  // plate up to the door.
+  const std::vector<double> door_end = {44, 116, 185, 1046};
   const Case cases[] = {
       {"clear of the studs: it stays", {3000}, {1021}, 100, {"3000 0 C 0 H"}},
       {"under a stud: the nearer side", {1000}, {1021}, 100, {"955 0 C 0 H"}},
@@ -144,21 +155,41 @@ TEST_F(Plates, ABoltHoleUnderAStudMovesToTheNearestClearPlaceOrRefusesThePanel) 
        {"151 0 C 0 H", "751 0 C 0 H"}},
       // A stud that stands on a head, not on the plate, covers nothing.
       {"a short stud above an opening", {1000}, {}, 100, {"1000 0 C 0 H"}},
-      {"no clear place within reach",
-       {5000, 1000},
-       {1021},
-       40,
-       {"the bolt hole 2 at 1000 mm along the bottom plate lies under a stud, and no place clear of the studs (25 "
-        "mm from their faces) lies within 40 mm of it, 20 mm from the frame's ends, 600 mm from the other holes and "
-        "1200 mm from the holes beside it"}},
+      // Nothing is clear within 100 of it but the doorway: the hole goes past the door's far
+      // jamb to 1071, 1071 from the frame's start, and pushes the hole beside the jamb (1105) on
+      // to 1671, the least spacing off.
+      {"beside a door at a frame end: past the door",
+       {100, 1105, 2300},
+       door_end,
+       100,
+       {"1071 0 C 0 H", "1671 0 C 0 H", "2300 0 C 0 H"},
+       1200,
+       true},
+      // With the tie-downs checked at 900 the frame's start would have none within 900.
+      {"beside a door, no place within the spacing",
+       {100, 1105, 2000},
+       door_end,
+       100,
+       {"the bolt hole 1 at 100 mm along the bottom plate lies under a stud, and no place clear of the studs (25 "
+        "mm from their faces) and out of the doorways lies within 100 mm of it, nor within 900 mm, the spacing "
+        "the tie-downs are checked at, where the check still holds, 20 mm from the frame's ends and 600 mm from "
+        "the other holes: the studs and doorways cover 0 to 1071 mm; move the opening 2100x820UD (185 to 1005 mm) "
+        "or the hold-down"},
+       900,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     panel.members.clear();
     panel.notes.clear();
+    panel.openings.clear();
+    panel.build_setting = setting_line("BUILD_SETTING", {{4, "1"}, {10, "100"}});
+    if (c.door) add_opening(185, 1005, "X 2100x820UD 2100 2100 EOL");
     panel.load_record = "5 L N2 EOL";
-    panel.hold_down_lines = {"HDOWN N3 0 1200 1200 1200 1200 1200 10 500 600 EOL",
-                             "HDOWN XXXX 0 1200 1200 1200 1200 1200 " + number(c.reach) + " 500 600 EOL"};
+    const std::string g = number(c.spacing);
+    panel.hold_down_lines = {
+        "HDOWN N3 0 1200 1200 1200 1200 1200 10 500 600 EOL",
+        "HDOWN XXXX 0 " + g + " " + g + " " + g + " " + g + " " + g + " " + number(c.reach) + " 500 600 EOL"};
     panel.members.add_member(0, 0, 6000, 0, panel.materials[kBottomPlate], "X");
     for (double x : c.stud_lines) panel.members.add_member(x, 0, x, 2400, panel.materials[kStud], "X");
     if (std::string(c.name) == "a short stud above an opening")
@@ -176,4 +207,23 @@ TEST_F(Plates, ABoltHoleUnderAStudMovesToTheNearestClearPlaceOrRefusesThePanel) 
     }
     EXPECT_EQ(got, c.want);
   }
+}
+
+// At an end cut at an angle (31.07 deep at the start, a 45 degree mitre of a 75 wall; 20.1 at the
+// end) the plates end square at the shorter face's end, flush with the end stud there, inside the
+// frame; a square end keeps its plates to the frame's end, and the bolt holes stay 20 mm in from
+// the plates' ends.
+TEST_F(Plates, AtAnEndCutAtAnAngleThePlatesEndAtTheShorterFace) {
+  panel.end_cuts[0] = 31.07;
+  panel.end_cuts[1] = 20.1;
+  panel.add_bottom_plate();
+  panel.add_top_plates();
+  EXPECT_EQ(members("B_PLATE"), (std::vector<std::string>{"31.07 0 5979.9 0"}));
+  EXPECT_EQ(members("T_PLATE"), (std::vector<std::string>{"31.07 2400 5979.9 2400"}));
+  EXPECT_EQ(number(panel.hold_down_position(0)), "51.07");
+  EXPECT_EQ(number(panel.hold_down_position(6000)), "5959.9");
+  panel.members.clear();
+  panel.end_cuts[1] = 0;
+  panel.add_top_plates();
+  EXPECT_EQ(members("T_PLATE"), (std::vector<std::string>{"31.07 2400 6000 2400"}));
 }
