@@ -1,6 +1,8 @@
 // The job status flags, the truss loading sets and the floor settings record on layer "0".
 #include "job_status.h"
 
+#include "common/records/job_data.h"
+
 #include "common/data_records.h"
 #include "common/registry_key.h"
 #include "common/text/unit_texts.h"
@@ -61,10 +63,9 @@ std::string read_design_code() {
 }
 
 std::string read_load_settings_field(std::string& set) {
-  std::string named = "zt_load_" + set, text;
-  if (!drawing_record(named, text) && !read_setting("Zelttruss", named, text) && !drawing_record("zt_load_*", text) &&
-      !read_setting("Zelttruss", "zt_load_*", text))
-    text = kBuiltInLoadingSet;
+  std::string text = own_loading_set("zt_load_" + set);
+  if (text.empty()) text = own_loading_set("zt_load_*");
+  if (text.empty()) text = kBuiltInLoadingSet;
   set = text;
   return get_record_field(text, 0);
 }

@@ -389,9 +389,9 @@ void zf_draw_stud::check_plate_under_trusses() {
   const std::string label = field(code_record_, 5) + field(code_record_, 6);
   std::vector<plate_load> loads;
   bool failed = false;
-  for (const std::string& point : get_xdata_texts(panel_, panel_records::kTrussPoints)) {
+  for (const panel_truss_point& point : read_panel_truss_points(panel_, describe_panel(panel_))) {
     plate_load l;
-    l.x = mm(number(point, 0));
+    l.x = mm(point.values[0]);
     // A truss beyond the frame's ends bears on the wall it meets; one over an opening on its head.
     if (l.x < frame_start() || l.x > frame_end() || opening_covers(l.x, l.x)) continue;
     bool on_stud = false;
@@ -404,8 +404,8 @@ void zf_draw_stud::check_plate_under_trusses() {
       if (s > l.x && (l.right < 0 || s < l.right)) l.right = s;
     }
     if (on_stud) continue;
-    for (int k = 0; k < 5; ++k) l.loads[k] = number(point, k + 1);
-    std::string truss = field(point, 6);
+    for (int k = 0; k < 5; ++k) l.loads[k] = point.values[static_cast<std::size_t>(k) + 1];
+    std::string truss = point.label;
     if (truss.empty()) truss = "a truss";
     l.at =
         "Panel " + label + ": the top plate under " + truss + " at " + format_real(l.x / units_per_mm_, 2, 0) + " mm";

@@ -26,7 +26,7 @@ TEST_F(JobRecords, StatusFlagsChangeOnlyTheListedFields) {
   const Case cases[] = {
       {nullptr, false, "3 4", "0 0 0 0 0 0 0 EOL"},
       {"1 1 1 1 1 1 1 EOL", false, "3 4", "1 1 1 0 0 1 1 EOL"},
-      {"1 1 1", true, "5 6", "0 0 0 0 0 1 1 EOL"},  // no end marker: discarded
+      {"1 1 1", true, "5 6", "0 0 0 0 0 1 1 EOL"},         // no end marker: discarded
       {"1 1 1 1 1 1 1", false, "3", "1 1 1 0 1 1 1 EOL"},  // seven flags without the marker: kept
       {"1 1 1 1 1 x 1", false, "3", "0 0 0 0 0 0 0 EOL"},
       {"1 0 1 0 1 0 1 EOL", true, "", "1 0 1 0 1 0 1 EOL"},
@@ -48,19 +48,20 @@ TEST_F(JobRecords, LoadingSetsComeFromTheDrawingThenTheRegistryThenBuiltIn) {
   EXPECT_EQ(set, kBuiltInLoadingSet);
   EXPECT_EQ(read_design_code(), "AS/NZS 4600:2005-S");
 
-  write_setting("Zelttruss", "zt_load_roof1", "\"BS 5950\" SHEET 0.3 EOL");
+  write_setting("Zelttruss", "zt_load_roof1", "\"BS 5950\" SHEET 0.3 0 0.1 0 0 2000 20 20 1 EOL");
   set = "roof1";
   EXPECT_EQ(read_load_settings_field(set), "BS 5950");
-  EXPECT_EQ(set, "\"BS 5950\" SHEET 0.3 EOL");
+  EXPECT_EQ(set, "\"BS 5950\" SHEET 0.3 0 0.1 0 0 2000 20 20 1 EOL");
 
   // The job's current set stands in for a set the job does not hold.
-  write_setting("Zelttruss", "zt_load_*", "\"ENV 1993-1-3\" TILE EOL");
+  write_setting("Zelttruss", "zt_load_*", "\"ENV 1993-1-3\" TILE 0.5 0 0.7 0 0 2000 20 20 1 EOL");
   set = "other";
   EXPECT_EQ(read_load_settings_field(set), "ENV 1993-1-3");
   EXPECT_EQ(read_design_code(), "ENV 1993-1-3");
   set = "roof1";
   EXPECT_EQ(read_load_settings_field(set), "BS 5950");  // the named set wins
-  set_layer_zero_text("zt_load_roof1", "\"AS 4100\" EOL");
+  set_layer_zero_text("zt_load_roof1", "\"AS 4100\" SHEET 0.3 0 0.1 0 0 2000 20 20 1 EOL");
+  set = "roof1";
   EXPECT_EQ(read_load_settings_field(set), "AS 4100");  // the drawing wins over the registry
 }
 
