@@ -946,7 +946,9 @@ TEST_F(WallEngineering, ADamagedRecordOfTheAnalysedDrawingFailsTheWallsNamingIt)
     const cadhost_run r = run_cadhost({work_, "damaged", script, {MODULE_PATH, TRUSS_PATH}, damaged, true});
     if (c.named.empty()) {  // the intact copy: designed, its top plate failing as before
       EXPECT_EQ(r.transcript.find("\" record "), std::string::npos) << c.command << "\n" << r.transcript;
-      if (std::string(c.command) == "par") EXPECT_EQ(r.exit_code, 0) << r.transcript;
+      if (std::string(c.command) == "par") {
+        EXPECT_EQ(r.exit_code, 0) << r.transcript;
+      }
       EXPECT_NE(r.transcript.find(std::string(c.command) == "pue" ? "Top Plate Failed for Panel L2" : "studs.pdf]"),
                 std::string::npos)
           << c.command << "\n"
@@ -994,6 +996,27 @@ TEST_F(WallEngineering, AFrameWhoseDesignFailedReachesNoMachineFileUnasked) {
                      "print(sorted({r[1].split('-')[0] for r in rows if r and r[0]=='COMPONENT'}))\" '" +
                      csv + "'"),
             "['L1', 'L2', 'L3', 'L4', 'L5', 'L6', 'L7', 'L8']\n");
+  // The failed frame's record emptied, or given twice: the gate refuses the drawing naming the
+  // frame and the record, and writes nothing whatever the answer.
+  const struct {
+    const char* damage;
+    const char* said;
+  } damaged[] = {{"[(1000, '')]", "empty"}, {"[(1000, 'x'), (1000, 'y')]", "given twice"}};
+  for (const auto& [damage, said] : damaged) {
+    std::filesystem::remove(csv);
+    ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
+                       "[e.set_xdata('detail design failed', " +
+                       std::string(damage) +
+                       ") for e in d.modelspace() if e.has_xdata('detail design failed')]; d.saveas(sys.argv[2])\" '" +
+                       built.saved + "' '" + work_ + "/emptied.dxf'"),
+              "");
+    r = run_cadhost({work_, "emptied", "pcnc\nYes\n", {MODULE_PATH}, work_ + "/emptied.dxf", false});
+    EXPECT_EQ(r.exit_code, 1) << damage << r.transcript;
+    EXPECT_NE(r.transcript.find("the frame label L5 (handle "), std::string::npos) << damage << r.transcript;
+    EXPECT_NE(r.transcript.find(std::string("\"detail design failed\" record is ") + said), std::string::npos)
+        << damage << r.transcript;
+    EXPECT_FALSE(std::filesystem::exists(csv));
+  }
 }
 
 // Webbed heads (HEAD_SETTINGS 21 0 1) over a 1300 window in the 2400 house in N3 under a sheet
