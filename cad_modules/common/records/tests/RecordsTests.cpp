@@ -2,6 +2,8 @@
 // settings and LISP integer symbols.
 #include <gtest/gtest.h>
 
+#include "common/record_error.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -82,11 +84,39 @@ TEST_F(JobRecords, FloorSettingsAreStampedOnTheDrawingOnce) {
   EXPECT_EQ(read_floor_settings(), registry);
   EXPECT_EQ(layer_zero_text("zf_main"), registry);
 
-  // A damaged drawing record is answered with the built-in record but left as it is.
-  host::Host::reset();
-  set_layer_zero_text("zf_main", "FLOOR_DEFAULT short");
-  EXPECT_EQ(read_floor_settings(), kBuiltInFloorSettings);
-  EXPECT_EQ(layer_zero_text("zf_main"), "FLOOR_DEFAULT short");
+  // A damaged record of the drawing or the registry is refused naming it and its field, and the
+  // drawing's is left as it is: the walls never carry the built-in floor in place of the job's.
+  const struct {
+    const char* drawing;
+    const char* registry;
+    const char* refused;
+  } damaged[] = {
+      {"FLOOR_DEFAULT short", nullptr,
+       "the drawing's layer \"0\": the \"zf_main\" record is cut short: it has 2 fields"},
+      {"FLOOR_DEFAULT \"Acme\" A B C D 450 3300 1 1 1 1 0 2450 1 0,2 1.5 0.11 0 1.5 0.0 x x ENDDV", nullptr,
+       "record has a field 15 (dead load, \"0,2\") that is no number"},
+      {"FLOOR_DEFAULT \"Acme\" A B C D 45O 3300 1 1 1 1 0 2450 1 0.2 1.5 0.11 0 1.5 0.0 x x ENDDV", nullptr,
+       "(joist spacing, \"45O\")"},
+      {"FLOOR_DEFAULT \"Acme\" A B C D 450 3300 1 1 1 1 0 2450 1 0.2 1.5 0.11 0 1.5 0.0 x x x", nullptr,
+       "has a field 23 (end marker, \"x\") that is not \"ENDDV\""},
+      {nullptr, "FLOOR_DEFAULT from the registry ENDDV",
+       "the floor settings (registry value \"Zf_main\"): the \"Zf_main\" record is cut short"},
+  };
+  for (const auto& c : damaged) {
+    host::Host::reset();
+    write_setting("Zeltfloor", "Zf_main", c.registry ? c.registry : "");
+    if (c.drawing) set_layer_zero_text("zf_main", c.drawing);
+    std::string said;
+    try {
+      read_floor_settings();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    EXPECT_NE(said.find(c.refused), std::string::npos) << said;
+    if (c.drawing) {
+      EXPECT_EQ(layer_zero_text("zf_main"), c.drawing);
+    }
+  }
 }
 
 TEST_F(ModuleSettings, FoldersEndInOneSeparator) {
