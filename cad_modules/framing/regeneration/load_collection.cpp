@@ -118,9 +118,8 @@ class drawn_truss_weights {
     borders.select("X", "LWPOLYLINE", "takeoff data");
     sds_name ent;
     for (long i = 0; borders.at(i, ent); ++i) {
-      std::string takeoff;
-      if (!get_xdata_text(ent, takeoff, 1000, "takeoff data")) continue;
-      sheet s{{0, 0}, {0, 0}, get_record_field(takeoff, 2)};
+      const kept_record takeoff = read_kept_record(ent, "takeoff data", describe_entity(ent, "the truss sheet border"));
+      sheet s{{0, 0}, {0, 0}, takeoff.field(2, "truss label")};
       resbuf_owner list(sds_entget(ent), sds_relrb);
       bool any = false;
       for (const sds_resbuf* rb = list.get(); rb; rb = rb->rbnext) {
@@ -139,13 +138,19 @@ class drawn_truss_weights {
     owned_selection members;
     members.select("X", "LWPOLYLINE", apps);
     for (long i = 0; members.at(i, ent); ++i) {
-      std::string record;
+      // The member's record, read whole: its mass per metre (or its second piece's) a number.
+      kept_record record;
       for (const char* app : kDrawnMemberApps)
-        if (get_xdata_text(ent, record, 1000, app)) break;
+        if (has_xdata(ent, app)) {
+          record = read_kept_record(ent, app, describe_entity(ent, "the truss member"));
+          break;
+        }
       sds_point c1, c2, c3, c4;
-      if (record.empty() || get_entity_corners(ent, c1, c2, c3, c4) != RTNORM) continue;
-      const bool second = upper(get_record_field(record, 17)) == "B";
-      const double mass = record_value(record, second ? 11 : 6), length = sds_distance(c1, c3) / unit_factor_;
+      if (!record.present || get_entity_corners(ent, c1, c2, c3, c4) != RTNORM) continue;
+      const bool second = upper(get_record_field(record.text, 17)) == "B";
+      const double mass = record.number(second ? 11 : 6, second ? "second piece's mass per metre" : "mass per metre",
+                                        kNotNegative),
+                   length = sds_distance(c1, c3) / unit_factor_;
       if (!(mass > 0) || !(length > 0)) continue;
       for (sheet& s : sheets)
         if (s.low[0] <= c1[0] && c1[0] <= s.high[0] && s.low[1] <= c1[1] && c1[1] <= s.high[1]) {
@@ -248,21 +253,33 @@ bool collect_panel(load_update_data& data, const sds_name ent, std::size_t i) {
 }
 
 bool collect_beam(load_update_data& data, const sds_name ent, std::size_t i) {
-  std::string beam;
-  if (!get_xdata_text(ent, beam, 1000, pr::kBeam)) return false;
+  if (!has_xdata(ent, pr::kBeam)) return false;
+  const kept_record beam = read_kept_record(ent, pr::kBeam, describe_entity(ent, "the beam"));
+  const double level = beam.number(pr::beam::kTopLevel, "top level");
   add_member_line(data, ent, i, data.beams, 0);
-  data.beam_levels.push_back(record_value(beam, pr::beam::kTopLevel));
+  data.beam_levels.push_back(level);
   return true;
 }
 
+// A joist or side bearer carries the floor whose settings were copied onto it ("zeltfloor": its
+// spacing, datum and loads) and its member's record ("zf_member": its depth and mass per metre),
+// each read whole.
 bool collect_floor_member(load_update_data& data, const sds_name ent, std::size_t i) {
-  std::string floor, member;
-  if (!has_any(ent, {"zf_joist", "zf_sbearer"}) || !get_xdata_text(ent, floor, 1000, "zeltfloor") ||
-      !get_xdata_text(ent, member, 1000, "zf_member"))
-    return false;
+  if (!has_any(ent, {"zf_joist", "zf_sbearer"})) return false;
+  const std::string name = describe_entity(ent, "the floor member");
+  const kept_record floor = read_kept_record(ent, "zeltfloor", name);
+  const kept_record member = read_kept_record(ent, "zf_member", name);
+  static const struct {
+    int field;
+    const char* name;
+  } kFloorNumbers[] = {{6, "joist spacing"}, {13, "floor datum"},  {15, "dead load"},
+                       {16, "live load"},    {17, "ceiling load"}, {18, "snow load"}};
+  for (const auto& n : kFloorNumbers) floor.number(n.field, n.name);
+  member.number(11, "height");
+  member.number(15, "mass per metre", kNotNegative);
   add_member_line(data, ent, i, data.floor_members, data.max_wall_width);
-  data.floor_records.push_back(make_floor_record(floor, member, has_xdata(ent, "zf_sbearer") ? 0.5 : 1.0));
-  data.floor_levels.push_back(record_value(floor, 13));
+  data.floor_records.push_back(make_floor_record(floor.text, member.text, has_xdata(ent, "zf_sbearer") ? 0.5 : 1.0));
+  data.floor_levels.push_back(record_value(floor.text, 13));
   return true;
 }
 

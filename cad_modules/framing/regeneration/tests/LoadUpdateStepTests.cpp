@@ -215,7 +215,9 @@ TEST_F(LoadUpdateSteps, CollectionLengthensFloorMembersByTheWidestWallSoFarAndLe
     for (const auto& [app, text] : x) set_xdata_on_last_entity(app, text);
   };
   const std::vector<std::pair<const char*, std::string>> joist = {
-      {"zf_joist", "1"}, {"zeltfloor", "F X X X X X 450 X X X X X X 2450 X 0.2 1.5 0.11 0 E"}, {"zf_member", "M"}};
+      {"zf_joist", "1"},
+      {"zeltfloor", "F X X X X X 450 X X X X X X 2450 X 0.2 1.5 0.11 0 E"},
+      {"zf_member", "C20015 X X X X X X X X X X 200 X X X 4.44 EOL"}};
   const std::vector<std::pair<const char*, std::string>> wall = {
       {"panel load", "TILE L N2 0 \"0\" X 600 0 900 None 1 0.11 0.22 0 EOL"},
       {"panel trace", "Frame Frame 89 89 7500 0 1 1 1 1 1 10 X 100 100 EOL"},
