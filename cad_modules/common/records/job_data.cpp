@@ -181,11 +181,22 @@ int find_border_holding(const sds_point point, sds_point insertion, sds_point op
   return found;
 }
 
+std::string job_truss_settings() {
+  // Both are read whole, so a damaged one is named whichever stands.
+  auto checked = [](const kept_record& r) {
+    r.require_fields(7);
+    return r.text;
+  };
+  std::string record;
+  if (const kept_record drawing = read_layer_zero_record("zt_main"); drawing.present) record = checked(drawing);
+  if (const std::string registry = setting_of("Zt_main"); !trimmed(registry).empty())
+    record = checked(kept_record_of(registry, "Zt_main", "the truss settings (registry value \"Zt_main\")"));
+  return record;
+}
+
 std::string get_truss_load_set_name() {
-  std::string record = "TRUSS_SET 0 0 0 0 0 W35N-SHEET";
-  std::string drawing = layer_zero_text("zt_main"), registry = setting_of("Zt_main");
-  if (!drawing.empty()) record = drawing;
-  if (!registry.empty()) record = registry;  // the registry's record takes precedence
+  std::string record = job_truss_settings();
+  if (record.empty()) record = "TRUSS_SET 0 0 0 0 0 W35N-SHEET";
   return text_after_dash(get_record_field(record, 6));
 }
 
@@ -293,8 +304,7 @@ roof_loading_set find_roof_loading_set(std::string type, bool tell) {
   if (!found.record.empty()) return found;
   // No set of the job's own: the truss system's line for the roof type, the job's truss system in
   // the library first, then the one the suite ships.
-  std::string system = get_record_field(layer_zero_text("zt_main"), 1);
-  if (const std::string stored = get_record_field(setting_of("Zt_main"), 1); !stored.empty()) system = stored;
+  std::string system = get_record_field(job_truss_settings(), 1);
   if (system.empty() || system == "0") system = kShippedTrussSystem;
   std::vector<std::pair<std::string, std::string>> files;  // the path, and the file as the report names it
   std::string path, error;

@@ -25,6 +25,10 @@ int find_border_corners(sds_point insertion, sds_point opposite, const char* out
 // nearest it): 1, else 0 with the corners untouched.
 int find_border_holding(const sds_point point, sds_point insertion, sds_point opposite,
                         const char* outline_apps = "bor7_size,border size");
+// The job's truss settings record ("TRUSS_SET <system> ... <wind and loading>"): the registry's
+// "Zt_main", which takes precedence, else the drawing's "zt_main"; empty when neither holds one. A
+// record cut before its loading (field 6) or given twice is refused naming it.
+std::string job_truss_settings();
 std::string get_truss_load_set_name();
 // A loading set ("zt_load_<name>") as the walls and the truss analysis read it, refused (record_error
 // naming where it is kept, the record and the field) unless it holds its design code, its name and

@@ -171,4 +171,20 @@ TEST_F(KeptRecords, ALoadingSetIsCheckedAsTheWallsAndTheAnalysisReadIt) {
   }
 }
 
+// The job's truss settings name the system and the loading: one cut before the loading, or given
+// twice on the drawing, is refused naming it, whichever of drawing and registry stands.
+TEST_F(KeptRecords, TheJobsTrussSettingsAreReadWhole) {
+  sds_name layer;
+  ASSERT_EQ(sds_tblobjname("LAYER", "0", layer), RTNORM);
+  set_xdata_text(layer, "zt_main", "TRUSS_SET Mine 0 0 0 0 W35N-TILE");
+  EXPECT_EQ(get_truss_load_set_name(), "TILE");
+  set_xdata_text(layer, "zt_main", "TRUSS_SET Mine 1500");
+  EXPECT_NE(refusal([] {
+              get_truss_load_set_name();
+            }).find("the drawing's layer \"0\": the \"zt_main\" record is cut short: it has 3 fields; it needs 7"),
+            std::string::npos);
+  set_xdata_texts(layer, "zt_main", {"TRUSS_SET Mine 0 0 0 0 W35N-TILE", "TRUSS_SET Mine 0 0 0 0 W35N-SHEET"});
+  EXPECT_NE(refusal([] { get_truss_load_set_name(); }).find("\"zt_main\" record is given twice"), std::string::npos);
+}
+
 }  // namespace
