@@ -198,5 +198,5 @@ std::vector<double> read_panel_hold_downs(const sds_name panel, const std::strin
 std::array<double, 2> read_panel_build_ends(const sds_name panel, const std::string& wall) {
   const kept_record record = read_kept_record(panel, "panel build", wall, record_need::optional);
   if (!record.present) return {0, 0};
-  return {record.number(0, "start clearance", kNotNegative), record.number(1, "end clearance", kNotNegative)};
+  return {record.number(0, "start clearance"), record.number(1, "end clearance")};
 }

@@ -868,8 +868,8 @@ TEST_F(WallEngineering, ADamagedRecordOfTheAnalysedDrawingFailsTheWallsNamingIt)
                    {MODULE_PATH, TRUSS_PATH},
                    drawing,
                    true});
-  // (T7's analysis fails, and L2's top plate under it: both commands fail, naming them.)
-  ASSERT_NE(analysed.transcript.find("Top Plate Failed for Panel L2"), std::string::npos) << analysed.transcript;
+  // (T7's analysis fails, which c:tan says, and keeps its reactions all the same.)
+  ASSERT_NE(analysed.transcript.find("Updating Stud Positions"), std::string::npos) << analysed.transcript;
   const std::string plan = work_ + "/analysed.dxf";
   std::filesystem::copy_file(work_ + "/c/jobs/plan.dxf", plan, std::filesystem::copy_options::overwrite_existing);
   const struct {
@@ -944,12 +944,10 @@ TEST_F(WallEngineering, ADamagedRecordOfTheAnalysedDrawingFailsTheWallsNamingIt)
         << c.damage;
     const std::string script = std::string(c.command) == "pue" ? "pue\n" : kReport;
     const cadhost_run r = run_cadhost({work_, "damaged", script, {MODULE_PATH, TRUSS_PATH}, damaged, true});
-    if (c.named.empty()) {  // the intact copy: designed, its top plate failing as before
+    if (c.named.empty()) {  // the intact copy: designed as before
+      EXPECT_EQ(r.exit_code, 0) << c.command << "\n" << r.transcript;
       EXPECT_EQ(r.transcript.find("\" record "), std::string::npos) << c.command << "\n" << r.transcript;
-      if (std::string(c.command) == "par") {
-        EXPECT_EQ(r.exit_code, 0) << r.transcript;
-      }
-      EXPECT_NE(r.transcript.find(std::string(c.command) == "pue" ? "Top Plate Failed for Panel L2" : "studs.pdf]"),
+      EXPECT_NE(r.transcript.find(std::string(c.command) == "pue" ? "Updating Stud Positions" : "studs.pdf]"),
                 std::string::npos)
           << c.command << "\n"
           << r.transcript;
