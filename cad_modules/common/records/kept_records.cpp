@@ -94,6 +94,13 @@ double kept_record::number(int n, const std::string& name, number_range range) c
   return read;
 }
 
+kept_record kept_record::group(int n, const std::string& name) const {
+  kept_record g = *this;
+  g.text = field(n, name);
+  g.part = "the " + name + " (field " + std::to_string(n) + ") of the \"" + app + "\" record";
+  return g;
+}
+
 kept_record kept_record_of(const std::string& text, const std::string& app, const std::string& entity) {
   kept_record r = named(entity, app);
   r.text = text;

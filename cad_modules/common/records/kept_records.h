@@ -43,6 +43,9 @@ struct kept_record {
   std::string field(int n, const std::string& name) const;
   // Field n as a number by the suite's rule, within the range; refused otherwise.
   double number(int n, const std::string& name, number_range range = {}) const;
+  // Field n, a quoted group of values, as a record of its own, which refusals name as "the <name>
+  // (field n) of the \"<app>\" record".
+  kept_record group(int n, const std::string& name) const;
 };
 
 // Whether a record must be there. An optional record absent reads as not present; present, it is

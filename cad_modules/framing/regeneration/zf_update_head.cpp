@@ -204,10 +204,7 @@ void zf_update_head::design_opening(const sds_name opening, const std::string& c
   const std::string name = describe_entity(opening, "the opening");
   const kept_record opening_record = read_kept_record(opening, kOpening, name);
   const std::string record = opening_record.text;
-  kept_record group_record = opening_record;
-  group_record.part =
-      "the load group (field " + std::to_string(kLoads) + ") of the \"" + std::string(kOpening) + "\" record";
-  group_record.text = opening_record.field(kLoads, "load group");
+  const kept_record group_record = opening_record.group(kLoads, "load group");
   static const char* const kGroupValues[] = {"G", "Q", "Wu", "Wd", "S", "floor live load"};
   for (int n = 0; n < 6; ++n) group_record.number(n, kGroupValues[n]);
   const std::string group = group_record.text;

@@ -148,10 +148,7 @@ kept_record read_panel_load(const sds_name panel, const std::string& wall) {
 }
 
 kept_record panel_load_group(const kept_record& load, int needed) {
-  kept_record group = load;
-  group.part = "the load group (field " + std::to_string(panel_records::load::kLoadGroup) + ") of the \"" + load.app +
-               "\" record";
-  group.text = load.field(panel_records::load::kLoadGroup, "load group");
+  const kept_record group = load.group(panel_records::load::kLoadGroup, "load group");
   const int count = group.field_count();
   if (count < needed)
     group.refuse("holds " + std::to_string(count) + (count == 1 ? " value" : " values") + "; it needs " +
