@@ -271,6 +271,7 @@ bool zf_brace_rack::panel_qualifies(const sds_name ent, const std::string& recor
       !get_xdata_text(ent, material_b, 1000, "panel material b") || !get_xdata_text(ent, v.trace, 1000, "panel trace"))
     return false;
   const std::string wall = describe_panel(ent);
+  panel_load_group(read_panel_load(ent, wall), panel_records::load::kGroupUpliftValues);
   // The tie-downs as the stud update kept them, each place read whole before the text is used.
   v.hold_downs.clear();
   if (!read_panel_hold_downs(ent, wall).empty()) get_xdata_text(ent, v.hold_downs, 1000, "panel hdown");

@@ -197,7 +197,7 @@ void zf_stud_eng::gather_tie_downs() {
     const std::string wall = describe_panel(ent);
     const std::vector<double> positions = read_panel_hold_downs(ent, wall);
     if (positions.empty() && hdown.empty()) continue;
-    panel_load_group(read_panel_load(ent, wall), panel_records::load::kUpdatedGroupValues);
+    panel_load_group(read_panel_load(ent, wall), panel_records::load::kGroupUpliftValues);
     double height = 0;
     average_three_fields(code, height);
     std::string set = get_record_field(load, 0);

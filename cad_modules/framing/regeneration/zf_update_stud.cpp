@@ -246,7 +246,7 @@ bool zf_update_stud::design_panel(const sds_name ent) {
   // What the imposed load update wrote on the wall, read whole: a record it cannot read fails the
   // wall's design by name, never designs the studs for less.
   const std::string wall = describe_panel(ent);
-  const std::string group = panel_load_group(read_panel_load(ent, wall), pr::load::kUpdatedGroupValues).text;
+  const std::string group = panel_load_group(read_panel_load(ent, wall), pr::load::kGroupLoadValues).text;
   inputs_ = {};
   inputs_.code = code_;
   inputs_.dead = record_value(group, 3);

@@ -94,9 +94,12 @@ inline constexpr int kExternalMass = 11;
 inline constexpr int kInternalMass = 12;
 inline constexpr int kStudLock = 13;
 inline constexpr int kEol = 14;
-// The values the imposed load update leaves in the load group: its 11 loads, then the wall's wind
-// pressure and its combinations (down and up without and with the cladding).
-inline constexpr int kUpdatedGroupValues = 16;
+// The values of the load group the steps after the imposed load update read: its loads, the floor
+// live load last (value 10), which the stud design takes; the dead load (value 3) and the wind
+// uplift (value 5), which hold the tie-downs' uplift. (The update writes 16: the wall's wind
+// pressure and its combinations follow.)
+inline constexpr int kGroupLoadValues = 11;
+inline constexpr int kGroupUpliftValues = 6;
 }  // namespace load
 
 // "panel material" (+ "panel material b"): member materials in this order, "Auto" when the
@@ -188,8 +191,7 @@ std::string describe_panel(const sds_name panel);
 // every value its load group holds a number (the code frame may write a shorter group).
 kept_record read_panel_load(const sds_name panel, const std::string& wall);
 // The load group of a checked "panel load" (field 4) as a record of its own, holding at least
-// `needed` values (the imposed loads write 16: the group's 11 and the wall's wind pressure and
-// combinations), each a number.
+// `needed` values (load::kGroupLoadValues, load::kGroupUpliftValues), each a number.
 kept_record panel_load_group(const kept_record& load, int needed);
 // "panel truss load": the heaviest truss reaction on the wall, G, Q, Wu, Wd and S (kN); all 0
 // when the wall carries none (the record absent).

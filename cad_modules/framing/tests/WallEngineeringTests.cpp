@@ -924,7 +924,7 @@ TEST_F(WallEngineering, ADamagedRecordOfTheAnalysedDrawingFailsTheWallsNamingIt)
        {"wall panel L2", "\"panel truss points\" record entry", "holds 2 fields; each holds 7"}},
       {"wall:panel load:group:cut:3",
        "par",
-       {"the wall panel L2 (handle ", "load group (field 4) of the \"panel load\" record holds 3 values; it needs 16"}},
+       {"the wall panel L2 (handle ", "load group (field 4) of the \"panel load\" record holds 3 values; it needs 11"}},
       {"wall:panel load:group:3:nan", "par", {"wall panel L2", "(value 3, \"nan\") that is no number"}},
       {"wall:panel load:group:3:0,905424", "par", {"wall panel L2", "(value 3, \"0,905424\") that is no number"}},
       {"wall:panel truss load:field:0:1,66",
