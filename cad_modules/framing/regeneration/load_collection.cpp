@@ -182,16 +182,18 @@ bool is_roof_truss_line(const sds_name ent) {
                                                            [&](const char* app) { return has_xdata(ent, app); });
 }
 
-// The truss's wind and loading ("zt_wl": "<wind class>-<loading set>", a snow load after "@").
+// The truss's wind and loading ("zt_wl": "<wind class>-<loading set>", a snow load after "@"; a text
+// without a dash is a loading set alone): one that names no loading set, or whose snow load is
+// no number, is refused.
 void check_truss_loading(const kept_record& wind) {
   const std::string text = wind.field(0, "wind and loading");
   const std::size_t dash = text.find('-');
-  if (dash == std::string::npos || dash == 0 || dash + 1 == text.size() || text[dash + 1] == '@')
-    wind.refuse("(\"" + text + "\") names no wind class and loading set (\"<wind class>-<set>\")");
-  const std::size_t at = text.find('@', dash);
+  const std::string rest = dash == std::string::npos ? text : text.substr(dash + 1);
+  const std::size_t at = rest.find('@');
+  if (rest.substr(0, at).empty()) wind.refuse("(\"" + text + "\") names no loading set (\"<wind class>-<set>\")");
   if (at != std::string::npos) {
     double snow = 0;
-    const std::string why = number_refusal(text.substr(at + 1), snow, kNotNegative);
+    const std::string why = number_refusal(rest.substr(at + 1), snow, kNotNegative);
     if (!why.empty()) wind.refuse("(\"" + text + "\"): the snow load after \"@\"" + why);
   }
 }

@@ -898,9 +898,8 @@ TEST_F(WallEngineering, ADamagedRecordOfTheAnalysedDrawingFailsTheWallsNamingIt)
       {"line:zt_sp:set:9OO",
        "pue",
        {"truss line T7", "\"zt_sp\" record has a field 0 (its value, \"9OO\") that is no number"}},
-      {"line:zt_wl:set:W35N",
-       "pue",
-       {"truss line T7", "\"zt_wl\" record (\"W35N\") names no wind class and loading set"}},
+      {"line:zt_wl:set:W35N-", "pue", {"truss line T7", "\"zt_wl\" record (\"W35N-\") names no loading set"}},
+      {"line:zt_wl:set:W35N-SHEET@O.5", "pue", {"truss line T7", "the snow load after \"@\" is no number"}},
       // The job's loading set (words 5 and 7 of its text are fields 4 and 6: its quoted code holds a blank).
       {"layer0:zt_load_SHEET:field:5:0,1",
        "pue",
