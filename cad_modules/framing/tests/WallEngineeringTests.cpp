@@ -934,6 +934,9 @@ TEST_F(WallEngineering, ADamagedRecordOfTheAnalysedDrawingFailsTheWallsNamingIt)
       {"wall:panel hdown:set:39OO",
        "par",
        {"wall panel L2", "\"panel hdown\" record has a field 0 (tie-down 1, \"39OO\") that is no number"}},
+      {"wall:panel build:field:0:4,5",
+       "par",
+       {"wall panel L2", "\"panel build\" record has a field 0 (start clearance, \"4,5\") that is no number"}},
   };
   for (const auto& c : cases) {
     const std::string damaged = work_ + "/damaged.dxf";
