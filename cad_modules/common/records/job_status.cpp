@@ -66,7 +66,12 @@ std::string read_design_code() {
 
 std::string read_load_settings_field(std::string& set) {
   std::string text = own_loading_set("zt_load_" + set);
-  if (text.empty()) text = own_loading_set("zt_load_*");
+  // The job's current set stands in: on the drawing the application name matches every loading set
+  // it holds, and the first is taken, as it always was; checked as the named one is.
+  if (text.empty() && drawing_record("zt_load_*", text))
+    check_loading_set(kept_record_of(text, "zt_load_*", kLayerZeroEntity));
+  if (text.empty() && read_setting("Zelttruss", "zt_load_*", text))
+    check_loading_set(kept_record_of(text, "zt_load_*", "the truss settings (registry value \"zt_load_*\")"));
   if (text.empty()) text = kBuiltInLoadingSet;
   set = text;
   return get_record_field(text, 0);
