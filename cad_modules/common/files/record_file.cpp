@@ -15,6 +15,7 @@
 #include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
+#include "common/text/number_text.h"
 #include "host/HostFiles.h"
 #include "host/sds.h"
 #include "system/AtomicFile.h"
@@ -52,47 +53,7 @@ std::string record_keyword(const library_record& record) {
   return keyword.empty() ? std::string("empty") : keyword;
 }
 
-// An optional sign, digits with at most one decimal point (at least one digit), and an optional
-// exponent of signed digits: the whole text, nothing before or after it.
-bool is_decimal_number(const std::string& text) {
-  std::size_t i = 0, digits = 0;
-  auto digit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  while (digit(i)) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (digit(i)) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (!digit(i)) return false;
-    while (digit(i)) ++i;
-  }
-  return i == text.size();
-}
-
-// The value of a decimal number; false when it is beyond the range of a double. A value too
-// small to hold is read as the nearest the double holds (0 or a tiny number), for the range to judge.
-bool parse_decimal(const std::string& text, double& value) {
-  const char* first = text.data() + (text[0] == '+' ? 1 : 0);
-  const char* last = text.data() + text.size();
-  const auto [end, ec] = std::from_chars(first, last, value);
-  if (ec == std::errc::result_out_of_range) {
-    value = std::strtod(std::string(first, last).c_str(), nullptr);
-    return std::isfinite(value) && std::fabs(value) < 1;
-  }
-  return ec == std::errc() && end == last && std::isfinite(value);
-}
-
 }  // namespace
-
-std::string range_end_text(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", v);
-  return text;
-}
 
 bool library_file_path(const std::string& name, const std::string& extension, std::string& path, std::string& error) {
   error = file_name_refusal(name);
@@ -241,16 +202,10 @@ bool record_number(const library_record& record, int n, double& value, std::stri
     return false;
   }
   const std::string text = get_record_field(record.text, n);
-  const std::string quoted = " (\"" + text + "\")";
   double read = 0;
-  if (!is_decimal_number(text) || !parse_decimal(text, read)) {
-    error = record_place(record) + field + quoted + (is_decimal_number(text) ? " is too large" : " is no number");
-    return false;
-  }
-  if (read < range.least || read > range.most) {
-    error = record_place(record) + field + quoted +
-            (read < range.least ? " is less than " + range_end_text(range.least)
-                                : " is more than " + range_end_text(range.most));
+  const std::string why = number_refusal(text, read, range);
+  if (!why.empty()) {
+    error = record_place(record) + field + " (\"" + text + "\")" + why;
     return false;
   }
   value = read;

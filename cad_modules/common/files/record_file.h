@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text/number_text.h"
 #include "common/text/text_helpers.h"
 
 // Whether a header line may carry blanks after the header ("[MEMBER] "): the wall files take
@@ -96,14 +97,6 @@ bool records_once(const std::vector<library_record>& records, const std::vector<
 // The same, throwing record_error with the refusal.
 void require_once(const std::vector<library_record>& records, const std::vector<int>& names);
 
-// The range a number read from a library must lie in (both ends allowed): spacings, lengths and
-// counts that would make the engineering divide by nothing or run without end are refused.
-struct number_range {
-  double least = -std::numeric_limits<double>::max();
-  double most = std::numeric_limits<double>::max();
-};
-// An end of a range as a refusal names it: six significant digits ("0.1", "50", "1e+08").
-std::string range_end_text(double value);
 // True when the record has at least `needed` fields, its keyword counted as field 0; otherwise
 // false and the refusal in `error`. A record short of fields would shift what the reader takes
 // from every field after the gap.

@@ -14,8 +14,10 @@
 #include "common/files/record_file.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "host/HostPaths.h"
 
 namespace {
@@ -179,11 +181,22 @@ int find_border_holding(const sds_point point, sds_point insertion, sds_point op
   return found;
 }
 
+std::string job_truss_settings() {
+  // Both are read whole, so a damaged one is named whichever stands.
+  auto checked = [](const kept_record& r) {
+    r.require_fields(7);
+    return r.text;
+  };
+  std::string record;
+  if (const kept_record drawing = read_layer_zero_record("zt_main"); drawing.present) record = checked(drawing);
+  if (const std::string registry = setting_of("Zt_main"); !trimmed(registry).empty())
+    record = checked(kept_record_of(registry, "Zt_main", "the truss settings (registry value \"Zt_main\")"));
+  return record;
+}
+
 std::string get_truss_load_set_name() {
-  std::string record = "TRUSS_SET 0 0 0 0 0 W35N-SHEET";
-  std::string drawing = layer_zero_text("zt_main"), registry = setting_of("Zt_main");
-  if (!drawing.empty()) record = drawing;
-  if (!registry.empty()) record = registry;  // the registry's record takes precedence
+  std::string record = job_truss_settings();
+  if (record.empty()) record = "TRUSS_SET 0 0 0 0 0 W35N-SHEET";
   return text_after_dash(get_record_field(record, 6));
 }
 
@@ -196,15 +209,6 @@ std::string loading_set_key(std::string name) {
   return name;
 }
 
-// The job's own loading set of the roof type: the drawing's record, else the registry's; empty when
-// neither holds one.
-std::string own_loading_set(const std::string& key) {
-  std::string record = layer_zero_text("zt_load_" + key);
-  if (record.size() >= 10) return record;
-  record = setting_of("zt_load_" + key);
-  return record.size() >= 10 ? record : std::string();
-}
-
 std::string built_in_loading_set(const std::string& key) {
   return "\"AS/NZS 4600:1996\" \"" + key +
          "\" 0.50 0.00 0.70 0.00 0.10 2000 10 20 0.9 1.0 0.0 0.2 1.0 0.9 0.2 0.3 2.0 0.0 0.0";
@@ -212,9 +216,55 @@ std::string built_in_loading_set(const std::string& key) {
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kLoadingSetFields[] = {"design code",
+                                             "roof load name",
+                                             "roof live load",
+                                             "ceiling live load",
+                                             "roof dead load",
+                                             "field 5",
+                                             "ceiling dead load",
+                                             "bottom chord restraints",
+                                             "deflection limit",
+                                             "field 9",
+                                             "field 10",
+                                             "slenderness factor",
+                                             "ceiling services load",
+                                             "field 13",
+                                             "field 14",
+                                             "shuttered conditions",
+                                             "suspended ceilings",
+                                             "field 17",
+                                             "field 18",
+                                             "earthquake acceleration",
+                                             "earthquake amplification"};
+
+}  // namespace
+
+void check_loading_set(const kept_record& set) {
+  // (Records kept with the end word the other job records carry read without it.)
+  const int held = set.field_count() - (get_record_field(set.text, set.field_count() - 1) == "EOL" ? 1 : 0);
+  if (held < 11) set.require_fields(11 + set.field_count() - held);
+  const int count = std::min(held, 21);
+  for (int n = 2; n < count; ++n) set.number(n, kLoadingSetFields[n]);
+}
+
+std::string own_loading_set(const std::string& app) {
+  const kept_record drawing = read_layer_zero_record(app);
+  if (drawing.present) {
+    check_loading_set(drawing);
+    return drawing.text;
+  }
+  const std::string value = setting_of(app);
+  if (trimmed(value).empty()) return {};
+  check_loading_set(kept_record_of(value, app, "the truss settings (registry value \"" + app + "\")"));
+  return value;
+}
+
 std::string get_truss_loading_set(std::string name) {
   const std::string key = loading_set_key(std::move(name));
-  std::string record = own_loading_set(key);
+  std::string record = own_loading_set("zt_load_" + key);
   if (record.empty()) {
     record = built_in_loading_set(key);
     sds_prompt("\nDefault Loading Set...\n");
@@ -249,13 +299,12 @@ roof_loading_set find_roof_loading_set(std::string type, bool tell) {
   const std::string name = loading_set_key(std::move(type));
   roof_loading_set found;
   found.name = name;
-  found.record = own_loading_set(name);
+  found.record = own_loading_set("zt_load_" + name);
   found.source = "the job's own loading set " + name;
   if (!found.record.empty()) return found;
   // No set of the job's own: the truss system's line for the roof type, the job's truss system in
   // the library first, then the one the suite ships.
-  std::string system = get_record_field(layer_zero_text("zt_main"), 1);
-  if (const std::string stored = get_record_field(setting_of("Zt_main"), 1); !stored.empty()) system = stored;
+  std::string system = get_record_field(job_truss_settings(), 1);
   if (system.empty() || system == "0") system = kShippedTrussSystem;
   std::vector<std::pair<std::string, std::string>> files;  // the path, and the file as the report names it
   std::string path, error;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/records/kept_records.h"
 #include "host/sds.h"
 
 // Eight fields: company, client, job, drawing name, date, two address lines, drawn by.
@@ -24,15 +25,25 @@ int find_border_corners(sds_point insertion, sds_point opposite, const char* out
 // nearest it): 1, else 0 with the corners untouched.
 int find_border_holding(const sds_point point, sds_point insertion, sds_point opposite,
                         const char* outline_apps = "bor7_size,border size");
+// The job's truss settings record ("TRUSS_SET <system> ... <wind and loading>"): the registry's
+// "Zt_main", which takes precedence, else the drawing's "zt_main"; empty when neither holds one. A
+// record cut before its loading (field 6) or given twice is refused naming it.
+std::string job_truss_settings();
 std::string get_truss_load_set_name();
+// A loading set ("zt_load_<name>") as the walls and the truss analysis read it, refused (record_error
+// naming where it is kept, the record and the field) unless it holds its design code, its name and
+// fields 2 to 10 (an older record ends there) and every one of fields 2 to 20 it holds is a number.
+void check_loading_set(const kept_record& set);
+// The job's loading set of that key from the drawing's layer "0", else the truss module's registry
+// value, checked; empty when neither holds one.
+std::string own_loading_set(const std::string& app);
 std::string get_truss_loading_set(std::string name);
 
 // The loading set a wall's roof type carries, and where it came from: the job's own (the drawing,
-// then the settings), else the truss system's AVAILABLE_LOAD line of the roof type (the job's truss
-// system in the library, then the one the suite ships), else the built-in default set (a tile
-// roof's 0.70 kPa dead load, which holds a sheet roof down against uplift it does not weigh). The
-// name is taken in upper case without "LOWER-". With `tell`, a set that is not the job's own is
-// said on the command line.
+// then the settings; a damaged one is refused), else the truss system's AVAILABLE_LOAD line of the roof type (the job's
+// truss system in the library, then the one the suite ships), else the built-in default set (a tile roof's 0.70 kPa
+// dead load, which holds a sheet roof down against uplift it does not weigh). The name is taken in upper case without
+// "LOWER-". With `tell`, a set that is not the job's own is said on the command line.
 struct roof_loading_set {
   std::string name, record, source;
   bool built_in = false;

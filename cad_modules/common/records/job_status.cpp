@@ -1,6 +1,10 @@
 // The job status flags, the truss loading sets and the floor settings record on layer "0".
 #include "job_status.h"
 
+#include "common/records/job_data.h"
+#include "common/records/kept_records.h"
+#include "common/text/text_helpers.h"
+
 #include "common/data_records.h"
 #include "common/registry_key.h"
 #include "common/text/unit_texts.h"
@@ -61,23 +65,46 @@ std::string read_design_code() {
 }
 
 std::string read_load_settings_field(std::string& set) {
-  std::string named = "zt_load_" + set, text;
-  if (!drawing_record(named, text) && !read_setting("Zelttruss", named, text) && !drawing_record("zt_load_*", text) &&
-      !read_setting("Zelttruss", "zt_load_*", text))
-    text = kBuiltInLoadingSet;
+  std::string text = own_loading_set("zt_load_" + set);
+  // The job's current set stands in: on the drawing the application name matches every loading set
+  // it holds, and the first is taken, as it always was; checked as the named one is.
+  if (text.empty() && drawing_record("zt_load_*", text))
+    check_loading_set(kept_record_of(text, "zt_load_*", kLayerZeroEntity));
+  if (text.empty() && read_setting("Zelttruss", "zt_load_*", text))
+    check_loading_set(kept_record_of(text, "zt_load_*", "the truss settings (registry value \"zt_load_*\")"));
+  if (text.empty()) text = kBuiltInLoadingSet;
   set = text;
   return get_record_field(text, 0);
 }
 
-// A drawing record that is not valid (field 23 not "ENDDV") is answered with the built-in record
-// but kept as it is: the look-up loses nothing, and the floor settings dialog replaces it when the
-// designer saves.
+void check_floor_settings(const kept_record& settings) {
+  settings.require_fields(24);
+  if (settings.field(23, "end marker") != "ENDDV")
+    settings.refuse("has a field 23 (end marker, \"" + settings.field(23, "end marker") + "\") that is not \"ENDDV\"");
+  static const struct {
+    int field;
+    const char* name;
+  } kNumbers[] = {{6, "joist spacing"}, {7, "internal bearer spacing"}, {13, "floor datum"}, {15, "dead load"},
+                  {16, "live load"},    {17, "ceiling load"},           {18, "snow load"},   {19, "design point load"}};
+  for (const auto& n : kNumbers) settings.number(n.field, n.name);
+}
+
+// The drawing's record, else the registry's, each checked: a damaged one is refused, never passed
+// over for the built-in record, which stands only where neither holds one (and is then kept on
+// the drawing).
 std::string read_floor_settings() {
+  const kept_record drawing = read_layer_zero_record("zf_main");
+  if (drawing.present) {
+    check_floor_settings(drawing);
+    return drawing.text;
+  }
   std::string text;
-  bool on_drawing = drawing_record("zf_main", text);
-  bool found = on_drawing || read_setting("Zeltfloor", "Zf_main", text);
-  std::string record = found && get_record_field(text, 23) == "ENDDV" ? text : kBuiltInFloorSettings;
+  if (read_setting("Zeltfloor", "Zf_main", text) && !trimmed(text).empty()) {
+    check_floor_settings(kept_record_of(text, "Zf_main", "the floor settings (registry value \"Zf_main\")"));
+  } else {
+    text = kBuiltInFloorSettings;
+  }
   sds_name layer;
-  if (!on_drawing && layer_zero(layer)) set_xdata_text(layer, "zf_main", record);
-  return record;
+  if (layer_zero(layer)) set_xdata_text(layer, "zf_main", text);
+  return text;
 }

@@ -16,9 +16,14 @@ std::string read_design_code();
 // and in the truss module's registry section; set receives the whole record found. Answers its
 // design code (field 0).
 std::string read_load_settings_field(std::string& set);
-// The floor settings record ("FLOOR_DEFAULT ... ENDDV"); stored on the drawing when the drawing
-// had none.
+// The floor settings record ("FLOOR_DEFAULT ... ENDDV"): the drawing's, else the registry's, else
+// the built-in one, which is then stored on the drawing. A record of the drawing or the registry
+// that is damaged is refused (record_error naming it and the field), never replaced.
 std::string read_floor_settings();
+// A floor settings record checked: its 24 fields ending in "ENDDV" at field 23, its spacings,
+// datum and loads numbers; refused naming where it is kept and the field.
+struct kept_record;
+void check_floor_settings(const kept_record& settings);
 
 extern const char* const kBuiltInLoadingSet;
 extern const char* const kBuiltInFloorSettings;

@@ -1,9 +1,9 @@
 #include "common/records/truss_reactions.h"
 
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
+
+#include "common/record_error.h"
 
 std::string format_truss_reactions(const std::vector<truss_support_reaction>& reactions) {
   std::string out;
@@ -19,23 +19,45 @@ std::string format_truss_reactions(const std::vector<truss_support_reaction>& re
   return out;
 }
 
+namespace {
+
+constexpr const char* kReactionFields[] = {"its place", "G", "Q", "Wu", "Wd", "S"};
+
+}  // namespace
+
 bool parse_truss_reactions(const std::string& text, std::vector<truss_support_reaction>& out) {
   out.clear();
-  std::istringstream in(text);
+  try {
+    out = read_truss_reactions(kept_record_of(text, kTrussReactionsApp, "the line"));
+  } catch (const record_error&) {
+    out.clear();
+    return false;
+  }
+  return true;
+}
+
+std::vector<truss_support_reaction> read_truss_reactions(const kept_record& record) {
+  std::istringstream in(record.text);
   std::vector<double> values;
-  std::string word;
-  while (in >> word) {
-    char* end = nullptr;
-    const double v = std::strtod(word.c_str(), &end);
-    if (end == word.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+  for (std::string word; in >> word;) {
+    const std::size_t k = values.size() % 6;
+    double v = 0;
+    const std::string why = number_refusal(word, v);
+    if (!why.empty())
+      record.refuse("at support " + std::to_string(values.size() / 6 + 1) + ": " + kReactionFields[k] + " (\"" + word +
+                    "\")" + why);
     values.push_back(v);
   }
-  if (values.empty() || values.size() % 6 != 0) return false;
+  if (values.empty()) record.refuse("holds no support");
+  if (values.size() % 6 != 0)
+    record.refuse("is cut or holds a number too many: " + std::to_string(values.size()) +
+                  " numbers are no whole supports of six (its place, G, Q, Wu, Wd and S)");
+  std::vector<truss_support_reaction> out;
   for (std::size_t i = 0; i < values.size(); i += 6) {
     truss_support_reaction r;
     r.at = values[i];
     for (std::size_t k = 0; k < 5; ++k) r.loads[k] = values[i + 1 + k];
     out.push_back(r);
   }
-  return true;
+  return out;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/records/kept_records.h"
+
 inline constexpr const char* kTrussReactionsApp = "zt_reactions";
 
 struct truss_support_reaction {
@@ -17,5 +19,9 @@ struct truss_support_reaction {
 
 // Six numbers a support, blank-separated.
 std::string format_truss_reactions(const std::vector<truss_support_reaction>& reactions);
-// False, with `out` empty, when the text is not a whole number of supports of six numbers.
+// False, with `out` empty, when the text is not a whole number of supports of six numbers, each
+// read whole by the suite's number rule.
 bool parse_truss_reactions(const std::string& text, std::vector<truss_support_reaction>& out);
+// The reactions of the record as read from its line: refused (record_error) naming the line, the
+// record, the support and its field when a number is no number or the supports are not whole.
+std::vector<truss_support_reaction> read_truss_reactions(const kept_record& record);

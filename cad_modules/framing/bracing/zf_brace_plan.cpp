@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
+#include "framing/settings/panel_records.h"
 
 namespace {
 
@@ -77,16 +78,14 @@ void zf_brace_plan::draw_braces_of(const sds_point c1, const sds_point c2, const
 }
 
 void zf_brace_plan::draw_hold_downs_of(const sds_name panel) {
-  std::string hdown;
-  if (!get_xdata_text(panel, hdown, 1000, "panel hdown")) return;
+  const std::vector<double> places = read_panel_hold_downs(panel, describe_panel(panel));
+  if (places.empty()) return;
   sds_point start, end, middle;
   get_trace_centre_line(panel, start, end, middle);
   const double angle = sds_angle(start, end);
-  for (int f = 0;; ++f) {
-    const std::string v = get_record_field(hdown, f);
-    if (v.empty()) break;
+  for (double place : places) {
     sds_point at;
-    sds_polar(start, angle, text_to_real(v) * unit_factor(), at);
+    sds_polar(start, angle, place * unit_factor(), at);
     move(at, at);
     resbuf_owner circle(sds_buildlist(RTDXF0, "CIRCLE", 8, kLayer, 10, at, 40, 6 * unit_factor(), 0), sds_relrb);
     sds_entmake(circle.get());

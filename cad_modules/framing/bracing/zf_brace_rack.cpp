@@ -16,6 +16,7 @@
 #include "framing/engineering/brace_hold_downs.h"
 #include "framing/engineering/member_records.h"
 #include "framing/engineering/wall_uplift.h"
+#include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
 
 namespace {
@@ -269,13 +270,15 @@ bool zf_brace_rack::panel_qualifies(const sds_name ent, const std::string& recor
       !get_xdata_text(ent, material, 1000, "panel material") ||
       !get_xdata_text(ent, material_b, 1000, "panel material b") || !get_xdata_text(ent, v.trace, 1000, "panel trace"))
     return false;
+  const std::string wall = describe_panel(ent);
+  panel_load_group(read_panel_load(ent, wall), panel_records::load::kGroupUpliftValues);
+  // The tie-downs as the stud update kept them, each place read whole before the text is used.
   v.hold_downs.clear();
-  get_xdata_text(ent, v.hold_downs, 1000, "panel hdown");
+  if (!read_panel_hold_downs(ent, wall).empty()) get_xdata_text(ent, v.hold_downs, 1000, "panel hdown");
   // The frame's ends along the wall, where the end clearances of its build record put them.
-  std::string build;
-  get_xdata_text(ent, build, 1000, "panel build");
-  v.frame_start = text_to_real(get_record_field(build, 0));
-  v.frame_end_clearance = text_to_real(get_record_field(build, 1));
+  const std::array<double, 2> ends = read_panel_build_ends(ent, wall);
+  v.frame_start = ends[0];
+  v.frame_end_clearance = ends[1];
   v.hold_down_reach = kReachWithoutHoldDownLine;
   v.has_hold_down_line = false;
   v.tie_down_capacity = 0;

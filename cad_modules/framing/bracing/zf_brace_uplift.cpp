@@ -9,6 +9,7 @@
 #include "common/geometry/member_geometry.h"
 #include "framing/engineering/brace_hold_downs.h"
 #include "framing/engineering/wall_uplift.h"
+#include "framing/settings/panel_records.h"
 #include "zf_brace_rack.h"
 
 namespace {
@@ -53,6 +54,10 @@ int zf_brace_uplift::run() {
         !get_xdata_text(panel, load, 1000, "panel load") || !in_view(panel))
       continue;
     get_xdata_text(panel, trace, 1000, "panel trace");
+    // The wall's loads and tie-downs as the engineering kept them, read whole.
+    const std::string wall = describe_panel(panel);
+    panel_load_group(read_panel_load(panel, wall), panel_records::load::kGroupUpliftValues);
+    read_panel_hold_downs(panel, wall);
     double height = 0;
     average_three_fields(code, height);
     sds_point c1, c2, c3, c4;

@@ -46,13 +46,12 @@ std::vector<double> frame_tie_down_forces(const std::vector<double>& positions, 
   return tie_down_forces(along, length, uplift);
 }
 
-std::vector<truss_uplift> truss_uplifts(const std::vector<std::string>& points, const std::string& design_code) {
+std::vector<truss_uplift> truss_uplifts(const std::vector<panel_truss_point>& points, const std::string& design_code) {
   std::vector<truss_uplift> out;
-  for (const std::string& p : points) {
-    const double at = text_to_real(get_record_field(p, 0)), g = text_to_real(get_record_field(p, 1)),
-                 wu = text_to_real(get_record_field(p, 3));
+  for (const panel_truss_point& p : points) {
+    const double at = p.values[0], g = p.values[1], wu = p.values[3];
     const double net = -wall_hold_down_load(design_code, g, wu) * 1000;
-    if (net > 0 && std::isfinite(net) && std::isfinite(at)) out.push_back({at, net});
+    if (net > 0) out.push_back({at, net});
   }
   return out;
 }

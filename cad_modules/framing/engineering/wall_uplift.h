@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "framing/settings/panel_records.h"
+
 // The net line load holding a wall down, kN/m (negative: a net uplift), from its dead load and
 // the wind's uplift (both kN/m): 0.9 G - Wu, or G - 1.4 Wu under a code beginning "BS", "AN" or
 // "CA", whose wind loads are unfactored.
@@ -38,9 +40,9 @@ struct truss_uplift {
   double at = 0;
   double force = 0;
 };
-// From the wall's "panel truss points" texts (place, then G, Q, Wu, Wd and S in kN): the trusses
-// that pull the wall up, none for those held down.
-std::vector<truss_uplift> truss_uplifts(const std::vector<std::string>& points, const std::string& design_code);
+// From the wall's "panel truss points" as `read_panel_truss_points` reads them (place, then G, Q,
+// Wu, Wd and S in kN): the trusses that pull the wall up, none for those held down.
+std::vector<truss_uplift> truss_uplifts(const std::vector<panel_truss_point>& points, const std::string& design_code);
 
 // The tie-down forces of `frame_tie_down_forces` where trusses stand on the frame: each truss's
 // uplift goes to the tie-downs either side of it by the lever rule (whole to the end one beyond

@@ -17,6 +17,7 @@
 #include "common/text/unit_texts.h"
 #include "common/views/view_helpers.h"
 #include "draw_stud_helpers.h"
+#include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
 
 namespace {
@@ -209,6 +210,8 @@ int zf_draw_stud::read_panel_records() {
       !get_xdata_text(panel_, code_record_, 1000, "panel code") ||
       !get_xdata_text(panel_, trace_record_, 1000, "panel trace"))
     return -5002;
+  // The loads the imposed load update left on the wall hold its tie-downs' uplift: read whole.
+  panel_load_group(read_panel_load(panel_, describe_panel(panel_)), panel_records::load::kGroupUpliftValues);
   std::string set = field(load_record_, 0);
   design_code_ = read_load_settings_field(set);
   material_ += material_b;

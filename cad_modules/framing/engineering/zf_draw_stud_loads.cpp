@@ -88,9 +88,12 @@ void zf_draw_stud::collect_truss_loads() {
 int zf_draw_stud::is_bearing_truss(const sds_name ent) const {
   double h = 0, level = 0;
   average_three_fields(code_record_, h);
-  std::string type;
-  if (!get_xdata_text(ent, type, 1000, "zt_ty") || !get_xdata_real(ent, level, 1000, "zt_rl")) return -5002;
-  type = upper(type);
+  // A truss line's type and level, read whole (the level a real or a number text, as the truss
+  // layouts keep it); a line without both bears on no wall.
+  if (!has_xdata(ent, "zt_ty") || !has_xdata(ent, "zt_rl")) return -5002;
+  const std::string line = describe_entity(ent, "the truss line");
+  const std::string type = upper(read_kept_record(ent, "zt_ty", line).text);
+  level = read_kept_number(ent, "zt_rl", line);
   for (const char* skipped : {"CEIL", "HIP", "OUT"})
     if (type.find(skipped) != std::string::npos) return -5002;
   return base_level_ + 100 < level && level < base_level_ + h + 100 ? RTNORM : -5002;
@@ -187,9 +190,10 @@ int zf_draw_stud::is_bearing_floor_member(const sds_name ent) const {
   double h = 0;
   average_three_fields(code_record_, h);
   const double top = base_level_ + h;
-  std::string floor, member;
-  if (!get_xdata_text(ent, floor, 1000, "zeltfloor") || !get_xdata_text(ent, member, 1000, "zf_member")) return -5002;
-  const double t = number(floor, 13) - number(member, 11);
+  if (!has_xdata(ent, "zeltfloor") || !has_xdata(ent, "zf_member")) return -5002;
+  const std::string name = describe_entity(ent, "the floor member");
+  const double t = read_kept_record(ent, "zeltfloor", name).number(13, "floor datum") -
+                   read_kept_record(ent, "zf_member", name).number(11, "height");
   return t != 0 && top - 100 < t && t < top + 100 ? RTNORM : -5002;
 }
 
@@ -389,9 +393,9 @@ void zf_draw_stud::check_plate_under_trusses() {
   const std::string label = field(code_record_, 5) + field(code_record_, 6);
   std::vector<plate_load> loads;
   bool failed = false;
-  for (const std::string& point : get_xdata_texts(panel_, panel_records::kTrussPoints)) {
+  for (const panel_truss_point& point : read_panel_truss_points(panel_, describe_panel(panel_))) {
     plate_load l;
-    l.x = mm(number(point, 0));
+    l.x = mm(point.values[0]);
     // A truss beyond the frame's ends bears on the wall it meets; one over an opening on its head.
     if (l.x < frame_start() || l.x > frame_end() || opening_covers(l.x, l.x)) continue;
     bool on_stud = false;
@@ -404,8 +408,8 @@ void zf_draw_stud::check_plate_under_trusses() {
       if (s > l.x && (l.right < 0 || s < l.right)) l.right = s;
     }
     if (on_stud) continue;
-    for (int k = 0; k < 5; ++k) l.loads[k] = number(point, k + 1);
-    std::string truss = field(point, 6);
+    for (int k = 0; k < 5; ++k) l.loads[k] = point.values[static_cast<std::size_t>(k) + 1];
+    std::string truss = point.label;
     if (truss.empty()) truss = "a truss";
     l.at =
         "Panel " + label + ": the top plate under " + truss + " at " + format_real(l.x / units_per_mm_, 2, 0) + " mm";

@@ -180,7 +180,7 @@ void zf_stud_eng::gather_tie_downs() {
   }
   for (long i = 0; i < count; ++i) {
     sds_name ent;
-    std::string code, load, trace, hold_downs;
+    std::string code, load, trace;
     if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, code, 1000, panel_records::kCode) ||
         !get_xdata_text(ent, load, 1000, panel_records::kLoad) ||
         !get_xdata_text(ent, trace, 1000, panel_records::kTrace))
@@ -192,26 +192,23 @@ void zf_stud_eng::gather_tie_downs() {
         hdown = line;
         break;
       }
-    // A panel its system gives tie-downs but that has none is not left out: its row fails.
-    if (!get_xdata_text(ent, hold_downs, 1000, "panel hdown") && hdown.empty()) continue;
+    // A panel its system gives tie-downs but that has none is not left out: its row fails. What the
+    // engineering kept on the wall is read whole, or the report fails naming it.
+    const std::string wall = describe_panel(ent);
+    const std::vector<double> positions = read_panel_hold_downs(ent, wall);
+    if (positions.empty() && hdown.empty()) continue;
+    panel_load_group(read_panel_load(ent, wall), panel_records::load::kGroupUpliftValues);
     double height = 0;
     average_three_fields(code, height);
     std::string set = get_record_field(load, 0);
     const double uplift = -net_hold_down_load(code, load, height, read_load_settings_field(set));
-    std::vector<double> positions;
-    for (int k = 0;; ++k) {
-      const std::string f = get_record_field(hold_downs, k);
-      if (f.empty()) break;
-      positions.push_back(text_to_real(f));
-    }
     // Along the frame, as the stud update checked them: its ends (the panel build record's end
     // clearances) bound the end tie-downs' reach, not the wall's traced ends.
-    std::string build;
-    get_xdata_text(ent, build, 1000, "panel build");
-    const double b0 = text_to_real(get_record_field(build, 0)), b1 = text_to_real(get_record_field(build, 1));
-    const std::vector<double> forces = frame_tie_down_forces(
-        positions, b0, get_member_length(ent) / length_factor - b0 - b1, uplift,
-        truss_uplifts(get_xdata_texts(ent, panel_records::kTrussPoints), read_load_settings_field(set)));
+    const std::array<double, 2> ends_kept = read_panel_build_ends(ent, wall);
+    const double b0 = ends_kept[0], b1 = ends_kept[1];
+    const std::vector<double> forces =
+        frame_tie_down_forces(positions, b0, get_member_length(ent) / length_factor - b0 - b1, uplift,
+                              truss_uplifts(read_panel_truss_points(ent, wall), read_load_settings_field(set)));
     const std::vector<brace_end> ends = panel_brace_ends(ent, code, braces, length_factor);
     const double line_capacity = text_to_real(get_record_field(hdown, 2)),
                  reach = text_to_real(get_record_field(hdown, 8)) + 1;

@@ -8,6 +8,7 @@
 #include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "framing/engineering/zf_draw_stud.h"
+#include "framing/regeneration/load_collection.h"
 #include "framing/regeneration/member_capacity.h"
 #include "framing/regeneration/zf_update_head.h"
 #include "framing/regeneration/zf_update_load.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* kTypes = "lwpolyline,trace,line,circle";
 // Wall panels and every other panel object, truss plan lines, floor entities, eaves and marks.
-constexpr const char* kFramingApps = "panel *,zt_ty,zeltfloor,zt_eave,vd_ref_*,support_line";
+const std::string kFramingApps = std::string("panel *,") + kTrussLineApps + ",zeltfloor,zt_eave,vd_ref_*,support_line";
 // What the steps write their results into: walls, beams, ceilings and openings.
 constexpr const char* kPanelApps = "panel code,panel load,panel beam,panel ceiling,panel opening";
 constexpr const char* kDone = "\nWall Panels Now Updated...\n";
@@ -139,7 +140,7 @@ void zf_update_eng::update_all() {
 
 int zf_update_eng::select_panels() {
   free_panels();
-  const int status = select_all(kFramingApps, panels_);
+  const int status = select_all(kFramingApps.c_str(), panels_);
   panels_made_ = status == RTNORM;
   return status;
 }

@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "framing/settings/panel_records.h"
 #include "host/sds.h"
 
@@ -44,10 +45,16 @@ bool frame_in_view(const sds_point a, const sds_point b, failed_frame& f) {
   const gate_selection records("detail cdata", a, b);
   sds_name ent;
   for (long i = 0; records.at(i, ent); ++i) {
-    f.reason = gate_text(ent, pr::kDesignFailed);
-    if (f.reason.empty()) continue;
+    // A failure record that cannot be read (empty, or given twice) is refused naming the label,
+    // never taken as a frame that passed.
     const std::string cdata = gate_text(ent, "detail cdata");
-    f.name = get_record_field(cdata, pr::code::kLabel) + get_record_field(cdata, pr::code::kLabelNumber);
+    const std::string label =
+        get_record_field(cdata, pr::code::kLabel) + get_record_field(cdata, pr::code::kLabelNumber);
+    const kept_record failed =
+        read_kept_record(ent, pr::kDesignFailed, describe_entity(ent, "the frame label", label), record_need::optional);
+    if (!failed.present) continue;
+    f.reason = failed.text;
+    f.name = label;
     return true;
   }
   return false;

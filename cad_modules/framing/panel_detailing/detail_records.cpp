@@ -34,10 +34,12 @@ detail_label_records label_records(const zf_panel_create& panel, const sds_point
   r.mdata = panel.material_record.substr(0, kMaterialSplit);
   r.mdata_b = panel.material_record.size() > kMaterialSplit ? panel.material_record.substr(kMaterialSplit) : "";
   r.bdata = panel.build_setting;
+  // Why the wall's design failed, step by step; a record of it that cannot be read (empty, or
+  // given twice) is refused naming the wall, never taken as a design that passed.
+  const std::string wall = describe_panel(panel.panel_entity);
   for (const char* app : {panel_records::kHeadFailed, panel_records::kStudFailed, panel_records::kPlateFailed}) {
-    std::string why;
-    if (get_xdata_text(panel.panel_entity, why, 1000, app) && !why.empty())
-      r.failed += (r.failed.empty() ? "" : "; ") + why;
+    const kept_record why = read_kept_record(panel.panel_entity, app, wall, record_need::optional);
+    if (why.present) r.failed += (r.failed.empty() ? "" : "; ") + why.text;
   }
   // A wall's frame stands in from (or out past) the wall's ends by its end clearances: the corners
   // are the frame's, which is what the machine files lay on the plan from corner_b to corner_d.

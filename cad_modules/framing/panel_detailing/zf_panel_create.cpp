@@ -12,6 +12,7 @@
 #include "framing/engineering/wall_ends.h"
 #include "framing/engineering/wall_plan.h"
 #include "framing/panel_detailing/frame_refusal.h"
+#include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
 
 namespace {
@@ -279,8 +280,10 @@ std::string zf_panel_create::lookup_component(const std::string& text) {
 // ---- outlines ----
 
 void zf_panel_create::wall_outline() {
-  b0 = field_real(build_record, 0);
-  b1 = field_real(build_record, 1);
+  // The frame's end clearances the stud update kept ("panel build"), read whole.
+  const std::array<double, 2> ends = read_panel_build_ends(panel_entity, describe_panel(panel_entity));
+  b0 = ends[0];
+  b1 = ends[1];
   h1 = field_real(code_record, 1);
   h2 = field_real(code_record, 2);
   length = get_member_length(panel_entity) / u - b0 - b1;

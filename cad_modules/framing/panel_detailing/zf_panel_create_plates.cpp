@@ -16,6 +16,7 @@
 #include "framing/engineering/wall_uplift.h"
 #include "framing/panel_detailing/zf_panel_build.h"
 #include "framing/panel_detailing/zf_panel_create.h"
+#include "framing/settings/panel_records.h"
 
 namespace {
 
@@ -213,13 +214,8 @@ double zf_panel_create::hold_down_position(double along_wall) const {
 }
 
 void zf_panel_create::add_hold_down_records() {
-  std::string record;
-  if (!get_xdata_text(panel_entity, record, 1000, "panel hdown")) return;
-  for (int k = 0;; ++k) {
-    const std::string field = get_record_field(record, k);
-    if (field.empty()) break;
-    notes.push_back(format_real(hold_down_position(text_to_real(field)), 2, 0) + " 0 C 0 H");
-  }
+  for (double place : read_panel_hold_downs(panel_entity, describe_panel(panel_entity)))
+    notes.push_back(format_real(hold_down_position(place), 2, 0) + " 0 C 0 H");
 }
 
 std::string zf_panel_create::hold_down_line() const {

@@ -12,7 +12,9 @@
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
+#include "common/record_error.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/records/truss_reactions.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
@@ -33,11 +35,6 @@ std::string handle_of(const sds_name ent) {
   std::string handle;
   get_entity_string(ent, handle, 5);
   return handle;
-}
-
-// A real of a truss line: stored as a real, or as a number text by older truss layouts.
-bool truss_real(const sds_name ent, const char* app, double& out) {
-  return get_xdata_real(ent, out, 1040, app) || get_xdata_real(ent, out, 1000, app);
 }
 
 // The member's centre line, moved by the entity's reference-view offset, lengthened by d at both
@@ -65,14 +62,13 @@ void add_member_line(load_update_data& data, const sds_name ent, std::size_t ind
   list.push_back(make_segment(s, e));
 }
 
-// The support reactions the truss module's analysis kept on the line ("zt_reactions"). A record
-// that cannot be read counts as none, as for a truss never analysed: the wall then takes the
-// truss's share of the roof loads.
-std::vector<truss_support_reaction> kept_reactions(const sds_name ent) {
-  std::string text;
-  std::vector<truss_support_reaction> reactions;
-  if (!get_xdata_text(ent, text, 1000, kTrussReactionsApp) || !parse_truss_reactions(text, reactions)) return {};
-  return reactions;
+// The support reactions the truss module's analysis kept on the line ("zt_reactions"); none for a
+// truss never analysed. A record that cannot be read is refused, never taken as none: the wall
+// would take the truss's share of the roof loads in place of what the analysis found.
+std::vector<truss_support_reaction> kept_reactions(const sds_name ent, const std::string& line) {
+  const kept_record record = read_kept_record(ent, kTrussReactionsApp, line, record_need::optional);
+  if (!record.present) return {};
+  return read_truss_reactions(record);
 }
 
 // The reactions placed along the line as collected.
@@ -122,9 +118,8 @@ class drawn_truss_weights {
     borders.select("X", "LWPOLYLINE", "takeoff data");
     sds_name ent;
     for (long i = 0; borders.at(i, ent); ++i) {
-      std::string takeoff;
-      if (!get_xdata_text(ent, takeoff, 1000, "takeoff data")) continue;
-      sheet s{{0, 0}, {0, 0}, get_record_field(takeoff, 2)};
+      const kept_record takeoff = read_kept_record(ent, "takeoff data", describe_entity(ent, "the truss sheet border"));
+      sheet s{{0, 0}, {0, 0}, takeoff.field(2, "truss label")};
       resbuf_owner list(sds_entget(ent), sds_relrb);
       bool any = false;
       for (const sds_resbuf* rb = list.get(); rb; rb = rb->rbnext) {
@@ -143,13 +138,19 @@ class drawn_truss_weights {
     owned_selection members;
     members.select("X", "LWPOLYLINE", apps);
     for (long i = 0; members.at(i, ent); ++i) {
-      std::string record;
+      // The member's record, read whole: its mass per metre (or its second piece's) a number.
+      kept_record record;
       for (const char* app : kDrawnMemberApps)
-        if (get_xdata_text(ent, record, 1000, app)) break;
+        if (has_xdata(ent, app)) {
+          record = read_kept_record(ent, app, describe_entity(ent, "the truss member"));
+          break;
+        }
       sds_point c1, c2, c3, c4;
-      if (record.empty() || get_entity_corners(ent, c1, c2, c3, c4) != RTNORM) continue;
-      const bool second = upper(get_record_field(record, 17)) == "B";
-      const double mass = record_value(record, second ? 11 : 6), length = sds_distance(c1, c3) / unit_factor_;
+      if (!record.present || get_entity_corners(ent, c1, c2, c3, c4) != RTNORM) continue;
+      const bool second = upper(get_record_field(record.text, 17)) == "B";
+      const double mass = record.number(second ? 11 : 6, second ? "second piece's mass per metre" : "mass per metre",
+                                        kNotNegative),
+                   length = sds_distance(c1, c3) / unit_factor_;
       if (!(mass > 0) || !(length > 0)) continue;
       for (sheet& s : sheets)
         if (s.low[0] <= c1[0] && c1[0] <= s.high[0] && s.low[1] <= c1[1] && c1[1] <= s.high[1]) {
@@ -168,22 +169,55 @@ bool is_girder(const sds_name ent, const std::string& type) {
   return has_xdata(ent, "zt_girder") || upper(type).find("GIRDER") != std::string::npos;
 }
 
+// The records that make a line a roof truss the walls carry: its kind (girders and saddles are
+// roof trusses too: a girder carries the trusses that stand on it).
+constexpr const char* kTrussKindApps[] = {"zt_std",  "zt_trunc", "zt_gable", "zt_ds",     "zt_jack",
+                                          "zt_half", "zt_hip",   "zt_ver",   "zt_girder", "zt_saddle"};
+
+// A truss line the walls carry: one of its kind, or one its analysis kept reactions on (which
+// only a roof truss has). Such a line is read whole: a record it lacks or that cannot be read
+// fails the run naming the line, never leaves the line out.
+bool is_roof_truss_line(const sds_name ent) {
+  return has_xdata(ent, kTrussReactionsApp) || std::any_of(std::begin(kTrussKindApps), std::end(kTrussKindApps),
+                                                           [&](const char* app) { return has_xdata(ent, app); });
+}
+
+// The truss's wind and loading ("zt_wl": "<wind class>-<loading set>", a snow load after "@"; a text
+// without a dash is a loading set alone): one that names no loading set, or whose snow load is
+// no number, is refused.
+void check_truss_loading(const kept_record& wind) {
+  const std::string text = wind.field(0, "wind and loading");
+  const std::size_t dash = text.find('-');
+  const std::string rest = dash == std::string::npos ? text : text.substr(dash + 1);
+  const std::size_t at = rest.find('@');
+  if (rest.substr(0, at).empty()) wind.refuse("(\"" + text + "\") names no loading set (\"<wind class>-<set>\")");
+  if (at != std::string::npos) {
+    double snow = 0;
+    const std::string why = number_refusal(rest.substr(at + 1), snow, kNotNegative);
+    if (!why.empty()) wind.refuse("(\"" + text + "\"): the snow load after \"@\"" + why);
+  }
+}
+
 bool collect_truss(load_update_data& data, const sds_name ent, std::size_t i, drawn_truss_weights& drawn) {
-  std::string type, wind;
-  double level = 0, spacing = 0, pitch = 0;
-  if (!get_xdata_text(ent, type, 1000, "zt_ty") || !get_xdata_text(ent, wind, 1000, "zt_wl")) return false;
-  if (!truss_real(ent, "zt_rl", level) || !truss_real(ent, "zt_sp", spacing) || !truss_real(ent, "zt_pi", pitch))
-    return false;
-  // Girders and saddles are roof trusses too: a girder carries the trusses that stand on it.
-  if (!has_any(ent, {"zt_std", "zt_trunc", "zt_gable", "zt_ds", "zt_jack", "zt_half", "zt_hip", "zt_ver", "zt_girder",
-                     "zt_saddle"}))
-    return false;
+  if (!is_roof_truss_line(ent)) return false;
+  const kept_record labeled =
+      read_kept_record(ent, "zt_labeled", describe_entity(ent, "the truss line"), record_need::optional);
+  const std::string label = labeled.present ? labeled.text : std::string();
+  const std::string line = describe_entity(ent, "the truss line", label);
+  if (!std::any_of(std::begin(kTrussKindApps), std::end(kTrussKindApps),
+                   [&](const char* app) { return has_xdata(ent, app); }))
+    throw record_error(line + ": the record of its kind (\"zt_std\", \"zt_girder\", ...) is missing");
+  const kept_record type_record = read_kept_record(ent, "zt_ty", line);
+  const kept_record wind_record = read_kept_record(ent, "zt_wl", line);
+  check_truss_loading(wind_record);
+  const std::string type = type_record.text, wind = wind_record.text;
+  const double level = read_kept_number(ent, "zt_rl", line);
+  const double spacing = read_kept_number(ent, "zt_sp", line, record_need::required, {1, 1e5});
+  const double pitch = read_kept_number(ent, "zt_pi", line, record_need::required, {0, 89});
   add_member_line(data, ent, i, data.trusses, 0);
-  std::string label;
-  get_xdata_text(ent, label, 1000, "zt_labeled");
   data.truss_labels.push_back(label);
   const double rise = truss_rise(ent, type, pitch, data.unit_factor);
-  const std::vector<truss_support_reaction> reactions = kept_reactions(ent);
+  const std::vector<truss_support_reaction> reactions = kept_reactions(ent, line);
   // The truss's own weight: in the dead load its analysis put on its supports, beyond the roof's;
   // a girder's holds the trusses it carries too, which reach the walls by the girder's own rule.
   truss_weight weight;
@@ -196,11 +230,18 @@ bool collect_truss(load_update_data& data, const sds_name ent, std::size_t i, dr
   return true;
 }
 
+// A wall panel (a trace with its drawing options) is read whole: its loads, code and options, each
+// refused naming the wall when it is missing or cannot be read.
 bool collect_panel(load_update_data& data, const sds_name ent, std::size_t i) {
-  std::string load, trace, code;
-  if (!get_xdata_text(ent, load, 1000, pr::kLoad) || !get_xdata_text(ent, trace, 1000, pr::kTrace) ||
-      !get_xdata_text(ent, code, 1000, pr::kCode))
-    return false;
+  if (!has_xdata(ent, pr::kTrace) || !has_xdata(ent, pr::kLoad)) return false;
+  const std::string wall = describe_panel(ent);
+  const std::string load = read_panel_load(ent, wall).text;
+  const kept_record trace_record = read_kept_record(ent, pr::kTrace, wall);
+  const kept_record code_record = read_kept_record(ent, pr::kCode, wall);
+  for (int n : {pr::code::kFloorLevel, pr::code::kStartHeight, pr::code::kEndHeight, pr::code::kThirdHeight})
+    code_record.number(n, n == pr::code::kFloorLevel ? "floor level" : "height");
+  trace_record.number(pr::trace::kDraftingWidth, "drafting width", kNotNegative);
+  const std::string trace = trace_record.text, code = code_record.text;
   data.panel_handles.push_back(handle_of(ent));
   add_member_line(data, ent, i, data.walls, 0);
   double height = 0;
@@ -214,21 +255,33 @@ bool collect_panel(load_update_data& data, const sds_name ent, std::size_t i) {
 }
 
 bool collect_beam(load_update_data& data, const sds_name ent, std::size_t i) {
-  std::string beam;
-  if (!get_xdata_text(ent, beam, 1000, pr::kBeam)) return false;
+  if (!has_xdata(ent, pr::kBeam)) return false;
+  const kept_record beam = read_kept_record(ent, pr::kBeam, describe_entity(ent, "the beam"));
+  const double level = beam.number(pr::beam::kTopLevel, "top level");
   add_member_line(data, ent, i, data.beams, 0);
-  data.beam_levels.push_back(record_value(beam, pr::beam::kTopLevel));
+  data.beam_levels.push_back(level);
   return true;
 }
 
+// A joist or side bearer carries the floor whose settings were copied onto it ("zeltfloor": its
+// spacing, datum and loads) and its member's record ("zf_member": its depth and mass per metre),
+// each read whole.
 bool collect_floor_member(load_update_data& data, const sds_name ent, std::size_t i) {
-  std::string floor, member;
-  if (!has_any(ent, {"zf_joist", "zf_sbearer"}) || !get_xdata_text(ent, floor, 1000, "zeltfloor") ||
-      !get_xdata_text(ent, member, 1000, "zf_member"))
-    return false;
+  if (!has_any(ent, {"zf_joist", "zf_sbearer"})) return false;
+  const std::string name = describe_entity(ent, "the floor member");
+  const kept_record floor = read_kept_record(ent, "zeltfloor", name);
+  const kept_record member = read_kept_record(ent, "zf_member", name);
+  static const struct {
+    int field;
+    const char* name;
+  } kFloorNumbers[] = {{6, "joist spacing"}, {13, "floor datum"},  {15, "dead load"},
+                       {16, "live load"},    {17, "ceiling load"}, {18, "snow load"}};
+  for (const auto& n : kFloorNumbers) floor.number(n.field, n.name);
+  member.number(11, "height");
+  member.number(15, "mass per metre", kNotNegative);
   add_member_line(data, ent, i, data.floor_members, data.max_wall_width);
-  data.floor_records.push_back(make_floor_record(floor, member, has_xdata(ent, "zf_sbearer") ? 0.5 : 1.0));
-  data.floor_levels.push_back(record_value(floor, 13));
+  data.floor_records.push_back(make_floor_record(floor.text, member.text, has_xdata(ent, "zf_sbearer") ? 0.5 : 1.0));
+  data.floor_levels.push_back(record_value(floor.text, 13));
   return true;
 }
 
@@ -274,8 +327,9 @@ double truss_rise(const sds_name ent, const std::string& type, double pitch_degr
   for (const char* mono : {"JACK", "HIP", "VER", "HALF"})
     if (t.find(mono) != std::string::npos) factor = 1.0;
   sds_point start = {0, 0, 0}, end = {0, 0, 0};
-  get_xdata_point(ent, start, 1011, "tstart");
-  get_xdata_point(ent, end, 1011, "tend");
+  const std::string line = describe_entity(ent, "the truss line");
+  read_kept_point(ent, "tstart", line, start);
+  read_kept_point(ent, "tend", line, end);
   return sds_distance(start, end) * factor * std::tan(pitch_degrees * std::numbers::pi / 180.0) / unit_factor;
 }
 

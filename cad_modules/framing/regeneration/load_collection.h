@@ -10,6 +10,12 @@
 #include "host/sds.h"
 #include "load_update_data.h"
 
+// The applications of a roof truss's plan line the update reads, as a selection filter: a line that
+// lost one of them is still selected, and refused naming what it lacks.
+inline constexpr const char* kTrussLineApps =
+    "zt_ty,zt_wl,zt_rl,zt_sp,zt_pi,zt_reactions,zt_std,zt_trunc,zt_gable,zt_ds,zt_jack,zt_half,zt_hip,zt_ver,"
+    "zt_girder,zt_saddle";
+
 // Offers each entity of the selection, in selection order, to the kinds in the order above; the
 // floor levels are then sorted and thinned to 2 mm.
 void collect_loads(load_update_data& data, const sds_name selection);

@@ -11,6 +11,7 @@
 #include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
 #include "framing/settings/panel_records.h"
@@ -198,25 +199,39 @@ void zf_update_head::design_opening(const sds_name opening, const std::string& c
   if (!is_point_inside_quad(c.c1, c.c2, c.c4, c.c3, middle)) return;
   const double width = sds_distance(a, b) / unit_factor_;
   if (width == 0 || !(width > 1.15 * stud_spacing_)) return;
-  const std::string record = xdata_text(opening, kOpening);
-  const std::string group = get_record_field(record, kLoads);
+  // What the imposed load update kept on the opening, read whole: its load group (field 8: G, Q,
+  // Wu, Wd, S, the floor live load and the two combinations) and the trusses on its head.
+  const std::string name = describe_entity(opening, "the opening");
+  const kept_record opening_record = read_kept_record(opening, kOpening, name);
+  const std::string record = opening_record.text;
+  const kept_record group_record = opening_record.group(kLoads, "load group");
+  static const char* const kGroupValues[] = {"G", "Q", "Wu", "Wd", "S", "floor live load"};
+  for (int n = 0; n < 6; ++n) group_record.number(n, kGroupValues[n]);
+  const std::string group = group_record.text;
   // The head bears on the jamb studs beside the opening: it spans from the middle of one to the
   // middle of the other, the opening's width and a stud's; the roof live load is the head's own,
   // of the roof its span carries.
   const double span = width + record_value(context_.stud, 2);
-  // The trusses on the head where they stand: measured from the opening's start, half a jamb
-  // stud in from the span's end. The roof live load is the head's own, of all the roof it carries
-  // (its span's line load and every truss on it), not each truss's by its own area.
-  const std::vector<std::string> standing = get_xdata_texts(opening, pr::kOpeningPoints);
+  // The trusses on the head where they stand, read whole: measured from the opening's start, half
+  // a jamb stud in from the span's end. The roof live load is the head's own, of all the roof it
+  // carries (its span's line load and every truss on it), not each truss's by its own area.
+  const std::vector<kept_record> standing = read_kept_list(opening, pr::kOpeningPoints, name);
   std::vector<double> truss_live;
-  for (const std::string& p : standing) truss_live.push_back(record_value(p, 2));
+  for (const kept_record& entry : standing) {
+    static const char* const kPointValues[] = {"its place", "G", "Q", "Wu", "Wd", "S"};
+    if (entry.field_count() < 6 || entry.field_count() > 7)
+      entry.refuse("entry \"" + entry.text + "\" holds " + std::to_string(entry.field_count()) +
+                   " fields; each holds its place, G, Q, Wu, Wd and S and, under a girder, its label");
+    for (int n = 0; n < 6; ++n) entry.number(n, kPointValues[n]);
+    truss_live.push_back(record_value(entry.text, 2));
+  }
   const head_roof_live_loads live = head_roof_live(loading_set_, record_value(group, 1), span, truss_live);
   opening_loads loads = {record_value(group, 0), live.line,
                          record_value(group, 2), record_value(group, 3),
                          record_value(group, 4), record_value(group, 5)};
   std::string girders;
   for (std::size_t i = 0; i < standing.size(); ++i) {
-    const std::string& p = standing[i];
+    const std::string& p = standing[i].text;
     loads.points.push_back({record_value(p, 0) + (span - width) / 2, record_value(p, 1) * 1000, live.points[i] * 1000,
                             record_value(p, 3) * 1000, record_value(p, 4) * 1000, record_value(p, 5) * 1000});
     const std::string source = get_record_field(p, 6);

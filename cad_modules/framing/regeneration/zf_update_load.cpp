@@ -37,8 +37,8 @@ void zf_update_load::update_selection(const sds_name selection) {
 int zf_update_load::select_entities() {
   if (own_selection_) sds_ssfree(selection_);
   own_selection_ = false;
-  const std::string apps =
-      std::string("panel code,panel beam,zt_ty,zeltfloor,zt_eave,") + "panel brace,panel opening,support_line";
+  const std::string apps = std::string("panel code,panel beam,") + kTrussLineApps +
+                           ",zeltfloor,zt_eave,panel brace,panel opening,support_line";
   sds_resbuf* filter = sds_buildlist(RTDXF0, "lwpolyline,trace,line", -3, 1001, apps.c_str(), 0);
   const int status = sds_ssget("X", nullptr, nullptr, filter, selection_);
   sds_relrb(filter);

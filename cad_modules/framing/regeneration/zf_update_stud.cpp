@@ -13,6 +13,7 @@
 #include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "common/views/view_helpers.h"
@@ -242,7 +243,10 @@ bool zf_update_stud::design_panel(const sds_name ent) {
   match_stud_material(get_record_field(p.material, 6));
   derive_inputs(p);
 
-  const std::string group = get_record_field(p.load, pr::load::kLoadGroup);
+  // What the imposed load update wrote on the wall, read whole: a record it cannot read fails the
+  // wall's design by name, never designs the studs for less.
+  const std::string wall = describe_panel(ent);
+  const std::string group = panel_load_group(read_panel_load(ent, wall), pr::load::kGroupLoadValues).text;
   inputs_ = {};
   inputs_.code = code_;
   inputs_.dead = record_value(group, 3);
@@ -258,12 +262,12 @@ bool zf_update_stud::design_panel(const sds_name ent) {
   inputs_.second_moment = properties_.ix;
   inputs_.minimum_spacing = minimum_spacing();
   // The heaviest truss on the wall, as the imposed load update found it (kN, to N).
-  const std::string truss = xdata_text(ent, pr::kTrussLoad);
-  inputs_.truss.dead = record_value(truss, 0) * 1000;
-  inputs_.truss.roof_live = reaction_roof_live(inputs_.loading_set, record_value(truss, 1)) * 1000;
-  inputs_.truss.wind_up = record_value(truss, 2) * 1000;
-  inputs_.truss.wind_down = record_value(truss, 3) * 1000;
-  inputs_.truss.snow = record_value(truss, 4) * 1000;
+  const std::array<double, 5> truss = read_panel_truss_load(ent, wall);
+  inputs_.truss.dead = truss[0] * 1000;
+  inputs_.truss.roof_live = reaction_roof_live(inputs_.loading_set, truss[1]) * 1000;
+  inputs_.truss.wind_up = truss[2] * 1000;
+  inputs_.truss.wind_down = truss[3] * 1000;
+  inputs_.truss.snow = truss[4] * 1000;
   evaluate_combinations();
   if (!design_.designed) return false;
   choose_spacing();

@@ -4,7 +4,9 @@
 #include <cctype>
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
+#include "common/text/text_helpers.h"
 
 namespace panel_records {
 
@@ -120,4 +122,78 @@ bool store_default_record(const std::string& name, const std::string& text) {
   sds_name layer;
   if (layer_zero(layer)) set_xdata_text(layer, name, text);
   return write_setting(pr::kRegistrySection, name, text) == 1;
+}
+
+std::string describe_panel(const sds_name panel) {
+  std::string code;
+  get_xdata_text(panel, code, 1000, panel_records::kCode);
+  std::string label = get_record_field(code, panel_records::code::kLabel);
+  if (label == "??") label.clear();
+  const std::string second = get_record_field(code, panel_records::code::kLabel + 1);
+  if (!label.empty() && second != "??") label += second;
+  return describe_entity(panel, "the wall panel", label);
+}
+
+kept_record read_panel_load(const sds_name panel, const std::string& wall) {
+  namespace load = panel_records::load;
+  const kept_record record = read_kept_record(panel, panel_records::kLoad, wall);
+  // (Its end word is the record's validity test, which each step applies as it always has: a
+  // record without it at field 14 is not updated, and named.)
+  record.require_fields(load::kEol + 1);
+  record.number(load::kSnow, "snow load", kNotNegative);
+  record.number(load::kExternalMass, "external cladding mass", kNotNegative);
+  record.number(load::kInternalMass, "internal cladding mass", kNotNegative);
+  panel_load_group(record, 0);
+  return record;
+}
+
+kept_record panel_load_group(const kept_record& load, int needed) {
+  const kept_record group = load.group(panel_records::load::kLoadGroup, "load group");
+  const int count = group.field_count();
+  if (count < needed)
+    group.refuse("holds " + std::to_string(count) + (count == 1 ? " value" : " values") + "; it needs " +
+                 std::to_string(needed) + " (the imposed loads write them)");
+  for (int n = 0; n < count; ++n) group.number(n, "value " + std::to_string(n));
+  return group;
+}
+
+std::array<double, 5> read_panel_truss_load(const sds_name panel, const std::string& wall) {
+  std::array<double, 5> loads{};
+  const kept_record record = read_kept_record(panel, panel_records::kTrussLoad, wall, record_need::optional);
+  if (!record.present) return loads;
+  if (record.field_count() != 5)
+    record.refuse("holds " + std::to_string(record.field_count()) + (record.field_count() == 1 ? " value" : " values") +
+                  "; it holds 5 (G, Q, Wu, Wd and S)");
+  static const char* const names[] = {"G", "Q", "Wu", "Wd", "S"};
+  for (int k = 0; k < 5; ++k) loads[static_cast<std::size_t>(k)] = record.number(k, names[k]);
+  return loads;
+}
+
+std::vector<panel_truss_point> read_panel_truss_points(const sds_name panel, const std::string& wall) {
+  static const char* const names[] = {"its place", "G", "Q", "Wu", "Wd", "S"};
+  std::vector<panel_truss_point> points;
+  for (const kept_record& entry : read_kept_list(panel, panel_records::kTrussPoints, wall)) {
+    if (entry.field_count() != 7)
+      entry.refuse("entry \"" + entry.text + "\" holds " + std::to_string(entry.field_count()) +
+                   " fields; each holds 7 (its place, G, Q, Wu, Wd, S and the truss's label)");
+    panel_truss_point p;
+    for (int k = 0; k < 6; ++k) p.values[static_cast<std::size_t>(k)] = entry.number(k, names[k]);
+    p.label = trimmed(entry.field(6, "the truss's label"));
+    points.push_back(std::move(p));
+  }
+  return points;
+}
+
+std::vector<double> read_panel_hold_downs(const sds_name panel, const std::string& wall) {
+  std::vector<double> places;
+  const kept_record record = read_kept_record(panel, "panel hdown", wall, record_need::optional);
+  for (int k = 0; record.present && k < record.field_count(); ++k)
+    places.push_back(record.number(k, "tie-down " + std::to_string(k + 1), kNotNegative));
+  return places;
+}
+
+std::array<double, 2> read_panel_build_ends(const sds_name panel, const std::string& wall) {
+  const kept_record record = read_kept_record(panel, "panel build", wall, record_need::optional);
+  if (!record.present) return {0, 0};
+  return {record.number(0, "start clearance"), record.number(1, "end clearance")};
 }

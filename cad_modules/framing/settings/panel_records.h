@@ -4,8 +4,11 @@
 // "Zeltwall", the built-in text).
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
+#include "common/records/kept_records.h"
 #include "host/sds.h"
 
 namespace panel_records {
@@ -91,6 +94,12 @@ inline constexpr int kExternalMass = 11;
 inline constexpr int kInternalMass = 12;
 inline constexpr int kStudLock = 13;
 inline constexpr int kEol = 14;
+// The values of the load group the steps after the imposed load update read: its loads, the floor
+// live load last (value 10), which the stud design takes; the dead load (value 3) and the wind
+// uplift (value 5), which hold the tie-downs' uplift. (The update writes 16: the wall's wind
+// pressure and its combinations follow.)
+inline constexpr int kGroupLoadValues = 11;
+inline constexpr int kGroupUpliftValues = 6;
 }  // namespace load
 
 // "panel material" (+ "panel material b"): member materials in this order, "Auto" when the
@@ -169,3 +178,33 @@ std::string lookup_beam_record(const sds_name selection, record_source& source);
 // Stores a record as the drawing's and the user's default; a record failing its test is not
 // stored and the user is told with "WARNING...'Panel Trace' Data Not Correct..." and the like.
 bool store_default_record(const std::string& name, const std::string& text);
+
+// The records one step of the wall engineering keeps on a wall for the next, read by the one rule
+// of common/records/kept_records.h: a record cut, given twice, missing or with a field that is no
+// number is refused naming the wall, the record and the field (the command fails), never read as
+// 0 or as none.
+
+// The wall as a refusal names it: "the wall panel L2 (handle 3F)".
+std::string describe_panel(const sds_name panel);
+// "panel load": its 15 fields (its end word is the steps' own test), the snow load and the cladding
+// masses numbers, and
+// every value its load group holds a number (the code frame may write a shorter group).
+kept_record read_panel_load(const sds_name panel, const std::string& wall);
+// The load group of a checked "panel load" (field 4) as a record of its own, holding at least
+// `needed` values (load::kGroupLoadValues, load::kGroupUpliftValues), each a number.
+kept_record panel_load_group(const kept_record& load, int needed);
+// "panel truss load": the heaviest truss reaction on the wall, G, Q, Wu, Wd and S (kN); all 0
+// when the wall carries none (the record absent).
+std::array<double, 5> read_panel_truss_load(const sds_name panel, const std::string& wall);
+// "panel truss points": every truss bearing on the wall, its place from the wall's start (mm), its
+// G, Q, Wu, Wd and S (kN) and its truss's label (empty for none); none when the record is absent.
+struct panel_truss_point {
+  std::array<double, 6> values{};
+  std::string label;
+};
+std::vector<panel_truss_point> read_panel_truss_points(const sds_name panel, const std::string& wall);
+// "panel hdown": the places of the wall's tie-downs from its start (mm); none when it has none.
+std::vector<double> read_panel_hold_downs(const sds_name panel, const std::string& wall);
+// "panel build"'s end clearances (fields 0 and 1, mm): where the frame stands within its wall;
+// both 0 when the wall has no build record yet.
+std::array<double, 2> read_panel_build_ends(const sds_name panel, const std::string& wall);

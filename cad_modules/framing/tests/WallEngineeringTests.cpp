@@ -851,6 +851,124 @@ TEST_F(WallEngineering, TheStudUnderADesignCodeTrussCarriesTheReactionItsAnalysi
   }
 }
 
+// A damaged copy of the analysed drawing of T7 over three walls: each record one command kept on it
+// for another (the truss lines' records for the walls, the job's loading set, what the imposed
+// loads kept on L2 for its studs and tie-downs) cut, given a decimal comma, "nan", units, a number
+// too many, given twice or taken out. The engineering (pue) and the stud report (par) fail naming
+// the line or wall, the record and the field, where they used to design the walls lighter; the
+// intact copy, saved through ezdxf the same way, designs as before.
+TEST_F(WallEngineering, ADamagedRecordOfTheAnalysedDrawingFailsTheWallsNamingIt) {
+  const std::string drawing = work_ + "/sheet_truss_walls.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_sheet_truss_walls.py '" + drawing + "'"), "");
+  const cadhost_run analysed =
+      run_cadhost({work_,
+                   "analysed",
+                   "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1051=N2;1052=Sheet;1>\n"
+                   "tf\n20000,19000\n20000,23000\n20100,21000\n"
+                   "tf\n23000,19000\n23000,23000\n23100,21000\n"
+                   "tf\n26000,19000\n26000,23000\n26100,21000\n"
+                   "ts\n20030,21000\n23030,21000\n26030,21000\n\npab\ngn\n\nzoom\nc\n6650,4725\n10000\ntan\npue\n"
+                   "save\nc:\\jobs\\plan\n",
+                   {MODULE_PATH, TRUSS_PATH},
+                   drawing,
+                   true});
+  // (T7's analysis fails, which c:tan says, and keeps its reactions all the same.)
+  ASSERT_NE(analysed.transcript.find("Updating Stud Positions"), std::string::npos) << analysed.transcript;
+  const std::string plan = work_ + "/analysed.dxf";
+  std::filesystem::copy_file(work_ + "/c/jobs/plan.dxf", plan, std::filesystem::copy_options::overwrite_existing);
+  const struct {
+    const char* damage;  // as damage_analysed_plan.py takes it
+    const char* command;
+    std::vector<std::string> named;  // what the refusal says, in order
+  } cases[] = {
+      {"none", "pue", {}},
+      {"none", "par", {}},
+      {"line:zt_reactions:cut:17", "pue", {"the truss line T7 (handle ", "\"zt_reactions\" record is cut"}},
+      {"line:zt_reactions:field:1:1,6600",
+       "pue",
+       {"truss line T7", "\"zt_reactions\" record at support 1: G (\"1,6600\") is no number"}},
+      {"line:zt_reactions:field:7:nan", "pue", {"truss line T7", "at support 2: G (\"nan\") is no number"}},
+      {"line:zt_reactions:field:1:1.6600kN", "pue", {"truss line T7", "G (\"1.6600kN\") is no number"}},
+      {"line:zt_reactions:field:0:0.000 1",
+       "pue",
+       {"truss line T7", "\"zt_reactions\" record is cut or holds a number too many"}},
+      {"line:zt_reactions:field:0:0.000,", "pue", {"truss line T7", "its place (\"0.000,\") is no number"}},
+      {"line:zt_reactions:twice:0 0.1 0 0 0 0", "pue", {"truss line T7", "\"zt_reactions\" record is given twice"}},
+      {"line:zt_sp:drop", "pue", {"truss line T7", "\"zt_sp\" record is missing"}},
+      {"line:zt_rl:drop", "pue", {"truss line T7", "\"zt_rl\" record is missing"}},
+      {"line:zt_wl:drop", "pue", {"truss line T7", "\"zt_wl\" record is missing"}},
+      {"line:zt_ty:drop", "pue", {"truss line T7", "\"zt_ty\" record is missing"}},
+      {"line:zt_std:drop", "pue", {"truss line T7", "the record of its kind"}},
+      {"line:zt_sp:set:9OO",
+       "pue",
+       {"truss line T7", "\"zt_sp\" record has a field 0 (its value, \"9OO\") that is no number"}},
+      {"line:zt_wl:set:W35N-", "pue", {"truss line T7", "\"zt_wl\" record (\"W35N-\") names no loading set"}},
+      {"line:zt_wl:set:W35N-SHEET@O.5", "pue", {"truss line T7", "the snow load after \"@\" is no number"}},
+      // The job's loading set (words 5 and 7 of its text are fields 4 and 6: its quoted code holds a blank).
+      {"layer0:zt_load_SHEET:field:5:0,1",
+       "pue",
+       {"the drawing's layer \"0\": the \"zt_load_SHEET\" record has a field 4 (roof dead load, \"0,1\") that is no "
+        "number"}},
+      {"layer0:zt_load_SHEET:field:5:nan", "pue", {"(roof dead load, \"nan\") that is no number"}},
+      {"layer0:zt_load_SHEET:field:7:0,1", "pue", {"(ceiling dead load, \"0,1\") that is no number"}},
+      {"layer0:zt_load_SHEET:cut:7", "pue", {"\"zt_load_SHEET\" record is cut short: it has 6 fields; it needs 11"}},
+      {"layer0:zt_load_SHEET:twice:\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0.01 0 0.01 2000 20 20 0.9 1",
+       "pue",
+       {"\"zt_load_SHEET\" record is given twice"}},
+      // What the imposed loads kept on L2, read by the steps after them.
+      {"wall:panel truss points:field:1:1,660000|1 1 1 0 1 0 0 EOL",
+       "pue",
+       {"wall panel L2", "\"panel truss points\" record has a field 1 (G, \"1,660000\") that is no number"}},
+      {"wall:panel truss points:field:1:nan|1 1 1 0 1 0 0 EOL",
+       "pue",
+       {"wall panel L2", "(G, \"nan\") that is no number"}},
+      {"wall:panel truss points:cut:2|1 1 1 0 1 0 0 EOL",
+       "pue",
+       {"wall panel L2", "\"panel truss points\" record entry", "holds 2 fields; each holds 7"}},
+      {"wall:panel load:group:cut:3",
+       "par",
+       {"the wall panel L2 (handle ", "load group (field 4) of the \"panel load\" record holds 3 values; it needs 11"}},
+      {"wall:panel load:group:3:nan", "par", {"wall panel L2", "(value 3, \"nan\") that is no number"}},
+      {"wall:panel load:group:3:0,905424", "par", {"wall panel L2", "(value 3, \"0,905424\") that is no number"}},
+      {"wall:panel truss load:field:0:1,66",
+       "par",
+       {"wall panel L2", "\"panel truss load\" record has a field 0 (G, \"1,66\") that is no number"}},
+      {"wall:panel truss load:field:3:nan", "par", {"wall panel L2", "field 3 (Wd, \"nan\") that is no number"}},
+      {"wall:panel truss load:cut:1", "par", {"wall panel L2", "\"panel truss load\" record holds 1 value;"}},
+      {"wall:panel hdown:set:39OO",
+       "par",
+       {"wall panel L2", "\"panel hdown\" record has a field 0 (tie-down 1, \"39OO\") that is no number"}},
+      {"wall:panel build:field:0:4,5",
+       "par",
+       {"wall panel L2", "\"panel build\" record has a field 0 (start clearance, \"4,5\") that is no number"}},
+  };
+  for (const auto& c : cases) {
+    const std::string damaged = work_ + "/damaged.dxf";
+    ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/damage_analysed_plan.py '" + plan + "' '" + damaged +
+                       "' '" + c.damage + "'"),
+              "")
+        << c.damage;
+    const std::string script = std::string(c.command) == "pue" ? "pue\n" : kReport;
+    const cadhost_run r = run_cadhost({work_, "damaged", script, {MODULE_PATH, TRUSS_PATH}, damaged, true});
+    if (c.named.empty()) {  // the intact copy: designed as before
+      EXPECT_EQ(r.exit_code, 0) << c.command << "\n" << r.transcript;
+      EXPECT_EQ(r.transcript.find("\" record "), std::string::npos) << c.command << "\n" << r.transcript;
+      EXPECT_NE(r.transcript.find(std::string(c.command) == "pue" ? "Updating Stud Positions" : "studs.pdf]"),
+                std::string::npos)
+          << c.command << "\n"
+          << r.transcript;
+      continue;
+    }
+    EXPECT_EQ(r.exit_code, 1) << c.damage << "\n" << r.transcript;
+    std::size_t at = 0;
+    for (const std::string& words : c.named) {
+      at = r.transcript.find(words, at);
+      EXPECT_NE(at, std::string::npos) << c.damage << ": " << words << "\n" << r.transcript;
+      if (at == std::string::npos) break;
+    }
+  }
+}
+
 // The N2 house's 2200 window head fails; its frame is built all the same (ppd says so and fails).
 // The machine output names it with its design's own words: Return writes the frames that passed,
 // holds the failed one back by name and fails; Yes writes every frame, the failed one too, and says
@@ -884,6 +1002,27 @@ TEST_F(WallEngineering, AFrameWhoseDesignFailedReachesNoMachineFileUnasked) {
   EXPECT_EQ(r.exit_code, 0) << r.transcript;
   EXPECT_NE(r.transcript.find("Written as asked, although their design failed: L5"), std::string::npos) << r.transcript;
   EXPECT_EQ(run_text(frames_in_file), "['L1', 'L2', 'L3', 'L4', 'L5', 'L6', 'L7', 'L8']\n");
+  // The failed frame's record emptied, or given twice: the gate refuses the drawing naming the
+  // frame and the record, and writes nothing whatever the answer.
+  const struct {
+    const char* damage;
+    const char* said;
+  } damaged[] = {{"[(1000, '')]", "empty"}, {"[(1000, 'x'), (1000, 'y')]", "given twice"}};
+  for (const auto& [damage, said] : damaged) {
+    std::filesystem::remove(csv);
+    ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
+                       "[e.set_xdata('detail design failed', " +
+                       std::string(damage) +
+                       ") for e in d.modelspace() if e.has_xdata('detail design failed')]; d.saveas(sys.argv[2])\" '" +
+                       built.saved + "' '" + work_ + "/emptied.dxf'"),
+              "");
+    r = run_cadhost({work_, "emptied", "pcnc\nYes\n", {MODULE_PATH}, work_ + "/emptied.dxf", false});
+    EXPECT_EQ(r.exit_code, 1) << damage << r.transcript;
+    EXPECT_NE(r.transcript.find("the frame label L5 (handle "), std::string::npos) << damage << r.transcript;
+    EXPECT_NE(r.transcript.find(std::string("\"detail design failed\" record is ") + said), std::string::npos)
+        << damage << r.transcript;
+    EXPECT_FALSE(std::filesystem::exists(csv));
+  }
 }
 
 // Webbed heads (HEAD_SETTINGS 21 0 1) over a 1300 window in the 2400 house in N3 under a sheet

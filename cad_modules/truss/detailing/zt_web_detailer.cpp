@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/records/job_data.h"
 #include "common/text/text_functions.h"
 #include "truss/detailing/detailed_members.h"
 #include "truss/detailing/detailing_helpers.h"
@@ -70,7 +71,9 @@ void zt_web_detailer::read_truss_symbols() {
   strip_parentheses(design);
   strip_parentheses(profile);
   strip_parentheses(sys);
-  loading_set = zelttruss::find_job_record("zt_load_" + text_after_dash(loading));
+  // The job's loading set the truss is designed under, read whole: a damaged one is refused naming
+  // it and its field, never designs the truss for less.
+  loading_set = own_loading_set("zt_load_" + text_after_dash(loading));
 }
 
 void zt_web_detailer::read_profile_codes() {

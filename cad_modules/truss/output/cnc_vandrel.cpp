@@ -13,6 +13,7 @@
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -135,10 +136,10 @@ void cnc_vandrel::sum_plan_area() {
   if (texts.select("X", "text", "zr_plan_area") != RTNORM || texts.empty()) return;
   double sum = 0;
   sds_name e;
-  for (long i = 0; texts.at(i, e); ++i) {
-    double v = 0;
-    if (get_xdata_real(e, v, 1000, "zr_plan_area") == RTNORM) sum += v;
-  }
+  // Each area the roof module wrote, read whole: one that is no number fails the file by name.
+  for (long i = 0; texts.at(i, e); ++i)
+    sum += read_kept_number(e, "zr_plan_area", describe_entity(e, "the roof plan area text"), record_need::required,
+                            kNotNegative);
   plan_area = fixed(sum, 3);
 }
 
@@ -407,17 +408,21 @@ void cnc_vandrel::write_panel_members() {
   if (members.select("X", "trace,circle", "panel beam,panel post") != RTNORM || members.empty()) return;
   sds_name e;
   for (long i = 0; members.at(i, e); ++i) {
-    std::string b;
-    if (!get_xdata_text(e, b, 1000, "panel beam") || b.empty()) continue;
-    auto f = [&](int n) { return get_record_field(b, n); };
-    const double length = get_member_length(e) - field_real(b, 4) + field_real(b, 12) + field_real(b, 13);
+    if (!has_xdata(e, "panel beam")) continue;
+    const kept_record beam = read_kept_record(e, "panel beam", describe_entity(e, "the beam"));
+    auto f = [&](int n) { return beam.field(n, "field " + std::to_string(n)); };
+    const double length = get_member_length(e) - beam.number(4, "clearance") + beam.number(12, "start extension") +
+                          beam.number(13, "end extension");
     lines.push_back(joined({quoted("SB"), quoted(f(1)), quoted(f(0)), quoted(f(14) + f(7)), fixed(length, 0), "1"}));
     if (holds(upper(f(0)), "PLATE")) lines.push_back(joined({quoted("BNS"), quoted("Non Structural"), "#TRUE#"}));
     lines.push_back(quoted("ESB"));
   }
   for (long i = 0; members.at(i, e); ++i) {
-    std::string p;
-    if (!get_xdata_text(e, p, 1000, "panel post") || p.empty() || field_real(p, 9) <= 0) continue;
+    if (!has_xdata(e, "panel post")) continue;
+    const kept_record post = read_kept_record(e, "panel post", describe_entity(e, "the post"));
+    post.number(8, "overall height");
+    if (post.number(9, "field 9") <= 0) continue;
+    const std::string& p = post.text;
     lines.push_back(joined({quoted("EJ"), quoted(get_record_field(p, 5) + " "), quoted(get_record_field(p, 4) + " "),
                             quoted("mm"), "1", bare(get_record_field(p, 8)), "#FALSE#", "#FALSE#"}));
   }

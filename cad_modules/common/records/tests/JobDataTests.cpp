@@ -82,8 +82,8 @@ TEST_F(JobData, TrussLoadingSets) {
   write_setting("Zelttruss", "Zt_main", "TRUSS_SET 0 0 0 0 0 W35N-METAL");
   EXPECT_EQ(get_truss_load_set_name(), "METAL");
 
-  job("zt_load_X", "\"Own\" \"X\" 1 2 3 4 5");
-  EXPECT_EQ(get_truss_loading_set("lower-x"), "\"Own\" \"X\" 1 2 3 4 5");
+  job("zt_load_X", "\"Own\" \"X\" 1 2 3 4 5 6 7 8 9");
+  EXPECT_EQ(get_truss_loading_set("lower-x"), "\"Own\" \"X\" 1 2 3 4 5 6 7 8 9");
   h().transcript.clear();
   std::string builtin = get_truss_loading_set("tile");
   EXPECT_EQ(builtin.rfind("\"AS/NZS 4600:1996\" \"TILE\" 0.50 0.00 0.70", 0), 0u);

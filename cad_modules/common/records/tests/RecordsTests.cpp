@@ -2,6 +2,8 @@
 // settings and LISP integer symbols.
 #include <gtest/gtest.h>
 
+#include "common/record_error.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -26,7 +28,7 @@ TEST_F(JobRecords, StatusFlagsChangeOnlyTheListedFields) {
   const Case cases[] = {
       {nullptr, false, "3 4", "0 0 0 0 0 0 0 EOL"},
       {"1 1 1 1 1 1 1 EOL", false, "3 4", "1 1 1 0 0 1 1 EOL"},
-      {"1 1 1", true, "5 6", "0 0 0 0 0 1 1 EOL"},  // no end marker: discarded
+      {"1 1 1", true, "5 6", "0 0 0 0 0 1 1 EOL"},         // no end marker: discarded
       {"1 1 1 1 1 1 1", false, "3", "1 1 1 0 1 1 1 EOL"},  // seven flags without the marker: kept
       {"1 1 1 1 1 x 1", false, "3", "0 0 0 0 0 0 0 EOL"},
       {"1 0 1 0 1 0 1 EOL", true, "", "1 0 1 0 1 0 1 EOL"},
@@ -48,19 +50,20 @@ TEST_F(JobRecords, LoadingSetsComeFromTheDrawingThenTheRegistryThenBuiltIn) {
   EXPECT_EQ(set, kBuiltInLoadingSet);
   EXPECT_EQ(read_design_code(), "AS/NZS 4600:2005-S");
 
-  write_setting("Zelttruss", "zt_load_roof1", "\"BS 5950\" SHEET 0.3 EOL");
+  write_setting("Zelttruss", "zt_load_roof1", "\"BS 5950\" SHEET 0.3 0 0.1 0 0 2000 20 20 1 EOL");
   set = "roof1";
   EXPECT_EQ(read_load_settings_field(set), "BS 5950");
-  EXPECT_EQ(set, "\"BS 5950\" SHEET 0.3 EOL");
+  EXPECT_EQ(set, "\"BS 5950\" SHEET 0.3 0 0.1 0 0 2000 20 20 1 EOL");
 
   // The job's current set stands in for a set the job does not hold.
-  write_setting("Zelttruss", "zt_load_*", "\"ENV 1993-1-3\" TILE EOL");
+  write_setting("Zelttruss", "zt_load_*", "\"ENV 1993-1-3\" TILE 0.5 0 0.7 0 0 2000 20 20 1 EOL");
   set = "other";
   EXPECT_EQ(read_load_settings_field(set), "ENV 1993-1-3");
   EXPECT_EQ(read_design_code(), "ENV 1993-1-3");
   set = "roof1";
   EXPECT_EQ(read_load_settings_field(set), "BS 5950");  // the named set wins
-  set_layer_zero_text("zt_load_roof1", "\"AS 4100\" EOL");
+  set_layer_zero_text("zt_load_roof1", "\"AS 4100\" SHEET 0.3 0 0.1 0 0 2000 20 20 1 EOL");
+  set = "roof1";
   EXPECT_EQ(read_load_settings_field(set), "AS 4100");  // the drawing wins over the registry
 }
 
@@ -81,11 +84,39 @@ TEST_F(JobRecords, FloorSettingsAreStampedOnTheDrawingOnce) {
   EXPECT_EQ(read_floor_settings(), registry);
   EXPECT_EQ(layer_zero_text("zf_main"), registry);
 
-  // A damaged drawing record is answered with the built-in record but left as it is.
-  host::Host::reset();
-  set_layer_zero_text("zf_main", "FLOOR_DEFAULT short");
-  EXPECT_EQ(read_floor_settings(), kBuiltInFloorSettings);
-  EXPECT_EQ(layer_zero_text("zf_main"), "FLOOR_DEFAULT short");
+  // A damaged record of the drawing or the registry is refused naming it and its field, and the
+  // drawing's is left as it is: the walls never carry the built-in floor in place of the job's.
+  const struct {
+    const char* drawing;
+    const char* registry;
+    const char* refused;
+  } damaged[] = {
+      {"FLOOR_DEFAULT short", nullptr,
+       "the drawing's layer \"0\": the \"zf_main\" record is cut short: it has 2 fields"},
+      {"FLOOR_DEFAULT \"Acme\" A B C D 450 3300 1 1 1 1 0 2450 1 0,2 1.5 0.11 0 1.5 0.0 x x ENDDV", nullptr,
+       "record has a field 15 (dead load, \"0,2\") that is no number"},
+      {"FLOOR_DEFAULT \"Acme\" A B C D 45O 3300 1 1 1 1 0 2450 1 0.2 1.5 0.11 0 1.5 0.0 x x ENDDV", nullptr,
+       "(joist spacing, \"45O\")"},
+      {"FLOOR_DEFAULT \"Acme\" A B C D 450 3300 1 1 1 1 0 2450 1 0.2 1.5 0.11 0 1.5 0.0 x x x", nullptr,
+       "has a field 23 (end marker, \"x\") that is not \"ENDDV\""},
+      {nullptr, "FLOOR_DEFAULT from the registry ENDDV",
+       "the floor settings (registry value \"Zf_main\"): the \"Zf_main\" record is cut short"},
+  };
+  for (const auto& c : damaged) {
+    host::Host::reset();
+    write_setting("Zeltfloor", "Zf_main", c.registry ? c.registry : "");
+    if (c.drawing) set_layer_zero_text("zf_main", c.drawing);
+    std::string said;
+    try {
+      read_floor_settings();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    EXPECT_NE(said.find(c.refused), std::string::npos) << said;
+    if (c.drawing) {
+      EXPECT_EQ(layer_zero_text("zf_main"), c.drawing);
+    }
+  }
 }
 
 TEST_F(ModuleSettings, FoldersEndInOneSeparator) {

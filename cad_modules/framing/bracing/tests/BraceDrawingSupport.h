@@ -14,7 +14,7 @@
 
 // The "panel code" and "panel load" records of an external load-bearing wall 2400 high.
 inline constexpr const char* kCode = "0 2400 2400 2400 0 L1 1 E X X X X X A X X X EOL";
-inline constexpr const char* kLoad = "0 L W41 0 \"0 0 0 \" X 600 X 600 (1200) X 0.5 0.3 0 EOL";
+inline constexpr const char* kLoad = "0 L W41 0 \"0 0 0 0 0 0 \" X 600 X 600 (1200) X 0.5 0.3 0 EOL";
 
 class RecordedBoxes : public gui::THeadlessDriver {
  public:

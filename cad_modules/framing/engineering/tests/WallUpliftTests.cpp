@@ -37,7 +37,7 @@ TEST(TieDownForces, EachCarriesHalfwayToItsNeighboursAndTogetherTheWholeWall) {
 // uplift (13.13 x 1.4 - 8.74 = 9.642 kN where the wind is unfactored); a common held down by its
 // dead load pulls on nothing.
 TEST(TieDownForces, TrussesPullTheWallUpWhereTheyStand) {
-  const std::vector<std::string> points = {"1121 8.74 2.0 13.13 0 0 \"GI1\"", "500 3.0 0.5 1.0 0 0 \"T1\""};
+  const std::vector<panel_truss_point> points = {{{1121, 8.74, 2.0, 13.13, 0, 0}, "GI1"}, {{500, 3.0, 0.5, 1.0, 0, 0}, "T1"}};
   const std::vector<truss_uplift> as = truss_uplifts(points, "AS/NZS 4600:2005");
   ASSERT_EQ(as.size(), 1u);
   EXPECT_DOUBLE_EQ(as[0].at, 1121);

@@ -101,7 +101,7 @@ TEST_F(EngineeringUpdate, AWindClassOrRoofTypeTheSystemDoesNotListStopsTheUpdate
     draw_walls(false);
     sds_name ent;
     sds_ssname(set_, 0, ent);
-    set_xdata_text(ent, "panel trace", "Sys X X X X X X X X X X X X X X EOL");
+    set_xdata_text(ent, "panel trace", "Sys Sys 75 75 7500 0 1 1 1 1 1 10 X 100 100 EOL");
     set_xdata_text(ent, "panel load", c.load);
     set_layer_zero_text("panel Status", "0 0 0 0 0 0 0 EOL");
     zf_update_eng().update_panels(set_);

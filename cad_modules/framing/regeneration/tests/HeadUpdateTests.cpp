@@ -3,6 +3,8 @@
 // that cannot be written, and members found by their names.
 #include <gtest/gtest.h>
 
+#include "common/record_error.h"
+
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -197,6 +199,46 @@ TEST_F(HeadUpdate, AGirderOnTheHeadIsAPointLoadWhereItLands) {
   EXPECT_EQ(update.failed(), (std::vector<std::string>{
                                  "L1, opening 1700 wide (under the girder GI2, its reaction 10.00 kN dead and 0.00 "
                                  "kN live): the bending down needs 6.28 kNm, the strongest head carries 5.40 kNm"}));
+}
+
+// What the imposed loads kept on an opening is read whole: a load or a truss on its head that is
+// no number, a cut load group or a cut point fails the update naming the opening, never designs
+// the head for less.
+TEST_F(HeadUpdate, ADamagedLoadOfAnOpeningIsRefusedNamingIt) {
+  const struct {
+    const char* group;
+    const char* point;
+    const char* said;
+  } cases[] = {
+      {"0.5 0.25 0 0 0 0", "850 3 0 0 0 0 GI1", nullptr},
+      {"0,5 0.25 0 0 0 0", "850 3 0 0 0 0 GI1", "record has a field 0 (G, \"0,5\") that is no number"},
+      {"0.5 nan 0 0 0 0", "850 3 0 0 0 0 GI1", "record has a field 1 (Q, \"nan\") that is no number"},
+      {"0.5 0.25", "850 3 0 0 0 0 GI1", "is cut short: its field 2 (Wu) is missing"},
+      {"0.5 0.25 0 0 0 0", "850 3,5 0 0 0 0 GI1", "\"panel opening loads\" record has a field 1 (G, \"3,5\")"},
+      {"0.5 0.25 0 0 0 0", "850 3", "\"panel opening loads\" record entry \"850 3\" holds 2 fields"},
+  };
+  for (const auto& c : cases) {
+    sds_ssfree(set_);
+    sds_ssadd(nullptr, nullptr, set_);
+    add_panel("Lintel Head");
+    const std::string h =
+        add_opening(100, 1800, std::string("0 0 2100 1200 0 0 0 X \"") + c.group + "\" X X X 0 X EOL");
+    sds_name ent;
+    entity(h, ent);
+    set_xdata_texts(ent, pr::kOpeningPoints, {c.point});
+    std::string said;
+    try {
+      run();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    if (!c.said) {
+      EXPECT_EQ(said, "") << c.group;
+      continue;
+    }
+    EXPECT_NE(said.find("the opening (handle " + h + "): "), std::string::npos) << c.group << " " << said;
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+  }
 }
 
 TEST_F(HeadUpdate, ARecordThatCannotBeWrittenKeepsItsColourAndMarkAndIsNamed) {

@@ -135,6 +135,8 @@ TEST_F(LoadUpdateSteps, CollectionFindsTheTrussesOwnWeight) {
     set_xdata_real(e, "zt_rl", 2400);
     set_xdata_real(e, "zt_sp", 1000);
     set_xdata_real(e, "zt_pi", 0);
+    set_xdata_point(e, "tstart", a);
+    set_xdata_point(e, "tend", b);
     if (*reactions) set_xdata_text(e, "zt_reactions", reactions);
   };
   auto polyline = [](std::vector<std::array<double, 2>> points, const char* app, const std::string& record) {
@@ -213,10 +215,13 @@ TEST_F(LoadUpdateSteps, CollectionLengthensFloorMembersByTheWidestWallSoFarAndLe
     for (const auto& [app, text] : x) set_xdata_on_last_entity(app, text);
   };
   const std::vector<std::pair<const char*, std::string>> joist = {
-      {"zf_joist", "1"}, {"zeltfloor", "F X X X X X 450 X X X X X X 2450 X 0.2 1.5 0.11 0 E"}, {"zf_member", "M"}};
-  const std::vector<std::pair<const char*, std::string>> wall = {{"panel load", "TILE L N2 0 \"0\" X EOL"},
-                                                                 {"panel trace", "Frame X 89 EOL"},
-                                                                 {"panel code", "0 2400 2400 2400 EOL"}};
+      {"zf_joist", "1"},
+      {"zeltfloor", "F X X X X X 450 X X X X X X 2450 X 0.2 1.5 0.11 0 E"},
+      {"zf_member", "C20015 X X X X X X X X X X 200 X X X 4.44 EOL"}};
+  const std::vector<std::pair<const char*, std::string>> wall = {
+      {"panel load", "TILE L N2 0 \"0\" X 600 0 900 None 1 0.11 0.22 0 EOL"},
+      {"panel trace", "Frame Frame 89 89 7500 0 1 1 1 1 1 10 X 100 100 EOL"},
+      {"panel code", "0 2400 2400 2400 0 L 1 E C X X 0 0 1 X X 20 EOL"}};
   add("LINE", 0, 1000, joist);
   add("LINE", 1000, 4000, wall);
   add("LINE", 2000, 1000, joist);
@@ -228,6 +233,9 @@ TEST_F(LoadUpdateSteps, CollectionLengthensFloorMembersByTheWidestWallSoFarAndLe
   set_xdata_real(truss, "zt_rl", 2400);
   set_xdata_real(truss, "zt_sp", 600);
   set_xdata_real(truss, "zt_pi", 0);
+  const sds_point truss_start = {0, 4000, 0}, truss_end = {1000, 4000, 0};
+  set_xdata_point(truss, "tstart", truss_start);
+  set_xdata_point(truss, "tend", truss_end);
   // Its analysis's reactions, placed along the line from its start.
   set_xdata_text(truss, "zt_reactions", "250 1.5 0.5 0.8 0.2 0 1000 1 2 3 4 5");
   sds_name all;

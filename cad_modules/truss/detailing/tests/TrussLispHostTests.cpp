@@ -107,7 +107,7 @@ std::string truss_symbols(const std::string& profile, const std::string& field_1
 // of the chord 2.7 x 0.75 x 4.8 x 412.5 = 4009.5 N at both ends of the interpolation, written x
 // 0.0005 as 2.005 (2.673 at the nominal 550).
 TEST_F(TrussLisp, WebsAtTheSpacingWithTheirFixings) {
-  set_registry("Zelttruss", "zt_load_SHEET", "\"AS/NZS 4600:1996\" SHEET 0.5");
+  set_registry("Zelttruss", "zt_load_SHEET", "\"AS/NZS 4600:1996\" SHEET 0.5 0 0.1 0 0 2000 20 20 1");
   const std::string sheet = run("webs", truss_symbols("1 2", "X", "TYPE-1") + "(ztwebs)\n");
   const auto webs =
       lines_holding(sheet, {"TRACE Web 3 ", "[Web=1]", "[zt_sy=WEB]", "[zt_ma=W8912]", "[zt_mc=W8912-CODE]"});
@@ -135,7 +135,7 @@ TEST_F(TrussLisp, WebsAtTheSpacingWithTheirFixings) {
 // The gate and the kinds of fixing: another profile draws nothing; "JNT" leaves only the typed
 // fixings; a loading set of another design code has no screw rule, so no typed fixing either.
 TEST_F(TrussLisp, WebProfilesAndFixingKinds) {
-  set_registry("Zelttruss", "zt_load_SHEET", "\"AS/NZS 4600:1996\" SHEET 0.5");
+  set_registry("Zelttruss", "zt_load_SHEET", "\"AS/NZS 4600:1996\" SHEET 0.5 0 0.1 0 0 2000 20 20 1");
   const std::string other = run("webs-other", truss_symbols("1 1", "X", "TYPE-1") + "(ztwebs)\n");
   EXPECT_EQ(count_of(other, {"TRACE"}) + count_of(other, {"CIRCLE"}), 0u) << other;
 
@@ -143,7 +143,7 @@ TEST_F(TrussLisp, WebProfilesAndFixingKinds) {
   EXPECT_EQ(count_of(joint, {"CIRCLE Fixing", " r2.4 "}), 10u) << joint;
   EXPECT_EQ(count_of(joint, {"CIRCLE"}), 10u) << joint;
 
-  set_registry("Zelttruss", "zt_load_SHEET", "\"NZS 3404\" SHEET 0.5");
+  set_registry("Zelttruss", "zt_load_SHEET", "\"NZS 3404\" SHEET 0.5 0 0.1 0 0 2000 20 20 1");
   const std::string code = run("webs-code", truss_symbols("1 2", "JNT", "TYPE-1") + "(ztwebs)\n");
   EXPECT_EQ(count_of(code, {"TRACE Web"}), 5u) << code;
   EXPECT_EQ(count_of(code, {"CIRCLE"}), 0u) << code;

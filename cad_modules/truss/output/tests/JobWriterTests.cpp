@@ -2,6 +2,8 @@
 // folder as the take-off writes them, the records worked out by hand.
 #include <gtest/gtest.h>
 
+#include "common/record_error.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -227,6 +229,50 @@ TEST_F(JobWriter, AccessoriesWallMembersAndReferences) {
                                                "\"EJ\",\"Bracket\",\"N1\",\"ea\",5,100,#FALSE#,#FALSE#",
                                                "\"EJ\",\"Box; gutter\",\"N2\",\"lm\",2,101,#FALSE#,#FALSE#",
                                                "\"REF\",\"Major\",\"A\",100 201", "\"REF\",\"Minor\",\"b1\",100 201"}));
+}
+
+// What the wall and roof modules kept for the machine file, read whole: a beam's extensions, a
+// post's height or a roof plan area that is no number fails the file naming the entity, the
+// record and the field, never writes a length or an area of its leading digits.
+TEST_F(JobWriter, ADamagedBeamPostOrPlanAreaIsRefusedNamingIt) {
+  const struct {
+    const char* app;
+    const char* record;
+    const char* said;  // nullptr: written
+  } cases[] = {
+      {"panel beam", "\"Top Plate\" B1 0 0 100 0 0 C75 0 0 0 0 50 50 W", nullptr},
+      {"panel beam", "\"Top Plate\" B1 0 0 100 0 0 C75 0 0 0 0 5O 50 W", "the beam (handle "},
+      {"panel beam", "\"Top Plate\" B1 0 0 100 0 0 C75 0 0 0 0 50", "\"panel beam\" record is cut short: its field 13"},
+      {"panel post", "0 0 0 0 P7 S2 0 0 2440 nan", "\"panel post\" record has a field 9 (field 9, \"nan\")"},
+      {"panel post", "0 0 0 0 P7 S2 0 0 2,440 1", "(overall height, \"2,440\") that is no number"},
+      {"zr_plan_area", "1,5", "the roof plan area text (handle "},
+      {"zr_plan_area", "12.5", nullptr},
+  };
+  for (const auto& c : cases) {
+    host::Host::reset();
+    const std::string app = c.app;
+    if (app == "panel beam")
+      trace(0, 0, 3000, 0, 90, {{c.app, c.record}});
+    else if (app == "panel post")
+      circle(0, 0, 10, {{c.app, c.record}});
+    else
+      text(0, 0, {{c.app, c.record}});
+    cnc_vandrel v;
+    std::string said;
+    try {
+      v.write_panel_members();
+      v.sum_plan_area();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    if (!c.said) {
+      EXPECT_EQ(said, "") << c.record;
+      EXPECT_TRUE(app != "zr_plan_area" || v.plan_area == "12.500") << v.plan_area;
+      continue;
+    }
+    EXPECT_NE(said.find(c.said), std::string::npos) << c.record << ": " << said;
+    EXPECT_NE(said.find("\"" + app + "\" record"), std::string::npos) << said;
+  }
 }
 
 // The whole run with no truss to take off, one accessory only: the files of an earlier take-off

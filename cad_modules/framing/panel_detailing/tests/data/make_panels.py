@@ -44,7 +44,7 @@ def wall(y, prefix, number, build):
 
 def beam(y, prefix, number):
     t = trace(y, 3100, 100, "beams")
-    t.set_xdata("panel beam", [(1000, fields(20, {2: "2400", 4: "100", 5: "Webbed", 7: number, 8: "Frame",
+    t.set_xdata("panel beam", [(1000, fields(20, {2: "2400", 4: "100", 5: "Webbed", 7: number, 8: "Frame", 10: "2400",
                                                   12: "0", 13: "0", 14: prefix, 18: "ES"}))])
     materials(t)
 

@@ -1,0 +1,190 @@
+// The one rule by which a command reads what another kept on the drawing, on entities made in the
+// in-process host: each damage refused naming the entity, the record and the field, an absent
+// optional record read as absent, and the loading set's own check.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/data_records.h"
+#include "common/record_error.h"
+#include "common/records/job_data.h"
+#include "common/records/kept_records.h"
+#include "common/records/truss_reactions.h"
+#include "common/tests/CommonTestSupport.h"
+#include "host/sds.h"
+
+namespace {
+
+class KeptRecords : public HostSession {
+ protected:
+  // A line carrying the given extended data of "zt_test": a list of (group code, text or number).
+  void line_with(const std::vector<std::pair<int, std::string>>& groups) {
+    sds_point a = {0, 0, 0}, b = {1000, 0, 0};
+    resbuf_owner line(sds_buildlist(RTDXF0, "LINE", 10, a, 11, b, 0), sds_relrb);
+    ASSERT_EQ(sds_entmake(line.get()), RTNORM);
+    sds_entlast(ent_);
+    if (groups.empty()) return;
+    sds_regapp("zt_test");
+    resbuf_owner list(sds_entget(ent_), sds_relrb);
+    sds_resbuf* tail = list.get();
+    while (tail->rbnext) tail = tail->rbnext;
+    tail->rbnext = sds_buildlist(-3, 1001, "zt_test", 0);
+    while (tail->rbnext) tail = tail->rbnext;
+    for (const auto& [code, value] : groups) {
+      tail->rbnext = code == 1040 ? sds_buildlist(1040, std::stod(value), 0) : sds_buildlist(code, value.c_str(), 0);
+      tail = tail->rbnext;
+    }
+    ASSERT_EQ(sds_entmod(list.get()), RTNORM);
+  }
+  // The refusal the reading gives, or "" when it reads.
+  template <class Read>
+  std::string refusal(Read read) {
+    try {
+      read();
+    } catch (const record_error& e) {
+      return e.what();
+    }
+    return {};
+  }
+  sds_name ent_ = {0, 0};
+};
+
+TEST_F(KeptRecords, EveryDamageIsRefusedNamingTheEntityRecordAndField) {
+  const struct {
+    std::vector<std::pair<int, std::string>> groups;
+    std::string refused;  // "" when it reads
+  } cases[] = {
+      {{{1000, "2.5 X 1e3"}}, ""},
+      {{{1000, "2.5 X 1,5"}}, "the line: the \"zt_test\" record has a field 2 (third, \"1,5\") that is no number"},
+      {{{1000, "2.5 X nan"}}, "(third, \"nan\") that is no number"},
+      {{{1000, "2.5 X 9OO"}}, "(third, \"9OO\") that is no number"},
+      {{{1000, "2.5 X 1.66kN"}}, "(third, \"1.66kN\") that is no number"},
+      {{{1000, "2.5 X inf"}}, "(third, \"inf\") that is no number"},
+      {{{1000, "2.5 X 1e999"}}, "(third, \"1e999\") that is too large"},
+      {{{1000, "2.5 X"}}, "the line: the \"zt_test\" record is cut short: its field 2 (third) is missing"},
+      {{{1000, "2.5 X 1"}, {1000, "2.5 X 2"}}, "the line: the \"zt_test\" record is given twice"},
+      {{{1000, "  "}}, "the line: the \"zt_test\" record is empty"},
+      {{}, "the line: the \"zt_test\" record is missing"},
+  };
+  for (const auto& c : cases) {
+    line_with(c.groups);
+    const std::string said = refusal([&] {
+      const kept_record r = read_kept_record(ent_, "zt_test", "the line");
+      r.number(0, "first");
+      r.number(2, "third");
+    });
+    if (c.refused.empty())
+      EXPECT_EQ(said, "") << c.groups.front().second;
+    else
+      EXPECT_NE(said.find(c.refused), std::string::npos) << said;
+  }
+  // An optional record absent is absent; present, it is read by the same rule.
+  line_with({});
+  EXPECT_FALSE(read_kept_record(ent_, "zt_test", "the line", record_need::optional).present);
+  line_with({{1000, "1"}, {1000, "2"}});
+  EXPECT_NE(refusal([&] { read_kept_record(ent_, "zt_test", "the line", record_need::optional); }), "");
+}
+
+TEST_F(KeptRecords, ANumberIsKeptAsARealOrAsANumberTextOnce) {
+  const struct {
+    std::vector<std::pair<int, std::string>> groups;
+    double value;
+    std::string refused;
+  } cases[] = {
+      {{{1040, "900"}}, 900, ""},
+      {{{1000, "900"}}, 900, ""},
+      {{{1000, "9OO"}}, 0, "the \"zt_test\" record has a field 0 (its value, \"9OO\") that is no number"},
+      {{{1000, "900 mm"}}, 0, "the \"zt_test\" record (\"900 mm\") is no number"},
+      {{{1040, "900"}, {1000, "600"}}, 0, "is given twice"},
+      {{{1040, "0"}}, 0, "(0) is less than 1"},
+      {{}, 0, "is missing"},
+  };
+  for (const auto& c : cases) {
+    line_with(c.groups);
+    double v = -1;
+    const std::string said = refusal([&] {
+      v = read_kept_number(ent_, "zt_test", "the line", record_need::required, {1, 1e5});
+    });
+    if (c.refused.empty()) {
+      EXPECT_EQ(said, "");
+      EXPECT_EQ(v, c.value);
+    } else {
+      EXPECT_NE(said.find(c.refused), std::string::npos) << said;
+    }
+  }
+  line_with({});
+  bool present = true;
+  EXPECT_EQ(read_kept_number(ent_, "zt_test", "the line", record_need::optional, {}, &present, 7), 7);
+  EXPECT_FALSE(present);
+}
+
+// A truss line's reactions: whole supports of six numbers, a damaged one named by its support.
+TEST_F(KeptRecords, TrussReactionsAreWholeSupportsOfSixNumbers) {
+  const struct {
+    const char* text;
+    std::string refused;
+  } cases[] = {
+      {"0 1.66 0.5 0 0 0 3000 2 1 0 0 0", ""},
+      {"0 1,66 0.5 0 0 0", "at support 1: G (\"1,66\") is no number"},
+      {"0 1.66 0.5 0 0 0 3000 2 1 0 nan 0", "at support 2: Wd (\"nan\") is no number"},
+      {"0 1.66 0.5 0 0 0 3000", "is cut or holds a number too many: 7 numbers"},
+      {"0,1.66,0.5,0,0,0", "at support 1: its place (\"0,1.66,0.5,0,0,0\") is no number"},
+  };
+  for (const auto& c : cases) {
+    const std::string said = refusal([&] {
+      const std::vector<truss_support_reaction> r = read_truss_reactions(kept_record_of(c.text, "zt_reactions", "T7"));
+      EXPECT_EQ(r.size(), 2u);
+      EXPECT_EQ(r[1].loads[0], 2);
+    });
+    if (c.refused.empty())
+      EXPECT_EQ(said, "");
+    else
+      EXPECT_NE(said.find("T7: the \"zt_reactions\" record " + c.refused), std::string::npos) << said;
+  }
+}
+
+// A loading set holds its code, its name and fields 2 to 10 (an older record ends there, and an
+// end word is no field of it); every one of fields 2 to 20 it holds is a number.
+TEST_F(KeptRecords, ALoadingSetIsCheckedAsTheWallsAndTheAnalysisReadIt) {
+  const std::string full = "\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0.1 0 0.1 2000 20 20 0.9 1 0 1 1 0 0 1 1 0.3 1";
+  const struct {
+    std::string text;
+    std::string refused;
+  } cases[] = {
+      {full, ""},
+      {"\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0.1 0 0.1 2000 20 20 0.9", ""},
+      {"\"AS/NZS 4600:1996\" TEST 0.25 0 1.0 0 0 2000 10 20 0.9 1.0 0 0.2 EOL", ""},
+      {"\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0,1 0 0.1 2000 20 20 0.9 1", "field 4 (roof dead load, \"0,1\")"},
+      {"\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0.1 0 nan 2000 20 20 0.9 1", "field 6 (ceiling dead load, \"nan\")"},
+      {"\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0.1 0", "is cut short: it has 6 fields; it needs 11"},
+      {"\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0.1 0 EOL", "is cut short: it has 7 fields; it needs 12"},
+      {full.substr(0, full.size() - 6) + " x 1", "field 19 (earthquake acceleration, \"x\")"},
+  };
+  for (const auto& c : cases) {
+    const std::string said = refusal([&] { check_loading_set(kept_record_of(c.text, "zt_load_SHEET", "the job")); });
+    if (c.refused.empty())
+      EXPECT_EQ(said, "") << c.text;
+    else
+      EXPECT_NE(said.find(c.refused), std::string::npos) << c.text << "\n" << said;
+  }
+}
+
+// The job's truss settings name the system and the loading: one cut before the loading, or given
+// twice on the drawing, is refused naming it, whichever of drawing and registry stands.
+TEST_F(KeptRecords, TheJobsTrussSettingsAreReadWhole) {
+  sds_name layer;
+  ASSERT_EQ(sds_tblobjname("LAYER", "0", layer), RTNORM);
+  set_xdata_text(layer, "zt_main", "TRUSS_SET Mine 0 0 0 0 W35N-TILE");
+  EXPECT_EQ(get_truss_load_set_name(), "TILE");
+  set_xdata_text(layer, "zt_main", "TRUSS_SET Mine 1500");
+  EXPECT_NE(refusal([] {
+              get_truss_load_set_name();
+            }).find("the drawing's layer \"0\": the \"zt_main\" record is cut short: it has 3 fields; it needs 7"),
+            std::string::npos);
+  set_xdata_texts(layer, "zt_main", {"TRUSS_SET Mine 0 0 0 0 W35N-TILE", "TRUSS_SET Mine 0 0 0 0 W35N-SHEET"});
+  EXPECT_NE(refusal([] { get_truss_load_set_name(); }).find("\"zt_main\" record is given twice"), std::string::npos);
+}
+
+}  // namespace
