@@ -212,10 +212,6 @@ bool record_number(const library_record& record, int n, double& value, std::stri
   return true;
 }
 
-bool decimal_text_value(const std::string& text, double& value) {
-  return is_decimal_number(text) && parse_decimal(text, value);
-}
-
 void require_fields(const library_record& record, int needed) {
   std::string error;
   if (!has_fields(record, needed, error)) throw record_error(error);

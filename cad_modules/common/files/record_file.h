@@ -106,9 +106,6 @@ bool has_fields(const library_record& record, int needed, std::string& error);
 // refusal in `error` (naming the field and its text) when the field is missing, is no number, is
 // too large for a number, or lies outside the range.
 bool record_number(const library_record& record, int n, double& value, std::string& error, number_range range = {});
-// A text read by the same rule, for a record that is no line of a library file (one a command
-// keeps on the drawing for another): false when it is no decimal number as a whole or too large.
-bool decimal_text_value(const std::string& text, double& value);
 // The same, throwing record_error with the refusal (the module frame tells the user and fails the
 // command), for readers that stop at the first damage.
 void require_fields(const library_record& record, int needed);

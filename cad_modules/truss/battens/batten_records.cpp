@@ -1,6 +1,7 @@
 #include "truss/battens/batten_records.h"
 
 #include "common/data_records.h"
+#include "common/text/number_text.h"
 #include "common/text/text_helpers.h"
 #include "truss/model/truss_file.h"
 #include "truss/model/truss_globals.h"
@@ -43,7 +44,7 @@ bool read_section(const library_record& record, batten_section& s, std::string& 
   const auto word = [&](int n) { return get_record_field(values, n); };
   double v[8] = {};
   for (int n = 1; n <= 7; ++n)
-    if (!decimal_text_value(word(n), v[n])) v[n] = 0;
+    if (read_number_text(word(n), v[n]) != number_reading::number) v[n] = 0;
   s.shape = word(0);
   s.height = v[1], s.top = v[2], s.centroid = v[3], s.thickness = v[4], s.fy = v[5], s.ixx = v[6], s.area = v[7];
   if (s.thickness > 0 && s.fy > 0) return true;

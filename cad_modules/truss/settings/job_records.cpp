@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/files/record_file.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
@@ -217,7 +218,7 @@ bool read_job_battens(const std::string& system, const std::string& usage, job_b
   for (int n = 2; n <= 7; ++n) {
     const std::string text = get_record_field(b.record, n);
     const std::string field = "field " + std::to_string(n) + ", " + kFields[n - 2] + " (\"" + text + "\"),";
-    if (!decimal_text_value(text, value[n])) {
+    if (read_number_text(text, value[n]) != number_reading::number) {
       error = place + ": " + field + " is no number";
       return false;
     }
