@@ -188,7 +188,9 @@ std::vector<double> read_panel_hold_downs(const sds_name panel, const std::strin
   std::vector<double> places;
   const kept_record record = read_kept_record(panel, "panel hdown", wall, record_need::optional);
   for (int k = 0; record.present && k < record.field_count(); ++k)
-    places.push_back(record.number(k, "tie-down " + std::to_string(k + 1), kNotNegative));
+    // Measured from the wall's start: a frame that runs on past it (an acute corner's) holds its
+    // end tie-down before it, at a place below 0.
+    places.push_back(record.number(k, "tie-down " + std::to_string(k + 1)));
   return places;
 }
 
