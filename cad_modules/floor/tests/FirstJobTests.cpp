@@ -395,7 +395,9 @@ TEST_F(FirstFloorJob, MembersCutAtAnAngleGoToTheJobFileAsDrawn) {
     const std::string read = expect_framed(r, f.outline, "trapezoid");
     for (const char* cut : f.cuts)
       EXPECT_NE(read.find(std::string("\n") + cut + "\n"), std::string::npos) << cut << read;
-    if (*f.said) EXPECT_NE(r.transcript.find(f.said), std::string::npos) << r.transcript;
+    if (*f.said) {
+      EXPECT_NE(r.transcript.find(f.said), std::string::npos) << r.transcript;
+    }
     // Every member line within its section's stock and no shorter than the least piece.
     EXPECT_EQ(run_text("/usr/bin/python3 -c \"import csv\nfor row in csv.reader(open('" + work_ +
                        "/c/zeltwall/cnc/Client Namef.x1j', newline='')):\n  if row and row[0] == 'EF' and not 200 <= "

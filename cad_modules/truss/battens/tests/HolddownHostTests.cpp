@@ -163,8 +163,11 @@ TEST_F(Holddown, TheScrewsHoldTheirDesignPullOutAndPullOver) {
     }
     std::string rows;
     for (const auto& [y, text] : left) rows += text + "|" + right[y] + "\n";
-    for (const char* said : c.said)
-      if (*said) EXPECT_NE(rows.find(std::string(said) + "\n"), std::string::npos) << c.name << " " << said << rows;
+    for (const char* said : c.said) {
+      if (*said) {
+        EXPECT_NE(rows.find(std::string(said) + "\n"), std::string::npos) << c.name << " " << said << rows;
+      }
+    }
   }
 }
 
