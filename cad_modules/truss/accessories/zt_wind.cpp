@@ -8,6 +8,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
@@ -45,12 +46,11 @@ std::vector<std::array<long, 2>> lines_of(const sds_name ss) {
 // The loading set of a wind load name; when there is none, the designer is told and the loading
 // settings are opened.
 std::string loading_set_of(const std::string& wind_load) {
-  const std::string app = "zt_load_" + text_after_dash(wind_load);
   std::string record;
   if (find_loading_set(wind_load, record)) return record;
   sds_alert("\nSorry...Truss Loadings Appear to be Incorrect...\"");
   zt_loads::run_load_settings();
-  read_setting("Zelttruss", app, record);
+  find_loading_set(wind_load, record);
   return record;
 }
 
@@ -85,12 +85,8 @@ std::string two_places(double v) { return fixed_decimals(v, 2); }
 }  // namespace
 
 bool find_loading_set(const std::string& wind_load, std::string& record) {
-  const std::string app = "zt_load_" + text_after_dash(wind_load);
-  record.clear();
-  sds_name layer;
-  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) get_xdata_text(layer, record, 1000, app);
-  if (!record.empty()) return true;
-  return read_setting("Zelttruss", app, record) && !record.empty();
+  record = own_loading_set("zt_load_" + text_after_dash(wind_load));
+  return !record.empty();
 }
 
 void add_roof_block(wind_totals& t, const sds_point start, const sds_point end, double length, double c,

@@ -10,6 +10,8 @@
 
 // The loading set record of a wind load name ("W35N-SHEET": "SHEET"): the job record's
 // "zt_load_SHEET", else the registry's value of that name; false, and empty, when neither has it.
+// A damaged set (a load that is no number, a set cut short or given twice) is refused naming it
+// (record_error), never read as lighter loads.
 bool find_loading_set(const std::string& wind_load, std::string& record);
 
 // The sums the command shows.

@@ -12,6 +12,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -73,7 +74,8 @@ int zt_batten_holddown::read_system_file() {
 int zt_batten_holddown::read_loading_data() {
   job_settings = zelttruss::read_job_truss_settings();
   roof_load = holddown_field(job_settings, 6);
-  loading_settings = zelttruss::find_job_record("zt_load_" + loading_set_name());
+  // A damaged set is refused naming it (the command fails), never read as lighter loads.
+  loading_settings = own_loading_set("zt_load_" + loading_set_name());
   // A job whose loadings were never set takes its system's loads of the roof load, as the batten
   // check does.
   if (loading_settings.empty()) {

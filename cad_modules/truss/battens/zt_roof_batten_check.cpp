@@ -9,6 +9,8 @@
 #include "common/data_records.h"
 #include "common/dialogs/list_dialog.h"
 #include "common/module_frame.h"
+#include "common/record_error.h"
+#include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -147,7 +149,17 @@ int zt_roof_batten_check::read_batten_settings() {
 }
 
 int zt_roof_batten_check::read_loading_settings() {
-  loading_settings = zelttruss::find_job_record("zt_load_" + loading_set_name());
+  // A damaged set is refused naming it, as the batten settings are: the check reads the loadings
+  // again from its own dialog, so it says so here rather than through the command's frame.
+  loading_settings.clear();
+  try {
+    loading_settings = own_loading_set("zt_load_" + loading_set_name());
+  } catch (const record_error& e) {
+    sds_printf("\n%s...\n", e.what());
+    sds_alert(("Sorry..." + std::string(e.what()) + "...").c_str());
+    fail_command();
+    return 0;
+  }
   // A job whose loadings were never set takes its system's loads of the roof load; never the
   // built-in ones, which are no job's.
   if (loading_settings.empty()) {

@@ -2,7 +2,7 @@
 #include "detailed_sheets.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -170,13 +170,12 @@ int truss_output_writer::select_sheet_set(owned_selection& set, const std::strin
 int truss_output_writer::select_builder_outlines(owned_selection& outlines) {
   const int status = select_sheet_set(outlines, "LWPOLYLINE", builder_kind_applications());
   if (status != RTNORM) return status;
-  owned_selection borders;
-  sds_name border;
-  std::string takeoff;
-  if (select_sheet_set(borders, "LWPOLYLINE", "takeoff data") == RTNORM && borders.at(0, border) &&
-      get_xdata_text(border, takeoff, 1000, "takeoff data")) {
-    label = get_record_field(takeoff, 2);
-    quantity = std::max(1, std::atoi(get_record_field(takeoff, 24).c_str()));
+  if (const kept_record takeoff = read_sheet_takeoff(lower_left, upper_right); takeoff.present) {
+    label = takeoff.field(2, "truss label");
+    // How many of the truss the machine builds: a whole count, never the leading digits of a text.
+    const double count = takeoff.number(24, "quantity", {0, 1e6});
+    if (count != std::floor(count)) takeoff.refuse("has a field 24 (quantity) that is no whole number");
+    quantity = std::max(1, static_cast<int>(count));
   }
   return status;
 }

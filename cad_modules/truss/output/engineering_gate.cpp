@@ -24,13 +24,9 @@ std::vector<int>& held() {
 
 // The label of a builder sheet: field 2 of its border's take-off record.
 bool read_builder_label(const sds_point a, const sds_point b, std::string& label) {
-  owned_selection borders;
-  sds_name border;
-  std::string takeoff;
-  if (borders.select("C", "LWPOLYLINE", "takeoff data", a, b) != RTNORM || !borders.at(0, border) ||
-      !get_xdata_text(border, takeoff, 1000, "takeoff data"))
-    return false;
-  label = get_record_field(takeoff, 2);
+  const kept_record takeoff = read_sheet_takeoff(a, b);
+  if (!takeoff.present) return false;
+  label = takeoff.field(2, "truss label");
   return true;
 }
 
@@ -39,6 +35,13 @@ std::string named(const sheet_engineering& s) {
 }
 
 }  // namespace
+
+kept_record read_sheet_takeoff(const sds_point a, const sds_point b) {
+  owned_selection borders;
+  sds_name border;
+  if (borders.select("C", "LWPOLYLINE", "takeoff data", a, b) != RTNORM || !borders.at(0, border)) return {};
+  return read_kept_record(border, "takeoff data", describe_entity(border, "the truss sheet border"));
+}
 
 std::vector<sheet_engineering> survey_sheet_engineering() {
   std::vector<sheet_engineering> out;

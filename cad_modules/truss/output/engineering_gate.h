@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/records/kept_records.h"
 #include "host/sds.h"
 
 namespace truss_output {
@@ -21,6 +22,12 @@ struct sheet_engineering {
   std::string status;  // the status as shown after "= ", "not engineered" without a status text
   bool cleared = false;
 };
+
+// The take-off record ("takeoff data": field 2 the truss's label, field 24 how many are built) of
+// the first builder border in the window; not present when the window holds none. A border whose
+// record is empty or given twice is refused naming the border and the record (record_error), so
+// that a truss whose record was damaged is never taken for no truss at all.
+kept_record read_sheet_takeoff(const sds_point a, const sds_point b);
 
 // Every truss sheet of the drawing (views "1", "2", ... up to the first missing), in order. A view
 // without a truss label, a builder border and a status text is no truss sheet and is not listed.

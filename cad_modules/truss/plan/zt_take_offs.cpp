@@ -275,9 +275,9 @@ takeoff_record zt_take_offs::read_truss(const sds_name ent, long index, std::str
   const std::string table = truss_takeoff::letter_table();
   const std::size_t at = r.type.empty() ? std::string::npos : table.find(r.type);
   if (at != std::string::npos) r.sort_letter = get_record_field(table.substr(at), 1);
-  // 4. The loading set's record, once per run.
+  // 4. The loading set's record, once per run; a damaged one is refused naming it, never passed on.
   if (has_xdata(ent, "zt_wl")) {
-    const std::string record = zelttruss::find_job_record("zt_load_" + text_after_dash(r.loading));
+    const std::string record = own_loading_set("zt_load_" + text_after_dash(r.loading));
     if (!record.empty() &&
         std::none_of(loadings.begin(), loadings.end(), [&](const std::string& l) { return same_text(l, record); }))
       loadings.push_back(record);

@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include "common/data_records.h"
+#include "common/records/job_data.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
@@ -97,7 +98,7 @@ void zt_onpage_design::read_batten_spacings() {
 
 void zt_onpage_design::read_loading_sets() {
   for (const std::string& set : loading_sets) {
-    const std::string record = zelttruss::find_job_record("zt_load_" + set);
+    const std::string record = own_loading_set("zt_load_" + set);
     // Every set keeps its own place, so that the sets after one without settings meet their own.
     load_records.push_back(record);
     if (record.empty()) continue;

@@ -1,6 +1,7 @@
 // The wind force and racking sums and the uplift line loads against hand-worked values.
 #include <gtest/gtest.h>
 
+#include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
 #include "gui/qt/QtBackend.h"
 #include "truss/accessories/zt_uplift.h"
@@ -74,6 +75,40 @@ TEST_F(WindSums, UpliftLineLoads) {
     zt_uplift plan;
     plan.net_line_load(truss, c.extra);
     EXPECT_NEAR(plan.load, c.load, 1e-6) << c.wind << " " << c.extra;  // cos 20 to 7 digits
+  }
+}
+
+// The uplift of a truss line on a damaged loading set is refused naming the layer, the record and
+// the field, never worked out of a dead load read as its leading digits or as 0.
+TEST_F(WindSums, UpliftOnADamagedLoadingSetIsRefused) {
+  const struct {
+    const char* set;
+    std::string refused;
+  } cases[] = {
+      {"\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0,1 0 0.05 2000 20 20 0.9 1", "field 4 (roof dead load, \"0,1\")"},
+      {"\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0.1 0 0.05 2000 20 20 0.9kPa 1", "field 10 (field 10, \"0.9kPa\")"},
+      {"\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0.1 0 0.05 2000", "is cut short"},
+  };
+  for (const auto& c : cases) {
+    set_layer_zero_text("zt_load_SHEET", c.set);
+    sds_point a = {0, 0, 0}, b = {6000, 0, 0};
+    sds_regapp("zt_wl");
+    sds_regapp("zt_sp");
+    sds_regapp("zt_pi");
+    sds_resbuf* list = sds_buildlist(RTDXF0, "LINE", 10, a, 11, b, -3, 1001, "zt_wl", 1000, "W41N-SHEET", 1001, "zt_sp",
+                                     1000, "1200", 1001, "zt_pi", 1000, "20", 0);
+    ASSERT_EQ(sds_entmake(list), RTNORM);
+    sds_relrb(list);
+    zt_uplift::line truss;
+    sds_entlast(truss.name);
+    std::string said;
+    try {
+      zt_uplift().net_line_load(truss, 0);
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    EXPECT_EQ(said.rfind("the drawing's layer \"0\": the \"zt_load_SHEET\" record ", 0), 0u) << said;
+    EXPECT_NE(said.find(c.refused), std::string::npos) << c.refused << "\n" << said;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
@@ -238,9 +239,46 @@ TEST_F(Battens, NoBattensOrLoadsOfTheJobOrItsSystem) {
   auto c = gui::CreateForm<zt_roof_batten_check>();
   EXPECT_EQ(c->read_batten_settings(), 0);
   EXPECT_NE(log().find("Sorry...Batten Spacings Don't Appear to be Set"), std::string::npos) << log();
-  set_layer_zero_text("zt_load_SHEET", "");
+  sds_name layer;
+  ASSERT_EQ(sds_tblobjname("LAYER", "0", layer), RTNORM);
+  set_xdata_texts(layer, "zt_load_SHEET", {});  // no loading set at all
   EXPECT_EQ(c->read_loading_settings(), 0);
   EXPECT_NE(log().find("Sorry...Truss Loadings Appear to be Incorrect"), std::string::npos) << log();
+}
+
+// The batten check and the hold-down read the job's loading set whole: a damaged copy is refused
+// naming the layer, the record and the field, never checked with a load read as its leading
+// digits or as 0.
+TEST_F(Battens, ADamagedLoadingSetIsRefused) {
+  const struct {
+    std::vector<std::string> texts;
+    std::string refused;
+  } cases[] = {
+      {{"\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0,1 0 0.1 2000 20 20 0.9 1"}, "field 4 (roof dead load, \"0,1\")"},
+      {{"\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0.1 0 0.1 2000 20 20 nan 1"}, "field 10 (field 10, \"nan\")"},
+      {{"\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0.1"}, "is cut short"},
+      {{""}, "is empty"},
+      {{kLoads, kLoads}, "is given twice"},
+  };
+  sds_name layer;
+  ASSERT_EQ(sds_tblobjname("LAYER", "0", layer), RTNORM);
+  const std::string named = "the drawing's layer \"0\": the \"zt_load_SHEET\" record ";
+  for (const auto& c : cases) {
+    set_xdata_texts(layer, "zt_load_SHEET", c.texts);
+    auto check = gui::CreateForm<zt_roof_batten_check>();
+    ASSERT_EQ(check->read_batten_settings(), 1);
+    EXPECT_EQ(check->read_loading_settings(), 0);
+    EXPECT_NE(log().find(named), std::string::npos) << log();
+    EXPECT_NE(log().find(c.refused), std::string::npos) << c.refused << "\n" << log();
+    std::string said;
+    try {
+      zt_batten_holddown().read_loading_data();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    EXPECT_EQ(said.rfind(named, 0), 0u) << said;
+    EXPECT_NE(said.find(c.refused), std::string::npos) << c.refused << "\n" << said;
+  }
 }
 
 // "Do Check", then "Export Txt": the report as a golden text. Combination 1 puts 1.1 kN at the

@@ -1,8 +1,12 @@
 // The output command's key table and dispatch, the sheet walk and member reading, and the
 // orientation and position services, on sheets drawn through the host.
 #include "TrussOutputSupport.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
+#include "common/record_error.h"
 #include "truss/output/detailed_sheets.h"
+#include "truss/output/engineering_gate.h"
 #include "truss/output/member_orientation.h"
 #include "truss/output/truss_cnc.h"
 
@@ -179,3 +183,73 @@ TEST_F(TrussOutput, CornerOffsetsAndSpreadPositions) {
 }
 
 }  // namespace
+
+// A builder sheet's border keeps its take-off record: field 2 names the truss to the engineering
+// gate, field 24 is how many the machine builds. A damaged copy is refused naming the border, the
+// record and the field, never taken for a sheet without a truss (which the gate would not hold)
+// or for the leading digits of a quantity.
+TEST_F(TrussOutput, ABuilderSheetsTakeOffRecordIsReadWhole) {
+  const std::string head =
+      "A Development N1 W35-SHEET STD 1200 \"20.000 20.000\" \"0.000 0.000\" 7000 0 0 0 600 600 0 "
+      "0 \"79.8 79.8\" 0 \"0 7000\" 0 0 0 0 0 ";
+  const struct {
+    std::vector<std::string> texts;
+    std::string refused;  // "" when it reads: truss N1, 3 built
+  } cases[] = {
+      {{head + "3"}, ""},
+      {{""}, "the \"takeoff data\" record is empty"},
+      {{head + "3", head + "1"}, "the \"takeoff data\" record is given twice"},
+      {{"A Development"}, "field 2 (truss label) is missing"},
+      {{head}, "field 24 (quantity) is missing"},
+      {{head + "3x"}, "field 24 (quantity, \"3x\") that is no number"},
+      {{head + "2,5"}, "field 24 (quantity, \"2,5\") that is no number"},
+      {{head + "nan"}, "field 24 (quantity, \"nan\") that is no number"},
+      {{head + "2.5"}, "field 24 (quantity) that is no whole number"},
+  };
+  view(1, 0, 0, 1000, 1000);
+  for (const auto& c : cases) {
+    const sds_point a = {10, 10, 0}, b = {990, 990, 0};
+    resbuf_owner list(sds_buildlist(RTDXF0, "LWPOLYLINE", 90, 2, 10, a, 10, b, 0), sds_relrb);
+    ASSERT_EQ(sds_entmake(list.get()), RTNORM);
+    sds_name border;
+    sds_entlast(border);
+    struct erased {
+      long* e;
+      ~erased() { sds_entdel(e); }
+    } gone{border};
+    set_xdata_texts(border, "takeoff data", c.texts);
+    set_xdata_text(border, "truss tchord", "1");
+    std::string gate, writer;
+    std::vector<truss_output::sheet_engineering> sheets;
+    truss_output_writer w;
+    w.sheet = 1;
+    get_view_extents_by_number(1, w.lower_left, w.upper_right);
+    try {
+      sheets = truss_output::survey_sheet_engineering();
+    } catch (const record_error& e) {
+      gate = e.what();
+    }
+    try {
+      owned_selection outlines;
+      w.select_builder_outlines(outlines);
+    } catch (const record_error& e) {
+      writer = e.what();
+    }
+    if (c.refused.empty()) {
+      EXPECT_EQ(gate + writer, "");
+      ASSERT_EQ(sheets.size(), 1u);
+      EXPECT_EQ(sheets[0].label, "N1");
+      EXPECT_EQ(sheets[0].status, "not engineered");
+      EXPECT_FALSE(sheets[0].cleared);
+      EXPECT_EQ(w.label, "N1");
+      EXPECT_EQ(w.quantity, 3);
+      continue;
+    }
+    EXPECT_EQ(writer.rfind("the truss sheet border (handle ", 0), 0u) << writer;
+    EXPECT_NE(writer.find(c.refused), std::string::npos) << c.refused << "\n" << writer;
+    // The gate reads the label only: a quantity is the writers' to refuse.
+    if (c.refused.find("quantity") == std::string::npos) {
+      EXPECT_NE(gate.find(c.refused), std::string::npos) << c.refused << "\n" << gate;
+    }
+  }
+}

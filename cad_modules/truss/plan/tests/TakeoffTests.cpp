@@ -10,6 +10,7 @@
 #include "common/data_records.h"
 #include "common/drawing/owned_selection.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
 #include "plan_test_support.h"
@@ -188,6 +189,48 @@ TEST_F(Takeoff, EveryTrussStartsFromTheDefaults) {
   EXPECT_EQ(r[1].loading, "");
   EXPECT_EQ(r[1].spacing, "");
   EXPECT_EQ(r[1].toe_height, "115");
+}
+
+// The loading set of a truss's loading goes with the take-off once, as kept on the drawing; a
+// damaged copy is refused naming the layer, the record and the field, never passed on with a load
+// read as its leading digits or as 0.
+TEST_F(Takeoff, TheLoadingSetIsTakenWholeOrRefused) {
+  const std::string intact = "\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0.1 0 0.05 2000 20 20 0.9 1";
+  const struct {
+    std::vector<std::string> texts;
+    std::string refused;  // "" when it reads
+  } cases[] = {
+      {{intact}, ""},
+      {{"\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0,1 0 0.05 2000 20 20 0.9 1"},
+       "field 4 (roof dead load, \"0,1\") that is no number"},
+      {{"\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0.1 0 nan 2000 20 20 0.9 1"},
+       "field 6 (ceiling dead load, \"nan\") that is no number"},
+      {{"\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0.1 0 0.05 2OOO 20 20 0.9 1"},
+       "field 7 (bottom chord restraints, \"2OOO\") that is no number"},
+      {{"\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0.1 0 0.05"}, "is cut short"},
+      {{"\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0.05 0 0.05 2000 20 20 0.9 1", intact}, "is given twice"},
+  };
+  truss(0, 0, 6000, 0, "STD", {{"zt_wl", "W35N-SHEET"}});
+  truss(0, 1200, 6000, 1200, "STD", {{"zt_wl", "W35N-SHEET"}});
+  sds_name layer;
+  ASSERT_EQ(sds_tblobjname("LAYER", "0", layer), RTNORM);
+  for (const auto& c : cases) {
+    set_xdata_texts(layer, "zt_load_SHEET", c.texts);
+    zt_take_offs t;
+    std::string said;
+    try {
+      t.run_silent(set_.name());
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    if (c.refused.empty()) {
+      EXPECT_EQ(said, "");
+      EXPECT_EQ(t.loadings, std::vector<std::string>{intact});
+      continue;
+    }
+    EXPECT_EQ(said.rfind("the drawing's layer \"0\": the \"zt_load_SHEET\" record ", 0), 0u) << said;
+    EXPECT_NE(said.find(c.refused), std::string::npos) << c.refused << "\n" << said;
+  }
 }
 
 // A girder's label with the trusses bearing on its right (near) side, measured from 60 inside its

@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
 #include "truss/reports/zt_onpage_design.h"
@@ -33,7 +34,7 @@ class DesignSummary : public HostSession {
     set_sysvar_integer("lunits", 2);
     set_sysvar_integer("luprec", 0);
     set_sysvar_real("dimtxt", 2.5);
-    write_setting("Zelttruss", "zt_load_TILE", "LOAD TILE 0.25 0.1 0.9 0 0.15 600");
+    write_setting("Zelttruss", "zt_load_TILE", "LOAD TILE 0.25 0.1 0.9 0 0.15 600 20 20 0.9");
     write_setting("Zelttruss", "zt_batten_TILE", "TB40 TB40 6100 200 6100 200 900 1200 None 6100 200 EOL");
   }
   rows collected() {
@@ -93,6 +94,40 @@ TEST_F(DesignSummary, ClassesAndSetsWithoutSettings) {
     EXPECT_EQ(r[13], (std::pair<std::string, std::string>{"Truss Pitch", "22.5"}));
     EXPECT_EQ(r[14], (std::pair<std::string, std::string>{"End Batten Spacing", units == 2 ? "0" : "0\""}));
     EXPECT_EQ(r[18].first, "Bottom Chord Restraints");
+  }
+}
+
+// A loading set the summary prints is read whole: a damaged copy on the drawing stands before the
+// registry's and is refused naming the layer, the record and the field, never printed as its
+// leading digits or as 0.
+TEST_F(DesignSummary, ADamagedLoadingSetIsRefused) {
+  const struct {
+    std::vector<std::string> texts;
+    std::string refused;
+  } cases[] = {
+      {{"LOAD TILE 0.25 0.1 0,9 0 0.15 600 20 20 0.9"}, "field 4 (roof dead load, \"0,9\") that is no number"},
+      {{"LOAD TILE 0.25 0.1 0.9 0 nan 600 20 20 0.9"}, "field 6 (ceiling dead load, \"nan\") that is no number"},
+      {{"LOAD TILE 0.25 0.1 0.9 0 0.15 6OO 20 20 0.9"}, "field 7 (bottom chord restraints, \"6OO\")"},
+      {{"LOAD TILE 0.25 0.1 0.9"}, "is cut short"},
+      {{"LOAD TILE 0.25 0.1 0.5 0 0.15 600 20 20 0.9", "LOAD TILE 0.25 0.1 0.9 0 0.15 600 20 20 0.9"},
+       "is given twice"},
+  };
+  truss(0, "W41N-TILE@0.5");
+  sds_name layer;
+  ASSERT_EQ(sds_tblobjname("LAYER", "0", layer), RTNORM);
+  for (const auto& c : cases) {
+    set_xdata_texts(layer, "zt_load_TILE", c.texts);
+    zt_onpage_design d;
+    d.read_units();
+    d.trusses.select("X", "LINE", "zt_pi");
+    std::string said;
+    try {
+      d.collect_design_data();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    EXPECT_EQ(said.rfind("the drawing's layer \"0\": the \"zt_load_TILE\" record ", 0), 0u) << said;
+    EXPECT_NE(said.find(c.refused), std::string::npos) << c.refused << "\n" << said;
   }
 }
 

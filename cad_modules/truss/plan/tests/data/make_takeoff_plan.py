@@ -41,7 +41,7 @@ if name == "mixed":
         truss((0, y), (6000, y), "STD", "N1", zt_std="1")
     truss((0, 3600), (7000, 3600), "STD", "N2", zt_std="1")
     truss((0, 4800), (6000, 4800), "VSUPPORT", "V1")
-    app(doc.layers.get("0"), "zt_load_SHEET", '"AS/NZS 4600:2005-S" SHEET 0.1 0.25')
+    app(doc.layers.get("0"), "zt_load_SHEET", '"AS/NZS 4600:2005-S" SHEET 0.1 0.25 0.1 0 0.05 2000 20 20 0.9')
     app(msp.add_text("N1 3", dxfattribs={"insert": (0, -2000)}), "toa data", "N1 3 6000")
 if name == "girder":
     truss((0, 0), (6000, 0), "GIRDER", "G1", zt_girder="1", zt_or="4.712389")
