@@ -19,7 +19,7 @@ import sys
 
 import ezdxf
 
-from truss_plan import centre_line, crossing
+from truss_plan import centre_line, crossing, sheet_boxes
 from xdata_fields import record as text
 
 d = ezdxf.readfile(sys.argv[1])
@@ -27,14 +27,7 @@ msp = d.modelspace()
 
 print("supports %d" % sum(1 for e in msp.query("LINE") if e.has_xdata("support_line")))
 
-boxes = []
-for b in msp.query("LWPOLYLINE"):
-    takeoff = text(b, "takeoff data")
-    if takeoff is None:
-        continue
-    pts = [(p[0], p[1]) for p in b.get_points("xy")]
-    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
-    boxes.append((shlex.split(takeoff)[2], (min(xs), min(ys), max(xs), max(ys))))
+boxes = sheet_boxes(msp)
 status = {}
 for t in msp.query("TEXT"):
     if t.dxf.text.startswith("Engineering Status = "):
