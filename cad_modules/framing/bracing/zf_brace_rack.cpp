@@ -76,23 +76,15 @@ double zf_brace_rack::strap_capacity(const std::string& material, const std::str
   return nt;
 }
 
-double zf_brace_rack::end_tributary(const std::string& hold_downs, double a, double b, double panel_length) {
-  std::vector<double> at;
-  for (int i = 0;; ++i) {
-    const std::string f = get_record_field(hold_downs, i);
-    if (f.empty()) break;
-    at.push_back(text_to_real(f));
-  }
-  std::sort(at.begin(), at.end());
+double zf_brace_rack::end_uplift(const std::vector<double>& hold_downs, double a, double b, double frame_start,
+                                 double frame_length, double net_load, const std::vector<truss_uplift>& trusses) {
+  const std::vector<double> forces = frame_tie_down_forces(hold_downs, frame_start, frame_length, -net_load, trusses);
   double largest = 0;
   for (double end : {a, b}) {
     std::size_t k = 0;
-    for (std::size_t i = 1; i < at.size(); ++i)
-      if (std::fabs(at[i] - end) < std::fabs(at[k] - end)) k = i;
-    if (at.empty()) break;
-    const double from = k == 0 ? 0 : (at[k - 1] + at[k]) / 2;
-    const double to = k + 1 == at.size() ? std::max(panel_length, at[k]) : (at[k] + at[k + 1]) / 2;
-    largest = std::max(largest, to - from);
+    for (std::size_t i = 1; i < hold_downs.size(); ++i)
+      if (std::fabs(hold_downs[i] - end) < std::fabs(hold_downs[k] - end)) k = i;
+    if (k < forces.size()) largest = std::max(largest, forces[k]);
   }
   return largest;
 }
@@ -183,10 +175,15 @@ void zf_brace_rack::rack_brace(const sds_name brace, const std::string& record, 
   const double vn = held ? brace_hold_down_capacity(lining_value(record, panel.code), panel.has_hold_down_line,
                                                     panel.tie_down_capacity)
                          : 0;
-  const double tributary =
-      held ? end_tributary(panel.hold_downs, a, b, sds_distance(panel.start, panel.side_end) / unit_factor_) : l / 2;
-  const double hold =
-      std::max(0.0, holding_force(net_hold_down_load(panel.code, panel.load, panel.h, design_code_), vn, l, tributary));
+  // The hold-down is one of the wall's tie-downs too: what it carries of the wall's uplift, and of
+  // the trusses pulling on the frame where they stand, is not there to hold the brace.
+  const double net = net_hold_down_load(panel.code, panel.load, panel.h, design_code_);
+  const double lifted = held ? end_uplift(panel.hold_down_places, a, b, panel.frame_start,
+                                          sds_distance(panel.start, panel.side_end) / unit_factor_ - panel.frame_start -
+                                              panel.frame_end_clearance,
+                                          net, panel.trusses)
+                             : std::max(0.0, -net) * l / 2;
+  const double hold = std::max(0.0, holding_force(net, vn, l, lifted));
   limits result;
   if (f == family::strap) {
     result = strap_limits(joint_capacity_, strap_capacity_, hold, panel.h, l);
@@ -274,7 +271,9 @@ bool zf_brace_rack::panel_qualifies(const sds_name ent, const std::string& recor
   panel_load_group(read_panel_load(ent, wall), panel_records::load::kGroupUpliftValues);
   // The tie-downs as the stud update kept them, each place read whole before the text is used.
   v.hold_downs.clear();
-  if (!read_panel_hold_downs(ent, wall).empty()) get_xdata_text(ent, v.hold_downs, 1000, "panel hdown");
+  v.hold_down_places = read_panel_hold_downs(ent, wall);
+  if (!v.hold_down_places.empty()) get_xdata_text(ent, v.hold_downs, 1000, "panel hdown");
+  v.trusses = truss_uplifts(read_panel_truss_points(ent, wall), design_code_);
   // The frame's ends along the wall, where the end clearances of its build record put them.
   const std::array<double, 2> ends = read_panel_build_ends(ent, wall);
   v.frame_start = ends[0];

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framing/engineering/wall_uplift.h"
 #include "framing/engineering/zf_joint_capacity.h"
 #include "host/sds.h"
 
@@ -49,21 +50,26 @@ class zf_brace_rack {
   static limits rigid_limits(double joint, double gap, double spacing, double hold, double h, double l);
   static limits sheet_limits(double sheet_value, double hold, double h, double l);
   // What holds the brace's end down against its overturning, N: the hold-down there and the net
-  // load on the braced bay, n N/mm over length l, half of it at each end. A net uplift is carried
-  // by the tie-downs along the wall, the end's hold-down its own share of it, over `tributary`
-  // (from halfway to its neighbours; l / 2 where the bay has no hold-downs): that much of the
-  // hold-down is taken.
-  static double holding_force(double net_load, double hold_down, double l, double tributary) {
-    return hold_down + net_load * (net_load >= 0 ? l / 2 : tributary);
+  // load on the braced bay where it holds the wall down, n N/mm over length l, half of it at each
+  // end, less the uplift `lifted` (N) the end's hold-down carries for the wall as one of its
+  // tie-downs (`end_uplift`; the bay's own share, -n l / 2, where the bay has no hold-downs).
+  static double holding_force(double net_load, double hold_down, double l, double lifted) {
+    return hold_down + (net_load >= 0 ? net_load * l / 2 : 0) - lifted;
   }
-  // The larger share of the wall the hold-downs nearest to the brace ends a and b carry (mm: from
-  // halfway to the neighbour on either side, to the panel's ends beyond the last).
-  static double end_tributary(const std::string& hold_downs, double a, double b, double panel_length);
+  // The larger uplift (N) the tie-downs nearest to the brace ends a and b carry, as the tie-down
+  // check works it (`frame_tie_down_forces`, along the frame from `frame_start`, `frame_length`
+  // long, under the net load n N/mm): the wall's net uplift from halfway to their neighbours or the
+  // trusses pulling on the frame at their places, whichever is larger. None without tie-downs.
+  static double end_uplift(const std::vector<double>& hold_downs, double a, double b, double frame_start,
+                           double frame_length, double net_load, const std::vector<truss_uplift>& trusses);
   static bool belongs_to(const std::string& kind, family f);
 
  private:
   struct panel_values {
     std::string code, load, trace, materials, hold_downs;
+    std::vector<double> hold_down_places;
+    // The trusses pulling the wall up where they stand, as the tie-down check takes them.
+    std::vector<truss_uplift> trusses;
     double h = 0;
     // How far from a brace's end its hold-down stands: the HDOWN line's brace distance (field 8,
     // and 1 mm for the whole millimetres "panel hdown" is written in); 150 without a line.

@@ -1,5 +1,7 @@
 #include "zf_brace_uplift.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include "brace_helpers.h"
@@ -37,9 +39,9 @@ double zf_brace_uplift::opening_uplift(const std::string& load_group, double wid
   return -wall_hold_down_load(design_code, dead, wind);
 }
 
-double zf_brace_uplift::brace_end_uplift(double resistance, double h, double l, double net_load, double tributary) {
+double zf_brace_uplift::brace_end_uplift(double resistance, double h, double l, double net_load, double lifted) {
   if (!(l > 0)) return 0;
-  return (resistance * h / l - zf_brace_rack::holding_force(net_load, 0, l, tributary)) / 1000;
+  return (resistance * h / l - zf_brace_rack::holding_force(net_load, 0, l, lifted)) / 1000;
 }
 
 int zf_brace_uplift::run() {
@@ -57,18 +59,22 @@ int zf_brace_uplift::run() {
     // The wall's loads and tie-downs as the engineering kept them, read whole.
     const std::string wall = describe_panel(panel);
     panel_load_group(read_panel_load(panel, wall), panel_records::load::kGroupUpliftValues);
-    read_panel_hold_downs(panel, wall);
+    wall_tie_downs tie_downs;
+    tie_downs.places = read_panel_hold_downs(panel, wall);
+    tie_downs.trusses = truss_uplifts(read_panel_truss_points(panel, wall), design_code);
+    const std::array<double, 2> ends = read_panel_build_ends(panel, wall);
     double height = 0;
     average_three_fields(code, height);
     sds_point c1, c2, c3, c4;
     get_entity_corners(panel, c1, c2, c3, c4);
     copy_entity(panel);
-    const double net = net_hold_down_load(code, load, height, design_code);
-    std::string hold_downs;
-    get_xdata_text(panel, hold_downs, 1000, "panel hdown");
-    draw_braces_of(c1, c2, c3, c4, height, net, hold_downs,
+    tie_downs.net_load = net_hold_down_load(code, load, height, design_code);
+    tie_downs.frame_start = ends[0];
+    tie_downs.frame_length = sds_distance(c1, c3) / unit_factor() - ends[0] - ends[1];
+    get_xdata_text(panel, tie_downs.text, 1000, "panel hdown");
+    draw_braces_of(c1, c2, c3, c4, height, tie_downs,
                    zf_brace_rack::hold_down_reach(get_record_field(trace, 0), get_record_field(load, 2)));
-    draw_openings_of(c1, c2, c3, c4, code, load, height, net, hold_downs);
+    draw_openings_of(c1, c2, c3, c4, code, load, height, tie_downs);
   }
   draw_legend();
   write_title();
@@ -77,10 +83,9 @@ int zf_brace_uplift::run() {
 }
 
 void zf_brace_uplift::draw_braces_of(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4,
-                                     double height, double net_load, const std::string& hold_downs, double reach) {
+                                     double height, const wall_tie_downs& wall, double reach) {
   sds_point s1, s3;
   copy(c1, s1), copy(c3, s3);
-  const double length = sds_distance(c1, c3) / unit_factor();
   for (long i = 0, n = set_length(braces); i < n; ++i) {
     sds_name brace;
     std::string bdata;
@@ -105,12 +110,14 @@ void zf_brace_uplift::draw_braces_of(const sds_point c1, const sds_point c2, con
     label_point(c1, c2, c4, b1, b3, at, degrees);
     // A brace without a hold-down at both ends (as the racking counts them) has no hold-down to
     // carry a force: the plan says so rather than give it one.
-    if (!zf_brace_rack::held_down(hold_downs, a, b, reach)) {
+    if (!zf_brace_rack::held_down(wall.text, a, b, reach)) {
       label_text(at, degrees, kNoHoldDown);
       continue;
     }
-    const double tributary = zf_brace_rack::end_tributary(hold_downs, a, b, length);
-    double value = brace_end_uplift(resistance, height, l, net_load, tributary);
+    // As the racking rates it: the hold-down carries its tie-down's uplift, the trusses' included.
+    const double lifted =
+        zf_brace_rack::end_uplift(wall.places, a, b, wall.frame_start, wall.frame_length, wall.net_load, wall.trusses);
+    double value = brace_end_uplift(resistance, height, l, wall.net_load, lifted);
     if (value <= 0) continue;
     if (!decimal_units()) value *= kKipPerKilonewton;
     label(at, degrees, value);
@@ -118,17 +125,14 @@ void zf_brace_uplift::draw_braces_of(const sds_point c1, const sds_point c2, con
 }
 
 void zf_brace_uplift::draw_openings_of(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4,
-                                       const std::string& code, const std::string& load, double height, double net_load,
-                                       const std::string& hold_downs) {
+                                       const std::string& code, const std::string& load, double height,
+                                       const wall_tie_downs& wall) {
   const double wall_mass = text_to_real(get_record_field(load, get_record_field(code, 7) == "I" ? 12 : 11));
-  std::vector<double> positions;
-  for (int k = 0;; ++k) {
-    const std::string f = get_record_field(hold_downs, k);
-    if (f.empty()) break;
-    positions.push_back(text_to_real(f));
-  }
-  const double length = sds_distance(c1, c3) / unit_factor();
-  const std::vector<double> forces = tie_down_forces(positions, length, -net_load);
+  const std::vector<double>& positions = wall.places;
+  // Each tie-down's force as the stud update checks it: the wall's net uplift from halfway to its
+  // neighbours, or the trusses over the length it holds at their places, whichever is larger.
+  const std::vector<double> forces =
+      frame_tie_down_forces(positions, wall.frame_start, wall.frame_length, -wall.net_load, wall.trusses);
   for (long i = 0, n = set_length(openings); i < n; ++i) {
     sds_name opening;
     std::string record;
@@ -141,22 +145,26 @@ void zf_brace_uplift::draw_openings_of(const sds_point c1, const sds_point c2, c
     copy(c1, q[0]), copy(c2, q[1]), copy(c4, q[2]), copy(c3, q[3]);
     if (is_point_inside_quad(q[0], q[1], q[2], q[3], centre) != 1) continue;
     copy_entity(opening);
-    // The tie-downs nearest to the opening's two sides carry it; without tie-downs, its own share.
-    double uplift = opening_uplift(get_record_field(record, 8), sds_distance(o1, o3) / unit_factor(), wall_mass, height,
-                                   design_code);
-    if (!positions.empty()) {
-      sds_point f1, f3, s1, s3;
-      copy(c1, s1), copy(c3, s3);
-      perpendicular_foot(o1, s1, s3, f1);
-      perpendicular_foot(o3, s1, s3, f3);
-      const double a = std::min(sds_distance(c1, f1), sds_distance(c1, f3)) / unit_factor(),
-                   b = std::max(sds_distance(c1, f1), sds_distance(c1, f3)) / unit_factor();
+    sds_point f1, f3, s1, s3;
+    copy(c1, s1), copy(c3, s3);
+    perpendicular_foot(o1, s1, s3, f1);
+    perpendicular_foot(o3, s1, s3, f3);
+    const double a = std::min(sds_distance(c1, f1), sds_distance(c1, f3)) / unit_factor(),
+                 b = std::max(sds_distance(c1, f1), sds_distance(c1, f3)) / unit_factor();
+    // The tie-downs nearest to the opening's two sides carry it. Without tie-downs, its sides carry
+    // its own share, or the trusses standing over it by the same lever rule, whichever is larger.
+    double uplift = 0;
+    if (positions.empty()) {
+      uplift = opening_uplift(get_record_field(record, 8), sds_distance(o1, o3) / unit_factor(), wall_mass, height,
+                              design_code);
+      for (double side : frame_tie_down_forces({a, b}, a, b - a, 0, wall.trusses))
+        uplift = std::max(uplift, side / 1000);
+    } else {
       int before = -1, after = -1;
       for (std::size_t k = 0; k < positions.size(); ++k) {
         if (positions[k] <= a && (before < 0 || positions[k] > positions[before])) before = static_cast<int>(k);
         if (positions[k] >= b && (after < 0 || positions[k] < positions[after])) after = static_cast<int>(k);
       }
-      uplift = 0;
       for (int k : {before, after})
         if (k >= 0) uplift = std::max(uplift, forces[static_cast<std::size_t>(k)] / 1000);
     }

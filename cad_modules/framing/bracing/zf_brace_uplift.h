@@ -1,15 +1,17 @@
 // The uplift reaction plan: the wall panels, braces and openings of the calculated view copied
 // into a target view, with the uplift force at each end of each brace (what its hold-down carries
 // when the brace takes its rated racking force, less the net load on the braced bay) and beside
-// each opening (the larger force of the tie-downs at its two sides, each carrying the wall's net
-// uplift from halfway to its neighbours) written beside its wall, a brace without a hold-down at
-// both its ends labelled "No Hold-Down" instead, a four-line legend and the title "Uplift Reaction
-// Plan".
+// each opening (the larger force of the tie-downs at its two sides as the tie-down check works
+// them, the trusses pulling on the wall where they stand included) written beside its wall, a
+// brace without a hold-down at both its ends labelled "No Hold-Down" instead, a four-line legend
+// and the title "Uplift Reaction Plan".
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "brace_plan_sheet.h"
+#include "framing/engineering/wall_uplift.h"
 
 class zf_brace_uplift : public brace_plan_sheet {
  public:
@@ -35,15 +37,23 @@ class zf_brace_uplift : public brace_plan_sheet {
                                const std::string& design_code);
   // The uplift at the hold-down of a brace's end, kN: its racking resistance (N, quantity
   // included) over its length l turned by the panel height h, less what the net load n (N/mm)
-  // puts on that end (zf_brace_rack::holding_force: half the bay, or under a net uplift the
-  // hold-down's own share of the wall, `tributary` mm).
-  static double brace_end_uplift(double resistance, double h, double l, double net_load, double tributary);
+  // puts on that end, and the uplift `lifted` (N) it carries for the wall as a tie-down
+  // (zf_brace_rack::holding_force).
+  static double brace_end_uplift(double resistance, double h, double l, double net_load, double lifted);
 
  private:
+  // One wall's tie-downs as the stud update checks them: their places (mm from the wall's start),
+  // the frame's start and length along the wall, the wall's net load (N/mm) and the trusses
+  // pulling on it where they stand.
+  struct wall_tie_downs {
+    std::vector<double> places;
+    std::string text;
+    double frame_start = 0, frame_length = 0, net_load = 0;
+    std::vector<truss_uplift> trusses;
+  };
   void draw_braces_of(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4, double height,
-                      double net_load, const std::string& hold_downs, double reach);
+                      const wall_tie_downs& wall, double reach);
   void draw_openings_of(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4,
-                        const std::string& code, const std::string& load, double height, double net_load,
-                        const std::string& hold_downs);
+                        const std::string& code, const std::string& load, double height, const wall_tie_downs& wall);
   void draw_legend() const;
 };

@@ -627,6 +627,59 @@ TEST_F(WallEngineering, TheStudsUnderTrussesCarryTheReactionsTheTrussesWereDesig
   }
 }
 
+// The same hip house with its walls coded by crossing windows, each over an outer wall's outline
+// and its trace, so that both the outline and the wall's centre line, 37.5 mm apart, are support
+// lines (and the internal wall's centre line): the trusses taken off and built by the builder,
+// which keeps their reactions. Rebuilt from the drawing alone (kept_truss_points.py): every truss
+// line whose sheet passed keeps its reactions; each truss standing on the internal wall's two
+// pieces is a truss point of the wall at its place with its kept G and Wd, and the trusses' kept
+// dead loads there are the wall's (statics); the printed N* of its studs is the heaviest kept
+// reaction's 1.2 G + Wd, and LC5 the clause's check at it with the printed capacities.
+TEST_F(WallEngineering, AWallCodedByItsOutlineAndCentreLineCarriesTheTrussesKeptReactions) {
+  const std::string outline = work_ + "/truss_house.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_truss_house.py '" + outline + "'"), "");
+  std::string job = hip_roof_house();
+  job = job.substr(0, job.find("ts\n")) +
+        "ts\nC\n-30,5990\n60,6010\nC\n8940,5990\n9030,6010\nC\n4190,-30\n4210,60\nC\n4190,11940\n4210,12030\n"
+        "C\n4480,5990\n4520,6010\n\ntl\n\ntto\n\nttd\n<dialog truss_main 1001;1>\npab\ngn\n\npue\n" +
+        kReport;
+  const cadhost_run r = run_cadhost({work_, "house", job, {MODULE_PATH, TRUSS_PATH}, outline, true});
+  ASSERT_NE(r.exit_code, -1);
+  const std::string text = report();
+  std::istringstream lines(
+      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/kept_truss_points.py '" + work_ + "/c/jobs/plan.dxf' L4 L7"));
+  int walls = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const words w = split(line);
+    if (w.size() == 2 && w[0] == "supports") {
+      EXPECT_EQ(w[1], "9") << "four outlines, four centre lines and the internal wall's";
+    } else if (w.size() == 4 && w[0] == "status") {
+      if (w[1] == "Passed") {
+        EXPECT_EQ(w[3], w[2]) << line;
+        EXPECT_GE(number(w, 2), 40) << line;
+      }
+    } else if (w.size() == 8 && w[0] == "wall") {
+      ++walls;
+      EXPECT_EQ(w[2], w[3]) << line;  // one truss point for each truss standing on the wall
+      EXPECT_EQ(w[7], "-") << line;   // each at its place with its kept reaction
+      EXPECT_NEAR(number(w, 4), number(w, 5), 1e-3) << line;
+      const words checks = line_after(text, "Stud Checks at", w[1]), caps = line_after(text, "Stud Capacities", w[1]);
+      ASSERT_EQ(checks.size(), 10u) << text;
+      ASSERT_EQ(caps.size(), 9u) << text;
+      const double n = number(w, 6) * 1000;
+      EXPECT_NEAR(number(checks, 2) * 1000, n, 6) << line;
+      const stud_capacities c = code_capacities("AS/NZS 4600:2005-S", caps[1] + " " + caps[2] + " " + caps[3] + " 1");
+      const double ne = std::numbers::pi * std::numbers::pi * 200000 * c.ix / (2700.0 * 2700);
+      const double lc5 = 100 * combined(c, ne, n, number(checks, 3) * 1e6);
+      EXPECT_NEAR(number(checks, 5), lc5, 0.6 + 0.01 * lc5) << line;
+      EXPECT_EQ(checks[9], lc5 > 100 ? "Fails" : "Pass") << line;
+    } else {
+      ADD_FAILURE() << line;
+    }
+  }
+  EXPECT_EQ(walls, 2);
+}
+
 // The same gable house with no internal wall, its trusses designed on the side walls alone: pab
 // breaks each 9 m gable wall into frames at 6750, which is no support of the trusses, so the gable
 // truss on it still spans between the side walls as designed. Every side wall frame's studs are

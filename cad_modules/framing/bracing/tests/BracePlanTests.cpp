@@ -273,6 +273,45 @@ TEST_F(BracePlan, UpliftLabelsAreTheTieDownAndHoldDownForces) {
   }
 }
 
+// The trusses pull P1 up where they stand, as the tie-down check takes them: the girder end GI1 at
+// 600 along it, Wu 13.13 against G 8.74 kN, nets 13.13 - 0.9 x 8.74 = 5.264 kN (1.4 x 13.13 -
+// 8.74 = 9.642 under "BS"); T1 at 1900 is held down by its own weight and T9 at 3500 stands beyond
+// the frame's end. By the lever rule the tie-down at 300 takes 2100 / 2400 of GI1, 4.606 kN (8.437
+// under "BS"), more than its 2.161 (4.134) of the wall's line uplift: O1 beside it shows that, and
+// B3's hold-down, the same device, 36 + 4.606 (36 + 8.437). Without tie-downs GI1 over O1's middle
+// (1900) lifts each of its sides by half, 2.632, more than O1's own share of 1.6 - 0.9 x 1.1376 =
+// 0.576; B3 then has no hold-down.
+TEST_F(BracePlan, UpliftLabelsTakeTheTrussesWhereTheyStand) {
+  struct Case {
+    const char *code, *hold_downs, *girder_at, *opening, *b3;
+    long b3_labels;  // P1b, without hold-downs, copies B3 too
+  };
+  for (const Case& c : {Case{"AS/NZS 4600:2005-S", "300 2700", "600", "4.61", "40.61", 1},
+                        Case{"BS 5950", "300 2700", "600", "8.44", "44.44", 1},
+                        Case{"AS/NZS 4600:2005-S", "", "1900", "2.63", "No Hold-Down", 2}}) {
+    TearDown();
+    SetUp();
+    sds_name p1;
+    ASSERT_EQ(sds_ssname(panels, 0, p1), RTNORM);
+    set_xdata_text(p1, "panel load", "0 L W41 0 \"0 0 0 1.5 0 4.0 \" X 600 X 600 (1200) X 0.5 0.3 0 EOL");
+    if (*c.hold_downs == 0) clear_xdata(p1, "panel hdown");
+    set_xdata_texts(p1, "panel truss points",
+                    {std::string(c.girder_at) + " 8.74 2.0 13.13 0 0 \"GI1\"", "1900 3.0 0.5 1.0 0 0 \"T1\"",
+                     "3500 8.74 2.0 13.13 0 0 \"T9\""});
+    script("25500,5000\n");
+    zf_brace_uplift plan;
+    fill(plan, c.code);
+    ASSERT_EQ(plan.run(), RTNORM);
+    const std::string seen = saved("Uplift_Plan");
+    EXPECT_EQ(count_of(seen, std::string("TEXT Uplift_Plan 41 '") + c.opening + "' at 22900,855"), 1)
+        << c.code << " " << c.girder_at << "\n"
+        << seen;
+    EXPECT_EQ(count_of(seen, std::string("TEXT Uplift_Plan 41 '") + c.b3 + "' at 21300,855 h 80 rot 90"), c.b3_labels)
+        << c.code << " " << c.girder_at << "\n"
+        << seen;
+  }
+}
+
 // The uplift of an opening by the rule's arithmetic: members 0 (dead) and 2 (wind up) of the group.
 TEST(BraceUpliftRule, ReadsDeadLoadAndWindUpOfTheOpeningLoadGroup) {
   struct Case {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "BraceTestSupport.h"
 #include "common/data_records.h"
@@ -23,9 +24,11 @@ TEST(BraceRackRules, NetLoadHoldingThePanelDown) {
   set_record_field(lifted, "0 500 20 2 0 5 0 0 0.5 0 0", 4);
   EXPECT_NEAR(net_hold_down_load(code, lifted, 2400, "AS"), 0.9 * 2.624 - 5, 1e-9);
   // Over a 1200 bay a net load down holds each end with half of it beside the hold-down's 4000 N; a
-  // net uplift takes the hold-down's own share of the wall (800 mm here) from it.
-  EXPECT_NEAR(zf_brace_rack::holding_force(1.8616, 4000, 1200, 800), 4000 + 1.8616 * 600, 1e-9);
-  EXPECT_NEAR(zf_brace_rack::holding_force(0.9 * 2.624 - 5, 4000, 1200, 800), 4000 - 2.6384 * 800, 1e-9);
+  // net uplift takes what the hold-down carries for the wall (its 800 mm share here) from it, and a
+  // truss pulling on it takes its own uplift however the wall is held down.
+  EXPECT_NEAR(zf_brace_rack::holding_force(1.8616, 4000, 1200, 0), 4000 + 1.8616 * 600, 1e-9);
+  EXPECT_NEAR(zf_brace_rack::holding_force(0.9 * 2.624 - 5, 4000, 1200, 2.6384 * 800), 4000 - 2.6384 * 800, 1e-9);
+  EXPECT_NEAR(zf_brace_rack::holding_force(1.8616, 4000, 1200, 1500), 4000 + 1.8616 * 600 - 1500, 1e-9);
 }
 
 TEST(BraceRackRules, StrapCapacityThroughItsScrewHole) {
@@ -44,9 +47,19 @@ TEST(BraceRackRules, StrapCapacityThroughItsScrewHole) {
 }
 
 TEST(BraceRackRules, HoldDownsAtBothEndsOfTheBrace) {
-  // The hold-down at 1800 carries from 1100 to 2400 of the 4000 wall, the one at 400 from 0 to 1100.
-  EXPECT_EQ(zf_brace_rack::end_tributary(" 400 1800 3000", 500, 1700, 4000), 1300);
-  EXPECT_EQ(zf_brace_rack::end_tributary(" 400 3000", 500, 1700, 4000), 1700);
+  // Under 1 N/mm of net uplift the hold-down at 1800 carries from 1100 to 2400 of the 4000 frame,
+  // the one at 400 from 0 to 1100. With only 400 and 3000, the one at 400 carries 0 to 1700 and is
+  // (first of two as near) the end at 1700's; a frame starting 200 before the wall's start gives
+  // it 200 more. A girder end at 1000 pulling 6000 N reaches 400 and 1800 by the lever rule, 6000
+  // x 800 / 1400 = 3428.6 and 6000 x 600 / 1400 = 2571.4, more than their 1100 and 1300 of the
+  // wall; where the wall is held down (0.5 N/mm) the girder alone lifts the one at 1800.
+  const std::vector<double> three = {400, 1800, 3000};
+  EXPECT_DOUBLE_EQ(zf_brace_rack::end_uplift(three, 500, 1700, 0, 4000, -1, {}), 1300);
+  EXPECT_DOUBLE_EQ(zf_brace_rack::end_uplift({400, 3000}, 500, 1700, 0, 4000, -1, {}), 1700);
+  EXPECT_DOUBLE_EQ(zf_brace_rack::end_uplift({400, 3000}, 300, 500, -200, 4200, -1, {}), 1900);
+  EXPECT_NEAR(zf_brace_rack::end_uplift(three, 500, 1700, 0, 4000, -1, {{1000, 6000}}), 6000.0 * 800 / 1400, 1e-9);
+  EXPECT_NEAR(zf_brace_rack::end_uplift(three, 1700, 2900, 0, 4000, 0.5, {{1000, 6000}}), 6000.0 * 600 / 1400, 1e-9);
+  EXPECT_EQ(zf_brace_rack::end_uplift({}, 500, 1700, 0, 4000, -1, {{1000, 6000}}), 0);
   EXPECT_TRUE(zf_brace_rack::held_down(" 400 1800 3000", 500, 1700, 150));
   EXPECT_FALSE(zf_brace_rack::held_down(" 400 3000", 500, 1700, 150));
   EXPECT_FALSE(zf_brace_rack::held_down("", 500, 1700, 150));
@@ -111,6 +124,13 @@ TEST_F(BraceRack, SheetBraceGetsItsLimitsAndABadRecordIsLeftAlone) {
   bdata = text_of(good, "panel bdata");
   EXPECT_EQ(get_record_field(bdata, 4), "1058");
   EXPECT_NE(said().find("Error In Brace Data..."), std::string::npos);
+  // The hold-down at 400 is a tie-down of the wall too: a truss at 1000 pulling 3.0 - 0.9 x 2.0 =
+  // 1.2 kN sends 1200 x 800 / 1400 = 685.71 N of it there by the lever rule, which no longer holds
+  // the brace: (1000 + 1116.96 - 685.71) x 1200 / 2400 = 716. One held down by its weight takes
+  // nothing.
+  set_xdata_texts(panel, "panel truss points", {"1000 2.0 0.5 3.0 0 0 \"T1\"", "1600 3.0 0.5 1.0 0 0 \"T2\""});
+  zf_brace_rack().run(panels, braces);
+  EXPECT_EQ(get_record_field(text_of(good, "panel bdata"), 4), "716");
   sds_ssfree(panels);
   sds_ssfree(braces);
 }

@@ -29,7 +29,7 @@ import sys
 
 import ezdxf
 
-from truss_plan import crossing, truss_line_loads, walls_and_supports
+from truss_plan import crossing, sheet_boxes, truss_line_loads, walls_and_supports
 from xdata_fields import record as text
 
 
@@ -37,14 +37,7 @@ d = ezdxf.readfile(sys.argv[1])
 msp = d.modelspace()
 
 # The drawn sheets: members inside each border, by the border's label.
-sheets = []
-for b in msp.query("LWPOLYLINE"):
-    takeoff = text(b, "takeoff data")
-    if takeoff is None:
-        continue
-    pts = [(p[0], p[1]) for p in b.get_points("xy")]
-    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
-    sheets.append({"label": shlex.split(takeoff)[2], "box": (min(xs), min(ys), max(xs), max(ys)), "kg": 0.0})
+sheets = [{"label": label, "box": box, "kg": 0.0} for label, box in sheet_boxes(msp)]
 for m in msp.query("LWPOLYLINE"):
     record = None
     for app in ("truss bchord", "truss tchord", "truss hchord", "truss rchord", "truss wchord"):

@@ -92,3 +92,16 @@ def truss_line_loads(line, system):
             "dead": (float(f[4]) / c + float(f[6]) + float(f[12])) * sp,
             "live": (float(f[2]) + float(f[3])) * sp,
             "wd": 0.0006 * wind_speed(wind) ** 2 * (0.4 / c + 0.3) * sp}
+
+
+def sheet_boxes(msp):
+    """The truss builder's drawn sheets: each border's truss label (its take-off record's third
+    field) and its box (x0, y0, x1, y1)."""
+    boxes = []
+    for b in msp.query("LWPOLYLINE"):
+        takeoff = record(b, "takeoff data")
+        if takeoff is None:
+            continue
+        xs, ys = [p[0] for p in b.get_points("xy")], [p[1] for p in b.get_points("xy")]
+        boxes.append((shlex.split(takeoff)[2], (min(xs), min(ys), max(xs), max(ys))))
+    return boxes

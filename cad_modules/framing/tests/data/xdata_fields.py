@@ -3,11 +3,19 @@
 import shlex
 
 
+# A text longer than one string is kept in pieces after this marker (and its length, code 1071).
+LONG_TEXT = "MORVANTA_LONG_TEXT"
+
+
 def record(entity, app):
-    """The entity's text of the application, its strings joined; None where it carries none."""
+    """The entity's text of the application, its strings joined (a long text's pieces without their
+    marker); None where it carries none."""
     if not entity.has_xdata(app):
         return None
-    return "".join(value for code, value in entity.get_xdata(app) if code == 1000)
+    values = [value for code, value in entity.get_xdata(app) if code == 1000]
+    if len(values) > 1 and values[0] == LONG_TEXT:
+        values = values[1:]
+    return "".join(values)
 
 
 def fields(text):
