@@ -93,7 +93,7 @@ bool zt_ver_detail::read_settings() {
           "overhangs)";
   else
     why = "the truss system \"" + system + "\" has no VER_SYSTEM line for the verandah type \"" + type +
-          "\" (the rafters' specifications)";
+          "\" (the rafters' member sections)";
   sds_printf("\nSorry..Verandah Rafter Details Not Found: %s; no verandah rafters were drawn...\n", why.c_str());
   fail_command();
   return false;

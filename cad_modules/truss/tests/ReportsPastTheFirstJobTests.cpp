@@ -163,9 +163,9 @@ TEST_F(PastTheFirstTrussJob, TheBattenHoldDownFromTheShippedSystem) {
 // By hand from the job's default verandah settings (spacing 1500, pitch 7.5 degrees, overhangs on)
 // and the shipped SYS_VER_DEFAULT line (rafter overhang 450): 6000 / 1500 = 4 spaces, so five
 // rafters at x 0, 1500, 3000, 4500 and 6000 from the wall to 450 past the beam, 2450 in plan and
-// 2450 / cos 7.5 = 2471.1 along the slope, each of the shipped specification C8912; the summary
+// 2450 / cos 7.5 = 2471.1 along the slope, each of the shipped section C8912; the summary
 // counts five V1 of 2471 and the machine file holds each one's rafter at that length. Before, the
-// shipped system had no SYS_VER_ line and no specification: "Sorry..Verandah Rafter Details Not
+// shipped system had no SYS_VER_ line and no member line: "Sorry..Verandah Rafter Details Not
 // Found..." and no rafter.
 TEST_F(PastTheFirstTrussJob, VerandahRaftersFromTheShippedSystemToTheMachineFile) {
   const std::string plan = work_ + "/verandah.dxf";

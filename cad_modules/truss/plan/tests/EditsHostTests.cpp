@@ -237,7 +237,7 @@ TEST_F(EditCommands, VerandahHipAndGableEnds) {
   EXPECT_TRUE(read(r, "LINE Outrigger").empty());
 }
 
-// A system without the verandah geometry line, or without the specification line of the job's
+// A system without the verandah geometry line, or without the member line of the job's
 // verandah type ("STANDARD"), draws no rafter: the alert, then what is missing, and c:tvr fails.
 TEST_F(EditCommands, VerandahRaftersWithoutTheirDetailsFail) {
   const struct {
@@ -249,7 +249,7 @@ TEST_F(EditCommands, VerandahRaftersWithoutTheirDetailsFail) {
        "overhangs)"},
       {"SYS_VER_DEFAULT 150 300 0 0 100 450 450 0 0 200\r\nVER_SYSTEM OTHER VH1 VH2 VV1 VV2 VG1 VG2 VC1 VC2\r\n",
        "the truss system \"Generic\" has no VER_SYSTEM line for the verandah type \"STANDARD\" (the rafters' "
-       "specifications)"},
+       "member sections)"},
   };
   for (const auto& c : cases) {
     std::ofstream(dir() + "/c/zeltwall/library/Generic.da6", std::ios::binary) << c.system;
