@@ -270,12 +270,21 @@ class TTreeReader {
   // The bytes of the chain from First in the table Table of units of Unit bytes from Units,
   // Size of them; the chain holds at least as many units as Size needs and no unit twice.
   template <typename TUnit>
+  // Each sector (or mini sector) belongs to one chain once: one met again, in this chain or
+  // another, is a loop or a crossing of a damaged table, whose bytes would be read twice.
   Status ReadChain(std::uint32_t First, std::uint64_t Size, const std::vector<std::uint32_t>& Table, std::size_t Count,
-                   std::size_t Unit, TUnit UnitAt, std::vector<std::uint8_t>& Out) const {
+                   std::size_t Unit, TUnit UnitAt, std::vector<std::uint8_t>& Out, std::vector<bool>& Seen,
+                   const char* What) {
     Out.resize(std::size_t(Size));
-    std::size_t done = 0, steps = 0;
+    if (Seen.size() < Count) Seen.resize(Count, false);
+    std::size_t done = 0;
     for (std::uint32_t s = First; done < Out.size(); s = Table[s]) {
-      if (s >= Count || s >= Table.size() || ++steps > Count) return E_DocfileCorrupt;
+      if (s >= Count || s >= Table.size()) return E_DocfileCorrupt;
+      if (Seen[s]) {
+        FProblem = std::string(What) + " runs through sector " + std::to_string(s) + " twice: its chain loops";
+        return E_DocfileCorrupt;
+      }
+      Seen[s] = true;
       const std::size_t n = std::min(Unit, Out.size() - done);
       std::memcpy(Out.data() + done, UnitAt(s), n);
       done += n;
@@ -284,9 +293,10 @@ class TTreeReader {
   }
 
   Status ReadDirectory() {
-    std::size_t steps = 0;
+    FSectorSeen.assign(FSectors, false);
     for (std::uint32_t s = U32(FBytes.data() + 48); s != EndOfChain; s = FFat[s]) {
-      if (s >= FSectors || s >= FFat.size() || ++steps > FSectors) return E_DocfileCorrupt;
+      if (s >= FSectors || s >= FFat.size() || FSectorSeen[s]) return E_DocfileCorrupt;
+      FSectorSeen[s] = true;
       const std::uint8_t* d = Sector(s);
       FImage.insert(FImage.end(), d, d + FSectorSize);
     }
@@ -304,13 +314,17 @@ class TTreeReader {
     const std::uint64_t size = SizeOf(0);
     if (size > FBytes.size()) return E_DocfileCorrupt;
     const auto sector = [&](std::uint32_t s) { return Sector(s); };
-    if (Status rc = ReadChain(U32(Entry(0) + 116), size, FFat, FSectors, FSectorSize, sector, FMini); rc != S_Ok)
+    if (Status rc = ReadChain(U32(Entry(0) + 116), size, FFat, FSectors, FSectorSize, sector, FMini, FSectorSeen,
+                              "the mini stream");
+        rc != S_Ok)
       return rc;
     const std::uint64_t miniFat = std::uint64_t(U32(h + 64)) * FSectorSize;
     if (miniFat > FBytes.size()) return E_DocfileCorrupt;
     std::vector<std::uint8_t> table;
     if (miniFat > 0)
-      if (Status rc = ReadChain(U32(h + 60), miniFat, FFat, FSectors, FSectorSize, sector, table); rc != S_Ok)
+      if (Status rc =
+              ReadChain(U32(h + 60), miniFat, FFat, FSectors, FSectorSize, sector, table, FSectorSeen, "the mini FAT");
+          rc != S_Ok)
         return rc;
     FMiniFat.resize(table.size() / 4);
     for (std::size_t i = 0; i < FMiniFat.size(); ++i) FMiniFat[i] = U32(&table[4 * i]);
@@ -356,7 +370,7 @@ class TTreeReader {
     return IsValidElementName(Out) ? S_Ok : E_DocfileCorrupt;
   }
 
-  Status ReadStream(std::uint32_t I, Node& Into) {
+  Status ReadStream(std::uint32_t I, const std::string& Name, Node& Into) {
     const std::uint64_t size = SizeOf(I);
     // Streams cannot hold more than the file itself: a larger claim comes from a damaged file.
     if (size > FBytes.size()) return E_DocfileCorrupt;
@@ -364,12 +378,15 @@ class TTreeReader {
     if (FStreamBytes > FBytes.size()) return E_DocfileCorrupt;
     std::vector<std::uint8_t>& data = Into.data.Edit();
     const std::uint32_t first = U32(Entry(I) + 116);
+    const std::string what = "the stream \"" + Name + "\"";
     if (size < MiniStreamCutoff) {
       const auto unit = [&](std::uint32_t s) { return FMini.data() + std::size_t(s) * MiniSectorSize; };
-      return ReadChain(first, size, FMiniFat, FMini.size() / MiniSectorSize, MiniSectorSize, unit, data);
+      return ReadChain(first, size, FMiniFat, FMini.size() / MiniSectorSize, MiniSectorSize, unit, data, FMiniSeen,
+                       what.c_str());
     }
     return ReadChain(
-        first, size, FFat, FSectors, FSectorSize, [&](std::uint32_t s) { return Sector(s); }, data);
+        first, size, FFat, FSectors, FSectorSize, [&](std::uint32_t s) { return Sector(s); }, data, FSectorSeen,
+        what.c_str());
   }
 
   Status ReadChildren(std::uint32_t Storage, Node& Into, int Depth) {
@@ -388,7 +405,7 @@ class TTreeReader {
         node->modified = U64(Entry(k) + 108);
         std::memcpy(node->clsid.data(), Entry(k) + 80, node->clsid.size());
         if (Status s = ReadChildren(k, *node, Depth + 1); s != S_Ok) return s;
-      } else if (Status s = ReadStream(k, *node); s != S_Ok) {
+      } else if (Status s = ReadStream(k, name, *node); s != S_Ok) {
         return s;
       }
       if (FindChild(Into, name)) return E_DocfileCorrupt;  // two elements of one name
@@ -406,14 +423,20 @@ class TTreeReader {
   std::vector<std::uint32_t> FFat, FMiniFat;
   std::vector<std::uint8_t> FImage, FMini;
   std::size_t FEntryCount = 0;
-  std::vector<bool> FSeen;
+  std::vector<bool> FSeen, FSectorSeen, FMiniSeen;
   std::uint64_t FStreamBytes = 0;
+
+ public:
+  std::string FProblem;  // what a refused chain was, when it was one
 };
 
 }  // namespace balance
 
-Status ReadCompoundTree(const std::vector<std::uint8_t>& Bytes, NodePtr& Root, int MaxDepth) {
-  return balance::TTreeReader(Bytes, MaxDepth).Read(Root);
+Status ReadCompoundTree(const std::vector<std::uint8_t>& Bytes, NodePtr& Root, int MaxDepth, std::string* Problem) {
+  balance::TTreeReader reader(Bytes, MaxDepth);
+  const Status s = reader.Read(Root);
+  if (Problem) *Problem = reader.FProblem;
+  return s;
 }
 
 Status BalanceDirectory(TFileBytes& File) { return balance::TDirectory(File).Balance(); }

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace stg {
@@ -33,8 +34,11 @@ Status BalanceDirectory(std::vector<std::uint8_t>& Bytes);
 // whose root is a storage named "Root Entry", each storage's elements in enumeration order. Every
 // element is visited once, so a storage of many thousand elements reads in time that grows with
 // their number. E_DocfileCorrupt for a file whose structure cannot be followed or that was cut
-// short: a sector it uses lies past its end, a chain loops or is shorter than its stream, an
-// element is linked twice, a name is no element name or is given twice in one storage.
-Status ReadCompoundTree(const std::vector<std::uint8_t>& Bytes, NodePtr& Root, int MaxDepth);
+// short: a sector it uses lies past its end, a chain loops (a sector met twice, in one chain or
+// two) or is shorter than its stream, an element is linked twice, a name is no element name or is
+// given twice in one storage. `Problem`, when given, says which chain looped ("the stream
+// \"Frames\" runs through sector 5 twice").
+Status ReadCompoundTree(const std::vector<std::uint8_t>& Bytes, NodePtr& Root, int MaxDepth,
+                        std::string* Problem = nullptr);
 
 }  // namespace stg

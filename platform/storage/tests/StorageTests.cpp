@@ -1,3 +1,4 @@
+#include "storage/CfbDirectory.h"
 #include "storage/CfbFile.h"
 #include "storage/StorageHandle.h"
 #include "testing/RunCommand.h"
@@ -518,6 +519,62 @@ TEST_F(StorageTest, DamagedAndForeignFilesAreRefused) {
   }
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_NE(StatusText(E_DocfileCorrupt).find("corrupt"), std::string::npos);
+}
+
+// A FAT or mini FAT chain that turns back on itself within its stream's length would give the
+// stream's first sectors again in place of its own: refused, naming the stream.
+TEST_F(StorageTest, AChainThatLoopsWithinItsStreamIsRefusedNamingIt) {
+  {
+    StoragePtr r = Create("chains.mvp");
+    Put(*r, "Big", Pattern(10000, 1));  // FAT sectors of 512
+    Put(*r, "Small", Pattern(300, 2));  // mini sectors of 64
+  }
+  std::ifstream in(File("chains.mvp"), std::ios::binary);
+  const Bytes good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto u32 = [](const Bytes& b, std::size_t at) {
+    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
+           std::uint32_t(b[at + 3]) << 24;
+  };
+  auto sector = [](std::uint32_t s) { return std::size_t(s + 1) * 512; };
+  // The directory entry of the stream of that name (its first sector at byte 116).
+  auto first_of = [&](const std::string& name) -> std::uint32_t {
+    const std::size_t dir = sector(u32(good, 48));
+    for (std::size_t e = dir; e + 128 <= dir + 512; e += 128) {
+      std::string n;
+      for (std::size_t k = 0; k + 2 < std::size_t(good[e + 64]); k += 2) n += char(good[e + k]);
+      if (n == name) return u32(good, e + 116);
+    }
+    ADD_FAILURE() << name;
+    return 0;
+  };
+  // The third sector of the chain made to lead back to the second.
+  auto loop = [&](std::size_t table, std::uint32_t first) {
+    Bytes b = good;
+    const std::uint32_t second = u32(b, table + 4 * first), third = u32(b, table + 4 * second);
+    for (int k = 0; k < 4; ++k) b[table + 4 * third + k] = std::uint8_t(second >> (8 * k));
+    return b;
+  };
+  const std::size_t fat = sector(u32(good, 76)), miniFat = sector(u32(good, 60));
+  const struct {
+    Bytes bytes;
+    const char* named;
+  } cases[] = {
+      {good, ""},
+      {loop(fat, first_of("Big")), "the stream \"Big\" runs through sector"},
+      {loop(miniFat, first_of("Small")), "the stream \"Small\" runs through sector"},
+  };
+  for (const auto& c : cases) {
+    NodePtr tree;
+    std::string problem;
+    const Status s = ReadCompoundTree(c.bytes, tree, 32, &problem);
+    if (*c.named == 0) {
+      EXPECT_EQ(s, S_Ok);
+      EXPECT_EQ(problem, "");
+      continue;
+    }
+    EXPECT_EQ(s, E_DocfileCorrupt) << c.named;
+    EXPECT_NE(problem.find(c.named), std::string::npos) << problem;
+  }
 }
 
 // A folder on a file system mounted read-only is told as that, not as a right refused: the user
