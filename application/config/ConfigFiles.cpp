@@ -285,12 +285,15 @@ bool ConfigBool(const TMultiSectionUtf8Ini& Ini, const std::vector<std::string>&
 
 double ConfigLength(const TUtf8Ini& Ini, std::string_view Section, std::string_view Key, double Default, double Most) {
   const double Value = ConfigFloat(Ini, Section, Key, Default);
-  if (Value < 0 || Value > Most) {
+  // Under a hundredth of a millimetre is no length a roll-former sets (a damaged "1e-320" would
+  // move every dimple onto the web's edge): none, or one of at least that.
+  constexpr double Least = 0.01;
+  if (Value < 0 || Value > Most || (Value > 0 && Value < Least)) {
     char Limit[32];
     std::snprintf(Limit, sizeof Limit, "%g", Most);
     throw std::runtime_error(
         FormatText(gui::Translate("the value \"%s\" of \"%s\" in [%s] is not a length a roll-former can have "
-                                  "(0 to %s mm)"),
+                                  "(0, or 0.01 to %s mm)"),
                    {ShownText(Ini.ReadString(Section, Key, "")), ShownText(Key), ShownText(Section), Limit}));
   }
   return Value;

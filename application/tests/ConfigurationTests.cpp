@@ -384,19 +384,26 @@ TEST_F(ConfigurationTest, DamagedValuesAndTextAreRefusedNamingTheMachineTheSecti
       {changed("2= 0.5,0\n", "2= 0.5,x\n"), "the value \"0.5,x\" of \"2\" in [CHAMFER] is not a point x, y"},
       // Lengths no roll-former can have.
       {changed("Kerf=2.5\n", "Kerf=18446744073709551616\n"),
-       "the value \"18446744073709551616\" of \"Kerf\" in [GENERAL] is not a length a roll-former can have (0 to 20 "
+       "the value \"18446744073709551616\" of \"Kerf\" in [GENERAL] is not a length a roll-former can have (0, or 0.01 "
+       "to 20 "
        "mm)"},
       {changed("Kerf=2.5\n", "Kerf=-5\n"),
-       "the value \"-5\" of \"Kerf\" in [GENERAL] is not a length a roll-former can have (0 to 20 mm)"},
+       "the value \"-5\" of \"Kerf\" in [GENERAL] is not a length a roll-former can have (0, or 0.01 to 20 mm)"},
       {changed("Kerf=2.5\n", "Kerf=20.01\n"),
-       "the value \"20.01\" of \"Kerf\" in [GENERAL] is not a length a roll-former can have (0 to 20 mm)"},
+       "the value \"20.01\" of \"Kerf\" in [GENERAL] is not a length a roll-former can have (0, or 0.01 to 20 mm)"},
       {changed("TabHeight=45\n", "TabHeight=1e308\n"),
-       "the value \"1e308\" of \"TabHeight\" in [GENERAL] is not a length a roll-former can have (0 to 1000 mm)"},
+       "the value \"1e308\" of \"TabHeight\" in [GENERAL] is not a length a roll-former can have (0, or 0.01 to 1000 "
+       "mm)"},
       {changed("Dimple1=15\n", "Dimple1=-1\n"),
-       "the value \"-1\" of \"Dimple1\" in [STUD] is not a length a roll-former can have (0 to 1000 mm)"},
+       "the value \"-1\" of \"Dimple1\" in [STUD] is not a length a roll-former can have (0, or 0.01 to 1000 mm)"},
       {changed("WebNotch=42.5\n", "WebNotch=99999999999999999999\n"),
        "the value \"99999999999999999999\" of \"WebNotch\" in [TOOL_LENGTHS] is not a length a roll-former can "
-       "have (0 to 1000 mm)"},
+       "have (0, or 0.01 to 1000 mm)"},
+      // Under a hundredth of a millimetre is no length: a denormal would move the dimples to 0.
+      {changed("Dimple1=15\n", "Dimple1=1e-320\n"),
+       "the value \"1e-320\" of \"Dimple1\" in [STUD] is not a length a roll-former can have (0, or 0.01 to 1000 mm)"},
+      {changed("Kerf=2.5\n", "Kerf=0.001\n"),
+       "the value \"0.001\" of \"Kerf\" in [GENERAL] is not a length a roll-former can have (0, or 0.01 to 20 mm)"},
       // A lost section header puts its keys under the section before, where they are never read;
       // where they are keys of that section too, the section the machine needs is missing.
       {changed("[PLATE]\n", ""), "\"Boxable\" is no key of [GENERAL_OPTIONAL]"},

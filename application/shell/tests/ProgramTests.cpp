@@ -195,7 +195,8 @@ TEST(Program, AnUnattendedRunOnAMachineThatCannotBeUsedEndsWithStatusOne) {
     std::string Told;
   } Cases[] = {
       {"a kerf no shear can have", ChangedTemplate("Kerf=3", "Kerf=-5"), false, false,
-       Machine + "the value \"-5\" of \"Kerf\" in [GENERAL] is not a length a roll-former can have (0 to 20 mm)"},
+       Machine +
+           "the value \"-5\" of \"Kerf\" in [GENERAL] is not a length a roll-former can have (0, or 0.01 to 20 mm)"},
       {"its plates' section header lost", ChangedTemplate("[PLATE]", ""), false, false,
        Machine + "\"BoxingPieceType\" is no key of [GENERAL_OPTIONAL]"},
       {"its tool action file deleted", ShippedTemplate(), true, false,
@@ -269,7 +270,7 @@ TEST(Program, AnUnattendedRunOnAProjectWhoseMachineCannotBeUsedEndsWithStatusOne
       {"the template's kerf no shear can have",
        [&] { WriteEncipheredText(Template.string(), ChangedTemplate("Kerf=3", "Kerf=-5")); },
        {"Morvanta: Error: The machine file \"Standard 89.tmcfgx\" cannot be used: the value \"-5\" of \"Kerf\" "
-        "in [GENERAL] is not a length a roll-former can have (0 to 20 mm)"}},
+        "in [GENERAL] is not a length a roll-former can have (0, or 0.01 to 20 mm)"}},
   };
   for (const auto& C : Cases) {
     SCOPED_TRACE(C.Name);
