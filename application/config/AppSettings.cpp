@@ -12,7 +12,9 @@
 #include "utf8ini/Utf8Ini.h"
 #include "version/Version.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
@@ -134,10 +136,35 @@ const std::string& BackedUpOldConfigDir() { return Folders().BackedUpOldConfig; 
 const std::string& ScriptDefaultsDir() { return Folders().ScriptDefaults; }
 std::string ProgramScriptsDir() { return AppDir() + "ScriptsX/"; }
 
+namespace {
+
+// Whether the folder lies inside the user's own data folder, its ".." parts worked out.
+bool InsideUserData(const std::string& Dir) {
+  const std::string inside = std::filesystem::path(Dir).lexically_normal().string();
+  const std::string own = std::filesystem::path(UserDataDir()).lexically_normal().string();
+  return inside.size() > own.size() && inside.compare(0, own.size(), own) == 0;
+}
+
+}  // namespace
+
+// The folder the settings name is taken when it is a folder that exists (the options dialog takes
+// no other) or one to make inside the user's own data folder: a damaged line names no folder the
+// program would make anywhere on start. Any other value is told, naming the line, and the
+// default is used.
 std::string UserScriptsDir() {
-  std::string dir = UserDataDir() + "UserDefinedScripts/";
-  const std::string set = SystemIni().ReadString("Directories", "Scripts", "");
-  if (!set.empty() && set != AppDir() + "Scripts") dir = sys::IncludeTrailingPathDelimiter(set);
+  const std::string fallback = UserDataDir() + "UserDefinedScripts/";
+  std::string dir = fallback;
+  TUtf8Ini& Ini = SystemIni();
+  const std::string set = Ini.ReadString("Directories", "Scripts", "");
+  if (!set.empty() && set != AppDir() + "Scripts") {
+    const bool plain = std::none_of(set.begin(), set.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; });
+    const std::string named = sys::IncludeTrailingPathDelimiter(set);
+    if (plain && std::filesystem::path(set).is_absolute() && (sys::DirectoryExists(named) || InsideUserData(named)))
+      dir = named;
+    else
+      WarnOfBadSetting(Ini.FileName(), "Directories", "Scripts", set, "folder that exists");
+  }
   sys::ForceDirectories(dir);
   return dir;
 }

@@ -1,3 +1,4 @@
+#include "Plotwell/Object2D.h"
 #include "cipher/EZCrypt.h"
 #include "compound/CompDoc.h"
 #include "config/AppSettings.h"
@@ -152,4 +153,43 @@ TEST_F(AppSettingsTest, ADamagedSectionsFileIsRefusedNamingIt) {
                 "The sections file \"" + file + "\" cannot be read: the file is damaged or holds no steel sections.");
     }
   }
+}
+// The scripts folder of the settings is made only inside the user's own data folder; elsewhere it
+// is taken when it exists. A value that is no such folder (a damaged line's fragment, a folder
+// that is not there, a relative name) is told, naming the line, and the default is used; nothing
+// is made where it names.
+TEST_F(AppSettingsTest, TheScriptsFolderOfADamagedLineIsToldAndNeverMade) {
+  const std::string fallback = UserData() + "UserDefinedScripts/";
+  fs::create_directories(dir / "chosen");
+  const struct {
+    std::string value, want;
+    bool told;
+  } cases[] = {
+      {"", fallback, false},
+      {(dir / "chosen").string(), (dir / "chosen").string() + "/", false},
+      {UserData() + "My Scripts", UserData() + "My Scripts/", false},
+      {(dir / "nowhere").string(), fallback, true},
+      {UserData() + "../../escaped", fallback, true},
+      {"uTime Limit=30", fallback, true},
+      {"hom[Layers]", fallback, true},
+      {(dir / "line\x01").string(), fallback, true},
+  };
+  const fs::path here = fs::current_path();
+  for (const auto& c : cases) {
+    ResetAppSettings();
+    SystemIni().WriteString("Directories", "Scripts", c.value);
+    std::vector<std::string> told;
+    ModelServices().ShowMessage = [&](std::string_view Text, TMessageKind) { told.emplace_back(Text); };
+    EXPECT_EQ(UserScriptsDir(), c.want) << c.value;
+    ModelServices().ShowMessage = nullptr;
+    EXPECT_TRUE(fs::is_directory(c.want)) << c.value;
+    ASSERT_EQ(told.size(), c.told ? 1u : 0u) << c.value;
+    if (c.told) {
+      EXPECT_NE(told[0].find("[Directories] \"Scripts\""), std::string::npos) << told[0];
+    }
+  }
+  for (const fs::path& made :
+       {dir / "nowhere", fs::path(UserData()).parent_path().parent_path().parent_path() / "escaped",
+        here / "uTime Limit=30", here / "hom[Layers]"})
+    EXPECT_FALSE(fs::exists(made)) << made;
 }

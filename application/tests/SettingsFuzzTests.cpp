@@ -18,6 +18,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
+#include <vector>
 
 namespace fs = std::filesystem;
 namespace ts = testing_support;
@@ -37,7 +39,21 @@ std::map<std::pair<std::string, std::string>, std::string> Values(const TUtf8Ini
   return v;
 }
 
+// The names in the folders a damaged setting could name outside the test's own: the root, the
+// home folder and the folder the test runs in.
+std::set<fs::path> NamesOutside() {
+  std::set<fs::path> names;
+  std::vector<fs::path> folders = {"/", fs::current_path()};
+  if (const char* home = std::getenv("HOME")) folders.emplace_back(home);
+  for (const fs::path& f : folders) {
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(f, ec)) names.insert(e.path());
+  }
+  return names;
+}
+
 TEST(SettingsFuzz, DamagedSettingsAreReadAndKeptWhenOneIsWritten) {
+  const std::set<fs::path> outside = NamesOutside();
   std::string t = (fs::temp_directory_path() / "settingsfuzz-XXXXXX").string();
   ASSERT_NE(mkdtemp(t.data()), nullptr);
   const fs::path dir = t;
@@ -132,6 +148,11 @@ TEST(SettingsFuzz, DamagedSettingsAreReadAndKeptWhenOneIsWritten) {
   ResetAppSettings();
   oldConfig.empty() ? unsetenv("XDG_CONFIG_HOME") : setenv("XDG_CONFIG_HOME", oldConfig.c_str(), 1);
   fs::remove_all(dir);
+  // Nothing is left outside the test's own folder (the damaged lines' folders made nowhere).
+  const std::set<fs::path> after = NamesOutside();
+  std::vector<fs::path> made;
+  std::set_difference(after.begin(), after.end(), outside.begin(), outside.end(), std::back_inserter(made));
+  EXPECT_TRUE(made.empty()) << made.size() << " new, the first " << (made.empty() ? fs::path() : made.front());
 }
 
 }  // namespace
