@@ -10,7 +10,9 @@
 #include "common/drawing/owned_selection.h"
 #include "common/files/report_line_files.h"
 #include "common/module_frame.h"
+#include "common/record_error.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
 #include "host/sds.h"
@@ -24,7 +26,6 @@
 #include "truss/settings/truss_settings.h"
 
 using truss_analysis::entity;
-using truss_analysis::xdata_record;
 
 namespace {
 
@@ -32,6 +33,44 @@ entity entity_of(const sds_name e) { return {e[0], e[1]}; }
 
 bool has_any(const sds_name e, std::initializer_list<const char*> apps) {
   return std::any_of(apps.begin(), apps.end(), [&e](const char* app) { return has_xdata(e, app); });
+}
+
+// A member's type record ("zt_mt"), read whole; a design-code type (field 16 "2007") names its
+// section's dimensions in a group (field 13: depth, width, lip, radius, thickness, yield and tensile
+// strengths), each of which must be a number of its range, as the section calculator would
+// otherwise design a member of another sheet.
+kept_record member_type_of(const sds_name e) {
+  const char* kind = has_xdata(e, "TOP_CHORD")      ? "the top chord"
+                     : has_xdata(e, "BOTTOM_CHORD") ? "the bottom chord"
+                     : has_xdata(e, "HOR_CHORD")    ? "the horizontal chord"
+                     : has_xdata(e, "WEB")          ? "the web"
+                                                    : "the member";
+  const kept_record type = read_kept_record(e, "zt_mt", describe_entity(e, kind));
+  if (type.field_count() <= 16 || type.field(16, "member model") != "2007") return type;
+  const kept_record section = type.group(13, "section dimensions");
+  static const char* const kDimensions[] = {"depth",          "width",           "lip", "radius", "thickness",
+                                            "yield strength", "tensile strength"};
+  section.require_fields(7);
+  for (int k = 0; k < 7; ++k)
+    section.number(k, kDimensions[k], k == 2 || k == 3 ? kNotNegative : number_range{0.01, 1e5});
+  return type;
+}
+
+// A support mark's restraint code ("zt_support"): three letters, each F (fixed) or R (released),
+// for the two directions and the rotation.
+void check_support_code(const sds_name e) {
+  const kept_record code = read_kept_record(e, "zt_support", describe_entity(e, "the support mark"));
+  const std::string text = code.field(0, "restraint code");
+  if (code.field_count() != 1 || text.size() != 3 || text.find_first_not_of("FR") != std::string::npos)
+    code.refuse("(\"" + code.text + "\") is no restraint code of three letters F or R");
+}
+
+// A point load mark's record ("zt_pload"): its dead, live, wind and snow loads (kN), each a number.
+void check_point_load(const sds_name e) {
+  const kept_record load = read_kept_record(e, "zt_pload", describe_entity(e, "the point load mark"));
+  load.require_fields(4);
+  static const char* const kLoads[] = {"dead load", "live load", "wind load", "snow load"};
+  for (int k = 0; k < 4; ++k) load.number(k, kLoads[k]);
 }
 
 }  // namespace
@@ -72,7 +111,7 @@ int zt_analysis::collect_truss_entities() {
         continue;
       }
       if (has_xdata(e, "zt_mt")) {
-        const std::string record = xdata_record(e, "zt_mt");
+        const std::string record = member_type_of(e).text;
         member_type_mark = get_record_field(record, 16);
         set_entity_colour_code(e, get_record_field(record, member_type_mark == "2007" ? 5 : 4));
       }
@@ -83,18 +122,25 @@ int zt_analysis::collect_truss_entities() {
       if (has_xdata(e, "TOP_CHORD")) (boxed ? boxed_top_set : top_set).push_back(entity_of(e));
       if (has_xdata(e, "HOR_CHORD")) (boxed ? boxed_horizontal_set : horizontal_set).push_back(entity_of(e));
       if (has_xdata(e, "WEB")) (boxed ? boxed_web_set : web_set).push_back(entity_of(e));
-      if (has_xdata(e, "ZT_SUPPORT")) support_set.push_back(entity_of(e));
-      if (has_xdata(e, "zt_pload")) point_load_set.push_back(entity_of(e));
+      if (has_xdata(e, "ZT_SUPPORT")) {
+        check_support_code(e);
+        support_set.push_back(entity_of(e));
+      }
+      if (has_xdata(e, "zt_pload")) {
+        check_point_load(e);
+        point_load_set.push_back(entity_of(e));
+      }
       if (has_xdata(e, "zt_capacity")) {
         if (capacity_texts[0] || capacity_texts[1])
           sds_ssadd(e, capacity_texts, capacity_texts);
         else
           sds_ssadd(e, nullptr, capacity_texts);
       }
-      const std::string data = xdata_record(e, "zt_data");
-      if (!data.empty()) {
+      if (has_xdata(e, "zt_data")) {
+        const std::string label = describe_entity(e, "the truss label");
+        const kept_record data = read_kept_record(e, "zt_data", label);
         read_truss_data(data);
-        truss_design_record = xdata_record(e, "zt_design");
+        truss_design_record = read_kept_record(e, "zt_design", label, record_need::optional).text;
       }
       if (has_xdata(e, "zt_fail")) clear_xdata(e, "zt_fail");
     }
@@ -207,8 +253,14 @@ void zt_analysis::analyse(int mode) {
   }
   if (ready)
     for (int i = 0; i < 2; ++i) sheet_window[i] = {corner[i][0], corner[i][1], corner[i][2]};
-  ready = ready && collect_truss_entities() == 1 && load_loading_set() == 1;
-  if (ready) read_batten_spacing();
+  // A damaged record of the sheet stops the run before the label is marked or a reaction kept.
+  try {
+    ready = ready && collect_truss_entities() == 1 && load_loading_set() == 1;
+    if (ready) read_batten_spacing();
+  } catch (const record_error&) {
+    release_selections();
+    throw;
+  }
   const std::string gate = get_record_field(truss_design_record, 17);
   ready = ready && gate != "N" && gate != "P";
   if (!ready) {

@@ -10,6 +10,9 @@
 #include "common/drawing/owned_selection.h"
 #include "common/files/report_line_files.h"
 #include "common/geometry/member_geometry.h"
+#include "common/record_error.h"
+#include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
@@ -92,9 +95,9 @@ bool zt_analysis::fill_marker_table(member_group& group, const std::vector<entit
     m.end = m.end_copy = {current_point.x, current_point.y + 10, current_point.z};
     get_entity_string(e, m.text[1], 5);
     if (is_support)
-      m.text[2] = xdata_record(e, "zt_support");
+      m.text[2] = read_kept_record(e, "zt_support", describe_entity(e, "the support mark")).text;
     else
-      m.text[3] = xdata_record(e, "ZT_PLOAD");
+      m.text[3] = read_kept_record(e, "zt_pload", describe_entity(e, "the point load mark")).text;
     m.flag = 1;
     if (!group.add(m)) return refuse_full_table(is_support ? "supports" : "point loads");
   }
@@ -126,13 +129,21 @@ void zt_analysis::snap_to_chord_edge() {
   }
 }
 
-// The larger of the end and internal batten spacings of the job's batten record, 1200 when it
-// gives none.
+// The larger of the end and internal batten spacings of the job's batten record. The record is
+// read as the batten commands read it: one whose spacings are no numbers is refused naming it,
+// never taken as its leading digits.
 int zt_analysis::read_batten_spacing() {
-  const std::string record = zelttruss::read_batten_record(text_after_dash(truss_load));
-  const double end = text_to_real(get_record_field(record, 6)), internal = text_to_real(get_record_field(record, 7));
-  tc_restraint = std::max(end, internal);
-  if (tc_restraint == 0) tc_restraint = 1200;
+  const std::string usage = text_after_dash(truss_load);
+  const std::string record = zelttruss::read_batten_record(usage);
+  std::string system = get_record_field(job_truss_settings(), 1);
+  if (system.empty() || system == "0") system = "Generic";
+  zelttruss::job_battens battens;
+  std::string error;
+  if (!zelttruss::read_job_battens(system, usage, battens, error)) throw record_error(error);
+  // (A record the reader replaced by the defaults, as it said, gives the defaults' spacings.)
+  const kept_record used = kept_record_of(record, "zt_batten_" + usage, "the job's batten settings");
+  tc_restraint =
+      std::max(used.number(6, "end batten spacing", {1, 1e5}), used.number(7, "intermediate batten spacing", {1, 1e5}));
   return 1;
 }
 
@@ -220,7 +231,8 @@ void zt_analysis::write_load_cases(std::ostream& out, const char* prefix, const 
       const std::string& record = nodes[static_cast<std::size_t>(i)].text[1];
       std::string load = "0.000";
       if (record.size() > 3) {
-        auto v = [&record](int n) { return std::fabs(text_to_real(get_record_field(record, n))); };
+        const kept_record checked = kept_record_of(record, "zt_pload", "the point load");
+        auto v = [&checked](int n) { return std::fabs(checked.number(n, "load")); };
         load = format_real(node_load(block, f, v(0), v(1), v(2), v(3)), 2, 3);
       }
       const char* zero = block == 6 ? "0.000" : "0";

@@ -7,7 +7,9 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -20,7 +22,20 @@ using truss_analysis::distance;
 
 namespace {
 
-double real_of(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+// Why the snow load after "@" of a loading designation ("W35N-SHEET@0.6") is no load, as a
+// refusal says it; empty when there is none or it is one (its value then in `snow`).
+std::string snow_refusal(const std::string& designation, double& snow) {
+  const std::size_t at = designation.find('@');
+  if (at == std::string::npos) return {};
+  const std::string text = designation.substr(at + 1);
+  const std::string why = number_refusal(text, snow, kNotNegative);
+  return why.empty() ? why : "snow load after \"@\" (\"" + text + "\")" + why;
+}
+
+// Field n of a record already checked by the kept records' rule.
+double real_of(const std::string& record, int n) {
+  return kept_record_of(record, "zt_pload", "the point load").number(n, "load");
+}
 
 }  // namespace
 
@@ -30,19 +45,32 @@ bool member_group::add(const member& m) {
   return true;
 }
 
-void zt_analysis::read_truss_data(std::string record) {
-  if (!record.empty() && record.front() == '(') record = record.size() >= 2 ? record.substr(1, record.size() - 2) : "";
-  truss_record_head = get_record_field(record, 0);
-  truss_load = get_record_field(record, 1);
-  truss_type = get_record_field(record, 4);
-  truss_id = get_record_field(record, 7);
-  truss_spacing = real_of(record, 2) / 1000;
-  bc_load_width = (real_of(record, 23) - real_of(record, 2)) / 2 / 1000;
-  raw_heel_ = get_record_field(record, 26);
-  heel_height = text_to_real(raw_heel_);
-  const std::string pitches = get_record_field(record, 3);
-  pitch = std::max(real_of(pitches, 0), real_of(pitches, 1));
+void zt_analysis::read_truss_data(const kept_record& kept) {
+  kept_record record = kept;
+  if (!record.text.empty() && record.text.front() == '(')
+    record.text = record.text.size() >= 2 ? record.text.substr(1, record.text.size() - 2) : "";
+  // The builder writes every field; one cut before the toe pair has lost what the loads are worked from.
+  record.require_fields(27);
+  truss_record_head = record.field(0, "system");
+  truss_load = record.field(1, "loading designation");
+  double snow = 0;
+  if (const std::string why = snow_refusal(truss_load, snow); !why.empty())
+    record.refuse("has a field 1 (loading designation, \"" + truss_load + "\") whose " + why);
+  truss_type = record.field(4, "truss type");
+  truss_id = record.field(7, "label");
+  const double spacing = record.number(2, "truss spacing", {1, 1e5});
+  truss_spacing = spacing / 1000;
+  bc_load_width = (record.number(23, "oncoming span", kNotNegative) - spacing) / 2 / 1000;
+  const kept_record toes = record.group(26, "toe pair");
+  raw_heel_ = toes.field(0, "left toe height");
+  heel_height = toes.number(0, "left toe height", kNotNegative);
+  const kept_record pitches = record.group(3, "pitch pair");
+  pitch = std::max(pitches.number(0, "left pitch", kNotNegative), pitches.number(1, "right pitch", kNotNegative));
   if (pitch > 0) pitch /= 1000;
+}
+
+void zt_analysis::read_truss_data(std::string record) {
+  read_truss_data(kept_record_of(record, "zt_data", "the truss label"));
 }
 
 void zt_analysis::compute_heel_height(double toe_height, double job_toe_field) {
@@ -54,7 +82,15 @@ void zt_analysis::compute_heel_height(double toe_height, double job_toe_field) {
 }
 
 std::string zt_analysis::loading_field(int n) const { return get_record_field(loading_set, n); }
-double zt_analysis::loading_real(int n) const { return text_to_real(loading_field(n)); }
+// Field n of the loading set (checked whole where it was found): absent, or the end word of a
+// set that stops before it, reads as 0.
+double zt_analysis::loading_real(int n) const {
+  if (trimmed(loading_set).empty()) return 0;
+  const kept_record set = kept_record_of(loading_set, "zt_load", "the truss's loading set");
+  const int count = set.field_count();
+  if (n >= count || (n == count - 1 && loading_field(n) == "EOL")) return 0;
+  return set.number(n, "field " + std::to_string(n));
+}
 
 double zt_analysis::wind_pressure_of(const std::string& code, double speed) {
   return (starts_with(code, "B") ? 0.000613 : 0.0006) * speed * speed;
@@ -63,7 +99,9 @@ double zt_analysis::wind_pressure_of(const std::string& code, double speed) {
 int zt_analysis::read_wind_and_snow() {
   loading_set = get_truss_loading_set(text_after_dash(truss_load));
   design_code = loading_field(0);
-  snow_load = text_to_real(text_after_at(truss_load));
+  snow_load = 0;
+  const std::string why = snow_refusal(truss_load, snow_load);
+  if (!why.empty()) throw record_error("the truss loading designation \"" + truss_load + "\": " + why);
   wind_speed = wind_speed_of_class(truss_load);
   wind_pressure = wind_pressure_of(design_code, wind_speed);
   cpe_uplift = 0.9;

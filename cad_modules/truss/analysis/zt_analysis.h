@@ -13,6 +13,8 @@
 #include "host/sds.h"
 #include "truss/analysis/load_cases.h"
 
+struct kept_record;
+
 // A group of members (chords, webs, supports or point-load marks) of one truss: at most 800.
 struct analysis_point {
   double x = 0, y = 0, z = 0;
@@ -51,7 +53,11 @@ class zt_analysis {
   double tc_dead_load = 0, tc_live_load = 0, tc_snow_load = 0, tc_wind_uplift = 0, tc_wind_down = 0;
   double bc_dead_load = 0, bc_live_load = 0, bc_snow_load = 0, internal_uplift = 0, internal_down = 0;
 
-  // The truss data record ("zt_data" of the truss label; enclosing brackets are dropped).
+  // The truss data record ("zt_data" of the truss label; enclosing brackets are dropped), read by
+  // the kept records' rule: a record cut before its toe pair (field 26), or whose spacing (field 2),
+  // pitch pair (3), oncoming span (23) or toe height (26) is no number of its range, is refused
+  // (record_error) naming the label, the record and the field.
+  void read_truss_data(const kept_record& record);
   void read_truss_data(std::string record);
   // The heel height from field 26 of the record, limited by the toe height the job settings give
   // for the pitch (the caller works it out: toe_height_text of the job's settings) and by the

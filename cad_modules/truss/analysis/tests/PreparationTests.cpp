@@ -15,6 +15,17 @@
 
 class Preparation : public HostSession {};
 
+namespace {
+
+// A truss data record as the builder writes it (29 fields), of the loading, spacing and pitches.
+std::string data_record(const std::string& load, const std::string& spacing, const std::string& pitches) {
+  std::string r = "(X " + load + " " + spacing + " \"" + pitches + "\" COMMON 0 0 T7";
+  for (int n = 8; n <= 22; ++n) r += " 0";
+  return r + " 0 X X \"115 115\" 1 0)";
+}
+
+}  // namespace
+
 TEST_F(Preparation, LoadingSetAndSnowFromTheTrussLoad) {
   const struct {
     const char* load;
@@ -47,7 +58,7 @@ TEST(PreparationLoads, WindPressureByCodeFamily) {
 TEST_F(Preparation, LineLoadsAndRestraints) {
   for (double spacing : {900.0, 1500.0}) {
     zt_analysis a;
-    a.read_truss_data("(X W35N-SHEET " + std::to_string(static_cast<int>(spacing)) + " \"22500 15000\" COMMON 0 0 T7)");
+    a.read_truss_data(data_record("W35N-SHEET", std::to_string(static_cast<int>(spacing)), "22500 15000"));
     EXPECT_EQ(a.truss_id, "T7");
     EXPECT_DOUBLE_EQ(a.pitch, 22.5);
     a.read_wind_and_snow();
@@ -80,7 +91,7 @@ TEST_F(Preparation, HeelHeight) {
 TEST_F(Preparation, LoadRecord) {
   zt_analysis a;
   a.truss_load = "W40-SHEET@0.6";
-  a.read_truss_data("X W40-SHEET@0.6 900 \"20000 20000\" COMMON 0 0 T7");
+  a.read_truss_data(data_record("W40-SHEET@0.6", "900", "20000 20000"));
   a.read_wind_and_snow();
   a.tc_restraint = 1200;
   a.compute_line_loads();
@@ -492,4 +503,39 @@ TEST_F(Preparation, NumberingDiagramOnTheLayout) {
       "Node_text 84 0.0,0.0 50 1",         "Node_text 84 1500.0,1000.0 50 2",   "Node_text 84 3000.0,0.0 50 3"};
   EXPECT_EQ(numbers, expected);
   std::filesystem::remove_all(folder);
+}
+
+// The data record is read whole: a field the loads are worked from that is no number of its range,
+// or a record cut before the toe pair, is refused naming the field; never its leading digits.
+TEST_F(Preparation, ADamagedDataRecordIsRefusedNamingItsField) {
+  const struct {
+    std::string record, refused;
+  } cases[] = {
+      {data_record("W35N-SHEET", "900", "20000 20000"), ""},
+      {data_record("W35N-SHEET", "9OO", "20000 20000"), "field 2 (truss spacing, \"9OO\") that is no number"},
+      {data_record("W35N-SHEET", "0", "20000 20000"), "field 2 (truss spacing, \"0\") that is less than 1"},
+      {data_record("W35N-SHEET", "900", "2OOOO 20000"), "field 0 (left pitch, \"2OOOO\") that is no number"},
+      {data_record("W35N-SHEET@1,5", "900", "20000 20000"), "whose snow load after \"@\" (\"1,5\") is no number"},
+      {data_record("W35N-SHEET@-1", "900", "20000 20000"), "whose snow load after \"@\" (\"-1\") is less than 0"},
+      {"(X W35N-SHEET 900 \"20000 20000\" COMMON 0 0 T7)", "is cut short: it has 8 fields; it needs 27"},
+  };
+  for (const auto& c : cases) {
+    zt_analysis a;
+    std::string said;
+    try {
+      a.read_truss_data(c.record);
+    } catch (const std::exception& e) {
+      said = e.what();
+    }
+    if (c.refused.empty()) {
+      EXPECT_EQ(said, "");
+      EXPECT_DOUBLE_EQ(a.truss_spacing, 0.9);
+      EXPECT_DOUBLE_EQ(a.pitch, 20);
+      EXPECT_DOUBLE_EQ(a.heel_height, 115);
+    } else {
+      EXPECT_EQ(said.rfind("the truss label: the ", 0), 0u) << said;
+      EXPECT_NE(said.find("\"zt_data\" record"), std::string::npos) << said;
+      EXPECT_NE(said.find(c.refused), std::string::npos) << c.record << "\n" << said;
+    }
+  }
 }
