@@ -17,11 +17,12 @@ struct truss_support_reaction {
   std::array<double, 5> loads{};  // G, Q, Wu, Wd, S
 };
 
-// Six numbers a support, blank-separated.
+// The count of the supports, then six numbers a support, blank-separated; empty for none.
 std::string format_truss_reactions(const std::vector<truss_support_reaction>& reactions);
 // False, with `out` empty, when the text is not a whole number of supports of six numbers, each
 // read whole by the suite's number rule.
 bool parse_truss_reactions(const std::string& text, std::vector<truss_support_reaction>& out);
 // The reactions of the record as read from its line: refused (record_error) naming the line, the
-// record, the support and its field when a number is no number or the supports are not whole.
+// record, the support and its field when a number is no number, a G or Q is below 0, or the
+// record does not hold the count of supports it names (cut on a support, or one too many).
 std::vector<truss_support_reaction> read_truss_reactions(const kept_record& record);

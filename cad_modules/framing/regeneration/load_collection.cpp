@@ -184,13 +184,18 @@ bool is_roof_truss_line(const sds_name ent) {
 
 // The truss's wind and loading ("zt_wl": "<wind class>-<loading set>", a snow load after "@"; a text
 // without a dash is a loading set alone): one that names no loading set, or whose snow load is
-// no number, is refused.
+// no number, or that names a set the job and its truss system lack, is refused.
 void check_truss_loading(const kept_record& wind) {
   const std::string text = wind.field(0, "wind and loading");
   const std::size_t dash = text.find('-');
   const std::string rest = dash == std::string::npos ? text : text.substr(dash + 1);
   const std::size_t at = rest.find('@');
   if (rest.substr(0, at).empty()) wind.refuse("(\"" + text + "\") names no loading set (\"<wind class>-<set>\")");
+  // A set the job, its truss system or the shipped one holds: a name of none is damage, never the
+  // built-in default's loads.
+  if (find_roof_loading_set(rest.substr(0, at), false).built_in)
+    wind.refuse("(\"" + text + "\") names the loading set \"" + rest.substr(0, at) +
+                "\", which neither the job nor its truss system holds");
   if (at != std::string::npos) {
     double snow = 0;
     const std::string why = number_refusal(rest.substr(at + 1), snow, kNotNegative);

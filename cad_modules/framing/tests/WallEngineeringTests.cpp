@@ -936,16 +936,23 @@ TEST_F(WallEngineering, ADamagedRecordOfTheAnalysedDrawingFailsTheWallsNamingIt)
   } cases[] = {
       {"none", "pue", {}},
       {"none", "par", {}},
-      {"line:zt_reactions:cut:17", "pue", {"the truss line T7 (handle ", "\"zt_reactions\" record is cut"}},
-      {"line:zt_reactions:field:1:1,6600",
+      {"none", "tan", {}},
+      // (Word 0 of the reactions is the count of supports, word 1 the first one's place.)
+      {"line:zt_reactions:cut:18", "pue", {"the truss line T7 (handle ", "\"zt_reactions\" record is cut"}},
+      {"line:zt_reactions:cut:7",
+       "pue",
+       {"truss line T7", "\"zt_reactions\" record is cut or holds a number too many: 6 numbers for its 3 supports"}},
+      {"line:zt_reactions:field:2:1,6600",
        "pue",
        {"truss line T7", "\"zt_reactions\" record at support 1: G (\"1,6600\") is no number"}},
-      {"line:zt_reactions:field:7:nan", "pue", {"truss line T7", "at support 2: G (\"nan\") is no number"}},
-      {"line:zt_reactions:field:1:1.6600kN", "pue", {"truss line T7", "G (\"1.6600kN\") is no number"}},
-      {"line:zt_reactions:field:0:0.000 1",
+      {"line:zt_reactions:field:8:nan", "pue", {"truss line T7", "at support 2: G (\"nan\") is no number"}},
+      {"line:zt_reactions:field:2:1.6600kN", "pue", {"truss line T7", "G (\"1.6600kN\") is no number"}},
+      {"line:zt_reactions:field:8:-1.6600", "pue", {"truss line T7", "at support 2: G (\"-1.6600\") is less than 0"}},
+      {"line:zt_reactions:field:1:0.000 1",
        "pue",
        {"truss line T7", "\"zt_reactions\" record is cut or holds a number too many"}},
-      {"line:zt_reactions:field:0:0.000,", "pue", {"truss line T7", "its place (\"0.000,\") is no number"}},
+      {"line:zt_reactions:field:1:0.000,", "pue", {"truss line T7", "its place (\"0.000,\") is no number"}},
+      {"line:zt_reactions:field:0:2", "pue", {"truss line T7", "holds a number too many: 18 numbers for its 2"}},
       {"line:zt_reactions:twice:0 0.1 0 0 0 0", "pue", {"truss line T7", "\"zt_reactions\" record is given twice"}},
       {"line:zt_sp:drop", "pue", {"truss line T7", "\"zt_sp\" record is missing"}},
       {"line:zt_rl:drop", "pue", {"truss line T7", "\"zt_rl\" record is missing"}},
@@ -956,6 +963,9 @@ TEST_F(WallEngineering, ADamagedRecordOfTheAnalysedDrawingFailsTheWallsNamingIt)
        "pue",
        {"truss line T7", "\"zt_sp\" record has a field 0 (its value, \"9OO\") that is no number"}},
       {"line:zt_wl:set:W35N-", "pue", {"truss line T7", "\"zt_wl\" record (\"W35N-\") names no loading set"}},
+      {"line:zt_wl:set:W35N-SHEEX",
+       "pue",
+       {"truss line T7", "\"zt_wl\" record (\"W35N-SHEEX\") names the loading set \"SHEEX\", which neither"}},
       {"line:zt_wl:set:W35N-SHEET@O.5", "pue", {"truss line T7", "the snow load after \"@\" is no number"}},
       // The job's loading set (words 5 and 7 of its text are fields 4 and 6: its quoted code holds a blank).
       {"layer0:zt_load_SHEET:field:5:0,1",
@@ -994,6 +1004,39 @@ TEST_F(WallEngineering, ADamagedRecordOfTheAnalysedDrawingFailsTheWallsNamingIt)
       {"wall:panel build:field:0:4,5",
        "par",
        {"wall panel L2", "\"panel build\" record has a field 0 (start clearance, \"4,5\") that is no number"}},
+      // The truss's own sheet, which its analysis (tan) reads: refused before a reaction is kept.
+      {"label:zt_data:field:2:9OO",
+       "tan",
+       {"the truss label (handle ", "\"zt_data\" record has a field 2 (truss spacing, \"9OO\") that is no number"}},
+      {"label:zt_data:field:2:nan", "tan", {"(truss spacing, \"nan\") that is no number"}},
+      {"label:zt_data:field:2:0,9e3", "tan", {"(truss spacing, \"0,9e3\") that is no number"}},
+      {"label:zt_data:cut:3", "tan", {"the truss label (handle ", "\"zt_data\" record is cut short"}},
+      {"label:zt_data:twice:(T7 W35N-SHEET 9",
+       "tan",
+       {"the truss label (handle ", "\"zt_data\" record is given twice"}},
+      {"label:zt_data:field:1:W35N-SHEET@1,5",
+       "tan",
+       {"the truss label (handle ",
+        "field 1 (loading designation, \"W35N-SHEET@1,5\") whose snow load after \"@\" "
+        "(\"1,5\") is no number"}},
+      {"pload:zt_pload:set:1,0 0,5 -0,3 0",
+       "tan",
+       {"the point load mark (handle ", "\"zt_pload\" record has a field 0 (dead load, \"1,0\") that is no number"}},
+      {"pload:zt_pload:set:nan nan nan 0", "tan", {"the point load mark", "(dead load, \"nan\") that is no number"}},
+      {"pload:zt_pload:twice:0 0 0 0", "tan", {"the point load mark", "\"zt_pload\" record is given twice"}},
+      {"support:zt_support:set:XXX",
+       "tan",
+       {"the support mark (handle ", "\"zt_support\" record (\"XXX\") is no restraint code"}},
+      {"topchord:zt_mt:field:17:0,4",
+       "tan",
+       {"the top chord (handle ",
+        "the section dimensions (field 13) of the \"zt_mt\" record has a field 4 "
+        "(thickness, \"0,4\") that is no number"}},
+      {"topchord:zt_mt:field:18:45O", "tan", {"the top chord", "(yield strength, \"45O\") that is no number"}},
+      {"layer0:zt_batten_SHEET:field:7:12OO",
+       "tan",
+       {"zt_batten_SHEET", "field 7, the intermediate batten spacing (\"12OO\"), is no number"}},
+      {"layer0:zt_batten_SHEET:field:6:9OO", "tan", {"field 6, the end batten spacing (\"9OO\"), is no number"}},
   };
   for (const auto& c : cases) {
     const std::string damaged = work_ + "/damaged.dxf";
@@ -1001,8 +1044,20 @@ TEST_F(WallEngineering, ADamagedRecordOfTheAnalysedDrawingFailsTheWallsNamingIt)
                        "' '" + c.damage + "'"),
               "")
         << c.damage;
-    const std::string script = std::string(c.command) == "pue" ? "pue\n" : kReport;
+    const std::string command = c.command;
+    const std::string script = command == "pue"   ? "pue\n"
+                               : command == "tan" ? "zoom\nc\n6650,4725\n10000\ntan\n"
+                                                  : kReport;
     const cadhost_run r = run_cadhost({work_, "damaged", script, {MODULE_PATH, TRUSS_PATH}, damaged, true});
+    if (command == "tan") {
+      // The intact sheet is analysed (T7 fails its checks, which c:tan says); a damaged one is not.
+      const bool analysed = r.transcript.find("Analysis Status = ") != std::string::npos;
+      EXPECT_EQ(analysed, c.named.empty()) << c.damage << "\n" << r.transcript;
+    }
+    if (c.named.empty() && command == "tan") {
+      EXPECT_EQ(r.transcript.find("\" record "), std::string::npos) << r.transcript;
+      continue;
+    }
     if (c.named.empty()) {  // the intact copy: designed as before
       EXPECT_EQ(r.exit_code, 0) << c.command << "\n" << r.transcript;
       EXPECT_EQ(r.transcript.find("\" record "), std::string::npos) << c.command << "\n" << r.transcript;

@@ -157,8 +157,8 @@ TEST_F(LoadUpdateSteps, CollectionFindsTheTrussesOwnWeight) {
     return std::string("MATERIAL_X 89 \"X\" \"X\" LC 6 ") + mass + " 12000 XX XX LB " + second +
            " 0 \"89 41 11 1.5 1.2 550 550\" 00000 X 2007 " + piece + " 000001-B1";
   };
-  truss_line(0, "zt_std", "N1", "0 3.3 0.5 0 0 0 6000 3.3 0.5 0 0 0");  // 6.6 kN over 6 m
-  truss_line(600, "zt_girder", "GI1", "0 30 5 0 0 0 6000 30 5 0 0 0");
+  truss_line(0, "zt_std", "N1", "2 0 3.3 0.5 0 0 0 6000 3.3 0.5 0 0 0");  // 6.6 kN over 6 m
+  truss_line(600, "zt_girder", "GI1", "2 0 30 5 0 0 0 6000 30 5 0 0 0");
   truss_line(1200, "zt_std", "T5", "");
   truss_line(1800, "zt_std", "T6", "");  // drawn nowhere
   // T5's sheet: a bottom chord of 6000 at 6 kg/m and a doubled web's second piece of 3000 at its
@@ -226,7 +226,9 @@ TEST_F(LoadUpdateSteps, CollectionLengthensFloorMembersByTheWidestWallSoFarAndLe
   add("LINE", 1000, 4000, wall);
   add("LINE", 2000, 1000, joist);
   add("LINE", 3000, 1000, {{"zt_eave", "1"}, {"zt_heave", "1"}});  // a hip eave: not an eave line
-  // A truss whose reals were stored as number texts, as the modules' own writer stores them.
+  // A truss whose reals were stored as number texts, as the modules' own writer stores them, of
+  // the job's loading set.
+  set_layer_zero("zt_load_TEST", "\"AS/NZS 4600:1996\" TEST 0.25 0 1.0 0 0 2000 10 20 0.9 1.0 0 0.2 EOL");
   add("LINE", 4000, 1000, {{"zt_ty", "STD"}, {"zt_wl", "N2-TEST"}, {"zt_std", "1"}});
   sds_name truss;
   sds_entlast(truss);
@@ -237,7 +239,7 @@ TEST_F(LoadUpdateSteps, CollectionLengthensFloorMembersByTheWidestWallSoFarAndLe
   set_xdata_point(truss, "tstart", truss_start);
   set_xdata_point(truss, "tend", truss_end);
   // Its analysis's reactions, placed along the line from its start.
-  set_xdata_text(truss, "zt_reactions", "250 1.5 0.5 0.8 0.2 0 1000 1 2 3 4 5");
+  set_xdata_text(truss, "zt_reactions", "2 250 1.5 0.5 0.8 0.2 0 1000 1 2 3 4 5");
   sds_name all;
   ASSERT_EQ(sds_ssget("X", nullptr, nullptr, nullptr, all), RTNORM);
   zf_update_load update;
@@ -400,11 +402,11 @@ TEST_F(LoadUpdateSteps, AnAnalysedTrussPutsItsReactionOnTheWallsItBearsOn) {
     const char* record;
     double middle_g, middle_q, end_g;
   } cases[] = {
-      {"0 1.125 0.5625 0 0 0 3000 3.75 1.875 0 0 0 6000 1.125 0.5625 0 0 0", 3.75, 1.875, 1.5},
-      {"", 3.0, 1.5, 1.5},                          // never analysed: the share
-      {"0 1.125 0.5625 0 0", 3.0, 1.5, 1.5},        // not whole supports: read as none
-      {"3400 3.75 1.875 0 0 0", 3.0, 1.5, 1.5},     // 400 off the wall: no support of it
-      {"3250 3.75 1.875 0 0 0", 3.75, 1.875, 1.5},  // marked on the wall's face
+      {"3 0 1.125 0.5625 0 0 0 3000 3.75 1.875 0 0 0 6000 1.125 0.5625 0 0 0", 3.75, 1.875, 1.5},
+      {"", 3.0, 1.5, 1.5},                            // never analysed: the share
+      {"1 0 1.125 0.5625 0 0", 3.0, 1.5, 1.5},        // not whole supports: read as none
+      {"1 3400 3.75 1.875 0 0 0", 3.0, 1.5, 1.5},     // 400 off the wall: no support of it
+      {"1 3250 3.75 1.875 0 0 0", 3.75, 1.875, 1.5},  // marked on the wall's face
   };
   for (const auto& c : cases) {
     load_update_data d;

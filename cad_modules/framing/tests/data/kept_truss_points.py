@@ -20,7 +20,7 @@ import sys
 import ezdxf
 
 from truss_plan import centre_line, crossing, sheet_boxes
-from xdata_fields import record as text
+from xdata_fields import record as text, truss_supports
 
 d = ezdxf.readfile(sys.argv[1])
 msp = d.modelspace()
@@ -42,7 +42,7 @@ for t in msp.query("LINE"):
     label = text(t, "zt_labeled")
     if label is None or text(t, "zt_ty") is None:
         continue
-    kept = [float(x) for x in (text(t, "zt_reactions") or "").split()]
+    kept = truss_supports(text(t, "zt_reactions"))
     lines.append((label, t.dxf.start, t.dxf.end, [kept[i:i + 6] for i in range(0, len(kept), 6)]))
     c = counts.setdefault(status.get(label, "none"), [0, 0])
     c[0] += 1

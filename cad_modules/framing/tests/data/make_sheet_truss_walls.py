@@ -7,7 +7,7 @@
 #
 # usage: make_sheet_truss_walls.py out.dxf
 #        make_sheet_truss_walls.py read plan.dxf   prints each wall's label and the x of its
-#        centre line ("wall L2 23037.5"), and each truss line's zt_reactions ("T7 <record>")
+#        centre line ("wall L2 23037.5"), and each truss line's zt_reactions without its count of supports ("T7 <six numbers a support>")
 import math
 import os
 import sys
@@ -50,7 +50,9 @@ def read(path):
         print("wall %s%s %.3f" % (code[5], code[6], (min(xs) + max(xs)) / 2))
     for e in msp.query("LINE"):
         if e.has_xdata("zt_labeled") and e.has_xdata("zt_reactions"):
-            print("T7", " ".join(str(v) for _, v in e.get_xdata("zt_reactions")))
+            words = " ".join(str(v) for _, v in e.get_xdata("zt_reactions")).split()
+            assert len(words) == 1 + 6 * int(words[0]), words
+            print("T7", " ".join(words[1:]))
 
 
 if __name__ == "__main__":

@@ -30,7 +30,7 @@ import sys
 import ezdxf
 
 from truss_plan import crossing, sheet_boxes, truss_line_loads, walls_and_supports
-from xdata_fields import record as text
+from xdata_fields import record as text, truss_supports
 
 
 d = ezdxf.readfile(sys.argv[1])
@@ -73,7 +73,7 @@ for t in msp.query("LINE"):
     s, e = t.dxf.start, t.dxf.end
     loads = truss_line_loads(t, sys.argv[2])
     length, roof, live, wd = loads["length"], loads["dead"], loads["live"], loads["wd"]
-    kept = [float(x) for x in (text(t, "zt_reactions") or "").split()]
+    kept = truss_supports(text(t, "zt_reactions"))
     reactions = [kept[i:i + 6] for i in range(0, len(kept), 6)]
     g_kept = sum(r[1] for r in reactions)
     own = g_kept / (length / 1000) - roof if reactions else members.get(label, 0) / (length / 1000)

@@ -25,3 +25,13 @@ def fields(text):
         return shlex.split(text)
     except ValueError:
         return text.split()
+
+
+def truss_supports(text):
+    """The numbers of a truss line's "zt_reactions" record after its count of supports, six a
+    support (its place, G, Q, Wu, Wd, S); the count checked. None or empty: no supports."""
+    words = (text or "").split()
+    if not words:
+        return []
+    assert len(words) == 1 + 6 * int(words[0]), text
+    return [float(x) for x in words[1:]]

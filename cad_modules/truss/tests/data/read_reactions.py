@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The reactions kept on a drawing's truss plan lines: one line per LINE with a "zt_reactions"
-record, "<label> <x1> <y1> <x2> <y2> | <record>", and per support line "support <x1> <y1> <x2> <y2>".
+record, "<label> <x1> <y1> <x2> <y2> | <six numbers a support>" (its count checked), and per support line "support <x1> <y1> <x2> <y2>".
 
 usage: read_reactions.py drawing.dxf"""
 import sys
@@ -14,6 +14,13 @@ def text(entity, app):
     return " ".join(str(v) for code, v in entity.get_xdata(app) if code == 1000)
 
 
+def supports_text(record):
+    """A "zt_reactions" record without its count of supports, six numbers a support (the count checked)."""
+    words = record.split()
+    assert len(words) == 1 + 6 * int(words[0]), record
+    return " ".join(words[1:])
+
+
 doc = ezdxf.readfile(sys.argv[1])
 for line in doc.modelspace().query("LINE"):
     s, e = line.dxf.start, line.dxf.end
@@ -22,4 +29,4 @@ for line in doc.modelspace().query("LINE"):
         print("support", ends)
     record = text(line, "zt_reactions")
     if record:
-        print(text(line, "zt_labeled"), ends, "|", record)
+        print(text(line, "zt_labeled"), ends, "|", supports_text(record))

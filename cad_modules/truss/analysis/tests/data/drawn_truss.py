@@ -130,6 +130,10 @@ def read(path):
             if a in ("load_text",):
                 continue
             value = " ".join(str(v) for _, v in e.get_xdata(a))
+            if a == "zt_reactions" and value:  # its count of supports checked and left out
+                words = value.split()
+                assert len(words) == 1 + 6 * int(words[0]), value
+                value = " ".join(words[1:])
             print(" ", e.dxftype(), a, value)
     zero = doc.layers.get("0")
     if zero.has_xdata("zt_2007"):
