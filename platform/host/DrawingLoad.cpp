@@ -945,7 +945,15 @@ class Loader : public cadfiles::DxfReceiver {
   // An MLINESTYLE's element count (71) is followed by its elements, each opening with its offset
   // (49) and then its colour (62) and linetype (6): readers take a colour or a linetype after the
   // count and before any offset for an element that is not there, and refuse the file.
+  // Its own part opens with its subclass marker: without one (a damaged copy of a style's tail,
+  // its elements' groups alone) readers find no style there and refuse the file.
   static void check_mline_style_elements(const DxfRecord& r) {
+    bool marked = false;
+    for (const DxfPair& p : r.pairs) {
+      if (p.code == 1001) break;
+      marked = marked || (p.code == 100 && iequals(p.value, "AcDbMlineStyle"));
+    }
+    if (!marked) throw DxfError(r.line, "MLINESTYLE holds no \"AcDbMlineStyle\" subclass marker (group 100)");
     bool counted = false;
     for (std::size_t i = 1; i < r.pairs.size(); ++i) {
       const int code = r.pairs[i].code;
