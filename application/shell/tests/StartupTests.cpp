@@ -207,12 +207,23 @@ TEST_F(StartupTest, TheStopKeepsTheFoldersTheFileDialogsKept) {
     EXPECT_FALSE(Back.ValueExists("Directories", Key)) << Key << " written although no folder was chosen";
 }
 
-TEST_F(StartupTest, AnotherScriptsFolderIsMadeAndKept) {
+// Another scripts folder the user chose (one that exists: the options take no other) is kept; one
+// in the user's own data folder is made. A folder elsewhere that is not there is made nowhere.
+TEST_F(StartupTest, AnotherScriptsFolderIsKeptAndMadeOnlyInTheUsersData) {
   const std::string Mine = (Scratch.Dir() / "my scripts").string();
+  fs::create_directories(Mine);
   WriteFile(SettingsPath(), "[Directories]\r\nScripts=" + Mine + "\r\n");
-  TStartup Start({});
-  EXPECT_EQ(UserScriptsDir(), Mine + "/");
-  EXPECT_TRUE(fs::is_directory(Mine));
+  {
+    TStartup Start({});
+    EXPECT_EQ(UserScriptsDir(), Mine + "/");
+  }
+  const std::string Gone = (Scratch.Dir() / "gone").string();
+  WriteFile(SettingsPath(), "[Directories]\r\nScripts=" + Gone + "\r\n");
+  {
+    TStartup Start({});
+    EXPECT_EQ(UserScriptsDir(), UserDataDir() + "UserDefinedScripts/");
+    EXPECT_FALSE(fs::exists(Gone));
+  }
 }
 
 // On a system whose decimal separator is a comma, reals written with a point still read as written.
