@@ -1037,6 +1037,9 @@ TEST_F(WallEngineering, ADamagedRecordOfTheAnalysedDrawingFailsTheWallsNamingIt)
        "tan",
        {"zt_batten_SHEET", "field 7, the intermediate batten spacing (\"12OO\"), is no number"}},
       {"layer0:zt_batten_SHEET:field:6:9OO", "tan", {"field 6, the end batten spacing (\"9OO\"), is no number"}},
+      {"joint:zt_capacity:field:1:0,5",
+       "tan",
+       {"the joint capacity text (handle ", "\"zt_capacity\" record has a field 1 (next fixing capacity, \"0,5\")"}},
   };
   for (const auto& c : cases) {
     const std::string damaged = work_ + "/damaged.dxf";

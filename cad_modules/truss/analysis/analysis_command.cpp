@@ -65,6 +65,19 @@ void check_support_code(const sds_name e) {
     code.refuse("(\"" + code.text + "\") is no restraint code of three letters F or R");
 }
 
+// A joint's fixing record ("zt_capacity": its first and next fixings' capacities, kN, and its
+// count of fixings) and its least count ("zt_min", when it has one), from which the analysis
+// works the joint's fixings: each a number.
+void check_joint_capacity(const sds_name e) {
+  const std::string joint = describe_entity(e, "the joint capacity text");
+  const kept_record capacity = read_kept_record(e, "zt_capacity", joint);
+  capacity.require_fields(3);
+  capacity.number(0, "first fixing capacity", kNotNegative);
+  capacity.number(1, "next fixing capacity", kNotNegative);
+  capacity.number(2, "number of fixings", kNotNegative);
+  read_kept_number(e, "zt_min", joint, record_need::optional, kNotNegative);
+}
+
 // A point load mark's record ("zt_pload"): its dead, live, wind and snow loads (kN), each a number.
 void check_point_load(const sds_name e) {
   const kept_record load = read_kept_record(e, "zt_pload", describe_entity(e, "the point load mark"));
@@ -131,6 +144,7 @@ int zt_analysis::collect_truss_entities() {
         point_load_set.push_back(entity_of(e));
       }
       if (has_xdata(e, "zt_capacity")) {
+        check_joint_capacity(e);
         if (capacity_texts[0] || capacity_texts[1])
           sds_ssadd(e, capacity_texts, capacity_texts);
         else

@@ -10,6 +10,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
@@ -32,13 +33,15 @@ bool first_in_window(const sds_point a, const sds_point b, const char* type, con
 void zt_list_joint::update_joint_fixings(double load, std::string handle) {
   sds_name joint;
   if (handle.empty() || sds_handent(handle.c_str(), joint) != RTNORM) return;
-  std::string record;
-  if (!get_xdata_text(joint, record, 1000, "zt_capacity")) return;
+  if (!has_xdata(joint, "zt_capacity")) return;
+  // (Read as the analysis checked it before it ran.)
+  const std::string name = describe_entity(joint, "the joint capacity text");
+  std::string record = read_kept_record(joint, "zt_capacity", name).text;
+  const kept_record fixings = kept_record_of(record, "zt_capacity", name);
   set_xdata_text(joint, "zt_jload", format_real(load, 2, 0));
-  std::string minimum_text;
-  get_xdata_text(joint, minimum_text, 1000, "zt_min");
-  const double minimum = std::max(1.0, text_to_real(minimum_text));
-  const double first = text_to_real(get_record_field(record, 0)), next = text_to_real(get_record_field(record, 1));
+  const double minimum =
+      std::max(1.0, read_kept_number(joint, "zt_min", name, record_need::optional, kNotNegative, nullptr, 1));
+  const double first = fixings.number(0, "first fixing capacity"), next = fixings.number(1, "next fixing capacity");
   double count = next > 0 ? std::ceil((load / 1000 - first) / next) + 1 : minimum;
   if (!(count >= minimum)) count = minimum;
   set_record_field(record, format_real(count, 2, 0), 2);

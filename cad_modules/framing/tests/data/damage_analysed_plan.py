@@ -1,7 +1,7 @@
 # Writes a damaged copy of an analysed plan: one record of the first truss line that kept reactions
 # ("line"), of the middle wall L2 ("wall"), of layer "0" ("layer0") or of the truss's sheet (its
 # label "label", its point load mark "pload", its first support mark "support", its first top chord
-# "topchord") changed as the case says, and
+# "topchord", its joint capacity text "joint") changed as the case says, and
 # the job's steps marked as not done (as after the walls are coded again), so that the engineering
 # update runs them all.
 #
@@ -32,7 +32,8 @@ def owner(doc, name):
                 if code[5] + code[6] == "L2":
                     return e
         raise SystemExit("no wall L2")
-    sheet = {"label": "zt_data", "pload": "zt_pload", "support": "zt_support", "topchord": "TOP_CHORD"}
+    sheet = {"label": "zt_data", "pload": "zt_pload", "support": "zt_support", "topchord": "TOP_CHORD",
+             "joint": "zt_capacity"}
     if name in sheet:
         found = sorted((e for e in msp if e.has_xdata(sheet[name])), key=lambda e: e.dxf.handle)
         return found[0]

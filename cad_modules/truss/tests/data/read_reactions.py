@@ -11,7 +11,10 @@ import ezdxf
 def text(entity, app):
     if not entity.has_xdata(app):
         return None
-    return " ".join(str(v) for code, v in entity.get_xdata(app) if code == 1000)
+    values = [str(v) for code, v in entity.get_xdata(app) if code == 1000]
+    if len(values) > 1 and values[0] == "MORVANTA_LONG_TEXT":  # a long text kept in pieces
+        return "".join(values[1:])
+    return " ".join(values)
 
 
 def supports_text(record):

@@ -42,17 +42,18 @@ an insert of block "bor7" at (0, 0) (13301 x 9448), the view centre (6000, 4000)
 import sys
 
 MATERIALS = {
-    # "2007": 2 name, 3 code, 5 colour, 6 mass, 8 and 9 the partner's mark and code, 11 its mass
-    "C9010": "MATERIAL_C9010 90 C9010 C9010-CODE LC 5 1.25 x C9010B C9010B-CODE x 2.50 x x x x 2007",
-    "C7510": "MATERIAL_C7510 75 C7510 C7510-CODE LC 4 1.05 x XX XX XX 2.10 x x x x 2007",
-    "C9010B": "MATERIAL_C9010B 90 C9010B C9010B-CODE LC 5 1.25 x XX XX XX 2.50 x x x x 2007",
+    # "2007": 2 name, 3 code, 5 colour, 6 mass, 8 and 9 the partner's mark and code, 11 its mass, 13 the
+    # section's dimensions
+    "C9010": "MATERIAL_C9010 90 C9010 C9010-CODE LC 5 1.25 x C9010B C9010B-CODE x 2.50 x \"90 40 10 1.5 1.0 550 550\" x x 2007",
+    "C7510": "MATERIAL_C7510 75 C7510 C7510-CODE LC 4 1.05 x XX XX XX 2.10 x \"75 40 10 1.5 1.0 550 550\" x x 2007",
+    "C9010B": "MATERIAL_C9010B 90 C9010B C9010B-CODE LC 5 1.25 x XX XX XX 2.50 x \"90 40 10 1.5 1.0 550 550\" x x 2007",
     # the oldest layout: 4 colour, 5 name, 12 mass, 24 the partner's mark, 25 its mass
     "OLD90": "MATERIAL_OLD90 90 x OLD-CODE 3 OLD90 x x x x x x 1.5 x x x 1999 x x x x x x x OLD90B 3.0",
     # "2006": completed from the section descriptions of fields 4, 10 and 13 before use
     "N2006": 'MATERIAL_N2006 90 N2006 N-CODE LC 3 x x x x LC x x "90 40 10 1.5 1.0 550 550" x x 2006',
-    "SPARE": "MATERIAL_SPARE 90 SPARE SP LC 5 1 x XX XX XX 2 x x x x 2007",
+    "SPARE": "MATERIAL_SPARE 90 SPARE SP LC 5 1 x XX XX XX 2 x \"90 40 10 1.5 1.0 550 550\" x x 2007",
     # same display name and depth as C9010, later in the file
-    "C9010X": "MATERIAL_C9010X 90 C9010 C9010X-CODE LC 5 1.25 x XX XX XX 2.50 x x x x 2007",
+    "C9010X": "MATERIAL_C9010X 90 C9010 C9010X-CODE LC 5 1.25 x XX XX XX 2.50 x \"90 40 10 1.5 1.0 550 550\" x x 2007",
 }
 
 
