@@ -128,6 +128,8 @@ int zt_analysis::collect_truss_entities() {
         member_type_mark = get_record_field(record, 16);
         set_entity_colour_code(e, get_record_field(record, member_type_mark == "2007" ? 5 : 4));
       }
+      // (Read here, before the label is marked, as the member tables read it.)
+      if (has_xdata(e, "zt_type")) truss_analysis::xdata_record(e, "zt_type");
       if (has_xdata(e, "zt_status")) status_text[0] = e[0], status_text[1] = e[1];
       if (has_xdata(e, "zt_restraint")) restraint_set.push_back(entity_of(e));
       const bool boxed = has_any(e, {"ZT_BOXED", "DWEB", "ZT_DQ"});

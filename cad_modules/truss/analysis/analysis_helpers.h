@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
 #include "host/sds.h"
 #include "truss/analysis/zt_analysis.h"
 
@@ -21,11 +22,10 @@ using entity = std::array<long, 2>;
 
 inline double distance(const analysis_point& a, const analysis_point& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
-// The text (1000) of the entity's application `app`, empty when it has none.
+// The text of the entity's application `app` by the kept records' rule, empty when it has none;
+// one given twice or held empty is refused (record_error) naming the member.
 inline std::string xdata_record(const sds_name e, const char* app) {
-  std::string text;
-  get_xdata_text(e, text, 1000, app);
-  return text;
+  return read_kept_record(e, app, describe_entity(e, "the truss member"), record_need::optional).text;
 }
 
 inline double field_real(const std::string& line, int n) { return text_to_real(get_record_field(line, n)); }
