@@ -165,7 +165,8 @@ ZC_API double VdComplyExact(const char *design_code, const char *capacity_result
  * fu (MPa), each given as text; BS 5950-5 when the code name starts with
  * "BS", AS/NZS 4600 (capacity factor 0.5) otherwise. The lesser of tilting
  * and bearing; 0 for dimensions no screw has (negative, not finite, a
- * diameter outside the screw clauses' 3.0 to 7.0 mm) and for a text that is
+ * diameter outside the screw clauses' 3.0 to 7.0 mm, a sheet thinner than a
+ * micrometre or thicker than 1000 mm) and for a text that is
  * no decimal number as VdScrewJoint reads one ("0x7" and "7mm" are none;
  * blanks around the number aside). Under AS/NZS 4600 the sheet is taken at
  * the fu the code designs it with, its yield stress unknown taken as fu (so
@@ -203,9 +204,12 @@ ZC_API double VdScrew(const char *design_code, const char *diameter, const char 
  * VD_SHORT_RECORD (an empty text); a word that is no decimal number (a
  * sign, digits with a point, an exponent: "0x7" or "7mm" is none), a
  * negative or non-finite word, a count
- * of screws that is no whole number of at least 1, a diameter outside the
- * screw clauses' range of 3.0 to 7.0 mm (every code), seven words (one yield
- * stress without the other), a head of 0, or a result that
+ * of screws that is no whole number of at least 1 or above 2^53 (where a
+ * double no longer tells a count from the next), a diameter outside the
+ * screw clauses' range of 3.0 to 7.0 mm (every code), a sheet thinner than a
+ * micrometre or thicker than 1000 mm, seven words (one yield stress without
+ * the other), a yield stress other than 0 below 1 MPa or above 1e5 MPa, a
+ * head narrower than the screw, or a result that
  * comes out not finite, gives VD_INVALID_INPUT, every word "invalid". Words
  * after the ninth are not read. */
 ZC_API int VdScrewJoint(const char *design_code, const char *joint, VdText *capacities);

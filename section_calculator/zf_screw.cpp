@@ -36,7 +36,7 @@ double zf_screw::run(std::string_view code, std::string_view diameter, std::stri
     const double t = screw_number(thickness);
     const double fu = screw_number(tensile_strength);
     const double d = screw_number(diameter);
-    if (!zf_screw_diameter_in_range(d) || !(t >= 0) || !(fu >= 0))
+    if (!zf_screw_diameter_in_range(d) || !zf_screw_sheet_in_range(t) || !(fu >= 0))
         return 0.0;
     const zf_screw_joint joint = zf_screw_joint_design_strengths(code, {d, t, t, fu, fu, 1});
     const double capacity = zf_screw_joint_design(code.starts_with("BS"), joint).shear;
@@ -67,6 +67,16 @@ double interpolated_shear(double t1, double t2, double a, double b)
 bool zf_screw_diameter_in_range(double d)
 {
     return d >= 3.0 && d <= 7.0;
+}
+
+bool zf_screw_sheet_in_range(double t)
+{
+    return t >= 0.001 && t <= 1000.0;
+}
+
+bool zf_screw_yield_in_range(double fy)
+{
+    return fy >= 1.0 && fy <= 1e5;
 }
 
 zf_screw_joint_capacities zf_screw_joint_design(bool bs5950, const zf_screw_joint &j)
@@ -225,6 +235,8 @@ std::string invalid_words(int count)
     return text;
 }
 
+constexpr double largest_count = 9007199254740992.0;  // 2^53
+
 int finish(VdText *out, const std::string &text, int status)
 {
     return zf_assign_text(out, text) ? status : VD_OUT_OF_MEMORY;
@@ -262,15 +274,22 @@ int VdScrewJoint(const char *design_code, const char *joint, VdText *capacities)
             // A yield of 0: the caller gives the sheet's fu as the code designs it already.
             j.fy1 = w.at(6) > 0 ? w.at(6) : -1;
             j.fy2 = w.at(7) > 0 ? w.at(7) : -1;
+            for (const double fy : {w.at(6), w.at(7)})
+                if (fy != 0 && !zf_screw_yield_in_range(fy))
+                    return finish(capacities, invalid_words(6), VD_INVALID_INPUT);
         }
-        if (given == 9 && !((j.dw = w.at(8)) > 0))
+        // A head or washer bears on the sheet round the screw: one no wider
+        // than the screw bears on nothing.
+        if (given == 9 && !((j.dw = w.at(8)) >= j.d && j.dw > 0))
             return finish(capacities, invalid_words(6), VD_INVALID_INPUT);
-        // A group counts whole screws, one at least.
-        if (!(j.n >= 1 && j.n == std::floor(j.n)))
+        // A group counts whole screws, one at least, and no more than a
+        // double tells from the next whole number (2^53: 1e20 "screws" are
+        // no count).
+        if (!(j.n >= 1 && j.n <= largest_count && j.n == std::floor(j.n)))
             return finish(capacities, invalid_words(6), VD_INVALID_INPUT);
         // The screw clauses hold screws of 3.0 to 7.0 mm alone (their head,
-        // taken as 2.25 d, grows with it).
-        if (!zf_screw_diameter_in_range(j.d))
+        // taken as 2.25 d, grows with it), in sheets a member could be.
+        if (!zf_screw_diameter_in_range(j.d) || !zf_screw_sheet_in_range(j.t1) || !zf_screw_sheet_in_range(j.t2))
             return finish(capacities, invalid_words(6), VD_INVALID_INPUT);
         const std::string_view code = zf_input(design_code);
         const zf_screw_joint_capacities c =

@@ -36,6 +36,16 @@ struct zf_screw_joint_capacities {
 // same in every family); the exports refuse a screw outside it.
 bool zf_screw_diameter_in_range(double d);
 
+// Whether a sheet of thickness t (mm) is one a member could be made of: a
+// micrometre at least, as every member check holds a section's sheet, and
+// no more than the 1000 mm VdDesignSteel takes.
+bool zf_screw_sheet_in_range(double t);
+
+// Whether a yield stress given for a sheet (MPa) is a steel's: 1 MPa at
+// least (a yield of 1e-320 read as a ductile steel and rated thin G550 at
+// its nominal fu) and no more than the 1e5 MPa every strength is held to.
+bool zf_screw_yield_in_range(double fy);
+
 // BS 5950-5 when `bs5950`, else AS/NZS 4600 (capacity factors applied). In
 // shear, the tilting and bearing limit of equal sheets holds up to t2/t1 =
 // 1.0 and the bearing limit from 2.5, linearly by t2/t1 between them. The

@@ -152,3 +152,11 @@ zf_ansi_web zf_ansi_web_widths(double f1, double psi, double w, double t, double
         b2 = be / (1.0 + psi) - b1;
     return {b1, b2};
 }
+
+double zf_ansi_depth_to_flange(const zf_ansi_state &s, zf_ansi_shape sh, double web_flat, double flange_flat,
+                               bool flange_bent_once)
+{
+    const double sheet = sh == zf_ansi_shape::zb ? s.t / 2.0 : s.t;
+    const double flange = flange_bent_once ? flange_flat + s.rm + sheet * 0.5 : flange_flat + 2.0 * s.rm + sheet;
+    return (web_flat + 2.0 * s.rm + sheet) / flange;
+}

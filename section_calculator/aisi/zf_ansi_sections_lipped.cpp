@@ -59,8 +59,7 @@ void lipped_channel_elements(const zf_ansi_state &s, const lipped_channel_widths
 double lipped_channel_modulus(zf_ansi_state &s, zf_ansi_shape sh, double f)
 {
     s.yn = zf_property(s, prop_yc);
-    // ho/bo of the web rule: out-to-out depth over out-to-out flange width.
-    const double ratio = (s.w_d + 2.0 * s.rm + s.t) / (s.w_b + 2.0 * s.rm + s.t);
+    const double ratio = zf_ansi_depth_to_flange(s, sh, s.w_d, s.w_b);
     lipped_channel_widths w;
     s.yn = zf_settle_depth<zf_ansi_max_passes>(s.yn, [&](double depth) {
         s.yn = depth;
@@ -165,7 +164,7 @@ private:
 double turned_pair_modulus(zf_ansi_state &s, double f)
 {
     zf_turned_pair pair(s.t, s.rm, s.w_d, s.w_b, s.w_lip);
-    const ansi_plates rules(s.t, s.E, (s.w_b + 2.0 * s.rm + s.t) / (s.w_d + 2.0 * s.rm + s.t));
+    const ansi_plates rules(s.t, s.E, zf_ansi_depth_to_flange(s, zf_ansi_shape::lf, s.w_b, s.w_d));
     s.yn = zf_property(s, prop_yc);
     s.yn = zf_settle_depth<zf_ansi_max_passes>(s.yn, [&](double depth) {
         s.yn = depth;

@@ -28,7 +28,7 @@ hat hat_of(const zf_ansi_state &s, zf_ansi_shape sh)
     g.crown = le ? s.w_d : s.w_b;
     g.side = le ? s.w_b : s.w_d;
     g.h = g.side + s.rm;
-    g.ratio = le ? (g.side + 2.0 * s.rm + s.t) / (g.crown + 2.0 * s.rm + s.t) : 0.0;  // out to out
+    g.ratio = le ? zf_ansi_depth_to_flange(s, zf_ansi_shape::le, g.side, g.crown) : 0.0;
     g.half_at_limit = !le;
     return g;
 }

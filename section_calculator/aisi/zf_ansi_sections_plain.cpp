@@ -67,7 +67,7 @@ double plain_channel_modulus(zf_ansi_state &s, zf_ansi_shape sh, double f, doubl
                              const plain_rule &rule)
 {
     s.yn = zf_property(s, prop_yc);  // the gross axis across the bending axis, OF's too
-    const double end = web + s.rm;  // the lower end of the web flats
+    const double end = web + s.rm;   // the lower end of the web flats
     web_widths w;
     s.yn = zf_settle_depth<zf_ansi_max_passes>(s.yn, [&](double depth) {
         s.yn = depth;
@@ -91,7 +91,7 @@ double nested_modulus(zf_ansi_state &s, double f, double b)
 {
     s.yn = zf_property(s, prop_yc);
     const double t = s.t, end = s.w_d + s.rm;
-    const double ratio = (s.w_d + 2.0 * s.rm) / (s.w_b + 2.0 * s.rm);
+    const double ratio = zf_ansi_depth_to_flange(s, zf_ansi_shape::ob, s.w_d, s.w_b, true);
     web_widths w;
     const auto elements = [&](zf_line_section &section) {
         plain_channel_elements(s, b, w, {1, 1.0}, 0.0, end, s.w_b, section);
@@ -135,17 +135,16 @@ double plain_header_modulus(zf_ansi_state &s, double f)
 
 double zf_ansi_modulus_plain(zf_ansi_state &s, zf_ansi_shape sh, double f)
 {
-    const double rm = s.rm;
     switch (sh) {
         case zf_ansi_shape::bx: {
             const double b = calc_effective_width_ansi(4.0, f, s.w_b, s.t);
-            const double ratio = (s.w_d + 2.0 * rm) / (s.w_b + 2.0 * rm);
+            const double ratio = zf_ansi_depth_to_flange(s, sh, s.w_d, s.w_b);
             return plain_channel_modulus(s, sh, f, b, s.w_d, s.w_b, {{2, 2.0}, 1.0, ratio, false, false});
         }
         case zf_ansi_shape::oc:
         case zf_ansi_shape::od: {
             const double b = calc_effective_width_ansi(0.43, f, s.w_b, s.t);
-            const double ratio = (s.w_d + 2.0 * rm) / (s.w_b + rm);
+            const double ratio = zf_ansi_depth_to_flange(s, sh, s.w_d, s.w_b, true);
             const bool single = sh == zf_ansi_shape::oc;
             return plain_channel_modulus(s, sh, f, b, s.w_d, s.w_b,
                                          {{1, 1.0}, single ? 1.0 : 2.0, ratio, false, single});

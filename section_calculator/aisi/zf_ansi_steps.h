@@ -98,3 +98,10 @@ struct zf_ansi_web {
     double b1, b2;
 };
 zf_ansi_web zf_ansi_web_widths(double f1, double psi, double w, double t, double e, bool half_at_limit, double ratio);
+
+// The web rule's ho/bo: the web's and the compression flange's out-to-out
+// widths, each flat with its bends and one sheet's thickness (the nested Z's
+// two sheets are one section's thickness, counted once as its flats count
+// it), the flange bent at both ends or, `flange_bent_once`, at one.
+double zf_ansi_depth_to_flange(const zf_ansi_state &s, zf_ansi_shape sh, double web_flat, double flange_flat,
+                               bool flange_bent_once = false);

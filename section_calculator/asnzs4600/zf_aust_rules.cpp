@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kernels/zf_effective_widths.h"
 #include "zf_formulas.h"
 
 namespace zf_aust {
@@ -81,11 +82,8 @@ edge_stiffener edge_stiffened(double s, double w, double lip_flat, double lip_le
     double n = 0.582 - slender / (4.0 * s_limit);
     if (n < 0.333)
         n = 0.333;
-    const double lip_ratio = lip_length / w;
     const double ratio_n = ratio == 1.0 ? 1.0 : std::pow(ratio, n);  // an adequate lip: pow(1, n) is 1
-    double k = lip_ratio <= 0.25 ? 3.57 * ratio_n + 0.43 : (4.82 - 5.0 * lip_ratio) * ratio_n + 0.43;
-    if (k > 4.0)
-        k = 4.0;
+    const double k = zf_edge_stiffener_k(lip_length / w, ratio_n);
     return {reduction(slenderness(s, k, t, w)) * w, ratio};
 }
 

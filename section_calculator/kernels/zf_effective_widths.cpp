@@ -50,11 +50,16 @@ double zf_edge_stiffened_width(double f, double w, double t, double e, double w_
     if (n < 0.333)
         n = 0.333;
     const double adequacy = std::pow(ir / ia, n);
-    const double depth_ratio = lip_depth / w;
-    double k = depth_ratio <= 0.25 ? 3.57 * adequacy + 0.43 : (4.82 - 5.0 * depth_ratio) * adequacy + 0.43;
-    if (k >= 4.0)
-        k = 4.0;
-    return zf_winter_width(k, f, w, t, e);
+    return zf_winter_width(zf_edge_stiffener_k(lip_depth / w, adequacy), f, w, t, e);
+}
+
+double zf_edge_stiffener_k(double depth_ratio, double adequacy)
+{
+    constexpr double range_end = 0.8;
+    if (depth_ratio > range_end)
+        depth_ratio = range_end;
+    const double k = depth_ratio <= 0.25 ? 3.57 * adequacy + 0.43 : (4.82 - 5.0 * depth_ratio) * adequacy + 0.43;
+    return k >= 4.0 ? 4.0 : k;
 }
 
 double zf_gradient_lip_width(double f1, double f2, double w, double t, double e)

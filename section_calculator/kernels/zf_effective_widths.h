@@ -26,6 +26,16 @@ inline double zf_winter_rho(double lambda)
 // the stiffener's adequacy (left alone when the element needs no stiffener).
 double zf_edge_stiffened_width(double f, double w, double t, double e, double w_lip, double lip_depth, double &ds);
 
+// The buckling coefficient of an element stiffened at one edge by a lip of
+// overall depth `depth_ratio` times the element's flat, the lip's adequacy
+// (Is/Ia)^n `adequacy`: 3.57 adequacy + 0.43 up to a ratio of 0.25, (4.82 -
+// 5 ratio) adequacy + 0.43 from there to 0.8, the end of the range the rule
+// holds for, and that end's value beyond it (a deeper lip, a top hat's brim
+// as wide as its web, stiffens the element no less; the form carried on
+// reached 0.43 at 0.964, the coefficient of an element free along the edge,
+// and 0 at 1.05, where the element lost its whole width); at most 4.
+double zf_edge_stiffener_k(double depth_ratio, double adequacy);
+
 // A lip (one free edge) under a stress gradient: f1 at its supported end,
 // f2 at its free end (signed). Taken whole when the ratio leaves no positive
 // buckling coefficient.

@@ -314,6 +314,62 @@ TEST(Capacities, LippedChannelRepeatsOneSenseOfBending)
     EXPECT_EQ(w[13], w[12]);
 }
 
+// An element stiffened at one edge (a top hat's web by its brim, a
+// channel's flange by its lip) takes k = (4.82 - 5 D/w) RI^n + 0.43 up to
+// D/w = 0.8, the end of the range the rule holds for, and that end's value
+// beyond it: carried on, the form fell below the 0.43 of an element free
+// along the edge at 0.964 and to 0 at 1.05, where the element then counted
+// whole (no slenderness of a negative k), so the top hat's column fell by up
+// to three quarters towards 1.05 and the channel's moment rose by nine
+// tenths past it. Across 0.8 and 1.05, in every family, the column and both
+// moments move by under 1 %.
+//
+// By hand (AISI S100, E 203395.3, fy 450): the top hat 100 x 60, brim 96.2
+// (its web's flat: D/w 1.0), ri 1, t 0.9 has flats 96.2 (webs), 56.2 (top)
+// and 94.75 (brims); S = 1.28 sqrt(E/fy) = 27.213, w/t = 106.89, Ia = 399
+// t^4 (w/t/S - 0.328)^3 = 299.6 mm4 under Is = 6.289e4 (RI 1), n 0.333, k =
+// 0.82 + 0.43 = 1.25: webs 19.392, brims 11.596 (k 0.43), top 31.200 (k 4),
+// with the four bends Ae = 92.058 mm2 and phi Ns = 0.85 x 450 x 92.058 =
+// 35212 N (the form carried on, k 0.25: 73.18 mm2).
+TEST(Capacities, EdgeStiffenedElementsKeepTheRangeEndsCoefficientBeyondIt)
+{
+    const char *const codes[] = {"AS/NZS 4600:2005",  "AS/NZS 4600:1996", "BS5950-5:1998",
+                                 "AISI S100-07 LRFD", "CSA S136-2007",    "ENV 1993-1-3:2006"};
+    const struct {
+        const char *shape, *format;  // the lip's overall depth is the %.10g
+        double flat;                 // the element the lip stiffens
+        const char *member;
+    } cases[] = {
+        {"TH", "100 60 %.10g 1 0.9 450 480", 100 - 2 * 1.45 - 0.9, "616 616 1"},
+        {"LC", "150 40 %.10g 1 0.8 450 480", 40 - 2 * 1.4 - 0.8, "1500 1500 1"},
+    };
+    const auto capacities = [](const char *code, const char *shape, const char *format, double lip,
+                               const char *member) {
+        char dims[120];
+        std::snprintf(dims, sizeof dims, format, lip);
+        Text props, caps;
+        EXPECT_EQ(VdCode(code, shape, dims, member, props.out(), caps.out()), VD_OK) << code << " " << dims;
+        const std::vector<std::string> w = words(caps.str());
+        std::vector<double> v;
+        for (std::size_t i = 1; i < w.size(); ++i)
+            v.push_back(std::atof(w[i].c_str()));
+        v.resize(13);
+        return v;
+    };
+    for (const char *code : codes)
+        for (const auto &c : cases)
+            for (const double limit : {0.8, 1.05}) {
+                const std::vector<double> below =
+                    capacities(code, c.shape, c.format, limit * c.flat * (1 - 1e-7), c.member);
+                const std::vector<double> above =
+                    capacities(code, c.shape, c.format, limit * c.flat * (1 + 1e-7), c.member);
+                for (const int word : {4, 6, 8})
+                    EXPECT_NEAR(above[word - 1] / below[word - 1], 1.0, 0.01)
+                        << code << " " << c.shape << " D/w " << limit << " word " << word;
+            }
+    EXPECT_NEAR(capacities("AISI S100-07 LRFD", "TH", cases[0].format, cases[0].flat, "616 616 1")[2], 35212, 2);
+}
+
 // Dimensions that describe no real section get no capacity at all: every
 // value word is the invalid word, the status says so, and such a result
 // never passes the combined checks. A steel of negative strength is no real

@@ -862,6 +862,76 @@ TEST(AisiDistortional, DeepChannelOutsideTheSimplifiedRange)
     }
 }
 
+// --- The web rule's depth-to-flange ratio -----------------------------------
+
+// The section and member moments (words 5 and 6) of a member D deep.
+std::pair<double, double> moments_at(const char *code, const char *shape, const char *dims_after_depth, double depth,
+                                     const char *member)
+{
+    char dims[160];
+    std::snprintf(dims, sizeof dims, "%.10g %s", depth, dims_after_depth);
+    Text props, caps;
+    EXPECT_EQ(VdCode(code, shape, dims, member, &props.t, &caps.t), VD_OK) << shape << " " << dims;
+    const std::vector<double> v = values_of(caps.str(), shape);
+    return {v[4], v[5]};
+}
+
+// A web under a stress gradient takes b2 = be/2 (or be - b1) up to ho/bo 4
+// and be/(1 + psi) - b1 beyond, ho and bo the web's and the compression
+// flange's out-to-out widths: D/B of every shape, the nested Z's two sheets
+// counted once. Each member is swept in D across 4 B and across where
+// ratios taken on other widths would switch (the nested Z's (D + t)/(B + t)
+// with its two sheets' t, the centre lines' (D - t)/(B - t) of the box and
+// (D - t)/(B - t/2) of the channel): its moments fall at 4 B alone.
+TEST(AisiSections, WebRuleSwitchesAtFourTimesTheFlangeOutToOut)
+{
+    const char *const beam = "3000 1500 1", *const long_beam = "3000 3000 1";
+    const struct {
+        const char *code, *shape, *dims;  // after the depth
+        double b, t, ri;
+        const char *member;
+    } cases[] = {
+        {lrfd, "ZB", "69 12 0.92 0.84 489 489", 69, 0.84, 0.92, long_beam},
+        {csa, "ZB", "69 12 0.92 0.84 489 489", 69, 0.84, 0.92, long_beam},
+        {lrfd, "ZB", "50 12 1 0.6 450 450", 50, 0.6, 1, beam},
+        {lrfd, "BX", "50 0 1 0.6 450 450", 50, 0.6, 1, beam},
+        {lrfd, "OC", "50 0 1 0.6 450 450", 50, 0.6, 1, beam},
+        {lrfd, "OB", "50 0 1 0.6 450 450", 50, 0.6, 1, beam},
+        {lrfd, "LC", "50 12 1 0.6 450 450", 50, 0.6, 1, beam},
+    };
+    for (const auto &c : cases) {
+        const double switch_depth = 4 * c.b;
+        // From below the centre lines' switch to beyond the nested Z's and
+        // the lapped pair's ((D - t)/(B + ri), 4 B + 4 ri + t).
+        const double from = switch_depth - 4 * c.t, to = switch_depth + 4 * c.ri + 6 * c.t;
+        const int steps = 600;
+        double at_switch = 0, elsewhere = 0, near = 1e9;
+        std::pair<double, double> before = moments_at(c.code, c.shape, c.dims, from, c.member);
+        for (int i = 1; i <= steps; ++i) {
+            const double d0 = from + (to - from) * (i - 1) / steps, d = from + (to - from) * i / steps;
+            const std::pair<double, double> m = moments_at(c.code, c.shape, c.dims, d, c.member);
+            const double step =
+                std::max(std::fabs(m.first / before.first - 1), std::fabs(m.second / before.second - 1));
+            if (d0 <= switch_depth && d > switch_depth) {
+                at_switch = std::min(m.first / before.first, m.second / before.second) - 1;
+                near = d;
+            } else {
+                elsewhere = std::max(elsewhere, step);
+            }
+            before = m;
+        }
+        EXPECT_LT(at_switch, -0.001) << c.code << " " << c.shape << " at D " << near;
+        EXPECT_LT(elsewhere, 0.0005) << c.code << " " << c.shape;
+    }
+    // The record the nested Z's sweep was found on: B 69, D 278.52 to
+    // 278.6 lies beyond D/B 4 and its moments move by hundredths of a per
+    // cent (before, the web took ho/bo 4's widths up to D 278.52 and the
+    // member moment fell 5.97 % there).
+    const auto a = moments_at(lrfd, "ZB", "69 12 0.92 0.84 489 489", 278.52, long_beam);
+    const auto b = moments_at(lrfd, "ZB", "69 12 0.92 0.84 489 489", 278.6, long_beam);
+    EXPECT_NEAR(b.second / a.second, 1.0, 0.0005);
+}
+
 // --- Degenerate records ----------------------------------------------------
 
 TEST(AisiDegenerate, BadRecordsGiveAWellFormedResult)

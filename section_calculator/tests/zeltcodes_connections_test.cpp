@@ -188,6 +188,36 @@ TEST(ScrewJoint, ShortAndUnsoundRecords)
     EXPECT_EQ(screws(kAs, "4.8 1 1 550 550 3").size(), 6u);
 }
 
+// What the screw clauses cover: sheets a member could be (a micrometre to
+// 1000 mm), a count a double tells from the next whole number (2^53), a
+// head or washer at least as wide as the screw, a yield stress of a steel
+// (1 MPa to 1e5 MPa; 0 says the fu given is the design one). Each answered
+// VD_OK with zero or absurd figures: a sheet of 0 mm, 1e20 screws, a head of
+// 1e-320, and a yield of 1e-320 read as a ductile steel, so that four
+// screws in 0.75 mm G550 carried 6574.4 N where 4930.8 N is due.
+TEST(ScrewJoint, InputsOutsideTheClausesAreRefused)
+{
+    Text out;
+    for (const char *code : {kAs, kBs, "AISI S100-07 LRFD"}) {
+        for (const char *record : {"4.8 0 1 550 550 1", "4.8 1 0 550 550 1", "4.8 0.0009 1 550 550 1",
+                                   "4.8 1 1000.1 550 550 1", "4.8 1 1 550 550 1e20", "4.8 1 1 550 550 9007199254740994",
+                                   "4.8 1 1 550 550 1 550 550 1e-320", "4.8 1 1 550 550 1 550 550 4.7",
+                                   "4.8 0.75 0.75 550 550 4 1e-320 1e-320", "4.8 0.75 0.75 550 550 4 550 0.99",
+                                   "4.8 0.75 0.75 550 550 4 1e-320 0", "4.8 0.75 0.75 550 550 4 100001 550"}) {
+            EXPECT_EQ(VdScrewJoint(code, record, &out.t), VD_INVALID_INPUT) << code << " " << record;
+            EXPECT_EQ(out.str(), "invalid invalid invalid invalid invalid invalid ") << record;
+        }
+        // The bounds themselves are joints.
+        for (const char *record :
+             {"4.8 0.001 1000 550 550 1", "4.8 1 1 550 550 9007199254740992", "4.8 1 1 550 550 1 550 550 4.8",
+              "4.8 0.75 0.75 550 550 4 1 1e5", "4.8 0.75 0.75 550 550 4 0 0"})
+            EXPECT_EQ(VdScrewJoint(code, record, &out.t), VD_OK) << code << " " << record;
+    }
+    EXPECT_NEAR(screws(kAs, "4.8 0.75 0.75 550 550 4 550 550")[2], 4930.78, 0.05);
+    EXPECT_EQ(VdScrew(kAs, "4.8", "0", "550"), 0.0);
+    EXPECT_EQ(VdScrew(kAs, "4.8", "1e-320", "550"), 0.0);
+}
+
 // The screw clauses hold screws of 3.0 to 7.0 mm: a "screw" outside them is
 // refused in every code (1000 mm answered VD_OK), and the one-screw export
 // carries nothing.

@@ -13,6 +13,7 @@
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
+#include "common/records/design_code_names.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -54,7 +55,10 @@ void zf_draw_stud::check_top_plate(std::string line) {
   const std::string shape = field(top_plate_text_, 10), dimensions = field(top_plate_text_, 11);
   const std::string member = field(load_record_, 6) + " " + field(load_record_, 6) + " 1 1";
   VdText properties = VD_TEXT_INIT, capacities = VD_TEXT_INIT;
-  section_code_(design_code_.c_str(), shape.c_str(), dimensions.c_str(), member.c_str(), &properties, &capacities);
+  // Under a code the section calculator does not hold the plate has no capacity.
+  std::string code;
+  if (calculator_design_code(design_code_, code))
+    section_code_(code.c_str(), shape.c_str(), dimensions.c_str(), member.c_str(), &properties, &capacities);
   const std::string result = capacities.text ? capacities.text : "";
   VdTextFree(&properties);
   VdTextFree(&capacities);
@@ -478,20 +482,22 @@ void zf_draw_stud::check_plate_span(const plate_load& load, const std::vector<pl
   const std::string shape = plate_bending_shape(field(top_plate_text_, 10));
   const std::string span = format_real(l, 2, 6), member = span + " " + span + " 1 1";
   VdText properties = VD_TEXT_INIT, capacities = VD_TEXT_INIT;
-  const int status = section_code_(design_code_.c_str(), shape.c_str(), field(top_plate_text_, 11).c_str(),
-                                   member.c_str(), &properties, &capacities);
+  std::string code;
+  const int status = calculator_design_code(design_code_, code)
+                         ? section_code_(code.c_str(), shape.c_str(), field(top_plate_text_, 11).c_str(),
+                                         member.c_str(), &properties, &capacities)
+                         : VD_NO_MEMBER_CHECK;
   const std::string caps = status == VD_OK && capacities.text ? capacities.text : "";
   VdTextFree(&properties);
   VdTextFree(&capacities);
   double m = 0, v = 0;
   span_actions(downs, l, a, m, v);
-  double u =
-      caps.empty() ? std::numeric_limits<double>::infinity() : plate_utilisation(design_code_, caps, m, v, plates);
+  double u = caps.empty() ? std::numeric_limits<double>::infinity() : plate_utilisation(code, caps, m, v, plates);
   // Under a net uplift (Wu beyond the dead load that holds it) the plate bends the other way.
   if (!ups.empty() && !caps.empty()) {
     double m_up = 0, v_up = 0;
     span_actions(ups, l, a, m_up, v_up);
-    const double u_up = plate_utilisation(design_code_, caps, m_up, v_up, plates);
+    const double u_up = plate_utilisation(code, caps, m_up, v_up, plates);
     if (u_up > u) u = u_up, m = m_up, v = v_up;
   }
   const bool passes = u <= 100;

@@ -21,7 +21,7 @@ constexpr const char* kLintelHead = "Lintel Head";
 constexpr const char* kBeamedHead = "Beamed Head";
 constexpr const char* kWebbedHead = "Webbed Head";
 // Purlins are always checked by the AS/NZS 4600 rules, whatever the job's code.
-constexpr const char* kPurlinCode = "AS/NZS 4600";
+constexpr const char* kPurlinCode = "AS/NZS 4600:2005";
 constexpr const char* kPurlinLengths = "2400 1200 1 1";
 // A lintel held laterally throughout by the plate it is screwed to: its member capacities are its
 // section capacities.

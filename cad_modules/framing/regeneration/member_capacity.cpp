@@ -4,6 +4,7 @@
 
 #include "ZeltCodes.h"
 #include "common/geometry/vd_section.h"
+#include "common/records/design_code_names.h"
 
 namespace {
 
@@ -27,9 +28,11 @@ std::string member_record(const member_data& m) {
 }
 
 // The code's capacities of the member from the section calculator; a member it cannot check (or
-// an unsound one) has no capacity, so nothing is designed on it.
+// an unsound one), or a code it does not hold, has no capacity, so nothing is designed on it.
 capacity_result design_code_capacity(const section_text& section, const member_data& member, const section_properties&,
-                                     const std::string& code) {
+                                     const std::string& loading_set_code) {
+  std::string code;
+  if (!calculator_design_code(loading_set_code, code)) return capacity_result{"None"};
   const std::string s = section_record(section), m = member_record(member);
   const std::string shape = s.substr(0, s.find(' ')), dimensions = s.substr(s.find(' ') + 1);
   VdText properties = VD_TEXT_INIT, capacities = VD_TEXT_INIT;
@@ -61,10 +64,12 @@ capacity_result member_capacity_sources::capacities_of(const std::string& descri
 
 member_capacity_sources design_code_sources() { return {properties_of_section, design_code_capacity}; }
 
-compliance section_compliance(const std::string& code, const std::string& capacities, const std::string& actions,
-                              bool exact) {
-  VdText ratios = VD_TEXT_INIT, governing = VD_TEXT_INIT;
+compliance section_compliance(const std::string& loading_set_code, const std::string& capacities,
+                              const std::string& actions, bool exact) {
   compliance c;
+  std::string code;
+  if (!calculator_design_code(loading_set_code, code)) return c;  // no check passes under no code
+  VdText ratios = VD_TEXT_INIT, governing = VD_TEXT_INIT;
   const double largest =
       (exact ? VdComplyExact : VdComply)(code.c_str(), capacities.c_str(), "", actions.c_str(), &ratios, &governing);
   c.passed_to_end = largest != VD_FAILED;

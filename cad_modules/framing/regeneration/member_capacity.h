@@ -12,8 +12,8 @@
 
 // The properties of a section description ("LC 75 35 10 2 1 450 500": shape, then dimensions).
 using section_source = std::function<section_properties(const std::string& description)>;
-// The capacities of a member of the section under the design code (a code name beginning "BS"
-// takes the BS 5950 rules, any other the AS/NZS 4600 rules).
+// The capacities of a member of the section under the loading set's design code (the code's own
+// rules, in its edition; none under a code the section calculator does not hold).
 using capacity_source = std::function<capacity_result(const section_text& section, const member_data& member,
                                                       const section_properties& properties, const std::string& code)>;
 
@@ -27,12 +27,15 @@ struct member_capacity_sources {
 };
 
 // The module's own sources: section properties and the design capacities of the code both from the
-// section calculator (VdProp and VdCode, which chooses the code's family by the name).
+// section calculator (VdProp and VdCode, the loading set's code passed as the calculator names it,
+// common/records/design_code_names; a code it does not hold gives no capacity).
 member_capacity_sources design_code_sources();
 
 // The section calculator's compliance check (VdComply) of a member's actions against its capacity
-// record: the largest utilisation in percent, the nine ratios and the governing failing check.
-// passed_to_end is false when a check had no usable capacity (the utilisation then means nothing).
+// record, under the loading set's code as the calculator names it: the largest utilisation in
+// percent, the nine ratios and the governing failing check. passed_to_end is false when a check
+// had no usable capacity or the code is none the calculator holds (the utilisation then means
+// nothing).
 struct compliance {
   double utilisation = 0;
   std::string ratios, governing;

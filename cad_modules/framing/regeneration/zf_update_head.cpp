@@ -9,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
+#include "common/records/design_code_names.h"
 #include "common/records/job_data.h"
 #include "common/records/job_status.h"
 #include "common/records/kept_records.h"
@@ -61,6 +62,16 @@ void zf_update_head::update_heads(const sds_name selection) {
   report_.clear();
   missing_record_.clear();
   reset_openings();
+  // A code the section calculator does not hold designs no head (it ran as AS/NZS 4600:2005): the
+  // openings keep none of an earlier design's.
+  std::string calculator_code;
+  if (!calculator_design_code(context_.code, calculator_code)) {
+    sds_prompt(("\nThe job's loading set names the design code \"" + context_.code +
+                "\", which the section calculator does not hold: no window heads were designed...\n")
+                   .c_str());
+    fail_command();
+    return;
+  }
   design_panels();
   if (!missing_record_.empty()) {
     sds_prompt(("\n" + missing_record_ + ": no window heads were designed...\n").c_str());

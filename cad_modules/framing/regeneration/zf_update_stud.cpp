@@ -11,6 +11,7 @@
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
+#include "common/records/design_code_names.h"
 #include "common/records/job_data.h"
 #include "common/records/job_status.h"
 #include "common/records/kept_records.h"
@@ -232,6 +233,14 @@ double zf_update_stud::minimum_spacing() const {
 bool zf_update_stud::design_panel(const sds_name ent) {
   panel p;
   if (!read_panel(ent, p) || !read_loading_set(get_record_field(p.load, pr::load::kVerticalLoad))) return false;
+  // A code the section calculator does not hold checks no stud: the wall fails naming its set.
+  std::string calculator_code;
+  if (!calculator_design_code(code_, calculator_code)) {
+    failed_.push_back(panel_name(ent) + ": the loading set " + get_record_field(p.load, pr::load::kVerticalLoad) +
+                      " names the design code \"" + code_ + "\", which the section calculator does not hold");
+    set_xdata_text(ent, pr::kStudFailed, "Stud Design Failed for Panel " + failed_.back());
+    return true;
+  }
   average_three_fields(p.code, height_);
   const double cap = record_value(p.code, pr::code::kStudRestraint);
   if (cap > 100 && cap <= height_) height_ = cap;

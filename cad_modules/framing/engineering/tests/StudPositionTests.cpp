@@ -330,6 +330,38 @@ TEST_F(StudPositions, TopPlateCapacitiesComeFromTheSectionCalculatorTimesThePlat
   }
 }
 
+// The top plate is checked under its loading set's code as the section calculator names it: the
+// walls' "AISI S100-2007 LRFD" as AISI S100's; under a code the calculator does not hold it is not
+// asked (it ran the name as AS/NZS 4600:2005) and the plate has no capacity.
+TEST_F(StudPositions, TopPlateCapacitiesAreThoseOfTheLoadingSetsCode) {
+  static std::vector<std::string> codes;
+  auto recording = [](const char* code, const char* shape, const char* dims, const char* data, VdText* props,
+                      VdText* caps) {
+    codes.push_back(code);
+    return VdCode(code, shape, dims, data, props, caps);
+  };
+  for (const char* set : {"AISI S100-2007 LRFD", "AS/NZS 4600:2018-N"}) {
+    host::Host::reset();
+    write_file("Studs", kSystem);
+    set_layer_zero_text("zt_load_SHEET",
+                        "\"" + std::string(set) + "\" SHEET 0.5 0 0.7 0 0 2000 20 20 1 1 0 1 1 0 0 1 1 0.3 1");
+    add_panel({}, panel_);
+    codes.clear();
+    stud_probe p;
+    p.set_section_calculator(recording);
+    ASSERT_TRUE(p.load_first_panel()) << set;
+    EXPECT_EQ(p.design_code_, set);
+    if (std::string(set) == "AISI S100-2007 LRFD") {
+      EXPECT_EQ(codes, std::vector<std::string>{"AISI S100-07 LRFD"});
+      EXPECT_GT(p.top_plate_positive_, 0);
+    } else {
+      EXPECT_TRUE(codes.empty());
+      EXPECT_EQ(p.top_plate_positive_, 0);
+      EXPECT_EQ(p.top_plate_negative_, 0);
+    }
+  }
+}
+
 TEST_F(StudPositions, MeetingWallsNearTheEndsBecomeJunctionsAndEmptyCodesStayReadable) {
   add_panel({}, panel_);
   struct row {

@@ -170,7 +170,7 @@ TEST_F(HeadCandidates, PurlinsAndTheChoiceOfTheFirstThatMeetsEveryDemand) {
         return p;
       },
       [](const section_text& s, const member_data& m, const section_properties&, const std::string& code) {
-        EXPECT_EQ(code, "AS/NZS 4600");  // purlins are checked by the AS/NZS rules under every code
+        EXPECT_EQ(code, "AS/NZS 4600:2005");  // purlins are checked by the AS/NZS rules under every code
         EXPECT_EQ(m.lex + m.ley + m.cb + m.ctf, 2400 + 1200 + 1 + 1);
         capacity_result c{"None"};
         c.section_moment = s.dimensions.depth == 100 ? 100 : 500;

@@ -151,6 +151,26 @@ TEST_F(HeadUpdate, OpeningsGetTheFirstHeadThatFitsOrAreMarkedFailed) {
   EXPECT_NE(said.find("\nHead Failed for Panel L1, opening 700 wide: no head"), std::string::npos);
 }
 
+// A job whose loading set names a code the section calculator does not hold designs no head: the
+// openings keep none of an earlier design, the command fails naming the code, and the step stays
+// outstanding (the heads ran as AS/NZS 4600:2005 before).
+TEST_F(HeadUpdate, AJobOfACodeTheCalculatorDoesNotHoldDesignsNoHead) {
+  set_layer_zero_text("zt_load_SHEET", "\"EN 1993-1-3:2006-D\" SHEET 0.5 0 0.7 0 0 2000 20 20 1 1 0 1 1 0 0 1 EOL");
+  add_panel("Lintel Head");
+  const std::string wide = add_opening(100, 800, opening_record("2100"));
+  sds_name ent;
+  entity(wide, ent);
+  std::string designed = opening(wide);
+  set_record_field(designed, "Plate Lintel", 9);
+  set_xdata_text(ent, "panel opening", designed);
+  zf_update_head update = run();
+  EXPECT_EQ(head_of(wide), "X|X|X|X|-1|");
+  EXPECT_NE(h().transcript.text().find("\nThe job's loading set names the design code \"EN 1993-1-3:2006-D\", which "
+                                       "the section calculator does not hold: no window heads were designed...\n"),
+            std::string::npos);
+  EXPECT_EQ(status(), "1 1 1 1 0 1 1 EOL");
+}
+
 // Uplift bends a head the other way and compresses the plate's free bottom edge: G 0.5, Q 0.25 and
 // Wu 5 kN/m over 1700 + 2: 0.9 x 0.5 - 5 = -4.55 kN/m, M* up = 4.55 x 1702^2 / 8 = 1647557 N mm
 // beyond one plate's 858290 that way: two plates (1716580) carry it; M* down is the point load's

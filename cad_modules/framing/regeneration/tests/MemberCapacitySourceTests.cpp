@@ -71,15 +71,40 @@ TEST(DesignCodeSources, AStudsPropertiesAndCapacitiesAgainstTheIndependentWorkin
   EXPECT_NEAR(c.effective_area, want[6], want[6] * 1e-2);
 }
 
-// The code name chooses the family of rules the section calculator checks the member by: BS 5950
-// for a "BS5950" code, AS/NZS 4600:2005 for any other it does not name.
-TEST(DesignCodeSources, TheCodeNameChoosesTheRules) {
+// The loading set's code runs in its own code and edition: BS 5950 for "BS5950", AS/NZS 4600 for its
+// editions (and the South African and Russian sets, as they always were), AISI S100 for the
+// walls' "AISI S100-2007 LRFD" (whose load combinations take AISI factors), CSA S136, ENV
+// 1993-1-3. A code the calculator does not hold gives no capacity and fails every check: it ran
+// as AS/NZS 4600:2005 before. By hand under AISI S100 (E 203395.3, fy 450): flats 86, 37 and 9;
+// web k 4: 36.243; S = 27.213, Ia = 161.36 mm4 (115 w/t/S + 5), Is = 60.75, RI 0.37649, n 0.333,
+// D/w = 11/37: k = (4.82 - 5 x 0.29730) 0.37649^0.333 + 0.43 = 2.8378, flange 27.155, lip 9 ->
+// 3.3732 x RI; Ae = 106.725 mm2 with the four bends, phi Ns = 0.85 x 106.725 x 450 = 40822 N
+// (AS/NZS 4600:2005: 40539).
+TEST(DesignCodeSources, TheLoadingSetsCodeRunsInItsOwnCodeAndEdition) {
   const member_capacity_sources sources = design_code_sources();
   const section_properties p = sources.properties_of(kStud);
-  for (const char* code : {"BS5950-5:1998-D", "BS5950"})
-    EXPECT_EQ(sources.capacities_of(kStud, kLengths, p, code).label, "BS-LC") << code;
-  for (const char* code : {"AS/NZS 4600:2005-S", "AS/NZS 4600:2005-N", "bs5950", "", "NZS"})
-    EXPECT_EQ(sources.capacities_of(kStud, kLengths, p, code).label, "AS-LC") << code;
+  const struct {
+    const char* code;
+    const char* label;
+  } known[] = {{"BS5950-5:1998-D", "BS-LC"},     {"BS5950", "BS-LC"},
+               {"AS/NZS 4600:2005-S", "AS-LC"},  {"AS/NZS 4600:2005-N", "AS-LC"},
+               {"AS/NZS 4600:1996", "AS-LC"},    {"SASFA:2007", "AS-LC"},
+               {"AISI S100-2007 LRFD", "US-LC"}, {"AISI S100-2007 ASD", "US-LC"},
+               {"CSA S136-2007", "US-LC"},       {"ENV 1993-1-3:2006", "EU-LC"}};
+  for (const auto& k : known) EXPECT_EQ(sources.capacities_of(kStud, kLengths, p, k.code).label, k.label) << k.code;
+  const capacity_result lrfd = sources.capacities_of(kStud, kLengths, p, "AISI S100-2007 LRFD");
+  EXPECT_NEAR(lrfd.section_compression, 40822, 1);
+  EXPECT_EQ(lrfd.text(), sources.capacities_of(kStud, kLengths, p, "AISI S100-07 LRFD").text());
+  EXPECT_NE(lrfd.text(), sources.capacities_of(kStud, kLengths, p, "AISI S100-2007 ASD").text());
+  EXPECT_NEAR(sources.capacities_of(kStud, kLengths, p, "AS/NZS 4600:2005-S").section_compression, 40539, 1);
+  for (const char* code : {"bs5950", "", "NZS", "AISI S100-2007 LRFD/LSD", "AISI S100-2007", "AS/NZS 4600:2018-N",
+                           "EN 1993-1-3:2006-D", "ANSI S100-07 LSD"}) {
+    const capacity_result none = sources.capacities_of(kStud, kLengths, p, code);
+    EXPECT_EQ(none.label, "None") << code;
+    EXPECT_EQ(none.member_moment, 0) << code;
+    EXPECT_FALSE(section_compliance(code, lrfd.text(), "0 0 1000 0 0 0 0 0").passed_to_end) << code;
+  }
+  EXPECT_TRUE(section_compliance("AISI S100-2007 LRFD", lrfd.text(), "0 0 1000 0 0 0 0 0").passed_to_end);
   // A member the calculator refuses (Cb outside 1 to 3) has no capacity at all.
   EXPECT_EQ(sources.capacities_of(kStud, "2400 1200 0.5 1", p, "AS/NZS 4600:2005-S").member_moment, 0);
 }

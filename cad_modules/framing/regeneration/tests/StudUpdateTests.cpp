@@ -290,3 +290,30 @@ TEST_F(StudUpdate, AWallWhoseStudsCannotCarryItsLoadsIsNamedAndNotDesigned) {
   EXPECT_EQ(get_record_field(update.report().checks[0], 24),
             "Fails LC8 P2: the impact load deflects the stud 14.0 mm, beyond its limit of 12.0 mm");
 }
+
+// A loading set whose code the section calculator does not hold designs no stud: the wall fails
+// naming the set and its code, nothing is checked under another code, and the step stays
+// outstanding. The walls' own AISI set is designed under its name (the sources pass it to the
+// calculator as its "AISI S100-07 LRFD").
+TEST_F(StudUpdate, ALoadingSetOfACodeTheCalculatorDoesNotHoldFailsTheWallByName) {
+  set_layer_zero_text("zt_load_SHEET", "\"AS/NZS 4600:2018-N\" SHEET 0.5 0 0.7 0 0 2000 20 20 1 1 0 1 1 0 0 1 EOL");
+  set_layer_zero_text("zt_load_TILE", "\"AISI S100-2007 LRFD\" TILE 0.5 0 0.7 0 0 2000 20 20 1 1 0 1 1 0 0 1 EOL");
+  wall unknown, aisi;
+  aisi.set = "TILE";
+  aisi.number = "4";
+  const std::string panel = add_wall(unknown);
+  add_wall(aisi);
+  zf_update_stud update = run();
+  ASSERT_EQ(update.failed().size(), 1u);
+  EXPECT_EQ(update.failed()[0],
+            "L3: the loading set SHEET names the design code \"AS/NZS 4600:2018-N\", which the section calculator "
+            "does not hold");
+  sds_name ent;
+  sds_handent(panel.c_str(), ent);
+  EXPECT_EQ(text_of(ent, pr::kStudFailed), "Stud Design Failed for Panel " + update.failed()[0]);
+  ASSERT_EQ(doubles_.calls.size(), 1u);
+  EXPECT_EQ(doubles_.calls[0].substr(doubles_.calls[0].rfind('|') + 1), "AISI S100-2007 LRFD");
+  EXPECT_NE(h().transcript.text().find("\nStud Design Failed for Panel L3: the loading set SHEET names"),
+            std::string::npos);
+  EXPECT_EQ(status(), "1 1 0 1 1 1 1 EOL");
+}
