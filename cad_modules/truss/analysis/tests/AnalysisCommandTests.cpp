@@ -494,6 +494,39 @@ TEST_F(AnalysisCommands, SupportsFromTheirMarkers) {
   }
 }
 
+// A middle support of code FRR, the Y roller of c:tas, holds the truss along X only: c:tar names
+// it, at its marker, as carrying no vertical load, and in every combination of the results file
+// it carries none, the heels all of it; an RFR middle support carries its share and is not named.
+TEST_F(AnalysisCommands, AYRollerIsNamedAndCarriesNoVerticalLoad) {
+  for (const char* codes : {"FFR/FRR/RFR", "FFR/RFR/RFR"}) {
+    SCOPED_TRACE(codes);
+    const bool y_roller = std::string(codes) == "FFR/FRR/RFR";
+    const std::string path = folder_ + "/roller-" + std::to_string(y_roller) + ".dxf";
+    ASSERT_EQ(python("make '" + path + "' 2007 2000,5000,8000 1 codes=" + codes), "");
+    const cadhost_run r = run(std::string("roller-") + (y_roller ? "y" : "x"), "tar\n<dialog zt_preport 277>\n", path);
+    ASSERT_NE(r.exit_code, -1) << r.transcript;
+    EXPECT_EQ(holds(r.transcript,
+                    "The support at 5000,1990 (FRR, a Y roller) holds the truss along X only: it carries "
+                    "no vertical load."),
+              y_roller)
+        << r.transcript;
+    const design_results f(temp_file("trussoutput.txt"));
+    ASSERT_TRUE(f.complete());
+    int middle = 0;
+    for (int i = 1; i <= f.n; ++i)
+      if (f.code(i) != "RRR" && std::fabs(f.node(0, i, 1) - 5000) < 1) middle = i;
+    ASSERT_NE(middle, 0);
+    for (int c = 0; c < f.lc; ++c) {
+      const double carried = -f.node(c, middle, 10);
+      if (y_roller) {
+        EXPECT_NEAR(carried, 0, 1e-6) << f.names[static_cast<std::size_t>(c)];
+      } else if (c == 0) {
+        EXPECT_GT(carried, 100) << f.names[static_cast<std::size_t>(c)];
+      }
+    }
+  }
+}
+
 // Two support markers 20 apart, both snapped onto the heel: the truss turns about it. c:tan says
 // the truss is unstable and fails, the label shows "Internal Error" marked failed, and the check
 // report says so with no results.

@@ -93,6 +93,10 @@ TEST_F(Edits, SupportsSnapToTheChordAndCarryTheirCode) {
     EXPECT_EQ(count_of(after, {kFailed}), 1u) << after;
   }
   EXPECT_NE(last.transcript.find("Select Location to Add Support Point... (FRR)..."), std::string::npos);
+  EXPECT_NE(last.transcript.find("The support at 2000,1 (FRR, a Y roller) holds the truss along X only: it carries no "
+                                 "vertical load."),
+            std::string::npos)
+      << last.transcript;
   set_registry("Zelttruss", "support type", "");
   edit("tas-prompt", "truss text=2.5", "tas\n\n<dialog truss_asupport 1070;1>\n2000,1\n");
   EXPECT_NE(last.transcript.find("\nReturn for Setup or Select Location to Add Support Point... (RFR)..."),

@@ -17,7 +17,8 @@ make: drawn_truss.py make OUT.dxf MODEL SUPPORTS [LABELS [plan [SNOW]]]
   webs=fink (in place of the king post: webs from the bottom chord's third points to the apex and
   to the top chords' middles), load=PLACE:D/L/W/S (a point load of those kN in place of the apex's,
   given again for more: PLACE "bc@X" hangs it under the bottom chord at x X, "tc@X" stands it on
-  the top chord's upper face).
+  the top chord's upper face), codes=A/B/C (the supports' restraint codes in their order, by
+  default FFR then RFR).
 read: drawn_truss.py read IN.dxf
   One line per entity of interest: TEXT <colour> <text> with its applications, member traces
   with "zt_fail", supports with "zt_uplift", the layer "0" applications zt_2007; the counts of
@@ -109,7 +110,8 @@ def make(out, model, supports, labels, plan=False, snow="", options=()):
     for i, x in enumerate(supports):
         c = msp.add_circle((x, Y - 10), 40)
         # "ZT_SUPPORT" and "zt_support" name one application: the mark carries the restraint code.
-        c.set_xdata("zt_support", [(1000, "FFR" if i == 0 else "RFR")])
+        codes = settings["codes"].split("/") if "codes" in settings else []
+        c.set_xdata("zt_support", [(1000, codes[i] if i < len(codes) else "FFR" if i == 0 else "RFR")])
     # A point load at the apex: "zt_pload" and "ZT_PLOAD" name one application, which holds the
     # record (dead, live, wind, snow in kN).
     for place, record in [l.split(":", 1) for l in loads] or [("apex", "1.0/0.5/-0.3/0")]:
