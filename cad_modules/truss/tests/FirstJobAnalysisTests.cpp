@@ -477,11 +477,26 @@ TEST_F(FirstTrussJob, APlacedPointLoadIsInTheRecheckAndTheWallsReactions) {
     for (int k = 0; k < 2; ++k)
       EXPECT_NEAR(after[i][2 * k + 1] - before[i][2 * k + 1], shares[turned ? 1 - k : k], 0.002) << i << " " << k;
   }
-  // A load whose record is not four numbers cannot be analysed: it is named, the truss's status
-  // stays unknown (no machine file takes it without the user's say), its plan lines keep no
-  // reactions and the run fails.
+  // c:tpl places no load of a record that is not four numbers: it names the record and fails,
+  // and the truss keeps its status.
   set_registry("Zelttruss", "zt_last_pload", "0.000 2.x00 0.000 0.000");
-  const cadhost_run bad = run_cadhost({root, "bad", "view\nr\n1\ntpl\n3000,4150\ntan\n", {MODULE_PATH}, built.saved});
+  const cadhost_run refused =
+      run_cadhost({root, "refused", "view\nr\n1\ntpl\n3000,4150\n", {MODULE_PATH}, built.saved});
+  EXPECT_EQ(refused.exit_code, 1) << refused.transcript;
+  EXPECT_NE(refused.transcript.find("The point load \"0.000 2.x00 0.000 0.000\" (the \"Add Point Load\" setting) is "
+                                    "not four numbers"),
+            std::string::npos)
+      << refused.transcript;
+  // A load on the drawing whose record is not four numbers (the placed arrow's record changed)
+  // cannot be analysed: it is named, the truss's status stays unknown (no machine file takes it
+  // without the user's say), its plan lines keep no reactions and the run fails.
+  const std::string damaged = root + "/damaged.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
+                     "[e.set_xdata('zt_pload', [(1000, '0.000 2.x00 0.000 0.000')]) for e in d.modelspace() "
+                     "if e.has_xdata('zt_pload')]; d.saveas(sys.argv[2])\" '" +
+                     loaded.saved + "' '" + damaged + "' 2>&1"),
+            "");
+  const cadhost_run bad = run_cadhost({root, "bad", "view\nr\n1\ntan\n", {MODULE_PATH}, damaged});
   EXPECT_EQ(bad.exit_code, 1) << bad.transcript;
   EXPECT_NE(bad.transcript.find("The point load \"0.000 2.x00 0.000 0.000\" at "), std::string::npos) << bad.transcript;
   EXPECT_NE(bad.transcript.find("Truss N1 rechecked: Engineering Status = Unknown"), std::string::npos)
