@@ -477,6 +477,30 @@ TEST_F(FirstTrussJob, APlacedPointLoadIsInTheRecheckAndTheWallsReactions) {
     for (int k = 0; k < 2; ++k)
       EXPECT_NEAR(after[i][2 * k + 1] - before[i][2 * k + 1], shares[turned ? 1 - k : k], 0.002) << i << " " << k;
   }
+  // A Y roller added with c:tas under the middle of N1's bottom chord (y 3294.3 to 3383.3 on its
+  // sheet, x 984.4 to 8984.4) holds the truss along X only: c:tas and c:tan name it, the model
+  // calls it a "Y Roller", and in every case it carries nothing, the heels all of it.
+  const cadhost_run roller = run_cadhost({root,
+                                          "roller",
+                                          "view\nr\n1\ntas\n\n<dialog truss_asupport 1072;1>\n4984.4,3338.8\ntan\n",
+                                          {MODULE_PATH},
+                                          built.saved});
+  const std::string named = "The support at 4984,3294 (FRR, a Y roller) holds the truss along X only";
+  const std::size_t first = roller.transcript.find(named);
+  ASSERT_NE(first, std::string::npos) << roller.transcript;
+  EXPECT_NE(roller.transcript.find(named, roller.transcript.find("Command: tan")), std::string::npos)
+      << roller.transcript;
+  const report_tables held = model_rows(roller);
+  ASSERT_EQ(held.rows.count("Node Inputs"), 1u) << roller.transcript;
+  int rollers = 0;
+  for (const auto& [c, rows] : held.rows.at("Node Inputs"))
+    for (const auto& [id, cells] : rows) {
+      if (cells.size() < 4 || cells.at(2) + " " + cells.at(3) != "Y Roller") continue;  // words of the line
+      ++rollers;
+      const std::vector<std::string>& result = held.rows.at("Node Results").at(c).at(id);
+      EXPECT_EQ(std::stod(result.at(2)) + std::stod(result.at(3)), 0.0) << "case " << c;
+    }
+  EXPECT_EQ(rollers, static_cast<int>(held.rows.at("Node Inputs").size()));
   // c:tpl places no load of a record that is not four numbers: it names the record and fails,
   // and the truss keeps its status.
   set_registry("Zelttruss", "zt_last_pload", "0.000 2.x00 0.000 0.000");
