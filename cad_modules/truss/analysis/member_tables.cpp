@@ -94,9 +94,10 @@ bool zt_analysis::fill_marker_table(member_group& group, const std::vector<entit
     m.start = m.start_copy = current_point;
     m.end = m.end_copy = {current_point.x, current_point.y + 10, current_point.z};
     get_entity_string(e, m.text[1], 5);
-    if (is_support)
+    if (is_support) {
       m.text[2] = read_kept_record(e, "zt_support", describe_entity(e, "the support mark")).text;
-    else
+      say_support_carries_no_vertical_load(m.text[2], at[0], at[1]);
+    } else
       m.text[3] = read_kept_record(e, "zt_pload", describe_entity(e, "the point load mark")).text;
     m.flag = 1;
     if (!group.add(m)) return refuse_full_table(is_support ? "supports" : "point loads");

@@ -307,6 +307,12 @@ std::string zt_analise::RunTrussAnalysis(int mode) {
       internal_error();
       break;
     }
+    // The members' own weight is dead load: the combination's factor of G takes it too.
+    const double dead =
+        combination_dead_factor(current_combination <= static_cast<int>(combination_texts.size())
+                                    ? combination_texts[static_cast<std::size_t>(current_combination - 1)]
+                                    : std::string());
+    for (int i = 1; i <= member_count; ++i) frame_.members[i].weight = dead * members[i].self_weight;
     apply_node_loads(frame_);
     apply_member_loads(frame_);
     solve_combination();
@@ -438,8 +444,6 @@ void zt_analise::append_status_to_input() {
 
 std::vector<truss_support_reaction> zt_analise::support_reactions() {
   if (node_count <= 0 || node_rows.size() < static_cast<std::size_t>(combination_count * node_count + 1)) return {};
-  const std::vector<double> own = own_weight_node_forces();
-  if (own.empty()) return {};
   int left = nodes[1].x;
   for (int i = 1; i <= node_count; ++i) left = std::min(left, nodes[i].x);
   std::vector<combination_support> supports;
@@ -450,31 +454,10 @@ std::vector<truss_support_reaction> zt_analise::support_reactions() {
     // Column 4 sums the members' end forces on the node (N, up positive): down under the roof's
     // weight, the load the support carries (kN).
     for (int c = 1; c <= combination_count; ++c) s.carried.push_back(-node_row(c, i)[4] * 0.001);
-    s.own_weight = -own[static_cast<std::size_t>(i)] * 0.001;
     supports.push_back(s);
   }
   const std::vector<std::string> texts(
       combination_texts.begin(),
       combination_texts.begin() + std::min<std::size_t>(combination_texts.size(), combination_count));
   return unfactored_support_reactions(texts, supports);
-}
-
-// The members' own weight rides whole in every combination: the frame solved once more under it
-// alone, each node's vertical force from the members' ends as the checks sum it (N, up positive).
-std::vector<double> zt_analise::own_weight_node_forces() const {
-  plane_frame_model alone = frame_;
-  for (int i = 1; i <= alone.node_count(); ++i)
-    alone.nodes[i].load_x = alone.nodes[i].load_y = alone.nodes[i].moment = 0;
-  for (int i = 1; i <= alone.member_count(); ++i) alone.members[i].load_x = alone.members[i].load_y = 0;
-  apply_node_loads(alone);
-  apply_member_loads(alone);
-  real_matrix node_results = alloc_matrix(node_count + 1, kNodeResultColumns);
-  if (!solve_displacements(alone, flexibility_, node_results, 0)) return {};
-  std::vector<double> forces(static_cast<std::size_t>(node_count) + 1, 0.0);
-  for (int i = 1; i <= member_count; ++i) {
-    const member_node_forces v = forces_on_nodes(alone, node_results, 0, i);
-    forces[static_cast<std::size_t>(std::abs(members[i].node_a))] += v.a[1];
-    forces[static_cast<std::size_t>(std::abs(members[i].node_b))] += v.b[1];
-  }
-  return forces;
 }

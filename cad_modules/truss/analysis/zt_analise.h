@@ -74,8 +74,8 @@ class zt_analise {
   // After a run, each support's unfactored reactions (kN; G, Q, Wd and S down, Wu the uplift),
   // at its place from the truss's leftmost node (mm), worked out of the combinations as
   // `unfactored_support_reactions` (truss/support/case_reactions.h) works them, the members' own
-  // weight, which rides whole in every combination, solved once more alone and kept in G; none
-  // when the frame cannot be solved or the combinations leave a case they name open.
+  // weight, factored in each combination as its dead load is, in G; none when the frame cannot be
+  // solved or the combinations leave a case they name open.
   std::vector<truss_support_reaction> support_reactions();
 
   // 1 when the input holds a truss of at least one node and one member, else 0; false in `error`
@@ -158,7 +158,6 @@ class zt_analise {
   void draw_fail_circle(const engine_node& n, const std::string& text);
   bool in_service() const { return current_combination <= service_count; }
   double bending_and_compression(const engine_member& m, double axial, const std::vector<double>& r) const;
-  std::vector<double> own_weight_node_forces() const;
   design_family family() const { return design_family_of(design_standard); }
 
   int mode_ = 0;

@@ -298,10 +298,15 @@ void zt_analysis::build_cases() {
   const double p_load = set->p_load > 0 ? set->p_load : bs_concentrated_load(tc_restraint);
   int node_case = 0, member_case = 0;
   for (const load_case_factors& c : cases) add_node_load_case(node_case, c.g, c.q, c.wu, c.wd, c.s);
-  for (int node : concentrated_load_nodes) add_concentrated_load_case(node_case, node, p_factor, p_load);
+  for (int node : concentrated_load_nodes)
+    add_concentrated_load_case(node_case, node, set->p_member_g, p_factor, p_load);
   for (const load_case_factors& c : cases) add_member_load_case(member_case, c.g, c.q, c.wu, c.wd, c.s, c.internal);
   for (std::size_t i = 0; i < concentrated_load_nodes.size(); ++i)
     add_member_load_case(member_case, set->p_member_g, 0, 0, 0, 0, false);
+  // The members' own weight is dead load: each combination's factor of it.
+  pframe->dead_factors.clear();
+  for (const load_case_factors& c : cases) pframe->dead_factors.push_back(c.g);
+  pframe->dead_factors.insert(pframe->dead_factors.end(), concentrated_load_nodes.size(), set->p_member_g);
 }
 
 void zt_analysis::locate_concentrated_loads() {
@@ -338,10 +343,14 @@ void zt_analysis::add_node_load_case(int& counter, double g, double q, double wu
   ++counter;
 }
 
-void zt_analysis::add_concentrated_load_case(int& counter, int node, double factor, double load) {
+// The concentrated live load at its node beside the dead load of the combination: the loads
+// placed on the truss carry their dead part at the combination's factor g, as the chords do.
+void zt_analysis::add_concentrated_load_case(int& counter, int node, double g, double factor, double load) {
   const int n = node_count();
+  int dead_case = counter;
+  add_node_load_case(dead_case, g, 0, 0, 0, 0);
   for (int i = 0; i < n; ++i)
-    pframe->node_rows.at(static_cast<std::size_t>(counter * n + i + 1)).at(4) = i == node ? -factor * load * 1000 : 0.0;
+    if (i == node) pframe->node_rows.at(static_cast<std::size_t>(counter * n + i + 1)).at(4) -= factor * load * 1000;
   ++counter;
 }
 

@@ -158,7 +158,7 @@ class zt_analysis {
   void locate_concentrated_loads();
   void size_load_tables();
   void add_node_load_case(int& counter, double g, double q, double wu, double wd, double s);
-  void add_concentrated_load_case(int& counter, int node, double factor, double load);
+  void add_concentrated_load_case(int& counter, int node, double g, double factor, double load);
   void add_member_load_case(int& counter, double g, double q, double wu, double wd, double s, bool internal);
   static void member_direction(const member_group& group, int index, double& sine, double& cosine);
   static zt_pframe& module_pframe();  // the module's one analysis object

@@ -41,29 +41,36 @@ void paint_symbol(gui::TControl& c, gui::TCanvas& canvas, int kind) {
 
 truss_asupport_form::truss_asupport_form() : module_dialog("truss_asupport") {
   SetCaption("Zelt Series Software");
-  SetClientSize(260, 186);
-  add_control(TControlKind::GroupBox, -1, "Support Options").SetBounds(10, 8, 240, 134);
+  SetClientSize(260, 240);
+  add_control(TControlKind::GroupBox, -1, "Support Options").SetBounds(10, 8, 240, 188);
+  // Under each button, the directions its support holds, so that a support that carries no
+  // vertical load is not chosen for one that does.
   const struct {
-    int id, picture, kind;
+    int id, picture, kind, holds;
     const char* caption;
+    const char* says;
     bool* checked;
     const char* type;
-  } rows[] = {{kPinned, kPinnedPicture, 0, "Pinned Restraint", &pinned, "0"},
-              {kXRoller, kXRollerPicture, 1, "X Roller Restraint", &x_roller, "1"},
-              {kYRoller, kYRollerPicture, 2, "Y Roller Restraint", &y_roller, "2"}};
+  } rows[] = {{kPinned, kPinnedPicture, 0, kPinnedHolds, "Pinned Restraint", "Holds X and Y: carries vertical load",
+               &pinned, "0"},
+              {kXRoller, kXRollerPicture, 1, kXRollerHolds, "X Roller Restraint",
+               "Holds Y, rolls along X: carries vertical load", &x_roller, "1"},
+              {kYRoller, kYRollerPicture, 2, kYRollerHolds, "Y Roller Restraint",
+               "Holds X, rolls along Y: carries no vertical load", &y_roller, "2"}};
   int top = 28;
   for (const auto& row : rows) {
     add_control(TControlKind::RadioButton, row.id, row.caption).SetBounds(24, top + 10, 150, 18);
     bind_check(row.id, *row.checked);
+    add_control(TControlKind::Label, row.holds, row.says).SetBounds(24, top + 38, 220, 14);
     const int kind = row.kind;
     add_control(TControlKind::PaintBox, row.picture).SetBounds(184, top, 50, 36).OnPaint =
         [kind](gui::TControl& c, gui::TCanvas& canvas) { paint_symbol(c, canvas, kind); };
     const char* type = row.type;
     on_user(row.id, notification::clicked, [type] { write_setting("Zelttruss", truss_asupport::kSetting, type); });
-    top += 38;
+    top += 56;
   }
-  add_control(TControlKind::Button, kOk, "OK").SetBounds(30, 152, 90, 25);
-  add_control(TControlKind::Button, kCancel, "Cancel").SetBounds(140, 152, 90, 25);
+  add_control(TControlKind::Button, kOk, "OK").SetBounds(30, 206, 90, 25);
+  add_control(TControlKind::Button, kCancel, "Cancel").SetBounds(140, 206, 90, 25);
 }
 
 bool truss_asupport_form::show() {

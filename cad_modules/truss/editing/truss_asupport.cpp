@@ -10,6 +10,7 @@
 #include "common/registry_key.h"
 #include "truss/editing/edit_helpers.h"
 #include "truss/editing/truss_status_marks.h"
+#include "truss/support/support_routines.h"
 
 using namespace truss_edit;
 
@@ -89,6 +90,8 @@ void truss_asupport::draw_symbol() {
       moved(pick, radians(legs[i]), r, points[i]);
   }
   sds_name made;
-  if (make_outline(points, static_cast<int>(legs.size()), "Support_point", 3, made))
+  if (make_outline(points, static_cast<int>(legs.size()), "Support_point", 3, made)) {
     set_xdata_text(made, "zt_support", restraint_code(support_type));
+    say_support_carries_no_vertical_load(restraint_code(support_type), pick[0], pick[1]);
+  }
 }

@@ -1,7 +1,9 @@
 // Additional supports of a drawn truss (c:tas): a support symbol drawn at a point picked on a
 // chord, carrying its restraint code ("zt_support"), which the analysis and the recheck read back
 // as a support. The kind of support is the registry value "support type" ("0" pinned, "1" roller
-// free in x, "2" roller free in y; "1" when missing), which the "Support Options" form sets.
+// free in x, "2" roller free in y; "1" when missing), which the "Support Options" form sets. The
+// roller free in y holds the truss along x only and carries no vertical load: the command says so
+// when it draws one.
 #pragma once
 
 #include <functional>

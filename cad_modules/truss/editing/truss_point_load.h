@@ -20,8 +20,12 @@ class truss_point_load {
   void run_tpl(const std::function<bool()>& show_setup);
 
   static std::string read_load_record();
-  // The chord member within 30 millimetres above or below the pick; false (after "Sorry...No
-  // chord members found...") when there is none.
+  // The record is four numbers (dead, live, wind and snow in kN), as the analyses read it: a load
+  // of any other record would be drawn on the truss and carried by none of them.
+  static bool loads_are_numbers(const std::string& record);
+  // The chord member whose outline holds the pick, else the nearest within 30 millimetres of it;
+  // when there is none, false after "Sorry...No chord members found..." and the place, and the
+  // command fails.
   bool find_member();
   // The pick moved onto the member's edge c1-c3, the load pointing at it from outside.
   void project();

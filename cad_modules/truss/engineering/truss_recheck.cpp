@@ -360,6 +360,16 @@ void truss_recheck::each_marked(const char* app,
 void truss_recheck::read_supports(truss_globals& t) const {
   each_marked("zt_support",
               [&t](const std::string& code, truss_point at) { t.bearing_members.add_member(at, at, code, "", 0, 0); });
+  // A support that leaves the truss free to move up and down is named: the truss stands on the
+  // others alone.
+  for (long i = 0; i < selection_length_; ++i) {
+    sds_name ent;
+    std::string code;
+    sds_point at;
+    if (sds_ssname(selection_, i, ent) == RTNORM && get_xdata_text(ent, code, 1000, "zt_support") &&
+        get_entity_point(ent, at, 10) == RTNORM)
+      say_support_carries_no_vertical_load(code, at[0], at[1]);
+  }
 }
 
 void truss_recheck::read_fixings(truss_globals& t) const {

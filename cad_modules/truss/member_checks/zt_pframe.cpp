@@ -184,9 +184,15 @@ bool zt_pframe::assemble() {
   return equation_count_ > 0 && invert_matrix(stiffness_, equation_count_ + 1, inverse_);
 }
 
+double zt_pframe::dead_factor(int c) const {
+  if (c >= 0 && static_cast<std::size_t>(c) < dead_factors.size()) return dead_factors[static_cast<std::size_t>(c)];
+  return combination_dead_factor(c >= 0 && static_cast<std::size_t>(c) < combination_names.size()
+                                     ? combination_names[static_cast<std::size_t>(c)]
+                                     : std::string());
+}
+
 void zt_pframe::solve_combination(int c) {
-  solve_loads([this, c](int n) -> std::vector<double>& { return node_row(c, n); },
-              [this, c](int m) -> std::vector<double>& { return member_row(c, m); });
+  solve_loads(c);
   for (int m = 1; m <= member_count; ++m) {
     const member_frame& f = frames_[m];
     const std::vector<double>& row0 = member_row(0, m);
@@ -203,8 +209,10 @@ void zt_pframe::solve_combination(int c) {
   for (int m = 1; m <= member_count; ++m) check_member(c, m);
 }
 
-void zt_pframe::solve_loads(const std::function<std::vector<double>&(int)>& node_out,
-                            const std::function<std::vector<double>&(int)>& member_out) {
+void zt_pframe::solve_loads(int c) {
+  const auto node_out = [this, c](int n) -> std::vector<double>& { return node_row(c, n); };
+  const auto member_out = [this, c](int m) -> std::vector<double>& { return member_row(c, m); };
+  const double dead = dead_factor(c);
   std::vector<double> force(static_cast<std::size_t>(equation_count_) + 1, 0.0);
   for (int n = 1; n <= node_count; ++n)
     for (int d = 1; d <= 3; ++d)
@@ -219,8 +227,8 @@ void zt_pframe::solve_loads(const std::function<std::vector<double>&(int)>& node
     const member_frame& f = frames_[m];
     const std::vector<double>& row = member_out(m);
     // The member's own weight (column 5, per mm of its length) acts straight down: a vertical
-    // load like the roof's, split along and across the member as that is.
-    const double qx = row[10], qy = row[11] + member_row(0, m)[5], l = f.length, dx = f.dx, dy = f.dy;
+    // dead load like the roof's, factored as that is and split along and across the member.
+    const double qx = row[10], qy = row[11] + dead * member_row(0, m)[5], l = f.length, dx = f.dx, dy = f.dy;
     const double w = dx * qy / l - dy * qx / l, v = dx * qx / l + dy * qy / l;
     transverse[m] = w;
     const std::string& code = end_codes[m];
@@ -432,14 +440,6 @@ void zt_pframe::write_status() {
 }
 
 void zt_pframe::keep_support_reactions() {
-  // The members' own weight alone, solved once more on rows of no load of their own: it rides
-  // whole in every combination, beside the combination's factored loads.
-  std::vector<std::vector<double>> own_nodes(static_cast<std::size_t>(node_count) + 1,
-                                             std::vector<double>(kColumns, 0.0));
-  std::vector<std::vector<double>> own_members(static_cast<std::size_t>(member_count) + 1,
-                                               std::vector<double>(kColumns, 0.0));
-  solve_loads([&own_nodes](int n) -> std::vector<double>& { return own_nodes[static_cast<std::size_t>(n)]; },
-              [&own_members](int m) -> std::vector<double>& { return own_members[static_cast<std::size_t>(m)]; });
   double left = 0;
   for (int n = 1; n <= node_count; ++n) left = n == 1 ? node_row(0, n)[1] : std::min(left, node_row(0, n)[1]);
   std::vector<combination_support> supports;
@@ -450,7 +450,6 @@ void zt_pframe::keep_support_reactions() {
     // Column 10 sums the members' end forces on the node, down negative: the load the support
     // carries (kN) is its opposite.
     for (int c = 0; c < combination_count; ++c) s.carried.push_back(-node_row(c, n)[10] * 0.001);
-    s.own_weight = -own_nodes[static_cast<std::size_t>(n)][10] * 0.001;
     supports.push_back(s);
   }
   std::vector<std::string> names(
@@ -468,6 +467,7 @@ void zt_pframe::clear() {
   for (std::vector<std::string>* l : {&restraint_codes, &support_handles, &joint_handles, &end_codes, &member_handles,
                                       &member_records, &tags, &property_texts, &capacity_texts, &combination_names})
     l->clear();
+  dead_factors.clear();
   node_count = member_count = combination_count = service_count = 0;
   largest_ratio = 0;
   truss_label[0] = truss_label[1] = 0;

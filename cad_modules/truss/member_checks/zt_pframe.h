@@ -38,6 +38,10 @@ struct zt_pframe {
   std::string design_code, design_text, truss_design_record, loading_set_record;
   // The combinations' names ("1.0G", "1.2G + 1.5Q", ...), one a combination in their order.
   std::vector<std::string> combination_names;
+  // The factor of the dead load in each combination, which the members' own weight (member column
+  // 5) takes as the roof's dead load does: 1.2 under 1.2G, 0.9 under 0.9G, none in the service
+  // wind. A combination given none takes the factor its name gives G (combination_dead_factor).
+  std::vector<double> dead_factors;
   sds_name truss_label = {0, 0};
   std::string status;
   double largest_ratio = 0;
@@ -52,7 +56,7 @@ struct zt_pframe {
   // What the last run leaves for the walls under the truss: each support's unfactored reactions
   // (kN; G, Q, Wd and S down, Wu the uplift) at its place from the truss's leftmost node (mm),
   // worked out of the combinations by name (truss/support/case_reactions.h), the members' own
-  // weight solved alone and kept in G; none when the frame could not be solved or the
+  // weight, factored as the dead load, in G; none when the frame could not be solved or the
   // combinations leave a case they name open.
   std::vector<truss_support_reaction> support_reactions;
   // The results file "trussoutput.txt" of the temporary folder, written whole or not at all;
@@ -77,10 +81,11 @@ struct zt_pframe {
   bool assemble();
   void solve_combination(int c);
   // The frame's answer to the loads of the node rows (columns 3-5) and member rows (columns 10
-  // and 11) `node_out` and `member_out` give, with the members' own weight: the displacements,
-  // the members' end actions and the forces on the supports (node columns 9 and 10, added to).
-  void solve_loads(const std::function<std::vector<double>&(int)>& node_out,
-                   const std::function<std::vector<double>&(int)>& member_out);
+  // and 11) of combination c, with the members' own weight times its dead load factor: the
+  // displacements, the members' end actions and the forces on the supports (node columns 9 and
+  // 10, added to).
+  void solve_loads(int c);
+  double dead_factor(int c) const;
   void check_member(int c, int m);
   void gather_node_results();
   void design_joints();

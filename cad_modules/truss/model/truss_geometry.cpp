@@ -129,8 +129,9 @@ std::string mass_to_text(int mode, double kg) { return format_real(mode == 2 ? k
 std::string support_type_name(double code) {
   if (code == 221) return "Pinned";
   if (code == 222) return "Fixed";
-  if (code == 211) return "X Roller";
-  if (code == 121) return "Y Roller";
+  // A roller is named by the direction it rolls, as c:tas names it: 211 holds x and rolls in y.
+  if (code == 211) return "Y Roller";
+  if (code == 121) return "X Roller";
   return "Free";
 }
 

@@ -45,7 +45,8 @@ std::string line_load_to_text(int mode, double newtons_per_millimetre);
 std::string moment_to_text(int mode, double newton_metres);
 std::string stress_to_text(int mode, double mpa);
 std::string mass_to_text(int mode, double kg);
-// "Pinned" 221, "Fixed" 222, "X Roller" 211, "Y Roller" 121, else "Free".
+// "Pinned" 221, "Fixed" 222, "Y Roller" 211 (held in x, rolling in y: it carries no vertical
+// load), "X Roller" 121 (held in y, rolling in x), else "Free".
 std::string support_type_name(double code);
 
 // Entry i of a text list; a record_error outside it.

@@ -47,8 +47,8 @@ bool case_factors(const std::string& text, std::array<double, kCaseCount>& out) 
   return true;
 }
 
-// A combination's factors and, per support, what it carries less the own weight: one row of the
-// equations, reduced as the rows before it are taken in.
+// A combination's factors and, per support, what it carries: one row of the equations, reduced as the rows before it
+// are taken in.
 struct equation {
   std::array<double, kCaseCount> factors{};
   std::vector<double> loads;
@@ -58,6 +58,13 @@ struct equation {
 constexpr double kTolerance = 1e-9;  // of a factor, all of which are near 1
 
 }  // namespace
+
+double combination_dead_factor(const std::string& combination) {
+  const std::map<std::string, double> f = combination_factors(combination);
+  if (f.empty()) return 1;
+  const auto g = f.find("G");
+  return g == f.end() ? 0 : g->second;
+}
 
 std::vector<truss_support_reaction> unfactored_support_reactions(const std::vector<std::string>& combinations,
                                                                  const std::vector<combination_support>& supports) {
@@ -70,8 +77,8 @@ std::vector<truss_support_reaction> unfactored_support_reactions(const std::vect
     equation e;
     if (!case_factors(combinations[c], e.factors)) continue;
     for (const combination_support& s : supports) {
-      if (c >= s.carried.size() || !std::isfinite(s.carried[c]) || !std::isfinite(s.own_weight)) return {};
-      e.loads.push_back(s.carried[c] - s.own_weight);
+      if (c >= s.carried.size() || !std::isfinite(s.carried[c])) return {};
+      e.loads.push_back(s.carried[c]);
     }
     for (int k = 0; k < kCaseCount; ++k)
       named[static_cast<std::size_t>(k)] |= e.factors[static_cast<std::size_t>(k)] != 0;
@@ -123,7 +130,6 @@ std::vector<truss_support_reaction> unfactored_support_reactions(const std::vect
     for (int k = 0; k < kCaseCount; ++k)
       if (const equation* e = source[static_cast<std::size_t>(k)])
         r.loads[static_cast<std::size_t>(k)] = k == 2 ? -e->loads[s] : e->loads[s];
-    r.loads[0] += supports[s].own_weight;
     out.push_back(r);
   }
   return out;

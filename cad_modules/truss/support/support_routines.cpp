@@ -174,3 +174,10 @@ bool is_cyclonic_wind(const std::string& wind_load) {
   const std::string wind_class = get_record_field(wind_load.substr(0, wind_load.find('-')), 0);
   return !wind_class.empty() && (wind_class.front() == 'C' || wind_class.back() == 'C');
 }
+
+void say_support_carries_no_vertical_load(const std::string& code, double x, double y) {
+  if (code.size() != 3 || code[1] != 'R') return;
+  sds_printf("\nThe support at %s,%s (%s) %s: it carries no vertical load.\n", format_real(x, 2, 0).c_str(),
+             format_real(y, 2, 0).c_str(), code == "FRR" ? "FRR, a Y roller" : code.c_str(),
+             code == "FRR" ? "holds the truss along X only" : "does not hold the truss up");
+}

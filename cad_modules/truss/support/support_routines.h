@@ -28,6 +28,12 @@ int find_border_corners_bor7_only(sds_point insertion, sds_point opposite);
 // character.
 void find_free_text_position_wide(sds_point point, const std::string& text, double angle, double height, double scale);
 
+// A support whose restraint code leaves the vertical free ("FRR", the Y roller: it holds the truss
+// along X only, rolling up and down) carries no vertical load: the analyses and c:tas say so,
+// naming it at its place (drawing units), as the truss then stands on its other supports alone.
+// Nothing for a code that holds the vertical.
+void say_support_carries_no_vertical_load(const std::string& code, double x, double y);
+
 // Texts and lists.
 int count_in_list(const std::vector<std::string>& list, const std::string& text);               // exact matches
 std::string index_text_of(const std::vector<std::string>& list, const std::string& text);       // "" for none

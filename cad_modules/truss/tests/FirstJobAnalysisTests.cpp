@@ -477,11 +477,50 @@ TEST_F(FirstTrussJob, APlacedPointLoadIsInTheRecheckAndTheWallsReactions) {
     for (int k = 0; k < 2; ++k)
       EXPECT_NEAR(after[i][2 * k + 1] - before[i][2 * k + 1], shares[turned ? 1 - k : k], 0.002) << i << " " << k;
   }
-  // A load whose record is not four numbers cannot be analysed: it is named, the truss's status
-  // stays unknown (no machine file takes it without the user's say), its plan lines keep no
-  // reactions and the run fails.
+  // A Y roller added with c:tas under the middle of N1's bottom chord (y 3294.3 to 3383.3 on its
+  // sheet, x 984.4 to 8984.4) holds the truss along X only: c:tas and c:tan name it, the model
+  // calls it a "Y Roller", and in every case it carries nothing, the heels all of it.
+  const cadhost_run roller = run_cadhost({root,
+                                          "roller",
+                                          "view\nr\n1\ntas\n\n<dialog truss_asupport 1072;1>\n4984.4,3338.8\ntan\n",
+                                          {MODULE_PATH},
+                                          built.saved});
+  const std::string named = "The support at 4984,3294 (FRR, a Y roller) holds the truss along X only";
+  const std::size_t first = roller.transcript.find(named);
+  ASSERT_NE(first, std::string::npos) << roller.transcript;
+  EXPECT_NE(roller.transcript.find(named, roller.transcript.find("Command: tan")), std::string::npos)
+      << roller.transcript;
+  const report_tables held = model_rows(roller);
+  ASSERT_EQ(held.rows.count("Node Inputs"), 1u) << roller.transcript;
+  int rollers = 0;
+  for (const auto& [c, rows] : held.rows.at("Node Inputs"))
+    for (const auto& [id, cells] : rows) {
+      if (cells.size() < 4 || cells.at(2) + " " + cells.at(3) != "Y Roller") continue;  // words of the line
+      ++rollers;
+      const std::vector<std::string>& result = held.rows.at("Node Results").at(c).at(id);
+      EXPECT_EQ(std::stod(result.at(2)) + std::stod(result.at(3)), 0.0) << "case " << c;
+    }
+  EXPECT_EQ(rollers, static_cast<int>(held.rows.at("Node Inputs").size()));
+  // c:tpl places no load of a record that is not four numbers: it names the record and fails,
+  // and the truss keeps its status.
   set_registry("Zelttruss", "zt_last_pload", "0.000 2.x00 0.000 0.000");
-  const cadhost_run bad = run_cadhost({root, "bad", "view\nr\n1\ntpl\n3000,4150\ntan\n", {MODULE_PATH}, built.saved});
+  const cadhost_run refused =
+      run_cadhost({root, "refused", "view\nr\n1\ntpl\n3000,4150\n", {MODULE_PATH}, built.saved});
+  EXPECT_EQ(refused.exit_code, 1) << refused.transcript;
+  EXPECT_NE(refused.transcript.find("The point load \"0.000 2.x00 0.000 0.000\" (the \"Add Point Load\" setting) is "
+                                    "not four numbers"),
+            std::string::npos)
+      << refused.transcript;
+  // A load on the drawing whose record is not four numbers (the placed arrow's record changed)
+  // cannot be analysed: it is named, the truss's status stays unknown (no machine file takes it
+  // without the user's say), its plan lines keep no reactions and the run fails.
+  const std::string damaged = root + "/damaged.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
+                     "[e.set_xdata('zt_pload', [(1000, '0.000 2.x00 0.000 0.000')]) for e in d.modelspace() "
+                     "if e.has_xdata('zt_pload')]; d.saveas(sys.argv[2])\" '" +
+                     loaded.saved + "' '" + damaged + "' 2>&1"),
+            "");
+  const cadhost_run bad = run_cadhost({root, "bad", "view\nr\n1\ntan\n", {MODULE_PATH}, damaged});
   EXPECT_EQ(bad.exit_code, 1) << bad.transcript;
   EXPECT_NE(bad.transcript.find("The point load \"0.000 2.x00 0.000 0.000\" at "), std::string::npos) << bad.transcript;
   EXPECT_NE(bad.transcript.find("Truss N1 rechecked: Engineering Status = Unknown"), std::string::npos)

@@ -164,7 +164,8 @@ TEST_F(PastTheFirstTrussJob, TheBattenHoldDownFromTheShippedSystem) {
 // and the shipped SYS_VER_DEFAULT line (rafter overhang 450): 6000 / 1500 = 4 spaces, so five
 // rafters at x 0, 1500, 3000, 4500 and 6000 from the wall to 450 past the beam, 2450 in plan and
 // 2450 / cos 7.5 = 2471.1 along the slope, each of the shipped section C8912; the summary
-// counts five V1 of 2471 and the machine file holds each one's rafter at that length. Before, the
+// counts five V1 of 2471 and the machine file holds each one's rafter at that length and no other
+// stick (the shipped geometry adds no bottom chord piece at a rafter's ends). Before, the
 // shipped system had no SYS_VER_ line and no member line: "Sorry..Verandah Rafter Details Not
 // Found..." and no rafter.
 TEST_F(PastTheFirstTrussJob, VerandahRaftersFromTheShippedSystemToTheMachineFile) {
@@ -193,9 +194,10 @@ TEST_F(PastTheFirstTrussJob, VerandahRaftersFromTheShippedSystemToTheMachineFile
                      r.saved + "'"),
             "0,2000 0,-450 C8912\n1500,2000 1500,-450 C8912\n3000,2000 3000,-450 C8912\n"
             "4500,2000 4500,-450 C8912\n6000,2000 6000,-450 C8912\n%%uRafter Summary V1 Rafter 5 2471\n");
+  // Every stick of the machine file: a verandah rafter is its one rafter, and nothing else goes.
   EXPECT_EQ(run_text("/usr/bin/python3 -c \"import csv,sys\nfor row in csv.reader(open(sys.argv[1], newline='')):\n"
-                     "  if row[0] == 'COMPONENT' and row[3] == 'Top Chord':\n    print(row[1], row[2], row[7])\" '" +
+                     "  if row[0] == 'COMPONENT':\n    print(row[1], row[2], row[3], row[7])\" '" +
                      work_ + "/c/zeltwall/cnc/verandah.csv'"),
-            "V1[1]-T1 C8912 2471.1\nV1[2]-T1 C8912 2471.1\nV1[3]-T1 C8912 2471.1\nV1[4]-T1 C8912 2471.1\n"
-            "V1[5]-T1 C8912 2471.1\n");
+            "V1[1]-T1 C8912 Top Chord 2471.1\nV1[2]-T1 C8912 Top Chord 2471.1\nV1[3]-T1 C8912 Top Chord 2471.1\n"
+            "V1[4]-T1 C8912 Top Chord 2471.1\nV1[5]-T1 C8912 Top Chord 2471.1\n");
 }

@@ -86,6 +86,45 @@ std::string word(const std::string& line, int n) {
 
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// The dead load's factor in each combination the design code's runs name, as its name writes
+// it: the members' own weight and a placed load's dead part take it as the chords' dead load does.
+double dead_factor(const std::string& name) {
+  static const std::pair<const char*, double> kFactors[] = {
+      {"1.0G", 1},        {"1.0G + 1.0S", 1},          {"G", 1},
+      {"Ws", 0},          {"1.2G + 1.5Q", 1.2},        {"0.9G + Wu", 0.9},
+      {"1.2G + Wd", 1.2}, {"1.2G + 0.4Q + 1.5S", 1.2}, {"1.2G + 1.5P", 1.2}};
+  for (const auto& [n, g] : kFactors)
+    if (name == n) return g;
+  ADD_FAILURE() << "no dead load factor for " << name;
+  return 0;
+}
+
+// The results file of the design-code path: its combinations (the quoted names after the quoted
+// design code), counts, and node and member columns by combination (from 0) and number (from 1).
+struct design_results {
+  explicit design_results(const std::string& text) : file(lines_of(text)) {
+    if (file.size() < 2) return;
+    const std::regex quoted("\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(file[0].begin(), file[0].end(), quoted); it != std::sregex_iterator(); ++it)
+      names.push_back((*it)[1]);
+    if (!names.empty()) names.erase(names.begin());
+    n = std::stoi(word(file[1], 0)), m = std::stoi(word(file[1], 1)), lc = std::stoi(word(file[1], 2));
+  }
+  bool complete() const {
+    return file.size() == static_cast<std::size_t>(2 + n * lc + 4 * m + 2 * m * lc) &&
+           static_cast<int>(names.size()) == lc && lc > 0;
+  }
+  double node(int c, int i, int w) const {
+    return std::stod(word(file[static_cast<std::size_t>(2 + c * n + i - 1)], w));
+  }
+  std::string code(int i) const { return word(file[static_cast<std::size_t>(2 + i - 1)], 0); }
+  double member(int c, int i, int w) const {
+    return std::stod(word(file[static_cast<std::size_t>(2 + n * lc + 3 * m + c * m + i - 1)], w));
+  }
+  std::vector<std::string> file, names;
+  int n = 0, m = 0, lc = 0;
+};
+
 }  // namespace
 
 // The plain-member path: the input file as the engine reads it, the status "Passed" with its
@@ -159,9 +198,9 @@ TEST_F(AnalysisCommands, TanKeepsTheSupportReactionsOnThePlanLinesOfItsTruss) {
 // A design-code truss on three supports, continuous over the middle one (the king post's foot):
 // c:tar keeps each support's reactions on its plan lines as the plain members' runs do, and they
 // are checked against the results file it printed. Each combination's kept cases, factored as
-// its name says, with the members' own weight unfactored beside them, carry the whole load the
-// file shows applied in it (each member's spread load and its own weight, straight down, over
-// its length, and the node loads), and they are the file's Y reactions; the middle
+// its name says (the members' own weight inside G), carry the whole load the file shows applied
+// in it (each member's spread load and its own weight at the combination's dead load factor,
+// straight down, over its length, and the node loads), and they are the file's Y reactions; the middle
 // support carries more than its share of the first combination's load were the truss cut there
 // into two simple spans (each load shared by the lever rule between the supports of its span). So too under a
 // snow load of 0.6 kPa, where G is never alone ("1.0G + 1.0S" first): the supports' S carries
@@ -206,8 +245,8 @@ TEST_F(AnalysisCommands, TarKeepsTheReactionsOfADesignCodeTrussOverAnInternalSup
     const double middle_x = node(0, supports[1], 1);
     EXPECT_NEAR(middle_x - left, 3000, 1e-6);
     std::vector<double> applied(static_cast<std::size_t>(lc), 0.0), carried(static_cast<std::size_t>(lc), 0.0);
-    double simple_share = 0;        // of the first combination's load (G, and S), on the middle support
-    double own = 0, snow_load = 0;  // the members' own weight and the snow on the top chords (N)
+    double simple_share = 0;  // of the first combination's load (G, and S), on the middle support
+    double snow_load = 0;     // the snow on the top chords (N)
     for (int c = 0; c < lc; ++c) {
       auto lever = [&](double x, double load) {
         if (c == 0) simple_share += load * std::max(0.0, 1 - std::fabs(x - middle_x) / 3000);
@@ -223,9 +262,8 @@ TEST_F(AnalysisCommands, TarKeepsTheReactionsOfADesignCodeTrussOverAnInternalSup
       }
       for (int i = 1; i <= m; ++i) {
         const double length = member(0, i, 6), dx = member(0, i, 8), weight = member(0, i, 5);
-        const double load = -(member(c, i, 11) + weight) * length;
+        const double load = -(member(c, i, 11) + dead_factor(names[static_cast<std::size_t>(c)]) * weight) * length;
         applied[static_cast<std::size_t>(c)] += load;
-        if (c == 0) own -= weight * length;
         if (c == 0 && !snow.empty() && dx != 0 && member(0, i, 9) != 0) snow_load += 0.54 * length;
         const double x0 = node(0, std::abs(static_cast<int>(member(0, i, 1))), 1);
         EXPECT_TRUE(std::max(x0, x0 + dx) <= middle_x + 1e-6 || std::min(x0, x0 + dx) >= middle_x - 1e-6)
@@ -275,7 +313,7 @@ TEST_F(AnalysisCommands, TarKeepsTheReactionsOfADesignCodeTrussOverAnInternalSup
         const auto at = std::find(names.begin(), names.end(), f.name);
         ASSERT_NE(at, names.end()) << f.name << " in " << file[0];
         const std::size_t c = static_cast<std::size_t>(at - names.begin());
-        double sum = (1 - f.g) * own / 1000;
+        double sum = 0;
         for (const auto& k : kept) sum += f.g * k[1] + f.q * k[2] + f.wu * k[3] + f.wd * k[4] + f.s * k[5];
         EXPECT_NEAR(sum, applied[c] / 1000, 1e-3) << f.name << ": " << text;
         EXPECT_NEAR(sum, carried[c] / 1000, 1e-3) << f.name << ": " << text;
@@ -308,6 +346,123 @@ TEST_F(AnalysisCommands, TarKeepsTheReactionsOfADesignCodeTrussOverAnInternalSup
   EXPECT_EQ(emptied, 2) << after;
 }
 
+// A drawn 10.8 m truss at 20 degrees on supports at its heels, with a load placed on it of dead
+// load alone: 3 kN hanging under the bottom chord at the king post's foot and between panel
+// points, and a Fink of the same span with 1 kN on a top chord. c:tar's every combination carries
+// by statics its factors of what was put on the truss, rebuilt here: the chords' spread loads over
+// their lengths, the placed load at the combination's dead load factor (1.2 under "1.2G + 1.5P" as
+// under "1.2G + 1.5Q", 0.9 under "0.9G + Wu", none in the service wind), the concentrated live
+// load 0.75 kN at its 1.5 (at each top chord panel's middle in turn), and the members' own
+// weight at the dead load factor too, to the file's 0.01 N; the node loads
+// stand where they were put, and the reactions' moments about the pin balance the loads'. The
+// chords' dead load under "1.2G + 1.5P" is 1.2 times their "1.0G" one. c:tan on the same trusses
+// of the older members writes the placed load into every combination of its input file, its dead
+// part at the combination's factor of G.
+TEST_F(AnalysisCommands, EveryCombinationCarriesThePlacedLoadAndTheFactoredOwnWeight) {
+  const struct {
+    const char* name;
+    const char* webs;
+    const char* load;
+    double x, dead;  // the load's place and its dead part (kN)
+    bool on_bottom;
+  } trusses[] = {{"king-post-web-foot", "king", "bc@7400:3/0/0/0", 7400, 3, true},
+                 {"king-post-between", "king", "bc@4700:3/0/0/0", 4700, 3, true},
+                 {"fink-top-chord", "fink", "tc@3500:1/0/0/0", 3500, 1, false}};
+  for (const auto& t : trusses) {
+    SCOPED_TRACE(t.name);
+    const std::string options = std::string(" 1 span=10800 webs=") + t.webs + " load=" + t.load;
+    const std::string path = folder_ + "/" + t.name + "-2007.dxf";
+    ASSERT_EQ(python("make '" + path + "' 2007 2000,12800" + options), "");
+    const cadhost_run r = run(std::string(t.name) + "-tar", "tar\n<dialog zt_preport 277>\n", path);
+    ASSERT_NE(r.exit_code, -1) << r.transcript;
+    const design_results f(temp_file("trussoutput.txt"));
+    ASSERT_TRUE(f.complete()) << f.file.size();
+    int pin = 0;
+    std::vector<int> supports;
+    for (int i = 1; i <= f.n; ++i) {
+      if (f.code(i) == "RRR") continue;
+      supports.push_back(i);
+      if (f.code(i) == "FFR") pin = i;
+    }
+    ASSERT_EQ(supports.size(), 2u);
+    ASSERT_NE(pin, 0);
+    const double x0 = f.node(0, pin, 1), y0 = f.node(0, pin, 2);
+    // The node the load was placed at: on the bottom chord's line, or on the top chord's.
+    int placed = 0;
+    for (int i = 1; i <= f.n; ++i)
+      if (std::fabs(f.node(0, i, 1) - t.x) < 1 &&
+          (t.on_bottom ? std::fabs(f.node(0, i, 2) - 2000) < 1 : f.node(0, i, 2) > 2100))
+        placed = i;
+    ASSERT_NE(placed, 0) << "a node at x " << t.x;
+    int checked = 0;
+    for (int c = 0; c < f.lc; ++c) {
+      const std::string& name = f.names[static_cast<std::size_t>(c)];
+      const double g = dead_factor(name), p = holds(name, "P") ? 1.5 : 0;
+      double down = 0, moment = 0, nodes = 0;  // the loads (N, down positive), their moment about the pin
+      for (int i = 1; i <= f.n; ++i) {
+        const double fy = f.node(c, i, 4), fx = f.node(c, i, 3), x = f.node(0, i, 1), y = f.node(0, i, 2);
+        nodes -= fy;
+        moment += (x - x0) * fy - (y - y0) * fx;
+        if (p == 0) {
+          EXPECT_NEAR(fy, i == placed ? -1000 * g * t.dead : 0, 1e-6) << name << " node " << i;
+        }
+      }
+      EXPECT_NEAR(nodes, 1000 * (g * t.dead) + 750 * p, 1e-6) << name << ": the placed load and P";
+      for (int i = 1; i <= f.m; ++i) {
+        const double length = f.member(0, i, 6), dx = f.member(0, i, 8), dy = f.member(0, i, 9);
+        const int a = std::abs(static_cast<int>(f.member(0, i, 1)));
+        const double xm = f.node(0, a, 1) + dx / 2, ym = f.node(0, a, 2) + dy / 2;
+        const double fy = (f.member(c, i, 11) + g * f.member(0, i, 5)) * length, fx = f.member(c, i, 10) * length;
+        down -= fy;
+        moment += (xm - x0) * fy - (ym - y0) * fx;
+        if (name == "1.2G + 1.5P") {
+          const auto first = std::find(f.names.begin(), f.names.end(), "1.0G");
+          ASSERT_NE(first, f.names.end());
+          EXPECT_NEAR(f.member(c, i, 11), 1.2 * f.member(static_cast<int>(first - f.names.begin()), i, 11), 1e-9)
+              << "member " << i;
+        }
+      }
+      down += nodes;
+      double carried = 0;
+      for (int s : supports) {
+        carried -= f.node(c, s, 10);
+        moment -= (f.node(0, s, 1) - x0) * f.node(c, s, 10);
+      }
+      // The file's numbers are to 0.01 N.
+      EXPECT_NEAR(carried, down, 0.1) << name;
+      EXPECT_NEAR(moment, 0, 0.1 * 10800) << name;
+      checked += p > 0;
+    }
+    EXPECT_GT(checked, 0) << "a 1.2G + 1.5P combination";
+
+    // The older members' input file: the placed load's node carries g x its dead part in every
+    // combination, and no other node a load.
+    const std::string older = folder_ + "/" + t.name + "-older.dxf";
+    ASSERT_EQ(python("make '" + older + "' older 2000,12800" + options), "");
+    const cadhost_run plain = run(std::string(t.name) + "-tan", "tan\n", older);
+    ASSERT_NE(plain.exit_code, -1) << plain.transcript;
+    const std::vector<std::string> in = lines_of(temp_file("trussin.txt"));
+    ASSERT_GT(in.size(), 3u);
+    const int n = std::stoi(word(in[2], 0)), m = std::stoi(word(in[2], 1)), lc = std::stoi(word(in[2], 2));
+    ASSERT_EQ(lc, 5);
+    const std::size_t loads = static_cast<std::size_t>(3 + lc + n + m);
+    ASSERT_GE(in.size(), loads + static_cast<std::size_t>(lc * (n + m)));
+    int at = 0;
+    for (int i = 1; i <= n; ++i) {
+      const std::string& node = in[static_cast<std::size_t>(3 + lc + i - 1)];
+      if (std::fabs(std::stod(word(node, 1)) - t.x) < 1 && (std::stod(word(node, 2)) < 2001) == t.on_bottom) at = i;
+    }
+    ASSERT_NE(at, 0);
+    for (int c = 0; c < lc; ++c) {
+      const std::string& name = in[static_cast<std::size_t>(3 + c)];
+      for (int i = 1; i <= n; ++i) {
+        const std::string& line = in[loads + static_cast<std::size_t>(c * (n + m) + i - 1)];
+        EXPECT_NEAR(std::stod(word(line, 2)), i == at ? -dead_factor(name) * t.dead : 0, 1e-9) << name << ": " << line;
+      }
+    }
+  }
+}
+
 // Supports: one marker gives "Support Failure" in colour 5 (the label marked failed), an empty
 // input file and a failed run naming the truss and its status. A marker 18 from the first is the same support; one 20
 // from it is a second support, which the snap to member ends then puts on the heel, so the heel node takes its code.
@@ -336,6 +491,39 @@ TEST_F(AnalysisCommands, SupportsFromTheirMarkers) {
     const std::string heel = input[static_cast<std::size_t>(3 + combinations)];
     EXPECT_EQ(word(heel, 1) + "," + word(heel, 2) + " " + word(heel, 3), std::string("2000,2000 ") + c.heel)
         << c.supports;
+  }
+}
+
+// A middle support of code FRR, the Y roller of c:tas, holds the truss along X only: c:tar names
+// it, at its marker, as carrying no vertical load, and in every combination of the results file
+// it carries none, the heels all of it; an RFR middle support carries its share and is not named.
+TEST_F(AnalysisCommands, AYRollerIsNamedAndCarriesNoVerticalLoad) {
+  for (const char* codes : {"FFR/FRR/RFR", "FFR/RFR/RFR"}) {
+    SCOPED_TRACE(codes);
+    const bool y_roller = std::string(codes) == "FFR/FRR/RFR";
+    const std::string path = folder_ + "/roller-" + std::to_string(y_roller) + ".dxf";
+    ASSERT_EQ(python("make '" + path + "' 2007 2000,5000,8000 1 codes=" + codes), "");
+    const cadhost_run r = run(std::string("roller-") + (y_roller ? "y" : "x"), "tar\n<dialog zt_preport 277>\n", path);
+    ASSERT_NE(r.exit_code, -1) << r.transcript;
+    EXPECT_EQ(holds(r.transcript,
+                    "The support at 5000,1990 (FRR, a Y roller) holds the truss along X only: it carries "
+                    "no vertical load."),
+              y_roller)
+        << r.transcript;
+    const design_results f(temp_file("trussoutput.txt"));
+    ASSERT_TRUE(f.complete());
+    int middle = 0;
+    for (int i = 1; i <= f.n; ++i)
+      if (f.code(i) != "RRR" && std::fabs(f.node(0, i, 1) - 5000) < 1) middle = i;
+    ASSERT_NE(middle, 0);
+    for (int c = 0; c < f.lc; ++c) {
+      const double carried = -f.node(c, middle, 10);
+      if (y_roller) {
+        EXPECT_NEAR(carried, 0, 1e-6) << f.names[static_cast<std::size_t>(c)];
+      } else if (c == 0) {
+        EXPECT_GT(carried, 100) << f.names[static_cast<std::size_t>(c)];
+      }
+    }
   }
 }
 

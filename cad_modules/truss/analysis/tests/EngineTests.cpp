@@ -639,11 +639,12 @@ TEST_F(MemberChecks, LastTopChordIsMarked) {
 // A chord continuous over a middle support, two equal spans L = 3 m, each load case a uniform
 // load w: the three-moment equation gives M = -wL^2/8 over the middle, so 1.25 wL there and
 // 0.375 wL at each end. With G 1.0, Q 0.5, Wu 0.8 up, Wd 0.3 and S 0.7 kN/m put in as the
-// combinations carry them, and the chord's own weight s (2.4 kg/m) riding whole in each, the
-// unfactored reactions come back out of the factored runs, without snow and with it (G never
-// alone): by statics the supports' G carries 6 m x (1.0 + s) and their S 6 m x 0.7, and each
-// combination of the five cases is rebuilt from the kept ones by its factors, the own weight
-// unfactored, to 0.01 N. Combinations that leave G and S in one proportion keep none.
+// combinations carry them, and the chord's own weight s (2.4 kg/m) a dead load the engine
+// factors as each combination's name factors G, the unfactored reactions come back out of the
+// factored runs, without snow and with it (G never alone): by statics the supports' G carries
+// 6 m x (1.0 + s) and their S 6 m x 0.7, and each combination of the five cases is its kept
+// cases by its factors, the own weight inside G, to 0.01 N. Combinations that leave G and S in
+// one proportion keep none.
 TEST_F(AnalysisRun, SupportReactionsOfEachLoadCaseFromTheFactoredCombinations) {
   struct combination {
     const char* name;
@@ -706,10 +707,14 @@ TEST_F(AnalysisRun, SupportReactionsOfEachLoadCaseFromTheFactoredCombinations) {
       for (int c = 0; c < lc; ++c) {
         const combination& x = (*set)[static_cast<std::size_t>(c)];
         if (!x.of_the_cases) continue;
-        const double own =
-            -0.001 * engine.node_row(c + 1, 1 + 2 * k)[4] -
-            (x.g * at.loads[0] + x.q * at.loads[1] - x.wu * at.loads[2] + x.wd * at.loads[3] + x.s * at.loads[4]);
-        EXPECT_NEAR(own, (1 - x.g) * share * s, 1e-5) << x.name << " at support " << k << ": the own weight is left";
+        const double rebuilt =
+            x.g * at.loads[0] + x.q * at.loads[1] - x.wu * at.loads[2] + x.wd * at.loads[3] + x.s * at.loads[4];
+        EXPECT_NEAR(-0.001 * engine.node_row(c + 1, 1 + 2 * k)[4], rebuilt, 1e-5) << x.name << " at support " << k;
+        EXPECT_NEAR(rebuilt,
+                    share * (x.g * (loads[0] + s) + x.q * loads[1] - x.wu * loads[2] + x.wd * loads[3] +
+                             x.s * (set == &snow ? loads[4] : 0)),
+                    1e-5)
+            << x.name << " at support " << k << ": its own weight factored as G";
       }
     }
     EXPECT_NEAR(sums[0], 6 * (1.0 + s), 1e-5) << "the dead load and the chord's weight";
@@ -783,7 +788,8 @@ const statics_combination kStaticsCombinations[] = {
 // part across the wind) and a point load at the left quarter point (the loads up under the
 // uplift): in every combination the supports carry every vertical load applied, the chords'
 // spread loads over their lengths, the point load and the members' own weight, 2.4 x 9.81 N/m
-// straight down, to 1e-6; and the moments about the pin balance.
+// straight down, a dead load at the combination's factor of G (1.2 under 1.2G, 0.9 under 0.9G,
+// none in the service wind), to 1e-6; and the moments about the pin balance.
 TEST_F(AnalysisRun, EveryCombinationsLoadsReachTheSupports) {
   const struct {
     int eave;
@@ -821,7 +827,7 @@ TEST_F(AnalysisRun, EveryCombinationsLoadsReachTheSupports) {
         if (b.kind == 'B') wy = -0.18 * c.g - 0.1 * c.q;
         lines.push_back(std::to_string(++number) + " " + text(wx) + " " + text(wy));
         const truss_node &a = f.nodes[std::abs(b.a) - 1], &e = f.nodes[std::abs(b.b) - 1];
-        applied[k].add_spread(a, e, wx, wy + own);
+        applied[k].add_spread(a, e, wx, wy + c.g * own);
       }
     }
     write_input(lines);

@@ -215,12 +215,16 @@ TEST_F(Preparation, CombinationNamesBySnowAndConcentratedLoads) {
 
 TEST_F(Preparation, LoadCases) {
   // The P factor: 0.6 for the "-I" code, 1.5 for "-D"; the BS load of a 2400 restraint 0.855 kN.
+  // The node of the concentrated load also carries its placed load's 1 kN dead part at the P
+  // combination's dead factor, 1.2 in all three, as the members' loads and own weight do; the
+  // other combinations' dead factors are their G's.
   const struct {
     const char* code;
     double p;
-  } cases[] = {{"AS/NZS 4600:2005-I", -0.6 * 0.75 * 1000},
-               {"AS/NZS 4600:2005-D", -1.5 * 0.75 * 1000},
-               {"BS5950-5:1998-N", -1.6 * 0.855 * 1000}};
+    std::vector<double> dead;
+  } cases[] = {{"AS/NZS 4600:2005-I", -0.6 * 0.75 * 1000, {1, 0, 1.2, 0.9}},
+               {"AS/NZS 4600:2005-D", -1.5 * 0.75 * 1000, {1, 0, 1.2, 0.9}},
+               {"BS5950-5:1998-N", -1.6 * 0.855 * 1000, {1, 0, 0, 1.4, 1.0, 1.2}}};
   for (const auto& c : cases) {
     zt_analysis a;
     zt_pframe frame;
@@ -232,8 +236,11 @@ TEST_F(Preparation, LoadCases) {
     a.build_cases();
     const int cases_count = static_cast<int>(a.combination_names.size()), p_case = cases_count - 1;
     EXPECT_EQ(frame.node_rows.size(), static_cast<std::size_t>(3 * cases_count + 1));
-    EXPECT_NEAR(frame.node_rows[p_case * 3 + 2][4], c.p, 1e-9) << c.code;
+    EXPECT_NEAR(frame.node_rows[p_case * 3 + 2][4], c.p - 1.2 * 1 * 1000, 1e-9) << c.code;
     EXPECT_EQ(frame.node_rows[p_case * 3 + 1][4], 0.0);
+    std::vector<double> dead = c.dead;
+    dead.push_back(1.2);
+    EXPECT_EQ(frame.dead_factors, dead) << c.code;
   }
   EXPECT_NEAR(bs_concentrated_load(2400), 0.855, 1e-12);
   EXPECT_NEAR(bs_concentrated_load(10), 0.18, 1e-12);

@@ -48,12 +48,18 @@ TEST_F(EditDialogs, SupportOptionsStoreTheTypeWhenClicked) {
   EXPECT_TRUE(x_roller);
   EXPECT_EQ(stored("support type"), "2");
   bool y_roller = false;
+  std::string holds[3];
   driver_.OnModal("truss_asupport", [&](gui::TFormDriver& u) {
     y_roller = u["1072"].Checked();
+    for (int i = 0; i < 3; ++i) holds[i] = u[std::to_string(1073 + i)].Caption();
     u.Click(1);
   });
   EXPECT_TRUE(truss_asupport_form::show());
   EXPECT_TRUE(y_roller);
+  // Each button says what its support holds; the Y roller carries no vertical load.
+  EXPECT_EQ(holds[0], "Holds X and Y: carries vertical load");
+  EXPECT_EQ(holds[1], "Holds Y, rolls along X: carries vertical load");
+  EXPECT_EQ(holds[2], "Holds X, rolls along Y: carries no vertical load");
   EXPECT_EQ(driver_.Report(), "");
 }
 

@@ -93,6 +93,10 @@ TEST_F(Edits, SupportsSnapToTheChordAndCarryTheirCode) {
     EXPECT_EQ(count_of(after, {kFailed}), 1u) << after;
   }
   EXPECT_NE(last.transcript.find("Select Location to Add Support Point... (FRR)..."), std::string::npos);
+  EXPECT_NE(last.transcript.find("The support at 2000,1 (FRR, a Y roller) holds the truss along X only: it carries no "
+                                 "vertical load."),
+            std::string::npos)
+      << last.transcript;
   set_registry("Zelttruss", "support type", "");
   edit("tas-prompt", "truss text=2.5", "tas\n\n<dialog truss_asupport 1070;1>\n2000,1\n");
   EXPECT_NE(last.transcript.find("\nReturn for Setup or Select Location to Add Support Point... (RFR)..."),
@@ -106,14 +110,18 @@ TEST_F(Edits, SupportsSnapToTheChordAndCarryTheirCode) {
 }
 
 // c:tpl: the arrow's point is the foot on the bottom chord's edge c1-c3 (y 0), its base 0.8 x 50
-// below, 0.4 x 50 to each side, "PL" 0.75 x 50 further; picked near the top edge of the chord it is
-// the same. In an imperial drawing the stored 10 kN shows as 2.248 kip and is stored back as 10.000.
+// below, 0.4 x 50 to each side, "PL" 0.75 x 50 further; picked near the top edge of the chord, in
+// the middle of its 90 mm depth or 20 under it, it is the same. In an imperial drawing the stored
+// 10 kN shows as 2.248 kip and is stored back as 10.000.
 TEST_F(Edits, PointLoadsPointAtTheChordEdgeFromOutside) {
   const std::string loads = "10.000 0.000 0.000 0.000";
   const struct {
     const char* args;
     const char* script;
-  } cases[] = {{"truss lunits=4", "tpl\n\n<dialog truss_point 1>\n2000,1\n"}, {"truss", "tpl\n2000,70\n"}};
+  } cases[] = {{"truss lunits=4", "tpl\n\n<dialog truss_point 1>\n2000,1\n"},
+               {"truss", "tpl\n2000,70\n"},
+               {"truss", "tpl\n2000,45\n"},
+               {"truss", "tpl\n2000,-20\n"}};
   for (const auto& c : cases) {
     set_registry("Zelttruss", "zt_last_pload", loads);
     const std::string after = edit("tpl", c.args, c.script);
@@ -124,6 +132,36 @@ TEST_F(Edits, PointLoadsPointAtTheChordEdgeFromOutside) {
         << c.args << after;
     EXPECT_EQ(stored("zt_last_pload"), loads);
     EXPECT_EQ(count_of(after, {kFailed}), 1u);
+  }
+  // Halfway through the 30 degree top chord's depth (45 in from its outer face at x 1200, y
+  // 1000 + 1200 tan 30): the arrow stands on that face.
+  const std::string top = edit("tpl-top", "truss", "tpl\n1222.5,1653.85\n");
+  const std::vector<std::string> arrow = lines_holding(top, {"LWPOLYLINE truss_point"});
+  ASSERT_EQ(arrow.size(), 1u) << top;
+  EXPECT_EQ(arrow[0].rfind("LWPOLYLINE truss_point 50 closed 1200,1692.82 ", 0), 0u) << arrow[0];
+}
+
+// A pick on no chord (above the bottom chord, beside the webs, and further than 30 from its
+// face) places nothing, names the place and fails the run; the truss's engineering stays. So does
+// a pick on the chord with a load record the analyses would not read as four numbers.
+TEST_F(Edits, APointLoadNoAnalysisCarriesIsNotPlaced) {
+  set_registry("Zelttruss", "zt_last_pload", "10.000 0.000 0.000 0.000");
+  exit_code = 1;
+  for (const char* pick : {"2000,500", "2000,121", "2000,-31"}) {
+    const std::string after = edit("tpl-none", "truss", std::string("tpl\n") + pick + "\n");
+    EXPECT_EQ(count_of(after, {"truss_point"}), 0u) << pick << after;
+    EXPECT_EQ(count_of(after, {kFailed}), 0u) << pick << after;
+    EXPECT_NE(last.transcript.find(std::string("No chord of a truss at ") + pick + ": no point load is placed."),
+              std::string::npos)
+        << last.transcript;
+  }
+  for (const char* record : {"10.000 0.0O0 0.000 0.000", "10.000 0.000 0.000", "10 0 0 0 0"}) {
+    set_registry("Zelttruss", "zt_last_pload", record);
+    const std::string after = edit("tpl-record", "truss", "tpl\n2000,45\n");
+    EXPECT_EQ(count_of(after, {"truss_point"}), 0u) << record << after;
+    EXPECT_EQ(count_of(after, {kFailed}), 0u) << record << after;
+    EXPECT_NE(last.transcript.find(std::string("The point load \"") + record + "\""), std::string::npos)
+        << last.transcript;
   }
 }
 

@@ -367,11 +367,11 @@ TEST_F(MemberChecks, AMechanismFailsTheTruss) {
 // A chord continuous over a middle support, two equal spans L = 3 m (four members, rigid where
 // they meet), each load case a uniform load w put in as the combinations carry it (G 1.0, Q 0.5,
 // Wu 0.8 up, Wd 0.3, S 0.7 kN/m): the three-moment equation gives M = -wL^2/8 over the middle, so
-// 1.25 wL there and 0.375 wL at each end, the chord's own weight s riding in every combination
-// whole. Each case comes back whole, G with s in it, without snow and with it (where G is never
+// 1.25 wL there and 0.375 wL at each end, the chord's own weight s a dead load, factored in
+// every combination as G is. Each case comes back whole, G with s in it, without snow and with it (where G is never
 // alone: "1.0G + 1.0S" first); by statics the supports' G carries 6 m x (1.0 + s) and their S
 // 6 m x 0.7; and each combination of the five is rebuilt from the kept cases by its factors, its
-// own weight unfactored, to 0.01 N. Combinations that leave G and S in one proportion keep none;
+// own weight in G, to 0.01 N. Combinations that leave G and S in one proportion keep none;
 // so does a mechanism.
 TEST_F(MemberChecks, SupportReactionsOfEachLoadCaseFromTheFactoredCombinations) {
   struct combination {
@@ -439,8 +439,8 @@ TEST_F(MemberChecks, SupportReactionsOfEachLoadCaseFromTheFactoredCombinations) 
       for (int c = 0; c < lc; ++c) {
         const combination& x = (*set)[static_cast<std::size_t>(c)];
         if (!x.of_the_cases) continue;
-        const double rebuilt = x.g * at.loads[0] + x.q * at.loads[1] - x.wu * at.loads[2] + x.wd * at.loads[3] +
-                               x.s * at.loads[4] + (1 - x.g) * share * s;
+        const double rebuilt =
+            x.g * at.loads[0] + x.q * at.loads[1] - x.wu * at.loads[2] + x.wd * at.loads[3] + x.s * at.loads[4];
         // The run clears its counts: the rows by hand, five nodes a combination.
         const double carried = -0.001 * f.node_rows[static_cast<std::size_t>(5 * c + 1 + 2 * k)][10];
         EXPECT_NEAR(rebuilt, carried, 1e-5) << x.name << " at support " << k;

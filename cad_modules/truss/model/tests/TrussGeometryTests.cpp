@@ -46,8 +46,8 @@ TEST(TrussGeometry, AnglesAndCrossings) {
   EXPECT_NEAR(normalise_direction_degrees(kPi / 2), 90, 1e-9);
   EXPECT_EQ(support_type_name(221), "Pinned");
   EXPECT_EQ(support_type_name(222), "Fixed");
-  EXPECT_EQ(support_type_name(211), "X Roller");
-  EXPECT_EQ(support_type_name(121), "Y Roller");
+  EXPECT_EQ(support_type_name(211), "Y Roller");  // held in x, as c:tas's "Y Roller Restraint"
+  EXPECT_EQ(support_type_name(121), "X Roller");
   EXPECT_EQ(support_type_name(212), "Free");
 }
 

@@ -1,6 +1,6 @@
 // The unfactored cases out of factored combinations, on loads made up from known cases (kN): each
-// combination carries the own weight 0.1 whole and the cases by the factors the test writes
-// beside its name, never read from it.
+// combination carries the cases by the factors the test writes beside its name, never read from
+// it; and the dead load's factor a combination's name gives the members' own weight.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -19,16 +19,14 @@ struct combination {
 };
 
 constexpr std::array<double, 5> kCases = {2.0, 1.0, -0.5, 0.4, 0.8};  // the uplift lifts: -0.5 down
-constexpr double kOwn = 0.1;
 
 std::vector<truss_support_reaction> solve(const std::vector<combination>& set) {
   std::vector<std::string> names;
   combination_support support;
   support.at = 600;
-  support.own_weight = kOwn;
   for (const combination& c : set) {
     names.push_back(c.name);
-    double carried = kOwn;
+    double carried = 0;
     for (int k = 0; k < 5; ++k) carried += c.factors[static_cast<std::size_t>(k)] * kCases[static_cast<std::size_t>(k)];
     support.carried.push_back(carried);
   }
@@ -37,7 +35,7 @@ std::vector<truss_support_reaction> solve(const std::vector<combination>& set) {
 
 }  // namespace
 
-// Every code's set with snow gives each case whole (G with the own weight, Wu as an uplift); a
+// Every code's set with snow gives each case whole (Wu as an uplift); a
 // case no combination names (the wind down of a set without it) is 0; the service wind and a
 // concentrated load say nothing of the cases; a combination the ones before it give adds nothing.
 TEST(CaseReactions, EachCaseOutOfTheCombinationsThatFixIt) {
@@ -74,8 +72,7 @@ TEST(CaseReactions, EachCaseOutOfTheCombinationsThatFixIt) {
     const std::vector<truss_support_reaction> r = solve(s.set);
     ASSERT_EQ(r.size(), 1u) << s.code;
     EXPECT_DOUBLE_EQ(r[0].at, 600);
-    const std::array<double, 5> expected = {kCases[0] + kOwn, kCases[1], -kCases[2], s.wind_down ? kCases[3] : 0,
-                                            kCases[4]};
+    const std::array<double, 5> expected = {kCases[0], kCases[1], -kCases[2], s.wind_down ? kCases[3] : 0, kCases[4]};
     for (int k = 0; k < 5; ++k)
       EXPECT_NEAR(r[0].loads[static_cast<std::size_t>(k)], expected[static_cast<std::size_t>(k)], 1e-9)
           << s.code << " case " << k;
@@ -98,4 +95,28 @@ TEST(CaseReactions, NoneWhereTheCombinationsLeaveACaseOpen) {
   EXPECT_TRUE(unfactored_support_reactions({"1.0G", "1.2G + 1.5Q"}, {support}).empty());
   support.carried = {2.0};
   EXPECT_TRUE(unfactored_support_reactions({"1.0G", "1.2G + 1.5Q"}, {support}).empty()) << "a combination short";
+}
+
+// The own weight takes the dead load's factor of every combination the analyses name: none where
+// the combination holds no dead load (the service wind, BS's live load alone).
+TEST(CaseReactions, TheDeadLoadFactorOfACombination) {
+  const struct {
+    const char* name;
+    double g;
+  } names[] = {{"1.0G", 1},
+               {"G", 1},
+               {"G + S", 1},
+               {"1.0G + 1.0S", 1},
+               {"Ws", 0},
+               {"1.0Ws", 0},
+               {"1.0Q", 0},
+               {"1.2G + 1.5Q", 1.2},
+               {"0.9G + Wu", 0.9},
+               {"G + 1.4Wu", 1},
+               {"0.8G + Wu", 0.8},
+               {"1.35G + 0.75Q + 1.5S", 1.35},
+               {"1.2G + 1.5P", 1.2},
+               {"1.05G + 1.6Wu", 1.05}};
+  for (const auto& n : names) EXPECT_DOUBLE_EQ(combination_dead_factor(n.name), n.g) << n.name;
+  EXPECT_DOUBLE_EQ(combination_dead_factor(""), 1) << "no name: the weight whole";
 }

@@ -81,7 +81,8 @@ for i, m in members.items():
 
 
 def fixity(text):
-    return {"Pinned": (1, 2), "Y Roller": (2,), "X Roller": (1,), "Fixed": (1, 2, 6)}.get(text, ())
+    # A roller is named by the direction it rolls: the X roller holds y, the Y roller x.
+    return {"Pinned": (1, 2), "X Roller": (2,), "Y Roller": (1,), "Fixed": (1, 2, 6)}.get(text, ())
 
 
 # ---- the ccx model: joints keep their numbers; beam nodes from 100001 on

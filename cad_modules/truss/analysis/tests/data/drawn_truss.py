@@ -13,6 +13,12 @@ make: drawn_truss.py make OUT.dxf MODEL SUPPORTS [LABELS [plan [SNOW]]]
   the apex. A joint capacity text above the left heel, the truss label
   with its data and design records, the loading set and battens of "SHEET" on layer "0". The
   border: the block "bor7" inserted at (0,0), outline (0,0)-(13300,9450).
+  Options after them, key=value: span=MM (the bottom chord from x 2000, the apex over its middle),
+  webs=fink (in place of the king post: webs from the bottom chord's third points to the apex and
+  to the top chords' middles), load=PLACE:D/L/W/S (a point load of those kN in place of the apex's,
+  given again for more: PLACE "bc@X" hangs it under the bottom chord at x X, "tc@X" stands it on
+  the top chord's upper face), codes=A/B/C (the supports' restraint codes in their order, by
+  default FFR then RFR).
 read: drawn_truss.py read IN.dxf
   One line per entity of interest: TEXT <colour> <text> with its applications, member traces
   with "zt_fail", supports with "zt_uplift", the layer "0" applications zt_2007; the counts of
@@ -33,6 +39,17 @@ OLDER = ["0", "0", "0", "0", "2", "C7510", "(1 2)", "(300 600)", "(250 500)", "0
          "(100000000 200000000)", "0", "0", "(15 30)", "1", "0", "0", "0"]
 
 
+def set_span(span):
+    global HEEL_R, APEX
+    HEEL_R = HEEL_L + span
+    APEX = (HEEL_L + span / 2, Y + span / 2 * math.tan(math.radians(PITCH)))
+
+
+def top_face(x):
+    """The top chords' upper face over x: from each heel (y Y) up to the apex."""
+    return Y + math.tan(math.radians(PITCH)) * min(x - HEEL_L, HEEL_R - x)
+
+
 def design_code_type(name, dims):
     f = ["M", "0", name, "0", "LC", "3", "0", "0", name, "0", "LC", "0", "0", "(" + dims + ")", "0", "0", "2007"]
     return " ".join(f)
@@ -42,7 +59,11 @@ APPS = ["zt_mt", "zt_type", "BOTTOM_CHORD", "TOP_CHORD", "WEB", "zt_support", "z
         "zt_design", "zt_capacity", "zt_pload", "zt_load_SHEET", "zt_batten_SHEET"]
 
 
-def make(out, model, supports, labels, plan=False, snow=""):
+def make(out, model, supports, labels, plan=False, snow="", options=()):
+    loads = [o[5:] for o in options if o.startswith("load=")]
+    settings = dict(o.split("=", 1) for o in options if not o.startswith("load="))
+    if "span" in settings:
+        set_span(float(settings["span"]))
     doc = ezdxf.new("R2000")
     doc.header["$DIMTXT"] = 100.0
     for app in APPS:
@@ -73,15 +94,31 @@ def make(out, model, supports, labels, plan=False, snow=""):
     trace((HEEL_L, Y - down), (HEEL_L, Y), (APEX[0], APEX[1] - down), APEX, "TC", "TOP_CHORD")
     trace((APEX[0], APEX[1] - down), APEX, (HEEL_R, Y - down), (HEEL_R, Y), "TC", "TOP_CHORD")
     x0, x1, top = APEX[0] - 45, APEX[0] + 45, APEX[1] - 30
-    trace((x0, Y + DEPTH), (x1, Y + DEPTH), (x0, top), (x1, top), "WE", "WEB")
+    if settings.get("webs") != "fink":
+        trace((x0, Y + DEPTH), (x1, Y + DEPTH), (x0, top), (x1, top), "WE", "WEB")
+    else:
+        # Each web from the bottom chord's top face up into the top chord, 30 short of its upper
+        # face, 90 wide across its line.
+        span = HEEL_R - HEEL_L
+        for foot, head in ((HEEL_L + span / 3, HEEL_L + span / 4), (HEEL_L + span / 3, APEX[0]),
+                           (HEEL_R - span / 3, APEX[0]), (HEEL_R - span / 3, HEEL_R - span / 4)):
+            a, b = (foot, Y + DEPTH), (head, top_face(head) - 30)
+            length = math.hypot(b[0] - a[0], b[1] - a[1])
+            nx, ny = -(b[1] - a[1]) / length * 45, (b[0] - a[0]) / length * 45
+            trace((a[0] - nx, a[1] - ny), (a[0] + nx, a[1] + ny), (b[0] - nx, b[1] - ny), (b[0] + nx, b[1] + ny), "WE",
+                  "WEB")
     for i, x in enumerate(supports):
         c = msp.add_circle((x, Y - 10), 40)
         # "ZT_SUPPORT" and "zt_support" name one application: the mark carries the restraint code.
-        c.set_xdata("zt_support", [(1000, "FFR" if i == 0 else "RFR")])
+        codes = settings["codes"].split("/") if "codes" in settings else []
+        c.set_xdata("zt_support", [(1000, codes[i] if i < len(codes) else "FFR" if i == 0 else "RFR")])
     # A point load at the apex: "zt_pload" and "ZT_PLOAD" name one application, which holds the
     # record (dead, live, wind, snow in kN).
-    load = msp.add_circle((APEX[0], APEX[1] + 10), 30)
-    load.set_xdata("zt_pload", [(1000, "1.0 0.5 -0.3 0")])
+    for place, record in [l.split(":", 1) for l in loads] or [("apex", "1.0/0.5/-0.3/0")]:
+        x = float(place[3:]) if place != "apex" else APEX[0]
+        at = (x, Y - 10) if place.startswith("bc@") else (x, top_face(x) + 10)
+        load = msp.add_circle(at, 30)
+        load.set_xdata("zt_pload", [(1000, record.replace("/", " "))])
     cap = msp.add_text("C1", dxfattribs={"insert": (HEEL_L + 10, Y + 110), "height": 50})
     cap.set_xdata("zt_capacity", [(1000, "0.000 0.000 0")])
     if labels:
@@ -146,8 +183,10 @@ def read(path):
 
 if __name__ == "__main__":
     if sys.argv[1] == "make":
-        make(sys.argv[2], sys.argv[3], [float(x) for x in sys.argv[4].split(",") if x],
-             sys.argv[5] != "0" if len(sys.argv) > 5 else True, len(sys.argv) > 6 and sys.argv[6] == "plan",
-             sys.argv[7] if len(sys.argv) > 7 else "")
+        options = [a for a in sys.argv[5:] if "=" in a]
+        args = [a for a in sys.argv if "=" not in a]
+        make(args[2], args[3], [float(x) for x in args[4].split(",") if x],
+             args[5] != "0" if len(args) > 5 else True, len(args) > 6 and args[6] == "plan",
+             args[7] if len(args) > 7 else "", options)
     else:
         read(sys.argv[2])

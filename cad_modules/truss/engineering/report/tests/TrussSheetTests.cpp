@@ -142,7 +142,7 @@ TEST_F(TrussSheet, ReportTableCells) {
   const auto nodes = r.node_inputs(t);
   std::vector<std::string> fixity;
   for (const auto& row : nodes.rows) fixity.push_back(row.at(2));
-  EXPECT_EQ(fixity, (std::vector<std::string>{"Pinned", "Fixed", "X Roller", "Y Roller", "Free"}));
+  EXPECT_EQ(fixity, (std::vector<std::string>{"Pinned", "Fixed", "Y Roller", "X Roller", "Free"}));
   EXPECT_EQ(nodes.headings[1], "X Coordinate (mm)");
   EXPECT_EQ(r.node_results(t).headings[3], "Force Dn (kN)");
   EXPECT_EQ(r.node_results(t).rows.at(1).at(2), "-1.235");
