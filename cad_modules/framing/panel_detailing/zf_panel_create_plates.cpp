@@ -445,7 +445,7 @@ std::optional<std::vector<double>> zf_panel_create::relaid_tie_downs(
     for (int guard = 0; guard < 1000; ++guard) {
       const bool any = a || !out.empty();
       if (any && (end - x <= gap || across_opening(x, end))) return out;
-      const double from = any ? x + least : lo, to = std::min(x + gap, last);
+      const double from = any ? x + std::max(least, 1.0) : lo, to = std::min(x + gap, last);
       std::optional<double> next = farthest_clear(from, to, blocked);
       for (std::optional<double> y = next ? std::nullopt : nearest_clear(std::max(from, x + gap), last, blocked);
            y && !next; y = nearest_clear(*y + 1, last, blocked))
