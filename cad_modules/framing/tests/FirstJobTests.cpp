@@ -583,8 +583,9 @@ TEST_F(FirstJob, EachRecordOfTheShippedSystemIsNeededOrTold) {
 // The customer writers from what ships: the shipped system copied under each customer's name as the
 // output README says, its MATERIAL lines given the production codes that writer takes, the job coded
 // with it and every panel built. Each machine file holds every roll-formed member of the sheet once,
-// at its length (the sheet read by ezdxf, the file by its own layout), and in the coded-line files
-// each bottom and top plate has an operation at every stud standing in it; the shipped codes
+// at its length (the sheet read by ezdxf, the file by its own layout), and, but in the Lonta file,
+// whose frames are named by no label of theirs, each bottom and top plate has an operation at every
+// stud standing in it; the shipped codes
 // themselves are refused, naming the codes the writer takes, and no file is written, but by Fintrow,
 // whose C family takes them (the plates notched at every stud, the top plates as the bottom ones).
 TEST_F(FirstJob, EachCustomerWriterWritesTheJobFromTheShippedSystemRecoded) {
@@ -654,7 +655,7 @@ TEST_F(FirstJob, EachCustomerWriterWritesTheJobFromTheShippedSystemRecoded) {
       EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_customer_file.py '" + sheet + "' " + c.format +
                          " '" + cnc + c.file + "'"),
                 std::string("121 members agree\n") +
-                    (std::string(c.format) == "mas" ? "14 plates with an operation at each of their studs\n" : ""));
+                    (std::string(c.format) != "lonta" ? "14 plates with an operation at each of their studs\n" : ""));
     }
   }
 }

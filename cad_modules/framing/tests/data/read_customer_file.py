@@ -5,10 +5,10 @@
 # format: "mas" (Brackmoore: count line, member lines of five fields and more, operation lines of
 # two), "lonta" (58-column records, a member's ending in 00), "cnc" (the .cnc, -W.job and Tavish
 # files: "  <frame>-<n> <kind>" headings, the length the first code-1 line under each).
-# For the coded-line files ("mas": Brackmoore, Ostermay, Fintrow) each bottom and top plate is read
-# back with its operations too: the file's member of that length in the plate's frame (its label's
-# "<frame>-...") has an operation within 30 mm of the centre of every full stud standing in the
-# plate, measured along the plate from either end (the frames told apart by the sheet's views and
+# For the coded-line files ("mas": Brackmoore, Ostermay, Fintrow) and the "cnc" family each bottom
+# and top plate is read back with its operations too: the file's member of that kind and length in
+# the plate's frame (its label's or heading's "<frame>-...") has an operation within 30 mm of the
+# centre of every full stud standing in the plate, measured along the plate from either end (the frames told apart by the sheet's views and
 # the frame record in each).
 import math
 import re
@@ -87,6 +87,24 @@ def sheet_plates(path):
     return frames
 
 
+def cnc_members(path):
+    # The .cnc, -W.job and Tavish files' members: each heading "  <frame>-<n> <kind>", its tool
+    # lines "   <position> <code>" and its length the first code-1 line.
+    out, member = [], None
+    for line in open(path, encoding="latin-1").read().splitlines():
+        m = re.match(r"^  (\S+)-\d+ (\S+)", line)
+        if m:
+            member = [m.group(1), None, [], {"BPlate": "B_PLATE", "TPlate": "T_PLATE"}.get(m.group(2), "")]
+            out.append(member)
+        elif member is not None and re.match(r"^   \d+ \d+$", line):
+            position, code = line.split()
+            if code == "1" and member[1] is None:
+                member[1] = float(position)
+            else:
+                member[2].append(float(position))
+    return [tuple(m) for m in out if m[1] is not None]
+
+
 def file_members(path):
     # The coded-line file's members: (frame, length, operation positions, plate kind or "").
     out, member = [], None
@@ -104,16 +122,17 @@ def file_members(path):
     return out
 
 
-def plate_operations(sheet, machine):
-    frames, members = sheet_plates(sheet), file_members(machine)
-    faults, checked, used = [], 0, []
+def plate_operations(sheet, fmt, machine):
+    frames, members = sheet_plates(sheet), (file_members if fmt == "mas" else cnc_members)(machine)
+    # The .cnc family writes whole millimetres.
+    faults, checked, used, tolerance = [], 0, [], 0.05 if fmt == "mas" else 0.5
     for name, f in frames.items():
         for kind, length, x0, x1 in f["plates"]:
             centres = [c - x0 for c in f["studs"] if x0 - 1 <= c <= x1 + 1]
             ok = False
             for member in members:
                 frame, l, ops, written_kind = member
-                if ok or frame != name or written_kind != kind or abs(l - length) > 0.05 or member in used:
+                if ok or frame != name or written_kind != kind or abs(l - length) > tolerance or member in used:
                     continue
                 for along in (centres, [length - c for c in centres]):
                     if all(any(abs(o - c) <= 30 for o in ops) for c in along):
@@ -140,8 +159,8 @@ def main():
         return
     wrong = [f"{k} {d:.1f} written {w:.1f}" for (k, d), w in zip(drawn, written) if abs(d - w) > tolerance]
     print("\n".join(wrong) if wrong else f"{len(drawn)} members agree")
-    if fmt == "mas":
-        faults, checked = plate_operations(sheet, machine)
+    if fmt in ("mas", "cnc"):
+        faults, checked = plate_operations(sheet, fmt, machine)
         print("\n".join(faults) if faults else f"{checked} plates with an operation at each of their studs")
 
 
