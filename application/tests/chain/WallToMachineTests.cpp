@@ -672,6 +672,36 @@ TEST_F(WallToMachine, ADoorNearACornerHasTheEndBoltHolePastItsFarJamb) {
   }
 }
 
+// The 6 x 4 m house under a sheet roof in N2 with a 2400 internal wall from its front wall's face
+// into the room, a door 86 or 95 mm from that wall's free end: the end studs, the jambs and the
+// doorway cover the plate from 1428 to its end, where the engineering's end hold-down (2300) lies,
+// and no hole can go near its place without pushing the others past the frame. The row is laid
+// again (the end hole dropped, the others spaced anew: 100, 747 and 1394, each gap within the 1200
+// the tie-downs are checked at, the frame's end 1006 from the last), and the house reaches the
+// roll-former with every hole clear of the studs and the doorway.
+TEST_F(WallToMachine, AShortWallWhoseEndHoleHasNoPlaceHasItsTieDownsLaidAgain) {
+  const std::string job = ReadText(CHAIN_DATA_DIR "/box_house/wall_job.scr");
+  ASSERT_NE(job.find("\ngn\n"), std::string::npos);
+  ASSERT_NE(job.find("<dialog zf_code_frame 1>"), std::string::npos);
+  for (const int gap : {86, 95}) {
+    SCOPED_TRACE(gap);
+    fs::remove_all(Dir);
+    std::string text = job;
+    text.replace(text.find("<dialog zf_code_frame 1>"), 24,
+                 "<dialog zf_code_frame 1007=2400;1000=4000;1001=22.5;1051=N2;1052=Sheet;1>");
+    text.insert(text.find("\ngn\n") + 1, "tf\n2000,75\n2000,2475\n\nud\n2100\n820\n2000," + std::to_string(75 + gap) +
+                                             "\n2000," + std::to_string(895 + gap) + "\n<esc>\n");
+    const fs::path moved = fs::path(::testing::TempDir()) / "box_short_wall_job.scr";
+    std::ofstream(moved, std::ios::binary) << text;
+    const auto run = Chain("--plan '" CHAIN_DATA_DIR "/box_house/make_plan.py' --job '" + moved.string() + "'");
+    ASSERT_EQ(run.exit_code, 0) << run.output << ReadText(Dir / "cadhost.txt");
+    EXPECT_EQ(ReadText(Dir / "report.txt").find("difference:"), std::string::npos) << ReadText(Dir / "report.txt");
+    const std::unique_ptr<TProject> project = Project();
+    const TChecks checks = ExpectTheChecksPass(*project);
+    EXPECT_EQ(checks.Fit, "frames 5 openings 1 framed to their width 1\n");
+  }
+}
+
 // The starter machine saved as the user's own with other dimples and kerf, then damaged in one
 // value (a decimal comma, a text after the number) or in one byte of the enciphered file: each
 // time the run refuses the machine by name, and the project and the database of the run before
