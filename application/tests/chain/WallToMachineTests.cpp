@@ -460,7 +460,9 @@ TEST_F(WallToMachine, HousesWithWallsMeetingAtAnAngleAreFramedWithoutClashOrGap)
 
 // Corners turning 60 degrees and more than 90, traced on their centre lines: a hexagonal bay whose
 // corners turn 60 degrees (run, as at a square corner: the bay's 1000 sides stop at both ends, their
-// sticks 1000 - 2 x 37.5 (1 / sin 60 + cot 60) = 870.1 long, the bay's 2000 front runs past both,
+// faces 1000 - 2 x 37.5 (1 / sin 60 + cot 60) = 870.1 long, their sticks reaching on at each end to
+// the runner's end stud, 75 cos^2 60 / sin 60 = 21.65 further: 913.4 (913.3 with the end
+// clearances the build record keeps to a tenth); the bay's 2000 front runs past both,
 // 2000 + 2 x 37.5 (1 / sin 60 - cot 60) = 2043.3), and a triangular house with acute points of 20
 // and 45 degrees and a corner of 115, where the 7000 front runs past both sides, its sticks from
 // 37.5 (1 - cos 20) / sin 20 = 6.6 before its start to 37.5 / sin 45 - 37.5 = 15.5 past its end,
@@ -477,7 +479,7 @@ TEST_F(WallToMachine, AHexagonalBayAndAcuteCornersAreFramedWithoutClashOrGap) {
   } houses[] = {
       {"hex_house",
        "centre_line_job.scr",
-       {"panel L5 1000 x 2700, frame 870.0 x 2700.0,", "panel L7 2000 x 2700, frame 2043.4 x 2700.0,",
+       {"panel L5 1000 x 2700, frame 913.3 x 2700.0,", "panel L7 2000 x 2700, frame 2043.4 x 2700.0,",
         "panels 9 frames 9 "},
        "frames 9 openings 0 framed to their width 0\n"},
       {"acute_house",
@@ -496,6 +498,27 @@ TEST_F(WallToMachine, AHexagonalBayAndAcuteCornersAreFramedWithoutClashOrGap) {
     const std::string data = std::string(CHAIN_DATA_DIR "/") + h.House;
     ExpectTheHouseFramed(data + "/make_plan.py", data + "/" + h.Job, h.Lines, h.Fit);
   }
+}
+
+// A pentagon house traced on its outer faces (5000 sides, each corner turning 72 degrees) and a
+// 12 x 8 m house with an octagonal bay of 1500 sides (its corners mitred at 45 degrees), on its
+// centre lines. At each of the pentagon's corners one frame runs to the outer corner, its sticks
+// ending square at its outer face's end, 37.5 tan 36 = 27.24 past the centre lines' crossing; the
+// other stops at the runner's face and reaches on past its shorter face's end (37.5 (1 + cos 72)
+// / sin 72 = 51.61 in) by 75 cos^2 72 / sin 72 = 7.53, to the runner's end stud: 44.08 in. On
+// centre lines 5000 - 75 cot 54 = 4945.51 long, a frame that runs at both ends is 5000.00 long, one
+// that stops at both 4945.51 - 2 x 44.08 = 4857.34, one of each 4928.67. Laid on the plan and
+// stood up stick by stick, the frames make the house, stand stud to stud at every corner and have
+// a stud at each corner's lining edges.
+TEST_F(WallToMachine, APentagonAndAnOctagonalBayAreFramedStudToStud) {
+  ExpectTheHouseFramed(CHAIN_DATA_DIR "/pentagon_house/make_plan.py", CHAIN_DATA_DIR "/pentagon_house/face_job.scr",
+                       {"panel L1 5000 x 2700, frame 4928.7 x 2700.0,", "panel L2 5000 x 2700, frame 4857.3 x 2700.0,",
+                        "panel L5 5000 x 2700, frame 4857.3 x 2700.0,", "panels 5 frames 5 "},
+                       "frames 5 openings 0 framed to their width 0\n");
+  fs::remove_all(Dir);
+  ExpectTheHouseFramed(CHAIN_DATA_DIR "/octagon_bay_house/make_plan.py",
+                       CHAIN_DATA_DIR "/octagon_bay_house/centre_line_job.scr", {"panels 11 frames 11 "},
+                       "frames 11 openings 0 framed to their width 0\n");
 }
 
 // A house with two internal walls butting into its front and back walls at 60 and 110 degrees,
@@ -518,18 +541,22 @@ TEST_F(WallToMachine, WallsButtingInAtAnAngleAreFramedWithoutClashOrGap) {
 // 75 / tan 75 = 20.1 deep, the end stud and the sticks' square ends where the shorter face ends):
 // the leaning wall (4141.1 on its centre line) runs 48.9 past it at the front corner (37.5 tan
 // 52.5) and stops 28.8 short at the back (37.5 tan 37.5), its sticks 4161.2 - 2 x 20.1 = 4121.0
-// long; the back wall runs 48.9 past (6928 + 37.5 + 48.9 - 20.1 = 6994.5) and the front's piece
-// stops 28.8 short (2000 - 28.8 - 20.1 = 1951.1). Laid on the plan, cut on those faces, the frames
-// make the house, no stick stands outside its frame, and the runner has a stud where its lining
-// ends at the inner corner.
+// long to its faces' ends, and on at the back, where the corner turns 75 degrees, to the back
+// wall's end stud, 75 cos^2 75 / sin 75 = 5.2 further: 4126.2; the back wall runs 48.9 past (6928 + 37.5 + 48.9 - 20.1
+// = 6994.5) and the front's piece stops 28.8 short (2000 - 28.8 - 20.1 = 1951.1). Laid on the plan, cut on those faces,
+// the frames make the house, no stick stands outside its frame, and the runner has a stud where its lining ends at the
+// inner corner.
 TEST_F(WallToMachine, AHouseWithALeaningWallIsFramedAsItsSquareCornersAre) {
   ExpectTheHouseFramed(CHAIN_DATA_DIR "/lean_house/make_plan.py", CHAIN_DATA_DIR "/lean_house/centre_line_job.scr",
-                       {"panel L4 4141 x 2700, frame 4121.0 x 2700.0,", "panel L1 6928 x 2700, frame 6994.5 x 2700.0,",
+                       {"panel L4 4141 x 2700, frame 4126.2 x 2700.0,", "panel L1 6928 x 2700, frame 6994.5 x 2700.0,",
                         "panel L5 2000 x 2700, frame 1951.1 x 2700.0,", "panels 5 frames 5 "},
                        "frames 5 openings 0 framed to their width 0\n");
   // Leaning at 60.5 degrees, just past the mitre: the leaning wall (4000 / sin 60.5 = 4595.8 on its
-  // centre line) stops at the front and runs at the back, its sticks 4595.8 - 75 cot 60.5 = 4553.4
-  // long, and each lining edge at an inner corner has its stud.
+  // centre line) stops at the front and runs at the back, its faces 4595.8 - 75 cot 60.5 = 4553.4
+  // long, its sticks reaching on at the front to the front wall's end stud, where the corner turns
+  // 60.5 degrees, 75 cos^2 60.5 / sin 60.5 = 20.9: 4574.3; the two frames stand stud to stud at
+  // both corners, the one turning 60.5 and the one turning 119.5, and each lining edge at an inner
+  // corner has its stud.
   fs::remove_all(Dir);
   const fs::path plan = fs::path(::testing::TempDir()) / "lean_605_plan.py",
                  job = fs::path(::testing::TempDir()) / "lean_605_job.scr";
@@ -541,7 +568,7 @@ TEST_F(WallToMachine, AHouseWithALeaningWallIsFramedAsItsSquareCornersAre) {
     text.replace(at, 17, "5736.9088872489");
   std::ofstream(job, std::ios::binary) << text;
   ExpectTheHouseFramed(plan.string(), job.string(),
-                       {"panel L4 4596 x 2700, frame 4553.4 x 2700.0,", "panels 5 frames 5 "},
+                       {"panel L4 4596 x 2700, frame 4574.3 x 2700.0,", "panels 5 frames 5 "},
                        "frames 5 openings 0 framed to their width 0\n");
 }
 
@@ -642,6 +669,36 @@ TEST_F(WallToMachine, ADoorNearACornerHasTheEndBoltHolePastItsFarJamb) {
     const TChecks checks = ExpectTheChecksPass(*project);
     EXPECT_EQ(checks.Fit, "frames 4 openings 4 framed to their width 4\n");
     EXPECT_NE(checks.Joints.find(" doorways 4\n"), std::string::npos) << checks.Joints;
+  }
+}
+
+// The 6 x 4 m house under a sheet roof in N2 with a 2400 internal wall from its front wall's face
+// into the room, a door 86 or 95 mm from that wall's free end: the end studs, the jambs and the
+// doorway cover the plate from 1428 to its end, where the engineering's end hold-down (2300) lies,
+// and no hole can go near its place without pushing the others past the frame. The row is laid
+// again (the end hole dropped, the others spaced anew: 100, 747 and 1394, each gap within the 1200
+// the tie-downs are checked at, the frame's end 1006 from the last), and the house reaches the
+// roll-former with every hole clear of the studs and the doorway.
+TEST_F(WallToMachine, AShortWallWhoseEndHoleHasNoPlaceHasItsTieDownsLaidAgain) {
+  const std::string job = ReadText(CHAIN_DATA_DIR "/box_house/wall_job.scr");
+  ASSERT_NE(job.find("\ngn\n"), std::string::npos);
+  ASSERT_NE(job.find("<dialog zf_code_frame 1>"), std::string::npos);
+  for (const int gap : {86, 95}) {
+    SCOPED_TRACE(gap);
+    fs::remove_all(Dir);
+    std::string text = job;
+    text.replace(text.find("<dialog zf_code_frame 1>"), 24,
+                 "<dialog zf_code_frame 1007=2400;1000=4000;1001=22.5;1051=N2;1052=Sheet;1>");
+    text.insert(text.find("\ngn\n") + 1, "tf\n2000,75\n2000,2475\n\nud\n2100\n820\n2000," + std::to_string(75 + gap) +
+                                             "\n2000," + std::to_string(895 + gap) + "\n<esc>\n");
+    const fs::path moved = fs::path(::testing::TempDir()) / "box_short_wall_job.scr";
+    std::ofstream(moved, std::ios::binary) << text;
+    const auto run = Chain("--plan '" CHAIN_DATA_DIR "/box_house/make_plan.py' --job '" + moved.string() + "'");
+    ASSERT_EQ(run.exit_code, 0) << run.output << ReadText(Dir / "cadhost.txt");
+    EXPECT_EQ(ReadText(Dir / "report.txt").find("difference:"), std::string::npos) << ReadText(Dir / "report.txt");
+    const std::unique_ptr<TProject> project = Project();
+    const TChecks checks = ExpectTheChecksPass(*project);
+    EXPECT_EQ(checks.Fit, "frames 5 openings 1 framed to their width 1\n");
   }
 }
 

@@ -19,6 +19,10 @@
 
 namespace {
 
+// How near (mm) to two stud places from an opening a break counts as standing at them: the noise of
+// the arithmetic that places the opening and the break.
+constexpr double kBreakTolerance = 1e-6;
+
 // p moved by distance along dir(from->to).
 void moved(const sds_point p, const sds_point from, const sds_point to, double distance, sds_point out) {
   sds_polar(p, sds_angle(from, to), distance, out);
@@ -98,6 +102,7 @@ bool zf_auto_break::break_over_length_panels() {
     broken += panels_.count() - before;
     candidates_.clear();
   }
+  broken -= take_back_unfinished_breaks();
   sds_redraw(nullptr, 1);
   for (long i = 0; i < over_length_.count(); ++i) {
     sds_name panel;
@@ -146,8 +151,9 @@ void zf_auto_break::treat_panel(const sds_name panel) {
         return;
       }
   std::erase_if(candidates_, [&](double c) {
-    return std::any_of(spans.begin(), spans.end(),
-                       [&](const opening_span& o) { return c >= o.lo - 2 * s.width && c <= o.hi + 2 * s.width; });
+    return std::any_of(spans.begin(), spans.end(), [&](const opening_span& o) {
+      return c > o.lo - 2 * s.width + kBreakTolerance * factor_ && c < o.hi + 2 * s.width - kBreakTolerance * factor_;
+    });
   });
   // The faces of the walls at the panel's own ends are junctions too: a break there would leave a
   // piece no longer than a wall is thick. A junction serves where it leaves room for the end studs
@@ -167,8 +173,63 @@ void zf_auto_break::treat_panel(const sds_name panel) {
     if (at < 10 * factor_) at = between;
   }
   if (in_two > 10 * factor_) at = in_two;
-  if (at > 10 * factor_ && split_panel(panel, s, at)) return;
+  if (at > 10 * factor_ && split_panel(panel, s, at)) {
+    record_break(panel, s);
+    return;
+  }
   over_length_.add(panel);
+}
+
+void zf_auto_break::record_break(const sds_name panel, const panel_shape& s) {
+  const std::pair<long, long> key{panel[0], panel[1]};
+  sds_name remainder;
+  if (!panels_.at(panels_.count() - 1, remainder)) return;
+  for (break_chain& c : chains_)
+    if (c.first == key || std::find(c.made.begin(), c.made.end(), key) != c.made.end()) {
+      c.made.emplace_back(remainder[0], remainder[1]);
+      return;
+    }
+  break_chain c;
+  c.first = key;
+  std::copy(s.c3, s.c3 + 3, c.end1);
+  std::copy(s.c4, s.c4 + 3, c.end2);
+  c.made.emplace_back(remainder[0], remainder[1]);
+  chains_.push_back(c);
+}
+
+// A wall any of whose pieces is left over length gets its pieces back as one panel: the pieces
+// made are erased and the first runs to the wall's end again. Answers how many breaks it took back.
+long zf_auto_break::take_back_unfinished_breaks() {
+  std::vector<std::pair<long, long>> left;
+  for (long i = 0; i < over_length_.count(); ++i) {
+    sds_name e;
+    if (over_length_.at(i, e)) left.emplace_back(e[0], e[1]);
+  }
+  long taken = 0;
+  for (const break_chain& c : chains_) {
+    const auto over = [&](const std::pair<long, long>& piece) {
+      return std::find(left.begin(), left.end(), piece) != left.end();
+    };
+    if (!over(c.first) && std::none_of(c.made.begin(), c.made.end(), over)) continue;
+    for (const auto& piece : c.made) {
+      sds_name e = {piece.first, piece.second};
+      sds_entdel(e);
+      std::erase(left, piece);
+    }
+    sds_name first = {c.first.first, c.first.second};
+    set_entity_point(first, c.end1, 12);
+    set_entity_point(first, c.end2, 13);
+    if (!over(c.first)) left.push_back(c.first);
+    taken += static_cast<long>(c.made.size());
+  }
+  if (taken > 0) {
+    over_length_.release();
+    for (const auto& piece : left) {
+      sds_name e = {piece.first, piece.second};
+      over_length_.add(e);
+    }
+  }
+  return taken;
 }
 
 std::string zf_auto_break::wall_label(const sds_name panel) {
@@ -256,8 +317,16 @@ double zf_auto_break::opening_break(const sds_name panel, const panel_shape& s) 
     for (std::size_t k = 0; k < openings.count(); ++k) {
       sds_point a, b;
       openings.get_segment(k, a, b);
-      double da = sds_distance(s.c1, a), db = sds_distance(s.c1, b);
-      if (x >= std::min(da, db) - 2 * w && x <= std::max(da, db) + 2 * w) return false;
+      // Along the panel from its first corner (not the distance from it, which the width skews).
+      const double angle = sds_angle(s.c1, s.c3);
+      auto along = [&](const sds_point x) {
+        return (x[0] - s.c1[0]) * std::cos(angle) + (x[1] - s.c1[1]) * std::sin(angle);
+      };
+      const double da = along(a), db = along(b);
+      // Exactly two stud places from the opening is clear of it.
+      if (x > std::min(da, db) - 2 * w + kBreakTolerance * factor_ &&
+          x < std::max(da, db) + 2 * w - kBreakTolerance * factor_)
+        return false;
     }
     return true;
   };

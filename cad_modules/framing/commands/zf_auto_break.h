@@ -4,7 +4,8 @@
 // is split at the farthest wall junction within that length, or else at a place between openings
 // that keeps clear of them, until every piece fits; a place that leaves a remainder fitting as it
 // is comes first, so that two pieces make the wall where two can; panels that cannot be split are
-// marked and counted. No break falls in an opening or within two stud places of one; a wall that
+// marked and counted, and a wall whose breaks would leave a piece over length is left whole (no
+// piece of it cut). No break falls in an opening or nearer than two stud places to one; a wall that
 // butts into a panel across one of its openings is refused, naming both, and the panel is left
 // whole.
 #pragma once
@@ -45,7 +46,19 @@ class zf_auto_break {
   double opening_break(const sds_name panel, const panel_shape& shape);
   bool split_panel(const sds_name panel, const panel_shape& shape, double at);
 
+  // The breaks made in one wall: taken back, all of them, when a piece of it is left over length,
+  // so that a wall that cannot be broken is left whole rather than cut into pieces that fit no
+  // better.
+  struct break_chain {
+    std::pair<long, long> first;
+    sds_point end1 = {0, 0, 0}, end2 = {0, 0, 0};  // its end corners before the first break
+    std::vector<std::pair<long, long>> made;
+  };
+  void record_break(const sds_name panel, const panel_shape& shape);
+  long take_back_unfinished_breaks();
+
   double factor_ = 1.0;
+  std::vector<break_chain> chains_;
   owned_selection panels_, openings_, over_length_;
   std::vector<double> candidates_;
   std::vector<std::pair<double, std::string>> junctions_;  // the faces of walls butting in, with their labels

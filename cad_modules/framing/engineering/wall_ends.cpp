@@ -177,13 +177,44 @@ bool mitre_line(const line& p, bool at_start, const line& q, bool q_start, point
   return true;
 }
 
+// How far in from p's end its members may end square without reaching into the members of q,
+// the wall whose frame runs across p's end: q's members end square `q_in` in from q's end, and the
+// deepest point of them inside p's strip is where p's end stud meets q's end stud. -1 when q's
+// members reach nowhere into p's strip.
+double stop_against_runner(const line& p, bool at_start, const line& q, bool q_start, double q_in) {
+  const point x = at_start ? p.s : p.end(), o = at_start ? p.u * -1 : p.u;
+  const point xq = q_start ? q.s : q.end(), oq = q_start ? q.u * -1 : q.u;
+  // The crossing of the two strips (the corners where their faces cross), clipped to q's members.
+  std::vector<point> strip;
+  for (const double a : {p.half_drafted, -p.half_drafted})
+    for (const double b : {q.half_drafted, -q.half_drafted})
+      strip.push_back(crossing_point(p.s + p.n * a, p.u, q.s + q.n * b, q.u));
+  std::swap(strip[2], strip[3]);  // round the parallelogram in order
+  auto inside = [&](point r) { return dot(xq - r, oq) - q_in; };
+  std::vector<point> clipped;
+  for (std::size_t i = 0; i < strip.size(); ++i) {
+    const point a = strip[i], b = strip[(i + 1) % strip.size()];
+    const double fa = inside(a), fb = inside(b);
+    if (fa >= 0) clipped.push_back(a);
+    if ((fa < 0) != (fb < 0)) clipped.push_back(a + (b - a) * (fa / (fa - fb)));
+  }
+  double deepest = -1;
+  for (const point r : clipped) deepest = std::max(deepest, dot(x - r, o));
+  return deepest;
+}
+
 }  // namespace
 
 bool opening_fits_beside_end_stud(double gap, double stud, double tolerance) {
   return gap >= 2 * stud - kTouching || std::fabs(gap - stud) <= tolerance;
 }
 
-end_fit fit_end(const std::vector<wall>& walls, std::size_t self, bool at_start, double stud, double reach) {
+namespace {
+
+// fit_end, which at a corner the frame stops at asks where the runner's members end: that one's
+// own fit is worked without `closing` (a runner's members end where its faces do).
+end_fit fit_end_of(const std::vector<wall>& walls, std::size_t self, bool at_start, double stud, double reach,
+                   bool closing) {
   end_fit best;
   if (self >= walls.size()) return best;
   const wall& p = walls[self];
@@ -229,6 +260,19 @@ end_fit fit_end(const std::vector<wall>& walls, std::size_t self, bool at_start,
           // The room begins where the other wall's near face meets this frame's face on its side.
           const int inner = cross(lp.u, q_start ? lq.u : lq.u * -1) > 0 ? 0 : 1;
           if (run) f.room = (square ? m.hi - m.lo : stops[inner] - std::min(f.faces[0], f.faces[1]));
+          // Stopping off square, the members reach out past the shorter face's end as far as the
+          // runner's members leave room: its square end, short of its longer face, bares a corner
+          // of its strip inside this one, which this frame's end stud takes up to the runner's.
+          if (!run && !square && closing) {
+            const end_fit runner = fit_end_of(walls, j, q_start, stud, reach, false);
+            if (runner.other == static_cast<int>(self) && runner.how == meeting::corner_runs) {
+              const double deepest = stop_against_runner(lp, at_start, lq, q_start, runner.clearance + runner.cut());
+              const double shorter = std::max(f.faces[0], f.faces[1]);
+              if (deepest >= 0)
+                f.closing = std::clamp(shorter - deepest, 0.0, shorter - std::min(f.faces[0], f.faces[1]));
+              if (f.closing < 1e-9) f.closing = 0;
+            }
+          }
         }
       }
     }
@@ -239,6 +283,12 @@ end_fit fit_end(const std::vector<wall>& walls, std::size_t self, bool at_start,
     any = true;
   }
   return best;
+}
+
+}  // namespace
+
+end_fit fit_end(const std::vector<wall>& walls, std::size_t self, bool at_start, double stud, double reach) {
+  return fit_end_of(walls, self, at_start, stud, reach, true);
 }
 
 double end_clearance(const std::vector<wall>& walls, std::size_t self, bool at_start, double stud, double reach,

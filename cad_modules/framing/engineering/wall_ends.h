@@ -22,7 +22,9 @@
 //   are the mitre and either wall running. A wall butting in at an angle stops each of its faces
 //   at the face it meets. An end cut at an angle is measured to its far corner: the panel's length
 //   is its longer face's (its lining runs on to the cut), and the end stud, the plates and the
-//   noggin rows end square at the shorter face's end.
+//   noggin rows end square at the shorter face's end; at a corner it stops at, where they meet the
+//   runner's end stud, which ends square short of the runner's longer face and leaves a corner of
+//   its strip bare (at corners turning 60 to 90 degrees), the two end studs standing stud to stud.
 //
 // Pure plan geometry in drawing units; the stud position update gathers the walls.
 #pragma once
@@ -56,8 +58,15 @@ struct end_fit {
   // (start to end), [1] the one on its right. Both are `clearance` at a square or free end; at an
   // end cut at an angle `clearance` is the smaller (the far corner's).
   double faces[2] = {0, 0};
-  // How far the shorter face ends in from the far corner: 0 at a square end.
-  double cut() const { return std::max(faces[0], faces[1]) - clearance; }
+  // How far in from the far corner the frame's members end square (its end stud, plates and noggin
+  // rows): where the shorter face ends, 0 at a square end; at a corner the frame stops at less
+  // than square, `closing` nearer, where its end stud meets the runner's.
+  double cut() const { return std::max(faces[0], faces[1]) - clearance - closing; }
+  // At a corner this frame stops at, turning between 60 and 90 degrees: how far out past its
+  // shorter face's end its members reach, so that its end stud stands against the runner's end
+  // stud (w cos^2 t / sin t for walls w wide turning t), into the corner of the runner's strip
+  // that the runner's square end leaves bare. 0 elsewhere.
+  double closing = 0;
   // At a corner the frame runs across: how far in from the frame's end the other wall's near face
   // meets this frame's farther face, where the room begins (the other wall's width at a square
   // corner); 0 elsewhere.

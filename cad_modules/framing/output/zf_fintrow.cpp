@@ -132,6 +132,8 @@ void zf_fintrow::write_output() {
       "trace,line,text", "detail material,detail thole,detail jhole,detail service,detail tdata", "zf_cnc_mark",
       [this] { return read_frame_records_all(); },
       [this] {
+        // Crossings measured where the frame has its top plates, under the line the studs end at.
+        const frame_top_plates laid(*this);
         write_s_members();
         write_c_members();
         refuse_unwritten_sticks();

@@ -3,6 +3,7 @@
 #include "zf_ostermay.h"
 #include "common/text/text_helpers.h"
 
+#include <cctype>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -33,9 +34,12 @@ std::string material_of(const sds_name ent) {
   return record;
 }
 
+// The machine's stud sections: "S..." and the C sections by their size ("C7510", "C7508"). A code
+// that merely begins with the letter (the default CSV file's "CNCP" and "CNCS") is no section of
+// this machine.
 bool stud_profile(const std::string& record) {
   const std::string p = field_of(record, 5);
-  return starts_with(p, "S") || starts_with(p, "C");
+  return starts_with(p, "S") || (starts_with(p, "C") && p.size() > 1 && std::isdigit(static_cast<unsigned char>(p[1])));
 }
 
 bool plate_profile(const std::string& record) { return starts_with(field_of(record, 5), "P"); }
@@ -82,6 +86,12 @@ void put_first_side_below(const sds_name member) {
 
 zf_ostermay::zf_ostermay() = default;
 
+std::string zf_ostermay::codes_taken() const {
+  return "this machine's file takes bottom and top plates, noggins, blocks, heads, sills and K braces of a production "
+         "code beginning \"P\", and as studs the members of a code beginning \"S\" or of a C section by its size "
+         "(\"C7510\")";
+}
+
 std::string zf_ostermay::label_name(const std::string& name) { return (name + std::string(15, ' ')).substr(0, 15); }
 
 std::string zf_ostermay::converted_profile(const std::string& code) {
@@ -120,6 +130,8 @@ void zf_ostermay::write_output() {
       continue;
     }
     member_number = 1;
+    // Crossings measured where the frame has its top plates, under the line the studs end at.
+    const frame_top_plates laid(*this);
     orient_kbraces();
     for (int k = 0; k < static_cast<int>(std::size(plate_kinds)); ++k) write_plate_kind(k);
     write_studs();

@@ -14,6 +14,7 @@ class zf_ostermay : public output_writer {
  public:
   zf_ostermay();
   void write_output();
+  std::string codes_taken() const override;
 
   // The drawing name as the member labels hold it: padded with blanks or cut to 15 characters.
   static std::string label_name(const std::string& name);

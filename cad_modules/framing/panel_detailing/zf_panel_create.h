@@ -7,6 +7,7 @@
 // lists after each run; `dump` writes them all as text.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -268,7 +269,24 @@ class zf_panel_create {
     // Whether the check holds of the holes at `p` wherever it held of them at `set` (the same
     // holes as the engineering set them), along a frame `frame` mm long.
     bool holds(const std::vector<double>& p, const std::vector<double>& set, double frame) const;
+    // Whether a row laid again at `p` (holes dropped or added) keeps each rule that held of `set`
+    // as a whole: every frame end (and, under an uplift, jamb) within the spacing of a hole, no
+    // two holes beside each other outside an opening wider apart than it or nearer than `least`,
+    // and no tie-down carrying more than its capacity.
+    bool holds_when_laid(const std::vector<double>& p, const std::vector<double>& set, double frame,
+                         double least) const;
   };
+  // How often a row laid again is cleared of the studs afresh.
+  static constexpr int kRelayRounds = 8;
+  // One pass over the bolt holes: false when it laid the row again, to be passed over again.
+  bool clear_hold_down_row(const std::vector<std::pair<double, double>>& blocked, const std::string& line);
+  // The row laid again where the hole set at `failing` has no place near it, the holes `others`
+  // where they stand: the stretch around it laid afresh between the holes either side, widened a
+  // hole at a time; none where no row keeps every rule.
+  std::optional<std::vector<double>> relaid_tie_downs(std::vector<double> others, double failing,
+                                                      const std::vector<double>& set,
+                                                      const std::vector<std::pair<double, double>>& blocked,
+                                                      double least, double spacing, const tie_down_row& check) const;
   tie_down_row tie_down_check(const std::string& line) const;
   std::string unplaceable_hole(std::size_t k, double x, const std::vector<std::pair<double, double>>& blocked,
                                double edge, double least, double spacing) const;

@@ -26,6 +26,31 @@ std::string zero_padded(const std::string& x) {
   return padded.substr(padded.size() - 8);
 }
 
+// The farthest place at most `to` and at least `from` that no blocked stretch covers (whole
+// millimetres out from the stretches' faces), or none.
+std::optional<double> farthest_clear(double from, double to, const std::vector<std::pair<double, double>>& blocked) {
+  double x = std::floor(to);
+  for (bool moved = true; moved && x >= from;) {
+    moved = false;
+    for (const auto& [a, b] : blocked)
+      if (x > a && x < b) x = std::floor(a), moved = true;
+  }
+  if (x < from) return std::nullopt;
+  return x;
+}
+
+// The nearest such place at least `from` and at most `to`, or none.
+std::optional<double> nearest_clear(double from, double to, const std::vector<std::pair<double, double>>& blocked) {
+  double x = std::ceil(from);
+  for (bool moved = true; moved && x <= to;) {
+    moved = false;
+    for (const auto& [a, b] : blocked)
+      if (x > a && x < b) x = std::ceil(b), moved = true;
+  }
+  if (x > to) return std::nullopt;
+  return x;
+}
+
 }  // namespace
 
 void zf_panel_create::add_bottom_plate() {
@@ -267,15 +292,23 @@ void zf_panel_create::clear_hold_downs_of_studs() {
       blocked.emplace_back(std::min(openings.first[i], openings.second.at(i)) - kBoltClearOfStud,
                            std::max(openings.first[i], openings.second.at(i)) + kBoltClearOfStud);
   }
+  const std::string line = hold_down_line();
+  // A row laid again (below) is cleared of the studs afresh from where it then stands.
+  for (int round = 0; round < kRelayRounds; ++round)
+    if (clear_hold_down_row(blocked, line)) return;
+}
+
+bool zf_panel_create::clear_hold_down_row(const std::vector<std::pair<double, double>>& blocked,
+                                          const std::string& line) {
   auto under_a_stud = [&blocked](double x) {
     return std::any_of(blocked.begin(), blocked.end(), [x](const auto& c) { return x > c.first && x < c.second; });
   };
   std::vector<std::size_t> holes;
   for (std::size_t i = 0; i < notes.size(); ++i)
     if (get_record_field(notes[i], 4) == "H") holes.push_back(i);
+  if (holes.empty()) return true;
   std::vector<double> at;
   for (std::size_t i : holes) at.push_back(text_to_real(get_record_field(notes[i], 0)));
-  const std::string line = hold_down_line();
   // The engineering sets a hold-down its edge distance off a frame end, a brace end or an
   // opening's side: within that distance of where it was set it stays on the same side of them.
   const double edge = text_to_real(get_record_field(line, 8)), least = text_to_real(get_record_field(line, 10));
@@ -357,11 +390,127 @@ void zf_panel_create::clear_hold_downs_of_studs() {
         for (std::size_t c = 0; c < candidates.size() && !best; ++c) best = placed(n, candidates[c], push);
       if (best) break;
     }
-    if (!best) refuse(unplaceable_hole(k, set[k], blocked, edge, least, std::max(widest, check.spacing)));
+    if (!best) {
+      // No place near its own: the row is laid again around it, holes dropped, added and spaced
+      // anew, wherever a row that keeps every rule of the check exists.
+      std::vector<double> others;
+      for (std::size_t j = 0; j < at.size(); ++j)
+        if (j != k) others.push_back(at[j]);
+      const std::optional<std::vector<double>> row =
+          relaid_tie_downs(others, set[k], set, blocked, least, std::max(widest, check.spacing), check);
+      if (!row) refuse(unplaceable_hole(k, set[k], blocked, edge, least, std::max(widest, check.spacing)));
+      std::vector<std::string> kept;
+      for (std::size_t i = 0; i < notes.size(); ++i) {
+        if (i == holes.front())
+          for (double x : *row) kept.push_back(format_real(x, 2, 0) + " 0 C 0 H");
+        if (get_record_field(notes[i], 4) != "H") kept.push_back(notes[i]);
+      }
+      notes = kept;
+      return false;
+    }
     at = *best;
   }
   for (std::size_t k = 0; k < holes.size(); ++k)
     if (at[k] != set[k]) notes[holes[k]] = format_real(at[k], 2, 0) + " 0 C 0 H";
+  return true;
+}
+
+std::optional<std::vector<double>> zf_panel_create::relaid_tie_downs(
+    std::vector<double> others, double failing, const std::vector<double>& set,
+    const std::vector<std::pair<double, double>>& blocked, double least, double spacing,
+    const tie_down_row& check) const {
+  if (!(spacing > 0)) return std::nullopt;
+  std::sort(others.begin(), others.end());
+  const double lo = end_cuts[0] + kBoltHoleToEnd, hi = length - end_cuts[1] - kBoltHoleToEnd;
+  const auto clear = [&](double x) {
+    return x >= lo && x <= hi &&
+           std::none_of(blocked.begin(), blocked.end(), [x](const auto& c) { return x > c.first && x < c.second; });
+  };
+  // A gap whose middle lies in an opening is carried by the opening's head to its jambs.
+  const auto across_opening = [&](double a, double b) {
+    const double middle = (a + b) / 2;
+    return std::any_of(check.openings.begin(), check.openings.end(),
+                       [middle](const auto& o) { return o.first <= middle && middle <= o.second; });
+  };
+  const std::size_t left =
+      static_cast<std::size_t>(std::lower_bound(others.begin(), others.end(), failing) - others.begin());
+  // The holes between a and b (the frame's ends where none) laid again: each the farthest clear
+  // place within `gap` of the one before and the least spacing past it, or, where the plate up to
+  // there is covered, the nearest past an opening the gap may span.
+  const auto fill = [&](std::optional<double> a, std::optional<double> b,
+                        double gap) -> std::optional<std::vector<double>> {
+    std::vector<double> out;
+    double x = a ? *a : 0;
+    const double end = b ? *b : length, last = b ? *b - least : hi;
+    for (int guard = 0; guard < 1000; ++guard) {
+      const bool any = a || !out.empty();
+      if (any && (end - x <= gap || across_opening(x, end))) return out;
+      const double from = any ? x + std::max(least, 1.0) : lo, to = std::min(x + gap, last);
+      std::optional<double> next = farthest_clear(from, to, blocked);
+      for (std::optional<double> y = next ? std::nullopt : nearest_clear(std::max(from, x + gap), last, blocked);
+           y && !next; y = nearest_clear(*y + 1, last, blocked))
+        if (across_opening(x, *y)) next = y;
+      if (!next || !clear(*next)) return std::nullopt;
+      out.push_back(*next);
+      x = *next;
+    }
+    return std::nullopt;
+  };
+  // The stretch laid again widened a hole at a time on either side, and its gaps closed a tenth
+  // at a time where the tie-downs' capacity or a jamb asks for it: the first row that keeps every
+  // rule of the check.
+  for (std::size_t widen = 0; widen <= others.size(); ++widen)
+    for (std::size_t to_left = 0; to_left <= widen; ++to_left) {
+      const std::size_t to_right = widen - to_left;
+      if (to_left > left || to_right > others.size() - left) continue;
+      const std::size_t first = left - to_left, last = left + to_right;  // others[first, last) laid again
+      const std::optional<double> a = first > 0 ? std::optional<double>(others[first - 1]) : std::nullopt;
+      const std::optional<double> b = last < others.size() ? std::optional<double>(others[last]) : std::nullopt;
+      for (int tenth = 10; tenth >= 1; --tenth) {
+        const std::optional<std::vector<double>> laid = fill(a, b, std::max(least, spacing * tenth / 10));
+        if (!laid) continue;
+        std::vector<double> row(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(first));
+        row.insert(row.end(), laid->begin(), laid->end());
+        row.insert(row.end(), others.begin() + static_cast<std::ptrdiff_t>(last), others.end());
+        if (!row.empty() && std::all_of(row.begin(), row.end(), clear) &&
+            check.holds_when_laid(row, set, length, least))
+          return row;
+      }
+    }
+  return std::nullopt;
+}
+
+bool zf_panel_create::tie_down_row::holds_when_laid(const std::vector<double>& p, const std::vector<double>& set,
+                                                    double frame, double least) const {
+  std::vector<double> now = p;
+  std::sort(now.begin(), now.end());
+  for (std::size_t k = 0; k + 1 < now.size(); ++k)
+    if (now[k + 1] - now[k] < least - 0.5) return false;
+  if (!(spacing > 0)) return true;
+  const double within = spacing + 0.5;
+  const auto nearest = [](const std::vector<double>& h, double x) {
+    double d = std::numeric_limits<double>::infinity();
+    for (double v : h) d = std::min(d, std::fabs(v - x));
+    return d;
+  };
+  std::vector<double> places = {0, frame};
+  if (uplift > 0)
+    for (const auto& [a, b] : openings) places.insert(places.end(), {a, b});
+  for (double x : places)
+    if (nearest(set, x) <= within && nearest(now, x) > within) return false;
+  for (std::size_t k = 0; k + 1 < now.size(); ++k) {
+    const double middle = (now[k] + now[k + 1]) / 2;
+    const bool across = std::any_of(openings.begin(), openings.end(),
+                                    [middle](const auto& o) { return o.first <= middle && middle <= o.second; });
+    if (!across && now[k + 1] - now[k] > within) return false;
+  }
+  if (uplift > 0 && capacity > 0) {
+    const std::vector<double> before = tie_down_forces(set, frame, uplift);
+    if (std::all_of(before.begin(), before.end(), [this](double f) { return f <= capacity; }))
+      for (double f : tie_down_forces(now, frame, uplift))
+        if (f > capacity) return false;
+  }
+  return true;
 }
 
 zf_panel_create::tie_down_row zf_panel_create::tie_down_check(const std::string& line) const {

@@ -583,8 +583,11 @@ TEST_F(FirstJob, EachRecordOfTheShippedSystemIsNeededOrTold) {
 // The customer writers from what ships: the shipped system copied under each customer's name as the
 // output README says, its MATERIAL lines given the production codes that writer takes, the job coded
 // with it and every panel built. Each machine file holds every roll-formed member of the sheet once,
-// at its length (the sheet read by ezdxf, the file by its own layout); the shipped codes themselves
-// are refused, naming the codes the writer takes, and no file is written.
+// at its length (the sheet read by ezdxf, the file by its own layout), and, but in the Lonta file,
+// whose frames are named by no label of theirs, each bottom and top plate has an operation at every
+// stud standing in it; the shipped codes
+// themselves are refused, naming the codes the writer takes, and no file is written, but by Fintrow,
+// whose C family takes them (the plates notched at every stud, the top plates as the bottom ones).
 TEST_F(FirstJob, EachCustomerWriterWritesTheJobFromTheShippedSystemRecoded) {
   struct customer {
     const char* system;
@@ -593,7 +596,7 @@ TEST_F(FirstJob, EachCustomerWriterWritesTheJobFromTheShippedSystemRecoded) {
     bool blocks_as_studs;
     const char* format;  // the reader's word for the file's layout
     const char* file;
-    const char* refusal;  // what the refusal says the file takes
+    const char* refusal;  // what the refusal says the file takes; none: the shipped codes are written
   };
   const customer customers[] = {
       {"Brackmoore", "P7510", "S7510", true, "mas", "Drawing3-W.mas",
@@ -602,6 +605,9 @@ TEST_F(FirstJob, EachCustomerWriterWritesTheJobFromTheShippedSystemRecoded) {
       {"Tavish", "P7510", "S7510", false, "cnc", "Drawing3.out", "studs, webs and K braces of one beginning \"S\""},
       {"Kelmarsh", "P7510", "S7510", false, "cnc", "Drawing3.cnc", "blocks of a production code beginning \"P\""},
       {"Gors", "P7510", "S7510", false, "cnc", "DRAWING3-W.job", "studs of a lettered kind only"},
+      {"Ostermay", "P7510", "S7510", false, "mas", "Drawing3.mas",
+       "and as studs the members of a code beginning \"S\" or of a C section by its size"},
+      {"Fintrow", "P7510", "S7510", false, "mas", "Drawing3-W.mas", nullptr},
   };
   // The first load lays out the user's folders and the shipped system.
   ASSERT_EQ(cadhost("\n", plan_, work_ + "/first.dxf").exit_code, 0);
@@ -636,7 +642,7 @@ TEST_F(FirstJob, EachCustomerWriterWritesTheJobFromTheShippedSystemRecoded) {
       std::filesystem::remove(cnc + c.file);
       const std::string sheet = work_ + "/" + c.system + ".dxf";
       const cadhost_run r = cadhost(job, plan_, sheet);
-      if (as_shipped) {
+      if (as_shipped && c.refusal) {
         EXPECT_EQ(r.exit_code, 1) << r.transcript;
         EXPECT_NE(r.transcript.find(" members have no row in this machine's file, the first "), std::string::npos)
             << r.transcript;
@@ -645,10 +651,11 @@ TEST_F(FirstJob, EachCustomerWriterWritesTheJobFromTheShippedSystemRecoded) {
         continue;
       }
       ASSERT_EQ(r.exit_code, 0) << r.transcript;
-      // The house's seven frames: 121 members, none of them a lintel's or strap's.
+      // The house's seven frames: 121 members, none of them a lintel's or strap's; 14 plates.
       EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_customer_file.py '" + sheet + "' " + c.format +
                          " '" + cnc + c.file + "'"),
-                "121 members agree\n");
+                std::string("121 members agree\n") +
+                    (std::string(c.format) != "lonta" ? "14 plates with an operation at each of their studs\n" : ""));
     }
   }
 }

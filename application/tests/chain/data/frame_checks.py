@@ -13,7 +13,8 @@
 # - every bolt hole at its plan position (the wall's hold-down list, measured from the wall's
 #   start) less the start clearance the plan's panel build record gives, or moved clear of the
 #   studs (and the doorways) by at most BOLT_MOVE, and at least BOLT_HOLE_TO_END from either frame
-#   end;
+#   end; or, where the row was laid again (holes dropped or added), each frame end and each hole
+#   within BOLT_MOVE of the next;
 # - a stud beside every wall that butts in along the frame;
 # - no two sticks whose outlines share any area;
 # - the frame as high as the plan codes its wall.
@@ -108,7 +109,13 @@ def check_frame(label, sticks, wall, bolt_tool, faults):
         if x < BOLT_HOLE_TO_END - 0.05 or x > length - BOLT_HOLE_TO_END + 0.05:
             faults.append(f"{label}: bolt hole {x:.1f} from the frame's start, nearer an end than {BOLT_HOLE_TO_END:.0f}")
     if len(found) != len(expected):
-        faults.append(f"{label}: {len(found)} bolt holes, the plan has {len(expected)} hold-downs")
+        # A row laid again where a hole had no clear place near its own: holes dropped or added,
+        # each frame end and each hole within the spacing of the next.
+        places = [0.0] + found + [length]
+        wide = [(a, b) for a, b in zip(places, places[1:]) if b - a > BOLT_MOVE + 0.6]
+        if not found or wide:
+            faults.append(f"{label}: {len(found)} bolt holes, the plan has {len(expected)} hold-downs" +
+                          "".join(f"; {b - a:.1f} from {a:.1f} to {b:.1f} without one" for a, b in wide))
     else:
         for x, e in zip(found, expected):
             want = min(max(e, BOLT_HOLE_TO_END), length - BOLT_HOLE_TO_END)

@@ -25,6 +25,9 @@
 #   frame's face between its ends: the inner corner); at a T one behind the meeting frame's end.
 #   Studs standing face to face are one post: the sheet is fixed to the one under its edge and
 #   runs on over the other.
+# - Two frames that meet stand stud to stud (a full stud of each within 1 mm of the other's), and at
+#   a corner turning 60 to 90 degrees a full stud stands within 12 mm of each lining edge (the inner
+#   corner, and turning more than 90 the inner one only).
 # - Stood up in 3D, each stick (its reach along the frame, across the wall's width, between its
 #   heights) stands inside its frame's plan place and shares no place with another frame's.
 import math
@@ -44,6 +47,10 @@ TOUCH = 1.0
 JAMB = 1.0
 # How far past a sheet's edge a stud's flange must reach to take its fixings (mm).
 SHEET_FIXING = 10.0
+# How far apart the studs of two frames that meet may stand (mm): further, the corner is not closed.
+CLOSED = 1.0
+# How near a lining's edge at a corner a stud must stand to take its fixings (mm).
+LINING_EDGE = 12.0
 
 
 def plan(path):
@@ -109,8 +116,11 @@ def footprint(wall, base, sticks):
     # lining runs on the cut's depth to the cut.
     depths = wall.get("depths", {"start": 0.0, "end": 0.0})
     a, b = -depths["start"], x1 - x0 + depths["end"]
-    rect = poly = Polygon([(bx + ux * a, by + uy * a), (bx + ux * b, by + uy * b),
-                           (bx + ux * b + nx * t, by + uy * b + ny * t), (bx + ux * a + nx * t, by + uy * a + ny * t)])
+    def band(a, b):
+        return Polygon([(bx + ux * a, by + uy * a), (bx + ux * b, by + uy * b),
+                        (bx + ux * b + nx * t, by + uy * b + ny * t), (bx + ux * a + nx * t, by + uy * a + ny * t)])
+
+    rect = poly = band(a, b)
     # An end at a mitred corner is cut on the mitre: the sticks reach its far corner.
     for _, (px, py), (qx, qy) in wall.get("cuts", []):
         far = 4 * (length + t)
@@ -118,7 +128,106 @@ def footprint(wall, base, sticks):
         poly = poly.intersection(Polygon([(px - dx * far, py - dy * far), (px + dx * far, py + dy * far),
                                           (px + dx * far + qx * far, py + dy * far + qy * far),
                                           (px - dx * far + qx * far, py - dy * far + qy * far)]))
-    return poly, rect, (bx, by, ux, uy), x0, x1 - x0, length
+    # Where a frame stops at a corner turning 60 to 90 degrees its members reach on past its cut,
+    # into the corner of the runner's strip that the runner's square end leaves bare: the frame's
+    # place holds its members' reach too.
+    members = band(0, x1 - x0)
+    return poly.union(members), rect, members, (bx, by, ux, uy), x0, x1 - x0, length
+
+
+def largest(shape):
+    # The one piece of a frame's place a boolean operation left, less the slivers of its rounding.
+    pieces = getattr(shape, "geoms", [shape])
+    return max(pieces, key=lambda g: g.area)
+
+
+def stud_shapes(f):
+    # A frame's full-height studs in plan: each one's reach along the frame, across the wall.
+    bx, by, ux, uy = f["axis"]
+    mx, my = f["wall"]["middle"]
+    nx, ny = -uy, ux
+    if (mx - bx) * nx + (my - by) * ny < 0:
+        nx, ny = -nx, -ny
+    t = f["wall"]["width"]
+    ys = [p[1] for s in f["sticks"] for p in s["points"]]
+    height = max(ys) - min(ys)
+    out = []
+    for s in f["sticks"]:
+        xs, sy = [p[0] - f["x0"] for p in s["points"]], [p[1] for p in s["points"]]
+        if s["section"] != "Stud" or max(sy) - min(sy) < height - 10 or max(xs) - min(xs) > max(sy) - min(sy):
+            continue
+        a, b = min(xs), max(xs)
+        out.append(Polygon([(bx + ux * a, by + uy * a), (bx + ux * b, by + uy * b),
+                            (bx + ux * b + nx * t, by + uy * b + ny * t), (bx + ux * a + nx * t, by + uy * a + ny * t)]))
+    return out
+
+
+def corner_closure(walls, placed, labels):
+    # Two frames meeting at a corner or a T stand stud to stud: some full stud of each within
+    # CLOSED of one of the other's (the two end studs at a corner, the butting frame's end stud and
+    # the stud behind it at a T), the place they are screwed through. At a corner turning 60 to 90
+    # degrees each lining edge (the inner corner, where the faces on the turn's side cross, and the
+    # outer one) has a full stud within LINING_EDGE of it; turning more, the inner one (no stud fits
+    # the acute outer corner); a mitre's frames end at its inner corner and are not asked.
+    faults = []
+    studs = {label: stud_shapes(placed[label]) for label in labels}
+
+    def unit(v):
+        n = math.hypot(*v)
+        return v[0] / n, v[1] / n
+
+    def meet(p, d, q, e):
+        t = ((q[0] - p[0]) * e[1] - (q[1] - p[1]) * e[0]) / (d[0] * e[1] - d[1] * e[0])
+        return p[0] + d[0] * t, p[1] + d[1] * t
+
+    for i, a in enumerate(labels):
+        for b in labels[i + 1:]:
+            pa, pb = placed[a], placed[b]
+            ua, ub = pa["axis"][2:], pb["axis"][2:]
+            sine = abs(ua[0] * ub[1] - ua[1] * ub[0])
+            if sine < math.sin(math.radians(1)) or pa["poly"].distance(pb["poly"]) > 0.6:
+                continue
+            if not studs[a] or not studs[b]:
+                continue
+            gap = min(x.distance(y) for x in studs[a] for y in studs[b])
+            if gap > CLOSED:
+                faults.append(f"{a} and {b} meet with their studs {gap:.1f} mm apart")
+            # The corner: the two centre lines' crossing near an end of each.
+            wa, wb = walls[a], walls[b]
+            ca, cb = wa["corners"], wb["corners"]
+            sa, ea = ((ca[0][0] + ca[1][0]) / 2, (ca[0][1] + ca[1][1]) / 2), ((ca[2][0] + ca[3][0]) / 2, (ca[2][1] + ca[3][1]) / 2)
+            sb, eb = ((cb[0][0] + cb[1][0]) / 2, (cb[0][1] + cb[1][1]) / 2), ((cb[2][0] + cb[3][0]) / 2, (cb[2][1] + cb[3][1]) / 2)
+            c = meet(sa, unit((ea[0] - sa[0], ea[1] - sa[1])), sb, unit((eb[0] - sb[0], eb[1] - sb[1])))
+            near = max(wa["width"], wb["width"]) / sine + max(wa["width"], wb["width"])
+            if min(math.dist(c, sa), math.dist(c, ea)) > near or min(math.dist(c, sb), math.dist(c, eb)) > near:
+                continue
+            # Each wall leaves the corner towards its far end.
+            da = unit((ea[0] - c[0], ea[1] - c[1])) if math.dist(c, sa) < math.dist(c, ea) else unit((sa[0] - c[0], sa[1] - c[1]))
+            db = unit((eb[0] - c[0], eb[1] - c[1])) if math.dist(c, sb) < math.dist(c, eb) else unit((sb[0] - c[0], sb[1] - c[1]))
+            turn = math.degrees(math.acos(max(-1.0, min(1.0, -(da[0] * db[0] + da[1] * db[1])))))
+            if turn < 60 - 1e-6:
+                continue
+            faces_a = ((ca[0], unit((ca[2][0] - ca[0][0], ca[2][1] - ca[0][1]))), (ca[1], unit((ca[3][0] - ca[1][0], ca[3][1] - ca[1][1]))))
+            faces_b = ((cb[0], unit((cb[2][0] - cb[0][0], cb[2][1] - cb[0][1]))), (cb[1], unit((cb[3][0] - cb[1][0], cb[3][1] - cb[1][1]))))
+
+            def side(face, towards):
+                (p, _), o = face, c
+                return (p[0] - o[0]) * towards[0] + (p[1] - o[1]) * towards[1]
+
+            inner_a, outer_a = sorted(faces_a, key=lambda f: -side(f, db))
+            inner_b, outer_b = sorted(faces_b, key=lambda f: -side(f, da))
+            edges = [("inner", meet(inner_a[0], inner_a[1], inner_b[0], inner_b[1]))]
+            if turn <= 90.1:
+                edges.append(("outer", meet(outer_a[0], outer_a[1], outer_b[0], outer_b[1])))
+            for name, e in edges:
+                # A third wall there (a wall broken where another meets it) carries the lining on.
+                if any(w["outline"].distance(Point(e)) <= 0.6 for x, w in walls.items() if x not in (a, b)):
+                    continue
+                nearest = min(shape.distance(Point(e)) for shape in studs[a] + studs[b])
+                if nearest > LINING_EDGE:
+                    faults.append(f"{a} and {b}: no stud within {LINING_EDGE:.0f} mm of the {name} corner's lining edge "
+                                  f"at ({e[0]:.0f}, {e[1]:.0f}), the nearest {nearest:.1f} mm off")
+    return faults
 
 
 def stood_up(placed):
@@ -328,17 +437,22 @@ def main():
         if wall is None or base is None:
             faults.append(f"{label}: in the database, not " + ("in the plan" if wall is None else "in the import file"))
             continue
-        poly, rect, axis, x0, length, envelope = footprint(wall, base, sticks)
+        poly, rect, members, axis, x0, length, envelope = footprint(wall, base, sticks)
         if abs(length - envelope) > 0.5:
             faults.append(f"{label}: its sticks reach {length:.1f} along a frame the import file makes {envelope:.1f} long")
         if wall["longest"] > 0 and length > wall["longest"] + 0.5:
             faults.append(f"{label}: {length:.1f} long, longer than the {wall['longest']:.0f} its wall system allows")
-        placed[label] = {"poly": poly, "rect": rect, "axis": axis, "x0": x0, "sticks": sticks, "wall": wall,
-                         "base_y": min(p[1] for s in sticks for p in s["points"])}
+        placed[label] = {"poly": poly, "rect": rect, "members": members, "axis": axis, "x0": x0, "sticks": sticks,
+                         "wall": wall, "base_y": min(p[1] for s in sticks for p in s["points"])}
     for label in sorted(set(walls) - set(frames)):
         faults.append(f"{label}: in the plan, not in the database")
 
     labels = sorted(placed)
+    # A frame's members take their place from the lining of the frame beside them.
+    for a in labels:
+        others = [placed[b]["members"] for b in labels if b != a]
+        if others:
+            placed[a]["poly"] = largest(placed[a]["poly"].difference(unary_union(others)))
     for i, a in enumerate(labels):
         for b in labels[i + 1:]:
             shared = placed[a]["poly"].intersection(placed[b]["poly"]).area
@@ -375,6 +489,7 @@ def main():
                 lo, hi, _, _, _ = opening_framing(o, f["axis"], f["x0"], f["sticks"], f["base_y"])
                 holes[label].append((lo, hi))
     faults += sheeting_fixings(placed, labels, holes)
+    faults += corner_closure(walls, placed, labels)
 
     framed_openings = 0
     for o in openings:

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <tuple>
 
 #include "PanelEditSupport.h"
 #include "common/geometry/member_geometry.h"
@@ -153,6 +154,37 @@ TEST_F(Breaking, AWallIsMeasuredByTheFrameItsEndsGiveIt) {
   EXPECT_EQ(breaker.remaining_over_length(), 0);
   EXPECT_EQ(row(0), (std::vector<double>{5625, 1875}));
   for (const ent& e : all("TRACE")) EXPECT_LE(frame_length(e), 7500);
+}
+
+// A wall with a 4800 sliding door and a 2400 window a short pier apart, 1500 of wall before the
+// door and 300 past the window, longer than the 7500 its system allows: the only place to break it
+// in two is the pier between the openings, two stud places (180) clear of each. A pier of exactly
+// 360 takes the break at its middle, 180 from both; one of 340 has no place, and the wall is left
+// whole, no piece of it cut (a break in the first pier would leave a remainder over length, to be
+// cut again into pieces that fit no better).
+TEST_F(Breaking, AWallThatCannotBreakIsLeftWholeAndABreakMayStandExactlyAtTheClearance) {
+  const struct {
+    double pier;
+    std::vector<double> pieces;
+    long over;
+  } cases[] = {{360, {6480, 2880}, 0}, {340, {9340}, 1}};
+  double y = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pier);
+    const double door = 1500, window = door + 4800 + c.pier, end = window + 2400 + 300;
+    panel(0, y, end, y, 90, wall_records(7500));
+    for (const auto& [a, b, record] : {std::tuple{door, door + 4800, "D 2100x4800UD 2100 2100 EOL"},
+                                       std::tuple{window, window + 2400, "W 1200x2400 2100 1200 EOL"}}) {
+      sds_point o1 = {a, y + 40, 0}, o2 = {a, y - 40, 0}, o3 = {b, y + 40, 0}, o4 = {b, y - 40, 0};
+      trace(o1, o2, o3, o4, {{"panel opening", record}});
+    }
+    centre_view(end / 2, y);
+    zf_auto_break breaker;
+    breaker.break_over_length_panels();
+    EXPECT_EQ(row(y), c.pieces);
+    EXPECT_EQ(breaker.remaining_over_length(), c.over);
+    y += 20000;
+  }
 }
 
 TEST_F(Breaking, PanelsThatCannotSplitAreMarkedAndCounted) {

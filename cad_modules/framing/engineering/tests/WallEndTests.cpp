@@ -301,7 +301,11 @@ TEST(WallEnds, ACornerTurningSixtyDegreesOrMoreIsFramedAsTheSquareCornerWithoutA
         EXPECT_NEAR(face_end(walls, 1, true, face).y, side, 1e-6) << face;
       }
       EXPECT_NEAR(p.cut(), 75 / std::fabs(std::tan(a)), 1e-6);
-      EXPECT_NEAR(q.cut(), p.cut(), 1e-6);
+      // The stopper's members end where its end stud meets the runner's (a corner of the runner's
+      // strip its square end leaves bare, 75 cos^2 t / sin t deep, short of 90 degrees).
+      const double closing = degrees < 90 ? 75 * c * c / std::fabs(s) : 0;
+      EXPECT_NEAR(q.closing, closing, 1e-6);
+      EXPECT_NEAR(q.cut(), p.cut() - closing, 1e-6);
       // The inner corner, where the faces on the turn's side cross, at x = -37.5 tan(a/2) along
       // the first wall's face: the runner's far corner stands its clearance past the wall's end.
       EXPECT_NEAR(p.room, 37.5 * std::tan(std::fabs(a) / 2) - p.clearance, 1e-6);
@@ -339,6 +343,89 @@ TEST(WallEnds, ACornerTurningSixtyDegreesOrMoreIsFramedAsTheSquareCornerWithoutA
     const std::vector<wall_ends::wall> walls = {w(-3000, 0, 0, 0), w(0, 0, 1000, y)};
     EXPECT_EQ(wall_ends::fit_end(walls, 0, false, kStud, kReach).how, meeting::corner_runs);
     EXPECT_EQ(wall_ends::fit_end(walls, 1, true, kStud, kReach).how, meeting::corner_stops);
+  }
+}
+
+namespace {
+
+using quad = std::vector<wall_ends::point>;
+
+// The stretch from `from` to `to` in along a wall from its end at `at` (outward `out`), across its
+// 75 width: the plan of its members there.
+quad stretch(wall_ends::point at, wall_ends::point out, double from, double to) {
+  const wall_ends::point n = {-out.y, out.x};
+  quad q;
+  for (const auto& [along, across] : {std::pair{from, 37.5}, {to, 37.5}, {to, -37.5}, {from, -37.5}})
+    q.push_back({at.x - out.x * along + n.x * across, at.y - out.y * along + n.y * across});
+  return q;
+}
+
+double segment_distance(wall_ends::point p, wall_ends::point a, wall_ends::point b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// How deep two convex outlines reach into each other (the least overlap over their sides' normals;
+// 0 or less: apart) and how far apart they stand.
+double reach_into(const quad& a, const quad& b) {
+  double least = 1e300;
+  for (const quad* side : {&a, &b})
+    for (std::size_t i = 0; i < side->size(); ++i) {
+      const wall_ends::point e0 = (*side)[i], e1 = (*side)[(i + 1) % side->size()];
+      const double nx = e1.y - e0.y, ny = e0.x - e1.x, l = std::hypot(nx, ny);
+      double a0 = 1e300, a1 = -1e300, b0 = 1e300, b1 = -1e300;
+      for (const auto& v : a)
+        a0 = std::min(a0, (v.x * nx + v.y * ny) / l), a1 = std::max(a1, (v.x * nx + v.y * ny) / l);
+      for (const auto& v : b)
+        b0 = std::min(b0, (v.x * nx + v.y * ny) / l), b1 = std::max(b1, (v.x * nx + v.y * ny) / l);
+      least = std::min(least, std::min(a1, b1) - std::max(a0, b0));
+    }
+  return least;
+}
+double apart(const quad& a, const quad& b) {
+  if (reach_into(a, b) > 0) return 0;
+  double d = 1e300;
+  for (const quad* x : {&a, &b}) {
+    const quad& y = x == &a ? b : a;
+    for (const auto& v : *x)
+      for (std::size_t i = 0; i < y.size(); ++i) d = std::min(d, segment_distance(v, y[i], y[(i + 1) % y.size()]));
+  }
+  return d;
+}
+
+}  // namespace
+
+// The frames of a run corner stood in plan, each ending square where its members end: swept from
+// 60 to 150 degrees, the stopper's members touch the runner's and reach nowhere into them; up to
+// square its end stud stands against the runner's end stud (which ends square short of its longer
+// face, leaving a corner of its strip that the stopper's end stud takes up), beyond square it
+// stands on the runner's face at the inner corner. Ending at its shorter face's end, it would stand
+// 75 cos^2 t / sin t clear of the runner's end stud: 7.53 mm at 72 degrees, 21.7 at 60.
+TEST(WallEnds, TheFramesOfARunCornerStandStudToStud) {
+  const double pi = 3.14159265358979;
+  for (int half = 120; half <= 300; ++half) {
+    const double degrees = half / 2.0;
+    for (const double turn : {1.0, -1.0}) {
+      SCOPED_TRACE(std::to_string(degrees) + " turn " + std::to_string(turn));
+      const double a = turn * degrees * pi / 180;
+      const wall_ends::point d = {std::cos(a), std::sin(a)};
+      const std::vector<wall_ends::wall> walls = {w(-3000, 0, 0, 0), w(0, 0, 2000 * d.x, 2000 * d.y)};
+      const wall_ends::end_fit p = wall_ends::fit_end(walls, 0, false, kStud, kReach);
+      const wall_ends::end_fit q = wall_ends::fit_end(walls, 1, true, kStud, kReach);
+      ASSERT_EQ(p.how, meeting::corner_runs);
+      ASSERT_EQ(q.how, meeting::corner_stops);
+      const double pe = p.clearance + p.cut(), qe = q.clearance + q.cut();
+      const wall_ends::point outward = {-d.x, -d.y};
+      const quad runner = stretch({0, 0}, {1, 0}, pe, 1000), stopper = stretch({0, 0}, outward, qe, 1000);
+      EXPECT_LT(reach_into(runner, stopper), 1e-6);
+      EXPECT_LT(apart(runner, stopper), 1e-6);
+      if (degrees <= 90) {
+        const quad runner_stud = stretch({0, 0}, {1, 0}, pe, pe + kStud),
+                   stopper_stud = stretch({0, 0}, outward, qe, qe + kStud);
+        EXPECT_LT(apart(runner_stud, stopper_stud), 1e-6);
+      }
+    }
   }
 }
 

@@ -121,6 +121,63 @@ TEST_F(Fintrow, CFamilyMembersAreWrittenOnceEach) {
             "0022 00500.0\r\n");
 }
 
+// The frame as the panel sheet draws it: studs from the base (y = 0) to 2400, the line their ends
+// take, and the top plate drawn above it (first side, left to right, the lower one). The frame has
+// the plate under that line, where the studs' ends sit in it as they sit in the bottom plate: the
+// top plate takes the operations the bottom plate does, in both families.
+TEST_F(Fintrow, ATopPlateDrawnAboveTheStudsEndsTakesTheBottomPlatesOperations) {
+  const struct {
+    const char *plate, *stud, *records;
+  } families[] = {
+      // The default CSV file's codes, a C family here: each plate's first side (the bottom
+      // plate's y = 41, the top plate's, laid, y = 2359) and centre line are crossed at 500: a
+      // notch. The stud meets each first side moved 22.5 in (y = 18.5 and 2381.5): a dimple and
+      // a swage there.
+      {"CNCP", "CNCS",
+       "4\r\n"
+       "0001 02400.0 00004 CNCS ab     Stud   W3-1\r\n"
+       "0021 00018.5\r\n"
+       "0021 02381.5\r\n"
+       "0031 00018.5\r\n"
+       "0031 02381.5\r\n"
+       "0001 01000.0 00001 CNCP ab     BPlate W3-2\r\n"
+       "0022 00500.0\r\n"
+       "0001 01000.0 00001 CNCP ab     TPlate W3-3\r\n"
+       "0022 00500.0\r\n"
+       "0001 00041.0 00000 CNCP ab     Noggin W3-4\r\n"},
+      // S family: each plate's dimple line 23.5 inside its first side (y = 17.5, 2382.5) meets the
+      // stud at 500; the stud (41 wide both ways, over 35) is notched at 500 -+ 5.5 in each.
+      {"P7510", "S7510",
+       "4\r\n"
+       "0001 01000.0 00003 P751 ab     BPlate W3-1\r\n"
+       "0001 00500.0\r\n"
+       "0005 00494.5\r\n"
+       "0005 00505.5\r\n"
+       "0001 01000.0 00003 P751 ab     TPlate W3-2\r\n"
+       "0001 00500.0\r\n"
+       "0005 00494.5\r\n"
+       "0005 00505.5\r\n"
+       "0001 00041.0 00000 P751 ab     Noggin W3-3\r\n"
+       "0001 02400.0 00002 S751 ab     Stud   W3-1\r\n"
+       "0004 00017.5\r\n"
+       "0004 02382.5\r\n"},
+  };
+  for (const auto& f : families) {
+    SCOPED_TRACE(f.plate);
+    h().new_drawing().path = folder_ + "ab.dwg";
+    view(1, -100, -100, 1100, 2600, 40);
+    trace(0, 20.5, 1000, 20.5, 41, {{"detail material", fmat("B_PLATE", "41", "41", f.plate)}});
+    trace(1000, 2420.5, 0, 2420.5, 41, {{"detail material", fmat("T_PLATE", "41", "41", f.plate)}});
+    trace(500, 0, 500, 2400, 41, {{"detail material", fmat("STUD", "41", "41", f.stud)}});
+    // A noggin piece off the stud, so that every member kind the test reads stands in the file.
+    trace(700, 1200, 741, 1200, 41, {{"detail material", fmat("N_NOGGIN", "41", "41", f.plate)}});
+    panel_text(100, 1500, "3", "0", "000000", "FINTROW");
+    zf_fintrow writer;
+    writer.write_output();
+    EXPECT_EQ(bytes(cnc("ab-W.mas")), f.records);
+  }
+}
+
 TEST_F(Fintrow, AValueTooLongForItsFieldWritesNoFile) {
   view(1, -100, -100, 124000, 2600, 40);
   trace(0, 20.5, 123456.7, 20.5, 41, {{"detail material", fmat("B_PLATE", "41", "41", "P7510")}});

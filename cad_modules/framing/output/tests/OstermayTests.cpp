@@ -83,6 +83,74 @@ TEST_F(Ostermay, APlatesAndStudFrameGivesTheMachineFileAndOneSetOfMarks) {
   EXPECT_EQ(count_of("CIRCLE"), 4);  // and the circles
 }
 
+// The frame as the panel sheet draws it: the studs from the base (y = 0) up to 2400, the line
+// their ends take, and the top plate drawn above that line (its first side, left to right, the
+// lower one, 2400..2441). The frame has the plate under the line (2359..2400), where the studs' ends
+// sit in it: its crossings are the bottom plate's, and the stud's dimple lines are both plates'.
+TEST_F(Ostermay, ATopPlateDrawnAboveTheStudsEndsTakesItsCrossingsAsTheFrameHasIt) {
+  view(1, -100, -100, 1100, 2600, 40);
+  trace(0, 20.5, 1000, 20.5, 41, {{"detail material", omat("B_PLATE", "P7510")}});
+  trace(1000, 2420.5, 0, 2420.5, 41, {{"detail material", omat("T_PLATE", "P7510")}});
+  trace(500, 0, 500, 2400, 41, {{"detail material", omat("STUD", "S7510")}});
+  records(100, 1500, "4", "C", "Y", "x", "000000");
+  const std::string file = run();
+  // Bottom plate (c1 = (0, 41)): its 33 line y = 8 meets the stud 8 from its foot: 0001 at 500;
+  //   the stud crosses side c1-c3 at 500: 0005.
+  // Top plate laid at 2359..2400, its first side the lower, y = 2359: its 33 line (y = 2392) meets
+  //   the stud 2392 from its foot, within 2400 - 6: 0001 at 500; side c1-c3 at 500: 0005.
+  // Stud: the plates' 33 lines 8 and 2392 from its foot; the service height 1000 above the bottom
+  //   plate's c1 (y = 1041).
+  EXPECT_EQ(file,
+            "0003\r\n"
+            "0001 01000.0 00002 P10 house          W4-B1\r\n"
+            "0001 00500.0\r\n"
+            "0005 00500.0\r\n"
+            "0001 01000.0 00002 P10 house          W4-T2\r\n"
+            "0001 00500.0\r\n"
+            "0005 00500.0\r\n"
+            "0001 02400.0 00003 S10 house          W4-S1\r\n"
+            "0001 00008.0\r\n"
+            "0001 02392.0\r\n"
+            "0003 01041.0\r\n");
+  // The sheet keeps its plate where it drew it.
+  EXPECT_EQ(run(), file);
+}
+
+// Members whose production codes are no section of this machine, such as the default CSV file's
+// "CNCP" and "CNCS" (which begin with "C" as its C sections do), have no row in its file: the run
+// names the frame, the member and its code and the codes the file takes, and writes no file.
+TEST_F(Ostermay, MembersOfCodesThatAreNoSectionOfTheMachineAreRefusedByName) {
+  const struct {
+    const char *plate, *stud, *told;
+  } cases[] = {
+      {"CNCP", "CNCS",
+       "2 of its 2 members have no row in this machine's file, the first STUD of material \"x\" "
+       "with production code \"CNCS\""},
+      // A plate of a code beginning "C" was once written as a stud, with no operation.
+      {"CNCP", "S7510",
+       "1 of its 2 members have no row in this machine's file, the first B_PLATE of material \"x\" "
+       "with production code \"CNCP\""},
+      {"P7510", "C",
+       "1 of its 2 members have no row in this machine's file, the first STUD of material \"x\" "
+       "with production code \"C\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.plate) + " " + c.stud);
+    h().new_drawing().path = folder_ + "house.dwg";
+    std::filesystem::remove(folder_ + "cnc/house.mas");
+    view(1, -100, -100, 1100, 2600, 40);
+    trace(0, 20.5, 1000, 20.5, 41, {{"detail material", omat("B_PLATE", c.plate)}});
+    trace(500, 0, 500, 2400, 41, {{"detail material", omat("STUD", c.stud)}});
+    records(100, 1500, "4", "C", "Y", "x", "000000");
+    EXPECT_EQ(run(), "<missing>");
+    EXPECT_NE(said().find(c.told), std::string::npos) << said();
+    EXPECT_NE(said().find("and as studs the members of a code beginning \"S\" or of a C section by its size"),
+              std::string::npos)
+        << said();
+    EXPECT_NE(said().find("\nCNC NOT Complete...\n"), std::string::npos);
+  }
+}
+
 TEST_F(Ostermay, KindsShareOneNumberingAndAStudProfileTopPlateGetsSpacedHoles) {
   view(1, -100, -100, 3100, 2600, 40);
   trace(0, 20.5, 1000, 20.5, 41, {{"detail material", omat("B_PLATE", "P7510")}});

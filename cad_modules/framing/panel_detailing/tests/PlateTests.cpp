@@ -209,6 +209,57 @@ TEST_F(Plates, ABoltHoleUnderAStudMovesToTheNearestClearPlaceOrRefusesThePanel) 
   }
 }
 
+// A 2400 frame with a door 90 mm from its start (820 wide, its jambs 49 to 90 and 910 to 951) and
+// common studs at 1159 and 1759: the studs and the doorway cover the plate up to 976, under the
+// end hold-down's hole at 100. Moved past the door it would push the holes beside the far jamb
+// (1051) and beyond (1651) on the least spacing (600) to 1576 and 2176, and the end one (2300) to
+// 2776, past the frame: no hole can go near its place. The row is laid again: the hole at 100
+// dropped, the one at 1051 takes the frame's start (1051 from it, within the 1200 spacing), the
+// gaps 600 and 649. With the tie-downs checked at 900 no hole clear of the door stands within 900
+// of the frame's start: no row exists, and the refusal names the door.
+TEST_F(Plates, AHoleWithNoPlaceNearItsOwnHasTheRowLaidAgainOrTheRefusalNamesTheOpenings) {
+  shape(2400, 2400, 2400);
+  panel.top_outline.clear();
+  const struct {
+    double spacing;
+    std::vector<std::string> want;
+  } cases[] = {
+      {1200, {"1051 0 C 0 H", "1651 0 C 0 H", "2300 0 C 0 H"}},
+      {900,
+       {"the bolt hole 1 at 100 mm along the bottom plate lies under a stud, and no place clear of the studs (25 mm "
+        "from their faces) and out of the doorways lies within 100 mm of it, nor within 900 mm, the spacing the "
+        "tie-downs are checked at, where the check still holds, 20 mm from the frame's ends and 600 mm from the "
+        "other holes: the studs and doorways cover 0 to 976 mm; move the opening 2100x820UD (90 to 910 mm) or the "
+        "hold-down"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.spacing);
+    panel.members.clear();
+    panel.notes.clear();
+    panel.openings.clear();
+    panel.build_setting = setting_line("BUILD_SETTING", {{4, "1"}, {10, "100"}});
+    add_opening(90, 910, "X 2100x820UD 2100 2100 EOL");
+    panel.load_record = "5 L N2 EOL";
+    const std::string g = number(c.spacing);
+    panel.hold_down_lines = {"HDOWN XXXX 0 " + g + " " + g + " " + g + " " + g + " " + g + " 100 500 600 EOL"};
+    panel.members.add_member(0, 0, 2400, 0, panel.materials[kBottomPlate], "X");
+    for (double x : {41.0, 90.0, 951.0, 1200.0, 1800.0, 2400.0})
+      panel.members.add_member(x, 0, x, 2400, panel.materials[kStud], "X");
+    for (double h : {100.0, 1051.0, 1651.0, 2300.0}) panel.notes.push_back(number(h) + " 0 C 0 H");
+    panel.notes.push_back("1200 2400 C 0 T");
+    std::vector<std::string> got;
+    try {
+      panel.clear_hold_downs_of_studs();
+      for (const std::string& n : panel.notes)
+        if (get_record_field(n, 4) == "H") got.push_back(n);
+      EXPECT_EQ(panel.notes.back(), "1200 2400 C 0 T");
+    } catch (const std::exception& e) {
+      got = {e.what()};
+    }
+    EXPECT_EQ(got, c.want);
+  }
+}
+
 // At an end cut at an angle (31.07 deep at the start, a 45 degree mitre of a 75 wall; 20.1 at the
 // end) the plates end square at the shorter face's end, flush with the end stud there, inside the
 // frame; a square end keeps its plates to the frame's end, and the bolt holes stay 20 mm in from
