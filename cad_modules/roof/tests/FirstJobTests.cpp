@@ -222,7 +222,10 @@ TEST_F(FirstRoofJob, EachRecordOfTheShippedSystemIsNeededOrTold) {
 // 13.5 = 4.5; a run 3000 x 3000 in the notch's corner, the valley from its corner to its corner
 // (passed over before), 4.5. A Dutch gable at both ends of 10000 x 6000 (setback 1800): the front
 // and back runs over the hips only, 30 - 22.44 = 7.56 (their barges, over the Dutch lines in plan,
-// but above them, were valleys before), each hip end's run over its hips, 10.8 - 7.56 = 3.24.
+// but above them, were valleys before), each hip end's run over its hips, 10.8 - 7.56 = 3.24. The
+// same with its gablets overhanging the Dutch lines by 200: the long planes' hips stop at their
+// barges, short of the Dutch lines, so the hip ends' hips run on past them (were told nothing
+// before); the front and back runs 30 - (16800 / 2 x 1600 + 6800 x 1400) = 7.04.
 TEST_F(FirstRoofJob, RunsAreToldWhereTheyLeaveTheirPlanes) {
   const std::string p = "r3d\n\n<dialog zr_r3d 1001=22.5;1>\n";
   const struct {
@@ -251,6 +254,16 @@ TEST_F(FirstRoofJob, RunsAreToldWhereTheyLeaveTheirPlanes) {
            "rsa\n0,0\n0,6000\n1800,6000\nrsa\n10000,0\n10000,6000\n8200,6000\nros\n\n20000,0\n",
        {"Sheet run from 0.0,0.0 leaves its roof plane over the hip: 7.56 m2",
         "Sheet run from 0.0,6000.0 leaves its roof plane over the hip: 7.56 m2",
+        "Sheet run from 0.0,0.0 leaves its roof plane over the hip: 3.24 m2",
+        "Sheet run from 10000.0,0.0 leaves its roof plane over the hip: 3.24 m2"}},
+      {p + "0,0\n10000,0\n8400,1600\n8400,3000\n1600,3000\n1600,1600\n\n0,0\n10000,0\n5000,3000\n" + p +
+           "0,6000\n10000,6000\n8400,4400\n8400,3000\n1600,3000\n1600,4400\n\n0,6000\n10000,6000\n5000,3000\n" + p +
+           "0,0\n0,6000\n1800,4200\n1800,1800\n\n0,0\n0,6000\n1800,3000\n" + p +
+           "10000,0\n10000,6000\n8200,4200\n8200,1800\n\n10000,0\n10000,6000\n8200,3000\n"
+           "rsa\n0,0\n10000,0\n10000,3000\nrsa\n0,6000\n10000,6000\n10000,3000\n"
+           "rsa\n0,0\n0,6000\n1800,6000\nrsa\n10000,0\n10000,6000\n8200,6000\nros\n\n20000,0\n",
+       {"Sheet run from 0.0,0.0 leaves its roof plane over the hip: 7.04 m2",
+        "Sheet run from 0.0,6000.0 leaves its roof plane over the hip: 7.04 m2",
         "Sheet run from 0.0,0.0 leaves its roof plane over the hip: 3.24 m2",
         "Sheet run from 10000.0,0.0 leaves its roof plane over the hip: 3.24 m2"}},
   };
