@@ -310,3 +310,33 @@ TEST_F(AutoBuildTest, FramesWhoseScriptPlacesNoStickAreNamedAndLeftUnbuilt) {
   }
   EXPECT_EQ(manual->GetFrame()->Status(), TBuildStatus::bsUnbuilt);
 }
+
+// A hip end's truss under a 60 degree roof: the vertical under its break, its top kept under the
+// slope, reaches 41 - 20.5 tan 60 - 2 / cos 60 = 1.5 into the flat chord, no room for a screw 7.2
+// from the chord's edge. Auto Build builds no such truss and names it with its break.
+TEST_F(AutoBuildTest, TrussesWhoseBreakHasNoRoomForItsScrewAreTold) {
+  const auto face = [&](const std::vector<RPoint2D>& Pts) {
+    TPolygon outline("Outline", false, std::make_unique<TCoord2D>(Pts[0]));
+    for (std::size_t i = 1; i < Pts.size(); ++i) outline.AddVertex(std::make_unique<TCoord2D>(Pts[i]));
+    outline.CalculateParameters();
+    InsertEntity(Plan->Drawing(), std::make_unique<TRoofFace>(outline, 60, 0, 150));
+  };
+  face({{0, 0}, {9000, 0}, {4500, 4500}});
+  face({{9000, 0}, {9000, 9000}, {4500, 4500}});
+  face({{9000, 9000}, {0, 9000}, {4500, 4500}});
+  face({{0, 9000}, {0, 0}, {4500, 4500}});
+  auto* t = static_cast<TWallObject*>(InsertEntity(
+      Plan->Drawing(),
+      std::make_unique<TWallObject>("Ts", 2, Config.get(), nullptr, RPoint2D{600, 9000}, RPoint2D{600, 0})));
+  t->GetFrame()->Script = std::make_unique<TScript>("Truss");
+  auto& build = Register<TAutoBuildCommand>(*View);
+  services.Expect("These trusses were not built: the vertical");
+  RunOn(build, {t});
+  ASSERT_EQ(services.Shown.size(), 1u);
+  const std::string& said = services.Shown[0].Text;
+  const std::string line = "\r\n   " + t->GetFrame()->FullName() + ": the break at ";
+  EXPECT_NE(said.find(line), std::string::npos) << said;
+  EXPECT_NE(said.find(", room 0.7 of 7.2"), std::string::npos) << said;
+  EXPECT_EQ(t->GetFrame()->Status(), TBuildStatus::bsUnbuilt);
+  EXPECT_EQ(Sticks(*t->GetFrame()), 0);
+}
