@@ -193,6 +193,42 @@ TEST_F(FirstRoofJob, TheTakeOffTellsEachRunsPitchAndTheHipsThatCrossIt) {
             "row Corrugated 0.42 (cut to 30 deg, to be cut on site to the hip) | 14 | 3530\n");
 }
 
+// The T-plan's bar south run reaching 600 past its plane's ridge, over the stem's valleys near
+// their feet at 9000,3000: its sheets leave their own plane over its hips alone, whether or not
+// the valley lines are drawn (lines of two other planes, which the run's rectangle only reaches
+// over, were taken as its own before).
+TEST_F(FirstRoofJob, ARunHasOneNoteWithOrWithoutTheRoofLines) {
+  const std::string lined = work_ + "/valleys.dxf";
+  // The valley lines as the roof lines command draws them: on "roof_line", marked as roof lines
+  // and valleys.
+  ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\nfor a in ('roof_line', 'VALLEY'): "
+                     "d.appids.new(a)\nm = d.modelspace()\nfor a, b in (((6000, 6000), (9000, 3000)), ((12000, "
+                     "6000), (9000, 3000))):\n    l = m.add_line(a, b, dxfattribs={'layer': 'roof_line'})\n    "
+                     "l.set_xdata('roof_line', [(1000, '1')])\n    l.set_xdata('VALLEY', [(1000, '1')])\nd.saveas('" +
+                     lined + "')\""),
+            "");
+  const std::string p = "r3d\n\n<dialog zr_r3d 1001=22.5;1>\n";
+  const std::string script =
+      p + "0,0\n18000,0\n15000,3000\n3000,3000\n\n0,0\n18000,0\n9000,3000\n" + p +
+      "0,6000\n3000,3000\n15000,3000\n18000,6000\n12000,6000\n9000,3000\n6000,6000\n\n0,6000\n6000,6000\n3000,"
+      "3000\n" +
+      p + "0,0\n0,6000\n3000,3000\n\n0,0\n0,6000\n3000,3000\n" + p +
+      "18000,0\n18000,6000\n15000,3000\n\n18000,0\n18000,6000\n15000,3000\n" + p +
+      "6000,6000\n9000,3000\n9000,9000\n6000,12000\n\n6000,6000\n6000,12000\n9000,9000\n" + p +
+      "12000,6000\n12000,12000\n9000,9000\n9000,3000\n\n12000,6000\n12000,12000\n9000,9000\n" + p +
+      "6000,12000\n12000,12000\n9000,9000\n\n6000,12000\n12000,12000\n9000,9000\n"
+      "rsa\n0,0\n18000,0\n18000,3600\nros\n\n30000,0\n";
+  std::vector<std::string> rows;
+  for (const std::string& drawing : {plan_, lined}) {
+    const cadhost_run r = cadhost("one-note", script, drawing);
+    ASSERT_EQ(r.exit_code, 0) << r.transcript;
+    rows.push_back(
+        run_text("/usr/bin/python3 " ROOF_DATA_DIR "/read_first_roof.py '" + r.saved + "' | grep '^row Corr'"));
+  }
+  EXPECT_EQ(rows[1], rows[0]);
+  EXPECT_NE(rows[0].find("to be cut on site to the hip)"), std::string::npos) << rows[0];
+}
+
 // Every record of the shipped roof system dropped in turn: the job makes what it makes with the
 // whole file (the drawing's roof lines, sheets, planes and take-off, both XML files), or it fails
 // naming the file and the record.
