@@ -157,7 +157,8 @@ constexpr double kBearing = 40, kPlate = 89;
 // - every corner of the top chord inside the span (its breaks: an apex, a hip end's slope meeting
 //   its flat top, a valley) has a vertical or a web's end within half a stud width across, and,
 //   where no tie hangs under it, that vertical laps both chords meeting there by a screw;
-// - every web and vertical laps a chord or tie at each end by a screw;
+// - every web and vertical laps a chord or tie at each end by a screw, and every tie both chords of
+//   its apex;
 // each screw with its centre its edge distance clear of both sticks' ends and edges.
 void ExpectSoundJoints(const std::vector<RJointStick>& Sticks, const TPoints& Template, double WallA, double WallB,
                        double StudWidth) {
@@ -205,6 +206,17 @@ void ExpectSoundJoints(const std::vector<RJointStick>& Sticks, const TPoints& Te
     }
     return std::pair{best, chords};
   };
+  // A tie rod hangs from the two chords of its apex, screwed to each.
+  for (const RJointStick& t : Sticks) {
+    if (t.Stick->Name() != "Tie Rod") continue;
+    int held = 0;
+    for (const RJointStick& c : Sticks) {
+      if (c.Stick == t.Stick || c.Stick->Name() != "Envelope") continue;
+      const TPoints common = ClipConvex(t.Corners, c.Corners);
+      held += common.size() >= 3 && ScrewRoom(CounterClockwise(common)) >= kScrewEdge;
+    }
+    EXPECT_EQ(held, 2) << "the tie rod#" << t.Stick->ID() << " is screwed to " << held << " chords";
+  }
   for (const RJointStick& s : Sticks) {
     if (isChord(*s.Stick)) continue;
     const auto [best, chords] = laps(s);
@@ -973,9 +985,9 @@ TEST_F(HipRoofTrussTest, LShapedRoofKeepsEveryTrussUnderItsPlanes) {
 }
 
 // The hip-end truss of a 9 x 9 hip roof, 600 in from the hip's eave, at every whole pitch to 75
-// degrees: its break (the slope meeting the flat top) stands on a vertical that laps both chords,
-// and every web and vertical laps its chords, each with room for a screw its edge distance clear
-// of the sticks' ends and edges. The vertical, 41 wide and centred under the break, keeps End
+// degrees (and the middle truss, under the apex, at every third to 48): its break (the slope meeting the flat top)
+// stands on a vertical that laps both chords, and every web and vertical laps its chords, each with room for a screw
+// its edge distance clear of the sticks' ends and edges. The vertical, 41 wide and centred under the break, keeps End
 // Clearance (2) under the slope at its far side, so its top reaches 41 - 20.5 tan p - 2 / cos p
 // into the flat chord; under twice the edge distance (14.4, from 49 degrees) no screw fits
 // there, and the truss is refused, naming the break.
@@ -993,6 +1005,12 @@ TEST_F(HipRoofTrussTest, EveryJointHoldsItsScrewAtEveryPitch) {
     } catch (const ETrussJointHasNoRoom& E) {
       EXPECT_FALSE(fits) << E.what();
       EXPECT_NE(E.Break.find("the break at 8444.5,"), std::string::npos) << E.Break;
+    }
+    // The middle truss: its apex's tie rod screwed to both chords, at every third pitch the hip ends
+    // are built at.
+    if (pitch % 3 == 0 && fits) {
+      TWallObject& middle = BuildTruss(4500);
+      ExpectSoundJoints(Joints(Built(middle)), TemplateOf(middle), 0, FD, StudWidth(middle));
     }
   }
 }
