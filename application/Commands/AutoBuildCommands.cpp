@@ -98,6 +98,9 @@ void TAutoBuildCommand::BuildSelected() {
   // A truss the roof leaves no room for a heel stops nothing: the others are built, and every
   // such truss is told once, with the heel it needs and where that is set.
   std::vector<std::string> unborne;
+  // A truss whose break leaves its vertical no room for a screw into both chords (a hip end's
+  // break under too steep a roof) is told the same way, with the break.
+  std::vector<std::string> crowded;
   // A frame whose script placed no stick (a truss first built while the plan's default script was
   // still "Manual") is not built: it would go to the machine as a frame that cuts nothing. Each
   // is told with the script that left it empty.
@@ -116,6 +119,9 @@ void TAutoBuildCommand::BuildSelected() {
       frame->Build();
     } catch (const ETrussCannotBear& E) {
       unborne.push_back(E.FrameName + ": " + FormatFixed(E.HeelNeeded, 0));
+      continue;
+    } catch (const ETrussJointHasNoRoom& E) {
+      crowded.push_back(E.FrameName + ": " + E.Break);
       continue;
     }
     if (frame->HoldsNoStick()) {
@@ -136,6 +142,12 @@ void TAutoBuildCommand::BuildSelected() {
           "at least as high above its wall as given here: raise the Pitching Elevation in the properties of the "
           "roof faces over it (Set Defaults there sets it for the faces made next)."),
       unborne, TMessageKind::Error);
+  TellFrames(gui::TranslatableText(
+                 "These trusses were not built: the vertical under a break of their top chord cannot lap both chords "
+                 "there with room for a screw its edge distance clear of their ends and edges, as the roof is too "
+                 "steep over the break. Each break is given with the most room its laps hold and the room the screw "
+                 "needs:"),
+             crowded, TMessageKind::Error);
   TellFrames(
       gui::TranslatableText(
           "These frames were not built: their builder script placed no stick in them (\"Manual\" places none). "

@@ -17,7 +17,10 @@
 #include "framing/ToolOperations.h"
 #include "project/ProjectObject.h"
 
+#include "ZeltCodes.h"
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -88,6 +91,116 @@ struct RItem {
 
 bool IsVertical(const TFrameObject* S) { return S && S->IsVertical(5); }
 
+// ---- the room for a joint's screw --------------------------------------------------------------
+
+using TPolygonPoints = std::vector<RPoint2D>;
+
+TPolygonPoints CounterClockwiseCorners(const TFrameObject& S) {
+  TPolygonPoints q;
+  for (int k = 0; k < 4; ++k) q.push_back(S.Point(k)->CoordToPoint());
+  double a2 = 0;
+  for (std::size_t i = 0; i < q.size(); ++i) a2 += q[i].X * q[(i + 1) % 4].Y - q[(i + 1) % 4].X * q[i].Y;
+  if (a2 < 0) std::reverse(q.begin(), q.end());
+  return q;
+}
+
+double CrossOf(const RPoint2D& O, const RPoint2D& A, const RPoint2D& B) {
+  return (A.X - O.X) * (B.Y - O.Y) - (A.Y - O.Y) * (B.X - O.X);
+}
+
+// The part of the convex polygon S inside the convex polygon C (both counter-clockwise): the lap
+// of two sticks.
+TPolygonPoints LapOf(TPolygonPoints S, const TPolygonPoints& C) {
+  for (std::size_t i = 0; i < C.size() && !S.empty(); ++i) {
+    const RPoint2D &a = C[i], &b = C[(i + 1) % C.size()];
+    TPolygonPoints out;
+    for (std::size_t j = 0; j < S.size(); ++j) {
+      const RPoint2D &p = S[j], &q = S[(j + 1) % S.size()];
+      const double dp = CrossOf(a, b, p), dq = CrossOf(a, b, q);
+      if (dp >= 0) out.push_back(p);
+      if ((dp >= 0) != (dq >= 0)) out.push_back(p + (q - p) * (dp / (dp - dq)));
+    }
+    S = std::move(out);
+  }
+  return S;
+}
+
+// How far inside every edge of the convex polygon P (counter-clockwise) a point can stand: the
+// radius of the largest circle in it. The best point is held by three edges; each three are tried.
+double RoomIn(const TPolygonPoints& P) {
+  struct REdge {
+    RPoint2D N;  // inward unit normal
+    double C;    // N . x on the edge
+  };
+  std::vector<REdge> edges;
+  for (std::size_t i = 0; i < P.size(); ++i) {
+    const RPoint2D &a = P[i], &b = P[(i + 1) % P.size()];
+    const double l = a.DistanceTo(b);
+    if (l > 1e-9) edges.push_back({{-(b.Y - a.Y) / l, (b.X - a.X) / l}, (-(b.Y - a.Y) * a.X + (b.X - a.X) * a.Y) / l});
+  }
+  double best = 0;
+  for (std::size_t i = 0; i < edges.size(); ++i)
+    for (std::size_t j = i + 1; j < edges.size(); ++j)
+      for (std::size_t k = j + 1; k < edges.size(); ++k) {
+        const REdge* e[3] = {&edges[i], &edges[j], &edges[k]};
+        // N . x - r = C on the three edges, by Cramer's rule; Column -1 is the system's own.
+        const auto det = [&](int Column) {
+          double m[3][3];
+          for (int r = 0; r < 3; ++r) {
+            const double row[4] = {e[r]->N.X, e[r]->N.Y, -1, e[r]->C};
+            for (int c = 0; c < 3; ++c) m[r][c] = row[c == Column ? 3 : c];
+          }
+          return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                 m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+        };
+        const double d = det(-1);
+        if (std::abs(d) < 1e-12) continue;
+        const double x = det(0) / d, y = det(1) / d, r = det(2) / d;
+        if (r > best && std::all_of(edges.begin(), edges.end(),
+                                    [&](const REdge& f) { return f.N.X * x + f.N.Y * y - f.C >= r - 1e-7; }))
+          best = r;
+      }
+  return best;
+}
+
+// How far apart two convex polygons stand: 0 where they overlap.
+double Separation(const TPolygonPoints& A, const TPolygonPoints& B) {
+  const TPolygonPoints common = LapOf(A, B);
+  if (common.size() >= 3) {
+    double a2 = 0;
+    for (std::size_t i = 0; i < common.size(); ++i) a2 += CrossOf({0, 0}, common[i], common[(i + 1) % common.size()]);
+    if (a2 > 1e-9) return 0;
+  }
+  double d = std::numeric_limits<double>::max();
+  for (const auto& [from, to] : {std::pair{&A, &B}, std::pair{&B, &A}})
+    for (const RPoint2D& p : *from)
+      for (std::size_t i = 0; i < to->size(); ++i)
+        d = std::min(d, SegmentDistance((*to)[i], (*to)[(i + 1) % to->size()], p));
+  return d;
+}
+
+// The screw the trusses' joints are made with, 4.8 mm (10 gauge), and the least distance its centre
+// keeps from every end and edge of the sticks it joins, as the design code's screw clause gives it
+// (AS/NZS 4600: 1.5 d). Raises when the section calculator gives none.
+constexpr const char* kJointScrew = "4.8 1 1 550 550 1";
+constexpr const char* kJointCode = "AS/NZS 4600:2005";
+
+double JointScrewEdgeDistance() {
+  VdText out = VD_TEXT_INIT;
+  const int status = VdScrewJoint(kJointCode, kJointScrew, &out);
+  double edge = 0;
+  const std::string words(out.text ? out.text : "", out.length);
+  VdTextFree(&out);
+  const std::size_t end = words.find(' ');
+  const std::string first = words.substr(0, end);
+  const auto [ptr, ec] = std::from_chars(first.data(), first.data() + first.size(), edge);
+  if (status != VD_OK || ec != std::errc() || ptr != first.data() + first.size() || !(edge > 0))
+    throw std::runtime_error(
+        std::string("The section calculator gives no edge distance for the trusses' joint screw (") + kJointCode +
+        ", " + kJointScrew + ")");
+  return edge;
+}
+
 // The restorer of a value of the automation object's state.
 template <class T>
 class TKeep {
@@ -140,6 +253,7 @@ class TBuilder {
     InnerWebs();
     KeepInsideOutline(before);
     ExtendEaves();
+    ScrewTheBreaks();
     if (FOnWalls) BearOnTheWalls();
   }
 
@@ -890,6 +1004,112 @@ class TBuilder {
     };
     if (FData.LeftEave > 0) extend(left, minX - FData.LeftEave, TExtendCode::ecEnd);
     if (FData.RightEave > 0) extend(right, maxX + FData.RightEave, TExtendCode::ecStart);
+  }
+
+  // ---- screws at the breaks ------------------------------------------------------------------
+
+  // A break of the top chord that stands on its vertical (a hip end's slope meeting its flat top)
+  // is screwed through the vertical into each chord: each lap must hold a screw its edge distance
+  // clear of both sticks' ends and edges. Each chord, square at both ends, stops short of the
+  // break to keep clear of the outline beyond it, the further the flatter the break (End
+  // Clearance over the sine of the turn: 9.6 at 12 degrees, leaving the flat chord 10.8 over a
+  // 41 vertical). Where a lap falls short, the chords' ends are brought to the break as far as
+  // they keep End Clearance apart, and the room is shared between them: the steeper chord's end is
+  // set where its lap holds as much as the flatter one's, found by halving. Where even that
+  // leaves a lap short (a roof so steep that the vertical's top, under the sloping side, no longer
+  // reaches into the flat chord) the truss is refused.
+  void ScrewTheBreaks() {
+    double edge = 0;
+    const double clearance = EnvironmentOptions().End_Clearance;
+    for (RItem* c : FCorners) {
+      if (!c->AsTop || c->Reflex || c->Tie || !c->VerticalEnd || !c->VerticalEnd->Vertical) continue;
+      TFrameObject& vertical = *c->VerticalEnd->Vertical;
+      if (std::abs(vertical.CenterPoint().X - c->P.X) > 1e-6 || !c->PrevStick || !c->NextStick) continue;
+      if (IsVertical(c->PrevStick) || IsVertical(c->NextStick)) continue;
+      if (edge == 0) edge = JointScrewEdgeDistance();
+      const TPolygonPoints v = CounterClockwiseCorners(vertical);
+      // A chord's end at the break: its outer corner T along the chord from the break.
+      struct RChordEnd {
+        TFrameObject* Stick;
+        bool AtStart;   // the chord starts at the break (the one after it)
+        RPoint2D Away;  // along the chord, away from the break
+        TPolygonPoints At(const RPoint2D& C, double T) const {
+          TPolygonPoints q;
+          for (int k = 0; k < 4; ++k) {
+            RPoint2D p = Stick->Point(k)->CoordToPoint();
+            const bool near = AtStart ? (k == 0 || k == 3) : (k == 1 || k == 2);
+            if (near) p = p + Away * (T - (p - C).DotProduct(Away));
+            q.push_back(p);
+          }
+          double a2 = 0;
+          for (std::size_t i = 0; i < 4; ++i) a2 += CrossOf({0, 0}, q[i], q[(i + 1) % 4]);
+          if (a2 < 0) std::reverse(q.begin(), q.end());
+          return q;
+        }
+        double Now(const RPoint2D& C) const {
+          return (Stick->Point(AtStart ? 0 : 1)->CoordToPoint() - C).DotProduct(Away);
+        }
+      };
+      const auto endOf = [](TFrameObject* S, bool AtStart) {
+        const RPoint2D a = S->Point(0)->CoordToPoint(), b = S->Point(1)->CoordToPoint();
+        return RChordEnd{S, AtStart, Unit(AtStart ? b - a : a - b)};
+      };
+      RChordEnd prev = endOf(c->PrevStick, false), next = endOf(c->NextStick, true);
+      const RPoint2D C = c->P;
+      const auto room = [&](const RChordEnd& E, double T) {
+        const TPolygonPoints lap = LapOf(v, E.At(C, T));
+        return lap.size() < 3 ? 0.0 : RoomIn(lap);
+      };
+      if (room(prev, prev.Now(C)) >= edge && room(next, next.Now(C)) >= edge) continue;
+      // The steeper chord's end is the one chosen; the flatter one comes as near as it may.
+      const bool prevSteeper = std::abs(prev.Away.Y) > std::abs(next.Away.Y);
+      const RChordEnd& steep = prevSteeper ? prev : next;
+      const RChordEnd& flat = prevSteeper ? next : prev;
+      const double reach = 3 * FWidth;
+      const auto nearestFlat = [&](double T) {
+        const TPolygonPoints s = steep.At(C, T);
+        if (Separation(s, flat.At(C, 0)) >= clearance) return 0.0;
+        double lo = 0, hi = reach;
+        for (int i = 0; i < 60; ++i) {
+          const double mid = (lo + hi) / 2;
+          (Separation(s, flat.At(C, mid)) >= clearance ? hi : lo) = mid;
+        }
+        return hi;
+      };
+      const auto balance = [&](double T) { return room(steep, T) - room(flat, nearestFlat(T)); };
+      double t = 0;
+      if (balance(0) > 1e-6) {
+        double lo = 0, hi = reach;
+        if (balance(hi) > 1e-6) lo = hi;
+        for (int i = 0; i < 60 && lo < hi; ++i) {
+          const double mid = (lo + hi) / 2, b = balance(mid);
+          if (std::abs(b) <= 1e-6) {
+            lo = hi = mid;
+            break;
+          }
+          (b > 0 ? lo : hi) = mid;
+        }
+        t = (lo + hi) / 2;
+      }
+      const double tFlat = nearestFlat(t);
+      const double got = std::min(room(steep, t), room(flat, tFlat));
+      if (got < edge) {
+        const std::string where = "the break at " + FormatFixed(C.X, 1) + "," + FormatFixed(C.Y, 1) + ", room " +
+                                  FormatFixed(got, 1) + " of " + FormatFixed(edge, 1);
+        throw ETrussJointHasNoRoom(
+            FName, where,
+            FName + ": the vertical under the break of the top chord at " + FormatFixed(C.X, 1) + "," +
+                FormatFixed(C.Y, 1) + " laps its chords with room for a screw " + FormatFixed(got, 1) +
+                " from their ends and edges at the most, short of the " + FormatFixed(edge, 1) +
+                " the screw's edge distance takes: the roof is too steep there for such a truss.");
+      }
+      const TAutoExtendAs autoExtend(false);
+      for (const auto& [end, T] : {std::pair{&steep, t}, std::pair{&flat, tFlat}}) {
+        const RPoint2D at = C + end->Away * T, across{-end->Away.Y, end->Away.X};
+        end->Stick->TrimExtend(TLine2D(at - across * (4 * FWidth), at + across * (4 * FWidth)), nullptr, true,
+                               end->AtStart ? TExtendCode::ecStart : TExtendCode::ecEnd, nullptr);
+      }
+    }
   }
 
   // ---- bearing -------------------------------------------------------------------------------

@@ -62,6 +62,18 @@ class ETrussCannotBear : public std::runtime_error {
   double HeelNeeded;
 };
 
+// A truss refused because a joint has no room for its screw: the vertical under a break of its
+// top chord cannot lap both chords there with the screw's edge distance clear of their ends and
+// edges (a roof too steep over a hip end's break). The frame's name, for a build of many trusses
+// to tell them all at once.
+class ETrussJointHasNoRoom : public std::runtime_error {
+ public:
+  ETrussJointHasNoRoom(std::string Frame, std::string Where, const std::string& Message)
+      : std::runtime_error(Message), FrameName(std::move(Frame)), Break(std::move(Where)) {}
+  std::string FrameName;
+  std::string Break;  // where the break stands and the room its laps hold
+};
+
 class TAutoTrussBuilder {
  public:
   // Nothing without a host or a frame display; nothing when the frame has no template.

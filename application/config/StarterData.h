@@ -8,6 +8,10 @@
 
 inline constexpr const char* StarterTemplateName = "Standard 89";
 inline constexpr const char* StarterToolActionsName = "Standard";
+// The steel of the shipped system's studs and plates (the wall module's starter system): what a
+// frame category offers until a thickness and grade of its own are set.
+inline constexpr const char* StarterThickness = "0.75mm";
+inline constexpr const char* StarterGrade = "G550";
 
 // Writes the files into Folder (the program's folder; ending in "/" or not), making the
 // configuration folders below it; each file is written whole or not at all.

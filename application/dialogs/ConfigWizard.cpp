@@ -7,6 +7,7 @@
 #include "config/ConfigFiles.h"
 #include "config/Configuration.h"
 #include "config/DefaultConfigs.h"
+#include "config/StarterData.h"
 #include "gui/Dialogs.h"
 #include "gui/Translation.h"
 #include "parser/MorvantaTypes.h"
@@ -297,10 +298,14 @@ void TdlgConfigWizard::LoadDefaultConfigs() {
     }
     auto Config = std::make_unique<TConfiguration>(Row.MachineFile, Type, Row.PlateSectionID, Row.StudSectionID);
     Config->SetCurrentToolActions(Row.ToolActionFile);
-    Config->Plate->BaseMetal.Update(Row.PlateBMT, UseImperial());
-    Config->Plate->Strength.Update(Row.PlateStrength, UseImperial());
-    Config->Stud->BaseMetal.Update(Row.StudBMT, UseImperial());
-    Config->Stud->Strength.Update(Row.StudStrength, UseImperial());
+    // A category given no thickness or grade yet offers the shipped system's steel.
+    const auto orShipped = [](const std::string& Label, const char* Shipped) {
+      return Label.empty() && !UseImperial() ? std::string(Shipped) : Label;
+    };
+    Config->Plate->BaseMetal.Update(orShipped(Row.PlateBMT, StarterThickness), UseImperial());
+    Config->Plate->Strength.Update(orShipped(Row.PlateStrength, StarterGrade), UseImperial());
+    Config->Stud->BaseMetal.Update(orShipped(Row.StudBMT, StarterThickness), UseImperial());
+    Config->Stud->Strength.Update(orShipped(Row.StudStrength, StarterGrade), UseImperial());
     FCategories[std::size_t(I)].Details->SetEnabled(!Config->IsDefault());
     TempConfigs[std::size_t(I)] = std::move(Config);
   }

@@ -359,6 +359,14 @@ std::string TFrame::RollFormerRefusal() {
     return FormatText(gui::Translate("The frame \"%s\" on plan \"%s\" holds no stick to cut: build it with a builder "
                                      "script (its Frame Script, in its properties)"),
                       {FullName(), FOwner ? FOwner->PlanName() : std::string()});
+  // The sticks of a frame to be rebuilt were made for what has changed since (its last build
+  // failed, leaving them, or its machine or width changed).
+  const TFrame* source = Cloned() ? GetCloner() : this;
+  if (source->FStatus == TBuildStatus::bsRebuild)
+    return FormatText(gui::Translate("The frame \"%s\" on plan \"%s\" is to be rebuilt: its sticks were made for "
+                                     "what has changed since (its last build failed, or its machine changed), so "
+                                     "they are not to be cut. Build it again"),
+                      {FullName(), FOwner ? FOwner->PlanName() : std::string()});
   return {};
 }
 
@@ -663,6 +671,9 @@ void TFrame::Build() {
     FDrawing->Flags = oldFlags;
     Script->Name = oldScriptName;
     Script->TakeDefaults = false;
+    // The sticks put back are those of the build before, made for what has changed since: a
+    // frame that was built is to be rebuilt, so that neither export sends them unconfirmed.
+    if (FStatus != TBuildStatus::bsUnbuilt) SetStatus(TBuildStatus::bsRebuild);
     saved.RestoreLayers();
     BuildingFrameEntities() = saved.Entities;
     BuildingFrameDisplay() = saved.Display;

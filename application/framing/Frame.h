@@ -129,7 +129,9 @@ class TFrame : public TProject_Object, public IFrame, public IFrameData {
   bool ValidExport(std::string& aMessage);
   // Why the frame may not go to the roll-former: its old plain machine could not be used (it
   // stands in as the default machine under the old name), so its sticks would leave without a
-  // single operation; or it holds no stick to cut (HoldsNoStick). Empty when nothing stops it.
+  // single operation; or it holds no stick to cut (HoldsNoStick); or it is to be rebuilt (its
+  // last build failed, leaving the sticks of the build before, or its machine changed). Empty
+  // when nothing stops it.
   std::string RollFormerRefusal();
   // No stick of the frame (of its source, for a clone) goes to the machine: its machine file
   // would cut nothing, as for a frame whose builder script placed none ("Manual").
@@ -191,8 +193,10 @@ class TFrame : public TProject_Object, public IFrame, public IFrameData {
   void ResetWidth();
 
   // ---- build -------------------------------------------------------------------------------------
-  // Runs the builder script to make the drawing anew. When the script fails, the frame is left as
-  // it was: its entities, status and flags, the current layer and the global frame references.
+  // Runs the builder script to make the drawing anew. When the script fails, the frame keeps its
+  // entities and flags, the current layer and the global frame references as they were, but a
+  // frame that was built is to be rebuilt (bsRebuild): what it holds was made for inputs that
+  // have changed since, and goes to no machine until built again or confirmed.
   void Build();
   void BuildOperations() override { FDrawing->GenerateOperations(); }
   std::string GetDefaultScript();

@@ -719,14 +719,15 @@ bool FrameIsBuilt(TFrame& Frame) {
 }
 
 void TPlan::Export(const std::string& Folder, RExportReport& Report) {
-  std::filesystem::create_directories(Folder);
+  const std::string folderName = std::filesystem::path(Folder).filename().string();
   std::vector<std::string> taken;
   for (TFrame* f : PlanFrames()) {
     TFrame* source = f->Cloned() ? f->GetCloner() : f;
     if (!FrameIsBuilt(*f)) {
-      Report.NotBuilt.push_back(Text + "-" + f->FullName());
+      Report.NotBuilt.push_back(folderName + "-" + f->FullName());
       continue;
     }
+    if (taken.empty()) std::filesystem::create_directories(Folder);
     TDStream out(std::make_unique<TMemoryStream>(), false);
     const std::uint16_t qty = std::uint16_t(std::clamp<std::int32_t>(f->Quantity, 0, 65535));
     source->Drawing().ExportRFM(out, qty, false, source == f ? nullptr : f);

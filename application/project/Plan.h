@@ -49,7 +49,8 @@ struct RStoredFrame {
 };
 
 // What "Export Data" wrote: the files (full paths, in order) and the frames it left out because
-// they are not built ("<plan>-<frame>").
+// they are not built ("<plan's folder>-<frame>": the plan named as its folder is, so that two plans
+// of one name tell their frames apart).
 struct RExportReport {
   std::vector<std::string> Files;
   std::vector<std::string> NotBuilt;
@@ -189,10 +190,10 @@ class TPlan : public TProject_Object, public IFrameOwner, public IPlanData {
   std::string PropertiesFileName() const;
 
   // Writes the machine output of every built frame (built or pre-processed) into Folder, which is
-  // made when missing: one file "<frame full name>.rfm" per frame, an object stream as the
-  // frame's drawing writes it for the frame's quantity. A clone writes its source's sticks under
-  // its own name. Names are made safe for the file system, and a name already written gets
-  // " (2)", " (3)", ... Raises EFCreateError when a file cannot be written.
+  // made when missing and a file goes into it (a plan with nothing to write makes none): one file "<frame full
+  // name>.rfm" per frame, an object stream as the frame's drawing writes it for the frame's quantity. A clone writes
+  // its source's sticks under its own name. Names are made safe for the file system, and a name already written gets "
+  // (2)", " (3)", ... Raises EFCreateError when a file cannot be written.
   void Export(const std::string& Folder, RExportReport& Report);
 
   // ---- IFrameOwner ------------------------------------------------------------------------------

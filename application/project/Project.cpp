@@ -465,10 +465,14 @@ bool TProject::ValidExport(std::string& aMessage) {
 bool TProject::Export(const std::string& Root, RExportReport& Report, std::string& aMessage) {
   if (!ValidExport(aMessage)) return false;
   aMessage.clear();
+  // Each plan is named as its folder is: two plans of one name are told apart.
+  const std::vector<TPlan*> plans = Plans();
+  std::vector<std::string> taken, folders;
+  for (TPlan* p : plans) folders.push_back(ExportFolderName(p->Text, taken));
   std::string empty;
-  for (TPlan* p : Plans())
-    for (TFrame* f : p->PlanFrames())
-      if (FrameIsBuilt(*f) && f->HoldsNoStick()) empty += "\r\n   " + p->Text + "-" + f->FullName();
+  for (std::size_t i = 0; i < plans.size(); ++i)
+    for (TFrame* f : plans[i]->PlanFrames())
+      if (FrameIsBuilt(*f) && f->HoldsNoStick()) empty += "\r\n   " + folders[i] + "-" + f->FullName();
   if (!empty.empty()) {
     aMessage = WrapText(gui::Translate("Nothing was exported: these frames are built but hold no stick, so their "
                                        "machine files would cut nothing. Build each with a builder script (its Frame "
@@ -476,8 +480,8 @@ bool TProject::Export(const std::string& Root, RExportReport& Report, std::strin
                empty;
     return false;
   }
-  std::vector<std::string> taken;
-  for (TPlan* p : Plans()) p->Export((std::filesystem::path(Root) / ExportFolderName(p->Text, taken)).string(), Report);
+  for (std::size_t i = 0; i < plans.size(); ++i)
+    plans[i]->Export((std::filesystem::path(Root) / folders[i]).string(), Report);
   return true;
 }
 

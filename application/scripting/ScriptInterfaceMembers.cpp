@@ -38,6 +38,10 @@ automation::NativeClass::Handler Guard(Body Fn) {
       HandOverRefusal(std::current_exception(), E.what());
       throw automation::AutomationError(automation::err::ObjectErrorBase, automation::utf8ToUtf16(E.what()),
                                         u"CADInterface");
+    } catch (const ETrussJointHasNoRoom& E) {
+      HandOverRefusal(std::current_exception(), E.what());
+      throw automation::AutomationError(automation::err::ObjectErrorBase, automation::utf8ToUtf16(E.what()),
+                                        u"CADInterface");
     } catch (const std::exception& E) {
       throw automation::AutomationError(automation::err::ObjectErrorBase, automation::utf8ToUtf16(E.what()),
                                         u"CADInterface");

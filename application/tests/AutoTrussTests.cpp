@@ -105,22 +105,48 @@ bool RunsThrough(const TFrameObject& A, const TPoints& CA, const TFrameObject& B
   return !InsideConvex(a0, CB) && !InsideConvex(a1, CB) && !InsideConvex(b0, CA) && !InsideConvex(b1, CA);
 }
 
-// The centre of the convex polygon P (its corners' mean) and how far it stands inside every edge:
-// a screw of that radius about it lies wholly inside P.
-double RoomAtCentre(const TPoints& P) {
-  if (P.size() < 3 || std::abs(SignedArea(P)) < 1e-9) return 0;
-  RPoint2D c{0, 0};
-  for (const RPoint2D& p : P) c = c + p * (1.0 / double(P.size()));
-  double room = 1e9;
+// How far inside every edge of the convex polygon P (counter-clockwise) a point can stand: the
+// radius of the largest circle in P. The best point is held by three of the edges: each three are
+// tried.
+double ScrewRoom(const TPoints& P) {
+  struct REdge {
+    RPoint2D N;  // inward unit normal
+    double C;    // N . x at the edge
+  };
+  std::vector<REdge> edges;
   for (std::size_t i = 0; i < P.size(); ++i) {
     const RPoint2D &a = P[i], &b = P[(i + 1) % P.size()];
-    if (a.DistanceTo(b) > 1e-9) room = std::min(room, Cross(a, b, c) / a.DistanceTo(b));
+    const double l = a.DistanceTo(b);
+    if (l > 1e-9) edges.push_back({{-(b.Y - a.Y) / l, (b.X - a.X) / l}, (-(b.Y - a.Y) * a.X + (b.X - a.X) * a.Y) / l});
   }
-  return room;
+  double best = 0;
+  for (std::size_t i = 0; i < edges.size(); ++i)
+    for (std::size_t j = i + 1; j < edges.size(); ++j)
+      for (std::size_t k = j + 1; k < edges.size(); ++k) {
+        // N . x - r = C for the three edges, by Cramer's rule.
+        const REdge* e[3] = {&edges[i], &edges[j], &edges[k]};
+        const auto det = [&](int Column) {
+          double m[3][3];
+          for (int r = 0; r < 3; ++r) {
+            const double row[4] = {e[r]->N.X, e[r]->N.Y, -1, e[r]->C};
+            for (int c = 0; c < 3; ++c) m[r][c] = row[c == Column ? 3 : c];
+          }
+          return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                 m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+        };
+        const double d = det(-1);
+        if (std::abs(d) < 1e-12) continue;
+        const double x = det(0) / d, y = det(1) / d, r = det(2) / d;
+        if (std::all_of(edges.begin(), edges.end(),
+                        [&](const REdge& f) { return f.N.X * x + f.N.Y * y - f.C >= r - 1e-7; }))
+          best = std::max(best, r);
+      }
+  return best;
 }
 
-// A screw as the machines put one through a joint: 5 across, its whole circle inside both sticks.
-constexpr double kScrew = 5;
+// A joint's screw: 4.8 across (10 gauge), its centre at least its edge distance from every end and
+// edge of both sticks it joins, 1.5 d by AS/NZS 4600 (5.4.2.3): 7.2 mm.
+constexpr double kScrewEdge = 1.5 * 4.8;
 // The least bearing of a heel on its wall plate, and the plate: 89 wide, centred on the wall's line.
 constexpr double kBearing = 40, kPlate = 89;
 
@@ -131,7 +157,9 @@ constexpr double kBearing = 40, kPlate = 89;
 // - every corner of the top chord inside the span (its breaks: an apex, a hip end's slope meeting
 //   its flat top, a valley) has a vertical or a web's end within half a stud width across, and,
 //   where no tie hangs under it, that vertical laps both chords meeting there by a screw;
-// - every web and vertical laps a chord or tie at each end by a screw.
+// - every web and vertical laps a chord or tie at each end by a screw, and every tie both chords of
+//   its apex;
+// each screw with its centre its edge distance clear of both sticks' ends and edges.
 void ExpectSoundJoints(const std::vector<RJointStick>& Sticks, const TPoints& Template, double WallA, double WallB,
                        double StudWidth) {
   const auto isChord = [](const TFrameObject& S) { return dynamic_cast<const TPlate*>(&S) != nullptr; };
@@ -168,8 +196,8 @@ void ExpectSoundJoints(const std::vector<RJointStick>& Sticks, const TPoints& Te
     for (const RJointStick& c : Sticks) {
       if (!isChord(*c.Stick)) continue;
       const TPoints common = ClipConvex(S.Corners, c.Corners);
-      const double room = RoomAtCentre(common);
-      if (room < kScrew / 2) continue;
+      const double room = common.size() < 3 ? 0 : ScrewRoom(CounterClockwise(common));
+      if (room < kScrewEdge) continue;
       RPoint2D centre{0, 0};
       for (const RPoint2D& p : common) centre = centre + p * (1.0 / double(common.size()));
       double& end = centre.DistanceTo(a) < centre.DistanceTo(b) ? best.first : best.second;
@@ -178,11 +206,22 @@ void ExpectSoundJoints(const std::vector<RJointStick>& Sticks, const TPoints& Te
     }
     return std::pair{best, chords};
   };
+  // A tie rod hangs from the two chords of its apex, screwed to each.
+  for (const RJointStick& t : Sticks) {
+    if (t.Stick->Name() != "Tie Rod") continue;
+    int held = 0;
+    for (const RJointStick& c : Sticks) {
+      if (c.Stick == t.Stick || c.Stick->Name() != "Envelope") continue;
+      const TPoints common = ClipConvex(t.Corners, c.Corners);
+      held += common.size() >= 3 && ScrewRoom(CounterClockwise(common)) >= kScrewEdge;
+    }
+    EXPECT_EQ(held, 2) << "the tie rod#" << t.Stick->ID() << " is screwed to " << held << " chords";
+  }
   for (const RJointStick& s : Sticks) {
     if (isChord(*s.Stick)) continue;
     const auto [best, chords] = laps(s);
-    EXPECT_GE(best.first, kScrew / 2) << s.Stick->Name() << "#" << s.Stick->ID() << " laps no chord at its start";
-    EXPECT_GE(best.second, kScrew / 2) << s.Stick->Name() << "#" << s.Stick->ID() << " laps no chord at its end";
+    EXPECT_GE(best.first, kScrewEdge) << s.Stick->Name() << "#" << s.Stick->ID() << " laps no chord at its start";
+    EXPECT_GE(best.second, kScrewEdge) << s.Stick->Name() << "#" << s.Stick->ID() << " laps no chord at its end";
   }
   const std::size_t n = Template.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -794,12 +833,24 @@ TEST_F(HipRoofTrussTest, SticksStayUnderTheRoofAndComeOutSymmetric) {
                {12000, 7200, 25, 1800},
                {12000, 7200, 25, 2700},
                {12000, 7200, 25, 3600},
-               {12000, 7200, 25, 4500}};
+               {12000, 7200, 25, 4500},
+               // 9 x 9 at 12, 15 and 25 degrees, trusses every 1200 from 600: the hip-end trusses'
+               // breaks stand on verticals lapping both chords with room for their screws.
+               {9000, 9000, 12, 600},
+               {9000, 9000, 12, 1800},
+               {9000, 9000, 12, 3000},
+               {9000, 9000, 12, 4200},
+               {9000, 9000, 15, 600},
+               {9000, 9000, 15, 1800},
+               {9000, 9000, 15, 4200},
+               {9000, 9000, 25, 600},
+               {9000, 9000, 25, 1800},
+               {9000, 9000, 25, 4200}};
   for (const Case& c : cases) {
     const double x = c.X;
     SCOPED_TRACE("truss at x = " + std::to_string(int(x)) + " under a " + std::to_string(int(c.W)) + " x " +
                  std::to_string(int(c.D)) + " hip roof at " + std::to_string(int(c.Pitch)));
-    if (FW != c.W) {
+    if (FW != c.W || FTan != std::tan(c.Pitch * std::numbers::pi / 180)) {
       Plan = std::make_unique<TPlanEntities>(10, nullptr, 10);
       HipRoof(c.W, c.D, c.Pitch);
     }
@@ -930,5 +981,36 @@ TEST_F(HipRoofTrussTest, LShapedRoofKeepsEveryTrussUnderItsPlanes) {
       for (std::size_t j = i + 1; j < sticks.size(); ++j)
         EXPECT_FALSE(RunsThrough(*sticks[i].Stick, sticks[i].Corners, *sticks[j].Stick, sticks[j].Corners))
             << Label(*sticks[i].Stick) << " crosses " << Label(*sticks[j].Stick);
+  }
+}
+
+// The hip-end truss of a 9 x 9 hip roof, 600 in from the hip's eave, at every whole pitch to 75
+// degrees (and the middle truss, under the apex, at every third to 48): its break (the slope meeting the flat top)
+// stands on a vertical that laps both chords, and every web and vertical laps its chords, each with room for a screw
+// its edge distance clear of the sticks' ends and edges. The vertical, 41 wide and centred under the break, keeps End
+// Clearance (2) under the slope at its far side, so its top reaches 41 - 20.5 tan p - 2 / cos p
+// into the flat chord; under twice the edge distance (14.4, from 49 degrees) no screw fits
+// there, and the truss is refused, naming the break.
+TEST_F(HipRoofTrussTest, EveryJointHoldsItsScrewAtEveryPitch) {
+  for (int pitch = 1; pitch <= 75; ++pitch) {
+    SCOPED_TRACE("at " + std::to_string(pitch) + " degrees");
+    Plan = std::make_unique<TPlanEntities>(10, nullptr, 10);
+    HipRoof(9000, 9000, pitch);
+    const double p = pitch * std::numbers::pi / 180;
+    const bool fits = 41 - 20.5 * std::tan(p) - 2 / std::cos(p) >= 2 * kScrewEdge;
+    try {
+      TWallObject& truss = BuildTruss(600);
+      EXPECT_TRUE(fits) << "built";
+      ExpectSoundJoints(Joints(Built(truss)), TemplateOf(truss), 0, FD, StudWidth(truss));
+    } catch (const ETrussJointHasNoRoom& E) {
+      EXPECT_FALSE(fits) << E.what();
+      EXPECT_NE(E.Break.find("the break at 8444.5,"), std::string::npos) << E.Break;
+    }
+    // The middle truss: its apex's tie rod screwed to both chords, at every third pitch the hip ends
+    // are built at.
+    if (pitch % 3 == 0 && fits) {
+      TWallObject& middle = BuildTruss(4500);
+      ExpectSoundJoints(Joints(Built(middle)), TemplateOf(middle), 0, FD, StudWidth(middle));
+    }
   }
 }

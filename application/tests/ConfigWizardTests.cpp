@@ -187,6 +187,10 @@ TEST_F(ConfigWizardTest, DefaultConfigurationsOfEachCategory) {
     EXPECT_FALSE(u["btnDetails3"].Enabled());
     // A series without the chosen machine falls back to its first one.
     u.ActivatePage("pcCategories", catExternal);
+    // A category given no steel yet offers the shipped system's.
+    EXPECT_EQ(u["cbStudBMT0"].Text() + " " + u["cbStudGrade0"].Text() + " " + u["cbPlateBMT0"].Text() + " " +
+                  u["cbPlateGrade0"].Text(),
+              "0.75mm G550 0.75mm G550");
     EXPECT_EQ(u["cbSeries0"].Text(), "Any");
     PickMachine(u, catExternal, W.CategoryViewer(catExternal).FindNode(CT::ctSaved, "M1"));
     u.Choose("cbSeries0", "F450");

@@ -145,10 +145,13 @@ TEST_F(FrameTest, FailedBuildLeavesTheFrameAsItWas) {
   EXPECT_TRUE(Layers().UseCurrentLayer);
   EXPECT_EQ(BuildingFrameEntities(), outer);
 
-  // Without a script engine the build fails the same way.
+  // Without a script engine the build fails the same way. A frame that was built keeps its
+  // sticks but is to be rebuilt: they were made for what the failed build was to follow.
   SetScriptRunner(nullptr);
+  F->SetStatus(TBuildStatus::bsBuilt);
   EXPECT_THROW(F->Build(), EMorvantaException);
   EXPECT_EQ(F->Drawing().Count(), 1);
+  EXPECT_EQ(F->Status(), TBuildStatus::bsRebuild);
   BuildingFrameEntities() = nullptr;
   Layers().UseCurrentLayer = false;
 }

@@ -186,16 +186,21 @@ TEST_F(AutoBuildTest, ImportedFramesKeepTheirSticksAndTheUserLearnsWhy) {
   EXPECT_EQ(Progress.Lines.back(), "close");
 }
 
-// A roof standing on the walls' lines (its faces' Pitching Elevation left at 0) leaves the trusses
-// under it no room for a heel. Auto Build builds the other frames and tells every such truss in
-// one error, with the height the roof needs over the wall and where that is set; the script's
-// position in its text and its properties are no part of it.
+// A roof standing on the walls' lines (its faces' Pitching Elevation lowered to 0 after the trusses
+// were built over a heel) leaves the trusses under it no room for a heel. Auto Build builds the
+// other frames and tells every such truss in one error, with the height the roof needs over the
+// wall and where that is set; the script's position in its text and its properties are no part of
+// it. The trusses it refused are to be rebuilt: the sticks they keep were cut for the roof before,
+// so Export Data leaves them out naming them, writing no file for them, and the roll-former
+// refuses them.
 TEST_F(AutoBuildTest, TrussesWithNoRoomForAHeelAreToldTogetherWhileTheOthersBuild) {
+  std::vector<TRoofFace*> faces;
   auto face = [&](const std::vector<RPoint2D>& Pts) {
     TPolygon outline("Outline", false, std::make_unique<TCoord2D>(Pts[0]));
     for (std::size_t i = 1; i < Pts.size(); ++i) outline.AddVertex(std::make_unique<TCoord2D>(Pts[i]));
     outline.CalculateParameters();
-    InsertEntity(Plan->Drawing(), std::make_unique<TRoofFace>(outline, 30, 0, 0));
+    faces.push_back(
+        static_cast<TRoofFace*>(InsertEntity(Plan->Drawing(), std::make_unique<TRoofFace>(outline, 30, 0, 150))));
   };
   face({{0, -1000}, {0, 3000}, {3000, 3000}, {3000, -1000}});
   face({{6000, 3000}, {6000, -1000}, {3000, -1000}, {3000, 3000}});
@@ -210,6 +215,15 @@ TEST_F(AutoBuildTest, TrussesWithNoRoomForAHeelAreToldTogetherWhileTheOthersBuil
   TWallObject* wall = Wall({0, 5000}, {3000, 5000}, "A");
   wall->GetFrame()->Script = std::make_unique<TScript>("Wall");
   auto& build = Register<TAutoBuildCommand>(*View);
+  RunOn(build, {trusses[0], wall, trusses[1]});
+  ASSERT_TRUE(services.Shown.empty()) << services.Shown[0].Text;
+  std::vector<int> built;
+  for (TWallObject* t : trusses) {
+    ASSERT_EQ(t->GetFrame()->Status(), TBuildStatus::bsPreProcessed);
+    built.push_back(Sticks(*t->GetFrame()));
+    ASSERT_GT(built.back(), 5);
+  }
+  for (TRoofFace* f : faces) f->SetPitchingElevation(0);
   services.Expect("These trusses were not built");
   RunOn(build, {trusses[0], wall, trusses[1]});
 
@@ -227,10 +241,25 @@ TEST_F(AutoBuildTest, TrussesWithNoRoomForAHeelAreToldTogetherWhileTheOthersBuil
       "\r\n   " + trusses[0]->GetFrame()->FullName() + ": 93\r\n   " + trusses[1]->GetFrame()->FullName() + ": 93";
   ASSERT_GE(said.size(), list.size());
   EXPECT_EQ(said.substr(said.size() - list.size()), list) << said;
-  for (TWallObject* t : trusses) EXPECT_EQ(t->GetFrame()->Status(), TBuildStatus::bsUnbuilt);
+  for (std::size_t i = 0; i < trusses.size(); ++i) {
+    TFrame& f = *trusses[i]->GetFrame();
+    SCOPED_TRACE(f.FullName());
+    EXPECT_EQ(f.Status(), TBuildStatus::bsRebuild);
+    EXPECT_EQ(Sticks(f), built[i]);  // kept, not lost, but no longer the frame's build
+    EXPECT_NE(f.RollFormerRefusal().find("\"" + f.FullName() + "\" on plan \"Ground\" is to be rebuilt"),
+              std::string::npos)
+        << f.RollFormerRefusal();
+  }
   EXPECT_EQ(wall->GetFrame()->Status(), TBuildStatus::bsPreProcessed);
+  EXPECT_EQ(wall->GetFrame()->RollFormerRefusal(), "");
   EXPECT_EQ(Progress.Lines.back(), "close");
   EXPECT_EQ(View->ActiveCommand(), nullptr);
+  RExportReport report;
+  Plan->Export((Scratch.Dir() / "Ground").string(), report);
+  EXPECT_EQ(report.NotBuilt, (std::vector<std::string>{"Ground-" + trusses[0]->GetFrame()->FullName(),
+                                                       "Ground-" + trusses[1]->GetFrame()->FullName()}));
+  ASSERT_EQ(report.Files.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(report.Files[0]).filename(), wall->GetFrame()->FullName() + ".rfm");
 }
 
 // Frames never given a script take the plan's default as they are built; while that is still
@@ -280,4 +309,34 @@ TEST_F(AutoBuildTest, FramesWhoseScriptPlacesNoStickAreNamedAndLeftUnbuilt) {
     EXPECT_GT(Sticks(*w->GetFrame()), 2);
   }
   EXPECT_EQ(manual->GetFrame()->Status(), TBuildStatus::bsUnbuilt);
+}
+
+// A hip end's truss under a 60 degree roof: the vertical under its break, its top kept under the
+// slope, reaches 41 - 20.5 tan 60 - 2 / cos 60 = 1.5 into the flat chord, no room for a screw 7.2
+// from the chord's edge. Auto Build builds no such truss and names it with its break.
+TEST_F(AutoBuildTest, TrussesWhoseBreakHasNoRoomForItsScrewAreTold) {
+  const auto face = [&](const std::vector<RPoint2D>& Pts) {
+    TPolygon outline("Outline", false, std::make_unique<TCoord2D>(Pts[0]));
+    for (std::size_t i = 1; i < Pts.size(); ++i) outline.AddVertex(std::make_unique<TCoord2D>(Pts[i]));
+    outline.CalculateParameters();
+    InsertEntity(Plan->Drawing(), std::make_unique<TRoofFace>(outline, 60, 0, 150));
+  };
+  face({{0, 0}, {9000, 0}, {4500, 4500}});
+  face({{9000, 0}, {9000, 9000}, {4500, 4500}});
+  face({{9000, 9000}, {0, 9000}, {4500, 4500}});
+  face({{0, 9000}, {0, 0}, {4500, 4500}});
+  auto* t = static_cast<TWallObject*>(InsertEntity(
+      Plan->Drawing(),
+      std::make_unique<TWallObject>("Ts", 2, Config.get(), nullptr, RPoint2D{600, 9000}, RPoint2D{600, 0})));
+  t->GetFrame()->Script = std::make_unique<TScript>("Truss");
+  auto& build = Register<TAutoBuildCommand>(*View);
+  services.Expect("These trusses were not built: the vertical");
+  RunOn(build, {t});
+  ASSERT_EQ(services.Shown.size(), 1u);
+  const std::string& said = services.Shown[0].Text;
+  const std::string line = "\r\n   " + t->GetFrame()->FullName() + ": the break at ";
+  EXPECT_NE(said.find(line), std::string::npos) << said;
+  EXPECT_NE(said.find(", room 0.7 of 7.2"), std::string::npos) << said;
+  EXPECT_EQ(t->GetFrame()->Status(), TBuildStatus::bsUnbuilt);
+  EXPECT_EQ(Sticks(*t->GetFrame()), 0);
 }

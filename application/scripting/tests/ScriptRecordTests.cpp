@@ -276,7 +276,9 @@ TEST_F(ScriptRecordTest, ANewFrameTakesThePlanScriptAndItsSavedDefaults) {
   services.Expect("Line: 0");
   F->Script = std::make_unique<TScript>("Fx");
   EXPECT_THROW(F->Build(), EDoNotReportException);
-  EXPECT_EQ(F->Status(), TBuildStatus::bsBuilt);  // from the first build, kept
+  // The sticks of the first build are kept, made for the script before: to be rebuilt.
+  EXPECT_EQ(F->Status(), TBuildStatus::bsRebuild);
+  EXPECT_EQ(Placed().size(), 5u);
 }
 
 TEST_F(ScriptRecordTest, TheShippedWallScriptBuildsAWall) {

@@ -55,18 +55,21 @@ TEST_F(ExportDataTest, EveryBuiltFrameIntoItsPlansFolder) {
   a.SetStatus(TBuildStatus::bsPreProcessed);
   b.SetCloner(&a);
   b.Quantity = 3;
+  Wall(*upper, {0, 2000}, {2000, 2000}, "UW");  // not built: named as its plan's folder is
+  // A plan with nothing to write gets no folder.
   TPlan* roof = Job().AddPlan(pkWallExt);
   roof->SetText("../Roof");
+  Wall(*roof, {0, 0}, {2000, 0}, "R");
 
   const fs::path out = Dir / "export";
   gui.AnswerFolder(out.string())
       .AnswerMessage("3 frame files were written to \"" + out.string() +
                          "\". These frames "
-                         "are not built and were not exported: Ground-EW2",
+                         "are not built and were not exported: Ground-EW2 Ground (2)-UW3 _.._Roof-R1",
                      gui::mrOk);
   ExportData(Job(), Dir.string());
   EXPECT_EQ(Listing(out), (std::vector<std::string>{"Ground", "Ground (2)", "Ground (2)/UW1.rfm",
-                                                    "Ground (2)/UW2 (UW1).rfm", "Ground/EW1.rfm", "_.._Roof"}));
+                                                    "Ground (2)/UW2 (UW1).rfm", "Ground/EW1.rfm"}));
   // Where the centre lines cross (x = 600 on the plate, the stud's start): a dimple each.
   EXPECT_EQ(ReadBack(out / "Ground/EW1.rfm"), "job new/Ground/EW1\nP-1 2 3000 600\nS-1 2 2400 0\n");
   EXPECT_EQ(ReadBack(out / "Ground (2)/UW1.rfm"), "job new/Ground/UW1\nP-1 1 2000 \n");

@@ -1,6 +1,7 @@
 #include "zf_dimensions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "common/drawing/entity_helpers.h"
@@ -41,14 +42,20 @@ void zf_dimensions::run() {
   get_sysvar_real("DIMEXO", gap);
   const double offset = 2 * text + gap;
   const double up = c3[1] < location[1] ? -1 : 1, right = c3[0] < location[0] ? -1 : 1;
+  // Faces that meet (two walls side by side, a wall's end on another's face) stand at one place,
+  // their coordinates a rounding apart: a dimension between them would read 0 at the drawing's
+  // precision, and none is drawn.
+  int precision = 4;
+  get_sysvar_integer("LUPREC", precision);
+  const double none = 0.5 * std::pow(10.0, -std::clamp(precision, 0, 8));
   for (std::size_t i = 0; i + 1 < positions.size(); ++i) {
+    if (positions[i + 1] - positions[i] < none) continue;
     sds_point a = {positions[i], location[1] + up * offset, 0}, b = {positions[i + 1], a[1], 0};
     if (mode_ == 1) {
       a[0] = b[0] = location[0] + right * offset;
       a[1] = positions[i];
       b[1] = positions[i + 1];
     }
-    if (a[0] == b[0] && a[1] == b[1]) continue;
     if (sds_command(RTSTR, "dim1", RTSTR, mode_ == 0 ? "horizontal" : "vertical", RTPOINT, a, RTPOINT, b, RTPOINT,
                     location, RTSTR, "", 0) == RTNORM)
       set_last_entity_properties("dim", "continuous", 256);

@@ -60,8 +60,9 @@ void zf_lonta::write_output() {
 bool zf_lonta::read_frame_values() {
   wall_type = "EXT";
   if (!read_all_frame_texts(tdata)) return false;
-  frame_name = field_of(cdata, 6);
-  if (field_of(cdata, 0) == "Webbed Beam") frame_name = field_of(cdata, 7);
+  const bool beam = field_of(cdata, 0) == "Webbed Beam";
+  frame_number = field_of(cdata, beam ? 7 : 6);
+  frame_name = field_of(cdata, beam ? 14 : 5) + frame_number;
   // The one rule every writer reads a frame's wall kind by (the index of its build flags).
   frame_type = wall_kind_of(cdata, ldata);
   if (frame_type >= 3) wall_type = "INT";
@@ -72,7 +73,7 @@ std::string zf_lonta::id_columns() {
   // Columns 35 to 56: a frame name or member number too wide would be cut into another
   // member's ID, so it refuses the run.
   const std::string number = format_integer(member_number, 2, 0);
-  return job + " " + wall_type + "   " + pad_field(frame_name, 3) + " " + pad_field(number, 2) + " " +
+  return job + " " + wall_type + "   " + pad_field(frame_number, 3) + " " + pad_field(number, 2) + " " +
          pad_field(number, 4);
 }
 

@@ -41,6 +41,9 @@ class zf_lonta : public output_writer {
   void plate_crossings(const sds_name member, std::vector<double>& out) const;
 
   std::string job, wall_type = "EXT", tdata, section;
+  // The frame's number, the file's frame column (frame_name, its letter and number, names it in
+  // messages as every writer does).
+  std::string frame_number;
   std::vector<std::string> lines;
   std::vector<double> plate_positions;
   int record_count = 0;

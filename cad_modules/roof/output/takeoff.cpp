@@ -324,6 +324,21 @@ std::string zr_reports::run_note(const sds_name ent) const {
             return false;
           };
           if (on(own->x[k], own->y[k], own->z[k]) && on(own->x[j], own->y[j], own->z[j])) shared = true;
+          // Or an edge of the other plane runs along this one for a stretch, in plan and in height
+          // (a hip that stops short of the Dutch line, where a gablet's overhang begins).
+          const double ex = own->x[j] - own->x[k], ey = own->y[j] - own->y[k], el = std::hypot(ex, ey);
+          for (std::size_t q = 0, r = other.x.size() - 1; q < other.x.size() && !shared && el > 0; r = q++) {
+            auto along = [&](std::size_t i, double& t) {
+              const double px = other.x[i] - own->x[k], py = other.y[i] - own->y[k];
+              t = (px * ex + py * ey) / (el * el);
+              const double across = std::abs(px * ey - py * ex) / el;
+              return across < 10 && std::abs(own->z[k] + t * (own->z[j] - own->z[k]) - other.z[i]) < 10;
+            };
+            double tq = 0, tr = 0;
+            if (!along(q, tq) || !along(r, tr)) continue;
+            const double common = std::min(1.0, std::max(tq, tr)) - std::max(0.0, std::min(tq, tr));
+            if (common * el > 10) shared = true;
+          }
         }
         if (!shared) continue;
         named_line edge{};
@@ -347,9 +362,35 @@ std::string zr_reports::run_note(const sds_name ent) const {
             : from_planes_hip                     ? "hip"
                                                   : "valley",
             beyond / 1e6);
-        hip = hip || from_planes_hip;
-        valley = valley || from_planes_valley;
       }
+      // Where the run's plane is known its edges tell where the sheets leave it, whether or not the
+      // roof lines were drawn: a hip or valley line that the run's rectangle reaches over counts
+      // only along an edge of that plane (one between two other planes is not one its sheets are
+      // cut to; one along an edge whose other plane is not made yet is).
+      const auto alongOwn = [&](const std::vector<named_line>& Lines) {
+        std::vector<named_line> kept;
+        for (const named_line& l : Lines) {
+          const double lx = l.line.end[0] - l.line.start[0], ly = l.line.end[1] - l.line.start[1];
+          const double ll = std::hypot(lx, ly);
+          if (!(ll > 0)) continue;
+          for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t j = (k + 1) % n;
+            auto t_of = [&](double px, double py, double& t) {
+              t = ((px - l.line.start[0]) * lx + (py - l.line.start[1]) * ly) / (ll * ll);
+              return std::abs((px - l.line.start[0]) * ly - (py - l.line.start[1]) * lx) / ll < 10;
+            };
+            double tk = 0, tj = 0;
+            if (!t_of(own->x[k], own->y[k], tk) || !t_of(own->x[j], own->y[j], tj)) continue;
+            if ((std::min(1.0, std::max(tk, tj)) - std::max(0.0, std::min(tk, tj))) * ll > 10) {
+              kept.push_back(l);
+              break;
+            }
+          }
+        }
+        return kept;
+      };
+      hip = from_planes_hip || crosses_run(edges, alongOwn(hips_));
+      valley = from_planes_valley || crosses_run(edges, alongOwn(valleys_));
     }
   }
   return sheet_run_note(xdata_text(ent, kCutPitchApp), hip, valley);

@@ -193,6 +193,42 @@ TEST_F(FirstRoofJob, TheTakeOffTellsEachRunsPitchAndTheHipsThatCrossIt) {
             "row Corrugated 0.42 (cut to 30 deg, to be cut on site to the hip) | 14 | 3530\n");
 }
 
+// The T-plan's bar south run reaching 600 past its plane's ridge, over the stem's valleys near
+// their feet at 9000,3000: its sheets leave their own plane over its hips alone, whether or not
+// the valley lines are drawn (lines of two other planes, which the run's rectangle only reaches
+// over, were taken as its own before).
+TEST_F(FirstRoofJob, ARunHasOneNoteWithOrWithoutTheRoofLines) {
+  const std::string lined = work_ + "/valleys.dxf";
+  // The valley lines as the roof lines command draws them: on "roof_line", marked as roof lines
+  // and valleys.
+  ASSERT_EQ(run_text("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.new()\nfor a in ('roof_line', 'VALLEY'): "
+                     "d.appids.new(a)\nm = d.modelspace()\nfor a, b in (((6000, 6000), (9000, 3000)), ((12000, "
+                     "6000), (9000, 3000))):\n    l = m.add_line(a, b, dxfattribs={'layer': 'roof_line'})\n    "
+                     "l.set_xdata('roof_line', [(1000, '1')])\n    l.set_xdata('VALLEY', [(1000, '1')])\nd.saveas('" +
+                     lined + "')\""),
+            "");
+  const std::string p = "r3d\n\n<dialog zr_r3d 1001=22.5;1>\n";
+  const std::string script =
+      p + "0,0\n18000,0\n15000,3000\n3000,3000\n\n0,0\n18000,0\n9000,3000\n" + p +
+      "0,6000\n3000,3000\n15000,3000\n18000,6000\n12000,6000\n9000,3000\n6000,6000\n\n0,6000\n6000,6000\n3000,"
+      "3000\n" +
+      p + "0,0\n0,6000\n3000,3000\n\n0,0\n0,6000\n3000,3000\n" + p +
+      "18000,0\n18000,6000\n15000,3000\n\n18000,0\n18000,6000\n15000,3000\n" + p +
+      "6000,6000\n9000,3000\n9000,9000\n6000,12000\n\n6000,6000\n6000,12000\n9000,9000\n" + p +
+      "12000,6000\n12000,12000\n9000,9000\n9000,3000\n\n12000,6000\n12000,12000\n9000,9000\n" + p +
+      "6000,12000\n12000,12000\n9000,9000\n\n6000,12000\n12000,12000\n9000,9000\n"
+      "rsa\n0,0\n18000,0\n18000,3600\nros\n\n30000,0\n";
+  std::vector<std::string> rows;
+  for (const std::string& drawing : {plan_, lined}) {
+    const cadhost_run r = cadhost("one-note", script, drawing);
+    ASSERT_EQ(r.exit_code, 0) << r.transcript;
+    rows.push_back(
+        run_text("/usr/bin/python3 " ROOF_DATA_DIR "/read_first_roof.py '" + r.saved + "' | grep '^row Corr'"));
+  }
+  EXPECT_EQ(rows[1], rows[0]);
+  EXPECT_NE(rows[0].find("to be cut on site to the hip)"), std::string::npos) << rows[0];
+}
+
 // Every record of the shipped roof system dropped in turn: the job makes what it makes with the
 // whole file (the drawing's roof lines, sheets, planes and take-off, both XML files), or it fails
 // naming the file and the record.
@@ -222,7 +258,10 @@ TEST_F(FirstRoofJob, EachRecordOfTheShippedSystemIsNeededOrTold) {
 // 13.5 = 4.5; a run 3000 x 3000 in the notch's corner, the valley from its corner to its corner
 // (passed over before), 4.5. A Dutch gable at both ends of 10000 x 6000 (setback 1800): the front
 // and back runs over the hips only, 30 - 22.44 = 7.56 (their barges, over the Dutch lines in plan,
-// but above them, were valleys before), each hip end's run over its hips, 10.8 - 7.56 = 3.24.
+// but above them, were valleys before), each hip end's run over its hips, 10.8 - 7.56 = 3.24. The
+// same with its gablets overhanging the Dutch lines by 200: the long planes' hips stop at their
+// barges, short of the Dutch lines, so the hip ends' hips run on past them (were told nothing
+// before); the front and back runs 30 - (16800 / 2 x 1600 + 6800 x 1400) = 7.04.
 TEST_F(FirstRoofJob, RunsAreToldWhereTheyLeaveTheirPlanes) {
   const std::string p = "r3d\n\n<dialog zr_r3d 1001=22.5;1>\n";
   const struct {
@@ -251,6 +290,16 @@ TEST_F(FirstRoofJob, RunsAreToldWhereTheyLeaveTheirPlanes) {
            "rsa\n0,0\n0,6000\n1800,6000\nrsa\n10000,0\n10000,6000\n8200,6000\nros\n\n20000,0\n",
        {"Sheet run from 0.0,0.0 leaves its roof plane over the hip: 7.56 m2",
         "Sheet run from 0.0,6000.0 leaves its roof plane over the hip: 7.56 m2",
+        "Sheet run from 0.0,0.0 leaves its roof plane over the hip: 3.24 m2",
+        "Sheet run from 10000.0,0.0 leaves its roof plane over the hip: 3.24 m2"}},
+      {p + "0,0\n10000,0\n8400,1600\n8400,3000\n1600,3000\n1600,1600\n\n0,0\n10000,0\n5000,3000\n" + p +
+           "0,6000\n10000,6000\n8400,4400\n8400,3000\n1600,3000\n1600,4400\n\n0,6000\n10000,6000\n5000,3000\n" + p +
+           "0,0\n0,6000\n1800,4200\n1800,1800\n\n0,0\n0,6000\n1800,3000\n" + p +
+           "10000,0\n10000,6000\n8200,4200\n8200,1800\n\n10000,0\n10000,6000\n8200,3000\n"
+           "rsa\n0,0\n10000,0\n10000,3000\nrsa\n0,6000\n10000,6000\n10000,3000\n"
+           "rsa\n0,0\n0,6000\n1800,6000\nrsa\n10000,0\n10000,6000\n8200,6000\nros\n\n20000,0\n",
+       {"Sheet run from 0.0,0.0 leaves its roof plane over the hip: 7.04 m2",
+        "Sheet run from 0.0,6000.0 leaves its roof plane over the hip: 7.04 m2",
         "Sheet run from 0.0,0.0 leaves its roof plane over the hip: 3.24 m2",
         "Sheet run from 10000.0,0.0 leaves its roof plane over the hip: 3.24 m2"}},
   };

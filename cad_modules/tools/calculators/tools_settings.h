@@ -21,8 +21,9 @@ constexpr value kAngleConvert{"angle convert", "23.000 67.000 424.5 1000.0 1086.
 // The connection calculators' start records: each capacity and distance is the one the record's
 // own inputs give.
 constexpr value kLastBolt{"Last Bolt", "\"AS/NZS 4600:1996\" 12 500 35 1.2 520 1.2 500 12600 18"};
-constexpr value kLastScrew{"Last screw",
-                           "\"AS/NZS 4600:1996\" 4.8 1.00 1.00 550 7.20 14.40 2530 550 1122 4455 1 550 550"};
+// The yield stresses open empty: a sheet typed by its fu alone is taken with the yield that fu
+// allows, as the section calculator takes it.
+constexpr value kLastScrew{"Last screw", "\"AS/NZS 4600:1996\" 4.8 1.00 1.00 550 7.20 14.40 2530 550 1122 4455 1"};
 constexpr value kReplaceOld{"Replace Old", "Old String Here"};
 constexpr value kReplaceNew{"Replace New", "New String Here"};
 constexpr value kMultipleOffset{"multiple offset", "2 110 255 40 255 75 255"};

@@ -40,7 +40,8 @@ void run_icd() {
     const sds_name ent = {e[0], e[1]};
     std::string text;
     get_entity_string(ent, text, 1);
-    if (text.empty()) continue;
+    // "<>" stands for the measurement: the dimension shows what it measures.
+    if (text.empty() || text == "<>") continue;
     sds_point at = {0, 0, 0};
     get_entity_point(ent, at, 11);
     mark_point(at, 1);

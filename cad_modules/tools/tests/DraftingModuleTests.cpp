@@ -44,12 +44,12 @@ TEST(DraftingTools, SummaryOfDimensionTexts) {
 }
 
 // Dimensions count by what they show: their typed text, else their measurement (100 for the plain
-// one and the one whose text holds the measurement); fewer first, as numbers.
+// one and the two whose texts hold the measurement); fewer first, as numbers.
 TEST(DraftingTools, SummaryOfDimensions) {
   const cadhost_run run = cadhost("sum-dims", "dims", "sum\nw\n-10,-10\n200,100\n\n500,500\n");
   ASSERT_EQ(run.exit_code, 0) << run.transcript;
   const std::string d = drawing(run);
-  EXPECT_NE(d.find("text 0/0 500,500 2.5 Length = 1 @ 2000\ntext 0/0 500,495.85 2.5 Length = 2 @ 100\n"),
+  EXPECT_NE(d.find("text 0/0 500,500 2.5 Length = 1 @ 2000\ntext 0/0 500,495.85 2.5 Length = 3 @ 100\n"),
             std::string::npos)
       << d;
   EXPECT_EQ(count(d, "Length ="), 2) << d;
@@ -168,6 +168,8 @@ TEST(DraftingTools, LayerCommandsAndViews) {
   EXPECT_EQ(count(run.log, "command zoom \"e\""), 5);
 }
 
+// A typed text over a dimension ("2000", "<>mm") is suspect; one whose text is "<>", the measurement
+// itself, is not.
 TEST(DraftingTools, DimensionsWithTypedTextsAreSuspect) {
   const cadhost_run run = cadhost("dims", "dims", "icd\n");
   EXPECT_EQ(count(run.transcript, "\nDimension Integrity Suspect...\n"), 2) << run.transcript;

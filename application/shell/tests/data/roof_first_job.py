@@ -122,12 +122,13 @@ def auto_face(s, main, view):
 # The face's properties (Object Properties), in pixels from the dialog's top-left corner.
 FACE_PITCHING_ELEVATION, FACE_OK = (302, 102), (70, 293)
 HEEL = 150  # the faces' pitching elevation: the roof stands that high over the walls' lines
-FACE_MIDDLES = [(HOUSE_W / 2, 700), (HOUSE_W / 2, HOUSE_D - 700), (700, HOUSE_D / 2), (HOUSE_W - 700, HOUSE_D / 2)]
+# A point inside each face off the trusses' lines, where a pick finds the face.
+FACE_MIDDLES = [(2400, 700), (2400, HOUSE_D - 700), (300, HOUSE_D / 2), (HOUSE_W - 300, HOUSE_D / 2)]
 
 
-def raise_faces(s, main, view):
+def raise_faces(s, main, view, heel=HEEL):
     """Each face picked, Alt+Return for its properties, "Pitching Elevation:" typed, OK: the roof
-    stands HEEL over the walls, room for the trusses' heels."""
+    stands heel over the walls, room for the trusses' heels."""
     for x, y in FACE_MIDDLES:
         s.key("Escape")
         fj.pick(s, view.at(x, y))
@@ -135,7 +136,7 @@ def raise_faces(s, main, view):
         dialog = s.window("Object Properties")
         dialog.click(*FACE_PITCHING_ELEVATION)
         s.key("ctrl+a")
-        s.type(str(HEEL))
+        s.type(str(heel))
         s.shot("face-heel")
         dialog.click(*FACE_OK)
         s.gone("Object Properties")
@@ -244,21 +245,24 @@ def wait_for(s, condition, what, timeout=60):
 
 
 def export_data(s, main, folder):
-    """File > Export > Export Data into a folder; the program says how many frame files it wrote."""
+    """File > Export > Export Data into a folder; the program says how many frame files it wrote,
+    and lists the frames it left out. Answers the height of its message."""
     os.makedirs(folder)
     file_menu(s, main, MENU_EXPORT, MENU_EXPORT_DATA)
     s.window("Export data to:")
     s.settle(1)
     s.type(folder)
     s.key("Return")
-    s.window("Information")
+    told = s.window("Information")
     s.shot("export-data")
     s.key("Return")
     s.gone("Information")
+    return told.h
 
 
-def rollformer_file(s, main, folder):
-    """File > Export > Rollformer file into a folder: the selection dialog, Select All, Export."""
+def rollformer_file(s, main, folder, refused=False):
+    """File > Export > Rollformer file into a folder: the selection dialog, Select All, Export; a
+    refused selection is told in an error, and no database is written."""
     os.makedirs(folder)
     file_menu(s, main, MENU_EXPORT, MENU_ROLLFORMER)
     s.window("Folder for roll-former files")
@@ -269,8 +273,58 @@ def rollformer_file(s, main, folder):
     dialog.click(*SELECT_ALL)
     s.shot("rollformer-selection")
     dialog.click(*SELECT_EXPORT)
+    if refused:
+        s.window("Error")
+        s.shot("rollformer-refused")
+        s.key("Return")
+        s.gone("Error")
+        s.gone("Selection Dialog")
+        s.settle(2)
+        written = [n for n in os.listdir(folder) if n.endswith(".rfd")]
+        s.expect(not written, "the roll-former export took trusses that are not built: %s" % written)
+        return
     wait_for(s, lambda: any(n.endswith(".rfd") for n in os.listdir(folder)), "no roll-former database written")
     s.gone("Selection Dialog")
+
+
+def refused_trusses(s, main, view, picks, folder):
+    """The hip's faces lowered onto the walls' lines (Pitching Elevation 0): Auto Build refuses
+    every truss in one error, as none has room for a heel. The trusses are then not built: Export
+    Data writes the walls' files only and lists the trusses, and the roll-former export refuses
+    them. Raised again, they build. Answers the height of Export Data's message."""
+    hide_face_layer(s, main)  # the eye shows the faces again, to be picked
+    raise_faces(s, main, view, 0)
+    hide_face_layer(s, main)
+    s.key("Escape")
+    main.click(*TOOL_AUTO_BUILD)
+    for point in picks:
+        fj.pick(s, point)
+    s.key("Return")
+    s.window("Error", timeout=600)
+    s.shot("trusses-refused")
+    s.key("Return")
+    s.gone("Error")
+    s.gone("Progress", timeout=60)
+    told = export_data(s, main, os.path.join(folder, "machine files"))
+    written = sorted(n for _, _, names in os.walk(folder) for n in names if n.endswith(".rfm"))
+    s.expect(len(written) == 4 and not any(n.startswith("Ts") for n in written),
+             "Export Data wrote %s for the lowered roof, not the four walls' files alone" % written)
+    rollformer_file(s, main, os.path.join(folder, "roll-former"), refused=True)
+    hide_face_layer(s, main)
+    raise_faces(s, main, view)
+    hide_face_layer(s, main)
+    s.key("Escape")
+    main.click(*TOOL_AUTO_BUILD)
+    for point in picks:
+        fj.pick(s, point)
+    s.key("Return")
+    shown = lambda name: bool(s.xdo("search", "--onlyvisible", "--name", "^%s$" % name, check=False))
+    s.settle(2)
+    wait_for(s, lambda: shown("Error") or not shown("Progress"), "Auto Build did not end", timeout=600)
+    s.shot("trusses-built-again")
+    if shown("Error"):
+        raise fj.Failure("the trusses were refused again with the roof raised")
+    return told
 
 
 # ---- the files ------------------------------------------------------------------------------------
@@ -400,6 +454,7 @@ def main():
         picks = place_trusses(s, main_window, view)
         builder_script(s, main_window, picks[0], "truss")
         auto_build(s, main_window, picks, "trusses-built")
+        refused_told = refused_trusses(s, main_window, view, picks, os.path.join(s.home, "lowered"))
         show_frame(s, main_window, picks[2], "ridge-truss")
         view = roof_plan(s, main_window, "gable")
         panel_picks = gable_panels(s, main_window, view)
@@ -407,7 +462,10 @@ def main():
         auto_build(s, main_window, panel_picks, "panels-built")
         show_frame(s, main_window, panel_picks[0], "roof-panel")
         main_window = fj.save(s, main_window, project)
-        export_data(s, main_window, exported)
+        told = export_data(s, main_window, exported)
+        # The trusses left out are listed below the count: the message is taller by their lines.
+        s.expect(refused_told >= told + 4 * 12, "Export Data's message for the lowered roof (%d pixels high) lists "
+                 "no trusses beside the one with all built (%d)" % (refused_told, told))
         rollformer_file(s, main_window, rollformer)
         fj.exit_program(s, main_window, "the roof job")
         faces, trusses, widths, panels, walls = check_project(s, project)

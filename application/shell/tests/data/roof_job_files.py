@@ -442,7 +442,9 @@ def is_symmetric(outline):
 
 # ---- a truss's joints: its heels on the walls, its breaks on verticals, its webs in its chords ----
 
-SCREW = 5.0  # a joint screw's diameter: its whole circle inside both sticks it joins
+# A joint screw of 4.8 mm stands with its centre 1.5 d (AS/NZS 4600, 5.4.2.3) from every end and
+# edge of both sticks it joins.
+SCREW_EDGE = 1.5 * 4.8
 BEARING = 40.0  # the least a heel bears on its wall's plate
 
 
@@ -456,8 +458,9 @@ def _kind(stick):
 
 
 def _screw_room(a, b):
-    """The part of stick body a that lies in b where a screw's whole circle fits, or None."""
-    inside = a.intersection(b).buffer(-SCREW / 2)
+    """The part of stick body a that lies in b where a screw's centre may stand, its edge distance
+    clear of both sticks' ends and edges, or None."""
+    inside = a.intersection(b).buffer(-SCREW_EDGE)
     return None if inside.is_empty else inside
 
 

@@ -225,7 +225,10 @@ TEST_F(PanelEdit, DimensionsChainTheFirstEndsOfThePickedPanels) {
   sds_command(RTSTR, "setvar", RTSTR, "dimtxt", RTREAL, 100.0, 0);
   sds_command(RTSTR, "setvar", RTSTR, "dimexo", RTREAL, 10.0, 0);
   std::string picks;
-  for (double x : {0.0, 1000.0, 2500.0}) picks += pick(panel(x + 45, 0, x + 45, 3000, 90, wall_records(6000)));
+  // The third wall stands against the second, its face a rounding off the other's: no dimension
+  // of nothing between them.
+  for (double x : {0.0, 1000.0, 1090.0 + 1e-9, 2500.0})
+    picks += pick(panel(x + 45, 0, x + 45, 3000, 90, wall_records(6000)));
   // Return first: the set-up command runs, then the place is asked again.
   script("\n1000,4000\n" + picks + "\n");
   zf_dimensions::run_dhh();
@@ -243,7 +246,7 @@ TEST_F(PanelEdit, DimensionsChainTheFirstEndsOfThePickedPanels) {
     EXPECT_DOUBLE_EQ(origin[1], 4000 - 210);  // below the line, by 2 DIMTXT + DIMEXO
     measured.push_back(std::round(value * 1000) / 1000);
   }
-  EXPECT_EQ(measured, (std::vector<double>{90, 910, 90, 1410, 90}));
+  EXPECT_EQ(measured, (std::vector<double>{90, 910, 90, 90, 1320, 90}));
 }
 
 TEST_F(PanelEdit, ErasingGuidesKeepsEveryFramingItem) {

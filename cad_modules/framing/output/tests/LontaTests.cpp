@@ -126,7 +126,8 @@ TEST_F(Lonta, FrameValuesCodesAndTheJobCode) {
     ASSERT_TRUE(writer.read_frame_values());
     EXPECT_EQ(writer.wall_type, r.wall) << r.l1;
     EXPECT_EQ(writer.frame_type, r.type) << r.letter;
-    EXPECT_EQ(writer.frame_name, "3");
+    EXPECT_EQ(writer.frame_number, "3");
+    EXPECT_EQ(writer.frame_name, "W3");
   }
   const char* jobs[][2] = {{"4711", "4711"}, {"12", "NA12"}, {"", "00NA"}, {" 123456 ", "3456"}};
   for (const auto& j : jobs) EXPECT_EQ(zf_lonta::job_code(j[0]), j[1]) << j[0];
@@ -151,11 +152,13 @@ TEST_F(Lonta, FieldsThatWouldShiftOrCollideRefuseTheRun) {
     frame_text(100, r.name, "C", "LB");
     EXPECT_EQ(run(), "<missing>") << r.name;
     EXPECT_NE(said().find(r.said), std::string::npos) << said();
+    // The frame is named by its letter and number, as every writer names it.
+    EXPECT_NE(said().find("Frame W" + std::string(r.name) + ", member "), std::string::npos) << said();
     EXPECT_NE(said().find("\nProcessing of CNC NOT Complete...\n"), std::string::npos);
   }
   // Member 100 would share columns 50-51 with member 0.
   zf_lonta writer;
-  writer.frame_name = "7";
+  writer.frame_number = "7";
   writer.job = "4711";
   writer.section = "P10";
   writer.member_number = 100;

@@ -234,7 +234,7 @@ TEST_F(Calculators, ScrewCapacitiesUnderBothCodes) {
   other.code = "AISI";
   EXPECT_FALSE(screw_capacity(other));
   EXPECT_EQ(other.shear, "2530");
-  EXPECT_EQ(screw_record(start), "\"AS/NZS 4600:1996\"  4.8 1.00 1.00 550 7.20 14.40 2530 550 1122 4455 1 550 550");
+  EXPECT_EQ(screw_record(start), "\"AS/NZS 4600:1996\"  4.8 1.00 1.00 550 7.20 14.40 2530 550 1122 4455 1  ");
 }
 
 // A sheet under 0.9 mm of high-strength steel is rated at the code's 0.75 fu under AS/NZS 4600,

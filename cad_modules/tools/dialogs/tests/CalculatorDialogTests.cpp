@@ -236,8 +236,15 @@ TEST_F(CalculatorDialogs, BoltCalculatorWorksAStoredJointOutOnOpening) {
 TEST_F(CalculatorDialogs, ScrewCalculatorStoresEachRecomputationAndSwitchesCode) {
   set_sysvar_integer("dimzin", 0);
   driver_.OnModal("zu_screw", [this](TFormDriver& u) {
-    // The start record is whole: every figure shows, one screw.
+    // The start record is whole: every figure shows, one screw; the yield stresses are empty.
     EXPECT_EQ(u["1012"].Text() + "|" + u["1013"].Text() + "|" + u["1014"].Text(), "1122|4455|1");
+    EXPECT_EQ(u["1015"].Text() + "|" + u["1016"].Text(), "|");
+    // G450 typed by its fu alone keeps its 480: 0.5 x 4.2 sqrt(0.75^3 x 4.8) 480 = 1434.4 in
+    // shear, 0.5 x 0.85 x 0.75 x 4.8 x 480 = 734.4 pull-out, 0.5 x 1.5 x 0.75 x 10.8 x 480 = 2916
+    // pull-over (at 0.75 fu, were the yields taken as G550's: 1076, 551, 2187).
+    u.Type("1005", "0.75").Type("1007", "0.75").Type("1008", "480").Type("1011", "480");
+    EXPECT_EQ(u["1009"].Text() + " " + u["1012"].Text() + " " + u["1013"].Text(), "1434 734 2916");
+    u.Type("1005", "1.00").Type("1008", "550").Type("1011", "550");
     u.Type("1007", "1.0");
     EXPECT_EQ(u["1010"].Text() + " " + u["1004"].Text() + " " + u["1009"].Text() + " " + u["1012"].Text() + " " +
                   u["1013"].Text(),
@@ -250,9 +257,9 @@ TEST_F(CalculatorDialogs, ScrewCalculatorStoresEachRecomputationAndSwitchesCode)
     // 412.5 = 9188; told its yield is 450 (no G550), at the 550 typed: 12251.
     u.Type("1005", "0.75").Type("1007", "1.15").Type("1014", "4");
     EXPECT_EQ(u["1009"].Text(), "9188");
-    u.Type("1015", "450");
+    u.Type("1015", "450").Type("1016", "450");
     EXPECT_EQ(u["1009"].Text(), "12251");
-    u.Type("1015", "550").Type("1005", "1.00").Type("1007", "1.2").Type("1014", "2");
+    u.Type("1015", "550").Type("1016", "550").Type("1005", "1.00").Type("1007", "1.2").Type("1014", "2");
     EXPECT_EQ(u["1009"].Text(), "7261");
     driver_.OnModal("zj_options", [](TFormDriver& l) { l.Choose("1033", "BS5950-5:1998").Click(1); });
     u.Click("1017");

@@ -30,7 +30,8 @@ elif kind == "layers":
     m.add_line((0, 30), (10, 30), dxfattribs={"layer": "Roof"})
     m.add_line((5, 40), (500, 40), dxfattribs={"layer": "Walls"})
 elif kind == "dims":
-    for i, override in enumerate(["", "2000", "<>mm"]):
+    # "<>" is the measurement itself, written out as a text.
+    for i, override in enumerate(["", "2000", "<>mm", "<>"]):
         dim = m.add_linear_dim(base=(0, 20 * i + 10), p1=(0, 20 * i), p2=(100, 20 * i), text=override or "<>")
         dim.render()
         if not override:
