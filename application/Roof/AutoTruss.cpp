@@ -125,44 +125,6 @@ TPolygonPoints LapOf(TPolygonPoints S, const TPolygonPoints& C) {
   return S;
 }
 
-// How far inside every edge of the convex polygon P (counter-clockwise) a point can stand: the
-// radius of the largest circle in it. The best point is held by three edges; each three are tried.
-double RoomIn(const TPolygonPoints& P) {
-  struct REdge {
-    RPoint2D N;  // inward unit normal
-    double C;    // N . x on the edge
-  };
-  std::vector<REdge> edges;
-  for (std::size_t i = 0; i < P.size(); ++i) {
-    const RPoint2D &a = P[i], &b = P[(i + 1) % P.size()];
-    const double l = a.DistanceTo(b);
-    if (l > 1e-9) edges.push_back({{-(b.Y - a.Y) / l, (b.X - a.X) / l}, (-(b.Y - a.Y) * a.X + (b.X - a.X) * a.Y) / l});
-  }
-  double best = 0;
-  for (std::size_t i = 0; i < edges.size(); ++i)
-    for (std::size_t j = i + 1; j < edges.size(); ++j)
-      for (std::size_t k = j + 1; k < edges.size(); ++k) {
-        const REdge* e[3] = {&edges[i], &edges[j], &edges[k]};
-        // N . x - r = C on the three edges, by Cramer's rule; Column -1 is the system's own.
-        const auto det = [&](int Column) {
-          double m[3][3];
-          for (int r = 0; r < 3; ++r) {
-            const double row[4] = {e[r]->N.X, e[r]->N.Y, -1, e[r]->C};
-            for (int c = 0; c < 3; ++c) m[r][c] = row[c == Column ? 3 : c];
-          }
-          return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-                 m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-        };
-        const double d = det(-1);
-        if (std::abs(d) < 1e-12) continue;
-        const double x = det(0) / d, y = det(1) / d, r = det(2) / d;
-        if (r > best && std::all_of(edges.begin(), edges.end(),
-                                    [&](const REdge& f) { return f.N.X * x + f.N.Y * y - f.C >= r - 1e-7; }))
-          best = r;
-      }
-  return best;
-}
-
 // How far apart two convex polygons stand: 0 where they overlap.
 double Separation(const TPolygonPoints& A, const TPolygonPoints& B) {
   const TPolygonPoints common = LapOf(A, B);
@@ -1174,6 +1136,42 @@ class TBuilder {
 };
 
 }  // namespace
+
+double RoomIn(const std::vector<RPoint2D>& P) {
+  struct REdge {
+    RPoint2D N;  // inward unit normal
+    double C;    // N . x on the edge
+  };
+  std::vector<REdge> edges;
+  for (std::size_t i = 0; i < P.size(); ++i) {
+    const RPoint2D &a = P[i], &b = P[(i + 1) % P.size()];
+    const double l = a.DistanceTo(b);
+    if (l > 1e-9) edges.push_back({{-(b.Y - a.Y) / l, (b.X - a.X) / l}, (-(b.Y - a.Y) * a.X + (b.X - a.X) * a.Y) / l});
+  }
+  double best = 0;
+  for (std::size_t i = 0; i < edges.size(); ++i)
+    for (std::size_t j = i + 1; j < edges.size(); ++j)
+      for (std::size_t k = j + 1; k < edges.size(); ++k) {
+        const REdge* e[3] = {&edges[i], &edges[j], &edges[k]};
+        // N . x - r = C on the three edges, by Cramer's rule; Column -1 is the system's own.
+        const auto det = [&](int Column) {
+          double m[3][3];
+          for (int r = 0; r < 3; ++r) {
+            const double row[4] = {e[r]->N.X, e[r]->N.Y, -1, e[r]->C};
+            for (int c = 0; c < 3; ++c) m[r][c] = row[c == Column ? 3 : c];
+          }
+          return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                 m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+        };
+        const double d = det(-1);
+        if (std::abs(d) < 1e-12) continue;
+        const double x = det(0) / d, y = det(1) / d, r = det(2) / d;
+        if (r > best && std::all_of(edges.begin(), edges.end(),
+                                    [&](const REdge& f) { return f.N.X * x + f.N.Y * y - f.C >= r - 1e-7; }))
+          best = r;
+      }
+  return best;
+}
 
 int TAutoTrussBuilder::SplitCount(double L, double Limit) {
   if (!(Limit > 0) || !(L > Limit) || !std::isfinite(L)) return 1;

@@ -13,10 +13,16 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class IFrameDisplay;
 class TEntities;
 class TFrameObject;
+
+// How far inside every edge of the convex polygon P (counter-clockwise) a point can stand: the
+// radius of the largest circle in it, the room a screw has in the lap of two sticks. The best
+// point is held by three edges; each three are tried.
+double RoomIn(const std::vector<RPoint2D>& P);
 
 // What the builder hands over of the automation object's state.
 struct RAutoTrussBuilderData {

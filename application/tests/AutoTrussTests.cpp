@@ -105,45 +105,6 @@ bool RunsThrough(const TFrameObject& A, const TPoints& CA, const TFrameObject& B
   return !InsideConvex(a0, CB) && !InsideConvex(a1, CB) && !InsideConvex(b0, CA) && !InsideConvex(b1, CA);
 }
 
-// How far inside every edge of the convex polygon P (counter-clockwise) a point can stand: the
-// radius of the largest circle in P. The best point is held by three of the edges: each three are
-// tried.
-double ScrewRoom(const TPoints& P) {
-  struct REdge {
-    RPoint2D N;  // inward unit normal
-    double C;    // N . x at the edge
-  };
-  std::vector<REdge> edges;
-  for (std::size_t i = 0; i < P.size(); ++i) {
-    const RPoint2D &a = P[i], &b = P[(i + 1) % P.size()];
-    const double l = a.DistanceTo(b);
-    if (l > 1e-9) edges.push_back({{-(b.Y - a.Y) / l, (b.X - a.X) / l}, (-(b.Y - a.Y) * a.X + (b.X - a.X) * a.Y) / l});
-  }
-  double best = 0;
-  for (std::size_t i = 0; i < edges.size(); ++i)
-    for (std::size_t j = i + 1; j < edges.size(); ++j)
-      for (std::size_t k = j + 1; k < edges.size(); ++k) {
-        // N . x - r = C for the three edges, by Cramer's rule.
-        const REdge* e[3] = {&edges[i], &edges[j], &edges[k]};
-        const auto det = [&](int Column) {
-          double m[3][3];
-          for (int r = 0; r < 3; ++r) {
-            const double row[4] = {e[r]->N.X, e[r]->N.Y, -1, e[r]->C};
-            for (int c = 0; c < 3; ++c) m[r][c] = row[c == Column ? 3 : c];
-          }
-          return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-                 m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-        };
-        const double d = det(-1);
-        if (std::abs(d) < 1e-12) continue;
-        const double x = det(0) / d, y = det(1) / d, r = det(2) / d;
-        if (std::all_of(edges.begin(), edges.end(),
-                        [&](const REdge& f) { return f.N.X * x + f.N.Y * y - f.C >= r - 1e-7; }))
-          best = std::max(best, r);
-      }
-  return best;
-}
-
 // A joint's screw: 4.8 across (10 gauge), its centre at least its edge distance from every end and
 // edge of both sticks it joins, 1.5 d by AS/NZS 4600 (5.4.2.3): 7.2 mm.
 constexpr double kScrewEdge = 1.5 * 4.8;
@@ -196,7 +157,7 @@ void ExpectSoundJoints(const std::vector<RJointStick>& Sticks, const TPoints& Te
     for (const RJointStick& c : Sticks) {
       if (!isChord(*c.Stick)) continue;
       const TPoints common = ClipConvex(S.Corners, c.Corners);
-      const double room = common.size() < 3 ? 0 : ScrewRoom(CounterClockwise(common));
+      const double room = common.size() < 3 ? 0 : RoomIn(CounterClockwise(common));
       if (room < kScrewEdge) continue;
       RPoint2D centre{0, 0};
       for (const RPoint2D& p : common) centre = centre + p * (1.0 / double(common.size()));
@@ -213,7 +174,7 @@ void ExpectSoundJoints(const std::vector<RJointStick>& Sticks, const TPoints& Te
     for (const RJointStick& c : Sticks) {
       if (c.Stick == t.Stick || c.Stick->Name() != "Envelope") continue;
       const TPoints common = ClipConvex(t.Corners, c.Corners);
-      held += common.size() >= 3 && ScrewRoom(CounterClockwise(common)) >= kScrewEdge;
+      held += common.size() >= 3 && RoomIn(CounterClockwise(common)) >= kScrewEdge;
     }
     EXPECT_EQ(held, 2) << "the tie rod#" << t.Stick->ID() << " is screwed to " << held << " chords";
   }

@@ -275,6 +275,9 @@ class zf_panel_create {
     // and no tie-down carrying more than its capacity.
     bool holds_when_laid(const std::vector<double>& p, const std::vector<double>& set, double frame,
                          double least) const;
+    // Whether every frame end (and, under an uplift, jamb) that a hole of `set` stood within the
+    // spacing of still has a hole of `p` within it.
+    bool keeps_ends_reached(const std::vector<double>& p, const std::vector<double>& set, double frame) const;
   };
   // How often a row laid again is cleared of the studs afresh.
   static constexpr int kRelayRounds = 8;

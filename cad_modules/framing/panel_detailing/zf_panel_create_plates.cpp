@@ -480,13 +480,8 @@ std::optional<std::vector<double>> zf_panel_create::relaid_tie_downs(
   return std::nullopt;
 }
 
-bool zf_panel_create::tie_down_row::holds_when_laid(const std::vector<double>& p, const std::vector<double>& set,
-                                                    double frame, double least) const {
-  std::vector<double> now = p;
-  std::sort(now.begin(), now.end());
-  for (std::size_t k = 0; k + 1 < now.size(); ++k)
-    if (now[k + 1] - now[k] < least - 0.5) return false;
-  if (!(spacing > 0)) return true;
+bool zf_panel_create::tie_down_row::keeps_ends_reached(const std::vector<double>& p, const std::vector<double>& set,
+                                                       double frame) const {
   const double within = spacing + 0.5;
   const auto nearest = [](const std::vector<double>& h, double x) {
     double d = std::numeric_limits<double>::infinity();
@@ -497,7 +492,19 @@ bool zf_panel_create::tie_down_row::holds_when_laid(const std::vector<double>& p
   if (uplift > 0)
     for (const auto& [a, b] : openings) places.insert(places.end(), {a, b});
   for (double x : places)
-    if (nearest(set, x) <= within && nearest(now, x) > within) return false;
+    if (nearest(set, x) <= within && nearest(p, x) > within) return false;
+  return true;
+}
+
+bool zf_panel_create::tie_down_row::holds_when_laid(const std::vector<double>& p, const std::vector<double>& set,
+                                                    double frame, double least) const {
+  std::vector<double> now = p;
+  std::sort(now.begin(), now.end());
+  for (std::size_t k = 0; k + 1 < now.size(); ++k)
+    if (now[k + 1] - now[k] < least - 0.5) return false;
+  if (!(spacing > 0)) return true;
+  const double within = spacing + 0.5;
+  if (!keeps_ends_reached(now, set, frame)) return false;
   for (std::size_t k = 0; k + 1 < now.size(); ++k) {
     const double middle = (now[k] + now[k + 1]) / 2;
     const bool across = std::any_of(openings.begin(), openings.end(),
@@ -537,16 +544,7 @@ bool zf_panel_create::tie_down_row::holds(const std::vector<double>& p, const st
   // than they stood, and no tie-down carrying more than its capacity. A rule the set holes broke
   // the engineering has named already.
   const double within = spacing + 0.5;
-  const auto nearest = [](const std::vector<double>& h, double x) {
-    double d = std::numeric_limits<double>::infinity();
-    for (double v : h) d = std::min(d, std::fabs(v - x));
-    return d;
-  };
-  std::vector<double> places = {0, frame};
-  if (uplift > 0)
-    for (const auto& [a, b] : openings) places.insert(places.end(), {a, b});
-  for (double x : places)
-    if (nearest(set, x) <= within && nearest(p, x) > within) return false;
+  if (!keeps_ends_reached(p, set, frame)) return false;
   std::vector<double> now = p, then = set;
   std::sort(now.begin(), now.end());
   std::sort(then.begin(), then.end());
