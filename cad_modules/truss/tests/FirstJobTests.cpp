@@ -404,3 +404,36 @@ TEST_F(FirstTrussJob, TheReadmeHipRoofRunsToItsMachineFile) {
   EXPECT_NE(dimples.find("\nok\n"), std::string::npos) << dimples;
   EXPECT_TRUE(std::regex_search(dimples, std::regex("sheet N1 screws \\d+ dimples [1-9]"))) << dimples;
 }
+
+// The README's roof with hip ends over walls of 75 mm coded on their centre lines, and again over
+// the same walls coded on their outlines too, 37.5 mm outside: the two lines of one wall are one
+// support, so that every truss has the statuses and every plan line the kept reactions (places
+// and loads) of the walls coded once; no jack turns into a calculation error.
+TEST_F(FirstTrussJob, AWallCodedOnItsOutlineAndCentreLineIsOneSupport) {
+  std::map<std::string, std::string> sheets, kept;
+  for (const bool twice : {false, true}) {
+    const std::string root = dir() + (twice ? "/coded-twice" : "/coded-once");
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root + "/c/jobs");
+    const std::string outline = root + "/outline.dxf";
+    ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "' --centre-lines"), "");
+    const std::string job =
+        std::string("tset\n<dialog zt_truss_set 1031=600;1007=22.5;1>\n") +
+        "tdt\n0,0\n8000,0\n8000,12000\nH\nH\nts\n37.5,6300\n7962.5,6300\n4300,37.5\n4300,11962.5\n" +
+        (twice ? "0,6300\n8000,6300\n4300,0\n4300,12000\n" : "") + "\ntl\n\ntto\n\nttd\n<dialog truss_main 1001;1>\n";
+    const cadhost_run r = run_cadhost({root, "built", job, {MODULE_PATH}, outline});
+    ASSERT_NE(r.exit_code, -1) << r.transcript;
+    const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_job.py '" + r.saved + "'");
+    EXPECT_EQ(read.find("Calculation Error"), std::string::npos) << read;
+    EXPECT_NE(read.find("Non Structural"), std::string::npos) << read;
+    sheets[twice ? "twice" : "once"] = read;
+    std::istringstream lines(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_reactions.py '" + r.saved + "'"));
+    std::set<std::string> sorted;
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("support", 0) != 0) sorted.insert(line);
+    for (const std::string& line : sorted) kept[twice ? "twice" : "once"] += line + "\n";
+  }
+  EXPECT_EQ(sheets["twice"], sheets["once"]);
+  EXPECT_FALSE(kept["once"].empty());
+  EXPECT_EQ(kept["twice"], kept["once"]);
+}
