@@ -335,8 +335,8 @@ loads_on_truss loads_standing_on(const std::string& label, const std::vector<dou
       out.loads = std::move(here);
     }
   }
-  std::sort(out.loads.begin(), out.loads.end(),
-            [](const standing_load& a, const standing_load& b) { return a.at < b.at; });
+  std::stable_sort(out.loads.begin(), out.loads.end(),
+                   [](const standing_load& a, const standing_load& b) { return a.at < b.at; });
   return out;
 }
 
