@@ -1523,3 +1523,46 @@ TEST_F(WallEngineering, ATopPlateThatCannotCarryATrussBetweenStudsIsNamedAndFail
   }
   EXPECT_GE(failed, 1);
 }
+
+// A 12 x 8 m house in N4 under a sheet roof at 30 degrees with gable ends, trusses at 900, a 5.4 m
+// garage door in the front wall and an internal wall along the middle, both modules loaded: its
+// end walls traced first, so that they run through the corners and the front and back walls' frames
+// stop at their faces. The gable truss at each end keeps its uplift (Wu 8.89 kN against G 1.27)
+// at the corner, on the front and back walls' centre lines just past those frames' ends: each
+// frame's end tie-down there carries at least that support's net uplift, Wu - 0.9 G, by hand from
+// the kept reactions (data/corner_uplift.py), as does the tie-down at each frame end a truss
+// stands at.
+TEST_F(WallEngineering, ATrussUpliftAtACornerReachesTheTieDownThatHoldsIt) {
+  const std::string outline = work_ + "/gable_house.dxf";
+  ASSERT_EQ(
+      run_text("/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.new('R2000'); d.header['\\$LUNITS']=2; "
+               "d.header['\\$INSUNITS']=4; m=d.modelspace(); "
+               "[m.add_line(a, b) for a, b in (((0,0),(12000,0)),((12000,0),(12000,8000)),((12000,8000),(0,8000)),"
+               "((0,8000),(0,0)))]; d.saveas(sys.argv[1])\" '" +
+               outline + "'"),
+      "");
+  const std::string job =
+      std::string("qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1051=N4;1052=Sheet;1>\n") +
+      "tf\n0,8000\n0,0\n100,4000\ntf\n12000,0\n12000,8000\n11900,4000\ntf\n0,0\n12000,0\n6000,100\n"
+      "tf\n12000,8000\n0,8000\n6000,7900\ntf\n75,4000\n11925,4000\n\nud\n2100\n5400\n3000,0\n8400,0\n<esc>\n"
+      "tset\n<dialog zt_truss_set 1031=900;1007=30;1125=N4;1127=SHEET;1019=2700;1>\n"
+      "tdt\n0,0\n0,8000\n12000,8000\nG\nG\nts\n1500,40\n1500,7960\n1500,4000\n\ntl\n\ntto\n\n"
+      "ttd\n<dialog truss_main 1001;1>\npab\ngn\n\npue\n" +
+      kReport;
+  const cadhost_run r = run_cadhost({work_, "house", job, {MODULE_PATH, TRUSS_PATH}, outline, true});
+  ASSERT_NE(r.exit_code, -1) << r.transcript;
+  const std::string text = report();
+  std::istringstream lines(
+      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/corner_uplift.py '" + work_ + "/c/jobs/plan.dxf'"));
+  int corners = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const words w = split(line);
+    ASSERT_EQ(w.size(), 3u) << line;
+    ++corners;
+    const words row = line_after(text, "Tie-Downs, the Hardest Worked", w[1]);
+    ASSERT_EQ(row.size(), 6u) << w[1] << "\n" << text;
+    EXPECT_GE(number(row, 3), number(w, 2) - 0.005) << line;
+  }
+  // The front and back walls' frames at the four corners at least.
+  EXPECT_GE(corners, 4);
+}
