@@ -317,8 +317,13 @@ loads_on_truss loads_standing_on(const std::string& label, const std::vector<dou
           continue;
         }
         if (gap > kTolerance || along < -kTolerance || along > length + kTolerance) continue;
-        // It stands on what is nearest it: a wall's support line, another truss, or this one.
+        // It stands on a wall's support line where one runs under it (a truss laid along a wall
+        // stands on the wall with it), else on the truss nearest it: another, or this one.
         bool nearer = false;
+        for (const plan_line& c : support_lines) {
+          double a = 0;
+          if (distance_to_line(c, p, a) <= kTolerance) nearer = true;
+        }
         for (const plan_line& c : carriers) {
           if (same_line(c, l) || same_line(c, other)) continue;
           double a = 0;

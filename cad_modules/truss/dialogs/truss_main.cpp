@@ -327,8 +327,11 @@ void truss_main::settle_standing_loads() {
     return b == built_.end() ? std::string("?")
                              : standing_loads_text(loads_standing_on(truss_label(i), b->second.supports).loads);
   };
+  // A chain of trusses standing on trusses is a few deep (a jack on a truncated truss on a
+  // girder): loads still changing after this many rounds go round a cycle.
+  constexpr int kRounds = 10;
   std::vector<int> stale;
-  for (int round = 0; round <= count + 1; ++round) {
+  for (int round = 0; round <= std::min(count + 1, kRounds); ++round) {
     stale.clear();
     for (int i = 0; i < count; ++i) {
       const auto b = built_.find(i);
@@ -340,8 +343,12 @@ void truss_main::settle_standing_loads() {
     for (const int i : stale) build(i);
   }
   if (!stale.empty()) {
+    // Their reactions are not what any design carries: the walls take their share instead.
     std::string names;
-    for (const int i : stale) names += (names.empty() ? "" : ", ") + truss_label(i);
+    for (const int i : stale) {
+      names += (names.empty() ? "" : ", ") + truss_label(i);
+      keep_reactions_on_plan_lines(truss_label(i), {});
+    }
     sds_printf(
         "\nTrusses %s stand on each other in a cycle: the loads each puts on the others never settle, and they "
         "are not designed for them. Lay them so that each stands on walls or on trusses that do not stand on it...\n",

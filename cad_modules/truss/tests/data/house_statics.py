@@ -5,8 +5,8 @@ its G Q Wu Wd S, kN) stands, and the roof's load worked by hand from the loading
 
 usage: house_statics.py drawing.dxf system.da6 LOADING WIDTH LENGTH PITCH
 
-A kept support stands on the nearest line within 50 mm of it of the support lines and the other
-trusses' plan lines (a wall, or the truss it rests on). Prints, per truss carrying others, the kept
+A kept support stands on a support line within 50 mm of it (a wall), else on the nearest other
+truss's plan line within 50 mm (the truss it rests on). Prints, per truss carrying others, the kept
 reactions standing on its plan line that carries most, "on LABEL G Q FROM...", then the sums of the
 kept reactions standing on walls, on trusses and on nothing, "walls|trusses|nothing G Q Wu", the
 plan lines keeping none, "unkept LABEL...", and the roof's load by hand, "roof G Q": the loading
@@ -58,8 +58,10 @@ for i, (label, s, e, reactions) in enumerate(trusses):
     for r in reactions:
         p = (s[0] + (e[0] - s[0]) * r[0] / n, s[1] + (e[1] - s[1]) * r[0] / n)
         near = [(gap(p, a, b), "wall", None) for a, b in supports]
-        near += [(gap(p, ts, te), "truss", j) for j, (tl, ts, te, _) in enumerate(trusses) if j != i and tl != label]
         d, kind, j = min(near, key=lambda x: x[0], default=(1e9, None, None))
+        if d > 50:
+            near = [(gap(p, ts, te), "truss", j) for j, (tl, ts, te, _) in enumerate(trusses) if j != i and tl != label]
+            d, kind, j = min(near, key=lambda x: x[0], default=(1e9, None, None))
         where = "nothing" if d > 50 else "walls" if kind == "wall" else "trusses"
         for k, v in enumerate((r[1], r[2], r[3])):
             sums[where][k] += v
