@@ -168,4 +168,13 @@ TEST_F(PlanReactions, TheTrussesStandingOnATrussAreItsLoadsAtTheirPlaces) {
   EXPECT_EQ(standing_text(loads_standing_on("CB", {0, 6000})), "S1 2000 500 250; S1 2000 300 0; ");
   // Nothing stands on a truss no line rests on.
   EXPECT_EQ(standing_text(loads_standing_on("J1", {0, 2000})), "");
+  // A jack laid along an internal wall's support line, over the commons' middle supports: those
+  // stand on the wall, not on the jack (which would stand on them in turn, a cycle).
+  add_line(3000, -1000, 3000, 6000, {{"support_line", "1"}});
+  add_line(3000, 2000, 3000, 5000,
+           {{"zt_ty", "JACK"}, {"zt_labeled", "J9"}, {kTrussReactionsApp, "1200 0.2 0.1 0 0 0 2400 0.2 0.1 0 0 0"}});
+  add_line(
+      0, 3200, 6000, 3200,
+      {{"zt_ty", "STD"}, {"zt_labeled", "CC"}, {kTrussReactionsApp, "0 1 0.5 0 0 0 3000 2 1 0 0 0 6000 1 0.5 0 0 0"}});
+  EXPECT_EQ(standing_text(loads_standing_on("J9", {0, 3000})), "");
 }
