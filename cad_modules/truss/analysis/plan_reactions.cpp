@@ -193,8 +193,54 @@ plan_placement place_reactions_on_crossings(const std::vector<truss_support_reac
   return best;
 }
 
-int keep_reactions_on_plan_lines(const std::string& label, const std::vector<truss_support_reaction>& reactions) {
+std::vector<std::string> trusses_carrying(const std::string& label) {
+  std::vector<std::string> out;
+  if (label.empty()) return out;
+  const std::vector<plan_line> support_lines = lines_with("support_line");
+  const std::vector<plan_line> trusses = lines_with("zt_labeled");
+  std::vector<std::string> labels(trusses.size());
+  for (std::size_t k = 0; k < trusses.size(); ++k) get_xdata_text(trusses[k].name, labels[k], 1000, "zt_labeled");
+  const auto add = [&out](const std::string& name) {
+    if (!name.empty() && std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+  };
+  for (std::size_t k = 0; k < trusses.size(); ++k) {
+    if (labels[k] != label) continue;
+    const plan_line& l = trusses[k];
+    std::string text;
+    std::vector<truss_support_reaction> kept;
+    get_xdata_text(l.name, text, 1000, kTrussReactionsApp);
+    if (text.empty() || !parse_truss_reactions(text, kept)) continue;
+    const double dx = l.end[0] - l.start[0], dy = l.end[1] - l.start[1], run = std::hypot(dx, dy);
+    if (!(run > 0)) continue;
+    for (const truss_support_reaction& r : kept) {
+      const sds_point p = {l.start[0] + r.at * dx / run, l.start[1] + r.at * dy / run, 0};
+      double along = 0;
+      if (std::any_of(support_lines.begin(), support_lines.end(),
+                      [&](const plan_line& s) { return distance_to_line(s, p, along) <= kTolerance; }))
+        continue;
+      int nearest = -1;
+      double gap = kTolerance;
+      for (std::size_t m = 0; m < trusses.size(); ++m) {
+        if (labels[m].empty() || labels[m] == label) continue;
+        const double d = distance_to_line(trusses[m], p, along);
+        if (d <= gap) gap = d, nearest = static_cast<int>(m);
+      }
+      if (nearest >= 0) {
+        add(labels[static_cast<std::size_t>(nearest)]);
+        continue;
+      }
+      const lever_ends e = lever_carriers(l, r.at, trusses, labels, label);
+      for (const int i : {e.before, e.after})
+        if (i >= 0) add(labels[static_cast<std::size_t>(i)]);
+    }
+  }
+  return out;
+}
+
+int keep_reactions_on_plan_lines(const std::string& label, const std::vector<truss_support_reaction>& reactions,
+                                 bool tell_carriers) {
   if (label.empty()) return 0;
+  const std::vector<std::string> carried_before = tell_carriers ? trusses_carrying(label) : std::vector<std::string>{};
   // A truss stands on the walls coded with support lines and on the trusses that carry it: a
   // girder, a jack's truncated truss, the trusses a saddle is laid over.
   std::vector<plan_line> carriers = lines_with("support_line");
@@ -254,6 +300,19 @@ int keep_reactions_on_plan_lines(const std::string& label, const std::vector<tru
   // New reactions make the walls' imposed loads stale, and the stud and head designs worked from
   // them: the wall engineering update runs those steps again.
   if (changed) clear_job_status_flags("1 2 3 4");
+  // So are the designs of the trusses it stands on, which took its reactions as they were.
+  if (changed && tell_carriers) {
+    std::vector<std::string> carriers = carried_before;
+    for (const std::string& c : trusses_carrying(label))
+      if (std::find(carriers.begin(), carriers.end(), c) == carriers.end()) carriers.push_back(c);
+    std::string names;
+    for (const std::string& c : carriers) names += (names.empty() ? "" : ", ") + c;
+    if (!names.empty())
+      sds_printf(
+          "\nTruss %s stands on %s, whose analyses took its reactions as they were before: engineer %s again "
+          "(tan on its sheet, or the builder)...\n",
+          label.c_str(), names.c_str(), carriers.size() == 1 ? "it" : "them");
+  }
   return kept;
 }
 

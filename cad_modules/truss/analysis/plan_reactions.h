@@ -30,7 +30,14 @@ plan_placement place_reactions_on_crossings(const std::vector<truss_support_reac
 // given no reactions, so no earlier run's stays. A record that changed clears the wall
 // engineering's status flags of the steps worked from the loads (imposed loads, stud spacings and
 // positions, heads). Answers the number of lines that took them.
-int keep_reactions_on_plan_lines(const std::string& label, const std::vector<truss_support_reaction>& reactions);
+// With `tell_carriers`, a record that changed names the trusses the truss stands on (before and
+// after), whose analyses took its reactions as they were: they are to be engineered again.
+int keep_reactions_on_plan_lines(const std::string& label, const std::vector<truss_support_reaction>& reactions,
+                                 bool tell_carriers = false);
+// The labels of the trusses the reactions kept on the label's plan lines stand on: for each
+// support over no wall's support line, the nearest other truss's line within 50 mm, or on none,
+// those its line crosses either side of it (the lever rule).
+std::vector<std::string> trusses_carrying(const std::string& label);
 
 // What the other trusses put on a truss: the reactions they keep where they stand on one of its
 // plan lines (nearer it than any support line or other truss), each at its place x from the

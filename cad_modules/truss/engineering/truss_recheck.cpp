@@ -73,9 +73,10 @@ void truss_recheck::run(const std::function<void(const truss_globals&)>& analyse
   // it among them; a recheck that solved no frame, or left a placed load out, leaves none.
   const bool whole = r.engineering.unplaced_point_loads.empty();
   if (!t.status_text.empty())
-    keep_reactions_on_plan_lines(get_record_field(r.details.takeoff, 2), r.engineering.solved && whole
-                                                                             ? r.engineering.support_reactions(t)
-                                                                             : std::vector<truss_support_reaction>{});
+    keep_reactions_on_plan_lines(
+        get_record_field(r.details.takeoff, 2),
+        r.engineering.solved && whole ? r.engineering.support_reactions(t) : std::vector<truss_support_reaction>{},
+        true);
   if (!whole) {
     fail_command();
     sds_redraw(nullptr, 1);

@@ -168,6 +168,10 @@ TEST_F(PlanReactions, TheTrussesStandingOnATrussAreItsLoadsAtTheirPlaces) {
   EXPECT_EQ(standing_text(loads_standing_on("CB", {0, 6000})), "S1 2000 500 250; S1 2000 300 0; ");
   // Nothing stands on a truss no line rests on.
   EXPECT_EQ(standing_text(loads_standing_on("J1", {0, 2000})), "");
+  // The trusses whose designs take a truss's reactions, to be engineered again when they change.
+  EXPECT_EQ(trusses_carrying("J1"), std::vector<std::string>{"T1"});
+  EXPECT_EQ(trusses_carrying("S1"), (std::vector<std::string>{"CA", "CB"}));
+  EXPECT_TRUE(trusses_carrying("T1").empty());
   // A jack laid along an internal wall's support line, over the commons' middle supports: those
   // stand on the wall, not on the jack (which would stand on them in turn, a cycle).
   add_line(3000, -1000, 3000, 6000, {{"support_line", "1"}});
