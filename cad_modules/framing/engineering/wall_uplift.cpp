@@ -65,9 +65,12 @@ std::vector<double> frame_tie_down_forces(const std::vector<double>& positions, 
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return positions[a] < positions[b]; });
-  constexpr double kSlack = 1.0;  // a truss on the frame's end stud is the frame's
+  // A truss of the wall standing just beyond the frame's end (at the corner, where the frame stops
+  // at the face of a wall running through, or on the stud of the end it shares) pulls on the
+  // frame's end: its end tie-down takes it whole. One further off is another frame's.
+  constexpr double kCornerReach = 300;
   for (const truss_uplift& t : trusses) {
-    if (t.at < start - kSlack || t.at > start + length + kSlack) continue;
+    if (t.at < start - kCornerReach || t.at > start + length + kCornerReach) continue;
     std::size_t right = 0;
     while (right < order.size() && positions[order[right]] < t.at) ++right;
     if (right == 0 || right == order.size()) {

@@ -48,7 +48,8 @@ std::vector<truss_uplift> truss_uplifts(const std::vector<panel_truss_point>& po
 // uplift goes to the tie-downs either side of it by the lever rule (whole to the end one beyond
 // the last on a side), and a tie-down carries the larger of that and its share of the wall's net
 // uplift line load, so none carries less than the trusses over the length it holds. A truss
-// beyond the frame's ends is another frame's.
+// within 300 mm beyond the frame's ends (at a corner, where the frame stops at the face of the
+// wall running through) goes whole to the end tie-down; one further off is another frame's.
 std::vector<double> frame_tie_down_forces(const std::vector<double>& positions, double start, double length,
                                           double uplift, const std::vector<truss_uplift>& trusses);
 

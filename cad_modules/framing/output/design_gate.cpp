@@ -96,8 +96,23 @@ std::vector<failed_frame> survey_failed_frames() {
   return out;
 }
 
+// The frames the panel build could not make, as it named them on the panel drawing.
+static std::string frames_not_built() {
+  sds_name layer;
+  std::string names;
+  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) get_xdata_text(layer, names, 1000, pr::kFramesNotBuilt);
+  return names;
+}
+
 bool clear_frames_for_output() {
   set_held_views({});
+  // A frame the panel build could not make has no sheet to write: the machine file lacks it.
+  std::string missing;
+  const std::string not_built = frames_not_built();
+  for (int k = 0; k < record_field_count(not_built); ++k)
+    missing += (missing.empty() ? "" : ", ") + get_record_field(not_built, k);
+  if (!missing.empty())
+    sds_printf("\nNot in the machine file, their frames were not built (ppd named why): %s...\n", missing.c_str());
   const std::vector<failed_frame> failed = survey_failed_frames();
   if (failed.empty()) return true;
   sds_printf("\n%zu frame%s failed %s design:\n", failed.size(), failed.size() == 1 ? "" : "s",
@@ -129,9 +144,9 @@ bool clear_frames_for_output() {
   for (const failed_frame& f : failed) views.push_back(f.view);
   set_held_views(std::move(views));
   sds_printf(
-      "\nHeld back from the machine file, their design failed: %s. The other frames are written; mend the walls, run "
+      "\nHeld back from the machine file, their design failed: %s%s. The other frames are written; mend the walls, run "
       "pue and build these frames again, or answer Yes to write them as they are...\n",
-      names.c_str());
+      names.c_str(), missing.empty() ? "" : ("; not built: " + missing).c_str());
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "framing/panel_detailing/detail_records.h"
+#include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
 
 namespace {
@@ -140,6 +141,7 @@ bool zf_panel_build::build_panels() {
   register_detail_applications();
   stamp_release_versions();
   int total = 0, not_built = 0;
+  std::string not_built_names;
   for (std::size_t i = 0; i < lines.size() && i < selected.size(); ++i) total += selected[i] ? 1 : 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i >= selected.size() || !selected[i]) continue;
@@ -147,6 +149,7 @@ bool zf_panel_build::build_panels() {
     // A panel that could not be made gets no sheet: an empty frame would pass for a built one.
     if (!panel.not_built.empty()) {
       ++not_built;
+      not_built_names += (not_built_names.empty() ? "" : " ") + get_record_field(lines[i], 0);
       continue;
     }
     quantity = line_quantity(lines[i]);
@@ -163,6 +166,12 @@ bool zf_panel_build::build_panels() {
     draw_cutting_list();
   }
   restore_sheet_units();
+  // The machine output names the frames it has no sheet of.
+  sds_name layer;
+  if (!not_built_names.empty() && layer_record("0", layer)) {
+    sds_regapp(panel_records::kFramesNotBuilt);
+    set_xdata_text(layer, panel_records::kFramesNotBuilt, not_built_names);
+  }
   if (not_built > 0) {
     sds_prompt(("\nBuilding Panels NOT Complete..." + std::to_string(not_built) + " Panel(s) Not Built...\n").c_str());
     fail_command();

@@ -151,8 +151,6 @@ void load_walls_crossing(load_update_data& data, std::size_t piece, const truss_
       continue;
     const double share = junction_share(data, j, p, x), spread = length * share / lw;
     const std::string g = wall_group(data, j);
-    double loads[5];
-    for (int k = 0; k < 5; ++k) loads[k] = record_value(g, k + 3) + r(p, k + 2) * spread;
     // The stud under the truss takes the piece's whole share (kN per m times m), whatever the
     // wall's line load makes of it.
     // Under a girder's end its own share adds to what it brings of the trusses it carries.
@@ -166,10 +164,18 @@ void load_walls_crossing(load_update_data& data, std::size_t piece, const truss_
     point.source = piece < data.truss_labels.size() ? data.truss_labels[piece] : std::string();
     // A girder's analysis holds the trusses it carries, whatever load rule its model took them by:
     // the stud under its end takes that reaction where it exceeds its own share and theirs.
+    // The wall's line loads (its plates, heads and load groups) take the reaction the truss's
+    // analysis kept there, spread over the wall, where it has one: the truss's model carried what
+    // stands on it, and its share is only what its line load would put there. The stud under it
+    // takes the larger. A girder's kept reaction holds the trusses it carries, which reach the
+    // wall by the girder's own rule: its line takes its share.
+    const bool kept = analysed && !is_girder(p);
+    double loads[5];
     for (int k = 0; k < 5; ++k) {
       const double shared = r(p, k + 2) * length * 0.001 * share + (girder ? data.girder_end_reactions[j][k] : 0);
       point.loads[k + 1] = std::max(shared, analysed ? (*analysed)[k] * share : 0.0);
       reaction[k] = std::max(reaction[k], point.loads[k + 1]);
+      loads[k] = record_value(g, k + 3) + (kept ? (*analysed)[k] * share / (lw * 0.001) : r(p, k + 2) * spread);
     }
     if (j < data.wall_points.size()) data.wall_points[j].push_back(point);
     set_wall_group(data, j, group_with_roof_loads(g, p, loads));

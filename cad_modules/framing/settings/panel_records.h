@@ -38,6 +38,9 @@ inline constexpr const char* kStudFailed = "panel stud failed";
 inline constexpr const char* kPlateFailed = "panel plate failed";
 // Their words on a detailed frame's label, copied when the frame is built.
 inline constexpr const char* kDesignFailed = "detail design failed";
+// On the panel drawing's layer "0": the frames the panel build could not make, their names
+// blank-separated, so that the machine output names them among the frames it does not write.
+inline constexpr const char* kFramesNotBuilt = "frames not built";
 inline constexpr const char* kRegistrySection = "Zeltwall";
 
 // "panel trace": the panel drawing options in force for the panel.

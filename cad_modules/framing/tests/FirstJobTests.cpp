@@ -460,11 +460,15 @@ TEST_F(FirstJob, AnOpeningWithNoRoomBesideAnEndStudIsRefusedByName) {
       "uw\n1200\n900\n6000,100\n6000,1000\n<esc>\n"
       "ud\n2100\n820\n3000,75\n3000,895\n<esc>\n"
       "ud\n2100\n820\n4820,2000\n4000,2000\n<esc>\n"
-      "gn\n\npue\nsave\nc:\\jobs\\plan\nppd\n<dialog zf_panel_build 1001;1>\n";
+      "gn\n\npue\nsave\nc:\\jobs\\plan\nppd\n<dialog zf_panel_build 1001;1>\npcnc\n";
   const std::string sheet = work_ + "/sheet.dxf";
   cadhost_run r = cadhost(job, plan_, sheet);
   EXPECT_EQ(r.exit_code, 1) << r.transcript;
   EXPECT_NE(r.transcript.find("Building Panels NOT Complete...2 Panel(s) Not Built..."), std::string::npos)
+      << r.transcript;
+  // The machine output names the frames it has no sheet of among those it does not write.
+  EXPECT_NE(r.transcript.find("Not in the machine file, their frames were not built (ppd named why): L2, L3..."),
+            std::string::npos)
       << r.transcript;
   for (const char* end : {"start", "end"}) {
     const std::string said = std::string("the opening 2100x820UD stands 0 mm from the frame's ") + end +

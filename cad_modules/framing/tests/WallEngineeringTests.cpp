@@ -633,8 +633,8 @@ TEST_F(WallEngineering, TheStudsUnderTrussesCarryTheReactionsTheTrussesWereDesig
 // which keeps their reactions. Rebuilt from the drawing alone (kept_truss_points.py): every truss
 // line whose sheet passed keeps its reactions; each truss standing on the internal wall's two
 // pieces is a truss point of the wall at its place with its kept G and Wd, and the trusses' kept
-// dead loads there are the wall's (statics); the printed N* of its studs is the heaviest kept
-// reaction's 1.2 G + Wd, and LC5 the clause's check at it with the printed capacities.
+// dead loads there are the wall's truss points' and its dead line load's (statics); the printed N* of its studs is the
+// heaviest kept reaction's 1.2 G + Wd, and LC5 the clause's check at it with the printed capacities.
 TEST_F(WallEngineering, AWallCodedByItsOutlineAndCentreLineCarriesTheTrussesKeptReactions) {
   const std::string outline = work_ + "/truss_house.dxf";
   ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_truss_house.py '" + outline + "'"), "");
@@ -658,11 +658,13 @@ TEST_F(WallEngineering, AWallCodedByItsOutlineAndCentreLineCarriesTheTrussesKept
         EXPECT_EQ(w[3], w[2]) << line;
         EXPECT_GE(number(w, 2), 40) << line;
       }
-    } else if (w.size() == 8 && w[0] == "wall") {
+    } else if (w.size() == 9 && w[0] == "wall") {
       ++walls;
       EXPECT_EQ(w[2], w[3]) << line;  // one truss point for each truss standing on the wall
-      EXPECT_EQ(w[7], "-") << line;   // each at its place with its kept reaction
-      EXPECT_NEAR(number(w, 4), number(w, 5), 1e-3) << line;
+      EXPECT_EQ(w[7], "-") << line;   // each at its place, carrying at least its kept reaction
+      EXPECT_GE(number(w, 5), number(w, 4) - 1e-3) << line;
+      // The wall's dead line load carries what the trusses kept on it, no less, no more.
+      EXPECT_NEAR(number(w, 8), number(w, 4), 0.002 * number(w, 4) + 0.002) << line;
       const words checks = line_after(text, "Stud Checks at", w[1]), caps = line_after(text, "Stud Capacities", w[1]);
       ASSERT_EQ(checks.size(), 10u) << text;
       ASSERT_EQ(caps.size(), 9u) << text;
@@ -684,9 +686,9 @@ TEST_F(WallEngineering, AWallCodedByItsOutlineAndCentreLineCarriesTheTrussesKept
 // breaks each 9 m gable wall into frames at 6750, which is no support of the trusses, so the gable
 // truss on it still spans between the side walls as designed. Every side wall frame's studs are
 // rebuilt by hand from the drawing (truss_own_weight.py: each truss cut midway between the walls
-// it bears on, the larger of its share and its kept reaction; a gable truss whose 6750 piece
-// reached one side wall would put 6.75 m of its line load there), and the walls took what the trusses
-// carry, dead and live.
+// it bears on, its kept reaction there; a gable truss whose 6750 piece reached one side wall would
+// put 6.75 m of its line load there), their line loads are the kept reactions on them, and the
+// walls took what the trusses kept, dead and live.
 TEST_F(WallEngineering, AGableTrussSpansItsSupportsWhereverThePanelBreakCutsItsWall) {
   const std::string outline = work_ + "/truss_house.dxf";
   ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_truss_house.py '" + outline + "'"), "");
@@ -715,7 +717,7 @@ TEST_F(WallEngineering, AGableTrussSpansItsSupportsWhereverThePanelBreakCutsItsW
       EXPECT_NEAR(number(w, 4), number(w, 2), 0.001 * number(w, 2)) << hand;
       continue;
     }
-    ASSERT_EQ(w.size(), 7u) << hand;
+    ASSERT_EQ(w.size(), 8u) << hand;
     ++walls;
     const std::string& id = w[1];
     const words loads = line_after(text, "Applied Loads", id), checks = line_after(text, "Stud Checks at", id),
@@ -724,6 +726,9 @@ TEST_F(WallEngineering, AGableTrussSpansItsSupportsWhereverThePanelBreakCutsItsW
     ASSERT_EQ(checks.size(), 10u) << text;
     ASSERT_EQ(caps.size(), 9u) << text;
     EXPECT_NEAR(number(loads, 1), number(w, 2), 0.006) << id;
+    // The wall's line loads are what the trusses kept on it.
+    EXPECT_NEAR(number(w, 2), number(w, 4), 0.002) << id << "\n" << hand;
+    EXPECT_NEAR(number(w, 3), number(w, 5), 0.002) << id << "\n" << hand;
     // N* of the stud under the heaviest truss, and LC5 at it by the clause.
     EXPECT_NEAR(number(checks, 2), number(w, 6), 0.006) << id << "\n" << hand;
     const stud_capacities c = code_capacities("AS/NZS 4600:2005-S", caps[1] + " " + caps[2] + " " + caps[3] + " 1");
@@ -757,6 +762,7 @@ TEST_F(WallEngineering, TheBuildersTrussesCarryTheirReactionsAndWeightToTheStuds
   struct wall_hand {
     double g3, g4, n;
     std::string dead, live;
+    bool mixed;
   };
   // The script's trusses (label: length, kept dead, roof dead, members, kN) and walls.
   auto by_hand = [&](const std::string& drawing, std::map<std::string, std::array<double, 4>>& trusses) {
@@ -768,8 +774,8 @@ TEST_F(WallEngineering, TheBuildersTrussesCarryTheirReactionsAndWeightToTheStuds
       const words w = split(line);
       if (w.size() == 6 && w[0] == "truss")
         trusses[w[1]] = {number(w, 2), number(w, 3), number(w, 4), number(w, 5)};
-      else if (w.size() == 7 && w[0] == "wall")
-        walls[w[1]] = {number(w, 2), number(w, 3), number(w, 6), w[4], w[5]};
+      else if (w.size() == 8 && w[0] == "wall")
+        walls[w[1]] = {number(w, 2), number(w, 3), number(w, 6), w[4], w[5], w[7] == "mixed"};
       else if (w.size() == 5 && w[0] == "total") {
         // Statics: the walls took what the trusses carry, dead and live.
         EXPECT_NEAR(number(w, 3), number(w, 1), 0.001 * number(w, 1)) << hand;
@@ -779,17 +785,22 @@ TEST_F(WallEngineering, TheBuildersTrussesCarryTheirReactionsAndWeightToTheStuds
     }
     return walls;
   };
-  // The dead and live line loads of every wall under trusses of one kind stand as the trusses'
-  // (kN/m over the spacing), each wall's printed dead load is its own, and so is the N* of its
+  // The dead and live line loads of every wall are the trusses' kept reactions on it over its
+  // length; under trusses of one kind that keep none they stand as the trusses' (kN/m over the
+  // spacing); each wall's printed dead load is its own, and so is the N* of its
   // studs under the heaviest truss, whose LC5 the clause gives with the calculator's capacities.
   // Leaves the N* printed for each wall of one kind of truss.
   auto check_walls = [&](const std::map<std::string, wall_hand>& walls, const std::string& text,
-                         std::map<std::string, double>& printed) {
+                         std::map<std::string, double>& printed, bool kept) {
     for (const auto& [id, w] : walls) {
       const words loads = line_after(text, "Applied Loads", id);
       ASSERT_EQ(loads.size(), 9u) << text;
       EXPECT_NEAR(number(loads, 1), w.g3, 0.006) << id;
-      if (w.dead == "mixed") continue;
+      if (kept) {
+        EXPECT_NEAR(w.g3, std::atof(w.dead.c_str()), 0.002) << id;
+        EXPECT_NEAR(w.g4, std::atof(w.live.c_str()), 0.002) << id;
+      }
+      if (w.mixed) continue;
       EXPECT_NEAR(w.g3 / w.g4, std::atof(w.dead.c_str()) / std::atof(w.live.c_str()), 1e-4 * w.g3 / w.g4) << id;
       const words checks = line_after(text, "Stud Checks at", id), caps = line_after(text, "Stud Capacities", id);
       ASSERT_EQ(checks.size(), 10u) << text;
@@ -818,7 +829,7 @@ TEST_F(WallEngineering, TheBuildersTrussesCarryTheirReactionsAndWeightToTheStuds
     EXPECT_GT(t[3] / metres, 0.06 + 0.005) << label;
   }
   std::map<std::string, double> kept, shared;
-  check_walls(walls, report(), kept);
+  check_walls(walls, report(), kept, true);
 
   // The reactions taken off the lines (as a truss whose build solved no frame leaves them): the
   // weight comes from the sheets, the internal wall's studs carry the share.
@@ -833,7 +844,7 @@ TEST_F(WallEngineering, TheBuildersTrussesCarryTheirReactionsAndWeightToTheStuds
   std::map<std::string, std::array<double, 4>> drawn;
   const std::map<std::string, wall_hand> unkept_walls = by_hand(work_ + "/c/jobs/plan.dxf", drawn);
   for (const auto& [label, t] : drawn) EXPECT_EQ(t[1], 0) << label;
-  check_walls(unkept_walls, report(), shared);
+  check_walls(unkept_walls, report(), shared, false);
   for (const auto& [id, n] : kept) {
     ASSERT_EQ(shared.count(id), 1u) << id;
     EXPECT_GT(n, shared.at(id) + 1) << id << ": the truss is continuous over the internal wall";
@@ -1569,4 +1580,47 @@ TEST_F(WallEngineering, ATopPlateThatCannotCarryATrussBetweenStudsIsNamedAndFail
     }
   }
   EXPECT_GE(failed, 1);
+}
+
+// A 12 x 8 m house in N4 under a sheet roof at 30 degrees with gable ends, trusses at 900, a 5.4 m
+// garage door in the front wall and an internal wall along the middle, both modules loaded: its
+// end walls traced first, so that they run through the corners and the front and back walls' frames
+// stop at their faces. The gable truss at each end keeps its uplift (Wu 8.89 kN against G 1.27)
+// at the corner, on the front and back walls' centre lines just past those frames' ends: each
+// frame's end tie-down there carries at least that support's net uplift, Wu - 0.9 G, by hand from
+// the kept reactions (data/corner_uplift.py), as does the tie-down at each frame end a truss
+// stands at.
+TEST_F(WallEngineering, ATrussUpliftAtACornerReachesTheTieDownThatHoldsIt) {
+  const std::string outline = work_ + "/gable_house.dxf";
+  ASSERT_EQ(
+      run_text("/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.new('R2000'); d.header['\\$LUNITS']=2; "
+               "d.header['\\$INSUNITS']=4; m=d.modelspace(); "
+               "[m.add_line(a, b) for a, b in (((0,0),(12000,0)),((12000,0),(12000,8000)),((12000,8000),(0,8000)),"
+               "((0,8000),(0,0)))]; d.saveas(sys.argv[1])\" '" +
+               outline + "'"),
+      "");
+  const std::string job =
+      std::string("qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1051=N4;1052=Sheet;1>\n") +
+      "tf\n0,8000\n0,0\n100,4000\ntf\n12000,0\n12000,8000\n11900,4000\ntf\n0,0\n12000,0\n6000,100\n"
+      "tf\n12000,8000\n0,8000\n6000,7900\ntf\n75,4000\n11925,4000\n\nud\n2100\n5400\n3000,0\n8400,0\n<esc>\n"
+      "tset\n<dialog zt_truss_set 1031=900;1007=30;1125=N4;1127=SHEET;1019=2700;1>\n"
+      "tdt\n0,0\n0,8000\n12000,8000\nG\nG\nts\n1500,40\n1500,7960\n1500,4000\n\ntl\n\ntto\n\n"
+      "ttd\n<dialog truss_main 1001;1>\npab\ngn\n\npue\n" +
+      kReport;
+  const cadhost_run r = run_cadhost({work_, "house", job, {MODULE_PATH, TRUSS_PATH}, outline, true});
+  ASSERT_NE(r.exit_code, -1) << r.transcript;
+  const std::string text = report();
+  std::istringstream lines(
+      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/corner_uplift.py '" + work_ + "/c/jobs/plan.dxf'"));
+  int corners = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const words w = split(line);
+    ASSERT_EQ(w.size(), 3u) << line;
+    ++corners;
+    const words row = line_after(text, "Tie-Downs, the Hardest Worked", w[1]);
+    ASSERT_EQ(row.size(), 6u) << w[1] << "\n" << text;
+    EXPECT_GE(number(row, 3), number(w, 2) - 0.005) << line;
+  }
+  // The front and back walls' frames at the four corners at least.
+  EXPECT_GE(corners, 4);
 }

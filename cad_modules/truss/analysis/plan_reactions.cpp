@@ -7,6 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_status.h"
+#include "common/text/text_functions.h"
 #include "host/sds.h"
 
 namespace {
@@ -74,6 +75,84 @@ double nearest_gap(const std::vector<double>& crossings, double at) {
 
 }  // namespace
 
+namespace {
+
+// The distance from P to the segment A-B and P's place along it from A.
+double distance_to_line(const plan_line& l, const sds_point p, double& along) {
+  const double dx = l.end[0] - l.start[0], dy = l.end[1] - l.start[1], length = std::hypot(dx, dy);
+  if (!(length > 0)) {
+    along = 0;
+    return std::hypot(p[0] - l.start[0], p[1] - l.start[1]);
+  }
+  along = ((p[0] - l.start[0]) * dx + (p[1] - l.start[1]) * dy) / length;
+  const double t = std::clamp(along, 0.0, length);
+  return std::hypot(p[0] - (l.start[0] + t * dx / length), p[1] - (l.start[1] + t * dy / length));
+}
+
+bool same_line(const plan_line& a, const plan_line& b) { return a.name[0] == b.name[0] && a.name[1] == b.name[1]; }
+
+// Whether a support at P of the truss on line `own` stands on none of the carriers.
+bool stands_on_nothing(const sds_point p, const plan_line& own, const std::vector<plan_line>& carriers) {
+  for (const plan_line& c : carriers) {
+    if (same_line(c, own)) continue;
+    double a = 0;
+    if (distance_to_line(c, p, a) <= kTolerance) return false;
+  }
+  return true;
+}
+
+// Of a support at `at` along line `own` that stands on nothing, the share truss line `l` carries
+// by the lever rule between the nearest truss lines `own` crosses before and after it (within
+// 1500 mm: no further than trusses are spaced), and where on `l` (from its start); one side alone
+// takes it whole. None when `l` is neither.
+struct lever_share {
+  double share = 0, along = 0;
+};
+struct lever_ends {
+  int before = -1, after = -1;  // indices into the truss lines
+  double at_before = 0, at_after = 0;
+};
+lever_ends lever_carriers(const plan_line& own, double at, const std::vector<plan_line>& trusses,
+                          const std::vector<std::string>& labels, const std::string& own_label) {
+  constexpr double kReach = 1500;
+  lever_ends e;
+  for (std::size_t k = 0; k < trusses.size(); ++k) {
+    if (labels[k].empty() || labels[k] == own_label || same_line(trusses[k], own)) continue;
+    double x = 0;
+    if (!crossing_along(own, trusses[k].start, trusses[k].end, x)) continue;
+    if (x <= at && at - x <= kReach && (e.before < 0 || x > e.at_before))
+      e.before = static_cast<int>(k), e.at_before = x;
+    if (x > at && x - at <= kReach && (e.after < 0 || x < e.at_after)) e.after = static_cast<int>(k), e.at_after = x;
+  }
+  return e;
+}
+
+lever_share lever_rule_share(const plan_line& own, double at, const plan_line& l, const std::vector<plan_line>& trusses,
+                             const std::vector<std::string>& labels, const std::string& own_label) {
+  const lever_ends e = lever_carriers(own, at, trusses, labels, own_label);
+  const int before = e.before, after = e.after;
+  const double at_before = e.at_before, at_after = e.at_after;
+  lever_share out;
+  const auto on_l = [&](double x) {
+    const double dx = own.end[0] - own.start[0], dy = own.end[1] - own.start[1], run = std::hypot(dx, dy);
+    const sds_point p = {own.start[0] + x * dx / run, own.start[1] + x * dy / run, 0};
+    distance_to_line(l, p, out.along);
+  };
+  const bool is_before = before >= 0 && same_line(trusses[static_cast<std::size_t>(before)], l);
+  const bool is_after = after >= 0 && same_line(trusses[static_cast<std::size_t>(after)], l);
+  if (!is_before && !is_after) return out;
+  if (before < 0 || after < 0) {
+    out.share = 1;
+  } else {
+    const double span = at_after - at_before;
+    out.share = span > 0 ? (is_before ? (at_after - at) / span : (at - at_before) / span) : 0.5;
+  }
+  on_l(is_before ? at_before : at_after);
+  return out;
+}
+
+}  // namespace
+
 plan_placement place_reactions_on_crossings(const std::vector<truss_support_reaction>& reactions,
                                             const std::vector<double>& crossings, double length) {
   // Every way of standing one support on one crossing, forward or turned, the others at their
@@ -104,6 +183,8 @@ plan_placement place_reactions_on_crossings(const std::vector<truss_support_reac
         if (!inside || on < best_on || (on == best_on && (on == 0 || off >= best_off))) continue;
         best_on = on;
         best_off = off;
+        best.origin = c - sense * anchor.at;
+        best.sense = sense;
         best.reactions = std::move(placed);
         best.off_lines = std::move(off_lines);
       }
@@ -112,8 +193,54 @@ plan_placement place_reactions_on_crossings(const std::vector<truss_support_reac
   return best;
 }
 
-int keep_reactions_on_plan_lines(const std::string& label, const std::vector<truss_support_reaction>& reactions) {
+std::vector<std::string> trusses_carrying(const std::string& label) {
+  std::vector<std::string> out;
+  if (label.empty()) return out;
+  const std::vector<plan_line> support_lines = lines_with("support_line");
+  const std::vector<plan_line> trusses = lines_with("zt_labeled");
+  std::vector<std::string> labels(trusses.size());
+  for (std::size_t k = 0; k < trusses.size(); ++k) get_xdata_text(trusses[k].name, labels[k], 1000, "zt_labeled");
+  const auto add = [&out](const std::string& name) {
+    if (!name.empty() && std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+  };
+  for (std::size_t k = 0; k < trusses.size(); ++k) {
+    if (labels[k] != label) continue;
+    const plan_line& l = trusses[k];
+    std::string text;
+    std::vector<truss_support_reaction> kept;
+    get_xdata_text(l.name, text, 1000, kTrussReactionsApp);
+    if (text.empty() || !parse_truss_reactions(text, kept)) continue;
+    const double dx = l.end[0] - l.start[0], dy = l.end[1] - l.start[1], run = std::hypot(dx, dy);
+    if (!(run > 0)) continue;
+    for (const truss_support_reaction& r : kept) {
+      const sds_point p = {l.start[0] + r.at * dx / run, l.start[1] + r.at * dy / run, 0};
+      double along = 0;
+      if (std::any_of(support_lines.begin(), support_lines.end(),
+                      [&](const plan_line& s) { return distance_to_line(s, p, along) <= kTolerance; }))
+        continue;
+      int nearest = -1;
+      double gap = kTolerance;
+      for (std::size_t m = 0; m < trusses.size(); ++m) {
+        if (labels[m].empty() || labels[m] == label) continue;
+        const double d = distance_to_line(trusses[m], p, along);
+        if (d <= gap) gap = d, nearest = static_cast<int>(m);
+      }
+      if (nearest >= 0) {
+        add(labels[static_cast<std::size_t>(nearest)]);
+        continue;
+      }
+      const lever_ends e = lever_carriers(l, r.at, trusses, labels, label);
+      for (const int i : {e.before, e.after})
+        if (i >= 0) add(labels[static_cast<std::size_t>(i)]);
+    }
+  }
+  return out;
+}
+
+int keep_reactions_on_plan_lines(const std::string& label, const std::vector<truss_support_reaction>& reactions,
+                                 bool tell_carriers) {
   if (label.empty()) return 0;
+  const std::vector<std::string> carried_before = tell_carriers ? trusses_carrying(label) : std::vector<std::string>{};
   // A truss stands on the walls coded with support lines and on the trusses that carry it: a
   // girder, a jack's truncated truss, the trusses a saddle is laid over.
   std::vector<plan_line> carriers = lines_with("support_line");
@@ -142,11 +269,24 @@ int keep_reactions_on_plan_lines(const std::string& label, const std::vector<tru
     }
     if (!told && !placed.off_lines.empty()) {
       told = true;
-      for (const std::size_t k : placed.off_lines)
-        sds_printf(
-            "\nTruss %s: its support at %.0f along its plan line stands on no support line or truss: no wall was "
-            "designed to carry its %.2f kN dead load there...\n",
-            label.c_str(), placed.reactions[k].at, placed.reactions[k].loads[0]);
+      std::vector<std::string> labels(trusses.size());
+      for (std::size_t k = 0; k < trusses.size(); ++k) get_xdata_text(trusses[k].name, labels[k], 1000, "zt_labeled");
+      for (const std::size_t k : placed.off_lines) {
+        const lever_ends e = lever_carriers(l, placed.reactions[k].at, trusses, labels, label);
+        std::string by;
+        for (const int i : {e.before, e.after})
+          if (i >= 0) by += (by.empty() ? "" : " and ") + labels[static_cast<std::size_t>(i)];
+        if (by.empty())
+          sds_printf(
+              "\nTruss %s: its support at %.0f along its plan line stands on no support line or truss: no wall was "
+              "designed to carry its %.2f kN dead load there...\n",
+              label.c_str(), placed.reactions[k].at, placed.reactions[k].loads[0]);
+        else
+          sds_printf(
+              "\nTruss %s: its support at %.0f along its plan line stands on no support line or truss: %s, its line "
+              "crosses either side of it, carry its %.2f kN dead load by the lever rule...\n",
+              label.c_str(), placed.reactions[k].at, by.c_str(), placed.reactions[k].loads[0]);
+      }
     }
     const std::string text = format_truss_reactions(placed.reactions);
     std::string before;
@@ -160,5 +300,116 @@ int keep_reactions_on_plan_lines(const std::string& label, const std::vector<tru
   // New reactions make the walls' imposed loads stale, and the stud and head designs worked from
   // them: the wall engineering update runs those steps again.
   if (changed) clear_job_status_flags("1 2 3 4");
+  // So are the designs of the trusses it stands on, which took its reactions as they were.
+  if (changed && tell_carriers) {
+    std::vector<std::string> carriers = carried_before;
+    for (const std::string& c : trusses_carrying(label))
+      if (std::find(carriers.begin(), carriers.end(), c) == carriers.end()) carriers.push_back(c);
+    std::string names;
+    for (const std::string& c : carriers) names += (names.empty() ? "" : ", ") + c;
+    if (!names.empty())
+      sds_printf(
+          "\nTruss %s stands on %s, whose analyses took its reactions as they were before: engineer %s again "
+          "(tan on its sheet, or the builder)...\n",
+          label.c_str(), names.c_str(), carriers.size() == 1 ? "it" : "them");
+  }
   return kept;
+}
+
+loads_on_truss loads_standing_on(const std::string& label, const std::vector<double>& supports) {
+  loads_on_truss out;
+  if (label.empty() || supports.empty()) return out;
+  const std::vector<plan_line> support_lines = lines_with("support_line");
+  std::vector<plan_line> carriers = support_lines;
+  const std::vector<plan_line> trusses = lines_with("zt_labeled");
+  carriers.insert(carriers.end(), trusses.begin(), trusses.end());
+  for (const plan_line& g : lines_with("zt_girder")) carriers.push_back(g);
+  std::vector<std::string> labels(trusses.size());
+  for (std::size_t k = 0; k < trusses.size(); ++k) get_xdata_text(trusses[k].name, labels[k], 1000, "zt_labeled");
+  std::vector<truss_support_reaction> own;
+  for (const double x : supports) own.push_back({x, {}});
+  double best_total = -1;
+  const auto add_name = [](std::vector<std::string>& names, const std::string& name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  };
+  for (std::size_t k = 0; k < trusses.size(); ++k) {
+    const plan_line& l = trusses[k];
+    if (labels[k] != label) continue;
+    const double length = sds_distance(l.start, l.end);
+    const plan_placement placed = place_reactions_on_crossings(own, support_crossings(l, carriers), length);
+    if (placed.reactions.empty()) continue;
+    std::vector<standing_load> here;
+    for (std::size_t m = 0; m < trusses.size(); ++m) {
+      const plan_line& other = trusses[m];
+      if (labels[m].empty() || labels[m] == label) continue;
+      std::string text;
+      std::vector<truss_support_reaction> kept;
+      get_xdata_text(other.name, text, 1000, kTrussReactionsApp);
+      if (!text.empty() && !parse_truss_reactions(text, kept)) {
+        double at = 0;
+        if (crossing_along(l, other.start, other.end, at)) add_name(out.unreadable, labels[m]);
+        continue;
+      }
+      if (kept.empty()) {
+        // A truss crossing this one inside both lines may stand on it.
+        double at = 0, back = 0;
+        if (crossing_along(l, other.start, other.end, at) && crossing_along(other, l.start, l.end, back) &&
+            at > kTolerance && at < length - kTolerance)
+          add_name(out.unknown, labels[m]);
+        continue;
+      }
+      const double dx = other.end[0] - other.start[0], dy = other.end[1] - other.start[1], run = std::hypot(dx, dy);
+      if (!(run > 0)) continue;
+      for (const truss_support_reaction& r : kept) {
+        const sds_point p = {other.start[0] + r.at * dx / run, other.start[1] + r.at * dy / run, 0};
+        double along = 0;
+        const double gap = distance_to_line(l, p, along);
+        // A support standing on nothing (a saddle's between the trusses it is laid over) is carried
+        // by the trusses its line crosses either side of it, each its lever-rule share.
+        if (stands_on_nothing(p, other, carriers)) {
+          const lever_share share = lever_rule_share(other, r.at, l, trusses, labels, labels[m]);
+          if (share.share > 0) {
+            std::array<double, 5> loads = r.loads;
+            for (double& v : loads) v *= share.share;
+            here.push_back({placed.sense * (share.along - placed.origin), loads, labels[m]});
+          }
+          continue;
+        }
+        if (gap > kTolerance || along < -kTolerance || along > length + kTolerance) continue;
+        // It stands on a wall's support line where one runs under it (a truss laid along a wall
+        // stands on the wall with it), else on the truss nearest it: another, or this one.
+        bool nearer = false;
+        for (const plan_line& c : support_lines) {
+          double a = 0;
+          if (distance_to_line(c, p, a) <= kTolerance) nearer = true;
+        }
+        for (const plan_line& c : carriers) {
+          if (same_line(c, l) || same_line(c, other)) continue;
+          double a = 0;
+          if (distance_to_line(c, p, a) < gap) nearer = true;
+        }
+        if (nearer) continue;
+        here.push_back({placed.sense * (along - placed.origin), r.loads, labels[m]});
+      }
+    }
+    double total = 0;
+    for (const standing_load& s : here) total += s.loads[0] + s.loads[1];
+    if (total > best_total) {
+      best_total = total;
+      out.loads = std::move(here);
+    }
+  }
+  std::stable_sort(out.loads.begin(), out.loads.end(),
+                   [](const standing_load& a, const standing_load& b) { return a.at < b.at; });
+  return out;
+}
+
+std::string standing_loads_text(const std::vector<standing_load>& loads) {
+  std::string text;
+  for (const standing_load& s : loads) {
+    text += s.from + " " + format_real(s.at, 2, 1);
+    for (const double v : s.loads) text += " " + format_real(v, 2, 4);
+    text += ";";
+  }
+  return text;
 }

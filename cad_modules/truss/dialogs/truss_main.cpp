@@ -274,15 +274,33 @@ int truss_main::diagram_item() const {
 // A truss whose records a step refuses is not built: it is named with the refusal, once, and the
 // run fails when the builder closes, so that no truss taken off is lost without a word.
 int truss_main::build(int i) {
+  const std::string label = truss_label(i);
+  std::string asked;
+  builder.engineering.standing_loads_of = [label, &asked](const std::vector<double>& supports) {
+    std::vector<standing_load> loads = loads_standing_on(label, supports).loads;
+    asked = standing_loads_text(loads);
+    return loads;
+  };
   try {
     drawable_ = builder.build_truss(record, i) == 1;
+    built_[i] = {builder.engineering.support_places, asked};
+    // A truss standing on this one that the analysis could not put on a chord is not carried: the
+    // walls take none of this truss's reactions, as its design lacks that load.
+    const std::vector<std::string>& unplaced = builder.engineering.unplaced_point_loads;
+    const bool whole = unplaced.empty();
+    if (drawable_ && !whole) {
+      standing_failed_ = true;
+      for (const std::string& load : unplaced)
+        sds_printf("\nTruss %s: %s is not analysed: it is not designed for it...\n", label.c_str(), load.c_str());
+    }
     if (drawable_) cutting.build_cutting_list(record);
     // The walls under the truss read its reactions from the plan: a build whose frame was not
     // solved leaves none there.
-    keep_reactions_on_plan_lines(truss_label(i), drawable_ ? builder.engineering.support_reactions(record)
-                                                           : std::vector<truss_support_reaction>());
+    keep_reactions_on_plan_lines(truss_label(i), drawable_ && whole ? builder.engineering.support_reactions(record)
+                                                                    : std::vector<truss_support_reaction>());
   } catch (const record_error& e) {
     drawable_ = false;
+    built_[i] = {};
     keep_reactions_on_plan_lines(truss_label(i), {});
     if (std::find(refused_.begin(), refused_.end(), i) == refused_.end()) {
       refused_.push_back(i);
@@ -296,8 +314,65 @@ std::string truss_main::truss_label(int i) const {
   return get_record_field(string_list_get(record.takeoff_records, i), 2);
 }
 
+// Each truss is analysed with the reactions the trusses standing on it keep: those it carries are
+// analysed first. Every truss not built yet is built, then each whose loads standing on it have
+// changed since its analysis (a truss under it analysed after it) is analysed again, until none
+// changes. Trusses that stand on each other in a cycle, whose loads never settle, are named; so
+// are the loads a truss could not place on a chord, and the trusses crossing one that keep no
+// reactions, whose loads on it are not known. The first two fail the run as the builder closes.
+void truss_main::settle_standing_loads() {
+  const int count = static_cast<int>(record.takeoff_records.size());
+  const auto standing_now = [this](int i) {
+    const auto b = built_.find(i);
+    return b == built_.end() ? std::string("?")
+                             : standing_loads_text(loads_standing_on(truss_label(i), b->second.supports).loads);
+  };
+  // A chain of trusses standing on trusses is a few deep (a jack on a truncated truss on a
+  // girder): loads still changing after this many rounds go round a cycle.
+  constexpr int kRounds = 10;
+  std::vector<int> stale;
+  for (int round = 0; round <= std::min(count + 1, kRounds); ++round) {
+    stale.clear();
+    for (int i = 0; i < count; ++i) {
+      const auto b = built_.find(i);
+      if (b == built_.end() || (!b->second.supports.empty() && standing_now(i) != b->second.standing))
+        stale.push_back(i);
+    }
+    if (stale.empty()) break;
+    // Those never built cannot be stale again; what stands on each other keeps changing.
+    for (const int i : stale) build(i);
+  }
+  if (!stale.empty()) {
+    // Their reactions are not what any design carries: the walls take their share instead.
+    std::string names;
+    for (const int i : stale) {
+      names += (names.empty() ? "" : ", ") + truss_label(i);
+      keep_reactions_on_plan_lines(truss_label(i), {});
+    }
+    sds_printf(
+        "\nTrusses %s stand on each other in a cycle: the loads each puts on the others never settle, and they "
+        "are not designed for them. Lay them so that each stands on walls or on trusses that do not stand on it...\n",
+        names.c_str());
+    standing_failed_ = true;
+  }
+  for (int i = 0; i < count; ++i) {
+    const auto b = built_.find(i);
+    if (b == built_.end() || b->second.supports.empty()) continue;
+    const loads_on_truss on = loads_standing_on(truss_label(i), b->second.supports);
+    for (const std::string& name : on.unknown)
+      sds_printf(
+          "\nTruss %s: %s crosses it and keeps no reactions (not analysed, or its frame not solved): what it puts "
+          "on %s is not in its design...\n",
+          truss_label(i).c_str(), name.c_str(), truss_label(i).c_str());
+    for (const std::string& name : on.unreadable)
+      sds_printf("\nTruss %s: the reactions %s keeps cannot be read: what it puts on %s is not in its design...\n",
+                 truss_label(i).c_str(), name.c_str(), truss_label(i).c_str());
+  }
+}
+
 // The trusses taken off that could not be built, named again as the builder closes; the run fails.
 void truss_main::report_refused() const {
+  if (standing_failed_) fail_command();
   if (refused_.empty()) return;
   std::string names;
   for (int i : refused_) names += (names.empty() ? "" : ", ") + truss_label(i);
@@ -348,6 +423,9 @@ void truss_main::status_step() {
     return;
   }
   pass_timer_.SetEnabled(false);
+  settle_standing_loads();
+  for (int k = 0; k < control(kList).ItemCount(); ++k) refresh_list_entry(k);
+  build(i);
   show_governing_case();
   make_caret(control(kList), i);
   refresh_view();
@@ -666,6 +744,7 @@ void truss_main::OnOK() {
 }
 
 void truss_main::draw_selected() {
+  settle_standing_loads();
   sds_progress_start("To Cad", 100);
   record.view_total = static_cast<int>(chosen.size());
   cad.prepare_drawing(record);

@@ -9,6 +9,7 @@
 // dialog can meet it.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,7 @@ class truss_main : public module_dialog {
   std::string list_entry(int i) const;
   void refresh_list_entry(int i);
   int build(int i);
+  void settle_standing_loads();
   std::string truss_label(int i) const;
   void start_status_pass();
   void begin_status_pass();
@@ -126,4 +128,12 @@ class truss_main : public module_dialog {
   bool pass_pending_ = false;  // the pass starts at the next tick
   bool drawable_ = false;      // the view shows a built truss
   std::vector<int> refused_;   // the trusses a build refused, each named once when it was
+  // Of each truss built, the places of its supports and the loads standing on it it was analysed
+  // with, so that one whose loads have changed since is analysed again.
+  struct built_state {
+    std::vector<double> supports;
+    std::string standing;
+  };
+  std::map<int, built_state> built_;
+  bool standing_failed_ = false;  // a truss stood on others in a cycle, or on one it could not place
 };

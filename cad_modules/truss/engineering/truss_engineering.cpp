@@ -303,6 +303,70 @@ void truss_engineering::split_at_point_loads(truss_globals& t) {
   }
 }
 
+// Each truss standing on this one loads it where it stands, on the chord on top there (the bottom
+// chord of a girder), split there so that the load has a node of its own. One standing within
+// 60 mm beyond a chord's end loads that end; one on no chord is named in unplaced_point_loads.
+void truss_engineering::split_at_standing_loads(truss_globals& t) {
+  standing_loads.clear();
+  standing_at_.clear();
+  support_places.clear();
+  horizontal_carries_ = girder_carries_ = false;
+  if (!standing_loads_of) return;
+  double left = 0;
+  bool any = false;
+  for (segment_table* s : groups_of(t))
+    for (int i = 0; i < s->count(); ++i) {
+      truss_point a, b;
+      s->get_line(i, a, b);
+      left = any ? std::min({left, a.x, b.x}) : std::min(a.x, b.x);
+      any = true;
+    }
+  if (!any) return;
+  for (int s = 0; s < t.bearing_members.count(); ++s)
+    support_places.push_back(t.bearing_members.get_member(s).start.x - left);
+  std::sort(support_places.begin(), support_places.end());
+  const std::vector<standing_load> loads = standing_loads_of(support_places);
+  const bool girder = t.girder_carried_width > 0;
+  constexpr double kReach = 60;
+  for (const standing_load& load : loads) {
+    const double x = left + load.at;
+    segment_table* chords[] = {&t.bottom_chord_segments, &t.top_chord_segments, &t.horizontal_chord_segments};
+    segment_table* best = nullptr;
+    int best_index = -1, best_group = -1;
+    truss_point best_foot;
+    double best_miss = 0;
+    for (int g = girder ? 0 : 1; g < (girder ? 1 : 3); ++g)
+      for (int i = 0; i < chords[g]->count(); ++i) {
+        truss_point a, b;
+        chords[g]->get_line(i, a, b);
+        const double lo = std::min(a.x, b.x), hi = std::max(a.x, b.x);
+        if (!(hi - lo > 1)) continue;
+        const double miss = x < lo ? lo - x : x > hi ? x - hi : 0;
+        if (miss > kReach) continue;
+        const double on = std::clamp(x, lo, hi);
+        const truss_point foot{on, a.y + (b.y - a.y) * (on - a.x) / (b.x - a.x)};
+        // The chord on top where it stands; the nearer when it stands beyond their ends.
+        if (best && (miss > best_miss || (miss == best_miss && foot.y <= best_foot.y))) continue;
+        best = chords[g], best_index = i, best_group = g, best_foot = foot, best_miss = miss;
+      }
+    if (!best) {
+      unplaced_point_loads.push_back("the reaction of " + load.from + " (G " + format_real(load.loads[0], 2, 2) +
+                                     " kN) at " + format_real(load.at, 2, 0) + " (on no chord of the truss)");
+      continue;
+    }
+    truss_point a, b;
+    best->get_line(best_index, a, b);
+    if (distance_2d(best_foot, a) > kSupportEndDistance && distance_2d(best_foot, b) > kSupportEndDistance)
+      best->set_cut_positions(best_index, best->get_cut_positions(best_index) + mm(distance_2d(a, best_foot)));
+    standing_loads.push_back(load);
+    standing_at_.push_back(distance_2d(best_foot, a) <= kSupportEndDistance   ? a
+                           : distance_2d(best_foot, b) <= kSupportEndDistance ? b
+                                                                              : best_foot);
+    if (best_group == 2) horizontal_carries_ = true;
+    if (best_group == 0) girder_carries_ = true;
+  }
+}
+
 // Split points 2 mm apart or less are one; a chord panel longer than 399 mm gets a node at its
 // middle, so that the chord's own loads bend it between nodes no further apart than that.
 void truss_engineering::tidy_splits(truss_globals& t) const {
@@ -606,6 +670,23 @@ double placed_vertical_load(const load_case& lc, double dead, double live, doubl
   return 0;
 }
 
+// The vertical force (N, up positive) in a case of a truss's kept reactions standing on this one
+// (kN: G, Q, Wu, Wd and S), each factored as the case factors the roof's loads of its kind.
+double standing_vertical_load(const load_case& lc, const std::array<double, 5>& r) {
+  const double g = 1000 * r[0], q = 1000 * r[1], up = 1000 * r[2], down = 1000 * r[3], s = 1000 * r[4];
+  switch (lc.kind) {
+    case case_kind::dead: return -(g + s);
+    case case_kind::live: return -q;
+    case case_kind::wind_normal: return lc.q * up;
+    case case_kind::gravity: return -(lc.g * g + lc.q * q);
+    case case_kind::snow: return -(lc.g * g + lc.q * q + lc.s * s);
+    case case_kind::wind_down: return -(lc.g * g + lc.q * down);
+    case case_kind::wind_up: return lc.q * up - lc.g * g;
+    case case_kind::point: return -lc.g * g;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void truss_engineering::apply_loads(truss_globals& t) {
@@ -661,11 +742,30 @@ void truss_engineering::apply_loads(truss_globals& t) {
       row(t.node_cases, k * t.node_count + node).at(kForceY) +=
           placed_vertical_load(cases.at(static_cast<std::size_t>(k)), p.dead, p.live, p.wind, p.snow);
   }
-  const double b = t.girder_carried_width / 2, c = t.spacing;
+  // The trusses standing on it, at their nodes, in every case.
+  for (std::size_t k = 0; k < standing_loads.size(); ++k) {
+    int node = 0;
+    for (int n = 0; n < t.node_count && node == 0; ++n) {
+      const analysis_node_table::entry e = t.analysis_nodes.get_entry(n);
+      if (distance_2d({e.x, e.y}, standing_at_[k]) < kMergeDistance) node = n + 1;
+    }
+    if (node == 0) {
+      unplaced_point_loads.push_back("the reaction of " + standing_loads[k].from + " at " +
+                                     format_real(standing_loads[k].at, 2, 0) + " (no node of the truss there)");
+      continue;
+    }
+    for (int c = 0; c < t.load_case_count; ++c)
+      row(t.node_cases, c * t.node_count + node).at(kForceY) +=
+          standing_vertical_load(cases.at(static_cast<std::size_t>(c)), standing_loads[k].loads);
+  }
+  // A girder whose carried trusses' reactions stand on it takes them, not a strip of their roof.
+  const double b = girder_carries_ ? 0 : t.girder_carried_width / 2, c = t.spacing;
   for (int k = 0; k < t.load_case_count; ++k)
     for (int e = 1; e <= t.element_count; ++e) {
       const int group = static_cast<int>(row(t.element_cases, e).at(kGroup));
       if (group > 2) continue;  // webs and rails carry no spread load
+      // The roof over a horizontal chord that trusses stand on is theirs.
+      if (group == 2 && horizontal_carries_) continue;
       std::vector<double>& r = row(t.element_cases, k * t.element_count + e);
       const load_case& lc = cases.at(static_cast<std::size_t>(k));
       chord_load(lc.kind, lc, v, group == 0, b, c, row(t.element_cases, e).at(kAngle), r.at(kLoadX), r.at(kLoadY));
@@ -704,6 +804,7 @@ void truss_engineering::prepare_analysis(truss_globals& t, int index) {
   split_members(t);
   split_at_supports(t);
   split_at_point_loads(t);
+  split_at_standing_loads(t);
   tidy_splits(t);
   make_nodes(t);
   point_load_case_count = 0;

@@ -10,10 +10,12 @@
 // "N" non-structural and "S" support failure, whose trusses are not analysed.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/records/truss_reactions.h"
+#include "truss/analysis/plan_reactions.h"
 #include "truss/engineering/truss_pframe.h"
 #include "truss/model/truss_globals.h"
 
@@ -56,6 +58,17 @@ class truss_engineering {
   // analysed, and the truss cannot be taken to carry them.
   std::vector<std::string> unplaced_point_loads;
 
+  // What stands on the truss, asked by each prepare_analysis with the places of the truss's
+  // supports from its leftmost node (mm): the reactions the trusses resting on it keep, at their
+  // places on the same measure. Each loads the top of the truss there (the bottom chord of a
+  // girder, which the trusses it carries hang from) in every case by its G, Q, Wu, Wd and S; a
+  // girder's chord then takes no strip of the roof it carries, and a horizontal chord that
+  // trusses stand on none of the roof (they carry it), so that nothing is counted twice.
+  std::function<std::vector<standing_load>(const std::vector<double>&)> standing_loads_of;
+  // What the last prepare_analysis carried of it, and the places of its supports it asked with.
+  std::vector<standing_load> standing_loads;
+  std::vector<double> support_places;
+
   truss_pframe pframe;
   // The section of the last section-property request and its answer, kept across trusses.
   std::string props_key, props;
@@ -66,6 +79,7 @@ class truss_engineering {
   void split_members(truss_globals& t) const;
   void split_at_supports(truss_globals& t) const;
   void split_at_point_loads(truss_globals& t);
+  void split_at_standing_loads(truss_globals& t);
   void tidy_splits(truss_globals& t) const;
   void make_nodes(truss_globals& t);
   void size_tables(truss_globals& t);
@@ -82,4 +96,7 @@ class truss_engineering {
     double dead = 0, live = 0, wind = 0, snow = 0;
   };
   std::vector<placed_load> placed_loads_;
+  // The standing loads where they act (parallel to standing_loads), and which chords carry them.
+  std::vector<truss_point> standing_at_;
+  bool horizontal_carries_ = false, girder_carries_ = false;
 };

@@ -73,9 +73,10 @@ void truss_recheck::run(const std::function<void(const truss_globals&)>& analyse
   // it among them; a recheck that solved no frame, or left a placed load out, leaves none.
   const bool whole = r.engineering.unplaced_point_loads.empty();
   if (!t.status_text.empty())
-    keep_reactions_on_plan_lines(get_record_field(r.details.takeoff, 2), r.engineering.solved && whole
-                                                                             ? r.engineering.support_reactions(t)
-                                                                             : std::vector<truss_support_reaction>{});
+    keep_reactions_on_plan_lines(
+        get_record_field(r.details.takeoff, 2),
+        r.engineering.solved && whole ? r.engineering.support_reactions(t) : std::vector<truss_support_reaction>{},
+        true);
   if (!whole) {
     fail_command();
     sds_redraw(nullptr, 1);
@@ -124,11 +125,31 @@ void truss_recheck::recheck(truss_globals& t) {
   // members does not make it a structure, nor one that needs no engineering.
   const int index = static_cast<int>(t.takeoff_records.size()) - 1;
   t.mark_span_too_short(index);
+  // The trusses standing on it are loads of its analysis, by the reactions they keep.
+  const std::string label = get_record_field(details.takeoff, 2);
+  loads_on_truss standing;
+  engineering.standing_loads_of = [&label, &standing](const std::vector<double>& supports) {
+    standing = loads_standing_on(label, supports);
+    return standing.loads;
+  };
   engineering.analyse_truss(t, index);
+  for (const std::string& name : standing.unknown)
+    sds_printf(
+        "\nTruss %s: %s crosses it and keeps no reactions (not analysed, or its frame not solved): what it puts on "
+        "%s is not in its design...\n",
+        label.c_str(), name.c_str(), label.c_str());
+  for (const std::string& name : standing.unreadable)
+    sds_printf("\nTruss %s: the reactions %s keeps cannot be read: what it puts on %s is not in its design...\n",
+               label.c_str(), name.c_str(), label.c_str());
   // A load placed on the truss that the analysis could not put on it is not carried: the truss
   // is not taken to pass without it, and its status stays unknown.
   for (const std::string& load : engineering.unplaced_point_loads)
-    sds_printf("\nThe point load %s is not analysed: place it on a chord of the truss again (tpl)...\n", load.c_str());
+    if (starts_with(load, "the reaction of"))
+      sds_printf("\nTruss %s: %s is not analysed, and the truss is not taken to carry it...\n", label.c_str(),
+                 load.c_str());
+    else
+      sds_printf("\nThe point load %s is not analysed: place it on a chord of the truss again (tpl)...\n",
+                 load.c_str());
   const bool whole = engineering.unplaced_point_loads.empty();
   erase_construction_lines(had_entities ? before : nullptr);
   zt_onpage_list::run_tus();

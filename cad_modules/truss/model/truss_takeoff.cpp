@@ -350,6 +350,19 @@ std::string truss_takeoff::supports_of(const truss_globals& t, const sds_name en
       positions.push_back(rounded(u - start_eave));
     }
     std::sort(positions.begin(), positions.end());
+    // A wall coded on its outline and its centre line is one support: of the lines crossed within
+    // a wall's width of each other, the one nearer the middle of the truss, inside the wall.
+    constexpr double kWallWidth = 100;
+    const double middle = sds_distance(line_start_, line_end_) / 2;
+    std::vector<double> one_a_wall;
+    for (const double p : positions) {
+      if (!one_a_wall.empty() && p - one_a_wall.back() < kWallWidth) {
+        if (std::fabs(p - middle) < std::fabs(one_a_wall.back() - middle)) one_a_wall.back() = p;
+        continue;
+      }
+      one_a_wall.push_back(p);
+    }
+    positions = std::move(one_a_wall);
   }
   std::string list;
   for (double p : positions) list += fmt(p, 0) + " ";

@@ -527,3 +527,76 @@ TEST_F(FirstTrussJob, APlacedPointLoadIsInTheRecheckAndTheWallsReactions) {
       << bad.transcript;
   EXPECT_TRUE(live_reactions(bad.saved).empty());
 }
+
+// The README's job with hip ends: the jacks run from the end wall over the truncated trusses'
+// flat tops and the hips reach them and the common N1, each keeping its reactions where it
+// stands. Worked from the drawing alone (data/house_statics.py: each kept support on the nearest
+// support line or other truss's line), the G and Q standing on T3 are the loads of T3's model as
+// c:tan wrote it, at as many nodes as there are supports standing on it; T3's flat top takes none
+// of the roof the jacks carry; and no kept support stands on nothing. The builder and c:tan name
+// T1, which fails under what stands on it.
+TEST_F(FirstTrussJob, EveryTrussCarriesTheKeptReactionsOfTheTrussesStandingOnIt) {
+  const std::string root = dir() + "/standing";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root + "/c/jobs");
+  const std::string outline = root + "/outline.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "'"), "");
+  const std::string job =
+      "tset\n<dialog zt_truss_set 1031=600;1007=22.5;1>\ntdt\n0,0\n8000,0\n8000,12000\nH\nH\n"
+      "ts\n0,6300\n8000,6300\n4300,0\n4300,12000\n\ntl\n\ntto\n\nttd\n<dialog truss_main 1001;1>\n";
+  const cadhost_run built = run_cadhost({root, "built", job, {MODULE_PATH}, outline});
+  ASSERT_EQ(built.exit_code, 0) << built.transcript;
+  const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_job.py '" + built.saved + "'");
+  EXPECT_NE(read.find("sheet T1 quantity 2 members 20 status 'Engineering Status = Failed"), std::string::npos) << read;
+  const std::string statics = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/house_statics.py '" + built.saved +
+                                       "' '" + root + "/c/zeltwall/library/Generic.da6' SHEET 8000 12000 22.5");
+  double g = 0, q = 0;
+  int standing = 0;
+  std::istringstream lines(statics);
+  for (std::string line; std::getline(lines, line);) {
+    const std::vector<std::string> w = words_of(line);
+    if (w.size() == 4 && w[0] == "nothing") {
+      EXPECT_EQ(w[1] + w[2] + w[3], "0.00000.00000.0000") << statics;
+    }
+    if (w.size() < 5 || w[0] != "on" || w[1] != "T3") continue;
+    g = std::stod(w[2]), q = std::stod(w[3]);
+    standing = static_cast<int>(w.size()) - 4;
+  }
+  // J8, J9 each side of the ridge, J10 and both hips.
+  ASSERT_EQ(standing, 7) << statics;
+  ASSERT_GT(g, 0.5) << statics;
+  const cadhost_run tan = run_cadhost({root, "t3", "view\nr\n5\ntan\n", {MODULE_PATH}, built.saved});
+  ASSERT_NE(tan.transcript.find("Truss T3 rechecked: Engineering Status = Passed"), std::string::npos)
+      << tan.transcript;
+  std::smatch at;
+  ASSERT_TRUE(std::regex_search(tan.transcript, at,
+                                std::regex(R"(The model of truss T3 as analysed, with its results: (\S+))")))
+      << tan.transcript;
+  const report_tables model = read_report(read_file_text(at[1]), "T3");
+  ASSERT_EQ(model.rows.count("Node Inputs"), 1u);
+  ASSERT_EQ(model.rows.count("Member Inputs"), 1u);
+  for (const auto& [c, expected] : std::map<int, double>{{1, g}, {2, q}}) {
+    double sum = 0, top = -1e9;
+    int loaded = 0;
+    std::map<int, double> height;
+    for (const auto& [id, cells] : model.rows.at("Node Inputs").at(c)) {
+      const double y = std::stod(cells.at(4));
+      sum += y;
+      loaded += y != 0 ? 1 : 0;
+      height[id] = std::stod(cells.at(1));
+      top = std::max(top, height[id]);
+    }
+    // Printed to three places a node.
+    EXPECT_NEAR(sum, -expected, 0.004) << "case " << c;
+    EXPECT_EQ(loaded, standing) << "case " << c;
+    // The flat top's members, both ends at its height: no spread load of the roof.
+    int flat = 0;
+    for (const auto& [id, cells] : model.rows.at("Member Inputs").at(c)) {
+      const int a = std::abs(std::stoi(cells.at(0))), b = std::abs(std::stoi(cells.at(1)));
+      if (height[a] != top || height[b] != top) continue;
+      ++flat;
+      EXPECT_EQ(cells.at(5), "0") << "case " << c << " member " << id;
+    }
+    EXPECT_GT(flat, 3) << "case " << c;
+  }
+}

@@ -326,14 +326,15 @@ TEST_F(FirstTrussJob, AMaterialCutShortIsRefusedBeforeTheBuilderOpens) {
 
 // The README's job with hip ends (H, H, and the end walls coded, which the jacks' heels rest on),
 // as typed: the truncated trusses T1 to T5 are analysed as they are built, each top chord's heel
-// one joint with the bottom chord, and pass; the jacks J6 to J10 pass and keep their reactions on
-// their plan lines, on the end wall and the truncated trusses they cross (J2 to J5, resting on the
-// end wall and the hip, are non-structural); the jack J1 is too short to build and stays so under
-// c:tan. The machine output leaves it out and names it without a question, so the script's
-// next line (tur) runs as the command it is; tes lists the status each sheet shows. Every joint screw of every truss,
-// jack and hip rafter stands whole inside each member it reaches into, at least 1.5 d from each of its ends, and the
-// machine file has a dimple on each member at each of its screws and nowhere else (data/joint_screws.py: ezdxf, shapely
-// and Python's csv module).
+// one joint with the bottom chord, with the jacks and hips standing on them; T2 to T5 pass, and T1
+// fails under them and is left out of the machine file as the designer answers; the jacks J6 to
+// J10 pass and keep their reactions on their plan lines, on the end wall and the truncated trusses
+// they cross (J2 to J5, resting on the end wall and the hip, are non-structural); the jack J1 is
+// too short to build and stays so under c:tan. The machine output leaves it out and names it
+// without a question, so the script's line after the answer (tur) runs as the command it is; tes lists the status each
+// sheet shows. Every joint screw of every truss, jack and hip rafter stands whole inside each member it reaches into,
+// at least 1.5 d from each of its ends, and the machine file has a dimple on each member at each of its screws and
+// nowhere else (data/joint_screws.py: ezdxf, shapely and Python's csv module).
 TEST_F(FirstTrussJob, TheReadmeHipRoofRunsToItsMachineFile) {
   const std::string root = dir() + "/screws";
   std::filesystem::remove_all(root);
@@ -341,18 +342,24 @@ TEST_F(FirstTrussJob, TheReadmeHipRoofRunsToItsMachineFile) {
   const std::string outline = root + "/outline.dxf";
   ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "'"), "");
   // Hipped, the jacks' heels rest on the end walls as well: they are coded too.
-  const std::string hips =
+  std::string hips =
       std::regex_replace(std::regex_replace(std::string(kJob), std::regex("\nG\nG\n"), "\nH\nH\n"),
                          std::regex("\nts\n0,6300\n8000,6300\n\n"), "\nts\n0,6300\n8000,6300\n4300,0\n4300,12000\n\n");
   ASSERT_NE(hips, kJob);
+  // T1, under the jacks and hips standing on its flat top, fails: the machine file is written
+  // without it, as the designer says.
+  hips = std::regex_replace(hips, std::regex("\ntcnc\n"), "\ntcnc\nYes\n");
   const cadhost_run r = run_cadhost({root, "screws", hips, {MODULE_PATH}, outline});
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
   const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_job.py '" + r.saved + "'");
-  for (const char* label : {"T1", "T2", "T3", "T4", "T5"})
+  for (const char* label : {"T2", "T3", "T4", "T5"})
     EXPECT_TRUE(std::regex_search(read, std::regex(std::string("sheet ") + label +
                                                    " quantity \\d+ members \\d+ status 'Engineering Status = Passed")))
         << label << "\n"
         << read;
+  EXPECT_TRUE(
+      std::regex_search(read, std::regex("sheet T1 quantity \\d+ members \\d+ status 'Engineering Status = Failed")))
+      << read;
   const std::string kept = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_reactions.py '" + r.saved + "'");
   for (const char* label : {"J6", "J7", "J9", "J10"})
     EXPECT_NE(("\n" + kept).find(std::string("\n") + label + " "), std::string::npos) << label << "\n" << kept;
@@ -370,8 +377,8 @@ TEST_F(FirstTrussJob, TheReadmeHipRoofRunsToItsMachineFile) {
   EXPECT_NE(r.transcript.find("Left out of the machine file, too short to build: J1 (Span Too Short)\n"),
             std::string::npos)
       << r.transcript;
-  EXPECT_EQ(r.transcript.find("Write the machine file of the other trusses only"), std::string::npos) << r.transcript;
-  // The line after tcnc ran as the command it is: the usage by truss was saved.
+  EXPECT_NE(r.transcript.find("Write the machine file of the other trusses only"), std::string::npos) << r.transcript;
+  // The line after the answer ran as the command it is: the usage by truss was saved.
   EXPECT_TRUE(std::filesystem::exists(root + "/c/jobs/usage.csv")) << r.transcript;
 
   const std::string check = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/joint_screws.py '" + r.saved + "' all");
@@ -387,7 +394,8 @@ TEST_F(FirstTrussJob, TheReadmeHipRoofRunsToItsMachineFile) {
       labels.insert(cells[1].substr(0, cells[1].find_first_of("[-")));
   }
   EXPECT_EQ(labels.count("J1"), 0u);
-  for (const char* label : {"N1", "N2", "LH1", "RH1", "T1", "T2", "T3", "T4", "T5", "J2", "J3", "J10"})
+  EXPECT_EQ(labels.count("T1"), 0u);
+  for (const char* label : {"N1", "N2", "LH1", "RH1", "T2", "T3", "T4", "T5", "J2", "J3", "J10"})
     EXPECT_EQ(labels.count(label), 1u) << label;
   std::string written_labels;
   for (const std::string& label : labels) written_labels += " " + label;
@@ -395,4 +403,37 @@ TEST_F(FirstTrussJob, TheReadmeHipRoofRunsToItsMachineFile) {
                                        "' --csv '" + written + "'" + written_labels);
   EXPECT_NE(dimples.find("\nok\n"), std::string::npos) << dimples;
   EXPECT_TRUE(std::regex_search(dimples, std::regex("sheet N1 screws \\d+ dimples [1-9]"))) << dimples;
+}
+
+// The README's roof with hip ends over walls of 75 mm coded on their centre lines, and again over
+// the same walls coded on their outlines too, 37.5 mm outside: the two lines of one wall are one
+// support, so that every truss has the statuses and every plan line the kept reactions (places
+// and loads) of the walls coded once; no jack turns into a calculation error.
+TEST_F(FirstTrussJob, AWallCodedOnItsOutlineAndCentreLineIsOneSupport) {
+  std::map<std::string, std::string> sheets, kept;
+  for (const bool twice : {false, true}) {
+    const std::string root = dir() + (twice ? "/coded-twice" : "/coded-once");
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root + "/c/jobs");
+    const std::string outline = root + "/outline.dxf";
+    ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "' --centre-lines"), "");
+    const std::string job =
+        std::string("tset\n<dialog zt_truss_set 1031=600;1007=22.5;1>\n") +
+        "tdt\n0,0\n8000,0\n8000,12000\nH\nH\nts\n37.5,6300\n7962.5,6300\n4300,37.5\n4300,11962.5\n" +
+        (twice ? "0,6300\n8000,6300\n4300,0\n4300,12000\n" : "") + "\ntl\n\ntto\n\nttd\n<dialog truss_main 1001;1>\n";
+    const cadhost_run r = run_cadhost({root, "built", job, {MODULE_PATH}, outline});
+    ASSERT_NE(r.exit_code, -1) << r.transcript;
+    const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_job.py '" + r.saved + "'");
+    EXPECT_EQ(read.find("Calculation Error"), std::string::npos) << read;
+    EXPECT_NE(read.find("Non Structural"), std::string::npos) << read;
+    sheets[twice ? "twice" : "once"] = read;
+    std::istringstream lines(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_reactions.py '" + r.saved + "'"));
+    std::set<std::string> sorted;
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("support", 0) != 0) sorted.insert(line);
+    for (const std::string& line : sorted) kept[twice ? "twice" : "once"] += line + "\n";
+  }
+  EXPECT_EQ(sheets["twice"], sheets["once"]);
+  EXPECT_FALSE(kept["once"].empty());
+  EXPECT_EQ(kept["twice"], kept["once"]);
 }

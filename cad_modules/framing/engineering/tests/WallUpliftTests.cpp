@@ -37,7 +37,8 @@ TEST(TieDownForces, EachCarriesHalfwayToItsNeighboursAndTogetherTheWholeWall) {
 // uplift (13.13 x 1.4 - 8.74 = 9.642 kN where the wind is unfactored); a common held down by its
 // dead load pulls on nothing.
 TEST(TieDownForces, TrussesPullTheWallUpWhereTheyStand) {
-  const std::vector<panel_truss_point> points = {{{1121, 8.74, 2.0, 13.13, 0, 0}, "GI1"}, {{500, 3.0, 0.5, 1.0, 0, 0}, "T1"}};
+  const std::vector<panel_truss_point> points = {{{1121, 8.74, 2.0, 13.13, 0, 0}, "GI1"},
+                                                 {{500, 3.0, 0.5, 1.0, 0, 0}, "T1"}};
   const std::vector<truss_uplift> as = truss_uplifts(points, "AS/NZS 4600:2005");
   ASSERT_EQ(as.size(), 1u);
   EXPECT_DOUBLE_EQ(as[0].at, 1121);
@@ -48,9 +49,9 @@ TEST(TieDownForces, TrussesPullTheWallUpWhereTheyStand) {
 }
 
 // A frame 3000 long from the wall's start under 0.5 N/mm of net uplift (750 N on each half of it
-// for two end tie-downs; 1500 on a lone one). The truss's uplift reaches the tie-downs either side by the lever rule, the
-// whole to the end one beyond the last, and each carries at least that: between them they carry
-// every truss on the frame.
+// for two end tie-downs; 1500 on a lone one). The truss's uplift reaches the tie-downs either side by the lever rule,
+// the whole to the end one beyond the last, and each carries at least that: between them they carry every truss on the
+// frame.
 TEST(TieDownForces, EachCarriesTheTrussesOverTheLengthItHolds) {
   const struct {
     const char* what;
@@ -64,6 +65,10 @@ TEST(TieDownForces, EachCarriesTheTrussesOverTheLengthItHolds) {
       {"lever rule", {100, 2900}, {{800, 2800}}, {2100, 750}},
       {"a corner truss on the end tie-down", {100, 2900}, {{100, 2070}, {3000, 2070}}, {2070, 2070}},
       {"another frame's truss", {100, 2900}, {{3500, 9000}}, {750, 750}},
+      // The gable truss at the corner, on the wall's centre line past the frame that stops at
+      // the face of the end wall running through: its whole uplift on the corner tie-down.
+      {"a corner truss past the frame's start", {175, 2900}, {{-37.5, 7740}}, {7740, 731.25}},
+      {"a corner truss past the frame's end", {100, 2900}, {{3037.5, 7740}}, {750, 7740}},
   };
   for (const auto& c : cases) {
     const std::vector<double> f = frame_tie_down_forces(c.positions, 0, 3000, 0.5, c.trusses);

@@ -7,8 +7,11 @@
 # support within the wall's trace: within half its width of the centre line and along its length)
 # and its "panel truss points" (place from the wall's start, G Q Wu Wd S, the label):
 #   wall <label> <kept> <points> <kept G> <points G> <largest kept 1.2 G + Wd> <kept without a point>
+#        <line G>
 # a kept support's point being the one of the same truss at the same place along the wall (1 mm)
-# with the same G and Wd (0.0001 kN), the kept supports without one listed ("-": none). A support
+# carrying at least its G and Wd (0.0001 kN: the stud takes the larger of the truss's share and its
+# kept reaction), the kept supports without one listed ("-": none), and the dead
+# line load the wall is designed on (its load group's G3, "panel load" field 4) times its length. A support
 # at the end of its truss's line where another truss's line crosses the wall (a hip's end on the
 # common it meets) stands on that truss, not on the wall.
 #
@@ -84,9 +87,10 @@ for e in msp.query("TRACE"):
             crossings.append((label, (s[0] + (t[0] - s[0]) * u - a[0]) * ux + (s[1] + (t[1] - s[1]) * u - a[1]) * uy))
     kept = [k for k in kept if not (k[3] and any(l != k[0] and abs(x - k[1]) <= 1 for l, x in crossings))]
     unmatched = [label for label, along, r, _ in kept
-                 if not any(l == label and abs(p[0] - along) <= 1 and abs(p[1] - r[1]) <= 1e-4 and
-                            abs(p[4] - r[4]) <= 1e-4 for p, l in points)]
-    print("wall %s %d %d %.4f %.4f %.4f %s" % ("".join(code.split()[5:7]), len(kept), len(points),
-                                                sum(r[1] for _, _, r, _ in kept), sum(p[1] for p, _ in points),
-                                                max((1.2 * r[1] + r[4] for _, _, r, _ in kept), default=0),
-                                                ",".join(unmatched) or "-"))
+                 if not any(l == label and abs(p[0] - along) <= 1 and p[1] >= r[1] - 1e-4 and
+                            p[4] >= r[4] - 1e-4 for p, l in points)]
+    g3 = float(shlex.split(text(e, "panel load"))[4].split()[3])
+    print("wall %s %d %d %.4f %.4f %.4f %s %.4f" % ("".join(code.split()[5:7]), len(kept), len(points),
+                                                   sum(r[1] for _, _, r, _ in kept), sum(p[1] for p, _ in points),
+                                                   max((1.2 * r[1] + r[4] for _, _, r, _ in kept), default=0),
+                                                   ",".join(unmatched) or "-", g3 * n / 1000))

@@ -10,13 +10,16 @@
 #   truss <label> <line length mm> <dead kept kN> <roof dead kN> <members kN>
 # where the roof dead is (roof dead / cos(pitch) + ceiling + further dead) x spacing x length, and
 # for each wall a support line runs along, its load group's dead and live line loads (G3, G4) and,
-# by hand, the dead line load of a truss over the spacing and its live one (each the same for every
-# truss over that wall, else "mixed") and the N* of LC5 (1.2 G + Wd; no floor) of the stud under the
-# heaviest truss: each truss cut midway between the walls it bears on, the piece's share or the
-# kept reaction nearest the crossing, whichever is larger, load by load:
-#   wall <label> <G3> <G4> <dead kN/m> <live kN/m> <N* kN>
-# and the statics: what the trusses weigh and carry, each line's dead and live line loads times its
-# length, against what the walls took, each wall's G3 and G4 times its length (kN):
+# by hand, its dead and live line loads and the N* of LC5 (1.2 G + Wd; no floor) of the stud under
+# the heaviest truss: each truss cut midway between the walls it bears on; the line loads the sums
+# over the wall's length of the kept reaction nearest the crossing where the truss keeps one (its
+# model carried what stands on it; half of it to each of two frames meeting there), else the
+# piece's share, load by load; the stud the larger of the two, load by load:
+#   wall <label> <G3> <G4> <dead kN/m> <live kN/m> <N* kN> <one|mixed>
+# "one" where every truss over the wall has the same dead and live line loads over its spacing.
+# and the statics: what the trusses weigh and carry, each line's kept reactions or, keeping none,
+# its dead and live line loads times its length, against what the walls took, each wall's G3 and
+# G4 times its length (kN):
 #   total <trusses dead> <trusses live> <walls dead> <walls live>
 # The dead line load of a truss is the loading set's over its spacing and its own weight along its
 # line: the kept dead load beyond the roof's where there is one, else the members' weight, and no
@@ -65,7 +68,7 @@ for w in walls:
 
 trusses = {}
 truss_total = [0.0, 0.0]
-per_wall = {w["label"]: {"dead": set(), "live": set(), "n": 0.0} for w in walls if w["support"]}
+per_wall = {w["label"]: {"dead": 0.0, "live": 0.0, "n": 0.0, "kinds": set()} for w in walls if w["support"]}
 for t in msp.query("LINE"):
     label = text(t, "zt_labeled")
     if label is None or text(t, "zt_ty") is None:
@@ -79,8 +82,8 @@ for t in msp.query("LINE"):
     own = g_kept / (length / 1000) - roof if reactions else members.get(label, 0) / (length / 1000)
     dead = roof + max(0.06, own)
     trusses[label] = (length, g_kept, roof * length / 1000, members.get(label, 0))
-    truss_total[0] += dead * length / 1000
-    truss_total[1] += live * length / 1000
+    truss_total[0] += g_kept if reactions else dead * length / 1000
+    truss_total[1] += sum(r[2] for r in reactions) if reactions else live * length / 1000
     at = sorted((crossing(s, e, w["a"], w["b"]) * length, w["label"]) for w in walls
                 if w["support"] and crossing(s, e, w["a"], w["b"]) is not None)
     for k, (x, wall) in enumerate(at):
@@ -90,19 +93,24 @@ for t in msp.query("LINE"):
         near = min(reactions, key=lambda r: abs(r[0] - x), default=None)
         if near is not None and abs(near[0] - x) > 300:
             near = None
-        g = max(dead * piece, near[1] if near else 0)
-        down = max(wd * piece, near[4] if near else 0)
+        # A kept reaction where two frames of a wall meet is half each one's.
+        share = 1 / sum(1 for y, _ in at if abs(y - x) <= 1)
+        g = near[1] * share if near else dead * piece
+        q = near[2] * share if near else live * piece
         p = per_wall[wall]
-        p["dead"].add(round(dead, 6))
-        p["live"].add(round(live, 6))
-        p["n"] = max(p["n"], 1.2 * g + down)
+        p["dead"] += g
+        p["live"] += q
+        p["kinds"].add((round(dead, 6), round(live, 6)))
+        # The stud under it takes the larger of the share and the kept reaction.
+        p["n"] = max(p["n"], 1.2 * max(dead * piece, near[1] if near else 0) + max(wd * piece, near[4] if near else 0))
 for label in sorted(trusses):
     print("truss %s %.1f %.4f %.4f %.4f" % ((label,) + trusses[label]))
 for w in walls:
     if w["support"]:
         p = per_wall[w["label"]]
-        one = lambda v: "%.6f" % next(iter(v)) if len(v) == 1 else "mixed"
-        print("wall %s %s %s %s %s %.4f" % (w["label"], w["g3"], w["g4"], one(p["dead"]), one(p["live"]), p["n"]))
+        metres = math.hypot(w["b"][0] - w["a"][0], w["b"][1] - w["a"][1]) / 1000
+        print("wall %s %s %s %.6f %.6f %.4f %s" % (w["label"], w["g3"], w["g4"], p["dead"] / metres,
+                                                  p["live"] / metres, p["n"], "one" if len(p["kinds"]) == 1 else "mixed"))
 wall_total = [sum(float(w[k]) * math.hypot(w["b"][0] - w["a"][0], w["b"][1] - w["a"][1]) / 1000 for w in walls)
               for k in ("g3", "g4")]
 print("total %.4f %.4f %.4f %.4f" % tuple(truss_total + wall_total))

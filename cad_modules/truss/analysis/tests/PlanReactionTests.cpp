@@ -3,6 +3,7 @@
 // standing on nothing named.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -124,4 +125,60 @@ TEST_F(PlanReactions, EveryTrussKeepsItsReactionsOnTheLinesThatCarryIt) {
   EXPECT_EQ(kept_on("C2"), format_truss_reactions({support(0, 1.0), support(2500, 1.0)}));
   EXPECT_EQ(keep_reactions_on_plan_lines("C2", {support(0, 1.0), support(1500, 1.0)}), 0);
   EXPECT_EQ(kept_on("C2"), "");
+}
+
+namespace {
+
+std::string standing_text(const loads_on_truss& on) {
+  std::string text;
+  for (const standing_load& s : on.loads)
+    text += s.from + " " + std::to_string(static_cast<int>(std::lround(s.at))) + " " +
+            std::to_string(static_cast<int>(std::lround(s.loads[0] * 1000))) + " " +
+            std::to_string(static_cast<int>(std::lround(s.loads[1] * 1000))) + "; ";
+  return text;
+}
+
+}  // namespace
+
+// What stands on a truss, from the reactions the trusses resting on it keep on their plan lines:
+// a jack on a truncated truss (its heel on the end wall is the wall's), at its place on the
+// truncated truss's model (its supports at 450 and 6450, on the walls at 0 and 6000); a saddle's
+// support between two trusses, on no line, shared between them by the lever rule; a jack crossing
+// the truncated truss that keeps no reactions named, its load not known.
+TEST_F(PlanReactions, TheTrussesStandingOnATrussAreItsLoadsAtTheirPlaces) {
+  for (const double x : {0.0, 6000.0}) add_line(x, -1000, x, 13000, {{"support_line", "1"}});
+  add_line(-1000, 12000, 7000, 12000, {{"support_line", "1"}});
+  add_line(0, 10000, 6000, 10000, {{"zt_ty", "TRUNC"}, {"zt_trunc", "1"}, {"zt_labeled", "T1"}});
+  add_line(1000, 12000, 1000, 10000,
+           {{"zt_ty", "JACK"}, {"zt_labeled", "J1"}, {kTrussReactionsApp, "0 0.4 0.2 0 0 0 2000 0.6 0.3 0 0 0"}});
+  add_line(2000, 12000, 2000, 9000, {{"zt_ty", "JACK"}, {"zt_labeled", "J2"}});
+  const std::vector<double> supports = {450, 6450};
+  const loads_on_truss t1 = loads_standing_on("T1", supports);
+  EXPECT_EQ(standing_text(t1), "J1 1450 600 300; ");
+  EXPECT_EQ(t1.unknown, std::vector<std::string>{"J2"});
+  // The saddle over two commons at 3200 and 4400, its supports at 200 and 1400 on them and one at
+  // 700 between them: 500 from the first, 700 from the second.
+  add_line(0, 3200, 6000, 3200, {{"zt_ty", "STD"}, {"zt_labeled", "CA"}});
+  add_line(0, 4400, 6000, 4400, {{"zt_ty", "STD"}, {"zt_labeled", "CB"}});
+  add_line(2000, 3000, 2000, 5000,
+           {{"zt_ty", "SADDLE"},
+            {"zt_labeled", "S1"},
+            {kTrussReactionsApp, "200 0.3 0 0 0 0 700 1.2 0.6 0 0 0 1400 0.3 0 0 0 0"}});
+  EXPECT_EQ(standing_text(loads_standing_on("CA", {0, 6000})), "S1 2000 300 0; S1 2000 700 350; ");
+  EXPECT_EQ(standing_text(loads_standing_on("CB", {0, 6000})), "S1 2000 500 250; S1 2000 300 0; ");
+  // Nothing stands on a truss no line rests on.
+  EXPECT_EQ(standing_text(loads_standing_on("J1", {0, 2000})), "");
+  // The trusses whose designs take a truss's reactions, to be engineered again when they change.
+  EXPECT_EQ(trusses_carrying("J1"), std::vector<std::string>{"T1"});
+  EXPECT_EQ(trusses_carrying("S1"), (std::vector<std::string>{"CA", "CB"}));
+  EXPECT_TRUE(trusses_carrying("T1").empty());
+  // A jack laid along an internal wall's support line, over the commons' middle supports: those
+  // stand on the wall, not on the jack (which would stand on them in turn, a cycle).
+  add_line(3000, -1000, 3000, 6000, {{"support_line", "1"}});
+  add_line(3000, 2000, 3000, 5000,
+           {{"zt_ty", "JACK"}, {"zt_labeled", "J9"}, {kTrussReactionsApp, "1200 0.2 0.1 0 0 0 2400 0.2 0.1 0 0 0"}});
+  add_line(
+      0, 3200, 6000, 3200,
+      {{"zt_ty", "STD"}, {"zt_labeled", "CC"}, {kTrussReactionsApp, "0 1 0.5 0 0 0 3000 2 1 0 0 0 6000 1 0.5 0 0 0"}});
+  EXPECT_EQ(standing_text(loads_standing_on("J9", {0, 3000})), "");
 }

@@ -28,7 +28,10 @@ close joints (75 to 81 mm long, against the 123 mm deep rectangle of the channel
 moment) bend as deep blocks rather than as members, which moves the smaller moments near them by a
 few newton metres; the case's largest chord moment agrees within 0.5 % (8 % in wind uplift, where
 it stands beside such a stub). The printed support reactions are compared with the case's loads by
-statics in every case. Prints each disagreement and, when there is none, "agree"."""
+statics in every case. The report prints each node load to the newton (0.001 kN), which moves
+what the rebuilt frame carries by up to half a newton a loaded node (a truss standing on this one
+loads it at several): each check allows twice that, a newton a loaded node of the case, beside its
+own tolerance. Prints each disagreement and, when there is none, "agree"."""
 import math
 import os
 import re
@@ -274,6 +277,7 @@ def check(c, i, what, printed, expected, tolerance):
 
 for step, c in enumerate(cases):
     printed = {i: [float(v) * 1000 for v in tables[("Member Results", c)][i][:4]] for i in members}
+    rounding = sum(1.0 for r in tables[("Node Inputs", c)].values() if float(r[-3]) != 0 or float(r[-2]) != 0)
     frame = numpy_frame(c)
     for name, answers, n_share, m_share in (("numpy", frame, 0.01, 0.01), ("ccx", None, 0.02, None)):
         if name == "ccx":
@@ -286,7 +290,7 @@ for step, c in enumerate(cases):
         for i, (n, moments) in answers.items():
             compared += 1
             r = printed[i]
-            check(c, i, name + " axial force (kN)", r[0], n, max(n_share * abs(n), 0.01 * largest_n, 1.5))
+            check(c, i, name + " axial force (kN)", r[0], n, max(n_share * abs(n), 0.01 * largest_n, 1.5) + rounding)
             if not members[i]["chord"]:
                 continue
             for where, p, q in zip(("start", "middle", "end"), r[1:4], moments):
@@ -295,7 +299,7 @@ for step, c in enumerate(cases):
     # The supports carry every load of the case and the self weight its dead load factor gives.
     results = tables.get(("Node Results", c), {})
     support_y = sum(float(results[i][2]) + float(results[i][3]) for i in nodes if fixity(nodes[i][2]) and i in results)
-    if not results or abs(support_y * 1000 - applied[c]) > max(0.005 * abs(applied[c]), 2):
+    if not results or abs(support_y * 1000 - applied[c]) > max(0.005 * abs(applied[c]), 2) + rounding:
         problems.append(f"case {c} ({case_names[c]}): supports carry {support_y} kN, the loads {applied[c] / 1000:.3f}")
 
 for p in problems:
