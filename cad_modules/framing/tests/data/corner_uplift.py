@@ -1,6 +1,6 @@
 # The uplift the gable trusses' kept reactions put on the corners of a traced house, from the drawing
-# alone (ezdxf): for each support a truss line keeps ("zt_reactions": place from the line's start,
-# G Q Wu Wd S in kN) within 100 mm of an end of a wall frame's centre line (its trace) that runs
+# alone (ezdxf): for each support a truss line keeps ("zt_reactions": its count, then per support the place
+# from the line's start, G Q Wu Wd S in kN) within 100 mm of an end of a wall frame's centre line (its trace) that runs
 # across the truss line, the frame and the support's net uplift, Wu - 0.9 G (kN):
 #   corner <frame label> <net uplift>
 #
@@ -11,14 +11,14 @@ import sys
 import ezdxf
 
 from truss_plan import centre_line
-from xdata_fields import record
+from xdata_fields import record, truss_supports
 
 msp = ezdxf.readfile(sys.argv[1]).modelspace()
 supports = []
 for t in msp.query("LINE"):
     if record(t, "zt_labeled") is None or record(t, "zt_ty") is None:
         continue
-    k = [float(x) for x in (record(t, "zt_reactions") or "").split()]
+    k = truss_supports(record(t, "zt_reactions"))
     s, e = t.dxf.start, t.dxf.end
     n = math.hypot(e[0] - s[0], e[1] - s[1])
     for i in range(0, len(k), 6):

@@ -150,7 +150,7 @@ TEST_F(PlanReactions, TheTrussesStandingOnATrussAreItsLoadsAtTheirPlaces) {
   add_line(-1000, 12000, 7000, 12000, {{"support_line", "1"}});
   add_line(0, 10000, 6000, 10000, {{"zt_ty", "TRUNC"}, {"zt_trunc", "1"}, {"zt_labeled", "T1"}});
   add_line(1000, 12000, 1000, 10000,
-           {{"zt_ty", "JACK"}, {"zt_labeled", "J1"}, {kTrussReactionsApp, "0 0.4 0.2 0 0 0 2000 0.6 0.3 0 0 0"}});
+           {{"zt_ty", "JACK"}, {"zt_labeled", "J1"}, {kTrussReactionsApp, "2 0 0.4 0.2 0 0 0 2000 0.6 0.3 0 0 0"}});
   add_line(2000, 12000, 2000, 9000, {{"zt_ty", "JACK"}, {"zt_labeled", "J2"}});
   const std::vector<double> supports = {450, 6450};
   const loads_on_truss t1 = loads_standing_on("T1", supports);
@@ -163,7 +163,7 @@ TEST_F(PlanReactions, TheTrussesStandingOnATrussAreItsLoadsAtTheirPlaces) {
   add_line(2000, 3000, 2000, 5000,
            {{"zt_ty", "SADDLE"},
             {"zt_labeled", "S1"},
-            {kTrussReactionsApp, "200 0.3 0 0 0 0 700 1.2 0.6 0 0 0 1400 0.3 0 0 0 0"}});
+            {kTrussReactionsApp, "3 200 0.3 0 0 0 0 700 1.2 0.6 0 0 0 1400 0.3 0 0 0 0"}});
   EXPECT_EQ(standing_text(loads_standing_on("CA", {0, 6000})), "S1 2000 300 0; S1 2000 700 350; ");
   EXPECT_EQ(standing_text(loads_standing_on("CB", {0, 6000})), "S1 2000 500 250; S1 2000 300 0; ");
   // Nothing stands on a truss no line rests on.
@@ -176,9 +176,9 @@ TEST_F(PlanReactions, TheTrussesStandingOnATrussAreItsLoadsAtTheirPlaces) {
   // stand on the wall, not on the jack (which would stand on them in turn, a cycle).
   add_line(3000, -1000, 3000, 6000, {{"support_line", "1"}});
   add_line(3000, 2000, 3000, 5000,
-           {{"zt_ty", "JACK"}, {"zt_labeled", "J9"}, {kTrussReactionsApp, "1200 0.2 0.1 0 0 0 2400 0.2 0.1 0 0 0"}});
+           {{"zt_ty", "JACK"}, {"zt_labeled", "J9"}, {kTrussReactionsApp, "2 1200 0.2 0.1 0 0 0 2400 0.2 0.1 0 0 0"}});
   add_line(
       0, 3200, 6000, 3200,
-      {{"zt_ty", "STD"}, {"zt_labeled", "CC"}, {kTrussReactionsApp, "0 1 0.5 0 0 0 3000 2 1 0 0 0 6000 1 0.5 0 0 0"}});
+      {{"zt_ty", "STD"}, {"zt_labeled", "CC"}, {kTrussReactionsApp, "3 0 1 0.5 0 0 0 3000 2 1 0 0 0 6000 1 0.5 0 0 0"}});
   EXPECT_EQ(standing_text(loads_standing_on("J9", {0, 3000})), "");
 }

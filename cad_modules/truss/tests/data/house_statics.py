@@ -48,7 +48,10 @@ for l in msp.query("LINE"):
     label = text(l, "zt_labeled")
     if label is None or text(l, "zt_ty") is None:
         continue
-    kept = [float(x) for x in (text(l, "zt_reactions") or "").split()]
+    words = (text(l, "zt_reactions") or "").split()
+    # The record's count of supports, then six numbers a support.
+    assert not words or len(words) == 1 + 6 * int(words[0]), words
+    kept = [float(x) for x in words[1:]]
     trusses.append((label, l.dxf.start, l.dxf.end, [kept[i:i + 6] for i in range(0, len(kept), 6)]))
 
 sums = {k: [0.0, 0.0, 0.0] for k in ("walls", "trusses", "nothing")}
