@@ -43,6 +43,12 @@ bool calculator_design_code(const std::string& code, std::string& calculator_cod
       return true;
     }
   }
+  // The trusses name the Canadian limit states design of AISI S100-07 "ANSI S100-07 LSD", their
+  // North American load combinations taken by its leading characters.
+  if (names(code, "ANSI S100-07 LSD", true)) {
+    calculator_code = "AISI S100-07 LSD";
+    return true;
+  }
   if (names(code, "SASFA:2007", false) || names(code, "RUSSIA", true)) {
     calculator_code = "AS/NZS 4600:2005";
     return true;

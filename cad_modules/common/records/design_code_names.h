@@ -15,8 +15,10 @@
 //   "ASD" with its method word whole, as they stand;
 //   "AISI S100-2007 LSD", "AISI S100-2007 LRFD" and "AISI S100-2007 ASD", the names the walls'
 //   load combinations take whole, as the calculator's "AISI S100-07" of the same method;
+//   "ANSI S100-07 LSD" (with any suffix after its method word whole), the trusses' name of it, as
+//   the calculator's "AISI S100-07 LSD";
 //   "SASFA:2007" and "RUSSIA" (with any suffix), whose members have always been designed to
 //   AS/NZS 4600:2005, the calculator's own rule for them, as "AS/NZS 4600:2005".
 // Any other name ("AISI S100-2007 LRFD/LSD", "AS/NZS 4600:2018-N", "EN 1993-1-3:2006-D", "ANSI
-// S100-07 LSD", an empty one) is none the calculator holds.
+// S100-07 LRFD", an empty one) is none the calculator holds.
 bool calculator_design_code(const std::string& code, std::string& calculator_code);

@@ -12,6 +12,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/design_code_names.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -135,6 +136,14 @@ int zt_batten_holddown::calculate_uplift() {
     sds_alert(("Sorry...No Batten Holddown Rule for the Design Code \"" + code + "\"...").c_str());
     return -5002;
   }
+  // The screws are the section calculator's, under a code it holds: it would run another as its
+  // default.
+  std::string calculator_code;
+  if (!calculator_design_code(code, calculator_code)) {
+    missing = "The loading set " + loading_set_name() + " names the design code \"" + code +
+              "\", which the section calculator does not hold";
+    return -5002;
+  }
   return RTNORM;
 }
 
@@ -228,8 +237,10 @@ double zt_batten_holddown::screw_resistance(const std::string& screw, int quanti
   std::snprintf(joint, sizeof joint, "%.17g %.17g %.17g %.17g %.17g %d %.17g %.17g %.17g",
                 real(holddown_field(screw, 6)), batten.thickness, thickness, batten.fy, tensile_strength, quantity,
                 batten.fy, chord_fy, real(holddown_field(screw, 7)));
+  std::string code;
+  if (!calculator_design_code(holddown_field(loading_settings, 0), code)) return 0;
   VdText out = VD_TEXT_INIT;
-  const int status = VdScrewJoint(holddown_field(loading_settings, 0).c_str(), joint, &out);
+  const int status = VdScrewJoint(code.c_str(), joint, &out);
   const std::string words(out.text ? out.text : "", out.length);
   VdTextFree(&out);
   if (status != VD_OK) return 0;  // no screw the clauses hold (a code without a record, no head)

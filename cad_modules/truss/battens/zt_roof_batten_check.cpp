@@ -10,6 +10,7 @@
 #include "common/dialogs/list_dialog.h"
 #include "common/module_frame.h"
 #include "common/record_error.h"
+#include "common/records/design_code_names.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -309,6 +310,12 @@ bool zt_roof_batten_check::calculate_capacities() {
     return false;
   };
   if (shape != "TH") return refuse("its section is \"" + shape + "\", and the check knows the top hat (TH)");
+  // Checked in a code the section calculator holds, as it names it: it would run another as its
+  // default.
+  std::string code;
+  if (!calculator_design_code(design_code, code))
+    return refuse("the loading set " + loading_set_name() + " names the design code \"" + design_code +
+                  "\", which the section calculator does not hold");
   const std::string before_brim = batten_field(values, 1) + " " + batten_field(values, 2);
   const std::string radius_and_t = t + " " + t;
   // The area grows with the brims as their length times the thickness: two sections give the brim.
@@ -328,7 +335,7 @@ bool zt_roof_batten_check::calculate_capacities() {
   brim = fmt(brim_width, 1);
   VdText steel = VD_TEXT_INIT, properties = VD_TEXT_INIT, capacities = VD_TEXT_INIT;
   const std::string strength = fmt(fy, 2);
-  const int steel_status = VdDesignSteel(design_code.c_str(), (t + " " + strength + " " + strength).c_str(), &steel);
+  const int steel_status = VdDesignSteel(code.c_str(), (t + " " + strength + " " + strength).c_str(), &steel);
   const std::string design = calculator_text(steel);
   VdTextFree(&steel);
   design_fy = to_real(batten_field(design, 0));
@@ -338,7 +345,7 @@ bool zt_roof_batten_check::calculate_capacities() {
   // it is handed the steel's own.
   const std::string dimensions =
       before_brim + " " + format_real(brim_width, 2, 6) + " " + radius_and_t + " " + strength + " " + strength;
-  const int status = VdCode(design_code.c_str(), "TH", dimensions.c_str(), "0 0 1", &properties, &capacities);
+  const int status = VdCode(code.c_str(), "TH", dimensions.c_str(), "0 0 1", &properties, &capacities);
   const std::string record = calculator_text(capacities);
   VdTextFree(&properties);
   VdTextFree(&capacities);

@@ -779,7 +779,17 @@ void truss_engineering::set_status(truss_globals& t, int index) {
   t.failed_joint_node = 0;
   solved = false;
   if (starts_with(code, "N") || starts_with(code, "S") || starts_with(code, "T")) return;
-  if (pframe.analyse(t) != 1) return;
+  if (pframe.analyse(t) != 1) {
+    // The members of a loading set whose code the section calculator does not hold are designed
+    // to nothing: the truss fails, the set and the code named.
+    sds_printf(
+        "\nThe loading set %s names the design code \"%s\", which the section calculator does not hold: "
+        "the truss is not designed...\n",
+        get_record_field(t.load_record, 1).c_str(), t.load_name.c_str());
+    t.status_text = "Failed";
+    engineer = engineer_record_of(t.status_text);
+    return;
+  }
   solved = !pframe.calculation_error;
   t.deflection_ratio = pframe.max_deflection_ratio;
   t.joint_ratio = pframe.joints.failed_ratio;

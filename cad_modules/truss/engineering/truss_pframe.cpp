@@ -6,6 +6,7 @@
 
 #include "ZeltCodes.h"
 #include "common/data_records.h"
+#include "common/records/design_code_names.h"
 #include "common/text/text_functions.h"
 #include "truss/engineering/truss_columns.h"
 #include "truss/support/support_routines.h"
@@ -49,6 +50,8 @@ int truss_pframe::analyse(truss_globals& t) {
   max_ratio = max_deflection_ratio = 0;
   calculation_error = false;
   capacity_requests = 0;
+  // A code the section calculator does not hold designs nothing: it would run it as another.
+  if (!calculator_design_code(t.load_name, calculator_code_)) return 0;
   read_capacities(t);
   fix_lone_ends(t);
   fix_shared_released_ends(t);
@@ -73,7 +76,7 @@ void truss_pframe::read_capacities(truss_globals& t) {
     const std::string key = shape + "|" + dimensions + "|" + properties + "|" + data;
     if (i == 1 || key != capacity_key_) {
       text_owner answer;
-      VdCapacity(t.load_name.c_str(), shape.c_str(), dimensions.c_str(), data.c_str(), properties.c_str(),
+      VdCapacity(calculator_code_.c_str(), shape.c_str(), dimensions.c_str(), data.c_str(), properties.c_str(),
                  &answer.text);
       ++capacity_requests;
       capacity_answer_ = answer.text.text ? answer.text.text : "";
@@ -150,7 +153,7 @@ void truss_pframe::solve_load_cases(truss_globals& t) {
     return;
   }
   compliance.deflection_mode = static_cast<int>(text_to_real(get_record_field(load_record, 16)));
-  compliance.design_code = t.load_name;
+  compliance.design_code = calculator_code_;
   for (int c = 0; c < t.load_case_count; ++c) {
     for (int n = 1; n <= t.node_count; ++n) {
       const std::vector<double>& r = row(t.node_cases, c * t.node_count + n);

@@ -24,7 +24,9 @@ class truss_pframe {
   static constexpr double kModulus = 200000;  // MPa
 
   // Runs the steps below in order; answers 1 (the tables must be sized for the record's load
-  // cases and filled with its loads, end_codes must hold one code per member).
+  // cases and filled with its loads, end_codes must hold one code per member), or 0 without a
+  // step under a loading set's code the section calculator does not hold
+  // (common/records/design_code_names), whose members it would run as another code's.
   int analyse(truss_globals& t);
 
   // The largest strength ratio of every member and load case (%), the largest deflection ratio,
@@ -66,4 +68,5 @@ class truss_pframe {
   plane_frame_model frame_;
   real_matrix flexibility_, displacements_, end_forces_;
   std::string capacity_key_, capacity_answer_;
+  std::string calculator_code_;  // the loading set's code as the section calculator names it
 };

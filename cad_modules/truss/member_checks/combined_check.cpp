@@ -9,6 +9,7 @@
 
 #include "ZeltCodes.h"
 #include "common/data_records.h"
+#include "common/records/design_code_names.h"
 
 namespace combined_check {
 
@@ -48,16 +49,18 @@ double moment_coefficient(bool start_pinned, bool end_pinned) {
 namespace {
 
 // The nine unrounded ratios of the section calculator's checks of the member (VdComplyExact);
-// fewer where it could not work them.
+// fewer where it could not work them, and none under a code the calculator does not hold.
 std::vector<std::string> calculator_ratios(const std::string& design_code, const std::vector<double>& capacities,
                                            const member_actions& actions) {
+  std::string code;
+  if (!calculator_design_code(design_code, code)) return {};
   std::string record = "TR-LC ";
   for (double c : capacities) record += number_text(c) + " ";
   std::string text = "0 0 " + number_text(actions.axial);
   for (double m : actions.moments) text += " " + number_text(m);
   text += " " + number_text(actions.buckling_load) + " " + number_text(actions.coefficient);
   owned_text ratios, governing;
-  VdComplyExact(design_code.c_str(), record.c_str(), actions.reversed ? "U" : "D", text.c_str(), &ratios.text,
+  VdComplyExact(code.c_str(), record.c_str(), actions.reversed ? "U" : "D", text.c_str(), &ratios.text,
                 &governing.text);
   return words_of(ratios.str());
 }

@@ -43,12 +43,13 @@ struct member_actions {
 // capacity_result: Vv, Nt, Ns, Nc, Ms and Mb positive, Ms and Mb negative, ...) to the design code:
 // the section calculator's combined check, unrounded (VdComplyExact), held at kBuckled; kBuckled
 // where the compression reaches the buckling load; infinity where the capacities have no usable
-// value.
+// value or the code is none the calculator holds (common/records/design_code_names).
 double bending_and_compression(const std::string& design_code, std::vector<double> capacities,
                                const member_actions& actions);
 // Bending with tension of a member in tension (%): the section calculator's check, unrounded, the
 // larger of its section and member forms (N/Nt + M/Ms, M/Mb - N/Nt); 0 for a member not in
-// tension, infinity where the capacities have no usable value.
+// tension, infinity where the capacities have no usable value or the code is none the calculator
+// holds.
 double bending_and_tension(const std::string& design_code, const std::vector<double>& capacities,
                            const member_actions& actions);
 

@@ -10,6 +10,7 @@
 #include "ZeltCodes.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/records/design_code_names.h"
 #include "common/text/text_functions.h"
 #include "truss/member_checks/combined_check.h"
 #include "truss/member_checks/zt_pjoint.h"
@@ -66,7 +67,7 @@ void zt_pframe::section_capacities() {
     if (m == 1 || this_key != key) {
       owned_text p, c;
       const int answer =
-          VdCode(design_code.c_str(), shape.c_str(), dimensions.c_str(), member_data.c_str(), &p.text, &c.text);
+          VdCode(calculator_code_.c_str(), shape.c_str(), dimensions.c_str(), member_data.c_str(), &p.text, &c.text);
       properties = p.str();
       capacities = c.str();
       refused = answer != VD_OK;
@@ -348,7 +349,7 @@ void zt_pframe::check_member(int c, int m) {
   const double coefficient = combined_check::moment_coefficient(row0[1] < 0, row0[2] < 0);
   actions += combined_check::number_text(buckling) + " " + combined_check::number_text(coefficient) + " ";
   owned_text ratios, governing;
-  double r = VdComply(design_code.c_str(), capacity_texts.at(static_cast<std::size_t>(m)).c_str(),
+  double r = VdComply(calculator_code_.c_str(), capacity_texts.at(static_cast<std::size_t>(m)).c_str(),
                       tag == "BC" ? "U" : "D", actions.c_str(), &ratios.text, &governing.text);
   const bool unusable = r < 0 && r == VD_FAILED;
   if (!(r >= 0)) r = 0;
@@ -472,6 +473,7 @@ void zt_pframe::clear() {
   largest_ratio = 0;
   truss_label[0] = truss_label[1] = 0;
   design_code.clear();
+  calculator_code_.clear();
   design_text.clear();
   status.clear();
 }
@@ -483,6 +485,16 @@ void zt_pframe::run(int run_mode) {
   support_reactions.clear();
   sds_name layer;
   if (sds_tblobjname("LAYER", "0", layer) == RTNORM) set_xdata_text(layer, "zt_2007", "2007");
+  // A code the section calculator does not hold designs no member: it would run them as another.
+  if (!calculator_design_code(design_code, calculator_code_)) {
+    status = "Failed";
+    sds_prompt(("\nThe loading set " + get_record_field(loading_set_record, 1) + " names the design code \"" +
+                design_code + "\", which the section calculator does not hold: the truss is not designed...\n")
+                   .c_str());
+    write_status();
+    clear();
+    return;
+  }
   invalid_.assign(static_cast<std::size_t>(member_count) + 1, false);
   failed_.assign(static_cast<std::size_t>(member_count) + 1, false);
   property_texts.assign(1, std::string());

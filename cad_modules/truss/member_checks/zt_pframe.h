@@ -51,7 +51,10 @@ struct zt_pframe {
   std::function<void()> show_report;
 
   // Mode 1 also fills the capacity and compliance tables, writes the results file and shows the
-  // analysis report. Every call of the host stays on the calling (the host's) thread.
+  // analysis report. Every call of the host stays on the calling (the host's) thread. The
+  // members run in the loading set's code as the section calculator names it
+  // (common/records/design_code_names): under a code it does not hold the truss fails unanalysed,
+  // naming the loading set and the code.
   void run(int run_mode);
   // What the last run leaves for the walls under the truss: each support's unfactored reactions
   // (kN; G, Q, Wd and S down, Wu the uplift) at its place from the truss's leftmost node (mm),
@@ -100,7 +103,8 @@ struct zt_pframe {
   int_matrix equations_;  // node x {1 x, 2 y, 3 rotation}
   int equation_count_ = 0;
   real_matrix stiffness_, inverse_;
-  std::vector<bool> invalid_;  // members whose section the calculator refused
+  std::vector<bool> invalid_;    // members whose section the calculator refused
+  std::string calculator_code_;  // the loading set's code as the section calculator names it
   std::vector<bool> failed_;
 };
 

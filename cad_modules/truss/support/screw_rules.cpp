@@ -6,6 +6,7 @@
 
 #include "ZeltCodes.h"
 #include "common/data_records.h"
+#include "common/records/design_code_names.h"
 #include "common/text/text_functions.h"
 
 namespace {
@@ -23,11 +24,25 @@ std::string record_of(std::initializer_list<double> values) {
   return record;
 }
 
+// The words VdScrewJoint answers for the joint under the loading set's code as the calculator
+// names it; none under a code it does not hold, which designs no joint.
+std::string screw_joint_words(const std::string& design_code, const std::string& joint) {
+  std::string code;
+  if (!calculator_design_code(design_code, code)) return "";
+  VdText out = VD_TEXT_INIT;
+  const int status = VdScrewJoint(code.c_str(), joint.c_str(), &out);
+  const std::string words(out.text ? out.text : "", out.length);
+  VdTextFree(&out);
+  return status == VD_OK ? words : "";
+}
+
 }  // namespace
 
 double calculator_sheet_strength(const std::string& design_code, double t, double fy, double fu) {
+  std::string code;
+  if (!calculator_design_code(design_code, code)) return 0;
   VdText out = VD_TEXT_INIT;
-  const int status = VdDesignSteel(design_code.c_str(), record_of({t, fy > 0 ? fy : fu, fu}).c_str(), &out);
+  const int status = VdDesignSteel(code.c_str(), record_of({t, fy > 0 ? fy : fu, fu}).c_str(), &out);
   const std::string words(out.text ? out.text : "", out.length);
   VdTextFree(&out);
   return status == VD_OK ? text_to_real(get_record_field(words, 1)) : fu;
@@ -35,27 +50,18 @@ double calculator_sheet_strength(const std::string& design_code, double t, doubl
 
 double calculator_screw(const std::string& design_code, double d, double t, double fu) {
   // Yields of 0: the calculator takes fu as the design strength it is.
-  VdText out = VD_TEXT_INIT;
-  const int status = VdScrewJoint(design_code.c_str(), record_of({d, t, t, fu, fu, 1, 0, 0}).c_str(), &out);
-  const std::string words(out.text ? out.text : "", out.length);
-  VdTextFree(&out);
-  return status == VD_OK ? text_to_real(get_record_field(words, 2)) : 0.0;
+  const std::string words = screw_joint_words(design_code, record_of({d, t, t, fu, fu, 1, 0, 0}));
+  return words.empty() ? 0.0 : text_to_real(get_record_field(words, 2));
 }
 
 double calculator_screw_joint_shear(const std::string& design_code, double d, double t1, double fu1, double t2,
                                     double fu2) {
-  VdText out = VD_TEXT_INIT;
-  const int status = VdScrewJoint(design_code.c_str(), record_of({d, t1, t2, fu1, fu2, 1}).c_str(), &out);
-  const std::string words(out.text ? out.text : "", out.length);
-  VdTextFree(&out);
-  return status == VD_OK ? text_to_real(get_record_field(words, 2)) : 0.0;
+  const std::string words = screw_joint_words(design_code, record_of({d, t1, t2, fu1, fu2, 1}));
+  return words.empty() ? 0.0 : text_to_real(get_record_field(words, 2));
 }
 
 double calculator_screw_edge_distance(const std::string& design_code, double d) {
   // The edge distance depends on the screw alone: the sheets given are any sound pair.
-  VdText out = VD_TEXT_INIT;
-  const int status = VdScrewJoint(design_code.c_str(), record_of({d, 1, 1, 550, 550, 1}).c_str(), &out);
-  const std::string words(out.text ? out.text : "", out.length);
-  VdTextFree(&out);
-  return status == VD_OK ? text_to_real(get_record_field(words, 0)) : 0.0;
+  const std::string words = screw_joint_words(design_code, record_of({d, 1, 1, 550, 550, 1}));
+  return words.empty() ? 0.0 : text_to_real(get_record_field(words, 0));
 }

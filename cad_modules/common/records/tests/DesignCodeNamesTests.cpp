@@ -22,6 +22,8 @@ TEST(DesignCodeNames, KnownCodesAsTheCalculatorNamesThemAndNoneForOthers) {
       {"AISI S100-2007 LSD", "AISI S100-07 LSD"},
       {"AISI S100-2007 LRFD", "AISI S100-07 LRFD"},
       {"AISI S100-2007 ASD", "AISI S100-07 ASD"},
+      {"ANSI S100-07 LSD", "AISI S100-07 LSD"},
+      {"ANSI S100-07 LSD-N", "AISI S100-07 LSD"},
       {"SASFA:2007", "AS/NZS 4600:2005"},
       {"RUSSIA:2007", "AS/NZS 4600:2005"},
       // A year or a method word that goes on, an edition or a method the calculator lacks.
@@ -34,7 +36,8 @@ TEST(DesignCodeNames, KnownCodesAsTheCalculatorNamesThemAndNoneForOthers) {
       {"AISI S100-2007 LRFD/LSD", nullptr},
       {"AISI S100-2007 LRFD ", nullptr},
       {"AISI S100-2012 LRFD", nullptr},
-      {"ANSI S100-07 LSD", nullptr},
+      {"ANSI S100-07 LSDX", nullptr},
+      {"ANSI S100-07 LRFD", nullptr},
       {"EN 1993-1-3:2006-D", nullptr},
       {"bs5950", nullptr},
       {"NZS", nullptr},

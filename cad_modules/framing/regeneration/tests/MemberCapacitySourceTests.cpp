@@ -98,7 +98,7 @@ TEST(DesignCodeSources, TheLoadingSetsCodeRunsInItsOwnCodeAndEdition) {
   EXPECT_NE(lrfd.text(), sources.capacities_of(kStud, kLengths, p, "AISI S100-2007 ASD").text());
   EXPECT_NEAR(sources.capacities_of(kStud, kLengths, p, "AS/NZS 4600:2005-S").section_compression, 40539, 1);
   for (const char* code : {"bs5950", "", "NZS", "AISI S100-2007 LRFD/LSD", "AISI S100-2007", "AS/NZS 4600:2018-N",
-                           "EN 1993-1-3:2006-D", "ANSI S100-07 LSD"}) {
+                           "EN 1993-1-3:2006-D", "ANSI S100-07 LRFD"}) {
     const capacity_result none = sources.capacities_of(kStud, kLengths, p, code);
     EXPECT_EQ(none.label, "None") << code;
     EXPECT_EQ(none.member_moment, 0) << code;

@@ -157,6 +157,16 @@ TEST_F(Battens, TheTopHatsEffectiveSectionInEachCode) {
     EXPECT_NEAR(c->mb_sagging, k.sagging, 0.01 * k.sagging) << k.code;
     EXPECT_NEAR(c->mb_hogging, k.hogging, 0.01 * k.hogging) << k.code;
   }
+  // A code the section calculator does not hold checks nothing: it would run as its default.
+  {
+    auto c = check();
+    c->design_code = "AS/NZS 4600:2018-N";
+    ASSERT_EQ(c->read_batten_record(), RTNORM);
+    EXPECT_FALSE(c->calculate_section());
+    EXPECT_NE(log().find("names the design code \"AS/NZS 4600:2018-N\", which the section calculator does not hold"),
+              std::string::npos)
+        << log();
+  }
   // The shipped thickness: a 0.95 mm sheet of the same top hat keeps its 550 MPa.
   auto c = check();
   c->batten_record = "AVAILABLE_BATTEN \"T\" \"T\" SC1 14 6100 1 2 \"TH 40 40 20 0.95 550 37600 148.2\" ENDB";
@@ -340,7 +350,9 @@ TEST_F(Battens, UpliftByTheCodesFamily) {
   } cases[] = {{"AS/NZS 4600:2005-N", -0.77598, -0.91935, RTNORM},
                {"AS/NZS 4600:1996", -0.77598, -0.91935, RTNORM},
                {"BS5950-5:1998-N", -1.114452, -1.415475, RTNORM},
-               {"SASFA:2007", 0, 0, -5002}};
+               {"SASFA:2007", 0, 0, -5002},
+               // The AS/NZS rule, but screws the section calculator cannot design in that edition.
+               {"AS/NZS 4600:2018-N", -0.77598, -0.91935, -5002}};
   for (const auto& c : cases) {
     set_layer_zero_text("zt_load_SHEET", std::string("\"") + c.code + "\" SHEET 0.25 0 0.1 0 0.1 2000 20 20 0.9 1");
     zt_batten_holddown h;
@@ -350,6 +362,11 @@ TEST_F(Battens, UpliftByTheCodesFamily) {
     EXPECT_EQ(h.calculate_uplift(), c.status) << c.code;
     EXPECT_NEAR(h.ui, c.ui, 1e-5) << c.code;
     EXPECT_NEAR(h.ue, c.ue, 1e-5) << c.code;
+    if (c.code == std::string("AS/NZS 4600:2018-N")) {
+      EXPECT_EQ(h.missing,
+                "The loading set SHEET names the design code \"AS/NZS 4600:2018-N\", which the section calculator "
+                "does not hold");
+    }
   }
   EXPECT_NE(log().find("alert Sorry...No Batten Holddown Rule for the Design Code \"SASFA:2007\"..."),
             std::string::npos)

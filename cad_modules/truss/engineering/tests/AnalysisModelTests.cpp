@@ -233,6 +233,34 @@ TEST_F(AnalysisModel, WhichTrussesAreAnalysedAndWhatTheyRead) {
   EXPECT_EQ(t.engineer_records[0], "E");
 }
 
+// The members run in the loading set's code as the section calculator names it: the trusses'
+// "ANSI S100-07 LSD" has AISI S100-07 LSD's capacities (it had AS/NZS 4600:2005's, the
+// calculator's default). A code the calculator does not hold designs no member: the truss fails,
+// naming the set and the code.
+TEST_F(AnalysisModel, TheLoadingSetsCodeRunsInItsOwnCodeOrFailsTheTrussByName) {
+  const auto capacities_under = [this](const std::string& code) {
+    make({{0, {0, 0}, {3000, 0}}}, {{0, "FFR"}, {3000, "RFR"}});
+    t.engineer_records[0] = "P 46";
+    t.load_name = code;
+    t.load_record = t.load_records[0] = "\"" + code + "\"" + std::string(kLoads).substr(20);
+    engineering.prepare_analysis(t, 0);
+    return std::vector<double>(t.element_results[1].begin() + 1, t.element_results[1].begin() + 9);
+  };
+  const std::vector<double> ansi = capacities_under("ANSI S100-07 LSD");
+  EXPECT_EQ(t.status_text.rfind("Passed ", 0), 0u) << t.status_text;
+  EXPECT_EQ(ansi, capacities_under("AISI S100-07 LSD"));
+  EXPECT_NE(ansi, capacities_under("AS/NZS 4600:2005-N"));
+  EXPECT_GT(ansi[4], 0);
+
+  capacities_under("AS/NZS 4600:2018-N");
+  EXPECT_EQ(t.status_text, "Failed");
+  EXPECT_EQ(t.engineer_records[0], "F");
+  EXPECT_FALSE(engineering.solved);
+  EXPECT_NE(h().transcript.text().find("\nThe loading set SHEET names the design code \"AS/NZS 4600:2018-N\", which "
+                                       "the section calculator does not hold: the truss is not designed...\n"),
+            std::string::npos);
+}
+
 // A chord deflecting beyond its limit fails the truss although no strength ratio reaches 100:
 // a bottom chord of 6 m on two bearings, 300 N at its middle, deflects P L^3 / 48 E I, about 30 mm
 // where 15 mm are allowed.

@@ -289,6 +289,47 @@ TEST_F(MemberChecks, CapacitiesAreAskedForEachDesignLength) {
   EXPECT_EQ(label_text().rfind("Analysis Status = Failed ", 0), 0u) << label_text();
 }
 
+// The members run in the loading set's code as the section calculator names it: the trusses'
+// "ANSI S100-07 LSD" as AISI S100-07 LSD (it ran as AS/NZS 4600:2005, the calculator's default),
+// CSA S136 as itself, the South African set as AS/NZS 4600:2005 as it always did. A code the
+// calculator does not hold designs no member: the truss fails unanalysed, naming the set.
+TEST_F(MemberChecks, TheLoadingSetsCodeRunsInItsOwnCodeOrFailsTheTrussByName) {
+  const auto capacity = [](const char* code, int word) {
+    VdText p = VD_TEXT_INIT, c = VD_TEXT_INIT;
+    EXPECT_EQ(VdCode(code, "LC", kChannel, "2000 2000 1", &p, &c), VD_OK) << code;
+    const double v = text_to_real(get_record_field(c.text ? c.text : "", word));
+    VdTextFree(&p);
+    VdTextFree(&c);
+    return v;
+  };
+  const model beam = {{{0, 0, "FFR"}, {2000, 0, "RFR"}}, {{1, 2, kChannel, "BC"}}};
+  const struct {
+    const char *code, *runs_as;
+  } known[] = {
+      {"ANSI S100-07 LSD", "AISI S100-07 LSD"}, {"CSA S136-2007", "CSA S136-2007"}, {"SASFA:2007", "AS/NZS 4600:2005"}};
+  for (const auto& k : known) {
+    zt_pframe& f = module_pframe();
+    load_model(f, beam, k.code);
+    f.node_row(0, 2)[3] = -1000;
+    f.run(1);
+    for (int word : {4, 5, 6}) EXPECT_EQ(f.capacity_rows[1][word], capacity(k.runs_as, word)) << k.code << word;
+  }
+  ASSERT_NE(capacity("AISI S100-07 LSD", 6), capacity("AS/NZS 4600:2005", 6));
+
+  zt_pframe& f = module_pframe();
+  load_model(f, beam, "AS/NZS 4600:2018-N");
+  f.loading_set_record = "\"AS/NZS 4600:2018-N\" SHEET 0.25 0 0.12 0 0.14 600 20 20 1 1 0 1 1 0 0 1 1 0.3 1";
+  label();
+  f.truss_label[0] = label_[0], f.truss_label[1] = label_[1];
+  f.run(1);
+  f.loading_set_record.clear();
+  EXPECT_EQ(label_text(), "Analysis Status = Failed 0%");
+  EXPECT_NE(h().transcript.text().find("\nThe loading set SHEET names the design code \"AS/NZS 4600:2018-N\", which "
+                                       "the section calculator does not hold: the truss is not designed...\n"),
+            std::string::npos);
+  EXPECT_EQ(f.capacity_rows[1][4], 0);  // no member was asked of the calculator
+}
+
 // A pitched truss of six panels with every member end released, of a real channel: every axial
 // force as calculix-ccx gives it pin-jointed (T3D2), as no released end turns rigid where another
 // member's end could hold the node; the end moments nil. Each member's own weight, straight down,

@@ -8,6 +8,7 @@
 #include "common/tests/HelperTestSupport.h"
 #include "common/text/record_texts.h"
 #include "common/views/view_helpers.h"
+#include "truss/support/screw_rules.h"
 #include "truss/support/support_routines.h"
 
 namespace {
@@ -187,4 +188,25 @@ TEST(SupportTexts, CyclonicWindClasses) {
   } cases[] = {{"C2-SHEET", true},  {"C2", true},         {"W50C-TILE", true}, {"W35N-SHEET", false},
                {"N2-CTILE", false}, {"N3-SHEETC", false}, {"", false}};
   for (const auto& c : cases) EXPECT_EQ(is_cyclonic_wind(c.wind), c.cyclonic) << c.wind;
+}
+
+// The joints' screw clauses run in the loading set's code as the section calculator names it
+// (the trusses' "ANSI S100-07 LSD" as its "AISI S100-07 LSD"); under a code it does not hold a sheet
+// has no strength and a screw no capacity or edge distance: nothing is designed to it. G550 of
+// 0.75 mm is designed at 0.75 x 550 = 412.5 MPa by AS/NZS 4600.
+TEST(ScrewRules, TheLoadingSetsCodeAsTheCalculatorNamesItOrNone) {
+  EXPECT_DOUBLE_EQ(calculator_sheet_strength("AS/NZS 4600:2005-N", 0.75, 550, 550), 412.5);
+  EXPECT_DOUBLE_EQ(calculator_sheet_strength("ANSI S100-07 LSD", 0.75, 550, 550),
+                   calculator_sheet_strength("AISI S100-07 LSD", 0.75, 550, 550));
+  EXPECT_GT(calculator_screw("ANSI S100-07 LSD", 4.8, 1.0, 550), 0);
+  EXPECT_DOUBLE_EQ(calculator_screw("ANSI S100-07 LSD", 4.8, 1.0, 550),
+                   calculator_screw("AISI S100-07 LSD", 4.8, 1.0, 550));
+  EXPECT_DOUBLE_EQ(calculator_screw_edge_distance("ANSI S100-07 LSD", 4.8),
+                   calculator_screw_edge_distance("AISI S100-07 LSD", 4.8));
+  for (const char* code : {"AS/NZS 4600:2018-N", "EN 1993-1-3:2006-D", ""}) {
+    EXPECT_EQ(calculator_sheet_strength(code, 0.75, 550, 550), 0) << code;
+    EXPECT_EQ(calculator_screw(code, 4.8, 1.0, 550), 0) << code;
+    EXPECT_EQ(calculator_screw_joint_shear(code, 4.8, 1.0, 550, 1.0, 550), 0) << code;
+    EXPECT_EQ(calculator_screw_edge_distance(code, 4.8), 0) << code;
+  }
 }
