@@ -273,7 +273,7 @@ bool zf_brace_rack::panel_qualifies(const sds_name ent, const std::string& recor
   v.hold_downs.clear();
   v.hold_down_places = read_panel_hold_downs(ent, wall);
   if (!v.hold_down_places.empty()) get_xdata_text(ent, v.hold_downs, 1000, "panel hdown");
-  v.trusses = truss_uplifts(read_panel_truss_points(ent, wall), design_code_);
+  v.trusses = truss_uplifts(read_panel_uplift_points(ent, wall), design_code_);
   // The frame's ends along the wall, where the end clearances of its build record put them.
   const std::array<double, 2> ends = read_panel_build_ends(ent, wall);
   v.frame_start = ends[0];

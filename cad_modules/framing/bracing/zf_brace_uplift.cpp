@@ -61,7 +61,7 @@ int zf_brace_uplift::run() {
     panel_load_group(read_panel_load(panel, wall), panel_records::load::kGroupUpliftValues);
     wall_tie_downs tie_downs;
     tie_downs.places = read_panel_hold_downs(panel, wall);
-    tie_downs.trusses = truss_uplifts(read_panel_truss_points(panel, wall), design_code);
+    tie_downs.trusses = truss_uplifts(read_panel_uplift_points(panel, wall), design_code);
     const std::array<double, 2> ends = read_panel_build_ends(panel, wall);
     double height = 0;
     average_three_fields(code, height);

@@ -167,7 +167,7 @@ void zf_draw_stud::write_hold_downs() {
   // The trusses pull the wall up where they stand, more than their share of the line load at a
   // corner, a door's side or under a girder.
   const std::vector<truss_uplift> trusses =
-      truss_uplifts(read_panel_truss_points(panel_, describe_panel(panel_)), design_code_);
+      truss_uplifts(read_panel_uplift_points(panel_, describe_panel(panel_)), design_code_);
   if ((!(uplift > 0) && trusses.empty()) || written.empty()) return;
   const std::vector<double> forces = frame_tie_down_forces(
       written, frame_start() / units_per_mm_, (frame_end() - frame_start()) / units_per_mm_, uplift, trusses);

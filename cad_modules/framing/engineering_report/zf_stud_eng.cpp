@@ -208,7 +208,7 @@ void zf_stud_eng::gather_tie_downs() {
     const double b0 = ends_kept[0], b1 = ends_kept[1];
     const std::vector<double> forces =
         frame_tie_down_forces(positions, b0, get_member_length(ent) / length_factor - b0 - b1, uplift,
-                              truss_uplifts(read_panel_truss_points(ent, wall), read_load_settings_field(set)));
+                              truss_uplifts(read_panel_uplift_points(ent, wall), read_load_settings_field(set)));
     const std::vector<brace_end> ends = panel_brace_ends(ent, code, braces, length_factor);
     const double line_capacity = text_to_real(get_record_field(hdown, 2)),
                  reach = text_to_real(get_record_field(hdown, 8)) + 1;

@@ -46,6 +46,10 @@ struct load_update_data {
   // Per wall, every truss piece bearing across it, as the opening's points are (from the wall's
   // start): the top plate carries each between the studs where no stud stands under it.
   std::vector<std::vector<point_load>> wall_points;
+  // Per wall, the points of the other walls that stand over its frame where they meet it at an
+  // angle (a gable truss's support at the corner an end wall runs through), from its own start
+  // along it: its tie-downs hold them down there too.
+  std::vector<std::vector<point_load>> corner_points;
 
   std::vector<load_segment> trusses;
   std::vector<std::string> truss_records;

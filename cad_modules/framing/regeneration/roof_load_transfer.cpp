@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "common/data_records.h"
@@ -221,6 +222,47 @@ void load_crossed_opening(load_update_data& data, std::size_t piece, const truss
   }
 }
 
+// A truss's support where two walls meet stands on both frames, whichever runs through the
+// corner: each point of a wall that lies over another wall's frame at the same top (across its
+// centre line within its half width, with the same reach along it, the wall not parallel, so a
+// frame joint keeps each frame's own) is that wall's to hold down too, unless the truss bears on
+// it there as well.
+void hold_corner_points(load_update_data& data) {
+  data.corner_points.assign(data.walls.size(), {});
+  if (data.wall_levels.size() != data.walls.size()) return;
+  const double reach = 0.75 * data.max_wall_width;
+  for (std::size_t i = 0; i < data.walls.size() && i < data.wall_points.size(); ++i) {
+    sds_point a1, a2;
+    segment_ends(data.walls[i], a1, a2);
+    const double li = sds_distance(a1, a2);
+    if (li <= 0) continue;
+    const double ui[2] = {(a2[0] - a1[0]) / li, (a2[1] - a1[1]) / li};
+    for (const load_update_data::point_load& p : data.wall_points[i]) {
+      const double x = a1[0] + ui[0] * p.loads[0], y = a1[1] + ui[1] * p.loads[0];
+      for (std::size_t j = 0; j < data.walls.size(); ++j) {
+        if (j == i || std::fabs(data.wall_levels[j].second - data.wall_levels[i].second) >= 100) continue;
+        sds_point b1, b2;
+        segment_ends(data.walls[j], b1, b2);
+        const double lj = sds_distance(b1, b2);
+        if (lj <= 0) continue;
+        const double uj[2] = {(b2[0] - b1[0]) / lj, (b2[1] - b1[1]) / lj};
+        if (std::fabs(ui[0] * uj[1] - ui[1] * uj[0]) <= 0.5) continue;
+        const double along = (x - b1[0]) * uj[0] + (y - b1[1]) * uj[1];
+        const double across = (y - b1[1]) * uj[0] - (x - b1[0]) * uj[1];
+        if (std::fabs(across) > reach || along < -reach || along > lj + reach) continue;
+        bool own = false;
+        if (j < data.wall_points.size() && !p.source.empty())
+          for (const load_update_data::point_load& q : data.wall_points[j])
+            own = own || (q.source == p.source && std::fabs(q.loads[0] - along) <= reach);
+        if (own) continue;
+        load_update_data::point_load corner = p;
+        corner.loads[0] = along;
+        data.corner_points[j].push_back(corner);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 bool carried_along_wall(const load_update_data& data, const sds_point s, const sds_point e, double level) {
@@ -239,6 +281,7 @@ void transfer_roof_loads(load_update_data& data) {
   load_walls_along_trusses(data);
   carry_girder_loads(data);
   load_crossed_walls(data);
+  hold_corner_points(data);
 }
 
 void load_walls_along_trusses(load_update_data& data) {

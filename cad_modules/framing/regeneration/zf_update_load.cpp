@@ -106,28 +106,33 @@ void zf_update_load::write_panel_loads() {
 }
 
 // Every truss on each wall where it stands, its roof live load by its own area, as the stud
-// update's top plate check takes it; points of an earlier run never stay.
+// update's top plate check takes it, and those of the walls meeting it that stand over its frame;
+// points of an earlier run never stay.
 void zf_update_load::write_truss_points() {
   for (std::size_t i = 0; i < data_.panel_handles.size(); ++i) {
     sds_name ent;
     if (sds_handent(data_.panel_handles[i].c_str(), ent) != RTNORM) continue;
-    std::vector<std::string> points;
-    if (i < data_.wall_points.size() && !data_.wall_points[i].empty()) {
-      const std::string set =
-          find_roof_loading_set(get_record_field(data_.panel_loads[i], panel_records::load::kVerticalLoad), false)
-              .record;
-      for (load_update_data::point_load p : data_.wall_points[i]) {
-        p.loads[2] = reaction_roof_live(set, p.loads[2]);
-        std::string text;
-        for (double v : p.loads) text += six_decimals(v);
-        const std::string label = get_record_field(p.source, 0);
-        points.push_back(text + (label.empty() ? "\"\"" : label));
+    const auto write = [&](const std::vector<std::vector<load_update_data::point_load>>& of, const char* app) {
+      std::vector<std::string> points;
+      if (i < of.size() && !of[i].empty()) {
+        const std::string set =
+            find_roof_loading_set(get_record_field(data_.panel_loads[i], panel_records::load::kVerticalLoad), false)
+                .record;
+        for (load_update_data::point_load p : of[i]) {
+          p.loads[2] = reaction_roof_live(set, p.loads[2]);
+          std::string text;
+          for (double v : p.loads) text += six_decimals(v);
+          const std::string label = get_record_field(p.source, 0);
+          points.push_back(text + (label.empty() ? "\"\"" : label));
+        }
       }
-    }
-    if (!points.empty())
-      set_xdata_texts(ent, panel_records::kTrussPoints, points);
-    else if (has_xdata(ent, panel_records::kTrussPoints))
-      clear_xdata(ent, panel_records::kTrussPoints);
+      if (!points.empty())
+        set_xdata_texts(ent, app, points);
+      else if (has_xdata(ent, app))
+        clear_xdata(ent, app);
+    };
+    write(data_.wall_points, panel_records::kTrussPoints);
+    write(data_.corner_points, panel_records::kCornerPoints);
   }
 }
 

@@ -169,10 +169,11 @@ std::array<double, 5> read_panel_truss_load(const sds_name panel, const std::str
   return loads;
 }
 
-std::vector<panel_truss_point> read_panel_truss_points(const sds_name panel, const std::string& wall) {
+namespace {
+void read_points_of(const sds_name panel, const char* app, const std::string& wall,
+                    std::vector<panel_truss_point>& points) {
   static const char* const names[] = {"its place", "G", "Q", "Wu", "Wd", "S"};
-  std::vector<panel_truss_point> points;
-  for (const kept_record& entry : read_kept_list(panel, panel_records::kTrussPoints, wall)) {
+  for (const kept_record& entry : read_kept_list(panel, app, wall)) {
     if (entry.field_count() != 7)
       entry.refuse("entry \"" + entry.text + "\" holds " + std::to_string(entry.field_count()) +
                    " fields; each holds 7 (its place, G, Q, Wu, Wd, S and the truss's label)");
@@ -181,6 +182,19 @@ std::vector<panel_truss_point> read_panel_truss_points(const sds_name panel, con
     p.label = trimmed(entry.field(6, "the truss's label"));
     points.push_back(std::move(p));
   }
+}
+}  // namespace
+
+std::vector<panel_truss_point> read_panel_truss_points(const sds_name panel, const std::string& wall) {
+  std::vector<panel_truss_point> points;
+  read_points_of(panel, panel_records::kTrussPoints, wall, points);
+  return points;
+}
+
+std::vector<panel_truss_point> read_panel_uplift_points(const sds_name panel, const std::string& wall) {
+  std::vector<panel_truss_point> points;
+  read_points_of(panel, panel_records::kTrussPoints, wall, points);
+  read_points_of(panel, panel_records::kCornerPoints, wall, points);
   return points;
 }
 

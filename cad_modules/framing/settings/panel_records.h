@@ -30,6 +30,10 @@ inline constexpr const char* kOpeningPoints = "panel opening loads";
 // start along it (mm), the loads in kN (the roof live load by the member area rule), the truss's
 // label (empty for none). The stud update checks the top plate under each that lands off a stud.
 inline constexpr const char* kTrussPoints = "panel truss points";
+// The trusses another wall carries that stand over this wall's frame where the two meet (a gable
+// truss over the corner of an end wall that runs through it), as "panel truss points" are, x along
+// this wall: they pull on this frame's tie-downs there, and load nothing else of it.
+inline constexpr const char* kCornerPoints = "panel corner points";
 // Why a wall's design failed, one record per design step that failed it (its heads, its studs),
 // each written by its step and cleared when the step designs the wall again: the machine output
 // goes by them, so a frame that failed reaches no machine file unasked.
@@ -206,6 +210,8 @@ struct panel_truss_point {
   std::string label;
 };
 std::vector<panel_truss_point> read_panel_truss_points(const sds_name panel, const std::string& wall);
+// What pulls the wall's tie-downs up: its "panel truss points" and its "panel corner points".
+std::vector<panel_truss_point> read_panel_uplift_points(const sds_name panel, const std::string& wall);
 // "panel hdown": the places of the wall's tie-downs from its start (mm); none when it has none.
 std::vector<double> read_panel_hold_downs(const sds_name panel, const std::string& wall);
 // "panel build"'s end clearances (fields 0 and 1, mm): where the frame stands within its wall;

@@ -1586,10 +1586,11 @@ TEST_F(WallEngineering, ATopPlateThatCannotCarryATrussBetweenStudsIsNamedAndFail
 // garage door in the front wall and an internal wall along the middle, both modules loaded: its
 // end walls traced first, so that they run through the corners and the front and back walls' frames
 // stop at their faces. The gable truss at each end keeps its uplift (Wu 8.89 kN against G 1.27)
-// at the corner, on the front and back walls' centre lines just past those frames' ends: each
-// frame's end tie-down there carries at least that support's net uplift, Wu - 0.9 G, by hand from
-// the kept reactions (data/corner_uplift.py), as does the tie-down at each frame end a truss
-// stands at.
+// at the corner, on the front and back walls' centre lines just past those frames' ends and over
+// the end walls' frames that run through the corners: each frame's end tie-down there, whichever
+// way the frame runs, carries at least that support's net uplift, Wu - 0.9 G (8.886 - 0.9 x 1.274
+// = 7.74 kN), by hand from the kept reactions (data/corner_uplift.py), as does the tie-down at each
+// frame end a truss stands at.
 TEST_F(WallEngineering, ATrussUpliftAtACornerReachesTheTieDownThatHoldsIt) {
   const std::string outline = work_ + "/gable_house.dxf";
   ASSERT_EQ(
@@ -1612,15 +1613,16 @@ TEST_F(WallEngineering, ATrussUpliftAtACornerReachesTheTieDownThatHoldsIt) {
   const std::string text = report();
   std::istringstream lines(
       run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/corner_uplift.py '" + work_ + "/c/jobs/plan.dxf'"));
-  int corners = 0;
+  int across = 0, along = 0;
   for (std::string line; std::getline(lines, line);) {
     const words w = split(line);
-    ASSERT_EQ(w.size(), 3u) << line;
-    ++corners;
+    ASSERT_EQ(w.size(), 4u) << line;
+    ++(w[3] == "along" ? along : across);
     const words row = line_after(text, "Tie-Downs, the Hardest Worked", w[1]);
     ASSERT_EQ(row.size(), 6u) << w[1] << "\n" << text;
     EXPECT_GE(number(row, 3), number(w, 2) - 0.005) << line;
   }
-  // The front and back walls' frames at the four corners at least.
-  EXPECT_GE(corners, 4);
+  // The front and back walls' frames at the four corners at least, and the end walls' under them.
+  EXPECT_GE(across, 4);
+  EXPECT_EQ(along, 4);
 }

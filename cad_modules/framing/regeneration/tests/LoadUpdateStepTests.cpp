@@ -356,15 +356,23 @@ TEST_F(LoadUpdateSteps, TrussesAreCutMidwayBetweenTheirSupports) {
 // 4500, 1.0 x 4.5 = 4.5 kN on the stud under it, 4.5 / 6 = 0.75 kN/m. Coded as one (or with no
 // support lines at all) the truss stands on the gable wall's top plate: each frame of it takes
 // the truss's 1.0 kN/m, the side walls nothing of it. Where the wall is broken changes neither.
+// Spanning the side walls, the truss's supports on them stand over the gable wall's frames where
+// it runs through the corners (37.5 across its centre line): the frame there holds each down too,
+// at its place along that frame (37.5 and 8962.5 on the whole wall, 8962.5 - 6750 = 2212.5 on the
+// second frame), and nothing else of it.
 TEST_F(LoadUpdateSteps, AGableTrussIsCarriedAlongItsWallOrSpansItsSupportsWhereverTheWallIsBroken) {
   const load_segment left = {37.5, 6000, 37.5, 0}, right = {8962.5, 0, 8962.5, 6000};
   const struct {
     const char* supports;  // the support lines: along the side walls, also the gable wall, none
     bool broken;
     double side_g3, side_reaction, gable_g3;
+    std::vector<std::vector<double>> gable_corners;  // per gable frame, its corner points' places
   } cases[] = {
-      {"sides", false, 0.75, 4.5, 0}, {"sides", true, 0.75, 4.5, 0}, {"all", false, 0, 0, 1.0},
-      {"all", true, 0, 0, 1.0},       {"none", true, 0, 0, 1.0},
+      {"sides", false, 0.75, 4.5, 0, {{37.5, 8962.5}}},
+      {"sides", true, 0.75, 4.5, 0, {{37.5}, {2212.5}}},
+      {"all", false, 0, 0, 1.0, {{}}},
+      {"all", true, 0, 0, 1.0, {{}, {}}},
+      {"none", true, 0, 0, 1.0, {{}, {}}},
   };
   for (const auto& c : cases) {
     const std::string at = std::string(c.supports) + (c.broken ? " broken" : " whole");
@@ -389,7 +397,16 @@ TEST_F(LoadUpdateSteps, AGableTrussIsCarriedAlongItsWallOrSpansItsSupportsWherev
     for (std::size_t k = 2; k < d.walls.size(); ++k) {
       EXPECT_NEAR(g(d, k, 3), c.gable_g3, 1e-9) << at << k;
       EXPECT_EQ(d.truss_reactions[k][0], 0) << at << k;
+      EXPECT_TRUE(d.wall_points[k].empty()) << at << k;
+      const std::vector<double>& want = c.gable_corners[k - 2];
+      ASSERT_EQ(d.corner_points[k].size(), want.size()) << at << k;
+      for (std::size_t n = 0; n < want.size(); ++n) {
+        EXPECT_NEAR(d.corner_points[k][n].loads[0], want[n], 1e-9) << at << k;
+        EXPECT_NEAR(d.corner_points[k][n].loads[1], 4.5, 1e-9) << at << k;
+      }
     }
+    // The side walls hold their own supports; the gable wall has none to give them.
+    for (std::size_t side : {0u, 1u}) EXPECT_TRUE(d.corner_points[side].empty()) << at << side;
   }
 }
 
