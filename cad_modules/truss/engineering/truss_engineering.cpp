@@ -653,38 +653,32 @@ double dead_load_factor(const load_case& lc) {
   }
 }
 
-// The vertical force (N, up positive) of a placed load of dead, live, wind and snow parts in a
-// case, factored as the case factors the roof's loads of those kinds: the dead case holds the
-// snow as its chords do, the normal wind and the uplift lift, the downward wind presses.
-double placed_vertical_load(const load_case& lc, double dead, double live, double wind, double snow) {
+// The vertical force (N, up positive) in a case of loads of dead, live, uplifting wind,
+// downward wind and snow parts, factored as the case factors the roof's loads of those kinds: the
+// dead case holds the snow as its chords do, the normal wind and the uplift lift, the downward
+// wind presses.
+double factored_vertical_load(const load_case& lc, double dead, double live, double up, double down, double snow) {
   switch (lc.kind) {
     case case_kind::dead: return -(dead + snow);
     case case_kind::live: return -live;
-    case case_kind::wind_normal: return lc.q * wind;
+    case case_kind::wind_normal: return lc.q * up;
     case case_kind::gravity: return -(lc.g * dead + lc.q * live);
     case case_kind::snow: return -(lc.g * dead + lc.q * live + lc.s * snow);
-    case case_kind::wind_down: return -(lc.g * dead + lc.q * wind);
-    case case_kind::wind_up: return lc.q * wind - lc.g * dead;
+    case case_kind::wind_down: return -(lc.g * dead + lc.q * down);
+    case case_kind::wind_up: return lc.q * up - lc.g * dead;
     case case_kind::point: return -lc.g * dead;
   }
   return 0;
 }
 
-// The vertical force (N, up positive) in a case of a truss's kept reactions standing on this one
-// (kN: G, Q, Wu, Wd and S), each factored as the case factors the roof's loads of its kind.
+// A placed load's one wind part acts both ways, as the case takes it.
+double placed_vertical_load(const load_case& lc, double dead, double live, double wind, double snow) {
+  return factored_vertical_load(lc, dead, live, wind, wind, snow);
+}
+
+// The kept reactions (kN: G, Q, Wu, Wd and S) of a truss standing on this one.
 double standing_vertical_load(const load_case& lc, const std::array<double, 5>& r) {
-  const double g = 1000 * r[0], q = 1000 * r[1], up = 1000 * r[2], down = 1000 * r[3], s = 1000 * r[4];
-  switch (lc.kind) {
-    case case_kind::dead: return -(g + s);
-    case case_kind::live: return -q;
-    case case_kind::wind_normal: return lc.q * up;
-    case case_kind::gravity: return -(lc.g * g + lc.q * q);
-    case case_kind::snow: return -(lc.g * g + lc.q * q + lc.s * s);
-    case case_kind::wind_down: return -(lc.g * g + lc.q * down);
-    case case_kind::wind_up: return lc.q * up - lc.g * g;
-    case case_kind::point: return -lc.g * g;
-  }
-  return 0;
+  return factored_vertical_load(lc, 1000 * r[0], 1000 * r[1], 1000 * r[2], 1000 * r[3], 1000 * r[4]);
 }
 
 }  // namespace
