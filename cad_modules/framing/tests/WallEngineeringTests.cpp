@@ -680,6 +680,30 @@ TEST_F(WallEngineering, AWallCodedByItsOutlineAndCentreLineCarriesTheTrussesKept
     }
   }
   EXPECT_EQ(walls, 2);
+
+  // Coded once, on the walls' centre lines alone, the house gives what it gave coded twice: every
+  // truss sheet's status, and every wall's loads, stud checks and tie-downs as the report prints them.
+  const std::string twice_statuses =
+      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/kept_truss_points.py '" + work_ + "/c/jobs/plan.dxf'");
+  job = job.substr(0, job.find("ts\n")) + "ts\n40,6000\n8960,6000\n4000,40\n7000,11960\n4500,6000\n\ntl\n\ntto\n\n" +
+        job.substr(job.find("ttd\n"));
+  const cadhost_run once = run_cadhost({work_, "once", job, {MODULE_PATH, TRUSS_PATH}, outline, true});
+  ASSERT_EQ(once.exit_code, r.exit_code) << once.transcript;
+  const std::string once_statuses =
+      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/kept_truss_points.py '" + work_ + "/c/jobs/plan.dxf'");
+  EXPECT_EQ(once_statuses.substr(once_statuses.find('\n')), twice_statuses.substr(twice_statuses.find('\n')));
+  EXPECT_EQ(once_statuses.substr(0, once_statuses.find('\n')), "supports 5");
+  const std::string once_text = report();
+  int panels = 0;
+  for (int k = 1; k <= 20; ++k) {
+    const std::string id = "L" + std::to_string(k);
+    for (const char* table : {"Applied Loads", "Stud Checks at", "Load Case Results", "Tie-Downs, the Hardest"}) {
+      const words twice_row = line_after(text, table, id), once_row = line_after(once_text, table, id);
+      EXPECT_EQ(once_row, twice_row) << id << " " << table;
+      panels += std::string(table) == "Applied Loads" && !once_row.empty();
+    }
+  }
+  EXPECT_GE(panels, 9);
 }
 
 // The same gable house with no internal wall, its trusses designed on the side walls alone: pab
@@ -1647,6 +1671,25 @@ TEST_F(WallEngineering, ATrussUpliftAtACornerReachesTheTieDownThatHoldsIt) {
     }
   }
   EXPECT_GE(frames, 8);
+  // The internal wall's two frames (L3 and L7, joined at 6000) are designed on the dead line load
+  // the trusses kept on them (data/kept_truss_points.py: the trusses over the joint counted once),
+  // 20.61 kN, not the trusses' share of the roof.
+  std::istringstream inside(
+      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/kept_truss_points.py '" + work_ + "/c/jobs/plan.dxf' L3 L7"));
+  double kept = 0, line_g = 0;
+  int walls = 0;
+  for (std::string line; std::getline(inside, line);) {
+    const words w = split(line);
+    if (w.empty() || w[0] != "wall") continue;
+    ASSERT_EQ(w.size(), 9u) << line;
+    ++walls;
+    EXPECT_GE(number(w, 2), 6) << line;
+    kept += number(w, 4);
+    line_g += number(w, 8);
+  }
+  EXPECT_EQ(walls, 2);
+  EXPECT_GT(kept, 15);
+  EXPECT_NEAR(line_g, kept, 0.002 * kept) << "the internal wall's dead load on the line";
 }
 
 // A 10 x 7 m N3 gable house under a sheet roof at 25 degrees, trusses at 600 over the 7 m span and
