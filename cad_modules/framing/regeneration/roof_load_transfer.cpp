@@ -168,9 +168,9 @@ void load_walls_crossing(load_update_data& data, std::size_t piece, const truss_
     // The wall's line loads (its plates, heads and load groups) take the reaction the truss's
     // analysis kept there, spread over the wall, where it has one: the truss's model carried what
     // stands on it, and its share is only what its line load would put there. The stud under it
-    // takes the larger. A girder's kept reaction holds the trusses it carries, which reach the
-    // wall by the girder's own rule: its line takes its share.
-    const bool kept = analysed && !is_girder(p);
+    // takes the larger. A girder's kept reaction holds the trusses it carries too: where it has
+    // one, the carried trusses' shares stay off the wall's line (`girder_loads`).
+    const bool kept = analysed != nullptr;
     double loads[5];
     for (int k = 0; k < 5; ++k) {
       const double shared = r(p, k + 2) * length * 0.001 * share + (girder ? data.girder_end_reactions[j][k] : 0);

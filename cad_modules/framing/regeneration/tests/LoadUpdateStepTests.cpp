@@ -560,6 +560,10 @@ TEST_F(GirderWing, TheWallsUnderAGirderCarryItsModelsReactionsAndTheCommonsTheir
     for (std::size_t j = 0; j < d.walls.size(); ++j)
       for (const load_update_data::point_load& p : d.wall_points[j]) g += p.loads[1];
     EXPECT_NEAR(g, 20.5, 1e-9) << at;
+    // So do their line loads (kN/m over the walls' 6 and 1 m): the girder's walls GI1's kept
+    // reactions, not the commons' shares of the girder with its own.
+    const double lines[] = {3 * 1.0 / 6, 3 * 1.5 / 6, 6.5, 6.5};
+    for (std::size_t j = 0; j < 4; ++j) EXPECT_NEAR(::g(d, j, 3), lines[j], 1e-5) << at << j;
     if (on_opening) {
       ASSERT_EQ(d.opening_points[0].size(), 1u);
       EXPECT_EQ(d.opening_points[0][0].source, "GI1");
