@@ -44,6 +44,18 @@ const char* stud_kind(const std::string& type) {
   return "Single";
 }
 
+// The truss whose reaction on the wall is the heaviest (its dead load), as the imposed load update
+// kept each one where it stands: a stud under a truss that fails is named with it, a girder's
+// end with the girder. Empty where the wall keeps none with a label.
+std::string heaviest_truss(const std::vector<panel_truss_point>& points) {
+  const panel_truss_point* heaviest = nullptr;
+  for (const panel_truss_point& p : points)
+    if (!p.label.empty() && (!heaviest || p.values[1] > heaviest->values[1])) heaviest = &p;
+  return heaviest ? "; the heaviest truss on the wall is " + heaviest->label + ", " +
+                        format_real(heaviest->values[1], 2, 2) + " kN dead"
+                  : "";
+}
+
 }  // namespace
 
 zf_update_stud::wind_pressures zf_update_stud::wind_on_studs(const std::string& wind_class, const std::string& code,
@@ -280,6 +292,8 @@ bool zf_update_stud::design_panel(const sds_name ent) {
   evaluate_combinations();
   if (!design_.designed) return false;
   choose_spacing();
+  if (design_.failure.find("the stud under a truss") != std::string::npos)
+    design_.failure += heaviest_truss(read_panel_truss_points(ent, wall));
   if (!design_.failure.empty()) {
     failed_.push_back(panel_name(ent) + ": " + design_.failure);
     set_xdata_text(ent, pr::kStudFailed, "Stud Design Failed for Panel " + failed_.back());

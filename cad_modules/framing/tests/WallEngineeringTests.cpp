@@ -621,6 +621,11 @@ TEST_F(WallEngineering, TheStudsUnderTrussesCarryTheReactionsTheTrussesWereDesig
                                   "Compression of the stud under a truss (N* 9966 N)"),
                 std::string::npos)
           << r.transcript;
+      // Named with the truss whose reaction is the heaviest on the wall (a girder's end with the girder).
+      EXPECT_TRUE(std::regex_search(r.transcript, std::regex("Stud Design Failed for Panel L2: [^\n]*300 mm; the "
+                                                             "heaviest truss on the wall is [A-Z]+[0-9]+, [0-9.]+ kN "
+                                                             "dead\\.\\.\\.\n")))
+          << r.transcript;
     } else {
       EXPECT_EQ(r.transcript.find("no support line of theirs runs along it"), std::string::npos) << r.transcript;
     }
