@@ -592,6 +592,9 @@ TEST_F(FirstJob, EachRecordOfTheShippedSystemIsNeededOrTold) {
 // stud standing in it; the shipped codes
 // themselves are refused, naming the codes the writer takes, and no file is written, but by Fintrow,
 // whose C family takes them (the plates notched at every stud, the top plates as the bottom ones).
+// Fintrow's file has no code for a bolt hole: with the shipped system, which machines the hold-down
+// holes of every wall kind, its run is refused naming the first bottom plate and its holes, and no
+// file is written; with the holes off (field 22 of BUILD_SETTINGS) it writes the job.
 TEST_F(FirstJob, EachCustomerWriterWritesTheJobFromTheShippedSystemRecoded) {
   struct customer {
     const char* system;
@@ -654,7 +657,18 @@ TEST_F(FirstJob, EachCustomerWriterWritesTheJobFromTheShippedSystemRecoded) {
         EXPECT_FALSE(std::filesystem::exists(cnc + c.file));
         continue;
       }
-      ASSERT_EQ(r.exit_code, 0) << r.transcript;
+      if (!c.refusal) {
+        EXPECT_EQ(r.exit_code, 1) << r.transcript;
+        EXPECT_NE(r.transcript.find("bolt holes (the first at "), std::string::npos) << r.transcript;
+        EXPECT_NE(r.transcript.find(" no operation code in the Fintrow file; "), std::string::npos) << r.transcript;
+        EXPECT_FALSE(std::filesystem::exists(cnc + c.file));
+        std::ofstream(library + c.system + ".wal", std::ios::binary)
+            << replaced(as_shipped ? shipped : recoded, " 111111 ", " 000000 ");
+        const cadhost_run holes_off = cadhost(job, plan_, sheet);
+        ASSERT_EQ(holes_off.exit_code, 0) << holes_off.transcript;
+      } else {
+        ASSERT_EQ(r.exit_code, 0) << r.transcript;
+      }
       // The house's seven frames: 121 members, none of them a lintel's or strap's; 14 plates.
       EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_customer_file.py '" + sheet + "' " + c.format +
                          " '" + cnc + c.file + "'"),
