@@ -25,6 +25,9 @@ class cnc_kmsh : public output_writer {
   void collect_service_holes(const sds_name member, std::vector<std::string>& list);
   void collect_member_crossings(const sds_name member);
   void collect_hhole_positions(const sds_name member);
+  // Refuses the run when the system asks for doorway notches in the bottom plate: the file has no
+  // code for them.
+  void refuse_doorway_notches(const sds_name member);
 
   enum class member_kind { bottom_plate, top_plate, head, sill, noggin, block, stud, web, kbrace };
   void write_members(member_kind kind);

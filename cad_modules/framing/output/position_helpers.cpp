@@ -392,6 +392,12 @@ void doorway_notch_places(const output_writer& w, const sds_name plate, double i
     if (p > 0 && p < length && (out.empty() || p - out.back() > touch)) out.push_back(p);
 }
 
+void doorway_notches(const output_writer& w, const sds_name plate, std::vector<double>& out) {
+  std::vector<double> places;  // the places come in order on a list of their own
+  if (field_of(w.bdata, 18) == "1") doorway_notch_places(w, plate, 24, places);
+  out.insert(out.end(), places.begin(), places.end());
+}
+
 void jamb_service_points(const output_writer& w, const sds_name member, double scale, bool web_side,
                          std::vector<placed_point>& out) {
   member_corners m;

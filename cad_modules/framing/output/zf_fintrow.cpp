@@ -52,6 +52,7 @@ zf_fintrow::op_list s_dimples(zf_fintrow& w, const sds_name m) {
 zf_fintrow::op_list s_notches(zf_fintrow& w, const sds_name m, double tolerance) {
   std::vector<double> v;
   w.collect_s_notches(m, v);
+  if (field_of(w.material, 0) == "B_PLATE") doorway_notches(w, m, v);
   return thinned(v, tolerance, "NOTCH", "0005");
 }
 
@@ -109,6 +110,7 @@ lists_fn c_horizontal_lists(bool jambs) {
   return [jambs](zf_fintrow& w, const sds_name m) {
     std::vector<double> ld, notches, lips, services;
     w.collect_c_plate_operations(m, ld, notches, lips);
+    if (field_of(w.material, 0) == "B_PLATE") doorway_notches(w, m, notches);
     if (jambs) w.collect_jamb_services(m, services, 200);
     return std::vector<zf_fintrow::op_list>{thinned(ld, 3, "LDIMPLE", "0023"), thinned(notches, 3, "NOTCH", "0022"),
                                             thinned(lips, 3, "LIP", "0029"), thinned(services, 3, "SERVICE", "0024")};

@@ -221,6 +221,7 @@ void zf_ostermay::write_plate_kind(int index) {
       }
       crossings_on_line(m, 15, true, b.values);
       edge_crossings(m, e.values);
+      if (mark_code == "B") doorway_notches(*this, m, e.values);
       lists = {a, b, e};
       if (mark_code == "B") {
         lists.push_back({"0006", {}});
