@@ -126,11 +126,13 @@ void cnc_kmsh::write_members(member_kind kind) {
       case member_kind::top_plate:
         collect_crossing_joints(member, own), collect_stud_positions(member);
         collect_jamb_holes(*this, member), collect_service_holes(member, own);
+        add_jamb_services(member);
         break;
       case member_kind::head:
       case member_kind::sill: collect_crossing_joints(member, own), collect_stud_positions(member); break;
       case member_kind::noggin:
         collect_crossing_joints(member, own), collect_stud_positions(member), collect_service_holes(member, own);
+        add_jamb_services(member);
         break;
       case member_kind::block: break;
       case member_kind::stud:
@@ -229,6 +231,17 @@ void cnc_kmsh::collect_member_crossings(const sds_name member) {
     const double d = sds_distance(c1, at);
     if (d > 50 && d < length - 50) stud_lines.push_back("   " + format_real(d, 2, 0) + " 3");
   }
+}
+
+void cnc_kmsh::add_jamb_services(const sds_name member) {
+  // The member's entry is the last in the plate section: its service holes so far.
+  std::vector<double> services;
+  for (auto line = plate_lines.rbegin(); line != plate_lines.rend() && line->compare(0, 3, "   ") == 0; ++line)
+    if (line->size() > 2 && line->compare(line->size() - 2, 2, " 3") == 0)
+      services.push_back(text_to_real(line->substr(3, line->size() - 5)));
+  const std::size_t own = services.size();
+  add_jamb_services_left_out(*this, member, services, false);
+  for (std::size_t k = own; k < services.size(); ++k) plate_lines.push_back("   " + pad4(services[k]) + " 3");
 }
 
 void cnc_kmsh::refuse_doorway_notches(const sds_name member) {

@@ -28,6 +28,9 @@ class cnc_kmsh : public output_writer {
   // Refuses the run when the system asks for doorway notches in the bottom plate: the file has no
   // code for them.
   void refuse_doorway_notches(const sds_name member);
+  // The service holes beside the jambs of a top plate or noggin that its own scans gave none
+  // (`add_jamb_services_left_out`), written with code 3 in its entry of the plate section.
+  void add_jamb_services(const sds_name member);
 
   enum class member_kind { bottom_plate, top_plate, head, sill, noggin, block, stud, web, kbrace };
   void write_members(member_kind kind);

@@ -135,6 +135,7 @@ void zf_bmoore::write_kind(kind k) {
       if (k == kind::top_plate || k == kind::noggin) {
         coded jambs{"0003", {}};
         jamb_positions(member, jambs.at);
+        add_jamb_services_left_out(*this, member, jambs.at, true);
         lists.push_back(jambs);
       }
       if (k == kind::bottom_plate) {

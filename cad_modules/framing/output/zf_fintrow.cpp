@@ -59,6 +59,7 @@ zf_fintrow::op_list s_notches(zf_fintrow& w, const sds_name m, double tolerance)
 zf_fintrow::op_list jamb_services(zf_fintrow& w, const sds_name m, const char* code) {
   std::vector<double> v;
   w.collect_jamb_services(m, v, 200);
+  add_jamb_services_left_out(w, m, v, true);
   return thinned(v, 3, "SERVICE", code);
 }
 
@@ -111,7 +112,7 @@ lists_fn c_horizontal_lists(bool jambs) {
     std::vector<double> ld, notches, lips, services;
     w.collect_c_plate_operations(m, ld, notches, lips);
     if (field_of(w.material, 0) == "B_PLATE") doorway_notches(w, m, notches);
-    if (jambs) w.collect_jamb_services(m, services, 200);
+    if (jambs) w.collect_jamb_services(m, services, 200), add_jamb_services_left_out(w, m, services, true);
     return std::vector<zf_fintrow::op_list>{thinned(ld, 3, "LDIMPLE", "0023"), thinned(notches, 3, "NOTCH", "0022"),
                                             thinned(lips, 3, "LIP", "0029"), thinned(services, 3, "SERVICE", "0024")};
   };

@@ -159,6 +159,11 @@ void zf_lonta::write_kind(kind k) {
       lists.push_back(inner);
       lists.push_back(edges);
       if (k == kind::top_plate || k == kind::noggin) lists.push_back(gaps);
+      if (k == kind::top_plate || k == kind::noggin) {
+        coded services{"0007", {}};
+        add_jamb_services_left_out(*this, member, services.at, true);
+        lists.push_back(services);
+      }
     }
     std::size_t total = 0;
     for (coded& c : lists) sort_drop_within_3(c.at), total += c.at.size();

@@ -229,6 +229,10 @@ void zf_ostermay::write_plate_kind(int index) {
       } else if (mark_code == "T") {
         lists.push_back({"0003", {}});
         jamb_offset_positions(m, lists.back().values);
+        add_jamb_services_left_out(*this, m, lists.back().values, true);
+      } else if (mark_code == "N") {
+        lists.push_back({"0003", {}});
+        add_jamb_services_left_out(*this, m, lists.back().values, true);
       }
     }
     write_member(m, lists);

@@ -134,12 +134,14 @@ void zf_tavish::write_kind(member_kind kind) {
         // The service holes go with the plate's own block, not ahead of the frame's first stud.
         crossing_positions(member, own), stud_positions(member), jamb_positions(member);
         collect_service_holes(member, own), collect_hhole_positions(member), thole_positions(member);
+        add_jamb_services(member);
         break;
       case member_kind::head:
       case member_kind::sill: crossing_positions(member, own), stud_positions(member); break;
       case member_kind::noggin:
         crossing_positions(member, own), stud_positions(member), collect_hhole_positions(member);
         collect_service_holes(member, own);
+        add_jamb_services(member);
         break;
       case member_kind::block: break;
       case member_kind::stud:

@@ -4,7 +4,7 @@
 # one member of the file in the same frame and every member of the file one stick, and on each
 # pair every operation of the one has its counterpart on the other.
 #
-#   customer_route_checks.py FORMAT FILE DATABASE TOOLS [--no-bolts]
+#   customer_route_checks.py FORMAT FILE DATABASE TOOLS [--no-bolts] [--no-doorway-notches]
 #
 # FORMAT: "bmoore" (Brackmoore), "ostermay", "fintrow" (coded-line files: a count line, member
 # lines "0001 <length> <count> ... <frame>-<letters><n>", operation lines "<code> <position>"),
@@ -12,7 +12,8 @@
 # or "cnc" (the .cnc, -W.job and Tavish files: "  <frame>-<n> <kind>" headings, tool lines
 # "   <position> <code>", the length the first code-1 line). TOOLS names the machine's tools by
 # their numbers in the database's operations ("Dimple1=1;Service=2;..."). --no-bolts: the file was
-# written with the system's hold-down holes off, so the database's bolt holes have no counterpart.
+# written with the system's hold-down holes off, so the database's bolt holes have no counterpart;
+# --no-doorway-notches: with its doorway notches off, so the bottom plates' web notches have none.
 # Prints the counts, then one line per difference; the exit status is 1 when there is one.
 #
 # Each format codes its operations by its own machine's tooling, so an operation is compared by
@@ -22,7 +23,10 @@
 #   (half a 45 section and the writer's rounding), since each machine places its tool at its own
 #   line within the crossing member's width;
 # - a service hole and a bolt hole: within TOOL_SHIFT (the roll-former keeps a tool up to 5 mm
-#   in from the place asked) and the writer's rounding;
+#   in from the place asked) and the writer's rounding; a service hole in a plate or noggin (the
+#   hole beside a jamb) within JAMB_REACH, since each machine sets it at its own distance from the
+#   jamb (the database's 125 past the jamb's side, Brackmoore's and Fintrow's 200 from the jamb's
+#   far side, the .cnc family's 200 from its centre line, Ostermay's of its own);
 # - codes of the format's own with no database counterpart (a Fintrow stud's mitres, the Lonta
 #   plates' mid-gap fixings, 0013 on a top plate or noggin) are not compared; a Lonta 0013 stands
 #   for a crossing where there is one.
@@ -37,6 +41,7 @@ from chain_files import database_sticks
 END_CLEARANCE = 2.0
 TOOL_SHIFT = 5.0
 CROSS_REACH = 22.5
+JAMB_REACH = 60.0
 
 DATABASE_CLASSES = {"Dimple1": "crossing", "WebNotch": "crossing", "LipNotch": "crossing", "Swage": "crossing",
                     "Service": "service", "BoltHole": "bolt", "WebHole": "hole"}
@@ -104,7 +109,7 @@ def cnc_members(path):
     return [tuple(m) for m in out if m[1] is not None]
 
 
-def database_frames(database, tool_names, bolts):
+def database_frames(database, tool_names, bolts, doorways):
     frames, order = {}, []
     for frame, name, section, points, tools in database_sticks(database):
         if frame not in frames:
@@ -124,11 +129,15 @@ def database_frames(database, tool_names, bolts):
                 if "@" not in t:
                     continue
                 tool, at = t.split("@")
-                kind = DATABASE_CLASSES.get(tool_names.get(int(tool), ""), "tool " + tool)
+                name_of = tool_names.get(int(tool), "")
+                kind = DATABASE_CLASSES.get(name_of, "tool " + tool)
                 if kind == "bolt" and not bolts:
                     continue
+                # A bottom plate is web-notched only inside its doorways.
+                if name_of == "WebNotch" and name.startswith("Bp") and not doorways:
+                    continue
                 ops.append((kind, (first + float(at) if second >= first else first - float(at)) - lo))
-            rows.append({"name": name, "length": hi - lo, "ops": ops})
+            rows.append({"name": name, "length": hi - lo, "ops": ops, "across": axis == 0})
         out[frame] = rows
     return out, order
 
@@ -149,7 +158,8 @@ def differences_of(stick, member, codes, rounding):
             texts = []
 
             def near(kind, at, other, other_kinds):
-                reach = (CROSS_REACH if kind == "crossing" else TOOL_SHIFT) + rounding
+                reach = {"crossing": CROSS_REACH, "service": JAMB_REACH if stick["across"] else TOOL_SHIFT}.get(
+                    kind, TOOL_SHIFT) + rounding
                 return any(k in other_kinds and abs(p - at) <= reach for k, p in other)
 
             for kind, at in theirs:
@@ -169,8 +179,9 @@ def differences_of(stick, member, codes, rounding):
 def main():
     fmt, path, database, tools = sys.argv[1:5]
     bolts = "--no-bolts" not in sys.argv[5:]
+    doorways = "--no-doorway-notches" not in sys.argv[5:]
     tool_names = {int(v): k for k, v in (t.split("=") for t in tools.split(";") if t)}
-    frames, order = database_frames(database, tool_names, bolts)
+    frames, order = database_frames(database, tool_names, bolts, doorways)
     if fmt == "lonta":
         members = lonta_members(path, order)
     elif fmt == "cnc":
