@@ -22,8 +22,10 @@
 #   lip, swage and joint codes), where another member crosses: the two stand within CROSS_REACH
 #   (half a 45 section and the writer's rounding), since each machine places its tool at its own
 #   line within the crossing member's width;
-# - a service hole and a bolt hole: within TOOL_SHIFT (the roll-former keeps a tool up to 5 mm
-#   in from the place asked) and the writer's rounding; a service hole in a plate or noggin (the
+# - a bolt hole at its place to the writer's rounding (and PLACE, the database's own rounding),
+#   a service hole in a stud as well but for the PUNCH_SPREAD either side its two punches stand,
+#   each up to TOOL_SHIFT off within that of the stick's ends (the roll-former keeps a tool on
+#   its stick); a service hole in a plate or noggin (the
 #   hole beside a jamb) within JAMB_REACH, since each machine sets it at its own distance from the
 #   jamb (the database's 125 past the jamb's side, Brackmoore's and Fintrow's 200 from the jamb's
 #   far side, the .cnc family's 200 from its centre line, Ostermay's of its own);
@@ -41,6 +43,8 @@ from chain_files import database_sticks
 END_CLEARANCE = 2.0
 TOOL_SHIFT = 5.0
 CROSS_REACH = 22.5
+PLACE = 0.6
+PUNCH_SPREAD = 1.5
 JAMB_REACH = 60.0
 
 DATABASE_CLASSES = {"Dimple1": "crossing", "WebNotch": "crossing", "LipNotch": "crossing", "Swage": "crossing",
@@ -158,8 +162,10 @@ def differences_of(stick, member, codes, rounding):
             texts = []
 
             def near(kind, at, other, other_kinds):
-                reach = {"crossing": CROSS_REACH, "service": JAMB_REACH if stick["across"] else TOOL_SHIFT}.get(
-                    kind, TOOL_SHIFT) + rounding
+                reach = {"crossing": CROSS_REACH, "service": JAMB_REACH if stick["across"] else PUNCH_SPREAD}.get(
+                    kind, 0.0) + rounding + PLACE
+                if min(at - start, stick["length"] + start - at) < TOOL_SHIFT + reach:
+                    reach = max(reach, TOOL_SHIFT + rounding + PLACE)
                 return any(k in other_kinds and abs(p - at) <= reach for k, p in other)
 
             for kind, at in theirs:
