@@ -231,8 +231,12 @@ class WallToMachine : public FramingModelTest {
     job.replace(job.find("<dialog zf_code_frame 1>"), 24, "<dialog zf_code_frame 1050=" + System + ";1>");
     job = job.substr(0, job.find("to_morvanta"));
     std::ofstream(root / "job.scr", std::ios::binary) << job;
+    // Its settings and temporary files in its own folder, as the chain's run keeps its own.
+    fs::create_directories(root / "config");
+    fs::create_directories(root / "tmp");
     const auto run =
-        RunCommand("'" CHAIN_BIN_DIR "/cadhost' --load '" CHAIN_BIN_DIR "/zeltseries.so' --load '" CHAIN_BIN_DIR
+        RunCommand("XDG_CONFIG_HOME='" + (root / "config").string() + "' TMPDIR='" + (root / "tmp").string() +
+                   "' '" CHAIN_BIN_DIR "/cadhost' --load '" CHAIN_BIN_DIR "/zeltseries.so' --load '" CHAIN_BIN_DIR
                    "/zelttools.so' --script '" +
                    (root / "job.scr").string() + "' --root '" + root.string() + "' --transcript '" +
                    (root / "cadhost.txt").string() + "' --quiet '" + (Dir / "plan.dxf").string() + "' 2>&1");
