@@ -204,8 +204,9 @@ class WallToMachine : public FramingModelTest {
     testing_support::CommandResult Run;
     fs::path Cnc;
   };
-  TCustomerRun CustomerRun(const std::string& System, const std::string& Plate, const std::string& Stud,
-                           bool BlocksAsStuds, const std::string& On = "", const std::string& Off = "") {
+  TCustomerRun CustomerRun(const std::string& Job, const std::string& System, const std::string& Plate,
+                           const std::string& Stud, bool BlocksAsStuds, const std::string& On = "",
+                           const std::string& Off = "") {
     const fs::path root = Dir / ("customer-" + System), library = root / "c/zeltwall/library";
     fs::remove_all(root);
     fs::create_directories(root / "c/house");
@@ -227,8 +228,8 @@ class WallToMachine : public FramingModelTest {
     }
     if (!On.empty()) recoded.replace(recoded.find(On), On.size(), Off);
     std::ofstream(library / (System + ".wal"), std::ios::binary) << recoded;
-    std::string job = ReadText(CHAIN_DATA_DIR "/wall_job.scr");
-    job.replace(job.find("<dialog zf_code_frame 1>"), 24, "<dialog zf_code_frame 1050=" + System + ";1>");
+    std::string job = ReadText(Job);
+    job.replace(job.find("<dialog zf_code_frame "), 22, "<dialog zf_code_frame 1050=" + System + ";");
     job = job.substr(0, job.find("to_morvanta"));
     std::ofstream(root / "job.scr", std::ios::binary) << job;
     // Its settings and temporary files in its own folder, as the chain's run keeps its own.
@@ -932,49 +933,69 @@ TEST_F(WallToMachine, AFrameInASectionTheMachineDoesNotRollIsRefused) {
 // place, and writes nothing; with that operation off in the system it writes the rest, checked
 // the same way.
 TEST_F(WallToMachine, EveryCustomerWriterSendsEveryOperationOfTheDatabaseOrRefuses) {
-  ASSERT_EQ(Chain().exit_code, 0);
-  const std::unique_ptr<TProject> project = Project();
   const char *bolts = " 111111 ", *no_bolts = " 000000 ", *notches = " X X 0 1 0000 ", *no_notches = " X X 0 0 0000 ";
+  const char *no_bolt = ") have no operation code in the Fintrow file", *no_notch = " doorway notches (the first at ";
   const struct {
     const char *System, *Plate, *Stud;
     bool BlocksAsStuds;
     const char *Format, *File;
-    const char *Cannot, *On, *Off, *Without;  // what it refuses, the settings asking for it, off
+    // What it refuses (in the demo house, its words), the settings asking for it, and off.
+    const char *Names, *Cannot, *On, *Off, *Without;
   } writers[] = {
-      {"Brackmoore", "P7510", "S7510", true, "bmoore", "house-W.mas", nullptr, nullptr, nullptr, nullptr},
-      {"Ostermay", "P7510", "S7510", false, "ostermay", "house.mas", nullptr, nullptr, nullptr, nullptr},
-      {"Lonta", "P075", "S075", true, "lonta", "house-W.mas", nullptr, nullptr, nullptr, nullptr},
-      {"Fintrow", "P7510", "S7510", false, "fintrow", "house-W.mas",
+      {"Brackmoore", "P7510", "S7510", true, "bmoore", "house-W.mas", nullptr, nullptr, nullptr, nullptr, nullptr},
+      {"Ostermay", "P7510", "S7510", false, "ostermay", "house.mas", nullptr, nullptr, nullptr, nullptr, nullptr},
+      {"Lonta", "P075", "S075", true, "lonta", "house-W.mas", nullptr, nullptr, nullptr, nullptr, nullptr},
+      {"Fintrow", "P7510", "S7510", false, "fintrow", "house-W.mas", no_bolt,
        "Frame L1, member L1-1 (Bottom Plate, P7510): its 5 bolt holes (the first at 100.0) have no operation code "
        "in the Fintrow file",
        bolts, no_bolts, "--no-bolts"},
-      {"Fintrow", "CNCP", "CNCS", false, "fintrow", "house-W.mas",
+      {"Fintrow", "CNCP", "CNCS", false, "fintrow", "house-W.mas", no_bolt,
        "Frame L1, member L1-10 (Bottom Plate, CNCP): its 5 bolt holes (the first at 100.0) have no operation code",
        bolts, no_bolts, "--no-bolts"},
-      {"Tavish", "P7510", "S7510", false, "cnc", "house.out",
+      {"Tavish", "P7510", "S7510", false, "cnc", "house.out", no_notch,
        "Frame L4, member L4-1 (bottom plate, P7510): its 2 doorway notches (the first at 3129.0) have no operation "
        "code in this machine's file",
        notches, no_notches, "--no-doorway-notches"},
-      {"Kelmarsh", "P7510", "S7510", false, "cnc", "house.cnc",
+      {"Kelmarsh", "P7510", "S7510", false, "cnc", "house.cnc", no_notch,
        "Frame L4, member L4-1 (bottom plate, P7510): its 2 doorway notches", notches, no_notches,
        "--no-doorway-notches"},
-      {"Gors", "P7510", "S7510", false, "cnc", "HOUSE-W.job",
+      {"Gors", "P7510", "S7510", false, "cnc", "HOUSE-W.job", no_notch,
        "Frame L4, member L4-1 (bottom plate, P7510): its 2 doorway notches", notches, no_notches,
        "--no-doorway-notches"},
   };
-  for (const auto& w : writers) {
-    SCOPED_TRACE(std::string(w.System) + " " + w.Plate);
-    TCustomerRun run = CustomerRun(w.System, w.Plate, w.Stud, w.BlocksAsStuds);
-    if (w.Cannot) {
-      EXPECT_EQ(run.Run.exit_code, 1) << run.Run.output;
-      EXPECT_NE(run.Run.output.find(w.Cannot), std::string::npos) << run.Run.output;
-      EXPECT_FALSE(fs::exists(run.Cnc / w.File));
-      run = CustomerRun(w.System, w.Plate, w.Stud, w.BlocksAsStuds, w.On, w.Off);
+  // The demo house, and the U-shaped one: more doorways, and a T whose three close studs the
+  // roll-former's noggins are notched between.
+  const struct {
+    const char *Name, *Plan, *Job, *Counts;
+    bool Demo;
+  } houses[] = {
+      {"the demo house", nullptr, CHAIN_DATA_DIR "/wall_job.scr", "frames 7 members 117 ", true},
+      {"the U-shaped house", CHAIN_DATA_DIR "/u_house/make_plan.py", CHAIN_DATA_DIR "/u_house/wall_job.scr",
+       "frames 14 members 223 ", false},
+  };
+  for (const auto& house : houses) {
+    SCOPED_TRACE(house.Name);
+    fs::remove_all(Dir);
+    ASSERT_EQ(Chain(house.Plan ? "--plan '" + std::string(house.Plan) + "' --job '" + house.Job + "'" : "").exit_code,
+              0);
+    const std::unique_ptr<TProject> project = Project();
+    for (const auto& w : writers) {
+      SCOPED_TRACE(std::string(w.System) + " " + w.Plate);
+      TCustomerRun run = CustomerRun(house.Job, w.System, w.Plate, w.Stud, w.BlocksAsStuds);
+      if (w.Names) {
+        EXPECT_EQ(run.Run.exit_code, 1) << run.Run.output;
+        EXPECT_NE(run.Run.output.find(w.Names), std::string::npos) << run.Run.output;
+        if (house.Demo) {
+          EXPECT_NE(run.Run.output.find(w.Cannot), std::string::npos) << run.Run.output;
+        }
+        EXPECT_FALSE(fs::exists(run.Cnc / w.File));
+        run = CustomerRun(house.Job, w.System, w.Plate, w.Stud, w.BlocksAsStuds, w.On, w.Off);
+      }
+      ASSERT_EQ(run.Run.exit_code, 0) << run.Run.output;
+      const auto compared = CustomerRoute(*project, w.Format, run.Cnc / w.File, w.Without ? w.Without : "");
+      EXPECT_EQ(compared.exit_code, 0) << compared.output;
+      EXPECT_EQ(compared.output.rfind(house.Counts, 0), 0u) << compared.output;
     }
-    ASSERT_EQ(run.Run.exit_code, 0) << run.Run.output;
-    const auto compared = CustomerRoute(*project, w.Format, run.Cnc / w.File, w.Without ? w.Without : "");
-    EXPECT_EQ(compared.exit_code, 0) << compared.output;
-    EXPECT_EQ(compared.output.rfind("frames 7 members 117 ", 0), 0u) << compared.output;
   }
 }
 

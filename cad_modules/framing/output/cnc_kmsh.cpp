@@ -118,6 +118,7 @@ void cnc_kmsh::write_members(member_kind kind) {
       orient_vertical(member);
     own.push_back("  " + frame_name + "-" + format_integer(member_number, 2, 0) + row.word);
     wrote_member(member);
+    std::size_t jamb_from = 0;  // where the top plate's jamb holes start in the plate section
     switch (kind) {
       case member_kind::bottom_plate:
         collect_crossing_joints(member, own), collect_stud_positions(member), collect_hhole_positions(member);
@@ -125,14 +126,16 @@ void cnc_kmsh::write_members(member_kind kind) {
         break;
       case member_kind::top_plate:
         collect_crossing_joints(member, own), collect_stud_positions(member);
-        collect_jamb_holes(*this, member), collect_service_holes(member, own);
-        add_jamb_services(member);
+        jamb_from = plate_lines.size();
+        collect_jamb_holes(*this, member);
+        add_jamb_services(member, jamb_from, plate_lines.size());
+        collect_service_holes(member, own);
         break;
       case member_kind::head:
       case member_kind::sill: collect_crossing_joints(member, own), collect_stud_positions(member); break;
       case member_kind::noggin:
         collect_crossing_joints(member, own), collect_stud_positions(member), collect_service_holes(member, own);
-        add_jamb_services(member);
+        add_jamb_services(member, plate_lines.size(), plate_lines.size());
         break;
       case member_kind::block: break;
       case member_kind::stud:
@@ -233,15 +236,14 @@ void cnc_kmsh::collect_member_crossings(const sds_name member) {
   }
 }
 
-void cnc_kmsh::add_jamb_services(const sds_name member) {
-  // The member's entry is the last in the plate section: its service holes so far.
+void cnc_kmsh::add_jamb_services(const sds_name member, std::size_t from, std::size_t to) {
   std::vector<double> services;
-  for (auto line = plate_lines.rbegin(); line != plate_lines.rend() && line->compare(0, 3, "   ") == 0; ++line)
-    if (line->size() > 2 && line->compare(line->size() - 2, 2, " 3") == 0)
-      services.push_back(text_to_real(line->substr(3, line->size() - 5)));
-  const std::size_t own = services.size();
-  add_jamb_services_left_out(*this, member, services, false);
-  for (std::size_t k = own; k < services.size(); ++k) plate_lines.push_back("   " + pad4(services[k]) + " 3");
+  for (std::size_t k = from; k < to; ++k) services.push_back(text_to_real(plate_lines[k].substr(3, 4)));
+  add_jamb_services_left_out(*this, member, services, true);
+  std::vector<std::string> lines;
+  for (double d : services) lines.push_back("   " + pad4(d) + " 3");
+  plate_lines.erase(plate_lines.begin() + static_cast<long>(from), plate_lines.begin() + static_cast<long>(to));
+  plate_lines.insert(plate_lines.begin() + static_cast<long>(from), lines.begin(), lines.end());
 }
 
 void cnc_kmsh::refuse_doorway_notches(const sds_name member) {

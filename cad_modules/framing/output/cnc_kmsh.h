@@ -28,9 +28,10 @@ class cnc_kmsh : public output_writer {
   // Refuses the run when the system asks for doorway notches in the bottom plate: the file has no
   // code for them.
   void refuse_doorway_notches(const sds_name member);
-  // The service holes beside the jambs of a top plate or noggin that its own scans gave none
-  // (`add_jamb_services_left_out`), written with code 3 in its entry of the plate section.
-  void add_jamb_services(const sds_name member);
+  // The service holes beside the jambs of a top plate or noggin (`add_jamb_services_left_out`): its
+  // jamb holes, the plate section's lines from `from` to `to`, completed with those of the
+  // roll-former's frame and written back in their place with code 3.
+  void add_jamb_services(const sds_name member, std::size_t from, std::size_t to);
 
   enum class member_kind { bottom_plate, top_plate, head, sill, noggin, block, stud, web, kbrace };
   void write_members(member_kind kind);

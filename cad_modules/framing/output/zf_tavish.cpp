@@ -125,6 +125,7 @@ void zf_tavish::write_kind(member_kind kind) {
       orient_member_up(member);
     own.push_back("  " + frame_name + "-" + format_integer(member_number, 2, 0) + row.word);
     wrote_member(member);
+    std::size_t jamb_from = 0;  // where the top plate's jamb holes start in the plate section
     switch (kind) {
       case member_kind::bottom_plate:
         crossing_positions(member, own), stud_positions(member), collect_hhole_positions(member);
@@ -132,16 +133,18 @@ void zf_tavish::write_kind(member_kind kind) {
         break;
       case member_kind::top_plate:
         // The service holes go with the plate's own block, not ahead of the frame's first stud.
-        crossing_positions(member, own), stud_positions(member), jamb_positions(member);
+        crossing_positions(member, own), stud_positions(member);
+        jamb_from = plate_lines.size();
+        jamb_positions(member);
+        add_jamb_services(member, jamb_from, plate_lines.size());
         collect_service_holes(member, own), collect_hhole_positions(member), thole_positions(member);
-        add_jamb_services(member);
         break;
       case member_kind::head:
       case member_kind::sill: crossing_positions(member, own), stud_positions(member); break;
       case member_kind::noggin:
         crossing_positions(member, own), stud_positions(member), collect_hhole_positions(member);
         collect_service_holes(member, own);
-        add_jamb_services(member);
+        add_jamb_services(member, plate_lines.size(), plate_lines.size());
         break;
       case member_kind::block: break;
       case member_kind::stud:

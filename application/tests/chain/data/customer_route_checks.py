@@ -29,6 +29,9 @@
 #   hole beside a jamb) within JAMB_REACH, since each machine sets it at its own distance from the
 #   jamb (the database's 125 past the jamb's side, Brackmoore's and Fintrow's 200 from the jamb's
 #   far side, the .cnc family's 200 from its centre line, Ostermay's of its own);
+# - where two crossings stand closer than two notches (NOTCH, 45 long) apart, the roll-former
+#   fills the stretch between them with web and lip notches of its own rule: one that lies between
+#   two of the file's crossings that close has no counterpart;
 # - codes of the format's own with no database counterpart (a Fintrow stud's mitres, the Lonta
 #   plates' mid-gap fixings, 0013 on a top plate or noggin) are not compared; a Lonta 0013 stands
 #   for a crossing where there is one.
@@ -46,6 +49,8 @@ CROSS_REACH = 22.5
 PLACE = 0.6
 PUNCH_SPREAD = 1.5
 JAMB_REACH = 60.0
+NOTCH = 45.0
+FILLED = {"WebNotch", "LipNotch"}
 
 DATABASE_CLASSES = {"Dimple1": "crossing", "WebNotch": "crossing", "LipNotch": "crossing", "Swage": "crossing",
                     "Service": "service", "BoltHole": "bolt", "WebHole": "hole"}
@@ -140,7 +145,7 @@ def database_frames(database, tool_names, bolts, doorways):
                 # A bottom plate is web-notched only inside its doorways.
                 if name_of == "WebNotch" and name.startswith("Bp") and not doorways:
                     continue
-                ops.append((kind, (first + float(at) if second >= first else first - float(at)) - lo))
+                ops.append((kind, (first + float(at) if second >= first else first - float(at)) - lo, name_of))
             rows.append({"name": name, "length": hi - lo, "ops": ops, "across": axis == 0})
         out[frame] = rows
     return out, order
@@ -158,7 +163,8 @@ def differences_of(stick, member, codes, rounding):
     best = None
     for reverse in (False, True):
         for start in (0.0, END_CLEARANCE):
-            theirs = [(k, (stick["length"] - p if reverse else p) + start) for k, p in stick["ops"]]
+            theirs = [(k, (stick["length"] - p if reverse else p) + start, t) for k, p, t in stick["ops"]]
+            crossings = sorted(p for k, p in mine if k.startswith("crossing"))
             texts = []
 
             def near(kind, at, other, other_kinds):
@@ -168,14 +174,19 @@ def differences_of(stick, member, codes, rounding):
                     reach = max(reach, TOOL_SHIFT + rounding + PLACE)
                 return any(k in other_kinds and abs(p - at) <= reach for k, p in other)
 
-            for kind, at in theirs:
+            def fill(at):
+                return any(a < at < b and b - a < 2 * NOTCH for a, b in zip(crossings, crossings[1:]))
+
+            for kind, at, tool in theirs:
+                if tool in FILLED and fill(at):
+                    continue
                 kinds = {kind, kind + "?"} if kind == "crossing" else {kind}
                 if not near(kind, at, mine, kinds):
                     texts.append(f"{kind} at {at:.1f} in the database, not in the file")
             for kind, at in mine:
                 if kind.endswith("?"):
                     continue
-                if not near(kind, at, theirs, {kind}):
+                if not near(kind, at, [(k, p) for k, p, _ in theirs], {kind}):
                     texts.append(f"{kind} at {at:.1f} in the file, not in the database")
             if best is None or len(texts) < len(best):
                 best = texts
