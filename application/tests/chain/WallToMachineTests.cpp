@@ -17,11 +17,13 @@
 #include <fstream>
 #include <initializer_list>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cipher/EZCrypt.h"
 #include "compound/CompDoc.h"
@@ -191,6 +193,70 @@ class WallToMachine : public FramingModelTest {
     return RunCommand("FIREBIRD_LOCK='" + (Dir / "tmp/firebird").string() +
                       "' /usr/bin/python3 '" CHAIN_DATA_DIR "/csv_route_checks.py' '" + (Dir / "house.csv").string() +
                       "' '" + (Dir / "house.rfd").string() + "' '" + tools + "' 2>&1");
+  }
+
+  // The README's wall job written for a customer's roll-former, as a user writes for one: the
+  // chain's library system copied under the customer's name with each MATERIAL record's production
+  // code given by the kind (studs, junctions, webs and K braces, and blocks where the machine rolls
+  // them as studs, Stud; the others Plate) and On in its text replaced by Off, the job coded with it
+  // and run to its machine file on the chain's plan, in a folder of its own.
+  struct TCustomerRun {
+    testing_support::CommandResult Run;
+    fs::path Cnc;
+  };
+  TCustomerRun CustomerRun(const std::string& Job, const std::string& System, const std::string& Plate,
+                           const std::string& Stud, bool BlocksAsStuds, const std::string& On = "",
+                           const std::string& Off = "") {
+    const fs::path root = Dir / ("customer-" + System), library = root / "c/zeltwall/library";
+    fs::remove_all(root);
+    fs::create_directories(root / "c/house");
+    // The wall module's folders as the chain's run left them, its machine files aside.
+    fs::copy(Dir / "drives/c/zeltwall", root / "c/zeltwall", fs::copy_options::recursive);
+    fs::remove_all(root / "c/zeltwall/cnc");
+    fs::create_directories(root / "c/zeltwall/cnc");
+    std::istringstream shipped(ReadText(Dir / "drives/c/zeltwall/library/Generic.wal"));
+    std::string recoded, line;
+    while (std::getline(shipped, line)) {
+      std::istringstream words(line);
+      std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
+      if (w.size() > 7 && w[0] == "MATERIAL" && w[7] != "X") {
+        const bool stud = w[2] == "STUD" || w[2] == "JUNCTION" || w[2] == "WEB" || w[2] == "KBRACE" ||
+                          (w[2] == "BLOCK" && BlocksAsStuds);
+        line.replace(line.find(" " + w[7] + " "), w[7].size() + 2, " " + (stud ? Stud : Plate) + " ");
+      }
+      recoded += line + "\n";
+    }
+    if (!On.empty()) recoded.replace(recoded.find(On), On.size(), Off);
+    std::ofstream(library / (System + ".wal"), std::ios::binary) << recoded;
+    std::string job = ReadText(Job);
+    job.replace(job.find("<dialog zf_code_frame "), 22, "<dialog zf_code_frame 1050=" + System + ";");
+    job = job.substr(0, job.find("to_morvanta"));
+    std::ofstream(root / "job.scr", std::ios::binary) << job;
+    // Its settings and temporary files in its own folder, as the chain's run keeps its own.
+    fs::create_directories(root / "config");
+    fs::create_directories(root / "tmp");
+    const auto run =
+        RunCommand("XDG_CONFIG_HOME='" + (root / "config").string() + "' TMPDIR='" + (root / "tmp").string() +
+                   "' '" CHAIN_BIN_DIR "/cadhost' --load '" CHAIN_BIN_DIR "/zeltseries.so' --load '" CHAIN_BIN_DIR
+                   "/zelttools.so' --script '" +
+                   (root / "job.scr").string() + "' --root '" + root.string() + "' --transcript '" +
+                   (root / "cadhost.txt").string() + "' --quiet '" + (Dir / "plan.dxf").string() + "' 2>&1");
+    return {{run.exit_code, run.output + ReadText(root / "cadhost.txt")}, root / "c/zeltwall/cnc"};
+  }
+
+  // A customer's machine file beside the database (data/customer_route_checks.py): member by
+  // member and operation by operation, the machine's tools by their numbers as the project's
+  // machine of the walls has them.
+  testing_support::CommandResult CustomerRoute(TProject& Project, const std::string& Format, const fs::path& File,
+                                               const std::string& Options = "") {
+    TConfiguration* machine = Project.Plans()[0]->PlanFrames()[0]->GetConfiguration();
+    std::string tools;
+    for (const char* name : {"Dimple1", "Service", "WebNotch", "LipNotch", "Swage", "BoltHole", "WebHole"})
+      if (const TToolData* t = machine->ToolList_Active.Find(name))
+        tools += std::string(name) + "=" + std::to_string(t->ID) + ";";
+    return RunCommand("FIREBIRD_LOCK='" + (Dir / "tmp/firebird").string() +
+                      "' /usr/bin/python3 '" CHAIN_DATA_DIR "/customer_route_checks.py' " + Format + " '" +
+                      File.string() + "' '" + (Dir / "house.rfd").string() + "' '" + tools + "' " + Options + " 2>&1");
   }
 
   // The machine's bolt hole tool as the frames of the project carry it; -1 when none does.
@@ -857,6 +923,80 @@ TEST_F(WallToMachine, AFrameInASectionTheMachineDoesNotRollIsRefused) {
       << run.output;
   EXPECT_EQ(ReadText(Dir / "house.mvp"), project);
   EXPECT_EQ(ReadText(Dir / "house.rfd"), database);
+}
+
+// The README's wall job through every customer writer, from the chain's own library system recoded
+// as the output README tells a user to: each machine file holds every stick of the database once,
+// in its frame, with every operation the database holds for it by what it is for (a crossing, a
+// service hole, a bolt hole, a doorway notch), each within what the two formats force apart. A
+// file that has no code for one of them refuses the run, naming the member and what it cannot
+// place, and writes nothing; with that operation off in the system it writes the rest, checked
+// the same way.
+TEST_F(WallToMachine, EveryCustomerWriterSendsEveryOperationOfTheDatabaseOrRefuses) {
+  const char *bolts = " 111111 ", *no_bolts = " 000000 ", *notches = " X X 0 1 0000 ", *no_notches = " X X 0 0 0000 ";
+  const char *no_bolt = ") have no operation code in the Fintrow file", *no_notch = " doorway notches (the first at ";
+  const struct {
+    const char *System, *Plate, *Stud;
+    bool BlocksAsStuds;
+    const char *Format, *File;
+    // What it refuses (in the demo house, its words), the settings asking for it, and off.
+    const char *Names, *Cannot, *On, *Off, *Without;
+  } writers[] = {
+      {"Brackmoore", "P7510", "S7510", true, "bmoore", "house-W.mas", nullptr, nullptr, nullptr, nullptr, nullptr},
+      {"Ostermay", "P7510", "S7510", false, "ostermay", "house.mas", nullptr, nullptr, nullptr, nullptr, nullptr},
+      {"Lonta", "P075", "S075", true, "lonta", "house-W.mas", nullptr, nullptr, nullptr, nullptr, nullptr},
+      {"Fintrow", "P7510", "S7510", false, "fintrow", "house-W.mas", no_bolt,
+       "Frame L1, member L1-1 (Bottom Plate, P7510): its 5 bolt holes (the first at 100.0) have no operation code "
+       "in the Fintrow file",
+       bolts, no_bolts, "--no-bolts"},
+      {"Fintrow", "CNCP", "CNCS", false, "fintrow", "house-W.mas", no_bolt,
+       "Frame L1, member L1-10 (Bottom Plate, CNCP): its 5 bolt holes (the first at 100.0) have no operation code",
+       bolts, no_bolts, "--no-bolts"},
+      {"Tavish", "P7510", "S7510", false, "cnc", "house.out", no_notch,
+       "Frame L4, member L4-1 (bottom plate, P7510): its 2 doorway notches (the first at 3129.0) have no operation "
+       "code in this machine's file",
+       notches, no_notches, "--no-doorway-notches"},
+      {"Kelmarsh", "P7510", "S7510", false, "cnc", "house.cnc", no_notch,
+       "Frame L4, member L4-1 (bottom plate, P7510): its 2 doorway notches", notches, no_notches,
+       "--no-doorway-notches"},
+      {"Gors", "P7510", "S7510", false, "cnc", "HOUSE-W.job", no_notch,
+       "Frame L4, member L4-1 (bottom plate, P7510): its 2 doorway notches", notches, no_notches,
+       "--no-doorway-notches"},
+  };
+  // The demo house, and the U-shaped one: more doorways, and a T whose three close studs the
+  // roll-former's noggins are notched between.
+  const struct {
+    const char *Name, *Plan, *Job, *Counts;
+    bool Demo;
+  } houses[] = {
+      {"the demo house", nullptr, CHAIN_DATA_DIR "/wall_job.scr", "frames 7 members 117 ", true},
+      {"the U-shaped house", CHAIN_DATA_DIR "/u_house/make_plan.py", CHAIN_DATA_DIR "/u_house/wall_job.scr",
+       "frames 14 members 223 ", false},
+  };
+  for (const auto& house : houses) {
+    SCOPED_TRACE(house.Name);
+    fs::remove_all(Dir);
+    ASSERT_EQ(Chain(house.Plan ? "--plan '" + std::string(house.Plan) + "' --job '" + house.Job + "'" : "").exit_code,
+              0);
+    const std::unique_ptr<TProject> project = Project();
+    for (const auto& w : writers) {
+      SCOPED_TRACE(std::string(w.System) + " " + w.Plate);
+      TCustomerRun run = CustomerRun(house.Job, w.System, w.Plate, w.Stud, w.BlocksAsStuds);
+      if (w.Names) {
+        EXPECT_EQ(run.Run.exit_code, 1) << run.Run.output;
+        EXPECT_NE(run.Run.output.find(w.Names), std::string::npos) << run.Run.output;
+        if (house.Demo) {
+          EXPECT_NE(run.Run.output.find(w.Cannot), std::string::npos) << run.Run.output;
+        }
+        EXPECT_FALSE(fs::exists(run.Cnc / w.File));
+        run = CustomerRun(house.Job, w.System, w.Plate, w.Stud, w.BlocksAsStuds, w.On, w.Off);
+      }
+      ASSERT_EQ(run.Run.exit_code, 0) << run.Run.output;
+      const auto compared = CustomerRoute(*project, w.Format, run.Cnc / w.File, w.Without ? w.Without : "");
+      EXPECT_EQ(compared.exit_code, 0) << compared.output;
+      EXPECT_EQ(compared.output.rfind(house.Counts, 0), 0u) << compared.output;
+    }
+  }
 }
 
 // The CSV route beside the database route: for each house the wall module's own machine CSV,
