@@ -398,7 +398,7 @@ bool zf_panel_create::clear_hold_down_row(const std::vector<std::pair<double, do
         if (j != k) others.push_back(at[j]);
       const std::optional<std::vector<double>> row =
           relaid_tie_downs(others, set[k], set, blocked, least, std::max(widest, check.spacing), check);
-      if (!row) refuse(unplaceable_hole(k, set[k], blocked, edge, least, std::max(widest, check.spacing)));
+      if (!row) refuse(unplaceable_hole(k, set[k], blocked, edge, least, std::max(widest, check.spacing), check));
       std::vector<std::string> kept;
       for (std::size_t i = 0; i < notes.size(); ++i) {
         if (i == holes.front())
@@ -564,7 +564,7 @@ bool zf_panel_create::tie_down_row::holds(const std::vector<double>& p, const st
 
 std::string zf_panel_create::unplaceable_hole(std::size_t k, double x,
                                               const std::vector<std::pair<double, double>>& blocked, double edge,
-                                              double least, double spacing) const {
+                                              double least, double spacing, const tie_down_row& check) const {
   // The stretch of studs and doorways the hole stands in, and the openings in it: what the
   // designer can move to make room.
   double lo = x, hi = x;
@@ -584,6 +584,32 @@ std::string zf_panel_create::unplaceable_hole(std::size_t k, double x,
                  get_record_field(openings.labels.at(i), 1) + " (" + format_real(a, 2, 0) + " to " +
                  format_real(b, 2, 0) + " mm)";
   }
+  // Where the stretch takes in a frame end's place for a hole, why the nearest clear place past it
+  // will not do for that end: the end farther from it than the spacing, or the tie-down there
+  // carrying the wall from the end to at least halfway to a hole the least spacing on, more than
+  // its capacity. A designer laying the row by hand meets the same rule.
+  std::string why;
+  for (const bool at_start : {true, false}) {
+    const double first = at_start ? end_cuts[0] + kBoltHoleToEnd : length - end_cuts[1] - kBoltHoleToEnd;
+    if (at_start ? lo > first : hi < first) continue;
+    const std::optional<double> near = at_start ? nearest_clear(hi, length - end_cuts[1] - kBoltHoleToEnd, blocked)
+                                                : farthest_clear(end_cuts[0] + kBoltHoleToEnd, lo, blocked);
+    if (!near) continue;
+    const double from_end = at_start ? *near : length - *near, force = check.uplift * (from_end + least / 2);
+    const std::string end = at_start ? "start" : "end";
+    const std::string place =
+        "a tie-down at " + format_real(*near, 2, 0) + " mm, the nearest clear place to the frame's " + end + ",";
+    // The end must keep a hole within the spacing where the hole that has no place gave it one.
+    if (check.spacing > 0 && from_end > check.spacing + 0.5 &&
+        std::fabs(x - (at_start ? 0 : length)) <= check.spacing + 0.5)
+      why = "; " + place + " would stand " + format_real(from_end, 2, 0) + " mm from it, farther than the " +
+            format_real(check.spacing, 2, 0) + " mm spacing";
+    else if (check.uplift > 0 && check.capacity > 0 && force > check.capacity)
+      why = "; " + place + " would carry at least " + format_real(force / 1000, 2, 2) + " kN of uplift (" +
+            format_real(check.uplift, 2, 2) + " kN/m from the frame's " + end + " to halfway to a hole " +
+            format_real(least, 2, 0) + " mm or more on), beyond its capacity of " +
+            format_real(check.capacity / 1000, 2, 2) + " kN";
+  }
   return "the bolt hole " + std::to_string(k + 1) + " at " + format_real(x, 2, 0) +
          " mm along the bottom plate lies under a stud, and no place clear of the studs (" +
          format_real(kBoltClearOfStud, 2, 0) + " mm from their faces) and out of the doorways lies within " +
@@ -591,6 +617,6 @@ std::string zf_panel_create::unplaceable_hole(std::size_t k, double x,
          " mm, the spacing the tie-downs are checked at, where the check still holds, " +
          format_real(kBoltHoleToEnd, 2, 0) + " mm from the frame's ends and " + format_real(least, 2, 0) +
          " mm from the other holes: the studs and doorways cover " + format_real(std::max(lo, 0.0), 2, 0) + " to " +
-         format_real(std::min(hi, length), 2, 0) + " mm; move " +
+         format_real(std::min(hi, length), 2, 0) + " mm" + why + "; move " +
          (movable.empty() ? std::string("the studs there") : movable) + " or the hold-down";
 }

@@ -173,7 +173,9 @@ TEST_F(Plates, ABoltHoleUnderAStudMovesToTheNearestClearPlaceOrRefusesThePanel) 
        {"the bolt hole 1 at 100 mm along the bottom plate lies under a stud, and no place clear of the studs (25 "
         "mm from their faces) and out of the doorways lies within 100 mm of it, nor within 900 mm, the spacing "
         "the tie-downs are checked at, where the check still holds, 20 mm from the frame's ends and 600 mm from "
-        "the other holes: the studs and doorways cover 0 to 1071 mm; move the opening 2100x820UD (185 to 1005 mm) "
+        "the other holes: the studs and doorways cover 0 to 1071 mm; a tie-down at 1071 mm, the nearest clear place to "
+        "the frame's start, would stand 1071 mm from it, farther than the 900 mm spacing; move the opening 2100x820UD "
+        "(185 to 1005 mm) "
         "or the hold-down"},
        900,
        true},
@@ -216,7 +218,8 @@ TEST_F(Plates, ABoltHoleUnderAStudMovesToTheNearestClearPlaceOrRefusesThePanel) 
 // 2776, past the frame: no hole can go near its place. The row is laid again: the hole at 100
 // dropped, the one at 1051 takes the frame's start (1051 from it, within the 1200 spacing), the
 // gaps 600 and 649. With the tie-downs checked at 900 no hole clear of the door stands within 900
-// of the frame's start: no row exists, and the refusal names the door.
+// of the frame's start: no row exists, and the refusal names the door and the nearest clear
+// place, 976 from the frame's start.
 TEST_F(Plates, AHoleWithNoPlaceNearItsOwnHasTheRowLaidAgainOrTheRefusalNamesTheOpenings) {
   shape(2400, 2400, 2400);
   panel.top_outline.clear();
@@ -229,7 +232,10 @@ TEST_F(Plates, AHoleWithNoPlaceNearItsOwnHasTheRowLaidAgainOrTheRefusalNamesTheO
        {"the bolt hole 1 at 100 mm along the bottom plate lies under a stud, and no place clear of the studs (25 mm "
         "from their faces) and out of the doorways lies within 100 mm of it, nor within 900 mm, the spacing the "
         "tie-downs are checked at, where the check still holds, 20 mm from the frame's ends and 600 mm from the "
-        "other holes: the studs and doorways cover 0 to 976 mm; move the opening 2100x820UD (90 to 910 mm) or the "
+        "other holes: the studs and doorways cover 0 to 976 mm; a tie-down at 976 mm, the nearest clear place to the "
+        "frame's start, would stand 976 mm from it, farther than the 900 mm spacing; move the opening 2100x820UD (90 "
+        "to "
+        "910 mm) or the "
         "hold-down"}},
   };
   for (const auto& c : cases) {
