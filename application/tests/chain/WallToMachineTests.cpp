@@ -759,25 +759,36 @@ TEST_F(WallToMachine, ACorridorWhoseDoorsStandBesideTheEndStudsHasItsTieDownsLai
 //   1028, 1717 and 2363 from the end stud, 1103, 1792 and 2438 from the frame's end, loads its
 //   first tie-down with 7.595 x (1103 + 1792) / 2 = 10.99 kN), and the refusal names the opening
 //   and why the nearest clear place will not do.
+// The house 2.6 m deep with such a door at both ends of both walls (frames 3496 long, the doorways
+// 105 to 925 and 2570.9 to 3390.9 along them): neither end hole has a place near its own, the
+// clear plate runs only from 991 to 2504.9, and the row is laid again over the whole of it: 992,
+// 1592 and 2504 (992 from the frame's start, 600, 912 and 992 to its end), every hole clear.
 TEST_F(WallToMachine, ADoorBesideAnAngledEndIsFramedOrRefusedNamingIt) {
-  const std::string job = ReadText(CHAIN_DATA_DIR "/angled_door_house/centre_line_job.scr");
+  const std::string job = ReadText(CHAIN_DATA_DIR "/angled_door_house/centre_line_job.scr"),
+                    plan = ReadText(CHAIN_DATA_DIR "/angled_door_house/make_plan.py");
   ASSERT_NE(job.find("\npab\n"), std::string::npos);
   ASSERT_NE(job.find("<dialog zf_code_frame 1007=2700;1>"), std::string::npos);
+  const char* const deep = "panel L4 5657 x 2700, frame 5475.9 x 2700.0,|panel L6 5657 x 2700, frame 5475.9 x 2700.0,";
   const struct {
     const char* Name;
+    bool Shallow;       // the house 2.6 m deep
     const char* Code;   // the panel code dialog's entries beside the height
-    const char* Doors;  // the two doors' ends on the walls' centre lines
-    const char* Told;   // empty: framed
+    const char* Doors;  // the doors' ends on the walls' centre lines
+    const char* Told;   // empty: framed, the report holding Frames
+    const char* Frames;
   } cases[] = {
-      {"105 mm from each end stud", "",
-       "638.2627,138.2627\n1218.0903,718.0903\n<esc>\nud\n2100\n820\n7638.2627,3861.7373\n8218.0903,3281.9097\n", ""},
-      {"105 mm from the longer face's end", "",
+      {"105 mm from each end stud", false, "",
+       "638.2627,138.2627\n1218.0903,718.0903\n<esc>\nud\n2100\n820\n7638.2627,3861.7373\n8218.0903,3281.9097\n", "",
+       deep},
+      {"105 mm from the longer face's end", false, "",
        "585.2297,85.2297\n1165.0573,665.0573\n<esc>\nud\n2100\n820\n7585.2297,3914.7703\n8165.0573,3334.9427\n",
        "Panel L4: the opening 2100x820UD stands 105.03 mm from the frame's end, where its jamb and the end stud cannot "
-       "both stand: move it to 116 mm (the end stud its jamb) or 157 mm or more from that end. Not Built..."},
-      {"157 mm from the longer face's end", "",
-       "621.9993,121.9993\n1201.8268,701.8268\n<esc>\nud\n2100\n820\n7621.9993,3878.0007\n8201.8268,3298.1732\n", ""},
-      {"105 mm from each end stud under a heavier uplift", "1000=10000;1001=22.5;1051=N3;1052=Sheet;",
+       "both stand: move it to 116 mm (the end stud its jamb) or 157 mm or more from that end. Not Built...",
+       ""},
+      {"157 mm from the longer face's end", false, "",
+       "621.9993,121.9993\n1201.8268,701.8268\n<esc>\nud\n2100\n820\n7621.9993,3878.0007\n8201.8268,3298.1732\n", "",
+       deep},
+      {"105 mm from each end stud under a heavier uplift", false, "1000=10000;1001=22.5;1051=N3;1052=Sheet;",
        "638.2627,138.2627\n1218.0903,718.0903\n<esc>\nud\n2100\n820\n7638.2627,3861.7373\n8218.0903,3281.9097\n",
        "Panel L6: the bolt hole 1 at 101 mm along the bottom plate lies under a stud, and no place clear of the studs "
        "(25 mm from their faces) and out of the doorways lies within 100 mm of it, nor within 1200 mm, the spacing the "
@@ -785,18 +796,36 @@ TEST_F(WallToMachine, ADoorBesideAnAngledEndIsFramedOrRefusedNamingIt) {
        "holes: the studs and doorways cover 50 to 1066 mm; a tie-down at 1067 mm, the nearest clear place to the "
        "frame's start, would carry at least 10.38 kN of uplift (7.60 kN/m from the frame's start to halfway to a hole "
        "600 mm or more on), beyond its capacity of 10.00 kN; move the opening 2100x820UD (180 to 1000 mm) or the "
-       "hold-down. Not Built..."},
+       "hold-down. Not Built...",
+       ""},
+      {"105 mm from each end stud at both ends, 2.6 m deep", true, "",
+       "638.2627,138.2627\n1218.0903,718.0903\n<esc>\nud\n2100\n820\n2961.7373,2461.7373\n2381.9097,1881.9097\n<esc>\n"
+       "ud\n2100\n820\n11361.7373,138.2627\n10781.9097,718.0903\n<esc>\nud\n2100\n820\n9038.2627,2461.7373\n"
+       "9618.0903,1881.9097\n",
+       "", "panel L4 3677 x 2700, frame 3496.0 x 2700.0,|panel L7 3677 x 2700, frame 3496.0 x 2700.0,"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     fs::remove_all(Dir);
-    std::string text = job;
+    std::string text = job, drawn = plan;
     text.replace(text.find("<dialog zf_code_frame 1007=2700;1>"), 34,
                  std::string("<dialog zf_code_frame 1007=2700;") + c.Code + "1>");
     text.insert(text.find("\npab\n") + 1, std::string("ud\n2100\n820\n") + c.Doors + "<esc>\n");
-    const fs::path moved = fs::path(::testing::TempDir()) / "angled_door_job.scr";
+    if (c.Shallow) {
+      for (const auto& [from, to] : {std::pair{"4500,4000", "3100,2600"},
+                                     {"7500,4000", "8900,2600"},
+                                     {"12000,4000", "12000,2600"},
+                                     {"\n0,4000", "\n0,2600"}})
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1))
+          text.replace(at, std::string(from).size(), to);
+      for (std::size_t at = drawn.find("4000"); at != std::string::npos; at = drawn.find("4000", at + 1))
+        drawn.replace(at, 4, "2600");
+    }
+    const fs::path moved = fs::path(::testing::TempDir()) / "angled_door_job.scr",
+                   redrawn = fs::path(::testing::TempDir()) / "angled_door_plan.py";
     std::ofstream(moved, std::ios::binary) << text;
-    const auto run = Chain("--plan '" CHAIN_DATA_DIR "/angled_door_house/make_plan.py' --job '" + moved.string() + "'");
+    std::ofstream(redrawn, std::ios::binary) << drawn;
+    const auto run = Chain("--plan '" + redrawn.string() + "' --job '" + moved.string() + "'");
     if (*c.Told) {
       EXPECT_EQ(run.exit_code, 1) << run.output;
       EXPECT_NE(ReadText(Dir / "cadhost.txt").find(c.Told), std::string::npos) << ReadText(Dir / "cadhost.txt");
@@ -806,13 +835,14 @@ TEST_F(WallToMachine, ADoorBesideAnAngledEndIsFramedOrRefusedNamingIt) {
     ASSERT_EQ(run.exit_code, 0) << run.output << ReadText(Dir / "cadhost.txt");
     const std::string report = ReadText(Dir / "report.txt");
     EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
-    for (const char* line :
-         {"panel L4 5657 x 2700, frame 5475.9 x 2700.0,", "panel L6 5657 x 2700, frame 5475.9 x 2700.0,"})
+    std::istringstream frames(c.Frames);
+    for (std::string line; std::getline(frames, line, '|');)
       EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
     const std::unique_ptr<TProject> project = Project();
     const TChecks checks = ExpectTheChecksPass(*project);
-    EXPECT_EQ(checks.Fit, "frames 8 openings 2 framed to their width 2\n");
-    EXPECT_NE(checks.Joints.find(" doorways 2\n"), std::string::npos) << checks.Joints;
+    const std::string doors = c.Shallow ? "4" : "2";
+    EXPECT_EQ(checks.Fit, "frames 8 openings " + doors + " framed to their width " + doors + "\n");
+    EXPECT_NE(checks.Joints.find(" doorways " + doors + "\n"), std::string::npos) << checks.Joints;
   }
 }
 

@@ -456,27 +456,81 @@ std::optional<std::vector<double>> zf_panel_create::relaid_tie_downs(
     }
     return std::nullopt;
   };
+  // The farthest places taken one after another can leave the far end out of reach (where a
+  // doorway's room lies beside it, the last hole must stand before it, not as far on as it may).
+  // The holes between a and b spaced over the whole stretch at once: each clear, the least spacing
+  // past the one before and within `gap` of it (or across an opening the gap may span), the first
+  // within `gap` of a (of the frame's start where none), the last of b (of the frame's end), in
+  // whole millimetres, each hole as far back from the next as it may stand.
+  const auto spaced = [&](std::optional<double> a, std::optional<double> b,
+                          double gap) -> std::optional<std::vector<double>> {
+    const double step = std::max(least, 1.0);
+    const double from = std::ceil(a ? *a + step : lo), to = std::floor(b ? *b - step : hi);
+    if (!(to >= from) || to - from > 100000) return std::nullopt;
+    const auto count = static_cast<std::size_t>(to - from) + 1;
+    constexpr long kUnreached = -2, kFirst = -1;
+    std::vector<long> before(count, kUnreached);  // the hole before each place that can take one
+    std::vector<long> reached;                    // the places that can take one, in order
+    std::size_t back = 0;                         // the first of them within `gap` behind the place
+    for (std::size_t i = 0; i < count; ++i) {
+      const double x = from + static_cast<double>(i);
+      if (!clear(x)) continue;
+      if (a ? x - *a <= gap || across_opening(*a, x) : x <= gap) {
+        before[i] = kFirst;
+      } else {
+        while (back < reached.size() && from + static_cast<double>(reached[back]) < x - gap) ++back;
+        if (back < reached.size() && from + static_cast<double>(reached[back]) <= x - step) {
+          before[i] = reached[back];
+        } else {
+          // Behind an opening the gap spans, the middle of the two holes inside it: the latest
+          // place at most 2 o2 - x (and the least spacing back) and at least 2 o1 - x.
+          for (const auto& [o1, o2] : check.openings) {
+            const double most = std::min(2 * o2 - x, x - step) - from;
+            const auto r = std::upper_bound(reached.begin(), reached.end(), most,
+                                            [](double v, long e) { return v < static_cast<double>(e); });
+            if (r != reached.begin() && from + static_cast<double>(*(r - 1)) >= 2 * o1 - x) {
+              before[i] = *(r - 1);
+              break;
+            }
+          }
+        }
+      }
+      if (before[i] != kUnreached) reached.push_back(static_cast<long>(i));
+    }
+    const double end = b ? *b : length;
+    for (std::size_t r = reached.size(); r-- > 0;) {
+      const double x = from + static_cast<double>(reached[r]);
+      if (!(end - x <= gap || (b && across_opening(x, *b)))) continue;
+      std::vector<double> out;
+      for (long j = reached[r]; j >= 0; j = before[static_cast<std::size_t>(j)])
+        out.insert(out.begin(), from + static_cast<double>(j));
+      return out;
+    }
+    return std::nullopt;
+  };
   // The stretch laid again widened a hole at a time on either side, and its gaps closed a tenth
   // at a time where the tie-downs' capacity or a jamb asks for it: the first row that keeps every
-  // rule of the check.
-  for (std::size_t widen = 0; widen <= others.size(); ++widen)
-    for (std::size_t to_left = 0; to_left <= widen; ++to_left) {
-      const std::size_t to_right = widen - to_left;
-      if (to_left > left || to_right > others.size() - left) continue;
-      const std::size_t first = left - to_left, last = left + to_right;  // others[first, last) laid again
-      const std::optional<double> a = first > 0 ? std::optional<double>(others[first - 1]) : std::nullopt;
-      const std::optional<double> b = last < others.size() ? std::optional<double>(others[last]) : std::nullopt;
-      for (int tenth = 10; tenth >= 1; --tenth) {
-        const std::optional<std::vector<double>> laid = fill(a, b, std::max(least, spacing * tenth / 10));
-        if (!laid) continue;
-        std::vector<double> row(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(first));
-        row.insert(row.end(), laid->begin(), laid->end());
-        row.insert(row.end(), others.begin() + static_cast<std::ptrdiff_t>(last), others.end());
-        if (!row.empty() && std::all_of(row.begin(), row.end(), clear) &&
-            check.holds_when_laid(row, set, length, least))
-          return row;
+  // rule of the check, the farthest places first, spaced over the stretch where those leave none.
+  for (const bool over_the_stretch : {false, true})
+    for (std::size_t widen = 0; widen <= others.size(); ++widen)
+      for (std::size_t to_left = 0; to_left <= widen; ++to_left) {
+        const std::size_t to_right = widen - to_left;
+        if (to_left > left || to_right > others.size() - left) continue;
+        const std::size_t first = left - to_left, last = left + to_right;  // others[first, last) laid again
+        const std::optional<double> a = first > 0 ? std::optional<double>(others[first - 1]) : std::nullopt;
+        const std::optional<double> b = last < others.size() ? std::optional<double>(others[last]) : std::nullopt;
+        for (int tenth = 10; tenth >= 1; --tenth) {
+          const double gap = std::max(least, spacing * tenth / 10);
+          const std::optional<std::vector<double>> laid = over_the_stretch ? spaced(a, b, gap) : fill(a, b, gap);
+          if (!laid) continue;
+          std::vector<double> row(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(first));
+          row.insert(row.end(), laid->begin(), laid->end());
+          row.insert(row.end(), others.begin() + static_cast<std::ptrdiff_t>(last), others.end());
+          if (!row.empty() && std::all_of(row.begin(), row.end(), clear) &&
+              check.holds_when_laid(row, set, length, least))
+            return row;
+        }
       }
-    }
   return std::nullopt;
 }
 

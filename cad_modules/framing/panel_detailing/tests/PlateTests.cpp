@@ -266,6 +266,35 @@ TEST_F(Plates, AHoleWithNoPlaceNearItsOwnHasTheRowLaidAgainOrTheRefusalNamesTheO
   }
 }
 
+// A frame of a wall butting in at 45 degrees at both ends (3646 long, each end cut 75 deep, its
+// end studs 75 to 116 and 3530 to 3571) with a door 105 mm from each end stud (820 wide, its
+// jambs 139 to 180, 1000 to 1041, 2605 to 2646 and 3466 to 3507) and common studs at 1535 and
+// 2070: the studs and the doorways leave the plate clear from 1066 to 1510, 1601 to 2045 and 2136
+// to 2580, and the end hold-downs (101 and 3546) have no place near their own. Laid again from
+// the frame's start, each hole as far on as it may stand, the row reaches 2400 and leaves the
+// frame's end 1246 from it, beyond the 1200 spacing, with the next hole, the least spacing on,
+// in the doorway's room: the row is spaced over the whole stretch instead, 1066, 1666 and 2580
+// (1066 from the frame's start, 600, 914 and 1066 to its end, each 25 clear of the studs).
+TEST_F(Plates, ARowWhoseFarthestPlacesLeaveAnEndOutOfReachIsSpacedOverTheWholeStretch) {
+  shape(3646, 2400, 2400);
+  panel.top_outline.clear();
+  panel.end_cuts[0] = panel.end_cuts[1] = 75;
+  panel.build_setting = setting_line("BUILD_SETTING", {{4, "1"}, {10, "100"}});
+  add_opening(180, 1000, "X 2100x820UD 2100 2100 EOL");
+  add_opening(2646, 3466, "X 2100x820UD 2100 2100 EOL");
+  panel.load_record = "5 L N2 EOL";
+  panel.hold_down_lines = {"HDOWN XXXX 0 1200 1200 1200 1200 1200 100 500 600 EOL"};
+  panel.members.add_member(75, 0, 3571, 0, panel.materials[kBottomPlate], "X");
+  for (double x : {116.0, 180.0, 1041.0, 1576.0, 2111.0, 2646.0, 3507.0, 3571.0})
+    panel.members.add_member(x, 0, x, 2400, panel.materials[kStud], "X");
+  for (double h : {101.0, 1101.0, 1823.0, 2546.0, 3546.0}) panel.notes.push_back(number(h) + " 0 C 0 H");
+  panel.clear_hold_downs_of_studs();
+  std::vector<std::string> got;
+  for (const std::string& n : panel.notes)
+    if (get_record_field(n, 4) == "H") got.push_back(n);
+  EXPECT_EQ(got, (std::vector<std::string>{"1066 0 C 0 H", "1666 0 C 0 H", "2580 0 C 0 H"}));
+}
+
 // At an end cut at an angle (31.07 deep at the start, a 45 degree mitre of a 75 wall; 20.1 at the
 // end) the plates end square at the shorter face's end, flush with the end stud there, inside the
 // frame; a square end keeps its plates to the frame's end, and the bolt holes stay 20 mm in from
