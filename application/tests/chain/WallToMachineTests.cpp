@@ -22,6 +22,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cipher/EZCrypt.h"
 #include "compound/CompDoc.h"
@@ -710,7 +711,7 @@ TEST_F(WallToMachine, AShortWallWhoseEndHoleHasNoPlaceHasItsTieDownsLaidAgain) {
 // its bolt room), under the end hold-down's hole at 100, and the engineering's holes beyond it
 // (1006, 1676, 2346) cannot make room for it near its place; the back frame's end hole (2346) lies
 // in its doorway's room. Each row is laid again: the front one 1076, 1676 and 2346 (1076 from the
-// frame's start, 600, 670 and 100 to its end), the back one 100, 768 and 1436 (the end 1010 on),
+// frame's start, 600, 670 and 100 to its end), the back one 100, 770 and 1440 (the end 1006 on),
 // every gap within the 1200 the tie-downs are checked at, every hole 25 mm clear of the studs and
 // out of the doorways, and the house reaches the roll-former.
 TEST_F(WallToMachine, ACorridorWhoseDoorsStandBesideTheEndStudsHasItsTieDownsLaidAgain) {
@@ -739,6 +740,21 @@ TEST_F(WallToMachine, ACorridorWhoseDoorsStandBesideTheEndStudsHasItsTieDownsLai
     const TChecks checks = ExpectTheChecksPass(*project);
     EXPECT_EQ(checks.Fit, "frames 7 openings 2 framed to their width 2\n");
     EXPECT_NE(checks.Joints.find(" doorways 2\n"), std::string::npos) << checks.Joints;
+    if (gap != 86) continue;
+    // The front frame's bottom plate, read back: its bolt holes (the machine's tool) where the
+    // row was laid again, along the plate from its first point, 2 in from the frame's start.
+    const auto rows = RunCommand(
+        "printf \"SET HEADING OFF;\\nSELECT CAST(S.TOOLS AS VARCHAR(2000)) FROM STICKS S JOIN FRAMES F ON S.FK_ID = "
+        "F.PK_ID WHERE F.NAME = 'L4' AND S.NAME = 'Bp1';\\n\" | FIREBIRD_LOCK='" +
+        (Dir / "tmp/firebird").string() + "' isql-fb -q -user SYSDBA '" + (Dir / "house.rfd").string() + "' 2>&1");
+    ASSERT_EQ(rows.exit_code, 0) << rows.output;
+    const std::string bolt = std::to_string(BoltHoleTool(*project));
+    std::vector<std::string> holes;
+    for (std::size_t at = rows.output.find(bolt + "@"); at != std::string::npos;
+         at = rows.output.find(bolt + "@", at + 1))
+      if (at == 0 || rows.output[at - 1] == ';' || std::isspace(static_cast<unsigned char>(rows.output[at - 1])))
+        holes.push_back(rows.output.substr(at + bolt.size() + 1, rows.output.find(';', at) - at - bolt.size() - 1));
+    EXPECT_EQ(holes, (std::vector<std::string>{"1074.00", "1674.00", "2344.00"})) << rows.output;
   }
 }
 
