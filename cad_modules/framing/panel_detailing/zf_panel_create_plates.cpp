@@ -461,9 +461,10 @@ std::optional<std::vector<double>> zf_panel_create::relaid_tie_downs(
   // The holes between a and b spaced over the whole stretch at once: each clear, the least spacing
   // past the one before and within `gap` of it (or across an opening the gap may span), the first
   // within `gap` of a (of the frame's start where none), the last of b (of the frame's end), in
-  // whole millimetres, each hole as far back from the next as it may stand.
-  const auto spaced = [&](std::optional<double> a, std::optional<double> b,
-                          double gap) -> std::optional<std::vector<double>> {
+  // whole millimetres, each hole as far back from the next as it may stand (or, with `near`, as
+  // near as it may).
+  const auto spaced = [&](std::optional<double> a, std::optional<double> b, double gap,
+                          bool near) -> std::optional<std::vector<double>> {
     const double step = std::max(least, 1.0);
     const double from = std::ceil(a ? *a + step : lo), to = std::floor(b ? *b - step : hi);
     if (!(to >= from) || to - from > 100000) return std::nullopt;
@@ -479,7 +480,13 @@ std::optional<std::vector<double>> zf_panel_create::relaid_tie_downs(
         before[i] = kFirst;
       } else {
         while (back < reached.size() && from + static_cast<double>(reached[back]) < x - gap) ++back;
-        if (back < reached.size() && from + static_cast<double>(reached[back]) <= x - step) {
+        // With `near`, the latest of them the least spacing back: the holes closer together,
+        // the last nearer the far end where its tie-down would carry too much of it.
+        const auto latest = std::upper_bound(reached.begin(), reached.end(), x - step - from,
+                                             [](double v, long e) { return v < static_cast<double>(e); });
+        if (near && latest != reached.begin() && from + static_cast<double>(*(latest - 1)) >= x - gap) {
+          before[i] = *(latest - 1);
+        } else if (back < reached.size() && from + static_cast<double>(reached[back]) <= x - step) {
           before[i] = reached[back];
         } else {
           // Behind an opening the gap spans, the middle of the two holes inside it: the latest
@@ -508,10 +515,39 @@ std::optional<std::vector<double>> zf_panel_create::relaid_tie_downs(
     }
     return std::nullopt;
   };
+  // Where the tie-downs' capacity asks for the load to be shared evenly (the last hole, as far on
+  // as it may stand, still carrying too much of the frame's end), `count` holes between a and b
+  // each at the clear place nearest its share: evenly spaced, a frame end counting half a gap, as
+  // each tie-down carries from halfway to its neighbours and the end one to the end.
+  const auto shared = [&](std::optional<double> a, std::optional<double> b,
+                          std::size_t count) -> std::optional<std::vector<double>> {
+    const double from = a ? *a : 0, to = b ? *b : length, half_a = a ? 0 : 0.5, half_b = b ? 0 : 0.5;
+    const double share = (to - from) / (static_cast<double>(count) + 1 - half_a - half_b);
+    std::vector<double> out;
+    for (std::size_t i = 1; i <= count; ++i) {
+      const double want = from + share * (static_cast<double>(i) - half_a);
+      const std::optional<double> up = nearest_clear(want, hi, blocked), down = farthest_clear(lo, want, blocked);
+      if (!up && !down) return std::nullopt;
+      out.push_back(!down || (up && *up - want < want - *down) ? *up : *down);
+    }
+    return out;
+  };
   // The stretch laid again widened a hole at a time on either side, and its gaps closed a tenth
   // at a time where the tie-downs' capacity or a jamb asks for it: the first row that keeps every
-  // rule of the check, the farthest places first, spaced over the stretch where those leave none.
-  for (const bool over_the_stretch : {false, true})
+  // rule of the check, the farthest places first, spaced over the stretch where those leave none
+  // (the holes as far apart as they may stand, then as near), and the load shared evenly where
+  // none of those does.
+  const auto kept = [&](std::size_t first, std::size_t last,
+                        const std::optional<std::vector<double>>& laid) -> std::optional<std::vector<double>> {
+    if (!laid) return std::nullopt;
+    std::vector<double> row(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(first));
+    row.insert(row.end(), laid->begin(), laid->end());
+    row.insert(row.end(), others.begin() + static_cast<std::ptrdiff_t>(last), others.end());
+    if (row.empty() || !std::all_of(row.begin(), row.end(), clear) || !check.holds_when_laid(row, set, length, least))
+      return std::nullopt;
+    return row;
+  };
+  for (const int pass : {0, 1, 2, 3})
     for (std::size_t widen = 0; widen <= others.size(); ++widen)
       for (std::size_t to_left = 0; to_left <= widen; ++to_left) {
         const std::size_t to_right = widen - to_left;
@@ -519,15 +555,15 @@ std::optional<std::vector<double>> zf_panel_create::relaid_tie_downs(
         const std::size_t first = left - to_left, last = left + to_right;  // others[first, last) laid again
         const std::optional<double> a = first > 0 ? std::optional<double>(others[first - 1]) : std::nullopt;
         const std::optional<double> b = last < others.size() ? std::optional<double>(others[last]) : std::nullopt;
+        if (pass == 3) {
+          const double stretch = (b ? *b : length) - (a ? *a : 0);
+          for (std::size_t count = 1; count <= static_cast<std::size_t>(stretch / std::max(least, 1.0)) + 1; ++count)
+            if (const auto row = kept(first, last, shared(a, b, count))) return row;
+          continue;
+        }
         for (int tenth = 10; tenth >= 1; --tenth) {
           const double gap = std::max(least, spacing * tenth / 10);
-          const std::optional<std::vector<double>> laid = over_the_stretch ? spaced(a, b, gap) : fill(a, b, gap);
-          if (!laid) continue;
-          std::vector<double> row(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(first));
-          row.insert(row.end(), laid->begin(), laid->end());
-          row.insert(row.end(), others.begin() + static_cast<std::ptrdiff_t>(last), others.end());
-          if (!row.empty() && std::all_of(row.begin(), row.end(), clear) &&
-              check.holds_when_laid(row, set, length, least))
+          if (const auto row = kept(first, last, pass == 0 ? fill(a, b, gap) : spaced(a, b, gap, pass == 2)))
             return row;
         }
       }

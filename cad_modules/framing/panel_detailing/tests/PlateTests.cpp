@@ -2,6 +2,10 @@
 // top plate and the plate noggin, and the joint, join and hold-down records.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "DetailTestSupport.h"
 #include "common/data_records.h"
 
@@ -293,6 +297,71 @@ TEST_F(Plates, ARowWhoseFarthestPlacesLeaveAnEndOutOfReachIsSpacedOverTheWholeSt
   for (const std::string& n : panel.notes)
     if (get_record_field(n, 4) == "H") got.push_back(n);
   EXPECT_EQ(got, (std::vector<std::string>{"1066 0 C 0 H", "1666 0 C 0 H", "2580 0 C 0 H"}));
+}
+
+// Frames of walls butting in at 45 degrees at both ends (each end cut 75 deep) under a sheet roof
+// in N3, 6.131 kN/m of uplift on tie-downs of 10 kN, checked at 1200, a door 125 mm from each end
+// stud (200 to 1020 from the frame's start and as far from its end):
+// - 4494 long, the end hole (4395) with no place near its own: as far apart as they may stand
+//   past the hole at 1687 the last would stand at 3408 and the one before at 2287, leaving the
+//   last 4494 - (2287 + 3408) / 2 = 1647 of wall, 10.1 kN; laid as near as they may, 2808 and
+//   3408: the tie-downs carry 1387, 860.5, 860.5 and 1386 of wall, at most 8.50 kN;
+// - 3363 long: the clear plate from 1086 to 2277 takes two holes 600 apart at most, and the frame's
+//   3363 of wall, 20.6 kN, is more than two tie-downs carry: no row exists.
+TEST_F(Plates, ARowLaidAgainUnderAnUpliftKeepsEveryTieDownWithinItsCapacity) {
+  const struct {
+    double length;
+    std::vector<std::pair<double, double>> blocked, openings;
+    std::vector<double> set, others;
+    double failing;
+    std::optional<std::vector<double>> want;
+  } cases[] = {
+      {4494,
+       {{50, 141},
+        {134, 225},
+        {175, 1045},
+        {995, 1086},
+        {1478, 1569},
+        {1960, 2051},
+        {2443, 2534},
+        {2926, 3017},
+        {3408, 3499},
+        {3449, 4319},
+        {4269, 4360},
+        {4353, 4444}},
+       {{200, 1020}, {3474, 4294}},
+       {101, 1121, 2248, 3375, 4395},
+       {1087, 1687, 2287, 3375},
+       4395,
+       std::vector<double>{1087, 1687, 2808, 3408}},
+      {3363,
+       {{50, 141},
+        {134, 225},
+        {175, 1045},
+        {995, 1086},
+        {1422, 1513},
+        {1850, 1941},
+        {2277, 2368},
+        {2318, 3188},
+        {3138, 3229},
+        {3222, 3313}},
+       {{200, 1020}, {2343, 3163}},
+       {101, 1121, 2244, 3264},
+       {1121, 2244, 3264},
+       101,
+       std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    shape(c.length, 2400, 2400);
+    panel.end_cuts[0] = panel.end_cuts[1] = 75;
+    zf_panel_create::tie_down_row check;
+    check.spacing = 1200;
+    check.capacity = 10000;
+    check.uplift = 6.131;
+    check.openings = c.openings;
+    EXPECT_EQ(panel.relaid_tie_downs(c.others, c.failing, c.set, c.blocked, 600, 1200, check), c.want);
+  }
 }
 
 // At an end cut at an angle (31.07 deep at the start, a 45 degree mitre of a 75 wall; 20.1 at the
