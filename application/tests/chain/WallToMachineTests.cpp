@@ -768,6 +768,165 @@ TEST_F(WallToMachine, AShortWallWhoseEndHoleHasNoPlaceHasItsTieDownsLaidAgain) {
   }
 }
 
+// The 6 x 4 m house with a corridor: a wall across the house 2558.5 from its left face, and two
+// corridor walls 1400 and 2600 in from the front face, from the left wall's inner face to that
+// wall's face, 2446 long. A door in each, 82 to 95 mm from a frame end: in the front one from its
+// start at the left wall, in the back one from its end at the crossing wall. At 86 the end studs,
+// the jambs and the doorway cover the front frame's plate from 0 to 972 (the jamb 906 to 947 and
+// its bolt room), under the end hold-down's hole at 100, and the engineering's holes beyond it
+// (1006, 1676, 2346) cannot make room for it near its place; the back frame's end hole (2346) lies
+// in its doorway's room. Each row is laid again: the front one 1076, 1676 and 2346 (1076 from the
+// frame's start, 600, 670 and 100 to its end), the back one 100, 770 and 1440 (the end 1006 on),
+// every gap within the 1200 the tie-downs are checked at, every hole 25 mm clear of the studs and
+// out of the doorways, and the house reaches the roll-former.
+TEST_F(WallToMachine, ACorridorWhoseDoorsStandBesideTheEndStudsHasItsTieDownsLaidAgain) {
+  const std::string job = ReadText(CHAIN_DATA_DIR "/box_house/wall_job.scr");
+  ASSERT_NE(job.find("\ngn\n"), std::string::npos);
+  for (const int gap : {82, 86, 90, 95}) {
+    SCOPED_TRACE(gap);
+    fs::remove_all(Dir);
+    const auto n = [](int x) { return std::to_string(x); };
+    std::string text = job;
+    text.insert(text.find("\ngn\n") + 1,
+                "tf\n2558.5,75\n2558.5,3925\n\ntf\n75,1400\n2521,1400\n\ntf\n75,2600\n2521,2600\n\n"
+                "ud\n2100\n820\n" +
+                    n(75 + gap) + ",1400\n" + n(895 + gap) + ",1400\n<esc>\nud\n2100\n820\n" + n(1701 - gap) +
+                    ",2600\n" + n(2521 - gap) + ",2600\n<esc>\n");
+    const fs::path moved = fs::path(::testing::TempDir()) / "box_corridor_job.scr";
+    std::ofstream(moved, std::ios::binary) << text;
+    const auto run = Chain("--plan '" CHAIN_DATA_DIR "/box_house/make_plan.py' --job '" + moved.string() + "'");
+    ASSERT_EQ(run.exit_code, 0) << run.output << ReadText(Dir / "cadhost.txt");
+    const std::string report = ReadText(Dir / "report.txt");
+    EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
+    for (const char* line :
+         {"panel L3 2446 x 2400, frame 2446.0 x 2400.0,", "panel L4 2446 x 2400, frame 2446.0 x 2400.0,"})
+      EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+    const std::unique_ptr<TProject> project = Project();
+    const TChecks checks = ExpectTheChecksPass(*project);
+    EXPECT_EQ(checks.Fit, "frames 7 openings 2 framed to their width 2\n");
+    EXPECT_NE(checks.Joints.find(" doorways 2\n"), std::string::npos) << checks.Joints;
+    if (gap != 86) continue;
+    // The front frame's bottom plate, read back: its bolt holes (the machine's tool) where the
+    // row was laid again, along the plate from its first point, 2 in from the frame's start.
+    const auto rows = RunCommand(
+        "printf \"SET HEADING OFF;\\nSELECT CAST(S.TOOLS AS VARCHAR(2000)) FROM STICKS S JOIN FRAMES F ON S.FK_ID = "
+        "F.PK_ID WHERE F.NAME = 'L4' AND S.NAME = 'Bp1';\\n\" | FIREBIRD_LOCK='" +
+        (Dir / "tmp/firebird").string() + "' isql-fb -q -user SYSDBA '" + (Dir / "house.rfd").string() + "' 2>&1");
+    ASSERT_EQ(rows.exit_code, 0) << rows.output;
+    const std::string bolt = std::to_string(BoltHoleTool(*project));
+    std::vector<std::string> holes;
+    for (std::size_t at = rows.output.find(bolt + "@"); at != std::string::npos;
+         at = rows.output.find(bolt + "@", at + 1))
+      if (at == 0 || rows.output[at - 1] == ';' || std::isspace(static_cast<unsigned char>(rows.output[at - 1])))
+        holes.push_back(rows.output.substr(at + bolt.size() + 1, rows.output.find(';', at) - at - bolt.size() - 1));
+    EXPECT_EQ(holes, (std::vector<std::string>{"1074.00", "1674.00", "2344.00"})) << rows.output;
+  }
+}
+
+// A 12 x 4 m house with two internal walls butting into its front and back walls at 45 and 135
+// degrees (data/angled_door_house), traced on the centre lines: each frame's ends are cut 75 deep,
+// its sticks ending square at the shorter face's end, where its end stud stands (75 to 116 from
+// the longer face's end). A door in each, in the 45-degree wall at its front end and in the
+// 135-degree one at its back end:
+// - 105 mm from the end stud's outer face (180 from the longer face's end): the end stud, the
+//   jamb and the doorway cover 50 to 1066; under the default load the engineering's holes make
+//   room, and the house reaches the roll-former with every hole clear;
+// - 105 mm from the longer face's end, 30 from where the sticks end: no end stud or jamb fits
+//   beside it, and the frame is refused with the places that frame it, 116 (the end stud its
+//   jamb: 41 from the sticks' end) and 157 (82 from there), where it is framed;
+// - 105 from the end stud under a 10 m roof in N3 (7.595 kN/m of uplift on tie-downs of 10 kN): the
+//   nearest hole past the doorway, 1067 from the frame's end, would carry the wall up to halfway to
+//   the next, 600 or more on: 7.595 x (1067 + 300) = 10.38 kN. No row exists (one laid by hand at
+//   1028, 1717 and 2363 from the end stud, 1103, 1792 and 2438 from the frame's end, loads its
+//   first tie-down with 7.595 x (1103 + 1792) / 2 = 10.99 kN), and the refusal names the opening
+//   and why the nearest clear place will not do.
+// The house 2.6 m deep with such a door at both ends of both walls (frames 3496 long, the doorways
+// 105 to 925 and 2570.9 to 3390.9 along them): neither end hole has a place near its own, the
+// clear plate runs only from 991 to 2504.9, and the row is laid again over the whole of it: 992,
+// 1592 and 2504 (992 from the frame's start, 600, 912 and 992 to its end), every hole clear.
+TEST_F(WallToMachine, ADoorBesideAnAngledEndIsFramedOrRefusedNamingIt) {
+  const std::string job = ReadText(CHAIN_DATA_DIR "/angled_door_house/centre_line_job.scr"),
+                    plan = ReadText(CHAIN_DATA_DIR "/angled_door_house/make_plan.py");
+  ASSERT_NE(job.find("\npab\n"), std::string::npos);
+  ASSERT_NE(job.find("<dialog zf_code_frame 1007=2700;1>"), std::string::npos);
+  const char* const deep = "panel L4 5657 x 2700, frame 5475.9 x 2700.0,|panel L6 5657 x 2700, frame 5475.9 x 2700.0,";
+  const struct {
+    const char* Name;
+    bool Shallow;       // the house 2.6 m deep
+    const char* Code;   // the panel code dialog's entries beside the height
+    const char* Doors;  // the doors' ends on the walls' centre lines
+    const char* Told;   // empty: framed, the report holding Frames
+    const char* Frames;
+  } cases[] = {
+      {"105 mm from each end stud", false, "",
+       "638.2627,138.2627\n1218.0903,718.0903\n<esc>\nud\n2100\n820\n7638.2627,3861.7373\n8218.0903,3281.9097\n", "",
+       deep},
+      {"105 mm from the longer face's end", false, "",
+       "585.2297,85.2297\n1165.0573,665.0573\n<esc>\nud\n2100\n820\n7585.2297,3914.7703\n8165.0573,3334.9427\n",
+       "Panel L4: the opening 2100x820UD stands 105.03 mm from the frame's end, where its jamb and the end stud cannot "
+       "both stand: move it to 116 mm (the end stud its jamb) or 157 mm or more from that end. Not Built...",
+       ""},
+      {"157 mm from the longer face's end", false, "",
+       "621.9993,121.9993\n1201.8268,701.8268\n<esc>\nud\n2100\n820\n7621.9993,3878.0007\n8201.8268,3298.1732\n", "",
+       deep},
+      {"105 mm from each end stud under a heavier uplift", false, "1000=10000;1001=22.5;1051=N3;1052=Sheet;",
+       "638.2627,138.2627\n1218.0903,718.0903\n<esc>\nud\n2100\n820\n7638.2627,3861.7373\n8218.0903,3281.9097\n",
+       "Panel L6: the bolt hole 1 at 101 mm along the bottom plate lies under a stud, and no place clear of the studs "
+       "(25 mm from their faces) and out of the doorways lies within 100 mm of it, nor within 1200 mm, the spacing the "
+       "tie-downs are checked at, where the check still holds, 20 mm from the frame's ends and 600 mm from the other "
+       "holes: the studs and doorways cover 50 to 1066 mm; a tie-down at 1067 mm, the nearest clear place to the "
+       "frame's start, would carry at least 10.38 kN of uplift (7.60 kN/m from the frame's start to halfway to a hole "
+       "600 mm or more on), beyond its capacity of 10.00 kN; move the opening 2100x820UD (180 to 1000 mm) or the "
+       "hold-down. Not Built...",
+       ""},
+      {"105 mm from each end stud at both ends, 2.6 m deep", true, "",
+       "638.2627,138.2627\n1218.0903,718.0903\n<esc>\nud\n2100\n820\n2961.7373,2461.7373\n2381.9097,1881.9097\n<esc>\n"
+       "ud\n2100\n820\n11361.7373,138.2627\n10781.9097,718.0903\n<esc>\nud\n2100\n820\n9038.2627,2461.7373\n"
+       "9618.0903,1881.9097\n",
+       "", "panel L4 3677 x 2700, frame 3496.0 x 2700.0,|panel L7 3677 x 2700, frame 3496.0 x 2700.0,"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    fs::remove_all(Dir);
+    std::string text = job, drawn = plan;
+    text.replace(text.find("<dialog zf_code_frame 1007=2700;1>"), 34,
+                 std::string("<dialog zf_code_frame 1007=2700;") + c.Code + "1>");
+    text.insert(text.find("\npab\n") + 1, std::string("ud\n2100\n820\n") + c.Doors + "<esc>\n");
+    if (c.Shallow) {
+      for (const auto& [from, to] : {std::pair{"4500,4000", "3100,2600"},
+                                     {"7500,4000", "8900,2600"},
+                                     {"12000,4000", "12000,2600"},
+                                     {"\n0,4000", "\n0,2600"}})
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1))
+          text.replace(at, std::string(from).size(), to);
+      for (std::size_t at = drawn.find("4000"); at != std::string::npos; at = drawn.find("4000", at + 1))
+        drawn.replace(at, 4, "2600");
+    }
+    const fs::path moved = fs::path(::testing::TempDir()) / "angled_door_job.scr",
+                   redrawn = fs::path(::testing::TempDir()) / "angled_door_plan.py";
+    std::ofstream(moved, std::ios::binary) << text;
+    std::ofstream(redrawn, std::ios::binary) << drawn;
+    const auto run = Chain("--plan '" + redrawn.string() + "' --job '" + moved.string() + "'");
+    if (*c.Told) {
+      EXPECT_EQ(run.exit_code, 1) << run.output;
+      EXPECT_NE(ReadText(Dir / "cadhost.txt").find(c.Told), std::string::npos) << ReadText(Dir / "cadhost.txt");
+      EXPECT_FALSE(fs::exists(Dir / "house.rfd"));
+      continue;
+    }
+    ASSERT_EQ(run.exit_code, 0) << run.output << ReadText(Dir / "cadhost.txt");
+    const std::string report = ReadText(Dir / "report.txt");
+    EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
+    std::istringstream frames(c.Frames);
+    for (std::string line; std::getline(frames, line, '|');)
+      EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+    const std::unique_ptr<TProject> project = Project();
+    const TChecks checks = ExpectTheChecksPass(*project);
+    const std::string doors = c.Shallow ? "4" : "2";
+    EXPECT_EQ(checks.Fit, "frames 8 openings " + doors + " framed to their width " + doors + "\n");
+    EXPECT_NE(checks.Joints.find(" doorways " + doors + "\n"), std::string::npos) << checks.Joints;
+  }
+}
+
 // The starter machine saved as the user's own with other dimples and kerf, then damaged in one
 // value (a decimal comma, a text after the number) or in one byte of the enciphered file: each
 // time the run refuses the machine by name, and the project and the database of the run before

@@ -292,7 +292,7 @@ class zf_panel_create {
                                                       double least, double spacing, const tie_down_row& check) const;
   tie_down_row tie_down_check(const std::string& line) const;
   std::string unplaceable_hole(std::size_t k, double x, const std::vector<std::pair<double, double>>& blocked,
-                               double edge, double least, double spacing) const;
+                               double edge, double least, double spacing, const tie_down_row& check) const;
   // The HDOWN line the stud update took for the panel: the first for its wind class or "XXXX".
   std::string hold_down_line() const;
   double hold_down_spacing(const std::string& line) const;  // the line's greatest spacing, mm
