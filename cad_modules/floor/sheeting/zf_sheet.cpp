@@ -56,7 +56,7 @@ int zf_sheet::run() {
     if (setout != RTCAN) sds_prompt("\nNo set-out point and joist direction: no sheeting was laid...\n");
     return RTERROR;
   }
-  joist_spacing = field_of(get_floor_settings(), floor_field::joist_spacing);
+  joist_spacing = settings_number(get_floor_settings(), floor_field::joist_spacing);
   if (!spacings_given()) return RTERROR;
   if (draw_hatch() != RTNORM) return RTERROR;
   write_quantities();

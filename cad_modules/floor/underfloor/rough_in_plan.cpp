@@ -77,7 +77,7 @@ void rough_in_plan::load_records() {
   int lunits = 2, luprec = 0;
   get_drawing_units(factor, lunits, luprec);
   // The floor's spacing is millimetres; the guide lines are laid in drawing units.
-  bearer_spacing = text_to_real(get_record_field(get_floor_settings(), floor_field::bearer_spacing)) * factor;
+  bearer_spacing = settings_number(get_floor_settings(), floor_field::bearer_spacing) * factor;
 }
 
 bool rough_in_plan::option(int field) const { return get_record_field(options, field) == "1"; }
