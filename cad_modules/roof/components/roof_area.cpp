@@ -154,7 +154,7 @@ void zr_area::run_rra() {
     settings.load_settings();
     zr_area dialog;
     dialog.area_m2 = plan_area(xs, ys);
-    dialog.pitch = format_real(text_to_real(get_record_field(settings.record[3], kMainPitch)), 2, 3);
+    dialog.pitch = format_real(settings.main_number(kMainPitch), 2, 3);
     const bool metric = unit_setting() == "0";
     dialog.metric = metric;
     dialog.imperial = !metric;

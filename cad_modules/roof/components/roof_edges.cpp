@@ -113,8 +113,8 @@ void lay_soffit(int kind) {
   sds_polar(a.p1, along, d, a.p4);
   sds_polar(a.p2, along, d, a.p3);
   double quantity = 0;
-  const std::string why = soffit_quantity(kind, sds_distance(a.p1, a.p2), text_to_real(get_record_field(rd, 0)),
-                                          text_to_real(get_record_field(rd, 1)), cover, quantity);
+  const std::string why = soffit_quantity(kind, sds_distance(a.p1, a.p2), s.main_number(kMainPitch),
+                                          s.main_number(kVerandahPitch), cover, quantity);
   if (!why.empty()) return refuse(why + " for \"" + name + "\"");
   sds_point label, g1, g2;
   mid_point(a.p1, a.p3, label);

@@ -6,6 +6,8 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "host/sds.h"
 
 namespace zeltroof {
@@ -34,10 +36,15 @@ component_record read_component_record(const std::string& text) {
 }
 
 bool read_drawing_value(const std::string& app, std::string& out) {
+  // Given twice, the value is refused: which copy the roof took would be chance. An empty text is
+  // no value (the commands clear a value so).
   sds_name layer;
-  std::string text;
-  if (!layer_zero(layer) || !get_xdata_text(layer, text, 1000, app) || text.empty()) return false;
-  out = text;
+  if (!layer_zero(layer)) return false;
+  const std::vector<std::string> texts = get_xdata_texts(layer, app);
+  if (texts.size() > 1)
+    throw record_error(std::string(kLayerZeroEntity) + ": the \"" + app + "\" record is given twice");
+  if (texts.empty() || texts.front().empty()) return false;
+  out = texts.front();
   return true;
 }
 
