@@ -277,9 +277,14 @@ void zt_analysis::analyse(int mode) {
     release_selections();
     throw;
   }
-  const std::string gate = get_record_field(truss_design_record, 17);
-  ready = ready && gate != "N" && gate != "P";
+  // A sheet whose label, loads or loading set could not be read was told so: the run fails.
   if (!ready) {
+    release_selections();
+    fail_command();
+    return;
+  }
+  const std::string gate = get_record_field(truss_design_record, 17);
+  if (gate == "N" || gate == "P") {
     release_selections();
     return;
   }
