@@ -655,6 +655,12 @@ TEST(OrderFiles, GutterAndFasciaItems) {
   EXPECT_EQ(rof_lines("a.dwg", fascias, {}),
             (std::vector<std::string>{"Job Name a.dwg", " Fascia", "  Pine  ", "   4500 1"}));
   EXPECT_EQ(rof_lines("a.dwg", {}, {}), (std::vector<std::string>{"Job Name a.dwg"}));
+  // A quantity that is no number is refused, where "2,5" ordered 2 lengths and "x" none.
+  for (const char* damaged : {"|zr_gutter|Quad|Q| |mm|2,5|10000|GU|", "|zr_gutter|Quad|Q| |mm|x|10000|GU|"}) {
+    std::vector<std::string> none;
+    EXPECT_THROW(add_order_entries(damaged, "Red", none), record_error) << damaged;
+    EXPECT_TRUE(none.empty());
+  }
 }
 
 TEST(ItemProperties, LabelAndRecordKeepTheComponentCode) {
