@@ -16,6 +16,7 @@
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -104,9 +105,7 @@ void probe_across(const sds_point a, const sds_point b, const sds_point p, doubl
 }
 
 double interior_of(const sds_name l) {
-  double theta = 0;
-  get_xdata_real(l, theta, 1000, "zf_interior");
-  return theta;
+  return read_kept_number(l, "zf_interior", describe_entity(l, "the floor boundary line"), record_need::optional);
 }
 
 void make_selection(const std::vector<zj_detail::line>& lines, sds_name ss) {
