@@ -148,14 +148,13 @@ bool roof_plane_pitch_over(const plan_polygon& area, double& pitch) {
   for (long i = 0; i < count; ++i) {
     sds_name mesh;
     std::vector<double> x, y, z;
-    std::string record;
-    if (sds_ssname(ss, i, mesh) != RTNORM || !read_plane_corners(mesh, x, y, z) ||
-        !get_xdata_text(mesh, record, 1000, "zr_planes"))
-      continue;
-    const std::string text = get_record_field(record, 1);
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end || !(value >= 0 && value < 90)) continue;
+    if (sds_ssname(ss, i, mesh) != RTNORM || !read_plane_corners(mesh, x, y, z)) continue;
+    // A plane's pitch is read whole: a damaged one, or its record given twice, is refused naming
+    // the plane, never passed over for the system's pitch without a word.
+    const kept_record record =
+        read_kept_record(mesh, "zr_planes", describe_entity(mesh, "the roof plane"), record_need::optional);
+    if (!record.present) continue;
+    const double value = record.number(1, "pitch", {0, 89.99});
     outlines.push_back({std::move(x), std::move(y), std::move(z)});
     pitches.push_back(value);
   }
