@@ -88,9 +88,10 @@ void check_point_load(const sds_name e) {
 
 }  // namespace
 
-void zt_analysis::run_analysis(int mode) {
+void zt_analysis::run_analysis(int mode, bool command) {
   zt_analysis analysis;
   analysis.analyse(mode);
+  if (command && analysis.unreadable) fail_command();
   // Every analysis answers for the truss: c:tar and c:tanb show their report and diagram first,
   // then fail the run as c:tan does when the truss does not pass.
   analysis.fail_unless_passed();
@@ -277,9 +278,14 @@ void zt_analysis::analyse(int mode) {
     release_selections();
     throw;
   }
-  const std::string gate = get_record_field(truss_design_record, 17);
-  ready = ready && gate != "N" && gate != "P";
+  // A sheet whose label, loads or loading set could not be read was told so.
   if (!ready) {
+    unreadable = true;
+    release_selections();
+    return;
+  }
+  const std::string gate = get_record_field(truss_design_record, 17);
+  if (gate == "N" || gate == "P") {
     release_selections();
     return;
   }

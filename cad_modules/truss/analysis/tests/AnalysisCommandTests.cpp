@@ -530,6 +530,14 @@ TEST_F(AnalysisCommands, AYRollerIsNamedAndCarriesNoVerticalLoad) {
 // Two support markers 20 apart, both snapped onto the heel: the truss turns about it. c:tan says
 // the truss is unstable and fails, the label shows "Internal Error" marked failed, and the check
 // report says so with no results.
+// A sheet in view whose truss has no label to read its loads and spacing from is told and fails
+// the run, where it ended with status 0 and nothing analysed.
+TEST_F(AnalysisCommands, TanOnASheetWithoutAUsableLabelFailsTheRun) {
+  const cadhost_run r = run("no-label", "tan\n", truss("no-label", "older", "2000,8000 0"));
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_NE(r.log.find("alert Sorry..Wind Load or Truss Spacing Invalid"), std::string::npos) << r.log;
+}
+
 TEST_F(AnalysisCommands, TanOnAnUnstableTrussSaysSo) {
   const cadhost_run r = run("unstable", "tan\n", truss("unstable", "older", "2000,2020"));
   ASSERT_EQ(r.exit_code, 1) << r.transcript;
