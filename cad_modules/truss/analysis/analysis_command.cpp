@@ -112,7 +112,8 @@ void zt_analysis::fail_unless_passed() const {
 int zt_analysis::collect_truss_entities() {
   owned_selection found;
   const std::string apps = std::string("zt_status,web_mark,load_text,zt_restraint") +
-                           ",zt_mt,zt_support,zt_capacity,zt_pload" + ",zt_fail_circle,m_joint,zt_data,zt_status";
+                           ",zt_mt,zt_support,zt_capacity,zt_pload" +
+                           ",zt_fail_circle,m_joint,zt_data,zt_status,zt_min_screw";
   sds_point a = {sheet_window[0].x, sheet_window[0].y, 0}, b = {sheet_window[1].x, sheet_window[1].y, 0};
   if (found.select("C", "trace,circle,text,lwpolyline,point", apps, a, b) == RTNORM) {
     sort_selection_by_position(found.name());
@@ -152,6 +153,10 @@ int zt_analysis::collect_truss_entities() {
         else
           sds_ssadd(e, nullptr, capacity_texts);
       }
+      // The job's minimum fixings, above which the joints are marked once the truss is analysed.
+      if (has_xdata(e, "zt_min_screw"))
+        read_kept_number(e, "zt_min_screw", describe_entity(e, "the job's minimum fixings text"), record_need::required,
+                         kNotNegative);
       if (has_xdata(e, "zt_data")) {
         const std::string label = describe_entity(e, "the truss label");
         const kept_record data = read_kept_record(e, "zt_data", label);
