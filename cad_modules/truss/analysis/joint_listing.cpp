@@ -153,9 +153,10 @@ void zf_update_joint_text::run() {
     for (long i = 0; i < count; ++i) {
       sds_name joint;
       if (sds_ssname(selection, i, joint) != RTNORM || get_entity_point(joint, text_point, 10) != RTNORM) continue;
-      const kept_record record =
-          read_kept_record(joint, "zt_capacity", describe_entity(joint, "the joint capacity text"));
-      required = std::max(1.0, record.number(2, "number of fixings", kNotNegative));
+      // (A circle without a fixing record needs no more than one fixing.)
+      const kept_record record = read_kept_record(
+          joint, "zt_capacity", describe_entity(joint, "the joint capacity text"), record_need::optional);
+      required = record.present ? std::max(1.0, record.number(2, "number of fixings", kNotNegative)) : 1;
       text_angle = 0;
       write_joint_text();
     }

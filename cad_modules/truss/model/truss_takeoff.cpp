@@ -9,6 +9,7 @@
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
 #include "common/output/position_helpers.h"
+#include "common/record_error.h"
 #include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/record_texts.h"
@@ -56,6 +57,13 @@ bool xdata(const sds_name ent, const char* app, std::string& out) {
 double xdata_real(const sds_name ent, const char* app, double fallback, number_range range = {},
                   bool* present = nullptr) {
   return read_kept_number(ent, app, plan_line_name(ent), record_need::optional, range, present, fallback);
+}
+
+// The layouts keep a record the system's layout leaves out (a hip's or jack's decrease, the layout
+// record itself) as one empty text: that one reads as none.
+bool written_empty(const sds_name ent, const char* app) {
+  const std::vector<std::string> texts = get_xdata_texts(ent, app);
+  return texts.size() == 1 && trimmed(texts[0]).empty();
 }
 
 // A truss's spacing and pitch: a spacing under 1 mm, or a pitch outside 0 to 90 degrees, is no
@@ -145,7 +153,13 @@ int truss_takeoff::take_off(truss_globals& t) {
   int answer = 1;
   if (support_line_count_ > 0) {
     t.build_mode = 1;
-    plan_take_off(t);
+    // A damaged plan line stops the take-off; its selections are let go first.
+    try {
+      plan_take_off(t);
+    } catch (const record_error&) {
+      free_sets();
+      throw;
+    }
     // A take-off that skips every line has found nothing.
     if (t.takeoff_records.empty()) t.build_mode = 9, answer = 0;
   } else if (any_entity(sds_buildlist(RTDXF0, "LWPOLYLINE", -3, 1001, "takeoff data", 0)) ||
@@ -247,7 +261,8 @@ bool truss_takeoff::take_off_line(const truss_globals& t, const sds_name ent, st
   if (get_xdata_point(ent, end, 1011, "tend"))
     for (double& v : end) v /= factor;
   toe_height_ = xdata_real(ent, "zt_toe", 0);
-  overall_length_ = sds_distance(start, end) - xdata_real(ent, "zt_decrease", 0);
+  overall_length_ =
+      sds_distance(start, end) - (written_empty(ent, "zt_decrease") ? 0 : xdata_real(ent, "zt_decrease", 0));
   start_offset_ = sds_distance(line_start_, start);
   end_offset_ = sds_distance(line_end_, end);
   const bool saddle = holds(type, "SADDLE"), half = holds(type, "HALF");
@@ -390,7 +405,9 @@ std::string truss_takeoff::girder_loads_of(const truss_globals& t, const sds_nam
     scaled_ends(carried, t.drawing_unit_factor, a, b);
     // The carried truss's offset from its line: word 2 of field 30 of its layout record, none
     // where the record (a short layout) holds no such word.
-    const kept_record prop = read_kept_record(carried, "zt_prop", plan_line_name(carried), record_need::optional);
+    const kept_record prop = written_empty(carried, "zt_prop")
+                                 ? kept_record{}
+                                 : read_kept_record(carried, "zt_prop", plan_line_name(carried), record_need::optional);
     double offset = 0;
     if (prop.present && prop.field_count() > 30) {
       const kept_record offsets = prop.group(30, "layout offsets");
