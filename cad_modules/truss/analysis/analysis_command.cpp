@@ -22,6 +22,7 @@
 #include "truss/analysis/zt_analysis.h"
 #include "truss/analysis/zt_report.h"
 #include "truss/editing/truss_status_marks.h"
+#include "truss/member_checks/zt_pjoint.h"
 #include "truss/plan/zt_toe_height.h"
 #include "truss/settings/truss_settings.h"
 
@@ -162,6 +163,7 @@ int zt_analysis::collect_truss_entities() {
         const kept_record data = read_kept_record(e, "zt_data", label);
         read_truss_data(data);
         truss_design_record = read_kept_record(e, "zt_design", label, record_need::optional).text;
+        design_fixings_count(truss_design_record);
       }
       if (has_xdata(e, "zt_fail")) clear_xdata(e, "zt_fail");
     }
