@@ -193,6 +193,8 @@ TEST_F(TrussBuilder, ADamagedPlanOrSheetNumberIsRefusedNamingIt) {
        "the loading \"N2-SHEET@1,5\" of truss T1 has a snow load after \"@\" (\"1,5\") that is no number"},
       {"takeoff data", "7OOO", "8", "the take-off record of truss T1 has a field 8 (span, \"7OOO\") that is no number"},
       {"geometry data", "1OO", "16", "of truss T1 has a field 16 (geometry field 16, \"1OO\") that is no number"},
+      {"takeoff data", "1O", "24",
+       "the take-off record of truss T1 has a field 24 (quantity, \"1O\") that is no number"},
       {"load data", "0,5", "4", "has a field 4 (roof dead load, \"0,5\") that is no number"},
       {"batten data", "9OO", "7", "has a field 7 (batten spacing, \"9OO\") that is no number"},
       {"takeoff data", "AN0001", "--twice", "the \"takeoff data\" record is given twice"},
