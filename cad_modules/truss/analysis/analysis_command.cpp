@@ -169,10 +169,21 @@ int zt_analysis::collect_truss_entities() {
     }
   }
   // The heel height by the truss type, limited by the job's toe height for the pitch.
-  const std::string toe_field = get_record_field(zelttruss::read_job_layout_line(), 34);
+  // The toe code (field 34 of the system's layout record, read whole; a layout that stops short
+  // of it has none) and the toe height its table gives, a text the table itself makes.
+  const std::string layout = zelttruss::read_job_layout_line();
+  std::string toe_field;
+  double toe_code = 0;
+  if (record_field_count(layout) > 34) {
+    const kept_record kept = kept_record_of(layout, "zt_prop", "the system's truss layout");
+    toe_code = kept.number(34, "toe code");
+    toe_field = kept.field(34, "toe code");
+  }
   const std::string toe =
       zelttruss::toe_height_text(pitch, truss_type.find("SADDLE") != std::string::npos ? 2 : 1, toe_field);
-  compute_heel_height(text_to_real(toe), text_to_real(toe_field));
+  double toe_height = 0;
+  read_number_text(toe, toe_height);
+  compute_heel_height(toe_height, toe_code);
   if (truss_load.size() < 2 || truss_spacing < 0) {
     sds_alert("Sorry..Wind Load or Truss Spacing Invalid...\n");
     return 0;

@@ -640,3 +640,30 @@ TEST_F(AnalysisCommands, TarRefusesADamagedDesignRecord) {
   EXPECT_FALSE(holds(drawing, "Analysis Status = Failed")) << drawing;
   EXPECT_FALSE(holds(drawing, "m_joint 1\n")) << drawing;
 }
+
+// The toe code the heel height is limited by (field 34 of the system's layout record) is read
+// whole: "1O" (once 1, the 115 toe) is refused naming the layout record and the field, and c:tan
+// fails before the label is marked; the layout's intact code runs as before.
+TEST_F(AnalysisCommands, TanRefusesADamagedToeCode) {
+  const std::string in = truss("toe", "older", "2000,8000");
+  std::filesystem::create_directories(folder_ + "/c/zeltwall/library");
+  for (const char* code : {"1", "1O"}) {
+    SCOPED_TRACE(code);
+    std::string layout = "SYS_LAYOUT_DEFAULT";
+    for (int k = 0; k < 42; ++k) layout += k == 34 ? std::string(" ") + code : " 0";
+    std::ofstream(folder_ + "/c/zeltwall/library/Generic.da6", std::ios::binary) << layout << "\n";
+    const cadhost_run r = run(std::string("toe-") + code, "tan\n", in);
+    const std::string drawing = read(r);
+    if (std::string(code) == "1") {
+      EXPECT_EQ(r.exit_code, 0) << r.transcript;
+      EXPECT_TRUE(holds(drawing, "Analysis Status = Passed")) << drawing;
+    } else {
+      EXPECT_EQ(r.exit_code, 1) << r.transcript;
+      EXPECT_TRUE(holds(r.transcript,
+                        "the system's truss layout: the \"zt_prop\" record has a field 34 (toe code, "
+                        "\"1O\") that is no number"))
+          << r.transcript;
+      EXPECT_FALSE(holds(drawing, "Analysis Status = Passed")) << drawing;
+    }
+  }
+}
