@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/data_records.h"
-#include "common/record_error.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
 #include "plan_test_support.h"
