@@ -17,12 +17,19 @@
 #include "wall_uplift.h"
 #include "zf_draw_stud.h"
 
-double zf_draw_stud::hold_down_field(int n) const { return text_to_real(get_record_field(hold_down_line_, n)); }
+// A wall system without an HDOWN line for the wall's wind lays no tie-downs (0); the line's numbers
+// are read by the one rule, refused naming the file and line.
+double zf_draw_stud::hold_down_field(int n) const {
+  return hold_down_line_.empty() ? 0 : require_number(hold_down_record_, n);
+}
 
 void zf_draw_stud::read_hold_down_line(const std::string& line) {
   if (hold_down_line_.size() > 1 || line.compare(0, 6, "HDOWN ") != 0) return;
   const std::string wind = get_record_field(line, 1);
-  if (wind == "XXXX" || wind == get_record_field(load_record_, 2)) hold_down_line_ = line;
+  if (wind == "XXXX" || wind == get_record_field(load_record_, 2)) {
+    hold_down_line_ = line;
+    hold_down_record_ = system_line_;
+  }
 }
 
 // A hold-down asked for closer to the frame's end than X (beside a jamb near the end, where the
@@ -49,8 +56,7 @@ void zf_draw_stud::hold_down_spacing(double& spacing) const {
 }
 
 double zf_draw_stud::tie_down_uplift() const {
-  double height = 0;
-  average_three_fields(code_record_, height);
+  const double height = wall_height();
   return -net_hold_down_load(code_record_, load_record_, height, design_code_);
 }
 

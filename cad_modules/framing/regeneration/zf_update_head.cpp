@@ -137,8 +137,7 @@ bool zf_update_head::design_panel(const sds_name ent) {
                     load_record = read(pr::kLoad), trace_record = read(pr::kTrace);
   if (!first_record.present || !rest_record.present || !code.present || !load_record.present || !trace_record.present)
     return false;
-  const std::string &first = first_record.text, &rest = rest_record.text, &load = load_record.text,
-                    &trace = trace_record.text;
+  const std::string &first = first_record.text, &rest = rest_record.text, &trace = trace_record.text;
   first_record.require_fields(pr::material::kHeadType + 1);
   if (load_record.field(pr::load::kSupportType, "support type") == "N")
     return true;  // no heads in a wall that carries nothing
