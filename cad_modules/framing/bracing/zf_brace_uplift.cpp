@@ -63,12 +63,11 @@ int zf_brace_uplift::run() {
     tie_downs.places = read_panel_hold_downs(panel, wall);
     tie_downs.trusses = truss_uplifts(read_panel_uplift_points(panel, wall), design_code);
     const std::array<double, 2> ends = read_panel_build_ends(panel, wall);
-    double height = 0;
-    average_three_fields(code, height);
+    const double height = panel_mean_height(code, wall);
     sds_point c1, c2, c3, c4;
     get_entity_corners(panel, c1, c2, c3, c4);
     copy_entity(panel);
-    tie_downs.net_load = net_hold_down_load(code, load, height, design_code);
+    tie_downs.net_load = net_hold_down_load(code, load, height, design_code, wall);
     tie_downs.frame_start = ends[0];
     tie_downs.frame_length = sds_distance(c1, c3) / unit_factor() - ends[0] - ends[1];
     get_xdata_text(panel, tie_downs.text, 1000, "panel hdown");

@@ -57,13 +57,13 @@ void zf_draw_stud::hold_down_spacing(double& spacing) const {
 
 double zf_draw_stud::tie_down_uplift() const {
   const double height = wall_height();
-  return -net_hold_down_load(code_record_, load_record_, height, design_code_);
+  return -net_hold_down_load(code_record_, load_record_, height, design_code_, wall_);
 }
 
 // A spacing that is not positive cannot be divided into: the infill is refused and the user told
 // once per run. Under a net uplift the tie-downs stand no wider apart than their capacity carries.
 double zf_draw_stud::assumed_tie_down_spacing() const {
-  return mm(tie_down_spacing(hold_down_line_, code_record_, load_record_, tie_down_uplift()));
+  return mm(tie_down_spacing(hold_down_line_, code_record_, load_record_, tie_down_uplift(), wall_));
 }
 
 void zf_draw_stud::fill_hold_downs(double a, double b, double c) {

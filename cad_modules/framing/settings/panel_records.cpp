@@ -134,6 +134,13 @@ std::string describe_panel(const sds_name panel) {
   return describe_entity(panel, "the wall panel", label);
 }
 
+double panel_mean_height(const std::string& code, const std::string& wall) {
+  const kept_record record = kept_record_of(code, panel_records::kCode, wall);
+  return (record.number(panel_records::code::kStartHeight, "start height") +
+          2 * record.number(panel_records::code::kEndHeight, "end height")) /
+         3;
+}
+
 kept_record read_panel_load(const sds_name panel, const std::string& wall) {
   namespace load = panel_records::load;
   const kept_record record = read_kept_record(panel, panel_records::kLoad, wall);
