@@ -111,9 +111,8 @@ void zf_draw_stud::place_brace_studs() {
     if (d1 >= frame_start() - tolerance) try_place_stud(stud_text_, "B", d1 - stud_width_);
     if (d2 <= frame_end() + tolerance) try_place_stud(stud_text_, "B", d2);
     add_brace_hold_downs(d1, d2);
-    std::string record;
-    get_xdata_text(ent, record, 1000, "panel brace");
-    const double value = brace_hold_down_value(record, code_record_);
+    const std::string brace = describe_entity(ent, "the brace");
+    const double value = brace_hold_down_value(read_kept_record(ent, "panel brace", brace).text, code_record_, brace);
     brace_ends_.push_back({d1 / units_per_mm_, value});
     brace_ends_.push_back({d2 / units_per_mm_, value});
   }
