@@ -63,10 +63,10 @@ void set_panel_material(const sds_name panel, const std::string& material) {
 }
 
 std::string get_panel_material(const sds_name panel) {
-  std::string first, rest;
-  get_xdata_text(panel, first, 1000, pr::kMaterial);
-  get_xdata_text(panel, rest, 1000, pr::kMaterialB);
-  return first + rest;
+  // Both parts read by the one rule: a part given twice is refused naming the panel.
+  const std::string wall = describe_panel(panel);
+  return read_kept_record(panel, pr::kMaterial, wall, record_need::optional).text +
+         read_kept_record(panel, pr::kMaterialB, wall, record_need::optional).text;
 }
 
 const char* code_frame_source_label(record_source source) {
