@@ -151,14 +151,17 @@ void zf_stud_eng::gather_roof_sources() {
   if (sds_sslength(selection_, &count) != RTNORM) return;
   for (long i = 0; i < count; ++i) {
     sds_name ent;
-    std::string load;
-    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, load, 1000, panel_records::kLoad)) continue;
-    const std::string roof = get_record_field(load, panel_records::load::kVerticalLoad);
+    if (sds_ssname(selection_, i, ent) != RTNORM) continue;
+    const kept_record load = read_kept_record(ent, panel_records::kLoad, describe_panel(ent), record_need::optional);
+    if (!load.present) continue;
+    const std::string roof = load.field(panel_records::load::kVerticalLoad, "roof type");
     if (!seen.insert(roof).second) continue;
     const roof_loading_set set = find_roof_loading_set(roof, false);
-    roof_sources.push_back(
-        "Roof " + roof + ": dead " + format_real(text_to_real(get_record_field(set.record, 4)), 2, 2) + " kPa, live " +
-        format_real(text_to_real(get_record_field(set.record, 2)), 2, 2) + " kPa, from " + set.source);
+    // The loads the report says the walls were designed for, read by the same rule as the design.
+    const kept_record loads = kept_record_of(set.record, "zt_load_" + set.name, set.source);
+    roof_sources.push_back("Roof " + roof + ": dead " + format_real(loads.number(4, "roof dead load"), 2, 2) +
+                           " kPa, live " + format_real(loads.number(2, "roof live load"), 2, 2) + " kPa, from " +
+                           set.source);
     if (set.built_in) roof_sources.push_back("This default governs the dead load holding the " + roof + " walls down.");
   }
 }
