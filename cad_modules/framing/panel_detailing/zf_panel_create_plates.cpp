@@ -100,12 +100,19 @@ std::vector<std::string> zf_panel_create::collect_top_steps() const {
   std::vector<std::string> entries;
   const std::string starts = get_record_field(build_record, 2), ends = get_record_field(build_record, 3),
                     heights = get_record_field(build_record, 4);
-  for (int k = 0;; ++k) {
+  // The steps the stud layout kept ("panel build" fields 2 to 4), each place and height read whole.
+  const kept_record build = kept_record_of(build_record, "panel build", frame_name);
+  const kept_record start_list = build.group(2, "step starts"), end_list = build.group(3, "step ends"),
+                    height_list = build.group(4, "step heights");
+  // ("X" where a wall has no steps.)
+  for (int k = 0; starts != "X"; ++k) {
     const std::string s = get_record_field(starts, k);
     if (s.empty()) break;
     const std::string e = get_record_field(ends, k), h = get_record_field(heights, k);
+    const double from = start_list.number(k, "step start"), to = end_list.number(k, "step end");
+    height_list.number(k, "step height");
     // A step of no length would shift the pairing of sloped and step pieces after it.
-    if (text_to_real(s) + text_to_real(e) <= 0) continue;
+    if (from + to <= 0) continue;
     entries.push_back(zero_padded(s) + " " + h);
     entries.push_back(zero_padded(e) + " " + h);
   }
@@ -261,7 +268,7 @@ double zf_panel_create::hold_down_spacing(const std::string& line) const {
                      : floor == "S" ? (non_load_bearing ? 6 : 5)
                                     : (non_load_bearing ? 4 : 3);
   const double g = text_to_real(get_record_field(line, column));
-  double studs = text_to_real(get_record_field(load_record, 6));
+  double studs = frame_number(load_record, "panel load", 6, "stud spacing");
   if (!(studs > 0)) studs = 300;
   return g < 10 ? g * studs : g;
 }
@@ -287,7 +294,8 @@ void zf_panel_create::clear_hold_downs_of_studs() {
   std::vector<std::pair<double, double>> blocked = covered;
   for (std::size_t i = 0; i < openings.count(); ++i) {
     const std::string& record = openings.labels.at(i);
-    const double sill = text_to_real(get_record_field(record, 2)) - text_to_real(get_record_field(record, 3));
+    const double sill =
+        frame_number(record, "panel opening", 2, "head height") - frame_number(record, "panel opening", 3, "height");
     if (sill < text_to_real(build_field(4)))
       blocked.emplace_back(std::min(openings.first[i], openings.second.at(i)) - kBoltClearOfStud,
                            std::max(openings.first[i], openings.second.at(i)) + kBoltClearOfStud);

@@ -191,7 +191,7 @@ TEST_F(Plates, ABoltHoleUnderAStudMovesToTheNearestClearPlaceOrRefusesThePanel) 
     panel.openings.clear();
     panel.build_setting = setting_line("BUILD_SETTING", {{4, "1"}, {10, "100"}});
     if (c.door) add_opening(185, 1005, "X 2100x820UD 2100 2100 EOL");
-    panel.load_record = "5 L N2 EOL";
+    panel.load_record = "5 L N2 0 \"0 0 0 0 0 0\" X 0 X 0 NONE X 0 0 0 EOL";  // no loads, no masses
     const std::string g = number(c.spacing);
     panel.hold_down_lines = {
         "HDOWN N3 0 1200 1200 1200 1200 1200 10 500 600 EOL",
@@ -249,7 +249,7 @@ TEST_F(Plates, AHoleWithNoPlaceNearItsOwnHasTheRowLaidAgainOrTheRefusalNamesTheO
     panel.openings.clear();
     panel.build_setting = setting_line("BUILD_SETTING", {{4, "1"}, {10, "100"}});
     add_opening(90, 910, "X 2100x820UD 2100 2100 EOL");
-    panel.load_record = "5 L N2 EOL";
+    panel.load_record = "5 L N2 0 \"0 0 0 0 0 0\" X 0 X 0 NONE X 0 0 0 EOL";  // no loads, no masses
     const std::string g = number(c.spacing);
     panel.hold_down_lines = {"HDOWN XXXX 0 " + g + " " + g + " " + g + " " + g + " " + g + " 100 500 600 EOL"};
     panel.members.add_member(0, 0, 2400, 0, panel.materials[kBottomPlate], "X");
