@@ -286,7 +286,7 @@ TEST_F(Plates, ARowWhoseFarthestPlacesLeaveAnEndOutOfReachIsSpacedOverTheWholeSt
   panel.build_setting = setting_line("BUILD_SETTING", {{4, "1"}, {10, "100"}});
   add_opening(180, 1000, "X 2100x820UD 2100 2100 EOL");
   add_opening(2646, 3466, "X 2100x820UD 2100 2100 EOL");
-  panel.load_record = "5 L N2 EOL";
+  panel.load_record = "5 L N2 0 \"0 0 0 0 0 0\" X 0 X 0 NONE X 0 0 0 EOL";  // no loads, no masses
   panel.hold_down_lines = {"HDOWN XXXX 0 1200 1200 1200 1200 1200 100 500 600 EOL"};
   panel.members.add_member(75, 0, 3571, 0, panel.materials[kBottomPlate], "X");
   for (double x : {116.0, 180.0, 1041.0, 1576.0, 2111.0, 2646.0, 3507.0, 3571.0})
