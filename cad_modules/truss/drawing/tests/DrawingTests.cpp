@@ -13,6 +13,7 @@
 #include "TrussFixture.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/record_error.h"
 #include "common/tests/CommonTestSupport.h"
 #include "gui/Controls.h"
 #include "host/DrawingIo.h"
@@ -296,7 +297,7 @@ TEST_F(Sheets, StatusColours) {
     cad.draw_truss_label(t);
     int shown = 0;
     each_entity(sds_buildlist(RTDXF0, "TEXT", -3, 1001, "engineer data", 0),
-         [&](const sds_name e) { get_entity_integer(e, shown, 62); });
+                [&](const sds_name e) { get_entity_integer(e, shown, 62); });
     EXPECT_EQ(shown, colour) << status;
   }
 }
@@ -333,6 +334,45 @@ TEST(CuttingList, RowsPartsAndWeight) {
   cutting.build_cutting_list(t);
   EXPECT_TRUE(t.part_rows.empty());
   EXPECT_EQ(t.member_rows[0], "1B-B1 \"Bottom Chord\" \"C9010\" 8000 0");
+}
+
+// A mass per metre or a fixing's part count that is no number ("1,5" once weighed 1 kg a metre,
+// "2.O" 2, "4x" 4 parts) is refused naming the truss, the member or joint, and the field.
+TEST(CuttingList, ADamagedMassOrCountIsRefusedByName) {
+  const struct {
+    std::string web, fixing;
+    const char* refused;
+  } cases[] = {
+      {member_record("W-W3", "D"), fixing_record(2, 4), ""},
+      {member_record("W-W3", "D", "3", 90, 1.5).replace(member_record("W-W3", "D").find(" 1.500000 "), 10, " 1,5 "),
+       fixing_record(2, 4), "truss T1, Web member 1: the \"member\" record has a field 6 (mass per metre, \"1,5\")"},
+      {member_record("W-W3", "D").replace(member_record("W-W3", "D").find(" 2.0 "), 5, " 2.O "), fixing_record(2, 4),
+       "truss T1, Web member 1: the \"member\" record has a field 11 (boxing piece's mass per metre, \"2.O\")"},
+      {member_record("W-W3", "D"), fixing_record(2, 4).replace(fixing_record(2, 4).find(" 0 4 "), 5, " 0 4x "),
+       "truss T1, joint 1: the \"joint fixing\" record has a field 9 (part count, \"4x\")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    truss_globals t = drawing_tests::truss(8000, 1500);
+    t.truss_label = "T1";
+    t.quantity = 2;
+    t.web_members.add_member({0, 0}, {0, 2000}, c.web, "", 0, 0);
+    t.joint_nodes.add_node({100, 100}, c.fixing);
+    truss_cutting cutting;
+    std::string refused;
+    try {
+      cutting.build_cutting_list(t);
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    if (!*c.refused) {
+      EXPECT_EQ(refused, "");
+      EXPECT_EQ(t.part_rows, (std::vector<std::string>{"\"Bolt M12\" 2", "\"Nut M12\" 6"}));
+      EXPECT_NEAR(t.truss_weight, 1.5 * 2 + 2.0 * 1.9, 1e-9);
+    } else {
+      EXPECT_EQ(refused.rfind(c.refused, 0), 0u) << refused;
+    }
+  }
 }
 
 // The Bill of Materials page: the truss's mark before each label, lengths and totals in the
