@@ -455,3 +455,42 @@ TEST_F(Sheets, TheReaderTakesTheSheetHoldingTheViewCentre) {
   details.select_fixing(16, 19, 20, "SUB");
   EXPECT_EQ(get_record_field(details.fixing, 7), "5") << details.fixing;
 }
+
+// The numbers that size and place a fixing's holes are read whole: a count, end distance or
+// spacing of the sheet's shape record, or a radius of the system's fixing, that is no number (once
+// drawn by its leading digits, or as none) is refused naming the sheet or the fixing and the field.
+TEST_F(Sheets, ADamagedFixingNumberIsRefusedByName) {
+  const char* const kShape = "SHAPE 1 1 x x x x x x x x x x x x x 4 x x M12 M12 M12 M12 50 300";
+  const struct {
+    std::string shape, definition;
+    const char* refused;
+  } cases[] = {
+      {kShape, "FIXING_M12 \"Bolt M12\" x x x x 5 5", ""},
+      {"SHAPE 1 1 x x x x x x x x x x x x x 4x x x M12 M12 M12 M12 50 300", "FIXING_M12 \"Bolt M12\" x x x x 5 5",
+       "the truss sheet border: the \"shape data\" record has a field 16 (fixing count, \"4x\")"},
+      {"SHAPE 1 1 x x x x x x x x x x x x x 4 x x M12 M12 M12 M12 5O 300", "FIXING_M12 \"Bolt M12\" x x x x 5 5",
+       "the truss sheet border: the \"shape data\" record has a field 23 (fixing end distance, \"5O\")"},
+      {"SHAPE 1 1 x x x x x x x x x x x x x 4 x x M12 M12 M12 M12 50", "FIXING_M12 \"Bolt M12\" x x x x 5 5",
+       "the truss sheet border: the \"shape data\" record is cut short"},
+      {kShape, "FIXING_M12 \"Bolt M12\" x x x x 5,5 5",
+       "the truss system's fixings: the \"FIXING_M12\" record has a field 6 (radius, \"5,5\")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    truss_details details;
+    details.shape = c.shape;
+    details.fixing_definitions = {c.definition};
+    std::string refused;
+    try {
+      details.select_fixing(16, 19, 20, "SUB");
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    if (!*c.refused) {
+      EXPECT_EQ(refused, "");
+      EXPECT_EQ(details.fixing, "SUB M12 M12 5 5 4 4 5 0 4 \"Bolt M12\" x x \"Bolt M12\" x x 0 0 0 0 0 0 0 50 300");
+    } else {
+      EXPECT_EQ(refused.rfind(c.refused, 0), 0u) << refused;
+    }
+  }
+}
