@@ -70,7 +70,11 @@ void truss_cutting::tally_members(truss_globals& t, const member_table& members,
     if (upper(get_record_field(r, 17)) != "D") continue;
     if (kind == 4) {
       if (t.geometry_fields.size() < 20) throw record_error("cutting list: the geometry data has too few fields");
-      length -= 2 * text_to_real(t.geometry_fields[19]);
+      double inset = 0;
+      if (const std::string why = number_refusal(t.geometry_fields[19], inset, kNotNegative); !why.empty())
+        throw record_error("truss " + t.truss_label + ": the geometry data has a field 19 (web inset, \"" +
+                           t.geometry_fields[19] + "\") that" + why);
+      length -= 2 * inset;
     }
     tally_string_total_real(t.member_rows,
                             row(second_piece_label(get_record_field(r, 18)), get_record_field(r, 8), length),

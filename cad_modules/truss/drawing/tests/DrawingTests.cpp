@@ -375,6 +375,51 @@ TEST(CuttingList, ADamagedMassOrCountIsRefusedByName) {
   }
 }
 
+// A sheet is drawn only from whole numbers: a member's depth "9O" (once a trace 9 wide for the
+// machine writers to read), a web inset "5O" or a fixing radius "5,5" is refused naming the truss,
+// the member or joint and the field before anything is drawn.
+TEST_F(Sheets, ADamagedSheetNumberDrawsNothing) {
+  const struct {
+    const char* what;
+    const char* refused;
+  } cases[] = {
+      {"", ""},
+      {"depth", "truss T1, member 1 (truss bchord): the \"member\" record has a field 1 (section depth, \"9O\")"},
+      {"inset", "truss T1: the geometry data has a field 19 (web inset, \"5O\") that is no number"},
+      {"radius", "truss T1, joint 1: the \"joint fixing\" record has a field 7 (radius, \"5,5\")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::Host::reset();
+    h().new_drawing();
+    truss_globals t = drawing_tests::truss(8000, 1500);
+    std::string chord = member_record("B-B1");
+    if (std::string(c.what) == "depth") chord.replace(chord.find(" 90.000000 "), 11, " 9O ");
+    t.bottom_chord_members.add_member({0, 0}, {8000, 0}, chord, "", 0, 0);
+    t.web_members.add_member({0, 0}, {0, 1500}, member_record("W-W3", "D"), "", 0, 0);
+    if (std::string(c.what) == "inset") t.geometry_fields[19] = "5O";
+    std::string fixing = fixing_record(2, 4);
+    if (std::string(c.what) == "radius") fixing.replace(fixing.find(" 5.000000 "), 10, " 5,5 ");
+    t.joint_nodes.add_node({100, 100}, fixing);
+    truss_cad cad;
+    std::string refused;
+    try {
+      cad.draw_truss(t, 0);
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    int drawn = 0;
+    each_entity(sds_buildlist(RTDXF0, "*", 0), [&](const sds_name) { ++drawn; });
+    if (!*c.refused) {
+      EXPECT_EQ(refused, "");
+      EXPECT_GT(drawn, 0);
+    } else {
+      EXPECT_EQ(refused.rfind(c.refused, 0), 0u) << refused;
+      EXPECT_EQ(drawn, 0);
+    }
+  }
+}
+
 // The Bill of Materials page: the truss's mark before each label, lengths and totals in the
 // drawing's units, the weights in pounds in an inch drawing, a job weight only above quantity 1.
 TEST(CuttingList, TheListPage) {
