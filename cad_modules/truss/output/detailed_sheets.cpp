@@ -75,7 +75,7 @@ bool is_plain_web(const sds_name ent) { return has_xdata(ent, "web") && !has_xda
 
 bool is_cnc_member(const sds_name ent) {
   std::string code;
-  return get_xdata_text(ent, code, 1000, "zt_mc") && code == "CNC";
+  return member_text(ent, "zt_mc", code) && code == "CNC";
 }
 
 bool not_parallel(const sds_point a1, const sds_point a2, const sds_point b1, const sds_point b2) {
