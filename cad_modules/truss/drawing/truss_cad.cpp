@@ -64,19 +64,21 @@ kept_record sheet_joint_record(const truss_globals& t, const std::string& record
 }
 
 double sheet_web_inset(const truss_globals& t) {
+  // The field's first word is the inset ("50 20").
   double inset = 0;
-  if (const std::string why = number_refusal(t.geometry_fields[19], inset, kNotNegative); !why.empty())
+  if (const std::string why =
+          number_refusal(t.geometry_fields[19].substr(0, t.geometry_fields[19].find(' ')), inset, kNotNegative);
+      !why.empty())
     throw record_error("truss " + t.truss_label + ": the geometry data has a field 19 (web inset, \"" +
                        t.geometry_fields[19] + "\") that" + why);
   return inset;
 }
 
-// The fixing's radius; its count and least count are read too where the count is drawn.
+// The fixing's radius; its count is read too where the count is drawn.
 double sheet_fixing_radius(const kept_record& joint) {
   const double r = joint.number(7, "radius", kNotNegative);
   if (!(r > 1)) return r;
   joint.number(9, "count", kNotNegative);
-  if (upper(trimmed(joint.text).substr(0, 3)) != "BOX") joint.number(5, "least fasteners", kNotNegative);
   return r;
 }
 

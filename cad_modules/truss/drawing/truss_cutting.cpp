@@ -71,7 +71,9 @@ void truss_cutting::tally_members(truss_globals& t, const member_table& members,
     if (kind == 4) {
       if (t.geometry_fields.size() < 20) throw record_error("cutting list: the geometry data has too few fields");
       double inset = 0;
-      if (const std::string why = number_refusal(t.geometry_fields[19], inset, kNotNegative); !why.empty())
+      if (const std::string why =
+              number_refusal(t.geometry_fields[19].substr(0, t.geometry_fields[19].find(' ')), inset, kNotNegative);
+          !why.empty())
         throw record_error("truss " + t.truss_label + ": the geometry data has a field 19 (web inset, \"" +
                            t.geometry_fields[19] + "\") that" + why);
       length -= 2 * inset;
