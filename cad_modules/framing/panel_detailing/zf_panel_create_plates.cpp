@@ -708,6 +708,22 @@ std::string zf_panel_create::unplaceable_hole(std::size_t k, double x,
             format_real(least, 2, 0) + " mm or more on), beyond its capacity of " +
             format_real(check.capacity / 1000, 2, 2) + " kN";
   }
+  // Where no end says why, the row may fail by the frame's whole uplift: more than the most
+  // tie-downs the clear plate holds, the least spacing apart, carry between them.
+  if (why.empty() && check.uplift > 0 && check.capacity > 0) {
+    const double lo_end = end_cuts[0] + kBoltHoleToEnd, hi_end = length - end_cuts[1] - kBoltHoleToEnd;
+    std::size_t most = 0;
+    for (std::optional<double> at = nearest_clear(lo_end, hi_end, blocked); at;
+         at = nearest_clear(*at + std::max(least, 1.0), hi_end, blocked))
+      ++most;
+    const double total = check.uplift * length;
+    if (total > static_cast<double>(most) * check.capacity)
+      why = "; the frame's " + format_real(length, 2, 0) + " mm of wall carry " + format_real(total / 1000, 2, 2) +
+            " kN of uplift (" + format_real(check.uplift, 2, 2) + " kN/m), more than the " + std::to_string(most) +
+            " tie-down" + (most == 1 ? "" : "s") + " its clear plate holds " + format_real(least, 2, 0) +
+            " mm apart can carry at their capacity of " + format_real(check.capacity / 1000, 2, 2) + " kN each (" +
+            format_real(static_cast<double>(most) * check.capacity / 1000, 2, 2) + " kN)";
+  }
   return "the bolt hole " + std::to_string(k + 1) + " at " + format_real(x, 2, 0) +
          " mm along the bottom plate lies under a stud, and no place clear of the studs (" +
          format_real(kBoltClearOfStud, 2, 0) + " mm from their faces) and out of the doorways lies within " +

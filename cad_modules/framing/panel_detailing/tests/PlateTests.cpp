@@ -307,7 +307,8 @@ TEST_F(Plates, ARowWhoseFarthestPlacesLeaveAnEndOutOfReachIsSpacedOverTheWholeSt
 //   last 4494 - (2287 + 3408) / 2 = 1647 of wall, 10.1 kN; laid as near as they may, 2808 and
 //   3408: the tie-downs carry 1387, 860.5, 860.5 and 1386 of wall, at most 8.50 kN;
 // - 3363 long: the clear plate from 1086 to 2277 takes two holes 600 apart at most, and the frame's
-//   3363 of wall, 20.6 kN, is more than two tie-downs carry: no row exists.
+//   3363 of wall, 20.6 kN, is more than two tie-downs carry: no row exists, and the refusal says
+//   so with the frame's uplift and what its tie-downs can carry.
 TEST_F(Plates, ARowLaidAgainUnderAnUpliftKeepsEveryTieDownWithinItsCapacity) {
   const struct {
     double length;
@@ -315,6 +316,7 @@ TEST_F(Plates, ARowLaidAgainUnderAnUpliftKeepsEveryTieDownWithinItsCapacity) {
     std::vector<double> set, others;
     double failing;
     std::optional<std::vector<double>> want;
+    const char* refused = nullptr;
   } cases[] = {
       {4494,
        {{50, 141},
@@ -349,7 +351,13 @@ TEST_F(Plates, ARowLaidAgainUnderAnUpliftKeepsEveryTieDownWithinItsCapacity) {
        {101, 1121, 2244, 3264},
        {1121, 2244, 3264},
        101,
-       std::nullopt},
+       std::nullopt,
+       "the bolt hole 1 at 101 mm along the bottom plate lies under a stud, and no place clear of the studs (25 mm "
+       "from their faces) and out of the doorways lies within 100 mm of it, nor within 1200 mm, the spacing the "
+       "tie-downs are checked at, where the check still holds, 20 mm from the frame's ends and 600 mm from the other "
+       "holes: the studs and doorways cover 50 to 1086 mm; the frame's 3363 mm of wall carry 20.62 kN of uplift "
+       "(6.13 kN/m), more than the 2 tie-downs its clear plate holds 600 mm apart can carry at their capacity of "
+       "10.00 kN each (20.00 kN); move the studs there or the hold-down"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.length);
@@ -361,6 +369,7 @@ TEST_F(Plates, ARowLaidAgainUnderAnUpliftKeepsEveryTieDownWithinItsCapacity) {
     check.uplift = 6.131;
     check.openings = c.openings;
     EXPECT_EQ(panel.relaid_tie_downs(c.others, c.failing, c.set, c.blocked, 600, 1200, check), c.want);
+    if (c.refused) EXPECT_EQ(panel.unplaceable_hole(0, c.failing, c.blocked, 100, 600, 1200, check), c.refused);
   }
 }
 
