@@ -58,6 +58,8 @@ void zf_fallon::write_output() {
       [this] { return read_frame_records() == RTNORM; },
       [this] {
         member_number = 1;
+        // Crossings measured where the frame has its top plates, under the line the studs end at.
+        const frame_top_plates laid(*this);
         for (const kind& k : kKinds) write_kind(k);
         refuse_unwritten_sticks();
       },
@@ -114,11 +116,16 @@ void zf_fallon::write_kind(const kind& k) {
     }
     if (k.id != studs) {
       collect_spans(member, 0, true, k.id == noggins, notch);
+      // The doorway's notches the framer cuts the plate out by, as the roll-former's frame has them.
+      if (k.id == bottom_plates) doorway_notches(*this, member, notch);
       sort_drop_close(notch, k.id == bottom_plates ? 3 : 1);
       collect_spans(member, 1, true, plate, lip);
       sort_drop_close(lip, 3);
     }
-    if (k.id == top_plates || k.id == noggins) jamb_crossings(*this, member, service);
+    if (k.id == top_plates || k.id == noggins) {
+      jamb_crossings(*this, member, service);
+      add_jamb_services_left_out(*this, member, service, true);
+    }
     if (k.id == kbraces || k.id == studs) {
       service_height_crossings(*this, member, service);
       std::vector<covered_span> spans;

@@ -53,6 +53,8 @@ void zf_rabeck::write_output() {
       "trace,line,text", "detail *", "zf_cnc_mark", [this] { return read_frame_records() == RTNORM; },
       [this] {
         member_number = 1;
+        // Crossings measured where the frame has its top plates, under the line the studs end at.
+        const frame_top_plates laid(*this);
         for (const kind& k : kKinds) write_kind(k);
         refuse_unwritten_sticks();
       },
@@ -149,10 +151,15 @@ void zf_rabeck::write_kind(const kind& k) {
       sort_drop_close(notch, 3);
       marker_positions(member, "detail lip", lip);  // written as collected
     } else {
-      if (k.id == top_plates || k.id == noggins) jamb_crossings(*this, member, service);
+      if (k.id == top_plates || k.id == noggins) {
+        jamb_crossings(*this, member, service);
+        add_jamb_services_left_out(*this, member, service, true);
+      }
       marker_positions(member, "detail service", service);
       plate_dimples(member, dimple);
       side_punches(member, 0, notch);
+      // The doorway's notches the framer cuts the plate out by, as the roll-former's frame has them.
+      if (k.id == bottom_plates) doorway_notches(*this, member, notch);
       marker_positions(member, "detail noggin", notch);
       sort_drop_close(notch, k.id == bottom_plates ? 3 : 1);
       side_punches(member, 1, lip);

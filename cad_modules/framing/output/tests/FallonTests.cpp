@@ -43,9 +43,11 @@ TEST_F(Fallon, OneProfileGivesOneFileWithPlatesFirstAndStudsLast) {
   //     the centre line 478 from its start; the top plate's moved side is parallel: none.
   //   NOTCH and LIP_CUT: the stud covers 455.5..544.5 of both edges; s = 453.5 + 24 = 477.5,
   //     e = 546.5 - 24 = 522.5, 45 / 48 gives n = 1: 477.5 and 522.5.
-  // Top plate: SERVICE_HOLE where the jamb's first side moved 150 (x = 605.5) crosses the centre
-  //   line (50 < 605.5 < 950); DIMPLE 478; NOTCH (y = 2400) and LIP_CUT (y = 2359) as above;
-  //   the hole mark is far from its upper edge.
+  // Top plate: SERVICE_HOLE beside the jamb where the roll-former's frame has it: the jamb's
+  //   edge x = 544.5 meets the plate's second edge, 125 along the jamb's width is 669.5 (the
+  //   file's own place, where the jamb's first side moved 150, x = 605.5, lies 64 from it, beyond
+  //   the 60 one may stand for the other, and goes); DIMPLE 478; NOTCH (y = 2400) and LIP_CUT
+  //   (y = 2359) as above; the hole mark is far from its upper edge.
   // Stud (S = (500, -5), length 2410): DIMPLE where the plates' upper sides moved 22.5 down
   //   (y = 18.5 and 2377.5) cross the centre line: 23.5 and 2382.5. SERVICE_HOLE: 1000 above the
   //   bottom plate's first side is y = 1041, 1046 up side 1; the 0 ends the heights. SWAGE: the
@@ -58,7 +60,7 @@ TEST_F(Fallon, OneProfileGivesOneFileWithPlatesFirstAndStudsLast) {
       "FRAMESET,WALL\r\n"
       "COMPONENT,W12-Bp-1,LABEL_NRM,1,1000.0,WEB,250.0,DIMPLE,478.0,NOTCH,477.5,NOTCH,522.5,"
       "LIP_CUT,477.5,LIP_CUT,522.5\r\n"
-      "COMPONENT,W12-Tp-2,LABEL_NRM,1,1000.0,SERVICE_HOLE,605.5,DIMPLE,478.0,NOTCH,477.5,NOTCH,522.5,"
+      "COMPONENT,W12-Tp-2,LABEL_NRM,1,1000.0,SERVICE_HOLE,669.5,DIMPLE,478.0,NOTCH,477.5,NOTCH,522.5,"
       "LIP_CUT,477.5,LIP_CUT,522.5\r\n"
       "COMPONENT,W12-St-3,LABEL_NRM,1,2410.0,DIMPLE,23.5,DIMPLE,2382.5,SERVICE_HOLE,1046.0,SWAGE,24.0,"
       "SWAGE,2383.0\r\n";
