@@ -73,6 +73,8 @@ void zf_wendo::write_output() {
   for_each_frame(
       "trace,line,text", "detail *", "zf_cnc_mark", [this] { return write_frame_header(); },
       [this] {
+        // Crossings measured where the frame has its top plates, under the line the studs end at.
+        const frame_top_plates laid(*this);
         for (const routine& r : kRoutines) write_routine(r);
         lines.push_back("---" + frame_letter + frame_name);
         refuse_unwritten_sticks();
@@ -192,6 +194,10 @@ void zf_wendo::write_routine(const routine& r) {
       case top_plates: {
         const bool bottom = r.id == bottom_plates;
         stud_crossings(member, bottom ? 'T' : 'J');
+        if (bottom)
+          refuse_doorway_notches(member, n);
+        else
+          jamb_service_holes(member);
         if (frame_code.compare(0, 1, "C") != 0)
           plate_holes(member, bottom ? "A-" : "T-", bottom ? "detail hhole" : "detail thole", bottom);
         else
@@ -206,6 +212,7 @@ void zf_wendo::write_routine(const routine& r) {
         break;
       case noggins:
         stud_crossings(member, 'J');
+        jamb_service_holes(member);
         if (le) side_cuts(member, material, true);
         side_cuts(member, "", false);
         break;

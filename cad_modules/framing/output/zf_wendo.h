@@ -60,6 +60,11 @@ class zf_wendo : public output_writer {
   void swage_overlaps(const sds_name member);
   void end_holes();
   void stud_crossings(const sds_name member, char hole_mode);
+  // The service holes beside a top plate's or noggin's jambs where the roll-former's frame has
+  // them, written after its stud crossings.
+  void jamb_service_holes(const sds_name member);
+  // A bottom plate the system notches for a doorway is refused: the file has no code for it.
+  void refuse_doorway_notches(const sds_name member, int number);
   void plate_holes(const sds_name member, const char* prefix, const char* app, bool switched);
   void c_frame_holes(const char* prefix);
   void side_cuts(const sds_name member, const std::string& record, bool lip_side);
@@ -70,4 +75,6 @@ class zf_wendo : public output_writer {
   sds_point member_start_mid = {0, 0, 0}, member_end_mid = {0, 0, 0};
   // Service lines whose crossing this member's line holds already (written once).
   std::set<std::pair<long, long>> services_written_;
+  // The holes beside the jambs the member's stud crossings found (hole mode 'J').
+  std::vector<double> jamb_holes_;
 };

@@ -58,8 +58,11 @@ int zf_wendo::plate_dimples(const sds_name member) {
       continue;
     sds_point m1, m3, at;
     const double angle = sds_angle(e.c3, e.c4);
-    sds_polar(e.c1, angle, plate_offset, m1);
-    sds_polar(e.c3, angle, plate_offset, m3);
+    // The system's inset into the plate, its centre line where the system sets none (its edge
+    // would lie along the studs' ends, where no dimple can go).
+    const double inset = plate_offset != 0 ? plate_offset : sds_distance(e.c3, e.c4) / 2;
+    sds_polar(e.c1, angle, inset, m1);
+    sds_polar(e.c3, angle, inset, m3);
     if (!segments_cross(a, b, m1, m3, at)) continue;
     const std::string kind = field_of(record, 0);
     if (kind == "S_NOGGIN" || kind == "HEAD" || kind == "SILL" || kind == "KBRACE") result = RTNORM;
@@ -195,8 +198,32 @@ void zf_wendo::stud_crossings(const sds_name member, char hole_mode) {
     sds_point q;
     sds_polar(at, sds_angle(e.c1, e.c2), 150, q);
     const double d = sds_distance(l1, q);
-    if (d > 50 && d < member_length - 50) operations.push_back("SH-" + one_decimal(d));
+    if (d > 50 && d < member_length - 50) jamb_holes_.push_back(d);
   }
+}
+
+void zf_wendo::jamb_service_holes(const sds_name member) {
+  add_jamb_services_left_out(*this, member, jamb_holes_, true);
+  for (double d : jamb_holes_) operations.push_back("SH-" + one_decimal(d));
+  jamb_holes_.clear();
+}
+
+void zf_wendo::refuse_doorway_notches(const sds_name member, int number) {
+  // The file's codes are stud places, service holes, hole marks and the marker lines' cuts: a
+  // notch for the framer to cut a doorway out has none, so a plate the system notches is refused,
+  // not sent without them.
+  std::vector<double> notches;
+  if (refused()) return;
+  doorway_notches(*this, member, notches);
+  if (notches.empty()) return;
+  const std::string at = one_decimal(notches.front());
+  refusal = "Frame " + frame_letter + frame_name + ", member BPL " + format_integer(number, 2, 0) + " (bottom plate, " +
+            field_of(material, 5) + "): " +
+            (notches.size() == 1
+                 ? "its doorway notch at " + at + " has"
+                 : "its " + std::to_string(notches.size()) + " doorway notches (the first at " + at + ") have") +
+            " no operation code in the Wendo file; to write the frames without them, put 0 in field 18 of the "
+            "system's BUILD_SETTINGS line";
 }
 
 void zf_wendo::plate_holes(const sds_name member, const char* prefix, const char* app, bool switched) {

@@ -32,11 +32,12 @@ class Wendo : public recording_launcher_session<OutputSession> {
           {"detail tdata", "WENDO x EOL"}});
   }
   // A frame at x0: the bottom plate drawn toward -x (first side y = 0, inset 22.5), the top plate
-  // drawn toward -x over y = 2355..2396 (first side y = 2355), and a common stud 89 wide from
-  // y = -2 to 2398 at x0 + 500 (2400 long).
+  // drawn toward -x as the panel sheet draws it, above the line its studs end at (y = 2396..2437,
+  // first side y = 2396), which the writer lays where the frame has it, over y = 2355..2396, and
+  // a common stud 89 wide from y = -2 to 2398 at x0 + 500 (2400 long).
   static void frame(double x0, const std::string& name) {
     trace(x0 + 1000, 20.5, x0, 20.5, 41, {{"detail material", wmat("B_PLATE", "22.5", "CNCP")}});
-    trace(x0 + 1000, 2375.5, x0, 2375.5, 41, {{"detail material", wmat("T_PLATE", "0", "CNCP")}});
+    trace(x0 + 1000, 2416.5, x0, 2416.5, 41, {{"detail material", wmat("T_PLATE", "0", "CNCP")}});
     trace(x0 + 500, -2, x0 + 500, 2398, 89, {{"detail material", wmat("CSTUD", "0", "CNCS")}});
     frame_text(x0 + 100, 1500, name, "2.4", "3");
   }
