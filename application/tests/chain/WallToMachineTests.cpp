@@ -199,14 +199,15 @@ class WallToMachine : public FramingModelTest {
   // chain's library system copied under the customer's name with each MATERIAL record's production
   // code given by the kind (studs, junctions, webs and K braces, and blocks where the machine rolls
   // them as studs, Stud; the others Plate) and On in its text replaced by Off, the job coded with it
-  // and run to its machine file on the chain's plan, in a folder of its own.
+  // and run to its machine file on the chain's plan, in a folder of its own. With a Noggin code the
+  // noggins (N_NOGGIN) take it.
   struct TCustomerRun {
     testing_support::CommandResult Run;
     fs::path Cnc;
   };
   TCustomerRun CustomerRun(const std::string& Job, const std::string& System, const std::string& Plate,
                            const std::string& Stud, bool BlocksAsStuds, const std::string& On = "",
-                           const std::string& Off = "") {
+                           const std::string& Off = "", const std::string& Noggin = "") {
     const fs::path root = Dir / ("customer-" + System), library = root / "c/zeltwall/library";
     fs::remove_all(root);
     fs::create_directories(root / "c/house");
@@ -214,6 +215,13 @@ class WallToMachine : public FramingModelTest {
     fs::copy(Dir / "drives/c/zeltwall", root / "c/zeltwall", fs::copy_options::recursive);
     fs::remove_all(root / "c/zeltwall/cnc");
     fs::create_directories(root / "c/zeltwall/cnc");
+    // The customer's converter the Wendo writer starts on its file, standing in: it leaves the file.
+    if (System == "Wendo") {
+      const fs::path converter = root / "c/zeltwall/exe/Wendo_Utility.exe";
+      fs::create_directories(converter.parent_path());
+      std::ofstream(converter, std::ios::binary) << "#!/bin/sh\nexit 0\n";
+      fs::permissions(converter, fs::perms::owner_all);
+    }
     std::istringstream shipped(ReadText(Dir / "drives/c/zeltwall/library/Generic.wal"));
     std::string recoded, line;
     while (std::getline(shipped, line)) {
@@ -222,7 +230,8 @@ class WallToMachine : public FramingModelTest {
       if (w.size() > 7 && w[0] == "MATERIAL" && w[7] != "X") {
         const bool stud = w[2] == "STUD" || w[2] == "JUNCTION" || w[2] == "WEB" || w[2] == "KBRACE" ||
                           (w[2] == "BLOCK" && BlocksAsStuds);
-        line.replace(line.find(" " + w[7] + " "), w[7].size() + 2, " " + (stud ? Stud : Plate) + " ");
+        const std::string& code = stud ? Stud : w[2] == "N_NOGGIN" && !Noggin.empty() ? Noggin : Plate;
+        line.replace(line.find(" " + w[7] + " "), w[7].size() + 2, " " + code + " ");
       }
       recoded += line + "\n";
     }
@@ -1100,27 +1109,44 @@ TEST_F(WallToMachine, EveryCustomerWriterSendsEveryOperationOfTheDatabaseOrRefus
     const char *Format, *File;
     // What it refuses (in the demo house, its words), the settings asking for it, and off.
     const char *Names, *Cannot, *On, *Off, *Without;
+    // The noggins' code where it is not the plates'.
+    const char* Noggin;
   } writers[] = {
-      {"Brackmoore", "P7510", "S7510", true, "bmoore", "house-W.mas", nullptr, nullptr, nullptr, nullptr, nullptr},
-      {"Ostermay", "P7510", "S7510", false, "ostermay", "house.mas", nullptr, nullptr, nullptr, nullptr, nullptr},
-      {"Lonta", "P075", "S075", true, "lonta", "house-W.mas", nullptr, nullptr, nullptr, nullptr, nullptr},
+      {"Brackmoore", "P7510", "S7510", true, "bmoore", "house-W.mas", nullptr, nullptr, nullptr, nullptr, nullptr,
+       nullptr},
+      {"Ostermay", "P7510", "S7510", false, "ostermay", "house.mas", nullptr, nullptr, nullptr, nullptr, nullptr,
+       nullptr},
+      {"Lonta", "P075", "S075", true, "lonta", "house-W.mas", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
       {"Fintrow", "P7510", "S7510", false, "fintrow", "house-W.mas", no_bolt,
        "Frame L1, member L1-1 (Bottom Plate, P7510): its 5 bolt holes (the first at 100.0) have no operation code "
        "in the Fintrow file",
-       bolts, no_bolts, "--no-bolts"},
+       bolts, no_bolts, "--no-bolts", nullptr},
       {"Fintrow", "CNCP", "CNCS", false, "fintrow", "house-W.mas", no_bolt,
        "Frame L1, member L1-10 (Bottom Plate, CNCP): its 5 bolt holes (the first at 100.0) have no operation code",
-       bolts, no_bolts, "--no-bolts"},
+       bolts, no_bolts, "--no-bolts", nullptr},
       {"Tavish", "P7510", "S7510", false, "cnc", "house.out", no_notch,
        "Frame L4, member L4-1 (bottom plate, P7510): its 2 doorway notches (the first at 3129.0) have no operation "
        "code in this machine's file",
-       notches, no_notches, "--no-doorway-notches"},
+       notches, no_notches, "--no-doorway-notches", nullptr},
       {"Kelmarsh", "P7510", "S7510", false, "cnc", "house.cnc", no_notch,
        "Frame L4, member L4-1 (bottom plate, P7510): its 2 doorway notches", notches, no_notches,
-       "--no-doorway-notches"},
+       "--no-doorway-notches", nullptr},
       {"Gors", "P7510", "S7510", false, "cnc", "HOUSE-W.job", no_notch,
        "Frame L4, member L4-1 (bottom plate, P7510): its 2 doorway notches", notches, no_notches,
-       "--no-doorway-notches"},
+       "--no-doorway-notches", nullptr},
+      // The noggins coded "N": each written as its joints on the studs it crosses.
+      {"Gors", "P7510", "S7510", false, "cnc", "HOUSE-W.job", no_notch,
+       "Frame L4, member L4-1 (bottom plate, P7510): its 2 doorway notches", notches, no_notches,
+       "--no-doorway-notches --noggin-joints", "N7510"},
+      // A file per profile, read together from the folder.
+      {"Fallon", "CNCP", "CNCS", true, "component", "", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+      {"K19T", "CNCP", "CNCS", true, "component", "house.csv", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+      {"Wendo", "CNCP", "CNCS", true, "wendo", "house-W.out", no_notch,
+       "Frame L4, member BPL 1 (bottom plate, CNCP): its 2 doorway notches (the first at 3129.0) have no operation "
+       "code in the Wendo file",
+       notches, no_notches, "--no-doorway-notches", nullptr},
+      {"Vandrel", "P7510", "S7510", true, "vandrel", "Client Namew.x1j", nullptr, nullptr, nullptr, nullptr, nullptr,
+       nullptr},
   };
   // The demo house, and the U-shaped one: more doorways, and a T whose three close studs the
   // roll-former's noggins are notched between.
@@ -1140,7 +1166,8 @@ TEST_F(WallToMachine, EveryCustomerWriterSendsEveryOperationOfTheDatabaseOrRefus
     const std::unique_ptr<TProject> project = Project();
     for (const auto& w : writers) {
       SCOPED_TRACE(std::string(w.System) + " " + w.Plate);
-      TCustomerRun run = CustomerRun(house.Job, w.System, w.Plate, w.Stud, w.BlocksAsStuds);
+      TCustomerRun run =
+          CustomerRun(house.Job, w.System, w.Plate, w.Stud, w.BlocksAsStuds, "", "", w.Noggin ? w.Noggin : "");
       if (w.Names) {
         EXPECT_EQ(run.Run.exit_code, 1) << run.Run.output;
         EXPECT_NE(run.Run.output.find(w.Names), std::string::npos) << run.Run.output;
@@ -1148,7 +1175,7 @@ TEST_F(WallToMachine, EveryCustomerWriterSendsEveryOperationOfTheDatabaseOrRefus
           EXPECT_NE(run.Run.output.find(w.Cannot), std::string::npos) << run.Run.output;
         }
         EXPECT_FALSE(fs::exists(run.Cnc / w.File));
-        run = CustomerRun(house.Job, w.System, w.Plate, w.Stud, w.BlocksAsStuds, w.On, w.Off);
+        run = CustomerRun(house.Job, w.System, w.Plate, w.Stud, w.BlocksAsStuds, w.On, w.Off, w.Noggin ? w.Noggin : "");
       }
       ASSERT_EQ(run.Run.exit_code, 0) << run.Run.output;
       const auto compared = CustomerRoute(*project, w.Format, run.Cnc / w.File, w.Without ? w.Without : "");

@@ -8,12 +8,18 @@
 #
 # FORMAT: "bmoore" (Brackmoore), "ostermay", "fintrow" (coded-line files: a count line, member
 # lines "0001 <length> <count> ... <frame>-<letters><n>", operation lines "<code> <position>"),
-# "lonta" (58-column records: a member's number ends in "00", its frame the order of the frames)
-# or "cnc" (the .cnc, -W.job and Tavish files: "  <frame>-<n> <kind>" headings, tool lines
-# "   <position> <code>", the length the first code-1 line). TOOLS names the machine's tools by
+# "lonta" (58-column records: a member's number ends in "00", its frame named by its label's
+# number and its wall type), "cnc" (the .cnc, -W.job and Tavish files: "  <frame>-<n> <kind>"
+# headings, tool lines "   <position> <code>", the length the first code-1 line), "component"
+# (the Fallon and Rabeck CSV files: COMPONENT lines; FILE may be the folder of the Fallon files,
+# one per profile), "wendo" (the -W.out file: "+++" frames, "$" member lines of coded items) or
+# "vandrel" (the wall job file: the members of each wall with their lengths and places, whose
+# tools the customer's own software lays: members only). TOOLS names the machine's tools by
 # their numbers in the database's operations ("Dimple1=1;Service=2;..."). --no-bolts: the file was
 # written with the system's hold-down holes off, so the database's bolt holes have no counterpart;
-# --no-doorway-notches: with its doorway notches off, so the bottom plates' web notches have none.
+# --no-doorway-notches: with its doorway notches off, so the bottom plates' web notches have none;
+# --noggin-joints: the file writes each noggin as its joints on the studs it crosses (the -W.job
+# file's noggins coded "N"), a code-3 line where the noggin's centre line crosses the stud.
 # Prints the counts, then one line per difference; the exit status is 1 when there is one.
 #
 # Each format codes its operations by its own machine's tooling, so an operation is compared by
@@ -32,12 +38,17 @@
 # - where two crossings stand closer than two notches (NOTCH, 45 long) apart, the roll-former
 #   fills the stretch between them with web and lip notches of its own rule: one that lies between
 #   two of the file's crossings that close has no counterpart;
-# - codes of the format's own with no database counterpart (a Fintrow stud's mitres, the Lonta
-#   plates' mid-gap fixings, 0013 on a top plate or noggin) are not compared; a Lonta 0013 stands
-#   for a crossing where there is one.
+# - the codes of a format's own rule, compared with that rule worked from the database: a
+#   Fintrow raked stud's mitres at its two ends (a stick of the database whose sides are neither
+#   level nor plumb), the Lonta top plate's and noggin's 0013 fixings at the middle of every
+#   stretch over FIXING_GAP between the studs crossing it and its ends (on a bottom plate a Lonta
+#   0013 is a notch), each to the format's rounding.
 # Positions are taken from the member's start as the file gives it; the database's stick is cut
 # End_Clearance (2 mm) short at an end that runs into another stick, so its start lies 0 or 2 in
 # from the member's, and either end of the stick may be the member's start.
+import glob
+import math
+import os
 import re
 import sys
 
@@ -50,6 +61,7 @@ PLACE = 0.6
 PUNCH_SPREAD = 1.5
 JAMB_REACH = 60.0
 NOTCH = 45.0
+FIXING_GAP = 300.0
 FILLED = {"WebNotch", "LipNotch"}
 
 DATABASE_CLASSES = {"Dimple1": "crossing", "WebNotch": "crossing", "LipNotch": "crossing", "Swage": "crossing",
@@ -61,13 +73,20 @@ CODES = {
     "ostermay": {"0001": "crossing", "0002": "crossing", "0005": "crossing", "0003": "service", "0006": "bolt"},
     "fintrow": {"0001": "crossing", "0004": "crossing", "0005": "crossing", "0006": "crossing", "0003": "service",
                 "0002": "hole", "0021": "crossing", "0022": "crossing", "0023": "crossing", "0029": "crossing",
-                "0031": "crossing", "0024": "service", "0030": None},
-    "lonta": {"0121": "bolt", "0011": "crossing", "0014": "crossing", "0013": "crossing?", "0003": "crossing",
+                "0031": "crossing", "0024": "service", "0030": "mitre"},
+    "lonta": {"0121": "bolt", "0011": "crossing", "0014": "crossing", "0013": "crossing", "0003": "crossing",
               "0007": "service"},
     "cnc": {"2": "crossing", "5": "crossing", "3": "service", "4": "bolt"},
+    "component": {"DIMPLE": "crossing", "NOTCH": "crossing", "LIP_CUT": "crossing", "SWAGE": "crossing",
+                  "SERVICE_HOLE": "service", "WEB": "bolt", "END_TRUSS": None},
+    "wendo": {"D": "crossing", "N": "crossing", "F": "crossing", "R": "crossing", "H": "crossing", "S": "crossing",
+              "J": "crossing", "B": "crossing", "O": "crossing", "K": "crossing", "CO": "crossing",
+              "CL": "crossing", "SW": "crossing", "CX": "crossing", "CY": "crossing", "SH": "service",
+              "A": "bolt", "T": "hole", "MT": None},
+    "vandrel": {},
 }
 # A whole-millimetre file rounds by half a millimetre, the others by a twentieth.
-ROUNDING = {"cnc": 0.5}
+ROUNDING = {"cnc": 0.5, "vandrel": 0.5}
 
 
 def coded_line_members(path):
@@ -85,19 +104,85 @@ def coded_line_members(path):
 
 
 def lonta_members(path, frame_names):
-    # The frames are numbered in the order the views were written, the database's build order.
+    # A record names its frame by the number of the frame's label in three digits and its wall
+    # type (INT for an internal wall, whose label the system letters "N"): the frame of the
+    # database of that number, of that type where two share it.
+    def frame_of(number, wall):
+        named = [f for f in frame_names if re.fullmatch(r"[A-Za-z]*0*" + str(number), f)]
+        if len(named) > 1:
+            named = [f for f in named if f.upper().startswith("N") == (wall == "INT")]
+        return named[0] if len(named) == 1 else f"frame {number:03d} {wall}"
+
     out, member = [], None
     for line in open(path, encoding="latin-1").read().splitlines()[1:]:
         words = line.split()
-        if len(words) < 4:
+        if len(words) < 5:
             continue
-        number = int(words[-3])
-        frame = frame_names[number - 1] if 0 < number <= len(frame_names) else f"frame {number}"
+        frame = frame_of(int(words[-3]), words[-4])
         if words[-1].endswith("00"):
             member = (frame, float(words[1]), [])
             out.append(member)
         elif member is not None:
             member[2].append((words[0], float(words[1])))
+    return out
+
+
+def component_members(path):
+    # The component CSV files (Fallon, one per profile; Rabeck, one): "COMPONENT,<frame>-<kind>-<n>,
+    # <label side>,<count>,<length>" and its tools as word and position pairs. PATH is the file, or
+    # the folder whose CSV files are read together.
+    paths = sorted(glob.glob(os.path.join(path, "*.csv"))) if os.path.isdir(path) else [path]
+    out = []
+    for p in paths:
+        for line in open(p, encoding="latin-1").read().splitlines():
+            fields = line.split(",")
+            if fields[0] != "COMPONENT" or len(fields) < 5 or len(fields) % 2 == 0:
+                continue
+            ops = [(fields[k], float(fields[k + 1])) for k in range(5, len(fields), 2)]
+            out.append((fields[1].rsplit("-", 2)[0], float(fields[4]), ops))
+    return out
+
+
+def wendo_members(path):
+    # "+++<letter><frame>" opens a frame and "---" closes it; a member line "$<kind>_<profile>__<n>,
+    # <code>-<position>,...,L-<length>," with a span's length before its code ("48.0CO-120.0").
+    out, frame = [], None
+    for line in open(path, encoding="latin-1").read().splitlines():
+        if line.startswith("+++"):
+            frame = line[3:]
+        elif line.startswith("---"):
+            frame = None
+        elif line.startswith("$") and frame is not None:
+            items = [i for i in line.split(",")[1:] if i]
+            length, ops = None, []
+            for item in items:
+                m = re.match(r"^([0-9.]*)([A-Z0-9]*[A-Z])-(-?[0-9.]+)$", item)
+                if not m:
+                    ops.append(("?" + item, 0.0))
+                elif m.group(2) == "L":
+                    length = float(m.group(3))
+                else:
+                    code = re.sub(r"^[0-9]+", "", m.group(2))
+                    ops.append((code, float(m.group(3))))
+            if length is not None:
+                out.append((frame, length, ops))
+    return out
+
+
+def vandrel_members(path):
+    # The members of each wall block, "WALL,W<n>,1" to "EWALL": PLATE, STUD and NOG records
+    # "<kind>,W<n>-<letter><k>,<profile>,1,<length>,<corners>", with no operations; the wall's
+    # name is its outline's "WL,<name>,...".
+    out, block = [], []
+    for line in open(path, encoding="latin-1").read().splitlines():
+        fields = line.split(",")
+        if fields[0] == "WALL":
+            block = []
+        elif fields[0] in ("PLATE", "STUD", "NOG") and len(fields) > 4:
+            block.append(float(fields[4]))
+        elif fields[0] == "WL" and len(fields) > 1:
+            out += [(fields[1], length, []) for length in block]
+            block = []
     return out
 
 
@@ -146,24 +231,52 @@ def database_frames(database, tool_names, bolts, doorways):
                 if name_of == "WebNotch" and name.startswith("Bp") and not doorways:
                     continue
                 ops.append((kind, (first + float(at) if second >= first else first - float(at)) - lo, name_of))
-            rows.append({"name": name, "length": hi - lo, "ops": ops, "across": axis == 0})
+            # A stick whose long sides are neither level nor plumb in its frame (a raked stud or
+            # brace): its ends are cut at an angle.
+            d = max(((points[k][0] - points[k - 1][0], points[k][1] - points[k - 1][1]) for k in range(1, 4)),
+                    key=lambda v: math.hypot(*v))
+            leans = min(abs(d[0]), abs(d[1])) > 0.1 * math.hypot(*d)
+            rows.append({"name": name, "length": hi - lo, "ops": ops, "across": axis == 0, "leans": leans,
+                         "outline": points})
         out[frame] = rows
     return out, order
 
 
-def differences_of(stick, member, codes, rounding):
+def fixings_of(crossings, length):
+    # The Lonta top plate's and noggin's fixings: one at the middle of every stretch longer than
+    # FIXING_GAP between the studs that cross it (their centre lines, the database's dimples) and
+    # the member's ends.
+    places = sorted([0.0, length] + crossings)
+    kept = [places[0]]
+    for p in places[1:]:
+        if p - kept[-1] > 2.0:
+            kept.append(p)
+    return [(a + b) / 2 for a, b in zip(kept, kept[1:]) if b - a > FIXING_GAP]
+
+
+def differences_of(stick, member, codes, rounding, fmt):
     # The fewest differences over the stick's start at 0 or End_Clearance in from the member's,
     # from either end: (count, texts).
     _, length, file_ops = member
+    fixed = fmt == "lonta" and stick["name"][:2] in ("Tp", "Ng")
     mine = []
     for code, at in file_ops:
         kind = codes.get(code, "code " + code)
+        # Lonta's 0013 is an edge notch on a bottom plate, a fixing on a top plate or noggin.
+        if fmt == "lonta" and code == "0013":
+            kind = "fixing" if fixed else "crossing"
         if kind is not None:
             mine.append((kind, at))
     best = None
     for reverse in (False, True):
         for start in (0.0, END_CLEARANCE):
             theirs = [(k, (stick["length"] - p if reverse else p) + start, t) for k, p, t in stick["ops"]]
+            if fixed:
+                studs = [p for k, p, t in theirs if t == "Dimple1"]
+                theirs += [("fixing", p, "Fixing") for p in fixings_of(studs, length)]
+            # Fintrow cuts a raked stud's ends at an angle: a mitre at each end.
+            if fmt == "fintrow" and stick["leans"]:
+                theirs += [("mitre", 0.0, "Mitre"), ("mitre", length, "Mitre")]
             crossings = sorted(p for k, p in mine if k.startswith("crossing"))
             texts = []
 
@@ -180,13 +293,15 @@ def differences_of(stick, member, codes, rounding):
             for kind, at, tool in theirs:
                 if tool in FILLED and fill(at):
                     continue
-                kinds = {kind, kind + "?"} if kind == "crossing" else {kind}
+                kinds = {"crossing", "crossing?"} if kind == "crossing" else {"service"} if kind == "joint" else {kind}
                 if not near(kind, at, mine, kinds):
                     texts.append(f"{kind} at {at:.1f} in the database, not in the file")
             for kind, at in mine:
                 if kind.endswith("?"):
                     continue
-                if not near(kind, at, [(k, p) for k, p, _ in theirs], {kind}):
+                # A noggin's joint is the code of a service hole.
+                kinds = {kind, "joint"} if kind == "service" else {kind}
+                if not near(kind, at, [(k, p) for k, p, _ in theirs], kinds):
                     texts.append(f"{kind} at {at:.1f} in the file, not in the database")
             if best is None or len(texts) < len(best):
                 best = texts
@@ -199,14 +314,48 @@ def main():
     doorways = "--no-doorway-notches" not in sys.argv[5:]
     tool_names = {int(v): k for k, v in (t.split("=") for t in tools.split(";") if t)}
     frames, order = database_frames(database, tool_names, bolts, doorways)
+    jointed, differences = 0, []
+    if "--noggin-joints" in sys.argv[5:]:
+        # Each noggin is no member of the file but a joint on every stud it runs into or across, at
+        # its centre line's height (a noggin's stick may stop End_Clearance short of the stud it
+        # runs into); each noggin is accounted for by its joints.
+        reach = END_CLEARANCE + PLACE
+        for frame, rows in frames.items():
+            studs = [r for r in rows if r["name"].startswith("St")]
+            for n in (r for r in rows if r["name"].startswith("Ng")):
+                nx = [p[0] for p in n["outline"]]
+                ny = [p[1] for p in n["outline"]]
+                centre, joints = (min(ny) + max(ny)) / 2, 0
+                for stud in studs:
+                    sx = [p[0] for p in stud["outline"]]
+                    sy = [p[1] for p in stud["outline"]]
+                    if min(nx) <= max(sx) + reach and max(nx) >= min(sx) - reach and min(sy) < centre < max(sy):
+                        stud["ops"].append(("joint", centre - min(sy), "Joint"))
+                        joints += 1
+                if joints:
+                    jointed += 1
+                else:
+                    differences.append(f"{frame} {n['name']}: a noggin that runs into no stud, so no joint of the file")
+            frames[frame] = [r for r in rows if not r["name"].startswith("Ng")]
+    if fmt == "vandrel":
+        # The job file gives the members and their places; the customer's software lays their tools.
+        for sticks in frames.values():
+            for stick in sticks:
+                stick["ops"] = []
     if fmt == "lonta":
         members = lonta_members(path, order)
     elif fmt == "cnc":
         members = cnc_members(path)
+    elif fmt == "component":
+        members = component_members(path)
+    elif fmt == "wendo":
+        members = wendo_members(path)
+    elif fmt == "vandrel":
+        members = vandrel_members(path)
     else:
         members = coded_line_members(path)
     codes, rounding = CODES[fmt], ROUNDING.get(fmt, 0.05)
-    differences, pairs, operations = [], 0, 0
+    pairs, operations = jointed, 0
     by_frame = {}
     for member in members:
         by_frame.setdefault(member[0], []).append(member)
@@ -218,7 +367,7 @@ def main():
         for i, member in enumerate(mine):
             for j, s in enumerate(sticks):
                 if -0.6 - rounding <= member[1] - s["length"] <= 2 * END_CLEARANCE + 0.6 + rounding:
-                    texts = differences_of(s, member, codes, rounding)
+                    texts = differences_of(s, member, codes, rounding, fmt)
                     scored.append((len(texts), abs(member[1] - s["length"] - END_CLEARANCE), i, j, texts))
         taken_members, taken_sticks = set(), set()
         for _, _, i, j, texts in sorted(scored, key=lambda t: t[:4]):
