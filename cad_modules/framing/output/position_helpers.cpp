@@ -51,8 +51,11 @@ void centre_line_dimples(const output_writer& w, const sds_name member, std::vec
         member_corners o;
         sds_point a, b, at;
         if (!o.read(other)) return;
-        polar_toward(o.c1, o.c2, w.plate_offset, a);
-        polar_toward(o.c3, o.c4, w.plate_offset, b);
+        // The system's inset into the crossing member, its centre line where the system sets none
+        // (0: its edge, where a dimple would stand at the stud's very end or the plate's face).
+        const double inset = w.plate_offset != 0 ? w.plate_offset : sds_distance(o.c1, o.c2) / 2;
+        polar_toward(o.c1, o.c2, inset, a);
+        polar_toward(o.c3, o.c4, inset, b);
         if (segments_cross(s, e, a, b, at)) out.push_back(sds_distance(s, at));
       });
 }

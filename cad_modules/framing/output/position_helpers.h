@@ -23,7 +23,8 @@ void collect_jamb_holes(output_writer& writer, const sds_name member);
 //
 // Dimples: every other member whose "detail material" field 5 begins with `tool` ("CNC", or
 // "CNCP" for the plates only), its first long side moved the writer's plate_offset toward its
-// second, where the member's centre line crosses it; distance from the member's start mid-point.
+// second (to its centre line where the system sets no offset, 0), where the member's centre line
+// crosses it; distance from the member's start mid-point.
 void centre_line_dimples(const output_writer& w, const sds_name member, std::vector<double>& out,
                          const char* tool = "CNC");
 // The stretch of a member's long side (0: c1-c3, 1: c2-c4) that another member covers: the

@@ -27,7 +27,10 @@
 # - a crossing (the database's dimples, web and lip notches and swages; the file's dimple, notch,
 #   lip, swage and joint codes), where another member crosses: the two stand within CROSS_REACH
 #   (half a 45 section and the writer's rounding), since each machine places its tool at its own
-#   line within the crossing member's width;
+#   line within the crossing member's width; but a dimple of the formats that put it on the
+#   crossing member's centre line, where the roll-former does (DIMPLES: the Fallon and Rabeck
+#   files), stands at the database's dimple to the writer's rounding (their notches and lip cuts,
+#   which span the stud, within CROSS_REACH of it);
 # - a bolt hole at its place to the writer's rounding (and PLACE, the database's own rounding),
 #   a service hole in a stud as well but for the PUNCH_SPREAD either side its two punches stand,
 #   each up to TOOL_SHIFT off within that of the stick's ends (the roll-former keeps a tool on
@@ -254,6 +257,11 @@ def fixings_of(crossings, length):
     return [(a + b) / 2 for a, b in zip(kept, kept[1:]) if b - a > FIXING_GAP]
 
 
+# Formats whose dimple code is compared with the database's dimples to the rounding: they put the
+# dimple on the crossing member's centre line, where the roll-former does.
+DIMPLES = {"component": "DIMPLE"}
+
+
 def differences_of(stick, member, codes, rounding, fmt):
     # The fewest differences over the stick's start at 0 or End_Clearance in from the member's,
     # from either end: (count, texts).
@@ -265,12 +273,15 @@ def differences_of(stick, member, codes, rounding, fmt):
         # Lonta's 0013 is an edge notch on a bottom plate, a fixing on a top plate or noggin.
         if fmt == "lonta" and code == "0013":
             kind = "fixing" if fixed else "crossing"
+        if DIMPLES.get(fmt) == code:
+            kind = "dimple"
         if kind is not None:
             mine.append((kind, at))
     best = None
     for reverse in (False, True):
         for start in (0.0, END_CLEARANCE):
-            theirs = [(k, (stick["length"] - p if reverse else p) + start, t) for k, p, t in stick["ops"]]
+            theirs = [("dimple" if t == "Dimple1" and fmt in DIMPLES else k, (stick["length"] - p if reverse else p) + start,
+                       t) for k, p, t in stick["ops"]]
             if fixed:
                 studs = [p for k, p, t in theirs if t == "Dimple1"]
                 theirs += [("fixing", p, "Fixing") for p in fixings_of(studs, length)]
@@ -299,8 +310,9 @@ def differences_of(stick, member, codes, rounding, fmt):
             for kind, at in mine:
                 if kind.endswith("?"):
                     continue
-                # A noggin's joint is the code of a service hole.
-                kinds = {kind, "joint"} if kind == "service" else {kind}
+                # A noggin's joint is the code of a service hole; these formats' notches and lip cuts
+                # span the stud their plate is dimpled at.
+                kinds = {kind, "joint"} if kind == "service" else {kind, "dimple"} if kind == "crossing" else {kind}
                 if not near(kind, at, [(k, p) for k, p, _ in theirs], kinds):
                     texts.append(f"{kind} at {at:.1f} in the file, not in the database")
             if best is None or len(texts) < len(best):
