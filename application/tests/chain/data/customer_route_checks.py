@@ -69,8 +69,8 @@ FILLED = {"WebNotch", "LipNotch"}
 
 DATABASE_CLASSES = {"Dimple1": "crossing", "WebNotch": "crossing", "LipNotch": "crossing", "Swage": "crossing",
                     "Service": "service", "BoltHole": "bolt", "WebHole": "hole"}
-# Per format: code -> class ("crossing", "service", "bolt", "hole", "crossing?" for one that may
-# stand for a crossing, None for the format's own).
+# Per format: code -> class ("crossing", "service", "bolt", "hole", "mitre", None for a code of the
+# format's own that is not compared).
 CODES = {
     "bmoore": {"0001": "crossing", "0002": "crossing", "0005": "crossing", "0003": "service", "0006": "bolt"},
     "ostermay": {"0001": "crossing", "0002": "crossing", "0005": "crossing", "0003": "service", "0006": "bolt"},
@@ -304,12 +304,10 @@ def differences_of(stick, member, codes, rounding, fmt):
             for kind, at, tool in theirs:
                 if tool in FILLED and fill(at):
                     continue
-                kinds = {"crossing", "crossing?"} if kind == "crossing" else {"service"} if kind == "joint" else {kind}
+                kinds = {"service"} if kind == "joint" else {kind}
                 if not near(kind, at, mine, kinds):
                     texts.append(f"{kind} at {at:.1f} in the database, not in the file")
             for kind, at in mine:
-                if kind.endswith("?"):
-                    continue
                 # A noggin's joint is the code of a service hole; these formats' notches and lip cuts
                 # span the stud their plate is dimpled at.
                 kinds = {kind, "joint"} if kind == "service" else {kind, "dimple"} if kind == "crossing" else {kind}
