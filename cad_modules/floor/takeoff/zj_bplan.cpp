@@ -14,25 +14,11 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "floor/library/option_records.h"
+#include "floor/takeoff/report_columns.h"
 #include "floor/takeoff/sheet_drawing.h"
 #include "floor/takeoff/zf_bkts.h"
 
 namespace {
-
-// The code of the bracket marked at a member's end: a label, which a connection without one leaves
-// empty; marked twice it is refused, as which one was drawn would be chance.
-bool end_bracket_code(const sds_name ent, const char* app, const std::string& entity, std::string& code) {
-  const std::vector<std::string> texts = get_xdata_texts(ent, app);
-  if (texts.size() > 1) {
-    kept_record twice;
-    twice.entity = entity;
-    twice.app = app;
-    twice.refuse("is given twice");
-  }
-  if (texts.empty()) return false;
-  code = texts.front();
-  return true;
-}
 
 constexpr const char* kPlanApp = "zf_bplan";
 
@@ -148,8 +134,8 @@ void zj_bplan::draw_plan(const sds_name members, const sds_point source, const s
     }
     if (!shown[0]) continue;
     std::string code;
-    if (end_bracket_code(ent, "zj_bkt_a", entity, code)) draw_bracket(a, code, 45);
-    if (end_bracket_code(ent, "zj_bkt_b", entity, code)) draw_bracket(b, code, 45);
+    if (kept_label(ent, "zj_bkt_a", entity, code)) draw_bracket(a, code, 45);
+    if (kept_label(ent, "zj_bkt_b", entity, code)) draw_bracket(b, code, 45);
   }
 }
 
