@@ -163,6 +163,31 @@ TEST_F(RoofModelCommands, RoofLinesBySectionAndCodedFromDrawnItems) {
   EXPECT_TRUE(fs::exists(root_ + "/images/zr_dropped_saddle-1.png"));
 }
 
+// A typed distance or pitch that is no number fails the command naming the form and the field,
+// and nothing is drawn or kept, where "4S" was drawn at 4 degrees and "24OO" as a level of 24.
+TEST_F(RoofModelCommands, ATypedPitchOrLevelThatIsNoNumberIsRefused) {
+  python("make_code_as.py", "'" + root_ + "/end.dxf'");
+  const std::string before = python("read_roof_lines.py", "'" + root_ + "/end.dxf'");
+  const struct {
+    const char *name, *script, *refusal;
+  } cases[] = {
+      {"saddle", "rcl\n0,20000\n6000,20000\n6000,28000\nD\nDR\n\n250\n<dialog zr_dropped_saddle 1004=4S;1>\n",
+       "the dropped saddle options: Current Roof Pitch \"4S\" is no number"},
+      {"saddle-drop", "rcl\n0,20000\n6000,20000\n6000,28000\nD\nDR\n\n250\n<dialog zr_dropped_saddle 1003=3,5;1>\n",
+       "the dropped saddle options: Distance to Lower Saddles \"3,5\" is no number"},
+      {"plane", "r3d\n\n<dialog zr_r3d 1000=24OO;1>\n", "the roof plane settings: Roof RL \"24OO\" is no number"},
+      {"plane-pitch", "r3d\n\n<dialog zr_r3d 1001=22,5;1>\n",
+       "the roof plane settings: Roof Pitch \"22,5\" is no number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const cadhost_run r = run(c.name, c.script);
+    EXPECT_EQ(r.exit_code, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find(c.refusal), std::string::npos) << r.transcript;
+    EXPECT_EQ(python("read_roof_lines.py", "'" + r.saved + "'"), before);
+  }
+}
+
 // Button 1074 with every default: a 10000 x 7000 support rectangle centred on the view centre, its
 // eave lines 600 outside (shapely's mitred buffer), each 1200 longer. Button 1082 with the inner
 // width 2400 and eave width 600: a 5200 x 2200 inner rectangle and hips of (2400 + 600) x sqrt 2.
