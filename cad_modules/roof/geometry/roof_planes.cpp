@@ -335,8 +335,10 @@ void zr_insert_3d::OnOK() {
 void zr_insert_3d::run_insert() {
   std::string stored = "1 1";
   read_setting(kRoofSection, kInsertKey, stored);
-  double scale = kept_record_of(stored, kInsertKey, "the roof view settings").number(0, "scale", kNotNegative);
-  bool erase = std::atoi(get_record_field(stored, 1).c_str()) == 1;
+  const kept_record settings = kept_record_of(stored, kInsertKey, "the roof view settings");
+  double scale = settings.number(0, "scale", kNotNegative);
+  // A settings record of before the erase choice ends at the scale.
+  bool erase = settings.field_count() > 1 && settings.number(1, "erase", {0, 1}) == 1;
   sds_name set;
   const bool have_planes = planes(set);
   if (!have_planes && !block_exists("3Dtopleft")) {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "RoofCommandTest.h"
+#include "system/Registry.h"
 #include "testing/RunCommand.h"
 
 namespace fs = std::filesystem;
@@ -186,6 +187,16 @@ TEST_F(RoofModelCommands, ATypedPitchOrLevelThatIsNoNumberIsRefused) {
     EXPECT_NE(r.transcript.find(c.refusal), std::string::npos) << r.transcript;
     EXPECT_EQ(python("read_roof_lines.py", "'" + r.saved + "'"), before);
   }
+  // The kept 3D view settings are read whole too: an erase choice "1O" (once 1) is refused.
+  sys::Registry::Instance().SetFile(root_ + "/config/Morvanta/Registry.txt");
+  ASSERT_TRUE(sys::Registry::Instance().CreateKey(sys::RegRoot::CurrentUser, "Software\\Pellion\\Zeltroof"));
+  ASSERT_TRUE(sys::Registry::Instance().SetValue(sys::RegRoot::CurrentUser, "Software\\Pellion\\Zeltroof", "3d inserts",
+                                                 sys::RegValue::Text("1 1O")));
+  const cadhost_run views = run("views", "r3d\n\n<dialog zr_r3d 1003>\n");
+  EXPECT_EQ(views.exit_code, 1) << views.transcript;
+  EXPECT_NE(views.transcript.find("the roof view settings: the \"3d inserts\" record has a field 1 (erase, \"1O\")"),
+            std::string::npos)
+      << views.transcript;
 }
 
 // Button 1074 with every default: a 10000 x 7000 support rectangle centred on the view centre, its
