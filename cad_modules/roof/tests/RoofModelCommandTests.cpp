@@ -400,6 +400,16 @@ TEST_F(RoofModelCommands, DownpipesSoffitsEavesAndGutterChanges) {
             "TEXT G 2/4600 zr_flashing\n"
             "LINE 0,-8000-9000,-8000 zr_flashing |zr_gutter|Nameless|QD115| 15.000p|lm|2|4600|GU|\n"
             "TEXT G 2/4600 zr_flashing\n");
+  // A gutter whose record is given twice is refused naming it before any is renamed, where the
+  // first copy was renamed and the second left for the take-off.
+  ASSERT_EQ(
+      testing_support::CommandOutput("/usr/bin/python3 " ROOF_DATA_DIR "/../../../truss/tests/data/damage_record.py '" +
+                                     r.saved + "' '" + plan + "' zr_gutter x --twice 2>&1"),
+      "");
+  const cadhost_run twice = run("twice", "rcg\n\n<dialog zr_options 1033=Half Round;1>\n");
+  EXPECT_EQ(twice.exit_code, 1) << twice.transcript;
+  EXPECT_NE(twice.transcript.find("the gutter (handle "), std::string::npos) << twice.transcript;
+  EXPECT_NE(twice.transcript.find("the \"zr_gutter\" record is given twice"), std::string::npos) << twice.transcript;
 }
 
 // In an inch drawing the stored eave width of 600 mm is offered as 600 / 25.4 = 23.622 inches,
