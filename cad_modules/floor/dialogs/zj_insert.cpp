@@ -8,6 +8,7 @@
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "dialog_layout.h"
 #include "floor/library/connection_drawings.h"
 #include "floor/library/floor_settings.h"
@@ -78,7 +79,7 @@ void zj_insert::insert_chosen() const {
   sds_point centre = {0, 0, 0};
   get_sysvar_point("viewctr", centre);
   const double scale =
-      number_or_refuse(scale_text, "the connection detail insertion", "drawing insertion scale") * factor_;
+      number_or_refuse(trimmed(scale_text), "the connection detail insertion", "drawing insertion scale") * factor_;
   sds_prompt("\nSelect Location Point for Connection Detail Drawing...\n");
   if (sds_command(RTSTR, "insert", RTSTR, found, RTPOINT, centre, RTREAL, scale, RTREAL, scale, RTSTR, "0", 0) ==
       RTNORM)

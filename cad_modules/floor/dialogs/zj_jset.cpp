@@ -31,7 +31,7 @@ constexpr double kBuiltInDead = 0.2, kBuiltInLive = 1.5, kBuiltInCeiling = 0.11,
 
 // A value the form shows or a load as the record keeps it, read whole (a typed one was refused by
 // Save when it was no number).
-double number(const std::string& text) { return number_or_refuse(text, "the floor settings form", "value"); }
+double number(const std::string& text) { return number_or_refuse(trimmed(text), "the floor settings form", "value"); }
 
 bool metric() {
   double factor = 1;

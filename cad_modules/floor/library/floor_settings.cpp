@@ -28,7 +28,7 @@ bool metric() {
 }
 
 // A load as shown (typed into a form, which refuses one that is no number): read whole.
-double number(const std::string& text) { return number_or_refuse(text, "the floor settings", "load"); }
+double number(const std::string& text) { return number_or_refuse(trimmed(text), "the floor settings", "load"); }
 
 // The settings record's numbers and the range each lies in: spacings and loads are not negative,
 // the bearer switches whole counts.

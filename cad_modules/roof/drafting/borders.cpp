@@ -256,11 +256,11 @@ bool insert_borders(border_values v, std::string& problem) {
   // The number of borders and the scale are read whole before anything is erased: "3O" or "1,5" is
   // refused, never taken as its leading digits.
   double typed_quantity = 0, scale = 0;
-  if (const std::string why = number_refusal(v.quantity, typed_quantity); !why.empty()) {
+  if (const std::string why = number_refusal(trimmed(v.quantity), typed_quantity); !why.empty()) {
     problem = "The number of borders \"" + v.quantity + "\"" + why;
     return false;
   }
-  if (const std::string why = number_refusal(v.scale, scale, kNotNegative); !why.empty()) {
+  if (const std::string why = number_refusal(trimmed(v.scale), scale, kNotNegative); !why.empty()) {
     problem = "The border scale \"" + v.scale + "\"" + why;
     return false;
   }
@@ -330,7 +330,7 @@ bool insert_borders(border_values v, std::string& problem) {
 
 void update_borders(const border_values& v) {
   // A scale that is no number is refused before the settings are kept.
-  const double scale = number_or_refuse(v.scale, "the border setup", "scale", kNotNegative);
+  const double scale = number_or_refuse(trimmed(v.scale), "the border setup", "scale", kNotNegative);
   save_border_settings(v);
   double horizontal = 1, vertical = 1;
   sheet_size_factors(v.sheet, horizontal, vertical);

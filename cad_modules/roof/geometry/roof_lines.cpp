@@ -11,6 +11,7 @@
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
 #include "roof/drafting/roof_helpers.h"
@@ -329,8 +330,8 @@ void zr_rooflines::run_rcl() {
     dialog.distance = format_real(s.drop, 2, 0);
     dialog.pitch = format_real(s.pitch, 2, 3);
     if (dialog.DoModal() == module_dialog::kOk) {
-      s.drop = number_or_refuse(dialog.distance, "the dropped saddle options", "Distance to Lower Saddles");
-      s.pitch = number_or_refuse(dialog.pitch, "the dropped saddle options", "Current Roof Pitch");
+      s.drop = number_or_refuse(trimmed(dialog.distance), "the dropped saddle options", "Distance to Lower Saddles");
+      s.pitch = number_or_refuse(trimmed(dialog.pitch), "the dropped saddle options", "Current Roof Pitch");
     }
     write_setting(kRoofSection, "Dropped_Saddle", format_real(s.drop, 2, 0));
   }

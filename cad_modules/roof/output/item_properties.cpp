@@ -5,6 +5,7 @@
 #include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
+#include "common/text/text_helpers.h"
 #include "gui/DialogUnits.h"
 #include "roof/model/list_chooser.h"
 #include "roof/model/roof_model.h"
@@ -117,7 +118,7 @@ void zr_listing::OnOK() {
   // The quantity goes into the item's record, which the take-off and the order files read whole:
   // one that is no number is refused with the form left open.
   double value = 0;
-  if (const std::string why = number_refusal(quantity, value); !application.empty() && !why.empty()) {
+  if (const std::string why = number_refusal(trimmed(quantity), value); !application.empty() && !why.empty()) {
     sds_alert(("Sorry...The Quaniity \"" + quantity + "\"" + why + "...").c_str());
     return;
   }
