@@ -5,6 +5,8 @@
 #include "common/drawing/detail_drawings.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
@@ -31,11 +33,25 @@ void detail_insert_dialog::load_detail_records(const std::vector<std::string>& l
   }
 }
 
+// The kept settings are read whole; damaged ones are told and the built-in ones used instead, so
+// that the next insertion keeps sound ones again.
 void detail_insert_dialog::read_insert_settings() {
   if (!read_setting(places_.section, "Insert Settings", settings)) settings = kDefaultSettings;
-  construction = static_cast<int>(text_to_real(get_record_field(settings, 0))) == 1;
-  fabrication = static_cast<int>(text_to_real(get_record_field(settings, 1))) == 1;
-  scale_text = get_record_field(settings, 2);
+  const std::string where =
+      std::string("the registry's detail insertion settings (\"Insert Settings\" of \"") + places_.section + "\")";
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      const kept_record r = kept_record_of(settings, "Insert Settings", where);
+      construction = r.number(0, "construction details", {0, 1}) == 1;
+      fabrication = r.number(1, "fabrication details", {0, 1}) == 1;
+      r.number(2, "scale", kNotNegative);
+      scale_text = r.field(2, "scale");
+      return;
+    } catch (const record_error& e) {
+      sds_printf("\n%s: the built-in settings are used...\n", e.what());
+      settings = kDefaultSettings;
+    }
+  }
 }
 
 bool detail_insert_dialog::OnInitDialog() {
@@ -80,6 +96,12 @@ void detail_insert_dialog::on_fabrication() { choose_kind(true); }
 // each insert their own drawing.
 void detail_insert_dialog::on_insert() {
   UpdateData(true);
+  // A scale that is no number is refused with the form left open.
+  double scale = 0;
+  if (const std::string why = number_refusal(scale_text, scale, kNotNegative); !why.empty()) {
+    sds_alert(("\nSorry...The scale \"" + scale_text + "\"" + why + ": amend it...").c_str());
+    return;
+  }
   chosen_.clear();
   const gui::TControl& list = control(kList);
   for (int i = 0; i < list.ItemCount() && static_cast<std::size_t>(i) < listed_.size(); ++i)
@@ -103,7 +125,7 @@ void detail_insert_dialog::insert_selected() const {
 }
 
 // A drawing the host cannot find is skipped silently, and so is a name that would reach outside
-// the detail folder; the others are still inserted. A scale that is no number reads as 0.
+// the detail folder; the others are still inserted. The scale was read whole when it was chosen.
 void detail_insert_dialog::insert_detail(const std::string& name) const {
   if (!drawing_name_refusal(name).empty()) return;
   char found[SDS_MAX_PATH] = "";
@@ -111,7 +133,7 @@ void detail_insert_dialog::insert_detail(const std::string& name) const {
   int expert = 0;
   get_sysvar_integer("expert", expert);
   set_sysvar_integer("expert", 5);
-  const double scale = text_to_real(scale_text) * factor_;
+  const double scale = number_or_refuse(scale_text, "the detail drawing insertion", "scale", kNotNegative) * factor_;
   sds_prompt(places_.prompt);
   sds_command(RTSTR, "insert", RTSTR, found, RTSTR, "\\", RTREAL, scale, RTREAL, scale, RTSTR, "0", 0);
   set_sysvar_integer("expert", expert);

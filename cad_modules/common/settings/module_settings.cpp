@@ -9,6 +9,7 @@
 #include "common/data_records.h"
 #include "common/files/module_files.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "host/sds.h"
@@ -32,6 +33,20 @@ int read_setting_real(const std::string& section, const std::string& name, doubl
   std::string text;
   if (!read_setting(section, name, text)) return 0;
   value = text_to_real(text);
+  return 1;
+}
+
+int read_setting_number(const std::string& section, const std::string& name, double& value) {
+  std::string text;
+  if (!read_setting(section, name, text)) return 0;
+  double read = 0;
+  const std::string why = number_refusal(text, read);
+  if (!why.empty()) {
+    sds_printf("\nThe registry's setting \"%s\" of \"%s\" (\"%s\")%s: it is not used...\n", name.c_str(),
+               section.c_str(), text.c_str(), why.c_str());
+    return 0;
+  }
+  value = read;
   return 1;
 }
 

@@ -12,6 +12,9 @@ std::string get_print_path();  // "print path", else the menu folder
 
 // 1 with the value's number when the registry text is not empty, else 0 and value unchanged.
 int read_setting_real(const std::string& section, const std::string& name, double& value);
+// The same read whole: 1 with the number when the registry text is one by the suite's rule; a text
+// that is no number ("9OO", "1,5") is told on the command line and not used (0, value unchanged).
+int read_setting_number(const std::string& section, const std::string& name, double& value);
 // Stores the number in fixed-point notation with 12 decimals; answers the registry write.
 int write_setting_real(const std::string& section, const std::string& name, double value);
 

@@ -4,6 +4,7 @@
 
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
 
@@ -20,7 +21,9 @@ double host_clock_seconds() {
   get_sysvar_real("CDATE", cdate);
   std::string t = format_real(cdate, 2, 9);
   auto number = [&](std::size_t from, std::size_t length) {
-    return from < t.size() ? text_to_real(t.substr(from, length)) : 0.0;
+    double value = 0;
+    if (from < t.size()) read_number_text(t.substr(from, length), value);
+    return value;
   };
   return number(9, 2) * 3600 + number(11, 2) * 60 + number(13, 4) / 100;
 }

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "common/data_records.h"
+#include "common/text/number_text.h"
 #include "host/sds.h"
 
 namespace {
@@ -66,7 +67,12 @@ std::string reformat_number(const std::string& number, int mode, int decimals) {
   return format_real(text_to_real(number), mode, decimals);
 }
 
-double round_real(double value, int decimals) { return text_to_real(format_real(value, 2, decimals)); }
+// The value as the host rounds it to the decimals (its own text read back).
+double round_real(double value, int decimals) {
+  double rounded = value;
+  read_number_text(format_real(value, 2, decimals), rounded);
+  return rounded;
+}
 
 std::string pad_with_zeros(const std::string& text, int width) { return last_chars(kZeros + text, width); }
 

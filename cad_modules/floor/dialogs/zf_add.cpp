@@ -3,10 +3,12 @@
 
 #include "common/data_records.h"
 #include "common/dialogs/list_dialog.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "dialog_layout.h"
 #include "floor/dialogs/floor_pictures.h"
 #include "floor/library/floor_settings.h"
+#include "floor/library/option_records.h"
 #include "floor/members/floor_member.h"
 
 using gui::TControlKind;
@@ -106,6 +108,12 @@ void zf_add::choose_usage() {
 
 void zf_add::OnOK() {
   if (!UpdateData(true)) return;
+  // The level is written on the member as typed: one that is no number is refused with the form
+  // left open.
+  if (const std::string why = number_entry_refusal(choices.rl); !why.empty()) {
+    sds_alert(("\nSorry...The \"Member RL\" " + why + " to amend...").c_str());
+    return;
+  }
   EndDialog(kOk);
 }
 
@@ -134,15 +142,22 @@ void zf_add::run_jim() {
     save_add_choices(choices);
     sds_prompt("\nSelect Member to Aquire Rl...\n");
     sds_resbuf* filter = member_filter();
-    sds_name picked;
+    sds_name picked, first;
     rl = get_record_field(settings, 13);
+    bool found = false;
     if (sds_ssget(nullptr, nullptr, nullptr, filter, picked) == RTNORM) {
-      sds_name first;
-      std::string level;
-      if (sds_ssname(picked, 0, first) == RTNORM && get_xdata_text(first, level, 1000, "zf_rl") && !level.empty())
-        rl = level;
+      found = sds_ssname(picked, 0, first) == RTNORM;
       sds_ssfree(picked);
     }
     sds_relrb(filter);
+    // The picked member's level, read whole: a damaged or doubled one is refused naming it.
+    if (found) {
+      const kept_record level =
+          read_kept_record(first, "zf_rl", describe_entity(first, "the floor member"), record_need::optional);
+      if (level.present) {
+        level.number(0, "level");
+        rl = level.text;
+      }
+    }
   }
 }

@@ -6,11 +6,14 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "dialog_layout.h"
 #include "floor/library/connection_drawings.h"
 #include "floor/library/floor_settings.h"
 #include "floor/library/floor_system_file.h"
+#include "floor/library/option_records.h"
 #include "host/sds.h"
 
 using gui::TControlKind;
@@ -52,6 +55,11 @@ bool zj_insert::OnInitDialog() {
 
 void zj_insert::OnOK() {
   if (!UpdateData(true)) return;
+  // A scale that is no number is refused with the form left open, before it is kept.
+  if (const std::string why = number_entry_refusal(scale_text); !why.empty()) {
+    sds_alert(("\nSorry...The \"Drawing Insertion Scale\" " + why + " to amend...").c_str());
+    return;
+  }
   write_setting("Zeltfloor", "Insert Scale", scale_text);
   // The first record of the description wins when two share it.
   const int at = selected.empty() ? 9999 : find_string_in_array(descriptions_, selected);
@@ -70,7 +78,8 @@ void zj_insert::insert_chosen() const {
   set_sysvar_integer("expert", 5);
   sds_point centre = {0, 0, 0};
   get_sysvar_point("viewctr", centre);
-  const double scale = text_to_real(scale_text) * factor_;
+  const double scale =
+      number_or_refuse(trimmed(scale_text), "the connection detail insertion", "drawing insertion scale") * factor_;
   sds_prompt("\nSelect Location Point for Connection Detail Drawing...\n");
   if (sds_command(RTSTR, "insert", RTSTR, found, RTPOINT, centre, RTREAL, scale, RTREAL, scale, RTSTR, "0", 0) ==
       RTNORM)

@@ -10,12 +10,14 @@
 #include "common/module_frame.h"
 #include "common/record_error.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_helpers.h"
 #include "dialog_layout.h"
 #include "floor/dialogs/option_forms.h"
 #include "floor/dialogs/zj_model.h"
 #include "floor/library/floor_system_file.h"
+#include "floor/library/option_records.h"
 #include "floor/library/saved_models.h"
 #include "host/sds.h"
 
@@ -27,7 +29,9 @@ namespace {
 // The built-in loads in kilopascals and the point load in kilonewtons.
 constexpr double kBuiltInDead = 0.2, kBuiltInLive = 1.5, kBuiltInCeiling = 0.11, kBuiltInSnow = 0, kBuiltInPoint = 1.5;
 
-double number(const std::string& text) { return std::atof(text.c_str()); }
+// A value the form shows or a load as the record keeps it, read whole (a typed one was refused by
+// Save when it was no number).
+double number(const std::string& text) { return number_or_refuse(trimmed(text), "the floor settings form", "value"); }
 
 bool metric() {
   double factor = 1;
@@ -297,15 +301,20 @@ bool zj_jset::show_floor_settings() {
     // The floor datum from the level of a picked member; a failed or cancelled pick keeps it.
     sds_prompt("\nSelect Member to Aquire RL...\n");
     sds_resbuf* filter = sds_buildlist(RTDXF0, "TRACE", -3, 1001, "zf_rl", 0);
-    sds_name picked = {0, 0};
+    sds_name picked = {0, 0}, first;
+    bool found = false;
     if (sds_ssget(nullptr, nullptr, nullptr, filter, picked) == RTNORM) {
-      sds_name first;
-      std::string level;
-      if (sds_ssname(picked, 0, first) == RTNORM && get_xdata_text(first, level, 1000, "zf_rl") && !level.empty())
-        shown.datum = length_to_display(number(level));
+      found = sds_ssname(picked, 0, first) == RTNORM;
       sds_ssfree(picked);
     }
     sds_relrb(filter);
+    // The picked member's level, read whole: a damaged or doubled one is refused naming it.
+    if (found) {
+      bool present = false;
+      const double level = read_kept_number(first, "zf_rl", describe_entity(first, "the floor member"),
+                                            record_need::optional, {}, &present);
+      if (present) shown.datum = length_to_display(level);
+    }
   }
 }
 
@@ -315,12 +324,14 @@ bool zj_jset::OnInitDialog() {
   double* const origins[] = {&values.origin.dead_load, &values.origin.live_load, &values.origin.ceiling_load,
                              &values.origin.snow_load};
   const double built_in[] = {kBuiltInDead, kBuiltInLive, kBuiltInCeiling, kBuiltInSnow};
+  // A load typed that is no number stays as typed, for Save to refuse.
+  auto is_number = [](const std::string& text) { return number_entry_refusal(text).empty(); };
   for (std::size_t i = 0; i < 4; ++i)
-    if (number(load_from_display(*loads[i])) <= 0) {
+    if (is_number(*loads[i]) && number(load_from_display(*loads[i])) <= 0) {
       *loads[i] = load_to_display(built_in[i]);
       *origins[i] = built_in[i];
     }
-  if (number(point_load_from_display(values.point_load)) <= 0) {
+  if (is_number(values.point_load) && number(point_load_from_display(values.point_load)) <= 0) {
     values.point_load = point_load_to_display(kBuiltInPoint);
     values.origin.point_load = kBuiltInPoint;
   }
@@ -346,8 +357,44 @@ bool zj_jset::OnInitDialog() {
   return true;
 }
 
+// A length or load typed is kept only when it is a number: one that is not is refused with the
+// form left open and what was typed kept. A text left as shown keeps its record value.
+std::string zj_jset::typed_refusal() const {
+  int lunits = 2, luprec = 0;
+  double factor = 1;
+  get_drawing_units(factor, lunits, luprec);
+  const struct {
+    const char* label;
+    const std::string& text;
+    double origin;
+  } lengths[] = {{"Joist Spacing", values.joist_spacing, values.origin.joist_spacing},
+                 {"Internal Bearer", values.bearer_spacing, values.origin.bearer_spacing},
+                 {"Floor Datum", values.datum, values.origin.datum}};
+  for (const auto& l : lengths) {
+    double value = 0;
+    if (l.text != length_to_display(l.origin) && sds_distof(l.text.c_str(), lunits, &value) != RTNORM)
+      return std::string("\"") + l.label + "\" is not a length";
+  }
+  const struct {
+    const char* label;
+    const std::string& text;
+  } loads[] = {{"Design Point Load (kN)", values.point_load},
+               {"Dead Load (kpa)", values.dead_load},
+               {"Live Load (kpa)", values.live_load},
+               {"Ceiling Load (kpa)", values.ceiling_load},
+               {"Snow Load (kpa)", values.snow_load}};
+  for (const auto& l : loads)
+    if (const std::string why = number_entry_refusal(l.text); !why.empty())
+      return std::string("\"") + l.label + "\" " + why;
+  return {};
+}
+
 void zj_jset::OnOK() {
   if (!UpdateData(true)) return;
+  if (const std::string refusal = typed_refusal(); !refusal.empty()) {
+    sds_alert(("\nSorry...The " + refusal + " to amend...").c_str());
+    return;
+  }
   EndDialog(kOk);
   save_floor_settings(record_values(values));
 }

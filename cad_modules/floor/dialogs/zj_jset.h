@@ -52,6 +52,8 @@ class zj_jset : public module_dialog {
 
   bool OnInitDialog() override;
   void OnOK() override;  // "Save"
+  // Why a typed length or load cannot be kept ("\"Dead Load (kpa)\" is not a number"), or empty.
+  std::string typed_refusal() const;
 
   // "NONE" and the members of the system's file allowed for the usage letter, sorted.
   std::vector<std::string> fill_member_list(char usage) const;

@@ -46,7 +46,13 @@ void zj_jur::run_jur() {
     return;
   }
   auto report = gui::CreateForm<zj_jur>();
-  report->usage.collect(selected);
+  // A record refused while collecting fails the command; the selection is freed all the same.
+  try {
+    report->usage.collect(selected);
+  } catch (...) {
+    sds_ssfree(selected);
+    throw;
+  }
   sds_ssfree(selected);
   report->view = joist_usage::load_view();
   report->job_details = build_job_details();

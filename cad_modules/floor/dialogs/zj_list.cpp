@@ -157,10 +157,19 @@ void zj_list::run_jli() {
   sds_sslength(members, &n);
   sds_name first;
   sds_ssname(members, 0, first);
-  const listed_member listed = read_listed_member(first);
+  // A member whose records are refused is listed not at all, and the selection is freed.
+  listed_member listed;
+  member_list_values shown;
+  try {
+    listed = read_listed_member(first);
+    shown = list_values_of(listed);
+  } catch (...) {
+    sds_ssfree(members);
+    throw;
+  }
   sds_point c10, c11, c12, c13;
   if (get_entity_corners(first, c10, c11, c12, c13) == RTNORM) mark_point(c10, 2);
-  auto dialog = gui::CreateForm<zj_list>(listed, list_values_of(listed));
+  auto dialog = gui::CreateForm<zj_list>(listed, shown);
   if (dialog->DoModal() != kOk) {
     sds_ssfree(members);
     return;

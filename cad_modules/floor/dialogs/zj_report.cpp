@@ -60,7 +60,13 @@ void zj_report::run_jlr() {
   {
     auto report = gui::CreateForm<zj_report>();
     report->report_type = floor_report::load_report_type();
-    report->data = floor_report::collect(floor);
+    // A record refused while collecting fails the command; the selection is freed all the same.
+    try {
+      report->data = floor_report::collect(floor);
+    } catch (...) {
+      sds_ssfree(floor);
+      throw;
+    }
     report->DoModal();
   }
   sds_ssfree(floor);

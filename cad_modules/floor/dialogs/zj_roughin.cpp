@@ -69,7 +69,11 @@ void zj_roughin::show_options() {
 void zj_roughin::load(const std::string& record) {
   for (std::size_t i = 0; i < ticked.size(); ++i)
     ticked[i] = std::atoi(get_record_field(record, static_cast<int>(i)).c_str()) == 1;
-  offset = format_integer(std::atoi(get_record_field(record, rough_in_field::offset).c_str()), 2, 0);
+  // A kept offset that is no whole number shows as it stands, for OK to refuse until it is mended,
+  // never as its leading digits ("15O" was shown and kept as 15).
+  offset = get_record_field(record, rough_in_field::offset);
+  long value = 0;
+  if (whole_number(offset, value)) offset = std::to_string(value);
 }
 
 std::string zj_roughin::record() const {

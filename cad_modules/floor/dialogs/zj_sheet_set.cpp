@@ -5,6 +5,8 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "dialog_layout.h"
 #include "floor/dialogs/floor_pictures.h"
@@ -133,21 +135,24 @@ bool zj_sheet_set::OnInitDialog() {
   return true;
 }
 
-std::string zj_sheet_set::shown_length(int field) const {
-  return format_real(text_to_real(get_record_field(sheet_record, field)) * factor_, lunits_, luprec_);
+// A length in drawing units; a field that is no number is shown as it stands, never as its
+// leading digits.
+std::string zj_sheet_set::shown_length(const std::string& record, int field) const {
+  const std::string text = get_record_field(record, field);
+  double value = 0;
+  if (read_number_text(text, value) != number_reading::number) return text;
+  return format_real(value * factor_, lunits_, luprec_);
 }
 
 void zj_sheet_set::show_sheet() {
-  size = shown_length(sheet_field::length) + "  x  " + shown_length(sheet_field::width);
+  size = shown_length(sheet_record, sheet_field::length) + "  x  " + shown_length(sheet_record, sheet_field::width);
   colour = get_record_field(sheet_record, sheet_field::colour);
   picture = picture_of_kind(get_record_field(sheet_record, sheet_field::kind));
   control(kPicture).Invalidate();
 }
 
 void zj_sheet_set::show_edge() {
-  for (std::size_t i = 0; i < kEdgeFields.size(); ++i)
-    edge_lengths[i] =
-        format_real(text_to_real(get_record_field(edge_record, kEdgeFields[i])) * factor_, lunits_, luprec_);
+  for (std::size_t i = 0; i < kEdgeFields.size(); ++i) edge_lengths[i] = shown_length(edge_record, kEdgeFields[i]);
 }
 
 void zj_sheet_set::enable_edge_controls() {
@@ -169,20 +174,33 @@ void zj_sheet_set::find_records() {
 
 std::string zj_sheet_set::saved_edge_record() const {
   // The lengths are the record's own millimetres: the boxes only show them, rounded to the
-  // drawing's precision, and reading that back would change what was never touched.
+  // drawing's precision, and reading that back would change what was never touched. Each is read
+  // whole: a length that is no number is refused, never kept as its leading digits.
+  const kept_record edge = kept_record_of(edge_record, "floor_edge", "the edge former \"" + edge_name + "\"");
   std::string record = "EDGE \"" + edge_name + "\" " + get_record_field(edge_record, edge_field::code);
-  for (int field : {edge_field::max_length, edge_field::lapping, edge_field::height, edge_field::increase})
-    record += " " + format_real(text_to_real(get_record_field(edge_record, field)), 2, 0);
+  const std::pair<int, const char*> kLengths[] = {{edge_field::max_length, "maximum length"},
+                                                  {edge_field::lapping, "lapping length"},
+                                                  {edge_field::height, "edge height"},
+                                                  {edge_field::increase, "length increase"}};
+  for (const auto& [field, name] : kLengths) record += " " + format_real(edge.number(field, name), 2, 0);
   return record + " ENDEF";
 }
 
 void zj_sheet_set::OnOK() {
   if (!UpdateData(true)) return;
+  // An edge former whose lengths are damaged is not kept: the form stays open to choose another.
+  std::string edge;
+  try {
+    edge = saved_edge_record();
+  } catch (const record_error& e) {
+    sds_alert(("\nSorry..." + std::string(e.what()) + "...").c_str());
+    return;
+  }
   EndDialog(kOk);
   // The colour chosen with "S" is the sheeting's colour from now on.
   std::string sheet = sheet_record;
   if (!colour.empty() && colour != get_record_field(sheet, sheet_field::colour))
     set_record_field(sheet, colour, sheet_field::colour);
   store_sheet_record(sheet);
-  store_edge_record(saved_edge_record());
+  store_edge_record(edge);
 }

@@ -42,7 +42,7 @@ class zj_sheet_set : public module_dialog {
   void enable_edge_controls();
   void load_lists();
   void find_records();
-  std::string shown_length(int field) const;
+  std::string shown_length(const std::string& record, int field) const;
   sheet_lists lists_;
   double factor_ = 1;
   int lunits_ = 2, luprec_ = 0;

@@ -6,6 +6,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/module_frame.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_helpers.h"
 #include "dialog_layout.h"
@@ -190,12 +191,16 @@ void zj_wbeam::inherit() {
     sds_name texts;
     if (sds_ssget("c", lower_left, upper_right, filter, texts) == RTNORM) {
       sds_name first;
-      if (sds_ssname(texts, 0, first) == RTNORM) {
-        std::string floor_record, beam_record;
-        if (get_xdata_text(first, floor_record, 1000, "zeltfloor")) settings = floor_record;
-        if (get_xdata_text(first, beam_record, 1000, joist_app::beam_data)) load_beam(beam_record);
-      }
+      const bool found = sds_ssname(texts, 0, first) == RTNORM;
       sds_ssfree(texts);
+      // The joist text's records, each read once: one given twice is refused naming the text.
+      if (found) {
+        const std::string entity = describe_entity(first, "the webbed joist text");
+        const kept_record floor_record = read_kept_record(first, "zeltfloor", entity, record_need::optional);
+        const kept_record beam_record = read_kept_record(first, joist_app::beam_data, entity, record_need::optional);
+        if (floor_record.present) settings = floor_record.text;
+        if (beam_record.present) load_beam(beam_record.text);
+      }
     }
     sds_relrb(filter);
   }

@@ -11,6 +11,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_helpers.h"
 #include "floor/library/record_fields.h"
 #include "floor/members/floor_member.h"
@@ -24,17 +25,23 @@ using floor_members::copy_point;
 
 using floor_layout::polar;
 
-std::string member_text(const sds_name m) {
-  std::string text, out;
-  get_xdata_text(m, text, 1000, "zf_member");
-  for (char c : text)
+// A member's record without its parentheses, read once: given twice it is refused naming the
+// member; a member without one is drawn without its sizes, as before.
+kept_record member_record(const sds_name m) {
+  const std::string entity = describe_entity(m, "the floor member");
+  kept_record r = read_kept_record(m, "zf_member", entity, record_need::optional);
+  if (!r.present) return r;
+  std::string out;
+  for (char c : r.text)
     if (c != '(' && c != ')') out += c;
-  return out;
+  return kept_record_of(out, "zf_member", entity);
 }
 
+// A size of the member's record in millimetres, read whole; 0 for a member without a record.
+double member_size(const kept_record& r, int field, const char* name) { return r.present ? r.number(field, name) : 0; }
+
 double level_of(const sds_name m) {
-  std::string text;
-  return get_xdata_text(m, text, 1000, "zf_rl") ? std::atof(text.c_str()) : 0;
+  return read_kept_number(m, "zf_rl", describe_entity(m, "the floor member"), record_need::optional);
 }
 
 std::vector<zf_section::member> members_of(const sds_name ss) {
@@ -163,9 +170,9 @@ double zf_section::adjacent_joist_depth(const sds_name m) const {
   sds_name ss, first;
   double depth = 250;
   if (sds_ssget("F", fence.get(), nullptr, filter.get(), ss) == RTNORM) {
-    if (sds_ssname(ss, 0, first) == RTNORM)
-      depth = std::atof(get_record_field(member_text(first), member_field::height).c_str());
+    const bool found = sds_ssname(ss, 0, first) == RTNORM;
     sds_ssfree(ss);
+    if (found) depth = member_size(member_record(first), member_field::height, "height");
   }
   return depth;
 }
@@ -174,9 +181,10 @@ void zf_section::draw_elevations() {
   for (const member& m : along_) {
     std::string handle;
     get_entity_string(m.name, handle, 5);
-    const std::string text = member_text(m.name);
+    const kept_record record = member_record(m.name);
+    const std::string& text = record.text;
     const double level = level_of(m.name);
-    const double depth = std::atof(get_record_field(text, member_field::height).c_str()) * unit_;
+    const double depth = member_size(record, member_field::height, "height") * unit_;
     sds_point p10, p12, a, b, a2, b2;
     get_entity_point(m.name, p10, 10);
     get_entity_point(m.name, p12, 12);
@@ -199,11 +207,12 @@ void zf_section::draw_profiles() {
   for (const member& m : cut_) {
     std::string handle;
     get_entity_string(m.name, handle, 5);
-    const std::string text = member_text(m.name);
+    const kept_record record = member_record(m.name);
+    const std::string& text = record.text;
     const double level = level_of(m.name);
-    auto mm = [&](int field) { return std::atof(get_record_field(text, field).c_str()) * unit_; };
-    const double d = mm(member_field::height), f = mm(member_field::actual_width),
-                 wp = mm(member_field::drafting_width);
+    auto mm = [&](int field, const char* name) { return member_size(record, field, name) * unit_; };
+    const double d = mm(member_field::height, "height"), f = mm(member_field::actual_width, "actual width"),
+                 wp = mm(member_field::drafting_width, "drafting width");
     const std::string type = upper(get_record_field(text, member_field::kind));
     sds_point c0, c1, c2, c3, p, q;
     if (get_entity_corners(m.name, c0, c1, c2, c3) != RTNORM) continue;

@@ -129,7 +129,9 @@ std::vector<zj_detail::line> lines_of(const sds_name ss) {
 
 bool last_entity(sds_name out) { return sds_entlast(out) == RTNORM; }
 
-double number(const std::string& text) { return std::atof(text.c_str()); }
+// A field of a member record the layout took (its numbers were checked when it was read): read
+// whole all the same, never as its leading digits.
+double number(const std::string& text) { return number_or_refuse(text, "the floor layout's member record", "size"); }
 
 bool same_line(const zj_detail::line& a, const zj_detail::line& b) {
   return a.name[0] == b.name[0] && a.name[1] == b.name[1];
@@ -521,7 +523,7 @@ bool zj_detail::make_family(double degrees, double spacing, const sds_point from
 }
 
 void zj_detail::remove_edge_joist_lines() {
-  const double w = std::atoi(get_record_field(joist_record_, member_field::drafting_width).c_str()) * unit_;
+  const double w = std::trunc(number(get_record_field(joist_record_, member_field::drafting_width))) * unit_;
   prune_lines(joists_, boundary_, 100 * unit_,
               [w](const sds_point s, const sds_point e, const sds_point at, sds_point a, sds_point b, double) {
                 probe_across(s, e, at, 1.75 * w, 1.75 * w, a, b);
@@ -692,7 +694,7 @@ void zj_detail::remove_doubled_end_lines() {
 }
 
 void zj_detail::remove_covered_side_lines() {
-  const double w = std::atoi(get_record_field(joist_record_, member_field::drafting_width).c_str()) * unit_;
+  const double w = std::trunc(number(get_record_field(joist_record_, member_field::drafting_width))) * unit_;
   const double unit = unit_;
   prune_lines(sides_, joists_, 100 * unit_,
               [w, unit](const sds_point, const sds_point, const sds_point at, sds_point a, sds_point b, double theta) {
@@ -1162,7 +1164,7 @@ void zj_detail::extend_end_bearer_to_joist(const sds_name l, sds_point a, const 
   for (const line& j : joists_) {
     sds_point h, g, x;
     if (!line_ends(j.name, h, g) || !crosses(from, to, h, g, x)) continue;
-    const double w = std::atoi(get_record_field(end_record_, member_field::drafting_width).c_str()) * unit_;
+    const double w = std::trunc(number(get_record_field(end_record_, member_field::drafting_width))) * unit_;
     sds_point a2, b2, l1, l2, r1, r2, o, p, q, r;
     polar(a, theta, w, a2);
     polar(b, theta, w, b2);
@@ -1860,9 +1862,7 @@ bool zj_detail::framing_holds() const {
   for (const made_member& m : made_) {
     placed p;
     if (!outline_of(m.name, p.outline)) continue;
-    std::string level;
-    get_xdata_text(m.name, level, 1000, "zf_rl");
-    p.top = number(level);
+    p.top = read_kept_number(m.name, "zf_rl", describe_entity(m.name, "the floor member"), record_need::optional);
     p.joist = m.layer == "zf_joist";
     members.push_back(p);
   }

@@ -27,7 +27,8 @@ bool metric() {
   return lunits == 2;
 }
 
-double number(const std::string& text) { return std::atof(text.c_str()); }
+// A load as shown (typed into a form, which refuses one that is no number): read whole.
+double number(const std::string& text) { return number_or_refuse(trimmed(text), "the floor settings", "load"); }
 
 // The settings record's numbers and the range each lies in: spacings and loads are not negative,
 // the bearer switches whole counts.
@@ -243,6 +244,8 @@ std::string length_from_display(const std::string& shown) {
   int lunits = 2, luprec = 0;
   get_drawing_units(factor, lunits, luprec);
   double value = 0;
-  if (sds_distof(shown.c_str(), lunits, &value) != RTNORM) return "0";
+  // Never 0 for a text that is no length: the form refuses one before it is kept.
+  if (sds_distof(shown.c_str(), lunits, &value) != RTNORM)
+    throw record_error("the floor settings: length \"" + shown + "\" is no length");
   return whole_mm(value / factor);
 }

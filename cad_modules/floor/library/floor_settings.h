@@ -54,12 +54,13 @@ bool load_system_defaults(const std::string& system, floor_settings_values& valu
 bool save_as_system_default(const floor_settings_values& values);
 
 // Shown values. With LUNITS 2 loads are kilopascals and the point load kilonewtons; otherwise
-// pounds per square foot and kips. A text that is not a number counts as 0.
+// pounds per square foot and kips. A text that is no number as a whole is refused (record_error):
+// the forms refuse it before they keep anything.
 std::string load_to_display(double kilopascals);
 std::string load_from_display(const std::string& shown);
 std::string point_load_to_display(double kilonewtons);
 std::string point_load_from_display(const std::string& shown);
 // Lengths: millimetres times the unit factor in the drawing's units, and back as whole
-// millimetres (a text the host cannot read as a distance gives "0").
+// millimetres (a text the host cannot read as a distance is refused, record_error).
 std::string length_to_display(double millimetres);
 std::string length_from_display(const std::string& shown);

@@ -10,6 +10,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "floor/library/floor_system_file.h"
@@ -151,6 +152,12 @@ std::string member_size(const std::string& record) {
 
 void place_added_member(const add_choices& c, const std::string& record, const std::string& settings,
                         const std::string& rl) {
+  // The member is drawn at its section's drafting width, read whole before any point is asked.
+  const double drafting_width =
+      record.size() >= 3
+          ? kept_record_of(record, "MEMBER", "the member \"" + get_record_field(record, member_field::name) + "\"")
+                .number(member_field::drafting_width, "drafting width", kNotNegative)
+          : 0;
   set_osmode(kSnapEndIntersection);
   sds_point p1, p2;
   bool picked = false;
@@ -162,7 +169,7 @@ void place_added_member(const add_choices& c, const std::string& record, const s
   double unit = 1;
   int lunits = 2, luprec = 0;
   get_drawing_units(unit, lunits, luprec);
-  const double w = std::atof(get_record_field(record, member_field::drafting_width).c_str()) * unit;
+  const double w = drafting_width * unit;
   const std::string layer = usage_layer(usage_letter(c.usage, "J"));
   sds_point middle, side;
   mid_point(p1, p2, middle);

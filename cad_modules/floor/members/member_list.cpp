@@ -9,6 +9,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "floor/library/floor_settings.h"
 #include "floor/members/floor_member.h"
@@ -24,10 +25,11 @@ double unit_factor(int* lunits_out = nullptr) {
   return unit;
 }
 
+std::string member_entity(const sds_name e) { return describe_entity(e, "the floor member"); }
+
+// The member's record of the application, read once: given twice it is refused naming the member.
 std::string text_of(const sds_name e, const char* app) {
-  std::string text;
-  get_xdata_text(e, text, 1000, app);
-  return text;
+  return read_kept_record(e, app, member_entity(e), record_need::optional).text;
 }
 
 std::string without_brackets(std::string text) {
@@ -37,7 +39,23 @@ std::string without_brackets(std::string text) {
   return out;
 }
 
-double number(const std::string& text) { return std::atof(text.c_str()); }
+// Field n of the member's record as a number read whole, refused naming the member, the record
+// and the field; 0 for a member without the record.
+double number(const sds_name e, const std::string& record, const char* app, int n, const char* name) {
+  return record.empty() ? 0 : kept_record_of(record, app, member_entity(e)).number(n, name);
+}
+
+// The member's level ("zf_rl", a number read whole), 0 without one.
+double level_number(const sds_name e, const std::string& text) {
+  return text.empty() ? 0 : kept_record_of(text, "zf_rl", member_entity(e)).number(0, "level");
+}
+
+// A size as the listing shows it; a field that is no number shows as it stands.
+std::string shown_size(const std::string& text, double unit) {
+  double value = 0;
+  if (read_number_text(text, value) != number_reading::number) return text;
+  return shown_length(value * unit, 0);
+}
 
 const char* layer_of(const std::string& letter) {
   if (letter == "E") return "zf_ebearer";
@@ -151,8 +169,8 @@ std::string shown_length(double drawing_length, int precision) {
 
 std::string shown_member_size(const std::string& record) {
   const double unit = unit_factor();
-  return shown_length(number(get_record_field(record, member_field::height)) * unit, 0) + "h x " +
-         shown_length(number(get_record_field(record, member_field::actual_width)) * unit, 0) + "w";
+  return shown_size(get_record_field(record, member_field::height), unit) + "h x " +
+         shown_size(get_record_field(record, member_field::actual_width), unit) + "w";
 }
 
 listed_member read_listed_member(const sds_name member) {
@@ -177,19 +195,23 @@ member_list_values list_values_of(const listed_member& m) {
   v.type = get_record_field(m.record, member_field::name);
   v.category = get_record_field(m.record, member_field::kind);
   v.usage = m.usage;
+  // The sizes the listing shows are read whole, as are the level and the loads it may write back.
+  number(m.name, m.record, "zf_member", member_field::height, "height");
+  number(m.name, m.record, "zf_member", member_field::actual_width, "actual width");
   v.size = shown_member_size(m.record);
   v.length = shown_length(get_member_length(m.name), 4);
   member_usage usage = member_usage::joist;
   for (const usage_row& row : kUsages)
     if (m.usage == row.name) usage = row.usage;
-  v.clearance = shown_length(number(get_record_field(m.record, usage_of(usage).clearance_field)) * unit, 4);
-  v.rl = shown_length(number(m.rl) * unit, 4);
+  v.clearance =
+      shown_length(number(m.name, m.record, "zf_member", usage_of(usage).clearance_field, "clearance") * unit, 4);
+  v.rl = shown_length(level_number(m.name, m.rl) * unit, 4);
   v.label = m.label;
-  v.dead = load_to_display(number(get_record_field(m.floor, 15)));
-  v.live = load_to_display(number(get_record_field(m.floor, 16)));
-  v.ceiling = load_to_display(number(get_record_field(m.floor, 17)));
-  v.snow = load_to_display(number(get_record_field(m.floor, 18)));
-  v.point = point_load_to_display(number(get_record_field(m.floor, 19)));
+  v.dead = load_to_display(number(m.name, m.floor, "zeltfloor", 15, "dead load"));
+  v.live = load_to_display(number(m.name, m.floor, "zeltfloor", 16, "live load"));
+  v.ceiling = load_to_display(number(m.name, m.floor, "zeltfloor", 17, "ceiling load"));
+  v.snow = load_to_display(number(m.name, m.floor, "zeltfloor", 18, "snow load"));
+  v.point = point_load_to_display(number(m.name, m.floor, "zeltfloor", 19, "point load"));
   v.as_line = m.as_line;
   return v;
 }
@@ -210,7 +232,8 @@ bool amend_member(const sds_name member, const listed_member& listed, const memb
   double rl = 0;
   if (sds_distof(v.rl.c_str(), lunits, &rl) == RTNORM) {
     const std::string mm = format_real(rl / unit, 2, 0);
-    if (number(listed.rl) != number(mm) && number(text_of(member, "zf_rl")) != number(mm)) {
+    const double typed = level_number(member, mm);
+    if (level_number(member, listed.rl) != typed && level_number(member, text_of(member, "zf_rl")) != typed) {
       set_xdata_text(member, "zf_rl", mm);
       set_field_as_written(floor, mm, 13);
       floor_changed = changed = true;
@@ -246,6 +269,7 @@ bool amend_member(const sds_name member, const listed_member& listed, const memb
   }
   if (changed) set_xdata_text(member, "zf_member", record);
   if (section || v.as_line != listed.as_line)
-    widen(member, letter, number(get_record_field(record, member_field::drafting_width)), v.as_line);
+    widen(member, letter, number(member, record, "zf_member", member_field::drafting_width, "drafting width"),
+          v.as_line);
   return changed;
 }

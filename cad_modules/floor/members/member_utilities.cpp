@@ -11,6 +11,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "floor/members/floor_member.h"
@@ -20,9 +21,15 @@ namespace {
 void for_each_member(sds_name ss, void (*work)(const sds_name, void*), void* data) {
   long n = 0;
   sds_sslength(ss, &n);
-  for (long i = 0; i < n; ++i) {
-    sds_name e;
-    if (sds_ssname(ss, i, e) == RTNORM) work(e, data);
+  // A member whose record is refused ends the work; the selection is freed all the same.
+  try {
+    for (long i = 0; i < n; ++i) {
+      sds_name e;
+      if (sds_ssname(ss, i, e) == RTNORM) work(e, data);
+    }
+  } catch (...) {
+    sds_ssfree(ss);
+    throw;
   }
   sds_ssfree(ss);
 }
@@ -34,6 +41,13 @@ struct units {
 };
 
 void redraw() { sds_redraw(nullptr, 1); }
+
+// A size of the member's record, read whole and refused naming the member when it is no number; 0
+// for a member without a record.
+double member_size(const sds_name e, const std::string& record, int field, const char* name) {
+  if (record.empty()) return 0;
+  return kept_record_of(record, "zf_member", describe_entity(e, "the floor member")).number(field, name);
+}
 
 }  // namespace
 
@@ -52,8 +66,10 @@ void zf_expand::run_jex() {
         sds_point c10, c11, c12, c13;
         if (get_entity_corners(e, c10, c11, c12, c13) != RTNORM) return;
         const double now = std::hypot(c11[0] - c10[0], c11[1] - c10[1]);
-        const std::string width = format_real(now / u.factor, 2, 0) != section ? section : drawn;
-        const double to = std::atof(width.c_str()) * u.factor;
+        const bool to_section = format_real(now / u.factor, 2, 0) != section;
+        const double to = member_size(e, record, to_section ? member_field::actual_width : member_field::drafting_width,
+                                      to_section ? "actual width" : "drafting width") *
+                          u.factor;
         // Across the member from its 10-12 edge; a member drawn as a line widens to the right
         // of its run.
         double ax = c11[0] - c10[0], ay = c11[1] - c10[1];
@@ -89,8 +105,8 @@ void zf_find::run_jfj() {
   for_each_member(
       ss,
       [](const sds_name e, void* data) {
-        std::string label;
-        get_xdata_text(e, label, 1000, "zf_label");
+        const std::string label =
+            read_kept_record(e, "zf_label", describe_entity(e, "the floor member"), record_need::optional).text;
         if (upper(label) == *static_cast<std::string*>(data)) mark_entity(e, 2);
       },
       &wanted);
@@ -110,7 +126,7 @@ void zj_integrity::run_jic() {
         state& s = *static_cast<state*>(data);
         std::string record = member_record_of(e);
         std::erase_if(record, [](char c) { return c == '(' || c == ')'; });
-        const double most = std::atof(get_record_field(record, member_field::max_length).c_str()) * s.u.factor;
+        const double most = member_size(e, record, member_field::max_length, "maximum length") * s.u.factor;
         if (get_member_length(e) > most) {
           mark_entity(e, 1);
           ++s.count;

@@ -10,6 +10,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "floor/steel/steel_outlines.h"
 
@@ -124,11 +125,12 @@ int insert_steel_section(const steel_choice& choice, const steel_section_table& 
                choice.designation.c_str(), choice.type.c_str());
     return RTERROR;
   }
+  // The scale is read whole before a point is asked: "1,5" or "2x" is refused, never drawn at 1 or 2.
+  const double scale = number_or_refuse(choice.scale, "the steel section insertion", "scale", kNotNegative);
   sds_point picked = {0, 0, 0};
   const int status = cancel_fails(sds_getpoint(nullptr, "\nSelect Location for Section...", picked));
   if (status != RTNORM) return status;
   sds_point origin = {picked[0], picked[1], picked[2]};
-  const double scale = std::atof(choice.scale.c_str());
   move_origin_for_position(choice, section_depth(choice.type, record, scale), section_width(choice.type, record, scale),
                            origin);
   owned_selection drawn;

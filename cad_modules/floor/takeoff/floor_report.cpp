@@ -137,7 +137,7 @@ std::vector<std::string> floor_report::listing(const floor_report_data& d, const
         out.insert(out.end(), {"Floor Materials Summary", "", quantity_heading, ""});
         double total = 0;
         for (const std::string& l : d.summary_lines) {
-          total += text_to_real(report_field(l, 4));
+          total += report_number(l, 4);
           out.push_back(columns(padded(report_field(l, 0), 25, report_field(l, 1)),
                                 {{report_field(l, 3), 40}, {report_field(l, 2), 50}, {"mm", 58}}));
         }

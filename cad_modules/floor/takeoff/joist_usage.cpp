@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
@@ -45,12 +46,16 @@ void joist_usage::collect(const sds_name selection) {
   for (long i = 0; i < n; ++i) {
     sds_name ent;
     if (sds_ssname(selection, i, ent) != RTNORM) continue;
-    std::string data, record;
-    const double joists =
-        get_xdata_text(ent, data, 1000, joist_app::beam_data) ? report_number(data, wbeam_field::quantity) : 1;
+    // A member or part counts for the joists its build data says are required (one without it
+    // for one), read whole; a record given twice is refused naming the entity.
+    const std::string entity = describe_entity(ent, "the joist member");
+    const kept_record data = read_kept_record(ent, joist_app::beam_data, entity, record_need::optional);
+    const double joists = data.present ? data.number(wbeam_field::quantity, "joists required", kNotNegative) : 1;
     for (const char* app : {joist_app::bottom_chord, joist_app::top_chord, joist_app::web, joist_app::end_web})
-      if (get_xdata_text(ent, record, 1000, app)) count_member(ent, record, joists);
-    if (get_xdata_text(ent, record, 1000, joist_app::part)) tally_amount(part_lines, record, joists, part_totals_);
+      if (const kept_record member = read_kept_record(ent, app, entity, record_need::optional); member.present)
+        count_member(ent, member.text, data.text, entity, joists);
+    if (const kept_record part = read_kept_record(ent, joist_app::part, entity, record_need::optional); part.present)
+      tally_amount(part_lines, part.text, joists, part_totals_);
   }
   total_and_sort(material_lines, material_totals_);
   total_and_sort(joist_lines, joist_totals_);
@@ -58,12 +63,12 @@ void joist_usage::collect(const sds_name selection) {
   total_and_sort(part_lines, part_totals_);
 }
 
-void joist_usage::count_member(const sds_name ent, const std::string& record, double joists) {
+void joist_usage::count_member(const sds_name ent, const std::string& record, const std::string& data,
+                               const std::string& entity, double joists) {
   const double length = get_member_length(ent);
   const std::string cut = whole(length);
-  std::string marker, data;
-  get_xdata_text(ent, marker, 1000, joist_app::cnc_marker);
-  get_xdata_text(ent, data, 1000, joist_app::beam_data);
+  std::string marker;
+  kept_label(ent, joist_app::cnc_marker, entity, marker);
   tally_amount(material_lines, record, joists * length, material_totals_);
   tally_amount(cut_lines, record + " " + cut, joists, cut_totals_);
   tally_amount(

@@ -31,6 +31,7 @@ class joist_usage {
   std::vector<std::string> material_lines, cut_lines, joist_lines, part_lines;
 
  private:
-  void count_member(const sds_name ent, const std::string& record, double joists);
+  void count_member(const sds_name ent, const std::string& record, const std::string& data, const std::string& entity,
+                    double joists);
   std::vector<double> material_totals_, cut_totals_, joist_totals_, part_totals_;
 };

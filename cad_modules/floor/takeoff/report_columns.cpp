@@ -47,3 +47,16 @@ std::string report_field(const std::string& record, int n) { return get_record_f
 double report_number(const std::string& record, int n) {
   return kept_record_of(record, get_record_field(record, 0), "the floor's records").number(n, "number");
 }
+
+bool kept_label(const sds_name ent, const std::string& app, const std::string& entity, std::string& label) {
+  const std::vector<std::string> texts = get_xdata_texts(ent, app);
+  if (texts.size() > 1) {
+    kept_record twice;
+    twice.entity = entity;
+    twice.app = app;
+    twice.refuse("is given twice");
+  }
+  if (texts.empty()) return false;
+  label = texts.front();
+  return true;
+}

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/sds.h"
+
 // The title, an empty line, the five job lines ("Company Name" ... "Current Date" padded to 20,
 // then fields 0 to 4 of the job details) and two empty lines.
 std::vector<std::string> report_header(const std::string& title, const std::string& job_details);
@@ -26,3 +28,7 @@ void total_and_sort(std::vector<std::string>& lines, const std::vector<double>& 
 // no number or the record is cut before it).
 std::string report_field(const std::string& record, int n);
 double report_number(const std::string& record, int n);
+// A label the application keeps on the entity (a marker, a bracket's code), which may be empty:
+// false when there is none; given twice it is refused (record_error naming the entity and the
+// record), as which one a report showed would be chance.
+bool kept_label(const sds_name ent, const std::string& app, const std::string& entity, std::string& label);

@@ -10,6 +10,7 @@
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
@@ -133,17 +134,18 @@ void zf_bkts::sort_members_by_kind() {
   for (long i = 0; i < count; ++i) {
     member m;
     if (sds_ssname(member_selection, i, m.ent) != RTNORM) continue;
-    std::string pier;
-    if (get_xdata_text(m.ent, pier, 1000, "zf_pier")) has_piers = true;
-    std::string record;
-    get_xdata_text(m.ent, record, 1000, "zf_member");
-    m.record = without_parentheses(record);
+    if (has_xdata(m.ent, "zf_pier")) has_piers = true;
+    const std::string entity = describe_entity(m.ent, "the floor member");
+    m.record = without_parentheses(read_kept_record(m.ent, "zf_member", entity, record_need::optional).text);
     const std::string kind = report_field(m.record, 20);
     int k = -1;
     for (int j = 0; j < 4; ++j)
       if (kind == kKindNames[j]) k = j;
     if (k < 0) continue;
-    get_xdata_text(m.ent, m.level, 1000, "zf_rl");
+    // Members meet at one level when their levels read the same; a level is a number read whole.
+    const kept_record level = read_kept_record(m.ent, "zf_rl", entity, record_need::optional);
+    if (level.present) level.number(0, "level");
+    m.level = level.text;
     get_member_end_points(m.ent, m.first, m.second);
     get_entity_corners(m.ent, m.c1, m.c2, m.c3, m.c4);
     m.support_kind = support_kind_of(m.record);

@@ -7,6 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "floor/takeoff/onpage_table.h"
@@ -28,6 +29,14 @@ double usage_deduction(const sds_name ent, const std::string& record) {
   for (const auto& [app, f] : kUses)
     if (has_xdata(ent, app)) deduction = report_number(record, f);
   return deduction;
+}
+
+// A sort key as shown: the text after its first character without the zeros it was padded with
+// ("J0012" shows 12, "0000003000" 3000); a label that is no number keeps its text.
+std::string unpadded(const std::string& key) {
+  const std::string rest = key.size() > 1 ? key.substr(1) : "";
+  const std::size_t first = rest.find_first_not_of('0');
+  return first == std::string::npos ? "0" : rest.substr(first);
 }
 
 }  // namespace
@@ -77,10 +86,12 @@ void zf_onpage::count_members() {
   const long n = selection_count(floor_selection);
   for (long i = 0; i < n; ++i) {
     sds_name ent;
-    std::string type, record;
-    if (sds_ssname(floor_selection, i, ent) != RTNORM || get_entity_string(ent, type, 0) != RTNORM || type != "TRACE" ||
-        !get_xdata_text(ent, record, 1000, "zf_member") || report_field(record, 19) != "ENDMV")
+    std::string type;
+    if (sds_ssname(floor_selection, i, ent) != RTNORM || get_entity_string(ent, type, 0) != RTNORM || type != "TRACE")
       continue;
+    const std::string entity = describe_entity(ent, "the floor member");
+    std::string record = read_kept_record(ent, "zf_member", entity, record_need::optional).text;
+    if (report_field(record, 19) != "ENDMV") continue;
     record.erase(std::remove_if(record.begin(), record.end(), [](char c) { return c == '(' || c == ')'; }),
                  record.end());
     double count = 1;
@@ -89,13 +100,14 @@ void zf_onpage::count_members() {
       replace_all(record, "Double ", "");
       count = 2;
     }
-    std::string label;
-    if (!get_xdata_text(ent, label, 1000, "zf_label")) label = "?1";
+    const kept_record kept_label = read_kept_record(ent, "zf_label", entity, record_need::optional);
+    const std::string label = kept_label.present ? kept_label.text : "?1";
     const std::string label_key = label.substr(0, 1) + pad_with_zeros(label.size() > 1 ? label.substr(1) : "", 4);
     const double cut = get_member_length(ent) - usage_deduction(ent, record);
     const std::string length_key = pad_with_zeros(format_real(cut, 2, 0), 10);
     // The weight of the member entity, once even when it stands for two.
-    total_weight += text_to_real(length_key) * report_number(record, 15) * 0.001;
+    total_weight += std::max(0.0, number_or_refuse(format_real(cut, 2, 0), entity, "cut length")) *
+                    report_number(record, 15) * 0.001;
     tally_amount(member_lines, record + " " + label_key + " " + length_key, count, counts_);
   }
 }
@@ -109,10 +121,8 @@ void zf_onpage::tidy_lines() {
   for (std::string& line : member_lines) {
     widest_name = std::max(widest_name, static_cast<int>(report_field(line, 1).size()));
     const std::string label_key = report_field(line, 21), length_key = report_field(line, 22);
-    replace_all(
-        line, label_key,
-        label_key.substr(0, 1) + format_real(text_to_real(label_key.size() > 1 ? label_key.substr(1) : ""), 2, 0));
-    replace_all(line, length_key, format_real(text_to_real(length_key.size() > 1 ? length_key.substr(1) : ""), 2, 0));
+    replace_all(line, label_key, label_key.substr(0, 1) + unpadded(label_key));
+    replace_all(line, length_key, unpadded(length_key));
   }
 }
 

@@ -6,8 +6,10 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
+#include "floor/library/record_fields.h"
 #include "floor/takeoff/onpage_table.h"
 #include "floor/takeoff/report_columns.h"
 
@@ -69,30 +71,42 @@ void zf_sheet_onpage::count(bool with_edges) {
   for (long i = 0; i < n; ++i) {
     sds_name ent;
     if (sds_ssname(floor_selection, i, ent) != RTNORM) continue;
-    std::string sheet, quantities, edge, length;
-    if (get_xdata_text(ent, sheet, 1000, "fsheet_type")) {
-      get_xdata_text(ent, quantities, 1000, "fsheet_qty");
-      tally_amount(sheet_lines, quoted(sheet, 8, 13, 22) + " " + report_field(quantities, 1),
-                   text_to_real(report_field(quantities, 0)), sheet_quantities_);
+    const std::string entity = describe_entity(ent, "the floor sheet");
+    const kept_record sheet_record = read_kept_record(ent, "fsheet_type", entity, record_need::optional);
+    if (sheet_record.present) {
+      const std::string& sheet = sheet_record.text;
+      // A sheet drawn without its quantities counts none; a quantities record it has is read whole.
+      const kept_record quantities = read_kept_record(ent, "fsheet_qty", entity, record_need::optional);
+      auto quantity = [&](int n, const char* name) {
+        return quantities.present ? quantities.number(n, name, kNotNegative) : 0.0;
+      };
+      // The length (a deck's run, 0 for sheets) joins the line as it stands, read whole first.
+      quantity(1, "length");
+      tally_amount(sheet_lines, quoted(sheet, 8, 13, 22) + " " + report_field(quantities.text, 1),
+                   quantity(0, "sheet count"), sheet_quantities_);
       widen(report_field(sheet, 8));
       if (report_field(sheet, 15) != "NONE") {
-        tally_amount(screw_lines, quoted(sheet, 15, 16, 23) + " " + report_field(sheet, 17),
-                     text_to_real(report_field(quantities, 2)), screw_quantities_);
+        // The pack size joins the line's text, from which the packs are counted at the end.
+        sheet_record.number(sheet_field::screws_per_pack, "screws per pack", kNotNegative);
+        tally_amount(screw_lines, quoted(sheet, 15, 16, 23) + " " + report_field(sheet, 17), quantity(2, "screw count"),
+                     screw_quantities_);
         widen(report_field(sheet, 15));
       }
       if (report_field(sheet, 18) != "NONE") {
-        tally_amount(glue_lines, quoted(sheet, 18, 19, 24) + " 1", text_to_real(report_field(quantities, 3)),
-                     glue_quantities_);
+        tally_amount(glue_lines, quoted(sheet, 18, 19, 24) + " 1", quantity(3, "adhesive count"), glue_quantities_);
         widen(report_field(sheet, 18));
       }
     }
-    if (with_edges && get_xdata_text(ent, edge, 1000, "floor_edge")) {
-      get_xdata_text(ent, length, 1000, "edge_length");
+    if (!with_edges) continue;
+    const std::string edge_entity = describe_entity(ent, "the edge former");
+    const kept_record edge = read_kept_record(ent, "floor_edge", edge_entity, record_need::optional);
+    if (edge.present) {
+      const double length = read_kept_number(ent, "edge_length", edge_entity, record_need::optional, kNotNegative);
       tally_amount(edge_lines,
-                   "\"" + report_field(edge, 1) + "\" \"" + report_field(edge, 2) + "\" mm " +
-                       format_real(text_to_real(length), 2, 0),
+                   "\"" + report_field(edge.text, 1) + "\" \"" + report_field(edge.text, 2) + "\" mm " +
+                       format_real(length, 2, 0),
                    1, edge_counts_);
-      widen(report_field(edge, 1));
+      widen(report_field(edge.text, 1));
     }
   }
 }
@@ -103,7 +117,9 @@ void zf_sheet_onpage::append_totals() {
   total_and_sort(edge_lines, edge_counts_);
   append_counts_to_texts(screw_lines, screw_quantities_);
   for (std::string& line : screw_lines) {
-    const double screws = text_to_real(report_field(line, 4)), per_pack = text_to_real(report_field(line, 3));
+    // Both were written by the count above: the pack size read whole there, the total formatted.
+    const double screws = number_or_refuse(report_field(line, 4), "the floor sheet summary", "screw total");
+    const double per_pack = number_or_refuse(report_field(line, 3), "the floor sheet summary", "screws per pack");
     double packed = screws;
     // Screws without a pack size are counted as they are.
     if (per_pack > 0) round_up_to_multiple(screws, per_pack, packed);

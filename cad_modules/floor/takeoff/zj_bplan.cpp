@@ -10,9 +10,11 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "floor/library/option_records.h"
+#include "floor/takeoff/report_columns.h"
 #include "floor/takeoff/sheet_drawing.h"
 #include "floor/takeoff/zf_bkts.h"
 
@@ -114,24 +116,26 @@ void zj_bplan::draw_plan(const sds_name members, const sds_point source, const s
     if (sds_entlast(line) == RTNORM) change_to_loaded_linetype(line, "dot");
     // The intermediate, support-point and point-load connections along the member.
     const std::pair<const char*, int> kAlong[] = {{"zj_bkt_c", 1}, {"zj_bkt_e", 2}, {"zj_bkt_f", 3}};
+    const std::string entity = describe_entity(ent, "the floor member");
     for (const auto& [app, option] : kAlong) {
-      std::string text;
-      if (!shown[static_cast<std::size_t>(option)] || !get_xdata_text(ent, text, 1000, app)) continue;
-      const std::string code = get_record_field(text, 0);
+      if (!shown[static_cast<std::size_t>(option)]) continue;
+      const kept_record record = read_kept_record(ent, app, entity, record_need::optional);
+      if (!record.present) continue;
+      const std::string code = record.field(0, "bracket code");
       double direction = -45;
-      for (int k = 1;; ++k) {
-        const std::string position = get_record_field(text, k);
-        if (position.size() < 2) break;
+      // The positions along the member follow the code, up to the first field too short to be one.
+      for (int k = 1; k < record.field_count(); ++k) {
+        if (get_record_field(record.text, k).size() < 2) break;
         sds_point at;
-        sds_polar(a, sds_angle(a, b), text_to_real(position), at);
+        sds_polar(a, sds_angle(a, b), record.number(k, "position", kNotNegative), at);
         draw_bracket(at, code, direction);
         direction = -direction;
       }
     }
     if (!shown[0]) continue;
     std::string code;
-    if (get_xdata_text(ent, code, 1000, "zj_bkt_a")) draw_bracket(a, code, 45);
-    if (get_xdata_text(ent, code, 1000, "zj_bkt_b")) draw_bracket(b, code, 45);
+    if (kept_label(ent, "zj_bkt_a", entity, code)) draw_bracket(a, code, 45);
+    if (kept_label(ent, "zj_bkt_b", entity, code)) draw_bracket(b, code, 45);
   }
 }
 

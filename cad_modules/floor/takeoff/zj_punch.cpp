@@ -19,6 +19,7 @@ struct purlin {
   sds_name ent = {0, 0};
   sds_point start = {0, 0, 0}, end = {0, 0, 0};
   double level = 0;
+  std::string record, label;  // as read once, whole
 };
 
 }  // namespace
@@ -49,6 +50,8 @@ void zj_punch::collect_punchings(std::vector<std::string>& lines, const sds_name
     if (shape != "LIPPED CEE" && shape != "OPEN CEE" && shape != "PURLIN") continue;
     get_member_end_points(p.ent, p.start, p.end);
     p.level = read_kept_number(p.ent, "zf_rl", entity, record_need::optional);
+    p.record = record.text;
+    p.label = read_kept_record(p.ent, "zf_label", entity, record_need::optional).text;
     purlins.push_back(p);
   }
   std::vector<double> counts;
@@ -65,9 +68,7 @@ void zj_punch::collect_punchings(std::vector<std::string>& lines, const sds_name
       const double d = sds_distance(i.start, q);
       if (d > 50 && length > d + 50) positions.push_back(d);
     }
-    std::string record, label;
-    get_xdata_text(i.ent, record, 1000, "zf_member");
-    get_xdata_text(i.ent, label, 1000, "zf_label");
+    const std::string &record = i.record, &label = i.label;
     const std::string key = (label.empty() ? "\"\"" : label) + " \"" + get_record_field(record, 1) + "\" \"" +
                             get_record_field(record, 14) + "\" " + format_real(get_member_length(i.ent), 2, 0) + " \"" +
                             format_hole_positions(positions) + "\"";

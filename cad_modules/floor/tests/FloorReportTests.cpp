@@ -178,6 +178,42 @@ TEST_F(FloorReports, TheSheetSummaryTable) {
             "group 16: LWPOLYLINE TEXT\n");
 }
 
+// The summaries count and place by numbers read whole from the drawing's records: a sheet's
+// quantities, its screws' pack size, an edge former's length and a member's label. Each damage ("13O", "1,5", "nan", a
+// record cut short or given twice) fails the command naming the entity, the record and the field, and draws no table,
+// where its leading digits (or 0, or the first copy) were counted.
+TEST_F(FloorReports, TheSummariesRefuseADamagedRecordNamingIt) {
+  const std::string in = make_drawing("floor_reports.py", "onpage-damage", "onpage");
+  const struct {
+    const char *command, *app, *text, *how, *refusal;
+  } cases[] = {
+      {"jof", "fsheet_qty", "13O", "2",
+       "the \"fsheet_qty\" record has a field 2 (screw count, \"13O\") that is no number"},
+      {"jof", "fsheet_qty", "1,5", "0",
+       "the \"fsheet_qty\" record has a field 0 (sheet count, \"1,5\") that is no number"},
+      {"jof", "fsheet_qty", "nan", "3", "the \"fsheet_qty\" record has a field 3 (adhesive count, \"nan\")"},
+      {"jof", "fsheet_qty", "15 0", "", "the \"fsheet_qty\" record is cut short: its field 2 (screw count) is missing"},
+      {"jof", "fsheet_qty", "15 0 130 19", "--twice", "the \"fsheet_qty\" record is given twice"},
+      {"jof", "fsheet_type", "5O", "17", "(screws per pack, \"5O\") that is no number"},
+      {"jof", "edge_length", "3OOO", "", "the edge former (handle "},
+      {"jos", "zf_label", "P9", "--twice", "the \"zf_label\" record is given twice"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.app) + " " + c.text + " " + c.how);
+    const std::string damaged = root_ + "/damaged.dxf";
+    ASSERT_EQ(testing_support::CommandOutput(
+                  "/usr/bin/python3 " MV_TEST_DATA_DIR "/../../../truss/tests/data/damage_record.py '" + in + "' '" +
+                  damaged + "' " + c.app + " '" + c.text + "' " + c.how + " 2>&1"),
+              "");
+    const std::string script =
+        std::string(c.command) + (std::string(c.command) == "jos" ? "\n\nR\n20000,10000\n" : "\n\n20000,10000\n");
+    const cadhost_run r = run(std::string("damaged-") + c.command, script, damaged);
+    EXPECT_EQ(r.exit_code, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find(c.refusal), std::string::npos) << r.transcript;
+    EXPECT_EQ(floor_python("table_texts.py", "'" + r.saved + "' 50"), "") << "no table is drawn";
+  }
+}
+
 namespace {
 
 const char* const kPlanSystem =

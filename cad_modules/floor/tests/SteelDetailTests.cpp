@@ -123,6 +123,17 @@ TEST_F(SteelDetails, PositionsScaleAndRotation) {
     EXPECT_NE(inside.find(command), std::string::npos) << command << "\n" << inside;
 }
 
+// A scale typed that is no number ("2,5" once drawn at 2) fails c:qst naming the field before a
+// point is asked, and nothing is drawn.
+TEST_F(SteelDetails, AScaleThatIsNoNumberIsRefused) {
+  const cadhost_run r = run("scale", qst("Univeral Beam", "200UB25", ";1001=2,5", "1000,1000"), empty_);
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_NE(r.transcript.find("the steel section insertion: scale \"2,5\" is no number"), std::string::npos)
+      << r.transcript;
+  EXPECT_EQ(r.transcript.find("Select Location for Section"), std::string::npos) << r.transcript;
+  EXPECT_EQ(outlines(r).find("LWPOLYLINE"), std::string::npos) << outlines(r);
+}
+
 // First use opens on "Univeral Beam" with "200UB25" selected, scale "1.00" and Top Left (the form
 // rendered); the position boxes act as one choice; a designation that only another type's block
 // holds is refused, and "Close" draws nothing.

@@ -158,6 +158,17 @@ TEST_F(UnderFloor, TheOptionsFormAndTheBearerAngle) {
     EXPECT_TRUE(std::filesystem::exists(images + "/" + image + ".png")) << image;
 }
 
+// A kept offset that is no whole number ("15O") opens as it stands and OK refuses it until it is
+// mended, where it opened as 15 and was kept so.
+TEST_F(UnderFloor, AKeptOffsetThatIsNoNumberIsRefusedUntilMended) {
+  const std::string in = make_drawing("make_floor_plan.py", "offset", "'outline:" + kRectangle + "'");
+  set_registry("Zeltfloor", "roughin_setting", "1 0 0 1 0 1 15O");
+  const cadhost_run r = run("uru-offset", "uru\n\n<dialog zj_roughin 1;1000=0;1>\n5000,3000\n90\n", in);
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("The \"Required Offset\" must be a whole number"), std::string::npos) << r.transcript;
+  EXPECT_EQ(registry("roughin_setting"), "1 0 0 1 0 1 0");
+}
+
 // In a drawing in inches the floor's bearer spacing of 3300 mm is 129.9 units: a 240 deep area
 // gets two bays and a guide line at 120, not one bay and none.
 TEST_F(UnderFloor, AnImperialDrawingSpacesTheBearersInItsOwnUnits) {

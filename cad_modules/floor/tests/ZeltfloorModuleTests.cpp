@@ -384,6 +384,39 @@ TEST_F(Zeltfloor, ListedChangesAreAmendedOnTheMembersConfirmed) {
   EXPECT_TRUE(std::filesystem::exists(images + "/zj_list-1.png"));
 }
 
+// The listing shows and may write back a member's level, sizes and floor loads: each is read
+// whole, and a damaged one ("1,5", "24OO", a record cut before its loads or given twice) fails
+// c:jli naming the member, the record and the field before the form opens, where its leading
+// digits (or 0) were shown and written on every member amended.
+TEST_F(Zeltfloor, TheListingRefusesADamagedMemberRecordNamingIt) {
+  const std::string in = dir() + "/list-damage-in.dxf";
+  ASSERT_EQ(python("make_members.py", "'" + in + "' 3000:75:75:10000:2400 3000:75:75:10000:2400"), "");
+  const struct {
+    const char *app, *text, *how, *refusal;
+  } cases[] = {
+      {"zeltfloor", "1,5", "15", "the \"zeltfloor\" record has a field 15 (dead load, \"1,5\") that is no number"},
+      {"zeltfloor", "FLOOR_DEFAULT x ENDDV", "", "the \"zeltfloor\" record is cut short: its field 15 (dead load)"},
+      {"zf_rl", "24OO", "", "the \"zf_rl\" record has a field 0 (level, \"24OO\") that is no number"},
+      {"zf_rl", "2500", "--twice", "the \"zf_rl\" record is given twice"},
+      {"zf_member", "7S", "16", "(actual width, \"7S\") that is no number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.app) + " " + c.text);
+    const std::string damaged = dir() + "/list-damaged.dxf";
+    ASSERT_EQ(testing_support::CommandOutput(
+                  "/usr/bin/python3 " MV_TEST_DATA_DIR "/../../../truss/tests/data/damage_record.py '" + in + "' '" +
+                  damaged + "' " + c.app + " '" + c.text + "' " + c.how + " 2>&1"),
+              "");
+    const cadhost_run r = run_cadhost(
+        {dir(), "list-damaged", "jli\nall\n\n<dialog zj_list 1004=2500;1>\nY\nY\n", {MODULE_PATH}, damaged, true});
+    EXPECT_EQ(r.exit_code, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find("the floor member (handle "), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find(c.refusal), std::string::npos) << r.transcript;
+    EXPECT_EQ(r.transcript.find("not released"), std::string::npos) << r.transcript;
+    EXPECT_EQ(python("member_levels.py", "'" + r.saved + "'"), python("member_levels.py", "'" + damaged + "'"));
+  }
+}
+
 // c:jli on a floor laid out by c:jd (design point load 4.5 kN), every member listed by Return:
 // the live load 3.0 kPa and point load 9.0 kN typed are written on every member, read back by
 // ezdxf; the services load typed with them, which no member keeps, is refused first and the form

@@ -10,6 +10,7 @@
 #include "common/files/report_line_files.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
@@ -57,9 +58,13 @@ void run_re() {
   std::string record;
   if (!read_setting("Zelttruss", "sheet options", record) || get_record_field(record, 12).empty())
     record = "x x x x x x x x 4 Dot 30 8 8";
+  // The sizes are read whole before anything is reset: "8O" is refused naming the setting.
+  const kept_record options = kept_record_of(record, "sheet options", "the registry's sheet options of \"Zelttruss\"");
+  const int pickbox = static_cast<int>(options.number(12, "pick box", {0, 50}));
+  const int aperture = static_cast<int>(options.number(11, "aperture", {1, 50}));
   set_osmode(0);
-  set_sysvar_integer("pickbox", std::atoi(get_record_field(record, 12).c_str()));
-  set_sysvar_integer("aperture", std::atoi(get_record_field(record, 11).c_str()));
+  set_sysvar_integer("pickbox", pickbox);
+  set_sysvar_integer("aperture", aperture);
   set_sysvar_real("snapang", 0.0);
   sds_prompt("\nEntity Snaps Reset...\n");
 }

@@ -10,6 +10,7 @@
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/number_text.h"
@@ -153,6 +154,19 @@ void lay_soffit(int kind) {
   sds_printf("\nLinings Complete...\n");
 }
 
+// A gutter's record, which may be empty (a gutter drawn without one keeps none); given twice it is
+// refused naming the gutter, as renaming one copy would leave the other for the take-off.
+std::string gutter_record(const sds_name gutter) {
+  const std::vector<std::string> texts = get_xdata_texts(gutter, "zr_gutter");
+  if (texts.size() > 1) {
+    kept_record twice;
+    twice.entity = describe_entity(gutter, "the gutter");
+    twice.app = "zr_gutter";
+    twice.refuse("is given twice");
+  }
+  return texts.empty() ? std::string() : texts.front();
+}
+
 }  // namespace
 
 std::string downpipe_record(const std::string& line, const std::string& quantity) {
@@ -259,8 +273,8 @@ void zr_gutters::run_rcg() {
   std::string current;
   {
     sds_name first = {gutters[0][0], gutters[0][1]};
-    std::string record;
-    if (get_xdata_text(first, record, 1000, "zr_gutter") && !record.empty()) current = get_record_field(record, 1);
+    const std::string record = gutter_record(first);
+    if (!record.empty()) current = get_record_field(record, 1);
   }
   zr_roof_settings s;
   s.read_roof_system();
@@ -273,10 +287,15 @@ void zr_gutters::run_rcg() {
   const bool keep_part = line.empty();
   if (keep_part)
     sds_alert(("Sorry...GU \"" + chosen + "\" has no line in the roof system...Part numbers kept...").c_str());
+  // Every gutter's record is read before any is renamed: a doubled one leaves all as they were.
+  for (const auto& g : gutters) {
+    const sds_name e = {g[0], g[1]};
+    gutter_record(e);
+  }
   for (const auto& g : gutters) {
     sds_name e = {g[0], g[1]};
-    std::string record;
-    if (!get_xdata_text(e, record, 1000, "zr_gutter") || record.empty()) continue;
+    const std::string record = gutter_record(e);
+    if (record.empty()) continue;
     set_xdata_text(e, "zr_gutter",
                    regut_record(record, chosen, keep_part ? get_record_field(record, 2) : get_record_field(line, 1)));
   }

@@ -1,5 +1,7 @@
 #include "sheet_dialogs.h"
 
+#include <cmath>
+
 #include <cstdlib>
 
 #include "common/data_records.h"
@@ -8,6 +10,7 @@
 #include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "gui/DialogUnits.h"
 #include "gui/Dialogs.h"
@@ -81,7 +84,7 @@ zr_borders::zr_borders(border_values v) : module_dialog("zr_borders"), values(st
   du.Place(add_control(TControlKind::Button, kUpdate, "Update"), 212, 200, 50, 14);
   du.Place(add_control(TControlKind::Button, kCancel, "Cancel"), 272, 200, 50, 14);
   on(kUpdate, notification::clicked, [this] {
-    if (!UpdateData(true)) return;
+    if (!UpdateData(true) || !rows_taken()) return;
     result = kUpdate;
     EndDialog(kUpdate);
   });
@@ -100,9 +103,25 @@ void zr_borders::DoDataExchange(bool save) {
   }
   module_dialog::DoDataExchange(save);
   if (save) {
-    values.rows = std::atoi(rows_.c_str());
+    double rows = 0;
+    if (number_refusal(rows_, rows).empty() && rows >= 1 && rows <= 1e6 && rows == std::floor(rows))
+      values.rows = static_cast<int>(rows);
+    else
+      values.rows = 0;  // refused by rows_taken()
     values.imperial = imperial_check_ ? 1 : 0;
   }
+}
+
+bool zr_borders::rows_taken() {
+  if (values.rows >= 1) return true;
+  sds_alert(("Sorry...The \"Number Rows\" \"" + rows_ + "\" must be a whole number of at least 1...").c_str());
+  return false;
+}
+
+void zr_borders::OnOK() {
+  if (!UpdateData(true) || !rows_taken()) return;
+  result = kOk;
+  EndDialog(kOk);
 }
 
 bool zr_borders::OnInitDialog() {

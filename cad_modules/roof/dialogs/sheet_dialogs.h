@@ -23,10 +23,14 @@ class zr_borders : public module_dialog {
   explicit zr_borders(border_values values);
   bool OnInitDialog() override;
   void DoDataExchange(bool save) override;
+  void OnOK() override;
   border_values values;
   int result = 0;  // kOk (Insert), kUpdate or kCancel
 
  private:
+  // A number of rows typed that is no whole number of at least 1 is refused with the form left
+  // open; true when the rows were taken.
+  bool rows_taken();
   void list_sheet_sizes();
   void list_names(int id, bool drafters);
   void append_name(bool drafter);

@@ -10,6 +10,7 @@
 #include "common/host_sysvars.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
@@ -252,8 +253,19 @@ std::string sheet_number_at(const sds_point point) {
 }
 
 bool insert_borders(border_values v, std::string& problem) {
-  if (std::atoi(v.quantity.c_str()) > 50) v.quantity = "50";
-  const int quantity = std::atoi(v.quantity.c_str());
+  // The number of borders and the scale are read whole before anything is erased: "3O" or "1,5" is
+  // refused, never taken as its leading digits.
+  double typed_quantity = 0, scale = 0;
+  if (const std::string why = number_refusal(trimmed(v.quantity), typed_quantity); !why.empty()) {
+    problem = "The number of borders \"" + v.quantity + "\"" + why;
+    return false;
+  }
+  if (const std::string why = number_refusal(trimmed(v.scale), scale, kNotNegative); !why.empty()) {
+    problem = "The border scale \"" + v.scale + "\"" + why;
+    return false;
+  }
+  if (typed_quantity > 50) v.quantity = "50";
+  const int quantity = static_cast<int>(std::min(typed_quantity, 50.0));
   std::string path;
   if (quantity < 1) {
     problem = "The number of borders must be at least 1";
@@ -271,7 +283,6 @@ bool insert_borders(border_values v, std::string& problem) {
   save_border_settings(v);
   double horizontal = 1, vertical = 1;
   sheet_size_factors(v.sheet, horizontal, vertical);
-  const double scale = text_to_real(v.scale);
   horizontal *= scale * 0.01;
   vertical *= scale * 0.01;
   write_border_job_record(v, horizontal);
@@ -318,10 +329,12 @@ bool insert_borders(border_values v, std::string& problem) {
 }
 
 void update_borders(const border_values& v) {
+  // A scale that is no number is refused before the settings are kept.
+  const double scale = number_or_refuse(trimmed(v.scale), "the border setup", "scale", kNotNegative);
   save_border_settings(v);
   double horizontal = 1, vertical = 1;
   sheet_size_factors(v.sheet, horizontal, vertical);
-  horizontal *= text_to_real(v.scale) * 0.01;
+  horizontal *= scale * 0.01;
   write_border_job_record(v, horizontal);
   std::string dwgname;
   get_sysvar_string("dwgname", dwgname);

@@ -5,6 +5,7 @@
 
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 
 namespace zeltroof {
 
@@ -54,7 +55,16 @@ double next_snap_angle(double radians) {
 int read_setting_integer(const std::string& section, const std::string& name, int& value) {
   std::string text;
   if (!read_setting(section, name, text)) return 0;
-  value = std::atoi(text.c_str());
+  // Read whole: a kept value that is no number is told and the value left as it was, never taken
+  // as its leading digits ("3O" rows as 3).
+  double read = 0;
+  const std::string why = number_refusal(text, read, {-1e9, 1e9});
+  if (!why.empty()) {
+    sds_printf("\nThe registry's setting \"%s\" of \"%s\" (\"%s\")%s: it is not used...\n", name.c_str(),
+               section.c_str(), text.c_str(), why.c_str());
+    return 0;
+  }
+  value = static_cast<int>(read);
   return 1;
 }
 

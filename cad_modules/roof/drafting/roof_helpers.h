@@ -22,8 +22,8 @@ void add_last_entity_to_selection_unchecked(sds_name ss);
 int real_to_int(double value);
 // The snap angle after c:q (radians): 30 degrees more, or 0 past 61 degrees (0, 30, 60, 0).
 double next_snap_angle(double radians);
-// 1 with the stored text's leading integer (0 for a text without one); 0, value unchanged, when
-// the setting is missing or empty.
+// 1 with the stored whole number; 0, value unchanged, when the setting is missing or empty, or
+// when it is no number as a whole (which is told on the command line).
 int read_setting_integer(const std::string& section, const std::string& name, int& value);
 
 }  // namespace zeltroof

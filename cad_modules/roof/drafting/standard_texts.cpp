@@ -9,6 +9,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "roof/drafting/company_file.h"
 #include "roof/drafting/roof_helpers.h"
@@ -62,13 +63,15 @@ std::vector<std::string> category_texts(const std::vector<std::string>& lines, c
   return texts;
 }
 
+// The category's height read whole: "2,5" or "25mm" is refused naming it, never drawn as 2 or 25.
 std::string text_height(const text_settings& s, double unit_factor) {
+  const double height = number_or_refuse(s.height, "the company file's text settings", "text height", kNotNegative);
   if (s.height_mode == "1") {
     double dimtxt = 0;
     get_sysvar_real("dimtxt", dimtxt);
-    return format_real(std::atof(s.height.c_str()) * dimtxt, 2, 0);
+    return format_real(height * dimtxt, 2, 0);
   }
-  return format_real(std::atof(s.height.c_str()) * unit_factor, 2, 0);
+  return format_real(height * unit_factor, 2, 0);
 }
 
 void place_near_border(text_placement& p, text_settings& s, double h) {
@@ -119,7 +122,8 @@ void make_standard_text(const text_settings& s, const std::string& height, const
   const std::string layer = "Text_" + height;
   sds_resbuf* list = sds_buildlist(RTDXF0, "TEXT", 8, layer.c_str(), 10, p.point, 11, p.point, 7, s.style.c_str(), 1,
                                    shown.c_str(), 62, std::atoi(s.colour.c_str()), 71, 0, 72, h72, 73, v73, 40,
-                                   std::atof(height.c_str()), 50, radians(std::atof(p.rotation.c_str())), 0);
+                                   number_or_refuse(height, "the company file's text settings", "text height"), 50,
+                                   radians(std::atof(p.rotation.c_str())), 0);
   sds_entmake(list);
   sds_relrb(list);
   if (s.edit != "0")
@@ -167,7 +171,7 @@ void insert_standard_text(const std::vector<std::string>& lines, const std::stri
     text_placement p;
     if (!text.empty() &&
         cancel_fails(sds_getpoint(nullptr, "\nSelect a Point for Text Insertion...", p.point)) == RTNORM) {
-      const double h = std::atof(height.c_str());
+      const double h = number_or_refuse(height, "the company file's text settings", "text height");
       place_near_border(p, s, h);
       place_under_dimension(p, s, h);
       make_standard_text(s, height, text, p);

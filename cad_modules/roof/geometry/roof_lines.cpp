@@ -9,7 +9,9 @@
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
 #include "roof/drafting/roof_helpers.h"
@@ -110,14 +112,16 @@ void ask_distance(const sds_point base, const char* prompt, const char* key, dou
   double d = 0;
   if (cancel_fails(sds_getdist(base, (std::string(prompt) + shown + " >...").c_str(), &d)) != RTNORM) return;
   std::string text = format_real(d, 2, 0);
-  value = text_to_real(text);
+  value = number_or_refuse(text, std::string("the distance for \"") + key + "\"", "distance");
   write_setting(kRoofSection, key, text);
 }
 
+// A distance the registry keeps, read whole: a damaged one is refused naming it.
 double setting_or(const char* key, const char* fallback) {
   std::string text = fallback;
   read_setting(kRoofSection, key, text);
-  return text_to_real(text);
+  return number_or_refuse(
+      text, std::string("the registry's roof settings (\"") + key + "\" of \"" + kRoofSection + "\")", "distance");
 }
 
 }  // namespace
@@ -326,8 +330,8 @@ void zr_rooflines::run_rcl() {
     dialog.distance = format_real(s.drop, 2, 0);
     dialog.pitch = format_real(s.pitch, 2, 3);
     if (dialog.DoModal() == module_dialog::kOk) {
-      s.drop = text_to_real(dialog.distance);
-      s.pitch = text_to_real(dialog.pitch);
+      s.drop = number_or_refuse(trimmed(dialog.distance), "the dropped saddle options", "Distance to Lower Saddles");
+      s.pitch = number_or_refuse(trimmed(dialog.pitch), "the dropped saddle options", "Current Roof Pitch");
     }
     write_setting(kRoofSection, "Dropped_Saddle", format_real(s.drop, 2, 0));
   }

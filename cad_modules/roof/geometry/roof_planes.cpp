@@ -11,6 +11,7 @@
 #include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
 #include "roof/geometry/geometry_helpers.h"
@@ -208,7 +209,11 @@ void zr_r3d::run_r3d() {
       return;
     }
     double rl_units = 0;
-    if (sds_distof(dialog.rl.c_str(), s.lunits, &rl_units) != RTNORM) rl_units = text_to_real(dialog.rl);
+    // The level in the drawing's units, or a plain number; the pitch is kept as typed, so both are
+    // refused naming the box before anything is kept when they are no number.
+    if (sds_distof(dialog.rl.c_str(), s.lunits, &rl_units) != RTNORM)
+      rl_units = number_or_refuse(trimmed(dialog.rl), "the roof plane settings", "Roof RL");
+    number_or_refuse(trimmed(dialog.pitch), "the roof plane settings", "Roof Pitch");
     write_setting(kRoofSection, kSettingsKey, format_real(rl_units / s.factor, 2, 0) + " " + dialog.pitch);
     s.load();
     rc = cancel_fails(sds_getpoint(nullptr, "\nSelect Points for Roof Plane...", p));
@@ -331,8 +336,10 @@ void zr_insert_3d::OnOK() {
 void zr_insert_3d::run_insert() {
   std::string stored = "1 1";
   read_setting(kRoofSection, kInsertKey, stored);
-  double scale = kept_record_of(stored, kInsertKey, "the roof view settings").number(0, "scale", kNotNegative);
-  bool erase = std::atoi(get_record_field(stored, 1).c_str()) == 1;
+  const kept_record settings = kept_record_of(stored, kInsertKey, "the roof view settings");
+  double scale = settings.number(0, "scale", kNotNegative);
+  // A settings record of before the erase choice ends at the scale.
+  bool erase = settings.field_count() > 1 && settings.number(1, "erase", {0, 1}) == 1;
   sds_name set;
   const bool have_planes = planes(set);
   if (!have_planes && !block_exists("3Dtopleft")) {
@@ -346,7 +353,7 @@ void zr_insert_3d::run_insert() {
     dialog.scale = format_real(scale, 2, 3);
     dialog.erase = erase;
     if (dialog.DoModal() != kOk) break;
-    scale = text_to_real(dialog.scale);
+    scale = number_or_refuse(trimmed(dialog.scale), "the 3D view insertion", "Drawing Insert Scale", kNotNegative);
     write_setting(kRoofSection, kInsertKey, format_real(scale, 2, 3) + " " + (dialog.erase ? "1" : "0"));
     if (dialog.chosen_view.size() <= 4) break;
     for (const corner_view& v : kViews) {

@@ -143,7 +143,7 @@ std::string length_text_in_drawing_units(double value) {
 // A width asked at the command line: a positive number replaces it and is stored in millimetres.
 double ask_width(const char* prompt, const char* key, double fallback_mm, double factor) {
   double mm = fallback_mm;
-  read_setting_real(kRoofSection, key, mm);
+  read_setting_number(kRoofSection, key, mm);
   double width = mm * factor;
   double reply = 0;
   if (cancel_fails(sds_getreal((std::string(prompt) + length_text_in_drawing_units(width) + ">...").c_str(), &reply)) ==

@@ -1,6 +1,5 @@
 #include "tolerances.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
@@ -61,13 +60,11 @@ bool read_only_box(int i) {
   return row >= 0 && kReadOnly[row][column];
 }
 
+// A number by the suite's rule, as the roof's readers take the record back: "0x10", "inf" or
+// "nan", which strtod reads, are no length.
 bool is_number(const std::string& text) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  const double value = std::strtod(text.c_str(), &end);
-  // "inf" and "nan" read as numbers but are no length.
-  return errno == 0 && end && *end == '\0' && std::isfinite(value);
+  double value = 0;
+  return read_number_text(text, value) == number_reading::number;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/module_frame.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
+#include "common/text/text_helpers.h"
 #include "gui/DialogUnits.h"
 #include "roof/model/list_chooser.h"
 #include "roof/model/roof_model.h"
@@ -113,6 +115,13 @@ void zr_listing::write_back() {
 
 void zr_listing::OnOK() {
   if (!UpdateData(true)) return;
+  // The quantity goes into the item's record, which the take-off and the order files read whole:
+  // one that is no number is refused with the form left open.
+  double value = 0;
+  if (const std::string why = number_refusal(trimmed(quantity), value); !application.empty() && !why.empty()) {
+    sds_alert(("Sorry...The Quaniity \"" + quantity + "\"" + why + "...").c_str());
+    return;
+  }
   EndDialog(kOk);
   write_back();
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "RoofCommandTest.h"
+#include "system/Registry.h"
 #include "testing/RunCommand.h"
 
 namespace fs = std::filesystem;
@@ -161,6 +162,41 @@ TEST_F(RoofModelCommands, RoofLinesBySectionAndCodedFromDrawnItems) {
   EXPECT_EQ(lines, 5u + 8u + 11u + 10u + 1u) << out;
   EXPECT_NE(r.transcript.find("Enter distance for Dutch setback...< 1800 >..."), std::string::npos);
   EXPECT_TRUE(fs::exists(root_ + "/images/zr_dropped_saddle-1.png"));
+}
+
+// A typed distance or pitch that is no number fails the command naming the form and the field,
+// and nothing is drawn or kept, where "4S" was drawn at 4 degrees and "24OO" as a level of 24.
+TEST_F(RoofModelCommands, ATypedPitchOrLevelThatIsNoNumberIsRefused) {
+  python("make_code_as.py", "'" + root_ + "/end.dxf'");
+  const std::string before = python("read_roof_lines.py", "'" + root_ + "/end.dxf'");
+  const struct {
+    const char *name, *script, *refusal;
+  } cases[] = {
+      {"saddle", "rcl\n0,20000\n6000,20000\n6000,28000\nD\nDR\n\n250\n<dialog zr_dropped_saddle 1004=4S;1>\n",
+       "the dropped saddle options: Current Roof Pitch \"4S\" is no number"},
+      {"saddle-drop", "rcl\n0,20000\n6000,20000\n6000,28000\nD\nDR\n\n250\n<dialog zr_dropped_saddle 1003=3,5;1>\n",
+       "the dropped saddle options: Distance to Lower Saddles \"3,5\" is no number"},
+      {"plane", "r3d\n\n<dialog zr_r3d 1000=24OO;1>\n", "the roof plane settings: Roof RL \"24OO\" is no number"},
+      {"plane-pitch", "r3d\n\n<dialog zr_r3d 1001=22,5;1>\n",
+       "the roof plane settings: Roof Pitch \"22,5\" is no number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const cadhost_run r = run(c.name, c.script);
+    EXPECT_EQ(r.exit_code, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find(c.refusal), std::string::npos) << r.transcript;
+    EXPECT_EQ(python("read_roof_lines.py", "'" + r.saved + "'"), before);
+  }
+  // The kept 3D view settings are read whole too: an erase choice "1O" (once 1) is refused.
+  sys::Registry::Instance().SetFile(root_ + "/config/Morvanta/Registry.txt");
+  ASSERT_TRUE(sys::Registry::Instance().CreateKey(sys::RegRoot::CurrentUser, "Software\\Pellion\\Zeltroof"));
+  ASSERT_TRUE(sys::Registry::Instance().SetValue(sys::RegRoot::CurrentUser, "Software\\Pellion\\Zeltroof", "3d inserts",
+                                                 sys::RegValue::Text("1 1O")));
+  const cadhost_run views = run("views", "r3d\n\n<dialog zr_r3d 1003>\n");
+  EXPECT_EQ(views.exit_code, 1) << views.transcript;
+  EXPECT_NE(views.transcript.find("the roof view settings: the \"3d inserts\" record has a field 1 (erase, \"1O\")"),
+            std::string::npos)
+      << views.transcript;
 }
 
 // Button 1074 with every default: a 10000 x 7000 support rectangle centred on the view centre, its
@@ -364,6 +400,16 @@ TEST_F(RoofModelCommands, DownpipesSoffitsEavesAndGutterChanges) {
             "TEXT G 2/4600 zr_flashing\n"
             "LINE 0,-8000-9000,-8000 zr_flashing |zr_gutter|Nameless|QD115| 15.000p|lm|2|4600|GU|\n"
             "TEXT G 2/4600 zr_flashing\n");
+  // A gutter whose record is given twice is refused naming it before any is renamed, where the
+  // first copy was renamed and the second left for the take-off.
+  ASSERT_EQ(
+      testing_support::CommandOutput("/usr/bin/python3 " ROOF_DATA_DIR "/../../../truss/tests/data/damage_record.py '" +
+                                     r.saved + "' '" + plan + "' zr_gutter x --twice 2>&1"),
+      "");
+  const cadhost_run twice = run("twice", "rcg\n\n<dialog zr_options 1033=Half Round;1>\n");
+  EXPECT_EQ(twice.exit_code, 1) << twice.transcript;
+  EXPECT_NE(twice.transcript.find("the gutter (handle "), std::string::npos) << twice.transcript;
+  EXPECT_NE(twice.transcript.find("the \"zr_gutter\" record is given twice"), std::string::npos) << twice.transcript;
 }
 
 // In an inch drawing the stored eave width of 600 mm is offered as 600 / 25.4 = 23.622 inches,

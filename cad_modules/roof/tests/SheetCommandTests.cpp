@@ -104,6 +104,26 @@ TEST_F(SheetCommands, AnInsertWithoutABorderDrawingKeepsTheSheets) {
   EXPECT_NE(sheets.find("view B "), std::string::npos) << sheets;
 }
 
+// A number of rows, a quantity or a scale typed that is no number: the rows are refused with the
+// form left open ("3O" once placed as 3), the quantity and scale fail the run naming them, and
+// nothing is placed.
+TEST_F(SheetCommands, ATypedRowsQuantityOrScaleThatIsNoNumberIsRefused) {
+  cadhost_run r = run("rows", "bset\n<dialog zr_borders 1063=3O;1060=2;1;1063=1;1>\n", root_ + "/plan.dxf");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("Sorry...The \"Number Rows\" \"3O\" must be a whole number of at least 1"),
+            std::string::npos)
+      << r.transcript;
+  EXPECT_NE(python("read_sheets.py", "'" + r.saved + "'").find("VIEW=2 of 2"), std::string::npos);
+  for (const char* typed : {"1060=2O", "1061=1,5"}) {
+    SCOPED_TRACE(typed);
+    r = run("typed", std::string("bset\n<dialog zr_borders ") + typed + ";1>\n", root_ + "/plan.dxf");
+    EXPECT_EQ(r.exit_code, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find("is no number...\nThe borders and views are left as they were."), std::string::npos)
+        << r.transcript;
+    EXPECT_EQ(python("read_sheets.py", "'" + r.saved + "'").find("VIEW="), std::string::npos);
+  }
+}
+
 TEST_F(SheetCommands, NewDrawingsRestoreTheirViewAndDetailsFollowTheUnits) {
   testing_support::CommandOutput(
       "/usr/bin/python3 -c \"import ezdxf; d = ezdxf.new('R2000'); "

@@ -321,11 +321,13 @@ TEST_F(TakeoffCommands, AClientThatLeavesTheFolderIsRefused) {
 }
 
 // c:rli on an eave lining: quantity 4 and length 6000 relabel "W ..." as "W 4/6000", an emptied
-// appended text is stored as one blank and the component code stays.
+// appended text is stored as one blank and the component code stays. A quantity "4O" typed first
+// is refused with the form left open, where it was written into the record the order files read.
 TEST_F(TakeoffCommands, ItemPropertiesRewriteRecordAndLabel) {
   python("make_takeoff.py", "'" + root_ + "/item.dxf' 'Generic' 'Jones'");
-  cadhost_run r = run("rli", "rli\n3000,-5000\n\n<dialog zr_listing 1008=4;1009=6000;1012=;1>\n", "item.dxf");
+  cadhost_run r = run("rli", "rli\n3000,-5000\n\n<dialog zr_listing 1008=4O;1;1008=4;1009=6000;1012=;1>\n", "item.dxf");
   ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  EXPECT_NE(r.transcript.find("Sorry...The Quaniity \"4O\" is no number"), std::string::npos) << r.transcript;
   EXPECT_NE(r.transcript.find("Material Properties Updated..."), std::string::npos) << r.transcript;
   const std::string out = testing_support::CommandOutput(
       "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); m=d.modelspace(); "

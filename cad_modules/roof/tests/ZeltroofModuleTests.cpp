@@ -169,6 +169,17 @@ TEST_F(Zeltroof, DraftingCommandsResetSnapsAndToggleTheSpace) {
   EXPECT_NE(r.log.find("setvar TILEMODE 1"), std::string::npos) << r.log;
   EXPECT_NE(r.log.find("setvar OSMODE 0\nsetvar PICKBOX 8\nsetvar APERTURE 8"), std::string::npos) << r.log;
   EXPECT_NE(r.transcript.find("Entity Snaps Reset..."), std::string::npos);
+  // An aperture "8O" (once 8) is refused naming the setting and the field, and nothing is reset.
+  ASSERT_TRUE(sys::Registry::Instance().SetValue(sys::RegRoot::CurrentUser, "Software\\Pellion\\Zelttruss",
+                                                 "sheet options",
+                                                 sys::RegValue::Text("a b c d e f g h 4 Dot 30 8O 8")));
+  r = run("drafting-damaged", "re\n");
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_NE(r.transcript.find("the registry's sheet options of \"Zelttruss\": the \"sheet options\" record has a "
+                              "field 11 (aperture, \"8O\") that is no number"),
+            std::string::npos)
+      << r.transcript;
+  EXPECT_EQ(r.log.find("setvar PICKBOX"), std::string::npos) << r.log;
 }
 
 TEST_F(Zeltroof, BrandflipSwapsTheTwoTitlesAndEndsTheHost) {

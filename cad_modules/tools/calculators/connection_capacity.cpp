@@ -3,16 +3,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <limits>
 
 #include "ZeltCodes.h"
 #include "common/data_records.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 
 namespace connection_capacity {
 
 namespace {
 
-double number(const std::string& text) { return text_to_real(text); }
+// A typed value read whole: an empty field is one not typed yet (0); a text that is no number
+// ("4,8", "1OO", "nan") is no value, which the results show as "invalid", never its leading digits.
+double number(const std::string& text) {
+  const std::string t = trimmed(text);
+  double value = 0;
+  if (t.empty()) return 0;
+  return read_number_text(t, value) == number_reading::number ? value : std::numeric_limits<double>::quiet_NaN();
+}
 
 // The fields' numbers as a record of the section calculator, each exact.
 std::string record_of(std::initializer_list<const std::string*> fields, double last) {

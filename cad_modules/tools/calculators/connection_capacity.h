@@ -1,9 +1,9 @@
 // Capacities of single lap joints of thin steel sheets: one bolt (AS/NZS 4600:1996) and a group
 // of self-drilling screws (AS/NZS 4600:1996 or BS 5950-5:1998), asked of the section calculator
-// (VdBoltJoint, VdScrewJoint). The work is on the texts the calculators show: numbers are read as
-// their leading number (0 when there is none) and results written with the host's number format
+// (VdBoltJoint, VdScrewJoint). The work is on the texts the calculators show: each number is read
+// whole (an empty field is 0, one not typed yet) and results written with the host's number format
 // in decimal mode; a result the section calculator gives no number for shows as its word
-// ("invalid": a negative or non-finite value typed).
+// ("invalid": a negative value typed, or a text that is no number, such as "4,8" or "1OO").
 #pragma once
 
 #include <string>

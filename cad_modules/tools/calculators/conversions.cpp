@@ -1,10 +1,13 @@
 #include "conversions.h"
 
 #include <cmath>
+#include <limits>
 
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 
 namespace conversions {
 
@@ -13,8 +16,17 @@ namespace {
 constexpr int kDecimal = 2;
 const double kUltimateRatio = std::sqrt(1.5), kServiceRatio = std::sqrt(1.6);
 
-double number(const std::string& text) { return text_to_real(text); }
+// A typed value read whole: an empty field is one not typed yet (0); a text that is no number
+// ("4,8", "1OO", "nan") is no value, which the results show as "invalid", never its leading digits.
+double number(const std::string& text) {
+  const std::string t = trimmed(text);
+  double value = 0;
+  if (t.empty()) return 0;
+  return read_number_text(t, value) == number_reading::number ? value : std::numeric_limits<double>::quiet_NaN();
+}
+// A result as shown: "invalid" where an input was no number, 0 where there is no finite value.
 std::string text(double value, int decimals) {
+  if (std::isnan(value)) return "invalid";
   return format_real(std::isfinite(value) ? value : 0, kDecimal, decimals);
 }
 
@@ -83,7 +95,7 @@ std::string angle_record(const angle_fields& f) {
 
 void convert_angle(angle_fields& f, angle_input changed) {
   auto radians = [&] { return degrees_to_radians(number(f.angle)); };
-  auto finite_or_zero = [](double v) { return std::isfinite(v) && std::fabs(v) < 1e12 ? v : 0.0; };
+  auto finite_or_zero = [](double v) { return std::isnan(v) || (std::isfinite(v) && std::fabs(v) < 1e12) ? v : 0.0; };
   auto angle_of_legs = [&] {
     f.angle = text(finite_or_zero(radians_to_degrees(std::atan(number(f.rise) / number(f.run)))), 3);
   };

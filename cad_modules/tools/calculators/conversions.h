@@ -1,7 +1,8 @@
 // The wind speed and roof pitch conversions. Each conversion works on the texts on show: a step
 // reads its inputs from the texts, including those an earlier step of the same run has just
 // rewritten (so later steps use rounded values), and writes its result with the host's number
-// format in decimal mode. A text that is not a number counts as 0.
+// format in decimal mode. An empty text counts as 0; a text that is no number as a whole ("41,5",
+// "4O") gives "invalid" in every result worked from it.
 #pragma once
 
 #include <string>

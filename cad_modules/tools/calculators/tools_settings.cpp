@@ -3,6 +3,7 @@
 #include "common/data_records.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
+#include "common/text/number_text.h"
 
 namespace tools_settings {
 
@@ -12,10 +13,10 @@ std::string read_text(const value& v) {
   return text;
 }
 
+// Read whole: a kept value that is no number is refused naming it, never read as its leading digits.
 double read_number(const value& v) {
-  double number = text_to_real(v.fallback);
-  read_setting_real(kSection, v.name, number);
-  return number;
+  return number_or_refuse(
+      read_text(v), std::string("the registry's tools settings (\"") + v.name + "\" of \"" + kSection + "\")", "value");
 }
 
 }  // namespace tools_settings

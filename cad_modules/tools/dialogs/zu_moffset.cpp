@@ -1,8 +1,11 @@
 #include "zu_moffset.h"
 
+#include <array>
+
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "dialog_layout.h"
 #include "host/sds.h"
@@ -57,19 +60,29 @@ zu_moffset::zu_moffset(std::string r, double factor, int lunits, int luprec)
 }
 
 bool zu_moffset::OnInitDialog() {
-  // The spacings in drawing units.
-  for (int i = 1; i < 7; i += 2) fields_[i] = format_real(text_to_real(fields_[i]) * factor_, lunits_, luprec_);
+  // The spacings in drawing units; a kept one that is no number shows as it stands, to be amended.
+  for (int i = 1; i < 7; i += 2) {
+    double value = 0;
+    if (read_number_text(fields_[i], value) == number_reading::number)
+      fields_[i] = format_real(value * factor_, lunits_, luprec_);
+  }
   zf_dialog::OnInitDialog();
   return true;
 }
 
 void zu_moffset::OnOK() {
   UpdateData(true);
-  for (int i = 1; i < 7; i += 2) {
-    double d = 0;
-    if (sds_distof(fields_[i].c_str(), lunits_, &d) != RTNORM) d = 0;
-    fields_[i] = format_real(d / factor_, 2, 0);
-  }
+  // A distance that is no length is refused with the form left open, never kept as 0.
+  const char* const labels[3] = {"Line Property Two", "Line Property Three", "Line Property Four"};
+  std::array<double, 7> typed{};
+  for (int i = 1; i < 7; i += 2)
+    if (sds_distof(fields_[i].c_str(), lunits_, &typed[static_cast<std::size_t>(i)]) != RTNORM) {
+      sds_alert(("\nSorry...The \"" + std::string(labels[i / 2]) + "\" distance \"" + fields_[i] +
+                 "\" is not a length to amend...")
+                    .c_str());
+      return;
+    }
+  for (int i = 1; i < 7; i += 2) fields_[i] = format_real(typed[static_cast<std::size_t>(i)] / factor_, 2, 0);
   record = fields_[0];
   for (int i = 1; i < 7; ++i) record += " " + fields_[i];
   write_setting("zelttools", tools_settings::kMultipleOffset.name, record);

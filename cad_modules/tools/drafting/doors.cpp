@@ -178,7 +178,7 @@ zu_door& zu_door::state() {
 }
 
 zu_door::zu_door() {
-  read_setting_real("zelttools", tools_settings::kDoorSize.name, door_size);
+  read_setting_number("zelttools", tools_settings::kDoorSize.name, door_size);
   get_sysvar_real("dimtxt", text_height);
 }
 
@@ -380,7 +380,7 @@ void zu_door::draw_label() {
 
 void zu_arch::run_aar() {
   double width = 900, height = 2.5;
-  read_setting_real("zelttools", tools_settings::kArchSize.name, width);
+  read_setting_number("zelttools", tools_settings::kArchSize.name, width);
   get_sysvar_real("dimtxt", height);
   int osmode = 0;
   get_sysvar_integer("osmode", osmode);

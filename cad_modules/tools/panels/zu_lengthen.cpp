@@ -76,7 +76,7 @@ void zu_lengthen::run_pl() {
   zu_lengthen l;
   get_drawing_units(l.factor_, l.lunits_, l.luprec_);
   double mm = 600;
-  read_setting_real(tools_settings::kSection, tools_settings::kLengthen.name, mm);
+  read_setting_number(tools_settings::kSection, tools_settings::kLengthen.name, mm);
   l.distance_ = mm * l.factor_;
   // Escape ends the picking: after an item is lengthened the command has done its work; before, it fails.
   int lengthened = 0;

@@ -10,6 +10,7 @@
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "gui/Dialogs.h"
@@ -22,7 +23,13 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-int to_int(const std::string& text) { return static_cast<int>(text_to_real(text)); }
+// A flag of the kept record, read whole: false when it is no number.
+bool to_int(const std::string& text, int& value) {
+  double read = 0;
+  if (read_number_text(text, read) != number_reading::number) return false;
+  value = static_cast<int>(read);
+  return true;
+}
 
 std::string flag(bool b) { return format_integer(b ? 1 : 0, 2, 0); }
 
@@ -298,17 +305,20 @@ std::string decode_printer(const std::string& stored) {
 }
 
 bool parse_record(const std::string& record, settings& s) {
-  if (get_record_field(record, 9) != "EOL") {
+  // A record cut short or with a flag that is no number is not read: the defaults are loaded.
+  int layouts = 0, details = 0, explode = 0;
+  if (get_record_field(record, 9) != "EOL" || !to_int(get_record_field(record, 4), layouts) ||
+      !to_int(get_record_field(record, 5), details) || !to_int(get_record_field(record, 7), explode)) {
     s = settings{};
     return false;
   }
   s.printer = decode_printer(get_record_field(record, 0));
   s.paper = decode_printer(get_record_field(record, 1));
   s.orientation = get_record_field(record, 2);
-  s.print_layouts = to_int(get_record_field(record, 4));
-  s.print_details = to_int(get_record_field(record, 5));
+  s.print_layouts = layouts;
+  s.print_details = details;
   s.copies = get_record_field(record, 6);
-  s.explode_trace = to_int(get_record_field(record, 7));
+  s.explode_trace = explode;
   s.pen_library = get_record_field(record, 8);
   return true;
 }

@@ -239,9 +239,13 @@ TEST(PlanTools, OffsetsAndMultipleOffsets) {
                   "line 0,4.33 1000,4.33 [0/255]\nline 0,5.91 1000,5.91 [0/255]\n"
                   "line 0,8.86 1000,8.86 [0/255]\n"))
       << inch.drawing;
-  // The setup: 110.4 on the form is kept as whole millimetres.
-  const plan_run setup = plan("mo-setup", "offset", "mo\n\n<dialog zu_moffset 1000=110.4;1>\n<esc>\n",
+  // The setup: 110.4 on the form is kept as whole millimetres; "11O" first is refused with the form
+  // left open, where it was kept as 0.
+  const plan_run setup = plan("mo-setup", "offset", "mo\n\n<dialog zu_moffset 1000=11O;1;1000=110.4;1>\n<esc>\n",
                               {"--dialog-images", folder() + "/images"});
+  EXPECT_NE(setup.run.transcript.find("The \"Line Property Two\" distance \"11O\" is not a length to amend"),
+            std::string::npos)
+      << setup.run.transcript;
   EXPECT_TRUE(has(setup.registry, "\"multiple offset\"=sz:\"2 110 255 40 255 75 255\"")) << setup.registry;
   EXPECT_TRUE(std::filesystem::exists(folder() + "/images/zu_moffset-1.png"));
 }

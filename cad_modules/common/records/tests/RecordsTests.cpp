@@ -170,6 +170,28 @@ TEST_F(ModuleSettings, RealsAreStoredWithTwelveDecimals) {
   EXPECT_EQ(value, 0);
 }
 
+// The whole-number reading of a kept real: what write_setting_real stores reads back; a text that
+// is no number is told and not used, where the leading-number reading takes "9OO" as 9 and "abc"
+// as 0.
+TEST_F(ModuleSettings, AKeptRealReadWholeTellsOneThatIsNoNumber) {
+  write_setting_real("Zeltwall", "size", 910);
+  double value = 7;
+  EXPECT_EQ(read_setting_number("Zeltwall", "size", value), 1);
+  EXPECT_EQ(value, 910);
+  EXPECT_EQ(read_setting_number("Zeltwall", "missing", value), 0);
+  EXPECT_EQ(value, 910);
+  for (const char* damaged : {"9OO", "abc", "1,5", "nan"}) {
+    h().transcript.clear();
+    write_setting("Zeltwall", "word", damaged);
+    EXPECT_EQ(read_setting_number("Zeltwall", "word", value), 0) << damaged;
+    EXPECT_EQ(value, 910) << damaged;
+    EXPECT_NE(h().transcript.text().find("The registry's setting \"word\" of \"Zeltwall\" (\"" + std::string(damaged) +
+                                         "\") is no number: it is not used"),
+              std::string::npos)
+        << h().transcript.text();
+  }
+}
+
 TEST_F(ModuleSettings, LispSymbolsReadAsIntegers) {
   struct Case {
     const char* value;  // as LISP writes it

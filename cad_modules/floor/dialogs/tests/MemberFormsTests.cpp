@@ -24,6 +24,10 @@ namespace {
 
 const std::string kJ75 = "MEMBER \"J75\" \"Lipped Cee\" 75 10000 0 0 0 0 0 2 200 J 0000 \"NA\" 4.44 75 1 x ENDMV";
 const std::string kJ90 = "MEMBER \"J90\" \"Open Cee\" 90 12000 0 0 0 0 0 3 250 J 0000 \"P9\" 5.1 90 1 x ENDMV";
+// A member's floor record as the layout writes it, its loads in fields 15 to 19.
+const std::string kFloor =
+    "Set \"Generic\" \"C20019\" \"C20019\" \"C20015\" \"C20015\" 450 3300 1 1 1 1 0 2450 X 0.200 1.500 0.110 "
+    "0.000 1.500  x x x ENDDV";
 
 class MemberForms : public FloorLibrary {
  protected:
@@ -61,7 +65,7 @@ TEST_F(MemberForms, ShowAsLineAndCutInExcludeEachOther) {
 // the member, which is redrawn 90 wide about its centre line.
 TEST_F(MemberForms, TheListingWritesTheChosenSection) {
   sds_point a = {0, 0, 0}, b = {3000, 0, 0};
-  ASSERT_TRUE(make_member(a, b, 75, member_usage::joist, kJ75, "Set \"Generic\" x ENDDV", 2400, "Continuous"));
+  ASSERT_TRUE(make_member(a, b, 75, member_usage::joist, kJ75, kFloor, 2400, "Continuous"));
   sds_name m;
   sds_entlast(m);
   driver_.OnModal("zj_list", [](TFormDriver& u) {
@@ -92,7 +96,7 @@ TEST_F(MemberForms, TheListingWritesTheChosenSection) {
 TEST_F(MemberForms, TheMembersAmendedAreMarkedBlue) {
   for (double y : {0.0, 500.0, 1000.0}) {
     sds_point a = {0, y, 0}, b = {3000, y, 0};
-    ASSERT_TRUE(make_member(a, b, 75, member_usage::joist, kJ75, "Set \"Generic\" x ENDDV", 2400, "Continuous"));
+    ASSERT_TRUE(make_member(a, b, 75, member_usage::joist, kJ75, kFloor, 2400, "Continuous"));
   }
   driver_.OnModal("zj_list", [](TFormDriver& u) { u.Type("1004", "2500").Click(1); });
   script("all\n\nY\nN\nY\n");

@@ -118,6 +118,36 @@ TEST_F(SettingsForm, ATypedSpacingTurnsBlueAndIsSaved) {
   EXPECT_EQ(get_record_field(stored(), 6), "300");
 }
 
+// A length or load typed that is no number ("45O", "1,5", "0.2kPa") is refused on Save with the
+// field named and the form left open, what was typed kept; the spacing was saved as 0 and the
+// load as its leading digits. Mended, Save keeps what is typed.
+TEST_F(SettingsForm, ATypedLengthOrLoadThatIsNoNumberIsRefusedWithTheFormOpen) {
+  const struct {
+    const char *id, *typed, *alert;
+  } cases[] = {
+      {"1006", "45O", "The \"Joist Spacing\" is not a length to amend"},
+      {"1008", "", "The \"Floor Datum\" is not a length to amend"},
+      {"1011", "1,5", "The \"Dead Load (kpa)\" is not a number to amend"},
+      {"1013", "0.2kPa", "The \"Live Load (kpa)\" is not a number to amend"},
+      {"1010", "", "The \"Design Point Load (kN)\" is empty to amend"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.id) + " " + c.typed);
+    h().transcript.clear();
+    std::string kept;
+    driver_.OnModal("zj_jset", [&](TFormDriver& u) {
+      const std::string shown = u[c.id].Text();
+      u.Type(c.id, c.typed).Click(1);
+      kept = u[c.id].Text();
+      u.Type(c.id, shown).Click(1);
+    });
+    zj_jset::show_floor_settings();
+    EXPECT_EQ(kept, c.typed);
+    EXPECT_NE(h().transcript.text().find(c.alert), std::string::npos) << h().transcript.text();
+  }
+  EXPECT_EQ(get_record_field(stored(), 6) + " " + get_record_field(stored(), 15), "450 0.200");
+}
+
 TEST_F(SettingsForm, MemberListsFollowTheUsageLettersAndNoneDisablesItsChoices) {
   write_file("Generic",
              "[MEMBER]\r\n"

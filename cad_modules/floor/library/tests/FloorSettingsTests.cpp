@@ -95,9 +95,13 @@ TEST_F(FloorLibrary, LoadsShowInTheDrawingsUnits) {
   EXPECT_EQ(load_from_display("4.177"), "0.200");
   EXPECT_EQ(point_load_to_display(1.5), "0.337");
   EXPECT_EQ(point_load_from_display("0.337"), "1.499");
-  EXPECT_EQ(load_from_display("abc"), "0.000");
-  EXPECT_EQ(length_from_display("1'6\""), "457");  // 18 inches
-  EXPECT_EQ(length_from_display("nonsense"), "0");
+  EXPECT_EQ(load_from_display(" 4.177 "), "0.200");  // as the forms take it, blanks aside
+  EXPECT_EQ(length_from_display("1'6\""), "457");    // 18 inches
+  // A text that is no load or length is refused, never kept as 0 or its leading digits.
+  EXPECT_THROW(load_from_display("abc"), record_error);
+  EXPECT_THROW(load_from_display("4,177"), record_error);
+  EXPECT_THROW(point_load_from_display("1.5kN"), record_error);
+  EXPECT_THROW(length_from_display("nonsense"), record_error);
 }
 
 TEST_F(FloorLibrary, TheSystemDefaultsAreReadAndWrittenInItsFile) {

@@ -19,7 +19,8 @@ for i, spec in enumerate(sys.argv[2:]):
                           dxfattribs={"layer": "zf_joist"})
     record = ('MEMBER "C20015" "%s" %g %g 0 0 0 0 0 2 200 ESIJ 0000 "NA" 4.44 %g 1 x ENDMV zf_joist'
               % (kind, drafting, most, section))
-    trace.set_xdata("zeltfloor", [(1000, "FLOOR_DEFAULT x ENDDV")])
+    trace.set_xdata("zeltfloor", [(1000, 'FLOOR_DEFAULT "Generic" "C20019" "C20019" "C20015" "C20015" 450 3300 1 1 '
+                                         '1 1 0 2450 X 0.200 1.500 0.110 0.000 1.500  x x x ENDDV')])
     trace.set_xdata("zf_joist", [(1000, "1")])
     trace.set_xdata("zf_member", [(1000, record)])
     trace.set_xdata("zf_rl", [(1000, level)])

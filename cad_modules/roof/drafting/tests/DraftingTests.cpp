@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "common/drawing/entity_helpers.h"
+#include "common/record_error.h"
 #include "common/tests/CommonTestSupport.h"
 #include "host/SysVars.h"
 #include "roof/drafting/dimensions.h"
@@ -76,6 +77,12 @@ TEST_F(Drafting, AStandardTextTakesItsCategorysStyleHeightAndJustification) {
   set_short("LUNITS", 2);
   set_real("DIMTXT", 2.5);
   EXPECT_EQ(text_height(read_text_settings(lines_, "Eave"), 1), "5");
+  // A height that is no number is refused naming it, never drawn as its leading digits.
+  for (const char* height : {"2,5", "25mm", ""}) {
+    text_settings damaged = read_text_settings(lines_, "Eave");
+    damaged.height = height;
+    EXPECT_THROW(text_height(damaged, 1), record_error) << height;
+  }
   EXPECT_EQ(category_texts(lines_, "Roof"), std::vector<std::string>{"Gutter detail"});
 }
 

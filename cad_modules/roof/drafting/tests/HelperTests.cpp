@@ -33,12 +33,20 @@ TEST_F(RoofHostHelpers, FormattedRealsAndIntegerSettings) {
   int value = 42;
   EXPECT_EQ(read_setting_integer("Zeltroof", "border rows", value), 0);
   EXPECT_EQ(value, 42);
-  write_setting("Zeltroof", "border rows", "3 rows");
+  write_setting("Zeltroof", "border rows", "3");
   EXPECT_EQ(read_setting_integer("Zeltroof", "border rows", value), 1);
   EXPECT_EQ(value, 3);
-  write_setting("Zeltroof", "border rows", "x");
-  EXPECT_EQ(read_setting_integer("Zeltroof", "border rows", value), 1);
-  EXPECT_EQ(value, 0);
+  // A kept text that is no number is told and not used, never read as its leading digits or 0.
+  for (const char* damaged : {"3 rows", "3O", "x", "2,5"}) {
+    h().transcript.clear();
+    write_setting("Zeltroof", "border rows", damaged);
+    EXPECT_EQ(read_setting_integer("Zeltroof", "border rows", value), 0) << damaged;
+    EXPECT_EQ(value, 3) << damaged;
+    EXPECT_NE(h().transcript.text().find("The registry's setting \"border rows\" of \"Zeltroof\" (\"" +
+                                         std::string(damaged) + "\") is no number: it is not used"),
+              std::string::npos)
+        << h().transcript.text();
+  }
 }
 
 TEST_F(RoofHostHelpers, PropertiesThroughTheListAndTheChangeCommand) {

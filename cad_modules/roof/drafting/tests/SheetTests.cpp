@@ -168,6 +168,20 @@ TEST_F(Sheets, AnInsertThatCannotPlaceABorderKeepsTheSheets) {
   v.quantity = "0";
   EXPECT_FALSE(insert_borders(v, problem));
   EXPECT_NE(problem.find("at least 1"), std::string::npos);
+  // A number of borders or a scale that is no number ("3O" once 3, "1,5" once 1) is refused too.
+  const struct {
+    const char *quantity, *scale, *problem;
+  } damaged[] = {{"3O", "100", "The number of borders \"3O\" is no number"},
+                 {"", "100", "The number of borders \"\" is no number"},
+                 {"2", "1,5", "The border scale \"1,5\" is no number"},
+                 {"2", "-100", "The border scale \"-100\" is less than 0"}};
+  for (const auto& d : damaged) {
+    v.quantity = d.quantity;
+    v.scale = d.scale;
+    EXPECT_FALSE(insert_borders(v, problem)) << d.quantity << " " << d.scale;
+    EXPECT_EQ(problem, d.problem);
+  }
+  v.scale = "100";
   std::filesystem::remove(root_ + "/c/zeltwall/blocks/generic.dxf");
   v.quantity = "3";
   EXPECT_FALSE(insert_borders(v, problem));

@@ -337,7 +337,8 @@ TEST_F(RoofSettings, AChosenSystemGivesItsDefaultsAndTolerances) {
   EXPECT_EQ(layer_zero_text("zr_system"), "Generic");  // the system was chosen, then cancelled: not saved
 }
 
-// A box left empty or holding a blank is refused by name, so no later value moves.
+// A box left empty or holding a blank is refused by name, so no later value moves; so is one that
+// is no decimal number ("nan", hexadecimal), which the readers of the record would refuse.
 TEST_F(RoofSettings, ToleranceBoxesTakeNumbersOnly) {
   zr_roof_settings s;
   s.load_settings();
@@ -345,6 +346,7 @@ TEST_F(RoofSettings, ToleranceBoxesTakeNumbersOnly) {
     d.Type("1005", "").Click(1);
     d.Type("1005", "12 5").Click(1);
     d.Type("1005", "nan").Click(1);
+    d.Type("1005", "0x1D4C").Click(1);  // hexadecimal, which strtod reads as 7500
     d.Type("1005", " 7500 ").Type("1001", "x").Click(1);
     d.Type("1001", "60").Click(1);
   });

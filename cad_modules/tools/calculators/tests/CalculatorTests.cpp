@@ -238,6 +238,49 @@ TEST_F(Calculators, ScrewCapacitiesUnderBothCodes) {
   EXPECT_EQ(screw_record(start), "\"AS/NZS 4600:1996\"  4.8 1.00 1.00 550 7.20 14.40 2530 550 1122 4455 1  ");
 }
 
+// A typed value is read whole: "4,8", "1.2mm", "55O" or "nan" is no number and every result worked
+// from it shows "invalid", where its leading digits (4.8 -> 4, 550 -> 55) were worked out as a
+// joint or a wind speed; the intact values still give their results.
+TEST_F(Calculators, ATypedTextThatIsNoNumberGivesNoResult) {
+  set_sysvar_integer("dimzin", 8);
+  const screw_fields screw = screw_from_record(tools_settings::kLastScrew.fallback);
+  const bolt_fields bolt = bolt_from_record(tools_settings::kLastBolt.fallback);
+  for (const char* typed : {"4,8", "4.8mm", "nan", "4.8 5"}) {
+    SCOPED_TRACE(typed);
+    screw_fields f = screw;
+    f.d = typed;
+    ASSERT_TRUE(screw_capacity(f));
+    EXPECT_EQ(f.minimum_edge + " " + f.spacing + " " + f.shear + " " + f.pull_out + " " + f.pull_over,
+              "invalid invalid invalid invalid invalid");
+  }
+  screw_fields count = screw;
+  count.n = "1O";
+  ASSERT_TRUE(screw_capacity(count));
+  EXPECT_EQ(count.shear + " " + count.pull_out, "invalid invalid");
+  for (const char* typed : {"1,2", "1.2mm", "inf"}) {
+    SCOPED_TRACE(typed);
+    bolt_fields f = bolt;
+    f.t1 = typed;
+    bolt_capacity(f);
+    EXPECT_EQ(f.capacity, "invalid");
+  }
+  bolt_fields intact = bolt;
+  bolt_capacity(intact);
+  EXPECT_EQ(intact.capacity, "12600");
+
+  wind_fields w = wind_from_record(tools_settings::kWindConvert.fallback);
+  w.vp = "41,5";
+  convert_wind(w, wind_input::vp);
+  EXPECT_EQ(w.vu + " " + w.vs + " " + w.qp + " " + w.mu, "invalid invalid invalid invalid");
+  w = wind_from_record(tools_settings::kWindConvert.fallback);
+  w.cp = "0.9x";
+  convert_wind(w, wind_input::cp);
+  EXPECT_EQ(w.vu + " " + w.qp + " " + w.qu, "50.21 invalid invalid");
+  angle_fields a{"3O", "424.5", "1000", "1086.4"};
+  convert_angle(a, angle_input::angle);
+  EXPECT_EQ(a.rise + " " + a.length, "invalid invalid");
+}
+
 // A sheet under 0.9 mm of high-strength steel is rated at the code's 0.75 fu under AS/NZS 4600,
 // whatever fu is typed, G450 keeping its 480. A record of before the yield stresses (or an empty
 // one) takes each sheet's yield as its fu.

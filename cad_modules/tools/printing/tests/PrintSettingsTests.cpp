@@ -44,6 +44,15 @@ TEST_F(PrintSettings, RecordLayoutAndDefaults) {
   EXPECT_FALSE(spool_print::parse_record("\"HP\" \"A4\" \"Portrait\" 1 1 0 3 0 \"Mono\"", damaged));
   EXPECT_EQ(damaged.printer, "None");
   EXPECT_EQ(damaged.pen_library, "Zeltseries");
+  // A flag that is no number ("1O", once read as 1, or "x", once 0) is no record either.
+  for (const char* record :
+       {"\"HP\" \"A4\" \"Portrait\" 1 1O 0 3 0 \"Mono\" EOL", "\"HP\" \"A4\" \"Portrait\" 1 1 x 3 0 \"Mono\" EOL",
+        "\"HP\" \"A4\" \"Portrait\" 1 1 0 3 0,5 \"Mono\" EOL"}) {
+    spool_print::settings flags;
+    flags.printer = "HP";
+    EXPECT_FALSE(spool_print::parse_record(record, flags)) << record;
+    EXPECT_EQ(flags.printer, "None") << record;
+  }
 }
 
 }  // namespace
