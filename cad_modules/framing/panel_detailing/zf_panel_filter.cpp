@@ -8,6 +8,7 @@
 
 #include "common/data_records.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "framing/dialogs/dialog_units.h"
 
@@ -95,11 +96,27 @@ void zf_panel_filter::set_selection(const sds_name selection) {
   }
 }
 
-void zf_panel_filter::parse_filter_record(const std::string& record) {
-  for (int i = 0; i < 7; ++i) exclude[i] = static_cast<int>(text_to_real(get_record_field(record, i))) == 1;
-  paper_space = static_cast<int>(text_to_real(get_record_field(record, 8))) == 1;
+void zf_panel_filter::parse_filter_record(const std::string& given) {
+  // Each switch is a number read whole, 1 for on: a record holding a switch that is no number is
+  // told and the default filter is used, never a switch read from its leading digits.
+  std::string record = given;
+  double value = 0;
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 10}) {
+    const std::string text = get_record_field(record, i), why = number_refusal(text, value);
+    if (why.empty()) continue;
+    sds_printf("\nThe \"%s\" record's field %d (\"%s\")%s: the default filter is used...\n", kApp, i, text.c_str(),
+               why.c_str());
+    record = kDefaultRecord;
+    break;
+  }
+  const auto on = [&](int i) {
+    double v = 0;
+    return number_refusal(get_record_field(record, i), v).empty() && static_cast<int>(v) == 1;
+  };
+  for (int i = 0; i < 7; ++i) exclude[i] = on(i);
+  paper_space = on(8);
   layout_name = get_record_field(record, 9);
-  truck_order = static_cast<int>(text_to_real(get_record_field(record, 10))) == 1;
+  truck_order = on(10);
 }
 
 std::string zf_panel_filter::compose_filter_record() const {
