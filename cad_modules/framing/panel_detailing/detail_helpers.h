@@ -54,6 +54,12 @@ inline double listed_number(const std::string& record, int n, const std::string&
   return value;
 }
 
+// A member's mass per metre as its material gives it (field 9), "X" for a bath rail, whose BATH line
+// names the rail in that field.
+inline std::string member_mass_text(const std::string& material) {
+  return get_record_field(material, 0) == "BATH" ? "X" : get_record_field(material, 9);
+}
+
 // A number as the sheets and lists write it: decimal, no places.
 inline std::string whole(double v) { return format_real(v, 2, 0); }
 

@@ -41,7 +41,7 @@ std::vector<std::string> zf_panel_build::collect_member_lines() const {
     std::string m;
     panel.members.get_member(i, s, e, m);
     members.add(quoted(member_type_description(m)) + " " + quoted(get_record_field(m, 7)) + " " +
-                    format_real(member_length(s, e), 2, 0) + " " + get_record_field(m, 9) + " ",
+                    format_real(member_length(s, e), 2, 0) + " " + member_mass_text(m) + " ",
                 1);
   }
   std::vector<std::string> lines = members.lines(panel.panel_quantity);

@@ -244,7 +244,8 @@ bool zf_panel_build::find_member_at(double x, double y, std::string& material, d
 }
 
 std::string zf_panel_build::member_tip_text(const std::string& m, double length) const {
-  const double kilograms = listed_number(m, 9, "the member material") * length * 0.001;
+  const double kilograms =
+      listed_number(member_mass_text(m), 0, "the member material's mass per metre") * length * 0.001;
   std::string text = "Material         =  " + get_record_field(m, 7) + "\n" +
                      "Usage           =   " + member_type_description(m) + "\n" +
                      "Length          =   " + metric_to_unit_text(length, units_mode, precision);

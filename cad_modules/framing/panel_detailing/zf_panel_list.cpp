@@ -152,8 +152,8 @@ void zf_panel_list::collect_materials(std::vector<std::string>& lines, std::vect
     if (!kept.present) continue;
     const std::string& record = kept.text;
     const std::string key = "XX " + quoted(get_record_field(record, 7)) + " " +
-                            format_real(get_member_length(ent) / units_factor, 2, 0) + " " +
-                            get_record_field(record, 9) + " ";
+                            format_real(get_member_length(ent) / units_factor, 2, 0) + " " + member_mass_text(record) +
+                            " ";
     const int at = find_string_in_array(keys, key);
     if (at == 9999) {
       keys.push_back(key);
