@@ -8,6 +8,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/layout/placement_helpers.h"
@@ -53,7 +54,10 @@ void zf_add_bath::add_bath_rail() {
 void zf_add_bath::read_bath_settings() {
   std::string text;
   if (!read_setting(kSection, "panel bath", text)) text = "500 EOL";
-  height_ = reformat_number(get_record_field(text, 0), 2, 0);
+  // Read whole: a stored "5OO" is refused naming the setting, never drawn at 5 mm.
+  height_ = format_real(
+      number_or_refuse(get_record_field(text, 0), "the bath settings (registry value \"panel bath\")", "the height"), 2,
+      0);
   if (!read_setting(kSection, "bath_side", text) || text.empty()) text = "N";
   side_ = text.substr(0, 1);
   get_drawing_units(factor_, lunits_, luprec_);
@@ -143,8 +147,10 @@ int zf_add_bath::find_bath_record() {
 }
 
 void zf_add_bath::draw_bath_rail() const {
-  const double h = text_to_real(height_) * factor_, d = text_to_real(get_record_field(material_, 2)) * factor_,
-               e = text_to_real(get_record_field(material_, 3)) * factor_;
+  const std::string rail = "the BATH record \"" + get_record_field(material_, 9) + "\"";
+  const double h = number_or_refuse(height_, "the bath rail", "the height") * factor_,
+               d = number_or_refuse(get_record_field(material_, 2), rail, "its depth") * factor_,
+               e = number_or_refuse(get_record_field(material_, 3), rail, "its end inset") * factor_;
   const sds_point q1 = {left_[0] + e, left_[1] + h, 0}, q2 = {right_[0] - e, right_[1] + h, 0};
   const sds_point q4 = {q1[0], q1[1] + d, 0}, q3 = {q2[0], q2[1] + d, 0};
   const int colour = colour_index_of_code(get_record_field(material_, 6));

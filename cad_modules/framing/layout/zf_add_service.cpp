@@ -8,7 +8,9 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
 #include "framing/layout/placement_helpers.h"
 
@@ -36,7 +38,11 @@ void zf_add_service::read_service_settings() {
   get_drawing_units(factor_, lunits_, luprec_);
   std::string text;
   if (!read_setting(kSection, kSetting, text)) text = "900";
-  height_ = reformat_number(text, 2, 0);
+  // Read whole: a stored "9OO" is refused naming the setting, never drawn at 9 mm.
+  height_ = format_real(
+      number_or_refuse(trimmed(text), std::string("the service hole settings (registry value \"") + kSetting + "\")",
+                       "the height"),
+      2, 0);
 }
 
 int zf_add_service::collect_panel() {
@@ -72,7 +78,7 @@ int zf_add_service::pick_end() {
 
 void zf_add_service::place_holes() {
   if (start_[1] != end_[1]) return;
-  start_[1] = end_[1] = text_to_real(height_) * factor_ + base_;
+  start_[1] = end_[1] = number_or_refuse(height_, "the service holes", "the height") * factor_ + base_;
 }
 
 void zf_add_service::draw_hole_marks() const {

@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/text/number_text.h"
 #include "framing/layout/placement_helpers.h"
 #include "framing/panel_detailing/zf_panel_list.h"
 
@@ -129,9 +130,16 @@ void zf_add_stud::draw_section_mark(sds_point q, sds_point p, const std::string&
   if (!has_bottom_plate_ || !(q[1] < base_ + 100 * factor_)) return;
   const double along = p[0] > q[0] ? 0 : kPi;
   const std::string section = get_record_field(material, 11);
-  const double depth = text_to_real(get_record_field(section, 0)) * factor_;
-  const double flange = text_to_real(get_record_field(section, 1)) * factor_;
-  const double lip = text_to_real(get_record_field(section, 2)) * factor_;
+  // The section's sizes read whole ("X" where the library gives none draws none).
+  const auto size = [&](int n, const char* what) {
+    const std::string text = get_record_field(section, n);
+    return text.empty() || text == "X"
+               ? 0.0
+               : number_or_refuse(text, "the material \"" + get_record_field(material, 7) + "\"", what);
+  };
+  const double depth = size(0, "its depth") * factor_;
+  const double flange = size(1, "its flange") * factor_;
+  const double lip = size(2, "its lip") * factor_;
   q[1] = base_ - 2 * view_.text_height;
   sds_polar(q, -kPi / 2, depth, p);
   sds_point f1, f2, l1, l2;
