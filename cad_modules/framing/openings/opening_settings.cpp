@@ -3,6 +3,7 @@
 
 #include "common/data_records.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "framing/settings/panel_records.h"
 #include "host/sds.h"
 
@@ -49,6 +50,12 @@ std::string load_with_tail_in_memory(const std::string& app, const std::string& 
   return record;
 }
 
-double field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+double field(const std::string& record, int n) {
+  // "X" (a value the settings do not set) and a field the record lacks are none; any other text
+  // that is no number is refused naming the record and the field, never read as its leading digits.
+  const std::string text = get_record_field(record, n);
+  if (n >= record_field_count(record) || text == "X") return 0;
+  return number_or_refuse(text, "the opening settings \"" + record + "\"", "field " + std::to_string(n));
+}
 
 }  // namespace opening_settings
