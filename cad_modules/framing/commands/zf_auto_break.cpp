@@ -237,7 +237,7 @@ long zf_auto_break::take_back_unfinished_breaks() {
 
 std::string zf_auto_break::wall_label(const sds_name panel) {
   std::string code;
-  get_xdata_text(panel, code, 1000, "panel code");
+  command_helpers::kept_text(panel, "panel code", "the panel", code);
   return get_record_field(code, 5) + get_record_field(code, 6);
 }
 
@@ -255,7 +255,7 @@ std::vector<zf_auto_break::opening_span> zf_auto_break::openings_in(const sds_na
     if (sds_inters(o1, o4, p, q, 1, hit) != RTNORM || get_member_end_points(opening, a, b) != RTNORM) continue;
     auto along = [&](const sds_point x) { return (x[0] - c1[0]) * std::cos(angle) + (x[1] - c1[1]) * std::sin(angle); };
     std::string record;
-    get_xdata_text(opening, record, 1000, "panel opening");
+    command_helpers::kept_text(opening, "panel opening", "the opening", record);
     out.push_back({std::min(along(a), along(b)), std::max(along(a), along(b)), get_record_field(record, 1)});
   }
   return out;

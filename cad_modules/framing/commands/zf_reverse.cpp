@@ -99,11 +99,12 @@ bool zf_reverse::records_reversible(const sds_name ent) const {
   read_kept_record(ent, pr::kBeam, name, record_need::optional);
   const kept_record code = read_kept_record(ent, pr::kCode, name, record_need::optional);
   if (code.present && panel_record_is_valid(pr::kCode, code.text)) code.number(pr::code::kRakeAngle, "rake angle");
-  if (has_xdata(ent, pr::kBeam) && !beam_record_ends(record_of(ent, pr::kBeam))) {
+  if (has_xdata(ent, pr::kBeam) && !beam_record_ends(command_helpers::kept_text(ent, pr::kBeam, "the beam"))) {
     sds_alert("Error in Beam Data...");
     return false;
   }
-  if (has_xdata(ent, pr::kCode) && !panel_record_is_valid(pr::kCode, record_of(ent, pr::kCode))) {
+  if (has_xdata(ent, pr::kCode) &&
+      !panel_record_is_valid(pr::kCode, command_helpers::kept_text(ent, pr::kCode, "the panel"))) {
     sds_alert("Error in Panel Code Data...");
     return false;
   }
@@ -120,13 +121,13 @@ std::string zf_reverse::reverse_code_fields(std::string record) {
 }
 
 void zf_reverse::reverse_code_record(const sds_name ent) {
-  std::string record = reverse_code_fields(record_of(ent, pr::kCode));
+  std::string record = reverse_code_fields(command_helpers::kept_text(ent, pr::kCode, "the panel"));
   set_xdata_text(ent, pr::kCode, record);
   replace_label(ent, get_record_field(record, kLabelHandleField));
 }
 
 void zf_reverse::reverse_beam_record(const sds_name ent) {
-  std::string record = record_of(ent, pr::kBeam);
+  std::string record = command_helpers::kept_text(ent, pr::kBeam, "the beam");
   swap_fields(record, 12, 13);
   record = without_outer_blanks(record);
   set_xdata_text(ent, pr::kBeam, record);

@@ -72,9 +72,9 @@ int zf_add_bath::collect_panel() {
     }
     if (label) {
       std::string a, b;
-      get_xdata_text(ent, title_, 1000, "detail tdata");
-      get_xdata_text(ent, a, 1000, "detail mdata");
-      get_xdata_text(ent, b, 1000, "detail mdata b");
+      layout_helpers::kept_text(ent, "detail tdata", "the sheet's member", title_);
+      layout_helpers::kept_text(ent, "detail mdata", "the sheet's member", a);
+      layout_helpers::kept_text(ent, "detail mdata b", "the sheet's member", b);
       // The panel build cut the material text at its 200th character with nothing added: joined
       // the same way, a field cut there stays one field.
       material_ = a + b;

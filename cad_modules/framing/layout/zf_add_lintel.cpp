@@ -139,7 +139,8 @@ int zf_add_lintel::find_panel() {
   if (set.select("C", "TEXT", "detail label", {view_.lower_left, view_.upper_right}) != RTNORM || set.count() == 0)
     return RTCAN;
   sds_name ent;
-  for (long i = 0; set.at(i, ent); ++i) get_xdata_text(ent, panel_options, 1000, "detail tdata");
+  for (long i = 0; set.at(i, ent); ++i)
+    layout_helpers::kept_text(ent, "detail tdata", "the sheet's label", panel_options);
   return RTNORM;
 }
 

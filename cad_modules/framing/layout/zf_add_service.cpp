@@ -48,7 +48,7 @@ void zf_add_service::read_service_settings() {
 int zf_add_service::collect_panel() {
   return visit_panel_details(view_, [this](const sds_name ent, bool) {
     std::string record;
-    if (get_xdata_text(ent, record, 1000, "detail material") &&
+    if (layout_helpers::kept_text(ent, "detail material", "the sheet's member", record) &&
         get_record_field(record, 0).find("B_PLATE") != std::string::npos) {
       sds_point c[4];
       if (get_entity_corners(ent, c[0], c[1], c[2], c[3]) == RTNORM) base_ = std::min(base_, c[0][1]);

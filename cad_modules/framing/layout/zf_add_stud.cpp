@@ -51,7 +51,7 @@ int zf_add_stud::find_panel() {
 int zf_add_stud::read_panel_data() {
   return visit_panel_details(view_, [this](const sds_name ent, bool label) {
     std::string record;
-    if (get_xdata_text(ent, record, 1000, "detail material") &&
+    if (layout_helpers::kept_text(ent, "detail material", "the sheet's member", record) &&
         get_record_field(record, 0).find("B_PLATE") != std::string::npos) {
       sds_point c[4];
       if (get_entity_corners(ent, c[0], c[1], c[2], c[3]) == RTNORM) {
@@ -59,7 +59,7 @@ int zf_add_stud::read_panel_data() {
         has_bottom_plate_ = true;
       }
     }
-    if (label) get_xdata_text(ent, panel_data_, 1000, "detail bdata");
+    if (label) layout_helpers::kept_text(ent, "detail bdata", "the sheet's member", panel_data_);
   });
 }
 
@@ -70,7 +70,8 @@ void zf_add_stud::copy_studs(const sds_name members, Place place) {
   for (long i = 0; i < n; ++i) {
     sds_name member, copy;
     std::string material;
-    if (sds_ssname(members, i, member) != RTNORM || !get_xdata_text(member, material, 1000, "detail material") ||
+    if (sds_ssname(members, i, member) != RTNORM ||
+        !layout_helpers::kept_text(member, "detail material", "the sheet's member", material) ||
         !is_stud_material(material) || !copy_member(member, copy))
       continue;
     set_xdata_on_last_entity("detail material", material);

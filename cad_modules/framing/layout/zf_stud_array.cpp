@@ -222,7 +222,7 @@ int zf_stud_array::insert_single_stud() {
 bool zf_stud_array::find_stud_material(const sds_name wall) {
   if (material_.size() > 10) return true;
   std::string trace;
-  if (!get_xdata_text(wall, trace, 1000, pr::kTrace)) return false;
+  if (!layout_helpers::kept_text(wall, pr::kTrace, "the wall", trace)) return false;
   zf_update_mat().update_materials(walls_.name());
   const std::string materials = get_panel_material(wall);
   if (materials.size() <= 30) return false;

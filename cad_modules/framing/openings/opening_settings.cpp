@@ -2,6 +2,7 @@
 #include "opening_settings.h"
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
 #include "framing/settings/panel_records.h"
@@ -20,7 +21,14 @@ void add_tail(std::string& record, int tail_field, const std::string& tail) {
 // The drawing's record (true), or the registry's or default one (false).
 bool read_record(const std::string& app, const std::string& fallback, std::string& record) {
   sds_name layer;
-  if (layer_zero(layer) && get_xdata_text(layer, record, 1000, app)) return true;
+  if (layer_zero(layer)) {
+    // The drawing's own record, one only: a record given twice is refused naming it.
+    const kept_record kept = read_layer_zero_record(app);
+    if (kept.present) {
+      record = kept.text;
+      return true;
+    }
+  }
   record = fallback;
   std::string stored;
   if (read_setting(panel_records::kRegistrySection, app, stored)) record = stored;

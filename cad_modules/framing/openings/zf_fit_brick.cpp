@@ -113,8 +113,7 @@ void zf_fit_brick::move_opening(double direction, double distance) {
     set_entity_point(opening_, corners[i], 10 + i);
   }
   sds_prompt(("\nOpening Moved " + format_real(distance, lunits_, luprec_) + "....\n").c_str());
-  std::string record;
-  get_xdata_text(opening_, record, 1000, opening_record::kApp);
+  std::string record = read_kept_record(opening_, opening_record::kApp, describe_entity(opening_, "the opening")).text;
   set_record_field(record, "1", opening_record::kBrickFit);
   set_xdata_text(opening_, opening_record::kApp, record);
   mark_mid_point(corners[0], corners[3], 3);

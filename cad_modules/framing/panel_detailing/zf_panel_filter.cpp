@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
@@ -76,7 +77,8 @@ std::string zf_panel_filter::read_filter_record() {
   sds_name layer;
   const bool have_layer = layer_zero(layer);
   std::string record;
-  if (have_layer && get_xdata_text(layer, record, 1000, kApp)) return valid(record) ? record : kDefaultRecord;
+  const kept_record kept = have_layer ? read_layer_zero_record(kApp) : kept_record{};
+  if (kept.present) return valid(kept.text) ? kept.text : kDefaultRecord;
   if (read_setting(kSection, kApp, record) != 1 || !valid(record)) record = kDefaultRecord;
   if (have_layer) set_xdata_text(layer, kApp, record);
   return record;
@@ -143,8 +145,11 @@ void zf_panel_filter::collect_models() {
   sds_sslength(selection_, &n);
   for (long i = 0; i < n; ++i) {
     sds_name ent;
-    std::string trace;
-    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, trace, 1000, "panel trace")) continue;
+    if (sds_ssname(selection_, i, ent) != RTNORM) continue;
+    const kept_record trace_record =
+        read_kept_record(ent, "panel trace", describe_entity(ent, "the panel"), record_need::optional);
+    if (!trace_record.present) continue;
+    const std::string& trace = trace_record.text;
     const std::string key = "\"" + get_record_field(trace, 0) + "\" " + get_record_field(trace, 12);
     if (std::none_of(models_.begin(), models_.end(), [&](const std::string& m) { return same_text(m, key); }))
       models_.push_back(key);
