@@ -91,7 +91,16 @@ int zf_add_bath::pick_left_stud() {
   if (rc == RTKWORD) {
     char typed[SDS_MAX_INPUT] = "";
     sds_getinput(typed);
-    height_ = reformat_number(imperial_text_to_metric(lunits_, typed, 0), 2, 0);
+    // A typed height that is no distance is told and the height stays as it was, never taken as
+    // its leading digits.
+    double distance = 0;
+    if (sds_distof(typed, lunits_, &distance) != RTNORM) {
+      sds_prompt((std::string("\nThe Bath Height Must Be a Number...") + typed + "...\n").c_str());
+      set_osmode(0);
+      return RTCAN;
+    }
+    height_ =
+        format_real(number_or_refuse(imperial_text_to_metric(lunits_, typed, 0), "the typed bath height", "it"), 2, 0);
     write_setting(kSection, "panel bath", height_ + " EOL");
     const std::string again = format_length_text(height_, lunits_, luprec_);
     rc = sds_getpoint(nullptr, ("\nSelect Left Side...< " + again + " >...").c_str(), left_);

@@ -65,6 +65,13 @@ int zf_add_service::pick_start() {
   if (rc != RTKWORD) return rc;
   char typed[SDS_MAX_INPUT] = "";
   sds_getinput(typed);
+  // A typed height that is no distance is told and the height stays as it was, never taken as its
+  // leading digits.
+  double distance = 0;
+  if (sds_distof(typed, lunits_, &distance) != RTNORM) {
+    sds_prompt((std::string("\nThe Height Must Be a Number...") + typed + "...\n").c_str());
+    return RTCAN;
+  }
   height_ = imperial_text_to_metric(lunits_, typed, 0);
   write_setting(kSection, kSetting, height_);
   const std::string again = format_length_text(height_, lunits_, luprec_);
