@@ -111,6 +111,7 @@ TEST(FrameLists, RowByNumber) {
   EXPECT_EQ(find_row_by_number("3", {}), 99999u);
   EXPECT_EQ(find_row_by_number("3", {"1 a", "03 b", "3 c"}), 1u);  // "03" reads as 3
   EXPECT_EQ(find_row_by_number("7", {"1 a", "3 c"}), 99999u);
+  EXPECT_EQ(find_row_by_number("3", {"3a x", "3,0 y"}), 99999u);  // never its leading digits
 }
 
 // A frame 3000 long and 90 deep along x from (100, 50).
