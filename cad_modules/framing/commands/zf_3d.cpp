@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
 #include "common/text/unit_texts.h"
 
 namespace {
@@ -15,10 +16,11 @@ using command_helpers::copy;
 
 constexpr const char* kLayer = "vd_wall_3d";
 
+// Field n of the entity's record read whole: "24OO" or a record given twice is refused naming the
+// entity, the record and the field.
 double field(const sds_name ent, const char* app, int n) {
-  std::string record;
-  get_xdata_text(ent, record, 1000, app);
-  return text_to_real(get_record_field(record, n));
+  return read_kept_record(ent, app, describe_entity(ent, std::string("the ") + app))
+      .number(n, "field " + std::to_string(n));
 }
 
 // A source colour of its own gives the next colour number, at most 256 (by layer).
@@ -167,17 +169,17 @@ void zf_3d::build_ceiling(long, const sds_name ent) {
 }
 
 void zf_3d::build_post(long, const sds_name ent) {
-  std::string record;
-  get_xdata_text(ent, record, 1000, "panel post");
-  double base = text_to_real(get_record_field(record, 7)) * factor_;
-  double height = text_to_real(get_record_field(record, 8)) * factor_;
+  const kept_record post = read_kept_record(ent, "panel post", describe_entity(ent, "the post"));
+  const std::string& record = post.text;
+  double base = post.number(7, "base") * factor_;
+  double height = post.number(8, "height") * factor_;
   sds_resbuf* made = nullptr;
   if (get_record_field(record, 3) == "R") {
     sds_point centre = {0, 0, 0};
     get_entity_point(ent, centre, 10);
     move(centre);
     centre[2] = base;
-    double radius = text_to_real(get_record_field(record, 0)) * factor_ / 2;
+    double radius = post.number(0, "width") * factor_ / 2;
     made = sds_buildlist(RTDXF0, "circle", 8, kLayer, 62, 160, 10, centre, 40, radius, 39, height, -3, 1001, "panel 3d",
                          1000, handle_.c_str(), 0);
   } else {

@@ -11,11 +11,13 @@
 #include "common/geometry/member_geometry.h"
 #include "common/geometry/segment_list.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "common/views/reference_views.h"
 #include "common/views/view_helpers.h"
 #include "framing/engineering/wall_plan.h"
+#include "framing/settings/panel_records.h"
 
 namespace {
 
@@ -123,12 +125,13 @@ void zf_auto_break::treat_panel(const sds_name panel) {
   if (get_entity_corners(panel, s.c1, s.c2, s.c3, s.c4) != RTNORM) return;
   s.width = sds_distance(s.c1, s.c2);
   s.length = get_member_length(panel);
-  std::string record;
-  get_xdata_text(panel, record, 1000, "panel trace");
   // Measured as the panel detailing refuses it: by the frame the wall's ends give it, which runs
   // out past the trace at an outer corner. A break abuts the two pieces, so the first piece's
-  // frame runs from its start clearance to the break.
-  const double longest = text_to_real(get_record_field(record, 4));
+  // frame runs from its start clearance to the break. The longest panel is read whole: "75OO"
+  // is refused naming the wall, never broken at 75 mm.
+  const kept_record trace = read_kept_record(panel, "panel trace", describe_panel(panel), record_need::optional);
+  if (!trace.present) return;
+  const double longest = trace.number(4, "longest panel");
   const frame_extent frame = wall_frame_extent(read_wall_plan(plan_entities(), factor_), panel, factor_);
   if (!wall_ends::frame_too_long(frame.length, longest)) return;
   s.maximum = (longest + frame.start_clearance) * factor_;
@@ -234,7 +237,7 @@ long zf_auto_break::take_back_unfinished_breaks() {
 
 std::string zf_auto_break::wall_label(const sds_name panel) {
   std::string code;
-  get_xdata_text(panel, code, 1000, "panel code");
+  command_helpers::kept_text(panel, "panel code", "the panel", code);
   return get_record_field(code, 5) + get_record_field(code, 6);
 }
 
@@ -252,7 +255,7 @@ std::vector<zf_auto_break::opening_span> zf_auto_break::openings_in(const sds_na
     if (sds_inters(o1, o4, p, q, 1, hit) != RTNORM || get_member_end_points(opening, a, b) != RTNORM) continue;
     auto along = [&](const sds_point x) { return (x[0] - c1[0]) * std::cos(angle) + (x[1] - c1[1]) * std::sin(angle); };
     std::string record;
-    get_xdata_text(opening, record, 1000, "panel opening");
+    command_helpers::kept_text(opening, "panel opening", "the opening", record);
     out.push_back({std::min(along(a), along(b)), std::max(along(a), along(b)), get_record_field(record, 1)});
   }
   return out;

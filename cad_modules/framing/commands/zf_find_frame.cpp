@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "command_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
@@ -16,7 +17,7 @@ namespace {
 // The label field alone, or with the prefix that labelling keeps beside the number.
 bool label_is(const sds_name ent, const char* app, int field, int prefix_field, const std::string& label) {
   std::string record;
-  if (!get_xdata_text(ent, record, 1000, app)) return false;
+  if (!command_helpers::kept_text(ent, app, "the entity", record)) return false;
   std::string number = upper(get_record_field(record, field));
   return number == label || upper(get_record_field(record, prefix_field)) + number == label;
 }

@@ -10,19 +10,26 @@
 #include "common/files/module_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "common/views/reference_views.h"
 #include "common/views/view_helpers.h"
+#include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset.h"
 #include "gui/Dialogs.h"
 
 namespace {
 
+// A field of the entity's record (one only, given twice refused) read whole; a label number not
+// yet given ("??" of an imported wall, "X") and a field the record lacks are none.
 double field_value(const sds_name ent, const char* app, int field) {
-  return text_to_real(get_record_field(record_of(ent, app), field));
+  const kept_record record = read_kept_record(ent, app, describe_panel(ent), record_need::optional);
+  const std::string text = record.present && field < record.field_count() ? record.field(field, "") : std::string();
+  if (text.empty() || text == "??" || text == "X") return 0;
+  return record.number(field, "field " + std::to_string(field));
 }
 
 bool strictly_inside(const sds_point p, const sds_point ll, const sds_point ur) {
@@ -98,7 +105,7 @@ void zf_integrity::read_system_name() {
   for (long i = 0; i < panels_.count(); ++i) {
     sds_name ent;
     if (panels_.at(i, ent) && has_xdata(ent, "panel trace")) {
-      system_name_ = get_record_field(record_of(ent, "panel trace"), 0);
+      system_name_ = get_record_field(command_helpers::kept_text(ent, "panel trace", "the panel"), 0);
       return;
     }
   }
@@ -258,18 +265,22 @@ void zf_integrity::check_loads() {
   for (long i = 0; i < panels_.count(); ++i) {
     sds_name wall;
     if (!panels_.at(i, wall) || !has_xdata(wall, "panel load")) continue;
-    std::string record = record_of(wall, "panel load");
-    std::string kind = get_record_field(record, 1), loads = get_record_field(record, 4);
+    // The load group read whole: a load that is no number is refused naming the wall, never
+    // counted as present by its leading digits.
+    const kept_record load = read_kept_record(wall, "panel load", describe_panel(wall));
+    std::string kind = load.field_count() > 1 ? get_record_field(load.text, 1) : std::string();
     if (kind != "L" && kind != "S") continue;
-    if (text_to_real(get_record_field(loads, 3)) == 0) {
+    const kept_record group = panel_load_group(load, 0);
+    const auto value = [&](int n) { return n < group.field_count() ? group.number(n, "value") : 0.0; };
+    if (value(3) == 0) {
       mark_entity(wall, 164);
       ++dead;
     }
-    if (text_to_real(get_record_field(loads, 0)) > 0 && truss_status_ == RTNORM) {
+    if (value(0) > 0 && truss_status_ == RTNORM) {
       mark_entity(wall, 100);
       ++truss;
     }
-    if (text_to_real(get_record_field(loads, 9)) > 0 && joist_status_ == RTNORM) {
+    if (value(9) > 0 && joist_status_ == RTNORM) {
       mark_entity(wall, 120);
       ++floor;
     }

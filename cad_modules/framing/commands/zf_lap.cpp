@@ -12,6 +12,7 @@
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
 #include "framing/dialogs/zf_warning.h"
@@ -114,8 +115,13 @@ void zf_lap::choose_lap_end() {
 }
 
 void zf_lap::toggle_lap() {
-  std::string record = record_of(beam_, pr::kBeam);
-  if (text_to_real(get_record_field(record, field_)) > 0) {
+  const kept_record beam = read_kept_record(beam_, pr::kBeam, describe_entity(beam_, "the beam"));
+  std::string record = beam.text;
+  // A lap that is no number is refused naming the beam, never toggled by its leading digits; the
+  // level the beam is held against the wall by is read whole before anything changes.
+  const double lap = beam.number(field_, field_ == kStartLapField ? "start lap" : "end lap");
+  beam.number(pr::beam::kTopLevel, "top level");
+  if (lap > 0) {
     sds_prompt("\nExisting Lap Found and Removed...\n");
     set_record_field(record, "0", field_);
     erase_lap_marks();
@@ -162,10 +168,12 @@ int zf_lap::find_supporting_panel() {
 }
 
 void zf_lap::check_beam_level() const {
-  std::string beam = record_of(beam_, pr::kBeam), wall = record_of(panel_, pr::kCode);
-  double level = text_to_real(get_record_field(beam, pr::beam::kTopLevel));
-  double height = text_to_real(get_record_field(wall, pr::code::kStartHeight));
-  double wall_level = text_to_real(get_record_field(wall, pr::code::kFloorLevel));
+  const kept_record beam_record = read_kept_record(beam_, pr::kBeam, describe_entity(beam_, "the beam"));
+  const kept_record wall_record = read_kept_record(panel_, pr::kCode, describe_panel(panel_));
+  std::string beam = beam_record.text;
+  double level = beam_record.number(pr::beam::kTopLevel, "top level");
+  double height = wall_record.number(pr::code::kStartHeight, "start height");
+  double wall_level = wall_record.number(pr::code::kFloorLevel, "floor level");
   double top = wall_level + height;
   if (level == top) return;
   std::string question = "The Wall Height is Set at " + shown(height) + "...\n" + "The Wall Relative Level is Set at " +

@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
@@ -23,6 +24,16 @@ void zf_mirror::mirror_panels() {
   if (select_panels() == RTNORM && pick_mirror_line() == RTNORM) {
     sds_prompt("\nMirroring Panels...Please Wait...\n");
     get_drawing_unit_factor(factor_);
+    // Every panel's code is read whole before any is mirrored: a record given twice or a height or
+    // rake angle that is no number is refused naming the panel, and no copy is made.
+    for (long i = 0; i < selection_.count(); ++i) {
+      sds_name ent;
+      if (!selection_.at(i, ent)) continue;
+      const kept_record code = read_kept_record(ent, pr::kCode, describe_panel(ent), record_need::optional);
+      if (!code.present) continue;
+      code.number(pr::code::kRakeAngle, "rake angle");
+      code.number(pr::code::kStartHeight, "start height");
+    }
     for (long i = 0; i < selection_.count(); ++i) {
       sds_name ent, copy;
       std::string type;
@@ -60,11 +71,13 @@ bool zf_mirror::mirror_entity(const sds_name ent, sds_name copy) const {
 // The copy's start is the original's end: its height is the start height plus the rise over the
 // panel's length, and the rake runs the other way.
 void zf_mirror::adjust_mirrored_code(const sds_name copy) const {
-  std::string record;
-  if (!get_xdata_text(copy, record, 1000, pr::kCode)) return;
+  // (Its original's code was read whole before it was mirrored.)
+  const kept_record code = read_kept_record(copy, pr::kCode, describe_panel(copy), record_need::optional);
+  if (!code.present) return;
+  std::string record = code.text;
   double length = get_member_length(copy) / factor_;
-  double angle = text_to_real(get_record_field(record, pr::code::kRakeAngle));
-  double start = text_to_real(get_record_field(record, pr::code::kStartHeight));
+  double angle = code.number(pr::code::kRakeAngle, "rake angle");
+  double start = code.number(pr::code::kStartHeight, "start height");
   std::string old_start = get_record_field(record, pr::code::kStartHeight);
   std::string field9 = get_record_field(record, 9), field10 = get_record_field(record, 10);
   set_record_field(record, format_real(start + length * std::tan(degrees_to_radians(angle)), 2, 0),

@@ -10,7 +10,9 @@
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/regeneration/zf_update_noggin.h"
@@ -29,6 +31,11 @@ bool is_number(const std::string& text) {
   const char* end = text.data() + text.size();
   auto [at, error] = std::from_chars(text.data(), end, value);
   return error == std::errc() && at == end && std::isfinite(value);
+}
+
+// Field n of the wall's "panel code" record read whole, refused naming the wall and the field.
+double code_number(const sds_name panel, const std::string& record, int n, const char* name) {
+  return kept_record_of(record, pr::kCode, describe_panel(panel)).number(n, name);
 }
 
 }  // namespace
@@ -64,6 +71,17 @@ void zf_rake::read_rake_settings() {
   settings_ = kDefaultSettings;
   std::string stored;
   if (read_setting(pr::kRegistrySection, kSettingsName, stored)) settings_ = stored;
+  // The rise and the angle every panel is raked by, read whole: a stored value that is no number
+  // is refused naming the setting, never raked by its leading digits.
+  number_or_refuse(setting(0), std::string("the rake settings (registry value \"") + kSettingsName + "\")", "the rise");
+  number_or_refuse(setting(1), std::string("the rake settings (registry value \"") + kSettingsName + "\")",
+                   "the angle");
+}
+
+double zf_rake::setting_number(int field) const {
+  double value = 0;
+  number_refusal(setting(field), value);
+  return value;
 }
 
 std::string zf_rake::setting(int field) const { return get_record_field(settings_, field); }
@@ -98,7 +116,7 @@ int zf_rake::pick_by_angle() {
   }
 }
 
-std::string zf_rake::rise_text() const { return format_real(text_to_real(setting(0)) * factor_, lunits_, luprec_); }
+std::string zf_rake::rise_text() const { return format_real(setting_number(0) * factor_, lunits_, luprec_); }
 
 int zf_rake::pick_by_height() {
   get_drawing_units(factor_, lunits_, luprec_);
@@ -114,7 +132,9 @@ int zf_rake::pick_by_height() {
 }
 
 bool zf_rake::read_picked_panel(std::string& record, double& length, bool& near_start) const {
-  if (!get_xdata_text(panel_, record, 1000, pr::kCode)) return false;
+  const kept_record code = read_kept_record(panel_, pr::kCode, describe_panel(panel_), record_need::optional);
+  if (!code.present) return false;
+  record = code.text;
   length = get_member_length(panel_) / factor_;
   sds_point c1, c2, c3, c4;
   get_entity_corners(panel_, c1, c2, c3, c4);
@@ -129,8 +149,8 @@ void zf_rake::rake_by_angle() {
   double length = 0;
   bool near_start = true;
   if (!read_picked_panel(record, length, near_start)) return;
-  double angle = text_to_real(setting(1));
-  double start = text_to_real(get_record_field(record, pr::code::kStartHeight));
+  double angle = setting_number(1);
+  double start = code_number(panel_, record, pr::code::kStartHeight, "start height");
   double rise = length * std::tan(degrees_to_radians(angle));
   if (near_start) {
     set_record_field(record, format_real(start + rise, 2, 0), pr::code::kEndHeight);
@@ -147,8 +167,8 @@ void zf_rake::rake_by_height() {
   double length = 0;
   bool near_start = true;
   if (!read_picked_panel(record, length, near_start)) return;
-  double rise = text_to_real(setting(0));
-  double start = text_to_real(get_record_field(record, pr::code::kStartHeight));
+  double rise = setting_number(0);
+  double start = code_number(panel_, record, pr::code::kStartHeight, "start height");
   double angle = radians_to_degrees(std::atan(rise / length));
   set_record_field(record, format_real(start + rise, 2, 0), near_start ? pr::code::kEndHeight : pr::code::kStartHeight);
   set_record_field(record, format_real(near_start ? angle : -angle, 2, 3), pr::code::kRakeAngle);
@@ -165,10 +185,12 @@ void zf_rake::finish_panel(const std::string& record) const {
 }
 
 void zf_rake::update_raked_noggins() const {
-  std::string code = record_of(panel_, pr::kCode), load = record_of(panel_, pr::kLoad);
-  std::string system = get_record_field(record_of(panel_, pr::kTrace), pr::trace::kSystem);
-  double height = std::max(text_to_real(get_record_field(code, pr::code::kStartHeight)),
-                           text_to_real(get_record_field(code, pr::code::kEndHeight)));
+  const std::string wall = describe_panel(panel_);
+  const std::string code = read_kept_record(panel_, pr::kCode, wall).text;
+  std::string load = read_kept_record(panel_, pr::kLoad, wall).text;
+  std::string system = get_record_field(read_kept_record(panel_, pr::kTrace, wall).text, pr::trace::kSystem);
+  double height = std::max(code_number(panel_, code, pr::code::kStartHeight, "start height"),
+                           code_number(panel_, code, pr::code::kEndHeight, "end height"));
   zf_update_noggin noggins;
   std::string rows =
       noggins.compute_noggins(system, format_real(height, 2, 6), get_record_field(load, pr::load::kSupportType));

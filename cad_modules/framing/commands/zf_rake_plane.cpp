@@ -4,12 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "command_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
@@ -129,9 +131,9 @@ double zf_rake_plane::plane_height_at(const sds_point a, const sds_point b) cons
 }
 
 void zf_rake_plane::rake_start(const sds_name wall) {
-  std::string record;
-  get_xdata_text(wall, record, 1000, pr::kCode);
-  start_height_ = text_to_real(get_record_field(record, pr::code::kStartHeight)) * factor_;
+  const kept_record code = read_kept_record(wall, pr::kCode, describe_panel(wall));
+  std::string record = code.text;
+  start_height_ = code.number(pr::code::kStartHeight, "start height") * factor_;
   sds_point c1, c2, c3, c4;
   get_entity_corners(wall, c1, c2, c3, c4);
   start_plane_height_ = plane_height_at(c1, c2);
@@ -146,7 +148,7 @@ void zf_rake_plane::rake_start(const sds_name wall) {
 // whole millimetres, so that a wall along the hinge line stays level.
 void zf_rake_plane::rake_end(const sds_name wall) {
   std::string record;
-  get_xdata_text(wall, record, 1000, pr::kCode);
+  command_helpers::kept_text(wall, pr::kCode, "the panel", record);
   sds_point c1, c2, c3, c4;
   get_entity_corners(wall, c1, c2, c3, c4);
   double end = plane_height_at(c3, c4), length = get_member_length(wall);

@@ -8,6 +8,8 @@
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "framing/settings/panel_records.h"
 #include "zf_labels.h"
@@ -91,11 +93,18 @@ void zf_reverse::reverse_selection(const sds_name selection) {
 }
 
 bool zf_reverse::records_reversible(const sds_name ent) const {
-  if (has_xdata(ent, pr::kBeam) && !beam_record_ends(record_of(ent, pr::kBeam))) {
+  // Each record one only, and the rake angle that turns with the panel read whole: a record given
+  // twice or an angle that is no number is refused naming the panel before anything moves.
+  const std::string name = describe_panel(ent);
+  read_kept_record(ent, pr::kBeam, name, record_need::optional);
+  const kept_record code = read_kept_record(ent, pr::kCode, name, record_need::optional);
+  if (code.present && panel_record_is_valid(pr::kCode, code.text)) code.number(pr::code::kRakeAngle, "rake angle");
+  if (has_xdata(ent, pr::kBeam) && !beam_record_ends(command_helpers::kept_text(ent, pr::kBeam, "the beam"))) {
     sds_alert("Error in Beam Data...");
     return false;
   }
-  if (has_xdata(ent, pr::kCode) && !panel_record_is_valid(pr::kCode, record_of(ent, pr::kCode))) {
+  if (has_xdata(ent, pr::kCode) &&
+      !panel_record_is_valid(pr::kCode, command_helpers::kept_text(ent, pr::kCode, "the panel"))) {
     sds_alert("Error in Panel Code Data...");
     return false;
   }
@@ -104,20 +113,21 @@ bool zf_reverse::records_reversible(const sds_name ent) const {
 
 std::string zf_reverse::reverse_code_fields(std::string record) {
   swap_fields(record, pr::code::kStartHeight, pr::code::kEndHeight);
-  double angle = -text_to_real(get_record_field(record, pr::code::kRakeAngle));
+  double angle =
+      -number_or_refuse(get_record_field(record, pr::code::kRakeAngle), "the \"panel code\" record", "the rake angle");
   set_record_field(record, format_real(angle, 2, 3), pr::code::kRakeAngle);
   swap_fields(record, 9, 10);
   return record;
 }
 
 void zf_reverse::reverse_code_record(const sds_name ent) {
-  std::string record = reverse_code_fields(record_of(ent, pr::kCode));
+  std::string record = reverse_code_fields(command_helpers::kept_text(ent, pr::kCode, "the panel"));
   set_xdata_text(ent, pr::kCode, record);
   replace_label(ent, get_record_field(record, kLabelHandleField));
 }
 
 void zf_reverse::reverse_beam_record(const sds_name ent) {
-  std::string record = record_of(ent, pr::kBeam);
+  std::string record = command_helpers::kept_text(ent, pr::kBeam, "the beam");
   swap_fields(record, 12, 13);
   record = without_outer_blanks(record);
   set_xdata_text(ent, pr::kBeam, record);

@@ -1,5 +1,6 @@
 #include "zf_run_update.h"
 
+#include "command_helpers.h"
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
 #include "framing/settings/wall_system_file.h"
@@ -19,7 +20,7 @@ struct record_update {
 // Sets one field of a record the entity already has; a record it lacks is not made.
 void update_record(const sds_name ent, const record_update& u) {
   std::string record;
-  if (!get_xdata_text(ent, record, 1000, u.app)) return;
+  if (!command_helpers::kept_text(ent, u.app, "the entity", record)) return;
   set_record_field(record, u.value, u.field);
   set_xdata_text(ent, u.app, record);
 }
@@ -47,8 +48,10 @@ int zf_run_update::update_all_panels() {
     sds_name first;
     if (all.at(0, first)) {
       std::string record;
-      if (get_xdata_text(first, record, 1000, "panel trace")) system_name_ = get_record_field(record, 0);
-      if (get_xdata_text(first, record, 1000, "detail tdata")) system_name_ = get_record_field(record, 0);
+      if (command_helpers::kept_text(first, "panel trace", "the panel", record))
+        system_name_ = get_record_field(record, 0);
+      if (command_helpers::kept_text(first, "detail tdata", "the sheet's label", record))
+        system_name_ = get_record_field(record, 0);
     }
     build_settings_ = first_record(system_name_, {"BUILD_SETTINGS"});
     // Without the line every record would be cut short at an empty field: change nothing.

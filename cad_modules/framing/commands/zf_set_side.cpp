@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "command_helpers.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/geometry_arithmetic.h"
@@ -24,7 +25,7 @@ void zf_set_side::set_panel_sides() {
     sds_name panel;
     if (!panels_.at(i, panel)) continue;
     std::string record;
-    get_xdata_text(panel, record, 1000, "panel code");
+    command_helpers::kept_text(panel, "panel code", "the panel", record);
     set_record_field(record, classify_panel(panel), 7);
     set_xdata_text(panel, "panel code", record);
   }

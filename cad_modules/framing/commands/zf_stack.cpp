@@ -8,8 +8,11 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "framing/settings/panel_records.h"
 
 namespace {
 
@@ -76,7 +79,13 @@ void zf_stack::apply_options() {
   use_height_ = static_cast<int>(number_of(3)) == 1;
 }
 
-double zf_stack::number_of(int field) const { return text_to_real(get_record_field(options, field)); }
+// A stacking option read whole: a stored "12OOO" is refused naming the setting and the field, never
+// stacked by its leading digits.
+double zf_stack::number_of(int field) const {
+  if (field >= record_field_count(options)) return 0;  // an older setting without it
+  return number_or_refuse(get_record_field(options, field), "the stacking options (registry value \"stacking option\")",
+                          "field " + std::to_string(field));
+}
 
 int zf_stack::select_panels() {
   sds_prompt("\nReturn for Settings or Select Entities for Stacking Order...\n");
@@ -93,12 +102,17 @@ void zf_stack::collect_panel_keys() {
   keys.clear();
   for (long i = 0; i < selection_.count(); ++i) {
     sds_name ent;
-    std::string code, trace;
-    if (!selection_.at(i, ent) || !get_xdata_text(ent, code, 1000, "panel code") ||
-        !get_xdata_text(ent, trace, 1000, "panel trace"))
-      continue;
-    panel_width = text_to_real(get_record_field(trace, 3));
-    double length = text_to_real(format_real(get_member_length(ent) / factor_, 2, 0));
+    if (!selection_.at(i, ent)) continue;
+    // One code and trace record each, the width read whole, refused naming the wall.
+    const std::string wall = describe_panel(ent);
+    const kept_record code_record = read_kept_record(ent, "panel code", wall, record_need::optional);
+    const kept_record trace_record = read_kept_record(ent, "panel trace", wall, record_need::optional);
+    if (!code_record.present || !trace_record.present) continue;
+    const std::string& code = code_record.text;
+    panel_width = trace_record.number(3, "drafting width");
+    // The length in whole millimetres, as the stacks are written.
+    double length = 0;
+    number_refusal(format_real(get_member_length(ent) / factor_, 2, 0), length);
     std::string number = get_record_field(code, 6);
     if (number.size() < 4) number.insert(0, 4 - number.size(), '0');
     keys.push_back({length, get_record_field(code, 5) + number});

@@ -3,6 +3,7 @@
 
 #include "common/data_records.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "framing/dialogs/dialog_units.h"
 #include "gui/Dialogs.h"
@@ -19,8 +20,10 @@ bool whole_count(const std::string& text, std::string& out) {
   std::string digits = text.substr(from, to - from + 1);
   for (char ch : digits)
     if (!std::isdigit(static_cast<unsigned char>(ch))) return false;
-  out = format_real(text_to_real(digits), 2, 0);
-  return text_to_real(digits) >= 1;
+  double count = 0;
+  if (!number_refusal(digits, count).empty()) return false;
+  out = format_real(count, 2, 0);
+  return count >= 1;
 }
 
 void make_bar(const sds_point p, double length, double height) {
@@ -37,7 +40,12 @@ std::string shown_label(const std::string& label) {
   // The letter part is every character before the first digit (at least the first character).
   std::size_t digits = label.find_first_of("0123456789", label.empty() ? 0 : 1);
   if (digits == std::string::npos) digits = label.empty() ? 0 : 1;
-  return label.substr(0, digits) + format_integer(static_cast<int>(text_to_real(label.substr(digits))), 2, 0);
+  // The number is the run of digits there (what follows it is not shown), without its leading zeros.
+  const std::string rest = label.substr(digits);
+  const std::size_t run = rest.find_first_not_of("0123456789");
+  double number = 0;
+  number_refusal(rest.substr(0, run), number);
+  return label.substr(0, digits) + format_integer(static_cast<int>(number), 2, 0);
 }
 
 zf_stack::zf_stack() : zf_dialog("zf_stack") {

@@ -3,14 +3,19 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "framing/layout/placement_helpers.h"
 
 namespace {
 
-// The number is stored as a real; a text holding it is read too.
+// The number is stored as a real; a text holding it is read too, whole: one given twice or holding
+// no number is refused naming the view.
 bool view_text_height(const sds_name view, double& height) {
-  if (get_xdata_real(view, height, 1040, "detail text")) return true;
-  return get_xdata_real(view, height, 1000, "detail text") != 0;
+  bool present = false;
+  const double h = read_kept_number(view, "detail text", describe_entity(view, "the sheet's view"),
+                                    record_need::optional, kNotNegative, &present);
+  if (present) height = h;
+  return present;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/layout/placement_helpers.h"
@@ -53,7 +54,10 @@ void zf_add_bath::add_bath_rail() {
 void zf_add_bath::read_bath_settings() {
   std::string text;
   if (!read_setting(kSection, "panel bath", text)) text = "500 EOL";
-  height_ = reformat_number(get_record_field(text, 0), 2, 0);
+  // Read whole: a stored "5OO" is refused naming the setting, never drawn at 5 mm.
+  height_ = format_real(
+      number_or_refuse(get_record_field(text, 0), "the bath settings (registry value \"panel bath\")", "the height"), 2,
+      0);
   if (!read_setting(kSection, "bath_side", text) || text.empty()) text = "N";
   side_ = text.substr(0, 1);
   get_drawing_units(factor_, lunits_, luprec_);
@@ -68,9 +72,9 @@ int zf_add_bath::collect_panel() {
     }
     if (label) {
       std::string a, b;
-      get_xdata_text(ent, title_, 1000, "detail tdata");
-      get_xdata_text(ent, a, 1000, "detail mdata");
-      get_xdata_text(ent, b, 1000, "detail mdata b");
+      layout_helpers::kept_text(ent, "detail tdata", "the sheet's member", title_);
+      layout_helpers::kept_text(ent, "detail mdata", "the sheet's member", a);
+      layout_helpers::kept_text(ent, "detail mdata b", "the sheet's member", b);
       // The panel build cut the material text at its 200th character with nothing added: joined
       // the same way, a field cut there stays one field.
       material_ = a + b;
@@ -87,7 +91,16 @@ int zf_add_bath::pick_left_stud() {
   if (rc == RTKWORD) {
     char typed[SDS_MAX_INPUT] = "";
     sds_getinput(typed);
-    height_ = reformat_number(imperial_text_to_metric(lunits_, typed, 0), 2, 0);
+    // A typed height that is no distance is told and the height stays as it was, never taken as
+    // its leading digits.
+    double distance = 0;
+    if (sds_distof(typed, lunits_, &distance) != RTNORM) {
+      sds_prompt((std::string("\nThe Bath Height Must Be a Number...") + typed + "...\n").c_str());
+      set_osmode(0);
+      return RTCAN;
+    }
+    height_ =
+        format_real(number_or_refuse(imperial_text_to_metric(lunits_, typed, 0), "the typed bath height", "it"), 2, 0);
     write_setting(kSection, "panel bath", height_ + " EOL");
     const std::string again = format_length_text(height_, lunits_, luprec_);
     rc = sds_getpoint(nullptr, ("\nSelect Left Side...< " + again + " >...").c_str(), left_);
@@ -143,8 +156,10 @@ int zf_add_bath::find_bath_record() {
 }
 
 void zf_add_bath::draw_bath_rail() const {
-  const double h = text_to_real(height_) * factor_, d = text_to_real(get_record_field(material_, 2)) * factor_,
-               e = text_to_real(get_record_field(material_, 3)) * factor_;
+  const std::string rail = "the BATH record \"" + get_record_field(material_, 9) + "\"";
+  const double h = number_or_refuse(height_, "the bath rail", "the height") * factor_,
+               d = number_or_refuse(get_record_field(material_, 2), rail, "its depth") * factor_,
+               e = number_or_refuse(get_record_field(material_, 3), rail, "its end inset") * factor_;
   const sds_point q1 = {left_[0] + e, left_[1] + h, 0}, q2 = {right_[0] - e, right_[1] + h, 0};
   const sds_point q4 = {q1[0], q1[1] + d, 0}, q3 = {q2[0], q2[1] + d, 0};
   const int colour = colour_index_of_code(get_record_field(material_, 6));

@@ -53,7 +53,7 @@ int zf_add_dims::select_members() {
   for (long i = 0; set.at(i, ent); ++i) {
     member m;
     std::string record;
-    get_xdata_text(ent, record, 1000, "detail material");
+    layout_helpers::kept_text(ent, "detail material", "the sheet's member", record);
     m.kind = get_record_field(record, 0);
     if (get_entity_corners(ent, m.c[0], m.c[1], m.c[2], m.c[3]) == RTNORM) members_.push_back(m);
   }

@@ -10,6 +10,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "framing/dialogs/dialog_units.h"
 #include "framing/layout/placement_helpers.h"
@@ -138,7 +139,8 @@ int zf_add_lintel::find_panel() {
   if (set.select("C", "TEXT", "detail label", {view_.lower_left, view_.upper_right}) != RTNORM || set.count() == 0)
     return RTCAN;
   sds_name ent;
-  for (long i = 0; set.at(i, ent); ++i) get_xdata_text(ent, panel_options, 1000, "detail tdata");
+  for (long i = 0; set.at(i, ent); ++i)
+    layout_helpers::kept_text(ent, "detail tdata", "the sheet's label", panel_options);
   return RTNORM;
 }
 
@@ -206,14 +208,17 @@ double zf_add_lintel::slope_cosine() const { return std::abs(std::cos(sds_angle(
 
 void zf_add_lintel::apply_ln_offset() {
   if (get_record_field(lintel, 10) != "LN") return;
-  const double raise = text_to_real(get_record_field(get_record_field(lintel, 11), 4)) * factor_ / slope_cosine();
+  const double raise = number_or_refuse(get_record_field(get_record_field(lintel, 11), 4),
+                                        "the LINTEL record \"" + get_record_field(lintel, 7) + "\"", "its raise") *
+                       factor_ / slope_cosine();
   left_[1] += raise;
   right_[1] += raise;
 }
 
 void zf_add_lintel::draw_lintel() const {
-  const double depth = text_to_real(get_record_field(lintel, 2)) * factor_ / slope_cosine();
-  const double inset = text_to_real(get_record_field(lintel, 3)) * factor_;
+  const std::string name = "the LINTEL record \"" + get_record_field(lintel, 7) + "\"";
+  const double depth = number_or_refuse(get_record_field(lintel, 2), name, "its depth") * factor_ / slope_cosine();
+  const double inset = number_or_refuse(get_record_field(lintel, 3), name, "its end inset") * factor_;
   const sds_point p1 = {left_[0] + inset, left_[1], 0}, p2 = {right_[0] - inset, right_[1], 0};
   const sds_point p3 = {p1[0], p1[1] - depth, 0}, p4 = {p2[0], p2[1] - depth, 0};
   const int colour = colour_index_of_code(get_record_field(lintel, 6));

@@ -8,7 +8,9 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
 #include "framing/layout/placement_helpers.h"
 
@@ -36,13 +38,17 @@ void zf_add_service::read_service_settings() {
   get_drawing_units(factor_, lunits_, luprec_);
   std::string text;
   if (!read_setting(kSection, kSetting, text)) text = "900";
-  height_ = reformat_number(text, 2, 0);
+  // Read whole: a stored "9OO" is refused naming the setting, never drawn at 9 mm.
+  height_ = format_real(
+      number_or_refuse(trimmed(text), std::string("the service hole settings (registry value \"") + kSetting + "\")",
+                       "the height"),
+      2, 0);
 }
 
 int zf_add_service::collect_panel() {
   return visit_panel_details(view_, [this](const sds_name ent, bool) {
     std::string record;
-    if (get_xdata_text(ent, record, 1000, "detail material") &&
+    if (layout_helpers::kept_text(ent, "detail material", "the sheet's member", record) &&
         get_record_field(record, 0).find("B_PLATE") != std::string::npos) {
       sds_point c[4];
       if (get_entity_corners(ent, c[0], c[1], c[2], c[3]) == RTNORM) base_ = std::min(base_, c[0][1]);
@@ -59,6 +65,13 @@ int zf_add_service::pick_start() {
   if (rc != RTKWORD) return rc;
   char typed[SDS_MAX_INPUT] = "";
   sds_getinput(typed);
+  // A typed height that is no distance is told and the height stays as it was, never taken as its
+  // leading digits.
+  double distance = 0;
+  if (sds_distof(typed, lunits_, &distance) != RTNORM) {
+    sds_prompt((std::string("\nThe Height Must Be a Number...") + typed + "...\n").c_str());
+    return RTCAN;
+  }
   height_ = imperial_text_to_metric(lunits_, typed, 0);
   write_setting(kSection, kSetting, height_);
   const std::string again = format_length_text(height_, lunits_, luprec_);
@@ -72,7 +85,7 @@ int zf_add_service::pick_end() {
 
 void zf_add_service::place_holes() {
   if (start_[1] != end_[1]) return;
-  start_[1] = end_[1] = text_to_real(height_) * factor_ + base_;
+  start_[1] = end_[1] = number_or_refuse(height_, "the service holes", "the height") * factor_ + base_;
 }
 
 void zf_add_service::draw_hole_marks() const {

@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/text/number_text.h"
 #include "framing/layout/placement_helpers.h"
 #include "framing/panel_detailing/zf_panel_list.h"
 
@@ -50,7 +51,7 @@ int zf_add_stud::find_panel() {
 int zf_add_stud::read_panel_data() {
   return visit_panel_details(view_, [this](const sds_name ent, bool label) {
     std::string record;
-    if (get_xdata_text(ent, record, 1000, "detail material") &&
+    if (layout_helpers::kept_text(ent, "detail material", "the sheet's member", record) &&
         get_record_field(record, 0).find("B_PLATE") != std::string::npos) {
       sds_point c[4];
       if (get_entity_corners(ent, c[0], c[1], c[2], c[3]) == RTNORM) {
@@ -58,7 +59,7 @@ int zf_add_stud::read_panel_data() {
         has_bottom_plate_ = true;
       }
     }
-    if (label) get_xdata_text(ent, panel_data_, 1000, "detail bdata");
+    if (label) layout_helpers::kept_text(ent, "detail bdata", "the sheet's member", panel_data_);
   });
 }
 
@@ -69,7 +70,8 @@ void zf_add_stud::copy_studs(const sds_name members, Place place) {
   for (long i = 0; i < n; ++i) {
     sds_name member, copy;
     std::string material;
-    if (sds_ssname(members, i, member) != RTNORM || !get_xdata_text(member, material, 1000, "detail material") ||
+    if (sds_ssname(members, i, member) != RTNORM ||
+        !layout_helpers::kept_text(member, "detail material", "the sheet's member", material) ||
         !is_stud_material(material) || !copy_member(member, copy))
       continue;
     set_xdata_on_last_entity("detail material", material);
@@ -129,9 +131,16 @@ void zf_add_stud::draw_section_mark(sds_point q, sds_point p, const std::string&
   if (!has_bottom_plate_ || !(q[1] < base_ + 100 * factor_)) return;
   const double along = p[0] > q[0] ? 0 : kPi;
   const std::string section = get_record_field(material, 11);
-  const double depth = text_to_real(get_record_field(section, 0)) * factor_;
-  const double flange = text_to_real(get_record_field(section, 1)) * factor_;
-  const double lip = text_to_real(get_record_field(section, 2)) * factor_;
+  // The section's sizes read whole ("X" where the library gives none draws none).
+  const auto size = [&](int n, const char* what) {
+    const std::string text = get_record_field(section, n);
+    return text.empty() || text == "X"
+               ? 0.0
+               : number_or_refuse(text, "the material \"" + get_record_field(material, 7) + "\"", what);
+  };
+  const double depth = size(0, "its depth") * factor_;
+  const double flange = size(1, "its flange") * factor_;
+  const double lip = size(2, "its lip") * factor_;
   q[1] = base_ - 2 * view_.text_height;
   sds_polar(q, -kPi / 2, depth, p);
   sds_point f1, f2, l1, l2;

@@ -7,7 +7,9 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "framing/settings/panel_records.h"
 #include "placement_helpers.h"
@@ -42,12 +44,16 @@ int zf_bath::read_bath_height() {
   std::string text;
   sds_name layer;
   bool have_layer = layer_zero(layer);
-  if (!have_layer || !get_xdata_text(layer, text, 1000, kBathApp)) {
+  const kept_record kept = have_layer ? read_layer_zero_record(kBathApp) : kept_record{};
+  if (kept.present) text = kept.text;
+  if (!kept.present) {
     text = kDefaultHeight;
     read_setting(panel_records::kRegistrySection, kBathApp, text);
     if (have_layer) set_xdata_text(layer, kBathApp, text);
   }
-  height_ = text_to_real(text);
+  // Read whole: "5OO" is refused naming the record, never drawn at 5 mm.
+  height_ =
+      number_or_refuse(get_record_field(text, 0), std::string("the bath height (\"") + kBathApp + "\")", "the height");
   get_drawing_units(factor_, lunits_, luprec_);
   return RTNORM;
 }

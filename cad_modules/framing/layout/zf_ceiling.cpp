@@ -11,6 +11,7 @@
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "common/settings/settings_store.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
@@ -46,7 +47,11 @@ zf_ceiling::zf_ceiling() {
   text_height_ = 0.8 * dimtxt;
 }
 
-double zf_ceiling::field(int n) const { return text_to_real(get_record_field(record_, n)); }
+// A number of the ceiling settings read whole: "27OO" is refused naming the settings record and
+// the field, never drawn at its leading digits.
+double zf_ceiling::field(int n, const char* name) const {
+  return kept_record_of(record_, zf_qset6::kPanelCeiling, "the ceiling settings").number(n, name);
+}
 
 int zf_ceiling::draw_ceiling_panels() {
   int rc = body();
@@ -103,12 +108,12 @@ int zf_ceiling::pick_extent() {
 
 // A maximum or a noggin spacing of nothing would never end the division: refused.
 int zf_ceiling::read_dimensions() {
-  max_length_ = field(kLengthField) * factor_;
-  max_depth_ = field(kCeilingDepthField) * factor_;
-  colour_ = truncate_to_int(field(kColourField));
-  layout_code_ = truncate_to_int(field(kLayoutField));
-  noggin_spacing_ = field(kNogginField);
-  side_offset_ = field(kOffsetField) * factor_;
+  max_length_ = field(kLengthField, "length") * factor_;
+  max_depth_ = field(kCeilingDepthField, "depth") * factor_;
+  colour_ = truncate_to_int(field(kColourField, "colour"));
+  layout_code_ = truncate_to_int(field(kLayoutField, "layout code"));
+  noggin_spacing_ = field(kNogginField, "noggin spacing");
+  side_offset_ = field(kOffsetField, "side offset") * factor_;
   if (!(max_length_ > 0) || !(max_depth_ > 0)) {
     sds_alert("Sorry...The Maximum Panel Length and Depth Must Be Greater Than 0...");
     return RTERROR;

@@ -40,7 +40,7 @@ class zf_ceiling {
   void lay_out_panels();
   void make_panel(const sds_point p1, const sds_point p2, const sds_point p3, const sds_point p4);
   void draw_stud_marker(const sds_point p1, const sds_point p3) const;
-  double field(int n) const;
+  double field(int n, const char* name) const;
 
   std::string record_, system_;
   int lunits_ = 2, luprec_ = 0;

@@ -9,6 +9,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/settings/settings_store.h"
 #include "framing/settings/zf_qset.h"
 #include "framing/settings/zf_qset5.h"
@@ -31,7 +32,12 @@ void zf_draw_post::run_pdp() {
   sds_redraw(nullptr, 1);
 }
 
-double zf_draw_post::length(int field) const { return text_to_real(get_record_field(record_, field)) * factor_; }
+// A length of the post settings read whole: "3OOO" is refused naming the settings record and the
+// field, never drawn at its leading digits.
+double zf_draw_post::length(int field) const {
+  const char* name = field == kWidthField ? "width" : field == kPostSpacingField ? "spacing" : "depth";
+  return kept_record_of(record_, zf_qset5::kPanelPost, "the post settings").number(field, name) * factor_;
+}
 
 int zf_draw_post::draw_posts() {
   set_osmode(33);

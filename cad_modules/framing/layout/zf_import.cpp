@@ -12,6 +12,7 @@
 #include "common/host_sysvars.h"
 #include "common/records/job_status.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "framing/regeneration/zf_update_noggin.h"
@@ -76,6 +77,7 @@ bool zf_import::choose_import_file() {
 void zf_import::import_file(const std::string& path) {
   path_ = path;
   if (!check_format_line() || !read_units_line() || !read_load_line() || !read_build_settings()) return;
+  require_whole_numbers();
   if (pick_insertion_point() != RTNORM) return;
   if (sds_ssadd(nullptr, nullptr, walls_) != RTNORM) return;
   have_walls_ = true;
@@ -102,12 +104,41 @@ bool zf_import::check_format_line() const {
 }
 
 bool zf_import::read_units_line() {
-  for (const std::string& line : file_lines())
-    if (starts_with(line, "UNITS=")) {
-      units_ = text_to_real(line.substr(6));
+  const std::vector<std::string> lines = file_lines();
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (starts_with(lines[i], "UNITS=")) {
+      // Every length is scaled by it: "1OOO" is refused naming the line, never read as 1.
+      units_ = number_or_refuse(trimmed(lines[i].substr(6)), path_ + ", line " + std::to_string(i + 1), "the units");
       return true;
     }
   return false;
+}
+
+void zf_import::require_whole_numbers() const {
+  // Each value of a wall, opening or roof block is read whole before anything is drawn: a value
+  // that is no number is refused naming the file, the line and the field, and nothing is drawn.
+  static const std::vector<std::size_t> kWallNumbers = {1, 2, 3, 4, 5, 6, 7, 8}, kOpeningNumbers = {1, 2, 3, 6, 7},
+                                        kBlockNumbers = {1, 2, 3, 4, 5, 6, 7, 8, 13};
+  static const struct {
+    const char* tag;
+    const std::vector<std::size_t>* numbers;
+  } kRecords[] = {{"LB:", &kWallNumbers},
+                  {"NLB:", &kWallNumbers},
+                  {"NB:", &kWallNumbers},
+                  {"OPEN:", &kOpeningNumbers},
+                  {"RBLOCK:", &kBlockNumbers}};
+  const std::vector<std::string> lines = file_lines();
+  std::vector<std::string> fields;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    for (const auto& r : kRecords) {
+      if (!starts_with(lines[i], r.tag)) continue;
+      split_quoted_fields(lines[i], fields);
+      for (std::size_t n : *r.numbers)
+        if (n < fields.size())
+          number_or_refuse(fields[n], path_ + ", line " + std::to_string(i + 1),
+                           std::string("field ") + std::to_string(n) + " of the " + r.tag + " record");
+      break;
+    }
 }
 
 bool zf_import::read_load_line() {
@@ -171,7 +202,12 @@ bool zf_import::read_roof_blocks() {
   return for_each_record({"RBLOCK:"}, kRoofBlockFields, [this] { draw_roof_block(); }) == pass_end::finished;
 }
 
-double zf_import::field_real(std::size_t n) const { return n < fields_.size() ? text_to_real(fields_[n]) : 0.0; }
+// (Each field was read whole by require_whole_numbers before anything was drawn.)
+double zf_import::field_real(std::size_t n) const {
+  double value = 0;
+  if (n < fields_.size()) number_refusal(fields_[n], value);
+  return value;
+}
 
 void zf_import::to_drawing(double x, double y, sds_point out) const {
   out[0] = x * units_ + insertion_[0];

@@ -29,6 +29,7 @@ class zf_import {
   bool choose_import_file();
   bool check_format_line() const;
   bool read_units_line();
+  void require_whole_numbers() const;
   bool read_load_line();
   bool read_build_settings();
   int pick_insertion_point();

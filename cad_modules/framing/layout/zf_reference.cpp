@@ -8,6 +8,7 @@
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 
 zf_reference::zf_reference() { get_sysvar_real("dimtxt", size_); }
@@ -48,8 +49,10 @@ void zf_reference::scan_marks() {
   for (long i = 0; i < count; ++i) {
     sds_name mark;
     if (sds_ssname(marks_, i, mark) != RTNORM) continue;
-    double value = 0;
-    if (get_xdata_real(mark, value, 1000, "vd_ref_a")) number_ = std::max(number_, value);
+    bool present = false;
+    const double value = read_kept_number(mark, "vd_ref_a", describe_entity(mark, "the reference mark"),
+                                          record_need::optional, kNotNegative, &present);
+    if (present) number_ = std::max(number_, value);
     kind_ = "b";
   }
 }

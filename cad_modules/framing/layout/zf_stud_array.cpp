@@ -11,6 +11,8 @@
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
+#include "common/text/number_text.h"
 #include "common/views/view_helpers.h"
 #include "framing/regeneration/zf_update_mat.h"
 #include "framing/settings/panel_records.h"
@@ -43,7 +45,14 @@ zf_stud_array::zf_stud_array() { get_sysvar_real("DIMTXT", text_height_); }
 
 std::string zf_stud_array::field(int n) const { return get_record_field(record_, n); }
 
-double zf_stud_array::spacing() const { return text_to_real(field(kArraySpacingField)) * factor_; }
+// The settings' numbers, read whole by read_settings.
+double zf_stud_array::setting_number(int n) const {
+  double value = 0;
+  number_refusal(field(n), value);
+  return value;
+}
+
+double zf_stud_array::spacing() const { return setting_number(kArraySpacingField) * factor_; }
 
 void zf_stud_array::insert_studs() {
   sds_regapp(kArrayApp);
@@ -64,9 +73,15 @@ void zf_stud_array::insert_studs() {
 
 bool zf_stud_array::read_settings() {
   record_.clear();
-  sds_name layer;
-  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) get_xdata_text(layer, record_, 1000, kArrayApp);
-  return field(kArrayEolField) == "EOL";
+  // One record, its start offset and spacing read whole: "6OO" is refused naming the record and
+  // the field, never laid out at 6 mm.
+  const kept_record kept = read_layer_zero_record(kArrayApp);
+  if (!kept.present) return false;
+  record_ = kept.text;
+  if (field(kArrayEolField) != "EOL") return false;
+  kept.number(kStartField, "start offset");
+  kept.number(kArraySpacingField, "spacing");
+  return true;
 }
 
 // Return at the first prompt of an insert type opens the settings once; the insert type the
@@ -167,7 +182,7 @@ int zf_stud_array::insert_between_points() {
   wall_width_ = sds_distance(c10, c11);
   across_ = sds_distance(a_, c10) < sds_distance(a_, c11) ? sds_angle(c10, c11) : sds_angle(c11, c10);
   const double step = spacing(), length = sds_distance(a_, b_);
-  double offset = text_to_real(field(kStartField)) * factor_;
+  double offset = setting_number(kStartField) * factor_;
   for (int i = 0;; ++i) {
     sds_point p;
     move_toward(a_, b_, offset + i * step, p);
@@ -207,7 +222,7 @@ int zf_stud_array::insert_single_stud() {
 bool zf_stud_array::find_stud_material(const sds_name wall) {
   if (material_.size() > 10) return true;
   std::string trace;
-  if (!get_xdata_text(wall, trace, 1000, pr::kTrace)) return false;
+  if (!layout_helpers::kept_text(wall, pr::kTrace, "the wall", trace)) return false;
   zf_update_mat().update_materials(walls_.name());
   const std::string materials = get_panel_material(wall);
   if (materials.size() <= 30) return false;
@@ -219,7 +234,10 @@ bool zf_stud_array::find_stud_material(const sds_name wall) {
     material_ = line.substr(line.find("STUD"));
     break;
   }
-  stud_width_ = text_to_real(get_record_field(material_, 2)) * factor_;
+  stud_width_ = material_.empty() ? 0
+                                  : number_or_refuse(get_record_field(material_, 2),
+                                                     "the STUD material \"" + stud + "\"", "its width") *
+                                        factor_;
   return material_.size() > 10;
 }
 
@@ -272,7 +290,13 @@ void zf_stud_array::insert_at(const sds_point p) {
 // A C section: its web across the wall from `web`, flanges of the stud width toward
 // `flange_angle` and lips turned in from the flange ends.
 void zf_stud_array::draw_c(const sds_point web, double flange_angle) const {
-  const double lip = std::max(text_to_real(get_record_field(get_record_field(material_, 11), 2)), 5.0) * factor_;
+  // The lip from the section's sizes; a material that gives none draws the least lip.
+  const std::string sizes = get_record_field(material_, 11), lip_text = get_record_field(sizes, 2);
+  const double given =
+      lip_text.empty() || lip_text == "X"
+          ? 0
+          : number_or_refuse(lip_text, "the STUD material \"" + get_record_field(material_, 7) + "\"", "its lip");
+  const double lip = std::max(given, 5.0) * factor_;
   sds_point v[6];
   sds_polar(web, flange_angle, stud_width_, v[1]);
   sds_polar(v[1], across_, lip, v[0]);

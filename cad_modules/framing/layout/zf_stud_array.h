@@ -43,6 +43,7 @@ class zf_stud_array {
 
   std::string field(int n) const;
   double spacing() const;
+  double setting_number(int n) const;
 
   std::string record_, material_;
   double stud_width_ = 0, factor_ = 1, text_height_ = 0;

@@ -8,6 +8,8 @@
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
+#include "common/text/number_text.h"
 #include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
@@ -22,14 +24,20 @@ using layout_helpers::kQuarterTurn;
 bool code_as_you_go() {
   std::string value;
   read_lisp_symbol("M_CAG", value);
-  return !value.empty() && text_to_real(value) == 1;
+  double on = 0;
+  return number_refusal(value, on).empty() && on == 1;
 }
 
 void copy(const sds_point from, sds_point to) {
   for (int k = 0; k < 3; ++k) to[k] = from[k];
 }
 
-double options_field(const std::string& options, int n) { return text_to_real(get_record_field(options, n)); }
+// A width or offset of the panel drawing options, read whole: "9O" is refused naming the options
+// and the field, never traced at its leading digits.
+double options_field(const std::string& options, int n) {
+  return kept_record_of(options, panel_records::kTrace, "the panel drawing options")
+      .number(n, n == panel_records::trace::kOffset ? "offset" : "drafting width");
+}
 
 }  // namespace
 

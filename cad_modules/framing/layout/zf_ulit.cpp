@@ -64,7 +64,7 @@ bool zf_ulit::find_stud(const sds_point p, bool left, sds_point out) const {
   sds_name ent;
   for (long i = 0; set.at(i, ent); ++i) {
     std::string record;
-    get_xdata_text(ent, record, 1000, "detail material");
+    layout_helpers::kept_text(ent, "detail material", "the sheet's member", record);
     sds_point start, end;
     if (!is_stud_keyword(get_record_field(record, 0)) || get_member_end_points(ent, start, end) != RTNORM) continue;
     if (!found || (left ? start[0] > out[0] : start[0] < out[0])) out[0] = start[0];

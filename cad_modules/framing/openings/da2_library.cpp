@@ -4,6 +4,8 @@
 #include <map>
 
 #include "common/data_records.h"
+#include "common/text/number_text.h"
+#include "common/text/text_helpers.h"
 #include "framing/settings/wall_system_file.h"
 #include "host/sds.h"
 
@@ -100,7 +102,11 @@ std::string da2_entry_code(const std::string& line) { return line.substr(0, 2); 
 
 std::string da2_entry_nominal(const std::string& line) { return line.size() > 3 ? line.substr(3) : std::string(); }
 
-double da2_entry_size(const std::string& line) { return text_to_real(da2_entry_nominal(line)); }
+double da2_entry_size(const std::string& line) {
+  // The size is the entry's first word; a note may follow it ("2113 (overall 2163)").
+  return number_or_refuse(get_record_field(da2_entry_nominal(line), 0), "the opening library entry \"" + line + "\"",
+                          "its size");
+}
 
 bool da2_find_code(const da2_sections& sections, const std::string& code, double& height_mm, double& width_mm) {
   if (code.size() != 4) return false;

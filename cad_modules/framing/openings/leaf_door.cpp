@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
@@ -82,23 +83,35 @@ int leaf_door::ask_leaf_width() {
     if (asked(sds_getstring(0, ("\nEnter Leaf Width for " + tail).c_str(), answer)) == RTCAN) return RTCAN;
   }
   const std::string typed = answer;
-  if (text_to_real(typed) > 0 && typed.size() > 1) {
+  double typed_mm = 0;
+  if (!typed.empty() && sds_distof(typed.c_str(), lunits_, &typed_mm) != RTNORM) {
+    // Never the leading digits of what was typed: the leaf stays as it was.
+    sds_prompt(("\nThe Leaf Width Must Be a Number..." + typed + "...\n").c_str());
+    return RTNORM;
+  }
+  if (typed_mm > 0 && typed.size() > 1) {
     leaf_ = imperial_text_to_metric(lunits_, typed, luprec_);
     write_setting(panel_records::kRegistrySection, family_.code_key, leaf_);
   }
   return RTNORM;
 }
 
+// The leaf width as stored (the user's setting of the family), read whole.
+double leaf_door::leaf_millimetres() const {
+  return number_or_refuse(leaf_, std::string("the leaf width (registry value \"") + family_.code_key + "\")",
+                          "the width");
+}
+
 void leaf_door::compute_width() {
   auto field = [&](int n) { return opening_settings::field(settings_, n); };
-  double mm = text_to_real(leaf_) * kind_.leaf_multiple + field(kind_.width_factor_field);
+  double mm = leaf_millimetres() * kind_.leaf_multiple + field(kind_.width_factor_field);
   if (kind_.side_lites > 0) mm += field(kSideLiteField) * kind_.side_lites;
   width_ = mm * factor_;
 }
 
 opening_values leaf_door::record_values() const {
   const std::string head = get_record_field(settings_, kind_.head_field);
-  const std::string leaf = format_real(text_to_real(leaf_) * factor_, 2, lunits_ == 2 ? 0 : 1);
+  const std::string leaf = format_real(leaf_millimetres() * factor_, 2, lunits_ == 2 ? 0 : 1);
   return {family_.record_kind, kind_.label_prefix + leaf + kind_.label_code, head, head, "5"};
 }
 

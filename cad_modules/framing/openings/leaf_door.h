@@ -45,6 +45,7 @@ class leaf_door : public opening_placement {
 
   int ask_leaf_width();
   void compute_width();
+  double leaf_millimetres() const;  // leaf_ read whole
 
  private:
   const family& family_;

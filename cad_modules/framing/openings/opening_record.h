@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/data_records.h"
+#include "common/text/number_text.h"
 
 namespace opening_record {
 
@@ -42,13 +43,20 @@ struct values {
   double sill() const { return head - height; }
 };
 
+// A number of the record read whole (0 where the record ends before it): "21OO" is refused
+// naming the record and the field, never read as its leading digits.
+inline double number_of(const std::string& record, int n, const char* what) {
+  if (n >= record_field_count(record)) return 0;
+  return number_or_refuse(get_record_field(record, n), "the \"panel opening\" record", what);
+}
+
 inline values read(const std::string& record) {
   values v;
   v.kind = get_record_field(record, kKind);
   v.label = get_record_field(record, kLabel);
-  v.head = text_to_real(get_record_field(record, kHead));
-  v.height = text_to_real(get_record_field(record, kHeight));
-  v.clearance = text_to_real(get_record_field(record, kClearance));
+  v.head = number_of(record, kHead, "the head height");
+  v.height = number_of(record, kHeight, "the height");
+  v.clearance = number_of(record, kClearance, "the clearance");
   v.brick_fitted = get_record_field(record, kBrickFit) == "1";
   return v;
 }

@@ -2,7 +2,9 @@
 #include "opening_settings.h"
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "framing/settings/panel_records.h"
 #include "host/sds.h"
 
@@ -19,7 +21,14 @@ void add_tail(std::string& record, int tail_field, const std::string& tail) {
 // The drawing's record (true), or the registry's or default one (false).
 bool read_record(const std::string& app, const std::string& fallback, std::string& record) {
   sds_name layer;
-  if (layer_zero(layer) && get_xdata_text(layer, record, 1000, app)) return true;
+  if (layer_zero(layer)) {
+    // The drawing's own record, one only: a record given twice is refused naming it.
+    const kept_record kept = read_layer_zero_record(app);
+    if (kept.present) {
+      record = kept.text;
+      return true;
+    }
+  }
   record = fallback;
   std::string stored;
   if (read_setting(panel_records::kRegistrySection, app, stored)) record = stored;
@@ -49,6 +58,12 @@ std::string load_with_tail_in_memory(const std::string& app, const std::string& 
   return record;
 }
 
-double field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+double field(const std::string& record, int n) {
+  // "X" (a value the settings do not set) and a field the record lacks are none; any other text
+  // that is no number is refused naming the record and the field, never read as its leading digits.
+  const std::string text = get_record_field(record, n);
+  if (n >= record_field_count(record) || text == "X") return 0;
+  return number_or_refuse(text, "the opening settings \"" + record + "\"", "field " + std::to_string(n));
+}
 
 }  // namespace opening_settings

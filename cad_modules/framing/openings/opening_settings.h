@@ -27,6 +27,6 @@ std::string load(const std::string& app, const std::string& fallback, int tail_f
 std::string load_with_tail_in_memory(const std::string& app, const std::string& fallback, int tail_field,
                                      const std::string& missing_tail);
 
-double field(const std::string& record, int n);  // field n as a number; missing reads as 0
+double field(const std::string& record, int n);  // field n read whole; missing or "X" reads as 0
 
 }  // namespace opening_settings

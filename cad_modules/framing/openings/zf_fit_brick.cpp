@@ -9,6 +9,8 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
 #include "framing/settings/zf_qset.h"
@@ -40,7 +42,9 @@ bool zf_fit_brick::gauge_move(const std::string& brick, rule r, double distance_
   if (!std::isfinite(module) || module <= 0) return false;
   const double x = r == rule::external ? distance_mm + depth + cavity + joint + clearance_mm
                                        : distance_mm + depth + 2 * cavity + 2 * joint + clearance_mm;
-  const double n = text_to_real(format_real(x / module, 2, 0));
+  // The whole number of modules, rounded as the sheets write it.
+  double n = 0;
+  number_refusal(format_real(x / module, 2, 0), n);
   move_mm = n * module - x;
   return true;
 }
@@ -89,9 +93,9 @@ bool zf_fit_brick::fit_opening(rule r) {
   perpendicular_foot(setout_, c1, c2, f1);
   perpendicular_foot(setout_, c3, c4, f2);
   const double distance = std::min(sds_distance(setout_, f1), sds_distance(setout_, f2)) / factor_;
-  std::string record;
-  get_xdata_text(opening_, record, 1000, opening_record::kApp);
-  const double clearance = text_to_real(get_record_field(record, opening_record::kClearance));
+  // One opening record, its clearance read whole: "1O" is refused naming the opening.
+  const double clearance = read_kept_record(opening_, opening_record::kApp, describe_entity(opening_, "the opening"))
+                               .number(opening_record::kClearance, "clearance");
   double move_mm = 0;
   if (!gauge_move(settings_, r, distance, clearance, move_mm)) {
     sds_alert("Sorry...The Brick Settings Give No Brick Module...");
@@ -109,8 +113,7 @@ void zf_fit_brick::move_opening(double direction, double distance) {
     set_entity_point(opening_, corners[i], 10 + i);
   }
   sds_prompt(("\nOpening Moved " + format_real(distance, lunits_, luprec_) + "....\n").c_str());
-  std::string record;
-  get_xdata_text(opening_, record, 1000, opening_record::kApp);
+  std::string record = read_kept_record(opening_, opening_record::kApp, describe_entity(opening_, "the opening")).text;
   set_record_field(record, "1", opening_record::kBrickFit);
   set_xdata_text(opening_, opening_record::kApp, record);
   mark_mid_point(corners[0], corners[3], 3);

@@ -79,8 +79,7 @@ int user_opening::ask_height() {
     rc = asked(sds_getstring(0, ("\nEnter Opening Height...< " + shown + " >...").c_str(), answer));
   }
   double distance = 0;
-  if (rc != RTCAN && answer[0] && text_to_real(answer) > 0 && sds_distof(answer, lunits_, &distance) == RTNORM &&
-      distance > 0) {
+  if (rc != RTCAN && answer[0] && sds_distof(answer, lunits_, &distance) == RTNORM && distance > 0) {
     height_ = distance / factor_;
     rc = RTNORM;
   }

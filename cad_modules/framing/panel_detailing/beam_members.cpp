@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/data_records.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "framing/panel_detailing/zf_panel_create.h"
 
@@ -87,7 +88,11 @@ void zf_panel_create::add_pattern_members() {
 }
 
 std::size_t find_row_by_number(const std::string& key, const std::vector<std::string>& rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    if (format_integer(std::atoi(get_record_field(rows[i], 0).c_str()), 2, 0) == key) return i;
+  // A row's number read whole ("03" is 3); a row whose number is none ("3a") is found by none.
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    double number = 0;
+    if (!number_refusal(get_record_field(rows[i], 0), number).empty()) continue;
+    if (format_integer(static_cast<int>(number), 2, 0) == key) return i;
+  }
   return 99999;
 }

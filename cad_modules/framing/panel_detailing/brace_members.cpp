@@ -6,6 +6,8 @@
 
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "detail_helpers.h"
 #include "framing/panel_detailing/zf_panel_create.h"
@@ -14,11 +16,9 @@ namespace {
 
 void copy_point(const sds_point from, sds_point to) { set_xy(to, from[0], from[1]); }
 
-// The whole number after the first "-" of the text (the whole text without one), at least 1.
-int count_after_dash(const std::string& text) {
-  std::size_t dash = text.find('-');
-  double n = text_to_real(dash == std::string::npos ? text : text.substr(dash + 1));
-  return n < 1 ? 1 : static_cast<int>(n);
+// The whole number of fixings a brace's fixing text names, at least 1.
+int count_after_dash(const std::string& text, const std::string& where) {
+  return static_cast<int>(fixing_count(text, where));
 }
 
 }  // namespace
@@ -28,10 +28,15 @@ int count_after_dash(const std::string& text) {
 void zf_panel_create::add_braces() {
   for (long i = 0; i < selection_length; ++i) {
     sds_name ent;
-    std::string brace, bdata;
     sds_point c10, c11, c12, c13;
     if (sds_ssname(selection, i, ent) != RTNORM) continue;
-    if (!get_xdata_text(ent, brace, 1000, "panel brace") || !get_xdata_text(ent, bdata, 1000, "panel bdata")) continue;
+    // A brace's records read whole: one given twice is refused naming the brace.
+    const std::string name = describe_entity(ent, "the brace");
+    const kept_record brace_record = read_kept_record(ent, "panel brace", name, record_need::optional);
+    const kept_record bdata_record = read_kept_record(ent, "panel bdata", name, record_need::optional);
+    if (!brace_record.present || !bdata_record.present) continue;
+    const std::string& brace = brace_record.text;
+    const std::string& bdata = bdata_record.text;
     if (get_entity_corners(ent, c10, c11, c12, c13) != RTNORM) continue;
     if (is_inside_outline(frame_outline, c10) != 1 && is_inside_outline(frame_outline, c13) != 1) continue;
     double s1 = distance_along_frame(frame_outline, c10, 1), s2 = distance_along_frame(frame_outline, c12, 1);
@@ -142,14 +147,14 @@ int zf_panel_create::orient_pair(double& s1, double& s2) const {
 std::string zf_panel_create::fixing_part_record(const std::string& brace) {
   const std::string fixing = get_record_field(brace, 8);
   std::string record = lookup_component(fixing);
-  set_record_field(record, whole(count_after_dash(fixing)), 5);
+  set_record_field(record, whole(count_after_dash(fixing, frame_label())), 5);
   return record;
 }
 
 void zf_panel_create::add_crossing_parts(const sds_point a, const sds_point b, const std::string& record) {
   if (record.size() <= 2) return;
   std::string part = record;
-  set_record_field(part, whole(count_after_dash(record)), 5);
+  set_record_field(part, whole(count_after_dash(record, frame_label())), 5);
   sds_point pa, pb;
   copy_point(a, pa);
   copy_point(b, pb);
@@ -158,7 +163,7 @@ void zf_panel_create::add_crossing_parts(const sds_point a, const sds_point b, c
     std::string material;
     members.get_member(i, s, e, material);
     if (!is_stud_kind(get_record_field(material, 0))) continue;
-    double angle = sds_angle(s, e) + kPi / 2, offset = text_to_real(get_record_field(material, 4));
+    double angle = sds_angle(s, e) + kPi / 2, offset = material_number(material, 4);
     sds_polar(s, angle, offset, s);
     sds_polar(e, angle, offset, e);
     if (sds_inters(pa, pb, s, e, 1, cut) == RTNORM) parts.add_point(cut[0], cut[1], part);
@@ -219,7 +224,8 @@ void zf_panel_create::add_strap_brace(const std::string& brace, const std::strin
   shift_segment_by_half_width(pc, pb, materials, kStrapBrace);
   shift_segment_by_half_width(pa, pd, materials, kStrapBrace);
   const std::string record = materials.at(kStrapBrace) + " X " + get_record_field(brace, 8);
-  const double straps = text_to_real(get_record_field(bdata, 0));
+  const double straps = number_or_refuse(get_record_field(bdata, 0), frame_label(),
+                                         "the strap count of a brace's \"panel bdata\" record");
   for (int i = 0; i < straps; ++i) {
     add_strap_fitting(brace, pc, pb, +1);
     add_strap_fitting(brace, pd, pa, -1);
@@ -456,8 +462,13 @@ void zf_panel_create::add_xbrace_centred(const std::string& brace, double s1, do
 void zf_panel_create::add_bath_rails() {
   for (long i = 0; i < selection_length; ++i) {
     sds_name ent;
-    std::string bath;
-    if (sds_ssname(selection, i, ent) != RTNORM || !get_xdata_text(ent, bath, 1000, "panel bath")) continue;
+    if (sds_ssname(selection, i, ent) != RTNORM) continue;
+    const kept_record record =
+        read_kept_record(ent, "panel bath", describe_entity(ent, "the bath"), record_need::optional);
+    if (!record.present) continue;
+    // The rail's height, read whole before it is laid along each side.
+    record.number(0, "height");
+    const std::string bath = get_record_field(record.text, 0);
     sds_point c10 = {0, 0, 0}, c11 = {0, 0, 0}, c12 = {0, 0, 0}, c13 = {0, 0, 0};
     get_entity_corners(ent, c10, c11, c12, c13);
     add_bath_rail(c10, c12, c11, bath);
@@ -483,7 +494,7 @@ void zf_panel_create::add_bath_rail(const sds_point a, const sds_point b, const 
     return;
   left -= w;
   right += w;
-  const double y = text_to_real(bath);
+  const double y = number_or_refuse(bath, frame_label(), "the bath rail height");
   members.add_member(left, y, right, y, materials.at(kBath), "X");
   notes.push_back(whole((left + right) / 2) + " " + whole(y + field_value_at(materials, kBath) / 2) + " M 0 \"" + side +
                   "\"");

@@ -16,7 +16,9 @@ void zf_panel_create::create_ceiling_members() {
 
 void zf_panel_create::place_ceiling_battens() {
   const std::string code = get_record_field(code_record, 9);
-  const double s = text_to_real(get_record_field(code_record, 8));
+  // "X" sets no spacing (refused below as not above 0); any other text is read whole.
+  const double s =
+      get_record_field(code_record, 8) == "X" ? 0 : frame_number(code_record, "panel ceiling", 8, "batten spacing");
   // Battens are counted off the length: without a spacing they would never end.
   if (!(s > 0)) refuse("the batten spacing is " + get_record_field(code_record, 8) + ", not above 0");
   const double n = std::ceil(length / s);

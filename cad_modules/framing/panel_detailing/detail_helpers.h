@@ -6,6 +6,8 @@
 #include <string>
 
 #include "common/data_records.h"
+#include "common/record_error.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "host/sds.h"
@@ -23,8 +25,40 @@ inline void set_xy(sds_point p, double x, double y) {
 
 inline int trunc_int(double v) { return truncate_to_int(v); }
 
-// Field n of a record as a number.
-inline double field_real(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+// The fixings a connection names, "<component>-<count>": the count after the dash by the one rule
+// ("X" there sets none: one fixing), a text without a dash its count when it is a number, else one;
+// at least 1. A count that is no number is refused (record_error naming `where`).
+inline double fixing_count(const std::string& text, const std::string& where) {
+  const std::size_t dash = text.find('-');
+  double n = 1;
+  if (dash == std::string::npos) {
+    if (!number_refusal(text, n).empty()) n = 1;
+  } else if (const std::string count = text.substr(dash + 1); count != "X" && count != "x") {
+    n = number_or_refuse(count, where, "the fixing count of the connection \"" + text + "\"");
+  }
+  return n < 1 ? 1 : n;
+}
+
+// Field n of a record the frame's layout made (a member's material and angle, a part, a note, a
+// bill of materials line, with the library values it copied: a section's sizes, a part's size) as
+// a number: "X" (a value the library does not set) and a field the record lacks are none; any
+// other text that is no number is refused (record_error naming `what`, the record and the field),
+// never drawn or weighed as its leading digits.
+inline double listed_number(const std::string& record, int n, const std::string& what) {
+  const std::string text = get_record_field(record, n);
+  if (n >= record_field_count(record) || text == "X" || text == "x") return 0;
+  double value = 0;
+  const std::string why = number_refusal(text, value);
+  if (!why.empty())
+    throw record_error(what + " \"" + record + "\": its field " + std::to_string(n) + " (\"" + text + "\")" + why);
+  return value;
+}
+
+// A member's mass per metre as its material gives it (field 9), "X" for a bath rail, whose BATH line
+// names the rail in that field.
+inline std::string member_mass_text(const std::string& material) {
+  return get_record_field(material, 0) == "BATH" ? "X" : get_record_field(material, 9);
+}
 
 // A number as the sheets and lists write it: decimal, no places.
 inline std::string whole(double v) { return format_real(v, 2, 0); }

@@ -7,7 +7,10 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/record_error.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 
 namespace {
 
@@ -180,16 +183,33 @@ std::string text_array_at(const std::vector<std::string>& texts, std::size_t i) 
   return texts[i];
 }
 
+namespace {
+
+// Field n of a material entry by the one rule: a member with no material ("NA", an empty entry)
+// has no size; a field of a material that is missing or no number is refused naming it.
+double entry_value(const std::vector<std::string>& entries, std::size_t slot, int n) {
+  const std::string entry = text_array_at(entries, slot);
+  if (entry == "NA" || trimmed(entry).empty()) return 0;
+  const std::string text = get_record_field(entry, n);
+  double value = 0;
+  const std::string why = n < record_field_count(entry) ? number_refusal(text, value) : " is missing";
+  if (why.empty()) return value;
+  throw record_error("the " + get_record_field(entry, 0) + " material \"" + get_record_field(entry, 7) +
+                     "\" has a field " + std::to_string(n) + " (\"" + text + "\") that" + why);
+}
+
+}  // namespace
+
 double field_value_at(const std::vector<std::string>& entries, std::size_t slot) {
-  return text_to_real(get_record_field(text_array_at(entries, slot), 2));
+  return entry_value(entries, slot, 2);
 }
 
 double field3_value_at(const std::vector<std::string>& entries, std::size_t slot) {
-  return text_to_real(get_record_field(text_array_at(entries, slot), 3));
+  return entry_value(entries, slot, 3);
 }
 
 double field4_value_at(const std::vector<std::string>& entries, std::size_t slot) {
-  return text_to_real(get_record_field(text_array_at(entries, slot), 4));
+  return entry_value(entries, slot, 4);
 }
 
 // ---- frame geometry ----

@@ -81,7 +81,8 @@ struct four_point_outline {
 };
 
 // Entry values of member material entries: field 2, 3 or 4 of entry `slot` as a number ("NA" or an
-// empty entry reads 0).
+// empty entry reads 0; a field of a material that is missing or no number is refused, record_error
+// naming the material).
 std::string text_array_at(const std::vector<std::string>& texts, std::size_t i);
 double field_value_at(const std::vector<std::string>& entries, std::size_t slot);
 double field3_value_at(const std::vector<std::string>& entries, std::size_t slot);

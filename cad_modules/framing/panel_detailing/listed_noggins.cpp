@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/data_records.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "framing/panel_detailing/zf_panel_create.h"
 
@@ -27,9 +28,11 @@ void merge_span(span_pairs& spans, double a, double b) {
 void zf_panel_create::add_listed_noggins() {
   if (std::min(h1, h2) <= 1200) return;
   std::vector<double> positions;
-  const std::string listed = get_record_field(build_record, 8);
+  const std::string listed = build_list(8);
   for (int i = 0;; ++i) {
-    double x = text_to_real(get_record_field(listed, i));
+    const std::string field = get_record_field(listed, i);
+    if (field.empty()) break;
+    const double x = number_or_refuse(field, frame_label(), "a solid noggin place of the \"panel build\" record");
     if (!(x > 0)) break;
     positions.push_back(x);
   }
@@ -49,11 +52,11 @@ void zf_panel_create::add_listed_noggins() {
     merge_span(spans_here, s - rs, e + re);
   }
 
-  double g = text_to_real(get_record_field(noggin_setting, 12));
+  double g = noggin_number(12, "least solid noggin length");
   if (g < 10) g *= field_value_at(materials, kStud);
   const std::string piece = materials.at(kSolidNoggin);
 
-  const double d = text_to_real(get_record_field(noggin_setting, 1));
+  const double d = noggin_number(1, "row depth under the top");
   if (1.25 * field_value_at(materials, kTopPlate) <= d) {
     for (const auto& [p, q] : spans_here) {
       double tp = 0, tq = 0;
@@ -64,7 +67,7 @@ void zf_panel_create::add_listed_noggins() {
     }
   }
 
-  const double h = text_to_real(get_record_field(noggin_setting, 2));
+  const double h = noggin_number(2, "row height");
   if (field_value_at(materials, kBottomPlate) + 2 * field_value_at(materials, kSolidNoggin) <= h)
     for (const auto& [p, q] : spans_here)
       if (q - p > g) members.add_member(q, h, p, h, piece, "X");

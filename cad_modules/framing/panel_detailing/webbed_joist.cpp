@@ -4,6 +4,7 @@
 
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "framing/panel_detailing/frame_refusal.h"
 #include "framing/panel_detailing/zf_panel_create.h"
@@ -42,9 +43,7 @@ void zf_panel_create::layout_webbed_joist() {
 void zf_panel_create::find_component_record_of_joist() {
   const std::string connector = get_record_field(joist_record, 15);
   lookup_component(connector);
-  std::size_t dash = connector.find('-');
-  double n = text_to_real(dash == std::string::npos ? connector : connector.substr(dash + 1));
-  if (n < 1) n = 1;
+  const double n = fixing_count(connector, frame_label());
   set_record_field(component_cache, format_real(n, 2, 0), 5);
 }
 
@@ -58,13 +57,16 @@ std::string zf_panel_create::find_end_joist_label(const std::string& side) const
   sds_polar(from, sds_angle(a, b), 102 * joist_scale, to);
   for (long i = 0; i < selection_length; ++i) {
     sds_name ent;
-    std::string data, label;
     sds_point p, q, cut;
     if (sds_ssname(selection, i, ent) != RTNORM || same_entity(ent, panel_entity)) continue;
-    if (!get_xdata_text(ent, data, 1000, "zj_wdata") || get_member_end_points(ent, p, q) != RTNORM) continue;
+    const std::string name = describe_entity(ent, "the joist");
+    if (!read_kept_record(ent, "zj_wdata", name, record_need::optional).present ||
+        get_member_end_points(ent, p, q) != RTNORM)
+      continue;
     if (sds_inters(p, q, from, to, 1, cut) == RTNORM) {
-      get_xdata_text(ent, label, 1000, "zf_label");
-      return label;
+      // Its label, one only: a label given twice is refused naming the joist.
+      const kept_record label = read_kept_record(ent, "zf_label", name, record_need::optional);
+      return label.present ? label.text : std::string();
     }
   }
   return "NA";
@@ -142,10 +144,10 @@ void zf_panel_create::layout_webs() {
 }
 
 bool zf_panel_create::divide_bays() {
-  const double spacing = text_to_real(get_record_field(joist_record, 9));
+  const double spacing = frame_number(joist_record, "zj_wdata", 9, "web spacing");
   // The bays are counted off the spacing: without one they would never end.
   if (!(spacing > 0)) refuse("the web spacing is " + get_record_field(joist_record, 9) + ", not above 0");
-  const double packing = text_to_real(get_record_field(joist_record, 14)) * field_value_at(materials, 3);
+  const double packing = frame_number(joist_record, "zj_wdata", 14, "packers") * field_value_at(materials, 3);
   const bool marks = get_record_field(joist_record, 8) == "1";
   std::vector<double> ends;
   for (std::size_t i = 0; i + 1 < x_positions.size(); ++i) {

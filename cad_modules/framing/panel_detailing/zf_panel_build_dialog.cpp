@@ -264,12 +264,18 @@ void zf_panel_build_dialog::on_to_cad() {
 void zf_panel_build_dialog::run_ppd() {
   zf_panel_build build;
   if (build.select_panels() != RTNORM) return;
+  // The selection is freed however the command ends, a refusal of a damaged record included.
+  struct selection_release {
+    sds_name& selection;
+    ~selection_release() {
+      if (selection[0] || selection[1]) sds_ssfree(selection);
+    }
+  } release{build.selection};
   // A wall system that may not be used stops the command at once, said once: neither the
   // engineering update nor the build would run on it.
   if (const std::string refusal = wall_systems_refusal(build.selection); !refusal.empty()) {
     sds_prompt(("\n" + refusal + "...\nNothing was built...\n").c_str());
     fail_command();
-    sds_ssfree(build.selection);
     return;
   }
   zf_update_eng().update_panels(build.selection);
@@ -289,5 +295,4 @@ void zf_panel_build_dialog::run_ppd() {
     auto dialog = gui::CreateForm<zf_panel_build_dialog>(build);
     dialog->DoModal();
   }
-  sds_ssfree(build.selection);
 }

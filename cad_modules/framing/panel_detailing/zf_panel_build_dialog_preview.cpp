@@ -141,7 +141,9 @@ void zf_panel_build_dialog::fill_material_list() {
   double total = 0;
   for (const std::string& line : members) {
     const std::string length = get_record_field(line, 2), quantity = get_record_field(line, 4);
-    double weight = text_to_real(length) * text_to_real(get_record_field(line, 3)) * 0.001 * text_to_real(quantity);
+    double weight = listed_number(line, 2, "the bill of materials line") *
+                    listed_number(line, 3, "the bill of materials line") * 0.001 *
+                    listed_number(line, 4, "the bill of materials line");
     if (!metric) weight /= kKilogramsPerPound;
     total += weight;
     list.AddListItem(get_record_field(line, 0),

@@ -4,6 +4,7 @@
 
 #include "common/data_records.h"
 #include "common/records/member_vocabulary.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "detail_helpers.h"
 #include "framing/panel_detailing/zf_panel_build.h"
@@ -40,7 +41,7 @@ std::vector<std::string> zf_panel_build::collect_member_lines() const {
     std::string m;
     panel.members.get_member(i, s, e, m);
     members.add(quoted(member_type_description(m)) + " " + quoted(get_record_field(m, 7)) + " " +
-                    format_real(member_length(s, e), 2, 0) + " " + get_record_field(m, 9) + " ",
+                    format_real(member_length(s, e), 2, 0) + " " + member_mass_text(m) + " ",
                 1);
   }
   std::vector<std::string> lines = members.lines(panel.panel_quantity);
@@ -54,7 +55,8 @@ std::vector<std::string> zf_panel_build::collect_part_lines() const {
   line_totals parts;
   for (std::size_t i = 0; i < panel.parts.count(); ++i) {
     const std::string record = panel.parts.text_at(i);
-    parts.add(quoted(get_record_field(record, 3)), text_to_real(get_record_field(record, 5)));
+    parts.add(quoted(get_record_field(record, 3)),
+              number_or_refuse(get_record_field(record, 5), "the part record \"" + record + "\"", "its quantity"));
   }
   std::vector<std::string> lines = parts.lines(panel.panel_quantity);
   sort_string_array(lines);

@@ -49,8 +49,8 @@ class preview_painter {
 void preview_painter::section_mark(const sds_point s, const sds_point e, const std::string& m) {
   if (!takes_section_mark(m) || !(s[1] < 100 || e[1] < 100)) return;
   const std::string sizes = get_record_field(m, 11);
-  const double f0 = text_to_real(get_record_field(sizes, 0)), f1 = text_to_real(get_record_field(sizes, 1)),
-               f2 = text_to_real(get_record_field(sizes, 2));
+  const double f0 = listed_number(sizes, 0, "the section sizes"), f1 = listed_number(sizes, 1, "the section sizes"),
+               f2 = listed_number(sizes, 2, "the section sizes");
   const double q = e[1] < s[1] ? 1 : -1, x0 = m_.ox + s[0], y0 = m_.oy - 15 * m_.s;
   const auto v = [&](double dx, double dy) { return TPoint{trunc_int(x0 + dx), trunc_int(y0 + dy)}; };
   std::array<TPoint, 6> points;
@@ -71,9 +71,9 @@ panel_xy panel_polar(panel_xy from, double degrees, double distance) {
 
 std::array<panel_xy, 4> member_outline(const sds_point s, const sds_point e, const std::string& material,
                                        const std::string& angle_text) {
-  const double width = text_to_real(get_record_field(material, 2));
-  const double across =
-      angle_text == "X" ? std::atan2(e[1] - s[1], e[0] - s[0]) / kDegree + 90 : text_to_real(angle_text);
+  const double width = listed_number(material, 2, "the member material");
+  const double across = angle_text == "X" ? std::atan2(e[1] - s[1], e[0] - s[0]) / kDegree + 90
+                                          : listed_number(angle_text, 0, "the member angle");
   const panel_xy a{s[0], s[1]}, b{e[0], e[1]};
   return {a, b, panel_polar(b, across, width), panel_polar(a, across, width)};
 }
@@ -84,7 +84,7 @@ bool takes_section_mark(const std::string& m) {
 }
 
 part_glyph part_glyph_of(const sds_point at, const std::string& record) {
-  const double size = text_to_real(get_record_field(record, 7));
+  const double size = listed_number(record, 7, "the part");
   const std::string shape = get_record_field(record, 8);
   part_glyph g;
   g.centre = {at[0], at[1]};
@@ -145,11 +145,11 @@ void zf_panel_build::paint_panel(TDeviceContext& dc, const preview_mapping& m, c
   dc.SelectPointFont(kFace, 80);
   dc.SetTextColor(gui::clWhite);
   for (const std::string& note : panel.notes) {
-    double y = text_to_real(get_record_field(note, 1));
+    double y = listed_number(note, 1, "the note");
     const std::string code = get_record_field(note, 2);
     if (code == "B") y += 8 * m.s * m.z;
     if (code == "T") y -= 8 * m.s * m.z;
-    p.centred(p.at(text_to_real(get_record_field(note, 0)), y), get_record_field(note, 4));
+    p.centred(p.at(listed_number(note, 0, "the note"), y), get_record_field(note, 4));
   }
 
   dc.SelectPointFont(kFace, 200);
@@ -244,7 +244,8 @@ bool zf_panel_build::find_member_at(double x, double y, std::string& material, d
 }
 
 std::string zf_panel_build::member_tip_text(const std::string& m, double length) const {
-  const double kilograms = text_to_real(get_record_field(m, 9)) * length * 0.001;
+  const double kilograms =
+      listed_number(member_mass_text(m), 0, "the member material's mass per metre") * length * 0.001;
   std::string text = "Material         =  " + get_record_field(m, 7) + "\n" +
                      "Usage           =   " + member_type_description(m) + "\n" +
                      "Length          =   " + metric_to_unit_text(length, units_mode, precision);

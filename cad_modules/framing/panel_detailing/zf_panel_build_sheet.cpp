@@ -82,9 +82,9 @@ void zf_panel_build::draw_member_traces() {
     panel.members.get_member_texts(i, s0, e0, material, angle_text);
     map(s0, s);
     map(e0, e);
-    const double width = text_to_real(get_record_field(material, 2)) * unit_factor;
-    const double angle =
-        angle_text == "X" ? sds_angle(s, e) + std::numbers::pi / 2 : text_to_real(angle_text) * kDegree;
+    const double width = listed_number(material, 2, "the member material") * unit_factor;
+    const double angle = angle_text == "X" ? sds_angle(s, e) + std::numbers::pi / 2
+                                           : listed_number(angle_text, 0, "the member angle") * kDegree;
     sds_point s1, e1;
     polar(s, angle, width, s1);
     polar(e, angle, width, e1);
@@ -102,9 +102,9 @@ void zf_panel_build::draw_section_mark(const sds_point s, const sds_point e, con
   const double limit = border.origin[1] + 100 * unit_factor;
   if (!is_stud_record(material) || !(s[1] < limit || e[1] < limit)) return;
   const std::string sizes = get_record_field(material, 11);
-  const double f0 = text_to_real(get_record_field(sizes, 0)) * unit_factor;
-  const double f1 = text_to_real(get_record_field(sizes, 1)) * unit_factor;
-  const double f2 = text_to_real(get_record_field(sizes, 2)) * unit_factor;
+  const double f0 = listed_number(sizes, 0, "the section sizes") * unit_factor;
+  const double f1 = listed_number(sizes, 1, "the section sizes") * unit_factor;
+  const double f2 = listed_number(sizes, 2, "the section sizes") * unit_factor;
   const double d = e[1] >= s[1] ? std::numbers::pi : 0;
   const double dx = std::cos(d), dy = std::sin(d);
   const double bx = s[0], by = border.origin[1] - 2 * border.text_height;
@@ -127,7 +127,7 @@ void zf_panel_build::draw_parts() {
     panel.parts.get_point_text(i, p, record);
     map(p, c);
     const std::string shape = get_record_field(record, 8);
-    const double size = text_to_real(get_record_field(record, 7)) * unit_factor;
+    const double size = listed_number(record, 7, "the part") * unit_factor;
     const auto ring = [&](double radius, std::initializer_list<double> degrees) {
       std::vector<std::array<double, 3>> v;
       for (double a : degrees)
@@ -210,7 +210,7 @@ void zf_panel_build::draw_join_texts() {
 void zf_panel_build::draw_note_texts() {
   const double h = border.text_height;
   for (const std::string& note : panel.notes) {
-    sds_point p0 = {text_to_real(get_record_field(note, 0)), text_to_real(get_record_field(note, 1)), 0}, p;
+    sds_point p0 = {listed_number(note, 0, "the note"), listed_number(note, 1, "the note"), 0}, p;
     map(p0, p);
     const std::string code = get_record_field(note, 2), text = get_record_field(note, 4);
     if (code == "B") p[1] += h;

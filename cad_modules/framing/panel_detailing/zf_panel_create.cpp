@@ -325,10 +325,11 @@ void zf_panel_create::find_end_cuts() {
 }
 
 void zf_panel_create::beam_outline() {
-  double w = field_real(code_record, 4);
+  const double w = frame_number(code_record, "panel beam", 4, "clearance");
   b0 = b1 = 0.5 * w;
-  h1 = h2 = field_real(code_record, 2);
-  length = get_member_length(panel_entity) / u + field_real(code_record, 12) + field_real(code_record, 13) - w;
+  h1 = h2 = frame_number(code_record, "panel beam", 2, "height");
+  length = get_member_length(panel_entity) / u + frame_number(code_record, "panel beam", 12, "start extension") +
+           frame_number(code_record, "panel beam", 13, "end extension") - w;
   spans.push_back(0);
   spans.push_back(length);
   entity_corner_points(panel_entity, frame_outline);
@@ -339,7 +340,8 @@ void zf_panel_create::ceiling_outline() {
   b0 = b1 = 0;
   // A slope of 90 degrees or more leaves the ceiling no size in its plane (its battens, counted off
   // the length, would never end).
-  const double across = field_real(code_record, 16), along = field_real(code_record, 17);
+  const double across = frame_number(code_record, "panel ceiling", 16, "slope across"),
+               along = frame_number(code_record, "panel ceiling", 17, "slope along");
   if (!(std::fabs(across) < 90) || !(std::fabs(along) < 90))
     refuse("the slope angles " + get_record_field(code_record, 16) + " and " + get_record_field(code_record, 17) +
            " leave the ceiling no size");

@@ -220,8 +220,16 @@ class zf_panel_create {
   // Values the member steps read: fields of the member material entries, the wall's flags.
   double top_edge_angle() const;    // upper-left to upper-right corner
   double reference_height() const;  // 1.25 x the larger end height: the top of every vertical probe
+  // A field of a member material entry (a MATERIAL line cut at its kind, or a LINTEL or PHEAD line)
+  // as a number by the one rule: 0 for a member the wall has no material for ("NA", or a slot the
+  // table lacks); a field that is missing or no number is refused naming the system file, the
+  // material and the field.
   double material_field(std::size_t slot, int field) const;
   double material_list_entry(std::size_t slot, int field, int entry) const;  // entry of a bracketed field
+  // The same for a member's material text as the member lists hold it.
+  double material_number(const std::string& material, int field, int entry = -1) const;
+  // Field n of another line of the wall system (HDOWN) as a number, refused as above.
+  double system_line_number(const std::string& line, int n, const char* name) const;
   int load_kind_position() const;  // "panel load" field 1: L 0, S 1, N 2, else -1
   // The last character of the trace flag text is `last` and the wall's load kind is switched on.
   bool trace_flag_asks(char last) const;
@@ -394,6 +402,19 @@ class zf_panel_create {
   // Field n of one of the frame's records (or of its opening's) as a number by the one rule,
   // refused naming the frame (or opening), the record and the field.
   double frame_number(const std::string& record, const char* app, int n, const char* name, int group = -1) const;
+  // The frame as a refusal names it ("the wall panel L2 (handle 3F)", else "the frame").
+  std::string frame_label() const { return frame_name.empty() ? "the frame" : frame_name; }
   std::string noggin_field(int n) const;  // field n of the NOGGIN_SETTING line
+  // Field n of the BUILD_SETTINGS or NOGGIN_SETTING line as a number by the one rule: "X" (which
+  // the shipped system writes for a value it does not set) and a field an older line lacks (past
+  // its end, or after its "EOL") are not set (0); any other text that is no number is refused
+  // (record_error naming the system file, the record and the field).
+  double build_number(int n, const char* name) const;
+  // A list of places the stud layout kept in the "panel build" record (field n, a quoted group):
+  // empty where it wrote "X" for none or where an older record ends ("EOL") before it.
+  std::string build_list(int n) const;
+  double noggin_number(int n, const char* name) const;
+  // "<path of the wall system file>" for a refusal, or the system's name when it has no path.
+  std::string system_file_name() const;
   // ==== end of openings, noggin rows, plates and studs of the detailed frame ====
 };

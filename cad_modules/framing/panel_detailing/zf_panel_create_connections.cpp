@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "common/data_records.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "detail_helpers.h"
 #include "framing/panel_detailing/zf_panel_create.h"
@@ -27,7 +28,7 @@ void zf_panel_create::add_plate_connections(labelled_point_list& points) {
     members.get_member(i, a, b, material);
     const std::string kind = get_record_field(material, 0);
     if (kind != "B_PLATE" && kind != "T_PLATE") continue;
-    offset_line(a, b, text_to_real(get_record_field(material, 4)), la, lb);
+    offset_line(a, b, material_number(material, 4), la, lb);
     add_connections_along(points, la, lb);
   }
 }
@@ -42,7 +43,7 @@ void zf_panel_create::add_member_connections(labelled_point_list& points) {
     if (kind != "B_PLATE" && kind != "T_PLATE" && kind != "HEAD" && kind != "SILL" && kind != "S_NOGGIN" &&
         !(kind == "N_NOGGIN" && noggins_connect))
       continue;
-    offset_line(a, b, text_to_real(get_record_field(material, 4)), la, lb);
+    offset_line(a, b, material_number(material, 4), la, lb);
     add_connections_along(points, la, lb);
   }
 }
@@ -58,10 +59,9 @@ void zf_panel_create::add_connections_along(labelled_point_list& points, const s
     if (connection.size() < 3 || connection.compare(0, 4, "Weld") == 0) continue;
     std::string component = lookup_component(connection);
     if (component.size() < 3) continue;
-    offset_line(a, b, text_to_real(get_record_field(material, 2)) / 2, ca, cb);
+    offset_line(a, b, material_number(material, 2) / 2, ca, cb);
     if (sds_inters(ca, cb, from, to, 1, hit) != RTNORM) continue;
-    const std::size_t dash = connection.find('-');
-    const double count = text_to_real(dash == std::string::npos ? connection : connection.substr(dash + 1));
+    const double count = fixing_count(connection, system_file_name());
     set_record_field(component, format_real(count < 1 ? 1 : std::floor(count), 2, 0), 5);
     points.add_point(hit[0], hit[1], component);
   }

@@ -7,8 +7,11 @@
 
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
+#include "common/record_error.h"
+#include "common/text/number_text.h"
 #include "detail_helpers.h"
 #include "framing/panel_detailing/zf_panel_create.h"
+#include "framing/settings/wall_system_file.h"
 
 namespace {
 
@@ -21,13 +24,81 @@ double zf_panel_create::top_edge_angle() const { return sds_angle(local_outline.
 
 double zf_panel_create::reference_height() const { return 1.25 * std::max(h1, h2); }
 
+namespace {
+
+// The refusal's end when field n of a wall system line is no number ("" when it is one).
+std::string system_field_refusal(const std::string& record, int n, double& value) {
+  if (n >= record_field_count(record)) return " is missing";
+  return number_refusal(get_record_field(record, n), value);
+}
+
+// A field of the BUILD_SETTINGS or NOGGIN_SETTING line: "X" and a field past the line's end or its
+// "EOL" are not set.
+double setting_number(const std::string& line, int n, const char* name, const std::string& file) {
+  const int count = record_field_count(line);
+  for (int k = 0; k < count && k <= n; ++k)
+    if (get_record_field(line, k) == "EOL") return 0;
+  if (n >= count) return 0;
+  const std::string text = get_record_field(line, n);
+  if (text == "X" || text == "x") return 0;
+  double value = 0;
+  const std::string why = number_refusal(text, value);
+  if (!why.empty())
+    throw record_error(file + ": the " + get_record_field(line, 0) + " record has a field " + std::to_string(n) + " (" +
+                       name + ", \"" + text + "\") that" + why);
+  return value;
+}
+
+}  // namespace
+
+std::string zf_panel_create::system_file_name() const {
+  std::string path, error;
+  return wall_system_path(cached_system, path, error) ? path : "the wall system \"" + cached_system + "\"";
+}
+
 double zf_panel_create::material_field(std::size_t slot, int field) const {
-  return slot < materials.size() ? text_to_real(get_record_field(materials[slot], field)) : 0.0;
+  return material_list_entry(slot, field, -1);
 }
 
 double zf_panel_create::material_list_entry(std::size_t slot, int field, int entry) const {
-  if (slot >= materials.size()) return 0.0;
-  return text_to_real(get_record_field(get_record_field(materials[slot], field), entry));
+  if (slot >= materials.size() || materials[slot] == "NA" || materials[slot].empty()) return 0.0;
+  return material_number(materials[slot], field, entry);
+}
+
+double zf_panel_create::material_number(const std::string& material, int field, int entry) const {
+  const std::string group = get_record_field(material, field);
+  double value = 0;
+  const std::string why =
+      entry < 0 ? system_field_refusal(material, field, value) : system_field_refusal(group, entry, value);
+  if (why.empty()) return value;
+  const std::string text = get_record_field(entry < 0 ? material : group, entry < 0 ? field : entry);
+  throw record_error(system_file_name() + ": the " + get_record_field(material, 0) + " material \"" +
+                     get_record_field(material, 7) + "\" has a field " + std::to_string(field) +
+                     (entry < 0 ? "" : " whose value " + std::to_string(entry)) + " (\"" + text + "\") that" + why);
+}
+
+double zf_panel_create::system_line_number(const std::string& line, int n, const char* name) const {
+  double value = 0;
+  const std::string why = system_field_refusal(line, n, value);
+  if (why.empty()) return value;
+  throw record_error(system_file_name() + ": the " + get_record_field(line, 0) + " record \"" +
+                     get_record_field(line, 1) + "\" has a field " + std::to_string(n) + " (" + name + ", \"" +
+                     get_record_field(line, n) + "\") that" + why);
+}
+
+std::string zf_panel_create::build_list(int n) const {
+  for (int k = 0; k <= n && k < record_field_count(build_record); ++k)
+    if (get_record_field(build_record, k) == "EOL") return {};
+  const std::string list = get_record_field(build_record, n);
+  return list == "X" ? std::string() : list;
+}
+
+double zf_panel_create::build_number(int n, const char* name) const {
+  return setting_number(build_setting, n, name, system_file_name());
+}
+
+double zf_panel_create::noggin_number(int n, const char* name) const {
+  return setting_number(noggin_setting, n, name, system_file_name());
 }
 
 int zf_panel_create::load_kind_position() const {

@@ -130,7 +130,7 @@ void zf_panel_create::add_purlins(const std::string& record, double x1, double x
 void zf_panel_create::add_head_studs(const std::string& record, double x1, double x2) {
   const double top_of_head = frame_number(record, "panel opening", 2, "head height") + material_field(kHead, 3);
   if (takes_head_studs(get_record_field(record, 11), build_field(9))) {
-    const double shortest = text_to_real(build_field(10));
+    const double shortest = build_number(10, "shortest piece");
     const bool own_chord = build_field(9) == "2" || build_field(9) == "3" || noggin_field(3) != "1";
     for (std::size_t i = 0; i < studs.count(); ++i) {
       double p = 0, q = 0, y = 0;
@@ -152,7 +152,7 @@ void zf_panel_create::add_head_studs(const std::string& record, double x1, doubl
 void zf_panel_create::add_welded_head_studs(const std::string& record, double x1, double x2) {
   if (build_field(11) != "1") return;
   const double top_of_head = frame_number(record, "panel opening", 2, "head height") + material_field(kHead, 3);
-  const double w = material_field(kStud, 2), shortest = text_to_real(build_field(10));
+  const double w = material_field(kStud, 2), shortest = build_number(10, "shortest piece");
   const std::string material =
       "U" + material_text(kStud) + " " + weld_part_text(get_record_field(get_record_field(record, 13), 0));
   double y = 0;
@@ -166,7 +166,7 @@ void zf_panel_create::add_sill_studs(const std::string& record, double x1, doubl
   const double sill =
       frame_number(record, "panel opening", 2, "head height") - frame_number(record, "panel opening", 3, "height");
   const double under = sill - material_field(kSill, 3);
-  if (!(under > text_to_real(build_field(10)))) return;
+  if (!(under > build_number(10, "shortest piece"))) return;
   const double bottom = material_field(kBottomPlate, 3);
   for (std::size_t i = 0; i < studs.count(); ++i) {
     double p = 0, q = 0;

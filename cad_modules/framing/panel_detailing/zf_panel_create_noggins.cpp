@@ -8,6 +8,7 @@
 
 #include "common/data_records.h"
 #include "common/module_frame.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "detail_helpers.h"
 #include "framing/panel_detailing/zf_panel_create.h"
@@ -15,11 +16,14 @@
 
 namespace {
 
-// The heights are blank-separated numbers; the rows end at the first empty field.
-bool height_at(const std::string& heights, int k, double& h) {
+// The heights are blank-separated numbers; the rows end at the first empty field ("None" where the
+// record sets no rows). A height that is no number is refused naming the frame, never laid out at
+// its leading digits.
+bool height_at(const std::string& heights, int k, double& h, const std::string& frame) {
   const std::string field = get_record_field(heights, k);
-  h = text_to_real(field);
-  return !field.empty();
+  if (field.empty() || heights == "None") return false;
+  h = number_or_refuse(field, frame, "a noggin row height of the \"panel load\" record");
+  return true;
 }
 
 }  // namespace
@@ -28,7 +32,8 @@ void zf_panel_create::add_noggins(const std::string& heights) {
   if (heights.size() < 2 || noggin_setting.size() < 6) return;
   // Rows the stud design counts on are not left out for want of their material.
   if (material_text(kNoggin).size() < 6) {
-    if (!(text_to_real(get_record_field(heights, 0)) > 0)) return;
+    double first = 0;
+    if (!height_at(heights, 0, first, frame_label()) || !(first > 0)) return;
     std::string path, error;
     if (!wall_system_path(cached_system, path, error)) path = cached_system;
     fail_command();
@@ -43,13 +48,13 @@ void zf_panel_create::add_noggins(const std::string& heights) {
 }
 
 void zf_panel_create::opening_zone(std::size_t i, double& bottom, double& top) const {
-  const double head_factor = std::max(text_to_real(noggin_field(13)), 1.25);
-  const double sill_factor = std::max(text_to_real(noggin_field(14)), 1.25);
+  const double head_factor = std::max(noggin_number(13, "head clearance factor"), 1.25);
+  const double sill_factor = std::max(noggin_number(14, "sill clearance factor"), 1.25);
   const double head_clearance = head_factor * material_field(kHead, 2);
   const double sill_clearance = sill_factor * material_field(kSill, 2);
   const std::string& record = openings.labels.at(i);
-  top = text_to_real(get_record_field(record, 2)) + head_clearance;
-  bottom = top - text_to_real(get_record_field(record, 3)) - head_clearance - sill_clearance;
+  top = frame_number(record, "panel opening", 2, "head height") + head_clearance;
+  bottom = top - frame_number(record, "panel opening", 3, "height") - head_clearance - sill_clearance;
 }
 
 // A noggin stands on its line: its band reaches its width above the row's height, and all of the
@@ -83,7 +88,7 @@ int zf_panel_create::is_clear_of_openings(double x, double y) const {
 }
 
 double zf_panel_create::minimum_noggin_length() const {
-  const double least = text_to_real(noggin_field(11));
+  const double least = noggin_number(11, "least noggin length");
   // Below 10 it counts stud widths.
   return least < 10 ? least * material_field(kStud, 2) : least;
 }
@@ -93,7 +98,7 @@ void zf_panel_create::add_noggin_rows(const std::string& heights) {
       noggin_field(3) == "3" ? material_field(kNoggin, 3) : material_field(kStud, 2) - material_field(kStud, 3);
   const double least = minimum_noggin_length(), stud = material_field(kStud, 2);
   double h = 0;
-  for (int k = 0; height_at(heights, k, h) && h > 0; ++k) {
+  for (int k = 0; height_at(heights, k, h, frame_label()) && h > 0; ++k) {
     add_row_mark(h);
     const std::vector<double> ends = free_spans_at(h);
     for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
@@ -130,7 +135,7 @@ double zf_panel_create::widest_bay(double s, double e) const {
 }
 
 void zf_panel_create::add_staggered_noggins(const std::string& heights) {
-  const double stagger = text_to_real(noggin_field(10)), least = minimum_noggin_length();
+  const double stagger = noggin_number(10, "stagger"), least = minimum_noggin_length();
   const std::vector<double> centres = collect_stud_centres();
   double sign = -1;
   for (std::size_t i = 0; i + 1 < centres.size(); ++i, sign = -sign) {
@@ -139,7 +144,7 @@ void zf_panel_create::add_staggered_noggins(const std::string& heights) {
     stud_right_face(b);
     if (!(b - a > 10) || !(std::abs(b - a) > least) || !(widest_bay(a, b) >= least_noggin_bay())) continue;
     double h = 0;
-    for (int k = 0; height_at(heights, k, h) && h > 10; ++k) {
+    for (int k = 0; height_at(heights, k, h, frame_label()) && h > 10; ++k) {
       const double y = h + sign * stagger, m = (a + b) / 2;
       if (is_clear_of_openings(m, y) != 5100 || span_inside_outline(a + 5, b - 5, y) != 5100) continue;
       add_noggin_mark(m, y);

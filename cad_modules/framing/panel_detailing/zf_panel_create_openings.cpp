@@ -11,11 +11,13 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "detail_helpers.h"
 #include "framing/engineering/wall_ends.h"
 #include "framing/engineering/wall_plan.h"
 #include "framing/panel_detailing/zf_panel_create.h"
+#include "framing/settings/panel_records.h"
 
 void zf_panel_create::add_opening_members() {
   refuse_openings_across_butting_walls();
@@ -130,9 +132,10 @@ void zf_panel_create::refuse_openings_across_butting_walls() {
       const double lo = along(std::min(c.faces[0], c.faces[1])), hi = along(std::max(c.faces[0], c.faces[1]));
       for (std::size_t i = 0; i < openings.count(); ++i) {
         if (!(openings.first[i] < hi && lo < openings.second.at(i))) continue;
-        std::string code;
         sds_name other = {plan.names[j].first, plan.names[j].second};
-        get_xdata_text(other, code, 1000, "panel code");
+        const kept_record other_code =
+            read_kept_record(other, "panel code", describe_panel(other), record_need::optional);
+        const std::string code = other_code.present ? other_code.text : std::string();
         refuse("the opening " + get_record_field(openings.labels.at(i), 1) + " stands across the wall " +
                get_record_field(code, 5) + get_record_field(code, 6) + ", which butts into it at " + millimetres(lo) +
                " to " + millimetres(hi) + " mm: move the opening or the wall");
@@ -221,7 +224,7 @@ void zf_panel_create::add_head_and_top_chord(const std::string& record, member_s
   head_span_ends(a, b);
   const double head = frame_number(record, "panel opening", 2, "head height");
   clip_span_under_top(a, b, head);
-  if (is_middle_inside_outline(a, b, head) != 1 || !(b - a > text_to_real(build_field(10)))) return;
+  if (is_middle_inside_outline(a, b, head) != 1 || !(b - a > build_number(10, "shortest piece"))) return;
   head_list_add(heads, material_text(kHead), a, head, b);
   const double chord = webbed_lintel_top_height(record, a, b);
   if (!(chord > 0)) return;
@@ -312,9 +315,10 @@ double zf_panel_create::webbed_lintel_top_height(const std::string& record, doub
   double ya = 0, yb = 0;
   top_line_height_at(ya, a, 0);
   top_line_height_at(yb, b, 0);
-  const double head = frame_number(record, "panel opening", 2, "head height"), room = text_to_real(build_field(8));
+  const double head = frame_number(record, "panel opening", 2, "head height"),
+               room = build_number(8, "webbed lintel room");
   if (room <= ya - head && room <= yb - head && is_webbed_lintel_type(get_record_field(record, 11)))
-    return std::min(ya, yb) - text_to_real(build_field(7));
+    return std::min(ya, yb) - build_number(7, "webbed lintel drop");
   return 0;
 }
 
@@ -322,7 +326,7 @@ void zf_panel_create::add_lintel_web_studs(const std::string& record, double x1,
   if (!(build_field(9) == "2" || build_field(9) == "3" || noggin_field(3) != "1")) return;
   const double bottom = frame_number(record, "panel opening", 2, "head height") + material_field(kHead, 3);
   const double top = top_chord - material_field(kHead, 3);
-  if (!(top - bottom > text_to_real(build_field(10)))) return;
+  if (!(top - bottom > build_number(10, "shortest piece"))) return;
   for (std::size_t i = 0; i < studs.count(); ++i) {
     double p = 0, q = 0;
     studs.edges_at(i, p, q);
@@ -334,11 +338,11 @@ void zf_panel_create::add_lintel_web_studs(const std::string& record, double x1,
 void zf_panel_create::add_sill(const std::string& record, member_segment_list& heads, double x1, double x2) {
   const double sill =
       frame_number(record, "panel opening", 2, "head height") - frame_number(record, "panel opening", 3, "height");
-  if (sill < text_to_real(build_field(4))) return;
+  if (sill < build_number(4, "least sill height")) return;
   double a = x1, b = x2;
-  if (text_to_real(build_field(5)) > sill) {
-    a = x1 + text_to_real(build_field(6));
-    b = x2 - text_to_real(build_field(6));
+  if (build_number(5, "sill span height") > sill) {
+    a = x1 + build_number(6, "sill inset");
+    b = x2 - build_number(6, "sill inset");
   } else {
     sill_span_ends(a, b);
   }

@@ -11,6 +11,7 @@
 #include "common/data_records.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/records/job_status.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "detail_helpers.h"
 #include "framing/engineering/wall_uplift.h"
@@ -89,7 +90,8 @@ void zf_panel_create::add_top_plates() {
     if (i % 2 == 0)
       add_sloped_top_piece(a, b);
     else
-      add_step_top_piece(a, b, text_to_real(get_record_field(entries[i + 1], 1)));
+      add_step_top_piece(
+          a, b, number_or_refuse(get_record_field(entries[i + 1], 1), frame_label(), "a top plate step height"));
   }
   add_top_corner_marks();
   add_join_records("T", 9);
@@ -125,7 +127,7 @@ std::vector<std::string> zf_panel_create::collect_top_steps() const {
 }
 
 void zf_panel_create::point_on_top_edge(const std::string& entry, sds_point out) const {
-  const double x = text_to_real(entry);
+  const double x = number_or_refuse(get_record_field(entry, 0), frame_label(), "a top plate step place");
   sds_point a, b, up, down;
   set_xy(a, local_outline.p[2][0], local_outline.p[2][1]);
   set_xy(b, local_outline.p[3][0], local_outline.p[3][1]);
@@ -137,7 +139,7 @@ void zf_panel_create::point_on_top_edge(const std::string& entry, sds_point out)
 void zf_panel_create::add_sloped_top_piece(sds_point a, sds_point b) {
   top_outline.add(a, b);
   set_back_top_plate_ends(a, b, material_field(kTopPlate, 2));
-  if (sds_distance(a, b) < text_to_real(get_record_field(build_setting, 10)) || a[0] == b[0]) return;
+  if (sds_distance(a, b) < build_number(10, "shortest piece") || a[0] == b[0]) return;
   add_plate_noggin(a, b);
   clip_to_cut_ends(a, b);
   members.add_member_points(a, b, material_text(kTopPlate), "X");
@@ -145,7 +147,7 @@ void zf_panel_create::add_sloped_top_piece(sds_point a, sds_point b) {
 
 void zf_panel_create::add_step_top_piece(sds_point a, sds_point b, double h) {
   const double piece = sds_distance(a, b);
-  if (piece < text_to_real(get_record_field(build_setting, 10)) || a[0] == b[0]) return;
+  if (piece < build_number(10, "shortest piece") || a[0] == b[0]) return;
   a[1] = h;
   b[1] = h;
   top_outline.add(a, b);
@@ -219,12 +221,16 @@ void zf_panel_create::add_plate_noggin(const sds_point first, const sds_point se
 }
 
 void zf_panel_create::add_join_records(const std::string& letter, int field) {
-  const std::string list = get_record_field(build_record, field);
+  const std::string list = build_list(field);
   for (int k = 0;; ++k) {
     const std::string entry = get_record_field(list, k);
     if (entry.size() <= 1) break;
     double height = 0;
-    if (top_line_height_at(height, text_to_real(entry) - left_x_offset, 0) != 5100) continue;
+    if (top_line_height_at(
+            height,
+            number_or_refuse(entry, frame_label(), "a join place of the \"panel build\" record") - left_x_offset,
+            0) != 5100)
+      continue;
     notes.push_back(entry + " " + format_real(height, 2, 0) + " C 0 " + letter);
   }
 }
@@ -267,7 +273,7 @@ double zf_panel_create::hold_down_spacing(const std::string& line) const {
   const int column = floor == "T"   ? (non_load_bearing ? 7 : 6)
                      : floor == "S" ? (non_load_bearing ? 6 : 5)
                                     : (non_load_bearing ? 4 : 3);
-  const double g = text_to_real(get_record_field(line, column));
+  const double g = system_line_number(line, column, "greatest spacing");
   double studs = frame_number(load_record, "panel load", 6, "stud spacing");
   if (!(studs > 0)) studs = 300;
   return g < 10 ? g * studs : g;
@@ -296,7 +302,7 @@ void zf_panel_create::clear_hold_downs_of_studs() {
     const std::string& record = openings.labels.at(i);
     const double sill =
         frame_number(record, "panel opening", 2, "head height") - frame_number(record, "panel opening", 3, "height");
-    if (sill < text_to_real(build_field(4)))
+    if (sill < build_number(4, "least sill height"))
       blocked.emplace_back(std::min(openings.first[i], openings.second.at(i)) - kBoltClearOfStud,
                            std::max(openings.first[i], openings.second.at(i)) + kBoltClearOfStud);
   }
@@ -316,10 +322,12 @@ bool zf_panel_create::clear_hold_down_row(const std::vector<std::pair<double, do
     if (get_record_field(notes[i], 4) == "H") holes.push_back(i);
   if (holes.empty()) return true;
   std::vector<double> at;
-  for (std::size_t i : holes) at.push_back(text_to_real(get_record_field(notes[i], 0)));
+  for (std::size_t i : holes)
+    at.push_back(number_or_refuse(get_record_field(notes[i], 0), frame_label(), "a hold-down place"));
   // The engineering sets a hold-down its edge distance off a frame end, a brace end or an
   // opening's side: within that distance of where it was set it stays on the same side of them.
-  const double edge = text_to_real(get_record_field(line, 8)), least = text_to_real(get_record_field(line, 10));
+  const double edge = system_line_number(line, 8, "edge distance"),
+               least = system_line_number(line, 10, "least spacing");
   const double widest = hold_down_spacing(line);
   const tie_down_row check = tie_down_check(line);
   const std::vector<double> set = at;
@@ -626,7 +634,7 @@ zf_panel_create::tie_down_row zf_panel_create::tie_down_check(const std::string&
   std::string set = get_record_field(load_record, 0);
   row.uplift = -net_hold_down_load(code_record, load_record, height, read_load_settings_field(set));
   row.spacing = tie_down_spacing(line, code_record, load_record, row.uplift);
-  row.capacity = text_to_real(get_record_field(line, 2));
+  row.capacity = system_line_number(line, 2, "capacity");
   for (std::size_t i = 0; i < openings.count(); ++i)
     row.openings.emplace_back(std::min(openings.first[i], openings.second.at(i)),
                               std::max(openings.first[i], openings.second.at(i)));

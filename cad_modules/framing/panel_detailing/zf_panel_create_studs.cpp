@@ -6,6 +6,8 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/geometry_arithmetic.h"
+#include "common/records/kept_records.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "framing/engineering/wall_ends.h"
 #include "framing/engineering/wall_plan.h"
@@ -13,9 +15,18 @@
 
 namespace {
 
+// A stud's record, one only: a "panel stud" or "panel array" record given twice is refused naming
+// the stud, never read as whichever copy comes first.
 bool stud_record_of(const sds_name ent, std::string& record) {
   record.clear();
-  return get_xdata_text(ent, record, 1000, "panel stud") || get_xdata_text(ent, record, 1000, "panel array");
+  const std::string name = describe_entity(ent, "the stud");
+  for (const char* app : {"panel stud", "panel array"}) {
+    const kept_record kept = read_kept_record(ent, app, name, record_need::optional);
+    if (!kept.present) continue;
+    record = kept.text;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -342,7 +353,7 @@ void zf_panel_create::add_studs_behind_butting_walls(std::vector<stud_candidate>
   for (const stud_candidate& s : found)
     if (get_record_field(s.record, 13) == "C") common = &s;
   if (!common) return;
-  const std::string record = common->record, junctions = get_record_field(build_record, 8);
+  const std::string record = common->record, junctions = build_list(8);
   auto clear = [&](double a, double b) {
     for (const stud_candidate& f : found)
       if (overlaps(f.x1, f.x2, a, b)) return false;
@@ -354,7 +365,7 @@ void zf_panel_create::add_studs_behind_butting_walls(std::vector<stud_candidate>
     const std::string field = get_record_field(junctions, k);
     if (field.empty()) break;
     // Along the wall from its start; the frame starts the start clearance in.
-    const double c = text_to_real(field) - b0;
+    const double c = number_or_refuse(field, frame_label(), "a junction place of the \"panel build\" record") - b0;
     bool behind = false;
     for (const stud_candidate& f : found) behind = behind || (std::min(f.x1, f.x2) < c && std::max(f.x1, f.x2) > c);
     if (behind) continue;
@@ -385,8 +396,11 @@ void zf_panel_create::add_special_noggins() {
   const double w = material_field(kStud, 2);
   for (long i = 0; i < selection_length; ++i) {
     sds_name ent;
-    std::string snx;
-    if (sds_ssname(selection, i, ent) != RTNORM || !get_xdata_text(ent, snx, 1000, "panel snx")) continue;
+    if (sds_ssname(selection, i, ent) != RTNORM) continue;
+    const kept_record snx_record =
+        read_kept_record(ent, "panel snx", describe_entity(ent, "the special noggin"), record_need::optional);
+    if (!snx_record.present) continue;
+    const std::string& snx = snx_record.text;
     sds_point insertion = {0, 0, 0};
     double rotation = 0;
     get_entity_point(ent, insertion, 10);
@@ -423,14 +437,15 @@ void zf_panel_create::add_special_noggin_rows(const std::string& snx, const std:
   const std::string heights = get_record_field(snx, 5);
   for (int k = 0;; ++k) {
     const std::string field = get_record_field(heights, k);
-    const double h = text_to_real(field);
-    if (field.empty() || !(h > 0)) break;
+    if (field.empty()) break;
+    const double h = number_or_refuse(field, frame_label(), "a special noggin height");
+    if (!(h > 0)) break;
     if (h < lowest) continue;
     const double middle = (start + end) / 2;
     members.add_member(start, h, end, h, material, "X");
     add_noggin_mark(middle, h);
     if (strong)
-      notes.push_back(format_real(middle, 2, 0) + " " +
-                      format_real(h - text_to_real(get_record_field(material, 2)) / 2, 2, 0) + " M 0 \"" + side + "\"");
+      notes.push_back(format_real(middle, 2, 0) + " " + format_real(h - material_number(material, 2) / 2, 2, 0) +
+                      " M 0 \"" + side + "\"");
   }
 }

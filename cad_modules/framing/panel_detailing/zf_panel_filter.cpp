@@ -7,7 +7,9 @@
 #include <cctype>
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "framing/dialogs/dialog_units.h"
 
@@ -75,7 +77,8 @@ std::string zf_panel_filter::read_filter_record() {
   sds_name layer;
   const bool have_layer = layer_zero(layer);
   std::string record;
-  if (have_layer && get_xdata_text(layer, record, 1000, kApp)) return valid(record) ? record : kDefaultRecord;
+  const kept_record kept = have_layer ? read_layer_zero_record(kApp) : kept_record{};
+  if (kept.present) return valid(kept.text) ? kept.text : kDefaultRecord;
   if (read_setting(kSection, kApp, record) != 1 || !valid(record)) record = kDefaultRecord;
   if (have_layer) set_xdata_text(layer, kApp, record);
   return record;
@@ -95,11 +98,27 @@ void zf_panel_filter::set_selection(const sds_name selection) {
   }
 }
 
-void zf_panel_filter::parse_filter_record(const std::string& record) {
-  for (int i = 0; i < 7; ++i) exclude[i] = static_cast<int>(text_to_real(get_record_field(record, i))) == 1;
-  paper_space = static_cast<int>(text_to_real(get_record_field(record, 8))) == 1;
+void zf_panel_filter::parse_filter_record(const std::string& given) {
+  // Each switch is a number read whole, 1 for on: a record holding a switch that is no number is
+  // told and the default filter is used, never a switch read from its leading digits.
+  std::string record = given;
+  double value = 0;
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 10}) {
+    const std::string text = get_record_field(record, i), why = number_refusal(text, value);
+    if (why.empty()) continue;
+    sds_printf("\nThe \"%s\" record's field %d (\"%s\")%s: the default filter is used...\n", kApp, i, text.c_str(),
+               why.c_str());
+    record = kDefaultRecord;
+    break;
+  }
+  const auto on = [&](int i) {
+    double v = 0;
+    return number_refusal(get_record_field(record, i), v).empty() && static_cast<int>(v) == 1;
+  };
+  for (int i = 0; i < 7; ++i) exclude[i] = on(i);
+  paper_space = on(8);
   layout_name = get_record_field(record, 9);
-  truck_order = static_cast<int>(text_to_real(get_record_field(record, 10))) == 1;
+  truck_order = on(10);
 }
 
 std::string zf_panel_filter::compose_filter_record() const {
@@ -126,8 +145,11 @@ void zf_panel_filter::collect_models() {
   sds_sslength(selection_, &n);
   for (long i = 0; i < n; ++i) {
     sds_name ent;
-    std::string trace;
-    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, trace, 1000, "panel trace")) continue;
+    if (sds_ssname(selection_, i, ent) != RTNORM) continue;
+    const kept_record trace_record =
+        read_kept_record(ent, "panel trace", describe_entity(ent, "the panel"), record_need::optional);
+    if (!trace_record.present) continue;
+    const std::string& trace = trace_record.text;
     const std::string key = "\"" + get_record_field(trace, 0) + "\" " + get_record_field(trace, 12);
     if (std::none_of(models_.begin(), models_.end(), [&](const std::string& m) { return same_text(m, key); }))
       models_.push_back(key);

@@ -8,6 +8,8 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 
@@ -23,26 +25,18 @@ constexpr double kMarginMillimetres = 25;
 constexpr int kColour = 61;
 constexpr double kPoundsPerKilogram = 0.4535924;
 
-// The sheet's text height is stored as a real; a text holding it is read too.
+// The sheet's text height is stored as a real; a text holding it is read too, whole. A view without
+// one is no sheet's; one given twice or holding no number is refused naming the view.
 bool view_text_height(const sds_name view, double& height) {
-  if (get_xdata_real(view, height, 1040, "detail text")) return true;
-  return get_xdata_real(view, height, 1000, "detail text") != 0;
+  bool present = false;
+  const double h = read_kept_number(view, "detail text", describe_entity(view, "the sheet's view"),
+                                    record_need::optional, kNotNegative, &present);
+  if (present) height = h;
+  return present;
 }
 
-bool is_number(const std::string& text) {
-  if (text.empty()) return false;
-  std::size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
-  bool digit = false;
-  for (; i < text.size(); ++i) {
-    if (text[i] >= '0' && text[i] <= '9')
-      digit = true;
-    else if (text[i] != '.')
-      return false;
-  }
-  return digit;
-}
-
-double number_or_zero(const std::string& text) { return is_number(text) ? text_to_real(text) : 0; }
+// A number of a list line as the list wrote it ("X" for a material without a mass is none).
+double line_number(const std::string& line, int n) { return listed_number(line, n, "the cutting list line"); }
 
 bool is_part_line(const std::string& line) { return get_record_field(line, 3) == "X"; }
 
@@ -61,6 +55,11 @@ int zf_panel_list::build_lists() {
   std::vector<double> counts;
   collect_materials(lines, counts);
   collect_parts(lines);
+  // Every number the list weighs is read before anything is drawn: a damaged one leaves no half
+  // list behind.
+  for (const std::string& line : lines)
+    for (int n : {2, 3, 4}) line_number(line, n);
+  erase_old_list();
   draw_list(lines, measure_columns(lines));
   return RTNORM;
 }
@@ -119,21 +118,25 @@ int zf_panel_list::find_centre_view() {
   }
 }
 
+void zf_panel_list::erase_old_list() const {
+  resbuf_owner filter(sds_buildlist(RTDXF0, "text,lwpolyline", -3, 1001, kApp, 0), sds_relrb);
+  sds_name old = {0, 0};
+  if (sds_ssget("C", window_lower_left, window_upper_right, filter.get(), old) == RTNORM) {
+    erase_selection(old);
+    sds_ssfree(old);
+  }
+}
+
 int zf_panel_list::select_view_members() {
   free_selection();
-  {
-    resbuf_owner filter(sds_buildlist(RTDXF0, "text,lwpolyline", -3, 1001, kApp, 0), sds_relrb);
-    sds_name old = {0, 0};
-    if (sds_ssget("C", window_lower_left, window_upper_right, filter.get(), old) == RTNORM) {
-      erase_selection(old);
-      sds_ssfree(old);
-    }
-  }
   resbuf_owner filter(sds_buildlist(RTDXF0, "trace,lwpolyline,circle", -3, 1001, "detail material,detail part", 0),
                       sds_relrb);
   const int status = sds_ssget("C", window_lower_left, window_upper_right, filter.get(), selection);
   held_ = status == RTNORM;
   if (!held_) selection[0] = selection[1] = 0;
+  // A view without members keeps no old list; one with members loses it only when the new one is
+  // drawn.
+  if (!held_) erase_old_list();
   return status;
 }
 
@@ -144,11 +147,13 @@ void zf_panel_list::collect_materials(std::vector<std::string>& lines, std::vect
   for (long i = 0; i < n; ++i) {
     sds_name ent;
     if (sds_ssname(selection, i, ent) != RTNORM) continue;
-    const std::string record = record_of(ent, "detail material");
-    if (record.empty()) continue;
+    const kept_record kept =
+        read_kept_record(ent, "detail material", describe_entity(ent, "the sheet's member"), record_need::optional);
+    if (!kept.present) continue;
+    const std::string& record = kept.text;
     const std::string key = "XX " + quoted(get_record_field(record, 7)) + " " +
-                            format_real(get_member_length(ent) / units_factor, 2, 0) + " " +
-                            get_record_field(record, 9) + " ";
+                            format_real(get_member_length(ent) / units_factor, 2, 0) + " " + member_mass_text(record) +
+                            " ";
     const int at = find_string_in_array(keys, key);
     if (at == 9999) {
       keys.push_back(key);
@@ -170,10 +175,12 @@ void zf_panel_list::collect_parts(std::vector<std::string>& lines) const {
   for (long i = 0; i < n; ++i) {
     sds_name ent;
     if (sds_ssname(selection, i, ent) != RTNORM) continue;
-    const std::string record = record_of(ent, "detail part");
-    if (record.empty()) continue;
+    const kept_record kept =
+        read_kept_record(ent, "detail part", describe_entity(ent, "the sheet's part"), record_need::optional);
+    if (!kept.present) continue;
+    const std::string& record = kept.text;
     const std::string key = "XX " + quoted(get_record_field(record, 3)) + " ";
-    const double quantity = truncate_to_int(text_to_real(get_record_field(record, 5)));
+    const double quantity = truncate_to_int(kept.number(5, "quantity"));
     const int at = find_string_in_array(keys, key);
     if (at == 9999) {
       keys.push_back(key);
@@ -243,8 +250,7 @@ void zf_panel_list::draw_rows(const std::vector<std::string>& lines, const sds_p
     put_text(a, get_record_field(line, 1), 0, 2);
     put_text(b, length_column_text(line), 2, 2);
     put_text(c, get_record_field(line, 4), 2, 2);
-    weight += number_or_zero(get_record_field(line, 4)) * number_or_zero(get_record_field(line, 2)) *
-              number_or_zero(get_record_field(line, 3)) * 0.001;
+    weight += line_number(line, 4) * line_number(line, 2) * line_number(line, 3) * 0.001;
     y -= step;
   }
   const sds_point at = {left[0], y, 0};

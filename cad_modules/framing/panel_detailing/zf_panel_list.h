@@ -51,6 +51,7 @@ class zf_panel_list {
   int find_centre_view();
   // Erases the old list entities of the window, then selects its members: 5100 when any.
   int select_view_members();
+  void erase_old_list() const;  // the list entities ("detail list") in the view's window
 
   // One line per material and length (counts parallel), then one per part; see the .cpp for the
   // fields of a line.

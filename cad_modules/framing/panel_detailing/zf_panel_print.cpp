@@ -9,8 +9,10 @@
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
 #include "common/printing/print_surfaces.h"
+#include "common/record_error.h"
 #include "common/records/job_data.h"
 #include "common/records/member_vocabulary.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/panel_detailing/zf_panel_build.h"
@@ -18,6 +20,9 @@
 #include "gui/canvas/DeviceContext.h"
 
 namespace {
+
+// A number of a bill of materials line or a sheet's note, as the frame's layout wrote it.
+double line_value(const std::string& line, int n) { return listed_number(line, n, "the panel sheet's line"); }
 
 constexpr double kPound = 0.4535924;  // kg
 
@@ -157,7 +162,7 @@ void zf_panel_print::total_materials() {
   for (const std::string& line : material_lines)
     members.add(
         "XX \"" + get_record_field(line, 1) + "\" " + get_record_field(line, 2) + " " + get_record_field(line, 3),
-        field_real(line, 4));
+        line_value(line, 4));
   material_lines = members.lines(std::max(quantity, 1));
   sort_string_array(material_lines);
 }
@@ -166,7 +171,7 @@ void zf_panel_print::total_materials() {
 void zf_panel_print::total_parts() {
   line_totals parts;
   for (const std::string& line : part_lines)
-    parts.add("XX \"" + get_record_field(line, 0) + "\" 0 0", field_real(line, 1));
+    parts.add("XX \"" + get_record_field(line, 0) + "\" 0 0", line_value(line, 1));
   for (const std::string& line : parts.lines(std::max(quantity, 1))) material_lines.push_back(line);
 }
 
@@ -201,7 +206,7 @@ void zf_panel_print::draw_parts_table() {
   double y = top - 165 * unit, weight = 0;
   dc->SetTextAlign(gui::TA_LEFT | gui::TA_TOP);
   for (const std::string& line : material_lines) {
-    const double length = field_real(line, 2), count = field_real(line, 4);
+    const double length = line_value(line, 2), count = line_value(line, 4);
     dc->SetTextAlign(gui::TA_LEFT | gui::TA_TOP);
     dc->TextOut(trunc_int(l), trunc_int(y), get_record_field(line, 1));
     dc->SetTextAlign(gui::TA_RIGHT | gui::TA_TOP);
@@ -211,7 +216,7 @@ void zf_panel_print::draw_parts_table() {
       dc->TextOut(trunc_int(r), trunc_int(y), format_length_text(get_record_field(line, 2), lunits, luprec));
       dc->TextOut(trunc_int(count_x), trunc_int(y), get_record_field(line, 4));
     }
-    weight += count * length * field_real(line, 3) * 0.001;
+    weight += count * length * line_value(line, 3) * 0.001;
     y -= 95 * unit;
   }
   // The weight of one assembly; a sheet that names no quantity holds one.
@@ -314,7 +319,7 @@ void zf_panel_print::print_frame(zf_panel_build& build) {
   // Notes, centred on their point (raised for "B", lowered for "T").
   dc->SelectPointFont(kFace, 70);
   for (const std::string& note : p.notes) {
-    panel_xy q = {field_real(note, 0), field_real(note, 1)};
+    panel_xy q = {line_value(note, 0), line_value(note, 1)};
     const std::string code = get_record_field(note, 2);
     if (code == "B") q.y += 90 * unit;
     if (code == "T") q.y -= 90 * unit;
@@ -371,7 +376,7 @@ void zf_panel_print::print_members(zf_panel_build& build) {
 
     if (!takes_section_mark(m) || !(s.y < 100 || e.y < 100)) continue;
     const std::string sizes = get_record_field(m, 11);
-    const double f0 = field_real(sizes, 0), f1 = field_real(sizes, 1), f2 = field_real(sizes, 2);
+    const double f0 = line_value(sizes, 0), f1 = line_value(sizes, 1), f2 = line_value(sizes, 2);
     const double along = e.y < s.y ? 0 : 180;
     const panel_xy base = {std::fabs(s.x), -150 * unit};
     // along D by a, then down by b

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
+#include "common/text/number_text.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
@@ -15,8 +17,10 @@ constexpr int kNoPanel = 99999;
 
 int find_panel_by_number(const std::string& entry, const std::vector<std::string>& panels) {
   for (std::size_t i = 0; i < panels.size(); ++i) {
-    const int number = static_cast<int>(text_to_real(get_record_field(panels[i], 0)));
-    if (format_integer(number, 2, 0) == entry) return static_cast<int>(i);
+    // A panel whose number is no number is found by none.
+    double number = 0;
+    if (!number_refusal(get_record_field(panels[i], 0), number).empty()) continue;
+    if (format_integer(static_cast<int>(number), 2, 0) == entry) return static_cast<int>(i);
   }
   return kNoPanel;
 }
@@ -32,9 +36,12 @@ int zf_panel_truck::read_stacks() {
   sds_sslength(ss, &n);
   for (long i = 0; i < n; ++i) {
     sds_name ent;
-    std::string record;
-    if (sds_ssname(ss, i, ent) != RTNORM || !get_xdata_text(ent, record, 1000, kApp)) continue;
-    combined += record + " ";
+    if (sds_ssname(ss, i, ent) != RTNORM) continue;
+    // One stack record on each trace: a record given twice is refused naming the trace.
+    const kept_record record =
+        read_kept_record(ent, kApp, describe_entity(ent, "the truck stack"), record_need::optional);
+    if (!record.present) continue;
+    combined += record.text + " ";
     any = true;
   }
   sds_ssfree(ss);

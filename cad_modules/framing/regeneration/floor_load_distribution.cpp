@@ -23,8 +23,8 @@ void added_loads(const std::string& record, const int at[6], const std::string& 
                  double spread_m, double member_factor, double out[6]) {
   static constexpr int kMemberAt[6] = {0, -1, -1, -1, 2, 1};
   for (int i = 0; i < 6; ++i) {
-    out[i] = record_value(record, at[i]) + record_value(carried, i) / spread_m;
-    if (kMemberAt[i] >= 0) out[i] += record_value(member, kMemberAt[i]) * member_factor;
+    out[i] = held_value(record, at[i], held_field::trailing) + held_value(carried, i) / spread_m;
+    if (kMemberAt[i] >= 0) out[i] += held_value(member, kMemberAt[i]) * member_factor;
   }
 }
 
@@ -52,14 +52,14 @@ std::string opening_with(const std::string& record, const std::string& member, c
 }  // namespace
 
 std::string add_wall_to_carried_loads(const std::string& carried, const std::string& group, double h) {
-  const double add[6] = {record_value(group, 3) + record_value(group, 8),
-                         record_value(group, 4),
-                         record_value(group, 5),
-                         record_value(group, 6),
-                         record_value(group, 7),
-                         record_value(group, 10)};
+  const double add[6] = {held_value(group, 3, held_field::trailing) + held_value(group, 8, held_field::trailing),
+                         held_value(group, 4, held_field::trailing),
+                         held_value(group, 5, held_field::trailing),
+                         held_value(group, 6, held_field::trailing),
+                         held_value(group, 7, held_field::trailing),
+                         held_value(group, 10, held_field::trailing)};
   std::string out;
-  for (int i = 0; i < 6; ++i) out += six_decimals(record_value(carried, i) + add[i] * h);
+  for (int i = 0; i < 6; ++i) out += six_decimals(held_value(carried, i) + add[i] * h);
   out.pop_back();
   return out;
 }

@@ -22,7 +22,7 @@ struct floor_piece {
   double length;
 };
 
-double underside_of(const std::string& record) { return record_value(record, 3) - record_value(record, 4); }
+double underside_of(const std::string& record) { return held_value(record, 3) - held_value(record, 4); }
 
 template <typename Positions>
 void split_members(load_update_data& data, Positions positions_of) {
@@ -75,7 +75,7 @@ double member_junction_share(const load_update_data& data, const std::vector<dou
 
 std::string loads_from_crossing_walls(const load_update_data& data, const std::vector<double>& levels,
                                       const floor_piece& p) {
-  const double w = record_value(p.record, 5);
+  const double w = held_value(p.record, 5);
   const double k = 0.51 * data.max_wall_width;
   std::string carried = "0 0 0 0 0 0";
   for (std::size_t j = 0; j < data.walls.size(); ++j) {
@@ -173,7 +173,7 @@ void distribute_floor_loads(load_update_data& data) {
   split_floor_members_at_supports(data);
   std::vector<double> member_levels, levels;
   for (const std::string& record : data.floor_records) {
-    member_levels.push_back(record_value(record, 3));
+    member_levels.push_back(held_value(record, 3));
     levels.push_back(kept_level_of(member_levels.back(), data.floor_levels));
   }
   for (std::size_t j : floor_pieces_top_down(member_levels, data.floor_levels)) {

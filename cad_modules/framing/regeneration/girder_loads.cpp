@@ -33,7 +33,9 @@ std::vector<girder_support> supports_of(const load_update_data& data, const load
   for (std::size_t j = 0; j < data.walls.size(); ++j) {
     const auto [base, top] = data.wall_levels[j];
     // A wall with a truss span entered on it keeps the loads of that span, as under any truss.
-    if (!bears_trusses(data, j) || !bears_at(base, top, g.level) || record_value(wall_group(data, j), 0) != 0) continue;
+    if (!bears_trusses(data, j) || !bears_at(base, top, g.level) ||
+        held_value(wall_group(data, j), 0, held_field::trailing) != 0)
+      continue;
     sds_point p1, p2, x;
     segment_ends(data.walls[j], p1, p2);
     if (segments_meet(a, b, p1, p2, x)) out.push_back({sds_distance(a, x), j, {}});
@@ -67,7 +69,7 @@ void gather_carried(const load_update_data& data, const load_update_data::girder
   segment_ends(g.line, a, b);
   for (std::size_t i = 0; i < data.trusses.size(); ++i) {
     const std::string& record = data.truss_records[i];
-    const double level = record_value(record, 1);
+    const double level = held_value(record, 1);
     if (upper(get_record_field(record, 0)).find("GIRDER") != std::string::npos ||
         !(g.level - 100 < level && level < g.level + 100))
       continue;
@@ -76,7 +78,7 @@ void gather_carried(const load_update_data& data, const load_update_data::girder
     if (!segments_meet(s, e, a, b, x)) continue;
     loads5 load;
     const double length = sds_distance(s, e) * 0.001;
-    for (int k = 0; k < 5; ++k) total[k] += load[k] = record_value(record, k + 2) * length;
+    for (int k = 0; k < 5; ++k) total[k] += load[k] = held_value(record, k + 2) * length;
     share_out(supports, sds_distance(a, x), load);
   }
 }
@@ -109,7 +111,8 @@ void add_to_wall(load_update_data& data, const girder_support& s, bool kept) {
   const std::string g = wall_group(data, s.wall);
   std::string out = kept_values(g, 0, 2);
   for (int k = 0; k < 5; ++k)
-    out += six_decimals(record_value(g, k + 3) + (length > 0 && !kept ? s.reaction[k] / length : 0));
+    out +=
+        six_decimals(held_value(g, k + 3, held_field::trailing) + (length > 0 && !kept ? s.reaction[k] / length : 0));
   set_wall_group(data, s.wall, out + kept_values(g, 8, 14));
   loads5& end = data.girder_end_reactions[s.wall];
   for (int k = 0; k < 5; ++k) end[k] += s.reaction[k];

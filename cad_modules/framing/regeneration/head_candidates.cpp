@@ -115,10 +115,10 @@ void head_candidates::add_lintel_candidates(const std::string& lintel) {
 void head_candidates::add_lintel_record(const std::string& properties, const std::string& lintel, const char* type,
                                         const char* pieces, double key_addition, const capacity_result& piece) {
   const section_properties p = section_properties::read(properties);
-  const piece_capacities c = build_up_capacities(piece, text_to_real(pieces));
+  const piece_capacities c = build_up_capacities(piece, held_value(pieces, 0));
   records_.push_back(key_text(p.area + key_addition) + " \"" + type + "\" " + pieces + " \"" +
                      get_record_field(lintel, 7) + "\" " + whole_number(p.ix) + " " + whole_number(c.down) + " " +
-                     whole_number(record_value(lintel, 2)) + " " + whole_number(c.shear) + " " + whole_number(c.up));
+                     whole_number(held_value(lintel, 2)) + " " + whole_number(c.shear) + " " + whole_number(c.up));
 }
 
 void head_candidates::add_beamed_candidate(const std::string& purlin) {
@@ -126,7 +126,7 @@ void head_candidates::add_beamed_candidate(const std::string& purlin) {
   const section_properties pp = sources_.properties_of(p);
   // The purlin spans the opening: its own section carries the shear.
   const capacity_result pc = sources_.capacities_of(p, kPurlinLengths, pp, kPurlinCode);
-  records_.push_back(key_text(record_value(purlin, 9)) + " Purlin 1 \"" + get_record_field(purlin, 7) + "\" " +
+  records_.push_back(key_text(held_value(purlin, 9)) + " Purlin 1 \"" + get_record_field(purlin, 7) + "\" " +
                      whole_number(pp.ix) + " " + whole_number(std::min(pc.section_moment, pc.member_moment)) + " " +
                      get_record_field(purlin, 2) + " " + whole_number(pc.shear) + " " + get_record_field(purlin, 1) +
                      " " + whole_number(std::min(pc.section_moment_neg, pc.member_moment_neg)) + " ");
@@ -144,13 +144,14 @@ void head_candidates::add_webbed_candidates(const std::string& lintel) {
   const double fy_th = std::min(yield_stress(t), yield_stress(h));
   zf_lintel_property lp;
   if (lintel.empty()) {
-    const double depth = record_value(context_->top_plate, 2) + 2 * record_value(context_->head_member, 2);
+    const double depth = held_value(context_->top_plate, 2, held_field::trailing) +
+                         2 * held_value(context_->head_member, 2, held_field::trailing);
     add_webbed_record(lp.compute_properties("", t, "", "", hs), "", "Web Type 1", "X", fy_th, depth,
                       {0, 0, webbed_joint_capacity()});
     return;
   }
   const std::string l = lintel_description(lintel);
-  const double fy = std::min(fy_th, yield_stress(l)), depth = record_value(lintel, 2);
+  const double fy = std::min(fy_th, yield_stress(l)), depth = held_value(lintel, 2);
   const capacity_result piece = sources_.capacities_of(l, kLintelLengths, sources_.properties_of(l), context_->code);
   add_webbed_record(lp.compute_properties(l, t, "", "", hs), lintel, "Web Type 2", "1", fy, depth,
                     build_up_capacities(piece, 1));
@@ -162,7 +163,7 @@ void head_candidates::add_webbed_record(const std::string& properties, const std
                                         const char* pieces, double yield, double depth, const piece_capacities& c) {
   const section_properties p = section_properties::read(properties);
   const std::string name = lintel.empty() ? "X" : get_record_field(lintel, 7);
-  const std::string piece_code = text_to_real(pieces) < 1 ? "X" : pieces;
+  const std::string piece_code = pieces == std::string("X") || held_value(pieces, 0) < 1 ? "X" : pieces;
   records_.push_back(key_text(p.area + yield) + " \"" + type + "\" " + piece_code + " \"" +
                      (name.empty() ? "X" : name) + "\" " + whole_number(p.ix) + " " + whole_number(c.down) + " " +
                      whole_number(depth) + " " + whole_number(c.shear) + " " + whole_number(c.up));
@@ -182,7 +183,7 @@ double head_candidates::webbed_joint_capacity() const {
 }
 
 double head_candidates::moment_up_capacity(const std::string& record) {
-  return record_value(record, get_record_field(record, 1) == "Purlin" ? 9 : 8);
+  return held_value(record, get_record_field(record, 1) == "Purlin" ? 9 : 8);
 }
 
 // The capacity record the compliance check reads, from the candidate's values: shear, then both
@@ -197,12 +198,12 @@ double head_candidates::bending_and_shear(const std::string& record, const head_
   const compliance c = section_compliance(context_ ? context_->code : "", capacities,
                                           v + " " + v + " 0 " + m + " " + m + " " + m + " " + m + " " + m, true);
   const std::string ratio = get_record_field(c.ratios, kBendingAndShear);
-  return ratio.empty() || ratio == "invalid" ? std::numeric_limits<double>::infinity() : text_to_real(ratio) / 100;
+  return ratio.empty() || ratio == "invalid" ? std::numeric_limits<double>::infinity() : held_value(ratio, 0) / 100;
 }
 
 bool head_candidates::meets_alone(const std::string& r, double head_space, const head_actions& d) {
-  return record_value(r, 6) <= head_space && record_value(r, 4) >= d.second_moment && record_value(r, 5) >= d.moment &&
-         moment_up_capacity(r) >= d.moment_up && record_value(r, 7) >= d.shear;
+  return held_value(r, 6) <= head_space && held_value(r, 4) >= d.second_moment && held_value(r, 5) >= d.moment &&
+         moment_up_capacity(r) >= d.moment_up && held_value(r, 7) >= d.shear;
 }
 
 std::string head_candidates::choose_head(double head_space, const head_actions& d) const {
@@ -215,12 +216,12 @@ std::string head_candidates::shortfall(double head_space, const head_actions& d)
   double best_i = 0, best_down = 0, best_up = 0, best_shear = 0, least_combined = -1;
   bool fits = false;
   for (const std::string& r : records_) {
-    if (record_value(r, 6) > head_space) continue;
+    if (held_value(r, 6) > head_space) continue;
     fits = true;
-    best_i = std::max(best_i, record_value(r, 4));
-    best_down = std::max(best_down, record_value(r, 5));
+    best_i = std::max(best_i, held_value(r, 4));
+    best_down = std::max(best_down, held_value(r, 5));
     best_up = std::max(best_up, moment_up_capacity(r));
-    best_shear = std::max(best_shear, record_value(r, 7));
+    best_shear = std::max(best_shear, held_value(r, 7));
     if (meets_alone(r, head_space, d)) {
       const double ratio = bending_and_shear(r, d);
       least_combined = least_combined < 0 ? ratio : std::min(least_combined, ratio);

@@ -245,6 +245,8 @@ bool collect_panel(load_update_data& data, const sds_name ent, std::size_t i) {
   const kept_record code_record = read_kept_record(ent, pr::kCode, wall);
   for (int n : {pr::code::kFloorLevel, pr::code::kStartHeight, pr::code::kEndHeight, pr::code::kThirdHeight})
     code_record.number(n, n == pr::code::kFloorLevel ? "floor level" : "height");
+  // A raked wall takes no truss support on its top plate: its angle is read whole.
+  code_record.number(pr::code::kRakeAngle, "rake angle");
   trace_record.number(pr::trace::kDraftingWidth, "drafting width", kNotNegative);
   const std::string trace = trace_record.text, code = code_record.text;
   data.panel_handles.push_back(handle_of(ent));
@@ -286,7 +288,7 @@ bool collect_floor_member(load_update_data& data, const sds_name ent, std::size_
   member.number(15, "mass per metre", kNotNegative);
   add_member_line(data, ent, i, data.floor_members, data.max_wall_width);
   data.floor_records.push_back(make_floor_record(floor.text, member.text, has_xdata(ent, "zf_sbearer") ? 0.5 : 1.0));
-  data.floor_levels.push_back(record_value(floor.text, 13));
+  data.floor_levels.push_back(held_value(floor.text, 13));
   return true;
 }
 
@@ -346,7 +348,8 @@ std::string make_truss_record(load_update_data& data, const std::string& type, c
   std::string rest = dash == std::string::npos ? wind_text : wind_text.substr(dash + 1);
   std::replace(rest.begin(), rest.end(), '@', ' ');
   const std::string set_name = get_record_field(rest, 0);
-  const double snow = text_to_real(get_record_field(rest, 1));
+  // The snow load after "@" was read whole by check_truss_loading; a set named alone has none.
+  const double snow = held_value(rest, 1, held_field::trailing);
 
   data.loading_set = find_roof_loading_set(set_name, true).record;
   // Every step of the regeneration takes a code beginning "BS" for the British rules.
@@ -354,9 +357,9 @@ std::string make_truss_record(load_update_data& data, const std::string& type, c
   const double v = wind_speed_of_class(wind_class);
   const double q = k * v * v;
   const double c = std::cos(pitch_degrees * std::numbers::pi / 180.0);
-  const double dead =
-      record_value(data.loading_set, 4) / c + record_value(data.loading_set, 6) + record_value(data.loading_set, 12);
-  const double live = record_value(data.loading_set, 2) + record_value(data.loading_set, 3);
+  const double dead = held_value(data.loading_set, 4) / c + held_value(data.loading_set, 6) +
+                      held_value(data.loading_set, 12, held_field::trailing);
+  const double live = held_value(data.loading_set, 2) + held_value(data.loading_set, 3);
   const bool cyclonic = wind_class.find('C') != std::string::npos;
   const double up = q * (0.9 / c + (cyclonic ? 0.7 : 0.2));
   const double down = q * (0.4 / c + (cyclonic ? 0.65 : 0.3));
@@ -380,8 +383,8 @@ double truss_own_weight(const truss_weight& weight, double set_dead) {
 }
 
 std::string make_floor_record(const std::string& floor, const std::string& member, double share) {
-  const double w = record_value(floor, 6) * 0.001 * share;
-  const double dead = (record_value(floor, 15) + record_value(floor, 17)) * w + record_value(member, 15) * 0.00981;
-  return six_decimals(dead) + six_decimals(record_value(floor, 16) * w) + six_decimals(record_value(floor, 18) * w) +
+  const double w = held_value(floor, 6) * 0.001 * share;
+  const double dead = (held_value(floor, 15) + held_value(floor, 17)) * w + held_value(member, 15) * 0.00981;
+  return six_decimals(dead) + six_decimals(held_value(floor, 16) * w) + six_decimals(held_value(floor, 18) * w) +
          kept_value(floor, 13) + kept_value(member, 11) + format_real(w, 2, 6);
 }

@@ -32,10 +32,13 @@ constexpr rule_set kSaRules = {"SA", 1.2, 1.6, true, 1.6, 0.4, 1.6, 0.0, 1.3, 1.
 bool code_is(const std::string& code, const char* prefix) { return code.compare(0, 2, prefix) == 0; }
 
 void apply(const rule_set& r, const std::string& record, const load_positions& at, double k, double& up, double& down) {
-  const double g = record_value(record, at.dead) + k * record_value(record, at.mass);
-  const double q = record_value(record, at.roof_live), qf = record_value(record, at.floor_live);
-  const double s = record_value(record, at.snow), wu = record_value(record, at.wind_up),
-               wd = record_value(record, at.wind_down);
+  const double g =
+      held_value(record, at.dead, held_field::trailing) + k * held_value(record, at.mass, held_field::trailing);
+  const double q = held_value(record, at.roof_live, held_field::trailing),
+               qf = held_value(record, at.floor_live, held_field::trailing);
+  const double s = held_value(record, at.snow, held_field::trailing),
+               wu = held_value(record, at.wind_up, held_field::trailing),
+               wd = held_value(record, at.wind_down, held_field::trailing);
   const double qm = r.live_total ? q + qf : std::max(q, qf);
   const double dg = r.dead * g;
   down = std::max({dg + r.live * qm, dg + r.roof_snow * s + r.roof_live * q, dg + r.snow_live * (q + s),
@@ -103,7 +106,7 @@ void evaluate_combination(const std::string& code, const std::string& record, co
 
 double member_roof_live(const std::string& loading_set, double line, double length) {
   if (get_record_field(loading_set, 0).compare(0, 2, "AS") != 0) return line;
-  const double roof = record_value(loading_set, 2), per_area = roof + record_value(loading_set, 3);
+  const double roof = held_value(loading_set, 2), per_area = roof + held_value(loading_set, 3);
   if (!(line > 0) || !(per_area > 0) || !(length > 0)) return line;
   const double width = line / per_area;        // m of roof in plan per m of wall
   const double area = length * 0.001 * width;  // m2
@@ -113,7 +116,7 @@ double member_roof_live(const std::string& loading_set, double line, double leng
 
 double reaction_roof_live(const std::string& loading_set, double reaction) {
   if (get_record_field(loading_set, 0).compare(0, 2, "AS") != 0) return reaction;
-  const double roof = record_value(loading_set, 2), per_area = roof + record_value(loading_set, 3);
+  const double roof = held_value(loading_set, 2), per_area = roof + held_value(loading_set, 3);
   if (!(reaction > 0) || !(per_area > 0)) return reaction;
   const double area = reaction / per_area;  // m2
   return reaction + area * std::max(0.0, std::max(0.25, 0.12 + 1.8 / area) - roof);
@@ -123,7 +126,7 @@ head_roof_live_loads head_roof_live(const std::string& loading_set, double line,
                                     const std::vector<double>& points) {
   head_roof_live_loads out{line, points};
   if (get_record_field(loading_set, 0).compare(0, 2, "AS") != 0) return out;
-  const double roof = record_value(loading_set, 2), per_area = roof + record_value(loading_set, 3);
+  const double roof = held_value(loading_set, 2), per_area = roof + held_value(loading_set, 3);
   if (!(per_area > 0)) return out;
   double area = line > 0 && span > 0 ? line / per_area * span * 0.001 : 0;  // m2
   for (const double p : points)

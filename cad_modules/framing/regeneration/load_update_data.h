@@ -97,5 +97,11 @@ bool bears_trusses(const load_update_data& data, std::size_t wall);
 // How far from a wall's crossing a truss's analysed support may stand and still be that wall's
 // (a support is marked on the wall's face or its middle): the widest wall, and at least 300 mm.
 double analysed_support_reach(const load_update_data& data);
-// A value of a record read as a number (0 when missing or not a number).
-double record_value(const std::string& record, int n);
+// Field n of a record the update made itself or read whole as it collected it (a truss's and a
+// floor member's load records, a wall's load group, the loading set, the floor settings, a head
+// candidate), as a number by the suite's rule. A field that is there and holds no number is
+// refused (record_error naming the record and the field), never read as its leading digits or 0.
+// Where the record ends before the field: `trailing` reads it as none (0), for a field an older
+// record lacks (a loading set written before its ceiling load); `required` refuses it as cut short.
+enum class held_field { required, trailing };
+double held_value(const std::string& record, int n, held_field need = held_field::required);

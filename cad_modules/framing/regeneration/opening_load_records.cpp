@@ -4,6 +4,7 @@
 #include "common/geometry/member_geometry.h"
 #include "framing/settings/panel_records.h"
 #include "load_combinations.h"
+#include "load_update_data.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ std::string opening_loads_from_wall(const std::string& panel_load) {
   const std::string group = get_record_field(panel_load, load::kLoadGroup);
   const std::string kind = get_record_field(panel_load, load::kSupportType);
   // The span is read as a number, as the group rebuild reads it: "0.0" is no span.
-  if (text_to_real(get_record_field(group, 0)) <= 0 || kind == "N") return "0 0 0 0 0 0 " + kind;
+  if (held_value(group, 0, held_field::trailing) <= 0 || kind == "N") return "0 0 0 0 0 0 " + kind;
   std::string record;
   for (int n : {3, 4, 5, 6, 7, 10}) record += kept_value(group, n);
   return record + " " + kind;

@@ -25,12 +25,12 @@ struct truss_piece {
 };
 
 truss_piece piece_at(const load_update_data& data, std::size_t i) {
-  truss_piece p{{}, {}, data.truss_records[i], record_value(data.truss_records[i], 1)};
+  truss_piece p{{}, {}, data.truss_records[i], held_value(data.truss_records[i], 1)};
   segment_ends(data.trusses[i], p.s, p.e);
   return p;
 }
 
-double r(const truss_piece& p, int n) { return record_value(p.record, n); }
+double r(const truss_piece& p, int n) { return held_value(p.record, n); }
 bool is_girder(const truss_piece& p) {
   return upper(get_record_field(p.record, 0)).find("GIRDER") != std::string::npos;
 }
@@ -39,7 +39,7 @@ bool is_girder(const truss_piece& p) {
 bool bears_on(double base, double top, double level) { return (base + top) / 2 < level && level < top + 100; }
 
 bool takes_roof_loads(const load_update_data& data, std::size_t j, double level) {
-  return record_value(wall_group(data, j), 0) == 0 &&
+  return held_value(wall_group(data, j), 0, held_field::trailing) == 0 &&
          bears_on(data.wall_levels[j].first, data.wall_levels[j].second, level);
 }
 bool takes_roof_loads(const load_update_data& data, std::size_t j, const truss_piece& p) {
@@ -48,8 +48,8 @@ bool takes_roof_loads(const load_update_data& data, std::size_t j, const truss_p
 
 // The group with rise and pitch at least the piece's, and G3 to G7 from the piece's loads.
 std::string group_with_roof_loads(const std::string& g, const truss_piece& p, const double loads[5]) {
-  std::string out = kept_value(g, 0) + six_decimals(std::max(record_value(g, 1), r(p, 8))) +
-                    six_decimals(std::max(record_value(g, 2), r(p, 7)));
+  std::string out = kept_value(g, 0) + six_decimals(std::max(held_value(g, 1, held_field::trailing), r(p, 8))) +
+                    six_decimals(std::max(held_value(g, 2, held_field::trailing), r(p, 7)));
   for (int k = 0; k < 5; ++k) out += six_decimals(loads[k]);
   return out + kept_values(g, 8, 14);
 }
@@ -58,14 +58,14 @@ std::string group_with_roof_loads(const std::string& g, const truss_piece& p, co
 // load the wall's entered joist span gave it.
 std::string opening_with_roof_share(const std::string& o, const truss_piece& p, double f) {
   std::string out;
-  for (int k = 0; k < 5; ++k) out += six_decimals(record_value(o, k) + r(p, k + 2) * f);
+  for (int k = 0; k < 5; ++k) out += six_decimals(held_value(o, k) + r(p, k + 2) * f);
   return out + kept_value(o, 5) + get_record_field(o, 6);
 }
 
 void merge_truss_loads_max(load_update_data& data, std::size_t j, const truss_piece& p) {
   const std::string g = wall_group(data, j);
   double loads[5];
-  for (int k = 0; k < 5; ++k) loads[k] = std::max(record_value(g, k + 3), r(p, k + 2));
+  for (int k = 0; k < 5; ++k) loads[k] = std::max(held_value(g, k + 3, held_field::trailing), r(p, k + 2));
   set_wall_group(data, j, group_with_roof_loads(g, p, loads));
 }
 
@@ -176,7 +176,8 @@ void load_walls_crossing(load_update_data& data, std::size_t piece, const truss_
       const double shared = r(p, k + 2) * length * 0.001 * share + (girder ? data.girder_end_reactions[j][k] : 0);
       point.loads[k + 1] = std::max(shared, analysed ? (*analysed)[k] * share : 0.0);
       reaction[k] = std::max(reaction[k], point.loads[k + 1]);
-      loads[k] = record_value(g, k + 3) + (kept ? (*analysed)[k] * share / (lw * 0.001) : r(p, k + 2) * spread);
+      loads[k] = held_value(g, k + 3, held_field::trailing) +
+                 (kept ? (*analysed)[k] * share / (lw * 0.001) : r(p, k + 2) * spread);
     }
     if (j < data.wall_points.size()) data.wall_points[j].push_back(point);
     set_wall_group(data, j, group_with_roof_loads(g, p, loads));

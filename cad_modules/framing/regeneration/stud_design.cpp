@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "ZeltCodes.h"
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
 #include "load_combinations.h"
+#include "load_update_data.h"
 #include "member_capacity.h"
 
 namespace {
@@ -218,6 +220,10 @@ std::string number(double v) { return format_real(v, 2, 3); }
 // The check of the compliance ratios (shear, tension, compression of the section and the member,
 // bending of the section and the member, and the three combined checks) that is used most.
 std::string largest_check(const std::string& ratios) {
+  // "invalid" where the section calculator could not make the check: that check governs.
+  const auto ratio = [&](int k) {
+    return get_record_field(ratios, k) == "invalid" ? std::numeric_limits<double>::infinity() : held_value(ratios, k);
+  };
   static const char* const kChecks[] = {"Shear",
                                         "Tension",
                                         "Compression",
@@ -229,7 +235,7 @@ std::string largest_check(const std::string& ratios) {
                                         "Bending and Compression"};
   int largest = 0;
   for (int k = 1; k < 9; ++k)
-    if (text_to_real(get_record_field(ratios, k)) > text_to_real(get_record_field(ratios, largest))) largest = k;
+    if (ratio(k) > ratio(largest)) largest = k;
   return kChecks[largest];
 }
 

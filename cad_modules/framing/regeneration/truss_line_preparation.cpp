@@ -13,7 +13,7 @@ namespace {
 std::string truss_type(const load_update_data& data, std::size_t i) {
   return get_record_field(data.truss_records[i], 0);
 }
-double truss_level(const load_update_data& data, std::size_t i) { return record_value(data.truss_records[i], 1); }
+double truss_level(const load_update_data& data, std::size_t i) { return held_value(data.truss_records[i], 1); }
 bool holds(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
 
 // Moves P away from Q by the length of the first eave that P ends on (within 1 mm) in line with

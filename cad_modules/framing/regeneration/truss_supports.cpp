@@ -67,7 +67,7 @@ void name_support_mismatches(const load_update_data& data) {
     bool crossed = false;
     std::vector<std::string> labels;
     for (std::size_t i = 0; i < data.trusses.size(); ++i) {
-      const double level = record_value(data.truss_records[i], 1);
+      const double level = held_value(data.truss_records[i], 1);
       sds_point s, e;
       segment_ends(data.trusses[i], s, e);
       if (!((base + top) / 2 < level && level < top + 100 && segments_meet(s, e, p1, p2))) continue;
@@ -102,13 +102,13 @@ void name_support_mismatches(const load_update_data& data) {
 void name_bearing_levels(const load_update_data& data) {
   for (std::size_t j = 0; j < data.walls.size(); ++j) {
     const std::string& code = data.panel_codes.at(j);
-    if (!bears_trusses(data, j) || record_value(code, panel_records::code::kRakeAngle) != 0) continue;
+    if (!bears_trusses(data, j) || held_value(code, panel_records::code::kRakeAngle) != 0) continue;
     const auto [base, top] = data.wall_levels[j];
     sds_point p1, p2;
     segment_ends(data.walls[j], p1, p2);
     std::vector<double> levels;
     for (std::size_t i = 0; i < data.trusses.size(); ++i) {
-      const double level = record_value(data.truss_records[i], 1);
+      const double level = held_value(data.truss_records[i], 1);
       sds_point s, e;
       segment_ends(data.trusses[i], s, e);
       if (!((base + top) / 2 < level && level < top + 100) || std::fabs(level - top) <= 5 ||
@@ -156,7 +156,7 @@ void name_unborne_reactions(const load_update_data& data) {
   };
   for (std::size_t i = 0; i < data.trusses.size(); ++i) {
     const std::vector<load_update_data::analysed_reaction>& analysed = data.truss_analysed[i];
-    const double level = record_value(data.truss_records[i], 1);
+    const double level = held_value(data.truss_records[i], 1);
     sds_point s, e;
     segment_ends(data.trusses[i], s, e);
     if (analysed.empty() || carried_along_wall(data, s, e, level)) continue;
@@ -184,7 +184,7 @@ void name_unborne_reactions(const load_update_data& data) {
         if (k == i || (k < data.truss_labels.size() && i < data.truss_labels.size() &&
                        data.truss_labels[k] == data.truss_labels[i] && !data.truss_labels[i].empty()))
           continue;
-        const double other = record_value(data.truss_records[k], 1);
+        const double other = held_value(data.truss_records[k], 1);
         sds_point t1, t2;
         segment_ends(data.trusses[k], t1, t2);
         borne = other - 100 < level && level < other + 100 && !runs_parallel(s, e, t1, t2) &&

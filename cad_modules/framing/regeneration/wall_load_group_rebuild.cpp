@@ -28,7 +28,7 @@ std::string field(const std::string& record, int n) { return get_record_field(re
 
 std::string wall_mass(const std::string& panel_load, const std::string& panel_code, double base, double top) {
   const bool external = field(panel_code, panel_records::code::kLocation) == "E";
-  const double kpa = record_value(panel_load, external ? load::kExternalMass : load::kInternalMass);
+  const double kpa = held_value(panel_load, external ? load::kExternalMass : load::kInternalMass);
   return format_real((kpa + 0.04) * (top - base) * 0.001, 2, 6);
 }
 
@@ -46,20 +46,21 @@ void roof_wind_pressures(const std::string& panel_load, const std::string& loadi
 }
 
 void roof_loads_from_span(const std::string& panel_load, std::string& group, std::string& loading_set, double eave) {
-  if (record_value(group, 0) <= 0 || field(panel_load, load::kSupportType) == "N") return;
+  if (held_value(group, 0, held_field::trailing) <= 0 || field(panel_load, load::kSupportType) == "N") return;
   loading_set = find_roof_loading_set(field(panel_load, load::kVerticalLoad), true).record;
-  const double a = record_value(group, 0) * 0.0005;  // half the span, m
+  const double a = held_value(group, 0, held_field::trailing) * 0.0005;  // half the span, m
   const double roof = a + std::max(eave, 0.0) * 0.001;
-  const double pitch = record_value(group, 2);
+  const double pitch = held_value(group, 2, held_field::trailing);
   const double radians = pitch * std::numbers::pi / 180.0;
   const double c = std::cos(radians);
-  const double dead = (record_value(loading_set, 4) / c + 0.06) * roof +
-                      (record_value(loading_set, 6) + record_value(loading_set, 12)) * a;
-  const double live = record_value(loading_set, 2) * roof + record_value(loading_set, 3) * a;
-  const double snow = record_value(panel_load, load::kSnow);
+  const double dead = (held_value(loading_set, 4) / c + 0.06) * roof +
+                      (held_value(loading_set, 6) + held_value(loading_set, 12, held_field::trailing)) * a;
+  const double live = held_value(loading_set, 2) * roof + held_value(loading_set, 3) * a;
+  const double snow = held_value(panel_load, load::kSnow);
   double up = 0, down = 0;
   roof_wind_pressures(panel_load, loading_set, pitch, up, down);
-  const std::string rise = format_real(record_value(group, 0) * 0.5 * std::tan(radians), 2, 0) + " ";
+  const std::string rise =
+      format_real(held_value(group, 0, held_field::trailing) * 0.5 * std::tan(radians), 2, 0) + " ";
   group = kept_value(group, 0) + rise + kept_value(group, 2) + six_decimals(dead) + six_decimals(live) +
           six_decimals(up * roof) + six_decimals(down * roof) + six_decimals(snow * roof) + kept_values(group, 8, 14);
 }
@@ -78,12 +79,12 @@ double job_eave_width() {
 
 void floor_loads_from_span(const std::string& panel_load, std::string& group, const std::string& floor_settings) {
   const std::string kind = field(panel_load, load::kSupportType);
-  if (record_value(group, 9) <= 0 || (kind != "L" && kind != "S")) return;
-  const double c = record_value(group, 9) * 0.0005;
-  const double dead =
-      record_value(group, 3) + (record_value(floor_settings, 15) + record_value(floor_settings, 17)) * c;
-  const double snow = record_value(group, 7) + record_value(floor_settings, 18) * c;
-  const double live = record_value(floor_settings, 16) * c;
+  if (held_value(group, 9, held_field::trailing) <= 0 || (kind != "L" && kind != "S")) return;
+  const double c = held_value(group, 9, held_field::trailing) * 0.0005;
+  const double dead = held_value(group, 3, held_field::trailing) +
+                      (held_value(floor_settings, 15) + held_value(floor_settings, 17)) * c;
+  const double snow = held_value(group, 7, held_field::trailing) + held_value(floor_settings, 18) * c;
+  const double live = held_value(floor_settings, 16) * c;
   group = kept_values(group, 0, 2) + six_decimals(dead) + kept_values(group, 4, 6) + six_decimals(snow) +
           kept_values(group, 8, 9) + six_decimals(live) + kept_values(group, 11, 14);
 }
@@ -101,7 +102,8 @@ void rebuild_wall_load_groups(std::vector<std::string>& panel_loads, const std::
     std::string group = kept_values(old, 0, 2) + "0 0 0 0 0 " + wall_mass(text, code, level.first, level.second) + " " +
                         kept_value(old, 9) + "0 0 0 0 9";
     roof_loads_from_span(text, group, loading_set, eave);
-    if (record_value(group, 9) > 0 && floor_settings.empty()) floor_settings = read_floor_settings();
+    if (held_value(group, 9, held_field::trailing) > 0 && floor_settings.empty())
+      floor_settings = read_floor_settings();
     floor_loads_from_span(text, group, floor_settings);
     set_record_field(text, group, load::kLoadGroup);
   }

@@ -235,7 +235,7 @@ void zf_update_head::design_opening(const sds_name opening, const kept_record& c
   // The head bears on the jamb studs beside the opening: it spans from the middle of one to the
   // middle of the other, the opening's width and a stud's; the roof live load is the head's own,
   // of the roof its span carries.
-  const double span = width + record_value(context_.stud, 2);
+  const double span = width + held_value(context_.stud, 2, held_field::trailing);
   // The trusses on the head where they stand, read whole: measured from the opening's start, half
   // a jamb stud in from the span's end. The roof live load is the head's own, of all the roof it
   // carries (its span's line load and every truss on it), not each truss's by its own area.

@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/records/job_data.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "common/text/unit_texts.h"
 #include "common/views/reference_views.h"
 #include "common/views/view_helpers.h"
@@ -139,10 +140,12 @@ void zf_update_load::write_truss_points() {
 void zf_update_load::write_opening_loads() {
   for (std::size_t k = 0; k < data_.opening_handles.size(); ++k) {
     sds_name ent;
-    std::string record;
-    if (sds_handent(data_.opening_handles[k].c_str(), ent) != RTNORM ||
-        !get_xdata_text(ent, record, 1000, "panel opening"))
-      continue;
+    if (sds_handent(data_.opening_handles[k].c_str(), ent) != RTNORM) continue;
+    // One record, written back whole: a record given twice is refused naming the opening.
+    const kept_record kept =
+        read_kept_record(ent, "panel opening", describe_entity(ent, "the opening"), record_need::optional);
+    if (!kept.present) continue;
+    std::string record = kept.text;
     set_record_field(record, data_.opening_records[k], 8);
     set_xdata_text(ent, "panel opening", record);
     // The trusses on its head, or none: points of an earlier run never stay.

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "PanelEditSupport.h"
+#include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/tests/HelperTestSupport.h"
@@ -108,6 +110,36 @@ TEST_F(Laps, ABeamOffTheWallTopIsOfferedTheTop) {
               "The Beam Relative Level is Set at 2600...\n\nShould You Update the Beam RL to 2700...");
     EXPECT_EQ(b.field("panel beam", 10), answer ? "2700" : "2600");
     EXPECT_EQ(said().find("\nBeam Relative Level Adjusted...\n") != std::string::npos, answer == 1);
+    sds_entdel(b.name);
+  }
+}
+
+// The lap toggled and the levels the beam is held against are read whole: a lap "7S", a beam level
+// "27OO" or a beam record given twice is refused naming the beam and the field, and the beam keeps
+// its laps, never toggled or levelled by its leading digits.
+TEST_F(Laps, ADamagedLapOrLevelIsRefusedAndTheBeamKeepsItsLaps) {
+  const struct {
+    const char *level, *laps;
+    bool twice;
+    const char* said;
+  } cases[] = {
+      {"2700", "7S 0", false, "the \"panel beam\" record has a field 12 (start lap, \"7S\") that is no number"},
+      {"27OO", "0 0", false, "the \"panel beam\" record has a field 10 (top level, \"27OO\") that is no number"},
+      {"2700", "0 0", true, "the \"panel beam\" record is given twice"},
+  };
+  for (const auto& c : cases) {
+    ent b = beam(c.level, c.laps);
+    if (c.twice) set_xdata_texts(b.name, "panel beam", {beam_record(c.level, c.laps), beam_record(c.level, c.laps)});
+    script(at(b, 100, 0) + nowhere());
+    std::string said;
+    try {
+      zf_lap::run_plb();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    EXPECT_NE(said.find(c.said), std::string::npos) << c.level << " " << c.laps << ": " << said;
+    EXPECT_EQ(laps(b), c.laps);
+    EXPECT_EQ(marks(), "");
     sds_entdel(b.name);
   }
 }

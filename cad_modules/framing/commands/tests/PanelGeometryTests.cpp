@@ -8,7 +8,9 @@
 #include <tuple>
 
 #include "PanelEditSupport.h"
+#include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
+#include "common/record_error.h"
 #include "framing/commands/zf_3d.h"
 #include "framing/commands/zf_auto_break.h"
 #include "framing/commands/zf_dimensions.h"
@@ -76,6 +78,35 @@ TEST_F(Breaking, OverLengthPanelsSplitAtJunctionsOrClearOfOpenings) {
   const ent& remainder = traces.back();
   for (const char* app : {"panel trace", "panel code", "panel load"})
     EXPECT_EQ(remainder.record(app), first.record(app)) << app;
+}
+
+// The longest panel the wall system allows is read whole: "6OOO" or "6,0e3" is refused naming the
+// wall and nothing is broken, never broken at 6 mm; a trace record given twice is refused too.
+TEST_F(Breaking, ADamagedLongestPanelIsRefusedAndNothingBreaks) {
+  const struct {
+    const char* longest;
+    bool twice;
+    const char* said;
+  } cases[] = {
+      {"6OOO", false, "the \"panel trace\" record has a field 4 (longest panel, \"6OOO\") that is no number"},
+      {"6,0e3", false, "the \"panel trace\" record has a field 4 (longest panel, \"6,0e3\") that is no number"},
+      {"6000", true, "the \"panel trace\" record is given twice"}};
+  for (const auto& c : cases) {
+    for (const ent& e : all("TRACE")) sds_entdel(e.name);
+    PanelEdit::records records = wall_records(6000);
+    records[0].second = std::string("S89 S89 89 89 ") + c.longest + " 0 EOL";
+    ent wall = panel(0, 0, 9000, 0, 90, records);
+    if (c.twice) set_xdata_texts(wall.name, "panel trace", {records[0].second, records[0].second});
+    std::string said;
+    try {
+      zf_auto_break breaker;
+      breaker.break_over_length_panels();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    EXPECT_NE(said.find(c.said), std::string::npos) << c.longest << ": " << said;
+    EXPECT_EQ(row(0), (std::vector<double>{9000})) << c.longest;
+  }
 }
 
 // A 13,925 wall with a wall butting in at 3,160-3,250 and a longest panel of 7,500: a break at

@@ -7,6 +7,7 @@
 
 #include "PanelEditSupport.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
 #include "framing/commands/zf_rake.h"
@@ -193,4 +194,34 @@ TEST_F(PlaneRaking, ACancelOrAPlaneWithoutSidesChangesNoWallButTheRowsAreStillUp
   }
   EXPECT_EQ(count("** Alert: Error in Panel Loading Data... **"), 3u);
   EXPECT_EQ(fields_of(layer_zero_text("panel Status")), "1 1 0 1 1 1 1 EOL");
+}
+
+// The start height the rise is added to and the stored rise and angle are read whole: "24OO",
+// "2,4e3" or a stored angle "3O" is refused naming the wall or the setting, and the wall is left as
+// it was, never raked from the leading digits.
+TEST_F(Raking, ADamagedHeightOrSettingIsRefusedAndTheWallIsLeftAlone) {
+  const struct {
+    const char* heights;
+    const char* settings;
+    const char* said;
+  } cases[] = {
+      {"24OO 2400", "300 5", "the \"panel code\" record has a field 1 (start height, \"24OO\") that is no number"},
+      {"2,4e3 2400", "300 5", "the \"panel code\" record has a field 1 (start height, \"2,4e3\") that is no number"},
+      {"2400 2400", "300 3O", "the angle \"3O\" is no number"},
+      {"2400 2400", "3OO 5", "the rise \"3OO\" is no number"},
+  };
+  for (const auto& c : cases) {
+    write_setting("Zeltwall", "raked settings", c.settings);
+    ent a = panel(0, 0, 3000, 0, 90, wall(c.heights));
+    const std::string before = a.record("panel code");
+    script(at(a, 2900, 45) + "\n");
+    std::string said;
+    try {
+      zf_rake::run_pra();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    EXPECT_NE(said.find(c.said), std::string::npos) << c.heights << " " << c.settings << ": " << said;
+    EXPECT_EQ(a.record("panel code"), before);
+  }
 }

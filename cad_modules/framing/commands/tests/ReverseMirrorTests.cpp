@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "PanelEditSupport.h"
+#include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
+#include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
 #include "framing/commands/zf_mirror.h"
 #include "framing/commands/zf_reverse.h"
@@ -158,4 +160,45 @@ TEST_F(PanelShapes, ACancelledMirrorMakesNothing) {
   zf_mirror::run_pmi();
   EXPECT_EQ(all("TRACE").size(), 1u);
   EXPECT_EQ(said().find("Mirroring Panels..."), std::string::npos);
+}
+
+// A rake angle or start height that is no number, or a code given twice, is refused naming the
+// panel before anything is mirrored or reversed, never turned as its leading digits. (Reversing
+// swaps the end heights as they stand: it reads no height.)
+TEST_F(PanelShapes, ADamagedRakeOrACodeGivenTwiceIsRefusedBeforeAnythingMoves) {
+  const struct {
+    const char* heights;
+    const char* angle;
+    bool twice;
+    const char* said;
+  } cases[] = {
+      {"2400 2662", "5,0", false, "the \"panel code\" record has a field 4 (rake angle, \"5,0\") that is no number"},
+      {"2400 2662", "nan", false, "the \"panel code\" record has a field 4 (rake angle, \"nan\") that is no number"},
+      {"24OO 2662", "5", false, "the \"panel code\" record has a field 1 (start height, \"24OO\") that is no number"},
+      {"2400 2662", "5", true, "the \"panel code\" record is given twice"},
+  };
+  for (const auto& c : cases) {
+    for (const bool mirror : {true, false}) {
+      if (!mirror && std::string(c.heights) != "2400 2662") continue;
+      for (const ent& e : all("TRACE")) sds_entdel(e.name);
+      for (const ent& e : all("LINE")) sds_entdel(e.name);
+      ent wall = panel(0, 0, 3000, 0, 90, {{"panel code", code(c.heights, c.angle)}});
+      if (c.twice) set_xdata_texts(wall.name, "panel code", {wall.record("panel code"), wall.record("panel code")});
+      const std::string before = corners(wall);
+      std::string said;
+      try {
+        if (mirror) {
+          script(pick(wall) + "\n5000,0\n");
+          zf_mirror::run_pmi();
+        } else {
+          reverse({wall});
+        }
+      } catch (const record_error& e) {
+        said = e.what();
+      }
+      EXPECT_NE(said.find(c.said), std::string::npos) << c.angle << (mirror ? " mirror: " : " reverse: ") << said;
+      EXPECT_EQ(all("TRACE").size(), 1u) << c.angle;
+      EXPECT_EQ(corners(wall), before) << c.angle;
+    }
+  }
 }

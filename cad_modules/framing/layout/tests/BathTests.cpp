@@ -5,6 +5,7 @@
 
 #include "LayoutTestSupport.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
 #include "framing/layout/zf_bath.h"
@@ -91,3 +92,21 @@ TEST_F(Bath, CoincidingCornersAreRefused) {
 }
 
 }  // namespace
+
+// The bath height kept on the drawing, or the user's default, is read whole: "5OO" or "4,5" is
+// refused naming the record and no bath is marked, never at its leading digits.
+TEST_F(Bath, ADamagedHeightIsRefusedAndMarksNoBath) {
+  for (const char* height : {"5OO", "4,5", "nan"}) {
+    set_layer_zero_text("panel bath", height);
+    script("0,0\n1600,700\n");
+    std::string said;
+    try {
+      zf_bath::run_pbi();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    EXPECT_NE(said.find(std::string("the height \"") + height + "\" is no number"), std::string::npos)
+        << height << ": " << said;
+    EXPECT_TRUE(all("TRACE").empty()) << height;
+  }
+}

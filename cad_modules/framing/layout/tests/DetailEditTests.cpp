@@ -8,6 +8,7 @@
 
 #include "LayoutTestSupport.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
 #include "framing/layout/find_panel_view.h"
@@ -240,6 +241,28 @@ TEST_F(DetailEdit, TypedServiceHeightIsStoredAndUsed) {
   read_setting("Zeltwall", "detail service", stored);
   EXPECT_EQ(stored, "300");
   EXPECT_EQ(saved_marks(), expected_marks(300, 1, "300"));
+}
+
+// A typed height that is no distance is told and stored nowhere, and no hole is marked; a stored
+// height that is no number is refused naming the setting, never marked at its leading digits.
+TEST_F(DetailEdit, ADamagedServiceHeightIsToldOrRefusedAndMarksNothing) {
+  open_panel();
+  const std::string before = saved_marks();
+  script("3OO\n-100,10\n3100,10\n");
+  zf_add_service().add_service_holes();
+  EXPECT_NE(said().find("\nThe Height Must Be a Number...3OO...\n"), std::string::npos) << said();
+  std::string stored;
+  EXPECT_FALSE(read_setting("Zeltwall", "detail service", stored) && stored == "3OO");
+  EXPECT_EQ(saved_marks(), before);
+
+  write_setting("Zeltwall", "detail service", "9OO");
+  std::string refused;
+  try {
+    zf_add_service().add_service_holes();
+  } catch (const record_error& e) {
+    refused = e.what();
+  }
+  EXPECT_EQ(refused, "the service hole settings (registry value \"detail service\"): the height \"9OO\" is no number");
 }
 
 // In an inch drawing the marks keep the members' proportions: the corners are in inches already.

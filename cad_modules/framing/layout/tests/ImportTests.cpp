@@ -9,6 +9,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
 #include "framing/layout/tests/LayoutTestSupport.h"
 #include "framing/layout/zf_import.h"
@@ -154,4 +155,44 @@ TEST_F(Import, AShortRecordIsReportedAndWhatWasDrawnIsFinished) {
   EXPECT_EQ(broken, 1);
   EXPECT_EQ(labelled, 1);
   EXPECT_EQ(fields_of(layer_zero_text("panel Status")), "0 0 0 0 1 1 1 EOL");
+}
+
+// Every number of the file is read whole before anything is drawn: a width "0.O9", a length
+// "5,0", units "1OOO" or a roof block's overhang "nan" is refused naming the file, the line and the
+// field, and the drawing stays empty; the intact file draws its wall.
+TEST_F(Import, ADamagedNumberIsRefusedNamingTheLineAndNothingIsDrawn) {
+  const struct {
+    const char *units, *wall, *block, *said;
+  } cases[] = {
+      {"1000", "LB: 0 0 5 0 0.09 0 2.4 2.4", "", nullptr},
+      {"1000", "LB: 0 0 5 0 0.O9 0 2.4 2.4", "", ", line 4: field 5 of the LB: record \"0.O9\" is no number"},
+      {"1000", "LB: 0 0 5,0 0 0.09 0 2.4 2.4", "", ", line 4: field 3 of the LB: record \"5,0\" is no number"},
+      {"1OOO", "LB: 0 0 5 0 0.09 0 2.4 2.4", "", ", line 2: the units \"1OOO\" is no number"},
+      {"1000", "LB: 0 0 5 0 0.09 0 2.4 2.4", "RBLOCK: 0 0 0 4 6 4 6 0 X H Z X nan",
+       ", line 5: field 13 of the RBLOCK: record \"nan\" is no number"},
+  };
+  for (const auto& c : cases) {
+    for (const drawn_entity& e : drawn()) {
+      sds_name n = {e.name[0], e.name[1]};
+      sds_entdel(n);
+    }
+    const std::string path = library_ + "damaged.txt";
+    std::ofstream(path, std::ios::binary) << "FORMAT=ZS11550\nUNITS=" << c.units << "\nLOAD=A-B\n"
+                                          << c.wall << "\n"
+                                          << c.block << "\n";
+    script("0,0\n");
+    std::string said;
+    try {
+      zf_import().import_file(path);
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    if (!c.said) {
+      EXPECT_EQ(said, "");
+      EXPECT_EQ(drawn("TRACE").size(), 1u);
+      continue;
+    }
+    EXPECT_EQ(said, path + c.said);
+    EXPECT_TRUE(drawn().empty()) << c.wall;
+  }
 }

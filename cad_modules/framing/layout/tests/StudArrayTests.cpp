@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "LayoutTestSupport.h"
+#include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
 #include "framing/layout/zf_stud_array.h"
 #include "framing/settings/panel_records.h"
@@ -146,3 +147,28 @@ TEST_F(StudArray, SpacingOfNothingIsRefusedWithAnAlert) {
 }
 
 }  // namespace
+
+// The array's spacing and start offset are read whole: "6OO", "1,5" or "nan" is refused naming
+// the settings record and the field, and no stud is drawn, never laid out at its leading digits.
+TEST_F(StudArray, ADamagedSpacingOrStartIsRefusedAndDrawsNoStud) {
+  const struct {
+    const char *spacing, *start, *said;
+  } cases[] = {
+      {"6OO", "0", "the \"Panel Array\" record has a field 2 (spacing, \"6OO\") that is no number"},
+      {"600", "1,5", "the \"Panel Array\" record has a field 1 (start offset, \"1,5\") that is no number"},
+      {"nan", "0", "the \"Panel Array\" record has a field 2 (spacing, \"nan\") that is no number"},
+  };
+  for (const auto& c : cases) {
+    settings("0", "Single Stud", c.spacing, c.start);
+    ent w = wall();
+    script(pick(w) + "\n-1000,0\n");
+    std::string said;
+    try {
+      zf_stud_array::run_psa();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    EXPECT_NE(said.find(c.said), std::string::npos) << c.spacing << ": " << said;
+    EXPECT_TRUE(webs().empty()) << c.spacing;
+  }
+}

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "OpeningsTestSupport.h"
+#include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/record_error.h"
 #include "framing/openings/leaf_door.h"
 #include "framing/openings/zf_fit_brick.h"
 
@@ -75,6 +77,49 @@ TEST_F(BrickFit, ModuleFollowsTheBondType) {
     EXPECT_EQ(zf_fit_brick::gauge_move(c.settings, c.rule, c.distance, c.clearance, move), c.usable) << c.settings;
     EXPECT_NEAR(move, c.move, 1e-9) << c.settings;
   }
+}
+
+// The brick settings and the opening's clearance are read whole: a joint "1O" or a bond "2,0" is
+// refused naming the settings, never taken as its leading digits; "X" for a value the settings do
+// not set is none.
+TEST_F(BrickFit, ADamagedBrickSettingIsRefused) {
+  const struct {
+    const char* settings;
+    bool refused;
+  } cases[] = {{"BRICK 230 110 76 1O 40 2", true},
+               {"BRICK 230 110 76 10 40 2,0", true},
+               {"BRICK 23O 110 76 10 40 2", true},
+               {"BRICK 230 110 76 10 X 2", false}};
+  for (const auto& c : cases) {
+    double move = 0;
+    bool refused = false;
+    try {
+      zf_fit_brick::gauge_move(c.settings, zf_fit_brick::rule::external, 1000, 5, move);
+    } catch (const record_error&) {
+      refused = true;
+    }
+    EXPECT_EQ(refused, c.refused) << c.settings;
+  }
+}
+
+// A door whose clearance was damaged in the drawing is refused naming it, and does not move.
+TEST_F(BrickFit, ADamagedClearanceIsRefusedAndTheDoorStays) {
+  door();
+  std::string record = openings()[0].record;
+  set_record_field(record, "5O", 4);
+  set_xdata_text(openings()[0].name, "panel opening", record);
+  const double before = openings()[0].x0;
+  script(pick());
+  std::string said;
+  try {
+    zf_fit_brick::fit(zf_fit_brick::rule::external);
+  } catch (const record_error& e) {
+    said = e.what();
+  }
+  EXPECT_NE(said.find("the \"panel opening\" record has a field 4 (clearance, \"5O\") that is no number"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(openings()[0].x0, before);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
 #include "framing/panel_detailing/zf_panel_list.h"
 #include "host/DrawingIo.h"
@@ -155,4 +156,39 @@ TEST_F(CuttingList, InchDrawingShowsInchLengthsAndPounds) {
     EXPECT_TRUE(has(lists, line)) << line << "\n" << lists;
   EXPECT_TRUE(has(lists, "'7\\'-10 31/64\"' 1\n")) << lists;
   EXPECT_FALSE(has(lists, "'old ")) << lists;
+}
+
+// A sheet's records are read whole: a part's quantity "4O" or "1,5", a part record given twice or
+// a member's mass per metre "1.5kg" is refused naming the entity or the line, and no list is drawn
+// (the old one stays); "X" for a mass the library does not set weighs nothing.
+TEST_F(CuttingList, ADamagedSheetRecordIsRefusedAndDrawsNoList) {
+  const struct {
+    const char* damage;
+    const char* said;
+  } cases[] = {
+      {"quantity=4O", "the \"detail part\" record has a field 5 (quantity, \"4O\") that is no number"},
+      {"quantity=1,5", "the \"detail part\" record has a field 5 (quantity, \"1,5\") that is no number"},
+      {"part-twice", "the \"detail part\" record is given twice"},
+      {"mass=1.5kg", "field 3 (\"1.5kg\") is no number"},
+      {"mass=X", nullptr},
+  };
+  for (const auto& c : cases) {
+    open_sheets(c.damage);
+    std::string said;
+    try {
+      zf_panel_list().build_parts_list();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    const std::string lists = saved_lists();
+    if (!c.said) {
+      EXPECT_EQ(said, "") << c.damage;
+      // 3 x 2400 x 1.5 + 3000 x 2.0 = 16800 kg mm/m, 16.8 -> 17 kg: the 900 stud weighs nothing.
+      EXPECT_TRUE(has(lists, "'Panel Weight 17kg' 1\n")) << lists;
+      continue;
+    }
+    EXPECT_NE(said.find(c.said), std::string::npos) << c.damage << ": " << said;
+    EXPECT_TRUE(has(lists, "'old 0'")) << c.damage << "\n" << lists;
+    EXPECT_FALSE(has(lists, "Cutting List")) << c.damage << "\n" << lists;
+  }
 }

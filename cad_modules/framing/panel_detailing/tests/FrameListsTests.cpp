@@ -3,7 +3,9 @@
 
 #include <stdexcept>
 
+#include "common/record_error.h"
 #include "common/tests/CommonTestSupport.h"
+#include "framing/panel_detailing/detail_helpers.h"
 #include "framing/panel_detailing/frame_lists.h"
 
 using FrameGeometry = HostSession;
@@ -72,10 +74,44 @@ TEST(FrameLists, EntryValuesReadNaAsZero) {
   EXPECT_EQ(field4_value_at(entries, 2), 12);
 }
 
+// A material's sizes, a connection's fixing count and the numbers of the frame's own lists are read
+// whole: "7S", "1,5", "nan" or a field cut short is refused naming the material or the record, a
+// placeholder "X" (and a connection naming no count) sets none.
+TEST(FrameLists, EntryValuesAndCountsAreReadWholeOrRefused) {
+  const std::vector<std::string> entries{"T_PLATE 1 7S 40 12 X X TP75", "STUD 1 41", "STUD 1 nan 0 0 X X ST75"};
+  EXPECT_THROW(field_value_at(entries, 0), record_error);
+  EXPECT_THROW(field3_value_at(entries, 1), record_error);  // cut short before its depth
+  EXPECT_THROW(field_value_at(entries, 2), record_error);
+  EXPECT_EQ(field3_value_at(entries, 0), 40);
+  try {
+    field_value_at(entries, 0);
+  } catch (const record_error& e) {
+    EXPECT_EQ(std::string(e.what()), "the T_PLATE material \"TP75\" has a field 2 (\"7S\") that is no number");
+  }
+
+  const struct {
+    const char* connection;
+    double count;  // -1: refused
+  } counts[] = {{"TEK-4", 4},   {"TEK", 1},      {"TEK-X", 1},    {"TEK-0", 1}, {"SCR-2.5", 2.5},
+                {"TEK-4O", -1}, {"TEK-1,5", -1}, {"TEK-nan", -1}, {"TEK-", -1}};
+  for (const auto& c : counts) {
+    if (c.count < 0)
+      EXPECT_THROW(fixing_count(c.connection, "the frame"), record_error) << c.connection;
+    else
+      EXPECT_EQ(fixing_count(c.connection, "the frame"), c.count) << c.connection;
+  }
+
+  EXPECT_EQ(listed_number("P 0 0 Bolt 0 4 0 12 C EOL", 7, "the part"), 12);
+  EXPECT_EQ(listed_number("P 0 0 Bolt 0 4 0 X C EOL", 7, "the part"), 0);
+  EXPECT_EQ(listed_number("P 0 0 Bolt", 7, "the part"), 0);
+  EXPECT_THROW(listed_number("P 0 0 Bolt 0 4 0 1O C EOL", 7, "the part"), record_error);
+}
+
 TEST(FrameLists, RowByNumber) {
   EXPECT_EQ(find_row_by_number("3", {}), 99999u);
   EXPECT_EQ(find_row_by_number("3", {"1 a", "03 b", "3 c"}), 1u);  // "03" reads as 3
   EXPECT_EQ(find_row_by_number("7", {"1 a", "3 c"}), 99999u);
+  EXPECT_EQ(find_row_by_number("3", {"3a x", "3,0 y"}), 99999u);  // never its leading digits
 }
 
 // A frame 3000 long and 90 deep along x from (100, 50).

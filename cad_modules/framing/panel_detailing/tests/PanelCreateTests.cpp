@@ -992,3 +992,50 @@ TEST_F(PanelCreate, ADamagedNumberOfTheWallOrAnOpeningIsRefusedNamingIt) {
     EXPECT_NE(said.find(expected), std::string::npos) << c.code << c.spacing << c.head << " said: " << said;
   }
 }
+
+TEST_F(PanelCreate, ADamagedNumberOfTheWallSystemIsRefusedNamingTheFileRecordAndField) {
+  // The build setting's shortest piece (field 10) ends every top plate piece; "X" and a line ending
+  // before it set none, as the shipped system writes them. A stud width decides every stud.
+  const std::string intact = kFrame;
+  const auto with = [&](const std::string& from, const std::string& to) {
+    std::string text = intact;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const std::string build = "BUILD_SETTING 0 X X X X X X X 0 EOL";
+  const struct {
+    std::string system;
+    const char* said;
+  } cases[] = {
+      {intact, nullptr},
+      {with(build, "BUILD_SETTING 0 X X X X X X X 0 X EOL"), nullptr},
+      {with(build, "BUILD_SETTING 0 X X X X X X X 0 1 EOL"), nullptr},
+      {with(build, "BUILD_SETTING 0 X X X X X X X 0 1O EOL"),
+       ": the BUILD_SETTING record has a field 10 (shortest piece, \"1O\") that is no number"},
+      {with(build, "BUILD_SETTING 0 X X X X X X X 0 1,5 EOL"),
+       ": the BUILD_SETTING record has a field 10 (shortest piece, \"1,5\") that is no number"},
+      {with(build, "BUILD_SETTING 0 X X X X X X X 0 nan EOL"),
+       ": the BUILD_SETTING record has a field 10 (shortest piece, \"nan\") that is no number"},
+      {with("STUD 0 41 0", "STUD 0 4l 0"), ": the STUD material \"C150\" has a field 2 (\"4l\") that is no number"},
+  };
+  for (const auto& c : cases) {
+    host::Host::reset();
+    write_file("Frame", c.system);
+    sds_name w;
+    make_trace(0, 0, 3000, 90, w);
+    wall(w, "K", "7", "Frame", "0 0 X X X X L R X EOL");
+    built b;
+    std::string said;
+    try {
+      b.run("K7");
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    if (!c.said) {
+      EXPECT_EQ(said, "") << c.system;
+      EXPECT_EQ(b.p.members.count(), 2u) << c.system;  // the two plates: no stud drawn to detail
+      continue;
+    }
+    EXPECT_NE(said.find(std::string("Frame.wal") + c.said), std::string::npos) << said;
+  }
+}

@@ -56,7 +56,7 @@ TEST_F(FloorLoads, PieceAlongAWallSpreadsOverItsOwnLength) {
   EXPECT_EQ(wall_group_with_member_loads_along(kWallGroup, kMember, kCarried, 2000),
             "6000 1243 0 2.700000 0.300000 0.000000 0.000000 0.200000 0.8 0 2.100000 0 0 0 0 ");
   // A short group keeps its places: missing values are written as 0.
-  EXPECT_EQ(wall_group_with_member_loads_along("1 L", "0.5", "0 0 0 0 0 0", 1000),
+  EXPECT_EQ(wall_group_with_member_loads_along("1 L", "0.5 0 0", "0 0 0 0 0 0", 1000),
             "1 L 0 0.500000 0.000000 0.000000 0.000000 0.000000 0 0 0.000000 0 0 0 0 ");
 }
 

@@ -165,3 +165,29 @@ TEST_F(LoadUpdate, AGirderCarriesItsTrussesToTheWallsItBearsOn) {
 TEST_F(LoadUpdate, FloorLoadsAreHandedDownFromTheTopFloor) {
   EXPECT_EQ(dump(run_pul("floors", "floors")), golden("loads-floors.golden"));
 }
+
+// The wall's rake angle decides whether trusses bear on its top plate: "0,5" or "nan" is refused
+// naming the wall, the record and the field, and the drawing is not written back; intact, the same
+// plan updates as it always has.
+TEST_F(LoadUpdate, ADamagedRakeAngleIsRefusedNamingTheWall) {
+  const std::string plain = dir_ + "/rake-in.dxf";
+  python("make_loads.py", "'" + plain + "' walls");
+  const struct {
+    const char* angle;
+    int status;
+    const char* said;
+  } cases[] = {{"0", 0, nullptr},
+               {"0,5", 1, "the \"panel code\" record has a field 4 (rake angle, \"0,5\") that is no number"},
+               {"nan", 1, "the \"panel code\" record has a field 4 (rake angle, \"nan\") that is no number"},
+               {"1O", 1, "the \"panel code\" record has a field 4 (rake angle, \"1O\") that is no number"}};
+  for (const auto& c : cases) {
+    const std::string in = dir_ + "/rake-" + std::to_string(&c - cases) + ".dxf";
+    python("damage_field.py", "'" + plain + "' '" + in + "' 'panel code' 4 '" + c.angle + "'");
+    const cadhost_run run = run_cadhost({dir_, "rake", "pul\n", {MODULE_PATH}, in});
+    EXPECT_EQ(run.exit_code, c.status) << c.angle << run.transcript;
+    if (c.said)
+      EXPECT_NE(run.transcript.find(c.said), std::string::npos) << run.transcript;
+    else
+      EXPECT_EQ(run.transcript.find("is no number"), std::string::npos) << run.transcript;
+  }
+}

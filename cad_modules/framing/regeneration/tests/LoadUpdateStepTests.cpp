@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/records/truss_reactions.h"
 #include "common/tests/CommonTestSupport.h"
 #include "framing/regeneration/floor_load_search.h"
 #include "framing/regeneration/load_collection.h"
+#include "framing/regeneration/load_update_data.h"
 #include "framing/regeneration/roof_load_transfer.h"
 #include "framing/regeneration/truss_line_preparation.h"
 #include "framing/regeneration/truss_supports.h"
@@ -58,7 +60,9 @@ std::vector<double> xs_of(const std::vector<load_segment>& pieces) {
   return xs;
 }
 
-double g(const load_update_data& d, std::size_t wall, int n) { return record_value(wall_group(d, wall), n); }
+double g(const load_update_data& d, std::size_t wall, int n) {
+  return held_value(wall_group(d, wall), n, held_field::trailing);
+}
 
 }  // namespace
 
@@ -202,8 +206,10 @@ TEST_F(LoadUpdateSteps, TrussRiseAndFloorMemberRecords) {
   const std::string floor = "FLOOR_DEFAULT X X X X X 450 X X X X X X 2450 X 0.200 1.500 0.110 0.000 ENDDV";
   const std::string member = "C20015 X X X X X X X X X X 200 X X X 4.44 EOL";
   EXPECT_EQ(make_floor_record(floor, member, 0.5), "0.113306 0.337500 0.000000 2450 200 0.225000");
-  // Without a spacing only the member's own weight.
-  EXPECT_EQ(make_floor_record("FLOOR_DEFAULT", member, 1), "0.043556 0.000000 0.000000 0 200 0.000000");
+  // The collection read both records whole: one cut short or holding no number is refused here
+  // too, never weighed as none.
+  EXPECT_THROW(make_floor_record("FLOOR_DEFAULT", member, 1), record_error);
+  EXPECT_THROW(make_floor_record(floor, "C20015 X X X X X X X X X X 200 X X X 4.4A EOL", 1), record_error);
 }
 
 TEST_F(LoadUpdateSteps, CollectionLengthensFloorMembersByTheWidestWallSoFarAndLeavesTheCallersSelection) {
@@ -635,4 +641,38 @@ TEST_F(GirderWing, TheWallsUnderAGirderCarryItsModelsReactionsAndTheCommonsTheir
   EXPECT_NE(said.find("Truss S1 stands on no load-bearing wall or girder at its support at 2000,3000"),
             std::string::npos)
       << said;
+}
+
+// The update's own records are read by the one rule: a field that is there and is no number is
+// refused, never read as its leading digits; a trailing field an older record lacks reads as none,
+// a required one cut short is refused.
+TEST(HeldValue, ReadsWholeNumbersAndRefusesDamage) {
+  const struct {
+    const char* record;
+    int field;
+    held_field need;
+    double value;  // when read
+    const char* said;
+  } cases[] = {
+      {"TYPE 2400 0.5", 1, held_field::required, 2400, nullptr},
+      {"TYPE 2400 0.5", 2, held_field::trailing, 0.5, nullptr},
+      {"TYPE 2400", 5, held_field::trailing, 0, nullptr},
+      {"TYPE 9OO 0.5", 1, held_field::required, 0, "has a field 1 (\"9OO\") that is no number"},
+      {"TYPE 1,5 0.5", 1, held_field::trailing, 0, "has a field 1 (\"1,5\") that is no number"},
+      {"TYPE nan", 1, held_field::trailing, 0, "has a field 1 (\"nan\") that is no number"},
+      {"TYPE 2400", 2, held_field::required, 0, "is cut short: its field 2 is missing"},
+  };
+  for (const auto& c : cases) {
+    std::string said;
+    double value = -1;
+    try {
+      value = held_value(c.record, c.field, c.need);
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    if (c.said)
+      EXPECT_NE(said.find(c.said), std::string::npos) << c.record << ": " << said;
+    else
+      EXPECT_EQ(value, c.value) << c.record << ": " << said;
+  }
 }

@@ -10,6 +10,9 @@ usage: make_cut_sheets.py OUT.dxf [inch] [view2]
   view "2" (only with "view2"): window (0, 20000)-(10000, 26000), an old list text and no member.
   view "3": window (0, 10000)-(10000, 16000), parts only ("Strap" 1) and an old list text "stale 3".
   "inch" divides every length (and the text height) by 25.4 and sets LUNITS 4.
+  A damage of view 1's records as a careless edit would make them: "quantity=<text>" writes the
+  "Strap" part's quantity as the text, "part-twice" gives its record twice, "mass=<text>" writes
+  the 900 stud's mass per metre as the text.
 """
 import sys
 
@@ -29,15 +32,23 @@ def s(*p):
     return tuple(v * f for v in p)
 
 
+def option(name):
+    return next((a.split("=", 1)[1] for a in sys.argv[2:] if a.startswith(name + "=")), None)
+
+
 def stud(x, y, length, name):
     t = msp.add_trace([s(x, y), s(x + 89, y), s(x, y + length), s(x + 89, y + length)],
                       dxfattribs={"layer": "panel_member"})
-    t.set_xdata("detail material", [(1000, "STUD 0 89 0 0 0 3 %s 0 1.5 0 EOL" % name)])
+    mass = option("mass") if length == 900 and option("mass") else "1.5"
+    t.set_xdata("detail material", [(1000, "STUD 0 89 0 0 0 3 %s 0 %s 0 EOL" % (name, mass))])
 
 
 def part(x, y, name, quantity):
     c = msp.add_circle(s(x, y), 6 * f, dxfattribs={"layer": "panel_part"})
-    c.set_xdata("detail part", [(1000, "P 0 0 %s 0 %d 0 12 C EOL" % (name, quantity))])
+    damaged = name == "Strap" and y == 1000
+    text = "P 0 0 %s 0 %s 0 12 C EOL" % (name, option("quantity") if damaged and option("quantity") else quantity)
+    twice = damaged and "part-twice" in sys.argv[2:]
+    c.set_xdata("detail part", [(1000, text)] * (2 if twice else 1))
 
 
 def old_list(x, y, text):
