@@ -8,6 +8,7 @@
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/settings/settings_store.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/regeneration/zf_update_noggin.h"
@@ -267,20 +268,24 @@ void zf_code_frame::fill_members() {
   structural_code = get_record_field(find_roof_loading_set(vertical_load, false).record, 0);
 }
 
+// A value that is no number is shown (and kept) as it stands, for the user to mend, never
+// converted from its leading digits.
 void zf_code_frame::show_in_drawing_units() {
+  double v = 0;
   for (std::string* length : {&wall_height, &base_level, &truss_span, &joist_span})
-    *length = format_real(text_to_real(*length) * factor_, lunits_, luprec_);
+    if (read_number_text(*length, v) == number_reading::number) *length = format_real(v * factor_, lunits_, luprec_);
   wind = wind_text_to_imperial(wind, lunits_);
   for (std::string* pressure : {&snow, &external_mass, &internal_mass})
-    *pressure = format_real(text_to_real(*pressure) * kPsfPerKpa, 2, 3);
+    if (read_number_text(*pressure, v) == number_reading::number) *pressure = format_real(v * kPsfPerKpa, 2, 3);
 }
 
 void zf_code_frame::to_metric() {
   for (std::string* length : {&wall_height, &base_level, &truss_span, &joist_span})
     *length = imperial_text_to_metric(lunits_, *length, luprec_);
   wind = wind_text_to_metric(wind, lunits_);
+  double v = 0;
   for (std::string* pressure : {&snow, &external_mass, &internal_mass})
-    *pressure = format_real(text_to_real(*pressure) / kPsfPerKpa, 2, 3);
+    if (read_number_text(*pressure, v) == number_reading::number) *pressure = format_real(v / kPsfPerKpa, 2, 3);
 }
 
 void zf_code_frame::set_labels() {
