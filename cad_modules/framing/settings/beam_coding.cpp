@@ -2,10 +2,12 @@
 #include "beam_coding.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
 #include "common/text/number_text.h"
 #include "common/views/view_helpers.h"
 #include "frame_coding.h"
@@ -37,9 +39,9 @@ int beam_colour(const std::string& record) {
              : static_cast<int>(number_or_refuse(colour, "the beam code \"" + record + "\"", "colour", {0, 256}));
 }
 
-void code_one(const sds_name ent, const std::string& record, double width, int colour) {
-  std::string beam = record, existing;
-  if (get_xdata_text(ent, existing, 1000, pr::kBeam) && !existing.empty())
+void code_one(const sds_name ent, const std::string& record, const std::string& existing, double width, int colour) {
+  std::string beam = record;
+  if (!existing.empty())
     for (int field : kKeptBeamFields) set_record_field(beam, get_record_field(existing, field), field);
   set_xdata_text(ent, pr::kBeam, beam);
   for (const char* app : kPanelRecords) clear_xdata(ent, app);
@@ -75,10 +77,20 @@ bool code_selection_as_beams(const sds_name selection, const std::string& record
   const int colour = beam_colour(record);
   long count = 0;
   if (sds_sslength(selection, &count) != RTNORM) return false;
+  // The beams' own records, whose fields they keep, are read by the one rule before any entity is
+  // coded: one given twice is refused naming the beam and codes none.
+  std::vector<std::string> existing(static_cast<std::size_t>(count));
   for (long i = 0; i < count; ++i) {
     sds_name ent;
     if (sds_ssname(selection, i, ent) != RTNORM) continue;
-    if (has_xdata(ent, pr::kTrace) || has_xdata(ent, pr::kBeam)) code_one(ent, record, width, colour);
+    existing[static_cast<std::size_t>(i)] =
+        read_kept_record(ent, pr::kBeam, describe_entity(ent, "the beam"), record_need::optional).text;
+  }
+  for (long i = 0; i < count; ++i) {
+    sds_name ent;
+    if (sds_ssname(selection, i, ent) != RTNORM) continue;
+    if (has_xdata(ent, pr::kTrace) || has_xdata(ent, pr::kBeam))
+      code_one(ent, record, existing[static_cast<std::size_t>(i)], width, colour);
   }
   return true;
 }

@@ -1,9 +1,12 @@
 // Frame coding of picked panels and of the last traced wall.
 #include "frame_coding.h"
 
+#include <vector>
+
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "common/text/number_text.h"
 #include "common/views/view_helpers.h"
 #include "panel_records.h"
@@ -75,12 +78,21 @@ bool code_picked_panels(const sds_name selection, const frame_records& records) 
   const int colour = panel_colour(records);
   long count = 0;
   if (sds_sslength(selection, &count) != RTNORM) return false;
+  // The panels' own codes, whose labels they keep, are read by the one rule before any panel is
+  // coded: one given twice is refused naming the panel and codes none.
+  std::vector<std::string> own_codes(static_cast<std::size_t>(count));
+  for (long i = 0; i < count; ++i) {
+    sds_name ent;
+    if (sds_ssname(selection, i, ent) != RTNORM) continue;
+    own_codes[static_cast<std::size_t>(i)] =
+        read_kept_record(ent, pr::kCode, describe_entity(ent, "the wall panel"), record_need::optional).text;
+  }
   for (long i = 0; i < count; ++i) {
     sds_name ent;
     if (sds_ssname(selection, i, ent) != RTNORM) continue;
     if (!has_xdata(ent, pr::kTrace) && !has_xdata(ent, pr::kBeam)) continue;
-    std::string code = records.code, own;
-    if (get_xdata_text(ent, own, 1000, pr::kCode) && !own.empty())
+    std::string code = records.code;
+    if (const std::string& own = own_codes[static_cast<std::size_t>(i)]; !own.empty())
       for (int field : {pr::code::kLabel, pr::code::kLabelNumber})
         set_record_field(code, get_record_field(own, field), field);
     set_xdata_text(ent, pr::kTrace, records.trace);
