@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "common/data_records.h"
-#include "common/records/kept_records.h"
 #include "common/module_frame.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "framing/engineering/zf_draw_stud.h"
 #include "framing/regeneration/load_collection.h"
 #include "framing/regeneration/member_capacity.h"
