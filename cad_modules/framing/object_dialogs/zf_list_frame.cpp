@@ -15,6 +15,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
@@ -354,9 +355,8 @@ void zf_list_frame::values_to_display_units() {
 }
 
 void zf_list_frame::show_load_status() {
-  sds_name layer;
-  std::string status;
-  if (layer_zero_record(layer)) get_xdata_text(layer, status, 1000, "panel Status");
+  // The job's record by the one rule: one given twice is refused naming the layer.
+  const std::string status = read_layer_zero_record("panel Status").text;
   load_status = get_record_field(status, 1) == "1" ? "Wall Panel Loads Current" : "Wall Panel Loads Not Current";
 }
 
@@ -454,9 +454,7 @@ void zf_list_frame::add_tooltips() {
 
 void zf_list_frame::show_stud_lock() {
   stud_lock = "0";
-  sds_name layer;
-  std::string stored;
-  if (layer_zero_record(layer) && get_xdata_text(layer, stored, 1000, "stud lock")) stud_lock = stored;
+  if (const kept_record stored = read_layer_zero_record("stud lock"); stored.present) stud_lock = stored.text;
   control(kLockStuds).SetChecked(stud_lock == "1");
 }
 

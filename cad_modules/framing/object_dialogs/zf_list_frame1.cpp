@@ -10,6 +10,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/number_text.h"
@@ -237,12 +238,9 @@ bool zf_list_frame1::OnInitDialog() {
   for (const material_row& m : kMaterials) materials[m.field] = get_record_field(first_materials_, m.field);
   if (get_record_field(first_materials_, 13) == "1") control(kAmended).SetCaption("Frame Materials Have Been Amended");
   fill_options();
-  sds_name layer;
-  std::string status, lock;
-  if (layer_zero_record(layer)) {
-    get_xdata_text(layer, status, 1000, "panel Status");
-    if (get_xdata_text(layer, lock, 1000, "stud lock")) stud_lock = lock;
-  }
+  // The job's records by the one rule: one given twice is refused naming the layer.
+  const std::string status = read_layer_zero_record("panel Status").text;
+  if (const kept_record lock = read_layer_zero_record("stud lock"); lock.present) stud_lock = lock.text;
   control(kLoadStatus)
       .SetCaption(get_record_field(status, 1) == "1" ? "Wall Panel Loads Current" : "Wall Panel Loads Not Current");
   control(kLockStuds).SetChecked(stud_lock == "1");

@@ -160,10 +160,12 @@ void zf_list_stud::read_library() {
   sds_name panels;
   if (sds_ssget("c", c1, c2, filter.get(), panels) != RTNORM) return;
   sds_name panel;
-  std::string trace;
-  if (sds_ssname(panels, 0, panel) == RTNORM && get_xdata_text(panel, trace, 1000, "panel trace"))
-    library = get_record_field(trace, 0);
+  const bool found = sds_ssname(panels, 0, panel) == RTNORM;
   sds_ssfree(panels);
+  // The panel's trace by the one rule: one given twice is refused naming the wall.
+  std::string trace;
+  if (found && dialog_numbers::read_record(panel, "panel trace", "the wall", trace))
+    library = get_record_field(trace, 0);
 }
 
 std::vector<std::string> zf_list_stud::stud_lines() const {
