@@ -6,12 +6,28 @@
 #include <string>
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
+#include "common/text/number_text.h"
 #include "host/sds.h"
 
 namespace brace_helpers {
 
-// Field n of a record as a number (0 when missing or not a number).
-inline double field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+// Field n of a record (a wall's, a floor member's or the earthquake settings' record, a line of the
+// wall system) as a number read whole: one that is no number ("1,5", "9OO", "nan"), or a record cut
+// before it, is refused by a record_error naming the record and the field, never read as its
+// leading digits or as 0.
+inline double field(const std::string& record, int n) {
+  return number_or_refuse(get_record_field(record, n), "the bracing's record \"" + record + "\"",
+                          "field " + std::to_string(n));
+}
+
+// The entity's record of the application by the one rule (kept_records.h): false when it has none;
+// one given twice or empty is refused naming the entity (`what`, "the wall") and the record.
+inline bool read_record(const sds_name ent, const char* app, const char* what, std::string& text) {
+  const kept_record kept = read_kept_record(ent, app, describe_entity(ent, what), record_need::optional);
+  if (kept.present) text = kept.text;
+  return kept.present;
+}
 
 // The number of entities of a selection set; 0 for an empty or freed one.
 inline long set_length(const sds_name ss) {

@@ -163,12 +163,15 @@ int brace_plan_sheet::write_title() const {
                        sds_relrb);
     sds_entmake(entry.get());
   }
-  const double h = text_to_real(get_record_field(layout, 4)) * u_;
+  // The layout's numbers are read whole: a height or colour that is no number is refused naming
+  // the file, never drawn by its leading digits.
+  const std::string where = get_data_path() + kLayoutFile + ": the Set_Layout record";
+  const double h = number_or_refuse(get_record_field(layout, 4), where, "text height", kNotNegative) * u_;
   const double s = sds_distance(target_ll_, target_ur_) / 49612;
   sds_point bottom = {(target_ll_[0] + target_ur_[0]) / 2, target_ll_[1], 0}, at;
   sds_polar(bottom, degrees_to_radians(90), 1.5 * h + 2150 * s, at);
   const std::string text = (get_record_field(layout, 6) == "1" ? "%%u" : "") + title_;
-  const int colour = static_cast<int>(text_to_real(get_record_field(layout, 7)));
+  const int colour = static_cast<int>(number_or_refuse(get_record_field(layout, 7), where, "colour", {0, 256}));
   resbuf_owner list(sds_buildlist(RTDXF0, "TEXT", 7, style.c_str(), 8, style.c_str(), 40, h, 11, at, 1, text.c_str(),
                                   62, colour, 72, 4, 73, 0, 0),
                     sds_relrb);

@@ -30,7 +30,8 @@ constexpr const char* kApps =
     "panel ceiling";
 
 bool read_app_record(const sds_name ent, const char* app, std::string& text) {
-  return get_xdata_text(ent, text, 1000, app);
+  return brace_helpers::read_record(ent, app, std::string(app).rfind("zt_", 0) == 0 ? "the truss line" : "the wall",
+                                    text);
 }
 
 }  // namespace

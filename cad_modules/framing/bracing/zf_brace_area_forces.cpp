@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "framing/settings/panel_records.h"
@@ -28,18 +29,19 @@ int column_of(const std::string& site) {
 }  // namespace
 
 std::string zf_brace_area::read_earthquake_settings() {
+  // The drawing's record, one given twice or empty refused, else the registry's, else the default.
+  const kept_record kept = read_layer_zero_record(panel_records::kEarthquake);
+  if (kept.present) return kept.text;
   std::string text;
-  sds_name layer;
-  if (sds_tblobjname("LAYER", "0", layer) == RTNORM && get_xdata_text(layer, text, 1000, panel_records::kEarthquake) &&
-      !text.empty())
-    return text;
   if (read_setting(panel_records::kRegistrySection, panel_records::kEarthquake, text)) return text;
   return panel_records::kDefaultEarthquake;
 }
 
 double zf_brace_area::period(const std::string& record, double height_m) {
   const std::string given = get_record_field(record, 6);
-  if (given != "0") return text_to_real(given);
+  if (given != "0")
+    return number_or_refuse(given, "the earthquake settings record \"" + record + "\"", "fundamental period",
+                            kNotNegative);
   if (record.compare(0, 2, "AS") == 0) return height_m / 46;
   return 0.055 * std::pow(height_m, 0.75);
 }
@@ -207,9 +209,9 @@ void zf_brace_area::building_heights() {
   for (long i = 0; i < selection_length; ++i) {
     sds_name ent;
     std::string code, load;
-    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, load, 1000, "panel load") ||
-        !get_xdata_text(ent, code, 1000, "panel code") || !on_reference(code) || get_record_field(load, 1) == "N" ||
-        get_record_field(code, 7) != "E")
+    if (sds_ssname(selection_, i, ent) != RTNORM || !brace_helpers::read_record(ent, "panel load", "the wall", load) ||
+        !brace_helpers::read_record(ent, "panel code", "the wall", code) || !on_reference(code) ||
+        get_record_field(load, 1) == "N" || get_record_field(code, 7) != "E")
       continue;
     double mean = 0;
     average_three_fields(code, mean);
@@ -225,8 +227,8 @@ void zf_brace_area::weights(std::vector<quake_wall>& walls) {
   for (long i = 0; i < selection_length; ++i) {
     sds_name ent;
     std::string code, load;
-    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, load, 1000, "panel load") ||
-        !get_xdata_text(ent, code, 1000, "panel code") || !on_reference(code))
+    if (sds_ssname(selection_, i, ent) != RTNORM || !brace_helpers::read_record(ent, "panel load", "the wall", load) ||
+        !brace_helpers::read_record(ent, "panel code", "the wall", code) || !on_reference(code))
       continue;
     quake_wall w;
     w.load_group = get_record_field(load, 4);
@@ -254,8 +256,9 @@ void zf_brace_area::floor_weights() {
     if (sds_ssname(selection_, i, ent) != RTNORM) continue;
     const bool side = has_xdata(ent, "zf_sbearer");
     if (!side && !has_xdata(ent, "zf_joist")) continue;
-    if (!get_xdata_text(ent, floor, 1000, "zeltfloor") || !get_xdata_text(ent, member, 1000, "zf_member") ||
-        !get_xdata_text(ent, reference, 1000, "reference"))
+    if (!brace_helpers::read_record(ent, "zeltfloor", "the floor member", floor) ||
+        !brace_helpers::read_record(ent, "zf_member", "the floor member", member) ||
+        !brace_helpers::read_record(ent, "reference", "the floor member", reference))
       continue;
     if ((reference != reference_mark && reference != "X") || field(floor, 13) <= z_min) continue;
     const double s = field(floor, 6) * 0.001 / (side ? 2 : 1);

@@ -7,7 +7,9 @@
 #include "common/data_records.h"
 #include "common/module_frame.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/dialogs/dialog_units.h"
@@ -21,6 +23,12 @@
 using gui::TControlKind;
 
 namespace {
+
+// A row of the values list as the calculation wrote it (the earthquake force as its settings
+// record holds it, empty when there is none): read whole, never by its leading digits.
+double brace_calc_row(const std::string& text, int row) {
+  return text.empty() ? 0 : number_or_refuse(text, "the bracing values", "row " + std::to_string(row + 1));
+}
 
 constexpr const char* kOptionsApp = "panel boptions";
 
@@ -131,7 +139,7 @@ bool zf_brace_calc::calculate() {
 // A storey whose bracing falls short of the force on it, in either direction, or whose braced
 // lines stand too far apart, is said to be short, with the figures, and the command fails.
 bool zf_brace_calc::report_shortfall() const {
-  const auto shown = [this](int row) { return text_to_real(values[static_cast<std::size_t>(row)]); };
+  const auto shown = [this](int row) { return brace_calc_row(values[static_cast<std::size_t>(row)], row); };
   const std::string unit = force_factor == 1 ? " kN" : " kip";
   bool short_of_any = false;
   for (int d = 0; d < 2; ++d) {
@@ -210,7 +218,12 @@ bool zf_brace_calc::OnInitDialog() {
     wind_class_shown = wind_text_to_imperial(wind_class, units_mode);
     for (int n : {8, 9, 10}) {
       const std::string v = get_record_field(earthquake_record, n);
-      if (!v.empty()) set_record_field(earthquake_record, f3(text_to_real(v) * kKipPerKn), n);
+      if (!v.empty())
+        set_record_field(earthquake_record,
+                         f3(number_or_refuse(v, "the earthquake settings record \"" + earthquake_record + "\"",
+                                             "field " + std::to_string(n)) *
+                            kKipPerKn),
+                         n);
     }
   } else {
     force_factor = 1;
@@ -248,7 +261,12 @@ bool zf_brace_calc::OnInitDialog() {
 void zf_brace_calc::read_options_record() {
   std::string text;
   sds_name view;
-  const bool on_view = view_entry(view_name, view) && get_xdata_text(view, text, 1000, kOptionsApp) && !text.empty();
+  const kept_record kept =
+      view_entry(view_name, view)
+          ? read_kept_record(view, kOptionsApp, describe_entity(view, "the view", view_name), record_need::optional)
+          : kept_record{};
+  const bool on_view = kept.present;
+  if (on_view) text = kept.text;
   if (!on_view && !read_setting(panel_records::kRegistrySection, kOptionsApp, text)) text.clear();
   if (text.empty() || get_record_field(text, 2) != "EOL") text = kBuiltInOptions;
   options_record = text;
@@ -378,7 +396,7 @@ void zf_brace_calc::compute_values() {
   values[12] = f3(board_y);
   values[13] = f3(clad_x);
   values[14] = f3(clad_y);
-  const auto shown = [this](int row) { return text_to_real(values[static_cast<std::size_t>(row)]); };
+  const auto shown = [this](int row) { return brace_calc_row(values[static_cast<std::size_t>(row)], row); };
   const double total_x = shown(7) + shown(9) + shown(11) + shown(13);
   const double total_y = shown(8) + shown(10) + shown(12) + shown(14);
   const double quake = shown(2);

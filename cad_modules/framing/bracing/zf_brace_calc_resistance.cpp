@@ -115,7 +115,7 @@ void zf_brace_calc::compute_resistance() {
     if (sds_ssname(wall_set, i, wall) != RTNORM || get_entity_corners(wall, c[0], c[1], c[2], c[3]) != RTNORM) continue;
     const bool inside = c[0][0] > view_lower_left[0] && c[0][0] < view_upper_right[0] && c[0][1] > view_lower_left[1] &&
                         c[0][1] < view_upper_right[1];
-    if (!inside || !get_xdata_text(wall, code, 1000, "panel code")) continue;
+    if (!inside || !brace_helpers::read_record(wall, "panel code", "the wall", code)) continue;
     const double h = (field(code, 1) + field(code, 2)) * 0.5;
     if (h == 0) continue;
     double bx = 0, by = 0;
@@ -150,7 +150,7 @@ void zf_brace_calc::brace_resistance(const sds_point c[4], double& bx, double& b
     mid_point(b[0], b[2], m1);
     mid_point(b[1], b[3], m2);
     if (!inside_outline(c, m1) && !inside_outline(c, m2)) continue;
-    if (!get_xdata_text(brace, bdata, 1000, "panel bdata")) continue;
+    if (!brace_helpers::read_record(brace, "panel bdata", "the brace", bdata)) continue;
     double dx = 0, dy = 0;
     member_extent(brace, dx, dy);
     bx += dx;
@@ -159,7 +159,7 @@ void zf_brace_calc::brace_resistance(const sds_point c[4], double& bx, double& b
     const double one = std::max(0.0, 0.001 * force_factor * field(bdata, 1));
     const double n = field(bdata, 0);
     std::string record;
-    get_xdata_text(brace, record, 1000, "panel brace");
+    brace_helpers::read_record(brace, "panel brace", "the brace", record);
     if (lb > 0 && get_record_field(record, 2) == "STRAP") {
       // A strap rises from its start to its end: it is pulled by the racking that moves the wall's
       // top towards its end. A pair (quantity 2 or more) crosses, half of it each way.
@@ -188,7 +188,8 @@ void zf_brace_calc::opening_extent(const sds_point c[4], double h, double& ox, d
     sds_name opening;
     std::string record;
     sds_point centre = {0, 0, 0};
-    if (sds_ssname(opening_set, i, opening) != RTNORM || !get_xdata_text(opening, record, 1000, "panel opening"))
+    if (sds_ssname(opening_set, i, opening) != RTNORM ||
+        !brace_helpers::read_record(opening, "panel opening", "the opening", record))
       continue;
     get_entity_centre(opening, centre);
     if (!inside_outline(c, centre) || !(3 * field(record, 3) > h)) continue;

@@ -51,7 +51,7 @@ void zf_brace_density::collect_wall_extent() {
     sds_point p1 = {0, 0, 0}, p2 = {0, 0, 0};
     std::string load;
     if (sds_ssname(wall_set, i, wall) != RTNORM || get_member_end_points(wall, p1, p2) != RTNORM ||
-        !get_xdata_text(wall, load, 1000, "panel load") || !in_window(p1))
+        !brace_helpers::read_record(wall, "panel load", "the wall", load) || !in_window(p1))
       continue;
     if (field(get_record_field(load, 4), 10) > 0) gap_limit = field(density_record, 2) * unit_factor_;
     for (const double* p : {p1, p2}) {

@@ -13,6 +13,7 @@
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
@@ -63,7 +64,8 @@ long length_of(const sds_name ss) {
 
 std::string stud_text(const sds_name ent) {
   std::string text;
-  if (!get_xdata_text(ent, text, 1000, "panel stud")) get_xdata_text(ent, text, 1000, "panel array");
+  if (!brace_helpers::read_record(ent, "panel stud", "the stud", text))
+    brace_helpers::read_record(ent, "panel array", "the stud", text);
   return text;
 }
 
@@ -143,7 +145,10 @@ void zf_brace_draw::load_options() {
   options_.clear();
   sds_name layer;
   const bool have_layer = layer_zero(layer);
-  const bool from_drawing = have_layer && get_xdata_text(layer, options_, 1000, kOptions);
+  const kept_record kept =
+      have_layer ? read_kept_record(layer, kOptions, kLayerZeroEntity, record_need::optional) : kept_record{};
+  const bool from_drawing = kept.present;
+  if (from_drawing) options_ = kept.text;
   if (!from_drawing) read_setting(panel_records::kRegistrySection, kOptions, options_);
   if (options_.empty() || get_record_field(options_, 3) != "EOL") options_ = kDefaultOptions;
   if (!from_drawing && have_layer) set_xdata_text(layer, kOptions, options_);
@@ -177,7 +182,11 @@ bool zf_brace_draw::pick() {
 
 bool zf_brace_draw::find_panel() {
   const std::string options = zf_qset0::read_panel_drawing_options();
-  const double reach = 0.75 * text_to_real(get_record_field(options, panel_records::trace::kDraftingWidth)) * u_;
+  const double reach =
+      0.75 *
+      number_or_refuse(get_record_field(options, panel_records::trace::kDraftingWidth),
+                       "the panel drawing options record \"" + options + "\"", "drafting width", kNotNegative) *
+      u_;
   sds_point corners[4];
   sds_name found;
   if (!select_crossing(square_round(p_, reach, corners), panel_records::kCode, found)) {
@@ -201,9 +210,9 @@ bool zf_brace_draw::find_panel() {
 }
 
 bool zf_brace_draw::read_panel() {
-  if (!get_xdata_text(panel_, code_, 1000, panel_records::kCode) ||
-      !get_xdata_text(panel_, load_, 1000, panel_records::kLoad) ||
-      !get_xdata_text(panel_, trace_, 1000, panel_records::kTrace))
+  if (!brace_helpers::read_record(panel_, panel_records::kCode, "the wall", code_) ||
+      !brace_helpers::read_record(panel_, panel_records::kLoad, "the wall", load_) ||
+      !brace_helpers::read_record(panel_, panel_records::kTrace, "the wall", trace_))
     return false;
   average_three_fields(code_, height_);
   wall_type_ = get_record_field(load_, panel_records::load::kSupportType);
@@ -255,13 +264,13 @@ bool zf_brace_draw::read_brace_material() {
 }
 
 void zf_brace_draw::set_limits() {
-  const double field5 = text_to_real(get_record_field(material_, 5)),
-               field6 = text_to_real(get_record_field(material_, 6));
+  // The BRACE_MATERIAL line's limits and the options' largest count, read whole.
+  const double field5 = brace_helpers::field(material_, 5), field6 = brace_helpers::field(material_, 6);
   std::string rows = get_record_field(load_, panel_records::load::kNoggins);
   int count = 0;
   while (!get_record_field(rows, count).empty()) ++count;
   minimum_ = field6 * u_;
-  maximum_ = std::min({field5, text_to_real(get_record_field(options_, 2)), count + 1.0});
+  maximum_ = std::min({field5, brace_helpers::field(options_, 2), count + 1.0});
   const std::string strap = "Strap";
   if (type_name_.size() >= strap.size() &&
       type_name_.compare(type_name_.size() - strap.size(), strap.size(), strap) == 0) {

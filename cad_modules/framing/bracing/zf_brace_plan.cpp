@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "framing/settings/panel_records.h"
 
@@ -64,10 +65,12 @@ void zf_brace_plan::draw_braces_of(const sds_point c1, const sds_point c2, const
       for (int k = 0; k < 3; ++k) p[0][k] = c1[k], p[1][k] = c2[k], p[2][k] = c4[k], p[3][k] = c3[k];
       inside = is_point_inside_quad(p[0], p[1], p[2], p[3], q2) == 1;
     }
-    std::string bdata;
-    if (!inside || !get_xdata_text(brace, bdata, 1000, "panel bdata")) continue;
+    if (!inside) continue;
+    const kept_record bdata =
+        read_kept_record(brace, "panel bdata", describe_entity(brace, "the brace"), record_need::optional);
+    if (!bdata.present) continue;
     copy_entity(brace);
-    double value = text_to_real(get_record_field(bdata, 1)) * text_to_real(get_record_field(bdata, 0)) * 0.001;
+    double value = bdata.number(1, "rating") * bdata.number(0, "count") * 0.001;
     if (!decimal_units()) value *= kKipPerKilonewton;
     sds_point at;
     double degrees = 0;

@@ -95,7 +95,7 @@ bool zf_brace_rack::held_down(const std::string& hold_downs, double a, double b,
   for (int i = 0;; ++i) {
     const std::string f = get_record_field(hold_downs, i);
     if (f.empty()) break;
-    const double p = text_to_real(f);
+    const double p = field(hold_downs, i);
     at_a = at_a || std::fabs(p - a) <= reach;
     at_b = at_b || std::fabs(p - b) <= reach;
   }

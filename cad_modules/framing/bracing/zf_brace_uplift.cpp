@@ -32,8 +32,8 @@ zf_brace_uplift::zf_brace_uplift() : brace_plan_sheet(kLayer, kTitle) {}
 double zf_brace_uplift::opening_uplift(const std::string& load_group, double width, double wall_mass, double height,
                                        const std::string& design_code) {
   const double half = width / 2;
-  const double dead_line = text_to_real(get_record_field(load_group, 0));
-  const double wind_up_line = text_to_real(get_record_field(load_group, 2));
+  const double dead_line = brace_helpers::field(load_group, 0);
+  const double wind_up_line = brace_helpers::field(load_group, 2);
   const double dead = (dead_line + wall_mass * height * 0.001 + 0.06 * height * 0.001) * half * 0.001;
   const double wind = wind_up_line * half * 0.001;
   return -wall_hold_down_load(design_code, dead, wind);

@@ -5,6 +5,7 @@
 #include "common/data_records.h"
 #include "common/dialogs/list_dialog.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/views/view_helpers.h"
 #include "dialog_units.h"
@@ -128,12 +129,16 @@ std::string zf_add_member::find_system() {
   sds_resbuf* filter = sds_buildlist(RTDXF0, "TRACE", -3, 1001, "vd_sy", 0);
   sds_name traces = {0, 0};
   std::string system;
+  sds_name first;
+  bool found = false;
   if (sds_ssget("X", nullptr, nullptr, filter, traces) == RTNORM) {
-    sds_name first;
-    if (sds_ssname(traces, 0, first) == RTNORM) get_xdata_text(first, system, 1000, "vd_sy");
+    found = sds_ssname(traces, 0, first) == RTNORM;
     sds_ssfree(traces);
   }
   sds_relrb(filter);
+  // The system record by the one rule: one given twice is refused naming the member.
+  if (found)
+    system = read_kept_record(first, "vd_sy", describe_entity(first, "the wall member"), record_need::optional).text;
   if (!system.empty()) return system;
   std::string frame;
   if (read_setting("Zeltwall", "zf_frame", frame)) system = get_record_field(frame, 0);

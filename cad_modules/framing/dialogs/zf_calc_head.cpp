@@ -12,6 +12,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "dialog_units.h"
@@ -168,7 +169,16 @@ void zf_calc_head::show_record() {
 // the top of the frame.
 void zf_calc_head::calculate() {
   UpdateData(true);
-  const double pitch = degrees_to_radians(text_to_real(roof_pitch));
+  // A pitch that is no number ("3O", "22,5") gives no head: the results stay empty and nothing is
+  // kept, never worked out at its leading digits.
+  double degrees = 0;
+  if (read_number_text(roof_pitch, degrees) != number_reading::number || !(std::fabs(degrees) < 90)) {
+    head_depth.clear();
+    head_height.clear();
+    show_values();
+    return;
+  }
+  const double pitch = degrees_to_radians(degrees);
   const double d = distance(kEaveWidth), i = distance(kFasciaGap), f = distance(kFasciaHeight),
                g = distance(kBattenHeight), e = distance(kToeHeight), h = distance(kRevealHeight),
                a = distance(kFrameHeight);

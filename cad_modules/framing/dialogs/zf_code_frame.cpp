@@ -5,9 +5,11 @@
 
 #include "common/data_records.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/settings/settings_store.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/regeneration/zf_update_noggin.h"
@@ -233,14 +235,17 @@ void zf_code_frame::load_picked() {
   if (sds_sslength(selection(), &count) != RTNORM) return;
   for (long i = 0; i < count; ++i) {
     sds_name ent;
-    std::string own_trace, own_load, own_code;
-    if (sds_ssname(selection(), i, ent) != RTNORM || !get_xdata_text(ent, own_trace, 1000, pr::kTrace) ||
-        own_trace.empty())
-      continue;
-    trace = own_trace;
-    if (get_xdata_text(ent, own_load, 1000, pr::kLoad) && !own_load.empty()) {
-      load = own_load;
-      if (get_xdata_text(ent, own_code, 1000, pr::kCode) && !own_code.empty()) code = own_code;
+    // The picked wall's records by the one rule: one given twice or empty is refused naming the
+    // wall, never shown (and saved back) as its first copy.
+    if (sds_ssname(selection(), i, ent) != RTNORM) continue;
+    const std::string wall = describe_entity(ent, "the wall");
+    const kept_record own_trace = read_kept_record(ent, pr::kTrace, wall, record_need::optional);
+    if (!own_trace.present) continue;
+    trace = own_trace.text;
+    if (const kept_record own_load = read_kept_record(ent, pr::kLoad, wall, record_need::optional); own_load.present) {
+      load = own_load.text;
+      if (const kept_record own_code = read_kept_record(ent, pr::kCode, wall, record_need::optional); own_code.present)
+        code = own_code.text;
       source_label_ = code_frame_source_label(record_source::entity);
     }
     return;
@@ -267,20 +272,24 @@ void zf_code_frame::fill_members() {
   structural_code = get_record_field(find_roof_loading_set(vertical_load, false).record, 0);
 }
 
+// A value that is no number is shown (and kept) as it stands, for the user to mend, never
+// converted from its leading digits.
 void zf_code_frame::show_in_drawing_units() {
+  double v = 0;
   for (std::string* length : {&wall_height, &base_level, &truss_span, &joist_span})
-    *length = format_real(text_to_real(*length) * factor_, lunits_, luprec_);
+    if (read_number_text(*length, v) == number_reading::number) *length = format_real(v * factor_, lunits_, luprec_);
   wind = wind_text_to_imperial(wind, lunits_);
   for (std::string* pressure : {&snow, &external_mass, &internal_mass})
-    *pressure = format_real(text_to_real(*pressure) * kPsfPerKpa, 2, 3);
+    if (read_number_text(*pressure, v) == number_reading::number) *pressure = format_real(v * kPsfPerKpa, 2, 3);
 }
 
 void zf_code_frame::to_metric() {
   for (std::string* length : {&wall_height, &base_level, &truss_span, &joist_span})
     *length = imperial_text_to_metric(lunits_, *length, luprec_);
   wind = wind_text_to_metric(wind, lunits_);
+  double v = 0;
   for (std::string* pressure : {&snow, &external_mass, &internal_mass})
-    *pressure = format_real(text_to_real(*pressure) / kPsfPerKpa, 2, 3);
+    if (read_number_text(*pressure, v) == number_reading::number) *pressure = format_real(v / kPsfPerKpa, 2, 3);
 }
 
 void zf_code_frame::set_labels() {
@@ -325,9 +334,10 @@ void zf_code_frame::take_dead_load(int id, std::string& mass) {
 void zf_code_frame::run_fset() {
   zf_qset::show_page(0);
   sds_name layer;
-  std::string options;
-  if (layer_zero(layer) && get_xdata_text(layer, options, 1000, pr::kTrace) && !options.empty()) {
-    trace = options;
+  const kept_record options =
+      layer_zero(layer) ? read_kept_record(layer, pr::kTrace, kLayerZeroEntity, record_need::optional) : kept_record{};
+  if (options.present) {
+    trace = options.text;
     system = get_record_field(trace, pr::trace::kSystem);
     fill_lists();
   }

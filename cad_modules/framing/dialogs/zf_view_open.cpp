@@ -2,6 +2,7 @@
 #include "zf_view_open.h"
 
 #include "common/data_records.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "dialog_units.h"
 
@@ -114,10 +115,22 @@ void zf_view_open::show_properties() {
   opening_type = head_location = opening_height = opening_width = "";
   for (const kind_fields& k : kKinds) {
     if (kind_label != k.label) continue;
-    const auto field = [this](int n) { return text_to_real(get_record_field(window_settings, n)); };
+    // Each size read whole: one that is no number leaves the size it makes empty, never the sum of
+    // leading digits. A nominal size is the first word of the library's entry ("1210 (nominal)"); a
+    // window setting the record lacks adds nothing.
+    bool numbers = true;
+    const auto number = [&numbers](const std::string& text) {
+      double v = 0;
+      if (!text.empty() && read_number_text(text, v) != number_reading::number) numbers = false;
+      return v;
+    };
+    const auto field = [&](int n) { return number(get_record_field(window_settings, n)); };
     opening_type = k.type;
-    opening_height = format_real(text_to_real(nominal_height) + field(k.top) + field(k.bottom), 2, 0);
-    opening_width = format_real(text_to_real(nominal_width) + 2 * field(k.side), 2, 0);
+    const double height = number(get_record_field(nominal_height, 0)) + field(k.top) + field(k.bottom);
+    opening_height = numbers ? format_real(height, 2, 0) : std::string();
+    numbers = true;
+    const double width = number(get_record_field(nominal_width, 0)) + 2 * field(k.side);
+    opening_width = numbers ? format_real(width, 2, 0) : std::string();
     head_location = k.head < 0 ? opening_height : get_record_field(window_settings, k.head);
   }
 }

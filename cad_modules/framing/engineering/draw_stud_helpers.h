@@ -1,5 +1,5 @@
-// Small pieces the stud drawing's sources share: a record value as text or number, and a host
-// list freed with its owner.
+// Small pieces the stud drawing's sources share: a record value as text, and a host list freed
+// with its owner.
 #pragma once
 
 #include <memory>
@@ -11,7 +11,5 @@
 namespace draw_stud_helpers {
 
 inline std::string field(const std::string& record, int n) { return get_record_field(record, n); }
-// Field n as a number (0 when missing or not a number).
-inline double number(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
 
 }  // namespace draw_stud_helpers

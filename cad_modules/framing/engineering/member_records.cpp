@@ -7,7 +7,11 @@
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
 
-double record_number(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+double record_number(const std::string& record, int n) {
+  if (n >= record_field_count(record)) return 0;
+  return number_or_refuse(get_record_field(record, n), "the member record \"" + record + "\"",
+                          "word " + std::to_string(n));
+}
 
 namespace {
 

@@ -2,12 +2,14 @@
 // the frame regeneration and the reports: the section's dimensions, the member's lengths, the
 // 25-word section properties and the capacity result. Every reader and writer goes through these
 // types, so each position has one name and the two steel strengths one order (yield stress, then
-// tensile strength), whichever design code reads them. Missing or non-numeric words read as 0.
+// tensile strength), whichever design code reads them. A record may end before its last words,
+// which then read as 0; a word that is there is read whole, and one that is no number is refused.
 #pragma once
 
 #include <string>
 
-// Word n of a blank-separated record as a number (0 when missing or not a number).
+// Word n of a blank-separated record as a number, 0 past the record's end; a word that is no number
+// ("1,5", "9OO", "nan") is refused by a record_error naming the record and the word.
 double record_number(const std::string& record, int n);
 
 // Steel strengths in MPa. The dimensions record holds them in this order, fy then fu.

@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "framing/settings/wall_system_file.h"
 
@@ -18,16 +19,17 @@ wall_plan read_wall_plan(const std::vector<std::pair<long, long>>& entities, dou
   wall_plan plan;
   for (const auto& [a, b] : entities) {
     sds_name ent = {a, b};
-    std::string trace;
     sds_point c[4], s, e;
-    if (!get_xdata_text(ent, trace, 1000, "panel trace")) continue;
+    const kept_record trace =
+        read_kept_record(ent, "panel trace", describe_entity(ent, "the wall"), record_need::optional);
+    if (!trace.present) continue;
     if (get_entity_corners(ent, c[0], c[1], c[2], c[3]) != RTNORM || get_member_end_points(ent, s, e) != RTNORM)
       continue;
     wall_ends::wall w;
     w.start = {s[0], s[1]};
     w.end = {e[0], e[1]};
     w.drafted = sds_distance(c[0], c[1]);
-    w.actual = text_to_real(get_record_field(trace, 3)) * units_per_mm;
+    w.actual = trace.number(3, "width", kNotNegative) * units_per_mm;
     if (sds_resbuf* list = sds_entget(ent)) {
       for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
         if (rb->restype == 5 && rb->resval.rstring) w.key = rb->resval.rstring;
@@ -38,9 +40,9 @@ wall_plan read_wall_plan(const std::vector<std::pair<long, long>>& entities, dou
   }
   for (const auto& [a, b] : entities) {
     sds_name ent = {a, b};
-    std::string record;
     sds_point s, e, middle;
-    if (!get_xdata_text(ent, record, 1000, "panel opening")) continue;
+    if (!read_kept_record(ent, "panel opening", describe_entity(ent, "the opening"), record_need::optional).present)
+      continue;
     if (get_trace_centre_line(ent, s, e, middle) != RTNORM) continue;
     for (std::size_t k = 0; k < plan.walls.size(); ++k) {
       sds_name wall = {plan.names[k].first, plan.names[k].second};
@@ -73,15 +75,27 @@ std::string stud_member_text(const std::string& line, const std::string& materia
 
 frame_extent wall_frame_extent(const wall_plan& plan, const sds_name panel, double units_per_mm) {
   frame_extent out;
-  std::string trace, material;
-  get_xdata_text(panel, trace, 1000, "panel trace");
-  get_xdata_text(panel, material, 1000, "panel material");
+  const std::string wall = describe_entity(panel, "the wall");
+  const kept_record trace = read_kept_record(panel, "panel trace", wall, record_need::optional);
+  const kept_record material = read_kept_record(panel, "panel material", wall, record_need::optional);
   double stud = 0, minimum = 0;
   bool have_stud = false;
-  for (const std::string& line : wall_system_records(get_record_field(trace, 0))) {
-    if (line.compare(0, 14, "BUILD_SETTINGS") == 0) minimum = text_to_real(get_record_field(line, 21));
-    if (const std::string text = stud_member_text(line, get_record_field(material, 6)); !have_stud && !text.empty()) {
-      stud = text_to_real(get_record_field(text, 2)) * units_per_mm;
+  // The system's numbers are read whole, a refusal naming the file and the line.
+  const std::string system = trace.present ? trace.field(0, "system") : std::string();
+  std::string path, error;
+  wall_system_path(system, path, error);
+  const std::vector<std::string> lines = wall_system_records(system);
+  const std::string stud_name = material.present ? material.field(6, "stud") : std::string();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const library_record record{path, i + 1, line};
+    // A settings line written before the least end clearance was kept (the import's) has none: 0.
+    if (line.compare(0, 14, "BUILD_SETTINGS") == 0 && record_field_count(line) > 21)
+      minimum = require_number(record, 21, kNotNegative);
+    if (const std::string text = stud_member_text(line, stud_name); !have_stud && !text.empty()) {
+      // The member's width, field 2 of its text (which begins at its kind's field of the line).
+      const int kind_field = record_field_count(line.substr(0, line.size() - text.size()));
+      stud = require_number(record, kind_field + 2, kNotNegative) * units_per_mm;
       have_stud = true;
     }
   }

@@ -11,7 +11,6 @@
 namespace {
 
 using draw_stud_helpers::field;
-using draw_stud_helpers::number;
 
 }  // namespace
 

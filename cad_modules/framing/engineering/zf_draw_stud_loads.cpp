@@ -26,7 +26,6 @@
 namespace {
 
 using draw_stud_helpers::field;
-using draw_stud_helpers::number;
 
 bool selects(const std::string& code, const std::string& key) { return upper(code).compare(0, key.size(), key) == 0; }
 bool drops_wind(const std::string& code) { return !code.empty() && code.back() == 'D'; }
@@ -301,7 +300,7 @@ void zf_draw_stud::point_load_reach(int n, int floor, double& reach) const {
 void zf_draw_stud::place_truss_load_studs(const std::vector<double>& positions) {
   double reach = 0;
   point_load_reach(static_cast<int>(positions.size()), 0, reach);
-  const double limit = number(trace_record_, 13);
+  const double limit = wall_number(trace_record_, "panel trace", 13, "truss load reach");
   if (limit != 9999 && limit <= reach) reach = limit;
   place_point_load_studs(positions, "T", reach);
 }
@@ -309,7 +308,7 @@ void zf_draw_stud::place_truss_load_studs(const std::vector<double>& positions) 
 void zf_draw_stud::place_floor_load_studs(const std::vector<double>& positions) {
   double reach = 0;
   point_load_reach(static_cast<int>(positions.size()), 1, reach);
-  const double limit = number(trace_record_, 14);
+  const double limit = wall_number(trace_record_, "panel trace", 14, "floor load reach");
   if (limit != 9999 && limit <= reach) reach = limit;
   place_point_load_studs(positions, "F", reach);
 }

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "common/data_records.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
 #include "draw_stud_helpers.h"
@@ -19,8 +20,11 @@ bool backward(double x) { return std::signbit(x); }
 
 }  // namespace
 
+// A member text of the wall system (a stud, a post, a junction) read whole: a width or lip that is
+// no number refuses the wall naming the member, never drawn by its leading digits.
 double zf_draw_stud::member_width(const std::string& member) const {
-  return mm(text_to_real(get_record_field(member, 2)));
+  return mm(number_or_refuse(get_record_field(member, 2), wall_ + ": the wall system's member \"" + member + "\"",
+                             "width", kNotNegative));
 }
 
 // A stud may stand only within the frame, which the end clearances may have shortened (or, at an
@@ -91,7 +95,13 @@ void zf_draw_stud::draw_stud(const std::string& kind, const std::string& member,
 void zf_draw_stud::draw_stud_at(const std::string& kind, const std::string& member, double edge, bool to_start) {
   if (member.empty()) return;
   const double w = member_width(member);
-  const double lip = mm(std::max(10.0, text_to_real(get_record_field(get_record_field(member, 11), 2))));
+  // A member without a section drawn has the least lip.
+  const std::string section = get_record_field(member, 11);
+  const double lip =
+      mm(std::max(10.0, section.empty() ? 0
+                                        : number_or_refuse(get_record_field(section, 2),
+                                                           wall_ + ": the wall system's member \"" + member + "\"",
+                                                           "lip", kNotNegative)));
   const double forward = sds_angle(line_start_, line_end_);
   const double flange = to_start ? forward + std::numbers::pi : forward;
   sds_point a, b, c, d, e, f;

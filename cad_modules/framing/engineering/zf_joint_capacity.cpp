@@ -10,6 +10,7 @@
 
 #include "ZeltCodes.h"
 #include "common/data_records.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "member_records.h"
 
@@ -40,7 +41,12 @@ double zf_joint_capacity::compute_capacity(std::string code_text, std::string fa
 
 void zf_joint_capacity::read_joint_inputs() {
   std::size_t dash = fastener_text_.find('-');
-  fastener_count_ = text_to_real(dash == std::string::npos ? fastener_text_ : fastener_text_.substr(dash + 1));
+  // "SJ12-3" is three of the SJ12; without a count the joint holds one. A count that is no number
+  // ("3x", "1,5") is refused naming the fastener, never read as its leading digits.
+  fastener_count_ = dash == std::string::npos
+                        ? 1
+                        : number_or_refuse(fastener_text_.substr(dash + 1),
+                                           "the joint's fastener \"" + fastener_text_ + "\"", "count", kNotNegative);
   if (!(fastener_count_ >= 1)) fastener_count_ = 1;
   if (dash != std::string::npos && dash > 0) fastener_text_.resize(dash);
   section_dimensions d = section_dimensions::read(get_record_field(material_text_, 11));
@@ -114,7 +120,7 @@ double zf_joint_capacity::screw_in_sheet(double d) const {
   const int status = VdScrewJoint(code_text_.c_str(), joint.c_str(), &out);
   const std::string words = calculator_text(out);
   VdTextFree(&out);
-  return status == VD_OK ? text_to_real(get_record_field(words, 2)) : 0.0;
+  return status == VD_OK ? record_number(words, 2) : 0.0;
 }
 
 // The member's fu as the code designs its sheet; a member without a yield stress is taken as one
@@ -125,11 +131,14 @@ double zf_joint_capacity::design_tensile_strength() const {
   const int status = VdDesignSteel(code_text_.c_str(), exact_words({thickness_, fy, fu}).c_str(), &out);
   const std::string words = calculator_text(out);
   VdTextFree(&out);
-  return status == VD_OK ? text_to_real(get_record_field(words, 1)) : fu;
+  return status == VD_OK ? record_number(words, 1) : fu;
 }
 
 void zf_joint_capacity::rs_rule() {
-  const double a = text_to_real(fastener_text_.size() > 2 ? fastener_text_.substr(2, 2) : std::string()) * 0.1;
+  // "RS35": the rod's size in tenths, read whole.
+  const double a = number_or_refuse(fastener_text_.substr(2, 2), "the joint's fastener \"" + fastener_text_ + "\"",
+                                    "size", kNotNegative) *
+                   0.1;
   const double t = thickness_, f = std::min(tensile_strength_, yield_stress_);
   capacity_ = fastener_count_ * std::min({850 * a, 1.8939 * a * t * f, 0.9 * 15 * t * f});
 }

@@ -14,6 +14,7 @@
 #include "common/record_error.h"
 #include "common/records/job_data.h"
 #include "common/records/job_status.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "framing/engineering/brace_hold_downs.h"
 #include "framing/engineering/wall_uplift.h"
@@ -280,7 +281,10 @@ std::string zf_stud_eng::length2(const std::string& text, int metric_places, int
 
 std::string zf_stud_eng::value(const std::string& text, int metric_places, int imperial_places, double divisor) const {
   if (drawing_units == 2) return reformat_number(text, 2, metric_places);
-  return format_real(text_to_real(text) / divisor, 2, imperial_places);
+  // A result that is no number is shown as it stands, never converted from its leading digits.
+  double v = 0;
+  if (read_number_text(text, v) != number_reading::number) return text;
+  return format_real(v / divisor, 2, imperial_places);
 }
 
 // ---------------------------------------------------------------- tables

@@ -8,6 +8,7 @@
 #include "common/data_records.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "gui/Dialogs.h"
@@ -297,8 +298,14 @@ void zf_stud_eng::print_jamb_sheet() {
 
 namespace {
 
-std::string kilo(const std::string& text, int places) { return format_real(text_to_real(text) / 1000, 2, places); }
-std::string mega(const std::string& text, int places) { return format_real(text_to_real(text) / 1e6, 2, places); }
+// A result in kilo or mega units; one that is no number is printed as it stands, never converted
+// from its leading digits.
+std::string scaled(const std::string& text, double divisor, int places) {
+  double v = 0;
+  return read_number_text(text, v) == number_reading::number ? format_real(v / divisor, 2, places) : text;
+}
+std::string kilo(const std::string& text, int places) { return scaled(text, 1000, places); }
+std::string mega(const std::string& text, int places) { return scaled(text, 1e6, places); }
 
 }  // namespace
 

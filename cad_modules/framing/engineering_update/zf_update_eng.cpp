@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/module_frame.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "framing/engineering/zf_draw_stud.h"
 #include "framing/regeneration/load_collection.h"
 #include "framing/regeneration/member_capacity.h"
@@ -32,12 +33,11 @@ int select_all(const char* apps, sds_name out) {
   return sds_ssget("X", nullptr, nullptr, filter.get(), out);
 }
 
-// The record of layer "0" as text; `fallback` when the drawing has none.
+// The record of layer "0" as text; `fallback` when the drawing has none. One given twice is
+// refused naming the layer and the record, never read as its first copy.
 std::string layer_zero_text(const char* app, const char* fallback) {
-  std::string text = fallback;
-  sds_name layer;
-  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) get_xdata_text(layer, text, 1000, app);
-  return text;
+  const kept_record kept = read_layer_zero_record(app);
+  return kept.present ? kept.text : fallback;
 }
 
 bool stud_lock_on() { return layer_zero_text("stud lock", "") == "1"; }

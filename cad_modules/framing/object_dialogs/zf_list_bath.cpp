@@ -4,6 +4,7 @@
 
 #include "common/data_records.h"
 #include "common/registry_key.h"
+#include "framing/object_dialogs/dialog_numbers.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ bool zf_list_bath::OnInitDialog() {
 void zf_list_bath::read_first_bath() {
   sds_name first;
   std::string record;
-  if (entity(0, first)) get_xdata_text(first, record, 1000, kBathApp);
+  if (entity(0, first)) dialog_numbers::read_record(first, kBathApp, "the bath rail", record);
   height_as_read = get_record_field(record, 0);
 }
 

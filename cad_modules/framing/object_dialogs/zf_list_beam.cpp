@@ -10,6 +10,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
@@ -17,6 +18,7 @@
 #include "common/views/view_helpers.h"
 #include "framing/dialogs/zf_add_beam.h"
 #include "framing/dialogs/zf_code_frame.h"
+#include "framing/object_dialogs/dialog_numbers.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/zf_qset0.h"
 #include "gui/Dialogs.h"
@@ -205,7 +207,7 @@ bool zf_list_beam::OnInitDialog() {
 void zf_list_beam::read_first_beam() {
   sds_name first;
   if (!entity(0, first)) return;
-  get_xdata_text(first, first_record, 1000, kApp);
+  first_record = read_kept_record(first, kApp, describe_entity(first, "the beam"), record_need::optional).text;
   const auto f = [this](int n) { return get_record_field(first_record, n); };
   system = unset_system(f(8)) ? get_record_field(zf_qset0::read_panel_drawing_options(), 1) : f(8);
   name = f(0);
@@ -216,7 +218,7 @@ void zf_list_beam::read_first_beam() {
   profile = f(5);
   note = f(6);
   suffix = f(7);
-  weight = format_real(text_to_real(f(9)) * (lunits_ == 2 ? 1.0 : 0.672), 2, 3);
+  weight = dialog_numbers::shown_times(f(9), lunits_ == 2 ? 1.0 : 0.672, 2, 3);
   top_rl = shown_length(f(10));
   colour = f(11);
   lh_lap = shown_length(reformat_number(f(12), 2, 0));
@@ -224,7 +226,9 @@ void zf_list_beam::read_first_beam() {
   label = f(14);
   const double raw = std::round(get_member_length(first) / factor_);
   raw_length = shown_length(format_real(raw, 2, 0));
-  const double finished = raw - text_to_real(f(4)) + text_to_real(f(12)) + text_to_real(f(13));
+  const double finished = raw - dialog_numbers::field_number(first_record, 4, "the beam record") +
+                          dialog_numbers::field_number(first_record, 12, "the beam record") +
+                          dialog_numbers::field_number(first_record, 13, "the beam record");
   finished_length = shown_length(format_real(finished, 2, 0));
   sds_point c1, c2, c3, c4;
   if (get_entity_corners(first, c1, c2, c3, c4) == RTNORM) mark_mid_point(c1, c4, 3);
@@ -282,7 +286,7 @@ void zf_list_beam::choose_name() {
   profile = f(5);
   clearance = shown_length(f(4));
   note = f(6);
-  weight = format_real(text_to_real(f(9)) * (lunits_ == 2 ? 1.0 : 0.672), 2, 3);
+  weight = dialog_numbers::shown_times(f(9), lunits_ == 2 ? 1.0 : 0.672, 2, 3);
   colour = f(11);
   height = shown_length(f(2));
   width = shown_length(f(3));
@@ -298,9 +302,15 @@ void zf_list_beam::choose_name() {
 }
 
 void zf_list_beam::recompute_finished_length() {
-  const auto mm = [this](const std::string& text) { return text_to_real(imperial_text_to_metric(lunits_, text, 0)); };
+  // Each length in millimetres, read whole: one that is no number leaves the finished length empty.
+  bool numbers = true;
+  const auto mm = [this, &numbers](const std::string& text) {
+    double v = 0;
+    if (read_number_text(imperial_text_to_metric(lunits_, text, 0), v) != number_reading::number) numbers = false;
+    return v;
+  };
   const double finished = mm(raw_length) - mm(clearance) + mm(lh_lap) + mm(rh_lap);
-  finished_length = format_real(finished * factor_, lunits_, luprec_);
+  finished_length = numbers ? format_real(finished * factor_, lunits_, luprec_) : std::string();
   edit_state(kFinished).show_white_red();
 }
 
@@ -324,8 +334,8 @@ void zf_list_beam::read_webbing_materials() {
   top_plate = bottom_plate = support_stud = webbing = "Auto";
   sds_name first;
   std::string a, b;
-  if (!entity(0, first) || !get_xdata_text(first, a, 1000, "panel material") ||
-      !get_xdata_text(first, b, 1000, "panel material b"))
+  if (!entity(0, first) || !dialog_numbers::read_record(first, "panel material", "the beam", a) ||
+      !dialog_numbers::read_record(first, "panel material b", "the beam", b))
     return;
   first_materials = a + b;
   bottom_plate = get_record_field(first_materials, 0);
@@ -415,7 +425,7 @@ void zf_list_beam::apply() {
   for (long i = 0; i < count; ++i) {
     sds_name ent;
     std::string own;
-    if (!entity(i, ent) || !get_xdata_text(ent, own, 1000, kApp)) continue;
+    if (!entity(i, ent) || !dialog_numbers::read_record(ent, kApp, "the beam", own)) continue;
     const std::string record = amended_record(own);
     const bool materials = (first_materials.size() > 10 && webbing_changed) ||
                            (name == "Webbed Beam" && !has_xdata(ent, "panel material"));
@@ -430,7 +440,7 @@ void zf_list_beam::apply() {
     set_xdata_text(ent, kApp, record);
     update_label_text(own, record);
     if (colour_chosen_ || (name_chosen_ && get_record_field(own, 11) != get_record_field(record, 11)))
-      set_entity_integer(ent, static_cast<int>(text_to_real(get_record_field(record, 11))), 62);
+      set_entity_integer(ent, static_cast<int>(dialog_numbers::field_number(record, 11, "the beam record")), 62);
     adjust_width(ent, record);
     update_laps(ent, own, record);
     add_default_materials(ent);
@@ -449,7 +459,7 @@ void zf_list_beam::update_label_text(const std::string& own, const std::string& 
 void zf_list_beam::adjust_width(const sds_name ent, const std::string& record) const {
   sds_point c1, c2, c3, c4;
   if (get_entity_corners(ent, c1, c2, c3, c4) != RTNORM) return;
-  const double wanted = text_to_real(get_record_field(record, 3));
+  const double wanted = dialog_numbers::field_number(record, 3, "the beam record");
   if (wanted <= 0 || std::fabs(sds_distance(c1, c2) / factor_ - wanted) < 1e-6) return;
   sds_polar(c2, sds_angle(c2, c1), wanted * factor_, c1);
   sds_polar(c4, sds_angle(c4, c3), wanted * factor_, c3);
@@ -464,7 +474,7 @@ void zf_list_beam::update_laps(const sds_name ent, const std::string& own, const
   for (int side = 0; side < 2; ++side) {
     const int n = 12 + side;
     if (get_record_field(own, n) == get_record_field(record, n)) continue;
-    if (text_to_real(get_record_field(record, n)) == 0)
+    if (dialog_numbers::field_number(record, n, "the beam record") == 0)
       remove_lap_marker(ends[side]);
     else
       add_lap_marker(ent, ends[side]);
@@ -501,8 +511,8 @@ void zf_list_beam::add_default_materials(const sds_name ent) const {
 void zf_list_beam::write_webbing_materials(const sds_name ent) const {
   if (first_materials.size() <= 10) return;
   std::string a, b;
-  get_xdata_text(ent, a, 1000, "panel material");
-  get_xdata_text(ent, b, 1000, "panel material b");
+  dialog_numbers::read_record(ent, "panel material", "the beam", a);
+  dialog_numbers::read_record(ent, "panel material b", "the beam", b);
   std::string joined = a + b;
   const std::string before = joined;
   const std::string* texts[] = {&top_plate, &bottom_plate, &support_stud, &webbing};

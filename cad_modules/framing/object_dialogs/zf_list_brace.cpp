@@ -7,8 +7,10 @@
 
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "framing/object_dialogs/dialog_numbers.h"
 
 using gui::TControl;
 using gui::TControlKind;
@@ -27,7 +29,18 @@ constexpr const char* kCapacityCaptions[] = {"Compression Capacity",   "Joint Ca
 
 int brace_row_top(int row) { return kBraceRowTop + row * kBraceRowPitch; }
 
-double field_value(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+// Field n of the brace's data record ("<count> <rating> X <brace> <hold-down> EOL"), read whole: a
+// field past its "EOL" (the capacities older records kept) or "X" (not worked out yet) is none.
+double field_value(const std::string& record, int n) {
+  for (int k = 0; k <= n; ++k)
+    if (get_record_field(record, k) == "EOL") return 0;
+  const std::string field = get_record_field(record, n);
+  if (field == "X" || field == "x") return 0;
+  return dialog_numbers::field_number(record, n, "the brace's data record");
+}
+
+// A resistance as the dialog shows it (three places), read back whole.
+double shown_resistance(const std::string& text) { return number_or_refuse(text, "the brace dialog", "resistance"); }
 
 std::string brace_type_of(const std::string& keyword) {
   if (keyword == "SOLID") return "Solid Brace";
@@ -116,7 +129,7 @@ bool zf_list_brace::OnInitDialog() {
 void zf_list_brace::read_brace_type() {
   sds_name first;
   if (!entity(0, first)) return;
-  get_xdata_text(first, brace_record_, 1000, kBraceApp);
+  dialog_numbers::read_record(first, kBraceApp, "the brace", brace_record_);
   type = brace_type_of(get_record_field(brace_record_, 2));
   length = format_real(get_member_length(first), lunits_, luprec_);
 }
@@ -141,21 +154,26 @@ void zf_list_brace::apply_bracing_units() {
 
 void zf_list_brace::read_brace_data() {
   sds_name first;
-  if (!entity(0, first) || !get_xdata_text(first, data_record_, 1000, kDataApp)) return;
+  if (!entity(0, first)) return;
+  // One record given twice is refused naming the brace, never shown as its first copy.
+  const kept_record kept =
+      read_kept_record(first, kDataApp, describe_entity(first, "the brace"), record_need::optional);
+  if (!kept.present) return;
+  data_record_ = kept.text;
   if (get_record_field(data_record_, 0) == "2") quantity = "Double";
   if (get_record_field(data_record_, 1) == "0") return;
   compression = three_places(field_value(data_record_, 5) * force_factor_);
   joint = three_places(field_value(data_record_, 6) * force_factor_);
   holddown = three_places(field_value(data_record_, 7) * force_factor_);
   show_resistances(field_value(data_record_, 0));
-  overall = three_places(std::min(text_to_real(racking), text_to_real(overturning)));
+  overall = three_places(std::min(shown_resistance(racking), shown_resistance(overturning)));
 }
 
 // A brace of no length contributes nothing in either direction.
 void zf_list_brace::show_resistances(double q) {
   racking = three_places(field_value(data_record_, 3) * force_factor_ * q);
   overturning = three_places(field_value(data_record_, 4) * force_factor_ * q);
-  const double c = std::min(text_to_real(racking), text_to_real(overturning));
+  const double c = std::min(shown_resistance(racking), shown_resistance(overturning));
   sds_name first;
   sds_point p1 = {0, 0, 0}, p2 = {0, 0, 0};
   double l = 0;
@@ -216,7 +234,7 @@ void zf_list_brace::apply() {
 
 void zf_list_brace::amend_brace(const sds_name ent, const std::string& code, int colour) {
   std::string record;
-  get_xdata_text(ent, record, 1000, kDataApp);
+  dialog_numbers::read_record(ent, kDataApp, "the brace", record);
   set_record_field(record, code, 0);
   if (record.empty() || get_record_field(record, 5) != "EOL") {
     sds_alert("Error in Brace Data...");

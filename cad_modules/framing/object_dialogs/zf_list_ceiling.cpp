@@ -16,6 +16,7 @@
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
+#include "framing/object_dialogs/dialog_numbers.h"
 #include "framing/settings/panel_records.h"
 #include "record_fields.h"
 
@@ -138,7 +139,7 @@ bool zf_list_ceiling::OnInitDialog() {
   sds_name first;
   sds_point c1 = {0, 0, 0}, c2 = {0, 0, 0}, c3 = {0, 0, 0}, c4 = {0, 0, 0};
   if (entity(0, first)) {
-    get_xdata_text(first, first_record_, 1000, kCeilingApp);
+    dialog_numbers::read_record(first, kCeilingApp, "the ceiling", first_record_);
     first_materials_ = materials_of(first);
     get_entity_corners(first, c1, c2, c3, c4);
   }
@@ -421,7 +422,7 @@ void zf_list_ceiling::apply() {
     if (!entity(i, ent) || !has_xdata(ent, kCeilingApp)) continue;
     if (confirm_amend(ent, kAmendOpeningPrompt) != RTNORM) continue;
     std::string record;
-    get_xdata_text(ent, record, 1000, kCeilingApp);
+    dialog_numbers::read_record(ent, kCeilingApp, "the ceiling", record);
     if (relabel) {
       set_record_field(record, new_label, 7);
       sds_name text_entity;

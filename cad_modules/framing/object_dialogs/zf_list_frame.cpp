@@ -15,6 +15,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
@@ -27,6 +28,7 @@
 #include "framing/commands/zf_snx_noggin.h"
 #include "framing/dialogs/zf_code_frame.h"
 #include "framing/layout/zf_stud_array.h"
+#include "framing/object_dialogs/dialog_numbers.h"
 #include "framing/regeneration/zf_update_noggin.h"
 #include "framing/settings/panel_records.h"
 #include "gui/Dialogs.h"
@@ -339,8 +341,8 @@ void zf_list_frame::values_to_display_units() {
   for (std::string* length : {&drafting_width, &actual_width, &start_height, &finish_height, &panel_length,
                               &maximum_length, &floor_level, &actual_spacing, &nominal_spacing})
     *length = shown_length(*length);
-  snow = format_real(text_to_real(snow) * kKpaToPsf, 2, 3);
-  wall_mass = format_real(text_to_real(wall_mass) * kKpaToPsf, 2, 3);
+  snow = dialog_numbers::shown_times(snow, kKpaToPsf, 2, 3);
+  wall_mass = dialog_numbers::shown_times(wall_mass, kKpaToPsf, 2, 3);
   const std::string u = upper(noggins);
   if (!(u.rfind("N", 0) == 0 || u.rfind("A", 0) == 0)) {
     std::string shown;
@@ -349,13 +351,12 @@ void zf_list_frame::values_to_display_units() {
   }
   wind = wind_text_to_imperial(wind, lunits_);
   for (std::string* span : {&truss_span, &joist_span})
-    if (!span->empty()) *span = format_real(text_to_real(*span) * factor_ / kFeetPerMetre, lunits_, luprec_);
+    if (!span->empty()) *span = dialog_numbers::shown_times(*span, factor_ / kFeetPerMetre, lunits_, luprec_);
 }
 
 void zf_list_frame::show_load_status() {
-  sds_name layer;
-  std::string status;
-  if (layer_zero_record(layer)) get_xdata_text(layer, status, 1000, "panel Status");
+  // The job's record by the one rule: one given twice is refused naming the layer.
+  const std::string status = read_layer_zero_record("panel Status").text;
   load_status = get_record_field(status, 1) == "1" ? "Wall Panel Loads Current" : "Wall Panel Loads Not Current";
 }
 
@@ -453,9 +454,7 @@ void zf_list_frame::add_tooltips() {
 
 void zf_list_frame::show_stud_lock() {
   stud_lock = "0";
-  sds_name layer;
-  std::string stored;
-  if (layer_zero_record(layer) && get_xdata_text(layer, stored, 1000, "stud lock")) stud_lock = stored;
+  if (const kept_record stored = read_layer_zero_record("stud lock"); stored.present) stud_lock = stored.text;
   control(kLockStuds).SetChecked(stud_lock == "1");
 }
 
@@ -626,7 +625,7 @@ void zf_list_frame::calculate_cladding_load() {
   if (!ask_dead_load(load) || read_lisp_symbol("Dead_load", value) != RTNORM) return;
   ++writing_;
   control(kWallMass).SetText(lunits_ == 2 ? reformat_number(value, 2, 3)
-                                          : format_real(text_to_real(value) * kKpaToPsf, 2, 3));
+                                          : dialog_numbers::shown_times(value, kKpaToPsf, 2, 3));
   --writing_;
   wall_mass = control(kWallMass).Text();
   mark_changed(kWallMass);
@@ -660,8 +659,9 @@ int zf_list_frame::show_redline(bool end_line) {
       sds_name ent;
       if (sds_ssname(all, i, ent) != RTNORM) continue;
       std::string code;
-      const bool marked =
-          get_xdata_text(ent, code, 1000, kCode) ? get_record_field(code, 14).size() > 2 : has_xdata(ent, "r_line");
+      const bool marked = dialog_numbers::read_record(ent, kCode, "the wall", code)
+                              ? get_record_field(code, 14).size() > 2
+                              : has_xdata(ent, "r_line");
       if (!marked) continue;
       mark_entity(ent, 2);
       ++redlined;
@@ -676,7 +676,7 @@ int zf_list_frame::show_redline(bool end_line) {
 
 void zf_list_frame::view_loads() {
   const std::string spans = get_record_field(first_load_, 4);
-  auto load = [&spans](int field) { return text_to_real(get_record_field(spans, field)); };
+  auto load = [&spans](int field) { return dialog_numbers::field_number(spans, field, "the wall's load spans"); };
   zf_list_load::show_applied_loads(load(3), load(4), load(7), load(5), load(6), load(10), load(8), load(11));
   control(kCancel).SetFocus();
 }
@@ -715,7 +715,7 @@ bool zf_list_frame::read_amendment(amendment& a) const {
     }
     const std::optional<std::string> millimetres = typed_length(id, what);
     if (!millimetres) return false;
-    out = format_real(text_to_real(*millimetres) * kFeetPerMetre, 2, 0);
+    out = format_real(number_or_refuse(*millimetres, "the frame dialog", what) * kFeetPerMetre, 2, 0);
     return true;
   };
   auto text = [&](int id, std::optional<std::string>& out) {

@@ -10,8 +10,10 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/commands/zf_integrity.h"
@@ -22,6 +24,7 @@
 #include "framing/commands/zf_snx_noggin.h"
 #include "framing/dialogs/zf_code_frame.h"
 #include "framing/layout/zf_stud_array.h"
+#include "framing/object_dialogs/dialog_numbers.h"
 #include "framing/settings/panel_records.h"
 #include "gui/Dialogs.h"
 #include "record_fields.h"
@@ -50,7 +53,16 @@ constexpr const char* kOptionTexts[] = {"Use Cluster Studs to LB Walls", "Use Cl
 // The character of the top ribbon flags that a wall usage selects, or -1.
 int usage_position(const std::string& usage) { return usage == "L" ? 0 : usage == "S" ? 1 : usage == "N" ? 2 : -1; }
 
-bool offers_top_ribbon(const std::string& flags) { return flags.size() == 4 && text_to_real(flags.substr(3)) >= 1; }
+bool offers_top_ribbon(const std::string& flags) {
+  double v = 0;
+  return flags.size() == 4 && read_number_text(flags.substr(3), v) == number_reading::number && v >= 1;
+}
+
+// A stored option flag: set when the field is a number other than 0, read whole.
+bool flag_set(const std::string& field) {
+  double v = 0;
+  return read_number_text(field, v) == number_reading::number && v != 0;
+}
 
 int row_of(int id) {
   for (int i = 0; i < 13; ++i)
@@ -184,7 +196,7 @@ zf_list_frame1::zf_list_frame1() : zf_object_dialog("zf_list_frame1", 760, 560) 
   on_user(zf_list_frame::kLockJob, notification::clicked, [] { zf_lock_job().toggle_lock(); });
   on_user(zf_list_frame::kViewLoads, notification::clicked, [this] {
     const std::string spans = get_record_field(first_load_, 4);
-    auto load = [&spans](int field) { return text_to_real(get_record_field(spans, field)); };
+    auto load = [&spans](int field) { return dialog_numbers::field_number(spans, field, "the wall's load spans"); };
     zf_list_load::show_applied_loads(load(3), load(4), load(7), load(5), load(6), load(10), load(8), load(11));
     control(kCancel).SetFocus();
   });
@@ -226,22 +238,24 @@ bool zf_list_frame1::OnInitDialog() {
   for (const material_row& m : kMaterials) materials[m.field] = get_record_field(first_materials_, m.field);
   if (get_record_field(first_materials_, 13) == "1") control(kAmended).SetCaption("Frame Materials Have Been Amended");
   fill_options();
-  sds_name layer;
-  std::string status, lock;
-  if (layer_zero_record(layer)) {
-    get_xdata_text(layer, status, 1000, "panel Status");
-    if (get_xdata_text(layer, lock, 1000, "stud lock")) stud_lock = lock;
-  }
+  // The job's records by the one rule: one given twice is refused naming the layer.
+  const std::string status = read_layer_zero_record("panel Status").text;
+  if (const kept_record lock = read_layer_zero_record("stud lock"); lock.present) stud_lock = lock.text;
   control(kLoadStatus)
       .SetCaption(get_record_field(status, 1) == "1" ? "Wall Panel Loads Current" : "Wall Panel Loads Not Current");
   control(kLockStuds).SetChecked(stud_lock == "1");
   load_system_lines();
   for (std::string* length : {&plaster_increase, &truss_tolerance, &joist_tolerance, &restraint})
     *length = shown_length(*length);
-  // The heights as a list of lengths; "0" or nothing is no service hole.
+  // The heights as a list of lengths; "0", "X" (not set) or nothing is no service hole, and a word
+  // that is no number is shown as it stands, for the user to mend.
   std::string shown;
-  for (const std::string& height : text_words(service_holes))
-    if (text_to_real(height) != 0) shown += (shown.empty() ? "" : " ") + shown_length(height);
+  for (const std::string& height : text_words(service_holes)) {
+    double v = 0;
+    const bool number = read_number_text(height, v) == number_reading::number;
+    if ((number && v == 0) || height == "X" || height == "x") continue;
+    shown += (shown.empty() ? "" : " ") + (number ? shown_length(height) : height);
+  }
   service_holes = shown.empty() ? "None" : shown;
   show_values();
   remember_opening_texts();
@@ -254,7 +268,7 @@ void zf_list_frame1::fill_options() {
   list.ClearItems();
   for (int k = 0; k < 3; ++k) {
     list.AddItem(kOptionTexts[k]);
-    list.SetItemChecked(k, text_to_real(get_record_field(first_trace_, 8 + k)) != 0);
+    list.SetItemChecked(k, flag_set(get_record_field(first_trace_, 8 + k)));
   }
   const std::string flags = get_record_field(first_trace_, 7);
   if (offers_top_ribbon(flags)) {

@@ -11,6 +11,7 @@
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/records/member_vocabulary.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
@@ -21,6 +22,7 @@
 #include "framing/layout/zf_add_lintel.h"
 #include "framing/layout/zf_add_service.h"
 #include "framing/layout/zf_add_stud.h"
+#include "framing/object_dialogs/dialog_numbers.h"
 #include "framing/panel_detailing/zf_panel_list.h"
 #include "framing/reports/zf_usage.h"
 #include "gui/Dialogs.h"
@@ -195,10 +197,11 @@ void zf_list_member::find_panel_view() {
     sds_point ll, ur;
     sds_name view;
     if (get_view_record_extents(n, ll, ur, view) != RTNORM) return;
-    double height = 0;
     if (!strictly_inside(middle, ll, ur)) continue;
-    if (!get_xdata_real(view, height, 1040, "detail text") && !get_xdata_real(view, height, 1000, "detail text"))
-      continue;
+    bool present = false;
+    const double height = read_kept_number(view, "detail text", describe_entity(view, "the panel view"),
+                                           record_need::optional, kNotNegative, &present);
+    if (!present) continue;
     text_height = height;
     panel_view_number = n;
     scan_panel(ll, ur);
@@ -217,15 +220,16 @@ void zf_list_member::scan_panel(const sds_point lower_left, const sds_point uppe
     sds_name ent;
     if (sds_ssname(found, i, ent) != RTNORM) continue;
     std::string record;
-    if (get_xdata_text(ent, record, 1000, kApp) && get_record_field(record, 0).find("B_PLATE") != std::string::npos) {
+    if (dialog_numbers::read_record(ent, kApp, "the detailed member", record) &&
+        get_record_field(record, 0).find("B_PLATE") != std::string::npos) {
       sds_point c1, c2, c3, c4;
       if (get_entity_corners(ent, c1, c2, c3, c4) == RTNORM) lowest_plate = std::min({lowest_plate, c1[1], c3[1]});
     }
     if (has_xdata(ent, "detail label")) {
       label_entity[0] = ent[0];
       label_entity[1] = ent[1];
-      get_xdata_text(ent, tdata, 1000, "detail tdata");
-      get_xdata_text(ent, cdata, 1000, "detail cdata");
+      dialog_numbers::read_record(ent, "detail tdata", "the detailed member", tdata);
+      dialog_numbers::read_record(ent, "detail cdata", "the detailed member", cdata);
     }
   }
   sds_ssfree(found);
@@ -235,9 +239,9 @@ void zf_list_member::read_first_member() {
   sds_name first;
   if (!entity(0, first)) return;
   const double mm = get_member_length(first) / factor_;
-  get_xdata_text(first, material, 1000, kApp);
-  get_xdata_text(first, cdata, 1000, "detail cdata");
-  get_xdata_text(first, tdata, 1000, "detail tdata");
+  dialog_numbers::read_record(first, kApp, "the detailed member", material);
+  dialog_numbers::read_record(first, "detail cdata", "the detailed member", cdata);
+  dialog_numbers::read_record(first, "detail tdata", "the detailed member", tdata);
   system = get_record_field(tdata, 0);
   member_name = get_record_field(material, 7);
   usage = member_type_description(material);
@@ -303,16 +307,18 @@ void zf_list_member::apply() {
   const long count = entity_count();
   sds_name first;
   std::string first_record;
-  if (entity(0, first)) get_xdata_text(first, first_record, 1000, kApp);
+  if (entity(0, first)) dialog_numbers::read_record(first, kApp, "the detailed member", first_record);
   if (count == 1) set_amend_all();
   const bool members_change = name_chosen_ || usage_chosen_ || colour_chosen_;
   for (long i = 0; members_change && i < count; ++i) {
     sds_name ent;
     std::string own;
-    if (!entity(i, ent) || !get_xdata_text(ent, own, 1000, kApp)) continue;
+    if (!entity(i, ent) || !dialog_numbers::read_record(ent, kApp, "the detailed member", own)) continue;
     if (without_first(get_record_field(own, 0)) != without_first(get_record_field(first_record, 0))) continue;
     if (confirm_amend(ent, kAmendOpeningPrompt) != RTNORM) continue;
-    if (colour_chosen_ || name_chosen_) set_entity_integer(ent, std::atoi(reformat_number(colour, 2, 0).c_str()), 62);
+    if (colour_chosen_ || name_chosen_)
+      set_entity_integer(ent, static_cast<int>(std::lround(number_or_refuse(colour, "the member dialog", "colour"))),
+                         62);
     rewrite_member(ent, rewritten_record(own));
   }
   update_panel_label();
@@ -324,7 +330,7 @@ void zf_list_member::rewrite_member(const sds_name ent, const std::string& recor
   if (get_entity_corners(ent, c1, c2, c3, c4) != RTNORM) return;
   const bool stud = get_record_field(record, 0).find("STUD") != std::string::npos;
   if (stud) erase_stud_mark(c1, c3);
-  const double w = text_to_real(get_record_field(record, 2)) * factor_;
+  const double w = dialog_numbers::field_number(record, 2, "the member record") * factor_;
   if (w > 0) {
     sds_polar(c1, sds_angle(c1, c2), w, c2);
     sds_polar(c3, sds_angle(c3, c4), w, c4);
@@ -353,9 +359,9 @@ void zf_list_member::erase_stud_mark(const sds_point p, const sds_point q) const
 void zf_list_member::draw_stud_mark(sds_point p, sds_point q, const std::string& record) const {
   if (!(factor_ * 100 + lowest_plate > p[1])) return;
   const std::string group = get_record_field(record, 11);
-  const double d0 = text_to_real(get_record_field(group, 0)) * factor_;
-  const double d1 = text_to_real(get_record_field(group, 1)) * factor_;
-  const double d2 = text_to_real(get_record_field(group, 2)) * factor_;
+  const double d0 = dialog_numbers::field_number(group, 0, "the member's section") * factor_;
+  const double d1 = dialog_numbers::field_number(group, 1, "the member's section") * factor_;
+  const double d2 = dialog_numbers::field_number(group, 2, "the member's section") * factor_;
   const double direction = q[0] > p[0] ? 0 : kPi;
   p[1] = lowest_plate - 2 * text_height;
   sds_polar(p, 1.5 * kPi, d0, q);

@@ -11,6 +11,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/dialogs/zf_calc_head.h"
+#include "framing/object_dialogs/dialog_numbers.h"
 #include "object_dialog_hooks.h"
 
 using gui::TControlKind;
@@ -28,7 +29,9 @@ int opening_row_top(int row) { return kOpeningRowTop + row * kOpeningRowPitch; }
 std::string width_text(const sds_name ent, double factor) { return format_real(get_member_length(ent) / factor, 2, 6); }
 
 std::string sill_text(const std::string& record) {
-  return format_real(text_to_real(get_record_field(record, 2)) - text_to_real(get_record_field(record, 3)), 2, 0);
+  return format_real(dialog_numbers::field_number(record, 2, "the opening record") -
+                         dialog_numbers::field_number(record, 3, "the opening record"),
+                     2, 0);
 }
 
 }  // namespace
@@ -107,7 +110,7 @@ bool zf_list_opening::OnInitDialog() {
 void zf_list_opening::read_first_opening() {
   sds_name first;
   if (!entity(0, first)) return;
-  first_record_ = record_of(first, kOpeningApp);
+  first_record_ = dialog_numbers::kept_text(first, kOpeningApp, "the opening");
   library = get_record_field(first_record_, 0);
   code = get_record_field(first_record_, 1);
   head = get_record_field(first_record_, 2);
@@ -124,7 +127,7 @@ void zf_list_opening::flag_differing_openings() {
   for (long i = 1; i < count; ++i) {
     sds_name ent;
     if (!entity(i, ent)) continue;
-    const std::string record = record_of(ent, kOpeningApp);
+    const std::string record = dialog_numbers::kept_text(ent, kOpeningApp, "the opening");
     if (record.empty()) continue;
     auto pink = [this](int id) { show_white_pink(edit_state(id)); };
     if (get_record_field(record, 0) != library) {
@@ -177,9 +180,11 @@ void zf_list_opening::on_sill() {
 void zf_list_opening::calculate_head() {
   const std::string result = zf_calc_head::run_dialog(0);
   if (result.size() <= 1) return;
-  head = unit_text(text_to_real(result) * factor_);
+  double calculated = 0;
+  if (read_number_text(result, calculated) != number_reading::number) return;
+  head = unit_text(calculated * factor_);
   mark_changed(kHead);
-  if (const auto o = drawing_length(height)) sill = unit_text(text_to_real(head) - *o);
+  if (const auto o = drawing_length(height)) sill = unit_text(calculated * factor_ - *o);
   edit_state(kHead).show_white_blue();
   edit_state(kSill).show_white_red();
   control(kOk).SetEnabled(true);
@@ -187,7 +192,7 @@ void zf_list_opening::calculate_head() {
 
 void zf_list_opening::show_loads() {
   const std::string loads = get_record_field(first_record_, 8);
-  auto load = [&loads](int n) { return text_to_real(get_record_field(loads, n)); };
+  auto load = [&loads](int n) { return dialog_numbers::field_number(loads, n, "the opening's loads"); };
   show_applied_loads(load(0), load(1), load(4), load(2), load(3), load(5), 0, 0);
   control(kViewLoads).SetFocus();
 }
@@ -224,7 +229,7 @@ void zf_list_opening::apply() {
   if (changed(kWidth)) {
     const std::optional<std::string> millimetres = typed_length(kWidth, "the overall width");
     if (!millimetres) return;
-    new_width = text_to_real(*millimetres) * factor_;
+    new_width = number_or_refuse(*millimetres, "the opening dialog", "the overall width") * factor_;
   }
   const long count = entity_count();
   if (count == 1) set_amend_all();
@@ -232,7 +237,7 @@ void zf_list_opening::apply() {
   for (long i = 0; i < count; ++i) {
     sds_name ent;
     if (!entity(i, ent)) continue;
-    std::string record = record_of(ent, kOpeningApp);
+    std::string record = dialog_numbers::kept_text(ent, kOpeningApp, "the opening");
     if (record.empty() || confirm_amend(ent, kAmendOpeningPrompt) != RTNORM) continue;
     if (changed(kCode)) {
       set_record_field(record, code, 1);
@@ -286,7 +291,8 @@ void zf_list_opening::find_matches() {
   sds_sslength(all, &count);
   for (long i = 0; i < count; ++i) {
     sds_name ent;
-    if (sds_ssname(all, i, ent) == RTNORM) match_count_ += count_matches(ent, record_of(ent, kOpeningApp));
+    if (sds_ssname(all, i, ent) == RTNORM)
+      match_count_ += count_matches(ent, dialog_numbers::kept_text(ent, kOpeningApp, "the opening"));
   }
   sds_prompt(("\nFound a Total of " + std::to_string(match_count_) + " items...").c_str());
   sds_ssfree(all);

@@ -13,6 +13,7 @@
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
 #include "framing/dialogs/zf_add_post.h"
+#include "framing/object_dialogs/dialog_numbers.h"
 #include "framing/settings/zf_qset0.h"
 
 using gui::TControlKind;
@@ -102,7 +103,7 @@ bool zf_list_post::OnInitDialog() {
   SetCaption(get_dialog_title());
   read_units();
   sds_name first;
-  if (entity(0, first)) get_xdata_text(first, record, 1000, kApp);
+  if (entity(0, first)) dialog_numbers::read_record(first, kApp, "the post", record);
   opening_record = record;
   fill_controls();
   std::vector<std::string> systems;
@@ -121,7 +122,7 @@ void zf_list_post::fill_controls() {
   type = f(4);
   size = shown_length(f(0)) + "x" + shown_length(f(2));
   part = f(5);
-  mass = format_real(text_to_real(f(6)) * (lunits_ == 2 ? 1.0 : 0.672), 2, 3);
+  mass = dialog_numbers::shown_times(f(6), lunits_ == 2 ? 1.0 : 0.672, 2, 3);
   if (!shape_word(f(3)).empty()) shape = shape_word(f(3));
   base = shown_length(f(7));
   overall = shown_length(f(8));
@@ -206,7 +207,7 @@ void zf_list_post::apply() {
   for (long i = 0; i < count; ++i) {
     sds_name ent;
     std::string own;
-    if (!entity(i, ent) || !has_xdata(ent, kApp) || !get_xdata_text(ent, own, 1000, kApp)) continue;
+    if (!entity(i, ent) || !has_xdata(ent, kApp) || !dialog_numbers::read_record(ent, kApp, "the post", own)) continue;
     const std::string updated = amended_record(own);
     if (updated == own || updated == trimmed_own(own) || confirm_amend(ent, kAmendPanelPrompt) != RTNORM) continue;
     if (get_record_field(updated, 16) != "EOL") {
@@ -238,10 +239,10 @@ void zf_list_post::update_post_label(const std::string& own, const std::string& 
 bool zf_list_post::remake_outline(const sds_name ent, const std::string& own, const std::string& updated) {
   const std::string old_shape = get_record_field(own, 3), new_shape = get_record_field(updated, 3);
   const std::string anchor = get_record_field(own, 13);
-  const double w = text_to_real(get_record_field(updated, 0)) * factor_;
-  const double d = text_to_real(get_record_field(updated, 2)) * factor_;
-  const double w0 = text_to_real(get_record_field(own, 0)) * factor_;
-  const double d0 = text_to_real(get_record_field(own, 2)) * factor_;
+  const double w = dialog_numbers::field_number(updated, 0, "the post record") * factor_;
+  const double d = dialog_numbers::field_number(updated, 2, "the post record") * factor_;
+  const double w0 = dialog_numbers::field_number(own, 0, "the post record") * factor_;
+  const double d0 = dialog_numbers::field_number(own, 2, "the post record") * factor_;
   const bool old_round = old_shape == "R", new_round = new_shape == "R";
   const auto rect = [](const std::string& s) { return s == "S" || s == "RE"; };
   if ((!old_round && !rect(old_shape)) || (!new_round && !rect(new_shape))) return false;

@@ -8,6 +8,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "framing/object_dialogs/dialog_numbers.h"
 
 using gui::TControlKind;
 
@@ -102,7 +103,7 @@ bool zf_list_snx::OnInitDialog() {
   SetCaption(get_dialog_title());
   read_units();
   sds_name first;
-  if (entity(0, first)) get_xdata_text(first, first_record, 1000, kSnxApp);
+  if (entity(0, first)) dialog_numbers::read_record(first, kSnxApp, "the item", first_record);
   description = get_record_field(first_record, 1);
   drawing_name = get_record_field(first_record, 2);
   const std::string orientation = get_record_field(first_record, 3);
@@ -118,7 +119,7 @@ bool zf_list_snx::OnInitDialog() {
   for (long i = 1; i < count; ++i) {
     sds_name ent;
     std::string other;
-    if (!entity(i, ent) || !get_xdata_text(ent, other, 1000, kSnxApp) || other.empty()) continue;
+    if (!entity(i, ent) || !dialog_numbers::read_record(ent, kSnxApp, "the item", other) || other.empty()) continue;
     if (get_record_field(other, 3) != orientation) {
       colour_text(control(kStrong), pink_red());
       colour_text(control(kWeak), pink_red());

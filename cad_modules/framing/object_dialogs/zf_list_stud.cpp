@@ -15,6 +15,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "common/views/view_helpers.h"
+#include "framing/object_dialogs/dialog_numbers.h"
 #include "record_fields.h"
 
 using gui::TControlKind;
@@ -136,7 +137,7 @@ void zf_list_stud::fill_controls() {
   const std::string section = get_record_field(record, 11);
   const auto value = [&section](int n) { return get_record_field(section, n); };
   const auto strength = [this](const std::string& mpa) {
-    return format_real(text_to_real(mpa) * (lunits_ == 2 ? 1.0 : 0.1450377), 2, 0);
+    return dialog_numbers::shown_times(mpa, lunits_ == 2 ? 1.0 : 0.1450377, 2, 0);
   };
   name = get_record_field(record, 7);
   height = shown_length(value(0));
@@ -159,10 +160,12 @@ void zf_list_stud::read_library() {
   sds_name panels;
   if (sds_ssget("c", c1, c2, filter.get(), panels) != RTNORM) return;
   sds_name panel;
-  std::string trace;
-  if (sds_ssname(panels, 0, panel) == RTNORM && get_xdata_text(panel, trace, 1000, "panel trace"))
-    library = get_record_field(trace, 0);
+  const bool found = sds_ssname(panels, 0, panel) == RTNORM;
   sds_ssfree(panels);
+  // The panel's trace by the one rule: one given twice is refused naming the wall.
+  std::string trace;
+  if (found && dialog_numbers::read_record(panel, "panel trace", "the wall", trace))
+    library = get_record_field(trace, 0);
 }
 
 std::vector<std::string> zf_list_stud::stud_lines() const {
@@ -227,8 +230,9 @@ bool zf_list_stud::rebuild_stud(const sds_name ent, const std::string& r) {
     sds_alert("This stud outline has fewer than five vertices.\nIt was not changed.");
     return false;
   }
-  const double l = std::max(text_to_real(get_record_field(get_record_field(r, 11), 2)), 10.0) * factor_;
-  const double f = text_to_real(get_record_field(r, 2)) * factor_;
+  const double l =
+      std::max(dialog_numbers::field_number(get_record_field(r, 11), 2, "the stud's section"), 10.0) * factor_;
+  const double f = dialog_numbers::field_number(r, 2, "the stud record") * factor_;
   sds_point a, b, c, d;
   sds_polar(v[2], sds_angle(v[2], v[1]), f, a);
   sds_polar(a, sds_angle(v[1], v[0]), l, b);

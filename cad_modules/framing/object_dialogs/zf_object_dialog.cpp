@@ -11,6 +11,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/registry_key.h"
 #include "common/text/unit_texts.h"
+#include "framing/object_dialogs/dialog_numbers.h"
 #include "gui/Dialogs.h"
 #include "record_fields.h"
 
@@ -206,13 +207,13 @@ void zf_object_dialog::flag_differing(int id, const std::string& app,
                                       const std::function<std::string(const std::string&)>& value_of) {
   sds_name first;
   std::string record;
-  if (!entity(0, first) || !get_xdata_text(first, record, 1000, app)) return;
+  if (!entity(0, first) || !dialog_numbers::read_record(first, app, "the item", record)) return;
   const std::string value = value_of(record);
   const long count = entity_count();
   for (long i = 1; i < count; ++i) {
     sds_name ent;
     std::string other;
-    if (!entity(i, ent) || !get_xdata_text(ent, other, 1000, app)) continue;
+    if (!entity(i, ent) || !dialog_numbers::read_record(ent, app, "the item", other)) continue;
     if (value_of(other) != value) return show_white_pink(edit_state(id));
   }
 }
@@ -257,7 +258,8 @@ void zf_object_dialog::for_each_in_drawing(const char* types, const char* filter
   for (long i = 0; i < n; ++i) {
     sds_name ent;
     std::string record;
-    if (sds_ssname(found, i, ent) != RTNORM || !get_xdata_text(ent, record, 1000, record_app)) continue;
+    if (sds_ssname(found, i, ent) != RTNORM || !dialog_numbers::read_record(ent, record_app, "the item", record))
+      continue;
     visit(ent, record);
   }
   sds_ssfree(found);
@@ -304,7 +306,7 @@ int zf_object_dialog::amend_each(
     sds_name ent;
     std::string record;
     if (!entity(i, ent) || !has_xdata(ent, app)) continue;
-    get_xdata_text(ent, record, 1000, app);
+    dialog_numbers::read_record(ent, app, "the item", record);
     const std::optional<std::string> updated = rewrite(ent, record);
     if (!updated || confirm_amend(ent, prompt) != RTNORM) continue;
     if (!write_checked(ent, app, *updated, eol_field)) continue;

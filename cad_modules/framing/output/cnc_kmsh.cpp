@@ -235,7 +235,12 @@ void cnc_kmsh::collect_member_crossings(const sds_name member) {
 
 void cnc_kmsh::add_jamb_services(const sds_name member, std::size_t from, std::size_t to) {
   std::vector<double> services;
-  for (std::size_t k = from; k < to; ++k) services.push_back(text_to_real(plate_lines[k].substr(3, 4)));
+  // The rows were written here by pad4: a four-digit position, or "????" where it did not fit, which
+  // has already refused the run.
+  for (std::size_t k = from; k < to; ++k) {
+    double d = 0;
+    if (read_number_text(plate_lines[k].substr(3, 4), d) == number_reading::number) services.push_back(d);
+  }
   add_jamb_services_left_out(*this, member, services, true);
   std::vector<std::string> lines;
   for (double d : services) lines.push_back("   " + pad4(d) + " 3");

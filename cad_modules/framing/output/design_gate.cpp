@@ -35,9 +35,7 @@ struct gate_selection {
 };
 
 std::string gate_text(const sds_name ent, const char* app) {
-  std::string out;
-  get_xdata_text(ent, out, 1000, app);
-  return out;
+  return read_kept_record(ent, app, describe_entity(ent, "the frame label"), record_need::optional).text;
 }
 
 // The frame a view holds: its name and why its wall's design failed (empty when it did not).
@@ -98,10 +96,8 @@ std::vector<failed_frame> survey_failed_frames() {
 
 // The frames the panel build could not make, as it named them on the panel drawing.
 static std::string frames_not_built() {
-  sds_name layer;
-  std::string names;
-  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) get_xdata_text(layer, names, 1000, pr::kFramesNotBuilt);
-  return names;
+  // A list given twice is refused, never told as its first copy.
+  return read_layer_zero_record(pr::kFramesNotBuilt).text;
 }
 
 bool clear_frames_for_output() {

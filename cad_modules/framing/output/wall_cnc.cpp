@@ -7,6 +7,7 @@
 
 #include "common/data_records.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "design_gate.h"
 #include "host/sds.h"
 #include "writer_frame.h"
@@ -25,8 +26,12 @@ bool wall_cnc::read_system_name(std::string& name) {
   if (sds_ssget("x", nullptr, nullptr, filter.get(), found) != RTNORM) return false;
   sds_name first;
   std::string record;
-  if (sds_ssname(found, 0, first) == RTNORM) get_xdata_text(first, record, 1000, "detail tdata");
+  // The record names the machine whose writer runs: one given twice is refused naming the member.
+  // An empty one names none (the suite's own writer).
+  const bool have = sds_ssname(found, 0, first) == RTNORM;
   sds_ssfree(found);
+  if (have && get_xdata_text(first, record, 1000, "detail tdata") && !record.empty())
+    record = read_kept_record(first, "detail tdata", describe_entity(first, "the detailed member")).text;
   std::transform(record.begin(), record.end(), record.begin(), [](unsigned char c) { return std::toupper(c); });
   const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
   record.erase(record.begin(), std::find_if_not(record.begin(), record.end(), blank));

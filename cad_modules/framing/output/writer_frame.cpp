@@ -114,9 +114,12 @@ int output_writer::read_view(int n, bool& has_height) {
   view_lower_left[2] = view_upper_right[2] = 0;
   // A frame the design gate held back is walked past, as a view without a mark height is.
   if (wall_output::is_held_view(n)) return RTNORM;
-  double height = 0;
-  // The height is stored as a real; a text holding it is read too.
-  if (get_xdata_real(view, height, 1040, "detail text") || get_xdata_real(view, height, 1000, "detail text")) {
+  // The height is stored as a real; a text holding it is read too, whole, and one given twice or
+  // that is no number refuses the run naming the view.
+  bool present = false;
+  const double height = read_kept_number(view, "detail text", describe_entity(view, "the panel view"),
+                                         record_need::optional, kNotNegative, &present);
+  if (present) {
     text_height = height;
     has_height = true;
   }

@@ -11,6 +11,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "position_helpers.h"
 
@@ -27,10 +28,9 @@ const std::pair<const char*, const char*> kSections[] = {
     {"N20015", "2035"}, {"N20019", "2039"}, {"N20024", "2044"}, {"N25024", "2544"},
 };
 
+// A beam's record by the one rule: one given twice refuses the run naming the beam.
 std::string text_of(const sds_name ent, const char* app) {
-  std::string text;
-  get_xdata_text(ent, text, 1000, app);
-  return text;
+  return read_kept_record(ent, app, describe_entity(ent, "the beam"), record_need::optional).text;
 }
 
 }  // namespace
@@ -104,8 +104,9 @@ void zf_brxbeams::write_pass(pass p) {
     beam_kind = p == pass::beam ? "BEAM " : p == pass::roof ? "ROOF " : "FLOOR";
     beam_length = length;
     if (p == pass::roof) {
-      double pitch = 0;
-      get_xdata_real(ent, pitch, 1000, "zt_pi");
+      // A roof member without a pitch lies flat; one given is read whole, as the length follows it.
+      const double pitch = read_kept_number(ent, "zt_pi", describe_entity(ent, "the roof member", beam_label),
+                                            record_need::optional, {0, 89});
       beam_length = length / std::cos(degrees_to_radians(pitch));
     }
     std::vector<double> holes;

@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "host/sds.h"
+#include "writer_frame.h"
 
 void zf_to_morvanta::run_to_morvanta() {
   zf_to_morvanta run;
@@ -24,18 +25,19 @@ void zf_to_morvanta::retarget_entities() {
     sds_name ent;
     if (sds_ssname(found, i, ent) != RTNORM) continue;
     std::string record;
-    // Only the first record present changes; the entity's others stay as they are.
-    if (get_xdata_text(ent, record, 1000, "zf_bdata") && !record.empty()) {
+    // Only the first record present changes; the entity's others stay as they are. A record given
+    // twice is refused naming the entity, where its second copy was lost.
+    if (machine_output::read_detail_record(ent, "zf_bdata", record)) {
       set_record_field(record, "GWN", 0);
       set_xdata_text(ent, "zf_bdata", record);
-    } else if (get_xdata_text(ent, record, 1000, "zt_sy") && !record.empty()) {
+    } else if (machine_output::read_detail_record(ent, "zt_sy", record)) {
       set_xdata_text(ent, "zt_sy", "GWN");
       set_xdata_text(ent, "zt_mc", "C90");
-    } else if (get_xdata_text(ent, record, 1000, "detail tdata") && !record.empty()) {
+    } else if (machine_output::read_detail_record(ent, "detail tdata", record)) {
       set_record_field(record, "GWN", 0);
       set_record_field(record, "GWN", 1);
       set_xdata_text(ent, "detail tdata", record);
-    } else if (get_xdata_text(ent, record, 1000, "detail material") && !record.empty()) {
+    } else if (machine_output::read_detail_record(ent, "detail material", record)) {
       set_record_field(record, "GWN", 5);
       set_xdata_text(ent, "detail material", record);
     }

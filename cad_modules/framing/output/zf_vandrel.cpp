@@ -114,7 +114,7 @@ void zf_vandrel::write_wall_line() {
   sds_name m;
   for (long i = 0; member_at(i, m); ++i) {
     std::string c;
-    if (!get_xdata_text(m, c, 1000, "detail cdata") || c.empty()) continue;
+    if (!read_detail_record(m, "detail cdata", c)) continue;
     wall_label_prefix = field_of(c, 5);
     wall_label_number = field_of(c, 6);
     frame_name = wall_label_prefix + wall_label_number;
@@ -165,7 +165,7 @@ void zf_vandrel::write_beams() {
   sds_name m;
   for (long i = 0; member_at(i, m); ++i) {
     std::string beam;
-    if (!get_xdata_text(m, beam, 1000, "detail beam") || beam.empty()) continue;
+    if (!read_detail_record(m, "detail beam", beam)) continue;
     job_lines.push_back("BEAM,W" + wall_label_number + "-B," + format_integer(k++, 2, 0) + "," + field_of(beam, 5) +
                         ",1,," + whole(get_member_length(m)) + corners_of(m));
   }

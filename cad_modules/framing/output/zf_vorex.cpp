@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "design_gate.h"
 #include "position_helpers.h"
@@ -71,8 +72,8 @@ void zf_vorex::build_lines() {
 }
 
 std::string zf_vorex::plate_label(const sds_name plate) {
-  std::string number;
-  get_xdata_text(plate, number, 1000, "vd_nu");
+  const std::string number =
+      read_kept_record(plate, "vd_nu", describe_entity(plate, "the plate"), record_need::optional).text;
   frame_name = number;
   std::string suffix;
   if (has_xdata(plate, "vd_tplate")) suffix = "-TP";

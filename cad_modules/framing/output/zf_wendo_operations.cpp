@@ -180,7 +180,7 @@ void zf_wendo::stud_crossings(const sds_name member, char hole_mode) {
     if (get_entity_point(other, p10, 10) == RTNORM && get_entity_point(other, p11, 11) == RTNORM && p10[0] > p11[0])
       letter = "R-";
     std::string tag;
-    if (get_xdata_text(other, tag, 1000, "zf_cnc_marker") && tag != "0") letter = tag + letter;
+    if (read_detail_record(other, "zf_cnc_marker", tag) && tag != "0") letter = tag + letter;
     const std::string kind = field_of(record, 0);
     if (kind == "USTUD") letter = "H-";
     if (kind == "LSTUD") letter = "S-";

@@ -10,6 +10,7 @@
 #include "common/data_records.h"
 #include "common/files/module_files.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
 
@@ -40,7 +41,7 @@ void zf_xmlin::run_xmlin() {
     const std::string path = answer.restype == RTSTR && answer.resval.rstring ? answer.resval.rstring : "";
     std::vector<std::string> lines;
     if (!path.empty() && read_module_lines(path, lines)) {
-      reader.read_lines(lines);
+      reader.read_lines(lines, path);
       reader.make_wall_traces();
       for (const std::string& name : reader.skipped)
         sds_prompt(("\nWall frame " + name + " has fewer than two vertices and was skipped...\n").c_str());
@@ -52,7 +53,7 @@ void zf_xmlin::run_xmlin() {
   sds_redraw(nullptr, 1);
 }
 
-void zf_xmlin::read_lines(const std::vector<std::string>& lines) {
+void zf_xmlin::read_lines(const std::vector<std::string>& lines, const std::string& path) {
   bool collecting = false;
   std::string name;
   std::vector<std::pair<double, double>> corners;
@@ -62,8 +63,13 @@ void zf_xmlin::read_lines(const std::vector<std::string>& lines) {
     if (collecting) skipped.push_back(name);
     collecting = false;
   };
+  std::size_t line_number = 0;
   for (const std::string& raw : lines) {
+    ++line_number;
     const std::string line = trimmed(raw);
+    const auto number = [&](const std::string& fields, int n, const char* what) {
+      return number_or_refuse(get_record_field(fields, n), path + ", line " + std::to_string(line_number), what);
+    };
     const std::size_t wall_at = line.find("ernalWall");
     if (wall_at != std::string::npos && wall_at > 0) {
       close_frame();
@@ -75,11 +81,11 @@ void zf_xmlin::read_lines(const std::vector<std::string>& lines) {
     }
     if (wall_width == 0 && line.rfind("<SECTION>", 0) == 0) {
       const std::string fields = inner_fields(line, "<SECTION>", "</SECTION>");
-      wall_width = std::max(text_to_real(get_record_field(fields, 0)), text_to_real(get_record_field(fields, 1)));
+      wall_width = std::max(number(fields, 0, "the section's depth"), number(fields, 1, "the section's width"));
     }
     if (collecting && line.rfind("<VERTEX>", 0) == 0) {
       const std::string fields = inner_fields(line, "<VERTEX>", "</VERTEX>");
-      corners.emplace_back(text_to_real(get_record_field(fields, 0)), text_to_real(get_record_field(fields, 2)));
+      corners.emplace_back(number(fields, 0, "the vertex's x"), number(fields, 2, "the vertex's z"));
       if (corners.size() == 2) {
         walls.push_back({corners[0].first, corners[0].second, corners[1].first, corners[1].second});
         collecting = false;

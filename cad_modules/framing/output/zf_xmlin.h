@@ -9,8 +9,10 @@
 class zf_xmlin {
  public:
   static void run_xmlin();
-  // Reads the lines of a file; what it finds is kept below.
-  void read_lines(const std::vector<std::string>& lines);
+  // Reads the lines of a file; what it finds is kept below. A width or a corner that is no number
+  // (or a SECTION or VERTEX line cut before it) is refused by a record_error naming the file
+  // (`path`) and the line, before any trace is drawn.
+  void read_lines(const std::vector<std::string>& lines, const std::string& path = "the XML import file");
   void make_wall_traces() const;
 
   double wall_width = 0;

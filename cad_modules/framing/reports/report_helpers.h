@@ -6,6 +6,8 @@
 
 #include "common/data_records.h"
 #include "common/files/report_line_files.h"
+#include "common/records/kept_records.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
 
@@ -14,7 +16,29 @@ namespace report_helpers {
 inline std::string field(const std::string& record, int n) { return get_record_field(record, n); }
 // A record field as a comma field of the line.
 inline std::string cell(const std::string& record, int n) { return csv_field(get_record_field(record, n)); }
-inline double value(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+// A record field as a number read whole: one that is no number ("1,5", "9OO", "nan"), or a record
+// cut before it, refuses the report naming the record and the field, never counted by its leading
+// digits or as 0.
+inline double value(const std::string& record, int n) {
+  return number_or_refuse(get_record_field(record, n), "the report's record \"" + record + "\"",
+                          "field " + std::to_string(n));
+}
+// The one record of the application on the entity by the one rule (given twice or empty refused
+// naming the entity, `what`); empty when the entity has none.
+inline std::string kept_text(const sds_name ent, const char* app, const char* what) {
+  return read_kept_record(ent, app, describe_entity(ent, what), record_need::optional).text;
+}
+// The same, saying whether the entity has the record.
+inline bool read_record(const sds_name ent, const char* app, const char* what, std::string& text) {
+  const kept_record kept = read_kept_record(ent, app, describe_entity(ent, what), record_need::optional);
+  if (kept.present) text = kept.text;
+  return kept.present;
+}
+// The number the application keeps on the entity, read whole; `absent` when it keeps none.
+inline double kept_value(const sds_name ent, const char* app, const char* what, number_range range = {},
+                         double absent = 0) {
+  return read_kept_number(ent, app, describe_entity(ent, what), record_need::optional, range, nullptr, absent);
+}
 inline std::string whole(double v) { return format_real(v, 2, 0); }
 
 }  // namespace report_helpers

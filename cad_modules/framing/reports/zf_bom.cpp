@@ -170,7 +170,8 @@ void zf_bom::add_wall_lines() {
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     sds_ssname(selection_, i, ent);
-    std::string code = record_of(ent, "panel code"), load = record_of(ent, "panel load");
+    std::string code = report_helpers::kept_text(ent, "panel code", "the wall member"),
+                load = report_helpers::kept_text(ent, "panel load", "the wall member");
     if (code.empty() || load.empty()) continue;
     std::string wall_class = field(load, 1), kind;
     if (wall_class == "L") kind = "Loadbearing Wall";
@@ -232,7 +233,7 @@ std::string zf_bom::wall_opening_totals(sds_point c1, sds_point c2, sds_point c3
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     sds_ssname(selection_, i, ent);
-    std::string opening = record_of(ent, "panel opening");
+    std::string opening = report_helpers::kept_text(ent, "panel opening", "the wall member");
     if (opening.empty() || (field(opening, 2) == field(opening, 3)) != full_height) continue;
     if (!centre_inside(ent, c1, c2, c3, c4)) continue;
     double width = get_member_length(ent);
@@ -251,7 +252,7 @@ void zf_bom::add_beam_lines() {
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     sds_ssname(selection_, i, ent);
-    std::string beam = record_of(ent, "panel beam");
+    std::string beam = report_helpers::kept_text(ent, "panel beam", "the wall member");
     if (beam.empty()) continue;
     double length = get_member_length(ent) - value(beam, 4) + value(beam, 12) + value(beam, 13);
     lines_.push_back("BEAM," + csv_field(field(beam, 14) + field(beam, 7)) + "," + cell(beam, 0) + "," + whole(length) +
@@ -263,7 +264,7 @@ void zf_bom::add_post_lines() {
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     sds_ssname(selection_, i, ent);
-    std::string post = record_of(ent, "panel post");
+    std::string post = report_helpers::kept_text(ent, "panel post", "the wall member");
     if (post.empty() || !(value(post, 9) > 0)) continue;
     lines_.push_back("POST," + cell(post, 9) + "," + cell(post, 4) + "," + cell(post, 8) + ",1,");
   }
@@ -273,7 +274,8 @@ void zf_bom::add_truss_lines() {
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     sds_ssname(selection_, i, ent);
-    std::string type = record_of(ent, "zt_ty"), label = record_of(ent, "zt_labeled");
+    std::string type = report_helpers::kept_text(ent, "zt_ty", "the truss member"),
+                label = report_helpers::kept_text(ent, "zt_labeled", "the truss member");
     if (type.empty() || label.empty()) continue;
     lines_.push_back("TRUSS," + csv_field(label) + "," + csv_field(truss_type_name(type)) + "," +
                      whole(get_member_length(ent)) + ",1,");
@@ -284,7 +286,7 @@ void zf_bom::add_truss_part_lines() {
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     sds_ssname(selection_, i, ent);
-    std::string part = record_of(ent, "toa data");
+    std::string part = report_helpers::kept_text(ent, "toa data", "the member");
     if (part.empty()) continue;
     std::string name = field(part, 0).size() > 1 ? field(part, 0) : "";
     lines_.push_back("TRUSS PART," + csv_field(name) + "," + cell(part, 1) + "," + cell(part, 3) + "," + cell(part, 4) +
@@ -296,7 +298,8 @@ void zf_bom::add_floor_lines() {
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     sds_ssname(selection_, i, ent);
-    std::string member = record_of(ent, "zf_member"), label = record_of(ent, "zf_label");
+    std::string member = report_helpers::kept_text(ent, "zf_member", "the floor member"),
+                label = report_helpers::kept_text(ent, "zf_label", "the floor member");
     if (member.empty() || label.empty()) continue;
     int deduction = 5;
     if (has_xdata(ent, "zf_ebearer")) deduction = 5;
@@ -312,7 +315,7 @@ void zf_bom::add_floor_part_lines() {
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     sds_ssname(selection_, i, ent);
-    std::string part = record_of(ent, "job_data");
+    std::string part = report_helpers::kept_text(ent, "job_data", "the member");
     if (!part.empty()) lines_.push_back("FLOOR PART,," + cell(part, 0) + ",1," + cell(part, 8) + ",");
   }
 }
@@ -321,7 +324,8 @@ void zf_bom::add_floor_sheet_lines() {
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     sds_ssname(selection_, i, ent);
-    std::string sheet = record_of(ent, "fsheet_type"), qty = record_of(ent, "fsheet_qty");
+    std::string sheet = report_helpers::kept_text(ent, "fsheet_type", "the floor member"),
+                qty = report_helpers::kept_text(ent, "fsheet_qty", "the floor member");
     if (sheet.empty() || qty.empty()) continue;
     lines_.push_back("FSHEET,," + cell(sheet, 8) + ",1," + cell(qty, 0) + ",");
     lines_.push_back("FSHEET PART,," + cell(sheet, 15) + ",1," + cell(qty, 2) + ",");
@@ -333,7 +337,7 @@ void zf_bom::add_rainwater_lines() {
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     sds_ssname(selection_, i, ent);
-    std::string report = record_of(ent, "zr_report_data");
+    std::string report = report_helpers::kept_text(ent, "zr_report_data", "the member");
     if (!report.empty())
       lines_.push_back("RAINWATER,," + cell(report, 0) + "," + cell(report, 1) + "," + cell(report, 2) + ",");
   }
@@ -345,14 +349,14 @@ void zf_bom::add_panel_member_lines() {
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     sds_ssname(selection_, i, ent);
-    std::string member = record_of(ent, "vd_me");
+    std::string member = report_helpers::kept_text(ent, "vd_me", "the wall member");
     if (!member.empty()) {
-      lines_.push_back("PANEL MEMBER," + csv_field(record_of(ent, "vd_nu")) + "," + csv_field(member) + "," +
-                       whole(get_member_length(ent)) + ",1,");
+      lines_.push_back("PANEL MEMBER," + csv_field(report_helpers::kept_text(ent, "vd_nu", "the wall member")) + "," +
+                       csv_field(member) + "," + whole(get_member_length(ent)) + ",1,");
       continue;
     }
     // A member of a panel sheet: its kind and material name from its material record.
-    const std::string material = record_of(ent, "detail material");
+    const std::string material = report_helpers::kept_text(ent, "detail material", "the member");
     if (material.empty()) continue;
     lines_.push_back("PANEL MEMBER," + cell(material, 0) + "," + cell(material, 7) + "," +
                      whole(get_member_length(ent)) + ",1,");
@@ -363,7 +367,7 @@ void zf_bom::add_panel_part_lines(const char* app, const char* kind, int name_fi
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     sds_ssname(selection_, i, ent);
-    std::string part = record_of(ent, app);
+    std::string part = report_helpers::kept_text(ent, app, "the member");
     if (part.size() <= 5) continue;
     lines_.push_back(std::string(kind) + ",," + cell(part, name_field) + ",1," + cell(part, qty_field) + ",");
   }
@@ -373,11 +377,11 @@ void zf_bom::add_truss_member_lines() {
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     sds_ssname(selection_, i, ent);
-    std::string material = record_of(ent, "zt_ma");
+    std::string material = report_helpers::kept_text(ent, "zt_ma", "the truss member");
     if (material.empty()) continue;
-    double qty = text_to_real(record_of(ent, "zt_qty"));
-    lines_.push_back("TRUSS MEMBER," + csv_field(record_of(ent, "zt_tl")) + "," + csv_field(material) + "," +
-                     whole(get_member_length(ent)) + "," + whole(qty > 1 ? qty : 1) + ",");
+    const double qty = report_helpers::kept_value(ent, "zt_qty", "the truss member", kNotNegative);
+    lines_.push_back("TRUSS MEMBER," + csv_field(report_helpers::kept_text(ent, "zt_tl", "the truss member")) + "," +
+                     csv_field(material) + "," + whole(get_member_length(ent)) + "," + whole(qty > 1 ? qty : 1) + ",");
   }
 }
 
@@ -387,9 +391,9 @@ void zf_bom::add_joist_member_lines() {
     sds_ssname(selection_, i, ent);
     std::string member;
     for (const char* app : {"zf_tchord", "zf_bchord", "zf_web"})
-      if (member.empty()) member = record_of(ent, app);
+      if (member.empty()) member = report_helpers::kept_text(ent, app, "the member");
     if (member.empty()) continue;
-    std::string data = record_of(ent, "zf_bdata");
+    std::string data = report_helpers::kept_text(ent, "zf_bdata", "the floor member");
     lines_.push_back("JOIST MEMBER," + cell(data, 4) + "," + cell(member, 1) + "," + whole(get_member_length(ent)) +
                      "," + cell(data, 20) + ",");
   }

@@ -76,8 +76,8 @@ void zf_brx::read_panel() {
   const char* points[] = {"vd_pt1", "vd_pt2", "vd_pt3", "vd_pt4"};
   for (long i = 0; member_at(i, ent); ++i) {
     std::string lt, nu;
-    if (!get_xdata_text(ent, lt, 1000, "vd_lt") || lt.empty()) continue;
-    if (!get_xdata_text(ent, nu, 1000, "vd_nu") || nu.empty()) continue;
+    if (!report_helpers::read_record(ent, "vd_lt", "the wall member", lt) || lt.empty()) continue;
+    if (!report_helpers::read_record(ent, "vd_nu", "the wall member", nu) || nu.empty()) continue;
     panel_number = nu;
     bool all = true;
     for (int k = 0; all && k < 4; ++k) all = get_xdata_point(ent, panel_points[k], 1011, points[k]);
@@ -117,7 +117,7 @@ void zf_brx::write_members(kind k) {
   static const char* const kMarkers[] = {"vd_bplate", "vd_tplate", "vd_nogg", "vd_head", "vd_sill", "vd_brace", ""};
   sds_name ent;
   for (long i = 0; member_at(i, ent); ++i) {
-    const std::string code = record_of(ent, "vd_mc");
+    const std::string code = report_helpers::kept_text(ent, "vd_mc", "the wall member");
     if (k == kind::stud ? !stud_code(code) : !plate_code(code) || !has_xdata(ent, kMarkers[static_cast<int>(k)]))
       continue;
     const double length = get_member_length(ent);

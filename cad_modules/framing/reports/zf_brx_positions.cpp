@@ -14,7 +14,7 @@ using machine_output::segments_cross;
 
 namespace {
 
-std::string code_of(const sds_name ent) { return record_of(ent, "vd_mc"); }
+std::string code_of(const sds_name ent) { return report_helpers::kept_text(ent, "vd_mc", "the wall member"); }
 
 // The first edge moved 24 into the member.
 bool inset_line(const sds_name ent, sds_point p, sds_point r) {
@@ -127,7 +127,7 @@ void zf_brx::add_service_holes(const sds_name member, std::vector<double>& out) 
   for (int k = 0;; ++k) {
     const std::string field = get_record_field(service_holes, k);
     if (field.size() < 3) break;
-    const double v = text_to_real(field);
+    const double v = number_or_refuse(field, "the service hole heights \"" + service_holes + "\"", "height");
     const sds_point& a = panel_points[v >= 0 ? 0 : 2];
     const sds_point& b = panel_points[v >= 0 ? 1 : 3];
     sds_point h1 = {a[0], a[1] + v, 0}, h2 = {b[0], b[1] + v, 0}, at;

@@ -170,14 +170,14 @@ void zf_brxrpt::write_client() {
 // Walls.
 
 bool zf_brxrpt::wall_kind(const sds_name wall, std::string& side, std::string& floor) {
-  std::string bearing = record_of(wall, "vd_bearing_type");
+  std::string bearing = report_helpers::kept_text(wall, "vd_bearing_type", "the wall member");
   if (has_xdata(wall, "vd_floor") && (bearing == "1" || bearing == "2" || bearing == "3")) {
     side = bearing == "2" ? "INT" : "EXT";
-    floor = record_of(wall, "vd_floor");
+    floor = report_helpers::kept_text(wall, "vd_floor", "the wall member");
     return true;
   }
   // A wall traced or imported here: its location and floor type are fields 7 and 8 of its code.
-  std::string code = record_of(wall, "panel code");
+  std::string code = report_helpers::kept_text(wall, "panel code", "the wall member");
   if (code.empty() || has_xdata(wall, "vd_bearing_type")) return false;
   std::string location = upper(get_record_field(code, 7));
   floor = upper(get_record_field(code, 8));
@@ -247,7 +247,7 @@ void zf_brxrpt::collect_beams() {
   for (long i = 0; i < pick_count_; ++i) {
     sds_name ent;
     entity(i, ent);
-    std::string beam = record_of(ent, "panel beam");
+    std::string beam = report_helpers::kept_text(ent, "panel beam", "the wall member");
     if (beam.empty()) continue;
     double length = get_member_length(ent) - value(beam, 4) + value(beam, 12) + value(beam, 13);
     std::string line = column(column("1", 9, get_record_field(beam, 0)), 19, whole(length));
@@ -259,7 +259,8 @@ void zf_brxrpt::collect_rafters() {
   for (long i = 0; i < pick_count_; ++i) {
     sds_name rafter;
     entity(i, rafter);
-    std::string profile_text = record_of(rafter, "zt_spec1"), label = record_of(rafter, "zt_labeled");
+    std::string profile_text = report_helpers::kept_text(rafter, "zt_spec1", "the truss member"),
+                label = report_helpers::kept_text(rafter, "zt_labeled", "the truss member");
     if (profile_text.empty() || label.empty()) continue;
     double length = get_member_length(rafter);
     sds_point start, end;
@@ -275,7 +276,7 @@ void zf_brxrpt::collect_rafters() {
         }
       }
     }
-    length /= std::cos(degrees_to_radians(text_to_real(record_of(rafter, "zt_pi"))));
+    length /= std::cos(degrees_to_radians(report_helpers::kept_value(rafter, "zt_pi", "the rafter", {0, 89})));
     beam_lines_.push_back(column(column(column("1", 9, profile_text), 19, whole(length)), 29, label));
   }
 }
@@ -284,7 +285,7 @@ void zf_brxrpt::collect_posts() {
   for (long i = 0; i < pick_count_; ++i) {
     sds_name ent;
     entity(i, ent);
-    std::string post = record_of(ent, "panel post");
+    std::string post = report_helpers::kept_text(ent, "panel post", "the wall member");
     if (post.empty() || !(value(post, 9) > 0)) continue;
     std::string line = column(column("1", 9, get_record_field(post, 4)), 29, get_record_field(post, 8));
     post_lines_.push_back(column(line, 39, get_record_field(post, 9)));
@@ -295,7 +296,8 @@ void zf_brxrpt::collect_floor_members(std::vector<std::string>& items, std::vect
   for (long i = 0; i < pick_count_; ++i) {
     sds_name ent;
     entity(i, ent);
-    std::string member = record_of(ent, "zf_member"), label = record_of(ent, "zf_label");
+    std::string member = report_helpers::kept_text(ent, "zf_member", "the floor member"),
+                label = report_helpers::kept_text(ent, "zf_label", "the floor member");
     if (member.empty() || label.empty()) continue;
     std::string item = column(column(get_record_field(member, 1), 10, whole(get_member_length(ent))), 20, label);
     add_counted(item, items, counts);
@@ -306,13 +308,15 @@ void zf_brxrpt::collect_lintels(std::vector<std::string>& items, std::vector<dou
   for (long i = 0; i < pick_count_; ++i) {
     sds_name ent;
     entity(i, ent);
-    std::string type = record_of(ent, "vd_lintel"), id = record_of(ent, "vd_lintel_id"),
-                qty = record_of(ent, "vd_lintel_qty");
+    std::string type = report_helpers::kept_text(ent, "vd_lintel", "the wall member"),
+                id = report_helpers::kept_text(ent, "vd_lintel_id", "the wall member"),
+                qty = report_helpers::kept_text(ent, "vd_lintel_qty", "the wall member");
     if (type.empty() || id.empty() || qty.empty()) continue;
     double length = 0;
     round_up_to_multiple(get_member_length(ent), 300, length);
     std::string item = column(column(type, 10, whole(length)), 20, id);
-    long copies = static_cast<long>(text_to_real(qty));
+    const long copies =
+        static_cast<long>(number_or_refuse(qty, describe_entity(ent, "the lintel", id), "quantity", {0, 1e6}));
     for (long n = 0; n < copies; ++n) add_counted(item, items, counts);
   }
 }
@@ -332,7 +336,7 @@ void zf_brxrpt::collect_roof_blocks() {
   for (long i = 0; i < pick_count_; ++i) {
     sds_name ent;
     entity(i, ent);
-    std::string block = record_of(ent, "truss_roof_block");
+    std::string block = report_helpers::kept_text(ent, "truss_roof_block", "the member");
     if (block.empty()) continue;
     roof_lines_.push_back(
         column(column(get_record_field(block, 1), 9, get_record_field(block, 2)), 19, whole(overhang_)));
@@ -347,7 +351,7 @@ void zf_brxrpt::collect_trusses() {
     sds_point a, b;
     if (get_entity_point(truss, a, 10) != RTNORM || get_entity_point(truss, b, 11) != RTNORM) continue;
     // A truss line without a type is grouped under "?".
-    std::string type = record_of(truss, "zt_ty");
+    std::string type = report_helpers::kept_text(truss, "zt_ty", "the truss member");
     if (type.empty()) type = "?";
     // Short pieces of the truss line at each end, and its inside between the end zones.
     sds_point out_a, in_a, far_a, out_b, in_b, far_b, inner_a, inner_b;

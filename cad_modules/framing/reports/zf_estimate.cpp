@@ -115,7 +115,7 @@ void zf_estimate::collect_walls() {
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     sds_ssname(selection_, i, ent);
-    std::string panel = record_of(ent, "panel_data");
+    std::string panel = report_helpers::kept_text(ent, "panel_data", "the wall member");
     if (type_of(ent) != "TEXT" || panel.empty()) continue;
     walls_.begin(get_record_field(panel, 0), cell(panel, 0) + "," + cell(panel, 2) + "," + whole(value(panel, 3)) +
                                                  "," + whole(value(panel, 4)) + "," +
@@ -124,7 +124,8 @@ void zf_estimate::collect_walls() {
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     sds_ssname(selection_, i, ent);
-    std::string code = record_of(ent, "vd_mc"), panel = record_of(ent, "vd_nu");
+    std::string code = report_helpers::kept_text(ent, "vd_mc", "the wall member"),
+                panel = report_helpers::kept_text(ent, "vd_nu", "the wall member");
     if (type_of(ent) == "TRACE" && !code.empty() && !panel.empty()) walls_.add(panel, code, get_member_length(ent));
   }
   write_list(walls_.finished(false), "BRXWalls.txt");
@@ -134,17 +135,17 @@ void zf_estimate::collect_floors() {
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     sds_ssname(selection_, i, ent);
-    std::string data = record_of(ent, "zf_bdata");
+    std::string data = report_helpers::kept_text(ent, "zf_bdata", "the floor member");
     if (type_of(ent) != "TEXT" || data.empty()) continue;
     floors_.begin(get_record_field(data, 4), cell(data, 4) + "," + cell(data, 3) + "," + cell(data, 20) + ",");
   }
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     sds_ssname(selection_, i, ent);
-    std::string data = record_of(ent, "zf_bdata"), member;
+    std::string data = report_helpers::kept_text(ent, "zf_bdata", "the floor member"), member;
     if (type_of(ent) != "TRACE" || data.empty()) continue;
     for (const char* app : {"zf_bchord", "zf_tchord", "zf_web"})
-      if (member.empty()) member = record_of(ent, app);
+      if (member.empty()) member = report_helpers::kept_text(ent, app, "the member");
     if (!member.empty()) floors_.add(get_record_field(data, 4), get_record_field(member, 23), get_member_length(ent));
   }
   write_list(floors_.finished(true), "BRXFloors.txt");
@@ -154,14 +155,16 @@ void zf_estimate::collect_trusses() {
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     sds_ssname(selection_, i, ent);
-    std::string name = record_of(ent, "zt_tn"), qty = record_of(ent, "zt_qty");
+    std::string name = report_helpers::kept_text(ent, "zt_tn", "the truss member"),
+                qty = report_helpers::kept_text(ent, "zt_qty", "the truss member");
     if (type_of(ent) == "TRACE" && !name.empty() && !qty.empty())
       trusses_.begin(name, csv_field(name) + "," + csv_field(qty) + ",");
   }
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     sds_ssname(selection_, i, ent);
-    std::string name = record_of(ent, "zt_tn"), code = record_of(ent, "zt_mc");
+    std::string name = report_helpers::kept_text(ent, "zt_tn", "the truss member"),
+                code = report_helpers::kept_text(ent, "zt_mc", "the truss member");
     if (type_of(ent) == "TRACE" && !name.empty() && !code.empty()) trusses_.add(name, code, get_member_length(ent));
   }
   write_list(trusses_.finished(true), "BRXTruss.txt");
@@ -173,22 +176,26 @@ void zf_estimate::collect_purlins() {
     sds_ssname(selection_, i, ent);
     std::string type = type_of(ent);
     bool located = has_xdata(ent, "vd_mlocation");
-    std::string beam = record_of(ent, "panel beam");
+    std::string beam = report_helpers::kept_text(ent, "panel beam", "the wall member");
     if (type == "TRACE" && !beam.empty()) {
       double length = get_member_length(ent) - value(beam, 4) + value(beam, 12) + value(beam, 13);
       purlin_lines_.push_back(csv_field(get_record_field(beam, 14) + get_record_field(beam, 7)) + "," +
                               csv_field(get_record_field(beam, 0) + (located ? "-V" : "-W")) + "," + whole(length));
     }
-    std::string member = record_of(ent, "zf_member"), label = record_of(ent, "zf_label");
+    std::string member = report_helpers::kept_text(ent, "zf_member", "the floor member"),
+                label = report_helpers::kept_text(ent, "zf_label", "the floor member");
     if (type == "TRACE" && !member.empty() && get_record_field(member, 2) != "Webbed Joist" && !label.empty())
       purlin_lines_.push_back(csv_field(label) + "," +
                               csv_field(get_record_field(member, 1) + (located ? "-D" : "-M")) + "," +
                               whole(get_member_length(ent)));
-    std::string profile_text = record_of(ent, "zt_spec1"), pitch = record_of(ent, "zt_pi"),
-                rafter = record_of(ent, "zt_labeled");
+    std::string profile_text = report_helpers::kept_text(ent, "zt_spec1", "the truss member"),
+                pitch = report_helpers::kept_text(ent, "zt_pi", "the truss member"),
+                rafter = report_helpers::kept_text(ent, "zt_labeled", "the truss member");
     if (type == "LINE" && !profile_text.empty() && !pitch.empty() && !rafter.empty()) {
       bool verandah = located || has_xdata(ent, "zt_ver");
-      double sloped = get_member_length(ent) / std::cos(degrees_to_radians(text_to_real(pitch)));
+      const double sloped =
+          get_member_length(ent) /
+          std::cos(degrees_to_radians(report_helpers::kept_value(ent, "zt_pi", "the rafter", {0, 89})));
       purlin_lines_.push_back(csv_field(rafter) + "," + csv_field(profile_text + (verandah ? "-X" : "-R")) + "," +
                               whole(sloped));
     }

@@ -104,8 +104,8 @@ void zf_load_report::collect_walls() {
     sds_name ent;
     if (sds_ssname(selection_, i, ent) != RTNORM) continue;
     std::string code, load;
-    if (!get_xdata_text(ent, code, 1000, "panel code")) continue;
-    const bool loaded = get_xdata_text(ent, load, 1000, "panel load");
+    if (!report_helpers::read_record(ent, "panel code", "the wall member", code)) continue;
+    const bool loaded = report_helpers::read_record(ent, "panel load", "the wall member", load);
     last_load = loaded ? load : std::string();
     if (!loaded) continue;
     const std::string number = get_record_field(code, 6);
@@ -128,7 +128,9 @@ bool zf_load_report::find_opening_wall(const sds_name opening, std::string& pref
   for (long i = 0; i < n; ++i) {
     sds_name ent;
     std::string code;
-    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, code, 1000, "panel code")) continue;
+    if (sds_ssname(selection_, i, ent) != RTNORM ||
+        !report_helpers::read_record(ent, "panel code", "the wall member", code))
+      continue;
     sds_point c1, c2, c3, c4, p = {start[0], start[1], start[2]};
     if (get_entity_corners(ent, c1, c2, c3, c4) != RTNORM) continue;
     if (is_point_inside_quad(c1, c2, c4, c3, p)) {
@@ -147,7 +149,9 @@ void zf_load_report::collect_openings() {
   for (long i = 0; i < n; ++i) {
     sds_name ent;
     std::string record;
-    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, record, 1000, "panel opening")) continue;
+    if (sds_ssname(selection_, i, ent) != RTNORM ||
+        !report_helpers::read_record(ent, "panel opening", "the wall member", record))
+      continue;
     std::string prefix, number;
     find_opening_wall(ent, prefix, number);
     opening_rows.push_back(pad_with_zeros(number, 6) + " " + prefix + number + " " + record);
@@ -157,7 +161,7 @@ void zf_load_report::collect_openings() {
 
 std::string zf_load_report::format_load_value(const std::string& text, double multiplier, double addend) const {
   if (lunits == 2) multiplier = 1;
-  double v = (text_to_real(text) + addend) * multiplier;
+  double v = (number_or_refuse(text, "the load report", "load") + addend) * multiplier;
   if (!(v > 0)) v = 0;
   return format_real(v, 2, 3);
 }
@@ -194,7 +198,7 @@ void zf_load_report::fill_plate_list(bool bottom) {
     for (int col = 1; col <= 9; ++col) {
       plate_column c = kPlateColumns[col - 1];
       double addend = 0;
-      if (bottom && col == 1) addend = text_to_real(get_record_field(row, 10));
+      if (bottom && col == 1) addend = number_or_refuse(get_record_field(row, 10), "the load report", "wall weight");
       if (bottom && col == 8) c.field = 17;
       if (bottom && col == 9) c.field = 16;
       set_cell(r + 1, col,

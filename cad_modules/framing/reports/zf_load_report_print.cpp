@@ -5,6 +5,7 @@
 #include "common/data_records.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "gui/Dialogs.h"
 #include "zf_load_report.h"
@@ -175,7 +176,9 @@ void zf_load_report::print_rows(const table_kind& kind, int first, int count) {
         // The bottom plate carries the wall's own weight: the sum is written with three decimals
         // and then converted like every other value.
         if (kind.printer == 1 && i == 0)
-          text = format_real(text_to_real(text) + text_to_real(get_record_field(row, 10)), 2, 3);
+          text = format_real(number_or_refuse(text, "the load report", "load") +
+                                 number_or_refuse(get_record_field(row, 10), "the load report", "wall weight"),
+                             2, 3);
         value(text, kPlateHeadings[i].step, kPlateHeadings[i].pressure);
       }
     }

@@ -4,6 +4,7 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
+#include "framing/reports/report_helpers.h"
 
 void zf_onpage_beams::run_pob() {
   {
@@ -26,9 +27,9 @@ void zf_onpage_beams::collect_rows() {
   for (long i = 0; i < item_count_; ++i) {
     sds_name ent;
     sds_ssname(items_, i, ent);
-    std::string beam;
-    get_xdata_text(ent, beam, 1000, "panel beam");
-    auto value = [&](int n) { return text_to_real(get_record_field(beam, n)); };
+    const std::string beam = report_helpers::kept_text(ent, "panel beam", "the beam");
+    if (beam.empty()) continue;
+    auto value = [&](int n) { return report_helpers::value(beam, n); };
     if (!(value(7) > 0)) continue;
     double length = get_member_length(ent) / factor_ - value(4) + value(12) + value(13);
     rows_.push_back(get_record_field(beam, 14) + get_record_field(beam, 7) + " " + quoted(get_record_field(beam, 0)) +

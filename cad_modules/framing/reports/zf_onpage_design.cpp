@@ -4,6 +4,7 @@
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
+#include "framing/reports/report_helpers.h"
 
 namespace {
 
@@ -58,17 +59,18 @@ void zf_onpage_design::collect_values() {
     sds_name ent;
     sds_ssname(items_, i, ent);
     std::string load, code, opening, trace;
-    if (get_xdata_text(ent, load, 1000, "panel load")) {
-      get_xdata_text(ent, trace, 1000, "panel trace");
+    if (report_helpers::read_record(ent, "panel load", "the wall member", load)) {
+      report_helpers::read_record(ent, "panel trace", "the wall member", trace);
       add_distinct(systems_, get_record_field(trace, 0));
       std::string wind = get_record_field(load, 2);
       add_distinct(winds_, metric ? wind : wind_text_to_imperial(wind, lunits_));
-      double snow = text_to_real(get_record_field(load, 3));
+      const double snow = report_helpers::value(load, 3);
       if (snow > 0) add_distinct(snows_, metric ? get_record_field(load, 3) : format_real(snow * 20.8854, 2, 3));
       add_distinct(loads_, get_record_field(load, 0));
     }
-    if (get_xdata_text(ent, code, 1000, "panel code")) add_distinct(floors_, floor_name(get_record_field(code, 8)));
-    if (get_xdata_text(ent, opening, 1000, "panel opening")) {
+    if (report_helpers::read_record(ent, "panel code", "the wall member", code))
+      add_distinct(floors_, floor_name(get_record_field(code, 8)));
+    if (report_helpers::read_record(ent, "panel opening", "the wall member", opening)) {
       std::string library = get_record_field(opening, 0);
       if (library.find("User") == std::string::npos && library != "Passage Settings" && library != "Robe Settings")
         add_distinct(libraries_, library);

@@ -4,6 +4,7 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
+#include "framing/reports/report_helpers.h"
 
 void zf_onpage_openings::run_poo() {
   {
@@ -20,7 +21,7 @@ std::string zf_onpage_openings::describe(const std::string& record, double width
   std::string width = format_real(width_mm, 2, 0), height = get_record_field(record, 3);
   if (lunits != 2) {
     width = format_real(width_mm / 25.4, 2, 1);
-    height = format_real(text_to_real(height) / 25.4, 2, 1);
+    height = format_real(report_helpers::value(record, 3) / 25.4, 2, 1);
   }
   return quoted(name) + " " + quoted(" [" + height + "h x " + width + "w]");
 }
@@ -50,7 +51,7 @@ void zf_onpage_openings::collect_openings() {
     sds_name ent;
     sds_ssname(items_, i, ent);
     std::string opening;
-    if (!get_xdata_text(ent, opening, 1000, "panel opening")) continue;
+    if (!report_helpers::read_record(ent, "panel opening", "the wall member", opening)) continue;
     std::string text = describe(opening, get_member_length(ent) / factor_, lunits_);
     int k = find_string_in_array(descriptions, text);
     if (k == 9999) {

@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
+#include "framing/reports/report_helpers.h"
 
 void zf_onpage_post::run_pop() {
   {
@@ -20,7 +21,10 @@ void zf_onpage_post::draw_table() {
   if (pick_location(prompt_group::onpage) != RTNORM) return;
   read_units();
   collect_rows();
-  write_grid("%%uPost Summary", [](const std::string& key) { return "P" + format_real(text_to_real(key), 2, 0); });
+  // The key is the post's size, which collect_rows read whole.
+  write_grid("%%uPost Summary", [](const std::string& key) {
+    return "P" + format_real(number_or_refuse(key, "the post summary", "post size"), 2, 0);
+  });
   group_created();
 }
 
@@ -28,9 +32,8 @@ void zf_onpage_post::collect_rows() {
   for (long i = 0; i < item_count_; ++i) {
     sds_name ent;
     sds_ssname(items_, i, ent);
-    std::string post;
-    get_xdata_text(ent, post, 1000, "panel post");
-    if (!(text_to_real(get_record_field(post, 9)) > 0)) continue;
+    const std::string post = report_helpers::kept_text(ent, "panel post", "the post");
+    if (post.empty() || !(report_helpers::value(post, 9) > 0)) continue;
     rows_.push_back(pad_with_zeros(get_record_field(post, 9), 5) + "  " + quoted(get_record_field(post, 4)) + " " +
                     get_record_field(post, 8));
   }

@@ -4,6 +4,7 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
+#include "framing/reports/report_helpers.h"
 
 namespace {
 
@@ -31,8 +32,9 @@ void zf_onpage_summary::draw_table() {
   draw_frame(34.1 * th_, rows_.size(), true, c1, c2, "%%uWall Summary");
   for (const std::string& row : rows_) {
     add_left(0, get_record_field(row, 0));
-    if (text_to_real(get_record_field(row, 1)) > 0) add_right(c1 + c2, get_record_field(row, 1));
-    if (text_to_real(get_record_field(row, 2)) > 0)
+    // The rows were written above, each count and length a number.
+    if (report_helpers::value(row, 1) > 0) add_right(c1 + c2, get_record_field(row, 1));
+    if (report_helpers::value(row, 2) > 0)
       add_right(c1 + c2 + c3, reformat_number(get_record_field(row, 2), lunits_, 0));
     next_row();
   }
@@ -46,17 +48,16 @@ void zf_onpage_summary::collect_totals() {
     sds_ssname(items_, i, ent);
     std::string load, beam;
     int category = -1;
-    if (get_xdata_text(ent, load, 1000, "panel load")) {
+    if (report_helpers::read_record(ent, "panel load", "the wall member", load)) {
       std::string wall_class = get_record_field(load, 1);
       if (wall_class == "L") category = 0;
       if (wall_class == "N") category = 1;
       if (wall_class == "S") category = 2;
     }
     double length = get_member_length(ent);
-    if (get_xdata_text(ent, beam, 1000, "panel beam")) {
+    if (report_helpers::read_record(ent, "panel beam", "the wall member", beam)) {
       category = 3;
-      length += -text_to_real(get_record_field(beam, 4)) + text_to_real(get_record_field(beam, 12)) +
-                text_to_real(get_record_field(beam, 13));
+      length += -report_helpers::value(beam, 4) + report_helpers::value(beam, 12) + report_helpers::value(beam, 13);
     }
     if (has_xdata(ent, "panel post")) category = 4;
     if (has_xdata(ent, "vd_ceiling")) category = 5;

@@ -12,6 +12,7 @@
 #include "common/text/text_helpers.h"
 #include "gui/Dialogs.h"
 #include "host/HostPaths.h"
+#include "report_helpers.h"
 #include "report_pages.h"
 #include "zf_usage.h"
 
@@ -191,8 +192,7 @@ std::vector<std::string> usage_report::csv_lines() const {
   std::vector<std::string> lines;
   for (const std::string& row : member_rows)
     lines.push_back(csv_field(get_record_field(row, 2)) + "," + csv_field(get_record_field(row, 3)) + "," +
-                    csv_field(get_record_field(row, 10)) + ",1," + length_text(text_to_real(get_record_field(row, 1))) +
-                    ",");
+                    csv_field(get_record_field(row, 10)) + ",1," + length_text(report_helpers::value(row, 1)) + ",");
   for (const std::string& row : part_rows)
     lines.push_back("Common,Part," + csv_field(get_record_field(row, 0)) + ",1," + get_record_field(row, 1) + ",");
   return lines;

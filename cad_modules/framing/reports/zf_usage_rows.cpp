@@ -46,7 +46,9 @@ void usage_report::read_view_labels(const sds_name selection) {
       sds_point p;
       std::string data;
       sds_ssname(selection, i, ent);
-      if (!get_xdata_text(ent, data, 1000, "detail cdata") || get_entity_point(ent, p, 10) != RTNORM) continue;
+      if (!report_helpers::read_record(ent, "detail cdata", "the detailed member", data) ||
+          get_entity_point(ent, p, 10) != RTNORM)
+        continue;
       if (low[0] < p[0] && p[0] < high[0] && low[1] < p[1] && p[1] < high[1]) {
         label = field(data, 5) + field(data, 6);
         break;
@@ -71,7 +73,9 @@ void usage_report::collect_member_rows(const sds_name selection) {
     sds_point p;
     std::string material;
     sds_ssname(selection, i, ent);
-    if (!get_xdata_text(ent, material, 1000, "detail material") || get_entity_point(ent, p, 10) != RTNORM) continue;
+    if (!report_helpers::read_record(ent, "detail material", "the detailed member", material) ||
+        get_entity_point(ent, p, 10) != RTNORM)
+      continue;
     std::string label = panel_label_at(p);
     if (label.size() < 2) continue;
     member_rows.push_back(pad_with_zeros(label, 7) + " " + format_real(get_member_length(ent), 2, 6) + " " + label +
@@ -85,7 +89,7 @@ void usage_report::collect_part_rows(const sds_name selection) {
     sds_name ent;
     std::string part;
     sds_ssname(selection, i, ent);
-    if (get_xdata_text(ent, part, 1000, "detail part")) records.push_back(part);
+    if (report_helpers::read_record(ent, "detail part", "the detailed member", part)) records.push_back(part);
   }
   part_rows = part_totals(records);
   sort_string_array(part_rows);

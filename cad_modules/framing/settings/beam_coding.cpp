@@ -2,10 +2,13 @@
 #include "beam_coding.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
+#include "common/text/number_text.h"
 #include "common/views/view_helpers.h"
 #include "frame_coding.h"
 #include "panel_records.h"
@@ -27,13 +30,22 @@ void point_towards(const sds_point from, const sds_point towards, double distanc
   out[2] = from[2];
 }
 
-void code_one(const sds_name ent, const std::string& record, double width) {
-  std::string beam = record, existing;
-  if (get_xdata_text(ent, existing, 1000, pr::kBeam) && !existing.empty())
+// The beam code's colour, read whole before any entity is coded, so that a damaged one codes none;
+// a code cut before its colour leaves the colour by block (0).
+int beam_colour(const std::string& record) {
+  const std::string colour = get_record_field(record, pr::beam::kColour);
+  return colour.empty()
+             ? 0
+             : static_cast<int>(number_or_refuse(colour, "the beam code \"" + record + "\"", "colour", {0, 256}));
+}
+
+void code_one(const sds_name ent, const std::string& record, const std::string& existing, double width, int colour) {
+  std::string beam = record;
+  if (!existing.empty())
     for (int field : kKeptBeamFields) set_record_field(beam, get_record_field(existing, field), field);
   set_xdata_text(ent, pr::kBeam, beam);
   for (const char* app : kPanelRecords) clear_xdata(ent, app);
-  change_entity_colour(ent, static_cast<int>(text_to_real(get_record_field(record, pr::beam::kColour))));
+  change_entity_colour(ent, colour);
   adjust_beam_width(ent, width);
   if (get_record_field(record, pr::beam::kProfile) == "Webbed") set_panel_material(ent, pr::kDefaultLongMaterial);
   set_entity_string(ent, "Beam", 8);
@@ -62,12 +74,23 @@ bool code_selection_as_beams(const sds_name selection, const std::string& record
   get_drawing_units(factor, lunits, luprec);
   sds_real width = 0;
   if (sds_distof(width_text.c_str(), lunits, &width) != RTNORM) width = 0;
+  const int colour = beam_colour(record);
   long count = 0;
   if (sds_sslength(selection, &count) != RTNORM) return false;
+  // The beams' own records, whose fields they keep, are read by the one rule before any entity is
+  // coded: one given twice is refused naming the beam and codes none.
+  std::vector<std::string> existing(static_cast<std::size_t>(count));
   for (long i = 0; i < count; ++i) {
     sds_name ent;
     if (sds_ssname(selection, i, ent) != RTNORM) continue;
-    if (has_xdata(ent, pr::kTrace) || has_xdata(ent, pr::kBeam)) code_one(ent, record, width);
+    existing[static_cast<std::size_t>(i)] =
+        read_kept_record(ent, pr::kBeam, describe_entity(ent, "the beam"), record_need::optional).text;
+  }
+  for (long i = 0; i < count; ++i) {
+    sds_name ent;
+    if (sds_ssname(selection, i, ent) != RTNORM) continue;
+    if (has_xdata(ent, pr::kTrace) || has_xdata(ent, pr::kBeam))
+      code_one(ent, record, existing[static_cast<std::size_t>(i)], width, colour);
   }
   return true;
 }

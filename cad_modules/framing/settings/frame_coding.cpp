@@ -1,9 +1,13 @@
 // Frame coding of picked panels and of the last traced wall.
 #include "frame_coding.h"
 
+#include <vector>
+
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
+#include "common/text/number_text.h"
 #include "common/views/view_helpers.h"
 #include "panel_records.h"
 #include "wall_system_file.h"
@@ -16,9 +20,18 @@ constexpr const char* kAllRegenerationSteps = "0 1 2 3 4 5 6";
 // Fields of a previous "panel code" that a recoded panel keeps.
 constexpr int kKeptCodeFields[] = {5, 6, 7, 9, 10, 13, 14, 15};
 
-void finish_panel(const sds_name ent, const frame_records& records) {
+// The colour of the panel code, read whole before any panel is coded, so that a damaged one codes
+// none. A code record cut before its colour (one the coding refuses) leaves the colour by block (0).
+int panel_colour(const frame_records& records) {
+  const std::string colour = get_record_field(records.code, pr::code::kColour);
+  return colour.empty() ? 0
+                        : static_cast<int>(
+                              number_or_refuse(colour, "the panel code \"" + records.code + "\"", "colour", {0, 256}));
+}
+
+void finish_panel(const sds_name ent, const frame_records& records, int colour) {
   clear_xdata(ent, pr::kBeam);
-  change_entity_colour(ent, static_cast<int>(text_to_real(get_record_field(records.code, pr::code::kColour))));
+  change_entity_colour(ent, colour);
   set_entity_string(ent, wall_layer(get_record_field(records.load, pr::load::kSupportType)), 8);
 }
 
@@ -62,21 +75,31 @@ bool code_picked_panels(const sds_name selection, const frame_records& records) 
   if (!panel_record_is_valid(pr::kTrace, records.trace) || !panel_record_is_valid(pr::kCode, records.code) ||
       !panel_record_is_valid(pr::kLoad, records.load))
     return false;
+  const int colour = panel_colour(records);
   long count = 0;
   if (sds_sslength(selection, &count) != RTNORM) return false;
+  // The panels' own codes, whose labels they keep, are read by the one rule before any panel is
+  // coded: one given twice is refused naming the panel and codes none.
+  std::vector<std::string> own_codes(static_cast<std::size_t>(count));
+  for (long i = 0; i < count; ++i) {
+    sds_name ent;
+    if (sds_ssname(selection, i, ent) != RTNORM) continue;
+    own_codes[static_cast<std::size_t>(i)] =
+        read_kept_record(ent, pr::kCode, describe_entity(ent, "the wall panel"), record_need::optional).text;
+  }
   for (long i = 0; i < count; ++i) {
     sds_name ent;
     if (sds_ssname(selection, i, ent) != RTNORM) continue;
     if (!has_xdata(ent, pr::kTrace) && !has_xdata(ent, pr::kBeam)) continue;
-    std::string code = records.code, own;
-    if (get_xdata_text(ent, own, 1000, pr::kCode) && !own.empty())
+    std::string code = records.code;
+    if (const std::string& own = own_codes[static_cast<std::size_t>(i)]; !own.empty())
       for (int field : {pr::code::kLabel, pr::code::kLabelNumber})
         set_record_field(code, get_record_field(own, field), field);
     set_xdata_text(ent, pr::kTrace, records.trace);
     set_xdata_text(ent, pr::kCode, code);
     set_xdata_text(ent, pr::kLoad, records.load);
     set_panel_material(ent, pr::kDefaultLongMaterial);
-    finish_panel(ent, records);
+    finish_panel(ent, records, colour);
   }
   clear_job_status_flags(kAllRegenerationSteps);
   return true;
@@ -85,6 +108,7 @@ bool code_picked_panels(const sds_name selection, const frame_records& records) 
 void code_last_entity(const frame_records& records) {
   sds_name ent;
   if (sds_entlast(ent) != RTNORM) return;
+  const int colour = panel_colour(records);
   const struct {
     const char* name;
     const std::string& text;
@@ -101,7 +125,7 @@ void code_last_entity(const frame_records& records) {
       sds_alert(w.alert);
   }
   set_panel_material(ent, pr::kDefaultShortMaterial);
-  finish_panel(ent, records);
+  finish_panel(ent, records, colour);
   clear_job_status_flags(kAllRegenerationSteps);
 }
 

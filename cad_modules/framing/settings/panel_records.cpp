@@ -90,8 +90,11 @@ const char* code_beam_source_label(record_source source) {
 std::string lookup_code_frame_record(const std::string& name, record_source& source) {
   std::string text;
   source = record_source::defaults;
-  sds_name layer;
-  if (layer_zero(layer) && get_xdata_text(layer, text, 1000, name) && !text.empty()) source = record_source::drawing;
+  // The drawing's record by the one rule: one given twice is refused naming the layer.
+  if (const kept_record kept = read_layer_zero_record(name); kept.present) {
+    text = kept.text;
+    source = record_source::drawing;
+  }
   if (!panel_record_is_valid(name, text) && read_setting(pr::kRegistrySection, name, text))
     source = record_source::registry;
   if (panel_record_is_valid(name, text)) return text;
@@ -103,13 +106,20 @@ std::string lookup_code_frame_record(const std::string& name, record_source& sou
 std::string lookup_beam_record(const sds_name selection, record_source& source) {
   std::string text;
   source = record_source::defaults;
-  sds_name first, layer;
-  if (selection && sds_ssname(selection, 0, first) == RTNORM && get_xdata_text(first, text, 1000, pr::kBeam) &&
-      !text.empty())
+  sds_name first;
+  // The picked beam's record, else the drawing's, each by the one rule (one given twice refused).
+  const kept_record own =
+      selection && sds_ssname(selection, 0, first) == RTNORM
+          ? read_kept_record(first, pr::kBeam, describe_entity(first, "the beam"), record_need::optional)
+          : kept_record{};
+  const kept_record drawing = own.present ? kept_record{} : read_layer_zero_record(pr::kBeam);
+  if (own.present) {
+    text = own.text;
     source = record_source::entity;
-  else if (layer_zero(layer) && get_xdata_text(layer, text, 1000, pr::kBeam) && !text.empty())
+  } else if (drawing.present) {
+    text = drawing.text;
     source = record_source::drawing;
-  else if (read_setting(pr::kRegistrySection, pr::kBeam, text))
+  } else if (read_setting(pr::kRegistrySection, pr::kBeam, text))
     source = record_source::registry;
   return panel_record_is_valid(pr::kBeam, text) ? text : pr::kDefaultBeam;
 }

@@ -2,6 +2,7 @@
 #include "system_choices.h"
 
 #include "common/data_records.h"
+#include "common/text/number_text.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "wall_system_file.h"
@@ -114,7 +115,11 @@ void apply_design_code_defaults(const std::string& code, earthquake_values& valu
 }
 
 bool raise_nz_ground_acceleration(const std::string& code, std::string& acceleration) {
-  if (code.compare(0, 2, "NZ") != 0 || !(text_to_real(acceleration) < 0.13)) return false;
+  // A text that is no number is no acceleration: it is raised like one below the least, never
+  // read by its leading digits.
+  double value = 0;
+  if (code.compare(0, 2, "NZ") != 0) return false;
+  if (read_number_text(acceleration, value) == number_reading::number && !(value < 0.13)) return false;
   acceleration = "0.13";
   return true;
 }

@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/settings/module_settings.h"
+#include "common/text/number_text.h"
 #include "common/text/unit_texts.h"
 #include "host/sds.h"
 #include "panel_records.h"
@@ -38,10 +39,18 @@ int bay_limit_of(const std::string& text) {
   return ec == std::errc() && end == text.data() + text.size() && value >= 1 ? value : 1;
 }
 
-// A loaded stud-bay limit: the field's whole value when at least 1, else 1.
+// A loaded stud-bay limit: the field's value, read whole, when at least 1, else 1 (never the
+// leading digits of a damaged field).
 int stored_bay_limit(const std::string& field) {
-  double value = text_to_real(field);
-  return value >= 1 && value < 1e9 ? static_cast<int>(value) : 1;
+  double value = 0;
+  return read_number_text(field, value) == number_reading::number && value >= 1 && value < 1e9 ? static_cast<int>(value)
+                                                                                               : 1;
+}
+
+// A stored option flag: on when the field is the number 1, read whole.
+bool stored_flag(const std::string& field) {
+  double value = 0;
+  return read_number_text(field, value) == number_reading::number && value == 1;
 }
 
 std::string last_character(const std::string& text) { return text.empty() ? text : text.substr(text.size() - 1); }
@@ -287,9 +296,9 @@ void zf_qset0::show_options(const std::string& trace, bool with_model) {
   plaster_stud = length(tf::kPlasterStudIncrease);
   truss_tolerance = length(tf::kTrussTolerance);
   joist_tolerance = length(tf::kJoistTolerance);
-  lb_clusters = text_to_real(get_record_field(trace, tf::kClusterLoadBearing)) == 1;
-  st_clusters = text_to_real(get_record_field(trace, tf::kClusterStructural)) == 1;
-  nlb_clusters = text_to_real(get_record_field(trace, tf::kClusterNonLoadBearing)) == 1;
+  lb_clusters = stored_flag(get_record_field(trace, tf::kClusterLoadBearing));
+  st_clusters = stored_flag(get_record_field(trace, tf::kClusterStructural));
+  nlb_clusters = stored_flag(get_record_field(trace, tf::kClusterNonLoadBearing));
   if (with_model) model = get_record_field(trace, tf::kModel);
 }
 

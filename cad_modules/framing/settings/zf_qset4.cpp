@@ -3,6 +3,7 @@
 
 #include "common/data_records.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "panel_records.h"
 
@@ -20,10 +21,11 @@ const char* const kCheckCaptions[] = {"Reference Points",      "Panels Not Coded
                                       "Transport Limits",      "Openings Across Joins", "Bracing Over Openings",
                                       "Panel Imposed Loads"};
 
-// The bond's courses are offset by a brick length divided by the bond type's whole number.
+// The bond's courses are offset by a brick length divided by the bond type's whole number (read
+// whole; 1 when the field holds none).
 int bond_divisor(const std::string& bond) {
-  const double n = text_to_real(bond);
-  return n >= 1 && n < 1000 ? static_cast<int>(n) : 1;
+  double n = 0;
+  return read_number_text(bond, n) == number_reading::number && n >= 1 && n < 1000 ? static_cast<int>(n) : 1;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "wall_system_file.h"
@@ -176,8 +177,11 @@ void zf_qset5::load_page() {
   settings_record post = load_record(kPanelPost, kDefaultPost, eol_at_field(16),
                                      {kPostType, kPostSize, kPostProfile, kPostSpacing, kPostBase, kPostHeight});
   for (int i = 0; i < 9; ++i) prefixes[i] = get_record_field(labelling, i);
-  location_marker = text_to_real(get_record_field(labelling, 9)) == 1;
-  disable_sorting = text_to_real(get_record_field(labelling, 10)) == 1;
+  // The flags are on when their field is the number 1, read whole.
+  double flag = 0;
+  location_marker = read_number_text(get_record_field(labelling, 9), flag) == number_reading::number && flag == 1;
+  flag = 0;
+  disable_sorting = read_number_text(get_record_field(labelling, 10), flag) == number_reading::number && flag == 1;
   show_post_record(post.text);
   read_post_library();
   show_values();

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "system_choices.h"
@@ -224,8 +226,15 @@ void zf_qset6::show_ceiling_record(const std::string& record) {
 
 void zf_qset6::show_array_record(const std::string& record) {
   material_type = get_record_field(record, 0);
-  starting_position = metric_to_unit_text(text_to_real(get_record_field(record, 1)), lunits_, luprec_);
-  stud_spacing = metric_to_unit_text(text_to_real(get_record_field(record, 2)), lunits_, luprec_);
+  // A length read whole is shown in the drawing's units; a field that is no number is shown as it
+  // stands, for the user to mend, never as its leading digits.
+  const auto length = [this](const std::string& field) {
+    double value = 0;
+    return read_number_text(field, value) == number_reading::number ? metric_to_unit_text(value, lunits_, luprec_)
+                                                                    : field;
+  };
+  starting_position = length(get_record_field(record, 1));
+  stud_spacing = length(get_record_field(record, 2));
   array_stud_type = get_record_field(record, 3);
   const std::string code = get_record_field(record, 5);
   insert_type.clear();
@@ -284,7 +293,9 @@ void zf_qset6::choose_colour() {
   read_values();
   std::string colour = layout_colour;
   if (choose_colour_text(colour) == RTNORM) {
-    layout_colour = std::to_string(std::clamp(static_cast<int>(text_to_real(colour)), 1, 256));
+    double chosen = 0;
+    if (read_number_text(colour, chosen) == number_reading::number && std::isfinite(chosen))
+      layout_colour = std::to_string(static_cast<int>(std::clamp(chosen, 1.0, 256.0)));
     set_colour(kLayoutColour, kBlue);
   }
   mark_changed();

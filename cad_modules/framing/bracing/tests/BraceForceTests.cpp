@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "framing/bracing/zf_brace_area.h"
 #include "framing/bracing/zf_brace_calc.h"
 
@@ -238,5 +239,41 @@ TEST(BraceSpans, TheRoofsSidesAreWhereTheTrussesLayItsEnds) {
     const double tan25 = std::tan(25 * M_PI / 180), rise = 3500 * tan25;
     EXPECT_NEAR(zf_brace_area::roof_elevation_area({{0, 10000, 2400}}, rise, 25, ends_x), c.long_face, 2e-3) << c.roof;
     EXPECT_NEAR(zf_brace_area::roof_elevation_area({{0, 7000, 2400}}, rise, 25, ends_y), c.end_face, 2e-3) << c.roof;
+  }
+}
+
+// The earthquake settings and the walls' load groups are read whole: a period "0,35", a ground
+// acceleration "0.l2", a dead load "2x" or a load group cut before the field the weight takes is
+// refused naming the record and the field, where its leading digits (or 0) made the force.
+TEST(BraceEarthquake, ANumberOfTheSettingsOrALoadGroupThatIsNoNumberIsRefused) {
+  struct Case {
+    const char* record;
+    const char* group;
+    const char* said;  // empty: the worked 5 kN
+  } cases[] = {
+      {"AS1170 C 1 6 0.12 0 0.1304", "0 0 20 2 0 0 0 0 0.5 0 0", ""},
+      {"AS1170 C 1 6 0.12 0 0,35", "0 0 20 2 0 0 0 0 0.5 0 0",
+       "the earthquake settings record \"AS1170 C 1 6 0.12 0 0,35\": fundamental period \"0,35\" is no number"},
+      {"AS1170 C 1 6 0.l2 0 0.1304", "0 0 20 2 0 0 0 0 0.5 0 0",
+       "the bracing's record \"AS1170 C 1 6 0.l2 0 0.1304\": field 4 \"0.l2\" is no number"},
+      {"AS1170 C 1 6 0.12 0 0.1304", "0 0 20 2x 0 0 0 0 0.5 0 0",
+       "the bracing's record \"0 0 20 2x 0 0 0 0 0.5 0 0\": field 3 \"2x\" is no number"},
+      {"AS1170 C 1 6 0.12 0 0.1304", "0 0 20 2 0 0 0 0 0.5",
+       "the bracing's record \"0 0 20 2 0 0 0 0 0.5\": field 10 \"\" is no number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record + std::string(" | ") + c.group);
+    quake_wall wall = storey_wall(0);
+    wall.load_group = c.group;
+    quake_result r;
+    std::string said;
+    try {
+      const double t = zf_brace_area::period(c.record, 6);
+      ASSERT_TRUE(zf_brace_area::as_forces(c.record, t, 100, 0, 0, {wall}, 0, 0, r));
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    EXPECT_EQ(said, c.said);
+    if (!*c.said) EXPECT_NEAR(r.force, 5.0, 1e-9);
   }
 }

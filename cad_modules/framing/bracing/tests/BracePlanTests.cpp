@@ -328,11 +328,13 @@ TEST(BraceUpliftRule, ReadsDeadLoadAndWindUpOfTheOpeningLoadGroup) {
       {"1.5 0.5 4.0 0.3 0 0 0 0 ", 800, 0.5, 2400, "ANSI", 1.4 * 1.6 - 1.1376},
       {"1.5 0.5 4.0 0.3 0 0 0 0 ", 800, 0.5, 2400, "CAN", 1.4 * 1.6 - 1.1376},
       {"0 9 2 9", 1000, 0, 3000, "AS", 1.0 - 0.9 * (0.06 * 3.0 * 0.5)},
-      {"", 1000, 0, 0, "AS", 0},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(zf_brace_uplift::opening_uplift(c.group, c.width, c.mass, c.height, c.code), c.expected, 1e-9)
         << c.group << " " << c.code;
+  // A group without its loads, or one whose G or Wu is no number, is refused, never read as none.
+  for (const char* group : {"", "1.5", "1,5 0.5 4.0 0.3", "1.5 0.5 4.O 0.3"})
+    EXPECT_THROW(zf_brace_uplift::opening_uplift(group, 1000, 0, 3000, "AS"), record_error) << group;
 }
 
 // In an inch drawing lengths are inches and the values kip. P1 (G 1.5, Wu 4.0: -1.4404 kN/m) is

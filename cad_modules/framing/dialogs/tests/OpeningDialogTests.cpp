@@ -323,3 +323,22 @@ TEST_F(OpeningDialogs, RenderedLayouts) {
   EXPECT_GE(frame.ClientRect().Width() * 35, 8800);
   EXPECT_GE(frame.ClientRect().Height() * 35, 9000);
 }
+
+// A pitch that is no number gives no head: the results stay empty and the stored record keeps the
+// last pitch that was one, where "3O" was worked out at 3 degrees.
+TEST_F(OpeningDialogs, APitchThatIsNoNumberGivesNoHead) {
+  for (const char* typed : {"3O", "22,5", "nan", "90"}) {
+    SCOPED_TRACE(typed);
+    std::string shown;
+    driver_.OnModal("zf_calc_head", [&](TFormDriver& u) {
+      u.Type("1017", "0");
+      u.Type("1017", typed);
+      shown = u["1010"].Text() + "|" + u["1009"].Text();
+      u.Key(gui::VK_ESCAPE);
+    });
+    zf_calc_head::run_dialog(0);
+    EXPECT_EQ(shown, "|");
+    EXPECT_EQ(get_record_field(window_calc(), 9), "0");
+  }
+  EXPECT_EQ(driver_.Report(), "");
+}

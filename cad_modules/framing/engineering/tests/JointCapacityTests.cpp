@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/record_error.h"
 #include "framing/engineering/zf_joint_capacity.h"
 
 namespace {
@@ -101,4 +102,38 @@ TEST(JointCapacity, ParsedInputsStayUntilTheNextJoint) {
   EXPECT_EQ(joint.fastener_count(), 4);
   EXPECT_EQ(joint.weld_length(), 35);
   EXPECT_NEAR(joint.capacity(), 4 * 1319.52, 0.2);
+}
+
+// The fastener's count after the dash and a rod's size are read whole: "SC12-4x" or "RS3O" is
+// refused naming the fastener, where the leading digits were counted.
+TEST(JointCapacity, AFastenerCountOrSizeThatIsNoNumberIsRefused) {
+  struct Case {
+    const char* fastener;
+    const char* refused;  // empty: designed
+  } cases[] = {
+      {"SC12-4", ""},
+      {"SC12", ""},
+      {"RS35", ""},
+      {"SC12-4x", "the joint's fastener \"SC12-4x\": count \"4x\" is no number"},
+      {"SC12-1,5", "count \"1,5\" is no number"},
+      {"SC12-", "count \"\" is no number"},
+      {"SC12-nan", "count \"nan\" is no number"},
+      {"RS3O", "the joint's fastener \"RS3O\": size \"3O\" is no number"},
+      {"RS", "size \"\" is no number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fastener);
+    zf_joint_capacity joint;
+    try {
+      joint.compute_capacity("AS/NZS 4600:2005", c.fastener, kThin);
+      EXPECT_STREQ(c.refused, "");
+      EXPECT_GT(joint.capacity(), 0);
+    } catch (const record_error& e) {
+      EXPECT_NE(*c.refused, '\0') << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.refused), std::string::npos) << e.what();
+    }
+  }
+  // A section dimension that is no number is refused too, never designed at its leading digits.
+  EXPECT_THROW(zf_joint_capacity().compute_capacity("AS/NZS 4600:2005", "SC12", material("75 35 10 1 0,75 550 550")),
+               record_error);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/record_error.h"
 #include "common/tests/CommonTestSupport.h"
 #include "framing/engineering/member_records.h"
 
@@ -78,4 +79,37 @@ TEST_F(MemberRecords, CapacityResultWritesAndReadsByName) {
   for (int n = 1; n <= 13; ++n) EXPECT_EQ(r.value(n), 10 * n) << n;
   EXPECT_EQ(r.value(0), 0);
   EXPECT_EQ(r.value(14), 0);
+}
+
+// A member record's words are read whole: the record may end before its last words (read as 0,
+// the older short records), but a word that is there and is no number is refused naming the
+// record and the word, never read as its leading digits.
+TEST_F(MemberRecords, AWordThatIsNoNumberIsRefusedNamingTheRecord) {
+  struct Case {
+    const char* record;
+    double thickness;     // as read, when read
+    const char* refused;  // the refusal's end, when refused
+  } cases[] = {
+      {"75 35 10 2 1.15 450 500", 1.15, ""},
+      {"75 35 10 2", 0, ""},  // cut before the thickness: a record the calculator wrote short
+      {"75 35 10 2 1,15 450 500", 0, "word 4 \"1,15\" is no number"},
+      {"75 35 10 2 1.15x 450 500", 0, "word 4 \"1.15x\" is no number"},
+      {"75 35 10 2 nan 450 500", 0, "word 4 \"nan\" is no number"},
+      {"75 35 10 2 1 45O 500", 0, "word 5 \"45O\" is no number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    try {
+      const section_dimensions d = section_dimensions::read(c.record);
+      EXPECT_EQ(*c.refused, '\0');
+      EXPECT_DOUBLE_EQ(d.thickness, c.thickness);
+    } catch (const record_error& e) {
+      const std::string said = e.what();
+      EXPECT_EQ(said.rfind("the member record \"" + std::string(c.record) + "\"", 0), 0u) << said;
+      EXPECT_NE(*c.refused, '\0') << said;
+      EXPECT_NE(said.find(c.refused), std::string::npos) << said;
+    }
+  }
+  EXPECT_THROW(capacity_result::read("LC 10 20 3O 40"), record_error);
+  EXPECT_THROW(section_properties::read("1 2 3 inf"), record_error);
 }

@@ -14,6 +14,7 @@
 #include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
 #include "common/text/text_functions.h"
+#include "framing/engineering/wall_plan.h"
 #include "framing/engineering/zf_draw_stud.h"
 #include "framing/settings/tests/SettingsTestSupport.h"
 #include "gui/Headless.h"
@@ -962,5 +963,37 @@ TEST_F(StudPositions, ADamagedNumberOfTheWallOrAnOpeningIsRefusedNamingIt) {
               std::string::npos)
         << said;
     EXPECT_TRUE(laid.empty()) << said;
+  }
+}
+
+// The plan the wall ends are set out on reads each wall's actual width whole: "9O" or "90,5" is
+// refused naming the wall and the field, where the leading digits set the corner studs.
+TEST_F(StudPositions, AWallWidthThatIsNoNumberIsRefusedByThePlan) {
+  for (const char* width : {"90", "9O", "90,5", "nan"}) {
+    SCOPED_TRACE(width);
+    host::Host::reset();
+    sds_name wall;
+    add_panel(panel_spec{}, wall);
+    std::string trace = text_of(wall, "panel trace");
+    set_record_field(trace, width, 3);
+    set_xdata_text(wall, "panel trace", trace);
+    std::string said;
+    wall_plan plan;
+    try {
+      plan = read_wall_plan({{wall[0], wall[1]}}, 1);
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    if (std::string(width) == "90") {
+      EXPECT_EQ(said, "");
+      ASSERT_EQ(plan.walls.size(), 1u);
+      EXPECT_EQ(plan.walls[0].actual, 90);
+      continue;
+    }
+    EXPECT_EQ(said.rfind("the wall (handle ", 0), 0u) << said;
+    EXPECT_NE(
+        said.find("\"panel trace\" record has a field 3 (width, \"" + std::string(width) + "\") that is no number"),
+        std::string::npos)
+        << said;
   }
 }

@@ -1,11 +1,13 @@
 // The BRX beam machine file (c:bcnc) on beams drawn by hand with the records of the three
 // sources: golden lines (the floor and wall-beam lines are the published examples), the slope
 // length of roof members, the section codes, each entity written once, and labels that refuse.
+#include <filesystem>
 #include <fstream>
 
 #include "OutputTestSupport.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/record_error.h"
 #include "framing/output/zf_brxbeams.h"
 
 namespace {
@@ -106,3 +108,45 @@ TEST_F(BrxBeams, ADrawingOfNoBeamItTakesWritesNoFile) {
 }
 
 }  // namespace
+
+// The roof member's pitch lengthens the beam the machine rolls: it is read whole. "22,5", "2O" or
+// "nan" is refused naming the member (status 1 through the module frame) and the file a run
+// before wrote stays as it was; a roof member without a pitch lies flat.
+TEST_F(BrxBeams, APitchThatIsNoNumberWritesNoFile) {
+  struct Case {
+    const char* pitch;  // null: none
+    const char* said;   // empty: written
+  } cases[] = {
+      {"22.5", ""},
+      {nullptr, ""},
+      {"22,5", "\"zt_pi\" record has a field 0 (its value, \"22,5\") that is no number"},
+      {"2O", "\"zt_pi\" record has a field 0 (its value, \"2O\") that is no number"},
+      {"nan", "\"zt_pi\" record has a field 0 (its value, \"nan\") that is no number"},
+      {"90", "\"zt_pi\" record has a field 0 (its value, \"90\") that is more than 89"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pitch ? c.pitch : "(none)");
+    sds_name member;
+    trace(0, 2000, 3000, 2000, 40, {{"zt_spec1", "c20015"}, {"zt_labeled", "R1"}}, member);
+    if (c.pitch) set_xdata_text(member, "zt_pi", c.pitch);
+    std::filesystem::create_directories(std::filesystem::path(cnc("Job7-B.mas")).parent_path());
+    std::ofstream(cnc("Job7-B.mas"), std::ios::binary) << "previous run\r\n";
+    std::string said;
+    try {
+      zf_brxbeams::run_bcnc();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    if (!*c.said) {
+      EXPECT_EQ(said, "");
+      EXPECT_NE(bytes(cnc("Job7-B.mas")).find(c.pitch ? "03247.2" : "03000.0"), std::string::npos)
+          << bytes(cnc("Job7-B.mas"));
+      sds_entdel(member);
+      continue;
+    }
+    EXPECT_EQ(said.rfind("the roof member R1 (handle ", 0), 0u) << said;
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_EQ(bytes(cnc("Job7-B.mas")), "previous run\r\n");
+    sds_entdel(member);
+  }
+}

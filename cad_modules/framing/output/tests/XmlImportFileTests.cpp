@@ -606,3 +606,43 @@ TEST_F(XmlImportFile, TheWrittenFileReadsBackAndRetargetingSwitchesTheNextRun) {
 }
 
 }  // namespace
+
+// The import file's widths and corners are read whole: "4l", "1000,5" (a decimal comma, which the
+// reader turns into a field break) or "nan", or a VERTEX line cut before its z, refuses the import
+// naming the file and the line, where its leading digits were drawn; the intact file is read as
+// before.
+TEST_F(XmlImportFile, AWidthOrCornerThatIsNoNumberIsRefusedNamingTheLine) {
+  struct Case {
+    const char* section;
+    const char* vertex;  // the first vertex
+    const char* said;    // empty: read
+  } cases[] = {
+      {"<SECTION> 41,89 </SECTION>", "<VERTEX>1000.000,0.000,2000.000 </VERTEX>", ""},
+      {"<SECTION> 4l,89 </SECTION>", "<VERTEX>1000.000,0.000,2000.000 </VERTEX>",
+       "walls.xml, line 2: the section's depth \"4l\" is no number"},
+      {"<SECTION> 41,nan </SECTION>", "<VERTEX>1000.000,0.000,2000.000 </VERTEX>",
+       "walls.xml, line 2: the section's width \"nan\" is no number"},
+      {"<SECTION> 41,89 </SECTION>", "<VERTEX>1OOO.000,0.000,2000.000 </VERTEX>",
+       "walls.xml, line 3: the vertex's x \"1OOO.000\" is no number"},
+      {"<SECTION> 41,89 </SECTION>", "<VERTEX>1000.000,0.000 </VERTEX>",
+       "walls.xml, line 3: the vertex's z \"\" is no number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.vertex);
+    const std::vector<std::string> lines = {"<FRAME Name=\"W1\" Type=\"ExternalWall\">", c.section, c.vertex,
+                                            "<VERTEX>5000.000,0.000,2000.000 </VERTEX>", "</FRAME>"};
+    zf_xmlin reader;
+    std::string said;
+    try {
+      reader.read_lines(lines, "walls.xml");
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    EXPECT_EQ(said, c.said);
+    if (*c.said) continue;
+    EXPECT_EQ(reader.wall_width, 89);
+    ASSERT_EQ(reader.walls.size(), 1u);
+    EXPECT_EQ(reader.walls[0].x1, 1000);
+    EXPECT_EQ(reader.walls[0].y1, 2000);
+  }
+}

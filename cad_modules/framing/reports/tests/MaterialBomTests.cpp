@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "MaterialReportSupport.h"
+#include "common/record_error.h"
 #include "framing/reports/zf_bom.h"
 
 namespace {
@@ -127,3 +128,61 @@ TEST(BillOfMaterialsTrussTypes, CodesAreLookedUpWithoutLetterCase) {
 }
 
 }  // namespace
+
+// The take-off reads the numbers it counts and measures whole: a beam's lap "1,5", a truss
+// member's quantity "3x" or a member record given twice refuses the run naming the member and the
+// record, where the leading digits (or the first copy) were counted.
+TEST_F(BillOfMaterials, ANumberThatIsNoNumberOrARecordGivenTwiceIsRefused) {
+  const auto run = [] {
+    std::string said;
+    try {
+      zf_bom bom;
+      bom.generate();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    return said;
+  };
+  // The layout's beams.
+  for (const char* lap : {"0", "1,5", "15O"}) {
+    SCOPED_TRACE(lap);
+    sds_name beam;
+    trace(0, 0, 1000, 0, 90, {{"panel beam", "C150 1 300 75 0 Webbed X 4 Mat X 0 0 " + std::string(lap) + " 0 B EOL"}},
+          beam);
+    const std::string said = run();
+    sds_entdel(beam);
+    if (std::string(lap) == "0") {
+      EXPECT_EQ(said, "");
+      continue;
+    }
+    EXPECT_EQ(said.rfind("the report's record \"C150 1 300 75 0 Webbed X 4 Mat X 0 0 " + std::string(lap), 0), 0u)
+        << said;
+    EXPECT_NE(said.find(": field 12 \"" + std::string(lap) + "\" is no number"), std::string::npos) << said;
+  }
+  // The detailed items' truss members.
+  border();
+  struct Case {
+    const char* quantity;
+    bool twice;
+    const char* said;  // empty: written
+  } cases[] = {
+      {"3", false, ""},
+      {"3x", false, "\"zt_qty\" record has a field 0 (its value, \"3x\") that is no number"},
+      {"3", true, "\"zt_ma\" record is given twice"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quantity);
+    sds_name truss;
+    trace(0, 500, 1500, 500, 40, {{"zt_ma", "C75"}, {"zt_tl", "T2"}, {"zt_qty", c.quantity}}, truss);
+    if (c.twice) set_xdata_texts(truss, "zt_ma", {"C75", "C90"});
+    const std::string said = run();
+    sds_entdel(truss);
+    if (!*c.said) {
+      EXPECT_EQ(said, "");
+      EXPECT_NE(bytes(temp("bom_trusses.tmp")).find("TRUSS MEMBER,T2,C75,1500,3,"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(said.rfind("the truss member (handle ", 0), 0u) << said;
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+  }
+}

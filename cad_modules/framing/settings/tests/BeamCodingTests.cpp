@@ -5,6 +5,7 @@
 
 #include "SettingsTestSupport.h"
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "framing/settings/beam_coding.h"
 #include "framing/settings/panel_records.h"
 
@@ -74,4 +75,30 @@ TEST_F(BeamCoding, AFailingRecordCodesNothing) {
   EXPECT_EQ(text_of(panel, pr::kTrace), pr::kDefaultTrace);
   EXPECT_FALSE(has_xdata(panel, pr::kBeam));
   EXPECT_EQ(h().transcript.text().find("Beam Width Adjusted"), std::string::npos);
+}
+
+// The beam code's colour is read whole before any entity is coded: "5x" or "1,5" codes nothing and
+// is refused naming the code, where the panel was stripped and coloured by the leading digits.
+TEST_F(BeamCoding, AColourThatIsNoNumberCodesNothing) {
+  for (const char* colour : {"5x", "1,5", "nan"}) {
+    SCOPED_TRACE(colour);
+    sds_name panel;
+    add_trace(90, panel);
+    set_xdata_text(panel, pr::kTrace, pr::kDefaultTrace);
+    std::string record = "C15024 None 150 75 0 \"Webbed\" X 0 \"Sys\" X 2400 5 X X 0 X X M1 9 X X X EOL";
+    set_record_field(record, colour, pr::beam::kColour);
+    sds_name all;
+    ASSERT_EQ(sds_ssget("X", nullptr, nullptr, nullptr, all), RTNORM);
+    std::string said;
+    try {
+      code_selection_as_beams(all, record, "75");
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    sds_ssfree(all);
+    EXPECT_NE(said.find(std::string("colour \"") + colour + "\" is no number"), std::string::npos) << said;
+    EXPECT_EQ(text_of(panel, pr::kTrace), pr::kDefaultTrace);
+    EXPECT_FALSE(has_xdata(panel, pr::kBeam));
+    sds_entdel(panel);
+  }
 }

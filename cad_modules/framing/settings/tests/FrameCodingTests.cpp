@@ -6,6 +6,7 @@
 
 #include "SettingsTestSupport.h"
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "framing/settings/frame_coding.h"
 #include "framing/settings/panel_records.h"
 
@@ -104,4 +105,48 @@ TEST_F(FrameCoding, TheLastWallTakesOnlyCompleteRecords) {
   EXPECT_EQ(text_of(wall, pr::kMaterialB), "     X");
   EXPECT_NE(h().transcript.text().find("Error in Panel Coding Data..."), std::string::npos);
   EXPECT_EQ(layer_of(wall), "stwall");
+}
+
+// A picked panel's own code, whose labels it keeps, is read by the one rule before any panel is
+// coded, and the code's colour is read whole: a code given twice (the labels of either copy would
+// be chance) or a colour "2l2" is refused naming the panel or the code, and no panel is coded.
+TEST_F(FrameCoding, AnOwnCodeGivenTwiceOrAColourThatIsNoNumberCodesNoPanel) {
+  struct Case {
+    bool twice;
+    const char* colour;
+    const char* said;
+  } cases[] = {
+      {true, "212", "the wall panel (handle "},
+      {false, "2l2", "colour \"2l2\" is no number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.colour);
+    sds_name first, second;
+    add_trace(90, first);
+    set_xdata_text(first, pr::kTrace, pr::kDefaultTrace);
+    add_trace(90, second);
+    set_xdata_text(second, pr::kTrace, pr::kDefaultTrace);
+    const std::string own = "0 2400 2400 2400 0 W 17 E C X X 0 0 1 X X 20 EOL";
+    if (c.twice)
+      set_xdata_texts(second, pr::kCode, {own, "0 2400 2400 2400 0 W 18 E C X X 0 0 1 X X 20 EOL"});
+    else
+      set_xdata_text(second, pr::kCode, own);
+    frame_records records = kStructural;
+    set_record_field(records.code, c.colour, pr::code::kColour);
+    sds_name all;
+    ASSERT_EQ(sds_ssget("X", nullptr, nullptr, nullptr, all), RTNORM);
+    std::string said;
+    try {
+      code_picked_panels(all, records);
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    sds_ssfree(all);
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    if (c.twice) EXPECT_NE(said.find("the \"panel code\" record is given twice"), std::string::npos) << said;
+    EXPECT_EQ(text_of(first, pr::kTrace), pr::kDefaultTrace);  // nothing coded
+    EXPECT_EQ(text_of(second, pr::kTrace), pr::kDefaultTrace);
+    sds_entdel(first);
+    sds_entdel(second);
+  }
 }
