@@ -49,8 +49,9 @@ std::vector<truss_support_reaction> read_truss_reactions(const kept_record& reco
   for (std::string word; in >> word;) {
     const std::size_t k = values.size() % 6;
     double v = 0;
-    // The dead and live loads press down; the uplift is kept apart as Wu.
-    const std::string why = number_refusal(word, v, k == 1 || k == 2 ? kNotNegative : number_range{});
+    // Signed, each: a truss continuous over its supports (a hip over the truncated trusses) may
+    // pull up on one between heavier spans under its dead or live load.
+    const std::string why = number_refusal(word, v, number_range{});
     if (!why.empty())
       record.refuse("at support " + std::to_string(values.size() / 6 + 1) + ": " + kReactionFields[k] + " (\"" + word +
                     "\")" + why);

@@ -120,8 +120,8 @@ TEST_F(KeptRecords, ANumberIsKeptAsARealOrAsANumberTextOnce) {
   EXPECT_FALSE(present);
 }
 
-// A truss line's reactions: the count of its supports, then as many supports of six numbers; a
-// damaged one named by its support, a record cut on a whole support by its count.
+// A truss line's reactions: the count of its supports, then as many supports of six signed
+// numbers; a damaged one named by its support, a record cut on a whole support by its count.
 TEST_F(KeptRecords, TrussReactionsAreTheirCountOfSupportsOfSixNumbers) {
   const struct {
     const char* text;
@@ -132,8 +132,8 @@ TEST_F(KeptRecords, TrussReactionsAreTheirCountOfSupportsOfSixNumbers) {
       {"2 0 1.66 0.5 0 0 0 3000 2 1 0 nan 0", "at support 2: Wd (\"nan\") is no number"},
       {"2 0 1.66 0.5 0 0 0 3000", "is cut or holds a number too many: 7 numbers for its 2 supports"},
       {"2 0 1.66 0.5 0 0 0", "is cut or holds a number too many: 6 numbers for its 2 supports"},
-      {"2 0 -1.66 0.5 0 0 0 3000 2 1 0 0 0", "at support 1: G (\"-1.66\") is less than 0"},
-      {"2 0 1.66 0.5 0 0 0 3000 2 -1 0 0 0", "at support 2: Q (\"-1\") is less than 0"},
+      // A truss continuous over its supports may pull up on one.
+      {"2 0 -1.66 0.5 0 0 0 3000 2 -1 0 0 0", ""},
       {"2 0,1.66,0.5,0,0,0 3000 2 1 0 0 0", "at support 1: its place (\"0,1.66,0.5,0,0,0\") is no number"},
       // A record without its count (an earlier analysis's): its first number is no count.
       {"0 1.66 0.5 0 0 0 3000 2 1 0 0 0", "holds no count of its supports (\"0\" where"},
