@@ -129,11 +129,13 @@ class truss_main : public module_dialog {
   bool drawable_ = false;      // the view shows a built truss
   std::vector<int> refused_;   // the trusses a build refused, each named once when it was
   // Of each truss built, the places of its supports and the loads standing on it it was analysed
-  // with, so that one whose loads have changed since is analysed again.
+  // with (and the widths of roof it carried), so that one whose loads have changed since is
+  // analysed again.
   struct built_state {
     std::vector<double> supports;
     std::string standing;
   };
   std::map<int, built_state> built_;
+  std::string asked_;             // what the build under way asked of the plan, as text
   bool standing_failed_ = false;  // a truss stood on others in a cycle, or on one it could not place
 };

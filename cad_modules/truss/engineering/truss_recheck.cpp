@@ -70,13 +70,13 @@ void truss_recheck::run(const std::function<void(const truss_globals&)>& analyse
   r.recheck(t);
   if (analysed && !truss_engineering::governing_check(t).empty()) analysed(t);
   // The walls under the truss take the reactions of the truss as rechecked, the loads placed on
-  // it among them; a recheck that solved no frame, or left a placed load out, leaves none.
+  // it among them (a truss that needs no design its weight and roof by statics); a recheck that
+  // solved no frame, or left a placed load out, leaves none.
   const bool whole = r.engineering.unplaced_point_loads.empty();
   if (!t.status_text.empty())
-    keep_reactions_on_plan_lines(
-        get_record_field(r.details.takeoff, 2),
-        r.engineering.solved && whole ? r.engineering.support_reactions(t) : std::vector<truss_support_reaction>{},
-        true);
+    keep_reactions_on_plan_lines(get_record_field(r.details.takeoff, 2),
+                                 whole ? r.engineering.support_reactions(t) : std::vector<truss_support_reaction>{},
+                                 true, &r.engineering.standing_loads);
   if (!whole) {
     fail_command();
     sds_redraw(nullptr, 1);
@@ -131,6 +131,9 @@ void truss_recheck::recheck(truss_globals& t) {
   engineering.standing_loads_of = [&label, &standing](const std::vector<double>& supports) {
     standing = loads_standing_on(label, supports);
     return standing.loads;
+  };
+  engineering.roof_widths_of = [&label](const std::vector<double>& supports) {
+    return roof_widths_of(label, supports);
   };
   engineering.analyse_truss(t, index);
   for (const std::string& name : standing.unknown)

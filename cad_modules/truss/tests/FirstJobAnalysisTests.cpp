@@ -533,8 +533,8 @@ TEST_F(FirstTrussJob, APlacedPointLoadIsInTheRecheckAndTheWallsReactions) {
 // stands. Worked from the drawing alone (data/house_statics.py: each kept support on the nearest
 // support line or other truss's line), the G and Q standing on T3 are the loads of T3's model as
 // c:tan wrote it, at as many nodes as there are supports standing on it; T3's flat top takes none
-// of the roof the jacks carry; and no kept support stands on nothing. The builder and c:tan name
-// T1, which fails under what stands on it.
+// of the roof the jacks over it carry, only the side slope's short of the hips; and no kept
+// support stands on nothing. The builder and c:tan name T1, which fails under what stands on it.
 TEST_F(FirstTrussJob, EveryTrussCarriesTheKeptReactionsOfTheTrussesStandingOnIt) {
   const std::string root = dir() + "/standing";
   std::filesystem::remove_all(root);
@@ -578,25 +578,103 @@ TEST_F(FirstTrussJob, EveryTrussCarriesTheKeptReactionsOfTheTrussesStandingOnIt)
   for (const auto& [c, expected] : std::map<int, double>{{1, g}, {2, q}}) {
     double sum = 0, top = -1e9;
     int loaded = 0;
-    std::map<int, double> height;
+    std::map<int, double> height, across;
     for (const auto& [id, cells] : model.rows.at("Node Inputs").at(c)) {
       const double y = std::stod(cells.at(4));
       sum += y;
       loaded += y != 0 ? 1 : 0;
+      across[id] = std::stod(cells.at(0));
       height[id] = std::stod(cells.at(1));
       top = std::max(top, height[id]);
     }
     // Printed to three places a node.
     EXPECT_NEAR(sum, -expected, 0.004) << "case " << c;
     EXPECT_EQ(loaded, standing) << "case " << c;
-    // The flat top's members, both ends at its height: no spread load of the roof.
-    int flat = 0;
+    // The flat top's members, both ends at its height: between the hips, at 2500 and 5500 across
+    // T3 (2500 from the end wall), the jacks over them carry the roof and they none; short of the
+    // hips, where no jack reaches, the roof of the side slope over them is theirs.
+    int under_jacks = 0, beside_hips = 0;
     for (const auto& [id, cells] : model.rows.at("Member Inputs").at(c)) {
       const int a = std::abs(std::stoi(cells.at(0))), b = std::abs(std::stoi(cells.at(1)));
       if (height[a] != top || height[b] != top) continue;
-      ++flat;
-      EXPECT_EQ(cells.at(5), "0") << "case " << c << " member " << id;
+      const double from = std::min(across[a], across[b]), to = std::max(across[a], across[b]);
+      if (from >= 2500 && to <= 5500) {
+        ++under_jacks;
+        EXPECT_EQ(cells.at(5), "0") << "case " << c << " member " << id;
+      } else if (to <= 2500 || from >= 5500) {
+        ++beside_hips;
+        EXPECT_LT(std::stod(cells.at(5)), 0) << "case " << c << " member " << id;
+      }
     }
-    EXPECT_GT(flat, 3) << "case " << c;
+    EXPECT_GT(under_jacks, 3) << "case " << c;
+    EXPECT_GT(beside_hips, 1) << "case " << c;
+  }
+}
+
+// The whole house's statics: the README's roof with hip ends over 8 x 12 m, a 9 x 12 m one, a
+// tiled one of 10.8 x 12 m and the README's gable roof, built as typed from the outline and the
+// shipped system. Rebuilt from the drawing alone
+// (data/house_statics.py), the kept reactions standing on the walls carry the roof's load worked
+// by hand: the loading set's roof dead and live load over the roof's sloping area, its ceiling over
+// the plan and every truss's members at their records' mass per metre, the live load (Q) within
+// 1 %, the dead (G) within 1 % and the few per cent the analysis leaves of the members' weight. Each truss carries only
+// the roof over its own chords, so that nothing is counted twice (the first truncated truss's, the hips' and the jacks'
+// strips once overlapped) and nothing is lost (the non-structural jacks rest their weight and roof on the wall and the
+// hip): no kept support stands on nothing, and only the jacks too short to build keep no reactions.
+TEST_F(FirstTrussJob, TheWallsCarryTheWholeRoofOfAHipHouse) {
+  const struct {
+    const char *name, *load, *ends;
+    int span;
+    const char* walls;  // the picks that code the walls as support lines, clear of the trusses
+  } houses[] = {{"hip-8x12", "SHEET", "H\nH\n", 8000, "0,6300\n8000,6300\n4300,0\n4300,12000\n"},
+                {"hip-9x12", "SHEET", "H\nH\n", 9000, "0,5900\n9000,5900\n4300,0\n4300,12000\n"},
+                {"hip-tile", "TILE", "H\nH\n", 10800, "0,6300\n10800,6300\n4300,0\n4300,12000\n"},
+                // The gable trusses lie on the end walls, the roof's edges.
+                {"gable-8x12", "SHEET", "G\nG\n", 8000, "0,6300\n8000,6300\n"}};
+  for (const auto& house : houses) {
+    SCOPED_TRACE(house.name);
+    const std::string root = dir() + "/statics-" + house.name, span = std::to_string(house.span);
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root + "/c/jobs");
+    const std::string outline = root + "/outline.dxf";
+    ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "' " + span), "");
+    const std::string job = std::string("tset\n<dialog zt_truss_set 1031=600;1007=22.5;1127=") + house.load +
+                            ";1>\ntdt\n0,0\n" + span + ",0\n" + span + ",12000\n" + house.ends + "ts\n" + house.walls +
+                            "\ntl\n\ntto\n\nttd\n<dialog truss_main 1001;1>\n";
+    const cadhost_run built = run_cadhost({root, "built", job, {MODULE_PATH}, outline});
+    ASSERT_NE(built.exit_code, -1) << built.transcript;
+    EXPECT_EQ(built.transcript.find("cycle"), std::string::npos) << built.transcript;
+    const std::string statics =
+        run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/house_statics.py '" + built.saved + "' '" + root +
+                 "/c/zeltwall/library/Generic.da6' " + house.load + " " + span + " 12000 22.5");
+    std::map<std::string, std::vector<std::string>> lines;
+    std::istringstream in(statics);
+    for (std::string line; std::getline(in, line);) {
+      const std::vector<std::string> w = words_of(line);
+      if (!w.empty() && w[0] != "on") lines[w[0]] = w;
+    }
+    ASSERT_EQ(lines["walls"].size(), 4u) << statics;
+    ASSERT_EQ(lines["roof"].size(), 3u) << statics;
+    // The analysis weighs each member over its centre line between the nodes at its section's
+    // steel, a few per cent short of its drawn length at its record's mass (a web's laps into the
+    // chords): G carries that much less than the roof by hand, never more.
+    for (const auto& [k, below] : {std::pair{1, 0.025}, {2, 0.0}}) {
+      const double walls = std::stod(lines["walls"][static_cast<std::size_t>(k)]);
+      const double roof = std::stod(lines["roof"][static_cast<std::size_t>(k)]);
+      EXPECT_GT(roof, 10) << statics;
+      EXPECT_GT(walls, roof * (1 - below - 0.01)) << (k == 1 ? "G" : "Q") << "\n" << statics;
+      EXPECT_LT(walls, roof * 1.01) << (k == 1 ? "G" : "Q") << "\n" << statics;
+    }
+    EXPECT_EQ(lines["nothing"], (std::vector<std::string>{"nothing", "0.0000", "0.0000", "0.0000"})) << statics;
+    const bool hip = std::string(house.ends) == "H\nH\n";
+    // J1, the corner's stub of a jack, is too short to build.
+    const std::vector<std::string> unkept =
+        hip ? std::vector<std::string>{"unkept", "J1"} : std::vector<std::string>{"unkept"};
+    EXPECT_EQ(lines["unkept"], unkept) << statics;
+    if (!hip) continue;
+    const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_job.py '" + built.saved + "'");
+    EXPECT_NE(read.find("sheet J1 quantity 8 members 2 status 'Engineering Status = Span Too Short'"),
+              std::string::npos)
+        << read;
   }
 }
