@@ -665,9 +665,8 @@ roof_widths roof_widths_of(const std::string& label, const std::vector<double>& 
         if (t > 0 && (best < 0 || t < best)) best = t, share = half ? t / 2 : t;
       }
       if (best >= 0 && !of_ceiling) return share;
-      // The roof's edge: the nearest wall's support line the way crosses, else the truss itself
-      // (a gable truss on the end wall of its roof block); the ceiling's, the nearer of that and
-      // another bottom chord's share.
+      // The roof's edge: the nearest wall's support line the way crosses, else nothing known
+      // (negative); the ceiling's, the nearer of that and another bottom chord's share.
       double wall = -1;
       for (const share_line& w : walls) {
         // A wall's line drawn on its centre stops short of the outline's corner by half its width.
@@ -675,11 +674,14 @@ roof_widths roof_widths_of(const std::string& label, const std::vector<double>& 
         if (t > 0 && (wall < 0 || t < wall)) wall = t;
       }
       if (best >= 0) return wall > 0 ? std::min(wall, share) : share;
-      return wall > 0 ? wall : 0;
+      return wall > 0 ? wall : -1;
     };
     const double nx = -l.uy, ny = l.ux;
+    // Nothing known on one side is the roof's edge there (a gable truss on its block's end wall);
+    // on neither, the plan tells nothing of the truss's roof (negative: its spacing).
     const auto width = [&](double px, double py, bool of_ceiling) {
-      return side_share(k, px, py, nx, ny, of_ceiling) + side_share(k, px, py, -nx, -ny, of_ceiling);
+      const double a = side_share(k, px, py, nx, ny, of_ceiling), b = side_share(k, px, py, -nx, -ny, of_ceiling);
+      return a < 0 && b < 0 ? -1.0 : std::max(a, 0.0) + std::max(b, 0.0);
     };
     // Whether the roof over a place of the line is another's: a line crossing it that carries
     // roof (jacks over a truncated truss's flat top) reaches over it with its share.

@@ -69,7 +69,8 @@ std::string standing_loads_text(const std::vector<standing_load>& loads);
 // that carries the same roof (parallel, keeping reactions), or all the way to a hip's line or to
 // another truss line crossing its way, or as far as the roof is nearer it than a truss ending on
 // it (a girder's carried trusses) or that it ends on, else to a wall's support line, else none
-// (the roof block's edge, a gable truss on its end wall). A hip carries none of the
+// (the roof block's edge, a gable truss on its end wall); where the plan shows nothing on either
+// side, a negative width: the truss's own spacing. A hip carries none of the
 // roof its jacks reach, a truss keeping no reactions (its frame not solved) none: their
 // neighbours' shares reach over them. The ceiling goes to the nearest bottom chord, whichever way
 // it runs, of the trusses that stand on nothing but walls inside their lines (jacks over truncated

@@ -811,10 +811,12 @@ double truss_engineering::chord_width(const truss_globals& t, int element, int g
     return t.analysis_nodes.get_entry(static_cast<int>(std::fabs(id)) - 1).x - left_;
   };
   const double a = std::min(x_of(r.at(kStart)), x_of(r.at(kEnd))), b = std::max(x_of(r.at(kStart)), x_of(r.at(kEnd)));
-  // None past the samples: the roof ends with the plan line.
+  // None past the samples: the roof ends with the plan line; the spacing where the plan tells
+  // nothing of the roof there (a sample below 0).
   const auto at = [&](double x) {
     const double k = std::floor((x - widths.from) / widths.step);
-    return k < 0 || k >= static_cast<double>(w.size()) ? 0.0 : w[static_cast<std::size_t>(k)];
+    const double width = k < 0 || k >= static_cast<double>(w.size()) ? 0.0 : w[static_cast<std::size_t>(k)];
+    return width < 0 ? spacing : width;
   };
   if (!(b - a > 1e-6)) return at(a);
   // Each sample's run inside the element.
