@@ -591,16 +591,44 @@ roof_widths roof_widths_of(const std::string& label, const std::vector<double>& 
     s.hip = type.size() >= 3 && std::toupper(static_cast<unsigned char>(type[0])) == 'H' &&
             std::toupper(static_cast<unsigned char>(type[1])) == 'I' &&
             std::toupper(static_cast<unsigned char>(type[2])) == 'P';
+    // Every truss but a hip carries the roof beside it, analysed yet or not (so that the order
+    // the trusses are analysed in changes none of their shares); the ceiling, one standing on
+    // nothing but walls inside its line, by its kept reactions, or before it keeps any, unless
+    // it is a jack crossing another truss inside both lines.
+    s.roof = !s.hip;
     std::vector<truss_support_reaction> kept;
     get_xdata_text(l.name, text, 1000, kTrussReactionsApp);
     if (!text.empty() && parse_truss_reactions(text, kept) && !kept.empty()) {
       std::vector<double> places;
       for (const truss_support_reaction& r : kept) places.push_back(r.at);
-      s.roof = !s.hip;
       s.ceiling = s.roof && !stands_on_a_truss_inside(l, places, support_lines);
+    } else {
+      bool over = false;
+      if (type.size() >= 4 && std::toupper(static_cast<unsigned char>(type[0])) == 'J')
+        for (const plan_line& o : trusses) {
+          double at = 0, back = 0;
+          if (same_line(o, l) || !crossing_along(l, o.start, o.end, at) || !crossing_along(o, l.start, l.end, back))
+            continue;
+          if (at > kTolerance && at < s.length - kTolerance && back > kTolerance &&
+              back < sds_distance(o.start, o.end) - kTolerance)
+            over = true;
+        }
+      s.ceiling = s.roof && !over;
     }
     lines.push_back(s);
     labels.push_back(name);
+  }
+  std::vector<truss_support_reaction> own;
+  for (const double x : supports) own.push_back({x, {}});
+  // The label's other lines are trusses of this design, which carry their roof as it will.
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (labels[k] != label || lines[k].hip) continue;
+    lines[k].roof = true;
+    const plan_placement placed =
+        place_reactions_on_crossings(own, support_crossings(lines[k].line, carriers), lines[k].length);
+    std::vector<double> places;
+    for (const truss_support_reaction& r : placed.reactions) places.push_back(r.at);
+    lines[k].ceiling = !placed.reactions.empty() && !stands_on_a_truss_inside(lines[k].line, places, support_lines);
   }
   std::vector<share_line> walls;
   for (const plan_line& w : support_lines) {
@@ -611,8 +639,6 @@ roof_widths roof_widths_of(const std::string& label, const std::vector<double>& 
     s.ux = (w.end[0] - w.start[0]) / s.length, s.uy = (w.end[1] - w.start[1]) / s.length;
     walls.push_back(s);
   }
-  std::vector<truss_support_reaction> own;
-  for (const double x : supports) own.push_back({x, {}});
   for (std::size_t k = 0; k < lines.size(); ++k) {
     if (labels[k] != label) continue;
     const share_line& l = lines[k];

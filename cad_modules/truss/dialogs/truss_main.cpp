@@ -279,13 +279,14 @@ int truss_main::build(int i) {
   // in the dialog.
   std::string& asked = asked_;
   asked.clear();
-  builder.engineering.standing_loads_of = [label, &asked](const std::vector<double>& supports) {
-    std::vector<standing_load> loads = loads_standing_on(label, supports).loads;
+  // Asked of the truss being built, whichever build (a print's too) asks.
+  builder.engineering.standing_loads_of = [this, &asked](const std::vector<double>& supports) {
+    std::vector<standing_load> loads = loads_standing_on(builder.engineering.building_label, supports).loads;
     asked = standing_loads_text(loads) + asked.substr(std::min(asked.size(), asked.find("widths")));
     return loads;
   };
-  builder.engineering.roof_widths_of = [label, &asked](const std::vector<double>& supports) {
-    roof_widths widths = roof_widths_of(label, supports);
+  builder.engineering.roof_widths_of = [this, &asked](const std::vector<double>& supports) {
+    roof_widths widths = roof_widths_of(builder.engineering.building_label, supports);
     asked = asked.substr(0, asked.find("widths")) + roof_widths_text(widths);
     return widths;
   };
@@ -593,6 +594,8 @@ void truss_main::print() {
   } again{*this};
   std::string options;
   if (truss_poptions::choose(options) != kOk) return;
+  // What is printed is each truss with what stands on it and the roof beside it as they settle.
+  settle_standing_loads();
   int sheets = 0;
   try {
     sheets = count_print_sheets(options);

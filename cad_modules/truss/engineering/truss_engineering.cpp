@@ -775,8 +775,8 @@ void truss_engineering::apply_loads(truss_globals& t) {
       if (group > 2) continue;  // webs and rails carry no spread load
       // The roof over a horizontal chord that trusses stand on is theirs; where the plan gives the
       // widths, the part of it no truss crossing it reaches over is the chord's own, the sloping
-      // roof above it (its area the plan's over the cosine of the pitch) loading it as it would a
-      // top chord at that pitch.
+      // roof above it (its area the plan's over the cosine of the pitch) loading it down as it
+      // would a top chord at that pitch.
       const bool widths_given = !widths.flat.empty() && widths.step > 0;
       if (group == 2 && horizontal_carries_ && !widths_given) continue;
       std::vector<double>& r = row(t.element_cases, k * t.element_count + e);
@@ -789,6 +789,8 @@ void truss_engineering::apply_loads(truss_globals& t) {
         width /= std::cos(pitch);
       }
       chord_load(lc.kind, lc, v, group == 0, b, width, angle, r.at(kLoadX), r.at(kLoadY));
+      // Along a flat chord only the sloping roof's vertical part: no push along its axis.
+      if (group == 2 && widths_given) r.at(kLoadX) = 0;
     }
 }
 
@@ -869,6 +871,7 @@ std::string truss_engineering::status_of(const truss_pframe& frame) {
 void truss_engineering::prepare_analysis(truss_globals& t, int index) {
   solved = false;
   pframe.load_record = string_list_get(t.load_records, index);
+  building_label = get_record_field(string_list_get(t.takeoff_records, index), 2);
   base_case_count = combinations_for(t.load_name).has_wind_down(t.load_name) ? 6 : 5;
   if (t.snow_load > 0) ++base_case_count;
   split_members(t);

@@ -65,6 +65,9 @@ class truss_engineering {
   // girder's chord then takes no strip of the roof it carries, and a horizontal chord that
   // trusses stand on none of the roof (they carry it), so that nothing is counted twice.
   std::function<std::vector<standing_load>(const std::vector<double>&)> standing_loads_of;
+  // The label of the truss the last prepare_analysis built (its take-off record's), which the two
+  // questions are about.
+  std::string building_label;
   // The widths of roof and ceiling its own chords carry along it, asked as the standing loads are
   // (`roof_widths_of` of analysis/plan_reactions): each chord element takes its roof's loads
   // over the width there, not its spacing, so that the trusses of a plan carry its roof once.
